@@ -1,0 +1,142 @@
+#pragma once
+// Scripted doubles of the platform services: they record what the program
+// showed and answer from queues. Unscripted questions get the default button.
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace qirv::platform {
+
+struct ShownMessage {
+    std::string text;
+    int style = 0;
+    std::string title;
+};
+
+class ScriptedMessages : public MessageService {
+public:
+    std::vector<ShownMessage> shown;
+    std::deque<int> answers;
+    int MsgBox(const std::string& text, int style, const std::string& title) override;
+    // The default button of a style (what Enter would press).
+    static int DefaultAnswer(int style);
+};
+
+struct AskedInput {
+    std::string prompt, title, defaultText;
+};
+
+class ScriptedInput : public InputService {
+public:
+    std::vector<AskedInput> asked;
+    std::deque<std::optional<std::string>> answers;  // unscripted: the default text
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override;
+};
+
+class ScriptedFileDialog : public FileDialogService {
+public:
+    std::vector<FileDialogRequest> requests;
+    std::deque<FileDialogResult> answers;  // unscripted: cancelled
+    FileDialogResult Show(const FileDialogRequest& request) override;
+};
+
+class ScriptedColorDialog : public ColorDialogService {
+public:
+    std::vector<uint32_t> asked;
+    std::deque<std::optional<uint32_t>> answers;
+    std::optional<uint32_t> ChooseColor(uint32_t initial) override;
+};
+
+class ScriptedFontDialog : public FontDialogService {
+public:
+    std::vector<FontSpec> asked;
+    std::deque<std::optional<FontSpec>> answers;
+    std::optional<FontSpec> ChooseFont(const FontSpec& initial) override;
+};
+
+class ScriptedClipboard : public ClipboardService {
+public:
+    std::string text;
+    void SetText(const std::string& t) override { text = t; }
+    std::string GetText() override { return text; }
+    void Clear() override { text.clear(); }
+};
+
+struct HelpRequest {
+    std::string helpFile;
+    int contextId = 0;
+};
+
+class ScriptedHelp : public HelpService {
+public:
+    std::vector<HelpRequest> topics;
+    int closeAllCalls = 0;
+    void ShowTopic(const std::string& helpFile, int contextId) override { topics.push_back({helpFile, contextId}); }
+    void CloseAll() override { ++closeAllCalls; }
+};
+
+class ScriptedCursor : public CursorService {
+public:
+    int pointer = PointerDefault;
+    std::vector<int> history;  // every pointer set, in order
+    void SetAppPointer(int code) override {
+        pointer = code;
+        history.push_back(code);
+    }
+    int AppPointer() const override { return pointer; }
+};
+
+class ScriptedSound : public SoundService {
+public:
+    int beeps = 0;
+    void Beep() override { ++beeps; }
+};
+
+struct ProcessCall {
+    std::string program;
+    std::vector<std::string> args;
+    std::string workDir;
+    bool detached = false;
+    std::chrono::milliseconds timeout{0};
+};
+
+class ScriptedProcess : public ProcessService {
+public:
+    std::vector<ProcessCall> calls;
+    std::deque<ProcessResult> results;  // unscripted: failed to start
+    bool detachedStarts = false;        // answer of StartDetached
+    ProcessResult RunAndWait(const std::string& program, const std::vector<std::string>& args,
+                             const std::string& workDir, std::chrono::milliseconds timeout) override;
+    bool StartDetached(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& workDir) override;
+};
+
+// All doubles together. While a ScriptedServices object lives, it is installed;
+// its destructor puts back the services that were in use before.
+class ScriptedServices {
+public:
+    ScriptedServices();
+    ~ScriptedServices();
+    ScriptedServices(const ScriptedServices&) = delete;
+    ScriptedServices& operator=(const ScriptedServices&) = delete;
+
+    ScriptedMessages msg;
+    ScriptedInput input;
+    ScriptedFileDialog fileDialog;
+    ScriptedColorDialog colorDialog;
+    ScriptedFontDialog fontDialog;
+    ScriptedClipboard clipboard;
+    ScriptedHelp help;
+    ScriptedCursor cursor;
+    ScriptedSound sound;
+    ScriptedProcess process;
+
+private:
+    Services previous_;
+};
+
+}  // namespace qirv::platform

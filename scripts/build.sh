@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Configures and builds into build/ (build-asan/ with QIRV_SANITIZE=1).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=build
+opts=()
+if [[ "${QIRV_SANITIZE:-0}" == 1 ]]; then
+  dir=build-asan
+  opts+=(-DQIRV_SANITIZE=ON -DQIRV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+fi
+if [[ ! -f "$dir/build.ninja" ]]; then
+  cmake -S . -B "$dir" -G Ninja "${opts[@]}"
+fi
+cmake --build "$dir" --parallel "$(nproc)"
+echo "$dir"

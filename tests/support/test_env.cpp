@@ -1,0 +1,63 @@
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <fstream>
+#include <sstream>
+
+#include "core/state.h"
+
+namespace qirv::test {
+namespace {
+
+std::filesystem::path TempRoot() {
+    if (const char* env = std::getenv("QIRV_TEST_TMP"); env && *env) return env;
+    return std::filesystem::temp_directory_path() / "qirv-tests";
+}
+
+class FreshState : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        ResetAllProgramState();
+        dir_ = std::make_unique<TempDir>();
+        Prog.ProgrammVerzeichnis = dir_->str();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { dir_.reset(); }
+    std::unique_ptr<TempDir> dir_;
+};
+
+}  // namespace
+
+void InstallFreshStateListener() {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
+}
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    std::filesystem::create_directories(TempRoot());
+    path_ = TempRoot() / ("t" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out << bytes;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace qirv::test
