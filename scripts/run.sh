@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 dir=$(bash scripts/build.sh | tail -n 1)
 args=()
-[[ -f "$dir/app/Beispiel.QC6" ]] && args+=("$dir/app/Beispiel.QC6")
-exec "$dir/app/qirv" "${args[@]}" "$@"
+[[ $# -eq 0 && -f samples/Beispiel.QC6 ]] && args+=("$PWD/samples/Beispiel.QC6")
+exec "$dir/bin/qirv" "${args[@]}" "$@"
