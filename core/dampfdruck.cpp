@@ -148,7 +148,7 @@ void DampfdruckWarnung(const std::string& zeile) {
 
 }  // namespace
 
-double pLV_Gleichung(double T, int GlNr, bool Warnen, int16_t& Fehler) {
+double pLV_Gleichung(double T, int GlNr, bool Warnen, int& Fehler) {
     Fehler = 0;
     if (T < 1e-6) {
         Fehler = -1;
@@ -250,7 +250,7 @@ double TLV_Gleichung(double p, int GlNr, bool Warnen) {
     return T < 1e-6 ? 0 : T;
 }
 
-float dlnpLV_d1T(double T, int GlNr, int16_t& Fehler) {
+float dlnpLV_d1T(double T, int GlNr, int& Fehler) {
     Fehler = 0;
     const Stoff& s = AktStoff;
     try {

@@ -19,14 +19,14 @@ inline constexpr int DampfdruckMaxSchritte = 200;
 
 // p(LV) at T from equation GlNr. With Warnen, a temperature more than 10 K
 // (rounded) outside the validity range shows a warning; the value is still returned.
-double pLV_Gleichung(double T, int GlNr, bool Warnen, int16_t& Fehler);
+double pLV_Gleichung(double T, int GlNr, bool Warnen, int& Fehler);
 
 // T(LV) at p from equation GlNr; 0 when p > pkrit or no solution is found.
 // With Warnen, more than 5 K outside the range shows the warning.
 double TLV_Gleichung(double p, int GlNr, bool Warnen);
 
 // d ln p(LV) / d(1/T) in K (analytic).
-float dlnpLV_d1T(double T, int GlNr, int16_t& Fehler);
+float dlnpLV_d1T(double T, int GlNr, int& Fehler);
 
 // Sets up ParKFW (Typ 6), ParKFR (7) or ParTHO (8) so that the equation passes
 // through the normal boiling point and the critical point.

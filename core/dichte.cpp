@@ -15,7 +15,7 @@ bool GrenzenGesetzt(const KorrBlockTk<7>& g) { return g.Tmin >= 1 && g.Tmax >= 1
 
 }  // namespace
 
-float rhoL_Datenbank(float T, bool Warnen, int16_t& Fehler) {
+float rhoL_Datenbank(float T, bool Warnen, int& Fehler) {
     Fehler = 0;
     const KorrBlockTk<7>& g = AktStoff.rhoLGl;
     const auto& P = g.Par;
@@ -45,7 +45,7 @@ float rhoL_Datenbank(float T, bool Warnen, int16_t& Fehler) {
     return chk::to_float(rho);
 }
 
-float rhoS_Datenbank(float T, bool Warnen, int16_t& Fehler) {
+float rhoS_Datenbank(float T, bool Warnen, int& Fehler) {
     Fehler = 0;
     const KorrBlockTk<7>& g = AktStoff.rhoSGl;
     const auto& P = g.Par;

@@ -10,10 +10,10 @@ namespace qirv {
 // Liquid density from rhoLGl (single point with slope, polynomial with an optional
 // critical term, or the Rackett/DIPPR form). Fehler -1 and 0 when the polynomial
 // gives no positive density; 0 without error above Tk of the Rackett form.
-float rhoL_Datenbank(float T, bool Warnen, int16_t& Fehler);
+float rhoL_Datenbank(float T, bool Warnen, int& Fehler);
 
 // Solid density from rhoSGl (cubic polynomial or single point with slope); Fehler stays 0.
-float rhoS_Datenbank(float T, bool Warnen, int16_t& Fehler);
+float rhoS_Datenbank(float T, bool Warnen, int& Fehler);
 
 // Benson estimate of the saturated liquid density at pRef; 0 for pRef <= 1e-6.
 float rhoLref_Benson(double pRef, double pc, double rhoc);

@@ -12,7 +12,7 @@ namespace {
 double Betrag(float x) { return static_cast<double>(std::fabs(x)); }
 
 template <class F>
-double MitFehlerflag(int16_t& Fehler, F f) {
+double MitFehlerflag(int& Fehler, F f) {
     Fehler = 0;
     try {
         return f();
@@ -51,13 +51,13 @@ double cpSinhCosh(const KorrBlock<5>& P, double T) {
     const auto& k = P.K;
     double x1 = chk::div(k[3], T);
     double x2 = chk::div(k[5], T);
-    int16_t f = 0;  // the flags are not looked at: a zero sinh divides by zero below
+    int f = 0;  // the flags are not looked at: a zero sinh divides by zero below
     double a = chk::div(x1, Sinh(x1, f));
     double b = chk::div(x2, Cosh(x2, f));
     return chk::fin(k[1] + k[2] * a * a + k[4] * b * b);
 }
 
-float cpIdealgas(double T, int CpModell, int16_t& Fehler) {
+float cpIdealgas(double T, int CpModell, int& Fehler) {
     Fehler = 0;
     const Stoff& s = AktStoff;
     try {
@@ -76,22 +76,22 @@ float cpFluessigkeit(double T) { return cpKondensiert(AktStoff.cpLPoly, T); }
 
 float cpFeststoff(double T) { return cpKondensiert(AktStoff.cpSPoly, T); }
 
-double Sinh(double x, int16_t& Fehler) {
+double Sinh(double x, int& Fehler) {
     return MitFehlerflag(Fehler, [x] { return chk::fin((chk::exp(x) - chk::exp(-x)) / 2); });
 }
 
-double Cosh(double x, int16_t& Fehler) {
+double Cosh(double x, int& Fehler) {
     return MitFehlerflag(Fehler, [x] { return chk::fin((chk::exp(x) + chk::exp(-x)) / 2); });
 }
 
-double Coth(double x, int16_t& Fehler) {
+double Coth(double x, int& Fehler) {
     return MitFehlerflag(Fehler, [x] {
         double ep = chk::exp(x), em = chk::exp(-x);
         return chk::div(ep + em, ep - em);
     });
 }
 
-double Tanh(double x, int16_t& Fehler) {
+double Tanh(double x, int& Fehler) {
     return MitFehlerflag(Fehler, [x] {
         double ep = chk::exp(x), em = chk::exp(-x);
         return chk::div(ep - em, ep + em);

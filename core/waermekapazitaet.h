@@ -14,7 +14,7 @@ namespace qirv {
 // Ideal-gas cp: model 1 polynomial (cpIdGPoly), 2 sinh/cosh (cpIdGSinh), other 0.
 // Handles its own arithmetic faults: A of cpIdGSinh below 1.5 K, else 0;
 // a result of 0 there sets Fehler = -1.
-float cpIdealgas(double T, int CpModell, int16_t& Fehler);
+float cpIdealgas(double T, int CpModell, int& Fehler);
 
 // Liquid and solid cp (cpLPoly, cpSPoly); sets cpC2Grenze from the CAS number.
 // Arithmetic faults travel to the caller.
@@ -28,9 +28,9 @@ double cpSinhCosh(const KorrBlock<5>& P, double T);
 
 // Hyperbolic functions with an error flag: an overflow or a division by zero
 // gives 0 and Fehler = -1.
-double Sinh(double x, int16_t& Fehler);
-double Cosh(double x, int16_t& Fehler);
-double Coth(double x, int16_t& Fehler);
-double Tanh(double x, int16_t& Fehler);
+double Sinh(double x, int& Fehler);
+double Cosh(double x, int& Fehler);
+double Coth(double x, int& Fehler);
+double Tanh(double x, int& Fehler);
 
 }  // namespace qirv

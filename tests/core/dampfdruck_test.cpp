@@ -15,7 +15,7 @@ using platform::ScriptedServices;
 namespace {
 
 double pLV(double T, int code, bool warnen = false) {
-    int16_t f = 99;
+    int f = 99;
     double p = pLV_Gleichung(T, code, warnen, f);
     EXPECT_EQ(f, 0) << "code " << code << " T " << T;
     return p;
@@ -53,13 +53,13 @@ TEST_F(Dampfdruck, SlopeAgreesWithFiniteDifference) {
             const double h = T * 1e-3;
             double lnp1 = std::log(pLV(T - h, code)), lnp2 = std::log(pLV(T + h, code));
             double fd = (lnp2 - lnp1) / (1 / (T + h) - 1 / (T - h));
-            int16_t f = 99;
+            int f = 99;
             double a = dlnpLV_d1T(T, code, f);
             EXPECT_EQ(f, 0);
             EXPECT_NEAR(a, fd, std::fabs(fd) * 2e-5) << "code " << code << " T " << T;
         }
     }
-    int16_t f = 99;
+    int f = 99;
     EXPECT_EQ(dlnpLV_d1T(300, 0, f), 0);
     EXPECT_EQ(f, 0);
 }
@@ -134,12 +134,12 @@ TEST_F(Dampfdruck, FailuresGiveZeroAndTheFlag) {
         {"pressure below 1e-35", 60, 1},
     };
     for (const auto& c : faelle) {
-        int16_t f = 0;
+        int f = 0;
         EXPECT_EQ(pLV_Gleichung(c.T, c.code, false, f), 0) << c.was;
         EXPECT_EQ(f, -1) << c.was;
     }
     AktStoff.ParWAG.K[1] = -100;  // Wagner sum beyond 50
-    int16_t f = 0;
+    int f = 0;
     EXPECT_EQ(pLV_Gleichung(300, 4, false, f), 0);
     EXPECT_EQ(f, -1);
 }
@@ -147,11 +147,11 @@ TEST_F(Dampfdruck, FailuresGiveZeroAndTheFlag) {
 TEST_F(Dampfdruck, FrostKalkwarfWithoutRootFailsInsteadOfLooping) {
     // log10 p = A + E p / T^F has no root when E is large and A high
     AktStoff.ParKFW.K[5] = 1e9f;
-    int16_t f = 0;
+    int f = 0;
     double p = pLV_Gleichung(400, 6, false, f);
     EXPECT_EQ(f, -1);
     EXPECT_EQ(p, 0);
-    int16_t fs = 0;
+    int fs = 0;
     EXPECT_EQ(dlnpLV_d1T(400, 6, fs), 0);
     EXPECT_EQ(fs, -1) << "a failed pressure fails the slope";
 }
@@ -159,7 +159,7 @@ TEST_F(Dampfdruck, FrostKalkwarfWithoutRootFailsInsteadOfLooping) {
 TEST_F(Dampfdruck, ArithmeticFaultsReachTheCallerExceptInTheSlope) {
     // t + C = 0 in the Antoine denominator
     AktStoff.ParALP.K[3] = 0;
-    int16_t f = 0;
+    int f = 0;
     EXPECT_THROW(pLV_Gleichung(273.15, 1, false, f), CalcFault);
     EXPECT_EQ(dlnpLV_d1T(273.15, 1, f), 0);
     EXPECT_EQ(f, -1);

@@ -15,8 +15,8 @@ namespace {
 
 KorrBlockTk<7> Gl(std::array<float, 8> par, float Tk, int16_t Tmin, int16_t Tmax) { return {par, Tk, Tmin, Tmax}; }
 
-float rhoL(float T, int16_t erwarteterFehler = 0, bool warnen = false) {
-    int16_t f = 99;
+float rhoL(float T, int erwarteterFehler = 0, bool warnen = false) {
+    int f = 99;
     float r = rhoL_Datenbank(T, warnen, f);
     EXPECT_EQ(f, erwarteterFehler) << T;
     return r;
@@ -32,7 +32,7 @@ TEST(Dichte, SinglePointWithSlope) {
     AktStoff.rhoLGl.Par[2] = 0;
     EXPECT_FLOAT_EQ(rhoL(200), 958.4f);
     AktStoff.rhoSGl = Gl({0, 917, 0, 273.15f}, 0, 0, 0);
-    int16_t f = 99;
+    int f = 99;
     EXPECT_FLOAT_EQ(rhoS_Datenbank(100, true, f), 917);
     EXPECT_EQ(f, 0);
 }
@@ -73,7 +73,7 @@ TEST(Dichte, RangeWarningsFromMoreThanFiveKelvin) {
     EXPECT_EQ(svc.msg.shown[0].title, "Warnung zur Dichtegleichung rho(L) = Fu(T)");
 
     AktStoff.rhoSGl = Gl({0, 950, -0.1f, 0, 0}, 0, 200, 270);
-    int16_t f = 99;
+    int f = 99;
     EXPECT_FLOAT_EQ(rhoS_Datenbank(150, true, f), 950 - 0.1f * 150);
     EXPECT_EQ(f, 0);
     ASSERT_EQ(svc.msg.shown.size(), 2u);
@@ -85,7 +85,7 @@ TEST(Dichte, RangeWarningsFromMoreThanFiveKelvin) {
 
 TEST(Dichte, SolidWithoutAnyFormIsZero) {
     AktStoff.rhoSGl = Gl({0, -3, 1, 1}, 0, 0, 10);
-    int16_t f = 99;
+    int f = 99;
     EXPECT_EQ(rhoS_Datenbank(150, true, f), 0);
     EXPECT_EQ(f, 0);
 }

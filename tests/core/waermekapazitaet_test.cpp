@@ -33,7 +33,7 @@ TEST(Waermekapazitaet, PolynomialSwitchesOnTheMagnitudeOfE) {
         float cp;
         if (c.idealgas) {
             AktStoff.cpIdGPoly = b;
-            int16_t f = 1;
+            int f = 1;
             cp = cpIdealgas(T, 1, f);
             EXPECT_EQ(f, 0);
         } else {
@@ -71,7 +71,7 @@ TEST(Waermekapazitaet, SinhCoshFormByTheThresholdOnC) {
 TEST(Waermekapazitaet, IdealGasModelsAndTheirFailures) {
     Stoff& s = AktStoff;
     s.cpIdGSinh = Block(33.363f, 26.79f, 2610.5f, 8.896f, 1169);
-    int16_t f = 1;
+    int f = 1;
     EXPECT_EQ(cpIdealgas(300, 0, f), 0);
     EXPECT_EQ(f, 0) << "model 0 is no failure";
 
@@ -104,7 +104,7 @@ TEST(Waermekapazitaet, CondensedFormsLeaveFaultsToTheCaller) {
 }
 
 TEST(Waermekapazitaet, HyperbolicFunctionsWithFlag) {
-    int16_t f = 1;
+    int f = 1;
     EXPECT_DOUBLE_EQ(Sinh(0.7, f), std::sinh(0.7));
     EXPECT_EQ(f, 0);
     EXPECT_DOUBLE_EQ(Cosh(-0.7, f), std::cosh(0.7));
