@@ -128,6 +128,12 @@ struct Modellwahl {
 };
 QIRV_STATE(Modellwahl, Modell)
 
+// Entry i of a model name table, "" outside it.
+template <size_t N>
+std::string ModellName(const std::array<std::string, N>& tabelle, int i) {
+    return i >= 0 && static_cast<size_t>(i) < N ? tabelle[i] : std::string();
+}
+
 // Constants and last results of the equation of state.
 struct EosZustand {
     double EOSPar[4][4]{};  // (term 0 A, 1 B, 2 C, 3 D) x (kind 0 coefficient, 1 exponent/slope m)

@@ -1,9 +1,9 @@
 #include "core/waermekapazitaet.h"
 
 #include <cmath>
-#include <string_view>
 
 #include "core/calcfault.h"
+#include "core/trim.h"
 
 namespace qirv {
 namespace {
@@ -22,15 +22,9 @@ double MitFehlerflag(int& Fehler, F f) {
     }
 }
 
-std::string_view Getrimmt(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
 float cpKondensiert(const KorrBlock<5>& P, double T) {
     Stoff& s = AktStoff;
-    s.cpC2Grenze = Getrimmt(s.CASNr) == "7440-59-7" ? 500.0f : 100.0f;  // helium
+    s.cpC2Grenze = Trim(s.CASNr) == "7440-59-7" ? 500.0f : 100.0f;  // helium
     if (Betrag(P.K[3]) >= s.cpC2Grenze) return chk::to_float(cpSinhCosh(P, T));
     return chk::to_float(cpPolynom(P, T, 10));
 }
