@@ -18,6 +18,13 @@ float rhoS_Datenbank(float T, bool Warnen, int& Fehler);
 // Benson estimate of the saturated liquid density at pRef; 0 for pRef <= 1e-6.
 float rhoLref_Benson(double pRef, double pc, double rhoc);
 
+// Proposes the reference point of the Benson liquid density: T, p(LV) and the
+// liquid density from the normal boiling point and the database density
+// equation, else from its single point; the vapour density from the chosen
+// equation of state, Pitzer-Curl or the ideal gas. Text names each source.
+// Fehler -1 when no reference temperature results.
+void CalcReferenzpunkt(float& TRef, float& pRef, float& rhoVRef, float& rhoLRef, std::string& Text, int& Fehler);
+
 // Rule of rectilinear diameters through the reference point and the critical
 // point; pRef is not used.
 double rhoL_MathiasCailletet(double T, double Tc, double rhoc, double rhoV, float TRef, float pRef, float rhoVRef,
