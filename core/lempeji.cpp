@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/calcfault.h"
 #include "core/helpers.h"
 #include "core/numtext.h"
 #include "core/seqfile.h"
@@ -145,10 +146,18 @@ void PruefeLempeJiDatei(int EOSTyp, std::array<double, 9>& LempeJiPar, int& Stat
 
 void StarteLempeJiRechnung(int EOSTyp, int& Status) {
     Status = 0;
-    SchreibeJiParDatei(EOSTyp);
     const std::string ergebnis = LempeJiErgebnisDatei(EOSTyp);
-    // Only a file written by this run may be read.
-    if (DateiExistiert(ergebnis)) std::filesystem::remove(ProgrammPfad(ergebnis));
+    try {
+        SchreibeJiParDatei(EOSTyp);
+        // Only a file written by this run may be read.
+        if (DateiExistiert(ergebnis)) std::filesystem::remove(ProgrammPfad(ergebnis));
+    } catch (const CalcFault&) {
+        throw;
+    } catch (const std::exception& e) {
+        // A file that cannot be written or deleted ends the exchange as a
+        // failure of the constants' computation.
+        throw CalcFault(CalcFault::Art::UngueltigesArgument, e.what());
+    }
 
     const std::string verzeichnis = Prog.ProgrammVerzeichnis;
     const std::string programm = (std::filesystem::path(verzeichnis) / KubparProgramm).string();

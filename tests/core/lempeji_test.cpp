@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/state.h"
+#include "core/eos.h"
 #include "core/numtext.h"
 #include "platform/posixprocess.h"
 #include "platform/scripted.h"
@@ -266,4 +267,37 @@ TEST_F(LempeJiAustauschTest, ProgramWithoutAnswerIsStoppedAtTheTimeOut) {
     EXPECT_EQ(status, 3);
     ASSERT_EQ(Meldungen().shown.size(), 1u);
     EXPECT_EQ(Meldungen().shown[0].text.substr(0, 27), "Kein Parameterfile erzeugt.");
+}
+
+TEST_F(LempeJiAustauschTest, EquationOfStateConstantsThroughTheProgram) {
+    InstalliereKubpar("normal");
+    for (int code : {7, 8}) {
+        Modell.EOSTyp = code;
+        int fehler = 9;
+        CalcEOSKonstanten(code, fehler);
+        EXPECT_EQ(fehler, 0) << code;
+        EXPECT_TRUE(Meldungen().shown.empty());
+        EXPECT_DOUBLE_EQ(AktStoff.LempeJiPar[2], 0.27);
+        EXPECT_NEAR(Eos.vkritCalc, 0.27 * R * AktStoff.Tkrit / AktStoff.pkrit, 1e-12) << code;
+        EXPECT_GT(AktStoff.LempeJiPar[0], 0) << "a(c) derived from the parameters";
+    }
+    // an answer with z(cr) = 1.5 never reaches the Cardano step
+    InstalliereKubpar("z");
+    int fehler = 0;
+    CalcEOSKonstanten(7, fehler);
+    EXPECT_EQ(fehler, 3);
+    ASSERT_EQ(Meldungen().shown.size(), 2u);
+    EXPECT_EQ(Meldungen().shown[0].text.substr(0, 24), "Meldung von Sub Daten_Ji");
+    EXPECT_EQ(Meldungen().shown[1].text, "Fehler bei der EOS-Parameterberechnung (Lempe-Ji-Modell)");
+    EXPECT_DOUBLE_EQ(AktStoff.LempeJiPar[2], 0.27) << "the earlier parameters stay";
+}
+
+TEST_F(LempeJiAustauschTest, UnwritableParameterFileIsAFailureOfTheConstants) {
+    fs::create_directory(ProgDir() / "jipar.tmp");  // a folder where the file should go
+    int fehler = 0;
+    Modell.EOSTyp = 7;
+    CalcEOSKonstanten(7, fehler);
+    EXPECT_EQ(fehler, 1);
+    ASSERT_EQ(Meldungen().shown.size(), 1u);
+    EXPECT_EQ(Meldungen().shown[0].text.substr(0, 38), "Fehler bei der EOS-Parameterberechnung");
 }
