@@ -139,7 +139,33 @@ double TWagner(const KorrBlock<10>& W, double p) {
     return 0;
 }
 
-bool GrenzenGesetzt(int16_t Tmin, int16_t Tmax) { return Tmin >= 1 && Tmax >= 1; }
+const KorrBlock<3>& AntoineBlock(int GlNr) {
+    const Stoff& s = AktStoff;
+    return GlNr == 1 ? s.ParALP : GlNr == 2 ? s.ParAHP : s.ParTHO;
+}
+
+// How far T lies outside the validity range of equation GlNr: the Antoine
+// forms always use their limits, Frost-Kalkwarf and Wagner only when both are
+// set, August has the normal boiling point as lower limit, the rest none.
+int16_t Ueberschreitung(int GlNr, double T) {
+    const Stoff& s = AktStoff;
+    auto mitGrenzen = [T](int16_t Tmin, int16_t Tmax) -> int16_t {
+        return Tmin >= 1 && Tmax >= 1 ? Bereichsabstand(T, Tmin, Tmax) : 0;
+    };
+    switch (GlNr) {
+        case 1:
+        case 2:
+            return Bereichsabstand(T, AntoineBlock(GlNr).Tmin, AntoineBlock(GlNr).Tmax);
+        case 3:
+            return mitGrenzen(s.ParFRO.Tmin, s.ParFRO.Tmax);
+        case 4:
+            return mitGrenzen(s.ParWAG.Tmin, s.ParWAG.Tmax);
+        case 5:
+            return T < s.Tsiede ? chk::cint(T - s.Tsiede) : 0;
+        default:
+            return 0;
+    }
+}
 
 void DampfdruckWarnung(const std::string& zeile) {
     platform::MsgBox(zeile + "\n(vgl. unter Daten/Parameter Dampfdruckgleichung)", platform::vbExclamation,
@@ -155,19 +181,12 @@ double pLV_Gleichung(double T, int GlNr, bool Warnen, int& Fehler) {
         return 0;
     }
     const Stoff& s = AktStoff;
-    int16_t dT = 0;
     double p = 0;
     switch (GlNr) {
         case 1:
-            p = pAntoine(s.ParALP, T);
-            dT = Bereichsabstand(T, s.ParALP.Tmin, s.ParALP.Tmax);
-            break;
         case 2:
-            p = pAntoine(s.ParAHP, T);
-            dT = Bereichsabstand(T, s.ParAHP.Tmin, s.ParAHP.Tmax);
-            break;
         case 8:
-            p = pAntoine(s.ParTHO, T);
+            p = pAntoine(AntoineBlock(GlNr), T);
             break;
         case 3:
         case 6:
@@ -176,8 +195,6 @@ double pLV_Gleichung(double T, int GlNr, bool Warnen, int& Fehler) {
                 Fehler = -1;
                 return 0;
             }
-            if (GlNr == 3 && GrenzenGesetzt(s.ParFRO.Tmin, s.ParFRO.Tmax))
-                dT = Bereichsabstand(T, s.ParFRO.Tmin, s.ParFRO.Tmax);
             break;
         case 4: {
             const auto& W = s.ParWAG;
@@ -192,16 +209,15 @@ double pLV_Gleichung(double T, int GlNr, bool Warnen, int& Fehler) {
                 return 0;
             }
             p = W.K[10] * chk::exp(x * chk::div(W.K[9], T));
-            if (GrenzenGesetzt(W.Tmin, W.Tmax)) dT = Bereichsabstand(T, W.Tmin, W.Tmax);
             break;
         }
         case 5:
             p = chk::exp(s.ParAUG.A + chk::div(s.ParAUG.B, T));
-            if (T < s.Tsiede) dT = chk::cint(T - s.Tsiede);
             break;
         default:
             p = 0;
     }
+    const int16_t dT = Ueberschreitung(GlNr, T);
     if (std::abs(dT) > 10 && Warnen) DampfdruckWarnung(" " + BereichsWarnzeile(dT));
     if (p < 1e-35) Fehler = -1;
     return Fehler ? 0 : p;
@@ -210,42 +226,31 @@ double pLV_Gleichung(double T, int GlNr, bool Warnen, int& Fehler) {
 double TLV_Gleichung(double p, int GlNr, bool Warnen) {
     const Stoff& s = AktStoff;
     if (p > s.pkrit) return 0;
-    int16_t dT = 0;
     double T = 0;
     switch (GlNr) {
         case 1:
-            T = TAntoine(s.ParALP, p);
-            dT = Bereichsabstand(T, s.ParALP.Tmin, s.ParALP.Tmax);
-            break;
         case 2:
-            T = TAntoine(s.ParAHP, p);
-            dT = Bereichsabstand(T, s.ParAHP.Tmin, s.ParAHP.Tmax);
-            break;
         case 8:
-            T = TAntoine(s.ParTHO, p);
+            T = TAntoine(AntoineBlock(GlNr), p);
             break;
         case 3:
         case 6:
         case 7:
             T = TFrostKalkwarf(FrostKalkwarf::Aus(FrostKalkwarfBlock(GlNr), GlNr == 3), p);
-            if (T == 0) return 0;
-            if (GlNr == 3 && GrenzenGesetzt(s.ParFRO.Tmin, s.ParFRO.Tmax))
-                dT = Bereichsabstand(T, s.ParFRO.Tmin, s.ParFRO.Tmax);
             break;
         case 4:
             T = TWagner(s.ParWAG, p);
-            if (T == 0) return 0;
-            if (GrenzenGesetzt(s.ParWAG.Tmin, s.ParWAG.Tmax)) dT = Bereichsabstand(T, s.ParWAG.Tmin, s.ParWAG.Tmax);
             break;
         case 5: {
             August a = AugustAusKritDaten();
             T = chk::div(a.B, chk::log(p) - a.A);
-            if (T < s.Tsiede) dT = chk::cint(T - s.Tsiede);
             break;
         }
         default:
             T = 0;
     }
+    if (T == 0) return 0;
+    const int16_t dT = Ueberschreitung(GlNr, T);
     if (std::abs(dT) > 5 && Warnen) DampfdruckWarnung(BereichsWarnzeile(dT));
     return T < 1e-6 ? 0 : T;
 }
@@ -259,7 +264,7 @@ float dlnpLV_d1T(double T, int GlNr, int& Fehler) {
             case 1:
             case 2:
             case 8: {
-                const KorrBlock<3>& P = GlNr == 1 ? s.ParALP : GlNr == 2 ? s.ParAHP : s.ParTHO;
+                const KorrBlock<3>& P = AntoineBlock(GlNr);
                 double n = T - 273.15 + P.K[3];
                 r = -chk::div(T * T * Ln10 * P.K[2], n * n);
                 break;
