@@ -137,8 +137,9 @@ double AkimaPolynomAbleitung(int i, double h, const std::vector<double>& D, cons
     return (3 * D[i] * h + 2 * C[i]) * h + B[i];
 }
 
-double AkimaInterpol(int Modus, double x, int n, const std::vector<double>& X, const std::vector<double>& D,
-                     const std::vector<double>& C, const std::vector<double>& B, const std::vector<double>& A) {
+double AkimaInterpol(int Modus, double x, int n, const std::vector<double>& X, const std::vector<double>& /*Y*/,
+                     const std::vector<double>& D, const std::vector<double>& C, const std::vector<double>& B,
+                     const std::vector<double>& A) {
     if (Modus != 0 && Modus != 1) return 0;
     const size_t kleinstes = std::min({X.size(), D.size(), C.size(), B.size(), A.size()});
     if (n < 1 || static_cast<size_t>(n) >= kleinstes) return 0;  // no spline to evaluate

@@ -47,9 +47,10 @@ bool CalcAkimaSpline(int n, double Glaettung, std::vector<double>& X, std::vecto
                      std::vector<double>& C, std::vector<double>& B, std::vector<double>& A);
 
 // Value (Modus 0) or first derivative (Modus 1) at x; any other mode gives the
-// empty result 0.
-double AkimaInterpol(int Modus, double x, int n, const std::vector<double>& X, const std::vector<double>& D,
-                     const std::vector<double>& C, const std::vector<double>& B, const std::vector<double>& A);
+// empty result 0. Y is not read.
+double AkimaInterpol(int Modus, double x, int n, const std::vector<double>& X, const std::vector<double>& Y,
+                     const std::vector<double>& D, const std::vector<double>& C, const std::vector<double>& B,
+                     const std::vector<double>& A);
 
 double AkimaPolynomWert(int i, double h, const std::vector<double>& D, const std::vector<double>& C,
                         const std::vector<double>& B, const std::vector<double>& A);

@@ -31,7 +31,7 @@ struct Spl {
         EXPECT_EQ(nn, n);
         EXPECT_TRUE(CalcAkimaSpline(n, glaettung, X, Y, D, C, B, A));
     }
-    double operator()(double x, int modus = 0) const { return AkimaInterpol(modus, x, n, X, D, C, B, A); }
+    double operator()(double x, int modus = 0) const { return AkimaInterpol(modus, x, n, X, Y, D, C, B, A); }
 };
 
 }  // namespace
