@@ -110,9 +110,29 @@ struct Modellwahl {
     bool GlobalBerechnung = true;  // concept of the current calculation
     bool PartialBenson = true;     // PARTIAL liquid density by Benson (else database)
     bool NurVPhase = false;        // equation of state valid for the vapour phase only
-    std::string ModellText;        // models of the last calculation, for the result list
+
+    // Name tables of the models (35-character entries, filled at start-up), by model code.
+    std::array<std::string, 17> EOSNamen{};
+    std::array<std::string, 9> pLVNamen{};
+    std::array<std::string, 8> HLVNamen{};
+    std::array<std::string, 3> cpIdGNamen{};
+
+    int BerechnungsModus = 0;  // calculation situation 1..24 of the calculation menu
+    std::string ModellText;    // models of the last calculation, for the result list
+
+    // Reference point of the Benson liquid density (PARTIAL concept).
+    struct RefPunktDaten {
+        float T = 0, pLV = 0, rhoL = 0, rhoV = 0;
+    } RefPunkt;
+    bool RefDefiniert = false;
 };
 QIRV_STATE(Modellwahl, Modell)
+
+// Entry i of a model name table, "" outside it.
+template <size_t N>
+std::string ModellName(const std::array<std::string, N>& tabelle, int i) {
+    return i >= 0 && static_cast<size_t>(i) < N ? tabelle[i] : std::string();
+}
 
 // Constants and last results of the equation of state.
 struct EosZustand {
@@ -123,6 +143,7 @@ struct EosZustand {
     int PhasenGebiet = 0;
     double vkritCalc = 0;
     double rhokritCalc = 0;
+    double VirialB = 0;     // second virial coefficient of the last vapour-only solution
 };
 QIRV_STATE(EosZustand, Eos)
 
@@ -134,7 +155,7 @@ struct Einheiten {
     float pFaktor = 1;
     std::string EinheitT = " K";
     std::string EinheitP = " kPa";
-    std::string EinheitV = " m³/kmol";
+    std::string EinheitV = " m^3/kmol";
     int EnergieBasis = 0;
     double EnergieFaktor = 1;
 };

@@ -115,8 +115,8 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
         const std::string zeile3 = r.LineInput();
         const size_t semikolon = zeile3.find(';');
         if (semikolon != std::string::npos) {
-            BAQ.BAQCAS = text::Trim(zeile3.substr(0, semikolon));
-            BAQ.BAQStoff = text::Trim(zeile3.substr(semikolon + 1));
+            BAQ.BAQCAS = Trim(zeile3.substr(0, semikolon));
+            BAQ.BAQStoff = Trim(zeile3.substr(semikolon + 1));
         } else {
             BAQ.BAQCAS = zeile3;
         }
@@ -196,7 +196,7 @@ void LeseBAQKopf(std::string& Datei, std::string& Datum, std::string& StoffName,
         Kommentar = r.LineInput();
         const std::string zeile3 = r.LineInput();
         const size_t semikolon = zeile3.find(';');
-        CAS = semikolon != std::string::npos ? text::Trim(zeile3.substr(0, semikolon)) : zeile3;
+        CAS = semikolon != std::string::npos ? Trim(zeile3.substr(0, semikolon)) : zeile3;
         std::string cas = CAS;
         const int i = FindeStoffNachCAS(cas);
         if (i > 0) {

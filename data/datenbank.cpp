@@ -21,7 +21,7 @@ template <size_t N>
 std::string ListenName(const TextFeld<N>& name) {
     std::string b(name.b.data(), N);
     std::replace(b.begin(), b.end(), '\0', ' ');
-    return text::PadRechts(text::Trim(FeldTextBytes(b)), ListenNameBreite);
+    return text::PadRechts(Trim(FeldTextBytes(b)), ListenNameBreite);
 }
 
 int64_t DateiGroesse(std::FILE* f) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/calcfault.h"
+#include "core/dampfdruck.h"
 #include "core/helpers.h"
 #include "core/seqfile.h"
 #include "core/state.h"
@@ -296,7 +297,15 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
     Bank.StoffIndex = index;
     bool stoffFehler = false;
     LadeStoff(index, stoffFehler);
-    if (Modell.pLVTyp > 5 && DatenSeams.InitDampfdruckParameter) DatenSeams.InitDampfdruckParameter(Modell.pLVTyp);
+    // Start parameters of a correlated vapour-pressure equation still chosen; a
+    // substance without the data for it keeps them empty.
+    if (Modell.pLVTyp > 5) {
+        try {
+            InitDampfdruckParameter(Modell.pLVTyp, static_cast<float>(AktStoff.Tkrit),
+                                    static_cast<float>(AktStoff.pkrit), AktStoff.Tsiede);
+        } catch (const CalcFault&) {
+        }
+    }
     WendeAn(p);
     BAQDatei = BAQPfadZuProjekt(p.BAQDatei, Datei);
     SetzeAktiv("Toolbar1(32)", true);
@@ -374,12 +383,12 @@ void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffT
         BAQName = r.LineInput();
         const int32_t n = r.InputLong();
         Anzahl = BAQName.empty() ? 0 : n;
-        std::string cas = text::Trim(r.InputText());
+        std::string cas = Trim(r.InputText());
         StoffText = cas;
         if (DatenbankOk) {
             const int i = FindeStoffNachCAS(cas);
             if (i > 0) {
-                StoffText = text::Trim(Bank.StoffListe[i]) + "  (" + cas + ")";
+                StoffText = Trim(Bank.StoffListe[i]) + "  (" + cas + ")";
                 StoffOk = true;
             } else {
                 StoffOk = false;

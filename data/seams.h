@@ -1,7 +1,6 @@
 #pragma once
-// What the database and file routines ask of windows and routines that are
-// built elsewhere (main window, substance choice window, text window, the
-// correlated vapour-pressure equations). The application installs these hooks;
+// What the database and file routines ask of windows that are built elsewhere
+// (main window, substance choice window). The application installs these hooks;
 // an empty hook (or a null window) means that part is not there and the call
 // does nothing.
 #include <functional>
@@ -37,14 +36,6 @@ struct DatenHooks {
     // CheckStoffdatenStatus and SetStatusFarbe: grades the current substance's
     // data and colours the data traffic light.
     std::function<void()> DatenAmpel;
-    // InitDampfdruckParameter(pLVTyp, Tkrit, pkrit, Tsiede) of the vapour-pressure
-    // equations: start parameters of a correlated equation for the current substance.
-    std::function<void(int pLVTyp)> InitDampfdruckParameter;
-    // Shows the synonym list in the text window: layout mode 0, caption
-    // "  Synonym-Liste", the names text in the info field (when not empty), the
-    // synonyms text in the text field (240 twips per line, at most 9500), window
-    // height = text height + 2400 twips, not modal; opened afresh each time.
-    std::function<void(const std::string& namen, const std::string& synonyme)> ZeigeSynonymListe;
     // Set while the substance choice window is loaded.
     StoffWahlFensterZugriff* StoffWahl = nullptr;
 };

@@ -43,13 +43,13 @@ void EntferneZeichen(std::string& t, std::string_view zeichen) {
 
 // A list name as the search compares it: trimmed, upper case, cut before ";".
 std::string ListenVergleichsName(const std::string& eintrag) {
-    std::string n = GrossUmlaute(text::Trim(eintrag));
+    std::string n = GrossUmlaute(Trim(eintrag));
     return n.substr(0, n.find(';'));
 }
 
 // A list name as the choice window shows it: trimmed, cut before ";".
 std::string ListenAnzeigeName(int i) {
-    const std::string n = text::Trim(Bank.StoffListe[i]);
+    const std::string n = Trim(Bank.StoffListe[i]);
     return n.substr(0, n.find(';'));
 }
 
@@ -136,7 +136,7 @@ void ZerlegeNamenZeile(const std::string& NamenZeile, std::string& Erster, std::
     Erster = Mitte.substr(0, p);
     Mitte = Mitte.substr(p + 1);
     if (Mitte.find('_') == std::string::npos) {
-        Letzter = text::RTrim(Mitte);
+        Letzter = RTrim(Mitte);
         Mitte.clear();
         return;
     }
@@ -152,9 +152,9 @@ void ZerlegeNamenZeile(const std::string& NamenZeile, std::string& Erster, std::
 }
 
 int FindeStoffNachCAS(std::string& CAS) {
-    CAS = text::RTrim(CAS);
+    CAS = RTrim(CAS);
     for (int i = 1; i <= Bank.AnzahlStoffe; ++i)
-        if (text::RTrim(Bank.CASListe[i]) == CAS) return i;
+        if (RTrim(Bank.CASListe[i]) == CAS) return i;
     return 0;
 }
 
@@ -167,13 +167,13 @@ int FindeStoffNachNummer(int Nr) {
 void FindeStoff(const std::string& Name, int& Index, bool& Gefunden) {
     using namespace platform;
     Gefunden = false;
-    const std::string s = GrossUmlaute(text::RTrim(Name));
+    const std::string s = GrossUmlaute(RTrim(Name));
 
     for (int i = 1; i <= Bank.AnzahlStoffe; ++i) {
         // Compared entries go back into the list trimmed and left-aligned.
-        Bank.StoffListe[i] = text::PadRechts(text::Trim(Bank.StoffListe[i]), 107);
-        Bank.CASListe[i] = text::PadRechts(text::Trim(Bank.CASListe[i]), 12);
-        if (ListenVergleichsName(Bank.StoffListe[i]) == s || text::Trim(Bank.CASListe[i]) == s) {
+        Bank.StoffListe[i] = text::PadRechts(Trim(Bank.StoffListe[i]), 107);
+        Bank.CASListe[i] = text::PadRechts(Trim(Bank.CASListe[i]), 12);
+        if (ListenVergleichsName(Bank.StoffListe[i]) == s || Trim(Bank.CASListe[i]) == s) {
             Index = i;
             Gefunden = true;
             return;

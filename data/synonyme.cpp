@@ -1,5 +1,6 @@
 #include "data/synonyme.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/calcfault.h"
@@ -7,7 +8,7 @@
 #include "core/numtext.h"
 #include "core/seqfile.h"
 #include "core/state.h"
-#include "data/seams.h"
+#include "core/textfenster.h"
 #include "data/textwerkzeug.h"
 #include "platform/services.h"
 
@@ -63,7 +64,7 @@ void ZerlegeSynonymZeile(std::string& Zeile, std::string& Erster, std::array<std
 void FindSynonymVonCAS(std::string& CAS, std::string& Namen, std::string& Synonyme, bool& Fehler) {
     using namespace platform;
     Fehler = false;
-    CAS = text::Trim(CAS);
+    CAS = Trim(CAS);
     Namen.clear();
     Synonyme.clear();
     try {
@@ -107,7 +108,7 @@ void FindSynonymVonCAS(std::string& CAS, std::string& Namen, std::string& Synony
 
 void PruefeCASundSynonyme(bool& Fehler) {
     Fehler = false;
-    std::string c = text::Trim(AktStoff.CASNr);
+    std::string c = Trim(AktStoff.CASNr);
     AktStoff.CASNr = text::PadRechts(c, 12);
     double wert = 0;
     try {
@@ -122,7 +123,18 @@ void PruefeCASundSynonyme(bool& Fehler) {
     }
     std::string namen, synonyme;
     FindSynonymVonCAS(c, namen, synonyme, Fehler);
-    if (!synonyme.empty() && DatenSeams.ZeigeSynonymListe) DatenSeams.ZeigeSynonymListe(namen, synonyme);
+    if (synonyme.empty() || !TextFensterAnzeigen) return;
+    TextFensterInhalt f;
+    f.NeuLaden = true;
+    f.TextEditModus = 0;
+    f.Caption = "  Synonym-Liste";
+    f.InfoSichtbar = true;
+    f.InfoText = namen;  // an empty names text leaves the info field as the layout has it
+    f.TextTop = 1040;
+    f.TextHoehe = std::min(240 * TextZeilen(synonyme), 9500);
+    f.Text = synonyme;
+    f.FensterHoehe = f.TextHoehe + 2400;
+    TextFensterAnzeigen(f);
 }
 
 }  // namespace qirv

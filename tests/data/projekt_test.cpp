@@ -131,8 +131,6 @@ TEST_F(ProjektTest, LoadAppliesDatabaseSubstanceAndEveryLine) {
     ProjektInhalt p = ProjektFuer("7732-18-5   ");
     p.EOSTyp = -1;
     p.pLVTyp = 4;
-    int init = -1;
-    DatenSeams.InitDampfdruckParameter = [&](int typ) { init = typ; };
     Modell.pLVTyp = 7;  // the index in force before the load is the one that counts
     std::string baq = "vorher";
     ASSERT_TRUE(Lade(Schreibe("w.QC6", p), &baq));
@@ -140,7 +138,8 @@ TEST_F(ProjektTest, LoadAppliesDatabaseSubstanceAndEveryLine) {
     EXPECT_EQ(Bank.PfadDatenbankQ07, bank);
     EXPECT_EQ(Bank.StoffIndex, 1);
     EXPECT_EQ(AktStoff.StoffName, "Wasser");
-    EXPECT_EQ(init, 7);
+    EXPECT_EQ(AktStoff.ParKFR.K[6], 2.5f);  // correlated Frost-Kalkwarf (Redlich-Kwong) set up
+    EXPECT_NE(AktStoff.ParKFR.K[2], 0.0f);
     EXPECT_EQ(baq, "");
     EXPECT_FALSE(Projekt.IstLetzteSitzung);
     EXPECT_EQ(Modell.EOSTyp, 0);  // -1 loads as 0

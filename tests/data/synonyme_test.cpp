@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
+#include "core/textfenster.h"
 #include "fixture.h"
 #include "platform/scripted.h"
 #include "support/test_env.h"
@@ -109,8 +110,13 @@ TEST(SynonymZeile, SplitsIntoFirstMiddleAndLast) {
 TEST_F(SynonymTest, CasCheckBeforeTheSynonymList) {
     test::SchreibeSynonyme(test::CrLf({"7732-18-5", "*Wasser_Water", "WASSER", "", "00-00-0", "*Platzhalter",
                                        "NICHTS", "", "END"}));
-    std::vector<std::pair<std::string, std::string>> gezeigt;
-    DatenSeams.ZeigeSynonymListe = [&](const std::string& n, const std::string& s) { gezeigt.emplace_back(n, s); };
+    static std::vector<TextFensterInhalt> gezeigt;
+    gezeigt.clear();
+    struct Zurueck {
+        TextFensterFn vorher = TextFensterAnzeigen;
+        ~Zurueck() { TextFensterAnzeigen = vorher; }
+    } zurueck;
+    TextFensterAnzeigen = [](const TextFensterInhalt& f) { gezeigt.push_back(f); };
 
     for (const char* falsch : {"", "   ", "ABC-DEF", "-0"}) {
         SCOPED_TRACE(falsch);
@@ -130,13 +136,31 @@ TEST_F(SynonymTest, CasCheckBeforeTheSynonymList) {
     EXPECT_FALSE(fehler);
     EXPECT_EQ(AktStoff.CASNr, "7732-18-5   ");
     ASSERT_EQ(gezeigt.size(), 1u);
-    EXPECT_EQ(gezeigt[0].first, "Wasser\r\nWater\r\nCAS-RN: 7732-18-5");
-    EXPECT_EQ(gezeigt[0].second, "WASSER\r\n\r\n");
+    const TextFensterInhalt& f = gezeigt[0];
+    EXPECT_EQ(f.InfoText, "Wasser\r\nWater\r\nCAS-RN: 7732-18-5");
+    EXPECT_EQ(f.Text, "WASSER\r\n\r\n");
+    EXPECT_EQ(f.Caption, "  Synonym-Liste");
+    EXPECT_EQ(f.TextEditModus, 0);
+    EXPECT_TRUE(f.NeuLaden && f.InfoSichtbar);
+    EXPECT_EQ(f.TextTop, 1040);
+    EXPECT_EQ(f.TextHoehe, 2 * 240);
+    EXPECT_EQ(f.FensterHoehe, 2 * 240 + 2400);
 
     AktStoff.CASNr = "00-00-0";  // the placeholder is looked up like any CAS-RN
     PruefeCASundSynonyme(fehler);
     EXPECT_FALSE(fehler);
     EXPECT_EQ(gezeigt.size(), 2u);
+
+    // A long list: the text field stops growing at 9500 twips.
+    std::vector<std::string> lang = {"1-1-1", "*A_B"};
+    for (int i = 0; i < 60; ++i) lang.push_back("S" + std::to_string(i));
+    lang.push_back("");
+    std::string inhalt;
+    for (const auto& z : lang) inhalt += z + "\r\n";
+    test::SchreibeSynonyme(inhalt + "END\r\n");
+    AktStoff.CASNr = "1-1-1";
+    PruefeCASundSynonyme(fehler);
+    EXPECT_EQ(gezeigt.back().TextHoehe, 9500);
 }
 
 }  // namespace
