@@ -1,0 +1,35 @@
+#pragma once
+// What the core asks of the text window (frmQTextEdit): the window lives in the
+// desktop part, so the core hands over the filled layout and the window plugs
+// in its display here. Measures in twips, lines separated by CR LF.
+#include <string>
+
+namespace qirv {
+
+struct TextFensterInhalt {
+    bool NeuLaden = true;  // close a window that is open first, so it loads afresh
+    int TextEditModus = 0;  // 0 synonym list and spline parameters, 1 project status
+    std::string Caption;
+    bool InfoSichtbar = true;
+    std::string InfoText;  // txtEditInfo
+    int TextTop = 1040;    // txtEditText
+    int TextHoehe = 0;
+    std::string Text;
+    int FensterBreite = 0;  // 0 keeps the width of the layout
+    int FensterHoehe = 0;
+};
+
+using TextFensterFn = void (*)(const TextFensterInhalt&);
+
+// Installed by the text window; without one nothing is shown.
+inline TextFensterFn TextFensterAnzeigen = nullptr;
+
+// Number of lines of a text: CR LF pairs + 1; a final CR LF adds no line; "" is 1 line.
+inline int TextZeilen(const std::string& t) {
+    int n = 1;
+    for (size_t pos = t.find("\r\n"); pos != std::string::npos; pos = t.find("\r\n", pos + 2))
+        if (pos + 2 < t.size()) ++n;
+    return n;
+}
+
+}  // namespace qirv
