@@ -2,37 +2,17 @@
 // curve engine calls them once per point and the 3D surfaces once per node.
 #include <benchmark/benchmark.h>
 
-#include "core/cp_seam.h"
 #include "core/eos.h"
 #include "core/kalorik.h"
 #include "core/residual.h"
 #include "core/saettigung.h"
 #include "core/state.h"
+#include "butan.h"
 
 using namespace qirv;
+using qirv::bench::ButanPR;
 
 namespace {
-
-float CpPolynom(double T, int, int& Fehler) {
-    Fehler = 0;
-    const auto& K = AktStoff.cpIdGPoly.K;
-    return static_cast<float>(K[1] + K[2] * T + K[3] * T * T + K[4] * T * T * T + K[5] * T * T * T * T);
-}
-
-void ButanPR() {
-    ResetAllProgramState();
-    AktStoff.Tkrit = 425.1;
-    AktStoff.pkrit = 3796;
-    AktStoff.Omega = 0.2;
-    AktStoff.Molmasse = 58.123f;
-    AktStoff.Tsiede = 272.7f;
-    AktStoff.cpIdGPoly.K = {0, 9.487f, 0.3313f, -1.108e-4f, -2.822e-9f, 0};
-    Modell.cpIdGTyp = 1;
-    Modell.EOSTyp = 6;
-    cpIdealgasAnschluss = &CpPolynom;
-    int f = 0;
-    CalcEOSKonstanten(6, f);
-}
 
 // Liquid (row 0) and vapour (row 1) at 350 K and 420 K (Tr 0.82, 0.99), a little
 // off the saturation pressure.

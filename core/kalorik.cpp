@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/calcfault.h"
-#include "core/cp_seam.h"
 #include "core/eos.h"
 #include "core/residual.h"
 #include "core/saettigung.h"
 #include "core/state.h"
+#include "core/waermekapazitaet.h"
 
 namespace qirv {
 
@@ -16,29 +16,6 @@ namespace {
 
 constexpr float BezugsT = 298.15f;
 constexpr float BezugsDruck = 101.325f;
-
-// Hyperbolic functions evaluated from the exponentials; an overflow (or
-// coth 0) gives 0 and the flag.
-enum class Hyp { Sinh, Cosh, Coth, Tanh };
-double Hyperbel(Hyp art, double x, int& Fehler) {
-    Fehler = 0;
-    try {
-        const double ep = chk::exp(x), em = chk::exp(-x);
-        switch (art) {
-            case Hyp::Sinh:
-                return chk::fin((ep - em) / 2);
-            case Hyp::Cosh:
-                return chk::fin((ep + em) / 2);
-            case Hyp::Coth:
-                return chk::div(ep + em, ep - em);
-            case Hyp::Tanh:
-                return chk::div(ep - em, ep + em);
-        }
-    } catch (const CalcFault&) {
-    }
-    Fehler = Wahr;
-    return 0;
-}
 
 // The molar residual part of one phase, filled into fresh tables.
 struct Residualteil {
@@ -48,6 +25,24 @@ struct Residualteil {
     void Rechne(int Zeile, double T, double p, double v) { CalcResidualFunktionen(Zeile, T, p, v, Abl, Abl2, Res); }
     double h(int Zeile) const { return R * Res[Zeile][4]; }
     double s(int Zeile) const { return R * Res[Zeile][3]; }
+};
+
+// One phase at the ambient state and the exergies of a state against it.
+struct Umgebungsphase {
+    double h = 0, s = 0, u = 0, v = 0;
+    static Umgebungsphase Rechne(Residualteil& rest, int Zeile, double v, double hId, double sId) {
+        rest.Rechne(Zeile, Bezug.Tu, Bezug.pu, v);
+        Umgebungsphase a;
+        a.h = hId + rest.h(Zeile);
+        a.s = sId + rest.s(Zeile);
+        a.v = v;
+        a.u = a.h - Bezug.pu * v;
+        return a;
+    }
+    void Exergien(double h, double u, double s, double vZ, double& eH, double& eU) const {
+        eH = (h - this->h) - Bezug.Tu * (s - this->s);
+        eU = (u - this->u) - Bezug.Tu * (s - this->s) + Bezug.pu * (vZ - v);
+    }
 };
 
 // The ambient state: its volume and phase row from the equation of state.
@@ -98,7 +93,7 @@ void CalcIdealgasFunktionen(double T, double p, double& h, double& s, double& cp
     Fehler = 0;
     double h0 = 0, s0 = 0;
     CalcBezugswerte(p, h0, s0);
-    cp = cpIdealgasUeberAnschluss(T, Modell.cpIdGTyp, Fehler);
+    cp = cpIdealgas(T, Modell.cpIdGTyp, Fehler);
     const double To = Bezug.To;
 
     if (Modell.cpIdGTyp == 1) {
@@ -130,15 +125,15 @@ void CalcIdealgasFunktionen(double T, double p, double& h, double& s, double& cp
         const double A = K[1], B = K[2], C = K[3], D = K[4], E = K[5];
         const double x1 = chk::div(C, T), x2 = chk::div(E, T), x3 = chk::div(C, To), x4 = chk::div(E, To);
         int f1 = 0, f2 = 0, f3 = 0, f4 = 0;
-        const double coth1 = Hyperbel(Hyp::Coth, x1, f1), coth3 = Hyperbel(Hyp::Coth, x3, f3);
-        const double tanh2 = Hyperbel(Hyp::Tanh, x2, f2), tanh4 = Hyperbel(Hyp::Tanh, x4, f4);
+        const double coth1 = Coth(x1, f1), coth3 = Coth(x3, f3);
+        const double tanh2 = Tanh(x2, f2), tanh4 = Tanh(x4, f4);
         if (f1 || f2 || f3 || f4) {
             Fehler = Wahr;
             return;
         }
         h = chk::fin(B * C * (coth1 - coth3) + A * (T - To) - D * E * (tanh2 - tanh4) + h0);
-        const double sinh1 = Hyperbel(Hyp::Sinh, x1, f1), cosh2 = Hyperbel(Hyp::Cosh, x2, f2);
-        const double sinh3 = Hyperbel(Hyp::Sinh, x3, f3), cosh4 = Hyperbel(Hyp::Cosh, x4, f4);
+        const double sinh1 = Sinh(x1, f1), cosh2 = Cosh(x2, f2);
+        const double sinh3 = Sinh(x3, f3), cosh4 = Cosh(x4, f4);
         if (!(sinh1 > 0 && cosh2 > 0 && sinh3 > 0 && cosh4 > 0)) {
             Fehler = Wahr;
             return;
@@ -186,12 +181,7 @@ void CalcThermoFunktionen(double T, double p, double v, int Zeile, double& h, do
         Fehler = Wahr;
         return;
     }
-    rest.Rechne(umg.Zeile, Bezug.Tu, Bezug.pu, umg.v);
-    const double hu = hIdU + rest.h(umg.Zeile);
-    const double uu = hu - Bezug.pu * umg.v;
-    const double su = sIdU + rest.s(umg.Zeile);
-    eH = (h - hu) - Bezug.Tu * (s - su);
-    eU = (u - uu) - Bezug.Tu * (s - su) + Bezug.pu * (v - umg.v);
+    Umgebungsphase::Rechne(rest, umg.Zeile, umg.v, hIdU, sIdU).Exergien(h, u, s, v, eH, eU);
 
     // Leave the parameters and the root table as after a saturation search at T.
     CalcEOSParameter(T);
@@ -265,31 +255,13 @@ void CalcKoexistenzFunktionen(double T, double& hL, double& hV, double& uL, doub
 
     // Each phase of the equilibrium against the ambient phase of its own kind,
     // or against the only ambient phase there is.
-    double huL = 0, suL = 0, uuL = 0, vuL = 0, huV = 0, suV = 0, uuV = 0, vuV = 0;
-    if (umg.LPhase) {
-        rest.Rechne(0, Bezug.Tu, Bezug.pu, umg.vL);
-        huL = hIdU + rest.h(0);
-        suL = sIdU + rest.s(0);
-        vuL = umg.vL;
-        uuL = huL - Bezug.pu * vuL;
-    }
-    if (umg.VPhase) {
-        rest.Rechne(1, Bezug.Tu, Bezug.pu, umg.vV);
-        huV = hIdU + rest.h(1);
-        suV = sIdU + rest.s(1);
-        vuV = umg.vV;
-        uuV = huV - Bezug.pu * vuV;
-    }
-    if (umg.LPhase && !umg.VPhase) {
-        huV = huL, suV = suL, uuV = uuL, vuV = vuL;
-    } else if (umg.VPhase && !umg.LPhase) {
-        huL = huV, suL = suV, uuL = uuV, vuL = vuV;
-    }
-    const double Tu = Bezug.Tu, pu = Bezug.pu;
-    eHL = (hL - huL) - Tu * (sL - suL);
-    eHV = (hV - huV) - Tu * (sV - suV);
-    eUL = (uL - uuL) - Tu * (sL - suL) + pu * (vL - vuL);
-    eUV = (uV - uuV) - Tu * (sV - suV) + pu * (vV - vuV);
+    Umgebungsphase umgL, umgV;
+    if (umg.LPhase) umgL = Umgebungsphase::Rechne(rest, 0, umg.vL, hIdU, sIdU);
+    if (umg.VPhase) umgV = Umgebungsphase::Rechne(rest, 1, umg.vV, hIdU, sIdU);
+    if (umg.LPhase && !umg.VPhase) umgV = umgL;
+    if (umg.VPhase && !umg.LPhase) umgL = umgV;
+    umgL.Exergien(hL, uL, sL, vL, eHL, eUL);
+    umgV.Exergien(hV, uV, sV, vV, eHV, eUV);
 
     CalcEOSParameter(T);
 }

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/calcfault.h"
-#include "core/cp_seam.h"
 #include "core/eos.h"
 #include "core/state.h"
 #include "core/virial.h"
+#include "core/waermekapazitaet.h"
 
 namespace qirv {
 
@@ -265,7 +265,7 @@ void CalcResidualFunktionen(int Zeile, double T, double p, double v, AblTabelle&
 
     int fehlerCp = 0;
     double cpId = 0;
-    Setze(cpId, [&] { return static_cast<double>(cpIdealgasUeberAnschluss(T, Modell.cpIdGTyp, fehlerCp)); });
+    Setze(cpId, [&] { return static_cast<double>(cpIdealgas(T, Modell.cpIdGTyp, fehlerCp)); });
     if (fehlerCp != 0 || !(cpId > 0)) return;
     const auto& a = Abl[Zeile];
     const double M = AktStoff.Molmasse;

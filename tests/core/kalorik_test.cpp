@@ -9,6 +9,7 @@
 #include "core/residual.h"
 #include "core/saettigung.h"
 #include "core/state.h"
+#include "core/waermekapazitaet.h"
 #include "eos_fixture.h"
 #include "kalorik_fixture.h"
 
@@ -60,7 +61,6 @@ double Integral(F f, double a, double b) {
 }  // namespace
 
 TEST(Idealgas, UserReferenceStateGivesZeroAtToAndPo) {
-    CpAnschluss cp;
     ButanCp();
     Bezug.NormierungsCode = 1;
     Bezug.To = 298.15f;
@@ -82,7 +82,6 @@ TEST(Idealgas, UserReferenceStateGivesZeroAtToAndPo) {
 }
 
 TEST(Idealgas, PolynomialFormsAgreeWithTheIntegralOfCp) {
-    CpAnschluss cp;
     Modell.cpIdGTyp = 1;
     Bezug.NormierungsCode = 1;
     Bezug.To = 250;
@@ -101,7 +100,7 @@ TEST(Idealgas, PolynomialFormsAgreeWithTheIntegralOfCp) {
         id.Rechne(T, p);
         EXPECT_EQ(id.fehler, 0);
         int fc = 0;
-        auto cpT = [&](double t) { return static_cast<double>(TestCpIdealgas(t, 1, fc)); };
+        auto cpT = [&](double t) { return static_cast<double>(cpIdealgas(t, 1, fc)); };
         EXPECT_NEAR(id.cp, cpT(T), 1e-12);
         EXPECT_NEAR(id.h, Integral(cpT, 250, T), 1e-4);
         EXPECT_NEAR(id.s, Integral([&](double t) { return cpT(t) / t; }, 250, T) - R * std::log(p / 100), 1e-7);
@@ -109,7 +108,6 @@ TEST(Idealgas, PolynomialFormsAgreeWithTheIntegralOfCp) {
 }
 
 TEST(Idealgas, SinhCoshForm) {
-    CpAnschluss cp;
     Modell.cpIdGTyp = 2;
     AktStoff.cpIdGSinh.K = {0, 71.34f, 243.0f, 1630.0f, 150.33f, 730.42f};  // n-butane, kJ/(kmol K)
     Bezug.To = 298.15f;
@@ -119,7 +117,7 @@ TEST(Idealgas, SinhCoshForm) {
     id.Rechne(T, p);
     EXPECT_EQ(id.fehler, 0);
     int fc = 0;
-    auto cpT = [&](double t) { return static_cast<double>(TestCpIdealgas(t, 2, fc)); };
+    auto cpT = [&](double t) { return static_cast<double>(cpIdealgas(t, 2, fc)); };
     EXPECT_NEAR(id.h, Integral(cpT, 298.15f, T), 1e-4);
     EXPECT_NEAR(id.s, Integral([&](double t) { return cpT(t) / t; }, 298.15f, T) - R * std::log(p / 101.325), 1e-7);
     // Refused at and below 0.1 K: nothing written.
@@ -136,7 +134,6 @@ TEST(Idealgas, SinhCoshForm) {
 }
 
 TEST(Idealgas, FormationNormalisations) {
-    CpAnschluss cp;
     ButanCp();
     AktStoff.dHBildung = -125790;
     AktStoff.dGBildung = -16570;
@@ -170,7 +167,6 @@ TEST(Idealgas, WithoutModelOnlyTheReferenceValues) {
 }
 
 TEST(ThermoFunktionen, StateAndAmbientAndSaturationLeftBehind) {
-    CpAnschluss cp;
     Substanz(6);
     ButanCp();
     const double T = 350, pLV = SaettigungsDruck(T);
@@ -208,7 +204,6 @@ TEST(ThermoFunktionen, StateAndAmbientAndSaturationLeftBehind) {
 }
 
 TEST(ThermoFunktionen, ExergiesVanishAtTheAmbientState) {
-    CpAnschluss cp;
     for (int code : {6, 16}) {
         Substanz(code);
         ButanCp();
@@ -234,7 +229,6 @@ TEST(ThermoFunktionen, ExergiesVanishAtTheAmbientState) {
 }
 
 TEST(ThermoFunktionen, FailuresOfTheIdealGasPartAndOfTheAmbientState) {
-    CpAnschluss cp;
     Substanz(6);
     Modell.cpIdGTyp = 2;
     AktStoff.cpIdGSinh.K = {0, 71.34f, 243.0f, 1630.0f, 150.33f, 730.42f};
@@ -256,7 +250,6 @@ TEST(ThermoFunktionen, FailuresOfTheIdealGasPartAndOfTheAmbientState) {
 }
 
 TEST(Koexistenz, GibbsEnergiesAgreeOnTheSaturationCurve) {
-    CpAnschluss cp;
     LempeJiTestAnschluss lj;
     for (int code : {2, 4, 5, 6, 7}) {
         Substanz(code);
@@ -285,7 +278,6 @@ TEST(Koexistenz, GibbsEnergiesAgreeOnTheSaturationCurve) {
 }
 
 TEST(Koexistenz, AtTheCriticalPointBothPhasesAreEqual) {
-    CpAnschluss cp;
     Substanz(6);
     ButanCp();
     Koexistenz k;
@@ -300,7 +292,6 @@ TEST(Koexistenz, AtTheCriticalPointBothPhasesAreEqual) {
 }
 
 TEST(Koexistenz, AmbientLiquidAndSaturationFailure) {
-    CpAnschluss cp;
     Substanz(6);
     ButanCp();
     // Ambient state in the liquid: both phases are compared with it.

@@ -9,6 +9,7 @@
 #include "core/saettigung.h"
 #include "core/state.h"
 #include "core/virial.h"
+#include "core/waermekapazitaet.h"
 #include "eos_fixture.h"
 #include "kalorik_fixture.h"
 
@@ -98,7 +99,7 @@ void PruefeMitDifferenzen(const Zustand& z) {
     EXPECT_NEAR(r[5], T * r[0], 1e-9);
     EXPECT_TRUE(nahe(r[6], (rPlus[4] - rMinus[4]) / (2 * hTi), 1e-5, 1e-9)) << r[6];  // d(h_res/R)/dT
     int f = 0;
-    const double cpId = TestCpIdealgas(T, Modell.cpIdGTyp, f);
+    const double cpId = cpIdealgas(T, Modell.cpIdGTyp, f);
     EXPECT_NEAR(r[9], cpId + R * r[6], 1e-9);
     EXPECT_NEAR(r[8], r[9] - T * pT * vT, 1e-5 * r[9]);
     EXPECT_LT(r[8], r[9]);
@@ -110,7 +111,6 @@ void PruefeMitDifferenzen(const Zustand& z) {
 }  // namespace
 
 TEST(ResidualFunktionen, IdealGas) {
-    CpAnschluss cp;
     Substanz(0);
     ButanCp();
     const double T = 350, p = 200, v = R * T / p;
@@ -123,7 +123,7 @@ TEST(ResidualFunktionen, IdealGas) {
     EXPECT_NEAR(t.Abl[1][4], R / p, 1e-15);
     for (int i = 0; i <= 6; ++i) EXPECT_EQ(r[i], 0) << i;
     int f = 0;
-    const double cpId = TestCpIdealgas(T, 1, f);
+    const double cpId = cpIdealgas(T, 1, f);
     EXPECT_NEAR(r[9], cpId, 1e-12);
     EXPECT_NEAR(r[8], cpId - R, 1e-12);
     EXPECT_NEAR(r[7], 0, 1e-15);
@@ -132,7 +132,6 @@ TEST(ResidualFunktionen, IdealGas) {
 }
 
 TEST(ResidualFunktionen, AgreeWithFiniteDifferencesOfTheEquationOfState) {
-    CpAnschluss cp;
     LempeJiTestAnschluss lj;
     for (int code : {2, 3, 4, 5, 6, 7, 8}) {
         Substanz(code);
@@ -154,7 +153,6 @@ TEST(ResidualFunktionen, AgreeWithFiniteDifferencesOfTheEquationOfState) {
 }
 
 TEST(ResidualFunktionen, VirialFormsAgreeWithFiniteDifferences) {
-    CpAnschluss cp;
     for (int code : {10, 11, 13, 14, 15, 16}) {
         Substanz(code);
         ButanCp();
@@ -171,7 +169,6 @@ TEST(ResidualFunktionen, VirialFormsAgreeWithFiniteDifferences) {
 }
 
 TEST(ResidualFunktionen, LempeJiAcrossTheCriticalTemperature) {
-    CpAnschluss cp;
     LempeJiTestAnschluss lj;
     for (int code : {7, 8}) {
         Substanz(code);
@@ -197,7 +194,6 @@ TEST(ResidualFunktionen, LempeJiAcrossTheCriticalTemperature) {
 
 // Independent check: the textbook closed forms of Peng-Robinson.
 TEST(ResidualFunktionen, PengRobinsonTextbookClosedForms) {
-    CpAnschluss cp;
     Substanz(6);
     ButanCp();
     const double Tc = ButanTc, pc = Butanpc, w = ButanOmega;
@@ -290,7 +286,6 @@ TEST(ResidualFunktionen, GoesOnAfterAnArithmeticFailure) {
 }
 
 TEST(ResidualFunktionen, MechanicalCoefficients) {
-    CpAnschluss cp;
     Substanz(6);
     ButanCp();
     const double T = 350, p = 300;
