@@ -204,18 +204,12 @@ TEST(ThermoFunktionen, StateAndAmbientAndSaturationLeftBehind) {
 }
 
 TEST(ThermoFunktionen, ExergiesVanishAtTheAmbientState) {
-    for (int code : {6, 16}) {
+    for (int code : {0, 6, 16}) {
         Substanz(code);
         ButanCp();
         Bezug.Tu = 320;
         Bezug.pu = 150;  // vapour at 320 K
-        double v = R * Bezug.Tu / Bezug.pu + CalcVirialB(code, Bezug.Tu);
-        if (code == 6) {
-            CalcEOSParameter(Bezug.Tu);
-            int n = 0, f = 0;
-            SolveCubicEOS(Bezug.Tu, Bezug.pu, n, f);
-            v = Eos.vLoesung[n == 3 ? 2 : 0];
-        }
+        const double v = Volumen(Bezug.Tu, Bezug.pu, 1);
         Kalorik k;
         k.Rechne(Bezug.Tu, Bezug.pu, v, 1);
         EXPECT_EQ(k.fehler, 0);
@@ -223,7 +217,7 @@ TEST(ThermoFunktionen, ExergiesVanishAtTheAmbientState) {
         EXPECT_NEAR(k.eU, 0, 1e-8) << code;
         // Another state has a positive exergy.
         Kalorik heiss;
-        heiss.Rechne(450, 150, R * 450 / 150 + (code == 16 ? CalcVirialB(16, 450) : 0), 1);
+        heiss.Rechne(450, 150, Volumen(450, 150, 1), 1);
         EXPECT_GT(heiss.eH, 0);
     }
 }
