@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/calcfault.h"
-#include "core/dampfdruck_seam.h"
+#include "core/dampfdruck.h"
 #include "core/eos.h"
 #include "core/state.h"
 
@@ -118,11 +118,7 @@ double pLV_CEOS(double T, double& MaxwellQuotient, double& AOben, double& AUnten
         MaxwellQuotient = 0;
 
         double p = 0;
-        if (Modell.pLVTyp > 0 && pLVGleichungAnschluss) {
-            double Tw = T;
-            bool warnen = false;
-            p = pLVGleichungAnschluss(Tw, Modell.pLVTyp, warnen, Fehler);
-        }
+        if (Modell.pLVTyp > 0) p = pLV_Gleichung(T, Modell.pLVTyp, false, Fehler);
         if (p < 1e-6) p = chk::exp(chk::log(pc) * T / Tc);
 
         const float pcf = chk::to_float(pc);
