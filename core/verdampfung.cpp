@@ -33,6 +33,19 @@ const Messpunkt& AktuellerDatenpunkt() {
 
 void Fehlschlag(int& Fehler) { Fehler = -1; }
 
+// Vapour and liquid root of the equation of state at (T, p); 0 where there is none.
+struct Phasen {
+    double rhoV = 0, rhoL = 0, vV = 0, vL = 0;
+};
+Phasen LoeseTp(double T, double p, int& nLoesungen, double& quotient, double& AOben, double& AUnten) {
+    int gebiet = 0;
+    bool L = false, V = false, f = false;
+    std::string text;
+    Phasen ph;
+    CalcEOS_Tp(T, p, gebiet, L, V, ph.rhoV, ph.rhoL, ph.vV, ph.vL, nLoesungen, quotient, AOben, AUnten, text, f);
+    return ph;
+}
+
 }  // namespace
 
 float CalcDeltaHLVDatenbank(double T, int& Fehler) {
@@ -151,11 +164,8 @@ int32_t CalcDeltaHLV(int Modus, double& T, double& p, int pLVTyp, bool Warnen, d
         case 5:
         case 6: {
             MethodenText = " aktueller Dampfdruckgleichung";
-            int gebiet = 0;
-            bool L = false, V = false, f = false;
-            double rhoV = 0, rhoL = 0, vV = 0, vL = 0;
-            std::string text;
-            CalcEOS_Tp(T, p, gebiet, L, V, rhoV, rhoL, vV, vL, nLoesungen, quotient, AOben, AUnten, text, f);
+            const double rhoV = LoeseTp(T, p, nLoesungen, quotient, AOben, AUnten).rhoV;
+            double rhoL = 0;
             if (Modus == 5) {
                 int fr = 0;
                 rhoL = rhoL_Datenbank(static_cast<float>(T), Warnen, fr);
@@ -181,11 +191,8 @@ int32_t CalcDeltaHLV(int Modus, double& T, double& p, int pLVTyp, bool Warnen, d
         }
         case 7: {
             MethodenText = ModellName(m.EOSNamen, m.EOSTyp);
-            int gebiet = 0;
-            bool L = false, V = false, f = false;
-            double rhoV = 0, rhoL = 0, vV = 0, vL = 0;
-            std::string text;
-            CalcEOS_Tp(T, p, gebiet, L, V, rhoV, rhoL, vV, vL, nLoesungen, quotient, AOben, AUnten, text, f);
+            const Phasen ph = LoeseTp(T, p, nLoesungen, quotient, AOben, AUnten);
+            const double vV = ph.vV, vL = ph.vL;
             if (vV * vL <= 1e-6) {
                 Fehlschlag(Fehler);
                 return 0;
