@@ -1,6 +1,8 @@
 #include "platform/ui/forms.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -35,16 +37,53 @@ int ScreenHeightTwips() {
     return screen ? Twips(screen->geometry().height()) : 0;
 }
 
-int Left(const QWidget* w) { return Twips(w->x()); }
-int Top(const QWidget* w) { return Twips(w->y()); }
-int Width(const QWidget* w) { return Twips(w->width()); }
-int Height(const QWidget* w) { return Twips(w->height()); }
-void SetLeft(QWidget* w, int twips) { w->move(Px(twips), w->y()); }
-void SetTop(QWidget* w, int twips) { w->move(w->x(), Px(twips)); }
-void SetWidth(QWidget* w, int twips) { w->resize(std::max(0, Px(twips)), w->height()); }
-void SetHeight(QWidget* w, int twips) { w->resize(w->width(), std::max(0, Px(twips))); }
+namespace {
+// The twips last set on a widget, kept beside its pixel geometry.
+constexpr const char* kL = "qirvTwipsLeft";
+constexpr const char* kT = "qirvTwipsTop";
+constexpr const char* kW = "qirvTwipsWidth";
+constexpr const char* kH = "qirvTwipsHeight";
+
+// The twips value remembered under `prop` when it still gives `px` (converted
+// by `toPx`), else `px` in twips plus `extra`.
+template <class ToPx>
+int Exact(const QWidget* w, const char* prop, int px, int extra, ToPx toPx) {
+    const QVariant v = w->property(prop);
+    if (v.isValid() && toPx(v.toInt()) == px) return v.toInt();
+    return Twips(px) + extra;
+}
+int Exact(const QWidget* w, const char* prop, int px) {
+    return Exact(w, prop, px, 0, [](int tw) { return Px(tw); });
+}
+int PxSize(int twips) { return std::max(0, Px(twips)); }
+}  // namespace
+
+int Left(const QWidget* w) { return Exact(w, kL, w->x()); }
+int Top(const QWidget* w) { return Exact(w, kT, w->y()); }
+int Width(const QWidget* w) { return Exact(w, kW, w->width()); }
+int Height(const QWidget* w) { return Exact(w, kH, w->height()); }
+void SetLeft(QWidget* w, int twips) {
+    w->setProperty(kL, twips);
+    w->move(Px(twips), w->y());
+}
+void SetTop(QWidget* w, int twips) {
+    w->setProperty(kT, twips);
+    w->move(w->x(), Px(twips));
+}
+void SetWidth(QWidget* w, int twips) {
+    w->setProperty(kW, twips);
+    w->resize(PxSize(twips), w->height());
+}
+void SetHeight(QWidget* w, int twips) {
+    w->setProperty(kH, twips);
+    w->resize(w->width(), PxSize(twips));
+}
 void Move(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Px(left), Px(top), std::max(0, Px(width)), std::max(0, Px(height)));
+    w->setProperty(kL, left);
+    w->setProperty(kT, top);
+    w->setProperty(kW, width);
+    w->setProperty(kH, height);
+    w->setGeometry(Px(left), Px(top), PxSize(width), PxSize(height));
 }
 
 // ---- control values ----------------------------------------------------------
@@ -66,11 +105,16 @@ void SetChecked(QCheckBox* box, bool on) {
 void SetText(QLineEdit* field, const QString& text) {
     if (field->text() != text) field->setText(text);
 }
+// Multi-line fields keep line breaks as LF whatever the text brought (CR LF).
 void SetText(QPlainTextEdit* field, const QString& text) {
-    if (field->toPlainText() != text) field->setPlainText(text);
+    QString lf = text;
+    lf.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (field->toPlainText() != lf) field->setPlainText(lf);
 }
 void SetText(QTextEdit* field, const QString& text) {
-    if (field->toPlainText() != text) field->setPlainText(text);
+    QString lf = text;
+    lf.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (field->toPlainText() != lf) field->setPlainText(lf);
 }
 
 void SetListIndex(QListWidget* list, int index) {
@@ -164,20 +208,25 @@ QWidget* Form::Frame() const {
     return const_cast<Form*>(this);
 }
 
-int Form::Left() const { return Twips(Frame()->x()); }
-int Form::Top() const { return Twips(Frame()->y()); }
+int Form::Left() const { return ui::Left(Frame()); }
+int Form::Top() const { return ui::Top(Frame()); }
 int Form::Width() const {
-    return sub_ ? Twips(sub_->width()) : Twips(width()) + RahmenBreite;
+    if (sub_) return ui::Width(sub_);
+    return Exact(this, kW, width(), RahmenBreite, [](int tw) { return PxSize(tw - RahmenBreite); });
 }
 int Form::Height() const {
-    return sub_ ? Twips(sub_->height()) : Twips(height()) + RahmenHoehe;
+    if (sub_) return ui::Height(sub_);
+    return Exact(this, kH, height(), RahmenHoehe, [](int tw) { return PxSize(tw - RahmenHoehe); });
 }
 
-void Form::SetLeft(int twips) { Frame()->move(Px(twips), Frame()->y()); }
-void Form::SetTop(int twips) { Frame()->move(Frame()->x(), Px(twips)); }
+void Form::SetLeft(int twips) { ui::SetLeft(Frame(), twips); }
+void Form::SetTop(int twips) { ui::SetTop(Frame(), twips); }
 void Form::SetWidth(int twips) { ResizeClient(twips, Height()); }
 void Form::SetHeight(int twips) { ResizeClient(Width(), twips); }
-void Form::Move(int left, int top) { Frame()->move(Px(left), Px(top)); }
+void Form::Move(int left, int top) {
+    ui::SetLeft(Frame(), left);
+    ui::SetTop(Frame(), top);
+}
 void Form::Move(int left, int top, int width, int height) {
     Move(left, top);
     ResizeClient(width, height);
@@ -188,9 +237,12 @@ void Form::ResizeClient(int widthTwips, int heightTwips) {
     if (sub_) {
         // The sub-window is the outer window; a zero size is allowed.
         sub_->setMinimumSize(0, 0);
-        sub_->resize(std::max(0, Px(widthTwips)), std::max(0, Px(heightTwips)));
+        ui::SetWidth(sub_, widthTwips);
+        ui::SetHeight(sub_, heightTwips);
     } else {
-        resize(std::max(0, Px(widthTwips - RahmenBreite)), std::max(0, Px(heightTwips - RahmenHoehe)));
+        setProperty(kW, widthTwips);
+        setProperty(kH, heightTwips);
+        resize(PxSize(widthTwips - RahmenBreite), PxSize(heightTwips - RahmenHoehe));
     }
     // A hidden window gets its resize event only when shown; the handler runs now.
     if (!Visible()) Form_Resize();
@@ -284,6 +336,23 @@ void Form::closeEvent(QCloseEvent* event) {
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!unloaded_) Form_Resize();
+}
+
+void Form::SetCancelButton(QAbstractButton* button) { cancel_ = button; }
+void Form::SetDefaultButton(QAbstractButton* button) { default_ = button; }
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Escape && cancel_) {
+        Press(cancel_);
+        return;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && default_ &&
+        !qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
+        Press(default_);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::changeEvent(QEvent* event) {

@@ -56,6 +56,8 @@ int ScreenWidthTwips();
 int ScreenHeightTwips();
 
 // Geometry of a control in twips, relative to its parent's client area.
+// Widgets snap to whole pixels; a value set here reads back exactly as long as
+// the widget still sits on the pixel it was put on.
 int Left(const QWidget* w);
 int Top(const QWidget* w);
 int Width(const QWidget* w);
@@ -133,6 +135,11 @@ public:
     void SetFocus();
     void ZOrder();
 
+    // Esc anywhere in the window presses the cancel button, Enter the default
+    // button (unless the focus is on another button).
+    void SetCancelButton(QAbstractButton* button);
+    void SetDefaultButton(QAbstractButton* button);
+
     // The outer widget: the MDI sub-window of an MDI child, else the window itself.
     QWidget* Frame() const;
     QMdiSubWindow* SubWindow() const { return sub_; }
@@ -153,6 +160,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Loads the window into `slot`: frame, list of loaded windows, Form_Load.
     void LoadInto(Form** slot);
@@ -166,6 +174,8 @@ private:
     FormKind kind_;
     QMdiSubWindow* sub_ = nullptr;
     Form** slot_ = nullptr;
+    QPointer<QAbstractButton> cancel_;
+    QPointer<QAbstractButton> default_;
     bool unloaded_ = false;
     bool loading_ = false;
 };

@@ -127,18 +127,22 @@ TEST_F(FormsTest, PositionsBeyondSixteenBitsSurviveUnloadAndLoad) {
     EXPECT_EQ(storedPos.Left, 52110);
     EXPECT_EQ(storedPos.Top, 45000);
     EXPECT_EQ(ToolBox::Instance().Left(), 52110);
-    // Positions snap to whole pixels, as on the classic desktop.
+    // A value set reads back exactly while the window stays on its pixel;
+    // a window moved on screen reports its pixel position in twips.
     ToolBox::Instance().SetLeft(52100);
-    EXPECT_EQ(ToolBox::Instance().Left(), 52095);
+    EXPECT_EQ(ToolBox::Instance().Left(), 52100);
+    ToolBox::Instance().move(100, 7);
+    EXPECT_EQ(ToolBox::Instance().Left(), 1500);
+    EXPECT_EQ(ToolBox::Instance().Top(), 105);
 }
 
 TEST_F(FormsTest, GeometryIsTheOuterWindowInTwips) {
     auto& win = ModalWindow::Instance();
-    win.Move(300, 450, 5520, 6000);
-    EXPECT_EQ(win.Width(), 5520);
-    EXPECT_EQ(win.Height(), 6000);
-    EXPECT_EQ(win.width(), Px(5520 - RahmenBreite));
-    EXPECT_EQ(win.height(), Px(6000 - RahmenHoehe));
+    win.Move(300, 450, 5500, 5600);
+    EXPECT_EQ(win.Width(), 5500);
+    EXPECT_EQ(win.Height(), 5600);
+    EXPECT_EQ(win.width(), Px(5500 - RahmenBreite));
+    EXPECT_EQ(win.height(), Px(5600 - RahmenHoehe));
 
     auto& child = ChildWindow::Instance();
     child.Move(0, 0, 0, 0);

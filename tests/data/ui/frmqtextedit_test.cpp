@@ -1,0 +1,115 @@
+#include "data/ui/frmqtextedit.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "core/fensterpos.h"
+#include "core/textfenster.h"
+#include "platform/forms.h"
+
+namespace qirv {
+namespace {
+
+class TextFensterTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetzeStartPositionen(20505); }
+    void TearDown() override {
+        frmQTextEdit::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(TextFensterTest, TheTwoLayoutsTakeTheirSizeAndStartPosition) {
+    struct Fall {
+        int modus;
+        int breite, hoehe, links, oben, textHoehe;
+    };
+    const Fall faelle[] = {
+        {0, 5500, 6000, 5260, 60, 6000 - 2400},
+        {1, 8500, 7000, 10252 - 4300, 100, 7000 - 1380},
+    };
+    for (const auto& f : faelle) {
+        TextFenster.TextEditModus = f.modus;
+        auto& w = frmQTextEdit::Instance();
+        EXPECT_EQ(w.Width(), f.breite) << f.modus;
+        EXPECT_EQ(w.Height(), f.hoehe) << f.modus;
+        EXPECT_EQ(w.Left(), f.links) << f.modus;
+        EXPECT_EQ(w.Top(), f.oben) << f.modus;
+        EXPECT_EQ(ui::Height(w.txtEditText), f.textHoehe) << f.modus;
+        EXPECT_EQ(ui::Width(w.txtEditText), f.breite - 296) << f.modus;
+        EXPECT_EQ(ui::Top(w.cmdClose), f.hoehe - 1170) << f.modus;
+        EXPECT_EQ(w.txtEditText->palette().color(QPalette::Base), QColor(255, 255, 0xC0)) << f.modus;
+        EXPECT_FALSE(w.Visible());
+        frmQTextEdit::UnloadDefault();
+    }
+}
+
+TEST_F(TextFensterTest, ALowWindowKeepsHalfAnInchOfText) {
+    TextFenster.TextEditModus = 0;
+    auto& w = frmQTextEdit::Instance();
+    w.SetHeight(2850);
+    EXPECT_EQ(ui::Height(w.txtEditText), 500);
+    w.SetHeight(4500);
+    EXPECT_EQ(ui::Height(w.txtEditText), 2100);
+}
+
+TEST_F(TextFensterTest, OnlyTheSynonymLayoutRemembersItsPosition) {
+    TextFenster.TextEditModus = 1;
+    frmQTextEdit::Instance().Move(3000, 3000);
+    ui::Press(frmQTextEdit::Instance().cmdClose);
+    EXPECT_FALSE(platform::IsFormLoaded("frmQTextEdit"));
+    EXPECT_EQ(FensterPos.PosTextEdit.Left, 5260);
+    EXPECT_EQ(FensterPos.PosTextEdit2.Left, 10252 - 4300);
+    EXPECT_EQ(FensterPos.PosTextEdit2.Top, 100);
+    EXPECT_EQ(frmQTextEdit::Instance().Left(), 10252 - 4300) << "the next status opens at the start";
+    frmQTextEdit::UnloadDefault();
+
+    TextFenster.TextEditModus = 0;
+    frmQTextEdit::Instance().Move(1500, 2250);
+    frmQTextEdit::Instance().Show();
+    QTest::keyClick(&frmQTextEdit::Instance(), Qt::Key_Escape);
+    EXPECT_FALSE(platform::IsFormLoaded("frmQTextEdit"));
+    EXPECT_EQ(FensterPos.PosTextEdit.Left, 1500);
+    EXPECT_EQ(FensterPos.PosTextEdit.Top, 2250);
+}
+
+// The way the synonym list opens: close a previous window first, so each
+// opening gets a fresh one whose load handler clears the information text.
+TEST_F(TextFensterTest, PressingCloseFirstGivesAFreshWindowEachTime) {
+    TextFenster.TextEditModus = 0;
+    for (int i = 0; i < 2; ++i) {
+        ui::Press(frmQTextEdit::Instance().cmdClose);
+        auto& w = frmQTextEdit::Instance();
+        EXPECT_TRUE(w.txtEditInfo->toPlainText().isEmpty()) << i;
+        const std::string text = "WASSER\r\nH2O\r\nDIHYDROGENOXID";
+        ui::SetTop(w.txtEditText, 1040);
+        ui::SetHeight(w.txtEditText, std::min(240 * iZeilen(text), 9500));
+        ui::SetText(w.txtEditInfo, "Wasser");
+        ui::SetText(w.txtEditText, QString::fromStdString(text));
+        w.SetHeight(ui::Height(w.txtEditText) + 2400);
+        w.Show();
+        EXPECT_EQ(w.txtEditText->document()->blockCount(), 3);
+        EXPECT_TRUE(w.Visible());
+    }
+}
+
+TEST_F(TextFensterTest, TheProjectStatusIsShownModalUntilClosed) {
+    TextFenster.TextEditModus = 1;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        modal = frmQTextEdit::Instance().isModal();
+        QTest::mouseClick(frmQTextEdit::Instance().cmdClose, Qt::LeftButton);
+    });
+    auto& w = frmQTextEdit::Instance();
+    w.txtEditInfo->hide();
+    w.SetCaption(" Info Projekt-Status ");
+    w.ShowModal();
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(platform::IsFormLoaded("frmQTextEdit"));
+}
+
+}  // namespace
+}  // namespace qirv
