@@ -1,0 +1,166 @@
+#include "core/helpers.h"
+
+#include <cctype>
+#include <ctime>
+#include <filesystem>
+#include <vector>
+
+#include "core/state.h"
+#include "platform/services.h"
+
+namespace fs = std::filesystem;
+
+namespace qirv {
+namespace {
+
+// The characters of a UTF-8 text, each as its own byte sequence.
+std::vector<std::string_view> Zeichen(std::string_view s) {
+    std::vector<std::string_view> z;
+    for (size_t i = 0; i < s.size();) {
+        size_t n = 1;
+        while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+        z.push_back(s.substr(i, n));
+        i += n;
+    }
+    return z;
+}
+
+std::string Verbinde(const std::vector<std::string_view>& z, size_t von, size_t bis) {
+    std::string s;
+    for (size_t i = von; i < bis && i < z.size(); ++i) s += z[i];
+    return s;
+}
+
+bool IstTrenner(std::string_view c) { return c == "\\" || c == "/"; }
+
+bool GleichOhneFall(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string LoescheZeichen(std::string_view s, int Pos, int Anzahl) {
+    if (Pos < 1) Pos = 1;
+    if (Anzahl < 0) Anzahl = 0;
+    const auto z = Zeichen(s);
+    const size_t von = static_cast<size_t>(Pos - 1);
+    if (von >= z.size()) return std::string(s);
+    return Verbinde(z, 0, von) + Verbinde(z, von + static_cast<size_t>(Anzahl), z.size());
+}
+
+std::string EntferneLeerzeichen(std::string_view s) {
+    std::string r;
+    for (char c : s)
+        if (c != ' ') r += c;
+    return r;
+}
+
+std::string ProgrammPfad(std::string_view name) {
+    std::string p(name);
+    if (p.find_first_of("\\/") == std::string::npos && !Prog.ProgrammVerzeichnis.empty())
+        p = Prog.ProgrammVerzeichnis + "/" + p;
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    std::error_code ec;
+    if (p.empty() || fs::exists(p, ec)) return p;
+    const fs::path pfad(p);
+    const fs::path ordner = pfad.has_parent_path() ? pfad.parent_path() : fs::path(".");
+    const std::string gesucht = pfad.filename().string();
+    for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (GleichOhneFall(n, gesucht)) return (pfad.has_parent_path() ? pfad.parent_path() / n : fs::path(n)).string();
+    }
+    return p;
+}
+
+bool DateiExistiert(std::string_view name) {
+    if (name.empty()) return false;
+    try {
+        const fs::path p(ProgrammPfad(name));
+        if (p.filename().string().starts_with(".")) return false;
+        std::error_code ec;
+        return fs::is_regular_file(p, ec);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool PruefeZifferTaste(int& KeyAscii) {
+    const int k = KeyAscii;
+    if (k >= '0' && k <= '9') return true;
+    switch (k) {
+        case 'E':
+        case 'e':
+        case '-':
+        case '.':
+        case 13:
+        case 8:
+        case 127: return true;
+        case ',':
+            KeyAscii = '.';
+            return true;
+        default: return false;
+    }
+}
+
+void SetHourglass() {
+    auto& s = SanduhrStatus;
+    auto* cursor = platform::Svc().cursor;
+    ++s.SanduhrZaehler;
+    if (s.SanduhrZaehler == 1) s.SanduhrZeigerAlt = static_cast<int16_t>(cursor->AppPointer());
+    if (cursor->AppPointer() != platform::PointerHourglass) cursor->SetAppPointer(platform::PointerHourglass);
+}
+
+void ResetHourglass() {
+    auto& s = SanduhrStatus;
+    --s.SanduhrZaehler;
+    if (s.SanduhrZaehler < 1) platform::Svc().cursor->SetAppPointer(s.SanduhrZeigerAlt);
+}
+
+std::string GetNewCSVFileName(std::string_view yymmdd) {
+    SetAppPathAsCurDir();
+    for (int nr = 1; nr <= 99; ++nr) {
+        std::string name(yymmdd);
+        if (nr < 10) name += '0';
+        name += std::to_string(nr) + ".CSV";
+        if (!DateiExistiert(name)) return name;
+    }
+    return "";
+}
+
+std::string GetNewCSVFileName() {
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&jetzt, &t);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%y%m%d", &t);
+    return GetNewCSVFileName(buf);
+}
+
+// The drive part kept in front of "..." is "X:\" for a path with a drive letter,
+// the root separator for a path from the root, and else (as for a drive
+// letter) the first three characters.
+std::string KuerzePfad(std::string_view Pfad, int MaxLen) {
+    const auto z = Zeichen(Pfad);
+    const int L = static_cast<int>(z.size());
+    if (L <= MaxLen) return std::string(Pfad);
+    int vorn = 3;
+    if (L >= 3 && z[1] == ":" && IstTrenner(z[2])) vorn = 3;
+    else if (IstTrenner(z[0])) vorn = 1;
+    const std::string kopf = Verbinde(z, 0, vorn) + "...";
+    for (int i = std::max(L - MaxLen + vorn + 3, 1); i <= L; ++i)
+        if (IstTrenner(z[i - 1])) return kopf + Verbinde(z, i - 1, z.size());
+    return kopf;
+}
+
+void SetAppPathAsCurDir() { fs::current_path(Prog.ProgrammVerzeichnis); }
+
+std::string DateiNameAusPfad(std::string_view Pfad) {
+    const size_t p = Pfad.find_last_of("\\/");
+    return std::string(p == std::string_view::npos ? Pfad : Pfad.substr(p + 1));
+}
+
+}  // namespace qirv

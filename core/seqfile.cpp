@@ -1,0 +1,220 @@
+#include "core/seqfile.h"
+
+#include <cerrno>
+#include <cmath>
+#include <filesystem>
+
+#include "core/calcfault.h"
+#include "core/cp1252.h"
+#include "core/numtext.h"
+
+namespace qirv {
+namespace {
+
+std::string OhneBlank(std::string s) {
+    if (!s.empty() && s[0] == ' ') s.erase(0, 1);
+    return s;
+}
+
+[[noreturn]] void Fehler(int nummer) {
+    switch (nummer) {
+        case 6: throw DateiFehler(6, "Überlauf");
+        case 13: throw DateiFehler(13, "Typen unverträglich");
+        case 53: throw DateiFehler(53, "Datei nicht gefunden");
+        case 61: throw DateiFehler(61, "Datenträger voll");
+        case 62: throw DateiFehler(62, "Einlesen hinter Dateiende");
+        case 70: throw DateiFehler(70, "Zugriff verweigert");
+        case 76: throw DateiFehler(76, "Pfad nicht gefunden");
+        default: throw DateiFehler(75, "Fehler beim Zugriff auf Pfad/Datei");
+    }
+}
+
+[[noreturn]] void OeffnenFehlgeschlagen(const std::string& pfad, int err, bool lesen) {
+    std::error_code ec;
+    const auto ordner = std::filesystem::path(pfad).parent_path();
+    const bool ordnerDa = ordner.empty() || std::filesystem::is_directory(ordner, ec);
+    if (err == ENOENT || err == ENOTDIR) Fehler(lesen && ordnerDa ? 53 : 76);
+    if (err == EACCES || err == EROFS || err == EPERM) Fehler(70);
+    if (err == ENOSPC) Fehler(61);
+    Fehler(75);
+}
+
+bool IstZahlText(std::string_view t) {
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    int ziffern = 0;
+    bool punkt = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9') ++ziffern;
+        else if (t[i] == '.' && !punkt) punkt = true;
+        else break;
+    }
+    if (ziffern == 0) return false;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        const size_t start = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        if (i == start) return false;
+    }
+    return i == t.size();
+}
+
+}  // namespace
+
+SeqItem::SeqItem(double x) : text_(OhneBlank(Str(x))) {}
+SeqItem::SeqItem(float x) : text_(OhneBlank(Str(x))) {}
+
+// ---------------------------------------------------------------------------
+
+SeqWriter::SeqWriter(const std::string& pfad) : pfad_(pfad) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(pfad, ec)) Fehler(75);
+    f_ = std::fopen(pfad.c_str(), "wb");
+    if (!f_) OeffnenFehlgeschlagen(pfad, errno, false);
+}
+
+SeqWriter::~SeqWriter() {
+    if (f_) std::fclose(f_);
+}
+
+void SeqWriter::Schreibe(const std::string& bytes) {
+    if (!f_) Fehler(75);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size()) Fehler(errno == ENOSPC ? 61 : 75);
+}
+
+void SeqWriter::PrintZeile(std::string_view text) { Schreibe(Utf8ToCp1252(text) + "\r\n"); }
+
+void SeqWriter::WriteZeile(std::initializer_list<SeqItem> items) {
+    std::string zeile;
+    for (const auto& item : items) {
+        if (&item != items.begin()) zeile += ',';
+        zeile += item.Text();
+    }
+    Schreibe(Utf8ToCp1252(zeile) + "\r\n");
+}
+
+void SeqWriter::Close() {
+    if (!f_) return;
+    std::FILE* f = f_;
+    f_ = nullptr;
+    const bool ok = std::fflush(f) == 0;
+    const int err = errno;
+    if (std::fclose(f) != 0 || !ok) Fehler(err == ENOSPC ? 61 : 75);
+}
+
+// ---------------------------------------------------------------------------
+
+SeqReader::SeqReader(const std::string& pfad) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(pfad, ec)) Fehler(75);
+    std::FILE* f = std::fopen(pfad.c_str(), "rb");
+    if (!f) OeffnenFehlgeschlagen(pfad, errno, true);
+    char buf[8192];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) daten_.append(buf, n);
+    const bool fehler = std::ferror(f);
+    std::fclose(f);
+    if (fehler) Fehler(75);
+}
+
+void SeqReader::VerlangeDaten() const {
+    if (Eof()) Fehler(62);
+}
+
+bool SeqReader::AmZeilenende() const { return pos_ < daten_.size() && (daten_[pos_] == '\r' || daten_[pos_] == '\n'); }
+
+void SeqReader::UeberspringeLeer() {
+    while (pos_ < daten_.size() && (daten_[pos_] == ' ' || daten_[pos_] == '\t')) ++pos_;
+}
+
+// After an item: blanks, then one "," or one line end belong to it.
+void SeqReader::NachItem() {
+    UeberspringeLeer();
+    if (pos_ < daten_.size() && daten_[pos_] == ',') ++pos_;
+    else UeberspringeZeilenende();
+}
+
+void SeqReader::UeberspringeZeilenende() {
+    if (pos_ < daten_.size() && daten_[pos_] == '\r') ++pos_;
+    else if (pos_ < daten_.size() && daten_[pos_] == '\n') ++pos_;
+    else return;
+    if (pos_ < daten_.size() && daten_[pos_] == '\n' && daten_[pos_ - 1] == '\r') ++pos_;
+}
+
+std::string SeqReader::LineInput() {
+    VerlangeDaten();
+    const size_t start = pos_;
+    while (pos_ < daten_.size() && !AmZeilenende()) ++pos_;
+    std::string zeile = daten_.substr(start, pos_ - start);
+    UeberspringeZeilenende();
+    return Cp1252ToUtf8(zeile);
+}
+
+std::string SeqReader::InputText() {
+    VerlangeDaten();
+    UeberspringeLeer();
+    std::string item;
+    if (pos_ < daten_.size() && daten_[pos_] == '"') {
+        ++pos_;
+        const size_t start = pos_;
+        while (pos_ < daten_.size() && daten_[pos_] != '"' && !AmZeilenende()) ++pos_;
+        item = daten_.substr(start, pos_ - start);
+        if (pos_ < daten_.size() && daten_[pos_] == '"') ++pos_;
+        // Anything between the closing quote and the delimiter is dropped.
+        UeberspringeLeer();
+        while (pos_ < daten_.size() && daten_[pos_] != ',' && !AmZeilenende()) ++pos_;
+    } else {
+        const size_t start = pos_;
+        while (pos_ < daten_.size() && daten_[pos_] != ',' && !AmZeilenende()) ++pos_;
+        item = daten_.substr(start, pos_ - start);
+        while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
+    }
+    NachItem();
+    return Cp1252ToUtf8(item);
+}
+
+double SeqReader::InputZahl() {
+    VerlangeDaten();
+    UeberspringeLeer();
+    std::string item;
+    if (pos_ < daten_.size() && daten_[pos_] == '"') {
+        item = InputText();
+    } else {
+        const size_t start = pos_;
+        while (pos_ < daten_.size() && daten_[pos_] != ',' && daten_[pos_] != ' ' && daten_[pos_] != '\t' &&
+               !AmZeilenende())
+            ++pos_;
+        item = daten_.substr(start, pos_ - start);
+        NachItem();
+    }
+    if (item.empty()) return 0;
+    if (!IstZahlText(item)) Fehler(13);
+    try {
+        return Val(item);
+    } catch (const CalcFault&) {
+        Fehler(6);
+    }
+}
+
+int32_t SeqReader::InputLong() {
+    const double x = InputZahl();
+    try {
+        return chk::clng(x);
+    } catch (const CalcFault&) {
+        Fehler(6);
+    }
+}
+
+int16_t SeqReader::InputInt() {
+    const double x = InputZahl();
+    try {
+        return chk::cint(x);
+    } catch (const CalcFault&) {
+        Fehler(6);
+    }
+}
+
+bool SeqReader::InputWahrheit() { return InputLong() == -1; }
+
+}  // namespace qirv

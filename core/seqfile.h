@@ -1,0 +1,101 @@
+#pragma once
+// The program's own text files in the classic sequential style:
+//  - plain text lines ("Print"): written as they are;
+//  - delimited lines ("Write"): items separated by ",", text in double quotes,
+//    numbers with "." and no leading blank (".5", "-273.15", "1E-05"), truth
+//    values as -1 and 0;
+//  - reading item by item regardless of line structure ("Input"), or whole lines.
+// Lines end with CR LF when written; CR LF, LF or a lone CR end a line when read.
+// Files are Windows-1252; texts given and returned are UTF-8.
+// Failures throw DateiFehler, whose text is the message the program shows.
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace qirv {
+
+class DateiFehler : public std::runtime_error {
+public:
+    // Numbers of the classic runtime: 6 overflow, 13 type mismatch, 53 file not
+    // found, 61 disk full, 62 input past end of file, 70 permission denied,
+    // 75 path/file access error, 76 path not found.
+    DateiFehler(int nummer, const std::string& text) : std::runtime_error(text), nummer_(nummer) {}
+    int Nummer() const { return nummer_; }
+
+private:
+    int nummer_;
+};
+
+// One item of a delimited line.
+class SeqItem {
+public:
+    SeqItem(const char* text) : text_(Quote(text)) {}
+    SeqItem(const std::string& text) : text_(Quote(text)) {}
+    SeqItem(std::string_view text) : text_(Quote(text)) {}
+    SeqItem(double x);  // up to 15 significant digits
+    SeqItem(float x);   // up to 7 significant digits
+    SeqItem(int x) : text_(std::to_string(x)) {}
+    SeqItem(bool b) : text_(b ? "-1" : "0") {}
+    const std::string& Text() const { return text_; }
+
+private:
+    static std::string Quote(std::string_view t) { return "\"" + std::string(t) + "\""; }
+    std::string text_;
+};
+
+class SeqWriter {
+public:
+    // Creates the file (an existing one is replaced).
+    explicit SeqWriter(const std::string& pfad);
+    ~SeqWriter();
+    SeqWriter(const SeqWriter&) = delete;
+    SeqWriter& operator=(const SeqWriter&) = delete;
+
+    // A plain text line.
+    void PrintZeile(std::string_view text = {});
+    // A delimited line: the items joined by ",".
+    void WriteZeile(std::initializer_list<SeqItem> items);
+    // Writes what is pending and closes; reports a failed write.
+    void Close();
+
+private:
+    void Schreibe(const std::string& bytes);
+    std::FILE* f_ = nullptr;
+    std::string pfad_;
+};
+
+class SeqReader {
+public:
+    // Opens the file for reading (it is read whole; the program's files are small).
+    explicit SeqReader(const std::string& pfad);
+
+    bool Eof() const { return pos_ >= daten_.size(); }
+
+    // The rest of the current line, without its line end.
+    std::string LineInput();
+    // One item as text: a quoted text up to its closing quote, otherwise up to the
+    // next "," or line end with surrounding blanks removed.
+    std::string InputText();
+    // One numeric item: it ends at a ",", blank or line end; an empty item is 0,
+    // anything that is not a number throws "type mismatch".
+    double InputZahl();
+    // A numeric item rounded to a 16-bit / 32-bit integer, halves to even.
+    int16_t InputInt();
+    int32_t InputLong();
+    // A truth value: true only for -1.
+    bool InputWahrheit();
+
+private:
+    void UeberspringeLeer();
+    bool AmZeilenende() const;
+    void NachItem();
+    void UeberspringeZeilenende();
+    void VerlangeDaten() const;
+    std::string daten_;  // Windows-1252 bytes
+    size_t pos_ = 0;
+};
+
+}  // namespace qirv
