@@ -1,0 +1,209 @@
+#include "data/datenbank.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/state.h"
+#include "data/seams.h"
+#include "data/textwerkzeug.h"
+#include "platform/services.h"
+
+namespace qirv {
+namespace {
+
+constexpr size_t ListenNameBreite = 107;
+constexpr size_t ListenFormelBreite = 12;
+
+// The list's name: zero bytes become blanks, trimmed, padded to the list width.
+template <size_t N>
+std::string ListenName(const TextFeld<N>& name) {
+    std::string b(name.b.data(), N);
+    std::replace(b.begin(), b.end(), '\0', ' ');
+    return text::PadRechts(text::Trim(FeldTextBytes(b)), ListenNameBreite);
+}
+
+int64_t DateiGroesse(std::FILE* f) {
+    if (std::fseek(f, 0, SEEK_END) != 0) return -1;
+    const long n = std::ftell(f);
+    return n < 0 ? -1 : static_cast<int64_t>(n);
+}
+
+bool LeseBytes(std::FILE* f, int64_t pos, char* buf, size_t n) {
+    if (std::fseek(f, static_cast<long>(pos), SEEK_SET) != 0) return false;
+    return std::fread(buf, 1, n, f) == n;
+}
+
+// The new list, built completely before it replaces the list in use.
+struct NeueListe {
+    std::vector<int16_t> nr;
+    std::vector<std::string> formel, name, cas;
+};
+
+template <class Satz>
+bool LeseListe(std::FILE* f, int n, NeueListe& l) {
+    std::string bytes(static_cast<size_t>(n) * Satz::Laenge, '\0');
+    if (!LeseBytes(f, Satz::Laenge, bytes.data(), bytes.size())) return false;
+    l.nr.assign(n + 1, 0);
+    l.formel.assign(n + 1, {});
+    l.name.assign(n + 1, {});
+    l.cas.assign(n + 1, {});
+    Satz s;
+    for (int i = 1; i <= n; ++i) {
+        Dekodiere(bytes.data() + static_cast<size_t>(i - 1) * Satz::Laenge, s);
+        l.formel[i] = FeldTextBytes(std::string_view(s.Formel.b.data(), ListenFormelBreite));
+        l.name[i] = ListenName(s.Name);
+        l.nr[i] = s.Nummer;
+        l.cas[i] = FeldText(s.CAS);
+    }
+    return true;
+}
+
+template <class Satz>
+bool LeseSatzVon(int64_t nr, Satz& satz) {
+    if (Bank.DatenbankTyp != Satz::Typ || !Bank.Datei) return false;
+    if (nr < 1 || nr > Bank.SatzAnzahl) return false;
+    char buf[Satz::Laenge];
+    if (!LeseBytes(Bank.Datei.get(), (nr - 1) * Satz::Laenge, buf, Satz::Laenge)) return false;
+    Dekodiere(buf, satz);
+    return true;
+}
+
+}  // namespace
+
+int SatzLaengeVon(int typ) {
+    if (typ == 7) return StoffSatzQ07::Laenge;
+    if (typ == 6) return StoffSatzQ06::Laenge;
+    return 0;
+}
+
+std::string PfadImProgrammVerzeichnis(const std::string& datei) {
+    if (datei.find('/') != std::string::npos) return datei;
+    return (std::filesystem::path(Prog.ProgrammVerzeichnis) / datei).string();
+}
+
+void DimensioniereStoffListen() {
+    const size_t n = static_cast<size_t>(std::max(Bank.AnzahlStoffe, 0)) + 1;
+    Bank.StoffNrListe.assign(n, 0);
+    Bank.FormelListe.assign(n, {});
+    Bank.StoffListe.assign(n, {});
+    Bank.CASListe.assign(n, {});
+}
+
+void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler) {
+    Leer = false;
+    Fehler = false;
+    const int laenge = SatzLaengeVon(typ);
+    const std::string pfad = PfadImProgrammVerzeichnis(datei);
+    std::error_code ec;
+    if (datei.empty() || !std::filesystem::is_regular_file(pfad, ec)) {
+        Leer = true;
+        return;
+    }
+    if (laenge == 0) {
+        Fehler = true;
+        return;
+    }
+    OffeneDatei neu(std::fopen(pfad.c_str(), "rb"));
+    if (!neu) {
+        Fehler = true;
+        return;
+    }
+    const int64_t groesse = DateiGroesse(neu.get());
+    if (groesse == 0) {  // nothing in it: no substance
+        Leer = true;
+        return;
+    }
+    std::string kopf(static_cast<size_t>(laenge), '\0');
+    if (groesse < 0 || !LeseBytes(neu.get(), 0, kopf.data(), kopf.size())) {
+        Fehler = true;
+        return;
+    }
+    int16_t n = 0;
+    if (typ == 7) {
+        StoffSatzQ07 k;
+        Dekodiere(kopf.data(), k);
+        n = k.Nummer;
+    } else {
+        StoffSatzQ06 k;
+        Dekodiere(kopf.data(), k);
+        n = k.Nummer;
+    }
+    if (n < 1) {
+        Leer = true;
+        return;
+    }
+    // The count is checked against the file before anything is allocated: a
+    // truncated file is a read error and the database in use stays.
+    if (groesse < (static_cast<int64_t>(n) + 1) * laenge) {
+        Fehler = true;
+        return;
+    }
+    NeueListe l;
+    const bool gelesen = typ == 7 ? LeseListe<StoffSatzQ07>(neu.get(), n, l) : LeseListe<StoffSatzQ06>(neu.get(), n, l);
+    if (!gelesen) {
+        Fehler = true;
+        return;
+    }
+
+    // Only now is the previous database given up.
+    Bank.Datei = std::move(neu);
+    Bank.DatenbankTyp = typ;
+    Bank.SatzLaenge = laenge;
+    Bank.SatzAnzahl = groesse / laenge;
+    Bank.DatenbankGeladen = true;
+    (typ == 7 ? Bank.PfadDatenbankQ07 : Bank.PfadDatenbankQ06) = datei;
+    Bank.AnzahlStoffe = n;
+    Bank.StoffNrListe = std::move(l.nr);
+    Bank.FormelListe = std::move(l.formel);
+    Bank.StoffListe = std::move(l.name);
+    Bank.CASListe = std::move(l.cas);
+
+    if (DatenSeams.AktualisiereBankAnzeige) DatenSeams.AktualisiereBankAnzeige();
+}
+
+void DatenbankOeffnen(int typ, bool& Fehler) {
+    using namespace platform;
+    Fehler = false;
+    if (typ != 6 && typ != 7) {
+        Fehler = true;
+        return;
+    }
+    const std::string art = typ == 6 ? "*.Q06" : "*.Q07";
+    FileDialogRequest req;
+    req.save = false;
+    req.initDir = Prog.ProgrammVerzeichnis;
+    req.fileName = typ == 6 ? Bank.PfadDatenbankQ06 : Bank.PfadDatenbankQ07;
+    req.defaultExt = art;
+    req.filter = "Datenbank (" + art + "|" + art;
+    req.title = "Datenbank " + art + " laden (" + Bank.LetzterDatenbankPfad + ")";
+    req.fileMustExist = true;
+    const FileDialogResult res = Svc().fileDialog->Show(req);
+    if (res.cancelled || res.path.empty()) {
+        Fehler = true;
+        return;
+    }
+    const std::string name = res.path;
+
+    bool leer = false;
+    LadeDatenbank(typ, name, leer, Fehler);
+    if (Fehler || leer) {
+        if (Bank.DatenbankGeladen) {
+            MsgBox("Datenbank " + name + " im QIRV-Verzeichnis nicht gefunden bzw. leer.\n"
+                   "Bereits geladene Datenbank wird weiter verwendet.",
+                   vbExclamation, "Warnung");
+        } else {
+            MsgBox("Datenbank " + name + " nicht gefunden bzw. leer", vbCritical, "Ausführung nicht möglich");
+        }
+        Fehler = true;
+        return;
+    }
+    // The path keeps its folder; the choice window shows only the file name.
+    if (DatenSeams.StoffWahlDatenbank)
+        DatenSeams.StoffWahlDatenbank(std::filesystem::path(name).filename().string());
+    Bank.LetzterDatenbankPfad = name;
+}
+
+bool LeseSatz(int64_t nr, StoffSatzQ07& satz) { return LeseSatzVon(nr, satz); }
+bool LeseSatz(int64_t nr, StoffSatzQ06& satz) { return LeseSatzVon(nr, satz); }
+
+}  // namespace qirv

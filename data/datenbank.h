@@ -1,0 +1,92 @@
+#pragma once
+// The substance database in use: opening a *.Q07 / *.Q06 file, the substance
+// list built from it, and making one of its substances current.
+//
+// The database file stays open while it is in use so that the record of a
+// chosen substance can be read by number; substance i of the list is record
+// i + 1 of the file. DatenbankTyp always names the kind of the file that is
+// actually open (0 when none): only a successful load changes it.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/statereset.h"
+#include "data/stoffsatz.h"
+
+namespace qirv {
+
+// The open database file (closed on destruction and by the state reset of the tests).
+class OffeneDatei {
+public:
+    OffeneDatei() = default;
+    explicit OffeneDatei(std::FILE* f) : f_(f) {}
+    std::FILE* get() const { return f_.get(); }
+    explicit operator bool() const { return f_ != nullptr; }
+    void schliessen() { f_.reset(); }
+
+private:
+    struct Schliesser {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, Schliesser> f_;
+};
+
+struct Datenbankzustand {
+    int DatenbankTyp = 0;                 // 6 (*.Q06), 7 (*.Q07), 0 none open
+    std::string DatenbankName;            // display name (set by the main window)
+    std::string PfadDatenbankQ06;         // path of the loaded database of each kind, "" when none
+    std::string PfadDatenbankQ07;
+    bool DatenbankGeladen = false;
+    std::string LetzterDatenbankPfad;     // last database opened through the dialog
+
+    // The substance list, entries 1..AnzahlStoffe (element 0 unused).
+    int AnzahlStoffe = 0;
+    std::vector<int16_t> StoffNrListe = std::vector<int16_t>(1);
+    std::vector<std::string> FormelListe = std::vector<std::string>(1);  // 12 characters
+    std::vector<std::string> StoffListe = std::vector<std::string>(1);   // 107 characters, blank-padded
+    std::vector<std::string> CASListe = std::vector<std::string>(1);     // 12 characters
+
+    // The last record read of each kind (the database editor reads them).
+    StoffSatzQ06 RecQ06;
+    StoffSatzQ07 RecQ07;
+
+    OffeneDatei Datei;      // the open database file
+    int SatzLaenge = 0;     // its record length
+    int64_t SatzAnzahl = 0; // records the file holds (header included)
+};
+QIRV_STATE(Datenbankzustand, Bank)
+
+// Record lengths by kind; 0 for any other kind.
+int SatzLaengeVon(int typ);
+
+// Sizes the four list arrays to 1..AnzahlStoffe, discarding their contents.
+void DimensioniereStoffListen();
+
+// Opens database `datei` of kind `typ` (6 or 7) and fills the substance list.
+// Leer: missing file or a count below 1; Fehler: read error (a file shorter than
+// its count says included). In both cases the database in use stays as it was.
+// A name without folder is taken in the program directory.
+void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler);
+
+// File dialog for a database of kind `typ` (6 or 7), then LadeDatenbank with the
+// messages of a failed load. Fehler: cancelled or failed; the database in use
+// (and DatenbankTyp) stay unchanged then.
+void DatenbankOeffnen(int typ, bool& Fehler);
+
+// Reads record `nr` (1 = header) of the open database. False when no database of
+// that kind is open or the record lies outside the file.
+bool LeseSatz(int64_t nr, StoffSatzQ07& satz);
+bool LeseSatz(int64_t nr, StoffSatzQ06& satz);
+
+// Makes substance i of the list current (i = 0: nothing happens). Fehler: the
+// critical temperature or pressure is missing (or the record could not be read).
+void LadeStoff(int i, bool& Fehler);
+void LeseStoffQ07(int i, bool& Fehler);
+void LeseStoffQ06(int i, bool& Fehler);
+
+// A name without folder becomes a path in the program directory.
+std::string PfadImProgrammVerzeichnis(const std::string& datei);
+
+}  // namespace qirv

@@ -1,0 +1,169 @@
+#include "platform/posixprocess.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+
+extern char** environ;
+
+namespace qirv::platform {
+namespace {
+
+// Everything the child needs, prepared before fork: between fork and exec only
+// async-signal-safe calls are allowed.
+struct Aufruf {
+    std::string program;
+    std::vector<std::string> teile;
+    std::vector<char*> argv;
+    std::string workDir;
+    int maxFd = 1024;
+
+    Aufruf(const std::string& p, const std::vector<std::string>& args, const std::string& dir)
+        : program(p), workDir(dir) {
+        teile.push_back(p);
+        teile.insert(teile.end(), args.begin(), args.end());
+        for (auto& t : teile) argv.push_back(t.data());
+        argv.push_back(nullptr);
+        const long m = sysconf(_SC_OPEN_MAX);
+        if (m > 0) maxFd = static_cast<int>(std::min<long>(m, 65536));
+    }
+};
+
+void SchliesseAusser(int behalten, int maxFd) {
+    // close_range where the kernel has it, a plain loop otherwise.
+    const bool a = behalten <= 3 || close_range(3, behalten - 1, 0) == 0;
+    const bool b = close_range(behalten + 1, ~0U, 0) == 0;
+    if (a && b) return;
+    for (int fd = 3; fd < maxFd; ++fd)
+        if (fd != behalten) close(fd);
+}
+
+// In the child: set up and exec; on failure the errno goes down the pipe.
+[[noreturn]] void Kind(const Aufruf& a, int fehlerFd) {
+    sigset_t leer;
+    sigemptyset(&leer);
+    sigprocmask(SIG_SETMASK, &leer, nullptr);
+    struct sigaction sa {};
+    sa.sa_handler = SIG_DFL;
+    sigaction(SIGPIPE, &sa, nullptr);
+    SchliesseAusser(fehlerFd, a.maxFd);
+    int err = 0;
+    if (!a.workDir.empty() && chdir(a.workDir.c_str()) != 0) err = errno;
+    if (err == 0) {
+        execve(a.program.c_str(), a.argv.data(), environ);
+        err = errno;
+    }
+    ssize_t n = write(fehlerFd, &err, sizeof err);
+    (void)n;
+    _exit(127);
+}
+
+// Reads the child's exec failure from the pipe: 0 when exec succeeded.
+int LeseFehler(int fd) {
+    int err = 0;
+    ssize_t n;
+    do {
+        n = read(fd, &err, sizeof err);
+    } while (n < 0 && errno == EINTR);
+    close(fd);
+    return n == sizeof err ? (err ? err : EINVAL) : 0;
+}
+
+pid_t WarteAuf(pid_t pid, int* status, int flags) {
+    pid_t r;
+    do {
+        r = waitpid(pid, status, flags);
+    } while (r < 0 && errno == EINTR);
+    return r;
+}
+
+int ExitCode(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+bool Absolut(const std::string& p) { return !p.empty() && p[0] == '/'; }
+
+}  // namespace
+
+ProcessResult PosixProcessService::RunAndWait(const std::string& program, const std::vector<std::string>& args,
+                                              const std::string& workDir, std::chrono::milliseconds timeout) {
+    ProcessResult result;
+    if (!Absolut(program)) return result;
+    const Aufruf a(program, args, workDir);
+    int p[2];
+    if (pipe2(p, O_CLOEXEC) != 0) return result;
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(p[0]);
+        close(p[1]);
+        return result;
+    }
+    if (pid == 0) Kind(a, p[1]);
+    close(p[1]);
+    if (LeseFehler(p[0]) != 0) {
+        int status;
+        WarteAuf(pid, &status, 0);
+        return result;
+    }
+
+    // Poll for the end; the steps grow so a quick child returns quickly and a
+    // long wait costs little.
+    const auto ende = std::chrono::steady_clock::now() + timeout;
+    auto schritt = std::chrono::milliseconds(1);
+    int status = 0;
+    for (;;) {
+        const pid_t r = WarteAuf(pid, &status, WNOHANG);
+        if (r == pid) {
+            result.status = ProcessResult::Status::Finished;
+            result.exitCode = ExitCode(status);
+            return result;
+        }
+        if (r < 0) {  // cannot happen for our own child; do not leave it behind
+            break;
+        }
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (jetzt >= ende) break;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(schritt, ende - jetzt));
+        schritt = std::min(schritt * 2, std::chrono::milliseconds(50));
+    }
+    kill(pid, SIGKILL);
+    WarteAuf(pid, &status, 0);
+    result.status = ProcessResult::Status::TimedOut;
+    return result;
+}
+
+bool PosixProcessService::StartDetached(const std::string& program, const std::vector<std::string>& args,
+                                        const std::string& workDir) {
+    if (!Absolut(program)) return false;
+    const Aufruf a(program, args, workDir);
+    int p[2];
+    if (pipe2(p, O_CLOEXEC) != 0) return false;
+    const pid_t zwischen = fork();
+    if (zwischen < 0) {
+        close(p[0]);
+        close(p[1]);
+        return false;
+    }
+    if (zwischen == 0) {
+        const pid_t pid = fork();
+        if (pid == 0) Kind(a, p[1]);
+        if (pid < 0) {
+            int err = errno;
+            ssize_t n = write(p[1], &err, sizeof err);
+            (void)n;
+        }
+        _exit(0);
+    }
+    close(p[1]);
+    int status;
+    WarteAuf(zwischen, &status, 0);
+    return LeseFehler(p[0]) == 0;
+}
+
+}  // namespace qirv::platform
