@@ -55,6 +55,12 @@ void UnloadForms(std::initializer_list<std::string_view> names) {
     for (auto name : names) UnloadForm(name);
 }
 
+LoadedForm* FindLoadedForm(std::string_view name) {
+    CheckName(name);
+    auto it = Find(name);
+    return it == Loaded().end() ? nullptr : it->second;
+}
+
 std::vector<std::string> LoadedFormNames() {
     std::vector<std::string> names;
     for (const auto& e : Loaded()) names.push_back(e.first);

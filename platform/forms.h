@@ -45,6 +45,9 @@ bool UnloadForm(std::string_view name);
 // Unloads the windows one after the other, in the order given.
 void UnloadForms(std::initializer_list<std::string_view> names);
 
+// The loaded window of that name, or nullptr (never loads one).
+LoadedForm* FindLoadedForm(std::string_view name);
+
 // The loaded windows in the order they were loaded.
 std::vector<std::string> LoadedFormNames();
 

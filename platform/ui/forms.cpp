@@ -167,6 +167,10 @@ QMdiArea* MdiHost() {
     return ownArea;
 }
 
+Form* LoadedFormByName(std::string_view name) {
+    return dynamic_cast<Form*>(platform::FindLoadedForm(name));
+}
+
 // ---- Form --------------------------------------------------------------------
 
 Form::Form(std::string name, FormKind kind) : name_(std::move(name)), kind_(kind) {

@@ -204,6 +204,10 @@ private:
     static inline Form* slot_ = nullptr;
 };
 
+// The loaded window of that name, or nullptr; never loads one. Lets code reach
+// a window whose class it does not know (or that is built later).
+Form* LoadedFormByName(std::string_view name);
+
 // The main window registers itself: free windows belong to it and MDI children
 // open in its MDI area. Without one (tests of single windows) MDI children open
 // in a plain MDI area of their own.
