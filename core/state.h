@@ -174,6 +174,7 @@ struct Messdaten {
     int AnzahlDatensaetze = 0;
     int AktDatenpunkt = 0;
     bool StapelModus = false;  // batch over the loaded points instead of direct input
+    bool TpRhoGeaendert = false;  // the points were changed and not saved
 };
 QIRV_STATE(Messdaten, Daten)
 
