@@ -120,6 +120,7 @@ struct EosZustand {
     int PhasenGebiet = 0;
     double vkritCalc = 0;
     double rhokritCalc = 0;
+    double VirialB = 0;     // second virial coefficient of the last vapour-only solution
 };
 QIRV_STATE(EosZustand, Eos)
 
@@ -131,7 +132,7 @@ struct Einheiten {
     float pFaktor = 1;
     std::string EinheitT = " K";
     std::string EinheitP = " kPa";
-    std::string EinheitV = " m³/kmol";
+    std::string EinheitV = " m^3/kmol";
     int EnergieBasis = 0;
     double EnergieFaktor = 1;
 };

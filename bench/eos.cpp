@@ -1,0 +1,79 @@
+// Speed of the equation-of-state core: root solve, state at (T, p) and the
+// equal-area saturation searches, Peng-Robinson for n-butane.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/eos.h"
+#include "core/saettigung.h"
+#include "core/state.h"
+
+using namespace qirv;
+
+namespace {
+
+void ButanPR() {
+    ResetAllProgramState();
+    AktStoff.Tkrit = 425.1;
+    AktStoff.pkrit = 3796;
+    AktStoff.Omega = 0.2;
+    AktStoff.Molmasse = 58.123f;
+    AktStoff.Tsiede = 272.7f;
+    Modell.EOSTyp = 6;
+    int f = 0;
+    CalcEOSKonstanten(6, f);
+}
+
+constexpr double Tr[] = {0.5, 0.7, 0.9, 0.99};
+
+double SaettigungsDruck(double T) {
+    double Q, Ao, Au;
+    int f = 0;
+    return pLV_CEOS(T, Q, Ao, Au, f);
+}
+
+void BM_SolveCubicEOS(benchmark::State& state) {
+    ButanPR();
+    const double T = Tr[state.range(0)] * AktStoff.Tkrit;
+    const double p = SaettigungsDruck(T);  // three roots
+    CalcEOSParameter(T);
+    int n = 0, f = 0;
+    for (auto _ : state) {
+        SolveCubicEOS(T, p, n, f);
+        benchmark::DoNotOptimize(Eos.vLoesung[0]);
+    }
+}
+BENCHMARK(BM_SolveCubicEOS)->DenseRange(0, 3);
+
+void BM_CalcEOS_Tp(benchmark::State& state) {
+    ButanPR();
+    const double T = Tr[state.range(0)] * AktStoff.Tkrit;
+    const double p = 1.05 * SaettigungsDruck(T);  // liquid stable, three roots with the quotient
+    int gebiet = 0, n = 0;
+    bool L = false, V = false, fehler = false;
+    double rhoV = 0, rhoL = 0, vV = 0, vL = 0, Q = 0, Ao = 0, Au = 0;
+    std::string text;
+    for (auto _ : state) {
+        CalcEOS_Tp(T, p, gebiet, L, V, rhoV, rhoL, vV, vL, n, Q, Ao, Au, text, fehler);
+        benchmark::DoNotOptimize(rhoL);
+    }
+}
+BENCHMARK(BM_CalcEOS_Tp)->DenseRange(0, 3);
+
+void BM_pLV_CEOS(benchmark::State& state) {
+    ButanPR();
+    const double T = Tr[state.range(0)] * AktStoff.Tkrit;
+    for (auto _ : state) benchmark::DoNotOptimize(SaettigungsDruck(T));
+}
+BENCHMARK(BM_pLV_CEOS)->DenseRange(0, 3);
+
+void BM_TLV_CEOS(benchmark::State& state) {
+    ButanPR();
+    const double p = SaettigungsDruck(Tr[state.range(0)] * AktStoff.Tkrit);
+    double Q, Ao, Au;
+    int f = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(TLV_CEOS(p, Q, Ao, Au, 0.0, f));
+}
+BENCHMARK(BM_TLV_CEOS)->DenseRange(0, 3);
+
+}  // namespace

@@ -1,0 +1,274 @@
+#include "core/saettigung.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/dampfdruck_seam.h"
+#include "core/eos.h"
+#include "core/state.h"
+#include "eos_fixture.h"
+
+using namespace qirv;
+using namespace qirv::test;
+
+namespace {
+
+struct Saettigung {
+    double p = 0, T = 0, Q = 9, Ao = 0, Au = 0;
+    int fehler = 5;
+    double pLV(double Tin) { return p = pLV_CEOS(Tin, Q, Ao, Au, fehler); }
+    double TLV(double pin, double TStart = 0) { return T = TLV_CEOS(pin, Q, Ao, Au, TStart, fehler); }
+};
+
+// A vapour-pressure equation plugged into the start of the search.
+double gStartDruck = 0;
+int gAufrufe = 0;
+bool gWarnenGesehen = true;
+double StartGleichung(double& T, int GlNr, bool& Warnen, int& Fehler) {
+    ++gAufrufe;
+    gWarnenGesehen = Warnen;
+    EXPECT_EQ(GlNr, Modell.pLVTyp);
+    EXPECT_GT(T, 0);
+    Fehler = gStartDruck > 0 ? 0 : Wahr;
+    return gStartDruck;
+}
+
+class StartAnschluss {
+public:
+    explicit StartAnschluss(double p) {
+        gStartDruck = p;
+        gAufrufe = 0;
+        pLVGleichungAnschluss = &StartGleichung;
+    }
+    ~StartAnschluss() { pLVGleichungAnschluss = nullptr; }
+};
+
+}  // namespace
+
+TEST(Saettigung, AtTheCriticalPointBothVolumesAreTheCriticalVolume) {
+    LempeJiTestAnschluss anschluss;
+    for (int code = 2; code <= 8; ++code) {
+        SCOPED_TRACE(code);
+        Substanz(code);
+        Saettigung s;
+        EXPECT_EQ(s.pLV(ButanTc), Butanpc);
+        EXPECT_EQ(s.fehler, 5);  // untouched
+        EXPECT_EQ(Eos.vLoesung[0], Eos.vkritCalc);
+        EXPECT_EQ(Eos.vLoesung[2], Eos.vkritCalc);
+        Eos.vLoesung[0] = Eos.vLoesung[2] = 0;
+        EXPECT_EQ(s.TLV(Butanpc), ButanTc);
+        EXPECT_EQ(Eos.vLoesung[0], Eos.vkritCalc);
+        EXPECT_EQ(Eos.vLoesung[2], Eos.vkritCalc);
+    }
+}
+
+TEST(Saettigung, VanDerWaalsReducedSaturationPressures) {
+    Substanz(2, 400, 4000, 0);
+    Saettigung s;
+    EXPECT_NEAR(s.pLV(0.9 * 400) / 4000, 0.64700, 2e-5);
+    EXPECT_EQ(s.fehler, 0);
+    EXPECT_NEAR(s.pLV(0.8 * 400) / 4000, 0.38336, 2e-5);
+}
+
+TEST(Saettigung, EqualAreaHoldsAtTheSolutionAndGibbsEnergiesAgree) {
+    Substanz(6);
+    for (double Tr : {0.5, 0.7, 0.9, 0.99}) {
+        const double T = Tr * ButanTc;
+        Saettigung s;
+        s.pLV(T);
+        ASSERT_EQ(s.fehler, 0) << Tr;
+        EXPECT_LT(std::fabs(s.Q), 1e-5);
+        // The quotient handed back belongs to the saturated volumes in vLoesung.
+        const double vl = Eos.vLoesung[0], vg = Eos.vLoesung[2];
+        int f = 0;
+        EXPECT_NEAR(p_EOS(T, vl, f), s.p, 1e-6 * s.p);
+        EXPECT_NEAR(p_EOS(T, vg, f), s.p, 1e-6 * s.p);
+        EXPECT_LT(vl, Eos.vkritCalc);
+        EXPECT_GT(vg, Eos.vkritCalc);
+        // Equal areas: the integral of p(v) between the volumes equals p (vg - vl).
+        CalcEOSParameter(T);
+        const double A = Eos.EOS_A, B = Eos.EOS_B, C = Eos.EOS_C, D = Eos.EOS_D;
+        const double I = R * T * std::log((vg - B) / (vl - B)) +
+                         A / (C - D) * std::log((vg + C) * (vl + D) / ((vl + C) * (vg + D)));
+        EXPECT_NEAR(I / (s.p * (vg - vl)), 1, 1e-5) << Tr;
+    }
+}
+
+TEST(Saettigung, QuotientSignTellsTheStablePhase) {
+    Substanz(5);
+    const double T = 380;
+    Saettigung s;
+    const double pLV = s.pLV(T);
+    for (double faktor : {0.97, 1.03}) {
+        CalcEOSParameter(T);
+        int n = 0, f = 0;
+        SolveCubicEOS(T, faktor * pLV, n, f);
+        ASSERT_EQ(n, 3);
+        double Ao = 0, Au = 0;
+        const double Q = MaxwellResiduum(T, faktor * pLV, Ao, Au, f);
+        EXPECT_EQ(f, 0);
+        EXPECT_EQ(Q > 0, faktor < 1);
+        EXPECT_GT(Ao, 0);  // vapour loop above the line
+        EXPECT_LT(Au, 0);  // liquid loop below it
+    }
+}
+
+TEST(Saettigung, SaturationTemperatureInvertsTheSaturationPressure) {
+    LempeJiTestAnschluss anschluss;
+    for (int code = 2; code <= 8; ++code) {
+        Substanz(code);
+        for (double Tr : {0.35, 0.45, 0.6, 0.8, 0.95, 0.999}) {
+            const double T = Tr * ButanTc;
+            Saettigung s;
+            const double p = s.pLV(T);
+            ASSERT_EQ(s.fehler, 0);
+            s.TLV(p);
+            EXPECT_EQ(s.fehler, 0) << code << " " << Tr;
+            // Below 0.02 pc the search steps down from Tc and stops at |Q| < 2e-4.
+            const double tol = p < 0.02 * Butanpc ? 3e-4 : 5e-5;
+            EXPECT_NEAR(s.T, T, tol * T) << code << " " << Tr;
+            EXPECT_LT(Eos.vLoesung[0], Eos.vLoesung[2]);
+        }
+    }
+}
+
+TEST(Saettigung, StartTemperatureOfTheCaller) {
+    Substanz(6);
+    Saettigung s;
+    const double p = s.pLV(380);
+    s.TLV(p, 360);
+    EXPECT_EQ(s.fehler, 0);
+    EXPECT_NEAR(s.T, 380, 0.02);
+    EXPECT_LT(std::fabs(s.Q), 5e-5);
+}
+
+TEST(Saettigung, NoSolutionAboveTheCriticalPointOrForVapourOnlyModels) {
+    Substanz(6);
+    Saettigung s;
+    EXPECT_EQ(s.pLV(ButanTc + 0.1), 0);
+    EXPECT_EQ(s.fehler, Wahr);
+    s.fehler = 0;
+    EXPECT_EQ(s.TLV(Butanpc + 0.1), 0);
+    EXPECT_EQ(s.fehler, Wahr);
+    EXPECT_EQ(s.Q, 0);
+    for (int code : {0, 13, 16}) {
+        Substanz(code);
+        s.fehler = 0;
+        EXPECT_EQ(s.pLV(300), 0);
+        EXPECT_EQ(s.fehler, Wahr);
+    }
+    Substanz(6);
+    Modell.EOSTyp = -1;
+    s.fehler = 0;
+    EXPECT_EQ(s.pLV(300), 0);
+    EXPECT_EQ(s.fehler, Wahr);
+}
+
+TEST(Saettigung, StartFromTheVapourPressureEquation) {
+    Substanz(6);
+    const double T = 0.7 * ButanTc;
+    Saettigung ohne;
+    const double pOhne = ohne.pLV(T);
+    Modell.pLVTyp = 4;
+    // A good start, a start above the three-root range (only a liquid-like root),
+    // one far below it (only a vapour root), and an equation that fails.
+    for (double start : {1.01 * pOhne, 0.95 * Butanpc, 1e-4, 0.0}) {
+        StartAnschluss anschluss(start);
+        Saettigung s;
+        s.pLV(T);
+        EXPECT_EQ(gAufrufe, 1);
+        EXPECT_FALSE(gWarnenGesehen);
+        EXPECT_EQ(s.fehler, 0) << start;
+        EXPECT_NEAR(s.p, pOhne, 5e-5 * pOhne) << start;
+    }
+    // Without a chosen equation it is not asked.
+    Modell.pLVTyp = 0;
+    StartAnschluss anschluss(1.0);
+    Saettigung s;
+    s.pLV(T);
+    EXPECT_EQ(gAufrufe, 0);
+}
+
+TEST(Saettigung, MaxwellResiduumFailureReturnsZero) {
+    Substanz(6);
+    CalcEOSParameter(300);
+    Eos.vLoesung[0] = Eos.EOS_B * 0.5;  // logarithm of a negative ratio
+    Eos.vLoesung[1] = 0.2;
+    Eos.vLoesung[2] = 5;
+    double Ao = 11, Au = 12;
+    int f = 0;
+    EXPECT_EQ(MaxwellResiduum(300, 100, Ao, Au, f), 0);
+    EXPECT_EQ(f, Wahr);
+    EXPECT_NE(Ao, 11);  // the upper area was reached
+    EXPECT_EQ(Au, 12);
+}
+
+TEST(Saettigung, BadTemperaturesAndPressuresNeverGiveNaN) {
+    Substanz(6);
+    for (double T : {0.0, -10.0, 1e-9, 1e-3}) {
+        Saettigung s;
+        s.pLV(T);
+        EXPECT_TRUE(std::isfinite(s.p)) << T;
+        EXPECT_TRUE(s.fehler != 0 || s.p > 0) << T;
+    }
+    for (double p : {0.0, -5.0, 1e-300}) {
+        Saettigung s;
+        s.TLV(p);
+        EXPECT_TRUE(std::isfinite(s.T)) << p;
+        EXPECT_TRUE(s.fehler != 0 || s.T > 0) << p;
+    }
+}
+
+// Saturation must work from 0.3 Tc up to Tc for every cubic model over the
+// usual range of acentric factors.
+TEST(Saettigung, SweepOverModelsAcentricFactorsAndTemperatures) {
+    LempeJiTestAnschluss anschluss;
+    int geprueft = 0;
+    for (int code = 2; code <= 8; ++code) {
+        for (int i = 0; i <= 12; ++i) {
+            const double omega = -0.2 + 0.1 * i;
+            LempeJiTestPar[3] = 2.0 / 3.0 * mSRK(omega);  // alpha slope follows omega
+            ASSERT_EQ(Substanz(code, ButanTc, Butanpc, omega), 0);
+            for (int k = 0; k <= 140; ++k) {
+                const double Tr = k < 140 ? 0.3 + 0.005 * k : 0.99999;
+                const double T = Tr * ButanTc;
+                Saettigung s;
+                s.pLV(T);
+                ASSERT_EQ(s.fehler, 0) << code << " " << omega << " " << Tr;
+                ASSERT_GT(s.p, 0);
+                ASSERT_LT(s.p, Butanpc);
+                ASSERT_LT(std::fabs(s.Q), 1e-3);
+                const double p = s.p;
+                s.TLV(p);
+                ASSERT_EQ(s.fehler, 0) << code << " " << omega << " " << Tr;
+                ASSERT_NEAR(s.T, T, 3e-4 * T) << code << " " << omega << " " << Tr;
+                ++geprueft;
+            }
+        }
+    }
+    LempeJiTestPar[3] = 0.60;
+    EXPECT_EQ(geprueft, 7 * 13 * 141);
+}
+
+// Substances whose critical temperature is small or large against the critical
+// pressure in kPa: the low-pressure temperature search must still end.
+TEST(Saettigung, LowPressureSearchForUnusualCriticalData) {
+    struct Fall {
+        double Tc, pc, omega;
+    } faelle[] = {{5.19, 227, -0.39}, {33.2, 1297, -0.22}, {647.1, 22064, 0.344}, {800, 1000, 0.5}};
+    for (const auto& f : faelle) {
+        for (int code : {2, 5, 6}) {
+            Substanz(code, f.Tc, f.pc, f.omega);
+            for (double Tr : {0.35, 0.45, 0.55}) {
+                const double T = Tr * f.Tc;
+                Saettigung s;
+                const double p = s.pLV(T);
+                ASSERT_EQ(s.fehler, 0);
+                s.TLV(p);
+                EXPECT_EQ(s.fehler, 0) << f.Tc << " " << code << " " << Tr;
+                EXPECT_NEAR(s.T, T, 2e-3 * T) << f.Tc << " " << code << " " << Tr;
+            }
+        }
+    }
+}
