@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "core/helpers.h"
+#include "platform/scripted.h"
+#include "platform/ui/qtservices.h"
+#include "support/test_env.h"
+
+using namespace qirv;
+using namespace qirv::platform;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+// Works the modal dialog of type D that the next call opens. A dialog the
+// action leaves open is closed after a while, so a failing test cannot hang.
+template <class D>
+void Bediene(std::function<void(D*)> aktion) {
+    auto* timer = new QTimer;
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, aktion, ticks] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* d = qobject_cast<D*>(w)) {
+            timer->stop();
+            timer->deleteLater();
+            aktion(d);
+        } else if (++*ticks > 500) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "no dialog appeared, or another one";
+            if (w) w->close();
+        }
+    });
+    timer->start(10);
+}
+
+QStringList KnopfTexte(QMessageBox* box) {
+    QStringList t;
+    for (auto* b : box->buttons()) t << b->text();
+    t.sort();
+    return t;
+}
+
+QAbstractButton* Knopf(QMessageBox* box, const QString& text) {
+    for (auto* b : box->buttons())
+        if (b->text() == text) return b;
+    return nullptr;
+}
+
+// Installs the Qt services for one test and puts the previous ones back.
+class QtServicesTest : public ::testing::Test {
+protected:
+    Services vorher_ = Svc();
+    QtServices& qt_ = InstallQtServices();
+    ~QtServicesTest() override { Svc() = vorher_; }
+};
+
+}  // namespace
+
+TEST_F(QtServicesTest, InstallPutsEveryServiceInPlace) {
+    EXPECT_EQ(Svc().msg, &qt_.msg);
+    EXPECT_EQ(Svc().input, &qt_.input);
+    EXPECT_EQ(Svc().fileDialog, &qt_.fileDialog);
+    EXPECT_EQ(Svc().colorDialog, &qt_.colorDialog);
+    EXPECT_EQ(Svc().fontDialog, &qt_.fontDialog);
+    EXPECT_EQ(Svc().clipboard, &qt_.clipboard);
+    EXPECT_EQ(Svc().help, &qt_.help);
+    EXPECT_EQ(Svc().cursor, &qt_.cursor);
+    EXPECT_EQ(Svc().sound, &qt_.sound);
+    EXPECT_EQ(Svc().process, &qt_.process);
+}
+
+TEST_F(QtServicesTest, MessageBoxShowsTextTitleIconAndTheButtonsOfTheStyle) {
+    struct Fall {
+        int style;
+        QStringList knoepfe;
+        QMessageBox::Icon symbol;
+        const char* druecken;
+        int antwort;
+    } faelle[] = {
+        {vbOKOnly, {"OK"}, QMessageBox::NoIcon, "OK", vbOK},
+        {vbOKCancel + vbInformation, {"Abbrechen", "OK"}, QMessageBox::Information, "Abbrechen", vbCancel},
+        {vbAbortRetryIgnore + vbCritical, {"&Abbrechen", "&Ignorieren", "&Wiederholen"}, QMessageBox::Critical,
+         "&Ignorieren", vbIgnore},
+        {vbYesNoCancel + vbQuestion, {"&Ja", "&Nein", "Abbrechen"}, QMessageBox::Question, "&Nein", vbNo},
+        {vbYesNo + vbExclamation, {"&Ja", "&Nein"}, QMessageBox::Warning, "&Ja", vbYes},
+        {vbRetryCancel, {"&Wiederholen", "Abbrechen"}, QMessageBox::NoIcon, "&Wiederholen", vbRetry},
+    };
+    for (const auto& f : faelle) {
+        Bediene<QMessageBox>([&](QMessageBox* box) {
+            EXPECT_EQ(box->windowTitle(), "Ausführung nicht möglich");
+            EXPECT_EQ(box->text(), "Zeile 1\nZeile <2>");
+            EXPECT_EQ(box->icon(), f.symbol);
+            EXPECT_EQ(KnopfTexte(box), f.knoepfe);
+            if (auto* b = Knopf(box, f.druecken)) b->click();
+            else box->close();
+        });
+        EXPECT_EQ(MsgBox("Zeile 1\r\nZeile <2>", f.style, "Ausführung nicht möglich"), f.antwort) << f.style;
+    }
+}
+
+TEST_F(QtServicesTest, MessageBoxDefaultButtonAndEscapeAnswerLikeTheScriptedDouble) {
+    const int styles[] = {vbOKOnly, vbOKCancel, vbYesNo + vbDefaultButton2, vbYesNoCancel + vbDefaultButton3,
+                          vbAbortRetryIgnore + vbDefaultButton2};
+    for (int style : styles) {
+        Bediene<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+        EXPECT_EQ(MsgBox("?", style, ""), ScriptedMessages::DefaultAnswer(style)) << style;
+    }
+    Bediene<QMessageBox>([](QMessageBox* box) {
+        EXPECT_EQ(box->windowTitle(), kAnwendungsTitel);  // no title given
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(MsgBox("?", vbYesNoCancel, ""), vbCancel);
+}
+
+TEST_F(QtServicesTest, InputBoxReturnsTheTextOrNothingOnCancel) {
+    Bediene<QInputDialog>([](QInputDialog* d) {
+        EXPECT_EQ(d->windowTitle(), " Datei-Kommentar (optional) ");
+        EXPECT_EQ(d->labelText(), "Eingabe Kommentartext\n<Abbrechen> = kein Kommentar");
+        EXPECT_EQ(d->textValue(), "alt");
+        d->setTextValue("Methan, Messreihe 2");
+        d->accept();
+    });
+    EXPECT_EQ(Svc().input->InputBox("Eingabe Kommentartext\r\n<Abbrechen> = kein Kommentar",
+                                    " Datei-Kommentar (optional) ", "alt"),
+              "Methan, Messreihe 2");
+    Bediene<QInputDialog>([](QInputDialog* d) { d->reject(); });
+    EXPECT_EQ(Svc().input->InputBox("x", "y", "alt"), std::nullopt);
+}
+
+TEST(QtNameFilters, ClassicFilterTextsBecomeQtFilters) {
+    EXPECT_EQ(QtNameFilters("QIRV-Projektdatei (*.QC6)|*.QC6"), QStringList{"QIRV-Projektdatei (*.QC6 *.qc6)"});
+    EXPECT_EQ(QtNameFilters("Bitmap-file (*.BMP)|*.BMP|Alle Dateien (*.*)|*.*"),
+              (QStringList{"Bitmap-file (*.BMP *.bmp)", "Alle Dateien (*)"}));
+    EXPECT_EQ(QtNameFilters("X-Y-Daten|*.XY;*.lrg"), QStringList{"X-Y-Daten (*.XY *.xy *.lrg *.LRG)"});
+    EXPECT_EQ(QtNameFilters("*.BAQ"), QStringList{"*.BAQ *.baq"});
+    EXPECT_TRUE(QtNameFilters("").isEmpty());
+}
+
+TEST_F(QtServicesTest, FileDialogOpensAndSavesWithTheRequestedSettings) {
+    test::TempDir dir;
+    test::WriteFile(dir / "Methan.QC6", "x");
+    FileDialogRequest r;
+    r.title = "Projekt laden";
+    r.filter = "QIRV-Projektdatei (*.QC6)|*.QC6|Alle Dateien (*.*)|*.*";
+    r.filterIndex = 2;
+    r.initDir = (dir / "Methan.QC6").string();  // a file path: its folder
+    r.fileMustExist = true;
+    Bediene<QFileDialog>([&](QFileDialog* d) {
+        EXPECT_EQ(d->windowTitle(), "Projekt laden");
+        EXPECT_EQ(d->directory().absolutePath(), QString::fromStdString(dir.str()));
+        EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(d->selectedNameFilter(), "Alle Dateien (*)");
+        d->selectNameFilter("QIRV-Projektdatei (*.QC6 *.qc6)");
+        d->selectFile(QString::fromStdString((dir / "Methan.QC6").string()));
+        static_cast<QDialog*>(d)->accept();  // as the dialog's own button does
+    });
+    auto a = Svc().fileDialog->Show(r);
+    EXPECT_FALSE(a.cancelled);
+    EXPECT_EQ(a.path, (dir / "Methan.QC6").string());
+    EXPECT_EQ(a.filterIndex, 1);
+
+    r = {};
+    r.save = true;
+    r.filter = "systemeigene BAQ-Datei (*.BAQ)|*.BAQ";
+    r.defaultExt = ".BAQ";
+    r.initDir = dir.str();
+    Bediene<QFileDialog>([&](QFileDialog* d) {
+        EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(d->defaultSuffix(), "BAQ");
+        auto* name = d->findChild<QLineEdit*>("fileNameEdit");  // where the user types
+        ASSERT_NE(name, nullptr);
+        name->setText("neu");
+        static_cast<QDialog*>(d)->accept();
+    });
+    a = Svc().fileDialog->Show(r);
+    EXPECT_FALSE(a.cancelled);
+    EXPECT_EQ(a.path, (dir / "neu.BAQ").string());
+
+    Bediene<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    EXPECT_TRUE(Svc().fileDialog->Show(r).cancelled);
+}
+
+TEST_F(QtServicesTest, ColourDialogSpeaksTheProgramsColourValues) {
+    Bediene<QColorDialog>([](QColorDialog* d) {
+        EXPECT_EQ(d->currentColor(), QColor(255, 0, 0));  // 0x0000FF is red
+        d->setCurrentColor(QColor(0, 128, 255));
+        d->accept();
+    });
+    EXPECT_EQ(Svc().colorDialog->ChooseColor(0x0000FF), 0xFF8000u);
+    Bediene<QColorDialog>([](QColorDialog* d) { d->reject(); });
+    EXPECT_EQ(Svc().colorDialog->ChooseColor(0), std::nullopt);
+}
+
+TEST_F(QtServicesTest, FontDialogTakesAndGivesTheFontSpec) {
+    // The dialog offers the styles a family has: take one with bold and italic.
+    QString familie, kursiv;
+    for (const QString& fam : QFontDatabase::families()) {
+        const QStringList st = QFontDatabase::styles(fam);
+        for (const char* k : {"Italic", "Oblique"})
+            if (st.contains("Bold") && st.contains(k)) kursiv = k;
+        if (!kursiv.isEmpty()) {
+            familie = fam;
+            break;
+        }
+    }
+    if (familie.isEmpty()) GTEST_SKIP() << "no font family with bold and italic styles";
+    FontSpec f;
+    f.name = familie.toStdString();
+    f.size = 12;
+    f.bold = true;
+    Bediene<QFontDialog>([&](QFontDialog* d) {
+        EXPECT_EQ(d->currentFont().family(), familie);
+        EXPECT_TRUE(d->currentFont().bold());
+        EXPECT_EQ(d->currentFont().pointSizeF(), 12);
+        d->setCurrentFont(QFontDatabase::font(familie, kursiv, 14));
+        d->accept();
+    });
+    auto r = Svc().fontDialog->ChooseFont(f);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->italic);
+    EXPECT_FALSE(r->bold);
+    EXPECT_EQ(r->size, 14);
+    EXPECT_EQ(r->name, f.name);
+    Bediene<QFontDialog>([](QFontDialog* d) { d->reject(); });
+    EXPECT_EQ(Svc().fontDialog->ChooseFont(f), std::nullopt);
+}
+
+TEST_F(QtServicesTest, ClipboardCarriesText) {
+    Svc().clipboard->SetText("T\tp\r\n273.15\t101.325");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "T\tp\r\n273.15\t101.325");
+    EXPECT_EQ(Svc().clipboard->GetText(), "T\tp\r\n273.15\t101.325");
+    Svc().clipboard->Clear();
+    EXPECT_EQ(Svc().clipboard->GetText(), "");
+}
+
+TEST_F(QtServicesTest, HelpSaysThatNoHelpFileIsInstalled) {
+    Svc().help->ShowTopic("/nirgends/QIRV_50.chm", 10380);  // no status callback: nothing happens
+    std::string status;
+    qt_.help.status = [&](const std::string& s) { status = s; };
+    Svc().help->ShowTopic("/nirgends/QIRV_50.chm", 11124);
+    EXPECT_EQ(status, "Keine Hilfedatei installiert (Hilfethema 11124)");
+    Svc().help->CloseAll();
+    qt_.help.status = nullptr;
+}
+
+TEST_F(QtServicesTest, WaitCursorIsTheOverrideCursor) {
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    SetHourglass();
+    SetHourglass();
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    ResetHourglass();
+    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+    ResetHourglass();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Svc().cursor->AppPointer(), PointerDefault);
+
+    Svc().cursor->SetAppPointer(2);
+    Svc().cursor->SetAppPointer(PointerHourglass);  // changes, does not stack
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    Svc().cursor->SetAppPointer(PointerDefault);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
