@@ -1,0 +1,138 @@
+#include "app/start.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/anbindung.h"
+#include "core/helpers.h"
+#include "core/sitzung.h"
+#include "core/state.h"
+#include "platform/mainwindow.h"
+#include "support/test_env.h"
+
+namespace qirv {
+namespace {
+
+TEST(Start, DecimalCommaFollowsHowTheSystemWritesThreeQuarters) {
+    struct Fall {
+        const char* text;
+        bool komma;
+    };
+    for (const Fall& f : {Fall{"0,75", true}, Fall{"0.75", false}, Fall{".75", false}, Fall{"0,750", true}}) {
+        ErkenneDezimalKomma(f.text);
+        EXPECT_EQ(Prog.DezimalKomma, f.komma) << f.text;
+        EXPECT_EQ(Prog.Dezimaltrennzeichen, f.komma ? ',' : '.') << f.text;
+    }
+}
+
+TEST(Start, EveryQuotationMarkLeavesTheCommandLine) {
+    const std::string pfad = "/home/nutzer/Meine Projekte/Wasser.QC6";
+    EXPECT_EQ(ProjektAusKommandozeile(pfad), pfad);
+    EXPECT_EQ(ProjektAusKommandozeile("\"" + pfad + "\""), pfad);
+    EXPECT_EQ(ProjektAusKommandozeile("\"/home/nutzer/Meine \"Projekte/Wasser.QC6\""), pfad);
+    EXPECT_EQ(ProjektAusKommandozeile(""), "");
+    EXPECT_EQ(ProjektAusKommandozeile("\"\""), "");
+}
+
+TEST(Start, StartValuesOverwriteWhateverWasThere) {
+    // Something else everywhere first, so that each assignment shows.
+    Option = {false, true, 7, ",", ",", false, true, true, false, 1, 9, 9.0, 9, 9, 9, 9};
+    Hinweis = {false, false, false, false};
+    Modell.EOSTyp = 6;
+    Modell.pLVCode = "WAG";
+    Modell.PartialBenson = false;
+    Diagramm.AchsenVertauscht = true;
+    Diagramm.ProzLin = {true, 2, 6};
+    Diagramm.LegendePosH = Diagramm.LegendePosV = 3;
+    Einheit.VolFaktor = Einheit.EnergieFaktor = 2;
+    Bezug.NormierungsCode = 10;
+    Dateien.ProjektDatei = "alt.QC6";
+    Dateien.IstLetzteSitzung = true;
+    Dateien.ProtokollZeilen = 4;
+    Daten.Datenpunkt.assign(9, Messpunkt{false, 300, 100});
+    const std::string heute = GetNewCSVFileName().substr(0, 6);
+    test::WriteFile(ProgrammPfad(heute + "01.CSV"), "x");
+
+    SetzeStartwerte();
+
+    EXPECT_EQ(Option.FitYSpalte, 1);
+    EXPECT_EQ(Modell.EOSTyp, -1);
+    EXPECT_EQ(Modell.pLVCode, "");
+    EXPECT_TRUE(Modell.PartialBenson);
+    EXPECT_FALSE(Diagramm.AchsenVertauscht);
+    EXPECT_FALSE(Diagramm.ProzLin.Aktiv);
+    EXPECT_EQ(Diagramm.ProzLin.Phase, 1);
+    EXPECT_EQ(Option.RhoVWahl, 0);
+    EXPECT_EQ(Diagramm.LegendePosH, 0);
+    EXPECT_EQ(Diagramm.LegendePosV, 0);
+    EXPECT_EQ(Einheit.VolFaktor, 1.0);
+    EXPECT_EQ(Einheit.EnergieFaktor, 1.0);
+    EXPECT_EQ(Bezug.NormierungsCode, 1);
+    for (const auto* v : {&Verzeichnis.VerzeichnisBAQ, &Verzeichnis.VerzeichnisOC2, &Verzeichnis.VerzeichnisOC3,
+                          &Verzeichnis.VerzeichnisXY, &Verzeichnis.VerzeichnisProjekt})
+        EXPECT_EQ(*v, Prog.ProgrammVerzeichnis);
+    EXPECT_EQ(Option.PolytropenEOS, 1);
+    EXPECT_EQ(Option.PolytropenExponent, 1.0);
+    EXPECT_EQ(Dateien.ProjektDatei, "");
+    EXPECT_FALSE(Dateien.IstLetzteSitzung);
+    EXPECT_EQ(Dateien.ProtokollZeilen, 0);
+    EXPECT_TRUE(Option.KurveNurUeberTripel);
+    EXPECT_FALSE(Option.SKurveOhneKonnode);
+    EXPECT_FALSE(Option.SKurvenZeichnen);
+    EXPECT_EQ(Option.KurvenPunktZahl, 500);
+    EXPECT_EQ(Dateien.ProtokollDatei, heute + "02.CSV");
+    EXPECT_FALSE(std::filesystem::exists(ProgrammPfad(heute + "02.CSV"))) << "the name only";
+    EXPECT_EQ(Option.TrennzeichenCSV, ";");
+    EXPECT_EQ(Option.TrennzeichenXY, ";");
+    EXPECT_EQ(Option.IsoTpWahl, 1);
+    EXPECT_EQ(Option.IsoFunktion, 2);
+    EXPECT_TRUE(Option.pSLAusDatenbank);
+    EXPECT_EQ(Option.cpC2Grenze, 100);
+    ASSERT_EQ(Daten.Datenpunkt.size(), 2u);
+    EXPECT_EQ(Daten.Datenpunkt[1].T, 0.0);
+    EXPECT_EQ(Start.HilfeDatei, Prog.ProgrammVerzeichnis + "/QIRV_50.chm");
+}
+
+TEST(Start, CurvePresetsComeFromTheCriticalDataWhenZero) {
+    struct Fall {
+        float T, p, v;      // presets before
+        float sollT, sollp;  // after
+    };
+    AktStoff.Tkrit = 647.096;
+    AktStoff.pkrit = 22064;
+    for (const Fall& f : {Fall{0, 0, 0, 647.096f, 22064}, Fall{300, 100, 0.5f, 300, 100}}) {
+        Vorgabe = {f.T, f.p, f.v};
+        Eos.vkritCalc = 0;
+        SetzeStartwerte();
+        EXPECT_EQ(Vorgabe.VorgabeT, f.sollT);
+        EXPECT_EQ(Vorgabe.Vorgabep, f.sollp);
+        // No equation of state is chosen at a fresh start: no computed volume.
+        EXPECT_EQ(Vorgabe.Vorgabev, f.v);
+    }
+    // A fresh start without a substance keeps the presets 0.
+    AktStoff = {};
+    Vorgabe = {};
+    SetzeStartwerte();
+    EXPECT_EQ(Vorgabe.VorgabeT, 0);
+    EXPECT_EQ(Vorgabe.Vorgabep, 0);
+    EXPECT_EQ(Vorgabe.Vorgabev, 0);
+}
+
+TEST(Start, WithoutAProjectTheProjectItemsAreDisabled) {
+    auto& w = platform::MainWindow();
+    for (const char* n : {"mnuData_SaveProject", "mnuData_EditDatenbank", "mnuData_BatchInput", "mnuData_BatchEdit",
+                          "Toolbar1(8)", "Toolbar1(28)", "Toolbar1(15)", "Toolbar1(20)", "Toolbar1(22)"})
+        w.SetEnabled(n, true);
+    w.SetEnabled("Toolbar1(26)", false);
+    w.SetEnabled("Toolbar1(30)", false);
+    SperreProjektMenues();
+    for (const char* n : {"mnuData_SaveProject", "mnuData_EditDatenbank", "mnuData_BatchInput", "mnuData_BatchEdit",
+                          "Toolbar1(8)", "Toolbar1(28)", "Toolbar1(15)", "Toolbar1(20)", "Toolbar1(22)"})
+        EXPECT_FALSE(w.Enabled(n)) << n;
+    EXPECT_TRUE(w.Enabled("Toolbar1(26)"));
+    EXPECT_TRUE(w.Enabled("Toolbar1(30)"));
+}
+
+}  // namespace
+}  // namespace qirv
