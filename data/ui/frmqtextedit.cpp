@@ -1,6 +1,7 @@
 #include "data/ui/frmqtextedit.h"
 
 #include <QFontDatabase>
+#include <algorithm>
 
 #include "core/fensterpos.h"
 #include "core/textfenster.h"
@@ -77,5 +78,21 @@ void frmQTextEdit::Form_QueryUnload(bool&, ui::UnloadMode) {
 }
 
 void frmQTextEdit::cmdClose_Click() { Unload(); }
+
+void ZeigeSynonymListe(const std::string& namen, const std::string& synonyme) {
+    // Closing first (loading it if need be) gives a fresh window.
+    ui::Press(frmQTextEdit::Instance().cmdClose);
+    TextFenster.TextEditModus = 0;
+    const int zeilen = iZeilen(synonyme);
+    auto& w = frmQTextEdit::Instance();
+    ui::SetTop(w.txtEditText, 1040);
+    w.txtEditInfo->setVisible(true);
+    ui::SetHeight(w.txtEditText, std::min(240 * zeilen, 9500));
+    w.SetCaption(QStringLiteral("  Synonym-Liste"));
+    if (!namen.empty()) ui::SetText(w.txtEditInfo, QString::fromStdString(namen));
+    ui::SetText(w.txtEditText, QString::fromStdString(synonyme));
+    w.SetHeight(ui::Height(w.txtEditText) + 2400);
+    w.Show();
+}
 
 }  // namespace qirv

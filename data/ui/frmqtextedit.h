@@ -5,6 +5,7 @@
 // show it; the window only lays itself out and remembers its position.
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <string>
 
 #include "platform/ui/forms.h"
 
@@ -33,5 +34,9 @@ protected:
 private:
     void cmdClose_Click();
 };
+
+// The synonym list of a substance in the text window (layout 0), opened afresh
+// each time, not modal: the names above, the synonyms below.
+void ZeigeSynonymListe(const std::string& namen, const std::string& synonyme);
 
 }  // namespace qirv

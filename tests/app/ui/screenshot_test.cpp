@@ -16,6 +16,7 @@ namespace {
 // The main window as a user sees it after the start, with the picture of the
 // regions of state open and the data menu pulled down: build/mdiQIRV.png.
 TEST(Bildschirmfoto, DasHauptfenster) {
+    const auto programmEnde = mdiQIRV::ProgrammEnde;
     mdiQIRV::ProgrammEnde = [] {};
     auto& w = mdiQIRV::Instance();
     w.Move(0, 0, 19200, 12000);
@@ -41,6 +42,7 @@ TEST(Bildschirmfoto, DasHauptfenster) {
     frmPictureSuperCrit::UnloadDefault();
     mdiQIRV::UnloadDefault();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mdiQIRV::ProgrammEnde = programmEnde;
 }
 
 }  // namespace
