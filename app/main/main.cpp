@@ -1,6 +1,9 @@
-// QIRV-6: the main window is the program; closing it ends the run.
+// QIRV-6: the main window is the program; its load handler is the start-up and
+// closing it (or its exit item) ends the run.
 #include <QApplication>
+#include <QStringList>
 
+#include "app/start.h"
 #include "app/ui/mdiqirv.h"
 #include "app/ui/programmstart.h"
 #include "platform/ui/qtservices.h"
@@ -10,14 +13,19 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     auto& dienste = qirv::platform::InstallQtServices();
     qirv::ui::ErkenneUmgebung(QCoreApplication::applicationDirPath(), QLocale::system());
+    // The whole command line after the program's name: the path of a project.
+    qirv::Start.Kommandozeile = QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')).toStdString();
 
-    qirv::ui::mdiQIRV hauptfenster;
-    dienste.help.status = [&hauptfenster](const std::string& text) {
-        hauptfenster.ZeigeHinweis(QString::fromStdString(text));
+    auto& hauptfenster = qirv::mdiQIRV::Instance();
+    dienste.help.status = [](const std::string& text) {
+        if (qirv::mdiQIRV::Loaded()) qirv::mdiQIRV::Instance().ZeigeHinweis(QString::fromStdString(text));
     };
     qirv::ui::SchliesseBeiBeendenSignal(&hauptfenster);
-    hauptfenster.show();
+    hauptfenster.Show();
     const int rc = app.exec();
     dienste.help.status = nullptr;
+    // The other windows go with the main window, without their unload handlers.
+    if (qirv::mdiQIRV::Loaded()) delete &qirv::mdiQIRV::Instance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return rc;
 }

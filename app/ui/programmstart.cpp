@@ -9,14 +9,14 @@
 #include <QSocketNotifier>
 #include <QWidget>
 
+#include "app/start.h"
 #include "core/state.h"
 
 namespace qirv::ui {
 
 void ErkenneUmgebung(const QString& programmVerzeichnis, const QLocale& system) {
     Prog.ProgrammVerzeichnis = programmVerzeichnis.toStdString();
-    Prog.DezimalKomma = system.toString(0.75).contains(QLatin1Char(','));
-    Prog.Dezimaltrennzeichen = Prog.DezimalKomma ? ',' : '.';
+    ErkenneDezimalKomma(system.toString(0.75).toStdString());
 }
 
 namespace {

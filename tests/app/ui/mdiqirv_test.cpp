@@ -1,70 +1,247 @@
+#include "app/ui/mdiqirv.h"
+
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QLabel>
-#include <QMdiArea>
-#include <QProcess>
-#include <QStatusBar>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTest>
-#include <QTimer>
+#include <set>
+#include <string>
+#include <vector>
 
-#include "app/ui/mdiqirv.h"
-#include "app/ui/programmstart.h"
+#include "../beispiel.h"
+#include "app/hauptmenue.h"
+#include "app/start.h"
+#include "app/ui/frmphantom.h"
+#include "core/fensterpos.h"
+#include "core/sitzung.h"
 #include "core/state.h"
+#include "data/projekt.h"
+#include "data/protokoll.h"
+#include "core/textfenster.h"
+#include "data/ui/frmqtextedit.h"
+#include "platform/forms.h"
+#include "platform/scripted.h"
 
-using namespace qirv;
-using qirv::ui::mdiQIRV;
+namespace qirv {
+namespace {
 
-TEST(mdiQIRV, IsTheMdiParentWithItsTitleAndFourStatusPanels) {
-    mdiQIRV w;
-    w.show();
+class Hauptfenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        programmEnde = mdiQIRV::ProgrammEnde;
+        mdiQIRV::ProgrammEnde = [this] { ++programmEnden; };
+    }
+    void TearDown() override {
+        mdiQIRV::ProgrammEnde = programmEnde;
+        mdiQIRV::UnloadDefault();
+        frmQTextEdit::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QLocale::setDefault(QLocale::c());
+    }
+    platform::ScriptedServices svc;
+    int programmEnden = 0;
+    std::function<void()> programmEnde;
+};
+
+TEST_F(Hauptfenster, StartsWithoutAProjectWhenTheCommandLineIsEmpty) {
+    auto& w = mdiQIRV::Instance();
     EXPECT_EQ(w.windowTitle().toStdString(),
               "QIRV-6     thermodynamische Zustands- und Prozessberechnungen an Reinstoffsystemen");
-    EXPECT_EQ(w.objectName(), "mdiQIRV");
-    EXPECT_EQ(w.centralWidget(), w.MdiArea());
-    const auto panels = w.statusBar()->findChildren<QLabel*>(QRegularExpression("^Panel[1-4]$"));
-    EXPECT_EQ(panels.size(), 4);
-    EXPECT_EQ(w.PanelCount(), 4);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(w.PanelText(i), " ") << i;
-    w.SetPanelText(2, "Methan");
-    EXPECT_EQ(w.findChild<QLabel*>("Panel2")->text(), "Methan");
-    w.ZeigeHinweis("Keine Hilfedatei installiert (Hilfethema 10380)");
-    EXPECT_EQ(w.statusBar()->currentMessage(), "Keine Hilfedatei installiert (Hilfethema 10380)");
+    EXPECT_EQ(w.PanelText(1), "geladen Datenbank: noch keine");
+    for (int panel = 2; panel <= 4; ++panel) EXPECT_EQ(w.PanelText(panel), " ") << panel;
+    EXPECT_EQ(Projekt.ProjektDatei, "");
+    EXPECT_EQ(&platform::MainWindow(), static_cast<platform::MainWindowControls*>(&w));
+
+    for (const char* name : {"mnuData_SaveProject", "mnuData_EditDatenbank", "mnuData_BatchInput",
+                             "mnuData_BatchEdit", "mnuStoffwahl", "mnuModel", "mnuCalcMain", "mnu2D", "mnu3D",
+                             "mnuOptions", "mnuFitting", "mnuData_ParameterEOS"}) {
+        EXPECT_FALSE(w.Enabled(name)) << name;
+        EXPECT_FALSE(w.Menu(name)->isEnabled()) << name;
+    }
+    for (int knopf : {8, 11, 15, 20, 22, 28, 32}) EXPECT_FALSE(w.Enabled("Toolbar1(" + std::to_string(knopf) + ")"));
+    EXPECT_TRUE(w.Enabled("Toolbar1(26)"));
+    EXPECT_TRUE(w.Enabled("mnuData_OpenBank(0)"));
+    EXPECT_FALSE(w.Enabled("cmdDatenDiagnose"));
+    EXPECT_FALSE(w.cmdDatenDiagnose->isEnabled());
+    EXPECT_EQ(w.LampColor(), platform::vbButtonFace);
+
+    // The zero-size child window is there, and the start positions.
+    ASSERT_TRUE(platform::IsFormLoaded("frmPhantom"));
+    EXPECT_TRUE(frmPhantom::Instance().Visible());
+    EXPECT_EQ(frmPhantom::Instance().Width(), 0);
+    EXPECT_EQ(frmPhantom::Instance().Height(), 0);
+    EXPECT_EQ(frmPhantom::Instance().SubWindow()->mdiArea(), w.MDIArea);
+    EXPECT_EQ(FensterPos.PosTextEdit.Left, 5260);
+    EXPECT_EQ(FensterPos.PosKessel.Left, ui::ScreenWidthTwips() - 5500);
+    EXPECT_EQ(Option.KurvenPunktZahl, 500);
+    EXPECT_FALSE(Protokoll.ProtokollDatei.empty());
+    EXPECT_EQ(Start.HilfeDatei, Prog.ProgrammVerzeichnis + "/QIRV_50.chm");
 }
 
-TEST(mdiQIRV, ClosingTheWindowEndsTheEventLoop) {
-    mdiQIRV w;
-    w.show();
-    QTimer::singleShot(20, &w, [&w] { w.close(); });
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_FALSE(w.isVisible());
+TEST_F(Hauptfenster, ADecimalCommaIsTakenFromTheSystemLocale) {
+    struct Fall {
+        QLocale locale;
+        bool komma;
+    };
+    for (const Fall& f : {Fall{QLocale(QLocale::German, QLocale::Germany), true},
+                          Fall{QLocale(QLocale::English, QLocale::UnitedStates), false}}) {
+        QLocale::setDefault(f.locale);
+        Prog.DezimalKomma = !f.komma;
+        mdiQIRV::Instance();
+        EXPECT_EQ(Prog.DezimalKomma, f.komma) << f.locale.name().toStdString();
+        EXPECT_EQ(Prog.Dezimaltrennzeichen, f.komma ? ',' : '.');
+        mdiQIRV::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
-TEST(ProgrammStart, TakesTheProgramDirectoryAndTheSystemDecimalSeparator) {
-    ui::ErkenneUmgebung("/opt/qirv", QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(Prog.ProgrammVerzeichnis, "/opt/qirv");
-    EXPECT_TRUE(Prog.DezimalKomma);
-    EXPECT_EQ(Prog.Dezimaltrennzeichen, ',');
-    ui::ErkenneUmgebung("/opt/qirv", QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_FALSE(Prog.DezimalKomma);
-    EXPECT_EQ(Prog.Dezimaltrennzeichen, '.');
-    ui::ErkenneUmgebung("/opt/qirv", QLocale::c());
-    EXPECT_EQ(Prog.Dezimaltrennzeichen, '.');
+TEST_F(Hauptfenster, QuotedAndUnquotedProjectPathsLoadTheSameProject) {
+    const std::string pfad = test::BeispielprojektImProgrammverzeichnis();  // a blank in its folder
+    const std::string ordner = pfad.substr(0, pfad.rfind('/'));
+    for (std::string zeile : {pfad, "\"" + pfad + "\"", "\"" + ordner + "/Beisp\"iel.QC6\""}) {
+        Start.Kommandozeile = zeile;
+        auto& w = mdiQIRV::Instance();
+        EXPECT_EQ(Projekt.ProjektDatei, pfad) << zeile;
+        EXPECT_EQ(AktStoff.StoffName, "Wasser") << zeile;
+        EXPECT_EQ(w.PanelText(1), "geladen Datenbank: QIRV.Q07") << zeile;
+        EXPECT_EQ(w.PanelText(2), "Wasser") << zeile;
+        for (const char* name : {"mnuStoffwahl", "mnuProjectStatus", "mnuData_SaveProject", "cmdDatenDiagnose"})
+            EXPECT_TRUE(w.Enabled(name)) << name;
+        EXPECT_TRUE(svc.msg.shown.empty());
+        mdiQIRV::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetAllProgramState();
+        Prog.ProgrammVerzeichnis = ordner.substr(0, ordner.rfind('/'));
+    }
 }
 
-// The real program: it starts offscreen and ends cleanly when the session asks
-// it to (its main window is closed as by the user).
-TEST(ProgrammStart, TheProgramStartsAndEndsCleanly) {
-    QProcess p;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QCoreApplication::applicationDirPath() + "/../bin/qirv", {});
-    ASSERT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
-    EXPECT_FALSE(p.waitForFinished(1500)) << "ended by itself";
-    p.terminate();
-    ASSERT_TRUE(p.waitForFinished(20000));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0);
+TEST_F(Hauptfenster, TheMenusAreTheTableWithTheirCaptionsAndDesignStates) {
+    auto& w = mdiQIRV::Instance();
+    int eintraege = 0;
+    for (const MenuZeile& z : HauptMenue()) {
+        if (!*z.Name) continue;
+        ++eintraege;
+        QAction* a = w.Menu(z.Name);
+        ASSERT_NE(a, nullptr) << z.Name;
+        if (std::string_view(z.Caption) == "-") {
+            EXPECT_TRUE(a->isSeparator()) << z.Name;
+        } else {
+            EXPECT_EQ(a->text().toStdString(), z.Caption) << z.Name;
+        }
+        EXPECT_EQ(a->isVisible(), !(z.Flags & kVerborgen)) << z.Name;
+    }
+    EXPECT_GT(eintraege, 150);
+
+    EXPECT_EQ(w.Menu("mnuData_Exit")->text().toStdString(), "E&xit" + std::string(44, ' ') + "Alt+F4");
+    EXPECT_EQ(w.Menu("mnuData_BatchInput")->text().toStdString(),
+              "Editor für exper. Daten T-p-rho-delta(LV)h" + std::string(7, ' ') + "NEU (Eingeben | Laden *.BAQ)" +
+                  std::string(20, ' '));
+    EXPECT_EQ(w.Menu("mnuGraf_sub_proj(3)")->text().toStdString(),
+              "T vs. rho   Koexistenzkurve V-L" + std::string(47, ' ') + "\"   ");
+    EXPECT_FALSE(w.Menu("mnuCalc(1)")->isVisible());
+    EXPECT_FALSE(w.Enabled("mnuCalc(15)"));
+    EXPECT_TRUE(w.Enabled("mnuCalc(16)"));
+
+    // The menu bar shows the menus in order; the grid pop-ups are not on it.
+    QStringList leiste;
+    for (QAction* a : w.Rahmen->menuBar()->actions()) leiste << a->text();
+    EXPECT_EQ(leiste, (QStringList{"  &Daten...", "&Stoffwahl", "&Modelle", "&Berechnung...", "&2D-Diagramme...",
+                                   "&3D-Diagramme...", "&Fitting", "&Optionen", "&Einheiten umrechnen", "Fenster...",
+                                   "&Info/Hilfe..."}));
+    EXPECT_EQ(w.Untermenue("mnuEdit1")->actions().size(), 3);
+
+    // Tool tips of the tool bar, and the lamp's strip as button 30.
+    EXPECT_EQ(w.Knopf(15)->toolTip().toStdString(), " Behälterber., GLOBAL oder PARTIAL => \"Modelle\"    ");
+    EXPECT_EQ(w.Knopf(26)->toolTip().toStdString(), "  X-Y-Editor ");
+    EXPECT_EQ(w.Toolbar1->widgetForAction(w.Knopf(30)), w.Streifen);
+    EXPECT_EQ(w.cmdDatenDiagnose->text().toStdString(), "     Daten-Diagnose");
+    EXPECT_EQ(w.txtAmpel->toolTip().toStdString(), " \"Daten-Ampel\" grün - gelb - orange - rot ");
+    EXPECT_THROW(w.Menu("mnuDaten"), std::invalid_argument);
+    EXPECT_THROW(w.SetEnabled("mnuCalcMainX", true), std::invalid_argument);
 }
+
+// Engine code asks the store before the main window is loaded: it must know
+// the same design-time states as the menu table.
+TEST_F(Hauptfenster, TheStoreKnowsTheDesignDisabledItemsOfTheTable) {
+    std::set<std::string> tabelle, speicher;
+    for (const MenuZeile& z : HauptMenue())
+        if (z.Flags & kDeaktiviert) tabelle.insert(z.Name);
+    for (auto p = platform::MainWindowStore::kDesignDisabled; *p; ++p) speicher.insert(*p);
+    EXPECT_EQ(tabelle, speicher);
+}
+
+TEST_F(Hauptfenster, AnItemWithoutAHandlerStaysDisabledOnScreen) {
+    auto& w = mdiQIRV::Instance();
+    QAction* item = w.Menu("mnuShowApp_path");
+    w.SetEnabled("mnuShowApp_path", true);
+    EXPECT_TRUE(w.Enabled("mnuShowApp_path"));
+    EXPECT_FALSE(item->isEnabled());
+
+    int laeufe = 0;
+    w.Verbinde("mnuShowApp_path", [&] { ++laeufe; });
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    w.SetEnabled("mnuShowApp_path", false);
+    EXPECT_FALSE(item->isEnabled());
+    w.RufeAuf("mnuShowApp_path");  // called as a procedure, as the start-up does
+    EXPECT_EQ(laeufe, 2);
+
+    // Menu arrays get the item's index; tool-bar buttons their command.
+    std::vector<int> indizes;
+    w.VerbindeFeld("mnu3DSub", [&](int i) { indizes.push_back(i); });
+    w.Menu("mnu3DSub(4)")->trigger();
+    w.RufeAuf("mnu3DSub(10)");
+    EXPECT_EQ(indizes, (std::vector<int>{4, 10}));
+
+    int knopf = 0;
+    w.VerbindeKnopf(32, [&] { ++knopf; });
+    w.Toolbar1_ButtonClick(32);  // disabled by the reset: nothing
+    w.SetEnabled("Toolbar1(32)", true);
+    EXPECT_TRUE(w.Knopf(32)->isEnabled());
+    w.Knopf(32)->trigger();
+    EXPECT_EQ(knopf, 1);
+}
+
+TEST_F(Hauptfenster, TheFirstStepsButtonKeepsToTheRightEdge) {
+    auto& w = mdiQIRV::Instance();
+    w.Show();
+    for (int breite : {18000, 12000}) {
+        w.SetWidth(breite);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ui::Left(w.cmdErstnutzer), w.Width() - ui::Width(w.cmdErstnutzer) - 200) << breite;
+    }
+    EXPECT_EQ(ui::Left(w.txtAmpel), ui::Left(w.cmdDatenDiagnose) + 36);
+    EXPECT_EQ(ui::Height(w.cmdDatenDiagnose), ui::Height(w.Streifen));
+}
+
+TEST_F(Hauptfenster, ClosingRunsTheExitOnceWithoutTheOtherWindowsUnloadHandlers) {
+    auto& w = mdiQIRV::Instance();
+    w.Show();
+    TextFenster.TextEditModus = 0;
+    frmQTextEdit::Instance().Move(1500, 1500);
+    frmQTextEdit::Instance().Show();
+
+    w.close();  // the close box
+    EXPECT_EQ(programmEnden, 1);
+    EXPECT_EQ(svc.help.closeAllCalls, 1);
+    EXPECT_FALSE(platform::IsFormLoaded("mdiQIRV"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(platform::IsFormLoaded("frmQTextEdit"));
+    EXPECT_FALSE(platform::IsFormLoaded("frmPhantom"));
+    EXPECT_EQ(FensterPos.PosTextEdit.Left, 5260) << "the text window's unload handler did not run";
+    EXPECT_TRUE(svc.msg.shown.empty()) << "the exit asks nothing";
+}
+
+TEST_F(Hauptfenster, TheExitItemEndsTheProgram) {
+    auto& w = mdiQIRV::Instance();
+    w.Menu("mnuData_Exit")->trigger();
+    EXPECT_EQ(programmEnden, 1);
+    mdiQIRV::UnloadDefault();
+    EXPECT_EQ(programmEnden, 1) << "no second exit when the window goes";
+}
+
+}  // namespace
+}  // namespace qirv

@@ -1,0 +1,66 @@
+#include "app/beenden.h"
+
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "app/start.h"
+#include "core/helpers.h"
+#include "core/state.h"
+#include "data/baq.h"
+#include "data/datenbank.h"
+#include "data/projekt.h"
+#include "data/protokoll.h"
+#include "platform/services.h"
+
+namespace qirv {
+
+namespace {
+
+// Runs one step of the exit; an error in it is reported and the exit goes on.
+template <class F>
+void Schritt(const char* was, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        platform::MsgBox(std::string(was) + ":\n" + e.what(), platform::vbCritical, "Programmende");
+    } catch (...) {
+        platform::MsgBox(std::string(was) + " fehlgeschlagen.", platform::vbCritical, "Programmende");
+    }
+}
+
+}  // namespace
+
+void BeendeProgramm() {
+    // Changed experimental points are offered for saving once, then the exit goes on.
+    if (Daten.TpRhoGeaendert && Daten.AnzahlDatensaetze >= 1) {
+        Schritt("Speichern der exper. Daten", [] {
+            const int antwort = platform::MsgBox(
+                "Die experimentellen Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?",
+                platform::vbYesNo | platform::vbQuestion, "Programmende");
+            if (antwort == platform::vbYes) {
+                bool abbruch = false;
+                SpeichereBAQ(abbruch);
+            }
+        });
+    }
+    // 1. Pending records.
+    if (Protokoll.ProtokollAn) Schritt("Schreiben der Protokolldatei", [] { SchreibeProtokoll(); });
+    // 2. An empty record file goes.
+    Schritt("Löschen der leeren Protokolldatei", [] {
+        if (!DateiExistiert(Protokoll.ProtokollDatei)) return;
+        const std::filesystem::path datei = ProgrammPfad(Protokoll.ProtokollDatei);
+        std::error_code ec;
+        if (std::filesystem::file_size(datei, ec) == 0 && !ec) std::filesystem::remove(datei, ec);
+    });
+    // 3. The last-run project, only while a database is loaded.
+    const bool datenbank = (Bank.DatenbankTyp == 6 && !Bank.PfadDatenbankQ06.empty()) ||
+                           (Bank.DatenbankTyp == 7 && !Bank.PfadDatenbankQ07.empty());
+    if (datenbank) Schritt("Schreiben der letzten Sitzung", [] { SchreibeProjekt(LetzteSitzungDatei); });
+    // 4. Open files.
+    Bank.Datei.schliessen();
+    // 5. Help windows.
+    platform::Svc().help->CloseAll();
+}
+
+}  // namespace qirv

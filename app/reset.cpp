@@ -1,0 +1,51 @@
+#include "app/reset.h"
+
+#include "core/eos.h"
+#include "core/sitzung.h"
+#include "core/state.h"
+#include "data/datenbank.h"
+#include "platform/forms.h"
+#include "platform/mainwindow.h"
+
+namespace qirv {
+
+void ResetProgrammStatus() {
+    // 1. A window that is not loaded stays so; the loaded ones run their unload handlers.
+    for (const char* name : AbhaengigeFenster) platform::UnloadForm(name);
+
+    // 2. No substance, direct input, reference and ambient state, default ranges.
+    Daten.StapelModus = false;
+    Daten.TpRhoGeaendert = false;
+    Bank.StoffIndex = 0;
+    Modell.HLVTyp = 0;
+    Bezug.hRef = 0;
+    Bezug.sRef = 0;
+    Bezug.To = 298.15f;
+    Bezug.po = 0;
+    Bezug.Tu = 298.15;
+    Bezug.pu = 101.325;
+    auto& b = Diagramm.BereichsVorgabe;
+    for (int i = 0; i < BereichsVorgabeZahl; ++i) {
+        if (i == 20 || i == 21 || (i >= 35 && i <= 38)) continue;  // kept
+        b[static_cast<size_t>(i)] = 0;
+    }
+    b[13] = 0.001f;
+    b[39] = 700;
+    b[40] = 70000;
+
+    // 3. GLOBAL concept.
+    Modell.GlobalBerechnung = true;
+    Modell.GlobalKonzept = true;
+
+    // 4. No equation-of-state constants.
+    LoescheEOSBlock();
+
+    // 5. What needs a substance is disabled.
+    auto& w = platform::MainWindow();
+    for (const char* name : {"mnuCalcMain", "mnuOptions", "mnuFitting", "mnu2D", "mnu3D", "mnuData_SaveProject",
+                             "mnuData_EditDatenbank", "cmdDatenDiagnose"})
+        w.SetEnabled(name, false);
+    for (int knopf : {8, 11, 15, 20, 22, 28, 32}) w.SetEnabled("Toolbar1(" + std::to_string(knopf) + ")", false);
+}
+
+}  // namespace qirv

@@ -1,0 +1,135 @@
+#include "app/start.h"
+
+#include <algorithm>
+
+#include "core/eos.h"
+#include "core/helpers.h"
+#include "core/sitzung.h"
+#include "core/state.h"
+#include "data/baq.h"
+#include "data/dateiwerkzeug.h"
+#include "data/datenbank.h"
+#include "data/projekt.h"
+#include "data/protokoll.h"
+#include "platform/mainwindow.h"
+#include "platform/services.h"
+
+namespace qirv {
+
+void ErkenneDezimalKomma(std::string_view nullKommaFuenfundsiebzig) {
+    Prog.DezimalKomma = nullKommaFuenfundsiebzig.find(',') != std::string_view::npos;
+    Prog.Dezimaltrennzeichen = Prog.DezimalKomma ? ',' : '.';
+}
+
+void SetzeStartwerte() {
+    // 11.
+    Option.FitYSpalte = 1;
+    // 12. The name tables are constant (core/modellnamen.h).
+    // 13. Model defaults.
+    Modell.EOSTyp = -1;
+    Modell.pLVCode.clear();
+    Modell.PartialBenson = true;
+    Diagramm.AchsenVertauscht = false;
+    Diagramm.ProzLin.Aktiv = false;
+    Diagramm.ProzLin.Phase = 1;
+    Option.RhoVWahl = 0;
+    Diagramm.LegendePosH = 0;
+    Diagramm.LegendePosV = 0;
+    // 14. Curve presets from the critical data (0 at a fresh start).
+    if (Vorgabe.VorgabeT == 0) Vorgabe.VorgabeT = static_cast<float>(AktStoff.Tkrit);
+    if (Vorgabe.Vorgabep == 0) Vorgabe.Vorgabep = static_cast<float>(AktStoff.pkrit);
+    if (Eos.vkritCalc == 0) {
+        int fehler = 0;
+        CalcEOSKonstanten(Modell.EOSTyp, fehler);
+    }
+    if (Vorgabe.Vorgabev == 0 && Eos.vkritCalc > 0) Vorgabe.Vorgabev = static_cast<float>(Eos.vkritCalc);
+    // 15.
+    Einheit.VolFaktor = 1;
+    Einheit.EnergieFaktor = 1;
+    Bezug.NormierungsCode = 1;
+    // 16. Start folders.
+    BAQ.VerzeichnisBAQ = Prog.ProgrammVerzeichnis;
+    Verzeichnis.VerzeichnisOC2 = Prog.ProgrammVerzeichnis;
+    Verzeichnis.VerzeichnisOC3 = Prog.ProgrammVerzeichnis;
+    Verzeichnis.VerzeichnisXY = Prog.ProgrammVerzeichnis;
+    Projekt.VerzeichnisProjekt = Prog.ProgrammVerzeichnis;
+    // 17.
+    Option.PolytropenEOS = 1;
+    Option.PolytropenExponent = 1.0;
+    Projekt.ProjektDatei.clear();
+    Projekt.IstLetzteSitzung = false;
+    Protokoll.ProtokollZeilen = 0;
+    Option.KurveNurUeberTripel = true;
+    Option.SKurveOhneKonnode = false;
+    Option.SKurvenZeichnen = false;
+    Option.KurvenPunktZahl = 500;
+    // 18. The record file gets the first free name of today; it is not created here.
+    Protokoll.ProtokollDatei = GetNewCSVFileName();
+    // 19.
+    Protokoll.TrennzeichenCSV = ';';
+    Option.TrennzeichenXY.assign(1, ';');
+    Option.IsoTpWahl = 1;
+    Option.IsoFunktion = 2;
+    Option.pSLAusDatenbank = true;
+    // (20. menus: SperreProjektMenues)
+    // 21.
+    AktStoff.cpC2Grenze = 100;
+    // 22. The direct-input slot and one point, empty.
+    Daten.Datenpunkt.assign(2, Messpunkt{});
+    // 23.
+    Start.HilfeDatei = Prog.ProgrammVerzeichnis + "/QIRV_50.chm";
+}
+
+void SperreProjektMenues() {
+    auto& w = platform::MainWindow();
+    for (const char* name : {"mnuData_SaveProject", "mnuData_EditDatenbank", "Toolbar1(8)", "Toolbar1(28)",
+                             "Toolbar1(15)", "mnuData_BatchInput", "Toolbar1(20)", "Toolbar1(22)"})
+        w.SetEnabled(name, false);
+    w.SetEnabled("Toolbar1(26)", true);
+    w.SetEnabled("Toolbar1(30)", true);
+    w.SetEnabled("mnuData_BatchEdit", false);
+}
+
+std::string ProjektAusKommandozeile(std::string_view kommandozeile) {
+    std::string pfad(kommandozeile);
+    pfad.erase(std::remove(pfad.begin(), pfad.end(), '"'), pfad.end());
+    return pfad;
+}
+
+bool LadeStartProjekt() {
+    // 1.
+    bool geladen = false;
+    LadeProjekt(Projekt.ProjektDatei, Projekt.BAQDateiProjekt, geladen);
+    if (!geladen) return false;
+    auto& w = platform::MainWindow();
+    // 2. Its experimental data file.
+    const std::string baq = Projekt.BAQDateiProjekt;
+    if (!baq.empty()) {
+        if (datei::Gross(baq.size() >= 3 ? baq.substr(baq.size() - 3) : baq) != "BAQ") {
+            platform::MsgBox("Datenfile ist nicht vom Typ *.BAQ und kann nicht geladen werden",
+                             platform::vbCritical, "Ausführung nicht möglich");
+            BAQ.BatchFileName.clear();
+            BAQ.BAQStoff.clear();
+        } else {
+            bool ok = false;
+            LadeBatchFile(baq, ok, false);
+            if (ok) {
+                BAQ.BatchFileName = baq;
+                w.SetEnabled("Toolbar1(22)", Daten.AnzahlDatensaetze > 0);
+                w.SetEnabled("mnuData_BatchEdit", Daten.AnzahlDatensaetze > 0);
+            }
+        }
+    }
+    // 3.
+    Diagramm.StoffGewechselt = true;
+    // 4.
+    for (const char* name : {"mnuProjectStatus", "mnuStoffwahl", "mnuData_BatchInput", "Toolbar1(20)",
+                             "cmdDatenDiagnose", "mnuData_SaveProject", "mnuData_EditDatenbank", "Toolbar1(8)",
+                             "Toolbar1(28)", "Toolbar1(11)"})
+        w.SetEnabled(name, true);
+    // 5.
+    SetAppPathAsCurDir();
+    return true;
+}
+
+}  // namespace qirv

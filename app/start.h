@@ -1,0 +1,37 @@
+#pragma once
+// The start-up of the program (the main window's load handler runs these steps
+// in their order, between its own window steps) and the things only it keeps.
+#include <string>
+#include <string_view>
+
+#include "core/statereset.h"
+
+namespace qirv {
+
+struct Programmstart {
+    bool SpracheEnglisch = false;
+    std::string HilfeDatei;     // the compiled help file of the application
+    std::string Kommandozeile;  // the whole command line, as the program was started
+};
+QIRV_STATE(Programmstart, Start)
+
+// Step 2. `nullKommaFuenfundsiebzig`: 0.75 in the system's default number
+// format. DezimalKomma when it holds ","; the decimal separator follows.
+void ErkenneDezimalKomma(std::string_view nullKommaFuenfundsiebzig);
+
+// Steps 11 to 19 and 21 to 23: the start values of the program state
+// (model defaults, curve presets, factors, folders, record-file name, ...).
+void SetzeStartwerte();
+
+// Step 20: the menu items and tool-bar buttons that need a project.
+void SperreProjektMenues();
+
+// Step 25: the project path from the command line, every quotation mark removed.
+std::string ProjektAusKommandozeile(std::string_view kommandozeile);
+
+// Step 26, up to the model window: loads the project ProjektDatei with its
+// experimental data file and enables what a project brings. False when the
+// project could not be loaded (nothing more happens then).
+bool LadeStartProjekt();
+
+}  // namespace qirv

@@ -1,0 +1,82 @@
+#include "platform/forms.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+namespace qirv::platform {
+namespace {
+
+// Every window of the program. A name outside this list is a typing error.
+constexpr std::array<std::string_view, 26> kWindows{
+    "mdiQIRV",         "frmPhantom",        "frmPictureSuperCrit", "frmQTextEdit",
+    "frmQStoffWahl",   "frmQCmnDlg",        "frmQOptions",         "frmQModell",
+    "frmBParInput",    "frmCalcIn",         "frmParinput",         "frmReferenz",
+    "frmCEOSDiagnose", "frmKessel",         "frmIsoCalc",          "frmQCalcOut",
+    "frmTpVSInputBox", "frmInputProzessLinien", "frmQGraph2D",     "frmQGraph2D_Gestaltung",
+    "frmTpRhoEdit",    "frmQXYEdit",        "frmQFitting",         "frmQBankEdit",
+    "frmJOBACK",       "frmGraph3D",
+};
+
+std::vector<std::pair<std::string, LoadedForm*>>& Loaded() {
+    static std::vector<std::pair<std::string, LoadedForm*>> list;
+    return list;
+}
+
+auto Find(std::string_view name) {
+    auto& list = Loaded();
+    return std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.first == name; });
+}
+
+void CheckName(std::string_view name) {
+    if (!IsKnownForm(name)) throw std::invalid_argument("unknown window: " + std::string(name));
+}
+
+}  // namespace
+
+bool IsKnownForm(std::string_view name) {
+    return std::find(kWindows.begin(), kWindows.end(), name) != kWindows.end();
+}
+
+bool IsFormLoaded(std::string_view name) {
+    CheckName(name);
+    return Find(name) != Loaded().end();
+}
+
+bool UnloadForm(std::string_view name) {
+    CheckName(name);
+    auto it = Find(name);
+    if (it == Loaded().end()) return true;
+    return it->second->UnloadFromCode();
+}
+
+void UnloadForms(std::initializer_list<std::string_view> names) {
+    for (auto name : names) UnloadForm(name);
+}
+
+LoadedForm* FindLoadedForm(std::string_view name) {
+    CheckName(name);
+    auto it = Find(name);
+    return it == Loaded().end() ? nullptr : it->second;
+}
+
+std::vector<std::string> LoadedFormNames() {
+    std::vector<std::string> names;
+    for (const auto& e : Loaded()) names.push_back(e.first);
+    return names;
+}
+
+void NoteFormLoaded(std::string_view name, LoadedForm* form) {
+    CheckName(name);
+    auto it = Find(name);
+    if (it != Loaded().end()) throw std::logic_error("window loaded twice: " + std::string(name));
+    Loaded().emplace_back(std::string(name), form);
+}
+
+void NoteFormUnloaded(std::string_view name, LoadedForm* form) {
+    auto it = Find(name);
+    if (it != Loaded().end() && it->second == form) Loaded().erase(it);
+}
+
+}  // namespace qirv::platform

@@ -1,0 +1,47 @@
+#include "platform/mainwindow.h"
+
+#include <stdexcept>
+
+// Header-only: the store registers its reset like every piece of program state.
+#include "core/statereset.h"
+
+namespace qirv::platform {
+
+const char* const MainWindowStore::kDesignDisabled[] = {
+    "mnuData_ParameterEOS", "mnuStoffwahl", "mnuModel", "mnu2D", "mnu3D",
+    "mnuCalcMain",          "mnuCalc(15)",  "mnuOptions", nullptr,
+};
+
+MainWindowStore::MainWindowStore() {
+    for (auto p = kDesignDisabled; *p; ++p) enabled_[*p] = false;
+}
+
+bool MainWindowStore::Enabled(const std::string& control) const {
+    auto it = enabled_.find(control);
+    return it == enabled_.end() || it->second;
+}
+
+void MainWindowStore::SetPanelText(int panel, const std::string& text) {
+    if (panel < 1 || panel > 4) throw std::out_of_range("status-bar panel " + std::to_string(panel));
+    panels_[panel] = text;
+}
+
+std::string MainWindowStore::PanelText(int panel) const {
+    if (panel < 1 || panel > 4) throw std::out_of_range("status-bar panel " + std::to_string(panel));
+    return panels_[panel];
+}
+
+namespace {
+MainWindowStore& Store() {
+    static MainWindowStore store;
+    return store;
+}
+MainWindowControls* installed = nullptr;
+StateResetRegistrar storeReset{[] { Store() = MainWindowStore{}; }};
+}  // namespace
+
+MainWindowControls& MainWindow() { return installed ? *installed : Store(); }
+
+void InstallMainWindow(MainWindowControls* window) { installed = window; }
+
+}  // namespace qirv::platform

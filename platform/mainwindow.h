@@ -1,0 +1,60 @@
+#pragma once
+// The main window as code without a window of its own sees it: the enabled
+// state of its menu items, tool-bar buttons and strip buttons, the texts of its
+// four status-bar panels and the colour of the data lamp. Engine code (making a
+// substance current, the state reset, the model choice) writes them here.
+// While the main window is loaded it is installed and these calls reach its
+// controls; otherwise a plain store keeps the values (engine tests read them).
+//
+// Control names are the window's own: "mnuCalcMain", "mnuCalc(15)" for an item
+// of a menu array, "Toolbar1(8)" for tool-bar button 8, "cmdDatenDiagnose".
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace qirv::platform {
+
+// Colours as the program keeps them: 0x00BBGGRR, or a system colour.
+constexpr uint32_t RGB(int r, int g, int b) {
+    return static_cast<uint32_t>(r) | (static_cast<uint32_t>(g) << 8) | (static_cast<uint32_t>(b) << 16);
+}
+inline constexpr uint32_t vbButtonFace = 0x8000000F;
+
+class MainWindowControls {
+public:
+    virtual ~MainWindowControls() = default;
+    virtual void SetEnabled(const std::string& control, bool on) = 0;
+    virtual bool Enabled(const std::string& control) const = 0;
+    virtual void SetPanelText(int panel, const std::string& text) = 0;  // panels 1..4
+    virtual std::string PanelText(int panel) const = 0;
+    virtual void SetLampColor(uint32_t color) = 0;
+    virtual uint32_t LampColor() const = 0;
+};
+
+// The store that answers while no main window is installed. It starts with the
+// window's design-time state (the items that need data disabled).
+class MainWindowStore : public MainWindowControls {
+public:
+    MainWindowStore();
+    void SetEnabled(const std::string& control, bool on) override { enabled_[control] = on; }
+    bool Enabled(const std::string& control) const override;
+    void SetPanelText(int panel, const std::string& text) override;
+    std::string PanelText(int panel) const override;
+    void SetLampColor(uint32_t color) override { lamp_ = color; }
+    uint32_t LampColor() const override { return lamp_; }
+
+    // The controls disabled in the window's design.
+    static const char* const kDesignDisabled[];
+
+private:
+    std::map<std::string, bool> enabled_;
+    std::string panels_[5];
+    uint32_t lamp_ = vbButtonFace;
+};
+
+// The main window's controls: the installed window, else the store.
+MainWindowControls& MainWindow();
+// The main window installs itself while it is loaded; nullptr puts the store back.
+void InstallMainWindow(MainWindowControls* window);
+
+}  // namespace qirv::platform

@@ -1,0 +1,368 @@
+#include "platform/ui/forms.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <cmath>
+#include <stdexcept>
+
+namespace qirv::ui {
+
+// ---- twips -----------------------------------------------------------------
+
+int Px(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsProPixel));
+}
+int Twips(int px) { return px * TwipsProPixel; }
+
+int ScreenWidthTwips() {
+    auto* screen = QGuiApplication::primaryScreen();
+    return screen ? Twips(screen->geometry().width()) : 0;
+}
+int ScreenHeightTwips() {
+    auto* screen = QGuiApplication::primaryScreen();
+    return screen ? Twips(screen->geometry().height()) : 0;
+}
+
+namespace {
+// The twips last set on a widget, kept beside its pixel geometry.
+constexpr const char* kL = "qirvTwipsLeft";
+constexpr const char* kT = "qirvTwipsTop";
+constexpr const char* kW = "qirvTwipsWidth";
+constexpr const char* kH = "qirvTwipsHeight";
+
+// The twips value remembered under `prop` when it still gives `px` (converted
+// by `toPx`), else `px` in twips plus `extra`.
+template <class ToPx>
+int Exact(const QWidget* w, const char* prop, int px, int extra, ToPx toPx) {
+    const QVariant v = w->property(prop);
+    if (v.isValid() && toPx(v.toInt()) == px) return v.toInt();
+    return Twips(px) + extra;
+}
+int Exact(const QWidget* w, const char* prop, int px) {
+    return Exact(w, prop, px, 0, [](int tw) { return Px(tw); });
+}
+int PxSize(int twips) { return std::max(0, Px(twips)); }
+}  // namespace
+
+int Left(const QWidget* w) { return Exact(w, kL, w->x()); }
+int Top(const QWidget* w) { return Exact(w, kT, w->y()); }
+int Width(const QWidget* w) { return Exact(w, kW, w->width()); }
+int Height(const QWidget* w) { return Exact(w, kH, w->height()); }
+void SetLeft(QWidget* w, int twips) {
+    w->setProperty(kL, twips);
+    w->move(Px(twips), w->y());
+}
+void SetTop(QWidget* w, int twips) {
+    w->setProperty(kT, twips);
+    w->move(w->x(), Px(twips));
+}
+void SetWidth(QWidget* w, int twips) {
+    w->setProperty(kW, twips);
+    w->resize(PxSize(twips), w->height());
+}
+void SetHeight(QWidget* w, int twips) {
+    w->setProperty(kH, twips);
+    w->resize(w->width(), PxSize(twips));
+}
+void Move(QWidget* w, int left, int top, int width, int height) {
+    w->setProperty(kL, left);
+    w->setProperty(kT, top);
+    w->setProperty(kW, width);
+    w->setProperty(kH, height);
+    w->setGeometry(Px(left), Px(top), PxSize(width), PxSize(height));
+}
+
+// ---- control values ----------------------------------------------------------
+
+void Press(QAbstractButton* button) { emit button->clicked(button->isChecked()); }
+
+void Select(QRadioButton* option) {
+    if (option->isChecked()) return;
+    option->setChecked(true);
+    emit option->clicked(true);
+}
+
+void SetChecked(QCheckBox* box, bool on) {
+    if (box->isChecked() == on) return;
+    box->setChecked(on);
+    emit box->clicked(on);
+}
+
+void SetText(QLineEdit* field, const QString& text) {
+    if (field->text() != text) field->setText(text);
+}
+// Multi-line fields keep line breaks as LF whatever the text brought (CR LF).
+void SetText(QPlainTextEdit* field, const QString& text) {
+    QString lf = text;
+    lf.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (field->toPlainText() != lf) field->setPlainText(lf);
+}
+void SetText(QTextEdit* field, const QString& text) {
+    QString lf = text;
+    lf.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (field->toPlainText() != lf) field->setPlainText(lf);
+}
+
+void SetListIndex(QListWidget* list, int index) {
+    if (list->currentRow() != index) list->setCurrentRow(index);
+}
+void SetListIndex(QComboBox* list, int index) {
+    if (list->currentIndex() != index) list->setCurrentIndex(index);
+}
+
+// ---- main window and MDI host -------------------------------------------------
+
+namespace {
+QPointer<QWidget> mainWindow;
+QPointer<QMdiArea> mainArea;
+QPointer<QMdiArea> ownArea;  // for MDI children while no main window is there
+
+void WatchActivation(QMdiArea* area);
+}  // namespace
+
+struct FormAccess {
+    static void Activated(Form* form) {
+        if (form && !form->unloaded_ && !form->loading_) form->Form_Activate();
+    }
+};
+
+namespace {
+void WatchActivation(QMdiArea* area) {
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
+        if (sub) FormAccess::Activated(qobject_cast<Form*>(sub->widget()));
+    });
+}
+}  // namespace
+
+void SetMainWindow(QWidget* window, QMdiArea* area) {
+    mainWindow = window;
+    mainArea = area;
+    if (area) WatchActivation(area);
+}
+
+QWidget* MainWindowWidget() { return mainWindow; }
+
+QMdiArea* MdiHost() {
+    if (mainArea) return mainArea;
+    if (!ownArea) {
+        ownArea = new QMdiArea;
+        ownArea->setAttribute(Qt::WA_DeleteOnClose, false);
+        ownArea->resize(1024, 768);
+        WatchActivation(ownArea);
+    }
+    return ownArea;
+}
+
+Form* LoadedFormByName(std::string_view name) {
+    return dynamic_cast<Form*>(platform::FindLoadedForm(name));
+}
+
+// ---- Form --------------------------------------------------------------------
+
+Form::Form(std::string name, FormKind kind) : name_(std::move(name)), kind_(kind) {
+    if (!platform::IsKnownForm(name_)) throw std::invalid_argument("unknown window: " + name_);
+}
+
+Form::~Form() { Detach(); }
+
+void Form::LoadInto(Form** slot) {
+    slot_ = slot;
+    *slot = this;
+    loading_ = true;
+    switch (kind_) {
+        case FormKind::MdiChild:
+            sub_ = MdiHost()->addSubWindow(this);
+            sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+            sub_->hide();
+            break;
+        case FormKind::Window:
+            setParent(MainWindowWidget(), Qt::Window);
+            break;
+        case FormKind::ToolWindow:
+            setParent(MainWindowWidget(), Qt::Tool | Qt::WindowStaysOnTopHint);
+            break;
+    }
+    platform::NoteFormLoaded(name_, this);
+    Form_Load();
+    loading_ = false;
+}
+
+void Form::Detach() {
+    if (slot_ && *slot_ == this) *slot_ = nullptr;
+    slot_ = nullptr;
+    platform::NoteFormUnloaded(name_, this);
+}
+
+QWidget* Form::Frame() const {
+    if (sub_) return sub_;
+    return const_cast<Form*>(this);
+}
+
+int Form::Left() const { return ui::Left(Frame()); }
+int Form::Top() const { return ui::Top(Frame()); }
+int Form::Width() const {
+    if (sub_) return ui::Width(sub_);
+    return Exact(this, kW, width(), RahmenBreite, [](int tw) { return PxSize(tw - RahmenBreite); });
+}
+int Form::Height() const {
+    if (sub_) return ui::Height(sub_);
+    return Exact(this, kH, height(), RahmenHoehe, [](int tw) { return PxSize(tw - RahmenHoehe); });
+}
+
+void Form::SetLeft(int twips) { ui::SetLeft(Frame(), twips); }
+void Form::SetTop(int twips) { ui::SetTop(Frame(), twips); }
+void Form::SetWidth(int twips) { ResizeClient(twips, Height()); }
+void Form::SetHeight(int twips) { ResizeClient(Width(), twips); }
+void Form::Move(int left, int top) {
+    ui::SetLeft(Frame(), left);
+    ui::SetTop(Frame(), top);
+}
+void Form::Move(int left, int top, int width, int height) {
+    Move(left, top);
+    ResizeClient(width, height);
+}
+
+void Form::ResizeClient(int widthTwips, int heightTwips) {
+    if (widthTwips == Width() && heightTwips == Height()) return;
+    if (sub_) {
+        // The sub-window is the outer window; a zero size is allowed.
+        sub_->setMinimumSize(0, 0);
+        ui::SetWidth(sub_, widthTwips);
+        ui::SetHeight(sub_, heightTwips);
+    } else {
+        setProperty(kW, widthTwips);
+        setProperty(kH, heightTwips);
+        resize(PxSize(widthTwips - RahmenBreite), PxSize(heightTwips - RahmenHoehe));
+    }
+    // A hidden window gets its resize event only when shown; the handler runs now.
+    if (!Visible()) Form_Resize();
+}
+
+void Form::SetCaption(const QString& caption) {
+    setWindowTitle(caption);
+    if (sub_) sub_->setWindowTitle(caption);
+}
+
+bool Form::Visible() const { return !unloaded_ && !Frame()->isHidden(); }
+
+void Form::Show() {
+    if (unloaded_) return;
+    Frame()->show();
+    Frame()->raise();
+    if (sub_) {
+        sub_->mdiArea()->setActiveSubWindow(sub_);
+    } else {
+        activateWindow();
+    }
+}
+
+void Form::ShowModal() {
+    if (kind_ == FormKind::MdiChild) throw std::logic_error("an MDI child cannot be shown modal: " + name_);
+    if (unloaded_) return;
+    QPointer<Form> self(this);
+    if (!isHidden()) hide();
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(this, &Form::Closed, &loop, &QEventLoop::quit);
+    Show();
+    if (self && Visible()) loop.exec(QEventLoop::DialogExec);
+    if (self && !self->unloaded_) {
+        // Hidden again: the next Show is modeless unless asked otherwise.
+        setWindowModality(Qt::NonModal);
+    }
+}
+
+void Form::Hide() {
+    if (unloaded_) return;
+    Frame()->hide();
+    emit Closed();
+}
+
+bool Form::Unload(UnloadMode mode) {
+    if (unloaded_) return true;
+    bool cancel = false;
+    Form_QueryUnload(cancel, mode);
+    if (cancel) return false;
+    Form_Unload(cancel);
+    if (cancel) return false;
+    unloaded_ = true;
+    Detach();
+    Frame()->hide();
+    emit Closed();
+    // The window may still be running one of its own handlers: destroy it once
+    // control is back in the event loop.
+    Frame()->deleteLater();
+    return true;
+}
+
+void Form::SetFocus() {
+    if (unloaded_) return;
+    if (sub_) {
+        if (auto* area = sub_->mdiArea()) {
+            area->setActiveSubWindow(sub_);
+            area->window()->raise();
+            area->window()->activateWindow();
+        }
+        sub_->setFocus();
+    } else {
+        raise();
+        activateWindow();
+        setFocus();
+    }
+}
+
+void Form::ZOrder() { Frame()->raise(); }
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (unloaded_) {
+        event->accept();
+        return;
+    }
+    // The close box, Alt+F4 or the MDI frame: unload through the handlers.
+    event->ignore();
+    Unload(UnloadMode::FormControlMenu);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!unloaded_) Form_Resize();
+}
+
+void Form::SetCancelButton(QAbstractButton* button) { cancel_ = button; }
+void Form::SetDefaultButton(QAbstractButton* button) { default_ = button; }
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Escape && cancel_) {
+        Press(cancel_);
+        return;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && default_ &&
+        !qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
+        Press(default_);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !sub_ && isActiveWindow())
+        FormAccess::Activated(this);
+}
+
+}  // namespace qirv::ui

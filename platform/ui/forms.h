@@ -1,0 +1,218 @@
+#pragma once
+// The window system every window of the program is built on.
+//
+// A window is a class derived from DefaultForm<itself> with exactly one default
+// instance:
+//
+//     class frmQTextEdit : public ui::DefaultForm<frmQTextEdit> {
+//     public:
+//         static constexpr const char* Name = "frmQTextEdit";
+//         static constexpr ui::FormKind Kind = ui::FormKind::Window;
+//         ...
+//     };
+//     frmQTextEdit::Instance().txtEditText->...   // loads the window if needed
+//
+// - Instance() creates and loads the window on first use: the constructor
+//   builds the controls, then Form_Load runs. The window is not shown; Show()
+//   or ShowModal() show it. Unload() runs Form_QueryUnload and Form_Unload,
+//   takes the window off the list of loaded windows and destroys it; the next
+//   Instance() loads a fresh one. Closing a window with its close box unloads it
+//   the same way. Loaded() and platform::IsFormLoaded never load a window.
+// - Geometry is in twips, 15 per pixel, kept in plain ints. Left/Top/Width/
+//   Height are those of the outer window, title bar and border included; an MDI
+//   child counts within the main window's MDI area.
+// - Kinds: MDI children live in the main window's MDI area, windows are free
+//   windows owned by the main window, tool windows stay on top of all windows.
+//   ShowModal() shows a window modal and returns when it is hidden or unloaded.
+// - Code that sets a control's value runs the control's handler the way the
+//   user's action would: use Press / Select / SetChecked / SetText /
+//   SetListIndex below, and connect click handlers to `clicked`, change
+//   handlers to `textChanged`, list handlers to the current-index signals.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "platform/forms.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QMdiArea;
+class QMdiSubWindow;
+class QPlainTextEdit;
+class QRadioButton;
+class QTextEdit;
+
+namespace qirv::ui {
+
+// ---- twips -----------------------------------------------------------------
+inline constexpr int TwipsProPixel = 15;
+int Px(int twips);  // rounded to the nearest pixel
+int Twips(int px);
+int ScreenWidthTwips();
+int ScreenHeightTwips();
+
+// Geometry of a control in twips, relative to its parent's client area.
+// Widgets snap to whole pixels; a value set here reads back exactly as long as
+// the widget still sits on the pixel it was put on.
+int Left(const QWidget* w);
+int Top(const QWidget* w);
+int Width(const QWidget* w);
+int Height(const QWidget* w);
+void SetLeft(QWidget* w, int twips);
+void SetTop(QWidget* w, int twips);
+void SetWidth(QWidget* w, int twips);
+void SetHeight(QWidget* w, int twips);
+void Move(QWidget* w, int left, int top, int width, int height);
+
+// ---- control values that run handlers --------------------------------------
+// A command button's value: its click handler runs at once (also when the
+// button is hidden or disabled, as code pressing it intends).
+void Press(QAbstractButton* button);
+// Selecting an option button: its click handler runs when it was not selected.
+void Select(QRadioButton* option);
+// A check box's value: its click handler runs when the value changes.
+void SetChecked(QCheckBox* box, bool on);
+// A text: the change handler runs only when the new text differs.
+void SetText(QLineEdit* field, const QString& text);
+void SetText(QPlainTextEdit* field, const QString& text);
+void SetText(QTextEdit* field, const QString& text);
+// Selecting a list entry (-1 none): the click handler runs when the entry changes.
+void SetListIndex(QListWidget* list, int index);
+void SetListIndex(QComboBox* list, int index);
+
+// ---- windows ---------------------------------------------------------------
+enum class FormKind { MdiChild, Window, ToolWindow };
+
+// Why a window is being unloaded (the values of the classic query-unload event).
+enum class UnloadMode { FormControlMenu = 0, FormCode = 1, AppWindows = 2, TaskManager = 3, MdiForm = 4 };
+
+// Title bar and borders that a free window adds to its client area, in twips.
+inline constexpr int RahmenBreite = 8 * TwipsProPixel;
+inline constexpr int RahmenHoehe = 30 * TwipsProPixel;
+
+class Form : public QWidget, public platform::LoadedForm {
+    Q_OBJECT
+public:
+    ~Form() override;
+
+    const std::string& FormName() const { return name_; }
+    FormKind Kind() const { return kind_; }
+
+    // Outer geometry in twips.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int twips);
+    void SetTop(int twips);
+    void SetWidth(int twips);
+    void SetHeight(int twips);
+    void Move(int left, int top);
+    void Move(int left, int top, int width, int height);
+    platform::TwipsPos Position() const { return {Left(), Top()}; }
+    void SetPosition(const platform::TwipsPos& p) { Move(p.Left, p.Top); }
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption);
+
+    // Shows the window (modeless) and makes it the active one.
+    void Show();
+    // Shows the window modal; returns when it is hidden or unloaded.
+    void ShowModal();
+    void Hide();
+    // The window's own visibility (also while the main window is hidden).
+    bool Visible() const;
+    // Runs the query-unload and unload handlers, then destroys the window.
+    // False when a handler cancelled; true also when already unloaded.
+    bool Unload(UnloadMode mode = UnloadMode::FormCode);
+    bool UnloadFromCode() override { return Unload(UnloadMode::FormCode); }
+    bool IsUnloaded() const { return unloaded_; }
+    // Activates the window (an MDI child also brings the main window forward).
+    void SetFocus();
+    void ZOrder();
+
+    // Esc anywhere in the window presses the cancel button, Enter the default
+    // button (unless the focus is on another button).
+    void SetCancelButton(QAbstractButton* button);
+    void SetDefaultButton(QAbstractButton* button);
+
+    // The outer widget: the MDI sub-window of an MDI child, else the window itself.
+    QWidget* Frame() const;
+    QMdiSubWindow* SubWindow() const { return sub_; }
+
+signals:
+    // The window was hidden or unloaded.
+    void Closed();
+
+protected:
+    Form(std::string name, FormKind kind);
+
+    virtual void Form_Load() {}
+    virtual void Form_QueryUnload(bool& /*cancel*/, UnloadMode /*mode*/) {}
+    virtual void Form_Unload(bool& /*cancel*/) {}
+    virtual void Form_Resize() {}
+    virtual void Form_Activate() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // Loads the window into `slot`: frame, list of loaded windows, Form_Load.
+    void LoadInto(Form** slot);
+
+private:
+    friend struct FormAccess;
+    void Detach();
+    void ResizeClient(int widthTwips, int heightTwips);
+
+    std::string name_;
+    FormKind kind_;
+    QMdiSubWindow* sub_ = nullptr;
+    Form** slot_ = nullptr;
+    QPointer<QAbstractButton> cancel_;
+    QPointer<QAbstractButton> default_;
+    bool unloaded_ = false;
+    bool loading_ = false;
+};
+
+// The class of a window with its default instance.
+template <class F>
+class DefaultForm : public Form {
+public:
+    // The default instance; loads it (without showing it) when it is not loaded.
+    static F& Instance() {
+        if (!slot_) {
+            F* form = new F();
+            form->LoadInto(&slot_);
+        }
+        return *static_cast<F*>(slot_);
+    }
+    // Whether the default instance is loaded. Never loads it.
+    static bool Loaded() { return slot_ != nullptr; }
+    // Unloads the default instance if it is loaded.
+    static bool UnloadDefault() { return !slot_ || slot_->Unload(UnloadMode::FormCode); }
+
+protected:
+    DefaultForm() : Form(F::Name, F::Kind) {}
+
+private:
+    static inline Form* slot_ = nullptr;
+};
+
+// The loaded window of that name, or nullptr; never loads one. Lets code reach
+// a window whose class it does not know (or that is built later).
+Form* LoadedFormByName(std::string_view name);
+
+// The main window registers itself: free windows belong to it and MDI children
+// open in its MDI area. Without one (tests of single windows) MDI children open
+// in a plain MDI area of their own.
+void SetMainWindow(QWidget* window, QMdiArea* area);
+QWidget* MainWindowWidget();
+QMdiArea* MdiHost();
+
+}  // namespace qirv::ui

@@ -1,0 +1,103 @@
+#include "app/beenden.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "beispiel.h"
+#include "core/helpers.h"
+#include "core/state.h"
+#include "data/datenbank.h"
+#include "data/projekt.h"
+#include "data/protokoll.h"
+#include "platform/scripted.h"
+#include "support/test_env.h"
+
+namespace qirv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Beenden : public ::testing::Test {
+protected:
+    platform::ScriptedServices svc;
+    fs::path LetzteSitzung() const { return fs::path(Prog.ProgrammVerzeichnis) / "QirvLastSession.QC6"; }
+    void LadeBeispiel() {
+        std::string baq;
+        bool geladen = false;
+        LadeProjekt(test::BeispielprojektImProgrammverzeichnis(), baq, geladen);
+        ASSERT_TRUE(geladen);
+    }
+};
+
+TEST_F(Beenden, AnEmptyRecordFileGoesAndOneWithContentStays) {
+    for (const std::string inhalt : {"", "T;p\r\n"}) {
+        Protokoll.ProtokollDatei = "26121201.CSV";
+        const fs::path datei = ProgrammPfad(Protokoll.ProtokollDatei);
+        test::WriteFile(datei, inhalt);
+        BeendeProgramm();
+        EXPECT_EQ(fs::exists(datei), !inhalt.empty()) << inhalt;
+    }
+    EXPECT_EQ(svc.help.closeAllCalls, 2);
+    EXPECT_TRUE(svc.msg.shown.empty()) << "the exit asks nothing";
+}
+
+TEST_F(Beenden, TheLastRunProjectIsWrittenOnlyWithADatabaseLoaded) {
+    test::WriteFile(LetzteSitzung(), "alt");
+    BeendeProgramm();
+    EXPECT_EQ(test::ReadFile(LetzteSitzung()), "alt") << "no database: an older file keeps its content";
+
+    LadeBeispiel();
+    BeendeProgramm();
+    const ProjektInhalt p = LeseProjektDatei(LetzteSitzung().string());
+    EXPECT_EQ(p.CAS, AktStoff.CASNr.substr(0, p.CAS.size()));
+    EXPECT_EQ(p.EOSTyp, 6);
+    EXPECT_FALSE(Bank.Datei) << "the database file is closed";
+    EXPECT_TRUE(svc.input.asked.empty()) << "no comment is asked for the last-run project";
+}
+
+TEST_F(Beenden, ChangedPointsAreOfferedForSavingOnceAndTheExitGoesOn) {
+    LadeBeispiel();
+    Daten.TpRhoGeaendert = true;
+    Daten.AnzahlDatensaetze = 1;
+    Daten.Datenpunkt.assign(2, Messpunkt{false, 300, 100});
+    for (int antwort : {platform::vbNo, platform::vbYes}) {
+        fs::remove(LetzteSitzung());
+        svc.msg.shown.clear();
+        svc.fileDialog.requests.clear();
+        svc.msg.answers.push_back(antwort);
+        BeendeProgramm();
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo | platform::vbQuestion);
+        // Yes opens the save dialog (cancelled here); either way the exit goes on.
+        EXPECT_EQ(svc.fileDialog.requests.size(), antwort == platform::vbYes ? 1u : 0u);
+        EXPECT_TRUE(fs::exists(LetzteSitzung()));
+    }
+
+    // Unchanged points, or none: no question.
+    svc.msg.shown.clear();
+    Daten.TpRhoGeaendert = false;
+    BeendeProgramm();
+    Daten.TpRhoGeaendert = true;
+    Daten.AnzahlDatensaetze = 0;
+    BeendeProgramm();
+    EXPECT_TRUE(svc.msg.shown.empty());
+}
+
+TEST_F(Beenden, ARecordFileThatCannotBeWrittenDoesNotStopTheExit) {
+    LadeBeispiel();
+    Protokoll.ProtokollAn = true;
+    Protokoll.ProtokollZeilen = 1;
+    Protokoll.ProtokollWerte.resize(2);
+    Protokoll.ProtokollWerte[1][0] = 300;
+    Protokoll.ProtokollDatei = (fs::path(Prog.ProgrammVerzeichnis) / "fehlt" / "26121201.CSV").string();
+
+    BeendeProgramm();
+
+    EXPECT_FALSE(svc.msg.shown.empty()) << "the write error is reported";
+    EXPECT_TRUE(fs::exists(LetzteSitzung())) << "the last-run project is still written";
+    EXPECT_EQ(svc.help.closeAllCalls, 1);
+}
+
+}  // namespace
+}  // namespace qirv

@@ -1,0 +1,234 @@
+#include "platform/ui/forms.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "platform/forms.h"
+
+namespace qirv::ui {
+namespace {
+
+// What the test windows did, in order.
+std::vector<std::string> events;
+platform::TwipsPos storedPos{1500, 3000};
+bool refuseUnload = false;
+
+template <class Self>
+class TestForm : public DefaultForm<Self> {
+protected:
+    void Form_Load() override {
+        events.push_back(std::string("load ") + Self::Name);
+        this->SetPosition(storedPos);
+    }
+    void Form_QueryUnload(bool& cancel, UnloadMode mode) override {
+        events.push_back(std::string("query ") + Self::Name + " " + std::to_string(static_cast<int>(mode)));
+        cancel = refuseUnload;
+        if (!cancel) storedPos = this->Position();
+    }
+    void Form_Unload(bool&) override { events.push_back(std::string("unload ") + Self::Name); }
+};
+
+class ChildWindow : public TestForm<ChildWindow> {
+public:
+    static constexpr const char* Name = "frmQModell";
+    static constexpr FormKind Kind = FormKind::MdiChild;
+};
+
+class ModalWindow : public TestForm<ModalWindow> {
+public:
+    static constexpr const char* Name = "frmQOptions";
+    static constexpr FormKind Kind = FormKind::Window;
+    QPushButton* cmdOK = new QPushButton("OK", this);
+    ModalWindow() {
+        connect(cmdOK, &QPushButton::clicked, this, [this] { Unload(); });
+    }
+};
+
+class ToolBox : public TestForm<ToolBox> {
+public:
+    static constexpr const char* Name = "frmTpVSInputBox";
+    static constexpr FormKind Kind = FormKind::ToolWindow;
+};
+
+class FormsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        events.clear();
+        storedPos = {1500, 3000};
+        refuseUnload = false;
+    }
+    void TearDown() override {
+        refuseUnload = false;
+        ChildWindow::UnloadDefault();
+        ModalWindow::UnloadDefault();
+        ToolBox::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(FormsTest, TheDefaultInstanceLoadsOnFirstUseAndFreshAfterUnload) {
+    EXPECT_FALSE(ChildWindow::Loaded());
+    EXPECT_FALSE(platform::IsFormLoaded("frmQModell"));
+    EXPECT_FALSE(ChildWindow::Loaded()) << "asking never loads";
+
+    // Touching a property loads the window without showing it.
+    const int left = ChildWindow::Instance().Left();
+    EXPECT_EQ(left, 1500);
+    EXPECT_TRUE(platform::IsFormLoaded("frmQModell"));
+    EXPECT_FALSE(ChildWindow::Instance().Visible());
+    ChildWindow* first = &ChildWindow::Instance();
+    EXPECT_EQ(events, (std::vector<std::string>{"load frmQModell"}));
+
+    first->Move(4500, 600);
+    ASSERT_TRUE(platform::UnloadForm("frmQModell"));
+    EXPECT_EQ(events, (std::vector<std::string>{"load frmQModell", "query frmQModell 1", "unload frmQModell"}));
+    EXPECT_FALSE(ChildWindow::Loaded());
+    EXPECT_EQ(storedPos.Left, 4500);
+    EXPECT_EQ(storedPos.Top, 600);
+
+    // The next use runs the load handler anew and restores the stored position.
+    events.clear();
+    EXPECT_EQ(ChildWindow::Instance().Top(), 600);
+    EXPECT_EQ(events, (std::vector<std::string>{"load frmQModell"}));
+}
+
+TEST_F(FormsTest, TheCloseBoxUnloadsThroughTheHandlersAndACancelKeepsTheWindow) {
+    auto& child = ChildWindow::Instance();
+    child.Show();
+    refuseUnload = true;
+    child.SubWindow()->close();
+    EXPECT_TRUE(ChildWindow::Loaded());
+    EXPECT_TRUE(child.Visible());
+    EXPECT_FALSE(platform::UnloadForm("frmQModell"));
+
+    refuseUnload = false;
+    events.clear();
+    child.SubWindow()->close();
+    EXPECT_FALSE(ChildWindow::Loaded());
+    EXPECT_EQ(events, (std::vector<std::string>{"query frmQModell 0", "unload frmQModell"}));
+}
+
+TEST_F(FormsTest, PositionsBeyondSixteenBitsSurviveUnloadAndLoad) {
+    auto& tool = ToolBox::Instance();
+    tool.Move(52110, 45000);
+    ToolBox::UnloadDefault();
+    EXPECT_EQ(storedPos.Left, 52110);
+    EXPECT_EQ(storedPos.Top, 45000);
+    EXPECT_EQ(ToolBox::Instance().Left(), 52110);
+    // A value set reads back exactly while the window stays on its pixel;
+    // a window moved on screen reports its pixel position in twips.
+    ToolBox::Instance().SetLeft(52100);
+    EXPECT_EQ(ToolBox::Instance().Left(), 52100);
+    ToolBox::Instance().move(100, 7);
+    EXPECT_EQ(ToolBox::Instance().Left(), 1500);
+    EXPECT_EQ(ToolBox::Instance().Top(), 105);
+}
+
+TEST_F(FormsTest, GeometryIsTheOuterWindowInTwips) {
+    auto& win = ModalWindow::Instance();
+    win.Move(300, 450, 5500, 5600);
+    EXPECT_EQ(win.Width(), 5500);
+    EXPECT_EQ(win.Height(), 5600);
+    EXPECT_EQ(win.width(), Px(5500 - RahmenBreite));
+    EXPECT_EQ(win.height(), Px(5600 - RahmenHoehe));
+
+    auto& child = ChildWindow::Instance();
+    child.Move(0, 0, 0, 0);
+    EXPECT_EQ(child.Width(), 0);
+    EXPECT_EQ(child.Height(), 0);
+}
+
+TEST_F(FormsTest, KindsDecideWhereAWindowLives) {
+    QMdiArea area;
+    QWidget main;
+    SetMainWindow(&main, &area);
+    auto& child = ChildWindow::Instance();
+    ASSERT_NE(child.SubWindow(), nullptr);
+    EXPECT_EQ(child.SubWindow()->mdiArea(), &area);
+
+    auto& tool = ToolBox::Instance();
+    EXPECT_EQ(tool.SubWindow(), nullptr);
+    EXPECT_EQ(tool.parentWidget(), &main);
+    EXPECT_TRUE(tool.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(tool.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+
+    auto& win = ModalWindow::Instance();
+    EXPECT_EQ(win.windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_EQ(win.parentWidget(), &main);
+
+    ChildWindow::UnloadDefault();
+    ToolBox::UnloadDefault();
+    ModalWindow::UnloadDefault();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetMainWindow(nullptr, nullptr);
+}
+
+TEST_F(FormsTest, AModalWindowBlocksUntilItUnloadsItself) {
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        auto& win = ModalWindow::Instance();
+        wasModal = win.isModal() && win.Visible();
+        Press(win.cmdOK);
+    });
+    ModalWindow::Instance().ShowModal();
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(ModalWindow::Loaded());
+    EXPECT_THROW(ChildWindow::Instance().ShowModal(), std::logic_error);
+}
+
+TEST_F(FormsTest, CodeSettingAValueRunsTheHandlerAsTheUserWould) {
+    QWidget parent;
+    std::vector<std::string> ran;
+    auto* cmd = new QPushButton(&parent);
+    auto* opt1 = new QRadioButton(&parent);
+    auto* opt2 = new QRadioButton(&parent);
+    auto* chk = new QCheckBox(&parent);
+    auto* txt = new QLineEdit("alt", &parent);
+    auto* lst = new QListWidget(&parent);
+    lst->addItems({"a", "b"});
+    QObject::connect(cmd, &QPushButton::clicked, [&] { ran.push_back("cmd"); });
+    QObject::connect(opt1, &QRadioButton::clicked, [&] { ran.push_back("opt1"); });
+    QObject::connect(opt2, &QRadioButton::clicked, [&] { ran.push_back("opt2"); });
+    QObject::connect(chk, &QCheckBox::clicked, [&](bool on) { ran.push_back(on ? "chk on" : "chk off"); });
+    QObject::connect(txt, &QLineEdit::textChanged, [&] { ran.push_back("txt"); });
+    QObject::connect(lst, &QListWidget::currentRowChanged, [&](int row) { ran.push_back("lst " + std::to_string(row)); });
+
+    cmd->setEnabled(false);
+    cmd->hide();
+    Press(cmd);  // a hidden, disabled button pressed from code
+    Select(opt1);
+    Select(opt1);  // already selected: no click
+    Select(opt2);
+    SetChecked(chk, false);  // unchanged
+    SetChecked(chk, true);
+    SetText(txt, "alt");  // same text: no change handler
+    SetText(txt, "neu");
+    SetListIndex(lst, 1);
+    SetListIndex(lst, 1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"cmd", "opt1", "opt2", "chk on", "txt", "lst 1"}));
+    EXPECT_FALSE(opt1->isChecked());
+}
+
+TEST_F(FormsTest, TwipsConvertAtFifteenPerPixel) {
+    EXPECT_EQ(Px(15), 1);
+    EXPECT_EQ(Px(1170), 78);
+    EXPECT_EQ(Px(7), 0);
+    EXPECT_EQ(Px(8), 1);
+    EXPECT_EQ(Twips(3840), 57600);
+    EXPECT_EQ(ScreenWidthTwips() % 15, 0);
+}
+
+}  // namespace
+}  // namespace qirv::ui
