@@ -142,6 +142,14 @@ void SpeichereDirekteingabe(const FeldTexte& texte, bool volumen) {
     d.rhoL = AlsFloat(FeldWert(texte[3]));
 }
 
+void UebernimmDichteFeld(std::string_view text, bool volumen) {
+    const double v = FeldWert(text);
+    if (!volumen)
+        Daten.Datenpunkt.at(0).rhoV = AlsFloat(v);
+    else if (v > 0)
+        Daten.Datenpunkt.at(0).rhoV = AlsFloat(DichteAusVolumen(v, AktStoff.Molmasse, Einheit.VolFaktor));
+}
+
 namespace {
 std::string RufeCalcBatch(int situation, double& p, float& fuellstand) {
     int punkt = 0;

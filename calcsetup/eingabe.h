@@ -4,6 +4,7 @@
 // picture, the layout per input kind and situation, the unit conversions between
 // density, volume, mass and amount, and reading, checking and storing the values.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,13 @@ struct Berechnungseingabe {
     std::string BehaelterStatus;
 };
 QIRV_STATE(Berechnungseingabe, Eingabe)
+
+// The vessel picture window (frmKessel) plugs in how it is shown; until it does,
+// a vessel calculation shows no picture.
+struct EingabeHooks {
+    std::function<void()> ZeigeKessel;
+};
+QIRV_STATE(EingabeHooks, EingabeAnbindung)
 
 inline constexpr int EingabeBezugspunkt = 4;  // reference point of the Benson density
 inline constexpr int EingabeBehaelter = 33;   // vessel (situations 9 and 10)
@@ -111,6 +119,10 @@ void SpeichereDirekteingabe(const FeldTexte& texte, bool volumen);
 // Runs the state calculation for the vessel and takes over its results; false
 // when it ended with "EXIT" (then nothing is taken over).
 bool BerechneBehaelter(int situation);
+// A change of field 2 in direct input goes into Datenpunkt[0].rhoV at once: the
+// density itself, or the density of a positive volume.
+void UebernimmDichteFeld(std::string_view text, bool volumen);
+
 // Runs the state calculation for the direct input.
 void BerechneDirekteingabe(int situation);
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calcsetup/fixture.h"
+#include "calcsetup/propan_fixture.h"
 #include "core/saettigung.h"
 #include "core/state.h"
 
