@@ -1,5 +1,6 @@
-#include "calcsetup/ui/tastatur.h"
+#include "calcsetup/ui/steuerelemente.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -62,6 +63,11 @@ void VerbindeKeyPress(QLineEdit* feld, KeyPressHandler handler) {
 }
 
 void MarkiereBeiFokus(QLineEdit* feld) { feld->installEventFilter(new FokusFilter(feld)); }
+
+void Optionsgruppe(std::initializer_list<QRadioButton*> optionen) {
+    auto* gruppe = new QButtonGroup((*optionen.begin())->parentWidget());
+    for (auto* o : optionen) gruppe->addButton(o);
+}
 
 QString LabelText(const std::string& text) {
     QString t = QString::fromStdString(text);

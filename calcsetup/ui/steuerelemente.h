@@ -1,9 +1,11 @@
 #pragma once
-// Number fields of the set-up dialogs: the classic KeyPress of a text field and
-// the selection of the whole text when a field receives the focus.
+// Controls of the set-up dialogs: number fields with the classic KeyPress and
+// the selection of the whole text on focus, option-button arrays, label texts.
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace qirv::ui {
@@ -17,6 +19,10 @@ void VerbindeKeyPress(QLineEdit* feld, KeyPressHandler handler);
 
 // Receiving the focus selects the whole text of the field.
 void MarkiereBeiFokus(QLineEdit* feld);
+
+// The option buttons of one array exclude each other, and only each other
+// (without a group Qt also counts the options of frames inside the same parent).
+void Optionsgruppe(std::initializer_list<QRadioButton*> optionen);
 
 // A program text for a label: line breaks CR LF become LF.
 QString LabelText(const std::string& text);
