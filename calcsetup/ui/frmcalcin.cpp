@@ -88,6 +88,14 @@ frmCalcIn::frmCalcIn()
     connect(ESC, &QPushButton::clicked, this, &frmCalcIn::ESC_Click);
     connect(GlobHilfe, &QPushButton::clicked, this, [] { ZeigeHilfe(3060); });
     connect(BENSON_HELP, &QPushButton::clicked, this, [] { ZeigeHilfe(3100); });
+    const std::pair<QWidget*, int> hilfe[] = {
+        {R1, 3050},          {opt_glob[0], 3070},         {opt_glob[1], 3080}, {Frame1, 3052},
+        {optPartialBenson[0], 3014}, {optPartialBenson[1], 3012}, {GlobHilfe, 3060}, {RefRahmen, 3090},
+        {Ref_opt[0], 3130},  {Ref_opt[1], 3140},          {Ref_opt[2], 3150},  {RefInput, 3160},
+        {BENSON_HELP, 3100}, {OK, 3040},                  {ESC, 3010},
+    };
+    for (const auto& [control, kontext] : hilfe) ui::SetzeHilfeKontext(control, kontext);
+    ui::VerbindeF1(this, 0);
     resize(ui::Px(Breite - ui::RahmenBreite), ui::Px(Hoehe - ui::RahmenHoehe));
 }
 

@@ -84,6 +84,13 @@ frmParinput::frmParinput()
     cmdParameter_OK->setAutoDefault(false);
     cmdClose->setAutoDefault(false);
     SetCancelButton(cmdClose);
+    for (int i = 0; i < EingabeFelder; ++i) ui::SetzeHilfeKontext(par[i], 11014 + 2 * i);
+    ui::SetzeHilfeKontext(fraRhoVInput, 11006);
+    ui::SetzeHilfeKontext(optRhoV[0], 11008);
+    ui::SetzeHilfeKontext(optRhoV[1], 11010);
+    ui::SetzeHilfeKontext(cmdParameter_OK, 11004);
+    ui::SetzeHilfeKontext(cmdClose, 11002);
+    ui::VerbindeF1(this, 11000);
     resize(ui::Px(Breite - ui::RahmenBreite), ui::Px(DesignHoehe - ui::RahmenHoehe));
 }
 

@@ -309,6 +309,11 @@ TEST_F(GlobalPartialFenster, HelpButtons) {
     EXPECT_EQ(svc.help.topics[0].contextId, 3060);
     EXPECT_EQ(svc.help.topics[1].contextId, 3100);
     EXPECT_EQ(svc.help.topics[0].helpFile, Prog.ProgrammVerzeichnis + "/QIRV_50.chm");
+    // F1 asks for the topic of the control that has the focus.
+    w.opt_glob[1]->setFocus();
+    QTest::keyClick(w.opt_glob[1], Qt::Key_F1);
+    ASSERT_EQ(svc.help.topics.size(), 3u);
+    EXPECT_EQ(svc.help.topics[2].contextId, 3080);
 }
 
 }  // namespace
