@@ -3,7 +3,7 @@
 #include "calcsetup/eingabe.h"
 #include "calcsetup/hilfe.h"
 #include "calcsetup/referenz.h"
-#include "calcsetup/ui/tastatur.h"
+#include "calcsetup/ui/steuerelemente.h"
 #include "core/fensterpos.h"
 #include "core/helpers.h"
 #include "core/numtext.h"
@@ -14,7 +14,7 @@ namespace qirv {
 
 namespace {
 // Outer size of the child window, title bar included.
-constexpr int Breite = 8400;
+constexpr int Breite = 9800;
 constexpr int Hoehe = 5700;
 
 QLabel* Beschriftung(QWidget* eltern, const char* text, int links, int oben, int breite) {
@@ -39,9 +39,11 @@ frmReferenz::frmReferenz()
         QStringLiteral("Z(ref) = Bildungsgröße für Idealgaszustand bei To = 298.15 K und Normaldruck  aus Elementen "
                        "im stabilen Zustand"),
         this);
-    ui::Move(opt_HNull[0], 240, 500, 2000, 300);
+    ui::Move(opt_HNull[0], 240, 500, 2700, 300);
     ui::Move(opt_HNull[1], 240, 2300, 4500, 300);
-    ui::Move(opt_HNull[2], 240, 2700, 7800, 300);
+    ui::Move(opt_HNull[2], 240, 2700, 9300, 300);
+    opt_HNull[2]->setToolTip(opt_HNull[2]->text());
+    ui::Optionsgruppe({opt_HNull[0], opt_HNull[1], opt_HNull[2]});
 
     for (int i = 0; i < 6; ++i) {
         T[i] = new QLineEdit(this);
@@ -51,16 +53,16 @@ frmReferenz::frmReferenz()
     }
     // h and s of the ideal gas at To, po.
     // The unit of h is the caption of the first option, left of its field.
-    ui::Move(T[0], 2400, 500, 1600, 315);
-    Beschriftung(this, "(Idealgaszust.)", 4200, 530, 1800);
-    ui::Move(Label1, 240, 930, 2100, 285);
-    ui::Move(T[1], 2400, 900, 1600, 315);
-    Beschriftung(this, "(Idealgaszust.)", 4200, 930, 1800);
-    Beschriftung(this, "bei Bezugstemperatur    To/K =", 240, 1330, 2100);
-    ui::Move(T[2], 2400, 1300, 1600, 315);
-    Beschriftung(this, "und Bezugsdruck po/kPa =", 240, 1730, 2100);
-    ui::Move(T[3], 2400, 1700, 1600, 315);
-    ui::Move(bz7, 4200, 1730, 4000, 285);
+    ui::Move(T[0], 3200, 500, 1600, 315);
+    Beschriftung(this, "(Idealgaszust.)", 5000, 530, 1800);
+    ui::Move(Label1, 240, 930, 2700, 285);
+    ui::Move(T[1], 3200, 900, 1600, 315);
+    Beschriftung(this, "(Idealgaszust.)", 5000, 930, 1800);
+    Beschriftung(this, "bei Bezugstemperatur    To/K =", 240, 1330, 2900);
+    ui::Move(T[2], 3200, 1300, 1600, 315);
+    Beschriftung(this, "und Bezugsdruck po/kPa =", 240, 1730, 2900);
+    ui::Move(T[3], 3200, 1700, 1600, 315);
+    ui::Move(bz7, 5000, 1730, 4600, 285);
     bz7->setToolTip(QStringLiteral(" Sättigungsdruck bei To "));
 
     Beschriftung(this, "Umgebungsbedingungen ( nur für Exergie wirksam):", 120, 3300, 7800);
@@ -71,7 +73,7 @@ frmReferenz::frmReferenz()
 
     ui::Move(OK, 120, 4600, 1500, 375);
     ui::Move(ESC, 1800, 4600, 2000, 375);
-    ui::Move(cmdRefHelp, 6300, 4600, 1500, 375);
+    ui::Move(cmdRefHelp, 7800, 4600, 1500, 375);
     SetCancelButton(ESC);
     for (auto* b : {OK, ESC, cmdRefHelp}) b->setAutoDefault(false);
 

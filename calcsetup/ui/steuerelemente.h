@@ -1,9 +1,12 @@
 #pragma once
-// Number fields of the set-up dialogs: the classic KeyPress of a text field and
-// the selection of the whole text when a field receives the focus.
+// Controls of the set-up dialogs: number fields with the classic KeyPress and
+// the selection of the whole text on focus, option-button arrays, F1 help,
+// label texts.
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace qirv::ui {
@@ -17,6 +20,16 @@ void VerbindeKeyPress(QLineEdit* feld, KeyPressHandler handler);
 
 // Receiving the focus selects the whole text of the field.
 void MarkiereBeiFokus(QLineEdit* feld);
+
+// The option buttons of one array exclude each other, and only each other
+// (without a group Qt also counts the options of frames inside the same parent).
+void Optionsgruppe(std::initializer_list<QRadioButton*> optionen);
+
+// F1 opens the help file at the context number of the focused control, or of
+// its nearest parent that has one; the window's own number (0: none) is the
+// last resort.
+void SetzeHilfeKontext(QWidget* control, int kontext);
+void VerbindeF1(QWidget* fenster, int kontext);
 
 // A program text for a label: line breaks CR LF become LF.
 QString LabelText(const std::string& text);
