@@ -7,6 +7,7 @@ class KeineKurvenberechnung : public KurvenDienste {
 public:
     void Graf2D_Zentrale(Diagramm2DAnfrage&) override {}
     void ZeigeProzessLinien() override {}
+    void IniStandardBereich(std::array<float, BereichsVorgabeZahl>&) override {}
 };
 
 KeineKurvenberechnung keine;

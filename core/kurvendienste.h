@@ -2,8 +2,10 @@
 // The services of the curve engine and its request dialogs, as the menus and
 // the set-up dialogs call them, with the 2D diagram request they pass. The
 // curve engine installs its implementation; until it does, the calls do nothing.
+#include <array>
 #include <string>
 
+#include "core/sitzung.h"
 #include "core/statereset.h"
 
 namespace qirv {
@@ -28,6 +30,9 @@ public:
     virtual void Graf2D_Zentrale(Diagramm2DAnfrage& anfrage) = 0;
     // Shows the process-line input dialog modeless.
     virtual void ZeigeProzessLinien() = 0;
+    // Fills the default axis and calculation ranges (Diagramm.BereichsVorgabe)
+    // from the current substance's critical data.
+    virtual void IniStandardBereich(std::array<float, BereichsVorgabeZahl>& BereichsVorgabe) = 0;
 };
 
 KurvenDienste& Kurvenberechnung();

@@ -54,6 +54,7 @@ struct Diagrammzustand {
         return b;
     }();
     bool StoffGewechselt = false;  // the next 2D request recomputes its default ranges
+    bool pVorgabeKritisch = false; // the curve-parameter box proposed the critical value
 };
 QIRV_STATE(Diagrammzustand, Diagramm)
 

@@ -2,7 +2,8 @@
 // Recording fakes of the state-calculation and curve services. While one lives
 // it is installed; its destructor puts back the services that do nothing.
 // Every call is recorded in `ereignisse` in order ("CalcBatch 3", "Zeigen",
-// "Fokus", "IsoCalc an", "IsoCalc aus", "Graf2D 13", "ProzessLinien").
+// "Fokus", "IsoCalc an", "IsoCalc aus", "Graf2D 13", "ProzessLinien",
+// "IniStandardBereich").
 #include <deque>
 #include <functional>
 #include <string>
@@ -78,6 +79,9 @@ public:
         ereignisse.push_back("Graf2D " + std::to_string(a.DiagrammTyp));
     }
     void ZeigeProzessLinien() override { ereignisse.push_back("ProzessLinien"); }
+    void IniStandardBereich(std::array<float, BereichsVorgabeZahl>&) override {
+        ereignisse.push_back("IniStandardBereich");
+    }
 };
 
 }  // namespace qirv::test
