@@ -16,6 +16,8 @@
 #include "app/start.h"
 #include "app/ui/frmphantom.h"
 #include "app/ui/symbole.h"
+#include "app/ui/werkzeugleiste.h"
+#include "calcsetup/ui/frmqmodell.h"
 #include "core/fensterpos.h"
 #include "core/sitzung.h"
 #include "core/state.h"
@@ -27,7 +29,7 @@
 namespace qirv {
 
 std::function<void()> mdiQIRV::ProgrammEnde = [] { QCoreApplication::exit(0); };
-std::function<void()> mdiQIRV::ModelleAnwenden;
+std::function<void()> mdiQIRV::ModelleAnwenden = [] { frmQModell::ZeigeUndWendeAn(); };
 
 namespace {
 
@@ -348,6 +350,7 @@ void mdiQIRV::Form_Load() {
     DatenSeams.AktualisiereBankAnzeige = [] { qirv::aktualisiereBankAnzeige(); };
     TextFensterAnzeigen = ZeigeTextFenster;
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
+    VerbindeWerkzeugleiste(*this);
 
     // 1.
     Start.SpracheEnglisch = false;

@@ -88,7 +88,7 @@ public:
     // How the program ends after the exit procedure (tests put a recorder here).
     static std::function<void()> ProgrammEnde;
     // Start-up with a project: show the model window and press its cmdOKModell,
-    // applying the project's models. Set by the model window; empty until then.
+    // applying the project's models.
     static std::function<void()> ModelleAnwenden;
 
 protected:

@@ -24,6 +24,7 @@
 #include "data/ui/frmqtextedit.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
+#include "support/modal.h"
 
 namespace qirv {
 namespace {
@@ -42,6 +43,7 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
     platform::ScriptedServices svc;
+    test::ModalSchliesser modal;  // the project status after a start with a project
     int programmEnden = 0;
     std::function<void()> programmEnde;
 };

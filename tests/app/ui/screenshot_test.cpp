@@ -11,6 +11,7 @@
 #include "app/ui/frmpicturesupercrit.h"
 #include "app/ui/mdiqirv.h"
 #include "core/fensterpos.h"
+#include "support/modal.h"
 
 namespace qirv {
 namespace {
@@ -21,6 +22,7 @@ namespace {
 TEST(Bildschirmfoto, DasHauptfenster) {
     const auto programmEnde = mdiQIRV::ProgrammEnde;
     mdiQIRV::ProgrammEnde = [] {};
+    test::ModalSchliesser modal;  // the project status
     Start.Kommandozeile = test::BeispielprojektImProgrammverzeichnis();
     auto& w = mdiQIRV::Instance();
     ASSERT_EQ(w.PanelText(2), "Wasser");

@@ -1,0 +1,97 @@
+#include "app/ui/werkzeugleiste.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include "app/ampel.h"
+#include "app/hilfemenue.h"
+#include "app/projektstatus.h"
+#include "app/ui/mdiqirv.h"
+#include "app/ui/projektinfo.h"
+#include "calcsetup/ui/fremdfenster.h"
+#include "calcsetup/ui/frmqmodell.h"
+#include "calcsetup/ui/frmreferenz.h"
+#include "core/state.h"
+#include "data/seams.h"
+#include "platform/ui/forms.h"
+
+namespace qirv {
+
+namespace {
+
+// "Fenster...": the open child windows; choosing one activates it.
+void BaueFensterliste(mdiQIRV& w) {
+    auto* liste = new QMenu(&w);
+    liste->setObjectName("mnuWindowListe");
+    w.Menu("mnuWindow")->setMenu(liste);
+    QObject::connect(liste, &QMenu::aboutToShow, liste, [&w, liste] {
+        liste->clear();
+        QMdiSubWindow* aktiv = w.MDIArea->activeSubWindow();
+        for (QMdiSubWindow* s : w.MDIArea->subWindowList()) {
+            if (!s->isVisible()) continue;
+            QAction* a = liste->addAction(s->windowTitle());
+            a->setCheckable(true);
+            a->setChecked(s == aktiv);
+            QObject::connect(a, &QAction::triggered, &w, [&w, s] { w.MDIArea->setActiveSubWindow(s); });
+        }
+    });
+    w.Verbinde("mnuWindow", [] {});
+}
+
+// The items of a grid pop-up press the buttons of their editor.
+void VerbindePopup(mdiQIRV& w, const char* nummer, const char* editor) {
+    const std::string n = nummer;
+    struct Eintrag {
+        const char* menu;
+        const char* knopf;
+    };
+    for (auto [menu, knopf] : {Eintrag{"mnuCopy", "cmdClipboard"}, Eintrag{"mnuPaste", "cmdClipEinfuegen"},
+                               Eintrag{"mnuSubDelNull", "cmdEraseSelected"}, Eintrag{"mnuSubDelLine", "cmdErase"}})
+        w.Verbinde(menu + n, [editor, knopf] { ui::DrueckeFremdKnopf(editor, knopf); });
+}
+
+}  // namespace
+
+void VerbindeWerkzeugleiste(mdiQIRV& w) {
+    DatenSeams.DatenAmpel = PruefeUndFaerbeAmpel;
+
+    // The strip.
+    w.Verbinde("cmdDatenDiagnose", ZeigeDatenAmpel);
+    w.Verbinde("txtAmpel", [&w] { w.RufeAuf("cmdDatenDiagnose"); });
+    w.Verbinde("cmdErstnutzer", [] { ZeigeHilfeThema(ErsteSchritteKontext); });
+
+    // Menus of this group.
+    w.Verbinde("mnuModel", frmQModell::ZeigeUndWendeAn);
+    w.Verbinde("mnuProjectStatus", mnuProjectStatus_Click);
+    w.Verbinde("mnuData_ParameterEOS", ZeigeEOSKonstanten);
+    w.Verbinde("mnuTut3W", StarteEinheitenUmrechnung);
+    w.Verbinde("mnuHilfe_About", [] { ZeigeHilfeThema(0); });
+    w.Verbinde("mnuHilfeHinweis", ZeigeHilfeHinweis);
+    w.Verbinde("mnuHilfe_Index", [] { ZeigeHilfeThema(HilfeIndexKontext); });
+    w.Verbinde("mnuHilfe_Tip", [] { ZeigeHilfeThema(HilfeTippsKontext); });
+    w.Verbinde("mnuHilfe_ProjektInfo", [&w] { w.RufeAuf("mnuProjectStatus"); });
+    w.Verbinde("mnuInfo", ZeigeProgrammInfo);
+    BaueFensterliste(w);
+    VerbindePopup(w, "1", "frmTpRhoEdit");
+    VerbindePopup(w, "2", "frmQXYEdit");
+
+    // The tool bar repeats menu commands; they run as the menus have them.
+    struct Knopf {
+        int index;
+        const char* menu;
+    };
+    for (auto [index, menu] : {Knopf{2, "mnuData_OpenBank(0)"}, Knopf{4, "mnuData_LoadLastSession"},
+                               Knopf{6, "mnuData_LoadProject"}, Knopf{8, "mnuData_SaveProject"},
+                               Knopf{20, "mnuData_BatchInput"}, Knopf{26, "mnuData_EditXY"},
+                               Knopf{28, "mnuData_EditDatenbank"}, Knopf{32, "mnuProjectStatus"}})
+        w.VerbindeKnopf(index, [&w, menu] { w.RufeAuf(menu); });
+    w.VerbindeKnopf(11, [] { frmReferenz::Instance().Show(); });
+    w.VerbindeKnopf(15, [&w] { w.RufeAuf(Modell.GlobalKonzept ? "mnuCalc(15)" : "mnuCalc(16)"); });
+    w.VerbindeKnopf(22, [&w] {
+        w.RufeAuf("mnuData_BatchEdit");
+        if (ui::Form* editor = ui::LoadedFormByName("frmTpRhoEdit")) editor->SetFocus();
+    });
+}
+
+}  // namespace qirv

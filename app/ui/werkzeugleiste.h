@@ -1,0 +1,13 @@
+#pragma once
+// The commands of the main window's tool bar, its strip (data lamp, diagnosis,
+// first steps), the help and window menus, the grid pop-up menus, the models
+// menu, the project status and the constants item, attached to the main window.
+namespace qirv {
+
+class mdiQIRV;
+
+// Attaches the handlers (the start-up runs this before anything can be clicked)
+// and installs the data lamp for the database routines.
+void VerbindeWerkzeugleiste(mdiQIRV& w);
+
+}  // namespace qirv

@@ -1,0 +1,103 @@
+#pragma once
+// The model choice (frmQModell) without its window: which models the current
+// substance offers, how a list text maps back to a model code, the Watson
+// exponents, the help contexts, and the apply step that makes a choice take
+// effect (constants, menus, status bar, default ranges).
+//
+// Lists hold model codes; the window shows their names from the tables of
+// core/modellnamen.h without leading and trailing blanks.
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/statereset.h"
+
+namespace qirv {
+
+// Windows the model window opens or updates but does not own. The application
+// installs a hook for each window it has; without one nothing happens.
+struct ModellFensterHooks {
+    // Shows the window of that name modeless, loading it when needed
+    // ("frmQBankEdit", "frmTpVSInputBox").
+    std::function<void(const std::string& name)> ZeigeFenster;
+};
+QIRV_STATE(ModellFensterHooks, ModellSeams)
+
+// The first code in von..bis whose name, without leading and trailing blanks,
+// equals `text` without them; -1 when none does.
+int ModellCodeAusText(const std::string* tabelle, int von, int bis, std::string_view text);
+int EOSCodeAusText(std::string_view text);   // 0..16
+int pLVCodeAusText(std::string_view text);   // 0..8
+int HLVCodeAusText(std::string_view text);   // 1..7 ("keine" gives -1)
+int cpCodeAusText(std::string_view text);    // 0..2
+
+// The name a list shows for a code.
+std::string EOSListenText(int code);
+std::string pLVListenText(int code);
+std::string HLVListenText(int code);
+std::string cpListenText(int code);
+
+// Availability lists of the current substance, in the order the window lists them.
+std::vector<int> DampfdruckListe();
+// Sets the default equation of state while none is chosen (EOSTyp -1):
+// Peng-Robinson, or Redlich-Kwong when the acentric factor is exactly 0.
+void SetzeEOSVorgabe();
+std::vector<int> EOSListe();
+// A chosen database equation of the heat of vaporisation that the substance
+// no longer has falls back to 0.
+std::vector<int> HLVListe();
+std::vector<int> CpListe();
+// The ideal-gas cp model moved to one the substance has (0 when it has none).
+void KorrigiereCpIdGTyp();
+// The entry of the cp list for the corrected model.
+int CpListenIndex();
+
+// The entry (0-based) of `liste` whose code is `code`; 0 when code is 0 or absent.
+int ListenIndexVon(const std::vector<int>& liste, int code);
+
+// "0.38" and, with critical data, the exponent for Tr = Tsiede / Tkrit.
+std::vector<std::string> WatsonListe();
+
+// Three-letter code of a vapour-pressure equation, "000" for none.
+std::string pLVCodeVon(int pLVTyp);
+
+// Availability of the database liquid density: the texts of Rx1 and Rx2.
+std::array<std::string, 2> RhoLVerfuegbarkeit();
+
+// Help context numbers of the help buttons that depend on the chosen model.
+int EOSHilfeKontext(int EOSTyp);
+int HLVHilfeKontext(int HLVTyp);
+int pHilfeKontext(int pLVTyp);
+inline constexpr int cpHilfeKontext = 15010;
+inline constexpr int PriorHilfeKontext = 15270;
+inline constexpr int RhoLHilfeKontext = 15300;
+
+inline constexpr const char* GlobalHLVName = "aus kub.-EOS (GLOBAL-Berechnung)";
+
+// The apply step. `partialKurveAus` runs, after PartialKurve was cleared, when
+// a cubic equation is chosen and the options window is loaded (it clears its
+// check box). False when the constants of the equation of state failed; the
+// menus, the status bar and the ranges then stay as they were.
+bool WendeModelleAn(const std::function<void()>& partialKurveAus);
+
+// What the curve-parameter box shows after the equation of state changed.
+struct KurvenBoxTexte {
+    std::string Oben;           // txtOben
+    bool Hinweis1Sichtbar = true;
+    bool Hinweis2Setzen = false;
+    std::string Hinweis2;       // txtbHinweis2
+};
+KurvenBoxTexte KurvenBoxNachEOSWechsel();
+// The isochore proposes the critical volume of the new equation: the box's
+// rText and the caption of the 2D window's cmdZInput. Empty when it does not.
+std::string KritVolumenText();
+std::string KritVolumenKnopfText();
+
+// The three constants of the hand-input virial coefficient as the boxes show them.
+std::array<std::string, 3> VirialKonstantenTexte();
+// b0, b1, b2 from the three texts (leading numeric part, 0 when none).
+void SetzeVirialKonstanten(const std::array<std::string, 3>& texte);
+
+}  // namespace qirv

@@ -1,0 +1,400 @@
+#include "calcsetup/ui/frmqmodell.h"
+
+#include <QSignalBlocker>
+#include <QTimer>
+#include <memory>
+
+#include "calcsetup/hilfe.h"
+#include "calcsetup/modellwahl.h"
+#include "calcsetup/ui/frmbparinput.h"
+#include "calcsetup/ui/fremdfenster.h"
+#include "calcsetup/ui/steuerelemente.h"
+#include "core/calcfault.h"
+#include "core/fensterpos.h"
+#include "core/kurvendienste.h"
+#include "core/modellnamen.h"
+#include "core/numtext.h"
+#include "core/sitzung.h"
+#include "core/state.h"
+#include "data/datenbank.h"
+#include "platform/forms.h"
+#include "platform/mainwindow.h"
+
+namespace qirv {
+
+namespace {
+// Outer width as the window keeps it; the height only the design holds.
+constexpr int Breite = 7536;
+constexpr int Hoehe = 5900;
+
+constexpr uint32_t Gruen = 0x8000;  // text of the chosen concept
+constexpr uint32_t Schwarz = 0;
+
+QColor VonBGR(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+QLabel* Beschriftung(QWidget* eltern, const char* text, int links, int oben, int breite) {
+    auto* l = new QLabel(QString::fromUtf8(text), eltern);
+    ui::Move(l, links, oben, breite, 285);
+    return l;
+}
+
+QPushButton* HilfeKnopf(QWidget* eltern, const char* name, int links, int oben) {
+    auto* b = new QPushButton(QStringLiteral("Hilfe"), eltern);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    ui::Move(b, links, oben, 750, 315);
+    return b;
+}
+
+// Clears a list and fills it with the names of the codes, no entry selected;
+// its handler does not run for that.
+void Fuelle(QComboBox* liste, const std::vector<int>& codes, std::string (*name)(int)) {
+    const QSignalBlocker still(liste);
+    liste->clear();
+    for (int code : codes) liste->addItem(QString::fromStdString(name(code)));
+    liste->setCurrentIndex(-1);
+}
+
+std::string Text(const QComboBox* liste) { return liste->currentText().toStdString(); }
+
+// Windows the model window reopens on a page of their own.
+void ZeigeNeu(const char* fenster) {
+    platform::UnloadForm(fenster);
+    if (ModellSeams.ZeigeFenster) ModellSeams.ZeigeFenster(fenster);
+}
+
+void BankEditorAufSeite(int seite) {
+    if (!platform::IsFormLoaded("frmQBankEdit")) return;
+    ZeigeNeu("frmQBankEdit");
+    ui::SetzeFremdSeite("frmQBankEdit", "SSTab1", seite);
+}
+}  // namespace
+
+frmQModell::frmQModell()
+    : EOSKombi(new QComboBox(this)),
+      pKombi(new QComboBox(this)),
+      HLVKombi(new QComboBox(this)),
+      cpKombi(new QComboBox(this)),
+      WatsonKombi(new QComboBox(this)),
+      Bz1(Beschriftung(this, "WATSON-Exponent:", 3300, 2980, 1600)),
+      R1(new QGroupBox(QStringLiteral(" Dampfdruck p(LV) oder Siedetemperatur T(LV) "), this)),
+      Rx1(Beschriftung(this, "", 3300, 3430, 3000)),
+      Rx2(Beschriftung(this, "", 3300, 3730, 3000)),
+      Bez1(Beschriftung(this, "Dampfdruckgleichung  (EVP) p(LV) = Fu(T)", 120, 2130, 3100)),
+      Bez2(Beschriftung(this, "therm. Zustandsgleichung (EOS) Fu(T, p, V) = 0", 120, 430, 3100)),
+      Bez4(Beschriftung(this, "Verdampfungsenthalpie delta(LV)h = Fu(T)", 120, 2580, 3100)),
+      Bez5(Beschriftung(this, "berechnet mit", 3300, 80, 3000)),
+      Bez6(Beschriftung(this, "Idealgas-Wärmekapazität  cp(IdGas) = Fu(T)", 120, 4180, 3100)),
+      Bez7(Beschriftung(this, "L-Dichte    rho(L) = Fu(T)", 120, 3430, 3100)),
+      Label1(Beschriftung(this, "<F1> Hilfe", 6000, 4880, 1200)),
+      cmdOKModell(new QPushButton(QStringLiteral("Modelle testen (unsichtbar)"), this)),
+      cmdEsc(new QPushButton(QStringLiteral("Schließen <Esc>"), this)),
+      cmdEditDatenBank(new QPushButton(QStringLiteral("Stoffdaten-Editor"), this)),
+      EOSHilfe(HilfeKnopf(this, "EOSHilfe", 6400, 400)),
+      pHilfe(HilfeKnopf(this, "pHilfe", 6400, 2100)),
+      HLVHilfe(HilfeKnopf(this, "HLVHilfe", 6400, 2550)),
+      RhoLHilfe(HilfeKnopf(this, "RhoLHilfe", 6400, 3400)),
+      cpHilfe(HilfeKnopf(this, "cpHilfe", 6400, 4150)),
+      PriorHilfe(HilfeKnopf(R1, "PriorHilfe", 6200, 480)) {
+    SetCaption(QStringLiteral(" Berechnungs-Modelle"));
+    struct Liste {
+        QComboBox* k;
+        const char* name;
+        int oben;
+    };
+    for (auto [k, name, oben] : {Liste{EOSKombi, "EOSKombi", 400}, Liste{pKombi, "pKombi", 2100},
+                                 Liste{HLVKombi, "HLVKombi", 2550}, Liste{cpKombi, "cpKombi", 4150}}) {
+        k->setObjectName(name);
+        ui::Move(k, 3300, oben, 3000, 315);
+    }
+    WatsonKombi->setObjectName("WatsonKombi");
+    WatsonKombi->setEditable(true);
+    WatsonKombi->setInsertPolicy(QComboBox::NoInsert);
+    ui::Move(WatsonKombi, 4950, 2950, 1350, 315);
+
+    ui::Move(R1, 120, 850, 7050, 1100);
+    PriorOpt[0] = new QRadioButton(QStringLiteral("GLOBAL-Konzept:  Kubische Zustandsgleichung (CEOS)"), R1);
+    PriorOpt[1] = new QRadioButton(QStringLiteral("PARTIAL-Konzept: Dampfdruckgleichung (EVP)"), R1);
+    ui::Optionsgruppe({PriorOpt[0], PriorOpt[1]});
+    for (int i = 0; i < 2; ++i) {
+        PriorOpt[i]->setObjectName(QStringLiteral("PriorOpt%1").arg(i));
+        ui::Move(PriorOpt[i], 480, 300 + 380 * i, 5600, 300);
+        connect(PriorOpt[i], &QRadioButton::clicked, this, [this, i] { PriorOpt_Click(i); });
+    }
+    // The dot of GLOBAL stands at the GLOBAL option, that of PARTIAL at the other.
+    for (int i = 0; i < 2; ++i) {
+        txtFlag[i] = new QLabel(QString::fromUtf8("•"), R1);
+        txtFlag[i]->setObjectName(QStringLiteral("txtFlag%1").arg(i));
+        QFont f = txtFlag[i]->font();
+        f.setPointSize(16);
+        txtFlag[i]->setFont(f);
+        QPalette pal = txtFlag[i]->palette();
+        pal.setColor(QPalette::WindowText, QColor(0, 180, 0));
+        txtFlag[i]->setPalette(pal);
+        txtFlag[i]->setAlignment(Qt::AlignCenter);
+    }
+    ui::Move(txtFlag[1], 120, 250, 300, 400);
+    ui::Move(txtFlag[0], 120, 630, 300, 400);
+
+    cmdOKModell->setObjectName("cmdOKModell");
+    cmdOKModell->setVisible(false);
+    cmdEsc->setObjectName("cmdEsc");
+    cmdEsc->setToolTip(QString::fromUtf8(" dieses Fenster sollte - als Schalt-Zentrale von QIRV -immer geöffnet bleiben "));
+    cmdEditDatenBank->setObjectName("cmdEditDatenBank");
+    ui::Move(cmdEsc, 120, 4820, 2200, 375);
+    ui::Move(cmdEditDatenBank, 2500, 4820, 2400, 375);
+    for (auto* b : {cmdOKModell, cmdEsc, cmdEditDatenBank}) b->setAutoDefault(false);
+    SetCancelButton(cmdEsc);
+
+    VerbindeListe(pKombi, &frmQModell::pkombi_click);
+    VerbindeListe(EOSKombi, &frmQModell::EOSKombi_Click);
+    VerbindeListe(HLVKombi, &frmQModell::HLVKombi_Click);
+    VerbindeListe(cpKombi, &frmQModell::cpKombi_Click);
+    VerbindeListe(WatsonKombi, &frmQModell::WatsonKombi_Click);
+    connect(WatsonKombi, &QComboBox::editTextChanged, this, [this] { WatsonKombi_Change(); });
+    connect(cmdOKModell, &QPushButton::clicked, this, &frmQModell::cmdOKModell_Click);
+    connect(cmdEsc, &QPushButton::clicked, this, &frmQModell::cmdEsc_Click);
+    connect(cmdEditDatenBank, &QPushButton::clicked, this, &frmQModell::cmdEditDatenBank_Click);
+    connect(EOSHilfe, &QPushButton::clicked, this, &frmQModell::EOSHilfe_Click);
+    connect(pHilfe, &QPushButton::clicked, this, &frmQModell::pHilfe_Click);
+    connect(HLVHilfe, &QPushButton::clicked, this, &frmQModell::HLVHilfe_Click);
+    connect(RhoLHilfe, &QPushButton::clicked, this, &frmQModell::rhoLHilfe_Click);
+    connect(cpHilfe, &QPushButton::clicked, this, &frmQModell::cpHilfe_Click);
+    connect(PriorHilfe, &QPushButton::clicked, this, &frmQModell::PriorHilfe_Click);
+    resize(ui::Px(Breite), ui::Px(Hoehe));
+}
+
+// A list's handler runs when code or the user selects another entry, and also
+// when the user picks the entry that is already selected.
+void frmQModell::VerbindeListe(QComboBox* liste, void (frmQModell::*handler)()) {
+    auto gewechselt = std::make_shared<bool>(false);
+    connect(liste, &QComboBox::currentIndexChanged, this, [this, liste, handler, gewechselt](int index) {
+        if (index < 0) return;
+        *gewechselt = true;  // the activation that follows a user's change is the same choice
+        QTimer::singleShot(0, liste, [gewechselt] { *gewechselt = false; });
+        (this->*handler)();
+    });
+    connect(liste, &QComboBox::activated, this, [this, handler, gewechselt](int) {
+        if (*gewechselt) {
+            *gewechselt = false;
+            return;
+        }
+        (this->*handler)();
+    });
+}
+
+void frmQModell::ZeigeUndWendeAn() {
+    auto& f = Instance();
+    f.Show();
+    ui::Press(f.cmdOKModell);
+}
+
+uint32_t frmQModell::TextFarbe(const QRadioButton* option) {
+    const QColor c = option->palette().color(QPalette::WindowText);
+    return platform::RGB(c.red(), c.green(), c.blue());
+}
+
+void frmQModell::SetzeTextFarbe(QRadioButton* option, uint32_t farbe) {
+    QPalette pal = option->palette();
+    pal.setColor(QPalette::WindowText, VonBGR(farbe));
+    pal.setColor(QPalette::ButtonText, VonBGR(farbe));
+    option->setPalette(pal);
+}
+
+// ---- loading ------------------------------------------------------------------------
+
+void frmQModell::Form_Load() {
+    ladenAktiv_ = true;
+    Move(FensterPos.PosModell.Left, FensterPos.PosModell.Top, Breite, Hoehe);
+    Bank.StoffWahlIndex = Bank.StoffIndex;
+    const bool global = Modell.GlobalKonzept;
+    txtFlag[0]->setVisible(!global);
+    txtFlag[1]->setVisible(global);
+    SetzeTextFarbe(PriorOpt[0], global ? Gruen : Schwarz);
+    SetzeTextFarbe(PriorOpt[1], global ? Schwarz : Gruen);
+    SetCaption(QString::fromStdString(" Berechnungs-Modelle für " + AktStoff.StoffName));
+    pKombi->setVisible(true);
+    const auto rhoL = RhoLVerfuegbarkeit();
+    Rx1->setText(QString::fromStdString(rhoL[0]));
+    Rx2->setText(QString::fromStdString(rhoL[1]));
+    if (Modell.NurVPhase) ui::Select(PriorOpt[1]);
+    ui::Select(PriorOpt[Modell.GlobalKonzept ? 0 : 1]);
+    QFont f = PriorOpt[0]->font();
+    f.setBold(Modell.GlobalKonzept);
+    PriorOpt[0]->setFont(f);
+
+    AktualisierepKombi();
+    AktualisiereEOSKombi();
+    AktualisiereHLVKombi();
+    FuelleWatsonKombi();
+    FuelleCpKombi();
+    ladenAktiv_ = false;
+}
+
+void frmQModell::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosModell = Position(); }
+
+void frmQModell::AktualisierepKombi() {
+    const auto codes = DampfdruckListe();
+    Fuelle(pKombi, codes, pLVListenText);
+    ui::SetListIndex(pKombi, ListenIndexVon(codes, Modell.pLVTyp));
+}
+
+void frmQModell::AktualisiereEOSKombi() {
+    SetzeEOSVorgabe();
+    const auto codes = EOSListe();
+    Fuelle(EOSKombi, codes, EOSListenText);
+    ui::SetListIndex(EOSKombi, ListenIndexVon(codes, Modell.EOSTyp));
+}
+
+void frmQModell::AktualisiereHLVKombi() {
+    const auto codes = HLVListe();
+    Fuelle(HLVKombi, codes, HLVListenText);
+    ui::SetListIndex(HLVKombi, ListenIndexVon(codes, Modell.HLVTyp));
+}
+
+void frmQModell::FuelleWatsonKombi() {
+    const bool watson = Modell.HLVTyp == 4;
+    WatsonKombi->setVisible(watson);
+    Bz1->setVisible(watson);
+    {
+        const QSignalBlocker still(WatsonKombi);
+        WatsonKombi->clear();
+        for (const auto& e : WatsonListe()) WatsonKombi->addItem(QString::fromStdString(e));
+        WatsonKombi->setCurrentIndex(-1);
+    }
+    if (AktStoff.WatsonExponent >= 1e-6f)
+        WatsonKombi->setEditText(QString::fromStdString(Str(AktStoff.WatsonExponent)));
+    else
+        ui::SetListIndex(WatsonKombi, 0);
+}
+
+void frmQModell::FuelleCpKombi() {
+    Fuelle(cpKombi, CpListe(), cpListenText);
+    KorrigiereCpIdGTyp();
+    ui::SetListIndex(cpKombi, CpListenIndex());
+}
+
+// ---- selections ----------------------------------------------------------------------
+
+void frmQModell::pkombi_click() {
+    const int code = pLVCodeAusText(Text(pKombi));
+    Modell.pLVTyp = code < 0 ? 0 : code;
+    Modell.pLVCode = pLVCodeVon(Modell.pLVTyp);
+    BankEditorAufSeite(1);
+    ui::Press(cmdOKModell);
+}
+
+void frmQModell::EOSKombi_Click() {
+    Modellwahl& m = Modell;
+    const bool warNurV = m.NurVPhase;
+    const int k = EOSCodeAusText(Text(EOSKombi));
+    if (k >= 0) {
+        m.EOSTyp = k;
+        const int letzte = HLVKombi->count() - 1;
+        const bool globalLetzte = letzte >= 0 && HLVKombi->itemText(letzte).toStdString() == GlobalHLVName;
+        if (k >= 1 && k <= 9) {
+            m.NurVPhase = false;
+            if (warNurV) {
+                m.GlobalKonzept = true;
+                ui::Select(PriorOpt[0]);
+            }
+            if (letzte >= 0 && !globalLetzte) HLVKombi->addItem(QString::fromUtf8(GlobalHLVName));
+        } else {
+            m.NurVPhase = true;
+            m.GlobalKonzept = false;
+            ui::Select(PriorOpt[1]);
+            if (globalLetzte) {
+                {
+                    const QSignalBlocker still(HLVKombi);
+                    const bool gewaehlt = HLVKombi->currentIndex() == letzte;
+                    HLVKombi->removeItem(letzte);
+                    if (gewaehlt) HLVKombi->setCurrentIndex(-1);
+                }
+                ui::SetListIndex(HLVKombi, 0);
+            }
+        }
+    }
+    if (m.NurVPhase) ui::Select(PriorOpt[1]);
+    ui::Press(cmdOKModell);
+
+    // The curve-parameter box and the 2D window follow the new equation.
+    const char* box = "frmTpVSInputBox";
+    if (platform::IsFormLoaded(box)) {
+        ZeigeNeu(box);
+        const KurvenBoxTexte t = KurvenBoxNachEOSWechsel();
+        ui::SetzeFremdText(box, "txtOben", t.Oben);
+        ui::SetzeFremdSichtbar(box, "txtbHinweis1", t.Hinweis1Sichtbar);
+        if (t.Hinweis2Setzen) ui::SetzeFremdText(box, "txtbHinweis2", t.Hinweis2);
+    }
+    if (Diagramm2D.KurvenArt == 3 && Diagramm.pVorgabeKritisch) {
+        ui::SetzeFremdText(box, "rText", KritVolumenText());
+        ui::SetzeFremdText("frmQGraph2D", "cmdZInput", KritVolumenKnopfText());
+    }
+    if (m.EOSTyp == 10 && !ladenAktiv_) frmBParInput::Instance().Show();
+}
+
+void frmQModell::HLVKombi_Click() {
+    const int code = HLVCodeAusText(Text(HLVKombi));
+    if (code < 0) return;  // "keine"
+    Modell.HLVTyp = code;
+    WatsonKombi->setVisible(code == 4);
+    Bz1->setVisible(code == 4);
+}
+
+void frmQModell::cpKombi_Click() {
+    const int code = cpCodeAusText(Text(cpKombi));
+    if (code >= 0) Modell.cpIdGTyp = code;
+    BankEditorAufSeite(2);
+}
+
+void frmQModell::WatsonKombi_Change() {
+    try {
+        AktStoff.WatsonExponent = static_cast<float>(Val(WatsonKombi->currentText().toStdString()));
+    } catch (const CalcFault&) {
+        // a magnitude beyond the number range leaves the exponent as it was
+    }
+}
+
+void frmQModell::WatsonKombi_Click() { WatsonKombi_Change(); }
+
+void frmQModell::PriorOpt_Click(int index) {
+    Modell.GlobalKonzept = index == 0;
+    ui::Press(cmdOKModell);
+    for (auto* o : PriorOpt) {
+        QFont f = o->font();
+        f.setBold(false);
+        o->setFont(f);
+        SetzeTextFarbe(o, Schwarz);
+    }
+    QFont f = PriorOpt[index]->font();
+    f.setBold(true);
+    PriorOpt[index]->setFont(f);
+    txtFlag[index == 1 ? 1 : 0]->setVisible(false);
+    txtFlag[index == 1 ? 0 : 1]->setVisible(true);
+    SetzeTextFarbe(PriorOpt[index], Gruen);
+}
+
+// ---- buttons ------------------------------------------------------------------------------
+
+void frmQModell::cmdOKModell_Click() {
+    WendeModelleAn([] { ui::SetzeFremdHaken("frmQOptions", "chkPartialKurve", false); });
+}
+
+void frmQModell::cmdEsc_Click() {
+    FensterPos.PosModell = Position();
+    Hide();
+    ui::Press(cmdOKModell);
+}
+
+void frmQModell::cmdEditDatenBank_Click() {
+    if (ModellSeams.ZeigeFenster) ModellSeams.ZeigeFenster("frmQBankEdit");
+}
+
+void frmQModell::cpHilfe_Click() { ZeigeHilfe(cpHilfeKontext); }
+void frmQModell::PriorHilfe_Click() { ZeigeHilfe(PriorHilfeKontext); }
+void frmQModell::rhoLHilfe_Click() { ZeigeHilfe(RhoLHilfeKontext); }
+void frmQModell::EOSHilfe_Click() { ZeigeHilfe(EOSHilfeKontext(Modell.EOSTyp)); }
+void frmQModell::HLVHilfe_Click() { ZeigeHilfe(HLVHilfeKontext(Modell.HLVTyp)); }
+void frmQModell::pHilfe_Click() { ZeigeHilfe(pHilfeKontext(Modell.pLVTyp)); }
+
+}  // namespace qirv
