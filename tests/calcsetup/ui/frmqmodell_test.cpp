@@ -1,0 +1,431 @@
+#include "calcsetup/ui/frmqmodell.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTabWidget>
+
+#include "calcsetup/modellwahl.h"
+#include "calcsetup/ui/fenster.h"
+#include "calcsetup/ui/frmbparinput.h"
+#include "core/modellnamen.h"
+#include "core/numtext.h"
+#include "core/sitzung.h"
+#include "core/trim.h"
+#include "data/datenbank.h"
+#include "platform/mainwindow.h"
+
+namespace qirv {
+namespace {
+
+// Windows the model window reaches by name, standing in for the real ones.
+class BankEditor : public ui::DefaultForm<BankEditor> {
+public:
+    static constexpr const char* Name = "frmQBankEdit";
+    static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
+    static inline int ladungen = 0;
+    BankEditor() : SSTab1(new QTabWidget(this)) {
+        SSTab1->setObjectName("SSTab1");
+        for (const char* seite : {"Einzeldaten", "Dampfdruck", "Wärmekapazität Idealgas", "Dichten", "dhLV", "cp"})
+            SSTab1->addTab(new QWidget, QString::fromUtf8(seite));
+    }
+    QTabWidget* SSTab1;
+
+protected:
+    void Form_Load() override { ++ladungen; }
+};
+
+class Optionen : public ui::DefaultForm<Optionen> {
+public:
+    static constexpr const char* Name = "frmQOptions";
+    static constexpr ui::FormKind Kind = ui::FormKind::Window;
+    Optionen() : chkPartialKurve(new QCheckBox(this)) { chkPartialKurve->setObjectName("chkPartialKurve"); }
+    QCheckBox* chkPartialKurve;
+};
+
+class KurvenBox : public ui::DefaultForm<KurvenBox> {
+public:
+    static constexpr const char* Name = "frmTpVSInputBox";
+    static constexpr ui::FormKind Kind = ui::FormKind::ToolWindow;
+    static inline int ladungen = 0;
+    KurvenBox()
+        : txtOben(new QLabel(this)), txtbHinweis1(new QLabel(this)), txtbHinweis2(new QLabel(this)),
+          rText(new QLineEdit(this)) {
+        txtOben->setObjectName("txtOben");
+        txtbHinweis1->setObjectName("txtbHinweis1");
+        txtbHinweis2->setObjectName("txtbHinweis2");
+        rText->setObjectName("rText");
+    }
+    QLabel *txtOben, *txtbHinweis1, *txtbHinweis2;
+    QLineEdit* rText;
+
+protected:
+    void Form_Load() override {
+        ++ladungen;
+        txtbHinweis1->hide();
+    }
+};
+
+class Diagramm2DFenster : public ui::DefaultForm<Diagramm2DFenster> {
+public:
+    static constexpr const char* Name = "frmQGraph2D";
+    static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
+    Diagramm2DFenster() : cmdZInput(new QPushButton(this)) { cmdZInput->setObjectName("cmdZInput"); }
+    QPushButton* cmdZInput;
+};
+
+class ModellFenster : public test::CalcSetupFenster {
+protected:
+    void SetUp() override {
+        SetzeStartPositionen(20000);
+        bool leer = true, fehler = true;
+        LadeDatenbank(7, std::string(QIRV_PROGRAM_DIR) + "/QIRV.Q07", leer, fehler);
+        ASSERT_FALSE(leer || fehler);
+        BankEditor::ladungen = 0;
+        KurvenBox::ladungen = 0;
+        ModellSeams.ZeigeFenster = [](const std::string& name) {
+            if (name == "frmQBankEdit") BankEditor::Instance().Show();
+            if (name == "frmTpVSInputBox") KurvenBox::Instance().Show();
+        };
+    }
+    void TearDown() override {
+        for (auto* unload : {&frmQModell::UnloadDefault, &frmBParInput::UnloadDefault, &BankEditor::UnloadDefault,
+                             &Optionen::UnloadDefault, &KurvenBox::UnloadDefault, &Diagramm2DFenster::UnloadDefault})
+            unload();
+        test::CalcSetupFenster::TearDown();
+    }
+
+    // Makes a substance of the sample database current, as the choice does.
+    static void Stoff(const std::string& name) {
+        for (int i = 1; i <= Bank.AnzahlStoffe; ++i) {
+            if (Bank.StoffListe[i].rfind(name + " ", 0) != 0) continue;
+            bool fehler = true;
+            LadeStoff(i, fehler);
+            ASSERT_FALSE(fehler) << name;
+            Bank.StoffIndex = i;
+            return;
+        }
+        FAIL() << name;
+    }
+    static frmQModell& Oeffne() {
+        ui::MdiHost()->show();
+        auto& f = frmQModell::Instance();
+        f.Show();
+        return f;
+    }
+    static std::vector<std::string> Eintraege(const QComboBox* k) {
+        std::vector<std::string> e;
+        for (int i = 0; i < k->count(); ++i) e.push_back(k->itemText(i).toStdString());
+        return e;
+    }
+    template <size_t N>
+    static std::vector<std::string> Namen(const std::array<std::string, N>& tabelle, std::vector<int> codes) {
+        std::vector<std::string> e;
+        for (int c : codes) e.push_back(Trim(tabelle[static_cast<size_t>(c)]));
+        return e;
+    }
+    static void Waehle(QComboBox* k, const std::string& text) {
+        const int i = k->findText(QString::fromStdString(text));
+        ASSERT_GE(i, 0) << text;
+        ui::SetListIndex(k, i);
+    }
+    int Anwendungen() const {
+        return static_cast<int>(std::count(kurven.ereignisse.begin(), kurven.ereignisse.end(), "IniStandardBereich"));
+    }
+    platform::MainWindowControls& haupt = platform::MainWindow();
+};
+
+TEST_F(ModellFenster, AnAcentricFactorOfZeroOffersFewerEquationsAndDefaultsToRedlichKwong) {
+    Stoff("Argon");
+    AktStoff.Omega = 0;
+    Modell.EOSTyp = -1;
+    for (const char* name : {"mnuCalcMain", "mnuOptions", "mnu2D", "mnu3D"}) ASSERT_FALSE(haupt.Enabled(name));
+
+    auto& f = Oeffne();
+    EXPECT_EQ(f.Caption().toStdString(), " Berechnungs-Modelle für Argon");
+    EXPECT_EQ(Eintraege(f.EOSKombi), Namen(EOSNamen, {0, 2, 3, 4, 10, 11, 12, 13}));
+    EXPECT_EQ(Modell.EOSTyp, 4);
+    EXPECT_EQ(f.EOSKombi->currentText().toStdString(), "CEOS Redlich / Kwong");
+    EXPECT_TRUE(svc.msg.shown.empty()) << "Redlich-Kwong needs no acentric factor";
+
+    // Loading applied the models: menus, status bar, default ranges.
+    for (const char* name : {"mnuCalcMain", "mnuOptions", "mnu2D", "mnu3D", "mnuFitting", "mnuModel",
+                             "mnuData_ParameterEOS", "Toolbar1(8)", "Toolbar1(15)", "mnuCalc(15)", "mnuCalc(18)"})
+        EXPECT_TRUE(haupt.Enabled(name)) << name;
+    EXPECT_EQ(haupt.PanelText(2), "Argon");
+    EXPECT_EQ(haupt.PanelText(3), "CEOS Redlich / Kwong (GLOBAL-Konzept)");
+    EXPECT_EQ(haupt.PanelText(4), "Dampfdruck-Gleichung: " + f.pKombi->currentText().toStdString());
+    EXPECT_GT(Anwendungen(), 0);
+    EXPECT_EQ(Bank.StoffWahlIndex, Bank.StoffIndex);
+}
+
+TEST_F(ModellFenster, WithoutCriticalDataOnlyTheIdealGasAndNoCalculations) {
+    Stoff("Wasser");
+    AktStoff.pkrit = 0;
+    auto& f = Oeffne();
+    EXPECT_EQ(Eintraege(f.EOSKombi), (std::vector<std::string>{"Idealgas-EOS"}));
+    EXPECT_EQ(Modell.EOSTyp, 0);
+    EXPECT_TRUE(Modell.NurVPhase);
+    EXPECT_TRUE(f.PriorOpt[1]->isChecked());
+    for (const char* name : {"mnuCalcMain", "mnuOptions", "mnu2D", "mnu3D"}) EXPECT_FALSE(haupt.Enabled(name)) << name;
+    EXPECT_TRUE(haupt.Enabled("mnuFitting"));
+}
+
+TEST_F(ModellFenster, TheFirstAvailableVapourPressureEquationBecomesCurrent) {
+    Stoff("Wasser");
+    Modell.pLVTyp = 0;
+    auto& f = Oeffne();
+    ASSERT_GE(f.pKombi->count(), 5);
+    EXPECT_EQ(f.pKombi->itemText(0).toStdString(), "Frost/Kalkwarf (KDB-Gl)");
+    EXPECT_EQ(Modell.pLVTyp, 3);
+    EXPECT_EQ(Modell.pLVCode, "FRO");
+    EXPECT_EQ(f.Rx1->text().toStdString(), "Parameter aus Datenbank verfügbar");
+    EXPECT_EQ(f.Rx2->text().toStdString(), "Gültigkeit: T =" + Str(static_cast<int>(AktStoff.rhoLGl.Tmin)) + " ..." +
+                                               Str(static_cast<int>(AktStoff.rhoLGl.Tmax)) + " K");
+
+    // The user picks another one with the keyboard: it becomes current and is applied.
+    const int vorher = Anwendungen();
+    f.pKombi->setFocus();
+    QTest::keyClick(f.pKombi, Qt::Key_Down);
+    EXPECT_EQ(Modell.pLVTyp, pLVCodeAusText(f.pKombi->itemText(1).toStdString()));
+    EXPECT_EQ(Modell.pLVCode, pLVCodeVon(Modell.pLVTyp));
+    EXPECT_GT(Anwendungen(), vorher);
+}
+
+TEST_F(ModellFenster, CubicAndVirialEquationsSwitchConceptAndHeatOfVaporisationModel) {
+    Stoff("Wasser");
+    Modell.EOSTyp = 6;
+    auto& f = Oeffne();
+    auto letzterHLV = [&] { return f.HLVKombi->itemText(f.HLVKombi->count() - 1).toStdString(); };
+    auto anzahlGlobal = [&] {
+        const auto e = Eintraege(f.HLVKombi);
+        return std::count(e.begin(), e.end(), std::string(GlobalHLVName));
+    };
+    ASSERT_EQ(letzterHLV(), GlobalHLVName);
+    EXPECT_TRUE(f.PriorOpt[0]->isChecked());
+
+    // Picking the chosen cubic equation once more applies it again and adds nothing.
+    QCoreApplication::processEvents();
+    const int vorher = Anwendungen();
+    emit f.EOSKombi->activated(f.EOSKombi->currentIndex());
+    EXPECT_EQ(Anwendungen(), vorher + 1);
+    EXPECT_EQ(anzahlGlobal(), 1);
+
+    // A virial equation: vapour only, PARTIAL, no equilibrium from the cubic.
+    Waehle(f.HLVKombi, GlobalHLVName);
+    ASSERT_EQ(Modell.HLVTyp, 7);
+    Waehle(f.EOSKombi, "VIRIAL-EOS Peng / Robinson");
+    EXPECT_EQ(Modell.EOSTyp, 15);
+    EXPECT_TRUE(Modell.NurVPhase);
+    EXPECT_FALSE(Modell.GlobalKonzept);
+    EXPECT_TRUE(f.PriorOpt[1]->isChecked());
+    EXPECT_EQ(anzahlGlobal(), 0);
+    EXPECT_EQ(f.HLVKombi->currentIndex(), 0);
+    EXPECT_EQ(Modell.HLVTyp, HLVCodeAusText(f.HLVKombi->itemText(0).toStdString()));
+    EXPECT_FALSE(haupt.Enabled("mnuCalc(15)"));
+    EXPECT_FALSE(haupt.Enabled("mnu3DSub(1)"));
+
+    // Back to a cubic equation: GLOBAL again, and the model is offered again.
+    Waehle(f.EOSKombi, "CEOS Soave / Redlich / Kwong");
+    EXPECT_FALSE(Modell.NurVPhase);
+    EXPECT_TRUE(Modell.GlobalKonzept);
+    EXPECT_TRUE(f.PriorOpt[0]->isChecked());
+    EXPECT_EQ(anzahlGlobal(), 1);
+    EXPECT_EQ(letzterHLV(), GlobalHLVName);
+    EXPECT_EQ(haupt.PanelText(3), "CEOS Soave / Redlich / Kwong (GLOBAL-Konzept)");
+}
+
+TEST_F(ModellFenster, TheHandInputOpensTheVirialDialogButNotWhileLoading) {
+    Stoff("Stickstoff");
+    Modell.EOSTyp = 10;
+    Eos.EOSPar[1][0] = 0.05;
+    auto& f = Oeffne();
+    EXPECT_EQ(f.EOSKombi->currentText().toStdString(), "VIRIAL-EOS Hand-Eingabe");
+    EXPECT_FALSE(platform::IsFormLoaded("frmBParInput"));
+    EXPECT_EQ(Eos.EOSPar[1][0], 0.05) << "the apply step keeps the hand-entered constants";
+
+    Waehle(f.EOSKombi, "VIRIAL-EOS Berthelot");
+    EXPECT_FALSE(platform::IsFormLoaded("frmBParInput"));
+    Waehle(f.EOSKombi, "VIRIAL-EOS Hand-Eingabe");
+    ASSERT_TRUE(platform::IsFormLoaded("frmBParInput"));
+    EXPECT_TRUE(frmBParInput::Instance().Visible());
+}
+
+TEST_F(ModellFenster, TheConceptOptionsMarkTheirChoice) {
+    Stoff("Propan");
+    Modell.EOSTyp = 6;
+    Modell.GlobalKonzept = true;
+    auto& f = Oeffne();
+    EXPECT_TRUE(f.PriorOpt[0]->font().bold());
+    EXPECT_EQ(frmQModell::TextFarbe(f.PriorOpt[0]), 0x8000u);
+    EXPECT_EQ(frmQModell::TextFarbe(f.PriorOpt[1]), 0u);
+    EXPECT_TRUE(f.txtFlag[1]->isVisible());
+    EXPECT_FALSE(f.txtFlag[0]->isVisible());
+    EXPECT_EQ(f.R1->title().toStdString(), " Dampfdruck p(LV) oder Siedetemperatur T(LV) ");
+
+    Klicke(f.PriorOpt[1]);
+    EXPECT_FALSE(Modell.GlobalKonzept);
+    EXPECT_TRUE(f.PriorOpt[1]->font().bold());
+    EXPECT_FALSE(f.PriorOpt[0]->font().bold());
+    EXPECT_EQ(frmQModell::TextFarbe(f.PriorOpt[1]), 0x8000u);
+    EXPECT_EQ(frmQModell::TextFarbe(f.PriorOpt[0]), 0u);
+    EXPECT_TRUE(f.txtFlag[0]->isVisible());
+    EXPECT_FALSE(f.txtFlag[1]->isVisible());
+    EXPECT_EQ(haupt.PanelText(3), EOSNamen[6]);
+    EXPECT_EQ(haupt.PanelText(4), f.pKombi->currentText().toStdString() + " (PARTIAL-Konzept)");
+
+    Klicke(f.PriorOpt[0]);
+    EXPECT_TRUE(Modell.GlobalKonzept);
+    EXPECT_EQ(haupt.PanelText(3), "CEOS Peng / Robinson (GLOBAL-Konzept)");
+}
+
+TEST_F(ModellFenster, TheWatsonExponentListBelongsToTheWatsonModel) {
+    Stoff("Wasser");
+    ASSERT_GT(AktStoff.WatsonTref * AktStoff.WatsonDhLVref, 1e-6f);
+    Modell.HLVTyp = 4;
+    AktStoff.WatsonExponent = 0;
+    auto& f = Oeffne();
+    EXPECT_TRUE(f.WatsonKombi->isVisible());
+    EXPECT_TRUE(f.Bz1->isVisible());
+    EXPECT_EQ(f.Bz1->text().toStdString(), "WATSON-Exponent:");
+    EXPECT_EQ(Eintraege(f.WatsonKombi), WatsonListe());
+    EXPECT_EQ(f.WatsonKombi->currentText().toStdString(), "0.38");
+    EXPECT_EQ(AktStoff.WatsonExponent, 0.38f);
+
+    // Typed by hand, with a comma and all.
+    f.WatsonKombi->setFocus();
+    f.WatsonKombi->lineEdit()->selectAll();
+    QTest::keyClicks(f.WatsonKombi, "0.35");
+    EXPECT_EQ(AktStoff.WatsonExponent, 0.35f);
+
+    Waehle(f.HLVKombi, "Chen-Korrelation");
+    EXPECT_EQ(Modell.HLVTyp, 2);
+    EXPECT_FALSE(f.WatsonKombi->isVisible());
+    EXPECT_FALSE(f.Bz1->isVisible());
+
+    // A stored exponent is shown as it is.
+    frmQModell::UnloadDefault();
+    Modell.HLVTyp = 4;
+    AktStoff.WatsonExponent = 0.41f;
+    auto& g = Oeffne();
+    EXPECT_EQ(g.WatsonKombi->currentText().toStdString(), " .41");
+    EXPECT_EQ(AktStoff.WatsonExponent, 0.41f);
+}
+
+TEST_F(ModellFenster, AModelTheSubstanceNoLongerHasFallsBackToTheFirstEntry) {
+    Stoff("Wasser");
+    AktStoff.dhLVGl.Tmin = 0;
+    Modell.HLVTyp = 1;
+    auto& f = Oeffne();
+    EXPECT_NE(f.HLVKombi->itemText(0).toStdString(), HLVListenText(1));
+    EXPECT_EQ(Modell.HLVTyp, HLVCodeAusText(f.HLVKombi->itemText(0).toStdString()));
+}
+
+TEST_F(ModellFenster, KeineLeavesTheHeatOfVaporisationModelUnchanged) {
+    Stoff("Wasser");
+    AktStoff.Tkrit = 0;
+    AktStoff.pkrit = 0;
+    AktStoff.Omega = 0;
+    AktStoff.dhLVGl.Tmin = 0;
+    AktStoff.rhoLGl.Tmin = 0;
+    Modell.HLVTyp = 2;
+    auto& f = Oeffne();
+    EXPECT_EQ(Eintraege(f.HLVKombi), (std::vector<std::string>{"keine"}));
+    EXPECT_EQ(Modell.HLVTyp, 2);
+}
+
+TEST_F(ModellFenster, TheOpenDatabaseEditorIsReopenedOnThePageOfTheChoice) {
+    Stoff("Wasser");
+    BankEditor::Instance().Show();
+    ASSERT_EQ(BankEditor::ladungen, 1);
+    auto& f = Oeffne();
+    // Loading selected a vapour-pressure equation and an ideal-gas cp.
+    EXPECT_GT(BankEditor::ladungen, 1);
+    EXPECT_EQ(BankEditor::Instance().SSTab1->currentIndex(), 2);
+
+    const int ladungen = BankEditor::ladungen;
+    ui::SetListIndex(f.pKombi, 1);
+    EXPECT_EQ(BankEditor::ladungen, ladungen + 1);
+    EXPECT_EQ(BankEditor::Instance().SSTab1->currentIndex(), 1) << "Dampfdruck";
+
+    // The button opens it without reloading.
+    BankEditor::UnloadDefault();
+    Klicke(f.cmdEditDatenBank);
+    EXPECT_TRUE(platform::IsFormLoaded("frmQBankEdit"));
+}
+
+TEST_F(ModellFenster, EscHidesTheWindowAndAppliesTheChoice) {
+    Stoff("Propan");
+    FensterPos.PosModell = {300, 450};
+    auto& f = Oeffne();
+    EXPECT_EQ(f.Left(), 300);
+    EXPECT_EQ(f.Width(), 7536);
+    EXPECT_EQ(f.cmdEsc->toolTip().toStdString(),
+              " dieses Fenster sollte - als Schalt-Zentrale von QIRV -immer geöffnet bleiben ");
+    EXPECT_FALSE(f.cmdOKModell->isVisible());
+    f.Move(600, 900);
+    const int vorher = Anwendungen();
+    QTest::keyClick(f.EOSKombi, Qt::Key_Escape);
+    EXPECT_TRUE(frmQModell::Loaded());
+    EXPECT_FALSE(f.Visible());
+    EXPECT_EQ(Anwendungen(), vorher + 1);
+    EXPECT_EQ(FensterPos.PosModell.Left, 600);
+    EXPECT_EQ(FensterPos.PosModell.Top, 900);
+}
+
+TEST_F(ModellFenster, HelpButtonsOpenTheTopicOfTheChosenModel) {
+    Stoff("Propan");
+    Modell.EOSTyp = 6;
+    Modell.HLVTyp = 2;
+    auto& f = Oeffne();
+    for (QPushButton* b : {f.EOSHilfe, f.pHilfe, f.HLVHilfe, f.RhoLHilfe, f.cpHilfe, f.PriorHilfe}) Klicke(b);
+    std::vector<int> kontexte;
+    for (const auto& t : svc.help.topics) {
+        kontexte.push_back(t.contextId);
+        EXPECT_EQ(t.helpFile, Prog.ProgrammVerzeichnis + "/QIRV_50.chm");
+    }
+    EXPECT_EQ(kontexte, (std::vector<int>{55, pHilfeKontext(Modell.pLVTyp), HLVHilfeKontext(Modell.HLVTyp), 15300,
+                                          15010, 15270}));
+}
+
+TEST_F(ModellFenster, ACubicEquationClearsTheGasPartOptionOfOpenOptions) {
+    Stoff("Propan");
+    Modell.EOSTyp = 6;
+    Optionen::Instance().chkPartialKurve->setChecked(true);
+    Option.PartialKurve = true;
+    auto& f = Oeffne();
+    EXPECT_FALSE(Optionen::Instance().chkPartialKurve->isChecked());
+    EXPECT_FALSE(Option.PartialKurve);
+
+    Waehle(f.EOSKombi, "VIRIAL-EOS Pitzer / Curl");
+    Optionen::Instance().chkPartialKurve->setChecked(true);
+    Option.PartialKurve = true;
+    ui::Press(f.cmdOKModell);
+    EXPECT_TRUE(Option.PartialKurve) << "a vapour-only equation keeps it";
+}
+
+TEST_F(ModellFenster, TheCurveBoxAndTheDiagramFollowTheEquationOfAnIsochore) {
+    Stoff("Propan");
+    Modell.EOSTyp = 6;
+    auto& f = Oeffne();
+    KurvenBox::Instance().Show();
+    Diagramm2DFenster::Instance().Show();
+    Diagramm2D.KurvenArt = 3;
+    Diagramm.pVorgabeKritisch = true;
+    const int ladungen = KurvenBox::ladungen;
+
+    Waehle(f.EOSKombi, "CEOS van der Waals");
+    auto& box = KurvenBox::Instance();
+    EXPECT_EQ(KurvenBox::ladungen, ladungen + 1) << "closed and shown again";
+    EXPECT_EQ(box.txtOben->text().toStdString(), " für Schnitt-Kurve (CEOS van der Waals)");
+    EXPECT_TRUE(box.txtbHinweis1->isVisibleTo(&box));
+    EXPECT_EQ(box.txtbHinweis2->text().toStdString(),
+              " (b = " + Str(static_cast<float>(Eos.EOSPar[1][0])) + " m^3/kmol)");
+    EXPECT_EQ(box.rText->text().toStdString(), Str(static_cast<float>(Eos.vkritCalc)));
+    EXPECT_EQ(Diagramm2DFenster::Instance().cmdZInput->text().toStdString(),
+              "v = " + Format(Eos.vkritCalc, "####0.00###") + " m^3/kmol");
+}
+
+}  // namespace
+}  // namespace qirv
