@@ -29,7 +29,7 @@ void BaueFensterliste(mdiQIRV& w) {
         liste->clear();
         QMdiSubWindow* aktiv = w.MDIArea->activeSubWindow();
         for (QMdiSubWindow* s : w.MDIArea->subWindowList()) {
-            if (!s->isVisible()) continue;
+            if (s->isHidden()) continue;
             QAction* a = liste->addAction(s->windowTitle());
             a->setCheckable(true);
             a->setChecked(s == aktiv);
