@@ -25,7 +25,7 @@ namespace qirv {
 namespace {
 // Outer width as the window keeps it; the height only the design holds.
 constexpr int Breite = 7536;
-constexpr int Hoehe = 5900;
+constexpr int Hoehe = 7050;
 
 constexpr uint32_t Gruen = 0x8000;  // text of the chosen concept
 constexpr uint32_t Schwarz = 0;
@@ -76,49 +76,49 @@ frmQModell::frmQModell()
       HLVKombi(new QComboBox(this)),
       cpKombi(new QComboBox(this)),
       WatsonKombi(new QComboBox(this)),
-      Bz1(Beschriftung(this, "WATSON-Exponent:", 3300, 2980, 1600)),
+      Bz1(Beschriftung(this, "WATSON-Exponent:", 360, 3630, 1800)),
       R1(new QGroupBox(QStringLiteral(" Dampfdruck p(LV) oder Siedetemperatur T(LV) "), this)),
-      Rx1(Beschriftung(this, "", 3300, 3430, 3000)),
-      Rx2(Beschriftung(this, "", 3300, 3730, 3000)),
-      Bez1(Beschriftung(this, "Dampfdruckgleichung  (EVP) p(LV) = Fu(T)", 120, 2130, 3100)),
-      Bez2(Beschriftung(this, "therm. Zustandsgleichung (EOS) Fu(T, p, V) = 0", 120, 430, 3100)),
-      Bez4(Beschriftung(this, "Verdampfungsenthalpie delta(LV)h = Fu(T)", 120, 2580, 3100)),
-      Bez5(Beschriftung(this, "berechnet mit", 3300, 80, 3000)),
-      Bez6(Beschriftung(this, "Idealgas-Wärmekapazität  cp(IdGas) = Fu(T)", 120, 4180, 3100)),
-      Bez7(Beschriftung(this, "L-Dichte    rho(L) = Fu(T)", 120, 3430, 3100)),
-      Label1(Beschriftung(this, "<F1> Hilfe", 6000, 4880, 1200)),
+      Rx1(Beschriftung(this, "", 360, 4380, 5800)),
+      Rx2(Beschriftung(this, "", 360, 4680, 5800)),
+      Bez1(Beschriftung(this, "Dampfdruckgleichung  (EVP) p(LV) = Fu(T)", 120, 2200, 5000)),
+      Bez2(Beschriftung(this, "therm. Zustandsgleichung (EOS) Fu(T, p, V) = 0", 120, 120, 5000)),
+      Bez4(Beschriftung(this, "Verdampfungsenthalpie delta(LV)h = Fu(T)", 120, 2900, 5000)),
+      Bez5(Beschriftung(this, "berechnet mit", 5300, 120, 1800)),
+      Bez6(Beschriftung(this, "Idealgas-Wärmekapazität  cp(IdGas) = Fu(T)", 120, 5100, 5000)),
+      Bez7(Beschriftung(this, "L-Dichte    rho(L) = Fu(T)", 120, 4080, 5000)),
+      Label1(Beschriftung(this, "<F1> Hilfe", 6000, 6060, 1200)),
       cmdOKModell(new QPushButton(QStringLiteral("Modelle testen (unsichtbar)"), this)),
       cmdEsc(new QPushButton(QStringLiteral("Schließen <Esc>"), this)),
       cmdEditDatenBank(new QPushButton(QStringLiteral("Stoffdaten-Editor"), this)),
-      EOSHilfe(HilfeKnopf(this, "EOSHilfe", 6400, 400)),
-      pHilfe(HilfeKnopf(this, "pHilfe", 6400, 2100)),
-      HLVHilfe(HilfeKnopf(this, "HLVHilfe", 6400, 2550)),
-      RhoLHilfe(HilfeKnopf(this, "RhoLHilfe", 6400, 3400)),
-      cpHilfe(HilfeKnopf(this, "cpHilfe", 6400, 4150)),
-      PriorHilfe(HilfeKnopf(R1, "PriorHilfe", 6200, 480)) {
+      EOSHilfe(HilfeKnopf(this, "EOSHilfe", 6400, 420)),
+      pHilfe(HilfeKnopf(this, "pHilfe", 6400, 2500)),
+      HLVHilfe(HilfeKnopf(this, "HLVHilfe", 6400, 3200)),
+      RhoLHilfe(HilfeKnopf(this, "RhoLHilfe", 6400, 4380)),
+      cpHilfe(HilfeKnopf(this, "cpHilfe", 6400, 5400)),
+      PriorHilfe(HilfeKnopf(R1, "PriorHilfe", 6150, 640)) {
     SetCaption(QStringLiteral(" Berechnungs-Modelle"));
     struct Liste {
         QComboBox* k;
         const char* name;
         int oben;
     };
-    for (auto [k, name, oben] : {Liste{EOSKombi, "EOSKombi", 400}, Liste{pKombi, "pKombi", 2100},
-                                 Liste{HLVKombi, "HLVKombi", 2550}, Liste{cpKombi, "cpKombi", 4150}}) {
+    for (auto [k, name, oben] : {Liste{EOSKombi, "EOSKombi", 420}, Liste{pKombi, "pKombi", 2500},
+                                 Liste{HLVKombi, "HLVKombi", 3200}, Liste{cpKombi, "cpKombi", 5400}}) {
         k->setObjectName(name);
-        ui::Move(k, 3300, oben, 3000, 315);
+        ui::Move(k, 360, oben, 5900, 315);
     }
     WatsonKombi->setObjectName("WatsonKombi");
     WatsonKombi->setEditable(true);
     WatsonKombi->setInsertPolicy(QComboBox::NoInsert);
-    ui::Move(WatsonKombi, 4950, 2950, 1350, 315);
+    ui::Move(WatsonKombi, 2300, 3600, 1500, 315);
 
-    ui::Move(R1, 120, 850, 7050, 1100);
+    ui::Move(R1, 120, 870, 7100, 1150);
     PriorOpt[0] = new QRadioButton(QStringLiteral("GLOBAL-Konzept:  Kubische Zustandsgleichung (CEOS)"), R1);
     PriorOpt[1] = new QRadioButton(QStringLiteral("PARTIAL-Konzept: Dampfdruckgleichung (EVP)"), R1);
     ui::Optionsgruppe({PriorOpt[0], PriorOpt[1]});
     for (int i = 0; i < 2; ++i) {
         PriorOpt[i]->setObjectName(QStringLiteral("PriorOpt%1").arg(i));
-        ui::Move(PriorOpt[i], 480, 300 + 380 * i, 5600, 300);
+        ui::Move(PriorOpt[i], 420, 300 + 360 * i, i == 0 ? 6600 : 5600, 300);
         connect(PriorOpt[i], &QRadioButton::clicked, this, [this, i] { PriorOpt_Click(i); });
     }
     // The dot of GLOBAL stands at the GLOBAL option, that of PARTIAL at the other.
@@ -133,16 +133,16 @@ frmQModell::frmQModell()
         txtFlag[i]->setPalette(pal);
         txtFlag[i]->setAlignment(Qt::AlignCenter);
     }
-    ui::Move(txtFlag[1], 120, 250, 300, 400);
-    ui::Move(txtFlag[0], 120, 630, 300, 400);
+    ui::Move(txtFlag[1], 90, 250, 300, 400);
+    ui::Move(txtFlag[0], 90, 610, 300, 400);
 
     cmdOKModell->setObjectName("cmdOKModell");
     cmdOKModell->setVisible(false);
     cmdEsc->setObjectName("cmdEsc");
     cmdEsc->setToolTip(QString::fromUtf8(" dieses Fenster sollte - als Schalt-Zentrale von QIRV -immer geöffnet bleiben "));
     cmdEditDatenBank->setObjectName("cmdEditDatenBank");
-    ui::Move(cmdEsc, 120, 4820, 2200, 375);
-    ui::Move(cmdEditDatenBank, 2500, 4820, 2400, 375);
+    ui::Move(cmdEsc, 120, 6000, 2200, 375);
+    ui::Move(cmdEditDatenBank, 2500, 6000, 2400, 375);
     for (auto* b : {cmdOKModell, cmdEsc, cmdEditDatenBank}) b->setAutoDefault(false);
     SetCancelButton(cmdEsc);
 
