@@ -224,6 +224,7 @@ struct Optionen {
     bool SKurveOhneKonnode = false;
     bool SKurvenZeichnen = false;
     bool pSLAusDatenbank = true;
+    bool PartialKurve = false;        // vapour-only models: isotherms and isobars only in the gas part
     int PolytropenEOS = 1;            // ideal-gas equation for the polytrope
     double PolytropenExponent = 1.0;
     int IsoTpWahl = 1;

@@ -2,7 +2,8 @@
 // Recording fakes of the state-calculation and curve services. While one lives
 // it is installed; its destructor puts back the services that do nothing.
 // Every call is recorded in `ereignisse` in order ("CalcBatch 3", "Zeigen",
-// "Fokus", "IsoCalc an", "IsoCalc aus", "Graf2D 13", "ProzessLinien").
+// "Fokus", "IsoCalc an", "IsoCalc aus", "Graf2D 13", "ProzessLinien",
+// "IniStandardBereich").
 #include <deque>
 #include <functional>
 #include <string>
@@ -73,11 +74,20 @@ public:
     KurvenDiensteAufnahme& operator=(const KurvenDiensteAufnahme&) = delete;
 
     std::vector<std::string> ereignisse;
+    std::function<void()> beiGraf3D;  // runs inside each Graf3D_Zentrale call ("Graf3D 4")
+
+    void Graf3D_Zentrale() override {
+        ereignisse.push_back("Graf3D " + std::to_string(KurvenAnfrage.Diagramm3DTyp));
+        if (beiGraf3D) beiGraf3D();
+    }
 
     void Graf2D_Zentrale(Diagramm2DAnfrage& a) override {
         ereignisse.push_back("Graf2D " + std::to_string(a.DiagrammTyp));
     }
     void ZeigeProzessLinien() override { ereignisse.push_back("ProzessLinien"); }
+    void IniStandardBereich(std::array<float, BereichsVorgabeZahl>&) override {
+        ereignisse.push_back("IniStandardBereich");
+    }
 };
 
 }  // namespace qirv::test
