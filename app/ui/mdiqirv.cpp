@@ -14,13 +14,14 @@
 #include "app/hauptmenue.h"
 #include "app/reset.h"
 #include "app/start.h"
-#include "app/anbindung.h"
 #include "app/ui/frmphantom.h"
 #include "app/ui/symbole.h"
 #include "core/fensterpos.h"
 #include "core/sitzung.h"
 #include "core/state.h"
+#include "data/projekt.h"
 #include "data/seams.h"
+#include "data/ui/frmqtextedit.h"
 #include "platform/services.h"
 
 namespace qirv {
@@ -343,7 +344,9 @@ void mdiQIRV::Form_Load() {
     DatenSeams.StatusText = [](int panel, const std::string& text) {
         platform::MainWindow().SetPanelText(panel, text);
     };
+    DatenSeams.SetzeAktiv = [](const std::string& control, bool on) { platform::MainWindow().SetEnabled(control, on); };
     DatenSeams.AktualisiereBankAnzeige = [] { qirv::aktualisiereBankAnzeige(); };
+    TextFensterAnzeigen = ZeigeTextFenster;
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
 
     // 1.
@@ -387,9 +390,9 @@ void mdiQIRV::Form_Load() {
     // 24.
     frmPhantom::Instance().Show();
     // 25.
-    Dateien.ProjektDatei = ProjektAusKommandozeile(Start.Kommandozeile);
+    Projekt.ProjektDatei = ProjektAusKommandozeile(Start.Kommandozeile);
     // 26.
-    if (!Dateien.ProjektDatei.empty() && LadeStartProjekt()) {
+    if (!Projekt.ProjektDatei.empty() && LadeStartProjekt()) {
         if (ModelleAnwenden) ModelleAnwenden();
         RufeAuf("mnuProjectStatus");
     }

@@ -1,6 +1,7 @@
 #include "data/ui/frmqtextedit.h"
 
 #include <QFontDatabase>
+#include <algorithm>
 
 #include "core/fensterpos.h"
 #include "core/textfenster.h"
@@ -77,5 +78,21 @@ void frmQTextEdit::Form_QueryUnload(bool&, ui::UnloadMode) {
 }
 
 void frmQTextEdit::cmdClose_Click() { Unload(); }
+
+void ZeigeTextFenster(const TextFensterInhalt& f) {
+    // Closing first (loading it if need be) gives a fresh window.
+    if (f.NeuLaden) ui::Press(frmQTextEdit::Instance().cmdClose);
+    TextFenster.TextEditModus = f.TextEditModus;
+    auto& w = frmQTextEdit::Instance();
+    ui::SetTop(w.txtEditText, f.TextTop);
+    w.txtEditInfo->setVisible(f.InfoSichtbar);
+    ui::SetHeight(w.txtEditText, f.TextHoehe);
+    w.SetCaption(QString::fromStdString(f.Caption));
+    if (!f.InfoText.empty()) ui::SetText(w.txtEditInfo, QString::fromStdString(f.InfoText));
+    ui::SetText(w.txtEditText, QString::fromStdString(f.Text));
+    if (f.FensterBreite > 0) w.SetWidth(f.FensterBreite);
+    if (f.FensterHoehe > 0) w.SetHeight(f.FensterHoehe);
+    w.Show();
+}
 
 }  // namespace qirv

@@ -5,7 +5,9 @@
 // show it; the window only lays itself out and remembers its position.
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <string>
 
+#include "core/textfenster.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -33,5 +35,9 @@ protected:
 private:
     void cmdClose_Click();
 };
+
+// Shows a prepared layout (synonym list, spline parameters) in the text window,
+// not modal; installed as the core's TextFensterAnzeigen.
+void ZeigeTextFenster(const TextFensterInhalt& inhalt);
 
 }  // namespace qirv

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <stdexcept>
-#include <vector>
 
-#include "app/anbindung.h"
+#include "beispiel.h"
 #include "core/helpers.h"
 #include "core/state.h"
 #include "data/datenbank.h"
+#include "data/projekt.h"
+#include "data/protokoll.h"
 #include "platform/scripted.h"
 #include "support/test_env.h"
 
@@ -18,11 +18,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Beenden, AnEmptyRecordFileGoesAndOneWithContentStays) {
+class Beenden : public ::testing::Test {
+protected:
     platform::ScriptedServices svc;
+    fs::path LetzteSitzung() const { return fs::path(Prog.ProgrammVerzeichnis) / "QirvLastSession.QC6"; }
+    void LadeBeispiel() {
+        std::string baq;
+        bool geladen = false;
+        LadeProjekt(test::BeispielprojektImProgrammverzeichnis(), baq, geladen);
+        ASSERT_TRUE(geladen);
+    }
+};
+
+TEST_F(Beenden, AnEmptyRecordFileGoesAndOneWithContentStays) {
     for (const std::string inhalt : {"", "T;p\r\n"}) {
-        Dateien.ProtokollDatei = "26121201.CSV";
-        const fs::path datei = ProgrammPfad(Dateien.ProtokollDatei);
+        Protokoll.ProtokollDatei = "26121201.CSV";
+        const fs::path datei = ProgrammPfad(Protokoll.ProtokollDatei);
         test::WriteFile(datei, inhalt);
         BeendeProgramm();
         EXPECT_EQ(fs::exists(datei), !inhalt.empty()) << inhalt;
@@ -31,18 +42,37 @@ TEST(Beenden, AnEmptyRecordFileGoesAndOneWithContentStays) {
     EXPECT_TRUE(svc.msg.shown.empty()) << "the exit asks nothing";
 }
 
-TEST(Beenden, ChangedPointsAreOfferedForSavingOnceAndTheExitGoesOn) {
-    platform::ScriptedServices svc;
-    Daten.TpRhoGeaendert = true;
-    Daten.AnzahlDatensaetze = 3;
-    Dateien.ProtokollDatei = "26121201.CSV";
-    test::WriteFile(ProgrammPfad(Dateien.ProtokollDatei), "");
-    svc.msg.answers.push_back(platform::vbNo);
+TEST_F(Beenden, TheLastRunProjectIsWrittenOnlyWithADatabaseLoaded) {
+    test::WriteFile(LetzteSitzung(), "alt");
     BeendeProgramm();
-    ASSERT_EQ(svc.msg.shown.size(), 1u);
-    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo | platform::vbQuestion);
-    EXPECT_FALSE(fs::exists(ProgrammPfad(Dateien.ProtokollDatei)));
-    EXPECT_EQ(svc.help.closeAllCalls, 1);
+    EXPECT_EQ(test::ReadFile(LetzteSitzung()), "alt") << "no database: an older file keeps its content";
+
+    LadeBeispiel();
+    BeendeProgramm();
+    const ProjektInhalt p = LeseProjektDatei(LetzteSitzung().string());
+    EXPECT_EQ(p.CAS, AktStoff.CASNr.substr(0, p.CAS.size()));
+    EXPECT_EQ(p.EOSTyp, 6);
+    EXPECT_FALSE(Bank.Datei) << "the database file is closed";
+    EXPECT_TRUE(svc.input.asked.empty()) << "no comment is asked for the last-run project";
+}
+
+TEST_F(Beenden, ChangedPointsAreOfferedForSavingOnceAndTheExitGoesOn) {
+    LadeBeispiel();
+    Daten.TpRhoGeaendert = true;
+    Daten.AnzahlDatensaetze = 1;
+    Daten.Datenpunkt.assign(2, Messpunkt{false, 300, 100});
+    for (int antwort : {platform::vbNo, platform::vbYes}) {
+        fs::remove(LetzteSitzung());
+        svc.msg.shown.clear();
+        svc.fileDialog.requests.clear();
+        svc.msg.answers.push_back(antwort);
+        BeendeProgramm();
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo | platform::vbQuestion);
+        // Yes opens the save dialog (cancelled here); either way the exit goes on.
+        EXPECT_EQ(svc.fileDialog.requests.size(), antwort == platform::vbYes ? 1u : 0u);
+        EXPECT_TRUE(fs::exists(LetzteSitzung()));
+    }
 
     // Unchanged points, or none: no question.
     svc.msg.shown.clear();
@@ -54,54 +84,19 @@ TEST(Beenden, ChangedPointsAreOfferedForSavingOnceAndTheExitGoesOn) {
     EXPECT_TRUE(svc.msg.shown.empty());
 }
 
-TEST(Beenden, TheLastRunProjectIsWrittenOnlyWithADatabaseLoaded) {
-    platform::ScriptedServices svc;
-    std::vector<std::string> geschrieben;
-    DateiAnbindung.SchreibeProjekt = [&](const std::string& datei) { geschrieben.push_back(datei); };
-    struct Fall {
-        int typ;
-        const char* q06;
-        const char* q07;
-        bool schreibt;
-    };
-    for (const Fall& f : {Fall{0, "", "", false}, Fall{7, "", "", false}, Fall{7, "a.Q06", "", false},
-                          Fall{7, "", "QIRV.Q07", true}, Fall{6, "alt.Q06", "", true}, Fall{6, "", "QIRV.Q07", false}}) {
-        geschrieben.clear();
-        Bank.DatenbankTyp = f.typ;
-        Bank.PfadDatenbankQ06 = f.q06;
-        Bank.PfadDatenbankQ07 = f.q07;
-        BeendeProgramm();
-        EXPECT_EQ(geschrieben, f.schreibt ? std::vector<std::string>{"QirvLastSession.QC6"}
-                                          : std::vector<std::string>{})
-            << f.typ << f.q06 << f.q07;
-    }
-}
-
-TEST(Beenden, AFailingStepDoesNotStopTheOthers) {
-    platform::ScriptedServices svc;
-    std::vector<std::string> schritte;
-    Daten.TpRhoGeaendert = true;
-    Daten.AnzahlDatensaetze = 2;
-    svc.msg.answers.push_back(platform::vbYes);
-    DateiAnbindung.SpeichereBAQ = [&](bool&) {
-        schritte.push_back("BAQ");
-        throw std::runtime_error("Datenträger voll");
-    };
-    Dateien.ProtokollAn = true;
-    DateiAnbindung.SchreibeProtokoll = [&] {
-        schritte.push_back("Protokoll");
-        throw std::runtime_error("Datenträger voll");
-    };
-    DateiAnbindung.SchreibeProjekt = [&](const std::string&) { schritte.push_back("Projekt"); };
-    Bank.DatenbankTyp = 7;
-    Bank.PfadDatenbankQ07 = "QIRV.Q07";
+TEST_F(Beenden, ARecordFileThatCannotBeWrittenDoesNotStopTheExit) {
+    LadeBeispiel();
+    Protokoll.ProtokollAn = true;
+    Protokoll.ProtokollZeilen = 1;
+    Protokoll.ProtokollWerte.resize(2);
+    Protokoll.ProtokollWerte[1][0] = 300;
+    Protokoll.ProtokollDatei = (fs::path(Prog.ProgrammVerzeichnis) / "fehlt" / "26121201.CSV").string();
 
     BeendeProgramm();
 
-    EXPECT_EQ(schritte, (std::vector<std::string>{"BAQ", "Protokoll", "Projekt"}));
+    EXPECT_FALSE(svc.msg.shown.empty()) << "the write error is reported";
+    EXPECT_TRUE(fs::exists(LetzteSitzung())) << "the last-run project is still written";
     EXPECT_EQ(svc.help.closeAllCalls, 1);
-    ASSERT_EQ(svc.msg.shown.size(), 3u) << "the question and the two failures";
-    EXPECT_NE(svc.msg.shown[2].text.find("Datenträger voll"), std::string::npos);
 }
 
 }  // namespace

@@ -7,16 +7,19 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "../beispiel.h"
 #include "app/hauptmenue.h"
 #include "app/start.h"
-#include "app/anbindung.h"
 #include "app/ui/frmphantom.h"
 #include "core/fensterpos.h"
 #include "core/sitzung.h"
 #include "core/state.h"
+#include "data/projekt.h"
+#include "data/protokoll.h"
 #include "core/textfenster.h"
 #include "data/ui/frmqtextedit.h"
 #include "platform/forms.h"
@@ -28,9 +31,11 @@ namespace {
 class Hauptfenster : public ::testing::Test {
 protected:
     void SetUp() override {
+        programmEnde = mdiQIRV::ProgrammEnde;
         mdiQIRV::ProgrammEnde = [this] { ++programmEnden; };
     }
     void TearDown() override {
+        mdiQIRV::ProgrammEnde = programmEnde;
         mdiQIRV::UnloadDefault();
         frmQTextEdit::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -38,6 +43,7 @@ protected:
     }
     platform::ScriptedServices svc;
     int programmEnden = 0;
+    std::function<void()> programmEnde;
 };
 
 TEST_F(Hauptfenster, StartsWithoutAProjectWhenTheCommandLineIsEmpty) {
@@ -46,7 +52,7 @@ TEST_F(Hauptfenster, StartsWithoutAProjectWhenTheCommandLineIsEmpty) {
               "QIRV-6     thermodynamische Zustands- und Prozessberechnungen an Reinstoffsystemen");
     EXPECT_EQ(w.PanelText(1), "geladen Datenbank: noch keine");
     for (int panel = 2; panel <= 4; ++panel) EXPECT_EQ(w.PanelText(panel), " ") << panel;
-    EXPECT_EQ(Dateien.ProjektDatei, "");
+    EXPECT_EQ(Projekt.ProjektDatei, "");
     EXPECT_EQ(&platform::MainWindow(), static_cast<platform::MainWindowControls*>(&w));
 
     for (const char* name : {"mnuData_SaveProject", "mnuData_EditDatenbank", "mnuData_BatchInput",
@@ -71,7 +77,7 @@ TEST_F(Hauptfenster, StartsWithoutAProjectWhenTheCommandLineIsEmpty) {
     EXPECT_EQ(FensterPos.PosTextEdit.Left, 5260);
     EXPECT_EQ(FensterPos.PosKessel.Left, ui::ScreenWidthTwips() - 5500);
     EXPECT_EQ(Option.KurvenPunktZahl, 500);
-    EXPECT_FALSE(Dateien.ProtokollDatei.empty());
+    EXPECT_FALSE(Protokoll.ProtokollDatei.empty());
     EXPECT_EQ(Start.HilfeDatei, Prog.ProgrammVerzeichnis + "/QIRV_50.chm");
 }
 
@@ -92,17 +98,24 @@ TEST_F(Hauptfenster, ADecimalCommaIsTakenFromTheSystemLocale) {
     }
 }
 
-TEST_F(Hauptfenster, QuotedAndUnquotedProjectPathsNameTheSameProject) {
-    std::vector<std::string> projekte;
-    for (std::string zeile : {"/daten/QIRV Projekte/Wasser.QC6", "\"/daten/QIRV Projekte/Wasser.QC6\"",
-                              "\"/daten/QIRV \"Projekte/Wasser.QC6"}) {
+TEST_F(Hauptfenster, QuotedAndUnquotedProjectPathsLoadTheSameProject) {
+    const std::string pfad = test::BeispielprojektImProgrammverzeichnis();  // a blank in its folder
+    const std::string ordner = pfad.substr(0, pfad.rfind('/'));
+    for (std::string zeile : {pfad, "\"" + pfad + "\"", "\"" + ordner + "/Beisp\"iel.QC6\""}) {
         Start.Kommandozeile = zeile;
-        mdiQIRV::Instance();
-        projekte.push_back(Dateien.ProjektDatei);
+        auto& w = mdiQIRV::Instance();
+        EXPECT_EQ(Projekt.ProjektDatei, pfad) << zeile;
+        EXPECT_EQ(AktStoff.StoffName, "Wasser") << zeile;
+        EXPECT_EQ(w.PanelText(1), "geladen Datenbank: QIRV.Q07") << zeile;
+        EXPECT_EQ(w.PanelText(2), "Wasser") << zeile;
+        for (const char* name : {"mnuStoffwahl", "mnuProjectStatus", "mnuData_SaveProject", "cmdDatenDiagnose"})
+            EXPECT_TRUE(w.Enabled(name)) << name;
+        EXPECT_TRUE(svc.msg.shown.empty());
         mdiQIRV::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetAllProgramState();
+        Prog.ProgrammVerzeichnis = ordner.substr(0, ordner.rfind('/'));
     }
-    EXPECT_EQ(projekte, std::vector<std::string>(3, "/daten/QIRV Projekte/Wasser.QC6"));
 }
 
 TEST_F(Hauptfenster, TheMenusAreTheTableWithTheirCaptionsAndDesignStates) {
@@ -148,6 +161,16 @@ TEST_F(Hauptfenster, TheMenusAreTheTableWithTheirCaptionsAndDesignStates) {
     EXPECT_EQ(w.txtAmpel->toolTip().toStdString(), " \"Daten-Ampel\" grün - gelb - orange - rot ");
     EXPECT_THROW(w.Menu("mnuDaten"), std::invalid_argument);
     EXPECT_THROW(w.SetEnabled("mnuCalcMainX", true), std::invalid_argument);
+}
+
+// Engine code asks the store before the main window is loaded: it must know
+// the same design-time states as the menu table.
+TEST_F(Hauptfenster, TheStoreKnowsTheDesignDisabledItemsOfTheTable) {
+    std::set<std::string> tabelle, speicher;
+    for (const MenuZeile& z : HauptMenue())
+        if (z.Flags & kDeaktiviert) tabelle.insert(z.Name);
+    for (auto p = platform::MainWindowStore::kDesignDisabled; *p; ++p) speicher.insert(*p);
+    EXPECT_EQ(tabelle, speicher);
 }
 
 TEST_F(Hauptfenster, AnItemWithoutAHandlerStaysDisabledOnScreen) {
