@@ -7,7 +7,7 @@
 #include "calcsetup/globalpartial.h"
 #include "calcsetup/hilfe.h"
 #include "calcsetup/ui/frmparinput.h"
-#include "calcsetup/ui/tastatur.h"
+#include "calcsetup/ui/steuerelemente.h"
 #include "core/calcfault.h"
 #include "core/dichte.h"
 #include "core/fensterpos.h"
@@ -46,12 +46,14 @@ frmCalcIn::frmCalcIn()
     opt_glob[1] = new QRadioButton(QStringLiteral("Partialberechnung"), R1);
     ui::Move(opt_glob[0], 240, 300, 3000, 300);
     ui::Move(opt_glob[1], 240, 650, 3000, 300);
+    ui::Optionsgruppe({opt_glob[0], opt_glob[1]});
     opt_glob[1]->setChecked(true);
     ui::Move(Frame1, 480, 950, 5400, 920);
     optPartialBenson[0] = new QRadioButton(QStringLiteral("rho(L) mit Datenbank-Gleichung"), Frame1);
     optPartialBenson[1] = new QRadioButton(QStringLiteral("rho(L) mit BENSON-Methode"), Frame1);
     ui::Move(optPartialBenson[0], 120, 60, 3400, 270);
     ui::Move(optPartialBenson[1], 120, 330, 3400, 270);
+    ui::Optionsgruppe({optPartialBenson[0], optPartialBenson[1]});
     ui::Move(lblRhoLimits, 400, 610, 4900, 270);
     ui::Move(GlobHilfe, 6200, 300, 1200, 375);
 
@@ -64,11 +66,12 @@ frmCalcIn::frmCalcIn()
                          "Handeingabe der Bezugsdaten"};
     for (int i = 0; i < 3; ++i) {
         Ref_opt[i] = new QRadioButton(QString::fromUtf8(ref[i]), RefRahmen);
-        ui::Move(Ref_opt[i], 240, 1950 + i * 270, 5200, 270);
+        ui::Move(Ref_opt[i], 240, 1950 + i * 270, 5500, 270);
     }
+    ui::Optionsgruppe({Ref_opt[0], Ref_opt[1], Ref_opt[2]});
     Ref_opt[2]->setChecked(true);
-    ui::Move(RefInput, 5600, 2400, 1000, 330);
-    ui::Move(BENSON_HELP, 6700, 2400, 1000, 330);
+    ui::Move(RefInput, 5800, 2400, 900, 330);
+    ui::Move(BENSON_HELP, 6800, 2400, 900, 330);
 
     ui::Move(OK, 120, 6050, 1800, 375);
     ui::Move(ESC, 2100, 6050, 1800, 375);
@@ -85,6 +88,14 @@ frmCalcIn::frmCalcIn()
     connect(ESC, &QPushButton::clicked, this, &frmCalcIn::ESC_Click);
     connect(GlobHilfe, &QPushButton::clicked, this, [] { ZeigeHilfe(3060); });
     connect(BENSON_HELP, &QPushButton::clicked, this, [] { ZeigeHilfe(3100); });
+    const std::pair<QWidget*, int> hilfe[] = {
+        {R1, 3050},          {opt_glob[0], 3070},         {opt_glob[1], 3080}, {Frame1, 3052},
+        {optPartialBenson[0], 3014}, {optPartialBenson[1], 3012}, {GlobHilfe, 3060}, {RefRahmen, 3090},
+        {Ref_opt[0], 3130},  {Ref_opt[1], 3140},          {Ref_opt[2], 3150},  {RefInput, 3160},
+        {BENSON_HELP, 3100}, {OK, 3040},                  {ESC, 3010},
+    };
+    for (const auto& [control, kontext] : hilfe) ui::SetzeHilfeKontext(control, kontext);
+    ui::VerbindeF1(this, 0);
     resize(ui::Px(Breite - ui::RahmenBreite), ui::Px(Hoehe - ui::RahmenHoehe));
 }
 

@@ -3,9 +3,8 @@
 #include <QFontDatabase>
 
 #include "calcsetup/ui/bilder.h"
-#include "calcsetup/ui/tastatur.h"
+#include "calcsetup/ui/steuerelemente.h"
 #include "core/fensterpos.h"
-#include "core/helpers.h"
 #include "core/sitzung.h"
 #include "core/state.h"
 #include "core/zustandsdienste.h"
@@ -58,6 +57,7 @@ frmParinput::frmParinput()
     optRhoV[1] = new QRadioButton(QStringLiteral("V"), fraRhoVInput);
     ui::Move(optRhoV[0], 240, 330, 1200, 300);
     ui::Move(optRhoV[1], 1700, 330, 1200, 300);
+    ui::Optionsgruppe({optRhoV[0], optRhoV[1]});
 
     ui::Move(fram_n, 3500, FeldOben + FeldAbstand - 110, 650, 830);
     optm_n[0] = new QRadioButton(fram_n);
@@ -66,8 +66,9 @@ frmParinput::frmParinput()
     optm_n[1]->setToolTip(QStringLiteral(" Eingabe-Wahl Stoffmenge "));
     ui::Move(optm_n[0], 180, 140, 400, 300);
     ui::Move(optm_n[1], 180, 500, 400, 300);
+    ui::Optionsgruppe({optm_n[0], optm_n[1]});
 
-    ui::Move(Picture1, 4350, FeldOben, 2100, 1400);
+    ui::Move(Picture1, 4350, FeldOben, 2100, 1300);
     ui::Move(cmdParameter_OK, 120, DesignHoehe - KnopfAbstandUnten, 1500, 375);
     ui::Move(cmdClose, 1800, DesignHoehe - KnopfAbstandUnten, 2600, 375);
     cmdClose->setToolTip(QStringLiteral(" ... schließt Eingabe- und Ergebnis-Fenster "));
@@ -82,6 +83,13 @@ frmParinput::frmParinput()
     cmdParameter_OK->setAutoDefault(false);
     cmdClose->setAutoDefault(false);
     SetCancelButton(cmdClose);
+    for (int i = 0; i < EingabeFelder; ++i) ui::SetzeHilfeKontext(par[i], 11014 + 2 * i);
+    ui::SetzeHilfeKontext(fraRhoVInput, 11006);
+    ui::SetzeHilfeKontext(optRhoV[0], 11008);
+    ui::SetzeHilfeKontext(optRhoV[1], 11010);
+    ui::SetzeHilfeKontext(cmdParameter_OK, 11004);
+    ui::SetzeHilfeKontext(cmdClose, 11002);
+    ui::VerbindeF1(this, 11000);
     resize(ui::Px(Breite - ui::RahmenBreite), ui::Px(DesignHoehe - ui::RahmenHoehe));
 }
 
@@ -161,6 +169,7 @@ void frmParinput::Form_Load() {
         ui::SetTop(fram_n, ui::Top(par[1]) - 110);
         SetHeight(Height() - LayoutHub);
     }
+    ui::SetTop(Picture1, ui::Top(par[0]));
 
     // 4.
     if (art > EingabeDirekt && MitDichteOderVolumen(situation)) {
@@ -273,20 +282,13 @@ void frmParinput::par_Change(int index) {
 }
 
 void frmParinput::par_KeyPress(int index, int& KeyAscii) {
-    if (KeyAscii == 3 || KeyAscii == 22) return;
-    if (!PruefeZifferTaste(KeyAscii)) {
-        KeyAscii = 0;
-        return;
-    }
-    if (KeyAscii == 13) {
-        for (int k = 1; k <= EingabeFelder; ++k) {
-            QLineEdit* naechstes = par[(index + k) % EingabeFelder];
-            if (!naechstes->isHidden()) {
-                naechstes->setFocus();
-                break;
-            }
+    if (!ui::ZiffernfeldTaste(KeyAscii)) return;
+    for (int k = 1; k <= EingabeFelder; ++k) {
+        QLineEdit* naechstes = par[(index + k) % EingabeFelder];
+        if (!naechstes->isHidden()) {
+            naechstes->setFocus();
+            return;
         }
-        KeyAscii = 0;
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "calcsetup/globalpartial.h"
 #include "calcsetup/ui/fenster.h"
-#include "calcsetup/ui/tastatur.h"
+#include "calcsetup/ui/steuerelemente.h"
 #include "core/kurvendienste.h"
 
 namespace qirv {
@@ -69,6 +69,10 @@ TEST_F(GlobalPartialFenster, WithBoilingPointAndDensityEquationTheProposalIsMade
     // PARTIAL: both liquid-density sources, the range of the equation.
     Klicke(w.opt_glob[1]);
     EXPECT_FALSE(Modell.GlobalBerechnung);
+    EXPECT_TRUE(w.opt_glob[1]->isChecked());
+    EXPECT_FALSE(w.opt_glob[0]->isChecked());
+    EXPECT_TRUE(w.optPartialBenson[0]->isChecked()) << "the concept leaves the density source as it is";
+    EXPECT_TRUE(w.Ref_opt[0]->isChecked());
     EXPECT_TRUE(w.optPartialBenson[0]->isEnabled());
     EXPECT_TRUE(w.optPartialBenson[1]->isEnabled());
     EXPECT_TRUE(w.lblRhoLimits->isVisible());
@@ -305,6 +309,11 @@ TEST_F(GlobalPartialFenster, HelpButtons) {
     EXPECT_EQ(svc.help.topics[0].contextId, 3060);
     EXPECT_EQ(svc.help.topics[1].contextId, 3100);
     EXPECT_EQ(svc.help.topics[0].helpFile, Prog.ProgrammVerzeichnis + "/QIRV_50.chm");
+    // F1 asks for the topic of the control that has the focus.
+    w.opt_glob[1]->setFocus();
+    QTest::keyClick(w.opt_glob[1], Qt::Key_F1);
+    ASSERT_EQ(svc.help.topics.size(), 3u);
+    EXPECT_EQ(svc.help.topics[2].contextId, 3080);
 }
 
 }  // namespace

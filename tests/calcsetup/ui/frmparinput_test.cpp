@@ -309,6 +309,17 @@ TEST_F(EingabeFenster, TheReferencePointKind) {
     EXPECT_TRUE(w.fram_n->isHidden());
 }
 
+TEST_F(EingabeFenster, F1ShowsTheTopicOfTheFieldOrOfTheDialog) {
+    auto& w = Direkt(8);
+    w.par[1]->setFocus();
+    QTest::keyClick(w.par[1], Qt::Key_F1);
+    w.setFocus();
+    QTest::keyClick(&w, Qt::Key_F1);
+    ASSERT_EQ(svc.help.topics.size(), 2u);
+    EXPECT_EQ(svc.help.topics[0].contextId, 11016);
+    EXPECT_EQ(svc.help.topics[1].contextId, 11000);
+}
+
 TEST_F(EingabeFenster, CloseEndsTheCalculationWindows) {
     Ergebnisfenster::Instance();
     auto& w = Direkt(3);

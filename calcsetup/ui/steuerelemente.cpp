@@ -1,8 +1,13 @@
-#include "calcsetup/ui/tastatur.h"
+#include "calcsetup/ui/steuerelemente.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
+
+#include "calcsetup/hilfe.h"
+#include "platform/ui/forms.h"
+#include "core/helpers.h"
 
 namespace qirv::ui {
 namespace {
@@ -55,13 +60,68 @@ private:
     QLineEdit* feld_;
 };
 
+constexpr const char* HilfeKontext = "HelpContextID";
+
+class F1Filter : public QObject {
+public:
+    explicit F1Filter(QWidget* fenster) : QObject(fenster), fenster_(fenster) {}
+
+protected:
+    // Keys that no control takes travel up to the window and pass here.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != fenster_ || event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+            return false;
+        for (QWidget* w = fenster_->focusWidget() ? fenster_->focusWidget() : fenster_; w; w = w == fenster_ ? nullptr : w->parentWidget()) {
+            const QVariant k = w->property(HilfeKontext);
+            if (k.isValid() && k.toInt() != 0) {
+                ZeigeHilfe(k.toInt());
+                return true;
+            }
+        }
+        return true;
+    }
+
+private:
+    QWidget* fenster_;
+};
+
 }  // namespace
+
+void SetzeHilfeKontext(QWidget* control, int kontext) { control->setProperty(HilfeKontext, kontext); }
+
+void VerbindeF1(QWidget* fenster, int kontext) {
+    SetzeHilfeKontext(fenster, kontext);
+    fenster->installEventFilter(new F1Filter(fenster));
+}
 
 void VerbindeKeyPress(QLineEdit* feld, KeyPressHandler handler) {
     feld->installEventFilter(new KeyPressFilter(feld, std::move(handler)));
 }
 
 void MarkiereBeiFokus(QLineEdit* feld) { feld->installEventFilter(new FokusFilter(feld)); }
+
+bool ZiffernfeldTaste(int& KeyAscii) {
+    if (KeyAscii == 3 || KeyAscii == 22) return false;
+    if (!PruefeZifferTaste(KeyAscii)) {
+        KeyAscii = 0;
+        return false;
+    }
+    if (KeyAscii != 13) return false;
+    KeyAscii = 0;
+    return true;
+}
+
+QLabel* Etikett(QWidget* eltern, const char* text, int links, int oben, int breite, int hoehe) {
+    auto* l = new QLabel(QString::fromUtf8(text), eltern);
+    ui::Move(l, links, oben, breite, hoehe);
+    return l;
+}
+
+void Optionsgruppe(std::initializer_list<QRadioButton*> optionen) {
+    auto* gruppe = new QButtonGroup((*optionen.begin())->parentWidget());
+    for (auto* o : optionen) gruppe->addButton(o);
+}
 
 QString LabelText(const std::string& text) {
     QString t = QString::fromStdString(text);
