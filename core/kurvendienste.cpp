@@ -5,6 +5,8 @@ namespace {
 
 class KeineKurvenberechnung : public KurvenDienste {
 public:
+    void Graf3D_Zentrale() override {}
+
     void Graf2D_Zentrale(Diagramm2DAnfrage&) override {}
     void ZeigeProzessLinien() override {}
     void IniStandardBereich(std::array<float, BereichsVorgabeZahl>&) override {}

@@ -23,9 +23,23 @@ QIRV_STATE(Diagramm2DAnfrage, Diagramm2D)
 // "Verdampfungsenthalpie delta(LV)H vs. T (Projektion)"
 inline constexpr int DiagrammTypVerdampfungsenthalpie = 13;
 
+// What the diagram menus and the options set beside the 2D request, for the
+// curve engine, the diagram windows and the process-line dialog.
+struct KurvenAnfrageZustand {
+    double EtaV = 0;                    // vapour fraction of a curve of constant x; 0 the coexistence curve
+    bool ResidualDiagramm = false;      // the 2D window disables its process-line items while set
+    int Diagramm3DTyp = 0;              // 0 none, 1 p(v,T), 2 v(p,T), 3 T(p,v), 4 cp .. 10 exergy of H
+    bool PolytropenBerechnung = false;  // the process-line dialog works for the polytropic process
+    bool BereicheNeu = false;           // IniStandardBereich recomputes every range, not only the empty ones
+};
+QIRV_STATE(KurvenAnfrageZustand, KurvenAnfrage)
+
 class KurvenDienste {
 public:
     virtual ~KurvenDienste() = default;
+    // Draws the 3D surface KurvenAnfrage.Diagramm3DTyp (opens the 3D window).
+    virtual void Graf3D_Zentrale() = 0;
+
     // Draws the requested 2D diagram (opens the diagram window).
     virtual void Graf2D_Zentrale(Diagramm2DAnfrage& anfrage) = 0;
     // Shows the process-line input dialog modeless.

@@ -1,4 +1,5 @@
 #include "core/verdampfung.h"
+#include "core/modellnamen.h"
 
 #include <cmath>
 
@@ -111,7 +112,7 @@ int32_t CalcDeltaHLV(int Modus, double& T, double& p, int pLVTyp, bool Warnen, d
             QuellenText = "T = T(LV) von kubischer EOS";
         } else {
             T = TLV_Gleichung(p, pLVTyp, Warnen);
-            QuellenText = "T = T(LV) von Dampfdruckgleichung " + Trim(ModellName(m.pLVNamen, pLVTyp));
+            QuellenText = "T = T(LV) von Dampfdruckgleichung " + Trim(ModellName(pLVNamen, pLVTyp));
             if (T <= 1e-6) {
                 T = AktuellerDatenpunkt().T;
                 if (T < 1e-6) {
@@ -190,7 +191,7 @@ int32_t CalcDeltaHLV(int Modus, double& T, double& p, int pLVTyp, bool Warnen, d
             break;
         }
         case 7: {
-            MethodenText = ModellName(m.EOSNamen, m.EOSTyp);
+            MethodenText = ModellName(EOSNamen, m.EOSTyp);
             const Phasen ph = LoeseTp(T, p, nLoesungen, quotient, AOben, AUnten);
             const double vV = ph.vV, vL = ph.vL;
             if (vV * vL <= 1e-6) {

@@ -29,10 +29,18 @@ public:
     virtual std::string PanelText(int panel) const = 0;
     virtual void SetLampColor(uint32_t color) = 0;
     virtual uint32_t LampColor() const = 0;
+    // Caption, visibility and check mark of a menu item.
+    virtual void SetCaption(const std::string& item, const std::string& caption) = 0;
+    virtual std::string Caption(const std::string& item) const = 0;
+    virtual void SetVisible(const std::string& item, bool on) = 0;
+    virtual bool Visible(const std::string& item) const = 0;
+    virtual void SetChecked(const std::string& item, bool on) = 0;
+    virtual bool Checked(const std::string& item) const = 0;
 };
 
 // The store that answers while no main window is installed. It starts with the
-// window's design-time state (the items that need data disabled).
+// window's design-time state (the items that need data disabled, the hidden
+// ones hidden, nothing checked); it knows only the captions set since then.
 class MainWindowStore : public MainWindowControls {
 public:
     MainWindowStore();
@@ -42,12 +50,23 @@ public:
     std::string PanelText(int panel) const override;
     void SetLampColor(uint32_t color) override { lamp_ = color; }
     uint32_t LampColor() const override { return lamp_; }
+    void SetCaption(const std::string& item, const std::string& caption) override { captions_[item] = caption; }
+    std::string Caption(const std::string& item) const override;
+    void SetVisible(const std::string& item, bool on) override { visible_[item] = on; }
+    bool Visible(const std::string& item) const override;
+    void SetChecked(const std::string& item, bool on) override { checked_[item] = on; }
+    bool Checked(const std::string& item) const override;
 
     // The controls disabled in the window's design.
     static const char* const kDesignDisabled[];
+    // The menu items hidden in the window's design.
+    static const char* const kDesignHidden[];
 
 private:
     std::map<std::string, bool> enabled_;
+    std::map<std::string, std::string> captions_;
+    std::map<std::string, bool> visible_;
+    std::map<std::string, bool> checked_;
     std::string panels_[5];
     uint32_t lamp_ = vbButtonFace;
 };

@@ -15,6 +15,7 @@
 #include "app/reset.h"
 #include "app/start.h"
 #include "app/ui/frmphantom.h"
+#include "app/ui/menueanbindung.h"
 #include "app/ui/symbole.h"
 #include "app/ui/werkzeugleiste.h"
 #include "calcsetup/ui/frmqmodell.h"
@@ -256,6 +257,21 @@ bool mdiQIRV::Enabled(const std::string& control) const {
     return Finde(control).aktiv;
 }
 
+void mdiQIRV::SetCaption(const std::string& item, const std::string& caption) {
+    Menu(item)->setText(QString::fromStdString(caption));
+}
+std::string mdiQIRV::Caption(const std::string& item) const { return Menu(item)->text().toStdString(); }
+
+void mdiQIRV::SetVisible(const std::string& item, bool on) { Menu(item)->setVisible(on); }
+bool mdiQIRV::Visible(const std::string& item) const { return Menu(item)->isVisible(); }
+
+void mdiQIRV::SetChecked(const std::string& item, bool on) {
+    QAction* a = Menu(item);
+    a->setCheckable(true);
+    a->setChecked(on);
+}
+bool mdiQIRV::Checked(const std::string& item) const { return Menu(item)->isChecked(); }
+
 void mdiQIRV::SetPanelText(int panel, const std::string& text) {
     if (panel < 1 || panel > 4) throw std::out_of_range("status-bar panel " + std::to_string(panel));
     panels_[static_cast<size_t>(panel)]->setText(QString::fromStdString(text));
@@ -350,6 +366,7 @@ void mdiQIRV::Form_Load() {
     DatenSeams.AktualisiereBankAnzeige = [] { qirv::aktualisiereBankAnzeige(); };
     TextFensterAnzeigen = ZeigeTextFenster;
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
+    VerbindeRechenUndDiagrammMenues(*this);
     VerbindeWerkzeugleiste(*this);
 
     // 1.

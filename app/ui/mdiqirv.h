@@ -77,6 +77,12 @@ public:
     std::string PanelText(int panel) const override;
     void SetLampColor(uint32_t color) override;
     uint32_t LampColor() const override { return lampe_; }
+    void SetCaption(const std::string& item, const std::string& caption) override;
+    std::string Caption(const std::string& item) const override;
+    void SetVisible(const std::string& item, bool on) override;
+    bool Visible(const std::string& item) const override;
+    void SetChecked(const std::string& item, bool on) override;
+    bool Checked(const std::string& item) const override;
 
     // ---- public procedures ----
     void aktualisiereBankAnzeige();

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "calcsetup/ui/bilder.h"
+#include "calcsetup/ui/steuerelemente.h"
 #include "core/fensterpos.h"
 #include "core/modellnamen.h"
 #include "core/state.h"
@@ -15,29 +16,23 @@ constexpr int Breite = 6600;
 constexpr int HoeheDrei = 8000;
 constexpr int HoeheEine = 5600;
 
-QLabel* Etikett(QWidget* eltern, const char* text, int links, int oben, int breite) {
-    auto* l = new QLabel(QString::fromUtf8(text), eltern);
-    ui::Move(l, links, oben, breite, 270);
-    return l;
-}
-
 QColor AusBGR(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 }  // namespace
 
 frmCEOSDiagnose::frmCEOSDiagnose()
-    : lblEOSType(Etikett(this, "", 120, 100, 6000)),
-      Label2(Etikett(this, "Zahl der V-Lösungen: ", 120, 450, 2200)),
-      lblixk(Etikett(this, "", 2350, 450, 600)),
+    : lblEOSType(ui::Etikett(this, "", 120, 100, 6000)),
+      Label2(ui::Etikett(this, "Zahl der V-Lösungen: ", 120, 450, 2200)),
+      lblixk(ui::Etikett(this, "", 2350, 450, 600)),
       Frame1(new QGroupBox(this)),
-      Label9(Etikett(this, "prinzipielle Situation:", 120, HoeheDrei - 4000 - 220, 3000)),
+      Label9(ui::Etikett(this, "prinzipielle Situation:", 120, HoeheDrei - 4000 - 220, 3000)),
       cmdClose(new QPushButton(QStringLiteral("Schließen <Esc>"), this)) {
     SetCaption(QStringLiteral("   Kubische Zustandsgleichung"));
     QFont fett = lblEOSType->font();
     fett.setBold(true);
     lblEOSType->setFont(fett);
     for (int i = 1; i <= 3; ++i) {
-        lblLoesungen[i] = Etikett(this, "", 400, MarkeY[i] - 135, 2600);
-        lblStab[i] = Etikett(this, "", 3100, MarkeY[i] - 135, 2800);
+        lblLoesungen[i] = ui::Etikett(this, "", 400, MarkeY[i] - 135, 2600);
+        lblStab[i] = ui::Etikett(this, "", 3100, MarkeY[i] - 135, 2800);
     }
     lblLoesungen[1]->setText(QStringLiteral("v(1) ="));
     lblLoesungen[2]->setText(QStringLiteral("v(2) ="));
@@ -46,21 +41,20 @@ frmCEOSDiagnose::frmCEOSDiagnose()
     lblLoesungen[3]->hide();
 
     ui::Move(Frame1, 20, 1750, Breite - 100, 1750);
-    Label4 = Etikett(Frame1, "Wert der oberen Fläche:", 120, 200, 2600);
-    Label5 = Etikett(Frame1, "A(o) =", 2800, 200, 800);
-    lblA_o = Etikett(Frame1, "", 3600, 200, 2000);
-    Label1 = Etikett(Frame1, "Wert der unteren Fläche:", 120, 550, 2600);
-    Label6 = Etikett(Frame1, "A(u) =", 2800, 550, 800);
-    lblA_u = Etikett(Frame1, "", 3600, 550, 2000);
-    Label7 = Etikett(Frame1, "Im Fall des Phasengleichgewichts gilt", 120, 1000, 4000);
-    Label3 = Etikett(Frame1, "|A(o)| = |A(u)|", 120, 1300, 4000);
+    Label4 = ui::Etikett(Frame1, "Wert der oberen Fläche:", 120, 200, 2600);
+    Label5 = ui::Etikett(Frame1, "A(o) =", 2800, 200, 800);
+    lblA_o = ui::Etikett(Frame1, "", 3600, 200, 2000);
+    Label1 = ui::Etikett(Frame1, "Wert der unteren Fläche:", 120, 550, 2600);
+    Label6 = ui::Etikett(Frame1, "A(u) =", 2800, 550, 800);
+    lblA_u = ui::Etikett(Frame1, "", 3600, 550, 2000);
+    Label7 = ui::Etikett(Frame1, "Im Fall des Phasengleichgewichts gilt", 120, 1000, 4000);
+    Label3 = ui::Etikett(Frame1, "|A(o)| = |A(u)|", 120, 1300, 4000);
 
     for (int i = 0; i < 6; ++i) {
         pctEOS[i] = new DiagnoseBild(i, this);
         pctEOS[i]->hide();
     }
     ui::Move(cmdClose, 120, HoeheDrei - 1100, 1900, 375);
-    cmdClose->setToolTip(QString());
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     SetCancelButton(cmdClose);
     resize(ui::Px(Breite - ui::RahmenBreite), ui::Px(HoeheDrei - ui::RahmenHoehe));

@@ -5,7 +5,6 @@
 #include "calcsetup/ui/bilder.h"
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/fensterpos.h"
-#include "core/helpers.h"
 #include "core/sitzung.h"
 #include "core/state.h"
 #include "core/zustandsdienste.h"
@@ -283,20 +282,13 @@ void frmParinput::par_Change(int index) {
 }
 
 void frmParinput::par_KeyPress(int index, int& KeyAscii) {
-    if (KeyAscii == 3 || KeyAscii == 22) return;
-    if (!PruefeZifferTaste(KeyAscii)) {
-        KeyAscii = 0;
-        return;
-    }
-    if (KeyAscii == 13) {
-        for (int k = 1; k <= EingabeFelder; ++k) {
-            QLineEdit* naechstes = par[(index + k) % EingabeFelder];
-            if (!naechstes->isHidden()) {
-                naechstes->setFocus();
-                break;
-            }
+    if (!ui::ZiffernfeldTaste(KeyAscii)) return;
+    for (int k = 1; k <= EingabeFelder; ++k) {
+        QLineEdit* naechstes = par[(index + k) % EingabeFelder];
+        if (!naechstes->isHidden()) {
+            naechstes->setFocus();
+            return;
         }
-        KeyAscii = 0;
     }
 }
 

@@ -5,7 +5,6 @@
 #include "calcsetup/referenz.h"
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/fensterpos.h"
-#include "core/helpers.h"
 #include "core/numtext.h"
 #include "core/state.h"
 #include "platform/services.h"
@@ -16,12 +15,6 @@ namespace {
 // Outer size of the child window, title bar included.
 constexpr int Breite = 9800;
 constexpr int Hoehe = 5700;
-
-QLabel* Beschriftung(QWidget* eltern, const char* text, int links, int oben, int breite) {
-    auto* l = new QLabel(QString::fromUtf8(text), eltern);
-    ui::Move(l, links, oben, breite, 285);
-    return l;
-}
 }  // namespace
 
 frmReferenz::frmReferenz()
@@ -31,7 +24,7 @@ frmReferenz::frmReferenz()
       ESC(new QPushButton(QStringLiteral("Abbrechen <Esc>"), this)),
       cmdRefHelp(new QPushButton(QStringLiteral("Hilfe"), this)) {
     SetCaption(QStringLiteral("Bezugszustand"));
-    Beschriftung(this, "Legen Sie den Bezugszustand für Enthalpie h und Entropie s fest:", 120, 120, 7800);
+    ui::Etikett(this, "Legen Sie den Bezugszustand für Enthalpie h und Entropie s fest:", 120, 120, 7800);
 
     opt_HNull[0] = new QRadioButton(this);
     opt_HNull[1] = new QRadioButton(QStringLiteral("Konventionelle Normierung (vgl. Hilfe)"), this);
@@ -54,21 +47,21 @@ frmReferenz::frmReferenz()
     // h and s of the ideal gas at To, po.
     // The unit of h is the caption of the first option, left of its field.
     ui::Move(T[0], 3200, 500, 1600, 315);
-    Beschriftung(this, "(Idealgaszust.)", 5000, 530, 1800);
+    ui::Etikett(this, "(Idealgaszust.)", 5000, 530, 1800);
     ui::Move(Label1, 240, 930, 2700, 285);
     ui::Move(T[1], 3200, 900, 1600, 315);
-    Beschriftung(this, "(Idealgaszust.)", 5000, 930, 1800);
-    Beschriftung(this, "bei Bezugstemperatur    To/K =", 240, 1330, 2900);
+    ui::Etikett(this, "(Idealgaszust.)", 5000, 930, 1800);
+    ui::Etikett(this, "bei Bezugstemperatur    To/K =", 240, 1330, 2900);
     ui::Move(T[2], 3200, 1300, 1600, 315);
-    Beschriftung(this, "und Bezugsdruck po/kPa =", 240, 1730, 2900);
+    ui::Etikett(this, "und Bezugsdruck po/kPa =", 240, 1730, 2900);
     ui::Move(T[3], 3200, 1700, 1600, 315);
     ui::Move(bz7, 5000, 1730, 4600, 285);
     bz7->setToolTip(QStringLiteral(" Sättigungsdruck bei To "));
 
-    Beschriftung(this, "Umgebungsbedingungen ( nur für Exergie wirksam):", 120, 3300, 7800);
-    Beschriftung(this, "T(u)/K =", 240, 3730, 1200);
+    ui::Etikett(this, "Umgebungsbedingungen ( nur für Exergie wirksam):", 120, 3300, 7800);
+    ui::Etikett(this, "T(u)/K =", 240, 3730, 1200);
     ui::Move(T[4], 1500, 3700, 1600, 315);
-    Beschriftung(this, "p(u)/kPa =", 3500, 3730, 1200);
+    ui::Etikett(this, "p(u)/kPa =", 3500, 3730, 1200);
     ui::Move(T[5], 4800, 3700, 1600, 315);
 
     ui::Move(OK, 120, 4600, 1500, 375);
@@ -140,15 +133,7 @@ void frmReferenz::OK_Click() {
 }
 
 void frmReferenz::T_KeyPress(int index, int& KeyAscii) {
-    if (KeyAscii == 3 || KeyAscii == 22) return;
-    if (!PruefeZifferTaste(KeyAscii)) {
-        KeyAscii = 0;
-        return;
-    }
-    if (KeyAscii == 13) {
-        T[(index + 1) % 6]->setFocus();
-        KeyAscii = 0;
-    }
+    if (ui::ZiffernfeldTaste(KeyAscii)) T[(index + 1) % 6]->setFocus();
 }
 
 }  // namespace qirv

@@ -6,6 +6,8 @@
 #include <QTimer>
 
 #include "calcsetup/hilfe.h"
+#include "platform/ui/forms.h"
+#include "core/helpers.h"
 
 namespace qirv::ui {
 namespace {
@@ -98,6 +100,23 @@ void VerbindeKeyPress(QLineEdit* feld, KeyPressHandler handler) {
 }
 
 void MarkiereBeiFokus(QLineEdit* feld) { feld->installEventFilter(new FokusFilter(feld)); }
+
+bool ZiffernfeldTaste(int& KeyAscii) {
+    if (KeyAscii == 3 || KeyAscii == 22) return false;
+    if (!PruefeZifferTaste(KeyAscii)) {
+        KeyAscii = 0;
+        return false;
+    }
+    if (KeyAscii != 13) return false;
+    KeyAscii = 0;
+    return true;
+}
+
+QLabel* Etikett(QWidget* eltern, const char* text, int links, int oben, int breite, int hoehe) {
+    auto* l = new QLabel(QString::fromUtf8(text), eltern);
+    ui::Move(l, links, oben, breite, hoehe);
+    return l;
+}
 
 void Optionsgruppe(std::initializer_list<QRadioButton*> optionen) {
     auto* gruppe = new QButtonGroup((*optionen.begin())->parentWidget());

@@ -2,6 +2,7 @@
 // Controls of the set-up dialogs: number fields with the classic KeyPress and
 // the selection of the whole text on focus, option-button arrays, F1 help,
 // label texts.
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QString>
@@ -20,6 +21,14 @@ void VerbindeKeyPress(QLineEdit* feld, KeyPressHandler handler);
 
 // Receiving the focus selects the whole text of the field.
 void MarkiereBeiFokus(QLineEdit* feld);
+
+// The key rule of number fields, for a KeyPress handler: Ctrl+C and Ctrl+V
+// pass, every other key goes through the numeric key filter (a refused key is
+// dropped). True for Enter, which is dropped as well: the caller moves the focus.
+bool ZiffernfeldTaste(int& KeyAscii);
+
+// A label with a fixed text at a place in twips.
+QLabel* Etikett(QWidget* eltern, const char* text, int links, int oben, int breite, int hoehe = 285);
 
 // The option buttons of one array exclude each other, and only each other
 // (without a group Qt also counts the options of frames inside the same parent).

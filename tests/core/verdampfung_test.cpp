@@ -1,4 +1,5 @@
 #include "core/verdampfung.h"
+#include "core/modellnamen.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,6 @@ class Verdampfung : public ::testing::Test {
 protected:
     void SetUp() override {
         test::SetzeWasser();
-        test::SetzeModellNamen();
         Stoff& s = AktStoff;
         Modell.pLVTyp = 4;
         // DIPPR 106 form for water, kJ/kmol, with its own critical temperature
@@ -239,7 +239,7 @@ TEST_F(VerdampfungEOS, CubicEquationAgreesWithItsOwnClapeyron) {
         Hlv h(7, T, 0);
         ASSERT_EQ(h.Fehler, 0) << T;
         EXPECT_EQ(h.Quelle, "p = p(LV) von kubischer EOS");
-        EXPECT_EQ(h.Methode, Modell.EOSNamen[6]) << "the untrimmed name";
+        EXPECT_EQ(h.Methode, EOSNamen[6]) << "the untrimmed name";
         EXPECT_EQ(h.n, 3);
         EXPECT_NEAR(h.Wert, Clapeyron(T), 2e-4 * h.Wert + 1) << T;
     }
@@ -260,7 +260,7 @@ TEST_F(VerdampfungEOS, EveryCubicFormAgreesWithItsOwnClapeyron) {
         for (double T : {350.0, 550.0}) {
             Hlv h(7, T, 0);
             ASSERT_EQ(h.Fehler, 0) << typ << " " << T;
-            EXPECT_EQ(h.Methode, Modell.EOSNamen[typ]);
+            EXPECT_EQ(h.Methode, EOSNamen[typ]);
             EXPECT_NEAR(h.Wert, Clapeyron(T), 2e-4 * h.Wert + 1) << typ << " " << T;
         }
     }

@@ -74,6 +74,12 @@ public:
     KurvenDiensteAufnahme& operator=(const KurvenDiensteAufnahme&) = delete;
 
     std::vector<std::string> ereignisse;
+    std::function<void()> beiGraf3D;  // runs inside each Graf3D_Zentrale call ("Graf3D 4")
+
+    void Graf3D_Zentrale() override {
+        ereignisse.push_back("Graf3D " + std::to_string(KurvenAnfrage.Diagramm3DTyp));
+        if (beiGraf3D) beiGraf3D();
+    }
 
     void Graf2D_Zentrale(Diagramm2DAnfrage& a) override {
         ereignisse.push_back("Graf2D " + std::to_string(a.DiagrammTyp));

@@ -16,6 +16,7 @@
 #include "app/projektstatus.h"
 #include "app/start.h"
 #include "app/ui/mdiqirv.h"
+#include "app/ui/frmqoptions.h"
 #include "app/ui/projektinfo.h"
 #include "calcsetup/ui/frmqmodell.h"
 #include "calcsetup/ui/frmreferenz.h"
@@ -71,6 +72,7 @@ protected:
     void TearDown() override {
         mdiQIRV::ProgrammEnde = programmEnde;
         for (auto* unload : {&frmQModell::UnloadDefault, &frmReferenz::UnloadDefault, &frmQTextEdit::UnloadDefault,
+                             &frmQOptions::UnloadDefault,
                              &DatenEditor::UnloadDefault, &XYEditor::UnloadDefault, &mdiQIRV::UnloadDefault})
             unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -344,6 +346,21 @@ TEST_F(Werkzeugleiste, TheModelsMenuAndTheWindowList) {
     EXPECT_TRUE(liste->actions()[1]->isChecked());
     liste->actions()[0]->trigger();
     EXPECT_EQ(w.MDIArea->activeSubWindow()->windowTitle().toStdString(), "Hauptfenster");
+}
+
+TEST_F(Werkzeugleiste, ACubicEquationClearsTheGasPartOptionOfTheOpenOptions) {
+    mdiQIRV::Instance();
+    MachAktuell("Propan");
+    Modell.EOSTyp = 13;
+    Modell.NurVPhase = true;
+    Option.PartialKurve = true;
+    auto& optionen = frmQOptions::Instance();
+    ASSERT_TRUE(optionen.chkPartialKurve->isChecked());
+    auto& m = frmQModell::Instance();
+    EXPECT_TRUE(optionen.chkPartialKurve->isChecked()) << "a vapour-only equation keeps it";
+    ui::SetListIndex(m.EOSKombi, m.EOSKombi->findText("CEOS Peng / Robinson"));
+    EXPECT_FALSE(optionen.chkPartialKurve->isChecked());
+    EXPECT_FALSE(Option.PartialKurve);
 }
 
 TEST_F(Werkzeugleiste, TheConstantsItemShowsTheEquationOfState) {

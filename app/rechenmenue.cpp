@@ -1,0 +1,100 @@
+#include "app/rechenmenue.h"
+
+#include "app/menutabellen.h"
+#include "calcsetup/starttp.h"
+#include "core/kurvendienste.h"
+#include "core/sitzung.h"
+#include "core/state.h"
+#include "platform/forms.h"
+#include "platform/mainwindow.h"
+#include "platform/services.h"
+
+namespace qirv {
+namespace {
+
+// The windows of a calculation; each new calculation loads them afresh.
+void SchliesseRechenfenster() { platform::UnloadForms({"frmQCalcOut", "frmParinput", "frmKessel"}); }
+
+void Starte(const RechenEintrag& e) {
+    auto& m = Modell;
+    m.BerechnungsModus = e.Situation;
+    switch (e.Begleitung) {
+        case RechenBegleitung::Polytrope:
+            Diagramm.ProzLin.Typ = 6;
+            KurvenAnfrage.PolytropenBerechnung = true;
+            break;
+        case RechenBegleitung::GlobalMethode: m.GlobalBerechnung = true; break;
+        case RechenBegleitung::PartialMethode: m.GlobalBerechnung = false; break;
+        case RechenBegleitung::Keine: break;
+    }
+    StartTpVorgabe();
+}
+
+}  // namespace
+
+void mnuCalcMain_Click() {
+    // 1. The menu still opens.
+    if (Daten.StapelModus && Daten.AnzahlDatensaetze == 0)
+        platform::MsgBox(KeineStapeldatenText, platform::vbCritical, "Ausführung nicht möglich");
+    // 2.
+    platform::MainWindow().SetCaption("mnuCalc(18)",
+                                      Modell.NurVPhase ? VirialCaptionNurVPhase : VirialCaptionKubisch);
+    // 3.
+    SchliesseRechenfenster();
+}
+
+void mnuCalc_Click(int index) {
+    // 1.
+    Modell.BerechnungsModus = 0;
+    // 2. The database-functions submenu opens.
+    if (index == 20) {
+        SetzeDatenFreigaben("mnuCalc_sub_database");
+        return;
+    }
+    const RechenEintrag* e = FindeRechenEintrag("mnuCalc", index);
+    if (!e) return;
+    // The tool bar starts the vessel calculation without opening the menu: an
+    // input dialog of an earlier situation would keep its layout and read its
+    // fields as the new situation's values.
+    SchliesseRechenfenster();
+    // 3.
+    Starte(*e);
+    // 4. The vessel calculation shows its results in the vessel window.
+    if (e->Situation == 9 || e->Situation == 10) platform::UnloadForm("frmQCalcOut");
+}
+
+void mnuCalc_sub_database_Click(int index) {
+    if (index == 0) {
+        SetzeDatenFreigaben("mnuCalc_sub_sub_database");
+        return;
+    }
+    if (const RechenEintrag* e = FindeRechenEintrag("mnuCalc_sub_database", index)) Starte(*e);
+}
+
+void mnuCalc_sub_sub_database_Click(int index) {
+    if (const RechenEintrag* e = FindeRechenEintrag("mnuCalc_sub_sub_database", index)) Starte(*e);
+}
+
+void PasseRechenmenueAn(bool stapel) {
+    auto& w = platform::MainWindow();
+    if (stapel) {
+        w.SetEnabled("mnuCalc(15)", false);
+        w.SetEnabled("mnuCalc(16)", false);
+        for (int i : {1, 2, 3}) w.SetVisible(MenuName("mnuCalc", i), true);
+        w.SetCaption("mnuCalc(0)", "Spalten T, rho(V) => p, Zustand L/V     + thermod. Fu.");
+        w.SetCaption("mnuCalc(1)", "Spalten T, rho(L) => p, Zustand L/V     + thermod. Fu.");
+        w.SetCaption("mnuCalc(2)", "Spalten T, p         => rho, Zustand L/V  + thermod. Fu.");
+        w.SetCaption("mnuCalc(3)", "Spalten p, rho(V) => T, Zustand L/V     + thermod. Fu.");
+    } else {
+        w.SetVisible("mnuCalc(1)", false);
+        w.SetCaption("mnuCalc(0)", "T, rho      => p, Zustand L/V    + thermod. Fu.");
+        w.SetCaption("mnuCalc(2)", "T, p         => rho, Zustand L/V  + thermod. Fu.");
+        w.SetCaption("mnuCalc(3)", "p, rho      => T, Zustand L/V     + thermod. Fu.");
+        // The GLOBAL vessel needs the cubic equation of state; the model window
+        // keeps it disabled for the vapour-only models.
+        w.SetEnabled("mnuCalc(15)", !Modell.NurVPhase);
+        w.SetEnabled("mnuCalc(16)", true);
+    }
+}
+
+}  // namespace qirv

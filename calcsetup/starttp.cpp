@@ -1,0 +1,75 @@
+#include "calcsetup/starttp.h"
+
+#include "calcsetup/eingabe.h"
+#include "core/kurvendienste.h"
+#include "core/state.h"
+#include "core/zustandsdienste.h"
+#include "platform/services.h"
+
+namespace qirv {
+namespace {
+
+void ZeigeCalcIn() {
+    if (StartTpFenster.ZeigeCalcIn) StartTpFenster.ZeigeCalcIn();
+}
+
+void ZeigeParinput(bool fokus) {
+    if (StartTpFenster.ZeigeParinput) StartTpFenster.ZeigeParinput(fokus);
+}
+
+// The heat-of-vaporisation model from the vapour-pressure equation with the
+// Benson liquid density needs the reference point of the GLOBAL/PARTIAL dialog.
+constexpr int HLVTypBenson = 6;
+
+}  // namespace
+
+void StartTpVorgabe() {
+    auto& m = Modell;
+    // 1.
+    if (m.BerechnungsModus == 0) m.BerechnungsModus = 1;
+    const int situation = m.BerechnungsModus;
+    // 2.
+    if (situation == 2 && m.NurVPhase) {
+        platform::MsgBox(StartTpNurKubischText, platform::vbCritical, "Ausführung nicht möglich");
+        m.BerechnungsModus = 0;
+        return;
+    }
+    const bool direkt = !Daten.StapelModus;
+    // 3. Batch mode keeps the input kind: no input dialog opens there.
+    if (direkt) {
+        if (situation == 9 || situation == 10) {
+            Eingabe.EingabeArt = EingabeBehaelter;
+            if (situation == 10) {
+                ZeigeCalcIn();
+                return;
+            }
+        } else {
+            Eingabe.EingabeArt = EingabeDirekt + situation;
+        }
+    }
+    // 4.
+    if (direkt && situation == 3) {
+        Eingabe.VorgabeGleichgewicht =
+            platform::MsgBox(StartTpGleichgewichtFrage,
+                             platform::vbYesNo + platform::vbExclamation + platform::vbDefaultButton2,
+                             StartTpGleichgewichtTitel) == platform::vbYes;
+    } else {
+        Eingabe.VorgabeGleichgewicht = false;
+    }
+    // 5.
+    const bool calcIn = situation == 4 || situation == 5 || (situation == 3 && Eingabe.VorgabeGleichgewicht) ||
+                        ((situation == 6 || situation == 7) && m.HLVTyp == HLVTypBenson);
+    if (calcIn) {
+        ZeigeCalcIn();
+    } else if (situation == 12) {
+        Kurvenberechnung().ZeigeProzessLinien();
+    } else {
+        Zustandsberechnung().ErgebnisFensterZeigen();
+        if (direkt) {
+            if (situation == 8) Eingabe.EingabeArt = EingabeDirekt + 8;
+            ZeigeParinput(situation == 8);
+        }
+    }
+}
+
+}  // namespace qirv

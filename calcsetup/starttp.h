@@ -1,0 +1,31 @@
+#pragma once
+// The start of a state calculation from the calculation menu: from the chosen
+// situation (Modell.BerechnungsModus), direct input or batch and the models it
+// decides which windows open and in which order. It computes nothing itself; it
+// sets the input kind that the input dialog reads when it loads and whether the
+// given T and p of situation 3 lie on the liquid-vapour equilibrium.
+#include <functional>
+
+#include "core/statereset.h"
+
+namespace qirv {
+
+// The two set-up windows StartTpVorgabe opens; their window library installs
+// these (InstalliereRechenFenster). The result window and the process-line
+// dialog are reached through the state-calculation and curve services.
+struct StartTpFensterHooks {
+    std::function<void()> ZeigeCalcIn;             // GLOBAL/PARTIAL choice, modeless
+    std::function<void(bool fokus)> ZeigeParinput;  // input dialog, modeless; fokus: it gets the focus
+};
+QIRV_STATE(StartTpFensterHooks, StartTpFenster)
+
+inline constexpr const char* StartTpNurKubischText = "nur möglich mit einer kubischen EOS";
+inline constexpr const char* StartTpGleichgewichtFrage =
+    "Sollen die Vorgabewerte T, p ein V-L-Phasengleichgewicht beschreiben?\n\n"
+    "ACHTUNG: Bei \"Ja\" wird die Existenz einer L-Phase vorausgesetzt\n"
+    "und eine \"PARTIAL-Berechnung\" durchgeführt.";
+inline constexpr const char* StartTpGleichgewichtTitel = "T-p-Vorgabe";
+
+void StartTpVorgabe();
+
+}  // namespace qirv
