@@ -313,6 +313,25 @@ TEST_F(ModellFenster, TheWatsonExponentListBelongsToTheWatsonModel) {
     EXPECT_EQ(AktStoff.WatsonExponent, 0.41f);
 }
 
+TEST_F(ModellFenster, TheWatsonExponentOfTheReducedBoilingTemperature) {
+    struct Fall {
+        float Tsiede;
+        std::string exponent;
+    };
+    const Fall faelle[] = {{50, "0.30"}, {57, "0.30"}, {64, Str(0.74 * static_cast<double>(0.64f) - 0.116)},
+                           {71, "0.41"}, {80, "0.41"}};
+    for (const auto& f : faelle) {
+        Stoff("Propan");
+        AktStoff.Tkrit = 100;
+        AktStoff.Tsiede = f.Tsiede;
+        Modell.HLVTyp = 4;
+        auto& w = Oeffne();
+        EXPECT_EQ(Eintraege(w.WatsonKombi), (std::vector<std::string>{"0.38", f.exponent})) << f.Tsiede;
+        frmQModell::UnloadDefault();
+    }
+    EXPECT_NEAR(Val(faelle[2].exponent), 0.3576, 1e-7);
+}
+
 TEST_F(ModellFenster, AModelTheSubstanceNoLongerHasFallsBackToTheFirstEntry) {
     Stoff("Wasser");
     AktStoff.dhLVGl.Tmin = 0;
