@@ -3,7 +3,6 @@
 #include "calcsetup/modellwahl.h"
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/fensterpos.h"
-#include "core/helpers.h"
 
 namespace qirv {
 
@@ -21,8 +20,7 @@ frmBParInput::frmBParInput()
     ui::Move(Bz5, 240, 120, 4000, 285);
     const char* beschriftung[3] = {"b0  = ", "b1  =", "b2  ="};
     for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(QString::fromUtf8(beschriftung[i]), this);
-        ui::Move(l, 240, 570 + 420 * i, 700, 285);
+        ui::Etikett(this, beschriftung[i], 240, 570 + 420 * i, 700);
         par[i] = new QLineEdit(this);
         par[i]->setObjectName(QStringLiteral("par%1").arg(i));
         ui::Move(par[i], 1000, 540 + 420 * i, 2000, 315);
@@ -56,15 +54,7 @@ void frmBParInput::cmdParameter_OK_Click() {
 }
 
 void frmBParInput::par_KeyPress(int index, int& KeyAscii) {
-    if (KeyAscii == 3 || KeyAscii == 22) return;
-    if (!PruefeZifferTaste(KeyAscii)) {
-        KeyAscii = 0;
-        return;
-    }
-    if (KeyAscii == 13) {
-        par[(index + 1) % 3]->setFocus();
-        KeyAscii = 0;
-    }
+    if (ui::ZiffernfeldTaste(KeyAscii)) par[(index + 1) % 3]->setFocus();
 }
 
 }  // namespace qirv

@@ -32,12 +32,6 @@ constexpr uint32_t Schwarz = 0;
 
 QColor VonBGR(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-QLabel* Beschriftung(QWidget* eltern, const char* text, int links, int oben, int breite) {
-    auto* l = new QLabel(QString::fromUtf8(text), eltern);
-    ui::Move(l, links, oben, breite, 285);
-    return l;
-}
-
 QPushButton* HilfeKnopf(QWidget* eltern, const char* name, int links, int oben) {
     auto* b = new QPushButton(QStringLiteral("Hilfe"), eltern);
     b->setObjectName(name);
@@ -76,17 +70,17 @@ frmQModell::frmQModell()
       HLVKombi(new QComboBox(this)),
       cpKombi(new QComboBox(this)),
       WatsonKombi(new QComboBox(this)),
-      Bz1(Beschriftung(this, "WATSON-Exponent:", 360, 3630, 1800)),
+      Bz1(ui::Etikett(this, "WATSON-Exponent:", 360, 3630, 1800)),
       R1(new QGroupBox(QStringLiteral(" Dampfdruck p(LV) oder Siedetemperatur T(LV) "), this)),
-      Rx1(Beschriftung(this, "", 360, 4380, 5800)),
-      Rx2(Beschriftung(this, "", 360, 4680, 5800)),
-      Bez1(Beschriftung(this, "Dampfdruckgleichung  (EVP) p(LV) = Fu(T)", 120, 2200, 5000)),
-      Bez2(Beschriftung(this, "therm. Zustandsgleichung (EOS) Fu(T, p, V) = 0", 120, 120, 5000)),
-      Bez4(Beschriftung(this, "Verdampfungsenthalpie delta(LV)h = Fu(T)", 120, 2900, 5000)),
-      Bez5(Beschriftung(this, "berechnet mit", 5300, 120, 1800)),
-      Bez6(Beschriftung(this, "Idealgas-Wärmekapazität  cp(IdGas) = Fu(T)", 120, 5100, 5000)),
-      Bez7(Beschriftung(this, "L-Dichte    rho(L) = Fu(T)", 120, 4080, 5000)),
-      Label1(Beschriftung(this, "<F1> Hilfe", 6000, 6060, 1200)),
+      Rx1(ui::Etikett(this, "", 360, 4380, 5800)),
+      Rx2(ui::Etikett(this, "", 360, 4680, 5800)),
+      Bez1(ui::Etikett(this, "Dampfdruckgleichung  (EVP) p(LV) = Fu(T)", 120, 2200, 5000)),
+      Bez2(ui::Etikett(this, "therm. Zustandsgleichung (EOS) Fu(T, p, V) = 0", 120, 120, 5000)),
+      Bez4(ui::Etikett(this, "Verdampfungsenthalpie delta(LV)h = Fu(T)", 120, 2900, 5000)),
+      Bez5(ui::Etikett(this, "berechnet mit", 5300, 120, 1800)),
+      Bez6(ui::Etikett(this, "Idealgas-Wärmekapazität  cp(IdGas) = Fu(T)", 120, 5100, 5000)),
+      Bez7(ui::Etikett(this, "L-Dichte    rho(L) = Fu(T)", 120, 4080, 5000)),
+      Label1(ui::Etikett(this, "<F1> Hilfe", 6000, 6060, 1200)),
       cmdOKModell(new QPushButton(QStringLiteral("Modelle testen (unsichtbar)"), this)),
       cmdEsc(new QPushButton(QStringLiteral("Schließen <Esc>"), this)),
       cmdEditDatenBank(new QPushButton(QStringLiteral("Stoffdaten-Editor"), this)),

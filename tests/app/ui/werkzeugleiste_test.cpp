@@ -101,6 +101,12 @@ protected:
         }
         FAIL() << name;
     }
+    static void PropanMitPengRobinson() {
+        MachAktuell("Propan");
+        Modell.EOSTyp = 6;
+        int fehler = 0;
+        CalcEOSKonstanten(6, fehler);
+    }
     static QColor Lampe(const mdiQIRV& w) { return w.txtAmpel->palette().color(QPalette::Base); }
 
     platform::ScriptedServices svc;
@@ -235,10 +241,7 @@ TEST_F(Werkzeugleiste, ToolBarButtonsRunTheirMenuCommands) {
 
 TEST_F(Werkzeugleiste, ButtonsThatOpenWindows) {
     auto& w = mdiQIRV::Instance();
-    MachAktuell("Propan");
-    Modell.EOSTyp = 6;
-    int fehler = 0;
-    CalcEOSKonstanten(6, fehler);
+    PropanMitPengRobinson();
 
     w.SetEnabled("Toolbar1(11)", true);
     w.Knopf(11)->trigger();
@@ -365,10 +368,7 @@ TEST_F(Werkzeugleiste, ACubicEquationClearsTheGasPartOptionOfTheOpenOptions) {
 
 TEST_F(Werkzeugleiste, TheConstantsItemShowsTheEquationOfState) {
     auto& w = mdiQIRV::Instance();
-    MachAktuell("Propan");
-    Modell.EOSTyp = 6;
-    int fehler = 0;
-    CalcEOSKonstanten(6, fehler);
+    PropanMitPengRobinson();
     w.RufeAuf("mnuData_ParameterEOS");
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].title, " Parameter der generalisierten Zustandsgleichung ");
