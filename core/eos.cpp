@@ -23,8 +23,6 @@ double Potenzterm(double c, double T, double n) {
 
 }  // namespace
 
-void LempeJiRechnungNichtVerfuegbar(int, int& Status) { Status = 3; }
-
 const EOSKonstantenSatz& EOSKonstanten() {
     static const EOSKonstantenSatz k = [] {
         EOSKonstantenSatz s{};

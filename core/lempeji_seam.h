@@ -13,9 +13,9 @@ namespace qirv {
 
 using LempeJiRechnungFn = void (*)(int EOSTyp, int& Status);
 
-// Stand-in while no exchange is plugged in: always fails with Status 3.
-void LempeJiRechnungNichtVerfuegbar(int EOSTyp, int& Status);
+// The exchange with the parameter program (core/lempeji.h).
+void StarteLempeJiRechnung(int EOSTyp, int& Status);
 
-inline LempeJiRechnungFn LempeJiRechnung = &LempeJiRechnungNichtVerfuegbar;
+inline LempeJiRechnungFn LempeJiRechnung = &StarteLempeJiRechnung;
 
 }  // namespace qirv

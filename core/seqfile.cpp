@@ -39,6 +39,16 @@ std::string OhneBlank(std::string s) {
     Fehler(75);
 }
 
+// An overflow of a conversion is the file error "overflow".
+template <class F>
+auto OhneUeberlauf(F f) {
+    try {
+        return f();
+    } catch (const CalcFault&) {
+        Fehler(6);
+    }
+}
+
 bool IstZahlText(std::string_view t) {
     size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
@@ -190,29 +200,17 @@ double SeqReader::InputZahl() {
     }
     if (item.empty()) return 0;
     if (!IstZahlText(item)) Fehler(13);
-    try {
-        return Val(item);
-    } catch (const CalcFault&) {
-        Fehler(6);
-    }
+    return OhneUeberlauf([&] { return Val(item); });
 }
 
 int32_t SeqReader::InputLong() {
     const double x = InputZahl();
-    try {
-        return chk::clng(x);
-    } catch (const CalcFault&) {
-        Fehler(6);
-    }
+    return OhneUeberlauf([x] { return chk::clng(x); });
 }
 
 int16_t SeqReader::InputInt() {
     const double x = InputZahl();
-    try {
-        return chk::cint(x);
-    } catch (const CalcFault&) {
-        Fehler(6);
-    }
+    return OhneUeberlauf([x] { return chk::cint(x); });
 }
 
 bool SeqReader::InputWahrheit() { return InputLong() == -1; }

@@ -29,6 +29,8 @@ struct Optionen {
     int IsoFunktion = 2;
     int RhoVWahl = 0;                 // density as input quantity
     int FitYSpalte = 1;
+    int ProzLinBereich = 0;           // process-line range given in T (1) or p (0)
+    bool ParameterSpeichern = false;  // the project file keeps the curve presets
 };
 QIRV_STATE(Optionen, Option)
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sitzung.h"  // the options (Option) that projects keep
 #include "core/statereset.h"
 
 namespace qirv {
@@ -89,6 +90,8 @@ struct Stoff {
 
     float WatsonDhLVref = 0;
     float WatsonTref = 0;
+    float WatsonExponent = 0;  // chosen in the model window
+    float cpC2Grenze = 100;    // |C| from which liquid/solid cp records are the sinh/cosh form
     float dHBildung = 0;
     float dGBildung = 0;
     float S0IdGas = 0;
@@ -108,8 +111,29 @@ struct Modellwahl {
     bool GlobalBerechnung = true;  // concept of the current calculation
     bool PartialBenson = true;     // PARTIAL liquid density by Benson (else database)
     bool NurVPhase = false;        // equation of state valid for the vapour phase only
+
+    // Name tables of the models (35-character entries, filled at start-up), by model code.
+    std::array<std::string, 17> EOSNamen{};
+    std::array<std::string, 9> pLVNamen{};
+    std::array<std::string, 8> HLVNamen{};
+    std::array<std::string, 3> cpIdGNamen{};
+
+    int BerechnungsModus = 0;  // calculation situation 1..24 of the calculation menu
+    std::string ModellText;    // models of the last calculation, for the result list
+
+    // Reference point of the Benson liquid density (PARTIAL concept).
+    struct RefPunktDaten {
+        float T = 0, pLV = 0, rhoL = 0, rhoV = 0;
+    } RefPunkt;
+    bool RefDefiniert = false;
 };
 QIRV_STATE(Modellwahl, Modell)
+
+// Entry i of a model name table, "" outside it.
+template <size_t N>
+std::string ModellName(const std::array<std::string, N>& tabelle, int i) {
+    return i >= 0 && static_cast<size_t>(i) < N ? tabelle[i] : std::string();
+}
 
 // Constants and last results of the equation of state.
 struct EosZustand {

@@ -55,7 +55,7 @@ std::string StoffNameAus(const TextFeld<N>& name) {
     std::string b(name.b.data(), N);
     b = b.substr(0, b.find(';'));
     std::replace(b.begin(), b.end(), '\0', ' ');
-    return text::RTrim(FeldTextBytes(b));
+    return RTrim(FeldTextBytes(b));
 }
 
 template <class Satz>

@@ -89,6 +89,17 @@ int ExitCode(int status) {
 
 bool Absolut(const std::string& p) { return !p.empty() && p[0] == '/'; }
 
+// fork with a close-on-exec pipe for the exec failure; -1 when either fails.
+pid_t ForkMitFehlerPipe(int p[2]) {
+    if (pipe2(p, O_CLOEXEC) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(p[0]);
+        close(p[1]);
+    }
+    return pid;
+}
+
 }  // namespace
 
 ProcessResult PosixProcessService::RunAndWait(const std::string& program, const std::vector<std::string>& args,
@@ -97,13 +108,8 @@ ProcessResult PosixProcessService::RunAndWait(const std::string& program, const 
     if (!Absolut(program)) return result;
     const Aufruf a(program, args, workDir);
     int p[2];
-    if (pipe2(p, O_CLOEXEC) != 0) return result;
-    const pid_t pid = fork();
-    if (pid < 0) {
-        close(p[0]);
-        close(p[1]);
-        return result;
-    }
+    const pid_t pid = ForkMitFehlerPipe(p);
+    if (pid < 0) return result;
     if (pid == 0) Kind(a, p[1]);
     close(p[1]);
     if (LeseFehler(p[0]) != 0) {
@@ -143,13 +149,8 @@ bool PosixProcessService::StartDetached(const std::string& program, const std::v
     if (!Absolut(program)) return false;
     const Aufruf a(program, args, workDir);
     int p[2];
-    if (pipe2(p, O_CLOEXEC) != 0) return false;
-    const pid_t zwischen = fork();
-    if (zwischen < 0) {
-        close(p[0]);
-        close(p[1]);
-        return false;
-    }
+    const pid_t zwischen = ForkMitFehlerPipe(p);
+    if (zwischen < 0) return false;
     if (zwischen == 0) {
         const pid_t pid = fork();
         if (pid == 0) Kind(a, p[1]);

@@ -185,14 +185,16 @@ TEST(EOSKonstanten, LempeJiFromTheExchangeParameters) {
 TEST(EOSKonstanten, LempeJiExchangeFailureStopsWithItsMessage) {
     platform::ScriptedServices svc;
     Eos.rhokritCalc = 123;
-    // No exchange plugged in: the stand-in reports status 3.
+    // The exchange finds no parameter program (the scripted process service
+    // starts nothing) and reports status 3.
     EXPECT_EQ(Substanz(7), 3);
     EXPECT_EQ(Eos.vkritCalc, 0);
     EXPECT_EQ(Eos.rhokritCalc, 123);
-    ASSERT_EQ(svc.msg.shown.size(), 1u);
-    EXPECT_EQ(svc.msg.shown[0].text, "Fehler bei der EOS-Parameterberechnung (Lempe-Ji-Modell)");
-    EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
-    EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
+    ASSERT_EQ(svc.msg.shown.size(), 2u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Kein Parameterfile erzeugt.");
+    EXPECT_EQ(svc.msg.shown[1].text, "Fehler bei der EOS-Parameterberechnung (Lempe-Ji-Modell)");
+    EXPECT_EQ(svc.msg.shown[1].title, "Ausführung nicht möglich");
+    EXPECT_EQ(svc.msg.shown[1].style, platform::vbCritical);
 }
 
 TEST(EOSKonstanten, RunTimeFailureGivesErrorOneAndMessage) {

@@ -1,0 +1,80 @@
+#include "core/dichte.h"
+
+#include <cmath>
+
+#include "core/bereich.h"
+#include "core/calcfault.h"
+#include "core/numtext.h"
+#include "core/state.h"
+#include "platform/services.h"
+
+namespace qirv {
+namespace {
+
+bool GrenzenGesetzt(const KorrBlockTk<7>& g) { return g.Tmin >= 1 && g.Tmax >= 1; }
+
+}  // namespace
+
+float rhoL_Datenbank(float T, bool Warnen, int& Fehler) {
+    Fehler = 0;
+    const KorrBlockTk<7>& g = AktStoff.rhoLGl;
+    const auto& P = g.Par;
+    const double t = T;
+    double rho = 0;
+    if (g.Tmin == 0 && P[1] > 1e-6 && P[3] > 1e-6) return chk::to_float(P[1] + P[2] * (t - P[3]));
+    if (std::fabs(P[1]) > 1e-6) {
+        rho = P[1] + P[2] * t + P[3] * t * t + P[4] * t * t * t + chk::div(P[5], t + P[6]);
+        if (std::fabs(P[7]) > 1e-6 && t < g.Tkrit) rho += P[7] * chk::pow(1 - t / g.Tkrit, 1.0 / 3.0);
+        if (rho < 1e-10) {
+            Fehler = -1;
+            return 0;
+        }
+    } else {
+        if (t > g.Tkrit) return 0;
+        // Without a positive base the record holds no Rackett equation either.
+        if (!(P[3] > 0)) return 0;
+        rho = chk::div(P[2], chk::pow(P[3], 1 + chk::pow(1 - chk::div(t, g.Tkrit), P[4])));
+    }
+    if (GrenzenGesetzt(g)) {
+        int16_t dT = Bereichsabstand(t, g.Tmin, g.Tmax);
+        if (std::abs(dT) > 5 && Warnen)
+            platform::MsgBox(" " + BereichsWarnzeile(dT) +
+                                 "\n(zum Gültigkeitsbereich der Dichtegleichung vgl. Fenster \"Modelle\")",
+                             platform::vbExclamation, "Warnung zur Dichtegleichung rho(L) = Fu(T)");
+    }
+    return chk::to_float(rho);
+}
+
+float rhoS_Datenbank(float T, bool Warnen, int& Fehler) {
+    Fehler = 0;
+    const KorrBlockTk<7>& g = AktStoff.rhoSGl;
+    const auto& P = g.Par;
+    const double t = T;
+    double rho = 0;
+    if (g.Tmin > 0 && g.Tmax > 0)
+        rho = P[1] + P[2] * t + P[3] * t * t + P[4] * t * t * t;
+    else if (g.Tmin == 0 && P[1] > 1e-6)
+        rho = P[1] + P[2] * (t - P[3]);
+    if (GrenzenGesetzt(g)) {
+        int16_t dT = Bereichsabstand(t, g.Tmin, g.Tmax);
+        if (std::abs(dT) > 5 && Warnen)
+            platform::MsgBox(" " + BereichsWarnzeile(dT) + "\n(Gültigkeitsbereich: " + Str(static_cast<float>(g.Tmin)) +
+                                 " ... " + Str(static_cast<float>(g.Tmax)) + " K)",
+                             platform::vbExclamation, "Warnung zur Dichtegleichung rho(S) = Fu(T)");
+    }
+    return chk::to_float(rho);
+}
+
+float rhoLref_Benson(double pRef, double pc, double rhoc) {
+    if (pRef <= 1e-6) return 0;
+    return chk::to_float(rhoc * (1.981 + 0.18327 * chk::log(chk::div(pc, pRef))));
+}
+
+double rhoL_MathiasCailletet(double T, double Tc, double rhoc, double rhoV, float TRef, float /*pRef*/, float rhoVRef,
+                             float rhoLRef) {
+    double n = static_cast<double>(TRef) - Tc;
+    return chk::fin(chk::div((static_cast<double>(rhoLRef) + rhoVRef) * (T - Tc), n) +
+                    chk::div(2 * rhoc * (TRef - T), n) - rhoV);
+}
+
+}  // namespace qirv

@@ -1,0 +1,225 @@
+#include "core/verdampfung.h"
+
+#include <cmath>
+
+#include "core/calcfault.h"
+#include "core/dampfdruck.h"
+#include "core/dichte.h"
+#include "core/eos.h"
+#include "core/numtext.h"
+#include "core/saettigung.h"
+#include "core/state.h"
+#include "core/trim.h"
+#include "platform/services.h"
+
+namespace qirv {
+namespace {
+
+// A exp(-B Tr) (1 - Tr)^(C + D Tr + E Tr^2 + F Tr^3), Tr = T / Tkrit of dhLVGl.
+double DhLVGleichung(double T) {
+    const auto& g = AktStoff.dhLVGl;
+    const auto& P = g.Par;
+    double Tr = chk::div(T, g.Tkrit);
+    return chk::fin(P[1] * chk::exp(-P[2] * Tr) * chk::pow(1 - Tr, P[3] + P[4] * Tr + P[5] * Tr * Tr + P[6] * Tr * Tr * Tr));
+}
+
+const Messpunkt& AktuellerDatenpunkt() {
+    static const Messpunkt leer{};
+    const auto& d = Daten;
+    if (d.AktDatenpunkt < 0 || static_cast<size_t>(d.AktDatenpunkt) >= d.Datenpunkt.size()) return leer;
+    return d.Datenpunkt[d.AktDatenpunkt];
+}
+
+// Residual Helmholtz energy a(T, v) - a_id(T, v) of the cubic equation with the
+// parameters EOS_A..EOS_D at T.
+double ResidualHelmholtz(double T, double v) {
+    CalcEOSParameter(T);
+    const EosZustand& e = Eos;
+    double integral;  // integral from v to infinity of dv / ((v + C)(v + D))
+    if (std::fabs(e.EOS_C - e.EOS_D) < 1e-12 * std::fabs(v))
+        integral = chk::div(1, v + e.EOS_C);
+    else
+        integral = chk::div(chk::log(chk::div(v + e.EOS_C, v + e.EOS_D)), e.EOS_C - e.EOS_D);
+    return -R * T * chk::log(chk::div(v - e.EOS_B, v)) - e.EOS_A * integral;
+}
+
+// (h - h_id) / R in K at (T, v) of the cubic equation; leaves the parameters at T.
+double ResidualEnthalpieDurchR(double T, double v) {
+    const double d = T * 1e-5;
+    double sRes = -(ResidualHelmholtz(T + d, v) - ResidualHelmholtz(T - d, v)) / (2 * d);
+    double aRes = ResidualHelmholtz(T, v);
+    int f = 0;
+    double p = p_EOS(T, v, f);
+    if (f) chk::fail(CalcFault::Art::UngueltigesArgument, "invalid procedure call or argument");
+    return chk::fin((aRes + T * sRes + p * v - R * T) / R);
+}
+
+void Fehlschlag(int& Fehler) { Fehler = -1; }
+
+}  // namespace
+
+float CalcDeltaHLVDatenbank(double T, int& Fehler) {
+    if (AktStoff.dhLVGl.Tkrit <= 1e-6) return 0;
+    try {
+        return chk::to_float(DhLVGleichung(T));
+    } catch (const CalcFault&) {
+        Fehler = -1;
+        return 0;
+    }
+}
+
+int32_t CalcDeltaHLV(int Modus, double& T, double& p, int pLVTyp, bool Warnen, double& zV, double& zL,
+                     int& Abweichung, int& nLoesungen, double& AOben, double& AUnten, std::string& MethodenText,
+                     std::string& QuellenText, int& Fehler) {
+    const Stoff& s = AktStoff;
+    const Modellwahl& m = Modell;
+    if (T > s.Tkrit) {
+        Fehler = -1;
+        return 0;
+    }
+    Fehler = 0;
+    Abweichung = 0;
+    double quotient = 0;
+
+    // Complete p from T.
+    if (p <= 1e-6) {
+        if (Modus == 7) {
+            int f = 0;
+            p = pLV_CEOS(T, quotient, AOben, AUnten, f);
+            if (f) {
+                QuellenText = "p(LV) von EOS: Fehler " + std::to_string(f);
+                Fehlschlag(Fehler);
+                return 0;
+            }
+            QuellenText = "p = p(LV) von kubischer EOS";
+        } else if (Modus == 2 || Modus == 5 || Modus == 6) {
+            int f = 0;
+            p = pLV_Gleichung(T, pLVTyp, Warnen, f);
+            QuellenText = "p = p(LV) von Dampfdruckgleichung:";
+            if (p <= 1e-6) {
+                p = AktuellerDatenpunkt().p;
+                if (p <= 1e-6) {
+                    QuellenText = "kein p verfügbar";
+                    Fehlschlag(Fehler);
+                    return 0;
+                }
+                QuellenText = "p(LV) = p aus akt. Datenpunkt";
+            }
+        }
+    }
+
+    // Complete T from p.
+    if (T <= 1e-6) {
+        if (Modus == 7) {
+            int f = 0;
+            T = TLV_CEOS(p, quotient, AOben, AUnten, 0, f);
+            if (f) {
+                QuellenText = "T(LV) von EOS: Fehler " + std::to_string(f);
+                Fehlschlag(Fehler);
+                return 0;
+            }
+            QuellenText = "T = T(LV) von kubischer EOS";
+        } else {
+            T = TLV_Gleichung(p, pLVTyp, Warnen);
+            QuellenText = "T = T(LV) von Dampfdruckgleichung " + Trim(ModellName(m.pLVNamen, pLVTyp));
+            if (T <= 1e-6) {
+                T = AktuellerDatenpunkt().T;
+                if (T < 1e-6) {
+                    QuellenText = "kein T verfügbar";
+                    Fehlschlag(Fehler);
+                    return 0;
+                }
+                QuellenText = "(T(LV) aus aktuellem Datenpunkt)";
+            }
+        }
+        if (T > s.Tkrit) {
+            QuellenText = "T > T(cr)!";
+            Fehlschlag(Fehler);
+            return 0;
+        }
+    }
+
+    double dh = 0;
+    switch (Modus) {
+        case 1: {
+            MethodenText = "delta(LV)h = Fu(T) (Datenbank-Parameter)";
+            dh = DhLVGleichung(T);
+            const auto& g = s.dhLVGl;
+            if (T < g.Tmin)
+                Abweichung = chk::cint(g.Tmin - T);
+            else if (T > g.Tmax)
+                Abweichung = chk::cint(T - g.Tmax);
+            if (std::abs(Abweichung) > 5 && Warnen)
+                platform::MsgBox("Temperatur " + std::to_string(Abweichung) +
+                                     " K außerhalb Parameter-Gültigkeitsbereich\n(vgl. unter Daten/Parameter delta(LV)h = Fu(T))",
+                                 platform::vbExclamation, "Warnung zur Gleichung delta(LV)h = Fu(T)");
+            break;
+        }
+        case 2: {
+            MethodenText = "CHEN-Korrelation";
+            double Tr = chk::div(T, s.Tkrit), pr = chk::div(p, s.pkrit);
+            if (pr > 0) dh = T * chk::div(33.08 * Tr - 32.74 - 29.77 * chk::log10(pr), 1.07 - Tr);
+            break;
+        }
+        case 3: {
+            MethodenText = "CARRUTH/KOBAYASHI-Korrelation";
+            double Tr = chk::div(T, s.Tkrit);
+            dh = R * s.Tkrit * (7.08 * chk::pow(1 - Tr, 0.354) + 10.95 * s.Omega * chk::pow(1 - Tr, 0.456));
+            break;
+        }
+        case 4:
+            MethodenText = "WATSON-Korrelation, n =" + Str(s.WatsonExponent);
+            dh = s.WatsonDhLVref * chk::pow(chk::div(s.Tkrit - T, s.Tkrit - s.WatsonTref), s.WatsonExponent);
+            break;
+        case 5:
+        case 6: {
+            MethodenText = " aktueller Dampfdruckgleichung";
+            int gebiet = 0;
+            bool L = false, V = false, f = false;
+            double rhoV = 0, rhoL = 0, vV = 0, vL = 0;
+            std::string text;
+            CalcEOS_Tp(T, p, gebiet, L, V, rhoV, rhoL, vV, vL, nLoesungen, quotient, AOben, AUnten, text, f);
+            if (Modus == 5) {
+                int fr = 0;
+                rhoL = rhoL_Datenbank(static_cast<float>(T), Warnen, fr);
+            } else {
+                const auto& r = m.RefPunkt;
+                rhoL = rhoL_MathiasCailletet(T, s.Tkrit, s.rhokrit, rhoV, r.T, r.pLV, r.rhoV, r.rhoL);
+            }
+            if (rhoL * rhoV <= 1e-6) {
+                Fehlschlag(Fehler);
+                return 0;
+            }
+            zV = chk::div(s.Molmasse * p, R * T * rhoV);
+            zL = chk::div(s.Molmasse * p, R * T * rhoL);
+            int fs = 0;
+            double steigung = dlnpLV_d1T(T, pLVTyp, fs);
+            // A failed slope would pass as a heat of vaporisation of 0.
+            if (fs) {
+                Fehlschlag(Fehler);
+                return 0;
+            }
+            dh = -R * steigung * (zV - zL);
+            break;
+        }
+        case 7: {
+            MethodenText = ModellName(m.EOSNamen, m.EOSTyp);
+            int gebiet = 0;
+            bool L = false, V = false, f = false;
+            double rhoV = 0, rhoL = 0, vV = 0, vL = 0;
+            std::string text;
+            CalcEOS_Tp(T, p, gebiet, L, V, rhoV, rhoL, vV, vL, nLoesungen, quotient, AOben, AUnten, text, f);
+            if (vV * vL <= 1e-6) {
+                Fehlschlag(Fehler);
+                return 0;
+            }
+            dh = R * (ResidualEnthalpieDurchR(T, vV) - ResidualEnthalpieDurchR(T, vL));
+            break;
+        }
+        default:
+            dh = 0;
+    }
+    return chk::clng(dh);
+}
+
+}  // namespace qirv
