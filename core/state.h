@@ -89,6 +89,8 @@ struct Stoff {
 
     float WatsonDhLVref = 0;
     float WatsonTref = 0;
+    float WatsonExponent = 0;  // chosen in the model window
+    float cpC2Grenze = 100;    // |C| from which liquid/solid cp records are the sinh/cosh form
     float dHBildung = 0;
     float dGBildung = 0;
     float S0IdGas = 0;
@@ -108,6 +110,7 @@ struct Modellwahl {
     bool GlobalBerechnung = true;  // concept of the current calculation
     bool PartialBenson = true;     // PARTIAL liquid density by Benson (else database)
     bool NurVPhase = false;        // equation of state valid for the vapour phase only
+    std::string ModellText;        // models of the last calculation, for the result list
 };
 QIRV_STATE(Modellwahl, Modell)
 
@@ -186,5 +189,15 @@ struct Programm {
     char Dezimaltrennzeichen = '.';   // system decimal separator used by formatted output
 };
 QIRV_STATE(Programm, Prog)
+
+// Options the project file keeps beside the models (start-up values).
+struct Optionen {
+    bool KurveNurUeberTripel = true;  // draw curves only above the triple point
+    int KurvenPunktZahl = 500;        // curve resolution, points
+    int ProzLinBereich = 0;           // process-line range given in T (1) or p (0)
+    int FitYSpalte = 1;               // y column of the fit
+    bool ParameterSpeichern = false;  // the project file keeps the curve presets
+};
+QIRV_STATE(Optionen, Option)
 
 }  // namespace qirv

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/helpers.h"
 #include "core/state.h"
 #include "data/seams.h"
+#include "data/suche.h"
 #include "data/textwerkzeug.h"
 #include "platform/services.h"
 
@@ -70,15 +72,16 @@ bool LeseSatzVon(int64_t nr, Satz& satz) {
 
 }  // namespace
 
+int DatenbankArtAusPfad(const std::string& pfad) {
+    if (pfad.empty()) return 0;
+    const char c = pfad.back();
+    return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
 int SatzLaengeVon(int typ) {
     if (typ == 7) return StoffSatzQ07::Laenge;
     if (typ == 6) return StoffSatzQ06::Laenge;
     return 0;
-}
-
-std::string PfadImProgrammVerzeichnis(const std::string& datei) {
-    if (datei.find('/') != std::string::npos) return datei;
-    return (std::filesystem::path(Prog.ProgrammVerzeichnis) / datei).string();
 }
 
 void DimensioniereStoffListen() {
@@ -93,12 +96,11 @@ void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler) 
     Leer = false;
     Fehler = false;
     const int laenge = SatzLaengeVon(typ);
-    const std::string pfad = PfadImProgrammVerzeichnis(datei);
-    std::error_code ec;
-    if (datei.empty() || !std::filesystem::is_regular_file(pfad, ec)) {
+    if (!DateiExistiert(datei)) {
         Leer = true;
         return;
     }
+    const std::string pfad = ProgrammPfad(datei);
     if (laenge == 0) {
         Fehler = true;
         return;
@@ -157,6 +159,13 @@ void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler) 
     Bank.FormelListe = std::move(l.formel);
     Bank.StoffListe = std::move(l.name);
     Bank.CASListe = std::move(l.cas);
+    // Indices into the list stay valid: the current substance keeps its place
+    // when the new database holds it.
+    if (Bank.StoffIndex != 0) {
+        std::string cas = AktStoff.CASNr;
+        Bank.StoffIndex = FindeStoffNachCAS(cas);
+    }
+    if (Bank.StoffWahlIndex > Bank.AnzahlStoffe) Bank.StoffWahlIndex = 0;
 
     if (DatenSeams.AktualisiereBankAnzeige) DatenSeams.AktualisiereBankAnzeige();
 }
@@ -198,8 +207,7 @@ void DatenbankOeffnen(int typ, bool& Fehler) {
         return;
     }
     // The path keeps its folder; the choice window shows only the file name.
-    if (DatenSeams.StoffWahlDatenbank)
-        DatenSeams.StoffWahlDatenbank(std::filesystem::path(name).filename().string());
+    if (DatenSeams.StoffWahl) DatenSeams.StoffWahl->ZeigeDatenbank(DateiNameAusPfad(name));
     Bank.LetzterDatenbankPfad = name;
 }
 

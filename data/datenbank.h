@@ -47,6 +47,8 @@ struct Datenbankzustand {
     std::vector<std::string> FormelListe = std::vector<std::string>(1);  // 12 characters
     std::vector<std::string> StoffListe = std::vector<std::string>(1);   // 107 characters, blank-padded
     std::vector<std::string> CASListe = std::vector<std::string>(1);     // 12 characters
+    int StoffIndex = 0;      // list index of the current substance, 0 none
+    int StoffWahlIndex = 0;  // entry highlighted or found in the choice window; -1 after a failed search
 
     // The last record read of each kind (the database editor reads them).
     StoffSatzQ06 RecQ06;
@@ -58,6 +60,10 @@ struct Datenbankzustand {
 };
 QIRV_STATE(Datenbankzustand, Bank)
 
+// The kind of database a path names: the number value of its last character
+// ("...Q07" gives 7; 0 when that character is no digit).
+int DatenbankArtAusPfad(const std::string& pfad);
+
 // Record lengths by kind; 0 for any other kind.
 int SatzLaengeVon(int typ);
 
@@ -67,7 +73,8 @@ void DimensioniereStoffListen();
 // Opens database `datei` of kind `typ` (6 or 7) and fills the substance list.
 // Leer: missing file or a count below 1; Fehler: read error (a file shorter than
 // its count says included). In both cases the database in use stays as it was.
-// A name without folder is taken in the program directory.
+// A name without folder is taken in the program directory. After a successful
+// load StoffIndex names the current substance in the new list (0 when it is not there).
 void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler);
 
 // File dialog for a database of kind `typ` (6 or 7), then LadeDatenbank with the
@@ -85,8 +92,5 @@ bool LeseSatz(int64_t nr, StoffSatzQ06& satz);
 void LadeStoff(int i, bool& Fehler);
 void LeseStoffQ07(int i, bool& Fehler);
 void LeseStoffQ06(int i, bool& Fehler);
-
-// A name without folder becomes a path in the program directory.
-std::string PfadImProgrammVerzeichnis(const std::string& datei);
 
 }  // namespace qirv

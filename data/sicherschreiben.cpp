@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/seqfile.h"
+
 namespace qirv {
 
 bool SchreibeDateiSicher(const std::string& pfad, std::string_view inhalt, std::string* fehlerText) {
@@ -34,6 +36,25 @@ bool SchreibeDateiSicher(const std::string& pfad, std::string_view inhalt, std::
         return fehler(text);
     }
     return true;
+}
+
+void SchreibeTextSicher(const std::string& pfad, const std::function<void(SeqWriter&)>& schreibe) {
+    namespace fs = std::filesystem;
+    const std::string temp = pfad + ".~tmp";
+    std::error_code ec;
+    try {
+        SeqWriter w(temp);
+        schreibe(w);
+        w.Close();
+    } catch (...) {
+        fs::remove(temp, ec);
+        throw;
+    }
+    fs::rename(temp, pfad, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        throw DateiFehler(75, "Fehler beim Zugriff auf Pfad/Datei");
+    }
 }
 
 }  // namespace qirv

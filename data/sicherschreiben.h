@@ -1,13 +1,20 @@
 #pragma once
 // Writing a file so that a failure never leaves it half written: the content
 // goes into a temporary file in the same folder, which then replaces the target.
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace qirv {
 
+class SeqWriter;
+
 // Writes `inhalt` (bytes as given) to `pfad`. On failure the old file is left as
 // it was, the temporary file is removed and `fehlerText` (when given) says why.
 bool SchreibeDateiSicher(const std::string& pfad, std::string_view inhalt, std::string* fehlerText = nullptr);
+
+// Writes a text file of the program through `schreibe` the same way. Throws
+// DateiFehler (nothing of the old file lost) when creating, writing or replacing fails.
+void SchreibeTextSicher(const std::string& pfad, const std::function<void(SeqWriter&)>& schreibe);
 
 }  // namespace qirv

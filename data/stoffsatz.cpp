@@ -1,11 +1,10 @@
 #include "data/stoffsatz.h"
 
 #include <bit>
-#include <ctime>
 #include <type_traits>
-#include <cstdio>
 
 #include "core/cp1252.h"
+#include "data/dateidatum.h"
 #include "data/sicherschreiben.h"
 
 namespace qirv {
@@ -131,14 +130,7 @@ Satz SatzAus(const StoffEintrag& e) {
 StoffSatzQ07 SatzQ07Aus(const StoffEintrag& e) { return SatzAus<StoffSatzQ07>(e); }
 StoffSatzQ06 SatzQ06Aus(const StoffEintrag& e) { return SatzAus<StoffSatzQ06>(e); }
 
-std::string KopfDatumHeute() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", tm.tm_mon + 1, tm.tm_mday, tm.tm_year + 1900);
-    return buf;
-}
+std::string KopfDatumHeute() { return DatumMonatTagJahr(); }
 
 bool SchreibeDatenbankDatei(const std::string& pfad, const std::vector<StoffSatzQ07>& saetze,
                             const std::string& datum) {

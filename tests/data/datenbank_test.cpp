@@ -163,8 +163,8 @@ TEST_F(DatenbankTest, OpenDialogAsksWithTheProgramsSettingsAndLoads) {
     const auto pfad = test::SchreibeQ07(dir / "neu.Q07", DreiStoffe());
     Bank.PfadDatenbankQ07 = "vorher.Q07";
     Bank.LetzterDatenbankPfad = "/x/letzte.Q07";
-    std::string imStoffWahlFenster;
-    DatenSeams.StoffWahlDatenbank = [&](const std::string& n) { imStoffWahlFenster = n; };
+    test::StoffWahlAttrappe stoffWahl;
+    DatenSeams.StoffWahl = &stoffWahl;
     svc.fileDialog.answers.push_back({false, pfad, 1});
     bool fehler = true;
     DatenbankOeffnen(7, fehler);
@@ -181,7 +181,7 @@ TEST_F(DatenbankTest, OpenDialogAsksWithTheProgramsSettingsAndLoads) {
     EXPECT_TRUE(svc.msg.shown.empty());
     EXPECT_EQ(Bank.PfadDatenbankQ07, pfad);  // keeps its folder
     EXPECT_EQ(Bank.LetzterDatenbankPfad, pfad);
-    EXPECT_EQ(imStoffWahlFenster, "neu.Q07");
+    EXPECT_EQ(stoffWahl.datenbank, "neu.Q07");
     EXPECT_EQ(Bank.AnzahlStoffe, 3);
 }
 
@@ -233,6 +233,23 @@ TEST_F(DatenbankTest, FailedOpenWithoutADatabaseIsCritical) {
     EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
     EXPECT_EQ(Bank.DatenbankTyp, 0);
     EXPECT_FALSE(Bank.DatenbankGeladen);
+}
+
+TEST_F(DatenbankTest, CurrentSubstanceIndexFollowsItIntoANewList) {
+    LadeErste();
+    bool fehler;
+    Bank.StoffIndex = 2;
+    LadeStoff(2, fehler);  // Ethanol
+    Bank.StoffWahlIndex = 3;
+    auto andere = DreiStoffe();
+    std::swap(andere[1], andere[2]);
+    bool leer;
+    LadeDatenbank(7, test::SchreibeQ07(dir / "andere.Q07", andere), leer, fehler);
+    EXPECT_EQ(Bank.StoffIndex, 3);
+    EXPECT_EQ(Bank.StoffWahlIndex, 3);
+    LadeDatenbank(7, test::SchreibeQ07(dir / "ohne.Q07", {andere[0]}), leer, fehler);
+    EXPECT_EQ(Bank.StoffIndex, 0);
+    EXPECT_EQ(Bank.StoffWahlIndex, 0);
 }
 
 TEST_F(DatenbankTest, DimensioningDiscardsTheListContents) {

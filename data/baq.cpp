@@ -1,0 +1,214 @@
+#include "data/baq.h"
+
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "core/calcfault.h"
+#include "core/helpers.h"
+#include "core/seqfile.h"
+#include "core/state.h"
+#include "data/dateidatum.h"
+#include "data/dateiwerkzeug.h"
+#include "data/datenbank.h"
+#include "data/seams.h"
+#include "data/sicherschreiben.h"
+#include "data/suche.h"
+#include "data/textwerkzeug.h"
+#include "platform/services.h"
+
+namespace qirv {
+namespace {
+
+// Number of points in line 4, checked before anything is sized by it.
+int PruefeAnzahl(double x, int schonGeladen) {
+    const double n = std::nearbyint(x);
+    if (n == 0) throw DateiFehler(11, "Division durch Null");
+    if (n < 0) throw DateiFehler(9, "Index außerhalb des gültigen Bereichs");
+    if (n + schonGeladen > MaxDatenpunkte)
+        throw DateiFehler(6, "Mehr als " + std::to_string(MaxDatenpunkte) + " Datenpunkte");
+    return static_cast<int>(n);
+}
+
+}  // namespace
+
+void SchreibeBAQDatei(const std::string& pfad) {
+    const int i = Bank.StoffIndex;
+    if (i < 1 || i > Bank.AnzahlStoffe) throw DateiFehler(9, "Index außerhalb des gültigen Bereichs");
+    const int n = Daten.AnzahlDatensaetze;
+    if (n < 0 || n >= static_cast<int>(Daten.Datenpunkt.size())) throw DateiFehler(9, "Index außerhalb des gültigen Bereichs");
+    SchreibeTextSicher(pfad, [&](SeqWriter& w) {
+        w.PrintZeile(KurzDatum());
+        w.PrintZeile(BAQ.BAQKommentar);
+        w.PrintZeile(text::PadRechts(Bank.CASListe[i], 12) + ";" + text::PadRechts(Bank.StoffListe[i], 107));
+        w.WriteZeile({n});
+        for (int k = 1; k <= n; ++k) {
+            const Messpunkt& p = Daten.Datenpunkt[k];
+            w.WriteZeile({p.T});
+            w.WriteZeile({p.p});
+            w.WriteZeile({p.rhoV});
+            w.WriteZeile({p.rhoL});
+            w.WriteZeile({p.dhLV});
+            w.WriteZeile({p.cp});
+        }
+    });
+}
+
+void SpeichereBAQ(bool& Abbruch) {
+    using namespace platform;
+    Abbruch = false;
+    FileDialogRequest req;
+    req.save = true;
+    req.initDir = BAQ.VerzeichnisBAQ;
+    req.fileName = BAQ.BatchFileName;
+    req.title = "experimentelle Daten speichern als Textdatei *.BAQ";
+    req.defaultExt = ".BAQ";
+    req.filter = "systemeigene BAQ-Datei (*.BAQ)|*.BAQ";
+    req.overwritePrompt = false;
+    const FileDialogResult res = Svc().fileDialog->Show(req);
+    if (res.cancelled || res.path.empty()) {
+        Abbruch = true;
+        return;
+    }
+    if (DateiExistiert(res.path) &&
+        MsgBox("Eine solche Datei ist bereits vorhanden.\nÜberschreiben?", vbYesNo + vbQuestion, "WARNUNG") == vbNo)
+        return;
+    BAQ.BatchFileName = res.path;
+    BAQ.BAQTitel = DateiNameAusPfad(res.path);
+    BAQ.VerzeichnisBAQ = datei::Ordner(res.path);
+    try {
+        SchreibeBAQDatei(ProgrammPfad(res.path));
+    } catch (const DateiFehler& e) {
+        MsgBox(e.what(), vbCritical, "Fehler beim Schreiben der BAQ-Datei");
+    }
+}
+
+void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
+    using namespace platform;
+    Ok = false;
+    BAQ.BAQStoff = "";
+    if (Datei.empty()) return;
+    const BAQzustand vorher = BAQ;
+    BAQ.BatchFileName = Datei;
+    const std::string pfad = ProgrammPfad(Datei);
+    try {
+        const int schonGeladen = Anfuegen ? Daten.AnzahlDatensaetze : 0;
+        // First pass: the values per point follow from the number of values
+        // behind line 4.
+        int proPunkt = 0;
+        {
+            SeqReader r(pfad);
+            for (int k = 0; k < 3; ++k) r.LineInput();
+            const int n = PruefeAnzahl(r.InputZahl(), schonGeladen);
+            long long werte = 0;
+            while (!r.Eof()) {
+                r.InputText();
+                ++werte;
+            }
+            proPunkt = static_cast<int>(std::nearbyint(static_cast<double>(werte) / n));
+            if (proPunkt < 5) throw DateiFehler(62, "Einlesen hinter Dateiende");
+        }
+
+        SeqReader r(pfad);
+        r.InputText();
+        BAQ.BAQKommentar = r.LineInput();
+        const std::string zeile3 = r.LineInput();
+        const size_t semikolon = zeile3.find(';');
+        if (semikolon != std::string::npos) {
+            BAQ.BAQCAS = text::Trim(zeile3.substr(0, semikolon));
+            BAQ.BAQStoff = text::Trim(zeile3.substr(semikolon + 1));
+        } else {
+            BAQ.BAQCAS = zeile3;
+        }
+
+        std::string cas = BAQ.BAQCAS;
+        const int i = FindeStoffNachCAS(cas);
+        if (i == 0) {
+            if (MsgBox("Stoff nicht in aktueller Datenbank gefunden\n\n     Daten trotzdem laden?", vbYesNo + vbExclamation,
+                       "WARNUNG") == vbNo)
+                return;
+            if (Bank.StoffIndex == 0) {
+                MsgBox("Laden Sie vorher einen Stoff!", vbExclamation, "WARNUNG");
+                return;
+            }
+        } else if (i != Bank.StoffIndex) {
+            if (MsgBox("Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\nT-p-rho-Daten trotzdem laden?",
+                       vbYesNo + vbQuestion, "WARNUNG") == vbNo)
+                return;
+        }
+
+        const int n = PruefeAnzahl(r.InputZahl(), schonGeladen);
+        std::vector<Messpunkt> neu(n);
+        for (Messpunkt& p : neu) {
+            p.T = r.InputZahl();
+            p.p = r.InputZahl();
+            p.rhoV = datei::AlsFloat(r.InputZahl());
+            p.rhoL = datei::AlsFloat(r.InputZahl());
+            p.dhLV = datei::AlsFloat(r.InputZahl());
+            if (proPunkt > 5) p.cp = datei::AlsFloat(r.InputZahl());
+        }
+
+        // Complete: only now do the points change.
+        if (Anfuegen) {
+            Daten.Datenpunkt.resize(schonGeladen + 1);
+        } else {
+            Daten.Datenpunkt.assign(1, Messpunkt{});
+        }
+        Daten.Datenpunkt.insert(Daten.Datenpunkt.end(), neu.begin(), neu.end());
+        Daten.AnzahlDatensaetze = schonGeladen + n;
+        Ok = true;
+    } catch (const DateiFehler& e) {
+        // The points loaded before, and the file they came from, stay.
+        BAQ = vorher;
+        MsgBox(std::string(e.what()) + ":\n" + Datei + " (exper. data)", vbCritical, "Message from Sub LadeBatchFile");
+    }
+}
+
+void BAQLadenMitVorschau(bool Anfuegen, bool& Ok, bool& Abbruch) {
+    using namespace platform;
+    Ok = false;
+    Abbruch = false;
+    FileDialogRequest req;
+    req.title = Anfuegen ? "Daten aus gewähltem File anfügen mit Vorschau" : "Datenfile laden mit Vorschau";
+    req.filter = "*.BAQ|*.BAQ";
+    req.initDir = BAQ.VerzeichnisBAQ;
+    req.fileName = BAQ.BatchFileName;
+    req.fileMustExist = true;
+    const FileDialogResult res = Svc().fileDialog->Show(req);
+    if (res.cancelled || res.path.empty()) {
+        Abbruch = true;
+        return;
+    }
+    BAQ.BatchFileName = res.path;
+    BAQ.BAQTitel = DateiNameAusPfad(res.path);
+    BAQ.VerzeichnisBAQ = datei::Ordner(res.path);
+    LadeBatchFile(BAQ.BatchFileName, Ok, Anfuegen);
+    SetzeAktiv("Toolbar1(22)", Daten.AnzahlDatensaetze >= 1);
+}
+
+void LeseBAQKopf(std::string& Datei, std::string& Datum, std::string& StoffName, std::string& CAS, int& Anzahl,
+                 std::string& Kommentar, bool& Ok) {
+    Ok = false;
+    if (datei::IstBloss(Datei)) Datei = ProgrammPfad(Datei);
+    try {
+        SeqReader r(Datei);
+        Datum = r.InputText();
+        Kommentar = r.LineInput();
+        const std::string zeile3 = r.LineInput();
+        const size_t semikolon = zeile3.find(';');
+        CAS = semikolon != std::string::npos ? text::Trim(zeile3.substr(0, semikolon)) : zeile3;
+        std::string cas = CAS;
+        const int i = FindeStoffNachCAS(cas);
+        if (i > 0) {
+            StoffName = Bank.StoffListe[i];
+            Anzahl = r.InputLong();
+        } else {
+            StoffName = "(Stoff nicht in aktueller Datenbank gefunden)";
+        }
+        Ok = true;
+    } catch (const DateiFehler& e) {
+        platform::MsgBox(e.what(), platform::vbCritical, "FEHLER");
+    }
+}
+
+}  // namespace qirv

@@ -1,0 +1,41 @@
+#pragma once
+// Experimental data files *.BAQ: T-p-rho-delta(LV)h-cp points of the current
+// substance, named by its CAS-RN.
+#include <string>
+
+#include "core/statereset.h"
+
+namespace qirv {
+
+inline constexpr int MaxDatenpunkte = 32767;
+
+struct BAQzustand {
+    std::string BatchFileName;  // path of the data file in use
+    std::string BAQTitel;       // its file name
+    std::string VerzeichnisBAQ; // start folder of the data-file dialogs
+    std::string BAQKommentar;   // line 2
+    std::string BAQCAS;         // CAS-RN and name from line 3 of the last file loaded
+    std::string BAQStoff;
+};
+QIRV_STATE(BAQzustand, BAQ)
+
+// Writes the loaded points of the current substance (4 + 6N lines) through a
+// temporary file; throws DateiFehler, also when no substance is current.
+void SchreibeBAQDatei(const std::string& pfad);
+
+// Save dialog (asks before overwriting) and writer. Abbruch: dialog cancelled.
+void SpeichereBAQ(bool& Abbruch);
+
+// Reads a data file; with Anfuegen its points are appended to those loaded.
+// Asks before loading data of another substance. On a read error (reported)
+// the points loaded before stay as they were.
+void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen);
+
+// File dialog, then LadeBatchFile; enables tool-bar button 22 when points are loaded.
+void BAQLadenMitVorschau(bool Anfuegen, bool& Ok, bool& Abbruch);
+
+// Lines 1 to 4 for a preview.
+void LeseBAQKopf(std::string& Datei, std::string& Datum, std::string& StoffName, std::string& CAS, int& Anzahl,
+                 std::string& Kommentar, bool& Ok);
+
+}  // namespace qirv

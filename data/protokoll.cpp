@@ -1,0 +1,67 @@
+#include "data/protokoll.h"
+
+#include "core/helpers.h"
+#include "core/numtext.h"
+#include "core/seqfile.h"
+#include "core/state.h"
+#include "data/dateidatum.h"
+#include "data/dateiwerkzeug.h"
+#include "data/sicherschreiben.h"
+#include "platform/services.h"
+
+namespace qirv {
+
+const std::array<const char*, ProtokollSpalten> ProtokollSpaltenNamen = {
+    "T",           "p",          "rho(global)", "v(global)",  "rho(L)",         "cp(S)",         "x",
+    "cp(idG)",     "x",          "v(V)",        "h(V)",       "s(V)",           "g(V)",          "u(V)",
+    "a(V)",        "eH(V)",      " eU(V)",      "cp(V)",      "cV(V)",          "v(L)",          "h(L)",
+    "s(L)",        "g(L)",       "u(L)",        "a(L)",       "eH(L)",          "eU(L)",         "cp(L)",
+    "cV(L)",       "delta(LV)h", "delta(LV)s",  "alpha(V)",   "chi(V)",         "beta(V)",       "delta(V)",
+    "alpha(L)",    "chi(L)",     "beta(L)",     "delta(L)",   "sound speed(L)", "sound speed(V)", "B",
+};
+
+bool SchreibeProtokoll() {
+    const int zeilen = std::min<int>(Protokoll.ProtokollZeilen, static_cast<int>(Protokoll.ProtokollWerte.size()) - 1);
+    // A column is shown when any entry is not 0: entries that cancel out in a
+    // sum must not hide it.
+    std::array<bool, ProtokollSpalten> gezeigt{};
+    for (int r = 1; r <= zeilen; ++r)
+        for (int c = 0; c < ProtokollSpalten; ++c)
+            if (Protokoll.ProtokollWerte[r][c] != 0.0f) gezeigt[c] = true;
+
+    if (datei::IstBloss(Protokoll.ProtokollDatei))
+        Protokoll.ProtokollDatei = ProgrammPfad(Protokoll.ProtokollDatei);
+    const std::string sep(1, Protokoll.TrennzeichenCSV);
+    try {
+        SchreibeTextSicher(Protokoll.ProtokollDatei, [&](SeqWriter& w) {
+            w.PrintZeile("QIRV-6: p-V-T Calculations of States and Processes - record from " + DatumMonatTagJahr());
+            w.PrintZeile(AktStoff.StoffName);
+            w.PrintZeile(Modell.ModellText);
+            static const char* const kVolumen[] = {"[v] = m^3/kmol ", "[v] = m^3/kg", "[v(red)] = 1"};
+            const int modus = Einheit.EinheitenModus;
+            w.PrintZeile(std::string("units: [T] = K   [p] = kPa   [B] = m^3/kmol    ") +
+                         (modus >= 0 && modus <= 2 ? kVolumen[modus] : ""));
+            if (Einheit.EnergieBasis == 0) w.PrintZeile("molar SI-units for function z: [z] = kJ/kmol or kJ/(kmol K)");
+            if (Einheit.EnergieBasis == 3) w.PrintZeile("specific SI-units for function z: [z] = kJ/kg or kJ/(kg K)");
+            w.PrintZeile();
+            std::string kopf;
+            for (int c = 0; c < ProtokollSpalten; ++c)
+                if (gezeigt[c]) kopf += ProtokollSpaltenNamen[c] + sep;
+            w.PrintZeile(kopf);
+            for (int r = 1; r <= zeilen; ++r) {
+                std::string zeile;
+                for (int c = 0; c < ProtokollSpalten; ++c)
+                    if (gezeigt[c])
+                        zeile += FormatAllgemein(Protokoll.ProtokollWerte[r][c], Prog.Dezimaltrennzeichen) + sep;
+                w.PrintZeile(zeile);
+            }
+        });
+    } catch (const DateiFehler& e) {
+        platform::MsgBox(std::string(e.what()) + ":\n" + Protokoll.ProtokollDatei, platform::vbCritical,
+                         "Fehler beim Schreiben der Protokoll-Datei");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qirv

@@ -1,0 +1,24 @@
+#pragma once
+// The synonym list of one substance from SYNOM7.TXT and the CAS-RN check
+// that precedes it.
+#include <array>
+#include <string>
+
+namespace qirv {
+
+// Fills Namen and Synonyme (lines ended by CR LF) for the block of CAS (trimmed
+// in place). Fehler: the CAS-RN is not in the file, or the file is missing or
+// ends early (the synonyms read up to then are kept). Shows the messages.
+void FindSynonymVonCAS(std::string& CAS, std::string& Namen, std::string& Synonyme, bool& Fehler);
+
+// Splits a names line into the first field, up to three middle fields
+// (Mitte[1..3], each without its enclosing characters) and the last field.
+// Fields beyond the third middle one are dropped. Zeile is consumed.
+void ZerlegeSynonymZeile(std::string& Zeile, std::string& Erster, std::array<std::string, 4>& Mitte,
+                         std::string& Letzter);
+
+// Checks CASNr of the current substance (rewritten trimmed and left-aligned)
+// and, when the synonym file has synonyms for it, shows the synonym list.
+void PruefeCASundSynonyme(bool& Fehler);
+
+}  // namespace qirv

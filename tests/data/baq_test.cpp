@@ -1,0 +1,263 @@
+#include "data/baq.h"
+
+#include <gtest/gtest.h>
+
+#include "core/state.h"
+#include "data/datenbank.h"
+#include "fixture.h"
+#include "platform/scripted.h"
+#include "support/test_env.h"
+
+namespace qirv {
+namespace {
+
+Messpunkt Punkt(double t, double p, float rhoV, float rhoL, float dh, float cp) {
+    Messpunkt m;
+    m.T = t;
+    m.p = p;
+    m.rhoV = rhoV;
+    m.rhoL = rhoL;
+    m.dhLV = dh;
+    m.cp = cp;
+    return m;
+}
+
+void SetzePunkte(std::vector<Messpunkt> punkte) {
+    Daten.Datenpunkt.assign(1, Messpunkt{});
+    Daten.Datenpunkt.insert(Daten.Datenpunkt.end(), punkte.begin(), punkte.end());
+    Daten.AnzahlDatensaetze = static_cast<int>(punkte.size());
+}
+
+// A data file as written by hand: lines 1 to 4, then the values one per line.
+std::string BAQText(const std::string& zeile3, const std::string& n, std::initializer_list<std::string> werte) {
+    std::string s = "14.03.2025\r\nKommentar\r\n" + zeile3 + "\r\n" + n + "\r\n";
+    for (const auto& w : werte) s += w + "\r\n";
+    return s;
+}
+
+class BAQTest : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    platform::ScriptedServices svc;
+    void SetUp() override {
+        test::LadeTestbank(dir / "t.Q07", test::Testbank());
+        Bank.StoffIndex = 2;  // Ethanol
+    }
+    bool Lade(const std::string& datei, bool anfuegen = false) {
+        bool ok = false;
+        LadeBatchFile(datei, ok, anfuegen);
+        return ok;
+    }
+    std::string Datei(const std::string& name, const std::string& inhalt) {
+        test::WriteFile(dir / name, inhalt);
+        return (dir / name).string();
+    }
+};
+
+TEST_F(BAQTest, WrittenFileHasFourPlusSixNLinesAndLoadsBack) {
+    const std::vector<Messpunkt> punkte = {Punkt(300.123456789012, 101.325, 1.5f, 789.25f, 42000.5f, 112.5f),
+                                           Punkt(350, 250.5, 0.25f, 735, 39000, 0)};
+    SetzePunkte(punkte);
+    BAQ.BAQKommentar = "Messreihe 1, Ethanol";
+    const std::string pfad = (dir / "e.BAQ").string();
+    SchreibeBAQDatei(pfad);
+    const auto z = test::Zeilen(test::ReadFile(pfad));
+    ASSERT_EQ(z.size(), 4u + 6 * 2);
+    EXPECT_EQ(z[1], "Messreihe 1, Ethanol");
+    EXPECT_EQ(z[2], "64-17-5     ;Ethanol" + std::string(100, ' '));
+    EXPECT_EQ(z[2].size(), 120u);
+    EXPECT_EQ(z[3], "2");
+    EXPECT_EQ(z[4], "300.123456789012");
+    EXPECT_EQ(z[6], "1.5");  // rho(V) before rho(L)
+    EXPECT_EQ(z[7], "789.25");
+
+    SetzePunkte({});
+    Daten.Datenpunkt[0].T = 999;  // the direct-input slot is cleared by a load
+    ASSERT_TRUE(Lade(pfad));
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    ASSERT_EQ(Daten.Datenpunkt.size(), 3u);
+    EXPECT_EQ(Daten.Datenpunkt[0].T, 0);
+    for (int i = 0; i < 2; ++i) {
+        const Messpunkt& a = punkte[i];
+        const Messpunkt& b = Daten.Datenpunkt[i + 1];
+        EXPECT_DOUBLE_EQ(b.T, a.T);
+        EXPECT_DOUBLE_EQ(b.p, a.p);
+        EXPECT_EQ(b.rhoV, a.rhoV);
+        EXPECT_EQ(b.rhoL, a.rhoL);
+        EXPECT_EQ(b.dhLV, a.dhLV);
+        EXPECT_EQ(b.cp, a.cp);
+        EXPECT_FALSE(b.Inaktiv);
+    }
+    EXPECT_EQ(BAQ.BAQKommentar, "Messreihe 1, Ethanol");
+    EXPECT_EQ(BAQ.BAQCAS, "64-17-5");
+    EXPECT_EQ(BAQ.BAQStoff, "Ethanol");
+    EXPECT_EQ(BAQ.BatchFileName, pfad);
+    EXPECT_TRUE(svc.msg.shown.empty());
+}
+
+TEST_F(BAQTest, FiveValuesPerPointGiveCpZeroAndAppendingKeepsTheOldPoints) {
+    SetzePunkte({Punkt(1, 2, 3, 4, 5, 6)});
+    Daten.Datenpunkt[1].Inaktiv = true;
+    const auto pfad = Datei("f.BAQ", BAQText("64-17-5;Ethanol", "2", {"300", "100", "1", "700", "40000", "310",
+                                                                      "200", ".5", "0.5", "0"}));
+    ASSERT_TRUE(Lade(pfad, true));
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 3);
+    EXPECT_TRUE(Daten.Datenpunkt[1].Inaktiv);
+    EXPECT_EQ(Daten.Datenpunkt[1].cp, 6);
+    EXPECT_DOUBLE_EQ(Daten.Datenpunkt[2].T, 300);
+    EXPECT_EQ(Daten.Datenpunkt[2].cp, 0);
+    EXPECT_DOUBLE_EQ(Daten.Datenpunkt[3].p, 200);
+    EXPECT_EQ(Daten.Datenpunkt[3].rhoV, 0.5f);  // ".5" and "0.5" both read
+    EXPECT_EQ(Daten.Datenpunkt[3].rhoL, 0.5f);
+}
+
+TEST_F(BAQTest, FailedReadKeepsThePointsLoadedBefore) {
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+        const char* fehler;
+    };
+    const Fall faelle[] = {
+        {"zu kurz", BAQText("64-17-5;Ethanol", "2", {"300", "100", "1", "700", "40000", "1", "310"}),
+         "Einlesen hinter Dateiende"},
+        {"kein Wert", BAQText("64-17-5;Ethanol", "1", {"300", "abc", "1", "700", "40000", "1"}), "Typen unverträglich"},
+        {"null Punkte", BAQText("64-17-5;Ethanol", "0", {}), "Division durch Null"},
+        {"zu viele", BAQText("64-17-5;Ethanol", "40000", {"300"}), "Mehr als 32767 Datenpunkte"},
+        {"fehlt", "", "Datei nicht gefunden"},
+    };
+    for (bool anfuegen : {false, true}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + (anfuegen ? " (anfuegen)" : ""));
+            SetzePunkte({Punkt(1, 2, 3, 4, 5, 6), Punkt(7, 8, 9, 10, 11, 12)});
+            BAQ.BatchFileName = "alt.BAQ";
+            const std::string pfad = f.inhalt.empty() ? (dir / "fehlt.BAQ").string() : Datei("x.BAQ", f.inhalt);
+            svc.msg.shown.clear();
+            EXPECT_FALSE(Lade(pfad, anfuegen));
+            EXPECT_EQ(Daten.AnzahlDatensaetze, 2);
+            ASSERT_EQ(Daten.Datenpunkt.size(), 3u);
+            EXPECT_DOUBLE_EQ(Daten.Datenpunkt[2].T, 7);
+            EXPECT_EQ(BAQ.BatchFileName, "alt.BAQ");
+            ASSERT_EQ(svc.msg.shown.size(), 1u);
+            EXPECT_EQ(svc.msg.shown[0].text, std::string(f.fehler) + ":\n" + pfad + " (exper. data)");
+            EXPECT_EQ(svc.msg.shown[0].title, "Message from Sub LadeBatchFile");
+            EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
+        }
+    }
+    // Appending beyond the limit is refused too.
+    SetzePunkte(std::vector<Messpunkt>(32767));
+    EXPECT_FALSE(Lade(Datei("y.BAQ", BAQText("64-17-5", "1", {"1", "2", "3", "4", "5", "6"})), true));
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 32767);
+}
+
+TEST_F(BAQTest, OtherSubstancesAskFirst) {
+    SetzePunkte({Punkt(1, 2, 3, 4, 5, 6)});
+    const std::string fremd = BAQText("7732-18-5;Wasser", "1", {"300", "3", "1", "996", "44000", "75"});
+    const std::string unbekannt = BAQText("50-00-0;Formaldehyd", "1", {"300", "3", "1", "996", "44000", "75"});
+
+    svc.msg.answers = {platform::vbNo};
+    EXPECT_FALSE(Lade(Datei("w.BAQ", fremd)));
+    EXPECT_EQ(svc.msg.shown.back().text, "Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\n"
+                                         "T-p-rho-Daten trotzdem laden?");
+    EXPECT_EQ(svc.msg.shown.back().style, platform::vbYesNo + platform::vbQuestion);
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 1);
+    EXPECT_EQ(BAQ.BAQCAS, "7732-18-5");  // read before the question
+    svc.msg.answers = {platform::vbYes};
+    EXPECT_TRUE(Lade(Datei("w.BAQ", fremd)));
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 1);
+    EXPECT_DOUBLE_EQ(Daten.Datenpunkt[1].T, 300);
+
+    svc.msg.answers = {platform::vbNo};
+    EXPECT_FALSE(Lade(Datei("u.BAQ", unbekannt)));
+    EXPECT_EQ(svc.msg.shown.back().text, "Stoff nicht in aktueller Datenbank gefunden\n\n     Daten trotzdem laden?");
+    EXPECT_EQ(svc.msg.shown.back().title, "WARNUNG");
+    Bank.StoffIndex = 0;
+    svc.msg.answers = {platform::vbYes};
+    EXPECT_FALSE(Lade(Datei("u.BAQ", unbekannt)));
+    EXPECT_EQ(svc.msg.shown.back().text, "Laden Sie vorher einen Stoff!");
+    EXPECT_DOUBLE_EQ(Daten.Datenpunkt[1].T, 300);
+}
+
+TEST_F(BAQTest, LineThreeWithoutSemicolonIsTheCasRn) {
+    ASSERT_TRUE(Lade(Datei("c.BAQ", BAQText("64-17-5", "1", {"1", "2", "3", "4", "5", "6"}))));
+    EXPECT_EQ(BAQ.BAQCAS, "64-17-5");
+    EXPECT_EQ(BAQ.BAQStoff, "");
+}
+
+TEST_F(BAQTest, SaveAsksBeforeOverwritingAndReportsErrors) {
+    SetzePunkte({Punkt(300, 100, 1, 700, 40000, 110)});
+    const std::string pfad = Datei("da.BAQ", "alt");
+    svc.fileDialog.answers.push_back({false, pfad, 1});
+    svc.msg.answers = {platform::vbNo};
+    bool abbruch = true;
+    SpeichereBAQ(abbruch);
+    EXPECT_FALSE(abbruch);
+    ASSERT_EQ(svc.fileDialog.requests.size(), 1u);
+    EXPECT_TRUE(svc.fileDialog.requests[0].save);
+    EXPECT_EQ(svc.fileDialog.requests[0].title, "experimentelle Daten speichern als Textdatei *.BAQ");
+    EXPECT_EQ(svc.fileDialog.requests[0].filter, "systemeigene BAQ-Datei (*.BAQ)|*.BAQ");
+    EXPECT_EQ(svc.fileDialog.requests[0].defaultExt, ".BAQ");
+    EXPECT_EQ(svc.msg.shown.back().text, "Eine solche Datei ist bereits vorhanden.\nÜberschreiben?");
+    EXPECT_EQ(svc.msg.shown.back().title, "WARNUNG");
+    EXPECT_EQ(test::ReadFile(pfad), "alt");
+
+    svc.fileDialog.answers.push_back({false, pfad, 1});
+    svc.msg.answers = {platform::vbYes};
+    SpeichereBAQ(abbruch);
+    EXPECT_EQ(test::Zeilen(test::ReadFile(pfad)).size(), 10u);
+    EXPECT_EQ(BAQ.BatchFileName, pfad);
+    EXPECT_EQ(BAQ.BAQTitel, "da.BAQ");
+    EXPECT_EQ(BAQ.VerzeichnisBAQ, dir.str());
+
+    Bank.StoffIndex = 0;  // no current substance: nothing is written
+    svc.fileDialog.answers.push_back({false, (dir / "neu.BAQ").string(), 1});
+    SpeichereBAQ(abbruch);
+    EXPECT_EQ(svc.msg.shown.back().title, "Fehler beim Schreiben der BAQ-Datei");
+    EXPECT_FALSE(std::filesystem::exists(dir / "neu.BAQ"));
+
+    SpeichereBAQ(abbruch);  // cancelled
+    EXPECT_TRUE(abbruch);
+}
+
+TEST_F(BAQTest, LoadDialogEnablesTheEditButton) {
+    std::vector<std::pair<std::string, bool>> aktiv;
+    DatenSeams.SetzeAktiv = [&](const std::string& c, bool on) { aktiv.emplace_back(c, on); };
+    const auto pfad = Datei("d.BAQ", BAQText("64-17-5", "1", {"1", "2", "3", "4", "5", "6"}));
+    svc.fileDialog.answers.push_back({false, pfad, 1});
+    bool ok = false, abbruch = true;
+    BAQLadenMitVorschau(true, ok, abbruch);
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(abbruch);
+    EXPECT_EQ(svc.fileDialog.requests[0].title, "Daten aus gewähltem File anfügen mit Vorschau");
+    EXPECT_EQ(BAQ.BAQTitel, "d.BAQ");
+    EXPECT_EQ(aktiv, (std::vector<std::pair<std::string, bool>>{{"Toolbar1(22)", true}}));
+    BAQLadenMitVorschau(false, ok, abbruch);
+    EXPECT_TRUE(abbruch);
+    EXPECT_EQ(svc.fileDialog.requests[1].title, "Datenfile laden mit Vorschau");
+}
+
+TEST_F(BAQTest, HeaderPreview) {
+    std::string datei = "kopf.BAQ";
+    test::WriteFile(std::filesystem::path(Prog.ProgrammVerzeichnis) / datei,
+                    BAQText("64-17-5;Ethanol", "7", {}));
+    std::string datum, name, cas, kommentar;
+    int anzahl = -1;
+    bool ok = false;
+    LeseBAQKopf(datei, datum, name, cas, anzahl, kommentar, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(datei, Prog.ProgrammVerzeichnis + "/kopf.BAQ");
+    EXPECT_EQ(datum, "14.03.2025");
+    EXPECT_EQ(kommentar, "Kommentar");
+    EXPECT_EQ(cas, "64-17-5");
+    EXPECT_EQ(name, "Ethanol" + std::string(100, ' '));
+    EXPECT_EQ(anzahl, 7);
+
+    std::string fremd = Datei("f.BAQ", BAQText("50-00-0;Formaldehyd", "7", {}));
+    anzahl = -1;
+    LeseBAQKopf(fremd, datum, name, cas, anzahl, kommentar, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(name, "(Stoff nicht in aktueller Datenbank gefunden)");
+    EXPECT_EQ(anzahl, -1);
+}
+
+}  // namespace
+}  // namespace qirv

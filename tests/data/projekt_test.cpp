@@ -1,0 +1,452 @@
+#include "data/projekt.h"
+
+#include <gtest/gtest.h>
+
+#include "core/seqfile.h"
+#include "core/state.h"
+#include "data/baq.h"
+#include "data/datenbank.h"
+#include "data/protokoll.h"
+#include "fixture.h"
+#include "platform/scripted.h"
+#include "support/test_env.h"
+
+namespace qirv {
+namespace {
+
+std::string Verbinde(const std::vector<std::string>& z) {
+    std::string s;
+    for (const auto& l : z) s += l + "\r\n";
+    return s;
+}
+
+// Every line differs from its default.
+ProjektInhalt Voll() {
+    ProjektInhalt p;
+    p.Datum = "14.03.2025";
+    p.Kommentar = "Kommentar, mit Komma; und Ümlaut";
+    p.DatenbankPfad = "/x/y/BANK.Q07";
+    p.BAQDatei = "messung.BAQ";
+    p.Anzahl = 12;
+    p.CAS = "64-17-5     ";
+    p.VorgabeT = 450.5f;
+    p.Vorgabep = 1234.5f;
+    p.Vorgabev = 0.5f;
+    p.EnergieFaktor = 0.120271669647399;  // 15 digits: what the file holds of 1/R
+    p.EinheitenModus = 2;
+    p.EnergieBasis = 3;
+    p.KurveNurUeberTripel = false;
+    p.KurvenPunktZahl = 250;
+    p.TrennzeichenCSV = '\t';
+    p.pLVTyp = 4;
+    p.EOSTyp = 10;
+    p.cpIdGTyp = 2;
+    p.HLVTyp = 4;
+    p.WatsonExponent = 0.41f;
+    p.GlobalKonzept = false;
+    p.NormierungsCode = 10;
+    p.hRef = -12345.678901234;
+    p.sRef = 0.000123456789012;
+    p.To = 273.15f;
+    p.po = 100;
+    p.Tu = 288.15;
+    p.pu = 98.7654321;
+    p.ProzLinBereich = 1;
+    p.FitYSpalte = 3;
+    p.ParameterSpeichern = true;
+    p.b0 = 0.1;
+    p.b1 = 25.5;
+    p.b2 = 1.25;
+    return p;
+}
+
+class ProjektTest : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    platform::ScriptedServices svc;
+    std::vector<std::pair<std::string, bool>> aktiv;
+    std::string bank;
+    void SetUp() override {
+        DatenSeams.SetzeAktiv = [this](const std::string& c, bool on) { aktiv.emplace_back(c, on); };
+        bank = test::SchreibeQ07(dir / "BANK.Q07", test::Testbank());
+    }
+    std::string Schreibe(const std::string& name, ProjektInhalt p) {
+        const std::string pfad = (dir / name).string();
+        SchreibeProjektDatei(pfad, p);
+        return pfad;
+    }
+    // A project of the test database for substance `cas`.
+    ProjektInhalt ProjektFuer(const std::string& cas) {
+        ProjektInhalt p = Voll();
+        p.DatenbankPfad = bank;
+        p.CAS = cas;
+        p.BAQDatei = "";
+        return p;
+    }
+    bool Lade(const std::string& pfad, std::string* baq = nullptr) {
+        std::string b;
+        bool geladen = false;
+        LadeProjekt(pfad, baq ? *baq : b, geladen);
+        return geladen;
+    }
+};
+
+TEST_F(ProjektTest, AllLinesRoundTripInTheirFormats) {
+    ProjektInhalt p = Voll();
+    const std::string pfad = Schreibe("p.QC6", p);
+    p.CAS = "64-17-5";  // read as one item: without the padding
+    EXPECT_EQ(LeseProjektDatei(pfad), p);
+    const auto z = test::Zeilen(test::ReadFile(pfad));
+    ASSERT_EQ(z.size(), 34u);
+    EXPECT_EQ(z[1], Utf8ToCp1252("Kommentar, mit Komma; und Ümlaut"));
+    EXPECT_EQ(z[4], " 12");
+    EXPECT_EQ(z[5], "64-17-5     ");
+    EXPECT_EQ(z[8], ".5");
+    EXPECT_EQ(z[12], "0");
+    EXPECT_EQ(z[14], "\"\t\"");
+    EXPECT_EQ(z[20], "0");
+    EXPECT_EQ(z[30], "-1");
+    EXPECT_EQ(z[31], ".1");
+    EXPECT_EQ(z[33], "1.25");
+    EXPECT_FALSE(std::filesystem::exists(pfad + ".~tmp"));
+}
+
+TEST_F(ProjektTest, ReadingRulesForTruthSeparatorAndNumbers) {
+    auto z = test::Zeilen(test::ReadFile(Schreibe("p.QC6", Voll())));
+    z[12] = "1";         // a truth value written as 1 is false
+    z[20] = " -1 ";      // surrounding blanks are ignored
+    z[14] = "\";\"";     // the separator in quotes
+    z[8] = "0.5";        // "0.5" as well as ".5"
+    z[16] = "-1";        // no equation of state chosen
+    test::WriteFile(dir / "q.QC6", Verbinde(z));
+    const ProjektInhalt p = LeseProjektDatei((dir / "q.QC6").string());
+    EXPECT_FALSE(p.KurveNurUeberTripel);
+    EXPECT_TRUE(p.GlobalKonzept);
+    EXPECT_EQ(p.TrennzeichenCSV, ';');
+    EXPECT_EQ(p.Vorgabev, 0.5f);
+    EXPECT_EQ(p.EOSTyp, -1);
+}
+
+TEST_F(ProjektTest, LoadAppliesDatabaseSubstanceAndEveryLine) {
+    ProjektInhalt p = ProjektFuer("7732-18-5   ");
+    p.EOSTyp = -1;
+    p.pLVTyp = 4;
+    int init = -1;
+    DatenSeams.InitDampfdruckParameter = [&](int typ) { init = typ; };
+    Modell.pLVTyp = 7;  // the index in force before the load is the one that counts
+    std::string baq = "vorher";
+    ASSERT_TRUE(Lade(Schreibe("w.QC6", p), &baq));
+    EXPECT_EQ(Bank.DatenbankTyp, 7);
+    EXPECT_EQ(Bank.PfadDatenbankQ07, bank);
+    EXPECT_EQ(Bank.StoffIndex, 1);
+    EXPECT_EQ(AktStoff.StoffName, "Wasser");
+    EXPECT_EQ(init, 7);
+    EXPECT_EQ(baq, "");
+    EXPECT_FALSE(Projekt.IstLetzteSitzung);
+    EXPECT_EQ(Modell.EOSTyp, 0);  // -1 loads as 0
+    EXPECT_EQ(Modell.pLVTyp, 4);
+    EXPECT_EQ(Modell.pLVCode, "WAG");
+    EXPECT_EQ(Vorgabe.VorgabeT, 450.5f);
+    EXPECT_EQ(Vorgabe.Vorgabev, 0.5f);
+    EXPECT_DOUBLE_EQ(Einheit.EnergieFaktor, 0.120271669647399);
+    EXPECT_EQ(Einheit.EinheitenModus, 2);
+    EXPECT_EQ(Einheit.EnergieBasis, 3);
+    EXPECT_FALSE(Option.KurveNurUeberTripel);
+    EXPECT_EQ(Option.KurvenPunktZahl, 250);
+    EXPECT_EQ(Protokoll.TrennzeichenCSV, '\t');
+    EXPECT_EQ(Modell.cpIdGTyp, 2);
+    EXPECT_EQ(Modell.HLVTyp, 4);
+    EXPECT_EQ(AktStoff.WatsonExponent, 0.41f);
+    EXPECT_FALSE(Modell.GlobalKonzept);
+    EXPECT_EQ(Bezug.NormierungsCode, 10);
+    EXPECT_DOUBLE_EQ(Bezug.hRef, -12345.678901234);
+    EXPECT_DOUBLE_EQ(Bezug.sRef, 0.000123456789012);
+    EXPECT_EQ(Bezug.To, 273.15f);
+    EXPECT_EQ(Bezug.po, 100.0f);
+    EXPECT_DOUBLE_EQ(Bezug.Tu, 288.15);
+    EXPECT_DOUBLE_EQ(Bezug.pu, 98.7654321);
+    EXPECT_EQ(Option.ProzLinBereich, 1);
+    EXPECT_EQ(Option.FitYSpalte, 3);
+    EXPECT_TRUE(Option.ParameterSpeichern);
+    EXPECT_EQ(aktiv, (std::vector<std::pair<std::string, bool>>{{"Toolbar1(32)", true}}));
+    EXPECT_TRUE(svc.msg.shown.empty());
+
+    p.pLVTyp = 0;
+    ASSERT_TRUE(Lade(Schreibe("w0.QC6", p)));
+    EXPECT_EQ(Modell.pLVCode, "<>");
+}
+
+TEST_F(ProjektTest, SaveAndReloadKeepTheHandInputVirialConstants) {
+    test::LadeTestbank(dir / "BANK.Q07", test::Testbank());
+    bool fehler;
+    Bank.StoffIndex = 2;
+    LadeStoff(2, fehler);
+    Modell.EOSTyp = 10;
+    Eos.EOSPar[1][0] = 0.1;
+    Eos.EOSPar[1][1] = 25.5;
+    Eos.EOSPar[1][2] = 1.25;
+    Option.ParameterSpeichern = false;
+    Vorgabe.VorgabeT = 500;
+    const std::string pfad = (dir / "v.QC6").string();
+    svc.input.answers.push_back(std::nullopt);  // comment cancelled
+    SchreibeProjekt(pfad);
+    const ProjektInhalt p = LeseProjektDatei(pfad);
+    EXPECT_EQ(p.Kommentar, "<>");
+    EXPECT_EQ(p.VorgabeT, 0.0f);  // presets not saved
+    EXPECT_EQ(p.CAS, "64-17-5");
+    EXPECT_EQ(p.DatenbankPfad, Bank.PfadDatenbankQ07);
+    EXPECT_DOUBLE_EQ(p.b1, 25.5);
+
+    Eos = EosZustand{};
+    ASSERT_TRUE(Lade(pfad));
+    EXPECT_DOUBLE_EQ(Eos.EOSPar[1][0], 0.1);
+    EXPECT_DOUBLE_EQ(Eos.EOSPar[1][1], 25.5);
+    EXPECT_DOUBLE_EQ(Eos.EOSPar[1][2], 1.25);
+    EXPECT_EQ(Vorgabe.VorgabeT, 0.0f);
+
+    // An older file holds zeros there: the matrix keeps what it holds.
+    ProjektInhalt alt = p;
+    alt.b0 = alt.b1 = alt.b2 = 0;
+    ASSERT_TRUE(Lade(Schreibe("alt.QC6", alt)));
+    EXPECT_DOUBLE_EQ(Eos.EOSPar[1][1], 25.5);
+    // Other models write zeros.
+    Modell.EOSTyp = 6;
+    EXPECT_EQ(ProjektAusZustand().b1, 0.0);
+}
+
+TEST_F(ProjektTest, CommentIsAskedExceptForTheLastRunProject) {
+    Projekt.ProjektKommentar = "alt";
+    svc.input.answers.push_back(std::string("neuer Kommentar"));
+    SchreibeProjekt((dir / "k.QC6").string());
+    ASSERT_EQ(svc.input.asked.size(), 1u);
+    EXPECT_EQ(svc.input.asked[0].prompt, "Eingabe Kommentartext\n<Abbrechen> = kein Kommentar");
+    EXPECT_EQ(svc.input.asked[0].title, " Datei-Kommentar (optional) ");
+    EXPECT_EQ(svc.input.asked[0].defaultText, "alt");
+    EXPECT_EQ(LeseProjektDatei((dir / "k.QC6").string()).Kommentar, "neuer Kommentar");
+
+    SchreibeProjekt("QirvLastSession.QC6");
+    SchreibeProjekt((dir / "qirvlastsession.qc6").string());
+    EXPECT_EQ(svc.input.asked.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Prog.ProgrammVerzeichnis) / "QirvLastSession.QC6"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "qirvlastsession.qc6"));
+
+    std::string b;
+    bool geladen = false;
+    LadeProjekt("QirvLastSession.QC6", b, geladen);  // no database: not loaded, but reported
+    EXPECT_FALSE(geladen);
+}
+
+TEST_F(ProjektTest, WriteErrorIsReportedAndKeepsTheOldFile) {
+    const std::string pfad = (dir / "x.QC6").string();
+    test::WriteFile(pfad, "alt");
+    std::filesystem::create_directory(pfad + ".~tmp");
+    svc.input.answers.push_back(std::string("k"));
+    SchreibeProjekt(pfad);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Fehler beim Abspeichern der Sitzungs-Datei");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
+    EXPECT_EQ(test::ReadFile(pfad), "alt");
+}
+
+TEST_F(ProjektTest, DamagedFileChangesNothingAndIsReported) {
+    const auto ganz = test::Zeilen(test::ReadFile(Schreibe("g.QC6", ProjektFuer("64-17-5"))));
+    struct Fall {
+        const char* name;
+        int zeile;           // 0-based line to change, -1: cut the file there
+        const char* text;
+        const char* fehler;
+    };
+    const Fall faelle[] = {
+        {"cut after line 20", 20, nullptr, "Einlesen hinter Dateiende"},
+        {"text for a number", 9, "abc", "Typen unverträglich"},
+        {"model code out of range", 16, "77", "Typen unverträglich"},
+        {"vapour-pressure index out of range", 15, "9", "Typen unverträglich"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto z = ganz;
+        if (f.text) z[f.zeile] = f.text;
+        else z.resize(f.zeile);
+        test::WriteFile(dir / "d.QC6", Verbinde(z));
+        svc.msg.shown.clear();
+        Modell = Modellwahl{};
+        EXPECT_FALSE(Lade((dir / "d.QC6").string()));
+        EXPECT_EQ(Bank.DatenbankTyp, 0);  // not even the database was opened
+        EXPECT_EQ(Modell.EOSTyp, -1);
+        EXPECT_EQ(AktStoff.StoffName, "");
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text, std::string(f.fehler) + ":\n" + (dir / "d.QC6").string() + " (Projekt)");
+        EXPECT_EQ(svc.msg.shown[0].title, "Message from Sub LadeProjekt");
+    }
+}
+
+TEST_F(ProjektTest, MissingDatabaseOrSubstance) {
+    // No database anywhere: critical message, nothing loaded.
+    ProjektInhalt p = ProjektFuer("64-17-5");
+    p.DatenbankPfad = (dir / "FEHLT.Q07").string();
+    EXPECT_FALSE(Lade(Schreibe("a.QC6", p)));
+    EXPECT_EQ(svc.msg.shown.back().text, "Projekt-Datenbank " + p.DatenbankPfad + " im QIRV-Verzeichnis nicht gefunden");
+    EXPECT_EQ(svc.msg.shown.back().title, "Ausführung nicht möglich");
+
+    // With a database in use: a notice, then the substance is looked up there.
+    test::LadeTestbank(dir / "IN_GEBRAUCH.Q07", test::Testbank());
+    EXPECT_TRUE(Lade(Schreibe("a.QC6", p)));
+    EXPECT_EQ(svc.msg.shown.back().text, "Projekt-Datenbank " + p.DatenbankPfad +
+                                             " im QIRV-Verzeichnis nicht gefunden bzw. leer.\n\n"
+                                             "Die aktuell geladene Bank wird weiter verwendet.");
+    EXPECT_EQ(svc.msg.shown.back().title, "Hinweis");
+    EXPECT_EQ(AktStoff.StoffName, "Ethanol");
+
+    // A substance the database lacks is reported too.
+    Modell = Modellwahl{};
+    EXPECT_FALSE(Lade(Schreibe("b.QC6", ProjektFuer("50-00-0"))));
+    EXPECT_EQ(svc.msg.shown.back().text, "Der Stoff des Projekts (CAS-RN 50-00-0) ist in der Datenbank nicht enthalten.");
+    EXPECT_EQ(Modell.EOSTyp, -1);
+}
+
+TEST_F(ProjektTest, DatabaseKindStaysTheKindOfTheOpenFile) {
+    test::LadeTestbank(dir / "IN_GEBRAUCH.Q07", test::Testbank());
+    ProjektInhalt p = ProjektFuer("74-82-8");
+    p.DatenbankPfad = (dir / "ALT.Q05").string();  // an old kind: the database in use goes on
+    ASSERT_TRUE(Lade(Schreibe("o.QC6", p)));
+    EXPECT_EQ(Bank.DatenbankTyp, 7);
+    EXPECT_EQ(AktStoff.StoffName, "Methan");
+    p.DatenbankPfad = test::SchreibeQ06(dir / "LEER.Q06", {});
+    ASSERT_TRUE(Lade(Schreibe("o.QC6", p)));
+    EXPECT_EQ(Bank.DatenbankTyp, 7);
+    EXPECT_EQ(ProjektAusZustand().DatenbankPfad, (dir / "IN_GEBRAUCH.Q07").string());
+}
+
+TEST_F(ProjektTest, BareDataFileNameIsResolvedNextToTheProjectThenInTheProgramDirectory) {
+    std::filesystem::create_directories(dir / "projekte");
+    ProjektInhalt p = ProjektFuer("64-17-5");
+    p.BAQDatei = "messung.BAQ";
+    const std::string projekt = (dir / "projekte" / "m.QC6").string();
+    SchreibeProjektDatei(projekt, p);
+
+    std::string baq;
+    test::WriteFile(std::filesystem::path(Prog.ProgrammVerzeichnis) / "messung.BAQ", "x");
+    ASSERT_TRUE(Lade(projekt, &baq));
+    EXPECT_EQ(baq, Prog.ProgrammVerzeichnis + "/messung.BAQ");
+    test::WriteFile(dir / "projekte" / "messung.BAQ", "x");
+    ASSERT_TRUE(Lade(projekt, &baq));
+    EXPECT_EQ(baq, (dir / "projekte" / "messung.BAQ").string());
+}
+
+TEST_F(ProjektTest, SaveDialogAndLoadDialogWithItsDataFile) {
+    test::LadeTestbank(dir / "BANK.Q07", test::Testbank());
+    bool fehler;
+    Bank.StoffIndex = 2;
+    LadeStoff(2, fehler);
+    Daten.Datenpunkt.resize(2);
+    Daten.Datenpunkt[1].T = 300;
+    Daten.Datenpunkt[1].p = 100;
+    Daten.AnzahlDatensaetze = 1;
+    BAQ.BatchFileName = (dir / "daten.BAQ").string();
+    SchreibeBAQDatei(BAQ.BatchFileName);
+
+    const std::string pfad = (dir / "s.QC6").string();
+    svc.fileDialog.answers.push_back({false, pfad, 1});
+    ProjektSpeichernUnter();
+    const auto& r = svc.fileDialog.requests.at(0);
+    EXPECT_TRUE(r.save && r.overwritePrompt);
+    EXPECT_EQ(r.title, "aktuelles Projekt speichern unter ...");
+    EXPECT_EQ(r.filter, "QIRV-Projektdatei (*.QC6)|*.QC6");
+    EXPECT_EQ(r.defaultExt, ".QC6");
+    EXPECT_EQ(Projekt.ProjektDatei, pfad);
+    EXPECT_EQ(Projekt.ProjektTitel, "s.QC6");
+    EXPECT_EQ(Projekt.VerzeichnisProjekt, dir.str());
+    EXPECT_EQ(LeseProjektDatei(pfad).BAQDatei, "daten.BAQ");
+    EXPECT_EQ(BAQ.BatchFileName, (dir / "daten.BAQ").string());  // keeps its folder
+
+    Daten = Messdaten{};
+    svc.fileDialog.answers.push_back({false, pfad, 1});
+    bool geladen = false;
+    ProjektLadenDialog(geladen);
+    EXPECT_TRUE(geladen);
+    EXPECT_EQ(svc.fileDialog.requests.at(1).title, "Projekt laden (*.QC6)");
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 1);
+    EXPECT_DOUBLE_EQ(Daten.Datenpunkt[1].T, 300);
+    EXPECT_EQ(aktiv.back(), std::make_pair(std::string("Toolbar1(22)"), true));
+}
+
+TEST_F(ProjektTest, LoadDialogAsksAboutPointsWhenTheProjectHasNone) {
+    const std::string pfad = Schreibe("o.QC6", ProjektFuer("64-17-5"));
+    Daten.Datenpunkt.resize(3);
+    Daten.AnzahlDatensaetze = 2;
+    BAQ.BatchFileName = "alt.BAQ";
+    svc.fileDialog.answers.push_back({false, pfad, 1});
+    svc.msg.answers = {platform::vbNo};
+    bool geladen = false;
+    ProjektLadenDialog(geladen);
+    EXPECT_TRUE(geladen);
+    EXPECT_EQ(svc.msg.shown.back().text, "(Dieses Projekt enthält keine exper. Daten (ein File *.BAQ))\n\n"
+                                         "Die bereits geladenen exper. Daten beibehalten?");
+    EXPECT_EQ(svc.msg.shown.back().title, "exper. Daten");
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 0);
+    EXPECT_EQ(BAQ.BatchFileName, "");
+    EXPECT_EQ(aktiv.back(), std::make_pair(std::string("Toolbar1(22)"), false));
+
+    ProjektInhalt p = ProjektFuer("64-17-5");
+    p.BAQDatei = "werte.txt";
+    svc.fileDialog.answers.push_back({false, Schreibe("t.QC6", p), 1});
+    ProjektLadenDialog(geladen);
+    EXPECT_EQ(svc.msg.shown.back().text, "Datenfile ist nicht vom Typ *.BAQ und kann nicht geladen werden");
+}
+
+TEST_F(ProjektTest, HeaderPreview) {
+    std::string datei = (dir / "h.QC6").string();
+    ProjektInhalt p = ProjektFuer("7732-18-5   ");
+    p.BAQDatei = "m.BAQ";
+    SchreibeProjektDatei(datei, p);
+    std::string datum, stoff, kommentar, bankPfad, baq;
+    int anzahl = -1;
+    bool dbOk = false, stoffOk = false;
+    LeseProjektKopf(datei, datum, stoff, kommentar, bankPfad, baq, anzahl, dbOk, stoffOk);
+    EXPECT_TRUE(dbOk);
+    EXPECT_TRUE(stoffOk);
+    EXPECT_EQ(datum, "14.03.2025");
+    EXPECT_EQ(bankPfad, bank);
+    EXPECT_EQ(baq, "m.BAQ");
+    EXPECT_EQ(anzahl, 12);
+    EXPECT_EQ(stoff, "Wasser;Water  (7732-18-5)");
+    EXPECT_EQ(Bank.DatenbankTyp, 7);  // browsing opens the project's database
+
+    p = ProjektFuer("50-00-0");
+    SchreibeProjektDatei(datei, p);
+    LeseProjektKopf(datei, datum, stoff, kommentar, bankPfad, baq, anzahl, dbOk, stoffOk);
+    EXPECT_FALSE(stoffOk);
+    EXPECT_EQ(stoff, "50-00-0 (Stoff nicht in aktueller Datenbank)");
+    EXPECT_EQ(anzahl, 0);
+
+    p.DatenbankPfad = "C:/alt/BANK.Q05";
+    SchreibeProjektDatei(datei, p);
+    LeseProjektKopf(datei, datum, stoff, kommentar, bankPfad, baq, anzahl, dbOk, stoffOk);
+    EXPECT_FALSE(stoffOk);
+    EXPECT_EQ(svc.msg.shown.back().text, "Datenbanken *.Q04 oder *.Q05 werden nicht mehr unterstützt.\n"
+                                         "(Ändern Sie in diesem Projektfile den Datenbanknamen auf *.Q07).");
+
+    std::string alt = Schreibe("h.QC5", ProjektFuer("7732-18-5"));
+    LeseProjektKopf(alt, datum, stoff, kommentar, bankPfad, baq, anzahl, dbOk, stoffOk);
+    EXPECT_EQ(svc.msg.shown.back().text, "Es werden nur *.QC6-Projekte unterstützt");
+}
+
+TEST(Beispielprojekt, LoadsWaterWithPengRobinsonFromTheSampleDatabase) {
+    platform::ScriptedServices svc;
+    Prog.ProgrammVerzeichnis = QIRV_PROGRAM_DIR;
+    std::string baq;
+    bool geladen = false;
+    LadeProjekt(std::string(QIRV_SAMPLES_DIR) + "/Beispiel.QC6", baq, geladen);
+    ASSERT_TRUE(geladen);
+    EXPECT_TRUE(svc.msg.shown.empty());
+    EXPECT_EQ(Bank.PfadDatenbankQ07, "QIRV.Q07");  // taken in the program directory
+    EXPECT_EQ(AktStoff.StoffName, "Wasser");
+    EXPECT_NEAR(AktStoff.Tkrit, 647.096, 1e-4);
+    EXPECT_EQ(Modell.EOSTyp, 6);
+    EXPECT_EQ(Modell.pLVCode, "FRO");
+    EXPECT_EQ(Vorgabe.VorgabeT, 600.0f);
+    EXPECT_EQ(baq, "");
+}
+
+}  // namespace
+}  // namespace qirv

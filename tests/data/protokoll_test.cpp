@@ -1,0 +1,104 @@
+#include "data/protokoll.h"
+
+#include <gtest/gtest.h>
+
+#include "core/state.h"
+#include "fixture.h"
+#include "platform/scripted.h"
+#include "support/test_env.h"
+
+namespace qirv {
+namespace {
+
+void Zeile(std::initializer_list<std::pair<int, float>> werte) {
+    std::array<float, ProtokollSpalten> r{};
+    for (auto [c, x] : werte) r[c] = x;
+    Protokoll.ProtokollWerte.push_back(r);
+    Protokoll.ProtokollZeilen++;
+}
+
+class ProtokollTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Protokoll.ProtokollDatei = "250314 01.CSV";
+        AktStoff.StoffName = "Wasser";
+        Modell.ModellText = "CEOS Peng / Robinson;";
+    }
+    std::vector<std::string> Geschrieben() {
+        EXPECT_TRUE(SchreibeProtokoll());
+        return test::Zeilen(test::ReadFile(Protokoll.ProtokollDatei));
+    }
+};
+
+TEST_F(ProtokollTest, TitleUnitsHeaderAndRowsOfTheShownColumns) {
+    Zeile({{0, 300}, {1, 101.325f}, {2, 996.5f}});
+    Zeile({{0, 310.5f}, {1, 200}, {2, 0.75f}});
+    const auto z = Geschrieben();
+    EXPECT_EQ(Protokoll.ProtokollDatei, Prog.ProgrammVerzeichnis + "/250314 01.CSV");
+    ASSERT_EQ(z.size(), 9u);
+    const std::string titel = "QIRV-6: p-V-T Calculations of States and Processes - record from ";
+    EXPECT_EQ(z[0].substr(0, titel.size()), titel);
+    EXPECT_EQ(z[0].size(), titel.size() + 10);  // mm-dd-yyyy
+    EXPECT_EQ(z[0][titel.size() + 2], '-');
+    EXPECT_EQ(z[0][titel.size() + 5], '-');
+    EXPECT_EQ(z[1], "Wasser");
+    EXPECT_EQ(z[2], "CEOS Peng / Robinson;");
+    EXPECT_EQ(z[3], "units: [T] = K   [p] = kPa   [B] = m^3/kmol    [v] = m^3/kmol ");
+    EXPECT_EQ(z[4], "molar SI-units for function z: [z] = kJ/kmol or kJ/(kmol K)");
+    EXPECT_EQ(z[5], "");
+    EXPECT_EQ(z[6], "T;p;rho(global);");
+    EXPECT_EQ(z[7], "300;101.325;996.5;");
+    EXPECT_EQ(z[8], "310.5;200;0.75;");
+}
+
+TEST_F(ProtokollTest, ColumnWithEntriesThatCancelOutIsStillShown) {
+    // 5 and -5 add up to 0 but are values; a column of zeros stays out.
+    Zeile({{0, 300}, {16, 5}, {41, 0}});
+    Zeile({{0, 300}, {16, -5}});
+    const auto z = Geschrieben();
+    EXPECT_EQ(z[6], "T; eU(V);");
+    EXPECT_EQ(z[7], "300;5;");
+    EXPECT_EQ(z[8], "300;-5;");
+}
+
+TEST_F(ProtokollTest, DecimalCommaInValuesButTheChosenSeparator) {
+    Prog.Dezimaltrennzeichen = ',';
+    Protokoll.TrennzeichenCSV = '\t';
+    Zeile({{0, 273.15f}, {29, 40650.5f}});
+    const auto z = Geschrieben();
+    EXPECT_EQ(z[6], "T\tdelta(LV)h\t");
+    EXPECT_EQ(z[7], "273,15\t40650,5\t");
+}
+
+TEST_F(ProtokollTest, UnitLinesFollowTheDisplayModeAndEnergyBasis) {
+    Zeile({{0, 1}});
+    struct Fall {
+        int modus, basis;
+        const char* v;
+        const char* z;  // nullptr: no line for the basis
+    };
+    for (Fall f : {Fall{1, 3, "[v] = m^3/kg", "specific SI-units for function z: [z] = kJ/kg or kJ/(kg K)"},
+                   Fall{2, 1, "[v(red)] = 1", nullptr}, Fall{0, 2, "[v] = m^3/kmol ", nullptr}}) {
+        Einheit.EinheitenModus = f.modus;
+        Einheit.EnergieBasis = f.basis;
+        const auto z = Geschrieben();
+        EXPECT_EQ(z[3], std::string("units: [T] = K   [p] = kPa   [B] = m^3/kmol    ") + f.v);
+        EXPECT_EQ(z[4], f.z ? f.z : "");
+        EXPECT_EQ(z[f.z ? 6 : 5], "T;");
+    }
+}
+
+TEST_F(ProtokollTest, WriteErrorIsReportedAndTheOldFileStays) {
+    platform::ScriptedServices svc;
+    Zeile({{0, 1}});
+    Protokoll.ProtokollDatei = Prog.ProgrammVerzeichnis + "/alt.CSV";
+    test::WriteFile(Protokoll.ProtokollDatei, "alter Inhalt");
+    std::filesystem::create_directory(Protokoll.ProtokollDatei + ".~tmp");  // blocks the temporary file
+    EXPECT_FALSE(SchreibeProtokoll());
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Fehler beim Schreiben der Protokoll-Datei");
+    EXPECT_EQ(test::ReadFile(Protokoll.ProtokollDatei), "alter Inhalt");
+}
+
+}  // namespace
+}  // namespace qirv
