@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,16 @@ TEST_F(Hauptfenster, TheMenusAreTheTableWithTheirCaptionsAndDesignStates) {
     EXPECT_EQ(w.txtAmpel->toolTip().toStdString(), " \"Daten-Ampel\" grün - gelb - orange - rot ");
     EXPECT_THROW(w.Menu("mnuDaten"), std::invalid_argument);
     EXPECT_THROW(w.SetEnabled("mnuCalcMainX", true), std::invalid_argument);
+}
+
+// Engine code asks the store before the main window is loaded: it must know
+// the same design-time states as the menu table.
+TEST_F(Hauptfenster, TheStoreKnowsTheDesignDisabledItemsOfTheTable) {
+    std::set<std::string> tabelle, speicher;
+    for (const MenuZeile& z : HauptMenue())
+        if (z.Flags & kDeaktiviert) tabelle.insert(z.Name);
+    for (auto p = platform::MainWindowStore::kDesignDisabled; *p; ++p) speicher.insert(*p);
+    EXPECT_EQ(tabelle, speicher);
 }
 
 TEST_F(Hauptfenster, AnItemWithoutAHandlerStaysDisabledOnScreen) {
