@@ -5,10 +5,12 @@
 #include <string>
 
 #include "app/start.h"
-#include "app/anbindung.h"
 #include "core/helpers.h"
 #include "core/state.h"
+#include "data/baq.h"
 #include "data/datenbank.h"
+#include "data/projekt.h"
+#include "data/protokoll.h"
 #include "platform/services.h"
 
 namespace qirv {
@@ -43,11 +45,11 @@ void BeendeProgramm() {
         });
     }
     // 1. Pending records.
-    if (Dateien.ProtokollAn) Schritt("Schreiben der Protokolldatei", [] { SchreibeProtokoll(); });
+    if (Protokoll.ProtokollAn) Schritt("Schreiben der Protokolldatei", [] { SchreibeProtokoll(); });
     // 2. An empty record file goes.
     Schritt("Löschen der leeren Protokolldatei", [] {
-        if (!DateiExistiert(Dateien.ProtokollDatei)) return;
-        const std::filesystem::path datei = ProgrammPfad(Dateien.ProtokollDatei);
+        if (!DateiExistiert(Protokoll.ProtokollDatei)) return;
+        const std::filesystem::path datei = ProgrammPfad(Protokoll.ProtokollDatei);
         std::error_code ec;
         if (std::filesystem::file_size(datei, ec) == 0 && !ec) std::filesystem::remove(datei, ec);
     });

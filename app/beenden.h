@@ -3,8 +3,6 @@
 
 namespace qirv {
 
-inline constexpr const char* LetzteSitzungDatei = "QirvLastSession.QC6";
-
 // Everything of the exit up to the end of the program: the question about
 // unsaved experimental points, the pending record file (an empty one is
 // deleted), the last-run project while a database is loaded, closing files

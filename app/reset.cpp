@@ -4,7 +4,6 @@
 #include "core/sitzung.h"
 #include "core/state.h"
 #include "data/datenbank.h"
-#include "app/anbindung.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 
@@ -17,7 +16,7 @@ void ResetProgrammStatus() {
     // 2. No substance, direct input, reference and ambient state, default ranges.
     Daten.StapelModus = false;
     Daten.TpRhoGeaendert = false;
-    Dateien.StoffIndex = 0;
+    Bank.StoffIndex = 0;
     Modell.HLVTyp = 0;
     Bezug.hRef = 0;
     Bezug.sRef = 0;

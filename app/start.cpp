@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/anbindung.h"
 #include "core/eos.h"
 #include "core/helpers.h"
 #include "core/sitzung.h"
 #include "core/state.h"
+#include "data/baq.h"
 #include "data/datenbank.h"
+#include "data/projekt.h"
+#include "data/protokoll.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
 
@@ -54,18 +56,18 @@ void SetzeStartwerte() {
     // 17.
     Option.PolytropenEOS = 1;
     Option.PolytropenExponent = 1.0;
-    Dateien.ProjektDatei.clear();
-    Dateien.IstLetzteSitzung = false;
-    Dateien.ProtokollZeilen = 0;
+    Projekt.ProjektDatei.clear();
+    Projekt.IstLetzteSitzung = false;
+    Protokoll.ProtokollZeilen = 0;
     Option.KurveNurUeberTripel = true;
     Option.SKurveOhneKonnode = false;
     Option.SKurvenZeichnen = false;
     Option.KurvenPunktZahl = 500;
     // 18. The record file gets the first free name of today; it is not created here.
-    Dateien.ProtokollDatei = GetNewCSVFileName();
+    Protokoll.ProtokollDatei = GetNewCSVFileName();
     // 19.
-    Option.TrennzeichenCSV = ";";
-    Option.TrennzeichenXY = ";";
+    Protokoll.TrennzeichenCSV = ';';
+    Option.TrennzeichenXY = std::string(1, ';');  // (from a literal GCC 12 warns falsely here)
     Option.IsoTpWahl = 1;
     Option.IsoFunktion = 2;
     Option.pSLAusDatenbank = true;
@@ -97,24 +99,24 @@ std::string ProjektAusKommandozeile(std::string_view kommandozeile) {
 bool LadeStartProjekt() {
     // 1.
     bool geladen = false;
-    LadeProjekt(Dateien.ProjektDatei, Dateien.BAQDateiProjekt, Bank.DatenbankTyp, geladen);
+    LadeProjekt(Projekt.ProjektDatei, Projekt.BAQDateiProjekt, geladen);
     if (!geladen) return false;
     auto& w = platform::MainWindow();
     // 2. Its experimental data file.
-    const std::string& baq = Dateien.BAQDateiProjekt;
+    const std::string& baq = Projekt.BAQDateiProjekt;
     if (!baq.empty()) {
         std::string endung = baq.size() >= 3 ? baq.substr(baq.size() - 3) : baq;
         for (char& c : endung) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (endung != "BAQ") {
             platform::MsgBox("Datenfile ist nicht vom Typ *.BAQ und kann nicht geladen werden",
                              platform::vbCritical, "Ausführung nicht möglich");
-            Dateien.BatchFileName.clear();
-            Dateien.BAQStoff.clear();
+            BAQ.BatchFileName.clear();
+            BAQ.BAQStoff.clear();
         } else {
             bool ok = false;
             LadeBatchFile(baq, ok, false);
             if (ok) {
-                Dateien.BatchFileName = baq;
+                BAQ.BatchFileName = baq;
                 w.SetEnabled("Toolbar1(22)", Daten.AnzahlDatensaetze > 0);
                 w.SetEnabled("mnuData_BatchEdit", Daten.AnzahlDatensaetze > 0);
             }

@@ -16,7 +16,6 @@ struct Optionen {
     bool UnloadGraph2D = true;        // close an open 2D diagram when the units change
     bool KurvenMischen = false;       // add new curves to an open diagram
     int KurvenPunktZahl = 500;        // curve resolution
-    std::string TrennzeichenCSV = ";";  // record file
     std::string TrennzeichenXY = ";";   // X-Y files
     bool KurveNurUeberTripel = true;
     bool SKurveOhneKonnode = false;

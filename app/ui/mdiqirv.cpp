@@ -14,12 +14,12 @@
 #include "app/hauptmenue.h"
 #include "app/reset.h"
 #include "app/start.h"
-#include "app/anbindung.h"
 #include "app/ui/frmphantom.h"
 #include "app/ui/symbole.h"
 #include "core/fensterpos.h"
 #include "core/sitzung.h"
 #include "core/state.h"
+#include "data/projekt.h"
 #include "data/seams.h"
 #include "platform/services.h"
 
@@ -387,9 +387,9 @@ void mdiQIRV::Form_Load() {
     // 24.
     frmPhantom::Instance().Show();
     // 25.
-    Dateien.ProjektDatei = ProjektAusKommandozeile(Start.Kommandozeile);
+    Projekt.ProjektDatei = ProjektAusKommandozeile(Start.Kommandozeile);
     // 26.
-    if (!Dateien.ProjektDatei.empty() && LadeStartProjekt()) {
+    if (!Projekt.ProjektDatei.empty() && LadeStartProjekt()) {
         if (ModelleAnwenden) ModelleAnwenden();
         RufeAuf("mnuProjectStatus");
     }

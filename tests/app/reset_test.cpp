@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/anbindung.h"
 #include "core/sitzung.h"
 #include "core/state.h"
+#include "data/datenbank.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 
@@ -60,7 +60,7 @@ TEST(ResetProgrammStatus, RestoresReferenceAmbientStateAndRanges) {
     Daten.StapelModus = true;
     Daten.TpRhoGeaendert = true;
     Daten.AnzahlDatensaetze = 7;
-    Dateien.StoffIndex = 12;
+    Bank.StoffIndex = 12;
     Modell.HLVTyp = 4;
     Modell.EOSTyp = 6;
     Modell.pLVCode = "WAG";
@@ -77,7 +77,7 @@ TEST(ResetProgrammStatus, RestoresReferenceAmbientStateAndRanges) {
     EXPECT_FALSE(Daten.StapelModus);
     EXPECT_FALSE(Daten.TpRhoGeaendert);
     EXPECT_EQ(Daten.AnzahlDatensaetze, 7) << "the points stay";
-    EXPECT_EQ(Dateien.StoffIndex, 0);
+    EXPECT_EQ(Bank.StoffIndex, 0);
     EXPECT_EQ(Modell.HLVTyp, 0);
     EXPECT_EQ(Modell.EOSTyp, 6) << "the model choice stays";
     EXPECT_EQ(Modell.pLVCode, "WAG");

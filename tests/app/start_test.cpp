@@ -4,10 +4,11 @@
 
 #include <filesystem>
 
-#include "app/anbindung.h"
 #include "core/helpers.h"
 #include "core/sitzung.h"
 #include "core/state.h"
+#include "data/projekt.h"
+#include "data/protokoll.h"
 #include "platform/mainwindow.h"
 #include "support/test_env.h"
 
@@ -37,7 +38,7 @@ TEST(Start, EveryQuotationMarkLeavesTheCommandLine) {
 
 TEST(Start, StartValuesOverwriteWhateverWasThere) {
     // Something else everywhere first, so that each assignment shows.
-    Option = {false, true, 7, ",", ",", false, true, true, false, 1, 9, 9.0, 9, 9, 9, 9};
+    Option = {false, true, 7, ",", false, true, true, false, 1, 9, 9.0, 9, 9, 9, 9};
     Hinweis = {false, false, false, false};
     Modell.EOSTyp = 6;
     Modell.pLVCode = "WAG";
@@ -47,9 +48,10 @@ TEST(Start, StartValuesOverwriteWhateverWasThere) {
     Diagramm.LegendePosH = Diagramm.LegendePosV = 3;
     Einheit.VolFaktor = Einheit.EnergieFaktor = 2;
     Bezug.NormierungsCode = 10;
-    Dateien.ProjektDatei = "alt.QC6";
-    Dateien.IstLetzteSitzung = true;
-    Dateien.ProtokollZeilen = 4;
+    Projekt.ProjektDatei = "alt.QC6";
+    Projekt.IstLetzteSitzung = true;
+    Protokoll.ProtokollZeilen = 4;
+    Protokoll.TrennzeichenCSV = ',';
     Daten.Datenpunkt.assign(9, Messpunkt{false, 300, 100});
     const std::string heute = GetNewCSVFileName().substr(0, 6);
     test::WriteFile(ProgrammPfad(heute + "01.CSV"), "x");
@@ -74,16 +76,16 @@ TEST(Start, StartValuesOverwriteWhateverWasThere) {
         EXPECT_EQ(*v, Prog.ProgrammVerzeichnis);
     EXPECT_EQ(Option.PolytropenEOS, 1);
     EXPECT_EQ(Option.PolytropenExponent, 1.0);
-    EXPECT_EQ(Dateien.ProjektDatei, "");
-    EXPECT_FALSE(Dateien.IstLetzteSitzung);
-    EXPECT_EQ(Dateien.ProtokollZeilen, 0);
+    EXPECT_EQ(Projekt.ProjektDatei, "");
+    EXPECT_FALSE(Projekt.IstLetzteSitzung);
+    EXPECT_EQ(Protokoll.ProtokollZeilen, 0);
     EXPECT_TRUE(Option.KurveNurUeberTripel);
     EXPECT_FALSE(Option.SKurveOhneKonnode);
     EXPECT_FALSE(Option.SKurvenZeichnen);
     EXPECT_EQ(Option.KurvenPunktZahl, 500);
-    EXPECT_EQ(Dateien.ProtokollDatei, heute + "02.CSV");
+    EXPECT_EQ(Protokoll.ProtokollDatei, heute + "02.CSV");
     EXPECT_FALSE(std::filesystem::exists(ProgrammPfad(heute + "02.CSV"))) << "the name only";
-    EXPECT_EQ(Option.TrennzeichenCSV, ";");
+    EXPECT_EQ(Protokoll.TrennzeichenCSV, ';');
     EXPECT_EQ(Option.TrennzeichenXY, ";");
     EXPECT_EQ(Option.IsoTpWahl, 1);
     EXPECT_EQ(Option.IsoFunktion, 2);

@@ -13,12 +13,13 @@
 
 #include "app/hauptmenue.h"
 #include "app/start.h"
-#include "app/anbindung.h"
 #include "app/ui/frmphantom.h"
 #include "core/fensterpos.h"
 #include "core/sitzung.h"
 #include "core/state.h"
 #include "core/textfenster.h"
+#include "data/projekt.h"
+#include "data/protokoll.h"
 #include "data/ui/frmqtextedit.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
@@ -47,7 +48,7 @@ TEST_F(Hauptfenster, StartsWithoutAProjectWhenTheCommandLineIsEmpty) {
               "QIRV-6     thermodynamische Zustands- und Prozessberechnungen an Reinstoffsystemen");
     EXPECT_EQ(w.PanelText(1), "geladen Datenbank: noch keine");
     for (int panel = 2; panel <= 4; ++panel) EXPECT_EQ(w.PanelText(panel), " ") << panel;
-    EXPECT_EQ(Dateien.ProjektDatei, "");
+    EXPECT_EQ(Projekt.ProjektDatei, "");
     EXPECT_EQ(&platform::MainWindow(), static_cast<platform::MainWindowControls*>(&w));
 
     for (const char* name : {"mnuData_SaveProject", "mnuData_EditDatenbank", "mnuData_BatchInput",
@@ -72,7 +73,7 @@ TEST_F(Hauptfenster, StartsWithoutAProjectWhenTheCommandLineIsEmpty) {
     EXPECT_EQ(FensterPos.PosTextEdit.Left, 5260);
     EXPECT_EQ(FensterPos.PosKessel.Left, ui::ScreenWidthTwips() - 5500);
     EXPECT_EQ(Option.KurvenPunktZahl, 500);
-    EXPECT_FALSE(Dateien.ProtokollDatei.empty());
+    EXPECT_FALSE(Protokoll.ProtokollDatei.empty());
     EXPECT_EQ(Start.HilfeDatei, Prog.ProgrammVerzeichnis + "/QIRV_50.chm");
 }
 
@@ -99,7 +100,7 @@ TEST_F(Hauptfenster, QuotedAndUnquotedProjectPathsNameTheSameProject) {
                               "\"/daten/QIRV \"Projekte/Wasser.QC6"}) {
         Start.Kommandozeile = zeile;
         mdiQIRV::Instance();
-        projekte.push_back(Dateien.ProjektDatei);
+        projekte.push_back(Projekt.ProjektDatei);
         mdiQIRV::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
