@@ -373,8 +373,10 @@ void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffT
                    vbCritical, "Ausführung nicht möglich");
             return;
         }
+        // The project's database is only looked at: browsing changes nothing.
+        StoffListenPuffer liste;
         bool leer = false, fehler = false;
-        LadeDatenbank(art, DatenbankPfad, leer, fehler);
+        LeseStoffListe(art, DatenbankPfad, liste, leer, fehler);
         DatenbankOk = !leer && !fehler;
         if (Datei.empty() || Datei.back() != '6') {
             MsgBox("Es werden nur *.QC6-Projekte unterstützt", vbCritical, "Ausführung nicht möglich");
@@ -386,9 +388,9 @@ void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffT
         std::string cas = Trim(r.InputText());
         StoffText = cas;
         if (DatenbankOk) {
-            const int i = FindeStoffNachCAS(cas);
+            const int i = liste.FindeCAS(cas);
             if (i > 0) {
-                StoffText = Trim(Bank.StoffListe[i]) + "  (" + cas + ")";
+                StoffText = Trim(liste.name[i]) + "  (" + cas + ")";
                 StoffOk = true;
             } else {
                 StoffOk = false;

@@ -23,6 +23,8 @@ public:
     virtual void ZeigeName(const std::string& text) = 0;
     // Its database field txtDatenbank.
     virtual void ZeigeDatenbank(const std::string& dateiName) = 0;
+    // Another database is in use: the list shows the new substance list.
+    virtual void NeueDatenbank() {}
 };
 
 struct DatenHooks {
