@@ -40,6 +40,10 @@ struct DatenHooks {
     std::function<void()> DatenAmpel;
     // Set while the substance choice window is loaded.
     StoffWahlFensterZugriff* StoffWahl = nullptr;
+    // The own file dialog with previews (see data/dateidialog.h).
+    std::function<void(std::string& Pfad, std::string& Titel, std::string& Verzeichnis, const std::string& Filter,
+                       const std::string& Ueberschrift, bool& Abbruch)>
+        ZeigeDateiDialog;
 };
 QIRV_STATE(DatenHooks, DatenSeams)
 
