@@ -78,4 +78,19 @@ void frmQTextEdit::Form_QueryUnload(bool&, ui::UnloadMode) {
 
 void frmQTextEdit::cmdClose_Click() { Unload(); }
 
+void frmQTextEdit::Anzeigen(const TextFensterInhalt& f) {
+    if (f.NeuLaden) UnloadDefault();
+    TextFenster.TextEditModus = f.TextEditModus;
+    frmQTextEdit& w = Instance();
+    ui::SetTop(w.txtEditText, f.TextTop);
+    w.txtEditInfo->setVisible(f.InfoSichtbar);
+    ui::SetHeight(w.txtEditText, f.TextHoehe);
+    w.SetCaption(QString::fromStdString(f.Caption));
+    if (!f.InfoText.empty()) ui::SetText(w.txtEditInfo, QString::fromStdString(f.InfoText));
+    ui::SetText(w.txtEditText, QString::fromStdString(f.Text));
+    if (f.FensterBreite > 0) w.SetWidth(f.FensterBreite);
+    if (f.FensterHoehe > 0) w.SetHeight(f.FensterHoehe);
+    w.Show();
+}
+
 }  // namespace qirv

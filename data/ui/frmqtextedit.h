@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/textfenster.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -24,6 +25,9 @@ public:
 
     // Background of the main text.
     static constexpr uint32_t Hintergrund = 0xC0FFFF;
+
+    // Shows a layout the core has filled (TextFensterAnzeigen, core/textfenster.h): not modal.
+    static void Anzeigen(const TextFensterInhalt& inhalt);
 
 protected:
     void Form_Load() override;

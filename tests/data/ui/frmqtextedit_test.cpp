@@ -5,10 +5,14 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "core/fensterpos.h"
 #include "core/textfenster.h"
+#include "core/state.h"
+#include "data/synonyme.h"
 #include "platform/forms.h"
+#include "platform/scripted.h"
 
 namespace qirv {
 namespace {
@@ -94,6 +98,35 @@ TEST_F(TextFensterTest, PressingCloseFirstGivesAFreshWindowEachTime) {
         EXPECT_EQ(w.txtEditText->document()->blockCount(), 3);
         EXPECT_TRUE(w.Visible());
     }
+}
+
+TEST_F(TextFensterTest, TheSynonymListOfTheCurrentSubstanceOpensAfresh) {
+    platform::ScriptedServices svc;
+    std::filesystem::copy_file(std::filesystem::path(QIRV_PROGRAM_DIR) / "SYNOM7.TXT",
+                               std::filesystem::path(Prog.ProgrammVerzeichnis) / "SYNOM7.TXT");
+    TextFensterAnzeigen = &frmQTextEdit::Anzeigen;
+    TextFenster.TextEditModus = 1;
+    frmQTextEdit* vorher = &frmQTextEdit::Instance();
+    AktStoff.CASNr = "7732-18-5   ";
+    bool fehler = true;
+    PruefeCASundSynonyme(fehler);
+    TextFensterAnzeigen = nullptr;
+    EXPECT_FALSE(fehler);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(frmQTextEdit::Loaded());
+    auto& w = frmQTextEdit::Instance();
+    EXPECT_NE(&w, vorher) << "a fresh window";
+    EXPECT_EQ(TextFenster.TextEditModus, 0);
+    EXPECT_EQ(w.Caption(), "  Synonym-Liste");
+    EXPECT_TRUE(w.Visible());
+    EXPECT_FALSE(w.isModal());
+    EXPECT_TRUE(w.txtEditText->toPlainText().startsWith("WASSER\nWATER\n"));
+    EXPECT_TRUE(w.txtEditInfo->toPlainText().startsWith("Wasser\n"));
+    EXPECT_EQ(ui::Top(w.txtEditText), 1040);
+    std::string cas = "7732-18-5", namen, synonyme;
+    FindSynonymVonCAS(cas, namen, synonyme, fehler);
+    EXPECT_EQ(ui::Height(w.txtEditText), 240 * iZeilen(synonyme));
+    EXPECT_EQ(w.Height(), ui::Height(w.txtEditText) + 2400);
 }
 
 TEST_F(TextFensterTest, TheProjectStatusIsShownModalUntilClosed) {
