@@ -1,13 +1,13 @@
 #include "app/start.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/eos.h"
 #include "core/helpers.h"
 #include "core/sitzung.h"
 #include "core/state.h"
 #include "data/baq.h"
+#include "data/dateiwerkzeug.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/protokoll.h"
@@ -48,11 +48,11 @@ void SetzeStartwerte() {
     Einheit.EnergieFaktor = 1;
     Bezug.NormierungsCode = 1;
     // 16. Start folders.
-    Verzeichnis.VerzeichnisBAQ = Prog.ProgrammVerzeichnis;
+    BAQ.VerzeichnisBAQ = Prog.ProgrammVerzeichnis;
     Verzeichnis.VerzeichnisOC2 = Prog.ProgrammVerzeichnis;
     Verzeichnis.VerzeichnisOC3 = Prog.ProgrammVerzeichnis;
     Verzeichnis.VerzeichnisXY = Prog.ProgrammVerzeichnis;
-    Verzeichnis.VerzeichnisProjekt = Prog.ProgrammVerzeichnis;
+    Projekt.VerzeichnisProjekt = Prog.ProgrammVerzeichnis;
     // 17.
     Option.PolytropenEOS = 1;
     Option.PolytropenExponent = 1.0;
@@ -67,13 +67,13 @@ void SetzeStartwerte() {
     Protokoll.ProtokollDatei = GetNewCSVFileName();
     // 19.
     Protokoll.TrennzeichenCSV = ';';
-    Option.TrennzeichenXY = std::string(1, ';');  // (from a literal GCC 12 warns falsely here)
+    Option.TrennzeichenXY.assign(1, ';');
     Option.IsoTpWahl = 1;
     Option.IsoFunktion = 2;
     Option.pSLAusDatenbank = true;
     // (20. menus: SperreProjektMenues)
     // 21.
-    Option.cpC2Grenze = 100;
+    AktStoff.cpC2Grenze = 100;
     // 22. The direct-input slot and one point, empty.
     Daten.Datenpunkt.assign(2, Messpunkt{});
     // 23.
@@ -103,11 +103,9 @@ bool LadeStartProjekt() {
     if (!geladen) return false;
     auto& w = platform::MainWindow();
     // 2. Its experimental data file.
-    const std::string& baq = Projekt.BAQDateiProjekt;
+    const std::string baq = Projekt.BAQDateiProjekt;
     if (!baq.empty()) {
-        std::string endung = baq.size() >= 3 ? baq.substr(baq.size() - 3) : baq;
-        for (char& c : endung) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (endung != "BAQ") {
+        if (datei::Gross(baq.size() >= 3 ? baq.substr(baq.size() - 3) : baq) != "BAQ") {
             platform::MsgBox("Datenfile ist nicht vom Typ *.BAQ und kann nicht geladen werden",
                              platform::vbCritical, "Ausführung nicht möglich");
             BAQ.BatchFileName.clear();

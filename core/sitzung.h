@@ -1,9 +1,9 @@
 #pragma once
-// Options, one-time hints, start folders and presets of the curve engine and
-// the diagrams that every start sets to the same values (the main window's
-// start-up writes them; some also come from a project file). The defaults
-// below are those start values, so code and tests that run without the
-// start-up see the program as it starts.
+// One-time hints, start folders and presets of the curve engine and the
+// diagrams that every start sets to the same values (the main window's
+// start-up writes them). The defaults below are those start values, so code
+// and tests that run without the start-up see the program as it starts.
+// The options are Option (core/state.h).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,27 +11,6 @@
 #include "core/statereset.h"
 
 namespace qirv {
-
-struct Optionen {
-    bool UnloadGraph2D = true;        // close an open 2D diagram when the units change
-    bool KurvenMischen = false;       // add new curves to an open diagram
-    int KurvenPunktZahl = 500;        // curve resolution
-    std::string TrennzeichenXY = ";";   // X-Y files
-    bool KurveNurUeberTripel = true;
-    bool SKurveOhneKonnode = false;
-    bool SKurvenZeichnen = false;
-    bool pSLAusDatenbank = true;
-    float cpC2Grenze = 100;
-    int PolytropenEOS = 1;            // ideal-gas equation for the polytrope
-    double PolytropenExponent = 1.0;
-    int IsoTpWahl = 1;
-    int IsoFunktion = 2;
-    int RhoVWahl = 0;                 // density as input quantity
-    int FitYSpalte = 1;
-    int ProzLinBereich = 0;           // process-line range given in T (1) or p (0)
-    bool ParameterSpeichern = false;  // the project file keeps the curve presets
-};
-QIRV_STATE(Optionen, Option)
 
 // Hints shown once per run, and the first-start flag of the 2D window.
 struct Hinweise {
@@ -42,13 +21,12 @@ struct Hinweise {
 };
 QIRV_STATE(Hinweise, Hinweis)
 
-// Start folders of the file dialogs; the program directory at every start.
+// Start folders of the chart-design and X-Y dialogs; the program directory at
+// every start (those of projects and data files: Projekt, BAQ in data/).
 struct Verzeichnisse {
-    std::string VerzeichnisBAQ;
     std::string VerzeichnisOC2;
     std::string VerzeichnisOC3;
     std::string VerzeichnisXY;
-    std::string VerzeichnisProjekt;
 };
 QIRV_STATE(Verzeichnisse, Verzeichnis)
 

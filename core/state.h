@@ -211,4 +211,26 @@ struct Programm {
 };
 QIRV_STATE(Programm, Prog)
 
+// Options the project file keeps beside the models (start-up values).
+struct Optionen {
+    bool KurveNurUeberTripel = true;  // draw curves only above the triple point
+    int KurvenPunktZahl = 500;        // curve resolution, points
+    int ProzLinBereich = 0;           // process-line range given in T (1) or p (0)
+    int FitYSpalte = 1;               // y column of the fit
+    bool ParameterSpeichern = false;  // the project file keeps the curve presets
+    // Options every start sets to these values (not kept in the project file).
+    bool UnloadGraph2D = true;        // close an open 2D diagram when the units change
+    bool KurvenMischen = false;       // add new curves to an open diagram
+    std::string TrennzeichenXY = ";"; // separator of X-Y files
+    bool SKurveOhneKonnode = false;
+    bool SKurvenZeichnen = false;
+    bool pSLAusDatenbank = true;
+    int PolytropenEOS = 1;            // ideal-gas equation for the polytrope
+    double PolytropenExponent = 1.0;
+    int IsoTpWahl = 1;
+    int IsoFunktion = 2;
+    int RhoVWahl = 0;                 // density as input quantity
+};
+QIRV_STATE(Optionen, Option)
+
 }  // namespace qirv

@@ -21,6 +21,7 @@
 #include "core/state.h"
 #include "data/projekt.h"
 #include "data/seams.h"
+#include "data/ui/frmqtextedit.h"
 #include "platform/services.h"
 
 namespace qirv {
@@ -343,7 +344,9 @@ void mdiQIRV::Form_Load() {
     DatenSeams.StatusText = [](int panel, const std::string& text) {
         platform::MainWindow().SetPanelText(panel, text);
     };
+    DatenSeams.SetzeAktiv = [](const std::string& control, bool on) { platform::MainWindow().SetEnabled(control, on); };
     DatenSeams.AktualisiereBankAnzeige = [] { qirv::aktualisiereBankAnzeige(); };
+    TextFensterAnzeigen = &frmQTextEdit::Anzeigen;
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
 
     // 1.

@@ -1,6 +1,7 @@
 #include "data/ui/frmqtextedit.h"
 
 #include <QFontDatabase>
+#include <algorithm>
 
 #include "core/fensterpos.h"
 #include "core/textfenster.h"

@@ -5,6 +5,7 @@
 // show it; the window only lays itself out and remembers its position.
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <string>
 
 #include "core/textfenster.h"
 #include "platform/ui/forms.h"

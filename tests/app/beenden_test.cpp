@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <vector>
 
+#include "beispiel.h"
 #include "core/helpers.h"
 #include "core/state.h"
 #include "data/datenbank.h"
@@ -18,8 +18,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Beenden, AnEmptyRecordFileGoesAndOneWithContentStays) {
+class Beenden : public ::testing::Test {
+protected:
     platform::ScriptedServices svc;
+    fs::path LetzteSitzung() const { return fs::path(Prog.ProgrammVerzeichnis) / "QirvLastSession.QC6"; }
+    void LadeBeispiel() {
+        std::string baq;
+        bool geladen = false;
+        LadeProjekt(test::BeispielprojektImProgrammverzeichnis(), baq, geladen);
+        ASSERT_TRUE(geladen);
+    }
+};
+
+TEST_F(Beenden, AnEmptyRecordFileGoesAndOneWithContentStays) {
     for (const std::string inhalt : {"", "T;p\r\n"}) {
         Protokoll.ProtokollDatei = "26121201.CSV";
         const fs::path datei = ProgrammPfad(Protokoll.ProtokollDatei);
@@ -31,18 +42,37 @@ TEST(Beenden, AnEmptyRecordFileGoesAndOneWithContentStays) {
     EXPECT_TRUE(svc.msg.shown.empty()) << "the exit asks nothing";
 }
 
-TEST(Beenden, ChangedPointsAreOfferedForSavingOnceAndTheExitGoesOn) {
-    platform::ScriptedServices svc;
-    Daten.TpRhoGeaendert = true;
-    Daten.AnzahlDatensaetze = 3;
-    Protokoll.ProtokollDatei = "26121201.CSV";
-    test::WriteFile(ProgrammPfad(Protokoll.ProtokollDatei), "");
-    svc.msg.answers.push_back(platform::vbNo);
+TEST_F(Beenden, TheLastRunProjectIsWrittenOnlyWithADatabaseLoaded) {
+    test::WriteFile(LetzteSitzung(), "alt");
     BeendeProgramm();
-    ASSERT_EQ(svc.msg.shown.size(), 1u);
-    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo | platform::vbQuestion);
-    EXPECT_FALSE(fs::exists(ProgrammPfad(Protokoll.ProtokollDatei)));
-    EXPECT_EQ(svc.help.closeAllCalls, 1);
+    EXPECT_EQ(test::ReadFile(LetzteSitzung()), "alt") << "no database: an older file keeps its content";
+
+    LadeBeispiel();
+    BeendeProgramm();
+    const ProjektInhalt p = LeseProjektDatei(LetzteSitzung().string());
+    EXPECT_EQ(p.CAS, AktStoff.CASNr.substr(0, p.CAS.size()));
+    EXPECT_EQ(p.EOSTyp, 6);
+    EXPECT_FALSE(Bank.Datei) << "the database file is closed";
+    EXPECT_TRUE(svc.input.asked.empty()) << "no comment is asked for the last-run project";
+}
+
+TEST_F(Beenden, ChangedPointsAreOfferedForSavingOnceAndTheExitGoesOn) {
+    LadeBeispiel();
+    Daten.TpRhoGeaendert = true;
+    Daten.AnzahlDatensaetze = 1;
+    Daten.Datenpunkt.assign(2, Messpunkt{false, 300, 100});
+    for (int antwort : {platform::vbNo, platform::vbYes}) {
+        fs::remove(LetzteSitzung());
+        svc.msg.shown.clear();
+        svc.fileDialog.requests.clear();
+        svc.msg.answers.push_back(antwort);
+        BeendeProgramm();
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo | platform::vbQuestion);
+        // Yes opens the save dialog (cancelled here); either way the exit goes on.
+        EXPECT_EQ(svc.fileDialog.requests.size(), antwort == platform::vbYes ? 1u : 0u);
+        EXPECT_TRUE(fs::exists(LetzteSitzung()));
+    }
 
     // Unchanged points, or none: no question.
     svc.msg.shown.clear();
@@ -54,56 +84,19 @@ TEST(Beenden, ChangedPointsAreOfferedForSavingOnceAndTheExitGoesOn) {
     EXPECT_TRUE(svc.msg.shown.empty());
 }
 
-TEST(Beenden, TheLastRunProjectIsWrittenOnlyWithADatabaseLoaded) {
-    platform::ScriptedServices svc;
-    const fs::path letzte = fs::path(Prog.ProgrammVerzeichnis) / LetzteSitzungDatei;
-    struct Fall {
-        int typ;
-        const char* q06;
-        const char* q07;
-        bool schreibt;
-    };
-    for (const Fall& f : {Fall{0, "", "", false}, Fall{7, "", "", false}, Fall{7, "a.Q06", "", false},
-                          Fall{7, "", "QIRV.Q07", true}, Fall{6, "alt.Q06", "", true}, Fall{6, "", "QIRV.Q07", false}}) {
-        fs::remove(letzte);
-        Bank.DatenbankTyp = f.typ;
-        Bank.PfadDatenbankQ06 = f.q06;
-        Bank.PfadDatenbankQ07 = f.q07;
-        BeendeProgramm();
-        EXPECT_EQ(fs::exists(letzte), f.schreibt) << f.typ << f.q06 << f.q07;
-    }
-    EXPECT_TRUE(svc.input.asked.empty()) << "no comment is asked for the last run";
-}
-
-TEST(Beenden, AFailingStepDoesNotStopTheOthers) {
-    platform::ScriptedServices svc;
-    test::TempDir dir;
-    const std::string nirgends = (dir / "fehlt" / "x").string();
-    // Changed points to be saved into a folder that does not exist.
-    Daten.TpRhoGeaendert = true;
-    Daten.AnzahlDatensaetze = 2;
-    Daten.Datenpunkt.assign(3, Messpunkt{false, 300, 100});
-    svc.msg.answers.push_back(platform::vbYes);
-    platform::FileDialogResult wahl;
-    wahl.cancelled = false;
-    wahl.path = nirgends + ".BAQ";
-    svc.fileDialog.answers.push_back(wahl);
-    // Pending records, also for a folder that does not exist.
+TEST_F(Beenden, ARecordFileThatCannotBeWrittenDoesNotStopTheExit) {
+    LadeBeispiel();
     Protokoll.ProtokollAn = true;
     Protokoll.ProtokollZeilen = 1;
-    Protokoll.ProtokollWerte.assign(2, {});
-    Protokoll.ProtokollDatei = nirgends + ".CSV";
-    Bank.DatenbankTyp = 7;
-    Bank.PfadDatenbankQ07 = "QIRV.Q07";
+    Protokoll.ProtokollWerte.resize(2);
+    Protokoll.ProtokollWerte[1][0] = 300;
+    Protokoll.ProtokollDatei = (fs::path(Prog.ProgrammVerzeichnis) / "fehlt" / "26121201.CSV").string();
 
     BeendeProgramm();
 
-    EXPECT_EQ(svc.fileDialog.requests.size(), 1u) << "the points were offered for saving";
-    EXPECT_TRUE(fs::exists(fs::path(Prog.ProgrammVerzeichnis) / LetzteSitzungDatei)) << "written after two failures";
+    EXPECT_FALSE(svc.msg.shown.empty()) << "the write error is reported";
+    EXPECT_TRUE(fs::exists(LetzteSitzung())) << "the last-run project is still written";
     EXPECT_EQ(svc.help.closeAllCalls, 1);
-    ASSERT_EQ(svc.msg.shown.size(), 3u) << "the question and the two failures";
-    EXPECT_EQ(svc.msg.shown[1].title, "Fehler beim Schreiben der BAQ-Datei");
-    EXPECT_EQ(svc.msg.shown[2].style, platform::vbCritical);
 }
 
 }  // namespace

@@ -4,12 +4,17 @@
 
 #include <filesystem>
 
+#include "beispiel.h"
+
 #include "core/helpers.h"
 #include "core/sitzung.h"
 #include "core/state.h"
+#include "data/baq.h"
+#include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/protokoll.h"
 #include "platform/mainwindow.h"
+#include "platform/scripted.h"
 #include "support/test_env.h"
 
 namespace qirv {
@@ -38,7 +43,16 @@ TEST(Start, EveryQuotationMarkLeavesTheCommandLine) {
 
 TEST(Start, StartValuesOverwriteWhateverWasThere) {
     // Something else everywhere first, so that each assignment shows.
-    Option = {false, true, 7, ",", false, true, true, false, 1, 9, 9.0, 9, 9, 9, 9};
+    Option.KurveNurUeberTripel = false;
+    Option.KurvenPunktZahl = 7;
+    Option.FitYSpalte = 9;
+    Option.TrennzeichenXY = ",";
+    Option.SKurveOhneKonnode = Option.SKurvenZeichnen = true;
+    Option.pSLAusDatenbank = false;
+    Option.PolytropenEOS = Option.IsoTpWahl = Option.IsoFunktion = Option.RhoVWahl = 9;
+    Option.PolytropenExponent = 9;
+    Protokoll.TrennzeichenCSV = ',';
+    AktStoff.cpC2Grenze = 1;
     Hinweis = {false, false, false, false};
     Modell.EOSTyp = 6;
     Modell.pLVCode = "WAG";
@@ -51,7 +65,6 @@ TEST(Start, StartValuesOverwriteWhateverWasThere) {
     Projekt.ProjektDatei = "alt.QC6";
     Projekt.IstLetzteSitzung = true;
     Protokoll.ProtokollZeilen = 4;
-    Protokoll.TrennzeichenCSV = ',';
     Daten.Datenpunkt.assign(9, Messpunkt{false, 300, 100});
     const std::string heute = GetNewCSVFileName().substr(0, 6);
     test::WriteFile(ProgrammPfad(heute + "01.CSV"), "x");
@@ -71,8 +84,8 @@ TEST(Start, StartValuesOverwriteWhateverWasThere) {
     EXPECT_EQ(Einheit.VolFaktor, 1.0);
     EXPECT_EQ(Einheit.EnergieFaktor, 1.0);
     EXPECT_EQ(Bezug.NormierungsCode, 1);
-    for (const auto* v : {&Verzeichnis.VerzeichnisBAQ, &Verzeichnis.VerzeichnisOC2, &Verzeichnis.VerzeichnisOC3,
-                          &Verzeichnis.VerzeichnisXY, &Verzeichnis.VerzeichnisProjekt})
+    for (const auto* v : {&BAQ.VerzeichnisBAQ, &Verzeichnis.VerzeichnisOC2, &Verzeichnis.VerzeichnisOC3,
+                          &Verzeichnis.VerzeichnisXY, &Projekt.VerzeichnisProjekt})
         EXPECT_EQ(*v, Prog.ProgrammVerzeichnis);
     EXPECT_EQ(Option.PolytropenEOS, 1);
     EXPECT_EQ(Option.PolytropenExponent, 1.0);
@@ -90,7 +103,7 @@ TEST(Start, StartValuesOverwriteWhateverWasThere) {
     EXPECT_EQ(Option.IsoTpWahl, 1);
     EXPECT_EQ(Option.IsoFunktion, 2);
     EXPECT_TRUE(Option.pSLAusDatenbank);
-    EXPECT_EQ(Option.cpC2Grenze, 100);
+    EXPECT_EQ(AktStoff.cpC2Grenze, 100);
     ASSERT_EQ(Daten.Datenpunkt.size(), 2u);
     EXPECT_EQ(Daten.Datenpunkt[1].T, 0.0);
     EXPECT_EQ(Start.HilfeDatei, Prog.ProgrammVerzeichnis + "/QIRV_50.chm");
@@ -134,6 +147,83 @@ TEST(Start, WithoutAProjectTheProjectItemsAreDisabled) {
         EXPECT_FALSE(w.Enabled(n)) << n;
     EXPECT_TRUE(w.Enabled("Toolbar1(26)"));
     EXPECT_TRUE(w.Enabled("Toolbar1(30)"));
+}
+
+}  // namespace
+}  // namespace qirv
+
+namespace qirv {
+namespace {
+
+class StartProjekt : public ::testing::Test {
+protected:
+    void SetUp() override { SperreProjektMenues(); }  // as the start-up leaves them before step 26
+    platform::ScriptedServices svc;
+    // The sample project, with `baq` as its data file when given.
+    std::string Projektdatei(const std::string& baq = "") {
+        const std::string pfad = test::BeispielprojektImProgrammverzeichnis();
+        if (!baq.empty()) {
+            ProjektInhalt p = LeseProjektDatei(pfad);
+            p.BAQDatei = baq;
+            SchreibeProjektDatei(pfad, p);
+        }
+        return pfad;
+    }
+};
+
+TEST_F(StartProjekt, LoadsTheProjectAndEnablesWhatItBrings) {
+    Projekt.ProjektDatei = Projektdatei();
+    ASSERT_TRUE(LadeStartProjekt());
+    EXPECT_EQ(Bank.DatenbankTyp, 7);
+    EXPECT_EQ(AktStoff.StoffName, "Wasser");
+    EXPECT_TRUE(Diagramm.StoffGewechselt);
+    auto& w = platform::MainWindow();
+    for (const char* n : {"mnuProjectStatus", "mnuStoffwahl", "mnuData_BatchInput", "Toolbar1(20)", "cmdDatenDiagnose",
+                          "mnuData_SaveProject", "mnuData_EditDatenbank", "Toolbar1(8)", "Toolbar1(28)", "Toolbar1(11)"})
+        EXPECT_TRUE(w.Enabled(n)) << n;
+    EXPECT_FALSE(w.Enabled("mnuData_BatchEdit")) << "no data file";
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(Prog.ProgrammVerzeichnis));
+    EXPECT_TRUE(svc.msg.shown.empty());
+}
+
+TEST_F(StartProjekt, ADataFileThatIsNoBaqFileIsRefusedButTheProjectStays) {
+    Projekt.ProjektDatei = Projektdatei("daten.txt");
+    BAQ.BatchFileName = "alt.BAQ";
+    ASSERT_TRUE(LadeStartProjekt());
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Datenfile ist nicht vom Typ *.BAQ und kann nicht geladen werden");
+    EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
+    EXPECT_EQ(BAQ.BatchFileName, "");
+    EXPECT_EQ(AktStoff.StoffName, "Wasser");
+}
+
+TEST_F(StartProjekt, ItsDataFileIsLoadedAnyLetterCase) {
+    Projekt.ProjektDatei = Projektdatei();
+    ASSERT_TRUE(LadeStartProjekt());
+    // Two points of water written as the project's data file, then forgotten.
+    Daten.AnzahlDatensaetze = 2;
+    Daten.Datenpunkt.assign(3, Messpunkt{false, 300, 100, 996});
+    const std::string baq = (std::filesystem::path(Prog.ProgrammVerzeichnis) / "Meine Projekte" / "punkte.baq").string();
+    SchreibeBAQDatei(baq);
+    Daten.AnzahlDatensaetze = 0;
+    platform::MainWindow().SetEnabled("Toolbar1(22)", false);
+
+    Projekt.ProjektDatei = Projektdatei("punkte.baq");
+    ASSERT_TRUE(LadeStartProjekt());
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_EQ(std::filesystem::path(BAQ.BatchFileName), std::filesystem::path(baq));
+    EXPECT_TRUE(platform::MainWindow().Enabled("Toolbar1(22)"));
+    EXPECT_TRUE(platform::MainWindow().Enabled("mnuData_BatchEdit"));
+}
+
+TEST_F(StartProjekt, AProjectThatCannotBeLoadedChangesNoMenu) {
+    Projekt.ProjektDatei = (std::filesystem::path(Prog.ProgrammVerzeichnis) / "fehlt.QC6").string();
+    EXPECT_FALSE(LadeStartProjekt());
+    EXPECT_FALSE(svc.msg.shown.empty()) << "the loader reports it";
+    EXPECT_FALSE(platform::MainWindow().Enabled("mnuStoffwahl"));
+    EXPECT_FALSE(platform::MainWindow().Enabled("mnuData_SaveProject"));
+    EXPECT_FALSE(Diagramm.StoffGewechselt);
 }
 
 }  // namespace

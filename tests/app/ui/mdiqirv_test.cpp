@@ -11,15 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "../beispiel.h"
 #include "app/hauptmenue.h"
 #include "app/start.h"
 #include "app/ui/frmphantom.h"
 #include "core/fensterpos.h"
 #include "core/sitzung.h"
 #include "core/state.h"
-#include "core/textfenster.h"
 #include "data/projekt.h"
 #include "data/protokoll.h"
+#include "core/textfenster.h"
 #include "data/ui/frmqtextedit.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
@@ -30,9 +31,11 @@ namespace {
 class Hauptfenster : public ::testing::Test {
 protected:
     void SetUp() override {
+        programmEnde = mdiQIRV::ProgrammEnde;
         mdiQIRV::ProgrammEnde = [this] { ++programmEnden; };
     }
     void TearDown() override {
+        mdiQIRV::ProgrammEnde = programmEnde;
         mdiQIRV::UnloadDefault();
         frmQTextEdit::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -40,6 +43,7 @@ protected:
     }
     platform::ScriptedServices svc;
     int programmEnden = 0;
+    std::function<void()> programmEnde;
 };
 
 TEST_F(Hauptfenster, StartsWithoutAProjectWhenTheCommandLineIsEmpty) {
@@ -94,17 +98,24 @@ TEST_F(Hauptfenster, ADecimalCommaIsTakenFromTheSystemLocale) {
     }
 }
 
-TEST_F(Hauptfenster, QuotedAndUnquotedProjectPathsNameTheSameProject) {
-    std::vector<std::string> projekte;
-    for (std::string zeile : {"/daten/QIRV Projekte/Wasser.QC6", "\"/daten/QIRV Projekte/Wasser.QC6\"",
-                              "\"/daten/QIRV \"Projekte/Wasser.QC6"}) {
+TEST_F(Hauptfenster, QuotedAndUnquotedProjectPathsLoadTheSameProject) {
+    const std::string pfad = test::BeispielprojektImProgrammverzeichnis();  // a blank in its folder
+    const std::string ordner = pfad.substr(0, pfad.rfind('/'));
+    for (std::string zeile : {pfad, "\"" + pfad + "\"", "\"" + ordner + "/Beisp\"iel.QC6\""}) {
         Start.Kommandozeile = zeile;
-        mdiQIRV::Instance();
-        projekte.push_back(Projekt.ProjektDatei);
+        auto& w = mdiQIRV::Instance();
+        EXPECT_EQ(Projekt.ProjektDatei, pfad) << zeile;
+        EXPECT_EQ(AktStoff.StoffName, "Wasser") << zeile;
+        EXPECT_EQ(w.PanelText(1), "geladen Datenbank: QIRV.Q07") << zeile;
+        EXPECT_EQ(w.PanelText(2), "Wasser") << zeile;
+        for (const char* name : {"mnuStoffwahl", "mnuProjectStatus", "mnuData_SaveProject", "cmdDatenDiagnose"})
+            EXPECT_TRUE(w.Enabled(name)) << name;
+        EXPECT_TRUE(svc.msg.shown.empty());
         mdiQIRV::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetAllProgramState();
+        Prog.ProgrammVerzeichnis = ordner.substr(0, ordner.rfind('/'));
     }
-    EXPECT_EQ(projekte, std::vector<std::string>(3, "/daten/QIRV Projekte/Wasser.QC6"));
 }
 
 TEST_F(Hauptfenster, TheMenusAreTheTableWithTheirCaptionsAndDesignStates) {

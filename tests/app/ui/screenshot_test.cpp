@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <filesystem>
 
+#include "../beispiel.h"
+#include "app/start.h"
 #include "app/ui/frmpicturesupercrit.h"
 #include "app/ui/mdiqirv.h"
 #include "core/fensterpos.h"
@@ -13,11 +15,15 @@
 namespace qirv {
 namespace {
 
-// The main window as a user sees it after the start, with the picture of the
-// regions of state open and the data menu pulled down: build/mdiQIRV.png.
+// The main window as a user sees it after starting with the sample project,
+// with the picture of the regions of state open and the data menu pulled
+// down: build/mdiQIRV.png.
 TEST(Bildschirmfoto, DasHauptfenster) {
+    const auto programmEnde = mdiQIRV::ProgrammEnde;
     mdiQIRV::ProgrammEnde = [] {};
+    Start.Kommandozeile = test::BeispielprojektImProgrammverzeichnis();
     auto& w = mdiQIRV::Instance();
+    ASSERT_EQ(w.PanelText(2), "Wasser");
     w.Move(0, 0, 19200, 12000);
     w.Show();
     frmPictureSuperCrit::Instance().Show();
@@ -41,6 +47,7 @@ TEST(Bildschirmfoto, DasHauptfenster) {
     frmPictureSuperCrit::UnloadDefault();
     mdiQIRV::UnloadDefault();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mdiQIRV::ProgrammEnde = programmEnde;
 }
 
 }  // namespace

@@ -80,24 +80,40 @@ TEST_F(TextFensterTest, OnlyTheSynonymLayoutRemembersItsPosition) {
     EXPECT_EQ(FensterPos.PosTextEdit.Top, 2250);
 }
 
-// The way the synonym list opens: close a previous window first, so each
-// opening gets a fresh one whose load handler clears the information text.
-TEST_F(TextFensterTest, PressingCloseFirstGivesAFreshWindowEachTime) {
-    TextFenster.TextEditModus = 0;
-    for (int i = 0; i < 2; ++i) {
-        ui::Press(frmQTextEdit::Instance().cmdClose);
-        auto& w = frmQTextEdit::Instance();
-        EXPECT_TRUE(w.txtEditInfo->toPlainText().isEmpty()) << i;
-        const std::string text = "WASSER\r\nH2O\r\nDIHYDROGENOXID";
-        ui::SetTop(w.txtEditText, 1040);
-        ui::SetHeight(w.txtEditText, std::min(240 * iZeilen(text), 9500));
-        ui::SetText(w.txtEditInfo, "Wasser");
-        ui::SetText(w.txtEditText, QString::fromStdString(text));
-        w.SetHeight(ui::Height(w.txtEditText) + 2400);
-        w.Show();
-        EXPECT_EQ(w.txtEditText->document()->blockCount(), 3);
-        EXPECT_TRUE(w.Visible());
-    }
+// A layout handed over closes a previous window first, so each opening gets a
+// fresh one whose load handler clears the information text.
+TEST_F(TextFensterTest, AHandedOverLayoutOpensAFreshWindowEachTime) {
+    auto synonymliste = [](const std::string& namen, const std::string& text, int zeilen) {
+        TextFensterInhalt f;
+        f.Caption = "  Synonym-Liste";
+        f.InfoText = namen;
+        f.TextHoehe = 240 * zeilen;
+        f.Text = text;
+        f.FensterHoehe = f.TextHoehe + 2400;
+        frmQTextEdit::Anzeigen(f);
+    };
+    TextFenster.TextEditModus = 1;  // left by a project status before
+    synonymliste("Wasser;Water", "WASSER\r\nH2O\r\nDIHYDROGENOXID", 3);
+    auto& w = frmQTextEdit::Instance();
+    EXPECT_EQ(TextFenster.TextEditModus, 0);
+    EXPECT_EQ(w.Caption().toStdString(), "  Synonym-Liste");
+    EXPECT_EQ(w.txtEditInfo->toPlainText().toStdString(), "Wasser;Water");
+    EXPECT_EQ(w.txtEditText->document()->blockCount(), 3);
+    EXPECT_EQ(ui::Top(w.txtEditText), 1040);
+    EXPECT_EQ(ui::Height(w.txtEditText), 3 * 240);
+    EXPECT_EQ(w.Height(), 3 * 240 + 2400);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_FALSE(w.isModal());
+
+    w.Move(1500, 1500);
+    synonymliste("", "H2O\r\nWASSER", 2);
+    auto& neu = frmQTextEdit::Instance();
+    EXPECT_TRUE(neu.txtEditInfo->toPlainText().isEmpty()) << "a fresh window, no names given";
+    EXPECT_EQ(FensterPos.PosTextEdit.Left, 1500) << "the first window stored its position";
+    EXPECT_EQ(neu.Left(), 1500);
+    // 480 twips for two lines, but a window below 2900 keeps 500 of text.
+    EXPECT_EQ(neu.Height(), 2 * 240 + 2400);
+    EXPECT_EQ(ui::Height(neu.txtEditText), 500);
 }
 
 TEST_F(TextFensterTest, TheSynonymListOfTheCurrentSubstanceOpensAfresh) {
