@@ -77,7 +77,7 @@ void SetzeStartwerte() {
     // 22. The direct-input slot and one point, empty.
     Daten.Datenpunkt.assign(2, Messpunkt{});
     // 23.
-    Start.HilfeDatei = Prog.ProgrammVerzeichnis + "/QIRV_50.chm";
+    Prog.HilfeDatei = Prog.ProgrammVerzeichnis + "/QIRV_50.chm";
 }
 
 void SperreProjektMenues() {

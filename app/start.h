@@ -10,7 +10,6 @@ namespace qirv {
 
 struct Programmstart {
     bool SpracheEnglisch = false;
-    std::string HilfeDatei;     // the compiled help file of the application
     std::string Kommandozeile;  // the whole command line, as the program was started
 };
 QIRV_STATE(Programmstart, Start)

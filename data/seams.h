@@ -40,6 +40,8 @@ struct DatenHooks {
     std::function<void()> DatenAmpel;
     // Set while the substance choice window is loaded.
     StoffWahlFensterZugriff* StoffWahl = nullptr;
+    // The main window's ResetProgrammStatus: back to no current substance.
+    std::function<void()> ResetProgrammStatus;
     // The own file dialog with previews (see data/dateidialog.h).
     std::function<void(std::string& Pfad, std::string& Titel, std::string& Verzeichnis, const std::string& Filter,
                        const std::string& Ueberschrift, bool& Abbruch)>

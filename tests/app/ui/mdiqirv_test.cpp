@@ -78,7 +78,7 @@ TEST_F(Hauptfenster, StartsWithoutAProjectWhenTheCommandLineIsEmpty) {
     EXPECT_EQ(FensterPos.PosKessel.Left, ui::ScreenWidthTwips() - 5500);
     EXPECT_EQ(Option.KurvenPunktZahl, 500);
     EXPECT_FALSE(Protokoll.ProtokollDatei.empty());
-    EXPECT_EQ(Start.HilfeDatei, Prog.ProgrammVerzeichnis + "/QIRV_50.chm");
+    EXPECT_EQ(Prog.HilfeDatei, Prog.ProgrammVerzeichnis + "/QIRV_50.chm");
 }
 
 TEST_F(Hauptfenster, ADecimalCommaIsTakenFromTheSystemLocale) {
