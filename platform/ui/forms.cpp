@@ -187,6 +187,8 @@ void RegisterFormClass(std::string_view name, FormInstance instance) {
     if (!neu && it->second != instance) throw std::logic_error("two window classes named " + std::string(name));
 }
 
+bool HasFormClass(std::string_view name) { return FormClasses().count(name) > 0; }
+
 Form* FormByName(std::string_view name) {
     if (!platform::IsKnownForm(name)) throw std::invalid_argument("unknown window: " + std::string(name));
     auto it = FormClasses().find(name);

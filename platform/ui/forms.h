@@ -191,6 +191,8 @@ void RegisterFormClass(std::string_view name, FormInstance instance);
 // The default instance of that window, loaded when it is not; nullptr when no
 // class of that name is in the program.
 Form* FormByName(std::string_view name);
+// Whether a class of that window is in the program (never loads it).
+bool HasFormClass(std::string_view name);
 // Shows window `form` (loading it when needed) and presses its command button
 // `button` (found by object name) as code pressing it does. False when the
 // window is not in the program, or has no such button (it is loaded, not shown).

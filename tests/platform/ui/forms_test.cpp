@@ -250,6 +250,8 @@ TEST_F(FormsTest, AWindowIsReachedByNameAndItsButtonPressedOnceShown) {
     EXPECT_TRUE(events.empty());
 
     // A window of the program whose class is not here, and a name that is no window.
+    EXPECT_TRUE(HasFormClass("frmQFitting"));
+    EXPECT_FALSE(HasFormClass("frmJOBACK"));
     EXPECT_EQ(FormByName("frmJOBACK"), nullptr);
     EXPECT_FALSE(ShowAndPress("frmJOBACK", "cmdOK"));
     EXPECT_THROW(FormByName("frmNirgends"), std::invalid_argument);
