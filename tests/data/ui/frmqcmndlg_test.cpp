@@ -382,5 +382,31 @@ TEST_F(DateiDialogTest, TheFileRoutinesReachTheDialogThroughTheirHook) {
     EXPECT_TRUE(svc.fileDialog.requests.empty());
 }
 
+TEST_F(DateiDialogTest, DataFilesAreLoadedAndAppendedThroughThePreview) {
+    LadeBank(7);
+    Bank.StoffIndex = 1;  // water, the substance of the file
+    bool fehler = false;
+    LadeStoff(1, fehler);
+    DatenSeams.ZeigeDateiDialog = &frmQCmnDlg::ZeigeDateiDialog;
+    BAQ.VerzeichnisBAQ = dir.str();
+    for (bool anfuegen : {false, true}) {
+        QTimer::singleShot(0, [&] {
+            auto& d = frmQCmnDlg::Instance();
+            EXPECT_EQ(d.Caption().toStdString(), anfuegen ? "Daten aus gewähltem File anfügen mit Vorschau"
+                                                           : "Datenfile laden mit Vorschau");
+            Markiere(d, "messung.BAQ");
+            ui::Press(d.cmdOpenOK);
+        });
+        bool ok = false, abbruch = true;
+        BAQLadenMitVorschau(anfuegen, ok, abbruch);
+        EXPECT_FALSE(abbruch);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(Daten.AnzahlDatensaetze, anfuegen ? 4 : 2);
+    }
+    EXPECT_EQ(BAQ.BatchFileName, (dir / "messung.BAQ").string());
+    EXPECT_EQ(BAQ.BAQTitel, "messung.BAQ");
+    EXPECT_TRUE(svc.msg.shown.empty());
+}
+
 }  // namespace
 }  // namespace qirv
