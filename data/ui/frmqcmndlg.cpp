@@ -43,7 +43,7 @@ std::string MitTrenner(const std::string& ordner) {
 // Design measures, twips.
 constexpr int DesignBreite = 7400;
 constexpr int DesignHoehe = 8000;
-constexpr int KnopfBreite = 1335;
+constexpr int KnopfBreite = 1440;
 constexpr int FrameHoehe = 2400;
 constexpr int ListenTop = 1100;
 
@@ -184,6 +184,12 @@ frmQCmnDlg::frmQCmnDlg()
     cmdReturn->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
     cmdReturn->setToolTip(" übergeordneter Ordner ");
     txtDatum->setReadOnly(true);
+    Label2->setWordWrap(true);
+    for (QPushButton* b : {cmdOpenOK, cmdOpenCancel}) {
+        QFont f = b->font();
+        f.setPointSizeF(f.pointSizeF() * 0.9);
+        b->setFont(f);
+    }
     Text1->setReadOnly(true);
     StatusBar1->setSizeGripEnabled(false);
     for (const std::string& l : Laufwerke()) drvOpenList->addItem(Q(l));
@@ -206,8 +212,8 @@ frmQCmnDlg::frmQCmnDlg()
     ui::Move(Label5, 1150, 690, DesignBreite - 1750, 255);
     ui::Move(Label6, 120, 1010, 1000, 255);
     ui::Move(Label7, 1150, 1010, DesignBreite - 1750, 255);
-    ui::Move(Label2, 120, 1350, DesignBreite - 750, 255);
-    ui::Move(Text2, 120, 1620, DesignBreite - 750, 330);
+    ui::Move(Label2, 120, 1330, DesignBreite - 750, 420);
+    ui::Move(Text2, 120, 1780, DesignBreite - 750, 330);
     ui::Move(fraViewStoff, 0, DesignHoehe - FrameHoehe - 860, DesignBreite, FrameHoehe);
     cmdOpenOK->raise();
     cmdOpenCancel->raise();

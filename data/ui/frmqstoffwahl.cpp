@@ -80,8 +80,8 @@ frmQStoffWahl::frmQStoffWahl()
     Text2->setReadOnly(true);
     fraUnten->setFrameShape(QFrame::NoFrame);
 
-    ui::Move(Label2, 120, 130, 1800, 255);
-    ui::Move(txtDatenbank, 1950, 90, 3600, 330);
+    ui::Move(Label2, 120, 130, 2300, 255);
+    ui::Move(txtDatenbank, 2450, 90, 3600, 330);
     ui::Move(Label6, 120, 480, DesignBreite - 600, 255);
     ui::Move(StoffListe, 120, ListenTop, DesignBreite - 600, DesignHoehe - 3800);
     ui::Move(tex4, 120, ListenTop + DesignHoehe - 3800 + 50, DesignBreite - 600, 315);
