@@ -7,22 +7,12 @@
 #include "core/eos.h"
 #include "core/saettigung.h"
 #include "core/state.h"
+#include "butan.h"
 
 using namespace qirv;
+using qirv::bench::ButanPR;
 
 namespace {
-
-void ButanPR() {
-    ResetAllProgramState();
-    AktStoff.Tkrit = 425.1;
-    AktStoff.pkrit = 3796;
-    AktStoff.Omega = 0.2;
-    AktStoff.Molmasse = 58.123f;
-    AktStoff.Tsiede = 272.7f;
-    Modell.EOSTyp = 6;
-    int f = 0;
-    CalcEOSKonstanten(6, f);
-}
 
 constexpr double Tr[] = {0.5, 0.7, 0.9, 0.99};
 

@@ -41,7 +41,6 @@ BENCHMARK(TLV)->DenseRange(1, 8)->ArgName("code");
 void CalcDeltaHLV(benchmark::State& st) {
     ResetAllProgramState();
     test::SetzeWasser();
-    test::SetzeModellNamen();
     Stoff& s = AktStoff;
     s.dhLVGl = {{0, 52053, 0, 0.3199f, -0.212f, 0.25795f, 0}, 647.096f, 273, 647};
     s.rhoLGl = {{0, 958.4f, -0.75f, 373.15f}, 0, 0, 0};

@@ -180,7 +180,7 @@ void AkimaParameterText(int n) {
         "y(No) = A + B x + C x^2 + D x^3\r\n(No = Nummer des Funktionsstücks zwischen den Punkten)";
     f.Text = AkimaParameterTabelle(n);
     f.TextTop = 1040;
-    f.TextHoehe = std::min(240 * TextZeilen(f.Text), 9500);
+    f.TextHoehe = std::min(240 * iZeilen(f.Text), 9500);
     f.FensterBreite = 8100;
     f.FensterHoehe = f.TextHoehe + 2400;
     if (TextFensterAnzeigen) TextFensterAnzeigen(f);

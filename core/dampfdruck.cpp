@@ -49,9 +49,10 @@ struct FrostKalkwarf {
     }
 };
 
-const KorrBlock<9>& FrostKalkwarfBlock(int GlNr) {
+// Frost-Kalkwarf equation GlNr (3 database, 6 and 7 correlated).
+FrostKalkwarf FrostKalkwarfGl(int GlNr) {
     const Stoff& s = AktStoff;
-    return GlNr == 3 ? s.ParFRO : GlNr == 6 ? s.ParKFW : s.ParKFR;
+    return FrostKalkwarf::Aus(GlNr == 3 ? s.ParFRO : GlNr == 6 ? s.ParKFW : s.ParKFR, GlNr == 3);
 }
 
 // Newton in p. False when the iteration fails.
@@ -139,6 +140,27 @@ double TWagner(const KorrBlock<10>& W, double p) {
     return 0;
 }
 
+// The form of vapour-pressure equation GlNr.
+enum class GlForm { Keine, Antoine, FrostKalkwarf, Wagner, August };
+GlForm FormVon(int GlNr) {
+    switch (GlNr) {
+        case 1:
+        case 2:
+        case 8:
+            return GlForm::Antoine;
+        case 3:
+        case 6:
+        case 7:
+            return GlForm::FrostKalkwarf;
+        case 4:
+            return GlForm::Wagner;
+        case 5:
+            return GlForm::August;
+        default:
+            return GlForm::Keine;
+    }
+}
+
 const KorrBlock<3>& AntoineBlock(int GlNr) {
     const Stoff& s = AktStoff;
     return GlNr == 1 ? s.ParALP : GlNr == 2 ? s.ParAHP : s.ParTHO;
@@ -182,21 +204,17 @@ double pLV_Gleichung(double T, int GlNr, bool Warnen, int& Fehler) {
     }
     const Stoff& s = AktStoff;
     double p = 0;
-    switch (GlNr) {
-        case 1:
-        case 2:
-        case 8:
+    switch (FormVon(GlNr)) {
+        case GlForm::Antoine:
             p = pAntoine(AntoineBlock(GlNr), T);
             break;
-        case 3:
-        case 6:
-        case 7:
-            if (!pFrostKalkwarf(FrostKalkwarf::Aus(FrostKalkwarfBlock(GlNr), GlNr == 3), T, p)) {
+        case GlForm::FrostKalkwarf:
+            if (!pFrostKalkwarf(FrostKalkwarfGl(GlNr), T, p)) {
                 Fehler = -1;
                 return 0;
             }
             break;
-        case 4: {
+        case GlForm::Wagner: {
             const auto& W = s.ParWAG;
             double tau = 1 - chk::div(T, W.K[9]);
             if (tau < 1e-6) {
@@ -211,10 +229,10 @@ double pLV_Gleichung(double T, int GlNr, bool Warnen, int& Fehler) {
             p = W.K[10] * chk::exp(x * chk::div(W.K[9], T));
             break;
         }
-        case 5:
+        case GlForm::August:
             p = chk::exp(s.ParAUG.A + chk::div(s.ParAUG.B, T));
             break;
-        default:
+        case GlForm::Keine:
             p = 0;
     }
     const int16_t dT = Ueberschreitung(GlNr, T);
@@ -227,26 +245,22 @@ double TLV_Gleichung(double p, int GlNr, bool Warnen) {
     const Stoff& s = AktStoff;
     if (p > s.pkrit) return 0;
     double T = 0;
-    switch (GlNr) {
-        case 1:
-        case 2:
-        case 8:
+    switch (FormVon(GlNr)) {
+        case GlForm::Antoine:
             T = TAntoine(AntoineBlock(GlNr), p);
             break;
-        case 3:
-        case 6:
-        case 7:
-            T = TFrostKalkwarf(FrostKalkwarf::Aus(FrostKalkwarfBlock(GlNr), GlNr == 3), p);
+        case GlForm::FrostKalkwarf:
+            T = TFrostKalkwarf(FrostKalkwarfGl(GlNr), p);
             break;
-        case 4:
+        case GlForm::Wagner:
             T = TWagner(s.ParWAG, p);
             break;
-        case 5: {
+        case GlForm::August: {
             August a = AugustAusKritDaten();
             T = chk::div(a.B, chk::log(p) - a.A);
             break;
         }
-        default:
+        case GlForm::Keine:
             T = 0;
     }
     if (T == 0) return 0;
@@ -260,19 +274,15 @@ float dlnpLV_d1T(double T, int GlNr, int& Fehler) {
     const Stoff& s = AktStoff;
     try {
         double r = 0;
-        switch (GlNr) {
-            case 1:
-            case 2:
-            case 8: {
+        switch (FormVon(GlNr)) {
+            case GlForm::Antoine: {
                 const KorrBlock<3>& P = AntoineBlock(GlNr);
                 double n = T - 273.15 + P.K[3];
                 r = -chk::div(T * T * Ln10 * P.K[2], n * n);
                 break;
             }
-            case 3:
-            case 6:
-            case 7: {
-                FrostKalkwarf fk = FrostKalkwarf::Aus(FrostKalkwarfBlock(GlNr), GlNr == 3);
+            case GlForm::FrostKalkwarf: {
+                const FrostKalkwarf fk = FrostKalkwarfGl(GlNr);
                 double p = pLV_Gleichung(T, GlNr, false, Fehler);
                 // A failed pressure would give a slope that looks valid.
                 if (Fehler) return 0;
@@ -281,7 +291,7 @@ float dlnpLV_d1T(double T, int GlNr, int& Fehler) {
                 r = -T * chk::div(TF * (K * T + fk.D) - fk.F * fk.E * Ln10 * p, TF - fk.E * Ln10 * p);
                 break;
             }
-            case 4: {
+            case GlForm::Wagner: {
                 double tau = 1 - chk::div(T, s.ParWAG.K[9]);
                 if (tau < 1e-6) {
                     Fehler = -1;
@@ -290,10 +300,10 @@ float dlnpLV_d1T(double T, int GlNr, int& Fehler) {
                 r = T * WagnerSStrich(s.ParWAG, tau) + s.ParWAG.K[9] * WagnerS(s.ParWAG, tau);
                 break;
             }
-            case 5:
+            case GlForm::August:
                 r = AugustAusKritDaten().B;
                 break;
-            default:
+            case GlForm::Keine:
                 r = 0;
         }
         return chk::to_float(r);

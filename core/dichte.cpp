@@ -1,6 +1,7 @@
 #include "core/dichte.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/bereich.h"
 #include "core/calcfault.h"
@@ -12,6 +13,15 @@ namespace qirv {
 namespace {
 
 bool GrenzenGesetzt(const KorrBlockTk<7>& g) { return g.Tmin >= 1 && g.Tmax >= 1; }
+
+// The range warning of a density equation: only with both limits set, from
+// more than 5 K outside. hinweis is the second line of the message.
+void DichteWarnung(const KorrBlockTk<7>& g, double t, bool Warnen, const std::string& hinweis, const char* titel) {
+    if (!GrenzenGesetzt(g)) return;
+    int16_t dT = Bereichsabstand(t, g.Tmin, g.Tmax);
+    if (std::abs(dT) > 5 && Warnen)
+        platform::MsgBox(" " + BereichsWarnzeile(dT) + "\n" + hinweis, platform::vbExclamation, titel);
+}
 
 }  // namespace
 
@@ -35,13 +45,8 @@ float rhoL_Datenbank(float T, bool Warnen, int& Fehler) {
         if (!(P[3] > 0)) return 0;
         rho = chk::div(P[2], chk::pow(P[3], 1 + chk::pow(1 - chk::div(t, g.Tkrit), P[4])));
     }
-    if (GrenzenGesetzt(g)) {
-        int16_t dT = Bereichsabstand(t, g.Tmin, g.Tmax);
-        if (std::abs(dT) > 5 && Warnen)
-            platform::MsgBox(" " + BereichsWarnzeile(dT) +
-                                 "\n(zum Gültigkeitsbereich der Dichtegleichung vgl. Fenster \"Modelle\")",
-                             platform::vbExclamation, "Warnung zur Dichtegleichung rho(L) = Fu(T)");
-    }
+    DichteWarnung(g, t, Warnen, "(zum Gültigkeitsbereich der Dichtegleichung vgl. Fenster \"Modelle\")",
+                  "Warnung zur Dichtegleichung rho(L) = Fu(T)");
     return chk::to_float(rho);
 }
 
@@ -55,13 +60,10 @@ float rhoS_Datenbank(float T, bool Warnen, int& Fehler) {
         rho = P[1] + P[2] * t + P[3] * t * t + P[4] * t * t * t;
     else if (g.Tmin == 0 && P[1] > 1e-6)
         rho = P[1] + P[2] * (t - P[3]);
-    if (GrenzenGesetzt(g)) {
-        int16_t dT = Bereichsabstand(t, g.Tmin, g.Tmax);
-        if (std::abs(dT) > 5 && Warnen)
-            platform::MsgBox(" " + BereichsWarnzeile(dT) + "\n(Gültigkeitsbereich: " + Str(static_cast<float>(g.Tmin)) +
-                                 " ... " + Str(static_cast<float>(g.Tmax)) + " K)",
-                             platform::vbExclamation, "Warnung zur Dichtegleichung rho(S) = Fu(T)");
-    }
+    DichteWarnung(g, t, Warnen,
+                  "(Gültigkeitsbereich: " + Str(static_cast<float>(g.Tmin)) + " ... " + Str(static_cast<float>(g.Tmax)) +
+                      " K)",
+                  "Warnung zur Dichtegleichung rho(S) = Fu(T)");
     return chk::to_float(rho);
 }
 

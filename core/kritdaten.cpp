@@ -1,4 +1,5 @@
 #include "core/kritdaten.h"
+#include "core/modellnamen.h"
 
 #include <cmath>
 
@@ -20,8 +21,8 @@ std::string KritDatenText() {
     m.ModellText.clear();
     const int situation = m.BerechnungsModus;
     if ((situation == 4 || situation == 5) && !m.GlobalKonzept)
-        m.ModellText = Trim(ModellName(m.pLVNamen, m.pLVTyp)) + ";";
-    if (situation == 6 || situation == 7) m.ModellText = RTrim(ModellName(m.HLVNamen, m.HLVTyp)) + ";";
+        m.ModellText = Trim(ModellName(pLVNamen, m.pLVTyp)) + ";";
+    if (situation == 6 || situation == 7) m.ModellText = RTrim(ModellName(HLVNamen, m.HLVTyp)) + ";";
 
     std::string t = m.ModellText;
     if (s.Tkrit > 1e-6) t += " T(cr)/K = " + MitPunkt(s.Tkrit, "###.##");

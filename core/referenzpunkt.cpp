@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/calcfault.h"
+#include "core/modellnamen.h"
 #include "core/dampfdruck.h"
 #include "core/dichte.h"
 #include "core/eos.h"
@@ -28,7 +29,7 @@ float VDichte(float TRef, float pRef, std::string& Text) {
         CalcEOS_Tp(T, p, gebiet, L, V, rhoV, rhoL, vV, vL, n, q, aO, aU, t, fehler);
         if (!fehler && rhoV >= 1e-6) {
             float r = chk::to_float(rhoV);
-            Text += S(r) + " (aus " + RTrim(ModellName(Modell.EOSNamen, Modell.EOSTyp)) + ")";
+            Text += S(r) + " (aus " + RTrim(ModellName(EOSNamen, Modell.EOSTyp)) + ")";
             return r;
         }
     } catch (const CalcFault&) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/calcfault.h"
-#include "core/dampfdruck_seam.h"
+#include "core/dampfdruck.h"
 #include "core/eos.h"
 #include "core/state.h"
 
@@ -36,6 +36,25 @@ constexpr double QStillstand = 1e-3;
 
 // A single root marks the side of the three-root range: -1 liquid-like, else the root.
 double Marke(double v) { return v < Eos.vkritCalc ? -1.0 : v; }
+
+// Bracket of the saturation value x (pressure or temperature) in the secant
+// searches. The liquid side - a single liquid-like root or a negative
+// equal-area quotient - lies above the saturation pressure but below the
+// saturation temperature; FluessigOben says which.
+struct Klammer {
+    double Unten, Oben;
+    bool FluessigOben;
+    // x lies on the liquid side or not: narrow the bracket to it.
+    void Seite(double x, bool fluessig) {
+        if (fluessig == FluessigOben)
+            Oben = std::min(Oben, x);
+        else
+            Unten = std::max(Unten, x);
+    }
+    // A step of length |d| away from that side.
+    double Weg(bool fluessig, double d) const { return fluessig == FluessigOben ? -std::fabs(d) : std::fabs(d); }
+    bool Innen(double x) const { return x > Unten && x < Oben; }
+};
 
 // Start of the temperature search where the usual start fails: the
 // generalized vapour-pressure estimate log10(p/pc) = 7/3 (1 + omega) (1 - Tc/T).
@@ -118,24 +137,20 @@ double pLV_CEOS(double T, double& MaxwellQuotient, double& AOben, double& AUnten
         MaxwellQuotient = 0;
 
         double p = 0;
-        if (Modell.pLVTyp > 0 && pLVGleichungAnschluss) {
-            double Tw = T;
-            bool warnen = false;
-            p = pLVGleichungAnschluss(Tw, Modell.pLVTyp, warnen, Fehler);
-        }
+        if (Modell.pLVTyp > 0) p = pLV_Gleichung(T, Modell.pLVTyp, false, Fehler);
         if (p < 1e-6) p = chk::exp(chk::log(pc) * T / Tc);
 
         const float pcf = chk::to_float(pc);
         double dp = 0, pAlt = 0, QAlt = 0, markeAlt = 0;
         int einWurzelFolge = 0, dreiWurzelSchritte = 0;
-        // The saturation pressure lies in (pUnten, pOben): below Tc it is below pc,
+        // The saturation pressure lies in the bracket (0, pc): below Tc it is below pc,
         // and every step tells on which side of it the current p lies. A step
         // that leaves this bracket (a secant step from the flat ends of the
         // quotient, or one into negative pressures) is replaced by the
         // geometric mean of the bracket; without it the search can cycle
         // between the one-root and three-root ranges, and saturation pressures
         // below 1e-10 kPa (far below Tc) could not be reached.
-        double pUnten = 0, pOben = pc;
+        Klammer k{0, pc, true};
         for (int schritt = 1;; ++schritt) {
             if (schritt > 300) {
                 Fehler = Wahr;
@@ -157,21 +172,16 @@ double pLV_CEOS(double T, double& MaxwellQuotient, double& AOben, double& AUnten
                     dp *= 0.1;
                 }
                 markeAlt = marke;
-                dp = marke < 0 ? -std::fabs(dp) : std::fabs(dp);
-                if (marke < 0)
-                    pOben = std::min(pOben, p);
-                else
-                    pUnten = std::max(pUnten, p);
+                dp = k.Weg(marke < 0, dp);
+                k.Seite(p, marke < 0);
             } else {
                 einWurzelFolge = 0;
                 const double Q = MaxwellResiduum(T, p, AOben, AUnten, Fehler);
                 MaxwellQuotient = Q;
-                if (Q < 0) pOben = std::min(pOben, p);
-                if (Q > 0) pUnten = std::max(pUnten, p);
+                if (Q != 0) k.Seite(p, Q < 0);
                 if (++dreiWurzelSchritte == 1) {
                     if (std::fabs(dp) < 1e-5) dp = 0.01 * p;
-                    if (Q < 0) dp = -std::fabs(dp);
-                    if (Q > 0) dp = std::fabs(dp);
+                    if (Q != 0) dp = k.Weg(Q < 0, dp);
                 } else {
                     if (std::fabs(Q) < 1e-5) return p;
                     if (std::fabs(Q - QAlt) > 1e-11) {
@@ -192,7 +202,7 @@ double pLV_CEOS(double T, double& MaxwellQuotient, double& AOben, double& AUnten
                 QAlt = Q;
             }
             double pNeu = chk::fin(p + dp);
-            if (!(pNeu > pUnten && pNeu < pOben)) pNeu = pUnten > 0 ? std::sqrt(pUnten * pOben) : 0.1 * pOben;
+            if (!k.Innen(pNeu)) pNeu = k.Unten > 0 ? std::sqrt(k.Unten * k.Oben) : 0.1 * k.Oben;
             dp = pNeu - p;
             p = pNeu;
             if (chk::to_float(p) == pcf) return p;
@@ -240,7 +250,7 @@ double TLV_CEOS(double p, double& MaxwellQuotient, double& AOben, double& AUnten
         // lies below Tc. Close to Tc the three-root range of an isobar is
         // narrower than the 1 % steps of the secant, which otherwise jump to
         // and fro across it until the iterations run out.
-        double TUnten = 0, TOben = Tc;
+        Klammer k{0, Tc, false};
         for (int schritt = 1;; ++schritt) {
             if (schritt > 200) {
                 Fehler = Wahr;
@@ -266,21 +276,16 @@ double TLV_CEOS(double p, double& MaxwellQuotient, double& AOben, double& AUnten
                     dT *= 0.1;
                 }
                 markeAlt = marke;
-                dT = marke < 0 ? std::fabs(dT) : -std::fabs(dT);
-                if (marke < 0)
-                    TUnten = std::max(TUnten, T);
-                else
-                    TOben = std::min(TOben, T);
+                dT = k.Weg(marke < 0, dT);
+                k.Seite(T, marke < 0);
             } else {
                 einWurzelFolge = 0;
                 const double Q = MaxwellResiduum(T, p, AOben, AUnten, Fehler);
                 MaxwellQuotient = Q;
-                if (Q < 0) TUnten = std::max(TUnten, T);
-                if (Q > 0) TOben = std::min(TOben, T);
+                if (Q != 0) k.Seite(T, Q < 0);
                 if (++dreiWurzelSchritte == 1) {
                     if (std::fabs(dT) < 1e-9) dT = 0.01 * T;
-                    if (Q > 0) dT = -std::fabs(dT);
-                    if (Q < 0) dT = std::fabs(dT);
+                    if (Q != 0) dT = k.Weg(Q < 0, dT);
                 } else {
                     if (std::fabs(Q) < 5e-5) return T;
                     if (std::fabs(Q - QAlt) > 1e-7) {
@@ -303,8 +308,7 @@ double TLV_CEOS(double p, double& MaxwellQuotient, double& AOben, double& AUnten
             // Ending at Tc is right only when the saturation temperature is
             // known to lie that close to it.
             const bool amKritischen = std::fabs(TNeu - Tc) < 0.0001;
-            if (!(TNeu > TUnten && TNeu < TOben) || (amKritischen && TUnten < Tc - 0.001))
-                TNeu = 0.5 * (TUnten + TOben);
+            if (!k.Innen(TNeu) || (amKritischen && k.Unten < Tc - 0.001)) TNeu = 0.5 * (k.Unten + k.Oben);
             dT = TNeu - T;
             T = TNeu;
             if (std::fabs(T - Tc) < 0.0001) return T;

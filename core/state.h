@@ -112,12 +112,6 @@ struct Modellwahl {
     bool PartialBenson = true;     // PARTIAL liquid density by Benson (else database)
     bool NurVPhase = false;        // equation of state valid for the vapour phase only
 
-    // Name tables of the models (35-character entries, filled at start-up), by model code.
-    std::array<std::string, 17> EOSNamen{};
-    std::array<std::string, 9> pLVNamen{};
-    std::array<std::string, 8> HLVNamen{};
-    std::array<std::string, 3> cpIdGNamen{};
-
     int BerechnungsModus = 0;  // calculation situation 1..24 of the calculation menu
     std::string ModellText;    // models of the last calculation, for the result list
 

@@ -1,9 +1,7 @@
 #pragma once
-// The text window (frmQTextEdit) as the rest of the program sees it: its layout
-// mode, which callers set before they touch the window, the line count by which
-// they size its text field, and the hook through which the core hands over a
-// filled layout (the window lives in the desktop part and plugs in its display).
-// Measures in twips, lines separated by CR LF.
+// What the core and the file routines ask of the text window (frmQTextEdit):
+// the window lives in the desktop part, so callers hand over the filled layout
+// and the window plugs in its display here. Measures in twips, lines end in CR LF.
 #include <string>
 #include <string_view>
 
@@ -16,17 +14,13 @@ struct TextFensterZustand {
 };
 QIRV_STATE(TextFensterZustand, TextFenster)
 
-// Number of lines of a text whose lines end in CR LF: n line breaks give n + 1
-// lines, a final line break adds none, an empty text gives 1.
-int iZeilen(std::string_view text);
-
 struct TextFensterInhalt {
-    bool NeuLaden = true;  // close a window that is open first, so it loads afresh
-    int TextEditModus = 0;  // 0 synonym list and spline parameters, 1 project status
+    bool NeuLaden = true;   // close a window that is open first, so it loads afresh
+    int TextEditModus = 0;
     std::string Caption;
     bool InfoSichtbar = true;
-    std::string InfoText;  // txtEditInfo
-    int TextTop = 1040;    // txtEditText
+    std::string InfoText;   // txtEditInfo; empty leaves the field as the layout has it
+    int TextTop = 1040;     // txtEditText
     int TextHoehe = 0;
     std::string Text;
     int FensterBreite = 0;  // 0 keeps the width of the layout
@@ -38,6 +32,8 @@ using TextFensterFn = void (*)(const TextFensterInhalt&);
 // Installed by the text window; without one nothing is shown.
 inline TextFensterFn TextFensterAnzeigen = nullptr;
 
-inline int TextZeilen(const std::string& t) { return iZeilen(t); }
+// Number of lines of a text whose lines end in CR LF: n line breaks give n + 1
+// lines, a final line break adds none, an empty text gives 1.
+int iZeilen(std::string_view text);
 
 }  // namespace qirv

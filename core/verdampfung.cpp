@@ -1,4 +1,5 @@
 #include "core/verdampfung.h"
+#include "core/modellnamen.h"
 
 #include <cmath>
 
@@ -7,6 +8,7 @@
 #include "core/dichte.h"
 #include "core/eos.h"
 #include "core/numtext.h"
+#include "core/residual.h"
 #include "core/saettigung.h"
 #include "core/state.h"
 #include "core/trim.h"
@@ -30,31 +32,20 @@ const Messpunkt& AktuellerDatenpunkt() {
     return d.Datenpunkt[d.AktDatenpunkt];
 }
 
-// Residual Helmholtz energy a(T, v) - a_id(T, v) of the cubic equation with the
-// parameters EOS_A..EOS_D at T.
-double ResidualHelmholtz(double T, double v) {
-    CalcEOSParameter(T);
-    const EosZustand& e = Eos;
-    double integral;  // integral from v to infinity of dv / ((v + C)(v + D))
-    if (std::fabs(e.EOS_C - e.EOS_D) < 1e-12 * std::fabs(v))
-        integral = chk::div(1, v + e.EOS_C);
-    else
-        integral = chk::div(chk::log(chk::div(v + e.EOS_C, v + e.EOS_D)), e.EOS_C - e.EOS_D);
-    return -R * T * chk::log(chk::div(v - e.EOS_B, v)) - e.EOS_A * integral;
-}
-
-// (h - h_id) / R in K at (T, v) of the cubic equation; leaves the parameters at T.
-double ResidualEnthalpieDurchR(double T, double v) {
-    const double d = T * 1e-5;
-    double sRes = -(ResidualHelmholtz(T + d, v) - ResidualHelmholtz(T - d, v)) / (2 * d);
-    double aRes = ResidualHelmholtz(T, v);
-    int f = 0;
-    double p = p_EOS(T, v, f);
-    if (f) chk::fail(CalcFault::Art::UngueltigesArgument, "invalid procedure call or argument");
-    return chk::fin((aRes + T * sRes + p * v - R * T) / R);
-}
-
 void Fehlschlag(int& Fehler) { Fehler = -1; }
+
+// Vapour and liquid root of the equation of state at (T, p); 0 where there is none.
+struct Phasen {
+    double rhoV = 0, rhoL = 0, vV = 0, vL = 0;
+};
+Phasen LoeseTp(double T, double p, int& nLoesungen, double& quotient, double& AOben, double& AUnten) {
+    int gebiet = 0;
+    bool L = false, V = false, f = false;
+    std::string text;
+    Phasen ph;
+    CalcEOS_Tp(T, p, gebiet, L, V, ph.rhoV, ph.rhoL, ph.vV, ph.vL, nLoesungen, quotient, AOben, AUnten, text, f);
+    return ph;
+}
 
 }  // namespace
 
@@ -121,7 +112,7 @@ int32_t CalcDeltaHLV(int Modus, double& T, double& p, int pLVTyp, bool Warnen, d
             QuellenText = "T = T(LV) von kubischer EOS";
         } else {
             T = TLV_Gleichung(p, pLVTyp, Warnen);
-            QuellenText = "T = T(LV) von Dampfdruckgleichung " + Trim(ModellName(m.pLVNamen, pLVTyp));
+            QuellenText = "T = T(LV) von Dampfdruckgleichung " + Trim(ModellName(pLVNamen, pLVTyp));
             if (T <= 1e-6) {
                 T = AktuellerDatenpunkt().T;
                 if (T < 1e-6) {
@@ -174,11 +165,8 @@ int32_t CalcDeltaHLV(int Modus, double& T, double& p, int pLVTyp, bool Warnen, d
         case 5:
         case 6: {
             MethodenText = " aktueller Dampfdruckgleichung";
-            int gebiet = 0;
-            bool L = false, V = false, f = false;
-            double rhoV = 0, rhoL = 0, vV = 0, vL = 0;
-            std::string text;
-            CalcEOS_Tp(T, p, gebiet, L, V, rhoV, rhoL, vV, vL, nLoesungen, quotient, AOben, AUnten, text, f);
+            const double rhoV = LoeseTp(T, p, nLoesungen, quotient, AOben, AUnten).rhoV;
+            double rhoL = 0;
             if (Modus == 5) {
                 int fr = 0;
                 rhoL = rhoL_Datenbank(static_cast<float>(T), Warnen, fr);
@@ -203,17 +191,22 @@ int32_t CalcDeltaHLV(int Modus, double& T, double& p, int pLVTyp, bool Warnen, d
             break;
         }
         case 7: {
-            MethodenText = ModellName(m.EOSNamen, m.EOSTyp);
-            int gebiet = 0;
-            bool L = false, V = false, f = false;
-            double rhoV = 0, rhoL = 0, vV = 0, vL = 0;
-            std::string text;
-            CalcEOS_Tp(T, p, gebiet, L, V, rhoV, rhoL, vV, vL, nLoesungen, quotient, AOben, AUnten, text, f);
+            MethodenText = ModellName(EOSNamen, m.EOSTyp);
+            const Phasen ph = LoeseTp(T, p, nLoesungen, quotient, AOben, AUnten);
+            const double vV = ph.vV, vL = ph.vL;
             if (vV * vL <= 1e-6) {
                 Fehlschlag(Fehler);
                 return 0;
             }
-            dh = R * (ResidualEnthalpieDurchR(T, vV) - ResidualEnthalpieDurchR(T, vL));
+            // Entries the residual functions could not compute stay NaN, which the
+            // rounding below turns into a fault instead of a wrong heat.
+            AblTabelle Abl{};
+            Abl2Tabelle Abl2{};
+            ResTabelle Res;
+            for (auto& zeile : Res) zeile.fill(std::nan(""));
+            CalcResidualFunktionen(1, T, p, vV, Abl, Abl2, Res);
+            CalcResidualFunktionen(0, T, p, vL, Abl, Abl2, Res);
+            dh = R * (Res[1][4] - Res[0][4]);
             break;
         }
         default:

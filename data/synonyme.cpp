@@ -106,6 +106,20 @@ void FindSynonymVonCAS(std::string& CAS, std::string& Namen, std::string& Synony
     }
 }
 
+TextFensterInhalt SynonymListeInhalt(const std::string& namen, const std::string& synonyme) {
+    TextFensterInhalt f;
+    f.NeuLaden = true;
+    f.TextEditModus = 0;
+    f.Caption = "  Synonym-Liste";
+    f.InfoSichtbar = true;
+    f.InfoText = namen;  // an empty names text leaves the info field as the layout has it
+    f.TextTop = 1040;
+    f.TextHoehe = std::min(240 * iZeilen(synonyme), 9500);
+    f.Text = synonyme;
+    f.FensterHoehe = f.TextHoehe + 2400;
+    return f;
+}
+
 void PruefeCASundSynonyme(bool& Fehler) {
     Fehler = false;
     std::string c = Trim(AktStoff.CASNr);
@@ -124,17 +138,7 @@ void PruefeCASundSynonyme(bool& Fehler) {
     std::string namen, synonyme;
     FindSynonymVonCAS(c, namen, synonyme, Fehler);
     if (synonyme.empty() || !TextFensterAnzeigen) return;
-    TextFensterInhalt f;
-    f.NeuLaden = true;
-    f.TextEditModus = 0;
-    f.Caption = "  Synonym-Liste";
-    f.InfoSichtbar = true;
-    f.InfoText = namen;  // an empty names text leaves the info field as the layout has it
-    f.TextTop = 1040;
-    f.TextHoehe = std::min(240 * TextZeilen(synonyme), 9500);
-    f.Text = synonyme;
-    f.FensterHoehe = f.TextHoehe + 2400;
-    TextFensterAnzeigen(f);
+    TextFensterAnzeigen(SynonymListeInhalt(namen, synonyme));
 }
 
 }  // namespace qirv

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "core/textfenster.h"
+
 namespace qirv {
 
 // Fills Namen and Synonyme (lines ended by CR LF) for the block of CAS (trimmed
@@ -20,5 +22,8 @@ void ZerlegeSynonymZeile(std::string& Zeile, std::string& Erster, std::array<std
 // Checks CASNr of the current substance (rewritten trimmed and left-aligned)
 // and, when the synonym file has synonyms for it, shows the synonym list.
 void PruefeCASundSynonyme(bool& Fehler);
+
+// The text-window layout of a synonym list: the names above, the synonyms below.
+TextFensterInhalt SynonymListeInhalt(const std::string& namen, const std::string& synonyme);
 
 }  // namespace qirv

@@ -8,8 +8,9 @@ if [[ "${QIRV_SANITIZE:-0}" == 1 ]]; then
   dir=build-asan
   opts+=(-DQIRV_SANITIZE=ON -DQIRV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
 fi
+# Build output goes to stderr; stdout carries only the build folder for the caller.
 if [[ ! -f "$dir/build.ninja" ]]; then
-  cmake -S . -B "$dir" -G Ninja "${opts[@]}"
+  cmake -S . -B "$dir" -G Ninja "${opts[@]}" >&2
 fi
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --build "$dir" --parallel "$(nproc)" >&2
 echo "$dir"

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-dir=$(bash scripts/build.sh | tail -n 1)
+dir=$(bash scripts/build.sh)
 args=()
 [[ $# -eq 0 && -f samples/Beispiel.QC6 ]] && args+=("$PWD/samples/Beispiel.QC6")
 exec "$dir/bin/qirv" "${args[@]}" "$@"

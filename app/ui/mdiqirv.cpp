@@ -350,7 +350,7 @@ void mdiQIRV::Form_Load() {
     DatenSeams.AktualisiereBankAnzeige = [] { qirv::aktualisiereBankAnzeige(); };
     DatenSeams.ResetProgrammStatus = [] { ResetProgrammStatus(); };
     DatenSeams.ZeigeDateiDialog = &frmQCmnDlg::ZeigeDateiDialog;
-    TextFensterAnzeigen = &frmQTextEdit::Anzeigen;
+    TextFensterAnzeigen = ZeigeTextFenster;
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
     VerbindeDatenMenue(*this);
 

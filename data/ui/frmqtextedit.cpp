@@ -79,10 +79,11 @@ void frmQTextEdit::Form_QueryUnload(bool&, ui::UnloadMode) {
 
 void frmQTextEdit::cmdClose_Click() { Unload(); }
 
-void frmQTextEdit::Anzeigen(const TextFensterInhalt& f) {
-    if (f.NeuLaden) UnloadDefault();
+void ZeigeTextFenster(const TextFensterInhalt& f) {
+    // Closing first (loading it if need be) gives a fresh window.
+    if (f.NeuLaden) ui::Press(frmQTextEdit::Instance().cmdClose);
     TextFenster.TextEditModus = f.TextEditModus;
-    frmQTextEdit& w = Instance();
+    auto& w = frmQTextEdit::Instance();
     ui::SetTop(w.txtEditText, f.TextTop);
     w.txtEditInfo->setVisible(f.InfoSichtbar);
     ui::SetHeight(w.txtEditText, f.TextHoehe);

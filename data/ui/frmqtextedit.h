@@ -27,9 +27,6 @@ public:
     // Background of the main text.
     static constexpr uint32_t Hintergrund = 0xC0FFFF;
 
-    // Shows a layout the core has filled (TextFensterAnzeigen, core/textfenster.h): not modal.
-    static void Anzeigen(const TextFensterInhalt& inhalt);
-
 protected:
     void Form_Load() override;
     void Form_Resize() override;
@@ -38,5 +35,9 @@ protected:
 private:
     void cmdClose_Click();
 };
+
+// Shows a prepared layout (synonym list, spline parameters) in the text window,
+// not modal; installed as the core's TextFensterAnzeigen.
+void ZeigeTextFenster(const TextFensterInhalt& inhalt);
 
 }  // namespace qirv

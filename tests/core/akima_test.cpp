@@ -190,9 +190,9 @@ TEST(Akima, CoefficientTableInTheTextWindow) {
 
 TEST(Akima, LongTablesStopAtTheHeightLimit) {
     Spline.AkimaA.assign(60, 1);
-    EXPECT_EQ(TextZeilen(AkimaParameterTabelle(50)), 49 + 4);
-    EXPECT_EQ(TextZeilen(""), 1);
-    EXPECT_EQ(TextZeilen("a\r\nb\r\n"), 2);
+    EXPECT_EQ(iZeilen(AkimaParameterTabelle(50)), 49 + 4);
+    EXPECT_EQ(iZeilen(""), 1);
+    EXPECT_EQ(iZeilen("a\r\nb\r\n"), 2);
     static int hoehe = 0;
     TextFensterFn vorher = TextFensterAnzeigen;
     TextFensterAnzeigen = [](const TextFensterInhalt& f) { hoehe = f.TextHoehe; };

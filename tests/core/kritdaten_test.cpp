@@ -29,7 +29,6 @@ TEST(KritDatenText, VolumesWithPointWhateverTheSystemWrites) {
 }
 
 TEST(KritDatenText, ModelPartBySituationAndConcept) {
-    test::SetzeModellNamen();
     AktStoff.Tkrit = 500;
     Modell.pLVTyp = 4;
     Modell.HLVTyp = 2;

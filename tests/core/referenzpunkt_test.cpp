@@ -25,7 +25,6 @@ class Referenzpunkt : public ::testing::Test {
 protected:
     void SetUp() override {
         test::SetzeWasser();
-        test::SetzeModellNamen();
         Modell.pLVTyp = 4;
         Modell.pLVCode = "WAG";
         Modell.EOSTyp = 6;

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "core/dampfdruck_seam.h"
 #include "core/eos.h"
 #include "core/state.h"
+#include "platform/scripted.h"
 #include "eos_fixture.h"
 
 using namespace qirv;
@@ -19,29 +19,6 @@ struct Saettigung {
     int fehler = 5;
     double pLV(double Tin) { return p = pLV_CEOS(Tin, Q, Ao, Au, fehler); }
     double TLV(double pin, double TStart = 0) { return T = TLV_CEOS(pin, Q, Ao, Au, TStart, fehler); }
-};
-
-// A vapour-pressure equation plugged into the start of the search.
-double gStartDruck = 0;
-int gAufrufe = 0;
-bool gWarnenGesehen = true;
-double StartGleichung(double& T, int GlNr, bool& Warnen, int& Fehler) {
-    ++gAufrufe;
-    gWarnenGesehen = Warnen;
-    EXPECT_EQ(GlNr, Modell.pLVTyp);
-    EXPECT_GT(T, 0);
-    Fehler = gStartDruck > 0 ? 0 : Wahr;
-    return gStartDruck;
-}
-
-class StartAnschluss {
-public:
-    explicit StartAnschluss(double p) {
-        gStartDruck = p;
-        gAufrufe = 0;
-        pLVGleichungAnschluss = &StartGleichung;
-    }
-    ~StartAnschluss() { pLVGleichungAnschluss = nullptr; }
 };
 
 }  // namespace
@@ -166,28 +143,24 @@ TEST(Saettigung, NoSolutionAboveTheCriticalPointOrForVapourOnlyModels) {
 }
 
 TEST(Saettigung, StartFromTheVapourPressureEquation) {
+    platform::ScriptedServices svc;
     Substanz(6);
     const double T = 0.7 * ButanTc;
     Saettigung ohne;
     const double pOhne = ohne.pLV(T);
-    Modell.pLVTyp = 4;
-    // A good start, a start above the three-root range (only a liquid-like root),
-    // one far below it (only a vapour root), and an equation that fails.
-    for (double start : {1.01 * pOhne, 0.95 * Butanpc, 1e-4, 0.0}) {
-        StartAnschluss anschluss(start);
+    // August form ln p = A + B/T with B = 0: a constant start pressure. A good
+    // start, one above the three-root range (only a liquid-like root), one far
+    // below it (only a vapour root), and an equation that fails (p < 1e-35).
+    Modell.pLVTyp = 5;
+    AktStoff.Tsiede = 400;  // T lies 100 K below the August range: no warning may show
+    for (double start : {1.01 * pOhne, 0.95 * Butanpc, 1e-4, 1e-40}) {
+        AktStoff.ParAUG = {static_cast<float>(std::log(start)), 0};
         Saettigung s;
         s.pLV(T);
-        EXPECT_EQ(gAufrufe, 1);
-        EXPECT_FALSE(gWarnenGesehen);
         EXPECT_EQ(s.fehler, 0) << start;
         EXPECT_NEAR(s.p, pOhne, 5e-5 * pOhne) << start;
     }
-    // Without a chosen equation it is not asked.
-    Modell.pLVTyp = 0;
-    StartAnschluss anschluss(1.0);
-    Saettigung s;
-    s.pLV(T);
-    EXPECT_EQ(gAufrufe, 0);
+    EXPECT_TRUE(svc.msg.shown.empty());
 }
 
 TEST(Saettigung, MaxwellResiduumFailureReturnsZero) {

@@ -1,4 +1,5 @@
 #include "core/verdampfung.h"
+#include "core/modellnamen.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,6 @@ class Verdampfung : public ::testing::Test {
 protected:
     void SetUp() override {
         test::SetzeWasser();
-        test::SetzeModellNamen();
         Stoff& s = AktStoff;
         Modell.pLVTyp = 4;
         // DIPPR 106 form for water, kJ/kmol, with its own critical temperature
@@ -239,7 +239,7 @@ TEST_F(VerdampfungEOS, CubicEquationAgreesWithItsOwnClapeyron) {
         Hlv h(7, T, 0);
         ASSERT_EQ(h.Fehler, 0) << T;
         EXPECT_EQ(h.Quelle, "p = p(LV) von kubischer EOS");
-        EXPECT_EQ(h.Methode, Modell.EOSNamen[6]) << "the untrimmed name";
+        EXPECT_EQ(h.Methode, EOSNamen[6]) << "the untrimmed name";
         EXPECT_EQ(h.n, 3);
         EXPECT_NEAR(h.Wert, Clapeyron(T), 2e-4 * h.Wert + 1) << T;
     }
@@ -247,6 +247,31 @@ TEST_F(VerdampfungEOS, CubicEquationAgreesWithItsOwnClapeyron) {
     EXPECT_EQ(t.Fehler, 0);
     EXPECT_EQ(t.Quelle, "T = T(LV) von kubischer EOS");
     EXPECT_NEAR(t.T, 373, 5);
+}
+
+// The other cubic forms: C = D (van der Waals, Berthelot), C = 0 with D = B
+// (Redlich-Kwong) and the Soave temperature function.
+TEST_F(VerdampfungEOS, EveryCubicFormAgreesWithItsOwnClapeyron) {
+    for (int typ : {2, 3, 4, 5}) {
+        Modell.EOSTyp = typ;
+        int f = 0;
+        CalcEOSKonstanten(typ, f);
+        ASSERT_EQ(f, 0) << typ;
+        for (double T : {350.0, 550.0}) {
+            Hlv h(7, T, 0);
+            ASSERT_EQ(h.Fehler, 0) << typ << " " << T;
+            EXPECT_EQ(h.Methode, EOSNamen[typ]);
+            EXPECT_NEAR(h.Wert, Clapeyron(T), 2e-4 * h.Wert + 1) << typ << " " << T;
+        }
+    }
+    // van der Waals in closed form: h - h_id = p v - R T - a/v
+    Modell.EOSTyp = 2;
+    int f = 0;
+    CalcEOSKonstanten(2, f);
+    Hlv h(7, 450, 0);
+    const double a = Eos.EOSPar[0][0], vL = Eos.vLoesung[0], vV = Eos.vLoesung[2];
+    ASSERT_GT(vV, vL);
+    EXPECT_NEAR(h.Wert, h.p * (vV - vL) - a / vV + a / vL, 0.5);
 }
 
 TEST_F(VerdampfungEOS, CubicEquationFailures) {

@@ -50,37 +50,4 @@ inline void SetzeWasser() {
     s.ParFRO.Tmax = 640;
 }
 
-// The model name tables as the start-up fills them (35 characters each).
-inline void SetzeModellNamen() {
-    auto pad = [](std::string t) {
-        t.resize(35, ' ');
-        return t;
-    };
-    const char* eos[17] = {"Idealgas-EOS", "", "CEOS van der Waals", "CEOS Berthelot", "CEOS Redlich / Kwong",
-                           "CEOS Soave / Redlich / Kwong", "CEOS Peng / Robinson", "CEOS Lempe / Ji I",
-                           "CEOS Lempe / Ji II", "", "VIRIAL-EOS Hand-Eingabe", "VIRIAL-EOS Van der Waals",
-                           "VIRIAL-EOS Berthelot", "VIRIAL-EOS Redlich / Kwong", "VIRIAL-EOS Soave / Redlich / Kwong",
-                           "VIRIAL-EOS Peng / Robinson", "VIRIAL-EOS Pitzer / Curl"};
-    const char* plv[9] = {"keine",
-                          "Antoine (T < Normalsiede-T)(KDB-Gl)",
-                          "Antoine (T > Normalsiede-T)(KDB-Gl)",
-                          "            Frost/Kalkwarf (KDB-Gl)",
-                          "                    Wagner (KDB-Gl)",
-                          "August (korreliert)",
-                          "Fro/Kalk (v.d.Waals korreliert)",
-                          "Fro/Kalk (Redl./Kwong korreliert)",
-                          "Antoine  (Thompson korreliert)"};
-    const char* hlv[8] = {"keine",
-                          "Gleichung Fu(T)  (KDB-Gl.)",
-                          "Chen-Korrelation",
-                          "Carruth/Kobayashi-Korrelation",
-                          "Watson-Korrelation",
-                          "aus Dampfdruckgl.+ rhoL(T)",
-                          "aus Dampfdruckgl.+ Benson",
-                          "aus kub.-EOS (GLOBAL-Berechnung)"};
-    for (int i = 0; i < 17; ++i) Modell.EOSNamen[i] = pad(eos[i]);
-    for (int i = 0; i < 9; ++i) Modell.pLVNamen[i] = pad(plv[i]);
-    for (int i = 0; i < 8; ++i) Modell.HLVNamen[i] = pad(hlv[i]);
-}
-
 }  // namespace qirv::test

@@ -333,7 +333,7 @@ TEST_F(StoffWahlTest, WithoutADatabaseItSaysSoAndStaysEmpty) {
 
 TEST_F(StoffWahlTest, ButtonsSynonymsHelpAndEsc) {
     Lade(7, "QIRV.Q07");
-    TextFensterAnzeigen = &frmQTextEdit::Anzeigen;
+    TextFensterAnzeigen = ZeigeTextFenster;
     Prog.HilfeDatei = "/hilfe/QIRV_50.chm";
     auto& w = Fenster();
     ui::SetListIndex(w.StoffListe, 23);

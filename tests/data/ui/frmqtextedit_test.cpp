@@ -5,14 +5,11 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
-#include <filesystem>
 
 #include "core/fensterpos.h"
 #include "core/textfenster.h"
-#include "core/state.h"
 #include "data/synonyme.h"
 #include "platform/forms.h"
-#include "platform/scripted.h"
 
 namespace qirv {
 namespace {
@@ -80,20 +77,11 @@ TEST_F(TextFensterTest, OnlyTheSynonymLayoutRemembersItsPosition) {
     EXPECT_EQ(FensterPos.PosTextEdit.Top, 2250);
 }
 
-// A layout handed over closes a previous window first, so each opening gets a
+// The synonym list closes a previous window first, so each opening gets a
 // fresh one whose load handler clears the information text.
-TEST_F(TextFensterTest, AHandedOverLayoutOpensAFreshWindowEachTime) {
-    auto synonymliste = [](const std::string& namen, const std::string& text, int zeilen) {
-        TextFensterInhalt f;
-        f.Caption = "  Synonym-Liste";
-        f.InfoText = namen;
-        f.TextHoehe = 240 * zeilen;
-        f.Text = text;
-        f.FensterHoehe = f.TextHoehe + 2400;
-        frmQTextEdit::Anzeigen(f);
-    };
+TEST_F(TextFensterTest, TheSynonymListOpensAFreshWindowEachTime) {
     TextFenster.TextEditModus = 1;  // left by a project status before
-    synonymliste("Wasser;Water", "WASSER\r\nH2O\r\nDIHYDROGENOXID", 3);
+    ZeigeTextFenster(SynonymListeInhalt("Wasser;Water", "WASSER\r\nH2O\r\nDIHYDROGENOXID"));
     auto& w = frmQTextEdit::Instance();
     EXPECT_EQ(TextFenster.TextEditModus, 0);
     EXPECT_EQ(w.Caption().toStdString(), "  Synonym-Liste");
@@ -106,7 +94,7 @@ TEST_F(TextFensterTest, AHandedOverLayoutOpensAFreshWindowEachTime) {
     EXPECT_FALSE(w.isModal());
 
     w.Move(1500, 1500);
-    synonymliste("", "H2O\r\nWASSER", 2);
+    ZeigeTextFenster(SynonymListeInhalt("", "H2O\r\nWASSER"));
     auto& neu = frmQTextEdit::Instance();
     EXPECT_TRUE(neu.txtEditInfo->toPlainText().isEmpty()) << "a fresh window, no names given";
     EXPECT_EQ(FensterPos.PosTextEdit.Left, 1500) << "the first window stored its position";
@@ -114,35 +102,11 @@ TEST_F(TextFensterTest, AHandedOverLayoutOpensAFreshWindowEachTime) {
     // 480 twips for two lines, but a window below 2900 keeps 500 of text.
     EXPECT_EQ(neu.Height(), 2 * 240 + 2400);
     EXPECT_EQ(ui::Height(neu.txtEditText), 500);
-}
-
-TEST_F(TextFensterTest, TheSynonymListOfTheCurrentSubstanceOpensAfresh) {
-    platform::ScriptedServices svc;
-    std::filesystem::copy_file(std::filesystem::path(QIRV_PROGRAM_DIR) / "SYNOM7.TXT",
-                               std::filesystem::path(Prog.ProgrammVerzeichnis) / "SYNOM7.TXT");
-    TextFensterAnzeigen = &frmQTextEdit::Anzeigen;
-    TextFenster.TextEditModus = 1;
-    frmQTextEdit* vorher = &frmQTextEdit::Instance();
-    AktStoff.CASNr = "7732-18-5   ";
-    bool fehler = true;
-    PruefeCASundSynonyme(fehler);
-    TextFensterAnzeigen = nullptr;
-    EXPECT_FALSE(fehler);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(frmQTextEdit::Loaded());
-    auto& w = frmQTextEdit::Instance();
-    EXPECT_NE(&w, vorher) << "a fresh window";
-    EXPECT_EQ(TextFenster.TextEditModus, 0);
-    EXPECT_EQ(w.Caption(), "  Synonym-Liste");
-    EXPECT_TRUE(w.Visible());
-    EXPECT_FALSE(w.isModal());
-    EXPECT_TRUE(w.txtEditText->toPlainText().startsWith("WASSER\nWATER\n"));
-    EXPECT_TRUE(w.txtEditInfo->toPlainText().startsWith("Wasser\n"));
-    EXPECT_EQ(ui::Top(w.txtEditText), 1040);
-    std::string cas = "7732-18-5", namen, synonyme;
-    FindSynonymVonCAS(cas, namen, synonyme, fehler);
-    EXPECT_EQ(ui::Height(w.txtEditText), 240 * iZeilen(synonyme));
-    EXPECT_EQ(w.Height(), ui::Height(w.txtEditText) + 2400);
+    // Long lists stop at 9500 twips.
+    std::string lang;
+    for (int i = 0; i < 60; ++i) lang += "SYNONYM" + std::to_string(i) + "\r\n";
+    ZeigeTextFenster(SynonymListeInhalt("x", lang));
+    EXPECT_EQ(ui::Height(frmQTextEdit::Instance().txtEditText), 9500);
 }
 
 TEST_F(TextFensterTest, TheProjectStatusIsShownModalUntilClosed) {

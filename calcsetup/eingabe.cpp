@@ -1,0 +1,181 @@
+#include "calcsetup/eingabe.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/calcfault.h"
+#include "core/numtext.h"
+#include "core/state.h"
+#include "core/zustandsdienste.h"
+
+namespace qirv {
+namespace {
+
+constexpr double FloatMax = std::numeric_limits<float>::max();
+
+// Stored values are 32-bit; a value the checks let through always fits, and a
+// hidden field never holds more than a 32-bit value the dialog wrote itself.
+float AlsFloat(double x) {
+    if (!std::isfinite(x)) return 0;
+    if (x > FloatMax) return std::numeric_limits<float>::max();
+    if (x < -FloatMax) return -std::numeric_limits<float>::max();
+    return static_cast<float>(x);
+}
+
+bool Situation(int s, std::initializer_list<int> liste) {
+    for (int x : liste)
+        if (x == s) return true;
+    return false;
+}
+
+}  // namespace
+
+FeldSchalter DirektFelderSichtbar(int situation) {
+    if (situation == 1) return {true, false, true, false};
+    if (situation == 2) return {true, false, false, true};
+    if (situation == 3 || situation == 8) return {true, true, false, false};
+    if (Situation(situation, {4, 6, 11}) || (situation >= 14 && situation <= 24)) return {true, false, false, false};
+    if (situation == 5 || situation == 7) return {false, true, false, false};
+    if (situation == 13) return {false, true, true, false};
+    return {true, true, true, true};
+}
+
+bool DichteWahlSichtbar(int situation) { return situation == 1 || situation == 13; }
+bool MitDichteOderVolumen(int situation) { return Situation(situation, {1, 3, 13}); }
+bool LayoutNachOben(int situation) { return !MitDichteOderVolumen(situation); }
+
+FeldBeschriftung Beschriftung(int eingabeArt, bool globalBerechnung) {
+    if (eingabeArt == EingabeBezugspunkt)
+        return {"Eingabe: Bezugspunkt", {"        T/K = ", "  p(LV)/kPa = ", "rho_L/kg/m^3= ", "rho_V/kg/m^3= "}};
+    if (eingabeArt == EingabeBehaelter)
+        return {globalBerechnung ? "Behälter-Berechnung (GLOBAL)" : "Behälter-Berechnung (PARTIAL)",
+                {"      V/m^3   ", "      m/kg    ", "      n/kmol  ", "      T/K     "}};
+    if (eingabeArt > EingabeDirekt) return {"Eingabe Direktberechnung", {"        T/K = ", "      p/kPa = ", "", ""}};
+    return {};
+}
+
+VolumenBeschriftung VolumenBeimLaden(int einheitenModus) {
+    switch (einheitenModus) {
+        case 1:
+            return {"  V/m^3/kg  = ", "Eingabe spezif. Volumen, vgl. Optionen ", ""};
+        case 2:
+            return {"  V/(m^3/m^3)= ", "Eingabe reduz. Volumen, vgl. Optionen ", ""};
+        default:
+            return {" V/m^3/kmol = ", " Eingabe molares Volumen, vgl. Optionen ",
+                    " Eingabe mol. Volumen, vgl. \"Optionen\" "};
+    }
+}
+
+VolumenBeschriftung VolumenBeimKlick(int einheitenModus) {
+    switch (einheitenModus) {
+        case 1:
+            return {"  V/m^3/kg  = ", "Eingabe spez. Volumen, vgl. \"Optionen\" ", std::nullopt};
+        case 2:
+            return {" V/(m^3/m^3) = ", "Eingabe reduz. Volumen, vgl. \"Optionen\" ", std::nullopt};
+        default: {
+            const std::string t = " Eingabe molares Volumen, vgl. \"Optionen\" ";
+            return {" V/m^3/kmol = ", t, t};
+        }
+    }
+}
+
+std::string FeldText(double x) {
+    if (!std::isfinite(x)) return Str(0.0f);
+    if (std::fabs(x) > FloatMax) return Str(x);
+    return Str(static_cast<float>(x));
+}
+
+std::optional<double> FeldZahl(std::string_view text) {
+    try {
+        return Val(text);
+    } catch (const CalcFault&) {
+        return std::nullopt;
+    }
+}
+
+double FeldWert(std::string_view text) { return FeldZahl(text).value_or(0); }
+
+double VolumenAusDichte(double rho, double Molmasse, double VolFaktor) {
+    const double v = Molmasse / rho * VolFaktor;
+    return std::isfinite(v) ? v : 0;
+}
+
+double DichteAusVolumen(double v, double Molmasse, double VolFaktor) {
+    const double rho = Molmasse / (v / VolFaktor);
+    return std::isfinite(rho) ? rho : 0;
+}
+
+double MengeAusMasse(double m, double Molmasse) { return Molmasse > 0 ? m / Molmasse : 0; }
+double MasseAusMenge(double n, double Molmasse) { return n * Molmasse; }
+
+bool GueltigeVorgabe(double x) { return std::isfinite(x) && x > NichtGegeben && x <= FloatMax; }
+
+bool EingabeGueltig(const FeldTexte& texte, const FeldSchalter& sichtbar, bool volumenInFeld2) {
+    for (int i = 0; i < EingabeFelder; ++i)
+        if (sichtbar[i] && !GueltigeVorgabe(FeldWert(texte[i]))) return false;
+    if (volumenInFeld2 && sichtbar[2] &&
+        !GueltigeVorgabe(DichteAusVolumen(FeldWert(texte[2]), AktStoff.Molmasse, Einheit.VolFaktor)))
+        return false;
+    return true;
+}
+
+void SpeichereBezugspunkt(const FeldTexte& texte) {
+    auto& r = Modell.RefPunkt;
+    r.T = AlsFloat(FeldWert(texte[0]));
+    r.pLV = AlsFloat(FeldWert(texte[1]));
+    r.rhoL = AlsFloat(FeldWert(texte[2]));
+    r.rhoV = AlsFloat(FeldWert(texte[3]));
+}
+
+void SpeichereBehaelter(const FeldTexte& texte) {
+    Eingabe.BehaelterV = AlsFloat(FeldWert(texte[0]));
+    Eingabe.BehaelterMenge = AlsFloat(FeldWert(texte[1]));
+    Eingabe.BehaelterT = AlsFloat(FeldWert(texte[3]));
+}
+
+void SpeichereDirekteingabe(const FeldTexte& texte, bool volumen) {
+    Messpunkt& d = Daten.Datenpunkt.at(0);
+    d.T = FeldWert(texte[0]);
+    d.p = FeldWert(texte[1]);
+    const double v = FeldWert(texte[2]);
+    d.rhoV = AlsFloat(volumen && v != 0 ? DichteAusVolumen(v, AktStoff.Molmasse, Einheit.VolFaktor) : v);
+    d.rhoL = AlsFloat(FeldWert(texte[3]));
+}
+
+void UebernimmDichteFeld(std::string_view text, bool volumen) {
+    const double v = FeldWert(text);
+    if (!volumen)
+        Daten.Datenpunkt.at(0).rhoV = AlsFloat(v);
+    else if (v > 0)
+        Daten.Datenpunkt.at(0).rhoV = AlsFloat(DichteAusVolumen(v, AktStoff.Molmasse, Einheit.VolFaktor));
+}
+
+namespace {
+std::string RufeCalcBatch(int situation, double& p, float& fuellstand) {
+    int punkt = 0;
+    bool L = false, V = false;
+    int n = 0;
+    std::string status;
+    Zustandsberechnung().CalcBatch(situation, punkt, false, true, p, fuellstand, L, V, n, ErgebnisWerte, status);
+    return status;
+}
+}  // namespace
+
+bool BerechneBehaelter(int situation) {
+    double p = 0;
+    float fuellstand = 0;
+    const std::string status = RufeCalcBatch(situation, p, fuellstand);
+    if (status == StatusExit) return false;
+    Eingabe.BehaelterP = AlsFloat(p);
+    Eingabe.BehaelterFuellstand = fuellstand;
+    Eingabe.BehaelterStatus = status;
+    return true;
+}
+
+void BerechneDirekteingabe(int situation) {
+    double p = 0;
+    float fuellstand = 0;
+    RufeCalcBatch(situation, p, fuellstand);
+}
+
+}  // namespace qirv

@@ -1,0 +1,13 @@
+#pragma once
+// The dialogs' help buttons open the compiled help file of the program
+// directory at a fixed context number.
+#include "core/state.h"
+#include "platform/services.h"
+
+namespace qirv {
+
+inline void ZeigeHilfe(int kontext) {
+    platform::Svc().help->ShowTopic(Prog.ProgrammVerzeichnis + "/QIRV_50.chm", kontext);
+}
+
+}  // namespace qirv

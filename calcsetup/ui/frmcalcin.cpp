@@ -1,0 +1,253 @@
+#include "calcsetup/ui/frmcalcin.h"
+
+#include <QFontDatabase>
+#include <cmath>
+
+#include "calcsetup/eingabe.h"
+#include "calcsetup/globalpartial.h"
+#include "calcsetup/hilfe.h"
+#include "calcsetup/ui/frmparinput.h"
+#include "calcsetup/ui/steuerelemente.h"
+#include "core/calcfault.h"
+#include "core/dichte.h"
+#include "core/fensterpos.h"
+#include "core/kurvendienste.h"
+#include "core/state.h"
+#include "core/zustandsdienste.h"
+#include "platform/services.h"
+
+namespace qirv {
+
+namespace {
+constexpr int Breite = 8000;
+constexpr int Hoehe = 7032;
+constexpr int SitHoehe = 1000;
+}  // namespace
+
+frmCalcIn::frmCalcIn()
+    : GlobalSit(new QLabel(this)),
+      R1(new QGroupBox(QStringLiteral("Berechnungs-Modus"), this)),
+      Frame1(new QGroupBox(R1)),
+      lblRhoLimits(new QLabel(Frame1)),
+      GlobHilfe(new QPushButton(QStringLiteral("Hilfe"), R1)),
+      RefRahmen(new QGroupBox(QStringLiteral("Bezugspunkt für BENSON-Methode"), this)),
+      RefVorschlag(new QLabel(QStringLiteral("Vorschlag für Bezugspunkt entspr. Datensituation:"), RefRahmen)),
+      Bz1(new QLabel(QStringLiteral("Wählen Sie unter folgenden Möglichkeiten:"), RefRahmen)),
+      RefInput(new QPushButton(QStringLiteral("Eingabe"), RefRahmen)),
+      BENSON_HELP(new QPushButton(QStringLiteral("Hilfe"), RefRahmen)),
+      OK(new QPushButton(QStringLiteral("Weiter >"), this)),
+      ESC(new QPushButton(QStringLiteral("Abbrechen <Esc>"), this)) {
+    GlobalSit->setWordWrap(true);
+    GlobalSit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::Move(GlobalSit, 120, 100, 7640, SitHoehe);
+
+    ui::Move(R1, 120, 1150, 7640, 1950);
+    opt_glob[0] = new QRadioButton(QStringLiteral("Globalberechnung"), R1);
+    opt_glob[1] = new QRadioButton(QStringLiteral("Partialberechnung"), R1);
+    ui::Move(opt_glob[0], 240, 300, 3000, 300);
+    ui::Move(opt_glob[1], 240, 650, 3000, 300);
+    ui::Optionsgruppe({opt_glob[0], opt_glob[1]});
+    opt_glob[1]->setChecked(true);
+    ui::Move(Frame1, 480, 950, 5400, 920);
+    optPartialBenson[0] = new QRadioButton(QStringLiteral("rho(L) mit Datenbank-Gleichung"), Frame1);
+    optPartialBenson[1] = new QRadioButton(QStringLiteral("rho(L) mit BENSON-Methode"), Frame1);
+    ui::Move(optPartialBenson[0], 120, 60, 3400, 270);
+    ui::Move(optPartialBenson[1], 120, 330, 3400, 270);
+    ui::Optionsgruppe({optPartialBenson[0], optPartialBenson[1]});
+    ui::Move(lblRhoLimits, 400, 610, 4900, 270);
+    ui::Move(GlobHilfe, 6200, 300, 1200, 375);
+
+    ui::Move(RefRahmen, 0, 3150, Breite - 100, 2800);
+    RefVorschlag->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    RefVorschlag->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::Move(RefVorschlag, 100, 300, Breite - 300, 1350);
+    ui::Move(Bz1, 100, 1680, 5000, 270);
+    const char* ref[] = {"oben vorgeschlagene Bezugsdaten", "BENSON-Näherung für rho(L)(ref) bei Normalsiedepunkt",
+                         "Handeingabe der Bezugsdaten"};
+    for (int i = 0; i < 3; ++i) {
+        Ref_opt[i] = new QRadioButton(QString::fromUtf8(ref[i]), RefRahmen);
+        ui::Move(Ref_opt[i], 240, 1950 + i * 270, 5500, 270);
+    }
+    ui::Optionsgruppe({Ref_opt[0], Ref_opt[1], Ref_opt[2]});
+    Ref_opt[2]->setChecked(true);
+    ui::Move(RefInput, 5800, 2400, 900, 330);
+    ui::Move(BENSON_HELP, 6800, 2400, 900, 330);
+
+    ui::Move(OK, 120, 6050, 1800, 375);
+    ui::Move(ESC, 2100, 6050, 1800, 375);
+    SetDefaultButton(OK);
+    SetCancelButton(ESC);
+
+    for (int i = 0; i < 2; ++i) {
+        connect(opt_glob[i], &QRadioButton::clicked, this, [this, i] { opt_glob_Click(i); });
+        connect(optPartialBenson[i], &QRadioButton::clicked, this, [this, i] { optPartialBenson_Click(i); });
+    }
+    for (int i = 0; i < 3; ++i) connect(Ref_opt[i], &QRadioButton::clicked, this, [this, i] { Ref_opt_Click(i); });
+    connect(RefInput, &QPushButton::clicked, this, &frmCalcIn::RefInput_Click);
+    connect(OK, &QPushButton::clicked, this, &frmCalcIn::OK_Click);
+    connect(ESC, &QPushButton::clicked, this, &frmCalcIn::ESC_Click);
+    connect(GlobHilfe, &QPushButton::clicked, this, [] { ZeigeHilfe(3060); });
+    connect(BENSON_HELP, &QPushButton::clicked, this, [] { ZeigeHilfe(3100); });
+    const std::pair<QWidget*, int> hilfe[] = {
+        {R1, 3050},          {opt_glob[0], 3070},         {opt_glob[1], 3080}, {Frame1, 3052},
+        {optPartialBenson[0], 3014}, {optPartialBenson[1], 3012}, {GlobHilfe, 3060}, {RefRahmen, 3090},
+        {Ref_opt[0], 3130},  {Ref_opt[1], 3140},          {Ref_opt[2], 3150},  {RefInput, 3160},
+        {BENSON_HELP, 3100}, {OK, 3040},                  {ESC, 3010},
+    };
+    for (const auto& [control, kontext] : hilfe) ui::SetzeHilfeKontext(control, kontext);
+    ui::VerbindeF1(this, 0);
+    resize(ui::Px(Breite - ui::RahmenBreite), ui::Px(Hoehe - ui::RahmenHoehe));
+}
+
+void frmCalcIn::ZeigeSituation(const std::string& text) { GlobalSit->setText(ui::LabelText(text)); }
+
+void frmCalcIn::Form_Load() {
+    Modellwahl& m = Modell;
+    const int situation = m.BerechnungsModus;
+
+    // 1.
+    SetWidth(Breite);
+    SetHeight(Hoehe);
+    SetPosition(FensterPos.PosCalcIn);
+    SetCaption(QStringLiteral("Wahl GLOBAL- oder PARTIAL-Berechnung für Phasengleichgewicht V-L"));
+    ui::SetWidth(RefRahmen, Width() - 100);
+    ui::SetWidth(RefVorschlag, ui::Width(RefRahmen) - 200);
+
+    // 2.
+    m.RefDefiniert = false;
+    Eingabe.EingabeArt = EingabeBezugspunkt;
+    m.RefPunkt = {};
+    R1->show();
+
+    // 3. The proposal is made at once.
+    ui::Select(Ref_opt[0]);
+    // 4.
+    if (m.NurVPhase) m.GlobalBerechnung = false;
+    // 5.
+    ui::Select(optPartialBenson[0]);
+
+    // 6.
+    const CalcInFall fall =
+        CalcInSituation(situation, m.HLVTyp, m.NurVPhase, Eingabe.VorgabeGleichgewicht, m.GlobalKonzept);
+    switch (fall) {
+        case CalcInFall::A1:
+        case CalcInFall::A2:
+        case CalcInFall::A3:
+            opt_glob_Click(1);
+            if (fall == CalcInFall::A2) ui::Select(opt_glob[0]);
+            if (fall == CalcInFall::A3) {
+                // A plain notice: the calculation runs PARTIAL with the database density.
+                RefRahmen->hide();
+                R1->hide();
+                ESC->hide();
+                SetHeight(2 * ui::Height(GlobalSit));
+                Move((ui::ScreenWidthTwips() - Width()) / 2, (ui::ScreenHeightTwips() - Height()) / 2);
+                ui::SetTop(GlobalSit, 50);
+                ui::SetLeft(OK, static_cast<int>(std::lround(Width() - 1.2 * ui::Width(OK))));
+                ui::SetTop(OK, static_cast<int>(std::lround(Height() - 2.5 * ui::Height(OK))));
+                SetCaption(QStringLiteral("Berechnungs-Situation"));
+            }
+            break;
+        case CalcInFall::B1:
+        case CalcInFall::B2:
+            m.GlobalBerechnung = false;
+            opt_glob_Click(1);
+            break;
+        case CalcInFall::C:
+            opt_glob_Click(1);
+            GlobHilfe->hide();
+            break;
+    }
+
+    // 7.
+    ZeigeSituation(CalcInText(fall));
+    opt_glob[0]->setEnabled(situation != 10);
+}
+
+void frmCalcIn::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosCalcIn = Position(); }
+
+void frmCalcIn::SetzeBezugspunktSteuerung(bool an) {
+    for (QWidget* w : std::initializer_list<QWidget*>{RefRahmen, RefVorschlag, Bz1, Ref_opt[0], Ref_opt[1],
+                                                      Ref_opt[2], BENSON_HELP})
+        w->setEnabled(an);
+}
+
+void frmCalcIn::opt_glob_Click(int index) {
+    Modellwahl& m = Modell;
+    if (index == 0 && m.NurVPhase) {
+        platform::MsgBox("GLOBAL-Berechnung ist nur mit einer kubischen EOS möglich (=> Fenster \"Modelle\").",
+                         platform::vbCritical, "Ausführung nicht möglich");
+        ui::Select(opt_glob[1]);
+        return;
+    }
+    const bool partial = index != 0;
+    m.GlobalBerechnung = !partial;
+    SetzeBezugspunktSteuerung(false);
+    const auto& g = AktStoff.rhoLGl;
+    const bool gleichung = RhoLGleichungDa(g.Tmin, g.Tmax);
+    optPartialBenson[1]->setEnabled(partial);
+    optPartialBenson[0]->setEnabled(partial && gleichung);
+    lblRhoLimits->hide();
+    if (partial) {
+        lblRhoLimits->show();
+        lblRhoLimits->setEnabled(gleichung);
+        lblRhoLimits->setText(QString::fromStdString(RhoLimitsText(g.Tmin, g.Tmax)));
+    }
+    ZeigeSituation(KonzeptText(partial, m.PartialBenson));
+}
+
+void frmCalcIn::optPartialBenson_Click(int index) {
+    Modell.PartialBenson = index == 1;
+    SetzeBezugspunktSteuerung(index == 1);
+    ZeigeSituation(DichteQuelleText(index == 1));
+}
+
+void frmCalcIn::Ref_opt_Click(int index) {
+    auto& r = Modell.RefPunkt;
+    RefInput->setEnabled(false);
+    if (index == 0) {
+        std::string text;
+        int fehler = 0;
+        try {
+            CalcReferenzpunkt(r.T, r.pLV, r.rhoV, r.rhoL, text, fehler);
+        } catch (const CalcFault&) {
+            fehler = -1;
+        }
+        if (fehler == 0) {
+            RefVorschlag->setText(ui::LabelText(VorschlagText(text)));
+            frmParinput::Instance().Hide();
+        }
+    } else if (index == 1) {
+        BensonNaeherung(r);
+        RefVorschlag->setText(ui::LabelText(BensonNaeherungText(r, Modell.EOSTyp)));
+        frmParinput::Instance().Hide();
+    } else {
+        RefInput->setEnabled(true);
+        Eingabe.EingabeArt = EingabeBezugspunkt;
+    }
+}
+
+void frmCalcIn::RefInput_Click() { frmParinput::Instance().Show(); }
+
+void frmCalcIn::OK_Click() {
+    const int situation = Modell.BerechnungsModus;
+    Modell.RefDefiniert = RefPunktDefiniert(Modell.RefPunkt);
+    Unload();
+    frmParinput::UnloadDefault();
+    if (Diagramm2D.DiagrammTyp == DiagrammTypVerdampfungsenthalpie) {
+        Kurvenberechnung().Graf2D_Zentrale(Diagramm2D);
+        return;
+    }
+    if (situation != 10) Zustandsberechnung().ErgebnisFensterZeigen();
+    if (!Daten.StapelModus) {
+        Eingabe.EingabeArt = situation == 10 ? EingabeBehaelter : EingabeDirekt + situation;
+        frmParinput::Instance().Show();
+    }
+}
+
+void frmCalcIn::ESC_Click() {
+    Unload();
+    frmParinput::UnloadDefault();
+}
+
+}  // namespace qirv

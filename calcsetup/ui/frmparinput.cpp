@@ -1,0 +1,295 @@
+#include "calcsetup/ui/frmparinput.h"
+
+#include <QFontDatabase>
+
+#include "calcsetup/ui/bilder.h"
+#include "calcsetup/ui/steuerelemente.h"
+#include "core/fensterpos.h"
+#include "core/sitzung.h"
+#include "core/state.h"
+#include "core/zustandsdienste.h"
+#include "platform/services.h"
+
+namespace qirv {
+
+namespace {
+// Design layout, twips.
+constexpr int FeldLinks = 1900;
+constexpr int FeldOben = 1240;
+constexpr int FeldAbstand = 360;
+constexpr int FeldBreite = 1500;
+constexpr int FeldHoehe = 315;
+constexpr int DesignHoehe = 3850;
+constexpr int Breite = 4600;
+constexpr int BreiteBehaelter = 6700;
+constexpr int KnopfAbstandUnten = 1150;
+
+void Hintergrund(QLineEdit* feld, const QColor& farbe) {
+    QPalette pal = feld->palette();
+    pal.setColor(QPalette::Base, farbe);
+    feld->setPalette(pal);
+}
+}  // namespace
+
+frmParinput::frmParinput()
+    : fraRhoVInput(new QGroupBox(QStringLiteral("Vorgabegröße"), this)),
+      fram_n(new QGroupBox(this)),
+      Picture1(new BehaelterSkizze(this)),
+      cmdParameter_OK(new QPushButton(QStringLiteral("berechnen"), this)),
+      cmdClose(new QPushButton(QStringLiteral("&Berechnung beenden <Esc>"), this)) {
+    SetCaption(QStringLiteral(" Parameter-Eingabe für Calc"));
+    const QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    for (int i = 0; i < EingabeFelder; ++i) {
+        par[i] = new QLineEdit(QStringLiteral(" 0"), this);
+        par[i]->setObjectName(QStringLiteral("par%1").arg(i));
+        ui::Move(par[i], FeldLinks, FeldOben + i * FeldAbstand, FeldBreite, FeldHoehe);
+        Bz[i] = new QLabel(this);
+        Bz[i]->setFont(fest);
+        ui::Move(Bz[i], 120, FeldOben + i * FeldAbstand + 30, FeldLinks - 150, FeldHoehe - 30);
+        connect(par[i], &QLineEdit::textChanged, this, [this, i] { par_Change(i); });
+        ui::VerbindeKeyPress(par[i], [this, i](int& key) { par_KeyPress(i, key); });
+        ui::MarkiereBeiFokus(par[i]);
+    }
+    Bz[3]->setText(QStringLiteral("rho(V)ref ="));
+
+    ui::Move(fraRhoVInput, 120, 100, 3300, 800);
+    optRhoV[0] = new QRadioButton(QStringLiteral("Rho"), fraRhoVInput);
+    optRhoV[1] = new QRadioButton(QStringLiteral("V"), fraRhoVInput);
+    ui::Move(optRhoV[0], 240, 330, 1200, 300);
+    ui::Move(optRhoV[1], 1700, 330, 1200, 300);
+    ui::Optionsgruppe({optRhoV[0], optRhoV[1]});
+
+    ui::Move(fram_n, 3500, FeldOben + FeldAbstand - 110, 650, 830);
+    optm_n[0] = new QRadioButton(fram_n);
+    optm_n[1] = new QRadioButton(fram_n);
+    optm_n[0]->setToolTip(QStringLiteral(" Eingabe-Wahl Masse "));
+    optm_n[1]->setToolTip(QStringLiteral(" Eingabe-Wahl Stoffmenge "));
+    ui::Move(optm_n[0], 180, 140, 400, 300);
+    ui::Move(optm_n[1], 180, 500, 400, 300);
+    ui::Optionsgruppe({optm_n[0], optm_n[1]});
+
+    ui::Move(Picture1, 4350, FeldOben, 2100, 1300);
+    ui::Move(cmdParameter_OK, 120, DesignHoehe - KnopfAbstandUnten, 1500, 375);
+    ui::Move(cmdClose, 1800, DesignHoehe - KnopfAbstandUnten, 2600, 375);
+    cmdClose->setToolTip(QStringLiteral(" ... schließt Eingabe- und Ergebnis-Fenster "));
+
+    for (int i = 0; i < 2; ++i) {
+        connect(optRhoV[i], &QRadioButton::clicked, this, [this, i] { optRhoV_Click(i); });
+        connect(optm_n[i], &QRadioButton::clicked, this, [this, i] { optm_n_Click(i); });
+    }
+    connect(cmdParameter_OK, &QPushButton::clicked, this, &frmParinput::cmdParameter_OK_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmParinput::cmdClose_Click);
+    // Enter moves between the fields and never confirms.
+    cmdParameter_OK->setAutoDefault(false);
+    cmdClose->setAutoDefault(false);
+    SetCancelButton(cmdClose);
+    for (int i = 0; i < EingabeFelder; ++i) ui::SetzeHilfeKontext(par[i], 11014 + 2 * i);
+    ui::SetzeHilfeKontext(fraRhoVInput, 11006);
+    ui::SetzeHilfeKontext(optRhoV[0], 11008);
+    ui::SetzeHilfeKontext(optRhoV[1], 11010);
+    ui::SetzeHilfeKontext(cmdParameter_OK, 11004);
+    ui::SetzeHilfeKontext(cmdClose, 11002);
+    ui::VerbindeF1(this, 11000);
+    resize(ui::Px(Breite - ui::RahmenBreite), ui::Px(DesignHoehe - ui::RahmenHoehe));
+}
+
+FeldTexte frmParinput::Texte() const {
+    FeldTexte t;
+    for (int i = 0; i < EingabeFelder; ++i) t[i] = par[i]->text().toStdString();
+    return t;
+}
+
+FeldSchalter frmParinput::Sichtbar() const {
+    FeldSchalter s{};
+    for (int i = 0; i < EingabeFelder; ++i) s[i] = !par[i]->isHidden();
+    return s;
+}
+
+void frmParinput::SetzeFeld(int index, double wert) {
+    ui::SetText(par[index], QString::fromStdString(FeldText(wert)));
+}
+
+void frmParinput::Form_Load() {
+    const int art = Eingabe.EingabeArt;
+    const int situation = Modell.BerechnungsModus;
+
+    // 1.
+    SetWidth(art == EingabeBehaelter ? BreiteBehaelter : Breite);
+    SetHeight(DesignHoehe);
+    SetPosition(FensterPos.PosParinput);
+    cmdParameter_OK->setText(QStringLiteral("OK"));
+    fraRhoVInput->hide();
+    Picture1->hide();
+    fram_n->setVisible(art == EingabeBehaelter);
+    for (int i = 0; i < EingabeFelder; ++i) {
+        par[i]->show();
+        Bz[i]->show();
+    }
+
+    // 2.
+    const FeldBeschriftung b = Beschriftung(art, Modell.GlobalBerechnung);
+    if (!b.Caption.empty()) SetCaption(QString::fromStdString(b.Caption));
+    for (int i = 0; i < EingabeFelder; ++i)
+        if (!b.Labels[i].empty()) Bz[i]->setText(QString::fromStdString(b.Labels[i]));
+    if (art == EingabeBezugspunkt) {
+        const auto& r = Modell.RefPunkt;
+        SetzeFeld(0, r.T);
+        SetzeFeld(1, r.pLV);
+        SetzeFeld(2, r.rhoL);
+        SetzeFeld(3, r.rhoV);
+    } else if (art == EingabeBehaelter) {
+        cmdParameter_OK->setText(QStringLiteral("&Berechnen"));
+        Picture1->show();
+        // Each write recomputes the dependent quantity with the kind typed so far.
+        SetzeFeld(0, Eingabe.BehaelterV);
+        SetzeFeld(1, Eingabe.BehaelterMenge);
+        SetzeFeld(2, 0);
+        SetzeFeld(3, Eingabe.BehaelterT);
+        ui::Select(optm_n[Eingabe.BehaelterMengeArt ? 1 : 0]);
+    } else if (art > EingabeDirekt) {
+        cmdParameter_OK->setText(QStringLiteral("&Berechnen"));
+        const Messpunkt& d = Daten.Datenpunkt.at(0);
+        SetzeFeld(0, d.T);
+        SetzeFeld(1, d.p);
+        SetzeFeld(3, d.rhoL);
+        const FeldSchalter sichtbar = DirektFelderSichtbar(situation);
+        for (int i = 0; i < EingabeFelder; ++i) {
+            par[i]->setVisible(sichtbar[i]);
+            Bz[i]->setVisible(sichtbar[i]);
+        }
+        fraRhoVInput->setVisible(DichteWahlSichtbar(situation));
+    }
+
+    // 3.
+    if (LayoutNachOben(situation)) {
+        for (int i = 0; i < EingabeFelder; ++i) {
+            ui::SetTop(par[i], ui::Top(par[i]) - LayoutHub);
+            ui::SetTop(Bz[i], ui::Top(Bz[i]) - LayoutHub);
+        }
+        ui::SetTop(fram_n, ui::Top(par[1]) - 110);
+        SetHeight(Height() - LayoutHub);
+    }
+    ui::SetTop(Picture1, ui::Top(par[0]));
+
+    // 4.
+    if (art > EingabeDirekt && MitDichteOderVolumen(situation)) {
+        const bool volumen = Option.RhoVWahl != 0;
+        ui::Select(optRhoV[volumen ? 1 : 0]);
+        const float rhoV = Daten.Datenpunkt.at(0).rhoV;
+        optRhoV[0]->setToolTip(QString::fromUtf8(DichteTooltip));
+        optRhoV[1]->setToolTip(QString());
+        if (!volumen) {
+            Bz[2]->setText(QString::fromUtf8(DichteLabel));
+            par[2]->setToolTip(QString::fromUtf8(DichteTooltip));
+            Bz[2]->setToolTip(QString::fromUtf8(DichteTooltip));
+            SetzeFeld(2, rhoV);
+        } else {
+            const VolumenBeschriftung v = VolumenBeimLaden(Einheit.EinheitenModus);
+            Bz[2]->setText(QString::fromStdString(v.Label));
+            par[2]->setToolTip(QString::fromStdString(v.Tooltip));
+            Bz[2]->setToolTip(QString::fromStdString(v.Tooltip));
+            optRhoV[1]->setToolTip(QString::fromStdString(v.TooltipV.value_or("")));
+            if (rhoV > 0) SetzeFeld(2, VolumenAusDichte(rhoV, AktStoff.Molmasse, Einheit.VolFaktor));
+        }
+    }
+
+    // 5.
+    ui::SetTop(cmdParameter_OK, Height() - KnopfAbstandUnten);
+    ui::SetTop(cmdClose, Height() - KnopfAbstandUnten);
+}
+
+void frmParinput::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosParinput = Position(); }
+
+void frmParinput::cmdParameter_OK_Click() {
+    const int art = Eingabe.EingabeArt;
+    const int situation = Modell.BerechnungsModus;
+    Zustandsberechnung().IsoCalcFreigeben(situation == 8);
+
+    const FeldTexte t = Texte();
+    const bool volumen = Option.RhoVWahl != 0;
+    auto abgelehnt = [&](bool volumenInFeld2) {
+        if (EingabeGueltig(t, Sichtbar(), volumenInFeld2)) return false;
+        platform::MsgBox(EingabeFehlerText, platform::vbCritical, EingabeFehlerTitel);
+        return true;
+    };
+
+    if (art == EingabeBezugspunkt) {
+        if (abgelehnt(false)) return;
+        SpeichereBezugspunkt(t);
+        Unload();
+    } else if (art == EingabeBehaelter) {
+        if (abgelehnt(false)) return;
+        SpeichereBehaelter(t);
+        if (!BerechneBehaelter(situation)) return;
+        Zustandsberechnung().ErgebnisFensterZeigen();
+        if (EingabeAnbindung.ZeigeKessel) EingabeAnbindung.ZeigeKessel();
+        SetFocus();
+    } else if (art > EingabeDirekt) {
+        if (abgelehnt(volumen)) return;
+        SpeichereDirekteingabe(t, volumen);
+        BerechneDirekteingabe(situation);
+        Zustandsberechnung().ErgebnisFensterZeigen();
+        Zustandsberechnung().ErgebnisFensterFokus();
+    }
+}
+
+void frmParinput::cmdClose_Click() {
+    Unload();
+    platform::UnloadForms({"frmQCalcOut", "frmKessel", "frmIsoCalc"});
+}
+
+void frmParinput::optm_n_Click(int index) {
+    Eingabe.BehaelterMengeArt = index == 1;
+    QLineEdit* getippt = index == 1 ? par[2] : par[1];
+    QLineEdit* folgt = index == 1 ? par[1] : par[2];
+    getippt->setReadOnly(false);
+    Hintergrund(getippt, Qt::white);
+    ui::SetLeft(getippt, ui::Left(par[0]));
+    folgt->setReadOnly(true);
+    Hintergrund(folgt, Hellgelb);
+    ui::SetLeft(folgt, ui::Left(par[0]) + 200);
+}
+
+void frmParinput::optRhoV_Click(int index) {
+    Option.RhoVWahl = index == 1 ? -1 : 0;
+    const float rhoV = Daten.Datenpunkt.at(0).rhoV;
+    if (index == 1) {
+        const VolumenBeschriftung v = VolumenBeimKlick(Einheit.EinheitenModus);
+        Bz[2]->setText(QString::fromStdString(v.Label));
+        if (v.TooltipV) optRhoV[1]->setToolTip(QString::fromStdString(*v.TooltipV));
+        if (rhoV > 0) SetzeFeld(2, VolumenAusDichte(rhoV, AktStoff.Molmasse, Einheit.VolFaktor));
+        par[2]->setToolTip(QString::fromStdString(v.Tooltip));
+        Bz[2]->setToolTip(QString::fromStdString(v.Tooltip));
+    } else {
+        SetzeFeld(2, rhoV);
+        Bz[2]->setText(QString::fromUtf8(DichteLabel));
+        par[2]->setToolTip(QString());
+        Bz[2]->setToolTip(QString());
+    }
+}
+
+void frmParinput::par_Change(int index) {
+    const int art = Eingabe.EingabeArt;
+    if (art == EingabeBehaelter) {
+        const double M = AktStoff.Molmasse;
+        if (Eingabe.BehaelterMengeArt)
+            SetzeFeld(1, MasseAusMenge(FeldWert(par[2]->text().toStdString()), M));
+        else
+            SetzeFeld(2, MengeAusMasse(FeldWert(par[1]->text().toStdString()), M));
+    } else if (art > EingabeDirekt && index == 2) {
+        UebernimmDichteFeld(par[2]->text().toStdString(), Option.RhoVWahl != 0);
+    }
+}
+
+void frmParinput::par_KeyPress(int index, int& KeyAscii) {
+    if (!ui::ZiffernfeldTaste(KeyAscii)) return;
+    for (int k = 1; k <= EingabeFelder; ++k) {
+        QLineEdit* naechstes = par[(index + k) % EingabeFelder];
+        if (!naechstes->isHidden()) {
+            naechstes->setFocus();
+            return;
+        }
+    }
+}
+
+}  // namespace qirv

@@ -1,0 +1,58 @@
+#pragma once
+// " Parameter-Eingabe für Calc": the small dialog in which the user types the
+// given values of a calculation: the reference point of the Benson density, the
+// closed vessel, or the given T, p or density of a direct state input. The
+// input kind (Eingabe.EingabeArt) and the situation are read when it loads.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+
+#include "calcsetup/eingabe.h"
+#include "platform/ui/forms.h"
+
+namespace qirv {
+
+class BehaelterSkizze;
+
+class frmParinput : public ui::DefaultForm<frmParinput> {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmParinput";
+    static constexpr ui::FormKind Kind = ui::FormKind::Window;
+
+    frmParinput();
+
+    std::array<QLineEdit*, EingabeFelder> par;
+    std::array<QLabel*, EingabeFelder> Bz;
+    QGroupBox* fraRhoVInput;
+    std::array<QRadioButton*, 2> optRhoV;
+    QGroupBox* fram_n;
+    std::array<QRadioButton*, 2> optm_n;
+    BehaelterSkizze* Picture1;
+    QPushButton* cmdParameter_OK;
+    QPushButton* cmdClose;
+
+    // Background of the vessel field that follows from the other one.
+    static inline const QColor Hellgelb{255, 255, 192};
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
+
+private:
+    void cmdParameter_OK_Click();
+    void cmdClose_Click();
+    void optm_n_Click(int index);
+    void optRhoV_Click(int index);
+    void par_Change(int index);
+    void par_KeyPress(int index, int& KeyAscii);
+
+    FeldTexte Texte() const;
+    FeldSchalter Sichtbar() const;
+    void SetzeFeld(int index, double wert);
+};
+
+}  // namespace qirv

@@ -1,0 +1,47 @@
+#pragma once
+// The reference state of the ideal-gas enthalpy and entropy (the normalisation
+// of every caloric function) and the ambient state of the exergies. The shared
+// values change only on OK (and by choosing the conventional normalisation).
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+
+#include "platform/ui/forms.h"
+
+namespace qirv {
+
+class frmReferenz : public ui::DefaultForm<frmReferenz> {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmReferenz";
+    static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
+
+    frmReferenz();
+
+    std::array<QRadioButton*, 3> opt_HNull;
+    std::array<QLineEdit*, 6> T;  // h, s, To, po, T(u), p(u)
+    QLabel* Label1;               // unit of s
+    QLabel* bz7;
+    QPushButton* OK;
+    QPushButton* ESC;
+    QPushButton* cmdRefHelp;
+
+    // The factor between kJ/kmol and the display basis, fixed when the window loads.
+    double Faktor() const { return f_; }
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
+
+private:
+    void opt_HNull_Click(int index);
+    void OK_Click();
+    void T_KeyPress(int index, int& KeyAscii);
+    void ZeigeReferenzwerte();
+
+    double f_ = 1;
+};
+
+}  // namespace qirv

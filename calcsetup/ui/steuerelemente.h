@@ -1,0 +1,46 @@
+#pragma once
+// Controls of the set-up dialogs: number fields with the classic KeyPress and
+// the selection of the whole text on focus, option-button arrays, F1 help,
+// label texts.
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+namespace qirv::ui {
+
+// The handler gets the key as a character code (13 Enter, 8 Backspace, 3 Ctrl+C,
+// 22 Ctrl+V, a printable character as itself). It may change the code, so that
+// another character is typed, or set it to 0, so that the key is dropped. Keys
+// without a character (arrows, Tab, Esc, function keys) never reach it.
+using KeyPressHandler = std::function<void(int& KeyAscii)>;
+void VerbindeKeyPress(QLineEdit* feld, KeyPressHandler handler);
+
+// Receiving the focus selects the whole text of the field.
+void MarkiereBeiFokus(QLineEdit* feld);
+
+// The key rule of number fields, for a KeyPress handler: Ctrl+C and Ctrl+V
+// pass, every other key goes through the numeric key filter (a refused key is
+// dropped). True for Enter, which is dropped as well: the caller moves the focus.
+bool ZiffernfeldTaste(int& KeyAscii);
+
+// A label with a fixed text at a place in twips.
+QLabel* Etikett(QWidget* eltern, const char* text, int links, int oben, int breite, int hoehe = 285);
+
+// The option buttons of one array exclude each other, and only each other
+// (without a group Qt also counts the options of frames inside the same parent).
+void Optionsgruppe(std::initializer_list<QRadioButton*> optionen);
+
+// F1 opens the help file at the context number of the focused control, or of
+// its nearest parent that has one; the window's own number (0: none) is the
+// last resort.
+void SetzeHilfeKontext(QWidget* control, int kontext);
+void VerbindeF1(QWidget* fenster, int kontext);
+
+// A program text for a label: line breaks CR LF become LF.
+QString LabelText(const std::string& text);
+
+}  // namespace qirv::ui

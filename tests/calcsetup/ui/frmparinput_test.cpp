@@ -1,0 +1,335 @@
+#include "calcsetup/ui/frmparinput.h"
+
+#include "calcsetup/ui/bilder.h"
+#include "calcsetup/ui/fenster.h"
+#include "core/sitzung.h"
+
+#include <algorithm>
+
+namespace qirv {
+namespace {
+
+// Stands in for the result window, which the dialog's close button unloads.
+class Ergebnisfenster : public ui::DefaultForm<Ergebnisfenster> {
+public:
+    static constexpr const char* Name = "frmQCalcOut";
+    static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
+};
+
+class EingabeFenster : public test::CalcSetupFenster {
+protected:
+    void TearDown() override {
+        Ergebnisfenster::UnloadDefault();
+        CalcSetupFenster::TearDown();
+    }
+    static frmParinput& Direkt(int situation) {
+        Modell.BerechnungsModus = situation;
+        Eingabe.EingabeArt = EingabeDirekt + situation;
+        auto& w = frmParinput::Instance();
+        w.Show();
+        return w;
+    }
+    static frmParinput& Behaelter(int situation = 9) {
+        Modell.BerechnungsModus = situation;
+        Eingabe.EingabeArt = EingabeBehaelter;
+        auto& w = frmParinput::Instance();
+        w.Show();
+        return w;
+    }
+    static std::vector<int> SichtbareFelder(const frmParinput& w) {
+        std::vector<int> f;
+        for (int i = 0; i < 4; ++i)
+            if (!w.par[i]->isHidden()) f.push_back(i);
+        return f;
+    }
+};
+
+TEST_F(EingabeFenster, AMolarVolumeStandsForTheDensityOfTheSlot) {
+    AktStoff.Molmasse = 44;
+    Einheit.EinheitenModus = 0;
+    Einheit.VolFaktor = 1;
+    Option.RhoVWahl = -1;
+    Daten.Datenpunkt[0].rhoV = 2;
+    Daten.Datenpunkt[0].T = 300;
+    auto& w = Direkt(1);
+    EXPECT_EQ(SichtbareFelder(w), (std::vector<int>{0, 2}));
+    EXPECT_TRUE(w.fraRhoVInput->isVisible());
+    EXPECT_TRUE(w.optRhoV[1]->isChecked());
+    EXPECT_EQ(Text(w.par[0]), " 300");
+    EXPECT_EQ(Text(w.par[2]), " 22");
+    EXPECT_EQ(Text(w.Bz[2]), " V/m^3/kmol = ");
+    EXPECT_EQ(w.par[2]->toolTip().toStdString(), " Eingabe molares Volumen, vgl. Optionen ");
+    EXPECT_EQ(w.optRhoV[1]->toolTip().toStdString(), " Eingabe mol. Volumen, vgl. \"Optionen\" ");
+    EXPECT_EQ(w.optRhoV[0]->toolTip().toStdString(), " Eingabe Dichte kg/m^3");
+
+    Tippe(w.par[2], "11");
+    EXPECT_FLOAT_EQ(Daten.Datenpunkt[0].rhoV, 4) << "typing a volume sets the density at once";
+
+    // Back to the density: the field shows it, the tool tips go.
+    Klicke(w.optRhoV[0]);
+    EXPECT_EQ(Option.RhoVWahl, 0);
+    EXPECT_EQ(Text(w.par[2]), " 4");
+    EXPECT_EQ(Text(w.Bz[2]), " rho/kg/m^3 = ");
+    EXPECT_TRUE(w.par[2]->toolTip().isEmpty());
+    Tippe(w.par[2], "5");
+    EXPECT_FLOAT_EQ(Daten.Datenpunkt[0].rhoV, 5);
+
+    // Confirming calculates with the slot and leaves the dialog open.
+    ui::Press(w.cmdParameter_OK);
+    ASSERT_EQ(zustand.aufrufe.size(), 1u);
+    EXPECT_EQ(zustand.aufrufe[0].BerechnungsModus, 1);
+    EXPECT_DOUBLE_EQ(zustand.aufrufe[0].Direkteingabe.T, 300);
+    EXPECT_FLOAT_EQ(zustand.aufrufe[0].Direkteingabe.rhoV, 5);
+    EXPECT_EQ(zustand.ereignisse, (std::vector<std::string>{"IsoCalc aus", "CalcBatch 1", "Zeigen", "Fokus"}));
+    EXPECT_TRUE(frmParinput::Loaded());
+}
+
+TEST_F(EingabeFenster, VolumeLabelsOfTheOtherUnitModes) {
+    AktStoff.Molmasse = 44;
+    Option.RhoVWahl = -1;
+    Daten.Datenpunkt[0].rhoV = 4;
+    struct Fall {
+        int modus;
+        double faktor;
+        const char* label;
+        const char* text;
+    };
+    for (const Fall& f : {Fall{1, 1.0 / 44, "  V/m^3/kg  = ", " .25"}, Fall{2, 1 / 0.2, "  V/(m^3/m^3)= ", " 55"}}) {
+        Einheit.EinheitenModus = f.modus;
+        Einheit.VolFaktor = f.faktor;
+        auto& w = Direkt(13);
+        EXPECT_EQ(Text(w.Bz[2]), f.label) << f.modus;
+        EXPECT_EQ(Text(w.par[2]), f.text) << f.modus;
+        EXPECT_TRUE(w.optRhoV[1]->toolTip().isEmpty()) << f.modus;
+        EXPECT_FLOAT_EQ(Daten.Datenpunkt[0].rhoV, 4) << f.modus;
+        frmParinput::UnloadDefault();
+    }
+}
+
+TEST_F(EingabeFenster, LayoutPerSituation) {
+    struct Fall {
+        int situation;
+        std::vector<int> felder;
+        int hoehe;
+        bool rahmen;
+    };
+    const Fall faelle[] = {
+        {1, {0, 2}, 3850, true},  {2, {0, 3}, 2850, false},   {3, {0, 1}, 3850, false}, {8, {0, 1}, 2850, false},
+        {4, {0}, 2850, false},    {5, {1}, 2850, false},      {13, {1, 2}, 3850, true}, {20, {0}, 2850, false},
+    };
+    for (const auto& f : faelle) {
+        auto& w = Direkt(f.situation);
+        EXPECT_EQ(w.Caption().toStdString(), "Eingabe Direktberechnung");
+        EXPECT_EQ(SichtbareFelder(w), f.felder) << f.situation;
+        EXPECT_EQ(w.Height(), f.hoehe) << f.situation;
+        EXPECT_EQ(w.fraRhoVInput->isVisible(), f.rahmen) << f.situation;
+        EXPECT_TRUE(w.fram_n->isHidden());
+        EXPECT_TRUE(w.Picture1->isHidden());
+        EXPECT_EQ(ui::Top(w.par[1]), (f.hoehe == 3850 ? 1240 : 240) + 360) << f.situation;
+        EXPECT_EQ(ui::Top(w.cmdParameter_OK), f.hoehe - 1150) << f.situation;
+        EXPECT_EQ(ui::Top(w.cmdClose), f.hoehe - 1150) << f.situation;
+        EXPECT_EQ(Text(w.cmdParameter_OK), "&Berechnen");
+        frmParinput::UnloadDefault();
+    }
+    // The liquid-density field keeps the label of its design.
+    EXPECT_EQ(Text(Direkt(2).Bz[3]), "rho(V)ref =");
+}
+
+TEST_F(EingabeFenster, EnterMovesToTheNextVisibleFieldAndNeverConfirms) {
+    auto& w = Direkt(1);
+    w.par[0]->setFocus();
+    QTest::keyClick(w.par[0], Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.par[2]) << "field 1 is hidden";
+    QTest::keyClick(w.par[2], Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.par[0]) << "after the last field comes the first";
+    EXPECT_TRUE(zustand.aufrufe.empty());
+    EXPECT_TRUE(svc.msg.shown.empty());
+}
+
+TEST_F(EingabeFenster, TheKeyFilterOfNumberFields) {
+    auto& w = Direkt(4);
+    Tippe(w.par[0], "a1+2 ,5e-3x");
+    EXPECT_EQ(Text(w.par[0]), "12.5e-3");
+    QTest::keyClick(w.par[0], Qt::Key_Backspace);
+    EXPECT_EQ(Text(w.par[0]), "12.5e-");
+    QTest::keyClick(w.par[0], Qt::Key_Left);  // keys without a character pass
+    QTest::keyClick(w.par[0], '7');
+    EXPECT_EQ(Text(w.par[0]), "12.5e7-");
+}
+
+// Only the sum (direct input) or the product (reference point, vessel) of the
+// fields was tested, so negative values passed.
+TEST_F(EingabeFenster, InvalidInputIsRefusedAndNothingIsCalculated) {
+    struct Fall {
+        int art, situation;
+        std::vector<std::string> texte;
+    };
+    const Fall faelle[] = {
+        {EingabeDirekt + 8, 8, {"300", "-5"}},           // one positive among negative ones
+        {EingabeDirekt + 8, 8, {"-300", "-5"}},
+        {EingabeDirekt + 8, 8, {"300", ""}},
+        {EingabeDirekt + 1, 1, {"300", "", "1e39"}},      // beyond 32 bits
+        {EingabeDirekt + 5, 5, {"", "0"}},
+        {EingabeBehaelter, 9, {"-2", "-10", "", "300"}},  // product positive
+        {EingabeBehaelter, 9, {"2", "10", "", "0"}},
+        {EingabeBezugspunkt, 4, {"231", "101.3", "580", "0"}},
+        {EingabeBezugspunkt, 4, {"-231", "-101.3", "580", "2"}},
+    };
+    for (const auto& f : faelle) {
+        svc.msg.shown.clear();
+        Modell.BerechnungsModus = f.situation;
+        Eingabe.EingabeArt = f.art;
+        Modell.RefPunkt = {};
+        auto& w = frmParinput::Instance();
+        w.Show();
+        for (size_t i = 0; i < f.texte.size(); ++i)
+            if (!w.par[i]->isHidden() && !w.par[i]->isReadOnly()) Tippe(w.par[i], QString::fromStdString(f.texte[i]));
+        Klicke(w.cmdParameter_OK);
+        ASSERT_EQ(svc.msg.shown.size(), 1u) << f.art << " " << f.texte[0];
+        EXPECT_EQ(svc.msg.shown[0].text, "keine gültige Eingabe");
+        EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+        EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
+        EXPECT_TRUE(frmParinput::Loaded()) << "the dialog stays open";
+        EXPECT_EQ(Modell.RefPunkt.T, 0);
+        EXPECT_EQ(Eingabe.BehaelterV, 0);
+        frmParinput::UnloadDefault();
+    }
+    EXPECT_TRUE(zustand.aufrufe.empty());
+    EXPECT_EQ(std::count(zustand.ereignisse.begin(), zustand.ereignisse.end(), "IsoCalc an"), 3);
+}
+
+TEST_F(EingabeFenster, TheSlotTakesAllFourFieldsAlsoHiddenOnes) {
+    Daten.Datenpunkt[0].rhoV = 7;
+    auto& w = Direkt(4);
+    EXPECT_EQ(Text(w.par[2]), " 0");
+    Tippe(w.par[0], "250");
+    Klicke(w.cmdParameter_OK);
+    ASSERT_EQ(zustand.aufrufe.size(), 1u);
+    EXPECT_DOUBLE_EQ(zustand.aufrufe[0].Direkteingabe.T, 250);
+    EXPECT_EQ(zustand.aufrufe[0].Direkteingabe.rhoV, 0) << "the hidden field 2 still shows its design text";
+    EXPECT_DOUBLE_EQ(zustand.aufrufe[0].Direkteingabe.p, 0);
+}
+
+TEST_F(EingabeFenster, TheVesselConvertsBetweenMassAndAmount) {
+    AktStoff.Molmasse = 20;
+    auto& w = Behaelter();
+    EXPECT_EQ(w.Caption().toStdString(), "Behälter-Berechnung (GLOBAL)");
+    EXPECT_TRUE(w.Picture1->isVisible());
+    EXPECT_TRUE(w.fram_n->isVisible());
+    EXPECT_EQ(w.Width(), 6700);
+    EXPECT_TRUE(w.optm_n[0]->isChecked());
+    EXPECT_FALSE(w.par[1]->isReadOnly());
+    EXPECT_TRUE(w.par[2]->isReadOnly());
+    EXPECT_EQ(w.par[2]->palette().color(QPalette::Base), frmParinput::Hellgelb);
+    EXPECT_EQ(ui::Left(w.par[2]), ui::Left(w.par[0]) + 200);
+
+    Tippe(w.par[1], "10");
+    EXPECT_EQ(Text(w.par[2]), " .5");
+
+    Klicke(w.optm_n[1]);
+    EXPECT_TRUE(Eingabe.BehaelterMengeArt);
+    EXPECT_TRUE(w.par[1]->isReadOnly());
+    EXPECT_FALSE(w.par[2]->isReadOnly());
+    EXPECT_EQ(w.par[2]->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(ui::Left(w.par[2]), ui::Left(w.par[0]));
+    EXPECT_EQ(ui::Left(w.par[1]), ui::Left(w.par[0]) + 200);
+    Tippe(w.par[2], "2");
+    EXPECT_EQ(Text(w.par[1]), " 40");
+
+    // Confirming stores the mass, calculates, shows both windows and keeps the focus here.
+    int kessel = 0;
+    EingabeAnbindung.ZeigeKessel = [&] {
+        ++kessel;
+        zustand.ereignisse.push_back("Kessel");
+    };
+    zustand.antworten.push_back({1234.5678, 37.5f, true, true, 3, ""});
+    Tippe(w.par[0], "2");
+    Tippe(w.par[3], "290");
+    Klicke(w.cmdParameter_OK);
+    EXPECT_EQ(Eingabe.BehaelterV, 2);
+    EXPECT_EQ(Eingabe.BehaelterMenge, 40);
+    EXPECT_EQ(Eingabe.BehaelterT, 290);
+    EXPECT_EQ(Eingabe.BehaelterP, 1234.5678f);
+    EXPECT_EQ(Eingabe.BehaelterFuellstand, 37.5);
+    EXPECT_EQ(zustand.ereignisse, (std::vector<std::string>{"IsoCalc aus", "CalcBatch 9", "Zeigen", "Kessel"}));
+    EXPECT_EQ(kessel, 1);
+    EXPECT_TRUE(frmParinput::Loaded());
+}
+
+TEST_F(EingabeFenster, TheVesselOpensWithTheStoredValues) {
+    AktStoff.Molmasse = 20;
+    Eingabe.BehaelterV = 2;
+    Eingabe.BehaelterMenge = 10;
+    Eingabe.BehaelterT = 300;
+    Modell.GlobalBerechnung = false;
+    auto& w = Behaelter(10);
+    EXPECT_EQ(w.Caption().toStdString(), "Behälter-Berechnung (PARTIAL)");
+    EXPECT_EQ(Text(w.par[0]), " 2");
+    EXPECT_EQ(Text(w.par[1]), " 10");
+    EXPECT_EQ(Text(w.par[2]), " .5");
+    EXPECT_EQ(Text(w.par[3]), " 300");
+    EXPECT_EQ(Text(w.Bz[1]), "      m/kg    ");
+    EXPECT_EQ(w.Height(), 2850);
+    EXPECT_EQ(ui::Top(w.fram_n), ui::Top(w.par[1]) - 110);
+    frmParinput::UnloadDefault();
+
+    // With the amount typed the stored mass is not shown again.
+    Eingabe.BehaelterMengeArt = true;
+    auto& n = Behaelter(10);
+    EXPECT_EQ(Text(n.par[1]), " 0");
+    EXPECT_EQ(Text(n.par[2]), " 0");
+    EXPECT_TRUE(n.optm_n[1]->isChecked());
+}
+
+TEST_F(EingabeFenster, AVesselCalculationThatExitsTakesNothingOver) {
+    AktStoff.Molmasse = 20;
+    Eingabe.BehaelterV = 2;
+    Eingabe.BehaelterMenge = 10;
+    Eingabe.BehaelterT = 400;
+    Eingabe.BehaelterP = 55;
+    EingabeAnbindung.ZeigeKessel = [&] { zustand.ereignisse.push_back("Kessel"); };
+    zustand.antworten.push_back({900, 50, false, false, 1, "EXIT"});
+    auto& w = Behaelter(10);
+    ui::Press(w.cmdParameter_OK);
+    EXPECT_EQ(zustand.ereignisse, (std::vector<std::string>{"IsoCalc aus", "CalcBatch 10"}));
+    EXPECT_EQ(Eingabe.BehaelterP, 55);
+}
+
+TEST_F(EingabeFenster, TheReferencePointKind) {
+    Modell.BerechnungsModus = 4;
+    Eingabe.EingabeArt = EingabeBezugspunkt;
+    Modell.RefPunkt = {231.1f, 101.325f, 584.02f, 2.4f};
+    auto& w = frmParinput::Instance();
+    EXPECT_EQ(Text(w.par[0]), " 231.1");
+    EXPECT_EQ(Text(w.par[1]), " 101.325");
+    EXPECT_EQ(Text(w.par[2]), " 584.02");
+    EXPECT_EQ(Text(w.par[3]), " 2.4");
+    EXPECT_EQ(Text(w.Bz[3]), "rho_V/kg/m^3= ");
+    EXPECT_EQ(SichtbareFelder(w), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(w.fram_n->isHidden());
+}
+
+TEST_F(EingabeFenster, F1ShowsTheTopicOfTheFieldOrOfTheDialog) {
+    auto& w = Direkt(8);
+    w.par[1]->setFocus();
+    QTest::keyClick(w.par[1], Qt::Key_F1);
+    w.setFocus();
+    QTest::keyClick(&w, Qt::Key_F1);
+    ASSERT_EQ(svc.help.topics.size(), 2u);
+    EXPECT_EQ(svc.help.topics[0].contextId, 11016);
+    EXPECT_EQ(svc.help.topics[1].contextId, 11000);
+}
+
+TEST_F(EingabeFenster, CloseEndsTheCalculationWindows) {
+    Ergebnisfenster::Instance();
+    auto& w = Direkt(3);
+    w.SetPosition({2000, 1000});
+    QTest::keyClick(w.par[0], Qt::Key_Escape);
+    EXPECT_FALSE(frmParinput::Loaded());
+    EXPECT_FALSE(platform::IsFormLoaded("frmQCalcOut"));
+    EXPECT_EQ(FensterPos.PosParinput.Left, 2000);
+    EXPECT_EQ(FensterPos.PosParinput.Top, 1000);
+}
+
+}  // namespace
+}  // namespace qirv

@@ -1,0 +1,187 @@
+#include "calcsetup/ui/frmreferenz.h"
+
+#include "calcsetup/ui/fenster.h"
+#include "calcsetup/referenz.h"
+#include "core/numtext.h"
+#include "core/saettigung.h"
+
+#include <QMdiArea>
+
+namespace qirv {
+namespace {
+
+class ReferenzFenster : public test::CalcSetupFenster {
+protected:
+    static frmReferenz& Oeffne() {
+        // A child window: its MDI area must be on screen for clicks to arrive.
+        ui::MdiHost()->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
+        auto& w = frmReferenz::Instance();
+        w.Show();
+        return w;
+    }
+};
+
+TEST_F(ReferenzFenster, OpeningSetsPoToTheSaturationPressureEvenWhenCancelled) {
+    Bezug.po = 0;
+    auto& w = Oeffne();
+    double q = 0, aO = 0, aU = 0;
+    int f = 0;
+    const float pLV = static_cast<float>(pLV_CEOS(Bezug.To, q, aO, aU, f));
+    ASSERT_EQ(f, 0);
+    EXPECT_EQ(Bezug.po, pLV);
+    EXPECT_EQ(Text(w.T[3]), Str(pLV));
+    EXPECT_TRUE(w.bz7->isVisible());
+    EXPECT_EQ(w.bz7->toolTip().toStdString(), " Sättigungsdruck bei To ");
+    EXPECT_EQ(Text(w.T[2]), " 298.15");
+    EXPECT_EQ(Text(w.T[4]), " 298.15");
+    EXPECT_EQ(Text(w.T[5]), " 101.325");
+    EXPECT_TRUE(w.opt_HNull[0]->isChecked());
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(w.T[i]->isEnabled()) << i;
+    QTest::keyClick(w.T[0], Qt::Key_Escape);
+    EXPECT_FALSE(frmReferenz::Loaded());
+    EXPECT_EQ(Bezug.po, pLV);
+}
+
+TEST_F(ReferenzFenster, UnitCaptionsAndTheFactorOfTheEnergyBasis) {
+    AktStoff.Molmasse = 44;
+    Bezug.hRef = 1000;
+    Bezug.sRef = 10;
+    Bezug.To = 400;
+    struct Fall {
+        int basis;
+        const char* h;
+        const char* s;
+        double f;
+    };
+    const Fall faelle[] = {{0, "h /(kJ/kmol)", "s /(kJ/kmol/K)", 1},
+                           {1, "h /K", "s /R", 1 / R},
+                           {2, "h /(R T)", "s /(1/K) ", 1 / (R * 400)},
+                           {3, "h /(kJ/kg)", "s /(kJ/(kg K))", 1.0 / 44}};
+    for (const auto& c : faelle) {
+        Einheit.EnergieBasis = c.basis;
+        auto& w = Oeffne();
+        EXPECT_EQ(Text(w.opt_HNull[0]), c.h);
+        EXPECT_EQ(Text(w.Label1), c.s);
+        EXPECT_DOUBLE_EQ(w.Faktor(), c.f);
+        EXPECT_EQ(Text(w.T[0]), Str(static_cast<float>(1000 * c.f))) << c.basis;
+        EXPECT_EQ(Text(w.T[1]), Str(static_cast<float>(10 * c.f))) << c.basis;
+        frmReferenz::UnloadDefault();
+    }
+}
+
+TEST_F(ReferenzFenster, BasisTwoConvertsWithTheTemperatureOfTheMomentTheWindowLoaded) {
+    Einheit.EnergieBasis = 2;
+    Bezug.To = 400;
+    auto& w = Oeffne();
+    Tippe(w.T[0], "2");
+    Tippe(w.T[1], "-0.5");
+    Tippe(w.T[2], "350");  // a new To does not change the factor
+    Klicke(w.OK);
+    EXPECT_FALSE(frmReferenz::Loaded());
+    EXPECT_NEAR(Bezug.hRef, 2 * R * 400, 1e-9);
+    EXPECT_NEAR(Bezug.sRef, -0.5 * R * 400, 1e-9);
+    EXPECT_EQ(Bezug.To, 350);
+    EXPECT_EQ(Bezug.NormierungsCode, 1);
+}
+
+TEST_F(ReferenzFenster, TheConventionalNormalisationResetsAtOnce) {
+    AktStoff.dHBildung = -104680;
+    AktStoff.dGBildung = -24390;
+    Bezug = {1, 350, 200, 5, 6, 300, 100};
+    auto& w = Oeffne();
+    EXPECT_TRUE(w.opt_HNull[1]->isEnabled());
+    EXPECT_FALSE(w.opt_HNull[2]->isEnabled()) << "no absolute entropy";
+    Klicke(w.opt_HNull[1]);
+    EXPECT_EQ(Bezug.hRef, 0);
+    EXPECT_EQ(Bezug.To, 298.15f);
+    EXPECT_EQ(Bezug.po, 101.325f);
+    EXPECT_EQ(Text(w.T[2]), " 298.15");
+    EXPECT_EQ(Text(w.T[3]), " 101.325");
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(w.T[i]->isEnabled()) << i;
+    EXPECT_TRUE(w.T[4]->isEnabled());
+    ui::Press(w.ESC);
+    EXPECT_EQ(Bezug.sRef, 0) << "kept after cancelling";
+    EXPECT_EQ(Bezug.NormierungsCode, 1);
+
+    // Opening with the conventional code selects it (and resets again).
+    Bezug.NormierungsCode = 10;
+    Bezug.hRef = 9;
+    auto& v = Oeffne();
+    EXPECT_TRUE(v.opt_HNull[1]->isChecked());
+    EXPECT_EQ(Bezug.hRef, 0);
+    EXPECT_FALSE(v.T[0]->isEnabled());
+    Klicke(v.OK);
+    EXPECT_EQ(Bezug.NormierungsCode, 10);
+}
+
+TEST_F(ReferenzFenster, WithoutFormationDataBothFormationOptionsAreOff) {
+    auto& w = Oeffne();
+    EXPECT_FALSE(w.opt_HNull[1]->isEnabled());
+    EXPECT_FALSE(w.opt_HNull[2]->isEnabled());
+    EXPECT_TRUE(w.opt_HNull[0]->isEnabled());
+}
+
+TEST_F(ReferenzFenster, TheHintOnPoOnlyForACubicEquationBelowTc) {
+    test::SetzePropan(16);
+    EXPECT_TRUE(Oeffne().bz7->isHidden());
+    EXPECT_EQ(Bezug.po, 101.325f) << "no cubic equation: the normal pressure";
+}
+
+// To, T(u) and p(u) reach logarithms and divisions.
+TEST_F(ReferenzFenster, NonPositiveTemperaturesAndPressuresAreRefused) {
+    struct Fall {
+        int feld;
+        const char* text;
+    };
+    for (const Fall& f : {Fall{2, "0"}, Fall{4, ""}, Fall{5, "0"}, Fall{5, "-1"}, Fall{3, "-5"}}) {
+        svc.msg.shown.clear();
+        Bezug = {};
+        auto& w = Oeffne();
+        Tippe(w.T[0], "123");
+        Tippe(w.T[f.feld], f.text);
+        Klicke(w.OK);
+        ASSERT_EQ(svc.msg.shown.size(), 1u) << f.feld << " " << f.text;
+        EXPECT_EQ(svc.msg.shown[0].text, ReferenzFehlerText);
+        EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+        EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
+        EXPECT_TRUE(frmReferenz::Loaded());
+        EXPECT_EQ(Bezug.hRef, 0) << "nothing stored";
+        frmReferenz::UnloadDefault();
+    }
+    // po 0 keeps its meaning.
+    auto& w = Oeffne();
+    Tippe(w.T[3], "0");
+    Tippe(w.T[4], "280");
+    Klicke(w.OK);
+    EXPECT_FALSE(frmReferenz::Loaded());
+    EXPECT_EQ(Bezug.po, 0);
+    EXPECT_EQ(Bezug.Tu, 280);
+}
+
+TEST_F(ReferenzFenster, EnterWalksThroughTheSixFields) {
+    auto& w = Oeffne();
+    w.T[4]->setFocus();
+    QTest::keyClick(w.T[4], Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.T[5]);
+    QTest::keyClick(w.T[5], Qt::Key_Enter);
+    EXPECT_EQ(w.focusWidget(), w.T[0]);
+    EXPECT_TRUE(frmReferenz::Loaded()) << "Enter confirms nothing";
+    QTest::keyClicks(w.T[0], "x,");
+    EXPECT_TRUE(Text(w.T[0]).ends_with(".")) << Text(w.T[0]);
+}
+
+TEST_F(ReferenzFenster, HelpAndPosition) {
+    auto& w = Oeffne();
+    ui::Press(w.cmdRefHelp);
+    ASSERT_EQ(svc.help.topics.size(), 1u);
+    EXPECT_EQ(svc.help.topics[0].contextId, 12000);
+    w.SetPosition({300, 450});
+    ui::Press(w.ESC);
+    EXPECT_EQ(FensterPos.PosReferenz.Left, 300);
+    EXPECT_EQ(FensterPos.PosReferenz.Top, 450);
+    EXPECT_EQ(Oeffne().Left(), 300);
+}
+
+}  // namespace
+}  // namespace qirv
