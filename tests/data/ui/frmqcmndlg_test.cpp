@@ -382,6 +382,32 @@ TEST_F(DateiDialogTest, TheFileRoutinesReachTheDialogThroughTheirHook) {
     EXPECT_TRUE(svc.fileDialog.requests.empty());
 }
 
+TEST_F(DateiDialogTest, TheLayoutFollowsTheWindowSize) {
+    auto& d = frmQCmnDlg::Instance();
+    EXPECT_EQ(d.Width(), 7400);
+    EXPECT_EQ(d.Height(), 8000);
+    EXPECT_EQ(ui::Width(d.txtDatum), 1332);
+    d.SetWidth(9000);
+    EXPECT_EQ(ui::Width(d.txtOpenFile), 9000 - 2700);
+    EXPECT_EQ(ui::Left(d.txtDatum), ui::Left(d.txtOpenFile) + 9000 - 2700 - 20);
+    EXPECT_EQ(ui::Width(d.lblOpenPath), 9000 - 2700);
+    EXPECT_EQ(ui::Width(d.filOpenList), static_cast<int>(9000 / 2.8));
+    EXPECT_EQ(ui::Left(d.dirOpenList), ui::Width(d.filOpenList) + 300);
+    EXPECT_EQ(ui::Left(d.drvOpenList), ui::Left(d.dirOpenList));
+    EXPECT_EQ(ui::Left(d.cmdOpenCancel), 9000 - ui::Width(d.cmdOpenCancel) - 360);
+    EXPECT_EQ(ui::Left(d.cmdOpenOK), ui::Left(d.cmdOpenCancel));
+    EXPECT_EQ(ui::Width(d.Text1), 9000 - 1750);
+    EXPECT_EQ(ui::Width(d.Text2), 9000 - 750);
+    d.SetHeight(9000);
+    EXPECT_EQ(ui::Top(d.fraViewStoff), 9000 - ui::Height(d.fraViewStoff) - 860);
+    EXPECT_EQ(ui::Height(d.filOpenList), 9000 - ui::Height(d.fraViewStoff) - 1060 - 1300);
+    EXPECT_EQ(ui::Height(d.dirOpenList), ui::Height(d.filOpenList) - 300);
+    d.SetWidth(3000);
+    EXPECT_EQ(d.Width(), 4000);
+    d.SetHeight(5000);
+    EXPECT_EQ(d.Height(), 6000);
+}
+
 TEST_F(DateiDialogTest, DataFilesAreLoadedAndAppendedThroughThePreview) {
     LadeBank(7);
     Bank.StoffIndex = 1;  // water, the substance of the file
