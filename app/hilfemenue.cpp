@@ -9,7 +9,7 @@
 
 namespace qirv {
 
-void ZeigeHilfeThema(int kontext) { platform::Svc().help->ShowTopic(Start.HilfeDatei, kontext); }
+void ZeigeHilfeThema(int kontext) { platform::Svc().help->ShowTopic(Prog.HilfeDatei, kontext); }
 
 std::string HilfeHinweisText() {
     return "Die umfangreiche HTML-Hilfe ist ein wichtiger\n"

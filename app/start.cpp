@@ -36,13 +36,7 @@ void SetzeStartwerte() {
     Diagramm.LegendePosH = 0;
     Diagramm.LegendePosV = 0;
     // 14. Curve presets from the critical data (0 at a fresh start).
-    if (Vorgabe.VorgabeT == 0) Vorgabe.VorgabeT = static_cast<float>(AktStoff.Tkrit);
-    if (Vorgabe.Vorgabep == 0) Vorgabe.Vorgabep = static_cast<float>(AktStoff.pkrit);
-    if (Eos.vkritCalc == 0) {
-        int fehler = 0;
-        CalcEOSKonstanten(Modell.EOSTyp, fehler);
-    }
-    if (Vorgabe.Vorgabev == 0 && Eos.vkritCalc > 0) Vorgabe.Vorgabev = static_cast<float>(Eos.vkritCalc);
+    VorgabenAusKritischenDaten();
     // 15.
     Einheit.VolFaktor = 1;
     Einheit.EnergieFaktor = 1;
@@ -77,7 +71,7 @@ void SetzeStartwerte() {
     // 22. The direct-input slot and one point, empty.
     Daten.Datenpunkt.assign(2, Messpunkt{});
     // 23.
-    Start.HilfeDatei = Prog.ProgrammVerzeichnis + "/QIRV_50.chm";
+    Prog.HilfeDatei = Prog.ProgrammVerzeichnis + "/QIRV_50.chm";
 }
 
 void SperreProjektMenues() {
@@ -96,13 +90,18 @@ std::string ProjektAusKommandozeile(std::string_view kommandozeile) {
     return pfad;
 }
 
-bool LadeStartProjekt() {
-    // 1.
-    bool geladen = false;
-    LadeProjekt(Projekt.ProjektDatei, Projekt.BAQDateiProjekt, geladen);
-    if (!geladen) return false;
+void VorgabenAusKritischenDaten() {
+    if (Vorgabe.VorgabeT == 0) Vorgabe.VorgabeT = static_cast<float>(AktStoff.Tkrit);
+    if (Vorgabe.Vorgabep == 0) Vorgabe.Vorgabep = static_cast<float>(AktStoff.pkrit);
+    if (Eos.vkritCalc == 0) {
+        int fehler = 0;
+        CalcEOSKonstanten(Modell.EOSTyp, fehler);
+    }
+    if (Vorgabe.Vorgabev == 0 && Eos.vkritCalc > 0) Vorgabe.Vorgabev = static_cast<float>(Eos.vkritCalc);
+}
+
+void LadeProjektDatenfile() {
     auto& w = platform::MainWindow();
-    // 2. Its experimental data file.
     const std::string baq = Projekt.BAQDateiProjekt;
     if (!baq.empty()) {
         if (datei::Gross(baq.size() >= 3 ? baq.substr(baq.size() - 3) : baq) != "BAQ") {
@@ -120,6 +119,16 @@ bool LadeStartProjekt() {
             }
         }
     }
+}
+
+bool LadeStartProjekt() {
+    // 1.
+    bool geladen = false;
+    LadeProjekt(Projekt.ProjektDatei, Projekt.BAQDateiProjekt, geladen);
+    if (!geladen) return false;
+    auto& w = platform::MainWindow();
+    // 2. Its experimental data file.
+    LadeProjektDatenfile();
     // 3.
     Diagramm.StoffGewechselt = true;
     // 4.

@@ -10,7 +10,6 @@ namespace qirv {
 
 struct Programmstart {
     bool SpracheEnglisch = false;
-    std::string HilfeDatei;     // the compiled help file of the application
     std::string Kommandozeile;  // the whole command line, as the program was started
 };
 QIRV_STATE(Programmstart, Start)
@@ -28,6 +27,15 @@ void SperreProjektMenues();
 
 // Step 25: the project path from the command line, every quotation mark removed.
 std::string ProjektAusKommandozeile(std::string_view kommandozeile);
+
+// Step 14 (and the last-run project): a curve preset that is 0 takes the
+// critical temperature, pressure or the computed critical volume.
+void VorgabenAusKritischenDaten();
+
+// The experimental data file a loaded project names (BAQDateiProjekt): a name
+// not ending in "BAQ" is refused with a message, the file is loaded otherwise
+// and the editing items follow the point count.
+void LadeProjektDatenfile();
 
 // Step 26, up to the model window: loads the project ProjektDatei with its
 // experimental data file and enables what a project brings. False when the

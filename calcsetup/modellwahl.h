@@ -12,18 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/statereset.h"
-
 namespace qirv {
-
-// Windows the model window opens or updates but does not own. The application
-// installs a hook for each window it has; without one nothing happens.
-struct ModellFensterHooks {
-    // Shows the window of that name modeless, loading it when needed
-    // ("frmQBankEdit", "frmTpVSInputBox").
-    std::function<void(const std::string& name)> ZeigeFenster;
-};
-QIRV_STATE(ModellFensterHooks, ModellSeams)
 
 // The first code in von..bis whose name, without leading and trailing blanks,
 // equals `text` without them; -1 when none does.

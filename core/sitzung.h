@@ -58,4 +58,11 @@ struct Diagrammzustand {
 };
 QIRV_STATE(Diagrammzustand, Diagramm)
 
+// What a menu command tells the window it opens; that window's load handler reads it.
+struct Fensterauftraege {
+    bool TpRhoGeladen = false;  // the data editor starts a new input (true) or shows the loaded points
+    int JobackModus = 0;        // task of the Joback window: 0 formation, 1 ideal-gas cp, 2 critical data
+};
+QIRV_STATE(Fensterauftraege, Auftrag)
+
 }  // namespace qirv

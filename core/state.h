@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sitzung.h"  // the options (Option) that projects keep
 #include "core/statereset.h"
 
 namespace qirv {
@@ -201,6 +202,7 @@ struct Programm {
     std::string ProgrammVerzeichnis;  // directory of the executable; tests point it elsewhere
     bool DezimalKomma = false;        // the system writes numbers with a decimal comma
     char Dezimaltrennzeichen = '.';   // system decimal separator used by formatted output
+    std::string HilfeDatei;           // the compiled help file (set at start-up); help buttons open it
 };
 QIRV_STATE(Programm, Prog)
 

@@ -9,6 +9,7 @@
 #include "core/seqfile.h"
 #include "core/state.h"
 #include "data/dateidatum.h"
+#include "data/dateidialog.h"
 #include "data/dateiwerkzeug.h"
 #include "data/datenbank.h"
 #include "data/seams.h"
@@ -167,21 +168,14 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
 void BAQLadenMitVorschau(bool Anfuegen, bool& Ok, bool& Abbruch) {
     using namespace platform;
     Ok = false;
-    Abbruch = false;
-    FileDialogRequest req;
-    req.title = Anfuegen ? "Daten aus gewähltem File anfügen mit Vorschau" : "Datenfile laden mit Vorschau";
-    req.filter = "*.BAQ|*.BAQ";
-    req.initDir = BAQ.VerzeichnisBAQ;
-    req.fileName = BAQ.BatchFileName;
-    req.fileMustExist = true;
-    const FileDialogResult res = Svc().fileDialog->Show(req);
-    if (res.cancelled || res.path.empty()) {
-        Abbruch = true;
-        return;
-    }
-    BAQ.BatchFileName = res.path;
-    BAQ.BAQTitel = DateiNameAusPfad(res.path);
-    BAQ.VerzeichnisBAQ = datei::Ordner(res.path);
+    std::string pfad = BAQ.BatchFileName, titel = BAQ.BAQTitel, ordner = BAQ.VerzeichnisBAQ;
+    ZeigeDateiDialog(pfad, titel, ordner, "*.BAQ",
+                     Anfuegen ? "Daten aus gewähltem File anfügen mit Vorschau" : "Datenfile laden mit Vorschau",
+                     Abbruch);
+    if (Abbruch) return;
+    BAQ.BatchFileName = pfad;
+    BAQ.BAQTitel = titel;
+    BAQ.VerzeichnisBAQ = ordner;
     LadeBatchFile(BAQ.BatchFileName, Ok, Anfuegen);
     SetzeAktiv("Toolbar1(22)", Daten.AnzahlDatensaetze >= 1);
 }

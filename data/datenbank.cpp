@@ -35,16 +35,11 @@ bool LeseBytes(std::FILE* f, int64_t pos, char* buf, size_t n) {
     return std::fread(buf, 1, n, f) == n;
 }
 
-// The new list, built completely before it replaces the list in use.
-struct NeueListe {
-    std::vector<int16_t> nr;
-    std::vector<std::string> formel, name, cas;
-};
-
 template <class Satz>
-bool LeseListe(std::FILE* f, int n, NeueListe& l) {
+bool LeseListe(std::FILE* f, int n, StoffListenPuffer& l) {
     std::string bytes(static_cast<size_t>(n) * Satz::Laenge, '\0');
     if (!LeseBytes(f, Satz::Laenge, bytes.data(), bytes.size())) return false;
+    l.AnzahlStoffe = n;
     l.nr.assign(n + 1, 0);
     l.formel.assign(n + 1, {});
     l.name.assign(n + 1, {});
@@ -70,29 +65,10 @@ bool LeseSatzVon(int64_t nr, Satz& satz) {
     return true;
 }
 
-}  // namespace
-
-int DatenbankArtAusPfad(const std::string& pfad) {
-    if (pfad.empty()) return 0;
-    const char c = pfad.back();
-    return c >= '0' && c <= '9' ? c - '0' : 0;
-}
-
-int SatzLaengeVon(int typ) {
-    if (typ == 7) return StoffSatzQ07::Laenge;
-    if (typ == 6) return StoffSatzQ06::Laenge;
-    return 0;
-}
-
-void DimensioniereStoffListen() {
-    const size_t n = static_cast<size_t>(std::max(Bank.AnzahlStoffe, 0)) + 1;
-    Bank.StoffNrListe.assign(n, 0);
-    Bank.FormelListe.assign(n, {});
-    Bank.StoffListe.assign(n, {});
-    Bank.CASListe.assign(n, {});
-}
-
-void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler) {
+// Opens database `datei` of kind `typ` and reads its substance list into `l`;
+// nothing of the database in use changes. Leer and Fehler as LadeDatenbank.
+void OeffneUndLies(int typ, const std::string& datei, bool& Leer, bool& Fehler, StoffListenPuffer& l,
+                   OffeneDatei& neu, int64_t& groesse) {
     Leer = false;
     Fehler = false;
     const int laenge = SatzLaengeVon(typ);
@@ -105,12 +81,12 @@ void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler) 
         Fehler = true;
         return;
     }
-    OffeneDatei neu(std::fopen(pfad.c_str(), "rb"));
+    neu = OffeneDatei(std::fopen(pfad.c_str(), "rb"));
     if (!neu) {
         Fehler = true;
         return;
     }
-    const int64_t groesse = DateiGroesse(neu.get());
+    groesse = DateiGroesse(neu.get());
     if (groesse == 0) {  // nothing in it: no substance
         Leer = true;
         return;
@@ -140,12 +116,55 @@ void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler) 
         Fehler = true;
         return;
     }
-    NeueListe l;
     const bool gelesen = typ == 7 ? LeseListe<StoffSatzQ07>(neu.get(), n, l) : LeseListe<StoffSatzQ06>(neu.get(), n, l);
-    if (!gelesen) {
-        Fehler = true;
-        return;
-    }
+    if (!gelesen) Fehler = true;
+}
+
+}  // namespace
+
+void LeseStoffListe(int typ, const std::string& datei, StoffListenPuffer& liste, bool& Leer, bool& Fehler) {
+    StoffListenPuffer l;
+    OffeneDatei f;
+    int64_t groesse = 0;
+    OeffneUndLies(typ, datei, Leer, Fehler, l, f, groesse);
+    if (!Leer && !Fehler) liste = std::move(l);
+}
+
+int StoffListenPuffer::FindeCAS(const std::string& CAS) const {
+    const std::string gesucht = RTrim(CAS);
+    for (int i = 1; i <= AnzahlStoffe; ++i)
+        if (RTrim(cas[i]) == gesucht) return i;
+    return 0;
+}
+
+int DatenbankArtAusPfad(const std::string& pfad) {
+    if (pfad.empty()) return 0;
+    const char c = pfad.back();
+    return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
+int SatzLaengeVon(int typ) {
+    if (typ == 7) return StoffSatzQ07::Laenge;
+    if (typ == 6) return StoffSatzQ06::Laenge;
+    return 0;
+}
+
+void DimensioniereStoffListen() {
+    const size_t n = static_cast<size_t>(std::max(Bank.AnzahlStoffe, 0)) + 1;
+    Bank.StoffNrListe.assign(n, 0);
+    Bank.FormelListe.assign(n, {});
+    Bank.StoffListe.assign(n, {});
+    Bank.CASListe.assign(n, {});
+}
+
+void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler) {
+    StoffListenPuffer l;
+    OffeneDatei neu;
+    int64_t groesse = 0;
+    OeffneUndLies(typ, datei, Leer, Fehler, l, neu, groesse);
+    if (Leer || Fehler) return;
+    const int laenge = SatzLaengeVon(typ);
+    const int n = l.AnzahlStoffe;
 
     // Only now is the previous database given up.
     Bank.Datei = std::move(neu);
@@ -166,6 +185,7 @@ void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler) 
         Bank.StoffIndex = FindeStoffNachCAS(cas);
     }
     if (Bank.StoffWahlIndex > Bank.AnzahlStoffe) Bank.StoffWahlIndex = 0;
+    if (DatenSeams.StoffWahl) DatenSeams.StoffWahl->NeueDatenbank();
 
     if (DatenSeams.AktualisiereBankAnzeige) DatenSeams.AktualisiereBankAnzeige();
 }

@@ -64,6 +64,20 @@ QIRV_STATE(Datenbankzustand, Bank)
 // ("...Q07" gives 7; 0 when that character is no digit).
 int DatenbankArtAusPfad(const std::string& pfad);
 
+// A substance list read apart from the database in use (entries 1..AnzahlStoffe).
+struct StoffListenPuffer {
+    int AnzahlStoffe = 0;
+    std::vector<int16_t> nr;
+    std::vector<std::string> formel, name, cas;
+    // First index whose CAS-RN, right-trimmed, equals CAS right-trimmed; 0 when none.
+    int FindeCAS(const std::string& CAS) const;
+};
+
+// Reads the substance list of database `datei` of kind `typ` into `liste`
+// without making it the database in use; Leer and Fehler as LadeDatenbank
+// (`liste` is left as it was then).
+void LeseStoffListe(int typ, const std::string& datei, StoffListenPuffer& liste, bool& Leer, bool& Fehler);
+
 // Record lengths by kind; 0 for any other kind.
 int SatzLaengeVon(int typ);
 

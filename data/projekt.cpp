@@ -8,6 +8,7 @@
 #include "core/seqfile.h"
 #include "core/state.h"
 #include "data/baq.h"
+#include "data/dateidialog.h"
 #include "data/dateidatum.h"
 #include "data/dateiwerkzeug.h"
 #include "data/datenbank.h"
@@ -315,17 +316,13 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
 void ProjektLadenDialog(bool& Geladen) {
     using namespace platform;
     Geladen = false;
-    FileDialogRequest req;
-    req.title = "Projekt laden (*.QC6)";
-    req.filter = "*.QC6|*.QC6";
-    req.initDir = Projekt.VerzeichnisProjekt;
-    req.fileName = Projekt.ProjektDatei;
-    req.fileMustExist = true;
-    const FileDialogResult res = Svc().fileDialog->Show(req);
-    if (res.cancelled || res.path.empty()) return;
-    Projekt.VerzeichnisProjekt = Ordner(res.path);
-    Projekt.ProjektDatei = res.path;
-    Projekt.ProjektTitel = DateiNameAusPfad(res.path);
+    std::string pfad = Projekt.ProjektDatei, titel = Projekt.ProjektTitel, ordner = Projekt.VerzeichnisProjekt;
+    bool abbruch = true;
+    ZeigeDateiDialog(pfad, titel, ordner, "*.QC6", "Projekt laden (*.QC6)", abbruch);
+    if (abbruch || titel.empty()) return;
+    Projekt.VerzeichnisProjekt = ordner;
+    Projekt.ProjektDatei = pfad;
+    Projekt.ProjektTitel = titel;
 
     LadeProjekt(Projekt.ProjektDatei, Projekt.BAQDateiProjekt, Geladen);
     if (!Geladen) return;
@@ -373,8 +370,10 @@ void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffT
                    vbCritical, "Ausführung nicht möglich");
             return;
         }
+        // The project's database is only looked at: browsing changes nothing.
+        StoffListenPuffer liste;
         bool leer = false, fehler = false;
-        LadeDatenbank(art, DatenbankPfad, leer, fehler);
+        LeseStoffListe(art, DatenbankPfad, liste, leer, fehler);
         DatenbankOk = !leer && !fehler;
         if (Datei.empty() || Datei.back() != '6') {
             MsgBox("Es werden nur *.QC6-Projekte unterstützt", vbCritical, "Ausführung nicht möglich");
@@ -386,9 +385,9 @@ void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffT
         std::string cas = Trim(r.InputText());
         StoffText = cas;
         if (DatenbankOk) {
-            const int i = FindeStoffNachCAS(cas);
+            const int i = liste.FindeCAS(cas);
             if (i > 0) {
-                StoffText = Trim(Bank.StoffListe[i]) + "  (" + cas + ")";
+                StoffText = Trim(liste.name[i]) + "  (" + cas + ")";
                 StoffOk = true;
             } else {
                 StoffOk = false;

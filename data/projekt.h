@@ -77,9 +77,11 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen);
 // File dialog, LadeProjekt, then the project's experimental data.
 void ProjektLadenDialog(bool& Geladen);
 
-// Header preview for the own file dialog. Makes the project's database the one
-// in use (as browsing does). DatenbankArtAusPfad(DatenbankPfad) < 6 means an
-// old database kind (message shown, StoffOk False).
+// Header preview for the own file dialog. The project's database is read apart
+// from the one in use (DatenbankOk: it could be read; StoffOk: the project's
+// substance is in it); nothing of the program state changes.
+// DatenbankArtAusPfad(DatenbankPfad) < 6 means an old database kind (message
+// shown, StoffOk False).
 void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffText, std::string& Kommentar,
                      std::string& DatenbankPfad, std::string& BAQName, int& Anzahl, bool& DatenbankOk,
                      bool& StoffOk);

@@ -23,6 +23,8 @@ public:
     virtual void ZeigeName(const std::string& text) = 0;
     // Its database field txtDatenbank.
     virtual void ZeigeDatenbank(const std::string& dateiName) = 0;
+    // Another database is in use: the list shows the new substance list.
+    virtual void NeueDatenbank() {}
 };
 
 struct DatenHooks {
@@ -38,6 +40,12 @@ struct DatenHooks {
     std::function<void()> DatenAmpel;
     // Set while the substance choice window is loaded.
     StoffWahlFensterZugriff* StoffWahl = nullptr;
+    // The main window's ResetProgrammStatus: back to no current substance.
+    std::function<void()> ResetProgrammStatus;
+    // The own file dialog with previews (see data/dateidialog.h).
+    std::function<void(std::string& Pfad, std::string& Titel, std::string& Verzeichnis, const std::string& Filter,
+                       const std::string& Ueberschrift, bool& Abbruch)>
+        ZeigeDateiDialog;
 };
 QIRV_STATE(DatenHooks, DatenSeams)
 

@@ -47,15 +47,14 @@ std::string ListenVergleichsName(const std::string& eintrag) {
     return n.substr(0, n.find(';'));
 }
 
-// A list name as the choice window shows it: trimmed, cut before ";".
+bool IstListenIndex(int i) { return i >= 1 && i <= Bank.AnzahlStoffe; }
+
+}  // namespace
+
 std::string ListenAnzeigeName(int i) {
     const std::string n = Trim(Bank.StoffListe[i]);
     return n.substr(0, n.find(';'));
 }
-
-bool IstListenIndex(int i) { return i >= 1 && i <= Bank.AnzahlStoffe; }
-
-}  // namespace
 
 std::string GrossUmlaute(const std::string& s) {
     std::string out = GrossWestlich(s);

@@ -30,6 +30,9 @@ std::string GrossUmlaute(const std::string& s);
 void ZerlegeNamenZeile(const std::string& NamenZeile, std::string& Erster, std::string& Mitte,
                        std::string& Letzter);
 
+// List name i as the choice window shows it: trimmed, cut before its first ";".
+std::string ListenAnzeigeName(int i);
+
 // First list index whose CAS-RN, right-trimmed, equals CAS; 0 when none. CAS is
 // right-trimmed in place (leading blanks stay and then prevent a match).
 int FindeStoffNachCAS(std::string& CAS);

@@ -14,6 +14,7 @@
 #include "app/hauptmenue.h"
 #include "app/reset.h"
 #include "app/start.h"
+#include "app/ui/datenmenue.h"
 #include "app/ui/frmphantom.h"
 #include "app/ui/menueanbindung.h"
 #include "app/ui/symbole.h"
@@ -24,6 +25,7 @@
 #include "core/state.h"
 #include "data/projekt.h"
 #include "data/seams.h"
+#include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqtextedit.h"
 #include "platform/services.h"
 
@@ -364,9 +366,12 @@ void mdiQIRV::Form_Load() {
     };
     DatenSeams.SetzeAktiv = [](const std::string& control, bool on) { platform::MainWindow().SetEnabled(control, on); };
     DatenSeams.AktualisiereBankAnzeige = [] { qirv::aktualisiereBankAnzeige(); };
+    DatenSeams.ResetProgrammStatus = [] { ResetProgrammStatus(); };
+    DatenSeams.ZeigeDateiDialog = &frmQCmnDlg::ZeigeDateiDialog;
     TextFensterAnzeigen = ZeigeTextFenster;
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
     VerbindeRechenUndDiagrammMenues(*this);
+    VerbindeDatenMenue(*this);
     VerbindeWerkzeugleiste(*this);
 
     // 1.

@@ -93,8 +93,9 @@ public:
 
     // How the program ends after the exit procedure (tests put a recorder here).
     static std::function<void()> ProgrammEnde;
-    // Start-up with a project: show the model window and press its cmdOKModell,
-    // applying the project's models.
+    // Show the model window and press its cmdOKModell, applying the models as
+    // the user's OK would (start-up with a project, loaded projects, "&Modelle");
+    // tests put a recorder here.
     static std::function<void()> ModelleAnwenden;
 
 protected:

@@ -10,7 +10,6 @@
 #include "app/ui/mdiqirv.h"
 #include "app/ui/projektinfo.h"
 #include "calcsetup/ui/fremdfenster.h"
-#include "calcsetup/ui/frmqmodell.h"
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/state.h"
 #include "data/seams.h"
@@ -62,7 +61,6 @@ void VerbindeWerkzeugleiste(mdiQIRV& w) {
     w.Verbinde("cmdErstnutzer", [] { ZeigeHilfeThema(ErsteSchritteKontext); });
 
     // Menus of this group.
-    w.Verbinde("mnuModel", frmQModell::ZeigeUndWendeAn);
     w.Verbinde("mnuProjectStatus", mnuProjectStatus_Click);
     w.Verbinde("mnuData_ParameterEOS", ZeigeEOSKonstanten);
     w.Verbinde("mnuTut3W", StarteEinheitenUmrechnung);
@@ -76,22 +74,10 @@ void VerbindeWerkzeugleiste(mdiQIRV& w) {
     VerbindePopup(w, "1", "frmTpRhoEdit");
     VerbindePopup(w, "2", "frmQXYEdit");
 
-    // The tool bar repeats menu commands; they run as the menus have them.
-    struct Knopf {
-        int index;
-        const char* menu;
-    };
-    for (auto [index, menu] : {Knopf{2, "mnuData_OpenBank(0)"}, Knopf{4, "mnuData_LoadLastSession"},
-                               Knopf{6, "mnuData_LoadProject"}, Knopf{8, "mnuData_SaveProject"},
-                               Knopf{20, "mnuData_BatchInput"}, Knopf{26, "mnuData_EditXY"},
-                               Knopf{28, "mnuData_EditDatenbank"}, Knopf{32, "mnuProjectStatus"}})
-        w.VerbindeKnopf(index, [&w, menu] { w.RufeAuf(menu); });
+    // The tool-bar buttons of this group; those of the data menu come with it.
     w.VerbindeKnopf(11, [] { frmReferenz::Instance().Show(); });
     w.VerbindeKnopf(15, [&w] { w.RufeAuf(Modell.GlobalKonzept ? "mnuCalc(15)" : "mnuCalc(16)"); });
-    w.VerbindeKnopf(22, [&w] {
-        w.RufeAuf("mnuData_BatchEdit");
-        if (ui::Form* editor = ui::LoadedFormByName("frmTpRhoEdit")) editor->SetFocus();
-    });
+    w.VerbindeKnopf(32, [&w] { w.RufeAuf("mnuProjectStatus"); });
 }
 
 }  // namespace qirv

@@ -1,7 +1,7 @@
 #pragma once
-// The commands of the main window's tool bar, its strip (data lamp, diagnosis,
-// first steps), the help and window menus, the grid pop-up menus, the models
-// menu, the project status and the constants item, attached to the main window.
+// The main window's tool-bar buttons 11, 15 and 32, its strip (data lamp,
+// diagnosis, first steps), the help and window menus, the grid pop-up menus,
+// the project status and the constants item, attached to the main window.
 namespace qirv {
 
 class mdiQIRV;

@@ -51,10 +51,13 @@ void Fuelle(QComboBox* liste, const std::vector<int>& codes, std::string (*name)
 
 std::string Text(const QComboBox* liste) { return liste->currentText().toStdString(); }
 
-// Windows the model window reopens on a page of their own.
+// Windows of later layers, reached by name: shown modeless when in the program.
+void Zeige(const char* fenster) {
+    if (ui::Form* f = ui::FormByName(fenster)) f->Show();
+}
 void ZeigeNeu(const char* fenster) {
     platform::UnloadForm(fenster);
-    if (ModellSeams.ZeigeFenster) ModellSeams.ZeigeFenster(fenster);
+    Zeige(fenster);
 }
 
 void BankEditorAufSeite(int seite) {
@@ -380,9 +383,7 @@ void frmQModell::cmdEsc_Click() {
     ui::Press(cmdOKModell);
 }
 
-void frmQModell::cmdEditDatenBank_Click() {
-    if (ModellSeams.ZeigeFenster) ModellSeams.ZeigeFenster("frmQBankEdit");
-}
+void frmQModell::cmdEditDatenBank_Click() { Zeige("frmQBankEdit"); }
 
 void frmQModell::cpHilfe_Click() { ZeigeHilfe(cpHilfeKontext); }
 void frmQModell::PriorHilfe_Click() { ZeigeHilfe(PriorHilfeKontext); }

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 namespace qirv::ui {
@@ -169,6 +170,40 @@ QMdiArea* MdiHost() {
 
 Form* LoadedFormByName(std::string_view name) {
     return dynamic_cast<Form*>(platform::FindLoadedForm(name));
+}
+
+// ---- windows by name -------------------------------------------------------------
+
+namespace {
+// Filled during static initialisation, so a function-local map.
+std::map<std::string, FormInstance, std::less<>>& FormClasses() {
+    static std::map<std::string, FormInstance, std::less<>> classes;
+    return classes;
+}
+}  // namespace
+
+void RegisterFormClass(std::string_view name, FormInstance instance) {
+    auto [it, neu] = FormClasses().emplace(std::string(name), instance);
+    if (!neu && it->second != instance) throw std::logic_error("two window classes named " + std::string(name));
+}
+
+bool HasFormClass(std::string_view name) { return FormClasses().count(name) > 0; }
+
+Form* FormByName(std::string_view name) {
+    if (!platform::IsKnownForm(name)) throw std::invalid_argument("unknown window: " + std::string(name));
+    auto it = FormClasses().find(name);
+    return it == FormClasses().end() ? nullptr : &it->second();
+}
+
+bool ShowAndPress(std::string_view form, std::string_view button) {
+    Form* f = FormByName(form);
+    if (!f) return false;
+    QPointer<QAbstractButton> knopf =
+        f->findChild<QAbstractButton*>(QString::fromUtf8(button.data(), static_cast<int>(button.size())));
+    if (!knopf) return false;
+    f->Show();
+    if (knopf) Press(knopf);
+    return true;
 }
 
 // ---- Form --------------------------------------------------------------------

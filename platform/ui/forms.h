@@ -180,6 +180,24 @@ private:
     bool loading_ = false;
 };
 
+// ---- windows by name ----------------------------------------------------------
+// Code of a lower layer reaches a window of a later one by its name. Every
+// window class registers its default instance when its file is part of the
+// program (a window that nothing in the program refers to is left out by the
+// linker and stays unknown here).
+using FormInstance = Form& (*)();
+// Called by DefaultForm; a second class under the same name is an error.
+void RegisterFormClass(std::string_view name, FormInstance instance);
+// The default instance of that window, loaded when it is not; nullptr when no
+// class of that name is in the program.
+Form* FormByName(std::string_view name);
+// Whether a class of that window is in the program (never loads it).
+bool HasFormClass(std::string_view name);
+// Shows window `form` (loading it when needed) and presses its command button
+// `button` (found by object name) as code pressing it does. False when the
+// window is not in the program, or has no such button (it is loaded, not shown).
+bool ShowAndPress(std::string_view form, std::string_view button);
+
 // The class of a window with its default instance.
 template <class F>
 class DefaultForm : public Form {
@@ -198,10 +216,12 @@ public:
     static bool UnloadDefault() { return !slot_ || slot_->Unload(UnloadMode::FormCode); }
 
 protected:
-    DefaultForm() : Form(F::Name, F::Kind) {}
+    DefaultForm() : Form(F::Name, F::Kind) { (void)registered_; }
 
 private:
+    static Form& AsForm() { return Instance(); }
     static inline Form* slot_ = nullptr;
+    static inline const bool registered_ = (RegisterFormClass(F::Name, &AsForm), true);
 };
 
 // The loaded window of that name, or nullptr; never loads one. Lets code reach

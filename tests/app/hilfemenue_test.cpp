@@ -49,7 +49,7 @@ TEST(EinheitenUmrechnung, AMissingProgramIsReported) {
 
 TEST(HilfeMenue, TopicsOfTheHelpFileAndTheHint) {
     platform::ScriptedServices svc;
-    Start.HilfeDatei = "/opt/qirv/QIRV_50.chm";
+    Prog.HilfeDatei = "/opt/qirv/QIRV_50.chm";
     for (int k : {HilfeIndexKontext, HilfeTippsKontext, ErsteSchritteKontext, 0}) ZeigeHilfeThema(k);
     ASSERT_EQ(svc.help.topics.size(), 4u);
     EXPECT_EQ(svc.help.topics[0].contextId, 10380);

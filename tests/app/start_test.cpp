@@ -106,7 +106,7 @@ TEST(Start, StartValuesOverwriteWhateverWasThere) {
     EXPECT_EQ(AktStoff.cpC2Grenze, 100);
     ASSERT_EQ(Daten.Datenpunkt.size(), 2u);
     EXPECT_EQ(Daten.Datenpunkt[1].T, 0.0);
-    EXPECT_EQ(Start.HilfeDatei, Prog.ProgrammVerzeichnis + "/QIRV_50.chm");
+    EXPECT_EQ(Prog.HilfeDatei, Prog.ProgrammVerzeichnis + "/QIRV_50.chm");
 }
 
 TEST(Start, CurvePresetsComeFromTheCriticalDataWhenZero) {

@@ -398,6 +398,11 @@ TEST_F(ProjektTest, HeaderPreview) {
     ProjektInhalt p = ProjektFuer("7732-18-5   ");
     p.BAQDatei = "m.BAQ";
     SchreibeProjektDatei(datei, p);
+    // Another database is in use, without the project's substance.
+    const std::string andere = test::SchreibeQ06(dir / "ANDERE.Q06", {test::Eintrag("Argon", "7440-37-1", "Ar")});
+    bool leer = false, fehler = false;
+    LadeDatenbank(6, andere, leer, fehler);
+    ASSERT_FALSE(leer || fehler);
     std::string datum, stoff, kommentar, bankPfad, baq;
     int anzahl = -1;
     bool dbOk = false, stoffOk = false;
@@ -409,7 +414,11 @@ TEST_F(ProjektTest, HeaderPreview) {
     EXPECT_EQ(baq, "m.BAQ");
     EXPECT_EQ(anzahl, 12);
     EXPECT_EQ(stoff, "Wasser;Water  (7732-18-5)");
-    EXPECT_EQ(Bank.DatenbankTyp, 7);  // browsing opens the project's database
+    // The substance was looked up in the project's database, which is not taken into use.
+    EXPECT_EQ(Bank.DatenbankTyp, 6) << "browsing leaves the database in use alone";
+    EXPECT_EQ(Bank.PfadDatenbankQ06, andere);
+    EXPECT_EQ(Bank.PfadDatenbankQ07, "");
+    EXPECT_EQ(Bank.AnzahlStoffe, 1);
 
     p = ProjektFuer("50-00-0");
     SchreibeProjektDatei(datei, p);

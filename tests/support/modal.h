@@ -1,24 +1,28 @@
 #pragma once
-// Window tests: modal windows that code opens on its way (the project status
-// after a start with a project) would wait for a user. While a ModalSchliesser
-// lives, every modal window that opens is closed as with its close box, and
-// its caption is recorded.
+// Window tests: a start with a project and every project load show the project
+// status in the modal text window, which would wait for a user. While a
+// ProjektStatusSchliesser lives, that window is closed as with its close box
+// whenever it waits modally, and its caption is recorded. Other modal windows
+// (the own file dialog) are left to the test.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 #include <string>
 #include <vector>
 
+#include "platform/ui/forms.h"
+
 namespace qirv::test {
 
-class ModalSchliesser {
+class ProjektStatusSchliesser {
 public:
-    ModalSchliesser() {
+    ProjektStatusSchliesser() {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                geschlossen.push_back(w->windowTitle().toStdString());
-                w->close();
+            auto* f = qobject_cast<ui::Form*>(QApplication::activeModalWidget());
+            if (f && f->FormName() == "frmQTextEdit") {
+                geschlossen.push_back(f->Caption().toStdString());
+                f->close();
             }
         });
         timer_.start();

@@ -43,7 +43,7 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
     platform::ScriptedServices svc;
-    test::ModalSchliesser modal;  // the project status after a start with a project
+    test::ProjektStatusSchliesser modal;  // the project status after a start with a project
     int programmEnden = 0;
     std::function<void()> programmEnde;
 };
@@ -80,7 +80,7 @@ TEST_F(Hauptfenster, StartsWithoutAProjectWhenTheCommandLineIsEmpty) {
     EXPECT_EQ(FensterPos.PosKessel.Left, ui::ScreenWidthTwips() - 5500);
     EXPECT_EQ(Option.KurvenPunktZahl, 500);
     EXPECT_FALSE(Protokoll.ProtokollDatei.empty());
-    EXPECT_EQ(Start.HilfeDatei, Prog.ProgrammVerzeichnis + "/QIRV_50.chm");
+    EXPECT_EQ(Prog.HilfeDatei, Prog.ProgrammVerzeichnis + "/QIRV_50.chm");
 }
 
 TEST_F(Hauptfenster, ADecimalCommaIsTakenFromTheSystemLocale) {
@@ -176,19 +176,20 @@ TEST_F(Hauptfenster, TheStoreKnowsTheDesignDisabledItemsOfTheTable) {
 }
 
 TEST_F(Hauptfenster, AnItemWithoutAHandlerStaysDisabledOnScreen) {
+    // The estimator comes with later work: its items have no handler yet.
     auto& w = mdiQIRV::Instance();
-    QAction* item = w.Menu("mnuShowApp_path");
-    w.SetEnabled("mnuShowApp_path", true);
-    EXPECT_TRUE(w.Enabled("mnuShowApp_path"));
+    QAction* item = w.Menu("mnuData_Joback_CritData");
+    w.SetEnabled("mnuData_Joback_CritData", true);
+    EXPECT_TRUE(w.Enabled("mnuData_Joback_CritData"));
     EXPECT_FALSE(item->isEnabled());
 
     int laeufe = 0;
-    w.Verbinde("mnuShowApp_path", [&] { ++laeufe; });
+    w.Verbinde("mnuData_Joback_CritData", [&] { ++laeufe; });
     EXPECT_TRUE(item->isEnabled());
     item->trigger();
-    w.SetEnabled("mnuShowApp_path", false);
+    w.SetEnabled("mnuData_Joback_CritData", false);
     EXPECT_FALSE(item->isEnabled());
-    w.RufeAuf("mnuShowApp_path");  // called as a procedure, as the start-up does
+    w.RufeAuf("mnuData_Joback_CritData");  // called as a procedure, as the start-up does
     EXPECT_EQ(laeufe, 2);
 
     // Menu arrays get the item's index; tool-bar buttons their command.

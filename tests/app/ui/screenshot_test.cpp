@@ -22,7 +22,7 @@ namespace {
 TEST(Bildschirmfoto, DasHauptfenster) {
     const auto programmEnde = mdiQIRV::ProgrammEnde;
     mdiQIRV::ProgrammEnde = [] {};
-    test::ModalSchliesser modal;  // the project status
+    test::ProjektStatusSchliesser modal;  // the project status
     Start.Kommandozeile = test::BeispielprojektImProgrammverzeichnis();
     auto& w = mdiQIRV::Instance();
     ASSERT_EQ(w.PanelText(2), "Wasser");

@@ -37,28 +37,23 @@ namespace {
 // The buttons pressed in the two point editors, as "window button".
 std::vector<std::string> gedrueckt;
 
-// The two point editors as far as the pop-up menus reach them: their buttons.
-template <class Self>
-class Editor : public ui::DefaultForm<Self> {
+// A point editor as far as the pop-up menus reach it: a loaded window of that
+// name with its four buttons. No window class of the program, so the data menu
+// still counts the editor as not built.
+class EditorAttrappe : public ui::Form {
 public:
-    Editor() {
-        for (const char* name : {"cmdClipboard", "cmdClipEinfuegen", "cmdEraseSelected", "cmdErase"}) {
+    explicit EditorAttrappe(const char* name) : ui::Form(name, ui::FormKind::MdiChild) {
+        for (const char* knopf : {"cmdClipboard", "cmdClipEinfuegen", "cmdEraseSelected", "cmdErase"}) {
             auto* b = new QPushButton(this);
-            b->setObjectName(name);
+            b->setObjectName(knopf);
             QObject::connect(b, &QPushButton::clicked, this,
-                             [name] { gedrueckt.push_back(std::string(Self::Name) + " " + name); });
+                             [name, knopf] { gedrueckt.push_back(std::string(name) + " " + knopf); });
         }
+        LoadInto(&slot_);
     }
-};
-class DatenEditor : public Editor<DatenEditor> {
-public:
-    static constexpr const char* Name = "frmTpRhoEdit";
-    static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
-};
-class XYEditor : public Editor<XYEditor> {
-public:
-    static constexpr const char* Name = "frmQXYEdit";
-    static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
+
+private:
+    ui::Form* slot_ = nullptr;
 };
 
 class Werkzeugleiste : public ::testing::Test {
@@ -71,16 +66,16 @@ protected:
     }
     void TearDown() override {
         mdiQIRV::ProgrammEnde = programmEnde;
+        platform::UnloadForms({"frmTpRhoEdit", "frmQXYEdit"});
         for (auto* unload : {&frmQModell::UnloadDefault, &frmReferenz::UnloadDefault, &frmQTextEdit::UnloadDefault,
-                             &frmQOptions::UnloadDefault,
-                             &DatenEditor::UnloadDefault, &XYEditor::UnloadDefault, &mdiQIRV::UnloadDefault})
+                             &frmQOptions::UnloadDefault, &mdiQIRV::UnloadDefault})
             unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The main window started with the sample project (its project status closed).
     mdiQIRV& StarteMitProjekt() {
         Start.Kommandozeile = test::BeispielprojektImProgrammverzeichnis();
-        test::ModalSchliesser modal;
+        test::ProjektStatusSchliesser modal;
         auto& w = mdiQIRV::Instance();
         projektStatusBeimStart = modal.geschlossen;
         return w;
@@ -215,28 +210,22 @@ TEST_F(Werkzeugleiste, TheLampShowsTheDataSituationAndExplainsItOnAClick) {
     EXPECT_EQ(svc.msg.shown.size(), 2u);
 }
 
-TEST_F(Werkzeugleiste, ToolBarButtonsRunTheirMenuCommands) {
+TEST_F(Werkzeugleiste, TheVesselButtonFollowsTheConcept) {
     auto& w = mdiQIRV::Instance();
     std::vector<std::string> gerufen;
-    for (const char* name : {"mnuData_OpenBank(0)", "mnuData_LoadLastSession", "mnuData_LoadProject",
-                             "mnuData_SaveProject", "mnuData_BatchInput", "mnuData_BatchEdit", "mnuData_EditXY",
-                             "mnuData_EditDatenbank", "mnuCalc(15)", "mnuCalc(16)"})
+    for (const char* name : {"mnuCalc(15)", "mnuCalc(16)"})
         w.Verbinde(name, [&gerufen, name] { gerufen.push_back(name); });
-    for (int k : {2, 4, 6, 8, 15, 20, 22, 26, 28}) w.SetEnabled("Toolbar1(" + std::to_string(k) + ")", true);
-    for (int k : {2, 4, 6, 8, 20, 22, 26, 28}) w.Knopf(k)->trigger();
+    w.SetEnabled("Toolbar1(15)", true);
     Modell.GlobalKonzept = true;
     w.Knopf(15)->trigger();
     Modell.GlobalKonzept = false;
     w.Knopf(15)->trigger();
-    EXPECT_EQ(gerufen, (std::vector<std::string>{"mnuData_OpenBank(0)", "mnuData_LoadLastSession",
-                                                 "mnuData_LoadProject", "mnuData_SaveProject", "mnuData_BatchInput",
-                                                 "mnuData_BatchEdit", "mnuData_EditXY", "mnuData_EditDatenbank",
-                                                 "mnuCalc(15)", "mnuCalc(16)"}));
+    EXPECT_EQ(gerufen, (std::vector<std::string>{"mnuCalc(15)", "mnuCalc(16)"}));
 
     // A disabled button does nothing.
-    w.SetEnabled("Toolbar1(8)", false);
-    w.Toolbar1_ButtonClick(8);
-    EXPECT_EQ(gerufen.size(), 10u);
+    w.SetEnabled("Toolbar1(15)", false);
+    w.Toolbar1_ButtonClick(15);
+    EXPECT_EQ(gerufen.size(), 2u);
 }
 
 TEST_F(Werkzeugleiste, ButtonsThatOpenWindows) {
@@ -248,14 +237,7 @@ TEST_F(Werkzeugleiste, ButtonsThatOpenWindows) {
     ASSERT_TRUE(frmReferenz::Loaded());
     EXPECT_TRUE(frmReferenz::Instance().Visible());
 
-    // The data editor gets the focus after the menu command opened it.
-    w.Verbinde("mnuData_BatchEdit", [] { DatenEditor::Instance().Show(); });
-    frmReferenz::Instance().SetFocus();
-    w.SetEnabled("Toolbar1(22)", true);
-    w.Knopf(22)->trigger();
-    EXPECT_EQ(w.MDIArea->activeSubWindow(), DatenEditor::Instance().SubWindow());
-
-    test::ModalSchliesser modal;
+    test::ProjektStatusSchliesser modal;
     w.SetEnabled("Toolbar1(32)", true);
     w.Knopf(32)->trigger();
     w.Menu("mnuHilfe_ProjektInfo")->trigger();
@@ -278,7 +260,7 @@ TEST_F(Werkzeugleiste, HelpMenuAndFirstSteps) {
     std::vector<int> kontexte;
     for (const auto& t : svc.help.topics) {
         kontexte.push_back(t.contextId);
-        EXPECT_EQ(t.helpFile, Start.HilfeDatei);
+        EXPECT_EQ(t.helpFile, Prog.HilfeDatei);
     }
     EXPECT_EQ(kontexte, (std::vector<int>{10380, 11124, 0, 11223}));
 
@@ -305,8 +287,8 @@ TEST_F(Werkzeugleiste, TheUnitConversionProgramIsStartedOrMissed) {
 
 TEST_F(Werkzeugleiste, PopUpItemsPressTheButtonsOfTheirEditor) {
     auto& w = mdiQIRV::Instance();
-    DatenEditor::Instance().Show();
-    XYEditor::Instance().Show();
+    new EditorAttrappe("frmTpRhoEdit");
+    new EditorAttrappe("frmQXYEdit");
     for (const char* item : {"mnuCopy1", "mnuPaste1", "mnuSubDelNull1", "mnuSubDelLine1", "mnuCopy2", "mnuPaste2",
                              "mnuSubDelNull2", "mnuSubDelLine2"}) {
         EXPECT_TRUE(w.Menu(item)->isEnabled()) << item;

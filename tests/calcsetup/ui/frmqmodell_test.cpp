@@ -84,10 +84,6 @@ protected:
         ASSERT_FALSE(leer || fehler);
         BankEditor::ladungen = 0;
         KurvenBox::ladungen = 0;
-        ModellSeams.ZeigeFenster = [](const std::string& name) {
-            if (name == "frmQBankEdit") BankEditor::Instance().Show();
-            if (name == "frmTpVSInputBox") KurvenBox::Instance().Show();
-        };
     }
     void TearDown() override {
         for (auto* unload : {&frmQModell::UnloadDefault, &frmBParInput::UnloadDefault, &BankEditor::UnloadDefault,

@@ -62,6 +62,21 @@ public:
     static constexpr FormKind Kind = FormKind::ToolWindow;
 };
 
+// A window that later layers reach only by its name.
+class NamedWindow : public TestForm<NamedWindow> {
+public:
+    static constexpr const char* Name = "frmQFitting";
+    static constexpr FormKind Kind = FormKind::Window;
+    QPushButton* cmdGo = new QPushButton("Go", this);
+    int pressed = 0;
+    NamedWindow() {
+        cmdGo->setObjectName("cmdGo");
+        connect(cmdGo, &QPushButton::clicked, this, [this] {
+            events.push_back(std::string("press, visible ") + (Visible() ? "yes" : "no"));
+        });
+    }
+};
+
 class FormsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -74,6 +89,7 @@ protected:
         ChildWindow::UnloadDefault();
         ModalWindow::UnloadDefault();
         ToolBox::UnloadDefault();
+        NamedWindow::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
@@ -219,6 +235,26 @@ TEST_F(FormsTest, CodeSettingAValueRunsTheHandlerAsTheUserWould) {
     SetListIndex(lst, 1);
     EXPECT_EQ(ran, (std::vector<std::string>{"cmd", "opt1", "opt2", "chk on", "txt", "lst 1"}));
     EXPECT_FALSE(opt1->isChecked());
+}
+
+TEST_F(FormsTest, AWindowIsReachedByNameAndItsButtonPressedOnceShown) {
+    // Registered by being part of the program, before anything loaded it.
+    EXPECT_FALSE(NamedWindow::Loaded());
+    EXPECT_TRUE(ShowAndPress("frmQFitting", "cmdGo"));
+    EXPECT_EQ(events, (std::vector<std::string>{"load frmQFitting", "press, visible yes"}));
+    EXPECT_EQ(FormByName("frmQFitting"), &NamedWindow::Instance());
+
+    // A button the window lacks: nothing is pressed.
+    events.clear();
+    EXPECT_FALSE(ShowAndPress("frmQFitting", "cmdNone"));
+    EXPECT_TRUE(events.empty());
+
+    // A window of the program whose class is not here, and a name that is no window.
+    EXPECT_TRUE(HasFormClass("frmQFitting"));
+    EXPECT_FALSE(HasFormClass("frmJOBACK"));
+    EXPECT_EQ(FormByName("frmJOBACK"), nullptr);
+    EXPECT_FALSE(ShowAndPress("frmJOBACK", "cmdOK"));
+    EXPECT_THROW(FormByName("frmNirgends"), std::invalid_argument);
 }
 
 TEST_F(FormsTest, TwipsConvertAtFifteenPerPixel) {

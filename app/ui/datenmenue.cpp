@@ -1,0 +1,229 @@
+#include "app/ui/datenmenue.h"
+
+#include <QRadioButton>
+#include <QTabWidget>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "app/reset.h"
+#include "app/start.h"
+#include "app/ui/mdiqirv.h"
+#include "core/sitzung.h"
+#include "core/state.h"
+#include "data/datenbank.h"
+#include "data/projekt.h"
+#include "data/ui/frmqstoffwahl.h"
+#include "platform/forms.h"
+#include "platform/mainwindow.h"
+#include "platform/services.h"
+#include "platform/ui/forms.h"
+
+namespace qirv {
+
+namespace {
+
+// Shows a window of a later layer by its name; nullptr while it is not in the program.
+ui::Form* ZeigeFenster(const char* name) {
+    ui::Form* f = ui::FormByName(name);
+    if (f) f->Show();
+    return f;
+}
+
+void ProjektStatus() {
+    if (mdiQIRV::Loaded()) mdiQIRV::Instance().RufeAuf("mnuProjectStatus");
+}
+
+void UnloadProjektFenster() {
+    for (const char* name : ProjektFenster) platform::UnloadForm(name);
+}
+
+// What a loaded project (or the last run) makes available.
+void GibProjektFrei() {
+    auto& w = platform::MainWindow();
+    for (const char* name : {"mnuProjectStatus", "mnuStoffwahl", "mnuData_BatchInput", "Toolbar1(20)", "Toolbar1(26)",
+                             "mnuData_SaveProject", "mnuData_EditDatenbank", "Toolbar1(8)", "Toolbar1(28)",
+                             "Toolbar1(11)", "cmdDatenDiagnose"})
+        w.SetEnabled(name, true);
+}
+
+}  // namespace
+
+void mnuData_OpenBank_Click(int Index) {
+    // 1. The kind chosen; the kind in use changes only with a database loaded.
+    const int typ = 7 - Index / 2;
+    // 2.
+    bool fehler = false;
+    DatenbankOeffnen(typ, fehler);
+    if (fehler) return;
+    // 3.
+    ResetProgrammStatus();
+    Projekt.IstLetzteSitzung = false;
+    // 4.
+    auto& w = platform::MainWindow();
+    for (const char* name : {"mnuModel", "Toolbar1(15)", "mnuCalcMain", "mnuOptions", "mnuFitting", "mnu2D", "mnu3D"})
+        w.SetEnabled(name, false);
+    for (const char* name : {"mnuStoffwahl", "mnuData_BatchInput", "Toolbar1(20)", "Toolbar1(26)"})
+        w.SetEnabled(name, true);
+    // 5.
+    mnuStoffwahl_Click();
+}
+
+void mnuData_LoadProject_Click() {
+    // 1.
+    Option.FitYSpalte = 1;
+    // 2.
+    bool geladen = false;
+    ProjektLadenDialog(geladen);
+    if (!geladen) return;
+    // 3. The state reset does not run.
+    UnloadProjektFenster();
+    // 4.
+    Diagramm.StoffGewechselt = true;
+    // 5.
+    GibProjektFrei();
+    // 6.
+    mdiQIRV::ModelleAnwenden();
+    // 7.
+    ProjektStatus();
+}
+
+void mnuData_LoadLastSession_Click() {
+    try {
+        // 1.
+        Option.FitYSpalte = 1;
+        // 2.
+        bool geladen = false;
+        LadeProjekt(LetzteSitzungDatei, Projekt.BAQDateiProjekt, geladen);
+        if (!geladen) return;
+        // 3.
+        UnloadProjektFenster();
+        // 4.
+        LadeProjektDatenfile();
+        // 5.
+        Diagramm.StoffGewechselt = true;
+        // 6.
+        GibProjektFrei();
+        // 7.
+        VorgabenAusKritischenDaten();
+        // 8.
+        mdiQIRV::ModelleAnwenden();
+        ProjektStatus();
+    } catch (const std::exception& e) {
+        platform::MsgBox(std::string("Message from Sub mnuData_LoadLastSession_Click\n") + e.what(),
+                         platform::vbCritical, "Ausführung nicht möglich");
+    }
+}
+
+void mnuData_SaveProject_Click() {
+    if (Hinweis.ProjektSpeichernHinweis) {
+        platform::MsgBox("Tipp:\nÜberprüfen Sie vor dem Abspeichern des Projekts\n"
+                         "die Einstellungen unter \"Modelle\" und \"Optionen\".",
+                         platform::vbInformation, "einmaliger allgemeiner Hinweis");
+        Hinweis.ProjektSpeichernHinweis = false;
+    }
+    ProjektSpeichernUnter();
+}
+
+void mnuData_BatchInput_Click() {
+    auto& w = platform::MainWindow();
+    // 1.
+    if (Bank.StoffIndex == 0) {
+        platform::MsgBox("Erst Stoff wählen oder Projekt laden;\n"
+                         "erst danach können Sie exper. Daten sichten oder laden.",
+                         platform::vbExclamation, "freundlicher Hinweis");
+        return;
+    }
+    // 2.
+    if (Daten.AnzahlDatensaetze > 0 &&
+        platform::MsgBox("Es wird Daten-Neueingabe erwartet;\nder vorhandene Datensatz wird gelöscht.\n\nMöchten Sie das?",
+                         platform::vbYesNo | platform::vbExclamation, "Warnung") == platform::vbYes) {
+        Auftrag.TpRhoGeladen = true;
+        Daten.AnzahlDatensaetze = 0;
+        w.SetEnabled("Toolbar1(22)", false);
+        w.SetEnabled("mnuData_BatchEdit", false);
+    }
+    // 3. Its load handler starts afresh.
+    platform::UnloadForm("frmTpRhoEdit");
+    ZeigeFenster("frmTpRhoEdit");
+}
+
+void mnuData_BatchEdit_Click() {
+    if (Daten.AnzahlDatensaetze <= 0) return;
+    Auftrag.TpRhoGeladen = false;
+    ZeigeFenster("frmTpRhoEdit");
+}
+
+void mnuData_EditXY_Click() {
+    if (ui::Form* f = ZeigeFenster("frmQXYEdit")) f->SetFocus();
+}
+
+void mnuData_EditDatenbank_Click() { ZeigeFenster("frmQBankEdit"); }
+
+void mnuFitting_Click() {
+    ui::Form* f = ZeigeFenster("frmQFitting");
+    if (!f) return;
+    // Its first tab and its first fit model (object names as the window gives them).
+    if (auto* tab = f->findChild<QTabWidget*>("SSTab1")) tab->setCurrentIndex(0);
+    if (auto* opt = f->findChild<QRadioButton*>("optFit(0)")) ui::Select(opt);
+}
+
+void mnuData_Fitting_Click() {
+    // The points are no longer counted; they stay in memory.
+    Daten.AnzahlDatensaetze = 0;
+    mnuFitting_Click();
+}
+
+void mnuStoffwahl_Click() { frmQStoffWahl::Instance().Show(); }
+
+void mnuModel_Click() { mdiQIRV::ModelleAnwenden(); }
+
+void mnuData_Joback_Click(int JobackModus) {
+    platform::UnloadForm("frmJOBACK");
+    Auftrag.JobackModus = JobackModus;
+    ZeigeFenster("frmJOBACK");
+}
+
+void mnuShowApp_path_Click() {
+    platform::MsgBox(Prog.ProgrammVerzeichnis, platform::vbInformation, "aktuelles Arbeitsverzeichnis von QIRV");
+}
+
+void VerbindeDatenMenue(mdiQIRV& w) {
+    w.VerbindeFeld("mnuData_OpenBank", [](int i) { mnuData_OpenBank_Click(i); });
+    w.Verbinde("mnuData_LoadLastSession", mnuData_LoadLastSession_Click);
+    w.Verbinde("mnuData_LoadProject", mnuData_LoadProject_Click);
+    w.Verbinde("mnuData_SaveProject", mnuData_SaveProject_Click);
+    w.Verbinde("mnuStoffwahl", mnuStoffwahl_Click);
+    w.Verbinde("mnuShowApp_path", mnuShowApp_path_Click);
+    w.VerbindeKnopf(2, [] { mnuData_OpenBank_Click(0); });
+    w.VerbindeKnopf(4, mnuData_LoadLastSession_Click);
+    w.VerbindeKnopf(6, mnuData_LoadProject_Click);
+    w.VerbindeKnopf(8, mnuData_SaveProject_Click);
+
+    // Commands of windows that later work builds: attached once the window is there.
+    const auto mitFenster = [&](const char* fenster, const char* item, std::function<void()> handler) {
+        if (ui::HasFormClass(fenster)) w.Verbinde(item, std::move(handler));
+    };
+    const auto knopfMitFenster = [&](const char* fenster, int knopf, std::function<void()> handler) {
+        if (ui::HasFormClass(fenster)) w.VerbindeKnopf(knopf, std::move(handler));
+    };
+    mitFenster("frmQModell", "mnuModel", mnuModel_Click);
+    mitFenster("frmTpRhoEdit", "mnuData_BatchInput", mnuData_BatchInput_Click);
+    mitFenster("frmTpRhoEdit", "mnuData_BatchEdit", mnuData_BatchEdit_Click);
+    mitFenster("frmQXYEdit", "mnuData_EditXY", mnuData_EditXY_Click);
+    mitFenster("frmQBankEdit", "mnuData_EditDatenbank", mnuData_EditDatenbank_Click);
+    mitFenster("frmQFitting", "mnuData_Fitting", mnuData_Fitting_Click);
+    mitFenster("frmQFitting", "mnuFitting", mnuFitting_Click);
+    mitFenster("frmJOBACK", "mnuData_Joback_CritData", [] { mnuData_Joback_Click(2); });
+    mitFenster("frmJOBACK", "mnuData_JOBACK_bildung", [] { mnuData_Joback_Click(0); });
+    mitFenster("frmJOBACK", "mnuData_JOBACK_cpIdG", [] { mnuData_Joback_Click(1); });
+    knopfMitFenster("frmTpRhoEdit", 20, mnuData_BatchInput_Click);
+    knopfMitFenster("frmTpRhoEdit", 22, [] {
+        mnuData_BatchEdit_Click();
+        if (ui::Form* f = ui::LoadedFormByName("frmTpRhoEdit")) f->SetFocus();
+    });
+    knopfMitFenster("frmQXYEdit", 26, mnuData_EditXY_Click);
+    knopfMitFenster("frmQBankEdit", 28, mnuData_EditDatenbank_Click);
+}
+
+}  // namespace qirv

@@ -1,0 +1,17 @@
+#pragma once
+// The program's own file dialog with previews (frmQCmnDlg) as the file
+// routines call it. The window installs itself in DatenSeams.ZeigeDateiDialog;
+// without it the platform's file dialog is shown with the same request.
+#include <string>
+
+namespace qirv {
+
+// Pfad: the file to propose (may be a full path); Verzeichnis: the start folder
+// ("" keeps the dialog's last one); Filter: "*.QC6", "*.BAQ" ("" all files);
+// Ueberschrift: the caption. When a file is taken: Abbruch False, Verzeichnis =
+// its folder, Titel = its name, Pfad = the full path. When cancelled: Abbruch
+// True and the other arguments as they were.
+void ZeigeDateiDialog(std::string& Pfad, std::string& Titel, std::string& Verzeichnis, const std::string& Filter,
+                      const std::string& Ueberschrift, bool& Abbruch);
+
+}  // namespace qirv

@@ -1,0 +1,426 @@
+#include "data/ui/frmqstoffwahl.h"
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QTimer>
+#include <cmath>
+
+#include "core/calcfault.h"
+#include "core/dampfdruck.h"
+#include "core/fensterpos.h"
+#include "core/helpers.h"
+#include "core/numtext.h"
+#include "core/sitzung.h"
+#include "core/state.h"
+#include "data/baq.h"
+#include "data/datenbank.h"
+#include "data/projekt.h"
+#include "data/suche.h"
+#include "data/synonyme.h"
+#include "data/textwerkzeug.h"
+#include "platform/forms.h"
+#include "platform/mainwindow.h"
+#include "platform/services.h"
+
+namespace qirv {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+// Design measures, twips.
+constexpr int DesignBreite = 8772;
+constexpr int DesignHoehe = 9200;
+constexpr int BreiteQ07 = 12000;
+constexpr int MindestBreite = 7900;
+constexpr int ListenTop = 760;
+constexpr int NamenZahl = 7;  // typed names kept in the drop-down list
+
+// The text of a name field, cut before its first ";".
+std::string BisSemikolon(const std::string& s) { return s.substr(0, s.find(';')); }
+
+}  // namespace
+
+QString frmQStoffWahl::ListenEintrag(int i) {
+    return Q(text::PadRechts(std::to_string(i), 6) + Bank.FormelListe[static_cast<size_t>(i)] + " " +
+             Bank.StoffListe[static_cast<size_t>(i)]);
+}
+
+frmQStoffWahl::frmQStoffWahl()
+    : Label2(new QLabel("geladene Datenbank: ", this)),
+      txtDatenbank(new QLineEdit(this)),
+      Label6(new QLabel(" lfd. #     Formel                   Stoffname", this)),
+      StoffListe(new QListWidget(this)),
+      tex4(new QLineEdit(" CAS", this)),
+      Text2(new QLineEdit(this)),
+      fraUnten(new QFrame(this)),
+      Bez3(new QLabel(fraUnten)),
+      NameCombo(new QComboBox(fraUnten)),
+      Bez2(new QLabel("KDB-Syst.-Nr:", fraUnten)),
+      Text1(new QLineEdit(fraUnten)),
+      cmdSynonyme(new QPushButton("Synonym-Liste für diesen Stoff", fraUnten)),
+      StoffOK(new QPushButton(fraUnten)),
+      ESC(new QPushButton("&Abbrechen <Esc>", fraUnten)),
+      Hilfe(new QPushButton("&Hilfe", fraUnten)),
+      Label1(new QLabel(fraUnten)) {
+    for (auto [w, name] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {Label2, "Label2"}, {txtDatenbank, "txtDatenbank"}, {Label6, "Label6"}, {StoffListe, "StoffListe"},
+             {tex4, "tex4"}, {Text2, "Text2"}, {fraUnten, "fraUnten"}, {Bez3, "Bez3"}, {NameCombo, "NameCombo"},
+             {Bez2, "Bez2"}, {Text1, "Text1"}, {cmdSynonyme, "cmdSynonyme"}, {StoffOK, "StoffOK"}, {ESC, "ESC"},
+             {Hilfe, "Hilfe"}, {Label1, "Label1"}})
+        w->setObjectName(name);
+    const QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    StoffListe->setFont(fest);
+    Label6->setFont(fest);
+    txtDatenbank->setReadOnly(true);
+    Bez3->setToolTip(" in german or english ");
+    NameCombo->setEditable(true);
+    NameCombo->setInsertPolicy(QComboBox::NoInsert);
+    Text2->setReadOnly(true);
+    fraUnten->setFrameShape(QFrame::NoFrame);
+
+    ui::Move(Label2, 120, 130, 2300, 255);
+    ui::Move(txtDatenbank, 2450, 90, 3600, 330);
+    ui::Move(Label6, 120, 480, DesignBreite - 600, 255);
+    ui::Move(StoffListe, 120, ListenTop, DesignBreite - 600, DesignHoehe - 3800);
+    ui::Move(tex4, 120, ListenTop + DesignHoehe - 3800 + 50, DesignBreite - 600, 315);
+    ui::Move(Text2, 120, ListenTop + DesignHoehe - 3800 + 360, DesignBreite - 600, 315);
+    ui::Move(fraUnten, 0, ListenTop + DesignHoehe - 3800 + 760, DesignBreite, 1800);
+    ui::Move(Bez3, 120, 60, 3200, 255);
+    ui::Move(NameCombo, 120, 330, DesignBreite - 1700, 345);
+    ui::Move(Bez2, 120 + DesignBreite - 1700, 60, 1500, 255);
+    ui::Move(Text1, 120 + DesignBreite - 1700 + 260, 330, 900, 345);
+    ui::Move(cmdSynonyme, 120, 820, 3100, 420);
+    ui::Move(Hilfe, 3340, 820, 1000, 420);
+    ui::Move(ESC, 4460, 820, 1800, 420);
+    ui::Move(StoffOK, DesignBreite - 2300, 780, 1900, 600);
+    ui::Move(Label1, 120, 1380, DesignBreite - 600, 255);
+
+    connect(StoffListe, &QListWidget::currentRowChanged, this, [this](int) { StoffListe_Click(); });
+    connect(StoffListe, &QListWidget::itemDoubleClicked, this, [this] { StoffListe_DblClick(); });
+    connect(StoffOK, &QPushButton::clicked, this, [this] { StoffOK_Click(); });
+    connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    connect(cmdSynonyme, &QPushButton::clicked, this, [this] { cmdSynonyme_Click(); });
+    connect(Hilfe, &QPushButton::clicked, this, [this] { Hilfe_Click(); });
+    connect(ESC, &QPushButton::clicked, this, [this] { ESC_Click(); });
+    for (QObject* o : {static_cast<QObject*>(NameCombo->lineEdit()), static_cast<QObject*>(Text1),
+                       static_cast<QObject*>(StoffListe)})
+        o->installEventFilter(this);
+    SetCancelButton(ESC);
+    resize(ui::Px(DesignBreite - ui::RahmenBreite), ui::Px(DesignHoehe - ui::RahmenHoehe));
+}
+
+frmQStoffWahl::~frmQStoffWahl() {
+    if (DatenSeams.StoffWahl == this) DatenSeams.StoffWahl = nullptr;
+}
+
+// ---- loading -------------------------------------------------------------------------
+
+void frmQStoffWahl::Form_Load() {
+    DatenSeams.StoffWahl = this;
+    // 1.
+    SetPosition(FensterPos.PosStoffWahl);
+    SetHeight(DesignHoehe);
+    SetWidth(Bank.DatenbankTyp > 6 ? BreiteQ07 : DesignBreite);
+    // 2. to 8.
+    FuelleFenster();
+}
+
+bool frmQStoffWahl::FuelleFenster() {
+    // 2.
+    SetCaption(Q("Wählen Sie einen Stoff (aus " + std::to_string(Bank.AnzahlStoffe) + ")"));
+    // 3. The path keeps its folder; the field shows the file name.
+    switch (Bank.DatenbankTyp) {
+        case 6:
+            txtDatenbank->setText(Q(DateiNameAusPfad(Bank.PfadDatenbankQ06)));
+            break;
+        case 7:
+            txtDatenbank->setText(Q(DateiNameAusPfad(Bank.PfadDatenbankQ07)));
+            break;
+        case 0:
+            platform::MsgBox("Vor der Stoffwahl ist eine Datenbank auszuwählen (z. B. student.q07)\n"
+                             "=> über Icon \"Neues Projekt\" oder über Menüpunkt \"Daten\"",
+                             platform::vbCritical, "Ausführung nicht möglich");
+            return false;
+        default:
+            break;
+    }
+    // 4.
+    StoffOK->setText("Stoffdaten laden\n  Weiter >");
+    // 5. Built without running the selection handler for every item.
+    {
+        const QSignalBlocker stumm(StoffListe);
+        StoffListe->clear();
+        for (int i = 1; i <= Bank.AnzahlStoffe; ++i) StoffListe->addItem(ListenEintrag(i));
+        StoffListe->setCurrentRow(-1);
+    }
+    // 6.
+    if (Bank.StoffWahlIndex > 0) {
+        if (Bank.StoffIndex - 1 >= 0) WaehleListenPosition(Bank.StoffIndex - 1);
+    } else if (Bank.AnzahlStoffe > 0) {
+        WaehleListenPosition(0);
+    }
+    // 7.
+    Label1->setText("Eingabe mit <Enter> bestätigen, nochmaliges <Enter> führt direkt zum Fenster \"Modelle\"");
+    tex4->setReadOnly(true);
+    Bez3->setText("Eingabe Stoffname/CAS-Nr.:");
+    // 8.
+    if (StoffListe->currentRow() < 0 || Bank.StoffWahlIndex < 1 || Bank.StoffWahlIndex > Bank.AnzahlStoffe)
+        return true;
+    ZeigeName(ListenAnzeigeName(Bank.StoffWahlIndex));
+    ZeigeNummer(std::to_string(Bank.StoffNrListe[static_cast<size_t>(Bank.StoffWahlIndex)]));
+    return true;
+}
+
+void frmQStoffWahl::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosStoffWahl = Position(); }
+
+void frmQStoffWahl::Form_Unload(bool&) {
+    if (DatenSeams.StoffWahl == this) DatenSeams.StoffWahl = nullptr;
+}
+
+void frmQStoffWahl::Form_Resize() {
+    // 1.
+    const int listenHoehe = Height() - 3800 > 0 ? Height() - 3800 : 3000;
+    ui::SetHeight(StoffListe, listenHoehe);
+    // 2., 3.
+    if (Width() <= MindestBreite) SetWidth(MindestBreite);
+    const int b = Width();
+    const int listenBreite = b - 600;
+    ui::SetWidth(StoffListe, listenBreite);
+    // 4.
+    if (b < MindestBreite) {
+        SetWidth(MindestBreite);
+        return;
+    }
+    // 5.
+    for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(tex4), static_cast<QWidget*>(Text2)})
+        ui::SetWidth(w, listenBreite);
+    // 6.
+    const int listenTop = ui::Top(StoffListe);
+    ui::SetTop(tex4, listenTop + listenHoehe + 50);
+    // 7., 8. The lower band follows where the structure line stood before.
+    ui::SetTop(fraUnten, ui::Top(Text2) + 400);
+    ui::SetTop(Text2, listenTop + listenHoehe + 360);
+    // 9.
+    if (Visible()) NameCombo->setFocus();
+    // 10.
+    ui::SetWidth(NameCombo, listenBreite - 1100);
+    ui::SetLeft(Bez2, ui::Left(NameCombo) + ui::Width(NameCombo));
+    ui::SetLeft(Text1, ui::Left(Bez2) + 260);
+    // 11.
+    ui::SetWidth(fraUnten, b);
+    ui::SetLeft(StoffOK, b - 2300);
+}
+
+// ---- what the search and the loaders use ----------------------------------------------------
+
+void frmQStoffWahl::WaehleListenPosition(int position) {
+    // Selecting runs the selection handler, also for the entry selected already.
+    if (StoffListe->currentRow() == position)
+        StoffListe_Click();
+    else
+        ui::SetListIndex(StoffListe, position);
+}
+
+int frmQStoffWahl::ListenPosition() const { return StoffListe->currentRow(); }
+
+void frmQStoffWahl::ZeigeNummer(const std::string& text) { ui::SetText(Text1, Q(text)); }
+
+void frmQStoffWahl::ZeigeName(const std::string& text) { NameCombo->setEditText(Q(text)); }
+
+void frmQStoffWahl::ZeigeDatenbank(const std::string& dateiName) { txtDatenbank->setText(Q(dateiName)); }
+
+void frmQStoffWahl::NeueDatenbank() {
+    // The list always shows the database in use: a choice confirmed here must
+    // make the substance of that database current.
+    FuelleFenster();
+}
+
+// ---- handlers ------------------------------------------------------------------------------------
+
+void frmQStoffWahl::StoffListe_Click() {
+    // 1.
+    Bank.StoffWahlIndex = StoffListe->currentRow() + 1;
+    const int i = Bank.StoffWahlIndex;
+    if (i == 0) return;
+    // 2.
+    if (Bank.DatenbankTyp == 6) {
+        StoffSatzQ06& s = Bank.RecQ06;
+        if (LeseSatz(i + 1, s)) {
+            AktStoff.CASNr = FeldText(s.CAS);
+            const std::string cas = Trim(FeldText(s.CAS));
+            SetzeFeld(s.CAS, cas);
+            tex4->setText(Q(" CAS-RN: " + cas));
+        }
+        Text2->clear();
+    } else if (Bank.DatenbankTyp == 7) {
+        StoffSatzQ07& s = Bank.RecQ07;
+        if (LeseSatz(i + 1, s)) {
+            AktStoff.CASNr = FeldText(s.CAS);
+            tex4->setText(Q("CAS-RN:   " + FeldText(s.CAS)));
+            const std::string struktur = Trim(FeldText(s.Struktur));
+            SetzeFeld(s.Struktur, struktur);
+            Text2->setText(Q("Struktur: " + struktur));
+        }
+    }
+    if (i > Bank.AnzahlStoffe) return;
+    // 3.
+    ZeigeName(ListenAnzeigeName(i));
+    // 4.
+    platform::UnloadForm("frmQBankEdit");
+    // 5.
+    ZeigeNummer(std::to_string(Bank.StoffNrListe[static_cast<size_t>(i)]));
+}
+
+void frmQStoffWahl::StoffListe_DblClick() { StoffOK_Click(); }
+
+void frmQStoffWahl::StoffOK_Click() {
+    if (NameCombo->currentText().isEmpty()) return;
+    auto& w = platform::MainWindow();
+    // 1.
+    bool gefunden = false;
+    FindeStoff(S(NameCombo->currentText()), Bank.StoffWahlIndex, gefunden);
+    ZeigeName(S(NameCombo->currentText().trimmed()));
+    // 2.
+    if (!gefunden) return;
+    // 3.
+    if (DatenSeams.ResetProgrammStatus) DatenSeams.ResetProgrammStatus();
+    // 4.
+    if (Daten.AnzahlDatensaetze > 0 &&
+        platform::MsgBox("Neuer Stoff wurde gewählt.\nGeladene exper. Daten jetzt löschen?",
+                         platform::vbYesNo | platform::vbQuestion, "exper. Daten") == platform::vbYes) {
+        Daten.AnzahlDatensaetze = 0;
+        BAQ.BatchFileName.clear();
+        BAQ.BAQStoff.clear();
+        w.SetEnabled("Toolbar1(22)", false);
+    }
+    // 5.
+    Bank.StoffIndex = Bank.StoffWahlIndex;
+    bool fehler = false;
+    LadeStoff(Bank.StoffIndex, fehler);
+    // 6.
+    const double tc = AktStoff.Tkrit;
+    const double pc = AktStoff.pkrit;
+    if (tc * pc > 0.1 && Modell.pLVTyp > 5 && AktStoff.Tsiede > 1e-6) {
+        try {
+            InitDampfdruckParameter(Modell.pLVTyp, static_cast<float>(tc), static_cast<float>(pc), AktStoff.Tsiede);
+        } catch (const CalcFault&) {
+        }
+    }
+    // 7.
+    w.SetEnabled("mnuModel", tc > 1e-6 && pc > 1e-6);
+    w.SetEnabled("mnuData_SaveProject", true);
+    w.SetEnabled("mnuData_EditDatenbank", true);
+    for (int knopf : {8, 20, 26, 11, 32}) w.SetEnabled("Toolbar1(" + std::to_string(knopf) + ")", true);
+    w.SetPanelText(2, AktStoff.StoffName);
+    w.SetEnabled("cmdDatenDiagnose", true);
+    // 8.
+    Vorgabe.VorgabeT = static_cast<float>(tc);
+    Vorgabe.Vorgabep = static_cast<float>(pc);
+    Diagramm.StoffGewechselt = true;
+    Vorgabe.Vorgabev = static_cast<float>(Eos.vkritCalc);
+    Projekt.ProjektKommentar.clear();
+    // 9.
+    Hide();
+    // 10. The model window anew, its choice applied as by its OK button.
+    platform::UnloadForm("frmQModell");
+    ui::ShowAndPress("frmQModell", "cmdOKModell");
+    // 11.
+    w.SetEnabled("Toolbar1(28)", true);
+}
+
+bool frmQStoffWahl::NameCombo_KeyPress(int key) {
+    const int vorher = Bank.StoffWahlIndex;
+    // 1. Copy and paste go through.
+    if (key == 3 || key == 22) return false;
+    // 2.
+    if (key == 27) {
+        StoffListe->setFocus();
+        return true;
+    }
+    // 3.
+    const std::string text = S(NameCombo->currentText());
+    if (text.empty() || key != 13) return false;
+    // 4.
+    bool gefunden = false;
+    FindeStoff(text, Bank.StoffWahlIndex, gefunden);
+    // 5. The same result as before: the second Enter confirms.
+    if (Bank.StoffWahlIndex == vorher) {
+        StoffOK_Click();
+        return true;
+    }
+    // 6. The typed names, the last seven.
+    const QString name = Q(BisSemikolon(text));
+    const QString zeigt = NameCombo->currentText();
+    NameCombo->addItem(name);
+    if (NameCombo->count() > NamenZahl) NameCombo->removeItem(0);
+    NameCombo->setEditText(zeigt);
+    NameCombo->setFocus();
+    NameCombo->lineEdit()->selectAll();
+    return true;
+}
+
+void frmQStoffWahl::Text1_Change() {
+    const QString t = Text1->text();
+    // 1.
+    if (t.size() < 1 || t.size() > 4) return;
+    int v = 0;
+    try {
+        v = static_cast<int>(std::nearbyint(Val(S(t))));
+    } catch (const CalcFault&) {
+        return;
+    }
+    // 2.
+    if (v < 1) {
+        platform::Svc().sound->Beep();
+        Text1->clear();
+        return;
+    }
+    // 3.
+    const int i = FindeStoffNachNummer(v);
+    if (i < 1) {
+        Bank.StoffWahlIndex = StoffListe->currentRow() + 1;
+        return;
+    }
+    Bank.StoffWahlIndex = i;
+    ZeigeName(ListenAnzeigeName(i));
+    ui::SetListIndex(StoffListe, i - 1);
+}
+
+void frmQStoffWahl::cmdSynonyme_Click() {
+    bool fehler = false;
+    PruefeCASundSynonyme(fehler);
+}
+
+void frmQStoffWahl::Hilfe_Click() { platform::Svc().help->ShowTopic(Prog.HilfeDatei, HilfeThema); }
+
+void frmQStoffWahl::ESC_Click() { Unload(); }
+
+// ---- keys and focus ---------------------------------------------------------------------------
+
+bool frmQStoffWahl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && (watched == NameCombo->lineEdit() || watched == Text1)) {
+        // The whole text, once the click that gave the focus has placed the cursor.
+        auto* feld = static_cast<QLineEdit*>(watched);
+        QTimer::singleShot(0, feld, [feld] { feld->selectAll(); });
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (watched == NameCombo->lineEdit()) {
+            int code = 0;
+            if (enter) code = 13;
+            else if (k->key() == Qt::Key_Escape) code = 27;
+            else if (k->matches(QKeySequence::Copy)) code = 3;
+            else if (k->matches(QKeySequence::Paste)) code = 22;
+            if (code && NameCombo_KeyPress(code)) return true;
+        } else if ((watched == Text1 || watched == StoffListe) && enter) {
+            StoffListe_DblClick();
+            return true;
+        }
+    }
+    return ui::DefaultForm<frmQStoffWahl>::eventFilter(watched, event);
+}
+
+}  // namespace qirv

@@ -1,0 +1,336 @@
+#include "app/ui/datenmenue.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "app/ui/mdiqirv.h"
+#include "core/sitzung.h"
+#include "core/state.h"
+#include "core/statereset.h"
+#include "data/baq.h"
+#include "data/datenbank.h"
+#include "data/projekt.h"
+#include "data/ui/frmqcmndlg.h"
+#include "data/ui/frmqstoffwahl.h"
+#include "data/ui/frmqtextedit.h"
+#include "platform/forms.h"
+#include "platform/scripted.h"
+#include "support/modal.h"
+#include "support/test_env.h"
+
+namespace qirv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DatenMenue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        programmEnde = mdiQIRV::ProgrammEnde;
+        modelleAnwenden = mdiQIRV::ModelleAnwenden;
+        mdiQIRV::ProgrammEnde = [] {};
+        mdiQIRV::ModelleAnwenden = [this] {
+            ++angewendet;
+            stoffBeimAnwenden = AktStoff.StoffName;
+        };
+        for (const char* n : {"QIRV.Q07", "QIRV.Q06", "SYNOM7.TXT"})
+            fs::copy_file(fs::path(QIRV_PROGRAM_DIR) / n, fs::path(Prog.ProgrammVerzeichnis) / n);
+    }
+    void TearDown() override {
+        SchliesseAlles();
+        mdiQIRV::ProgrammEnde = programmEnde;
+        mdiQIRV::ModelleAnwenden = modelleAnwenden;
+    }
+    static void SchliesseAlles() {
+        for (const char* n : {"frmQStoffWahl", "frmQCmnDlg", "frmQTextEdit"}) platform::UnloadForm(n);
+        mdiQIRV::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::string ImProgramm(const char* name) const { return (fs::path(Prog.ProgrammVerzeichnis) / name).string(); }
+
+    // Opens the sample *.Q07 database from the data menu and makes `stoff` current
+    // in the choice window, typed and confirmed with Enter twice.
+    void WaehleStoff(const char* stoff) {
+        svc.fileDialog.answers.push_back({false, ImProgramm("QIRV.Q07"), 1});
+        mdiQIRV::Instance().RufeAuf("mnuData_OpenBank(0)");
+        auto& wahl = frmQStoffWahl::Instance();
+        ASSERT_TRUE(wahl.Visible());
+        QLineEdit* feld = wahl.NameCombo->lineEdit();
+        wahl.NameCombo->clearEditText();
+        QTest::keyClicks(feld, stoff);
+        QTest::keyClick(feld, Qt::Key_Return);
+        QTest::keyClick(feld, Qt::Key_Return);
+    }
+
+    // Runs `handeln` while the modal own file dialog waits.
+    static void ImDateiDialog(std::function<void(frmQCmnDlg&)> handeln) {
+        QTimer::singleShot(0, [handeln] { handeln(frmQCmnDlg::Instance()); });
+    }
+    static void NimmDatei(frmQCmnDlg& d, const std::string& name) {
+        const auto namen = d.filOpenList->Namen();
+        const auto it = std::find(namen.begin(), namen.end(), name);
+        ASSERT_NE(it, namen.end()) << name;
+        ui::SetListIndex(d.filOpenList, static_cast<int>(it - namen.begin()));
+        ui::Press(d.cmdOpenOK);
+    }
+
+    platform::ScriptedServices svc;
+    test::ProjektStatusSchliesser projektStatus;  // shown after every project load
+    std::function<void()> programmEnde, modelleAnwenden;
+    int angewendet = 0;
+    std::string stoffBeimAnwenden;
+};
+
+TEST_F(DatenMenue, OpeningADatabaseResetsTheStateAndLeadsToTheSubstanceChoice) {
+    auto& w = mdiQIRV::Instance();
+    Bank.StoffIndex = 3;
+    w.SetEnabled("mnuCalcMain", true);
+    w.SetEnabled("mnuModel", true);
+    svc.fileDialog.answers.push_back({false, ImProgramm("QIRV.Q07"), 1});
+    w.Toolbar1_ButtonClick(2);
+    ASSERT_EQ(svc.fileDialog.requests.size(), 1u);
+    EXPECT_EQ(svc.fileDialog.requests[0].filter, "Datenbank (*.Q07|*.Q07");
+    EXPECT_EQ(Bank.DatenbankTyp, 7);
+    EXPECT_EQ(Bank.StoffIndex, 0) << "the state reset ran";
+    EXPECT_FALSE(w.Enabled("mnuCalcMain"));
+    EXPECT_FALSE(w.Enabled("mnuModel"));
+    for (const char* n : {"mnuStoffwahl", "mnuData_BatchInput", "Toolbar1(20)", "Toolbar1(26)"})
+        EXPECT_TRUE(w.Enabled(n)) << n;
+    EXPECT_TRUE(w.Menu("mnuStoffwahl")->isEnabled());
+    ASSERT_TRUE(frmQStoffWahl::Loaded());
+    EXPECT_TRUE(frmQStoffWahl::Instance().Visible());
+    EXPECT_EQ(w.PanelText(1), "geladen Datenbank: QIRV.Q07");
+}
+
+TEST_F(DatenMenue, CancellingTheQ06DialogKeepsTheDatabaseAndTheState) {
+    WaehleStoff("ethanol");
+    ASSERT_EQ(Bank.StoffIndex, 24);
+    auto& w = mdiQIRV::Instance();
+    w.RufeAuf("mnuData_OpenBank(2)");  // unscripted: cancelled
+    EXPECT_EQ(svc.fileDialog.requests.back().filter, "Datenbank (*.Q06|*.Q06");
+    EXPECT_EQ(Bank.DatenbankTyp, 7);
+    EXPECT_EQ(Bank.StoffIndex, 24) << "no state reset";
+    EXPECT_EQ(AktStoff.StoffName, "Ethanol");
+}
+
+TEST_F(DatenMenue, ChoosingASubstanceMakesItCurrent) {
+    WaehleStoff("ethanol");
+    EXPECT_EQ(AktStoff.StoffName, "Ethanol");
+    auto& w = mdiQIRV::Instance();
+    EXPECT_EQ(w.PanelText(2), "Ethanol");
+    EXPECT_TRUE(w.Enabled("mnuModel"));
+    EXPECT_TRUE(w.Enabled("mnuData_SaveProject"));
+    EXPECT_FALSE(frmQStoffWahl::Instance().Visible());
+}
+
+TEST_F(DatenMenue, SavingAndReloadingAProjectRestoresSubstanceModelsUnitsAndPresets) {
+    test::TempDir dir;
+    WaehleStoff("ethanol");
+    Modell.EOSTyp = 6;
+    Modell.pLVTyp = 4;
+    Modell.HLVTyp = 2;
+    Modell.GlobalKonzept = false;
+    Einheit.EinheitenModus = 1;
+    Einheit.EnergieBasis = 3;
+    Option.ParameterSpeichern = true;
+    Vorgabe = {420.5f, 2500, 0.25f};
+    auto& w = mdiQIRV::Instance();
+    const std::string datei = (dir / "Ethanol.QC6").string();
+    svc.fileDialog.answers.push_back({false, datei, 1});
+    svc.input.answers.push_back(std::string("Ethanol, Peng-Robinson"));
+    w.Toolbar1_ButtonClick(8);
+    ASSERT_TRUE(fs::exists(datei));
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "einmaliger allgemeiner Hinweis");
+    EXPECT_EQ(svc.msg.shown[0].text, "Tipp:\nÜberprüfen Sie vor dem Abspeichern des Projekts\n"
+                                     "die Einstellungen unter \"Modelle\" und \"Optionen\".");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbInformation);
+    EXPECT_EQ(Projekt.ProjektKommentar, "Ethanol, Peng-Robinson");
+
+    // Something else meanwhile: another substance, other models, units and presets.
+    frmQStoffWahl::Instance().Show();
+    ui::SetListIndex(frmQStoffWahl::Instance().StoffListe, 9);
+    ui::Press(frmQStoffWahl::Instance().StoffOK);
+    ASSERT_EQ(AktStoff.StoffName, "Methan");
+    Modell = {};
+    Einheit = {};
+    Vorgabe = {};
+    angewendet = 0;
+
+    ImDateiDialog([&](frmQCmnDlg& d) {
+        EXPECT_EQ(d.Caption(), "Projekt laden (*.QC6)");
+        ui::SetText(d.txtOpenFile, QString::fromStdString(datei));
+        ui::Press(d.cmdOpenOK);
+    });
+    w.Toolbar1_ButtonClick(6);
+    EXPECT_EQ(AktStoff.StoffName, "Ethanol");
+    EXPECT_EQ(Bank.StoffIndex, 24);
+    EXPECT_EQ(Modell.EOSTyp, 6);
+    EXPECT_EQ(Modell.pLVTyp, 4);
+    EXPECT_EQ(Modell.HLVTyp, 2);
+    EXPECT_FALSE(Modell.GlobalKonzept);
+    EXPECT_EQ(Einheit.EinheitenModus, 1);
+    EXPECT_EQ(Einheit.EnergieBasis, 3);
+    EXPECT_EQ(Vorgabe.VorgabeT, 420.5f);
+    EXPECT_EQ(Vorgabe.Vorgabep, 2500.0f);
+    EXPECT_EQ(Vorgabe.Vorgabev, 0.25f);
+    EXPECT_EQ(Projekt.ProjektDatei, datei);
+    EXPECT_EQ(Projekt.ProjektTitel, "Ethanol.QC6");
+    EXPECT_EQ(Projekt.ProjektKommentar, "Ethanol, Peng-Robinson");
+    EXPECT_EQ(angewendet, 1) << "the models applied as by the model window's OK";
+    EXPECT_EQ(stoffBeimAnwenden, "Ethanol");
+    EXPECT_FALSE(frmQStoffWahl::Loaded()) << "taking a file closes the choice window";
+    for (const char* n : {"mnuProjectStatus", "mnuStoffwahl", "mnuData_SaveProject", "Toolbar1(8)", "Toolbar1(28)",
+                          "Toolbar1(11)", "cmdDatenDiagnose"})
+        EXPECT_TRUE(w.Enabled(n)) << n;
+
+    // The hint comes once per run.
+    svc.msg.shown.clear();
+    svc.fileDialog.answers.push_back({false, datei, 1});
+    w.RufeAuf("mnuData_SaveProject");
+    EXPECT_TRUE(svc.msg.shown.empty());
+}
+
+TEST_F(DatenMenue, CancellingTheProjectDialogChangesNothing) {
+    test::TempDir dir;
+    WaehleStoff("ethanol");
+    ProjektInhalt p = ProjektAusZustand();
+    p.DatenbankPfad = ImProgramm("QIRV.Q06");
+    p.CAS = "74-82-8";
+    SchreibeProjektDatei((dir / "Methan.QC6").string(), p);
+    Projekt.VerzeichnisProjekt = dir.str();
+    ImDateiDialog([](frmQCmnDlg& d) {
+        const auto namen = d.filOpenList->Namen();
+        ASSERT_EQ(namen, std::vector<std::string>{"Methan.QC6"});
+        ui::SetListIndex(d.filOpenList, 0);
+        EXPECT_EQ(d.Text1->text(), " Methan  (74-82-8)");
+        ui::Press(d.cmdOpenCancel);
+    });
+    mdiQIRV::Instance().RufeAuf("mnuData_LoadProject");
+    EXPECT_EQ(Bank.DatenbankTyp, 7);
+    EXPECT_EQ(Bank.PfadDatenbankQ06, "");
+    EXPECT_EQ(AktStoff.StoffName, "Ethanol");
+    EXPECT_EQ(Bank.StoffIndex, 24);
+    EXPECT_EQ(angewendet, 0) << "no project loaded, no models applied";
+}
+
+TEST_F(DatenMenue, TheLastRunIsWrittenAtExitAndLoadsAgain) {
+    WaehleStoff("ethanol");
+    Modell.EOSTyp = 4;
+    Einheit.EinheitenModus = 2;
+    mdiQIRV::Instance().RufeAuf("mnuData_Exit");
+    ASSERT_TRUE(fs::exists(ImProgramm("QirvLastSession.QC6")));
+    EXPECT_TRUE(svc.input.asked.empty()) << "no comment asked";
+    SchliesseAlles();
+
+    // A new run: everything as at a start.
+    const std::string programm = Prog.ProgrammVerzeichnis;
+    ResetAllProgramState();
+    Prog.ProgrammVerzeichnis = programm;
+    auto& w = mdiQIRV::Instance();
+    ASSERT_EQ(Bank.DatenbankTyp, 0);
+    angewendet = 0;
+    Option.FitYSpalte = 3;
+    w.Toolbar1_ButtonClick(4);
+    EXPECT_EQ(Option.FitYSpalte, 1);
+    EXPECT_EQ(Bank.DatenbankTyp, 7);
+    EXPECT_EQ(AktStoff.StoffName, "Ethanol");
+    EXPECT_EQ(Modell.EOSTyp, 4);
+    EXPECT_EQ(Einheit.EinheitenModus, 2);
+    EXPECT_TRUE(Projekt.IstLetzteSitzung);
+    // Presets were not saved: they come from the critical data.
+    EXPECT_EQ(Vorgabe.VorgabeT, static_cast<float>(AktStoff.Tkrit));
+    EXPECT_EQ(Vorgabe.Vorgabep, static_cast<float>(AktStoff.pkrit));
+    EXPECT_EQ(angewendet, 1);
+    EXPECT_TRUE(w.Enabled("mnuStoffwahl"));
+    EXPECT_TRUE(w.Enabled("mnuData_SaveProject"));
+}
+
+TEST_F(DatenMenue, WithoutALastRunOnlyTheFitColumnChanges) {
+    auto& w = mdiQIRV::Instance();
+    Option.FitYSpalte = 3;
+    w.SetEnabled("mnuStoffwahl", false);
+    w.RufeAuf("mnuData_LoadLastSession");
+    EXPECT_EQ(Option.FitYSpalte, 1);
+    EXPECT_FALSE(w.Enabled("mnuStoffwahl"));
+    EXPECT_EQ(Bank.DatenbankTyp, 0);
+    EXPECT_EQ(angewendet, 0);
+    ASSERT_EQ(svc.msg.shown.size(), 1u) << "the loader names the missing file";
+    EXPECT_NE(svc.msg.shown[0].text.find("QirvLastSession.QC6"), std::string::npos);
+}
+
+TEST_F(DatenMenue, NewExperimentalDataNeedASubstanceAndAskBeforeDiscardingPoints) {
+    mdiQIRV::Instance();
+    mnuData_BatchInput_Click();
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text,
+              "Erst Stoff wählen oder Projekt laden;\nerst danach können Sie exper. Daten sichten oder laden.");
+    EXPECT_EQ(svc.msg.shown[0].title, "freundlicher Hinweis");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbExclamation);
+
+    Bank.StoffIndex = 4;
+    Daten.AnzahlDatensaetze = 6;
+    Auftrag.TpRhoGeladen = false;
+    svc.msg.answers.push_back(platform::vbNo);
+    mnuData_BatchInput_Click();
+    EXPECT_EQ(svc.msg.shown.back().text,
+              "Es wird Daten-Neueingabe erwartet;\nder vorhandene Datensatz wird gelöscht.\n\nMöchten Sie das?");
+    EXPECT_EQ(svc.msg.shown.back().title, "Warnung");
+    EXPECT_EQ(svc.msg.shown.back().style, platform::vbYesNo | platform::vbExclamation);
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 6);
+    EXPECT_FALSE(Auftrag.TpRhoGeladen);
+
+    platform::MainWindow().SetEnabled("mnuData_BatchEdit", true);
+    svc.msg.answers.push_back(platform::vbYes);
+    mnuData_BatchInput_Click();
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 0);
+    EXPECT_TRUE(Auftrag.TpRhoGeladen);
+    EXPECT_FALSE(platform::MainWindow().Enabled("mnuData_BatchEdit"));
+    EXPECT_FALSE(platform::MainWindow().Enabled("Toolbar1(22)"));
+}
+
+TEST_F(DatenMenue, TheFittingToolFromTheDataMenuDropsThePointCount) {
+    Daten.AnzahlDatensaetze = 8;
+    mnuFitting_Click();
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 8);
+    mnuData_Fitting_Click();
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 0);
+
+    Daten.AnzahlDatensaetze = 8;
+    Auftrag.TpRhoGeladen = true;
+    mnuData_BatchEdit_Click();
+    EXPECT_FALSE(Auftrag.TpRhoGeladen);
+    mnuData_Joback_Click(1);
+    EXPECT_EQ(Auftrag.JobackModus, 1);
+}
+
+TEST_F(DatenMenue, ItemsOfWindowsNotBuiltYetStayDisabledAndTheProgramDirectoryIsShown) {
+    auto& w = mdiQIRV::Instance();
+    for (const char* n : {"mnuData_BatchInput", "mnuData_BatchEdit", "mnuData_EditXY", "mnuData_EditDatenbank",
+                          "mnuData_Fitting", "mnuFitting", "mnuData_Joback_CritData", "mnuData_JOBACK_bildung",
+                          "mnuData_JOBACK_cpIdG"}) {
+        w.SetEnabled(n, true);
+        EXPECT_FALSE(w.Menu(n)->isEnabled()) << n;
+    }
+    for (int k : {20, 22, 26, 28}) {
+        w.SetEnabled("Toolbar1(" + std::to_string(k) + ")", true);
+        EXPECT_FALSE(w.Knopf(k)->isEnabled()) << k;
+    }
+    for (const char* n : {"mnuData_OpenBank(0)", "mnuData_OpenBank(2)", "mnuData_LoadLastSession", "mnuData_LoadProject",
+                          "mnuShowApp_path"})
+        EXPECT_TRUE(w.Menu(n)->isEnabled()) << n;
+    for (int k : {2, 4, 6}) EXPECT_TRUE(w.Knopf(k)->isEnabled()) << k;
+
+    w.Menu("mnuShowApp_path")->trigger();
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, Prog.ProgrammVerzeichnis);
+    EXPECT_EQ(svc.msg.shown[0].title, "aktuelles Arbeitsverzeichnis von QIRV");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbInformation);
+}
+
+}  // namespace
+}  // namespace qirv
