@@ -25,6 +25,8 @@ constexpr int HLVTypBenson = 6;
 
 void StartTpVorgabe() {
     auto& m = Modell;
+    // A dialog opened from here serves the calculation, whatever diagram came before.
+    KurvenAnfrage.CalcInFuerDiagramm = false;
     // 1.
     if (m.BerechnungsModus == 0) m.BerechnungsModus = 1;
     const int situation = m.BerechnungsModus;
@@ -70,6 +72,11 @@ void StartTpVorgabe() {
             ZeigeParinput(situation == 8);
         }
     }
+}
+
+void ZeigeCalcInFuerDiagramm() {
+    KurvenAnfrage.CalcInFuerDiagramm = true;
+    ZeigeCalcIn();
 }
 
 }  // namespace qirv

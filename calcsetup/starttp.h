@@ -27,5 +27,8 @@ inline constexpr const char* StartTpGleichgewichtFrage =
 inline constexpr const char* StartTpGleichgewichtTitel = "T-p-Vorgabe";
 
 void StartTpVorgabe();
+// The diagram path into the GLOBAL/PARTIAL dialog (heat of vaporisation with the
+// Benson liquid density): "Weiter >" then passes Diagramm2D on to the dispatcher.
+void ZeigeCalcInFuerDiagramm();
 
 }  // namespace qirv

@@ -31,6 +31,10 @@ struct KurvenAnfrageZustand {
     int Diagramm3DTyp = 0;              // 0 none, 1 p(v,T), 2 v(p,T), 3 T(p,v), 4 cp .. 10 exergy of H
     bool PolytropenBerechnung = false;  // the process-line dialog works for the polytropic process
     bool BereicheNeu = false;           // IniStandardBereich recomputes every range, not only the empty ones
+    // The GLOBAL/PARTIAL dialog was opened for the 2D request, not for a state
+    // calculation: its "Weiter >" hands the request back to Graf2D_Zentrale.
+    // Diagramm2D.DiagrammTyp alone cannot tell, it keeps the last diagram's code.
+    bool CalcInFuerDiagramm = false;
 };
 QIRV_STATE(KurvenAnfrageZustand, KurvenAnfrage)
 

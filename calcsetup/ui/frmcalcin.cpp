@@ -231,10 +231,12 @@ void frmCalcIn::RefInput_Click() { frmParinput::Instance().Show(); }
 
 void frmCalcIn::OK_Click() {
     const int situation = Modell.BerechnungsModus;
+    const bool fuerDiagramm = KurvenAnfrage.CalcInFuerDiagramm;
+    KurvenAnfrage.CalcInFuerDiagramm = false;
     Modell.RefDefiniert = RefPunktDefiniert(Modell.RefPunkt);
     Unload();
     frmParinput::UnloadDefault();
-    if (Diagramm2D.DiagrammTyp == DiagrammTypVerdampfungsenthalpie) {
+    if (fuerDiagramm && Diagramm2D.DiagrammTyp == DiagrammTypVerdampfungsenthalpie) {
         Kurvenberechnung().Graf2D_Zentrale(Diagramm2D);
         return;
     }
@@ -246,6 +248,7 @@ void frmCalcIn::OK_Click() {
 }
 
 void frmCalcIn::ESC_Click() {
+    KurvenAnfrage.CalcInFuerDiagramm = false;
     Unload();
     frmParinput::UnloadDefault();
 }

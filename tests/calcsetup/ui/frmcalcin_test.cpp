@@ -1,6 +1,8 @@
 #include "calcsetup/ui/frmcalcin.h"
 
 #include "calcsetup/globalpartial.h"
+#include "calcsetup/starttp.h"
+#include "calcsetup/ui/rechenfenster.h"
 #include "calcsetup/ui/fenster.h"
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/kurvendienste.h"
@@ -242,14 +244,40 @@ TEST_F(GlobalPartialFenster, WeiterOpensTheNextWindowsBySituationAndMode) {
     EXPECT_TRUE(kurven.ereignisse.empty());
 }
 
-TEST_F(GlobalPartialFenster, AfterAHeatOfVaporisationDiagramWeiterDrawsItAgain) {
+TEST_F(GlobalPartialFenster, WeiterDrawsTheDiagramOnlyWhenTheDiagramPathOpenedTheDialog) {
+    InstalliereRechenFenster();
+    Modell.HLVTyp = 6;
+    Modell.BerechnungsModus = 6;
+
+    // The diagram path: "Weiter >" hands the heat-of-vaporisation request back.
     Diagramm2D.DiagrammTyp = DiagrammTypVerdampfungsenthalpie;
-    auto& w = Oeffne(6);
-    ui::Press(w.OK);
+    ZeigeCalcInFuerDiagramm();
+    ASSERT_TRUE(frmCalcIn::Loaded());
+    ui::Press(frmCalcIn::Instance().OK);
     EXPECT_EQ(kurven.ereignisse, std::vector<std::string>{"Graf2D 13"});
     EXPECT_TRUE(zustand.ereignisse.empty());
     EXPECT_FALSE(frmParinput::Loaded());
     EXPECT_FALSE(frmCalcIn::Loaded());
+
+    // A later calculation through the same dialog, the request still code 13:
+    // the calculation windows open, the diagram is not drawn again.
+    kurven.ereignisse.clear();
+    StartTpVorgabe();
+    ASSERT_TRUE(frmCalcIn::Loaded());
+    ui::Press(frmCalcIn::Instance().OK);
+    EXPECT_TRUE(kurven.ereignisse.empty());
+    EXPECT_EQ(zustand.ereignisse, std::vector<std::string>{"Zeigen"});
+    ASSERT_TRUE(frmParinput::Loaded());
+    EXPECT_EQ(Eingabe.EingabeArt, EingabeDirekt + 6);
+    frmParinput::UnloadDefault();
+
+    // A diagram dialog given up with Esc leaves nothing behind for the next one.
+    ZeigeCalcInFuerDiagramm();
+    ui::Press(frmCalcIn::Instance().ESC);
+    Modell.BerechnungsModus = 4;
+    frmCalcIn::Instance().Show();
+    ui::Press(frmCalcIn::Instance().OK);
+    EXPECT_TRUE(kurven.ereignisse.empty());
 }
 
 TEST_F(GlobalPartialFenster, HandInputOfTheReferencePoint) {
