@@ -40,14 +40,25 @@ int ImBereich(int x, int von, int bis) {
     return x;
 }
 
-// A data file named by a project: a bare name is looked for next to the
-// project file first, then in the program directory.
-std::string BAQPfadZuProjekt(const std::string& baq, const std::string& projektPfad) {
-    if (baq.empty() || !IstBloss(baq)) return baq;
-    const std::string nebenan = (std::filesystem::path(Ordner(projektPfad)) / baq).string();
-    if (DateiExistiert(nebenan)) return nebenan;
-    if (DateiExistiert(baq)) return ProgrammPfad(baq);
-    return baq;
+// A file a project names (its database, its data file): a path as written when
+// it exists; otherwise its bare name (projects written on Windows carry
+// "C:\QIRV\QIRV.Q07") next to the project file, then in the program directory.
+// The name as written when none is found, for the caller's message.
+std::string DateiZumProjekt(const std::string& name, const std::string& projektPfad) {
+    if (name.empty()) return name;
+    if (!IstBloss(name) && DateiExistiert(name)) return name;
+    const std::string bloss = DateiNameAusPfad(name);
+    if (bloss.empty()) return name;
+    const std::string nebenan = (std::filesystem::path(Ordner(projektPfad)) / bloss).string();
+    if (DateiExistiert(nebenan)) return ProgrammPfad(nebenan);
+    if (DateiExistiert(bloss)) return ProgrammPfad(bloss);
+    return name;
+}
+
+// The database of a project: a bare name stands for the program directory, as
+// everywhere in the program; any other path as written when it exists.
+std::string DatenbankZumProjekt(const std::string& pfad, const std::string& projektPfad) {
+    return DateiExistiert(pfad) ? pfad : DateiZumProjekt(pfad, projektPfad);
 }
 
 const char* const kPLVCodes = "ALP.AHP.FRO.WAG.AUG.KFW.KFR.THO";
@@ -271,7 +282,7 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
     const int art = DatenbankArtAusPfad(p.DatenbankPfad);
     if (art > 5) {
         bool leer = false, fehler = false;
-        LadeDatenbank(art, p.DatenbankPfad, leer, fehler);
+        LadeDatenbank(art, DatenbankZumProjekt(p.DatenbankPfad, Datei), leer, fehler);
         if (leer || fehler) {
             if (Bank.DatenbankTyp == 0) {
                 MsgBox("Projekt-Datenbank " + p.DatenbankPfad + " im QIRV-Verzeichnis nicht gefunden", vbCritical,
@@ -308,7 +319,7 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
         }
     }
     WendeAn(p);
-    BAQDatei = BAQPfadZuProjekt(p.BAQDatei, Datei);
+    BAQDatei = DateiZumProjekt(p.BAQDatei, Datei);
     SetzeAktiv("Toolbar1(32)", true);
     Geladen = true;
 }
@@ -373,7 +384,7 @@ void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffT
         // The project's database is only looked at: browsing changes nothing.
         StoffListenPuffer liste;
         bool leer = false, fehler = false;
-        LeseStoffListe(art, DatenbankPfad, liste, leer, fehler);
+        LeseStoffListe(art, DatenbankZumProjekt(DatenbankPfad, Datei), liste, leer, fehler);
         DatenbankOk = !leer && !fehler;
         if (Datei.empty() || Datei.back() != '6') {
             MsgBox("Es werden nur *.QC6-Projekte unterstützt", vbCritical, "Ausführung nicht möglich");

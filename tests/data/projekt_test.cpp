@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/seqfile.h"
+#include "core/statereset.h"
 #include "core/state.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
@@ -330,6 +331,72 @@ TEST_F(ProjektTest, BareDataFileNameIsResolvedNextToTheProjectThenInTheProgramDi
     test::WriteFile(dir / "projekte" / "messung.BAQ", "x");
     ASSERT_TRUE(Lade(projekt, &baq));
     EXPECT_EQ(baq, (dir / "projekte" / "messung.BAQ").string());
+}
+
+TEST_F(ProjektTest, WindowsPathsAreLookedForByTheirBareNameNextToTheProjectThenInTheProgramDirectory) {
+    namespace fs = std::filesystem;
+    const fs::path programm = Prog.ProgrammVerzeichnis;
+    fs::create_directories(dir / "projekte");
+    const std::string projekt = (dir / "projekte" / "w.QC6").string();
+    struct Fall {
+        const char* wo;            // where the files lie: "projekt", "programm", "nirgends"
+        bool mitBAQ;               // the data file lies beside the database
+        std::string bankErwartet;  // the database taken into use ("" none)
+        std::string baqErwartet;
+    };
+    const Fall faelle[] = {
+        {"projekt", true, (dir / "projekte" / "QIRV.Q07").string(), (dir / "projekte" / "m.BAQ").string()},
+        {"programm", true, (programm / "QIRV.Q07").string(), (programm / "m.BAQ").string()},
+        {"programm", false, (programm / "QIRV.Q07").string(), "D:\\Daten\\m.BAQ"},  // reported when loaded
+        {"nirgends", true, "", ""},
+    };
+    for (const auto& f : faelle) {
+        ResetAllProgramState();
+        Prog.ProgrammVerzeichnis = programm.string();
+        DatenSeams.SetzeAktiv = [](const std::string&, bool) {};
+        for (const fs::path& d : {dir / "projekte", programm}) {
+            fs::remove(d / "QIRV.Q07");
+            fs::remove(d / "m.BAQ");
+        }
+        const fs::path ort = std::string(f.wo) == "projekt" ? dir / "projekte" : programm;
+        if (std::string(f.wo) != "nirgends") {
+            test::SchreibeQ07(ort / "QIRV.Q07", test::Testbank());
+            if (f.mitBAQ) test::WriteFile(ort / "m.BAQ", "x");
+        }
+        ProjektInhalt p = ProjektFuer("64-17-5");
+        p.DatenbankPfad = "C:\\QIRV\\QIRV.Q07";
+        p.BAQDatei = "D:\\Daten\\m.BAQ";
+        SchreibeProjektDatei(projekt, p);
+
+        std::string baq;
+        const size_t meldungen = svc.msg.shown.size();
+        EXPECT_EQ(Lade(projekt, &baq), !f.bankErwartet.empty()) << f.wo;
+        EXPECT_EQ(Bank.PfadDatenbankQ07, f.bankErwartet) << f.wo;
+        EXPECT_EQ(baq, f.baqErwartet) << f.wo;
+        if (f.bankErwartet.empty()) {
+            ASSERT_EQ(svc.msg.shown.size(), meldungen + 1);
+            EXPECT_EQ(svc.msg.shown.back().text,
+                      "Projekt-Datenbank C:\\QIRV\\QIRV.Q07 im QIRV-Verzeichnis nicht gefunden")
+                << "the path is reported as the project names it";
+            continue;
+        }
+        EXPECT_EQ(svc.msg.shown.size(), meldungen) << f.wo;
+        EXPECT_EQ(AktStoff.StoffName, "Ethanol") << f.wo;
+        // A project saved now names the database where it was found.
+        EXPECT_EQ(ProjektAusZustand().DatenbankPfad, f.bankErwartet) << f.wo;
+
+        // The preview finds the database the same way and shows the path as written.
+        ResetAllProgramState();
+        Prog.ProgrammVerzeichnis = programm.string();
+        std::string datei = projekt, datum, stoff, kommentar, bankPfad, baqName;
+        int anzahl = 0;
+        bool dbOk = false, stoffOk = false;
+        LeseProjektKopf(datei, datum, stoff, kommentar, bankPfad, baqName, anzahl, dbOk, stoffOk);
+        EXPECT_TRUE(dbOk) << f.wo;
+        EXPECT_TRUE(stoffOk) << f.wo;
+        EXPECT_EQ(stoff, "Ethanol  (64-17-5)") << f.wo;
+        EXPECT_EQ(bankPfad, p.DatenbankPfad) << f.wo;
+    }
 }
 
 TEST_F(ProjektTest, SaveDialogAndLoadDialogWithItsDataFile) {
