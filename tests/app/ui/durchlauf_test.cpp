@@ -1,0 +1,211 @@
+// A whole session through the main window as a user runs it: database,
+// substance, models, a state calculation, units, a project saved and loaded
+// again, and the exit writing the last-run project.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "app/ui/frmqoptions.h"
+#include "app/ui/mdiqirv.h"
+#include "calcsetup/ui/frmparinput.h"
+#include "calcsetup/ui/frmqmodell.h"
+#include "core/einheiten.h"
+#include "core/state.h"
+#include "data/datenbank.h"
+#include "data/projekt.h"
+#include "data/ui/frmqcmndlg.h"
+#include "data/ui/frmqstoffwahl.h"
+#include "platform/forms.h"
+#include "platform/scripted.h"
+#include "support/dienste_fake.h"
+#include "support/modal.h"
+
+namespace qirv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Durchlauf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        programmEnde = mdiQIRV::ProgrammEnde;
+        mdiQIRV::ProgrammEnde = [this] { ++beendet; };
+        for (const char* n : {"QIRV.Q07", "SYNOM7.TXT"})
+            fs::copy_file(fs::path(QIRV_PROGRAM_DIR) / n, fs::path(Prog.ProgrammVerzeichnis) / n);
+    }
+    void TearDown() override {
+        for (const std::string& n : platform::LoadedFormNames()) platform::UnloadForm(n);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mdiQIRV::ProgrammEnde = programmEnde;
+    }
+    std::string ImProgramm(const char* name) const { return (fs::path(Prog.ProgrammVerzeichnis) / name).string(); }
+
+    // Clicks a menu item as the user would: its menu (nullptr: an item of the
+    // menu bar) opens first; the item must be enabled on screen.
+    static void Waehle(mdiQIRV& w, const char* menue, const char* item) {
+        QMenu* m = menue ? w.Untermenue(menue) : nullptr;
+        if (m) emit m->aboutToShow();
+        QAction* a = w.Menu(item);
+        ASSERT_TRUE(a->isEnabled()) << item;
+        a->trigger();
+        if (m) emit m->aboutToHide();
+    }
+    // Runs `handeln` once the modal window `name` waits for the user.
+    static void WennModal(const char* name, std::function<void(ui::Form&)> handeln) {
+        auto* t = new QTimer;
+        t->setInterval(5);
+        QObject::connect(t, &QTimer::timeout, [t, name, handeln] {
+            auto* f = qobject_cast<ui::Form*>(QApplication::activeModalWidget());
+            if (!f || f->FormName() != name) return;
+            t->stop();
+            t->deleteLater();
+            handeln(*f);
+        });
+        t->start();
+    }
+
+    platform::ScriptedServices svc;
+    test::ZustandsDiensteAufnahme zustand;
+    test::KurvenDiensteAufnahme kurven;
+    test::ProjektStatusSchliesser projektStatus;
+    std::function<void()> programmEnde;
+    int beendet = 0;
+};
+
+TEST_F(Durchlauf, DatabaseSubstanceCalculationUnitsProjectAndExit) {
+    auto& w = mdiQIRV::Instance();
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_FALSE(w.Enabled("mnuCalcMain"));
+
+    // Database, then the substance typed in the choice window and confirmed.
+    svc.fileDialog.answers.push_back({false, ImProgramm("QIRV.Q07"), 1});
+    Waehle(w, "mnuData", "mnuData_OpenBank(0)");
+    ASSERT_EQ(Bank.DatenbankTyp, 7);
+    ASSERT_TRUE(frmQStoffWahl::Loaded());
+    auto& wahl = frmQStoffWahl::Instance();
+    ASSERT_TRUE(wahl.Visible());
+    QLineEdit* feld = wahl.NameCombo->lineEdit();
+    wahl.NameCombo->clearEditText();
+    QTest::keyClicks(feld, "ethanol");
+    QTest::keyClick(feld, Qt::Key_Return);
+    QTest::keyClick(feld, Qt::Key_Return);
+    ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+
+    // The model window applied its choice.
+    ASSERT_TRUE(frmQModell::Loaded());
+    for (int panel = 2; panel <= 4; ++panel) EXPECT_NE(w.PanelText(panel), " ") << panel;
+    EXPECT_NE(w.PanelText(2).find("Ethanol"), std::string::npos) << w.PanelText(2);
+    for (const char* n : {"mnuCalcMain", "mnuOptions", "mnu2D", "mnuData_SaveProject"})
+        EXPECT_TRUE(w.Enabled(n)) << n;
+    const int eos = Modell.EOSTyp, plv = Modell.pLVTyp;
+    ASSERT_GT(eos, 0);
+
+    // "T, p => rho": the input dialog; T and p typed, "Berechnen".
+    Waehle(w, "mnuCalcMain", "mnuCalc(2)");
+    EXPECT_EQ(Modell.BerechnungsModus, 3);
+    ASSERT_TRUE(frmParinput::Loaded());
+    auto& eingabe = frmParinput::Instance();
+    ASSERT_TRUE(eingabe.Visible());
+    for (auto [i, text] : {std::pair{0, "350"}, {1, "80"}}) {
+        eingabe.par[i]->setFocus();
+        eingabe.par[i]->selectAll();
+        QTest::keyClick(eingabe.par[i], Qt::Key_Backspace);
+        QTest::keyClicks(eingabe.par[i], text);
+    }
+    EXPECT_EQ(eingabe.cmdParameter_OK->text(), "&Berechnen");
+    QTest::mouseClick(eingabe.cmdParameter_OK, Qt::LeftButton);
+    ASSERT_EQ(zustand.aufrufe.size(), 1u);
+    EXPECT_EQ(zustand.aufrufe[0].BerechnungsModus, 3);
+    EXPECT_EQ(zustand.aufrufe[0].Punkt, 0);
+    EXPECT_EQ(zustand.aufrufe[0].Direkteingabe.T, 350);
+    EXPECT_EQ(zustand.aufrufe[0].Direkteingabe.p, 80);
+
+    // Options: specific units, presets kept with the project.
+    const double volFaktor = Einheit.VolFaktor;
+    WennModal("frmQOptions", [](ui::Form& f) {
+        auto& o = static_cast<frmQOptions&>(f);
+        ui::Select(o.optMolarSpez[1]);
+        ui::SetChecked(o.chkParSpeichern, true);
+        ui::Press(o.cmdOK);
+    });
+    Waehle(w, nullptr, "mnuOptions");
+    EXPECT_FALSE(frmQOptions::Loaded());
+    EXPECT_EQ(Einheit.EinheitenModus, 1);
+    EXPECT_NE(Einheit.VolFaktor, volFaktor);
+    EXPECT_NEAR(Einheit.VolFaktor, 1 / AktStoff.Molmasse, 1e-9);
+    EXPECT_EQ(Einheit.EnergieBasis, 3);
+    EXPECT_NEAR(Einheit.EnergieFaktor, 1 / AktStoff.Molmasse, 1e-9);
+    const float T = Vorgabe.VorgabeT, p = Vorgabe.Vorgabep, v = Vorgabe.Vorgabev;
+    ASSERT_GT(T, 0);
+
+    // Saved through the data menu ...
+    const std::string projekt = ImProgramm("ethanol.QC6");
+    svc.fileDialog.answers.push_back({false, projekt, 1});
+    svc.input.answers.push_back(std::string("Ethanol, spezifisch"));
+    Waehle(w, "mnuData", "mnuData_SaveProject");
+    ASSERT_TRUE(fs::exists(projekt));
+
+    // ... other units, models and presets in between ...
+    Einheit.EinheitenModus = 0;
+    Einheit.EnergieBasis = 0;
+    Einheit.EnergieFaktor = 1;
+    Modell.EOSTyp = 0;
+    Modell.pLVTyp = 0;
+    Vorgabe = {};
+    Option.ParameterSpeichern = false;
+
+    // ... and loaded again through the own file dialog.
+    WennModal("frmQCmnDlg", [](ui::Form& f) {
+        auto& d = static_cast<frmQCmnDlg&>(f);
+        const auto namen = d.filOpenList->Namen();
+        const auto it = std::find(namen.begin(), namen.end(), "ethanol.QC6");
+        ASSERT_NE(it, namen.end());
+        ui::SetListIndex(d.filOpenList, static_cast<int>(it - namen.begin()));
+        ui::Press(d.cmdOpenOK);
+    });
+    Waehle(w, "mnuData", "mnuData_LoadProject");
+    EXPECT_EQ(AktStoff.StoffName, "Ethanol");
+    EXPECT_EQ(Modell.EOSTyp, eos);
+    EXPECT_EQ(Modell.pLVTyp, plv);
+    EXPECT_EQ(Einheit.EinheitenModus, 1);
+    EXPECT_EQ(Einheit.EnergieBasis, 3);
+    EXPECT_NEAR(Einheit.EnergieFaktor, 1 / AktStoff.Molmasse, 1e-9);
+    EXPECT_TRUE(Option.ParameterSpeichern);
+    EXPECT_EQ(Vorgabe.VorgabeT, T);
+    EXPECT_EQ(Vorgabe.Vorgabep, p);
+    EXPECT_EQ(Vorgabe.Vorgabev, v);
+    EXPECT_EQ(projektStatus.geschlossen.size(), 1u) << "the project status was shown";
+    EXPECT_NE(w.PanelText(2).find("Ethanol"), std::string::npos);
+    EXPECT_TRUE(w.Enabled("mnuCalcMain"));
+    // The options show the loaded choice.
+    bool spezifisch = false;
+    WennModal("frmQOptions", [&spezifisch](ui::Form& f) {
+        auto& o = static_cast<frmQOptions&>(f);
+        spezifisch = o.optMolarSpez[1]->isChecked() && o.chkParSpeichern->isChecked();
+        ui::Press(o.cmdClose);
+    });
+    Waehle(w, nullptr, "mnuOptions");
+    EXPECT_TRUE(spezifisch);
+
+    // Closing the main window is the exit: the last-run project is written.
+    const std::string letzte = ImProgramm(LetzteSitzungDatei);
+    ASSERT_FALSE(fs::exists(letzte));
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_FALSE(mdiQIRV::Loaded());
+    ASSERT_TRUE(fs::exists(letzte));
+    const ProjektInhalt l = LeseProjektDatei(letzte);
+    EXPECT_EQ(l.EinheitenModus, 1);
+    EXPECT_EQ(l.EOSTyp, eos);
+    EXPECT_EQ(l.VorgabeT, T);
+}
+
+}  // namespace
+}  // namespace qirv
