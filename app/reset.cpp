@@ -24,14 +24,12 @@ void ResetProgrammStatus() {
     Bezug.po = 0;
     Bezug.Tu = 298.15;
     Bezug.pu = 101.325;
+    // Every range 0, to be recomputed for the next substance; the free-energy pair stays.
     auto& b = Diagramm.BereichsVorgabe;
-    for (int i = 0; i < BereichsVorgabeZahl; ++i) {
-        if (i == 20 || i == 21 || (i >= 35 && i <= 38)) continue;  // kept
-        b[static_cast<size_t>(i)] = 0;
-    }
-    b[13] = 0.001f;
-    b[39] = 700;
-    b[40] = 70000;
+    const float aMax = b.aMax, aMin = b.aMin;
+    b = Bereichsvorgaben{};
+    b.aMax = aMax;
+    b.aMin = aMin;
 
     // 3. GLOBAL concept.
     Modell.GlobalBerechnung = true;

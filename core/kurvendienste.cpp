@@ -1,5 +1,7 @@
 #include "core/kurvendienste.h"
 
+#include "core/statereset.h"
+
 namespace qirv {
 namespace {
 
@@ -9,16 +11,27 @@ public:
 
     void Graf2D_Zentrale(Diagramm2DAnfrage&) override {}
     void ZeigeProzessLinien() override {}
-    void IniStandardBereich(std::array<float, BereichsVorgabeZahl>&) override {}
+    void IniStandardBereich(Bereichsvorgaben&) override {}
 };
 
 KeineKurvenberechnung keine;
-KurvenDienste* installiert = &keine;
+KurvenDienste* installiert = nullptr;
+
+// State so that every test starts without the program's implementation.
+struct ProgrammKurven {
+    KurvenDienste* dienste = nullptr;
+};
+QIRV_STATE(ProgrammKurven, programmKurven)
 
 }  // namespace
 
-KurvenDienste& Kurvenberechnung() { return *installiert; }
+KurvenDienste& Kurvenberechnung() {
+    if (installiert) return *installiert;
+    return programmKurven.dienste ? *programmKurven.dienste : keine;
+}
 
-void InstalliereKurvenDienste(KurvenDienste* dienste) { installiert = dienste ? dienste : &keine; }
+void InstalliereKurvenDienste(KurvenDienste* dienste) { installiert = dienste; }
+
+void SetzeProgrammKurvenDienste(KurvenDienste* dienste) { programmKurven.dienste = dienste; }
 
 }  // namespace qirv

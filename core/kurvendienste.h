@@ -1,8 +1,9 @@
 #pragma once
 // The services of the curve engine and its request dialogs, as the menus and
 // the set-up dialogs call them, with the 2D diagram request they pass. The
-// curve engine installs its implementation; until it does, the calls do nothing.
-#include <array>
+// program's own implementation is the curve engine's (curves/), which the main
+// window's load sets; before that, and in tests, the calls do nothing. An
+// implementation installed on top (a test's fake) wins over it.
 #include <string>
 
 #include "core/sitzung.h"
@@ -49,12 +50,15 @@ public:
     // Shows the process-line input dialog modeless.
     virtual void ZeigeProzessLinien() = 0;
     // Fills the default axis and calculation ranges (Diagramm.BereichsVorgabe)
-    // from the current substance's critical data.
-    virtual void IniStandardBereich(std::array<float, BereichsVorgabeZahl>& BereichsVorgabe) = 0;
+    // from the current substance's critical data and the display factors.
+    virtual void IniStandardBereich(Bereichsvorgaben& Bereiche) = 0;
 };
 
 KurvenDienste& Kurvenberechnung();
-// Installs an implementation; nullptr puts back the one that does nothing.
+// Installs an implementation over the program's own; nullptr takes it away again.
 void InstalliereKurvenDienste(KurvenDienste* dienste);
+// Sets the program's own implementation (nullptr: the one that does nothing).
+// The program state reset puts back the one that does nothing.
+void SetzeProgrammKurvenDienste(KurvenDienste* dienste);
 
 }  // namespace qirv

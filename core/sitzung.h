@@ -4,7 +4,6 @@
 // start-up writes them). The defaults below are those start values, so code
 // and tests that run without the start-up see the program as it starts.
 // The options are Option (core/state.h).
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -37,22 +36,42 @@ struct Prozesslinie {
     int8_t Typ = 0;
 };
 
-inline constexpr int BereichsVorgabeZahl = 43;
+// Default axis and calculation ranges, one (maximum, minimum) pair per quantity
+// a 2D diagram can put on an axis, in display units. IniStandardBereich fills
+// them from the substance's critical data; the start values are those of the
+// state reset.
+struct Bereichsvorgaben {
+    float pvMax = 0, pvMin = 0;            // p v
+    float rhoMax = 0, rhoMin = 0;          // density, kg/m^3
+    float lnpMax = 0, lnpMin = 0;          // ln p
+    float InvTMax = 0, InvTMin = 0;        // 1/T
+    float AnstiegMax = 0, AnstiegMin = 0;  // d ln p / d(1/T)
+    float pMax = 0, pMin = 0.001f;         // pressure
+    float vMax = 0, vMin = 0;              // volume
+    float TMax = 0, TMin = 0;              // temperature
+    float hMax = 0, hMin = 0;              // u, h, g and exergies along curves
+    float aMax = 0, aMin = 0;              // free energy a
+    float sMax = 0, sMin = 0;              // entropy
+    float cpMin = 0, cpMax = 0;            // heat capacity
+    float dhLVMin = 0, dhLVMax = 0;        // heat of vaporisation
+    float TResMax = 0;                     // upper temperature of the residual-function diagrams
+    float JTMax = 0, JTMin = 0;            // Joule-Thomson coefficient, K/kPa
+    float sResMin = 0, sResMax = 0;        // residual entropy
+    float hResMin = 0, hResMax = 0;        // residual enthalpy and free enthalpy
+    float TInvMax = 700, pInvMax = 70000;  // the inversion-curve diagram
+    float eMin = 0, eMax = 0;              // exergies along isobars and isochores
+
+    bool operator==(const Bereichsvorgaben&) const = default;
+};
 
 struct Diagrammzustand {
     bool AchsenVertauscht = false;
     int LegendePosH = 0;
     int LegendePosV = 0;
     Prozesslinie ProzLin;
-    // Default axis and calculation ranges per quantity (elements 0..42); the
-    // elements that are 0 are recomputed from the next substance's critical data.
-    std::array<float, BereichsVorgabeZahl> BereichsVorgabe = [] {
-        std::array<float, BereichsVorgabeZahl> b{};
-        b[13] = 0.001f;
-        b[39] = 700;
-        b[40] = 70000;
-        return b;
-    }();
+    // TMax, TMin and pMax that are not 0 survive IniStandardBereich (limits
+    // the user chose); it recomputes them only with KurvenAnfrage.BereicheNeu.
+    Bereichsvorgaben BereichsVorgabe;
     bool StoffGewechselt = false;  // the next 2D request recomputes its default ranges
     bool pVorgabeKritisch = false; // the curve-parameter box proposed the critical value
 };

@@ -21,8 +21,10 @@
 #include "app/ui/werkzeugleiste.h"
 #include "calcsetup/ui/frmqmodell.h"
 #include "core/fensterpos.h"
+#include "core/kurvendienste.h"
 #include "core/sitzung.h"
 #include "core/state.h"
+#include "curves/kurvenengine.h"
 #include "data/projekt.h"
 #include "data/seams.h"
 #include "data/ui/frmqcmndlg.h"
@@ -369,6 +371,7 @@ void mdiQIRV::Form_Load() {
     DatenSeams.ResetProgrammStatus = [] { ResetProgrammStatus(); };
     DatenSeams.ZeigeDateiDialog = &frmQCmnDlg::ZeigeDateiDialog;
     TextFensterAnzeigen = ZeigeTextFenster;
+    SetzeProgrammKurvenDienste(&KurvenEngine());
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
     VerbindeRechenUndDiagrammMenues(*this);
     VerbindeDatenMenue(*this);

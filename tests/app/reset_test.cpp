@@ -10,6 +10,7 @@
 #include "data/datenbank.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
+#include "support/bereichsfelder.h"
 
 namespace qirv {
 namespace {
@@ -69,7 +70,7 @@ TEST(ResetProgrammStatus, RestoresReferenceAmbientStateAndRanges) {
     Eos.EOSPar[0][0] = 1.5;
     Eos.EOSPar[3][1] = 2.5;
     auto& b = Diagramm.BereichsVorgabe;
-    for (auto& x : b) x = 5;
+    b = test::AlleBereiche(5);
     Vorgabe.VorgabeT = 400;
 
     ResetProgrammStatus();
@@ -92,10 +93,14 @@ TEST(ResetProgrammStatus, RestoresReferenceAmbientStateAndRanges) {
     EXPECT_EQ(Bezug.pu, 101.325);
     for (const auto& zeile : Eos.EOSPar)
         for (double x : zeile) EXPECT_EQ(x, 0.0);
-    for (int i = 0; i < BereichsVorgabeZahl; ++i) {
-        const bool bleibt = i == 20 || i == 21 || (i >= 35 && i <= 38);
-        const float soll = bleibt ? 5 : i == 13 ? 0.001f : i == 39 ? 700 : i == 40 ? 70000 : 0;
-        EXPECT_EQ(b[static_cast<size_t>(i)], soll) << i;
+    for (const auto& [name, feld] : test::BereichsFelder) {
+        const std::string n = name;
+        const float soll = n == "aMax" || n == "aMin" ? 5
+                           : n == "pMin"              ? 0.001f
+                           : n == "TInvMax"           ? 700
+                           : n == "pInvMax"           ? 70000
+                                                      : 0;
+        EXPECT_EQ(b.*feld, soll) << n;
     }
     EXPECT_EQ(Vorgabe.VorgabeT, 400) << "the curve presets stay";
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Recording fakes of the state-calculation and curve services. While one lives
-// it is installed; its destructor puts back the services that do nothing.
+// it is installed (over the program's own); its destructor takes it away again.
 // Every call is recorded in `ereignisse` in order ("CalcBatch 3", "Zeigen",
 // "Fokus", "IsoCalc an", "IsoCalc aus", "Graf2D 13", "ProzessLinien",
 // "IniStandardBereich").
@@ -85,7 +85,7 @@ public:
         ereignisse.push_back("Graf2D " + std::to_string(a.DiagrammTyp));
     }
     void ZeigeProzessLinien() override { ereignisse.push_back("ProzessLinien"); }
-    void IniStandardBereich(std::array<float, BereichsVorgabeZahl>&) override {
+    void IniStandardBereich(Bereichsvorgaben&) override {
         ereignisse.push_back("IniStandardBereich");
     }
 };
