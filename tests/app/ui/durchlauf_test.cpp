@@ -45,6 +45,29 @@ protected:
     }
     std::string ImProgramm(const char* name) const { return (fs::path(Prog.ProgrammVerzeichnis) / name).string(); }
 
+    // Types a substance into the choice window and confirms it (the model window applies).
+    static void StoffTippen(const char* name) {
+        auto& wahl = frmQStoffWahl::Instance();
+        ASSERT_TRUE(wahl.Visible());
+        QLineEdit* feld = wahl.NameCombo->lineEdit();
+        wahl.NameCombo->clearEditText();
+        QTest::keyClicks(feld, name);
+        QTest::keyClick(feld, Qt::Key_Return);
+        QTest::keyClick(feld, Qt::Key_Return);
+    }
+    // The project in the program directory loaded through the own file dialog.
+    static void ProjektLaden(mdiQIRV& w, const std::string& datei) {
+        WennModal("frmQCmnDlg", [datei](ui::Form& f) {
+            auto& d = static_cast<frmQCmnDlg&>(f);
+            const auto namen = d.filOpenList->Namen();
+            const auto it = std::find(namen.begin(), namen.end(), datei);
+            ASSERT_NE(it, namen.end());
+            ui::SetListIndex(d.filOpenList, static_cast<int>(it - namen.begin()));
+            ui::Press(d.cmdOpenOK);
+        });
+        Waehle(w, "mnuData", "mnuData_LoadProject");
+    }
+
     // Clicks a menu item as the user would: its menu (nullptr: an item of the
     // menu bar) opens first; the item must be enabled on screen.
     static void Waehle(mdiQIRV& w, const char* menue, const char* item) {
@@ -71,7 +94,6 @@ protected:
 
     platform::ScriptedServices svc;
     test::ZustandsDiensteAufnahme zustand;
-    test::KurvenDiensteAufnahme kurven;
     test::ProjektStatusSchliesser projektStatus;
     std::function<void()> programmEnde;
     int beendet = 0;
@@ -88,13 +110,7 @@ TEST_F(Durchlauf, DatabaseSubstanceCalculationUnitsProjectAndExit) {
     Waehle(w, "mnuData", "mnuData_OpenBank(0)");
     ASSERT_EQ(Bank.DatenbankTyp, 7);
     ASSERT_TRUE(frmQStoffWahl::Loaded());
-    auto& wahl = frmQStoffWahl::Instance();
-    ASSERT_TRUE(wahl.Visible());
-    QLineEdit* feld = wahl.NameCombo->lineEdit();
-    wahl.NameCombo->clearEditText();
-    QTest::keyClicks(feld, "ethanol");
-    QTest::keyClick(feld, Qt::Key_Return);
-    QTest::keyClick(feld, Qt::Key_Return);
+    StoffTippen("ethanol");
     ASSERT_EQ(AktStoff.StoffName, "Ethanol");
 
     // The model window applied its choice.
@@ -161,15 +177,7 @@ TEST_F(Durchlauf, DatabaseSubstanceCalculationUnitsProjectAndExit) {
     Option.ParameterSpeichern = false;
 
     // ... and loaded again through the own file dialog.
-    WennModal("frmQCmnDlg", [](ui::Form& f) {
-        auto& d = static_cast<frmQCmnDlg&>(f);
-        const auto namen = d.filOpenList->Namen();
-        const auto it = std::find(namen.begin(), namen.end(), "ethanol.QC6");
-        ASSERT_NE(it, namen.end());
-        ui::SetListIndex(d.filOpenList, static_cast<int>(it - namen.begin()));
-        ui::Press(d.cmdOpenOK);
-    });
-    Waehle(w, "mnuData", "mnuData_LoadProject");
+    ProjektLaden(w, "ethanol.QC6");
     EXPECT_EQ(AktStoff.StoffName, "Ethanol");
     EXPECT_EQ(Modell.EOSTyp, eos);
     EXPECT_EQ(Modell.pLVTyp, plv);
@@ -205,6 +213,43 @@ TEST_F(Durchlauf, DatabaseSubstanceCalculationUnitsProjectAndExit) {
     EXPECT_EQ(l.EinheitenModus, 1);
     EXPECT_EQ(l.EOSTyp, eos);
     EXPECT_EQ(l.VorgabeT, T);
+}
+
+// In specific units the volume factor is 1/M of the substance of the moment:
+// applying the models after another substance or a project sets it anew.
+TEST_F(Durchlauf, AnotherSubstanceOrAProjectBringsItsOwnVolumeFactor) {
+    auto& w = mdiQIRV::Instance();
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    svc.fileDialog.answers.push_back({false, ImProgramm("QIRV.Q07"), 1});
+    Waehle(w, "mnuData", "mnuData_OpenBank(0)");
+    StoffTippen("ethanol");
+    ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+    const double mEthanol = AktStoff.Molmasse;
+    WennModal("frmQOptions", [](ui::Form& f) {
+        ui::Select(static_cast<frmQOptions&>(f).optMolarSpez[1]);
+        ui::Press(static_cast<frmQOptions&>(f).cmdOK);
+    });
+    Waehle(w, nullptr, "mnuOptions");
+    ASSERT_EQ(Einheit.EinheitenModus, 1);
+    ASSERT_NEAR(Einheit.VolFaktor, 1 / mEthanol, 1e-9);
+    svc.fileDialog.answers.push_back({false, ImProgramm("ethanol.QC6"), 1});
+    Waehle(w, "mnuData", "mnuData_SaveProject");
+
+    Waehle(w, nullptr, "mnuStoffwahl");
+    StoffTippen("propan");
+    ASSERT_EQ(AktStoff.StoffName, "Propan");
+    ASSERT_NE(AktStoff.Molmasse, mEthanol);
+    EXPECT_EQ(Einheit.EinheitenModus, 1);
+    EXPECT_NEAR(Einheit.VolFaktor, 1 / AktStoff.Molmasse, 1e-9);
+    // The default ranges came with it, the volume one in m^3/kg of propane.
+    EXPECT_NEAR(Diagramm.BereichsVorgabe.vMax, 7 * Eos.vkritCalc / AktStoff.Molmasse, 1e-6);
+    EXPECT_FLOAT_EQ(Diagramm.BereichsVorgabe.pMax, static_cast<float>(1.4 * AktStoff.pkrit));
+
+    ProjektLaden(w, "ethanol.QC6");
+    ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+    EXPECT_NEAR(Einheit.VolFaktor, 1 / mEthanol, 1e-9);
+    for (const auto& m : svc.msg.shown) EXPECT_NE(m.style & platform::vbCritical, platform::vbCritical) << m.text;
 }
 
 }  // namespace
