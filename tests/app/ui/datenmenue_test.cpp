@@ -21,6 +21,7 @@
 #include "platform/scripted.h"
 #include "support/modal.h"
 #include "support/test_env.h"
+#include "stofftippen.h"
 
 namespace qirv {
 namespace {
@@ -57,13 +58,7 @@ protected:
     void WaehleStoff(const char* stoff) {
         svc.fileDialog.answers.push_back({false, ImProgramm("QIRV.Q07"), 1});
         mdiQIRV::Instance().RufeAuf("mnuData_OpenBank(0)");
-        auto& wahl = frmQStoffWahl::Instance();
-        ASSERT_TRUE(wahl.Visible());
-        QLineEdit* feld = wahl.NameCombo->lineEdit();
-        wahl.NameCombo->clearEditText();
-        QTest::keyClicks(feld, stoff);
-        QTest::keyClick(feld, Qt::Key_Return);
-        QTest::keyClick(feld, Qt::Key_Return);
+        test::StoffTippen(stoff);
     }
 
     // Runs `handeln` while the modal own file dialog waits.

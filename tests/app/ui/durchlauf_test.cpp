@@ -24,6 +24,7 @@
 #include "platform/scripted.h"
 #include "support/dienste_fake.h"
 #include "support/modal.h"
+#include "stofftippen.h"
 
 namespace qirv {
 namespace {
@@ -45,16 +46,6 @@ protected:
     }
     std::string ImProgramm(const char* name) const { return (fs::path(Prog.ProgrammVerzeichnis) / name).string(); }
 
-    // Types a substance into the choice window and confirms it (the model window applies).
-    static void StoffTippen(const char* name) {
-        auto& wahl = frmQStoffWahl::Instance();
-        ASSERT_TRUE(wahl.Visible());
-        QLineEdit* feld = wahl.NameCombo->lineEdit();
-        wahl.NameCombo->clearEditText();
-        QTest::keyClicks(feld, name);
-        QTest::keyClick(feld, Qt::Key_Return);
-        QTest::keyClick(feld, Qt::Key_Return);
-    }
     // The project in the program directory loaded through the own file dialog.
     static void ProjektLaden(mdiQIRV& w, const std::string& datei) {
         WennModal("frmQCmnDlg", [datei](ui::Form& f) {
@@ -110,7 +101,7 @@ TEST_F(Durchlauf, DatabaseSubstanceCalculationUnitsProjectAndExit) {
     Waehle(w, "mnuData", "mnuData_OpenBank(0)");
     ASSERT_EQ(Bank.DatenbankTyp, 7);
     ASSERT_TRUE(frmQStoffWahl::Loaded());
-    StoffTippen("ethanol");
+    test::StoffTippen("ethanol");
     ASSERT_EQ(AktStoff.StoffName, "Ethanol");
 
     // The model window applied its choice.
@@ -223,7 +214,7 @@ TEST_F(Durchlauf, AnotherSubstanceOrAProjectBringsItsOwnVolumeFactor) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     svc.fileDialog.answers.push_back({false, ImProgramm("QIRV.Q07"), 1});
     Waehle(w, "mnuData", "mnuData_OpenBank(0)");
-    StoffTippen("ethanol");
+    test::StoffTippen("ethanol");
     ASSERT_EQ(AktStoff.StoffName, "Ethanol");
     const double mEthanol = AktStoff.Molmasse;
     WennModal("frmQOptions", [](ui::Form& f) {
@@ -237,7 +228,7 @@ TEST_F(Durchlauf, AnotherSubstanceOrAProjectBringsItsOwnVolumeFactor) {
     Waehle(w, "mnuData", "mnuData_SaveProject");
 
     Waehle(w, nullptr, "mnuStoffwahl");
-    StoffTippen("propan");
+    test::StoffTippen("propan");
     ASSERT_EQ(AktStoff.StoffName, "Propan");
     ASSERT_NE(AktStoff.Molmasse, mEthanol);
     EXPECT_EQ(Einheit.EinheitenModus, 1);
