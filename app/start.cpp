@@ -104,7 +104,7 @@ void LadeProjektDatenfile() {
     auto& w = platform::MainWindow();
     const std::string baq = Projekt.BAQDateiProjekt;
     if (!baq.empty()) {
-        if (datei::Gross(baq.size() >= 3 ? baq.substr(baq.size() - 3) : baq) != "BAQ") {
+        if (!datei::IstBAQName(baq)) {
             platform::MsgBox("Datenfile ist nicht vom Typ *.BAQ und kann nicht geladen werden",
                              platform::vbCritical, "Ausführung nicht möglich");
             BAQ.BatchFileName.clear();

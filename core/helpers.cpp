@@ -33,14 +33,14 @@ std::string Verbinde(const std::vector<std::string_view>& z, size_t von, size_t 
 
 bool IstTrenner(std::string_view c) { return c == "\\" || c == "/"; }
 
+}  // namespace
+
 bool GleichOhneFall(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
     return true;
 }
-
-}  // namespace
 
 std::string LoescheZeichen(std::string_view s, int Pos, int Anzahl) {
     if (Pos < 1) Pos = 1;

@@ -17,6 +17,9 @@ namespace qirv {
 // `s` without the `Anzahl` characters from position `Pos` (1-based) on.
 // A `Pos` beyond the end leaves `s` unchanged; a stretch past the end removes
 // everything from `Pos` on. `Pos` below 1 counts as 1, `Anzahl` below 0 as 0.
+// Equal but for the case of ASCII letters.
+bool GleichOhneFall(std::string_view a, std::string_view b);
+
 std::string LoescheZeichen(std::string_view s, int Pos, int Anzahl);
 
 // The text without any blank (character 32); tabs stay.

@@ -1,5 +1,7 @@
 #include "data/dateiliste.h"
 
+#include "core/helpers.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -11,12 +13,6 @@ namespace qirv {
 namespace {
 
 char Klein(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-bool GleichOhneFall(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return Klein(x) == Klein(y);
-           });
-}
 
 // Alphabetical without regard to case; names equal but for case in byte order.
 bool KleinerOhneFall(const std::string& a, const std::string& b) {

@@ -31,4 +31,9 @@ inline std::string Gross(std::string s) {
     return s;
 }
 
+// Whether a file name ends in "BAQ" (any case), the test for experimental data files.
+inline bool IstBAQName(const std::string& name) {
+    return Gross(name.size() >= 3 ? name.substr(name.size() - 3) : name) == "BAQ";
+}
+
 }  // namespace qirv::datei

@@ -24,6 +24,7 @@ namespace {
 
 using datei::AlsFloat;
 using datei::Gross;
+using datei::IstBAQName;
 using datei::IstBloss;
 using datei::Ordner;
 
@@ -351,7 +352,7 @@ void ProjektLadenDialog(bool& Geladen) {
         }
         return;
     }
-    if (Gross(baq.size() >= 3 ? baq.substr(baq.size() - 3) : baq) != "BAQ") {
+    if (!IstBAQName(baq)) {
         MsgBox("Datenfile ist nicht vom Typ *.BAQ und kann nicht geladen werden", vbCritical, "Ausführung nicht möglich");
         BAQ.BAQStoff = "";
         return;

@@ -40,7 +40,6 @@ namespace {
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QColor VonBGR(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 // "Toolbar1(8)" -> 8, anything else -> 0.
 int KnopfIndex(std::string_view name) {
@@ -289,7 +288,7 @@ std::string mdiQIRV::PanelText(int panel) const {
 void mdiQIRV::SetLampColor(uint32_t color) {
     lampe_ = color;
     QPalette pal = txtAmpel->palette();
-    const QColor farbe = color == platform::vbButtonFace ? palette().color(QPalette::Button) : VonBGR(color);
+    const QColor farbe = color == platform::vbButtonFace ? palette().color(QPalette::Button) : ui::VonBGR(color);
     pal.setColor(QPalette::Base, farbe);
     pal.setColor(QPalette::Window, farbe);
     txtAmpel->setPalette(pal);

@@ -30,7 +30,6 @@ constexpr int Hoehe = 7050;
 constexpr uint32_t Gruen = 0x8000;  // text of the chosen concept
 constexpr uint32_t Schwarz = 0;
 
-QColor VonBGR(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 QPushButton* HilfeKnopf(QWidget* eltern, const char* name, int links, int oben) {
     auto* b = new QPushButton(QStringLiteral("Hilfe"), eltern);
@@ -193,8 +192,8 @@ uint32_t frmQModell::TextFarbe(const QRadioButton* option) {
 
 void frmQModell::SetzeTextFarbe(QRadioButton* option, uint32_t farbe) {
     QPalette pal = option->palette();
-    pal.setColor(QPalette::WindowText, VonBGR(farbe));
-    pal.setColor(QPalette::ButtonText, VonBGR(farbe));
+    pal.setColor(QPalette::WindowText, ui::VonBGR(farbe));
+    pal.setColor(QPalette::ButtonText, ui::VonBGR(farbe));
     option->setPalette(pal);
 }
 

@@ -1,5 +1,7 @@
 #include "data/ui/frmqcmndlg.h"
 
+#include "data/dateiwerkzeug.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -25,13 +27,10 @@ namespace qirv {
 
 namespace {
 
+using datei::Gross;
+
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
-
-std::string Gross(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // The last three characters of a file name, upper-cased.
 std::string Endung(const std::string& name) { return Gross(name.size() >= 3 ? name.substr(name.size() - 3) : name); }

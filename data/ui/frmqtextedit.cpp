@@ -13,7 +13,6 @@ namespace {
 constexpr int DesignBreite = 5500;
 constexpr int DesignHoehe = 6000;
 
-QColor VonBGR(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 }  // namespace
 
 frmQTextEdit::frmQTextEdit()
@@ -63,7 +62,7 @@ void frmQTextEdit::Form_Resize() {
     if (modus == 0 || modus == 1) {
         h = Height() - (modus == 0 ? 2400 : 1380);
         QPalette pal = txtEditText->palette();
-        pal.setColor(QPalette::Base, VonBGR(Hintergrund));
+        pal.setColor(QPalette::Base, ui::VonBGR(Hintergrund));
         txtEditText->setPalette(pal);
     }
     if (h < 500) h = 500;

@@ -28,6 +28,7 @@
 //   user's action would: use Press / Select / SetChecked / SetText /
 //   SetListIndex below, and connect click handlers to `clicked`, change
 //   handlers to `textChanged`, list handlers to the current-index signals.
+#include <QColor>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -47,6 +48,9 @@ class QRadioButton;
 class QTextEdit;
 
 namespace qirv::ui {
+
+// The program's colour values are 0x00BBGGRR.
+inline QColor VonBGR(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 // ---- twips -----------------------------------------------------------------
 inline constexpr int TwipsProPixel = 15;
