@@ -36,10 +36,11 @@ protected:
         mdiQIRV::ProgrammEnde = [this] { ++programmEnden; };
     }
     void TearDown() override {
-        mdiQIRV::ProgrammEnde = programmEnde;
+        // Unloading the main window runs the exit: keep the recording end until then.
         mdiQIRV::UnloadDefault();
         frmQTextEdit::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mdiQIRV::ProgrammEnde = programmEnde;
         QLocale::setDefault(QLocale::c());
     }
     platform::ScriptedServices svc;

@@ -65,12 +65,13 @@ protected:
         gedrueckt.clear();
     }
     void TearDown() override {
-        mdiQIRV::ProgrammEnde = programmEnde;
         platform::UnloadForms({"frmTpRhoEdit", "frmQXYEdit"});
         for (auto* unload : {&frmQModell::UnloadDefault, &frmReferenz::UnloadDefault, &frmQTextEdit::UnloadDefault,
                              &frmQOptions::UnloadDefault, &mdiQIRV::UnloadDefault})
             unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Unloading the main window runs the exit: keep the silent end until then.
+        mdiQIRV::ProgrammEnde = programmEnde;
     }
     // The main window started with the sample project (its project status closed).
     mdiQIRV& StarteMitProjekt() {

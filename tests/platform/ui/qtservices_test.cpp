@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -45,6 +46,30 @@ void Bediene(std::function<void(D*)> aktion) {
             timer->deleteLater();
             ADD_FAILURE() << "no dialog appeared, or another one";
             if (w) w->close();
+        }
+    });
+    timer->start(10);
+}
+
+// The file dialog fills its lists asynchronously and may refuse an accept that
+// comes too early: its action is repeated until that dialog has closed.
+void BedieneDateiDialog(std::function<void(QFileDialog*)> aktion) {
+    auto* timer = new QTimer;
+    auto ticks = std::make_shared<int>(0);
+    auto dialog = std::make_shared<QPointer<QFileDialog>>();
+    QObject::connect(timer, &QTimer::timeout, [timer, aktion, ticks, dialog] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        const bool fertig = !dialog->isNull() && (!(*dialog)->isVisible() || d != dialog->data());
+        if (fertig || ++*ticks > 500) {
+            timer->stop();
+            timer->deleteLater();
+            if (!fertig) {
+                ADD_FAILURE() << "no file dialog appeared, or it did not close";
+                if (QWidget* w = QApplication::activeModalWidget()) w->close();
+            }
+        } else if (d && *ticks % 10 == 1) {
+            *dialog = d;
+            aktion(d);
         }
     });
     timer->start(10);
@@ -162,11 +187,13 @@ TEST_F(QtServicesTest, FileDialogOpensAndSavesWithTheRequestedSettings) {
     r.filterIndex = 2;
     r.initDir = (dir / "Methan.QC6").string();  // a file path: its folder
     r.fileMustExist = true;
-    Bediene<QFileDialog>([&](QFileDialog* d) {
+    bool erstes = true;
+    BedieneDateiDialog([&](QFileDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Projekt laden");
         EXPECT_EQ(d->directory().absolutePath(), QString::fromStdString(dir.str()));
         EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
-        EXPECT_EQ(d->selectedNameFilter(), "Alle Dateien (*)");
+        if (erstes) EXPECT_EQ(d->selectedNameFilter(), "Alle Dateien (*)");  // before our choice below
+        erstes = false;
         d->selectNameFilter("QIRV-Projektdatei (*.QC6 *.qc6)");
         d->selectFile(QString::fromStdString((dir / "Methan.QC6").string()));
         static_cast<QDialog*>(d)->accept();  // as the dialog's own button does
@@ -181,7 +208,7 @@ TEST_F(QtServicesTest, FileDialogOpensAndSavesWithTheRequestedSettings) {
     r.filter = "systemeigene BAQ-Datei (*.BAQ)|*.BAQ";
     r.defaultExt = ".BAQ";
     r.initDir = dir.str();
-    Bediene<QFileDialog>([&](QFileDialog* d) {
+    BedieneDateiDialog([&](QFileDialog* d) {
         EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite));
         EXPECT_EQ(d->defaultSuffix(), "BAQ");
@@ -194,7 +221,7 @@ TEST_F(QtServicesTest, FileDialogOpensAndSavesWithTheRequestedSettings) {
     EXPECT_FALSE(a.cancelled);
     EXPECT_EQ(a.path, (dir / "neu.BAQ").string());
 
-    Bediene<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    BedieneDateiDialog([](QFileDialog* d) { d->reject(); });
     EXPECT_TRUE(Svc().fileDialog->Show(r).cancelled);
 }
 
