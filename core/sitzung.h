@@ -34,6 +34,9 @@ struct Prozesslinie {
     bool Aktiv = false;
     int Phase = 1;
     int8_t Typ = 0;
+    // Start state of the polytropic process, as the process-line dialog takes it.
+    double T1 = 0;  // K
+    double p1 = 0;  // kPa
 };
 
 // Default axis and calculation ranges, one (maximum, minimum) pair per quantity
