@@ -104,16 +104,21 @@ void CalcBatchRechnung::Prolog() {
 
 Blockende CalcBatchRechnung::Situation() {
     switch (BlockFuer(Modus)) {
-        case SituationsBlock::Keiner:
         case SituationsBlock::TRhoZuP:
+            return TRhoZuP();
         case SituationsBlock::TpZuRho:
+            return TpZuRho();
         case SituationsBlock::PRhoZuT:
+            return PRhoZuT();
+        case SituationsBlock::Virialvergleich:
+            return Virialvergleich();
+        case SituationsBlock::Polytrope:
+            return Polytrope();
+        case SituationsBlock::Keiner:
         case SituationsBlock::TZuPLV:
         case SituationsBlock::PZuTLV:
         case SituationsBlock::Verdampfung:
         case SituationsBlock::Funktionen:
-        case SituationsBlock::Virialvergleich:
-        case SituationsBlock::Polytrope:
         case SituationsBlock::DatenbankFunktionen:
             break;
     }

@@ -90,6 +90,17 @@ protected:
     // The dispatch over the situations.
     virtual Blockende Situation();
 
+    // ---- situation blocks
+    Blockende TRhoZuP();          // 1, 2 and the vessel 9, 10
+    Blockende TpZuRho();          // 3
+    Blockende PRhoZuT();          // 13
+    Blockende Virialvergleich();  // 11
+    Blockende Polytrope();        // 12
+    // The vessel: its entry (false: leave the calculation at once) and the
+    // split of its content into liquid and vapour.
+    bool BehaelterEingang();
+    void CalcBehaelterAnteile(double& etaV);
+
     // ---- shared sub-steps of the blocks
     // The density and volume lines of both phases; columns 9 and 19.
     void DichteVergleich();

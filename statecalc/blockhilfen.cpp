@@ -1,0 +1,57 @@
+#include "statecalc/blockhilfen.h"
+
+#include "core/calcfault.h"
+#include "core/dichte.h"
+#include "core/numtext.h"
+#include "core/state.h"
+#include "core/zustandsdienste.h"
+
+namespace qirv {
+
+std::string Maske(double x, std::string_view maske) { return Format(x, maske, Prog.Dezimaltrennzeichen); }
+std::string Allgemein(double x) { return FormatAllgemein(x, Prog.Dezimaltrennzeichen); }
+std::string Allgemein(float x) { return FormatAllgemein(x, Prog.Dezimaltrennzeichen); }
+
+std::string FehlerKennung(bool Fehler) { return std::string(" (E") + (Fehler ? "Wahr" : "Falsch") + ")"; }
+
+double PartialFluessigDichte(double T, double rhoV, bool Warnen, bool& Fehler) {
+    const Modellwahl& m = Modell;
+    if (m.PartialBenson) {
+        const auto& r = m.RefPunkt;
+        return rhoL_MathiasCailletet(T, AktStoff.Tkrit, AktStoff.rhokrit, rhoV, r.T, r.pLV, r.rhoV, r.rhoL);
+    }
+    int f = 0;
+    const double rhoL = rhoL_Datenbank(chk::to_float(T), Warnen, f);
+    Fehler = f != 0;
+    return rhoL;
+}
+
+void SetzeCEOSDiagnose(double T, int nLoesungen, double AOben, double AUnten, double Quotient, bool LPhase,
+                       bool VPhase) {
+    CEOSDiagnoseSatz& d = CEOSDiagnoseDaten;
+    d.T = chk::to_float(T);
+    for (int i = 0; i < 3; ++i) d.v[static_cast<size_t>(i) + 1] = Eos.vLoesung[i];
+    d.AnzahlLoesungen = nLoesungen;
+    d.AOben = chk::to_float(AOben);
+    d.AUnten = chk::to_float(AUnten);
+    d.MaxwellQuotient = Quotient;
+    d.LPhase = LPhase;
+    d.VPhase = VPhase;
+}
+
+void SetzePhasenmarke(ErgebnisSatz& satz, bool LPhase, bool VPhase, double rhoL, double rhoV,
+                      bool dichteEinphasig) {
+    if (VPhase && LPhase) {
+        satz.Phase = PhaseVL;
+        satz.rhoVBer = chk::to_float(rhoV);
+        satz.rhoLBer = chk::to_float(rhoL);
+    } else if (VPhase) {
+        satz.Phase = PhaseV;
+        if (dichteEinphasig) satz.rhoVBer = chk::to_float(rhoV);
+    } else if (LPhase) {
+        satz.Phase = PhaseL;
+        if (dichteEinphasig) satz.rhoLBer = chk::to_float(rhoL);
+    }
+}
+
+}  // namespace qirv
