@@ -4,6 +4,7 @@
 // critical data of n-butane, requests over a range, and the points of a result.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "core/eos.h"
@@ -23,6 +24,11 @@ struct VanDerWaals {
     double b = R * VdwTc / (8 * Vdwpc);
     double vc = 3 * b;
     double p(double T, double v) const { return R * T / (v - b) - a / (v * v); }
+    // How far p at a volume read back from a 32-bit x may lie from the curve's p.
+    double pToleranz(double T, double v) const {
+        const double dpdv = -R * T / ((v - b) * (v - b)) + 2 * a / (v * v * v);
+        return 2e-6 * std::fabs(p(T, v)) + std::fabs(dpdv) * v * 1.2e-7;
+    }
 };
 
 // Makes the van der Waals fluid (code 2, or 11, its virial form) current.
