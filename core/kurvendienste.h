@@ -39,6 +39,8 @@ struct Diagramm2DAnfrage {
     std::string DiagrammCodeAlt;  // the code before the 2D menu was opened
     float TGrenzeLo = 0;          // validity limits of a drawn database function, K
     float TGrenzeHi = 0;
+
+    bool operator==(const Diagramm2DAnfrage&) const = default;
 };
 QIRV_STATE(Diagramm2DAnfrage, Diagramm2D)
 

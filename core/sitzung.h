@@ -47,6 +47,8 @@ struct Prozesslinie {
     bool EndeZuAnfang = false;     // the next line starts at the end of the last one
     std::array<float, 23> Werte{}; // [1..22] end state of the last polytrope: T, p, v, ...
     std::array<float, 2> Ergebnis{};  // T (K) and p (kPa) of the end of the last line
+
+    bool operator==(const Prozesslinie&) const = default;
 };
 
 // Default axis and calculation ranges, one (maximum, minimum) pair per quantity

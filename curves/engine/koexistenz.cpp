@@ -54,9 +54,12 @@ Ausgang ProjektionPV(KurvenKontext& k) {
 
     double T = T0;
     double dT = chk::log(chk::div(k.ymax - k.ymin, pF)) / 1000;
-    // A pressure span of 1 kPa or less gives no step down: take a small one
-    // that the doubling below widens.
-    if (dT <= 0) dT = 0.001;
+    // A pressure span of 1 kPa or less gives no step down. Take a small one;
+    // since the doubling below hardly ever widens it in so narrow a window,
+    // such a curve ends where its pressure leaves the window downwards.
+    const bool schmal = dT <= 0;
+    if (schmal) dT = 0.001;
+    const double pUnten = chk::div(k.ymin, pF);
     double pAlt = 5 * pc, vAlt = 1000, v = 0;
     const double dpMin = chk::div(chk::div(k.ymax - k.ymin, pF), 800);
     const double dvMin = chk::div(chk::div(k.xmax - k.xmin, vF), 800);
@@ -88,7 +91,7 @@ Ausgang ProjektionPV(KurvenKontext& k) {
             k.Anhaengen(x, pF * p, T);
             k.Fenstertest();
         }
-    } while (x <= k.xmax && x >= xUnten && T >= 1e-6);
+    } while (x <= k.xmax && x >= xUnten && T >= 1e-6 && !(schmal && p < pUnten));
     k.Kopf(ZusatzTemperatur);
     return Ausgang::Ende;
 }
