@@ -66,6 +66,8 @@ TEST_F(Rahmen, RunTimeErrorsEndTheRunWithStatusMinusOneAndTheErrorBox) {
     } faelle[] = {
         {"KurvenPunktZahl 0", 0, 500, test::VdwM, 0},
         {"ParT 0, molar energies", 500, 0, test::VdwM, 0},
+        {"ParT 0, per R", 500, 0, test::VdwM, 1},
+        {"ParT 0, per R T", 500, 0, test::VdwM, 2},
         {"ParT 0, specific energies", 500, 0, test::VdwM, 3},
         {"Molmasse 0, molar energies", 500, 500, 0, 0},
         {"Molmasse 0, per R", 500, 500, 0, 1},

@@ -124,6 +124,20 @@ TEST_F(Dampfdruck, OnlyFrostKalkwarfAndWagnerFormsReportTheMaximum) {
     EXPECT_TRUE(svc.msg.shown.empty());
 }
 
+// The Wagner equation of n-butane: its slope has a maximum between Tc and the window's cold edge.
+TEST_F(Dampfdruck, TheWagnerFormReportsItsMaximum) {
+    AktStoff.ParWAG.K = {0, -6.88709f, 1.15157f, -1.99873f, 3, -3.13003f, 6, 0, 0, 425.1f, 3796};
+    Modell.pLVTyp = 4;
+    Modell.GlobalKonzept = false;
+    const auto e = Kurve(11, 1 / 425.1f, 1 / 150.0f, -6000, -500);
+    const auto p = Punkte(e);
+    ASSERT_GT(p.size(), 400u);
+    const auto maximum = std::max_element(p.begin(), p.end(), [](auto& a, auto& b) { return a.y < b.y; });
+    ASSERT_GT(maximum - p.begin(), 10);
+    ASSERT_LT(p.end() - maximum, static_cast<long>(p.size()) - 10);
+    EXPECT_EQ(e.Meldung, " Kurven-Maximum bei T/K = " + Format(1.0f / maximum->x, "#####0.0", '.'));
+}
+
 // A maximum within five y steps of the top of the window, or at the left
 // edge (with C = 240 the slope falls from the hottest point on), is not named.
 TEST_F(Dampfdruck, AMaximumAtTheEdgeIsNotReported) {
