@@ -186,16 +186,16 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
         for (int i = 1; i <= letzter; ++i) {
             if (!PunktAktiv(f.FitPunkte[static_cast<size_t>(i)])) continue;
             const std::optional<double> r = CalcAbleitungen(f, NPar, i, q, sd);
-            if (!r) return fehler(X, Salt);
+            if (!r) return fehler(q, Salt);
             for (int j = 1; j <= NPar; ++j) {
                 g[j] += *r * sd[j];
                 for (int k = 1; k <= j; ++k) C[Zeile(j) + k] += sd[j] * sd[k];
             }
         }
         for (int j = 1; j <= NPar; ++j)
-            if (!std::isfinite(g[j])) return fehler(X, Salt);
+            if (!std::isfinite(g[j])) return fehler(q, Salt);
         for (int m = 1; m <= Diag(NPar); ++m)
-            if (!std::isfinite(C[m])) return fehler(X, Salt);
+            if (!std::isfinite(C[m])) return fehler(q, Salt);
 
         ++e.Iterationen;
         if (e.Iterationen > MaxIterationen) return abbruch(q, S);

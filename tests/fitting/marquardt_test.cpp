@@ -98,6 +98,20 @@ TEST(Marquardt, StartThatCannotBeEvaluatedIsAFailureNotAPerfectFit) {
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(e.FitStdAbw[k], KeineStdAbw);
 }
 
+// p = 10^153.5 everywhere: the squares of the residuals still add up, those of
+// the derivatives (ln 10 times larger) overflow.
+TEST(Marquardt, OverflowingNormalEquationsAreAFailureAtTheLastPoint) {
+    AntoineFit a;
+    a.q = {0, 153.5, 0, 200};
+    const MarquardtErgebnis e = a.Rechne();
+    EXPECT_TRUE(e.Fehler);
+    EXPECT_EQ(e.FitPar, a.q);
+    int n = 0;
+    EXPECT_EQ(calcFQS_Marquardt(a.f, a.q, n), e.FQS);
+    EXPECT_EQ(e.Iterationen, 0);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(e.FitStdAbw[k], KeineStdAbw);
+}
+
 TEST(Marquardt, SumOfSquaresRefusesResidualsThatCannotBeFormed) {
     FitZustand f = FitMit(4, {{300, 10}, {310, 20}, {320, 30}});
     const ParVektor q{0, 2, 0, 200};  // p = 100 everywhere
