@@ -123,20 +123,16 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
     auto ohneStdAbw = [&] {
         for (int j = 1; j <= NPar; ++j) sd[j] = KeineStdAbw;
     };
-    auto abbruch = [&](const ParVektor& qr, double S) {
-        e.Abbruch = true;
+    // An early end: the point and sum to return, no deviations.
+    auto vorzeitig = [&](bool& grund, const ParVektor& qr, double S) {
+        grund = true;
         e.FitPar = qr;
         e.FQS = S;
         ohneStdAbw();
         return e;
     };
-    auto fehler = [&](const ParVektor& qr, double S) {
-        e.Fehler = true;
-        e.FitPar = qr;
-        e.FQS = S;
-        ohneStdAbw();
-        return e;
-    };
+    auto abbruch = [&](const ParVektor& qr, double S) { return vorzeitig(e.Abbruch, qr, S); };
+    auto fehler = [&](const ParVektor& qr, double S) { return vorzeitig(e.Fehler, qr, S); };
 
     // Bounds of the scaled parameters; the reserve slot 2 has none.
     ParVektor unten{}, oben{};
