@@ -1,9 +1,9 @@
 #pragma once
 // One point of a point list: curves, X-Y data, fit points and the points handed
 // to the 2D diagram. Element 0 of such a list is a header that holds the count
-// in x. In curve lists z1 and z2 of the points are extra state values in
-// internal units, and the header's z1 and z2 say which (ZusatzArt); in fit and
-// X-Y points z1 is the inactive flag.
+// in x; the points follow from index 1. In fit and X-Y points z1 = -1 marks a
+// point left out. In curve lists z1 and z2 of the points are extra state values
+// in internal units, and the header's z1 and z2 say which (ZusatzArt).
 #include <vector>
 
 namespace qirv {
