@@ -161,8 +161,7 @@ TEST_F(Rahmen, AVapourOnlyModelGetsTheVirialCoefficientOfTheCurveTemperature) {
 // With PartialKurve every curve below code 300 takes p(LV) at ParT and T(LV)
 // at ParP from the vapour-pressure equation; a parameter of 0 keeps the old value.
 TEST_F(Rahmen, PartialCurvesTakeTheSaturationLimitsOfTheEquation) {
-    AktStoff.ParALP.K = {0, 6.0f, 1000, 240};
-    Modell.pLVTyp = 1;
+    test::AntoineGleichung();
     const double pBei350 = [] {
         int f = 0;
         return pLV_Gleichung(350, 1, false, f);

@@ -115,9 +115,8 @@ TEST_F(Isotherme, BelowTcTheSaturationPointsAndTheLoop) {
 // PartialKurve does not shorten the p-v isotherm.
 TEST_F(Isotherme, AVapourOnlyPVIsothermSpansTheWholeWindow) {
     test::VanDerWaalsStoff(0);
+    test::AntoineGleichung();
     Option.PartialKurve = true;
-    AktStoff.ParALP.K = {0, 6.0f, 1000, 240};
-    Modell.pLVTyp = 1;
     const double T = 0.8 * test::VdwTc;
     const auto e = CalcCurve(test::Anfrage(1, 0.1f, 10, 0, 5000), T, 0, 0);
     const auto p = Punkte(e);
@@ -168,9 +167,8 @@ TEST_F(Isotherme, PressureIsothermsKeepAwayFromZeroPressure) {
 // The gas part of a vapour-only model ends exactly at p(LV) of the vapour-pressure equation.
 TEST_F(Isotherme, AVapourOnlyPressureIsothermEndsAtTheEquationsPLV) {
     test::VanDerWaalsStoff(0);
+    test::AntoineGleichung();
     Option.PartialKurve = true;
-    AktStoff.ParALP.K = {0, 6.0f, 1000, 240};
-    Modell.pLVTyp = 1;
     const double T = 0.8 * test::VdwTc;
     int fehler = 0;
     const float pLV = static_cast<float>(pLV_Gleichung(T, 1, false, fehler));

@@ -46,6 +46,13 @@ inline VanDerWaals VanDerWaalsStoff(int code = 2) {
     return {};
 }
 
+// The vapour-pressure equation of the PARTIAL curves: Antoine (code 1),
+// log10 p = 6 - 1000 / (t + 240), t in degrees Celsius.
+inline void AntoineGleichung() {
+    AktStoff.ParALP.K = {0, 6.0f, 1000, 240};
+    Modell.pLVTyp = 1;
+}
+
 // Display units of mode 0 molar, 1 specific, 2 reduced, as the options set them.
 inline void Einheiten(int modus) { Einheit.EinheitenModus = modus; }
 
