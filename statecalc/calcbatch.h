@@ -101,6 +101,12 @@ protected:
     // CEOSDiagnoseDaten of a saturated state (both phases) from the roots in
     // vLoesung and the equal-area values of the last saturation search.
     void SaettigungsDiagnose(double TDiagnose, int anzahl, double AOben, double AUnten, double quotient);
+    // PARTIAL saturation at TLV: with a reference point and a vapour volume, the
+    // vapour and liquid densities (Benson or the database equation, whose line
+    // is `datenbankZeile`), the source line and the density lines.
+    void PartialDichten(double TLV, const char* datenbankZeile);
+    // GLOBAL saturation: both phases from the roots in vLoesung, with the lines.
+    void KubischeDichten();
 
     // ---- situation blocks, one file each
     Blockende TZuPLV();               // 4

@@ -14,7 +14,7 @@
 #include "platform/services.h"
 #include "statecalc/calcbatch.h"
 #include "statecalc/datenpunkt.h"
-#include "statecalc/saettigungstexte.h"
+#include "statecalc/saettigungsteile.h"
 
 namespace qirv {
 namespace {
@@ -94,6 +94,12 @@ Blockende CalcBatchRechnung::DatenbankFunktionen() {
                    "\r\n";
         return true;
     };
+    auto waermekapazitaet = [&](double cp, const char* label, int spalte) {
+        gl.wert = chk::to_float(cp * e.EnergieFaktor);
+        gl.label = label;
+        gl.einheit = EinheitCp(e.EnergieBasis);
+        Werte[spalte] = gl.wert;
+    };
     auto dampfdruck = [&](int nr, const char* label, int16_t Tmin, int16_t Tmax) {
         Grenzen(Tmin, Tmax, gl);
         gl.wert = chk::to_float(pLV_Gleichung(T, nr, true, f) * e.pFaktor);
@@ -122,24 +128,15 @@ Blockende CalcBatchRechnung::DatenbankFunktionen() {
         case 16:
             if (Modell.cpIdGTyp == 1) Grenzen(s.cpIdGPoly.Tmin, s.cpIdGPoly.Tmax, gl);
             if (Modell.cpIdGTyp == 2) Grenzen(s.cpIdGSinh.Tmin, s.cpIdGSinh.Tmax, gl);
-            gl.wert = chk::to_float(cpIdealgas(T, Modell.cpIdGTyp, f) * e.EnergieFaktor);
-            gl.label = " cp_IdGas = ";
-            gl.einheit = EinheitCp(e.EnergieBasis);
-            Werte[7] = gl.wert;
+            waermekapazitaet(cpIdealgas(T, Modell.cpIdGTyp, f), " cp_IdGas = ", 7);
             break;
         case 17:
             Grenzen(s.cpLPoly.Tmin, s.cpLPoly.Tmax, gl);
-            gl.wert = chk::to_float(cpFluessigkeit(T) * e.EnergieFaktor);
-            gl.label = " cp(L) = ";
-            gl.einheit = EinheitCp(e.EnergieBasis);
-            Werte[27] = gl.wert;
+            waermekapazitaet(cpFluessigkeit(T), " cp(L) = ", 27);
             break;
         case 18:
             Grenzen(s.cpSPoly.Tmin, s.cpSPoly.Tmax, gl);
-            gl.wert = chk::to_float(cpFeststoff(T) * e.EnergieFaktor);
-            gl.label = " cp(S) = ";
-            gl.einheit = EinheitCp(e.EnergieBasis);
-            Werte[5] = gl.wert;
+            waermekapazitaet(cpFeststoff(T), " cp(S) = ", 5);
             break;
         case 19:
             dampfdruck(3, " p(LV), erw. Frost-Kalkwarf = ", s.ParFRO.Tmin, s.ParFRO.Tmax);

@@ -13,7 +13,7 @@
 #include "core/virial.h"
 #include "statecalc/calcbatch.h"
 #include "statecalc/datenpunkt.h"
-#include "statecalc/saettigungstexte.h"
+#include "statecalc/saettigungsteile.h"
 
 namespace qirv {
 namespace {
@@ -45,13 +45,9 @@ Blockende CalcBatchRechnung::PZuTLV() {
     GetDatenpunktP(p, Farbe, Eingabetext, MeldungAufgetreten, MitMeldungen, Fehler, Werte);
     Eingabezeile(Ansicht.par1);
     if (Fehler) return ende();
-    const std::string pText = MitMaske(p, "###0.000 kPa");
-    if (p > s.pkrit) {
-        Ansicht.par1 = {"p = " + pText + " > p(cr) !!!", FarbeDunkelrot};
-        MeldungAufgetreten = true;
+    if (KritischAbgelehnt(Ansicht.par1, MeldungAufgetreten, "p = " + MitMaske(p, "###0.000 kPa"), p > s.pkrit,
+                          " > p(cr) !!!"))
         return ende();
-    }
-    Ansicht.par1.Text = "p = " + pText;
 
     if (!m.GlobalBerechnung) {
         double TLV = 0;
@@ -89,31 +85,10 @@ Blockende CalcBatchRechnung::PZuTLV() {
                 SolveCubicEOS(TLV, p, nLoesungen, f);
                 Fehler = f != 0;
                 SaettigungsDiagnose(TKubisch, 3, AOben, AUnten, quotient);
-                if (nLoesungen < 1)
-                    vV = 0;
-                else if (TLV >= TKubisch)
-                    vV = Eos.vLoesung[nLoesungen - 1];
-                else if (nLoesungen == 3)
-                    vV = Eos.vLoesung[2];
-                else
-                    vV = 0;  // no vapour root below the cubic's saturation temperature
+                vV = Dampfvolumen(nLoesungen, TLV >= TKubisch);
             }
         }
-
-        if (m.RefDefiniert && vV > 1e-6) {
-            rhoV = chk::div(s.Molmasse, vV);
-            if (m.PartialBenson) {
-                const auto& r = m.RefPunkt;
-                rhoL = rhoL_MathiasCailletet(TLV, s.Tkrit, s.rhokrit, rhoV, r.T, r.pLV, r.rhoV, r.rhoL);
-            } else {
-                int f = 0;
-                rhoL = rhoL_Datenbank(chk::to_float(TLV), true, f);
-            }
-            if (rhoL > 1e-6) vL = chk::div(s.Molmasse, rhoL);
-            Bericht += std::string(12, ' ') +
-                       (m.PartialBenson ? "nach BENSON-Methode:" : "nach Datenbankgleichung rho(T)") + "\r\n";
-            DichteVergleich();
-        }
+        PartialDichten(TLV, "nach Datenbankgleichung rho(T)");
         T = TLV;
         return ende();
     }
@@ -129,12 +104,7 @@ Blockende CalcBatchRechnung::PZuTLV() {
         Ansicht.co1.Text = "T(LV) aus CEOS " + Trim(ModellName(EOSNamen, m.EOSTyp));
         Ansicht.txtco2.Text = " T(LV) = " + MitMaske(T, "###0.000 K");
         SaettigungsDiagnose(T, 3, AOben, AUnten, quotient);
-        vL = Eos.vLoesung[0];
-        vV = Eos.vLoesung[2];
-        if (vL > 1e-6) rhoL = chk::div(s.Molmasse, vL);
-        if (vV > 1e-6) rhoV = chk::div(s.Molmasse, vV);
-        Bericht += std::string(12, ' ') + "aus kubischer EOS:\r\n";
-        DichteVergleich();
+        KubischeDichten();
 
         double zV = 0, zL = 0;
         int abweichung = 0;

@@ -13,7 +13,7 @@
 #include "core/virial.h"
 #include "statecalc/calcbatch.h"
 #include "statecalc/datenpunkt.h"
-#include "statecalc/saettigungstexte.h"
+#include "statecalc/saettigungsteile.h"
 
 namespace qirv {
 namespace {
@@ -23,6 +23,33 @@ constexpr double Nie = 1e30;  // a value at or above this was never a result
 double DatenpunktP() { return Daten.Datenpunkt.at(static_cast<size_t>(Daten.AktDatenpunkt)).p; }
 
 }  // namespace
+
+void CalcBatchRechnung::PartialDichten(double TLV, const char* datenbankZeile) {
+    const Stoff& s = AktStoff;
+    const Modellwahl& m = Modell;
+    if (!m.RefDefiniert || !(vV > 1e-6)) return;
+    rhoV = chk::div(s.Molmasse, vV);
+    if (m.PartialBenson) {
+        const auto& r = m.RefPunkt;
+        rhoL = rhoL_MathiasCailletet(TLV, s.Tkrit, s.rhokrit, rhoV, r.T, r.pLV, r.rhoV, r.rhoL);
+    } else {
+        int f = 0;  // a failed equation shows as a density of 0
+        rhoL = rhoL_Datenbank(chk::to_float(TLV), true, f);
+    }
+    if (rhoL > 1e-6) vL = chk::div(s.Molmasse, rhoL);
+    Bericht += std::string(12, ' ') + (m.PartialBenson ? "nach BENSON-Methode:" : datenbankZeile) + "\r\n";
+    DichteVergleich();
+}
+
+void CalcBatchRechnung::KubischeDichten() {
+    const float M = AktStoff.Molmasse;
+    vL = Eos.vLoesung[0];
+    vV = Eos.vLoesung[2];
+    if (vL > 1e-6) rhoL = chk::div(M, vL);
+    if (vV > 1e-6) rhoV = chk::div(M, vV);
+    Bericht += std::string(12, ' ') + "aus kubischer EOS:\r\n";
+    DichteVergleich();
+}
 
 Blockende CalcBatchRechnung::TZuPLV() {
     const Stoff& s = AktStoff;
@@ -54,13 +81,9 @@ Blockende CalcBatchRechnung::TZuPLV() {
     };
 
     if (Fehler) return ende();
-    const std::string tText = MitMaske(T, "###0.000 K");
-    if (T > s.Tkrit) {
-        Ansicht.par1 = {"T = " + tText + " > T(cr) !!!", FarbeDunkelrot};
-        MeldungAufgetreten = true;
+    if (KritischAbgelehnt(Ansicht.par1, MeldungAufgetreten, "T = " + MitMaske(T, "###0.000 K"), T > s.Tkrit,
+                          " > T(cr) !!!"))
         return ende();
-    }
-    Ansicht.par1.Text = "T = " + tText;
 
     if (!m.GlobalBerechnung) {
         double pLV = 0;
@@ -101,31 +124,10 @@ Blockende CalcBatchRechnung::TZuPLV() {
                 SolveCubicEOS(T, pLV, nLoesungen, f);
                 Fehler = f != 0;
                 SaettigungsDiagnose(T, 3, AOben, AUnten, quotient);
-                if (nLoesungen < 1)
-                    vV = 0;
-                else if (pLV <= pKubisch)
-                    vV = Eos.vLoesung[nLoesungen - 1];
-                else if (nLoesungen == 3)
-                    vV = Eos.vLoesung[2];
-                else
-                    vV = 0;  // no vapour root above the cubic's saturation pressure
+                vV = Dampfvolumen(nLoesungen, pLV <= pKubisch);
             }
         }
-
-        if (m.RefDefiniert && vV > 1e-6) {
-            rhoV = chk::div(s.Molmasse, vV);
-            if (m.PartialBenson) {
-                const auto& r = m.RefPunkt;
-                rhoL = rhoL_MathiasCailletet(T, s.Tkrit, s.rhokrit, rhoV, r.T, r.pLV, r.rhoV, r.rhoL);
-            } else {
-                int f = 0;
-                rhoL = rhoL_Datenbank(chk::to_float(T), true, f);
-            }
-            if (rhoL > 1e-6) vL = chk::div(s.Molmasse, rhoL);
-            Bericht += std::string(12, ' ') +
-                       (m.PartialBenson ? "nach BENSON-Methode:" : "nach Datenbankgleichung rho(T):") + "\r\n";
-            DichteVergleich();
-        }
+        PartialDichten(T, "nach Datenbankgleichung rho(T):");
         p = pLV;
         return ende();
     }
@@ -141,12 +143,7 @@ Blockende CalcBatchRechnung::TZuPLV() {
         Ansicht.co1.Text = "p(LV) aus " + Trim(ModellName(EOSNamen, m.EOSTyp));
         Ansicht.txtco2.Text = " p(LV) = " + DruckText(p) + " kPa";
         SaettigungsDiagnose(T, 3, AOben, AUnten, quotient);
-        vL = Eos.vLoesung[0];
-        if (vL > 1e-6) rhoL = chk::div(s.Molmasse, vL);
-        vV = Eos.vLoesung[2];
-        if (vV > 1e-6) rhoV = chk::div(s.Molmasse, vV);
-        Bericht += std::string(12, ' ') + "aus kubischer EOS:\r\n";
-        DichteVergleich();
+        KubischeDichten();
     } else {
         int f = 0;
         p = pLV_Gleichung(T, m.pLVTyp, true, f);

@@ -11,7 +11,7 @@
 #include "core/verdampfung.h"
 #include "statecalc/calcbatch.h"
 #include "statecalc/datenpunkt.h"
-#include "statecalc/saettigungstexte.h"
+#include "statecalc/saettigungsteile.h"
 
 namespace qirv {
 namespace {
@@ -61,25 +61,17 @@ Blockende CalcBatchRechnung::Verdampfung() {
         Eingabezeile(Ansicht.par1);
         CalcEOSParameter(T);
         if (Fehler) return ende();
-        const std::string tText = MitMaske(T, "###0.000 K");
-        if (T >= s.Tkrit) {
-            Ansicht.par1 = {"T = " + tText + " >= T(cr) !!!", FarbeDunkelrot};
-            MeldungAufgetreten = true;
+        if (KritischAbgelehnt(Ansicht.par1, MeldungAufgetreten, "T = " + MitMaske(T, "###0.000 K"), T >= s.Tkrit,
+                              " >= T(cr) !!!"))
             return ende();
-        }
-        Ansicht.par1.Text = "T = " + tText;
     } else {
         T = 0;
         GetDatenpunktP(p, Farbe, Eingabetext, MeldungAufgetreten, MitMeldungen, Fehler, Werte);
         Eingabezeile(Ansicht.par1);
         if (Fehler) return ende();
-        const std::string pText = MitMaske(p, "###0.000 kPa");
-        if (p >= s.pkrit) {
-            Ansicht.par1 = {"p = " + pText + " >= p(cr) !!!", FarbeDunkelrot};
-            MeldungAufgetreten = true;
+        if (KritischAbgelehnt(Ansicht.par1, MeldungAufgetreten, "p = " + MitMaske(p, "###0.000 kPa"), p >= s.pkrit,
+                              " >= p(cr) !!!"))
             return ende();
-        }
-        Ansicht.par1.Text = "p = " + pText;
     }
 
     double zV = 0, zL = 0, AOben = 0, AUnten = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // Correlations of the invented test substance (tests/statecalc/rechnung.h) for
-// the saturation, heat-of-vaporisation and database-function situations, and
-// the direct-input data point.
+// the saturation, heat-of-vaporisation and database-function situations, the
+// direct-input data point and the rules of their reports.
 #include <cmath>
+#include <string>
 
 #include "core/state.h"
 
@@ -41,6 +42,13 @@ inline void SetzePunkt(double T, double p) {
     Daten.AktDatenpunkt = 0;
     Daten.Datenpunkt.at(0).T = T;
     Daten.Datenpunkt.at(0).p = p;
+}
+
+// A rule of n soft hyphens (code 173) as the report holds it, in UTF-8.
+inline std::string Weichstriche(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "\xC2\xAD";
+    return s;
 }
 
 }  // namespace qirv::test

@@ -26,12 +26,6 @@ namespace {
 const std::string Kopf = std::string(25, ' ') + "Meldung von Sub CalcBatch:";
 const uint32_t Dunkelrot = platform::RGB(128, 0, 0);
 
-std::string Weichstriche(int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += "\xC2\xAD";
-    return s;
-}
-
 class SaettigungTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -183,7 +177,7 @@ TEST_F(SaettigungTest, GlobalWithTheVapourPressureEquationFramesItsNote) {
         SCOPED_TRACE(f.modus);
         test::SetzePunkt(f.T, f.p);
         const Lauf l = Rechne(f.modus);
-        const std::string linie = Weichstriche(f.rule) + "\r\n";
+        const std::string linie = test::Weichstriche(f.rule) + "\r\n";
         const std::string rahmen = linie + std::string(10, ' ') + f.note + "\r\n" + linie;
         EXPECT_EQ(l.Bericht().substr(0, rahmen.size()), rahmen);
         EXPECT_EQ(l.Bericht().find("Dichte "), std::string::npos);

@@ -24,12 +24,6 @@ namespace {
 
 const std::string Kopf = std::string(25, ' ') + "Meldung von Sub CalcBatch:";
 
-std::string Regel() {
-    std::string s;
-    for (int i = 0; i < 70; ++i) s += "\xC2\xAD";
-    return s + "\r\n";
-}
-
 class VerdampfungTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,7 +47,7 @@ protected:
 // The report lines from the heat of vaporisation to the entropy line.
 std::string Kern(const std::string& methode, const std::string& hLabel, const std::string& hText,
                  const std::string& sLabel, float s) {
-    return "Verdampfungsenthalpie aus " + methode + "\r\n" + Regel() + std::string(20, ' ') + hLabel + " = " + hText +
+    return "Verdampfungsenthalpie aus " + methode + "\r\n" + test::Weichstriche(70) + "\r\n" + std::string(20, ' ') + hLabel + " = " + hText +
            "\r\n\r\n(Verdampfungsentropie delta(LV)s = delta(LV)h / T:\r\n" + sLabel + " = " + Str(s) + ")\r\n\r\n";
 }
 
