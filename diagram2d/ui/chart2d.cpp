@@ -70,10 +70,10 @@ void Chart2D::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(QPointF(0, 0), puffer_);
     if (ziehen_) {
-        const QRect r = Rahmen();
+        const auto [a, b] = Ecken();
         p.setPen(QPen(Qt::black, 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.drawRect(QRectF(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5)));
     }
 }
 
@@ -81,14 +81,14 @@ QPoint Chart2D::Pixel(const QPointF& p) const {
     return {static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y()))};
 }
 
-// The zoom rectangle, held inside the plot area.
-QRect Chart2D::Rahmen() const {
+// The corners of the zoom rectangle, held inside the plot area.
+std::pair<QPoint, QPoint> Chart2D::Ecken() const {
     const auto z = modell_.Aufteilung().Zeichenflaeche;
     auto halte = [&](QPoint q) {
         return QPoint(std::clamp(q.x(), static_cast<int>(std::ceil(z.Links)), static_cast<int>(std::floor(z.Rechts()))),
                       std::clamp(q.y(), static_cast<int>(std::ceil(z.Oben)), static_cast<int>(std::floor(z.Unten()))));
     };
-    return QRect(halte(anfang_), halte(ende_)).normalized();
+    return {halte(anfang_), halte(ende_)};
 }
 
 void Chart2D::SetzeZoomModus(bool an) {
@@ -99,10 +99,10 @@ void Chart2D::SetzeZoomModus(bool an) {
     }
 }
 
-void Chart2D::Zoome(const QRect& r) {
-    const auto a = modell_.Aufteilung();
-    const chart2d::Punkt p0 = a.Abb.ZuDaten(r.left(), r.bottom() + 1);
-    const chart2d::Punkt p1 = a.Abb.ZuDaten(r.right() + 1, r.top());
+void Chart2D::Zoome(QPoint a, QPoint b) {
+    const auto abb = modell_.Aufteilung().Abb;
+    const chart2d::Punkt p0 = abb.ZuDaten(a.x(), a.y());
+    const chart2d::Punkt p1 = abb.ZuDaten(b.x(), b.y());
     const auto& x = modell_.Stand().X;
     const auto& y = modell_.Stand().Y;
     if (!vorZoom_) vorZoom_ = Bereiche{x.Min, x.Max, y.Min, y.Max};
@@ -159,8 +159,8 @@ void Chart2D::mouseReleaseEvent(QMouseEvent* e) {
     if (ziehen_ && e->button() == Qt::LeftButton) {
         ziehen_ = false;
         ende_ = p;
-        const QRect r = Rahmen();
-        if (r.width() >= kMindestZoom && r.height() >= kMindestZoom) Zoome(r);
+        const auto [a, b] = Ecken();
+        if (std::abs(a.x() - b.x()) >= kMindestZoom && std::abs(a.y() - b.y()) >= kMindestZoom) Zoome(a, b);
         update();
     }
     emit MausHoch(Knopf(e->button()), Umschalt(e->modifiers()), p);

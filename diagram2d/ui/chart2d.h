@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "diagram2d/chart2d.h"
 #include "diagram2d/ui/chartmaler.h"
@@ -72,8 +73,8 @@ private:
     void Neuzeichnen() override;
 
     QPoint Pixel(const QPointF& p) const;
-    QRect Rahmen() const;
-    void Zoome(const QRect& r);
+    std::pair<QPoint, QPoint> Ecken() const;
+    void Zoome(QPoint a, QPoint b);
 
     struct Bereiche {
         double xmin, xmax, ymin, ymax;

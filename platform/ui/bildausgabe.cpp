@@ -105,7 +105,7 @@ Ergebnis BildInDatei(const Zeichner& zeichne, QSize groesse, const std::string& 
     return Ergebnis::Erfolg();
 }
 
-std::optional<QRectF> Druckrechteck(int skalierung, QRect vorgabe, QSizeF bild, std::string* fehler) {
+std::optional<QRectF> Druckrechteck(int skalierung, QRect vorgabe, QSizeF bild, QRectF seite, std::string* fehler) {
     auto nein = [&](const char* text) -> std::optional<QRectF> {
         if (fehler) *fehler = text;
         return std::nullopt;
@@ -119,6 +119,11 @@ std::optional<QRectF> Druckrechteck(int skalierung, QRect vorgabe, QSizeF bild, 
         case DruckHoeheVorgegeben:
             if (h <= 0) return nein("Die Höhe des Ausdrucks muss größer als 0 sein.");
             return QRectF(vorgabe.left(), vorgabe.top(), h / seitenverhaeltnis, h);
+        case DruckGanzeSeite: {
+            if (seite.width() <= 0 || seite.height() <= 0) return nein("Die Druckseite hat keine Fläche.");
+            const double b = std::min(seite.width(), seite.height() / seitenverhaeltnis);
+            return QRectF(seite.left(), seite.top(), b, b * seitenverhaeltnis);
+        }
         default:
             if (w <= 0 || h <= 0) return nein("Breite und Höhe des Ausdrucks müssen größer als 0 sein.");
             return QRectF(vorgabe.left(), vorgabe.top(), w, h);
@@ -129,9 +134,11 @@ Ergebnis BildDrucken(const Zeichner& zeichne, QSize groesse, QPrinter& drucker, 
                      int oben, int breite, int hoehe, QRectF* gedruckt) {
     if (!GueltigesFormat(format)) return FormatFehler(format);
     std::string fehler;
-    const auto ziel = Druckrechteck(skalierung, QRect(links, oben, breite, hoehe), QSizeF(Mindestens1(groesse)), &fehler);
-    if (!ziel) return Ergebnis::Fehlschlag(fehler);
     if (!drucker.isValid()) return Ergebnis::Fehlschlag("Es ist kein Drucker verfügbar.");
+    const QRectF seite(QPointF(0, 0), drucker.pageRect(QPrinter::DevicePixel).size());
+    const auto ziel =
+        Druckrechteck(skalierung, QRect(links, oben, breite, hoehe), QSizeF(Mindestens1(groesse)), seite, &fehler);
+    if (!ziel) return Ergebnis::Fehlschlag(fehler);
     QPainter p;
     if (!p.begin(&drucker)) return Ergebnis::Fehlschlag("Der Drucker nimmt keinen Auftrag an.");
     zeichne(p, *ziel);
