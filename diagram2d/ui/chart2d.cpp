@@ -99,6 +99,17 @@ void Chart2D::SetzeZoomModus(bool an) {
     }
 }
 
+void Chart2D::SetzeBereiche(const Bereiche& b) {
+    modell_.SetzeHalt(true);
+    auto& x = modell_.Achse("X");
+    x.Min = b.xmin;
+    x.Max = b.xmax;
+    auto& y = modell_.Achse("Y");
+    y.Min = b.ymin;
+    y.Max = b.ymax;
+    modell_.SetzeHalt(false);
+}
+
 void Chart2D::Zoome(QPoint a, QPoint b) {
     const auto abb = modell_.Aufteilung().Abb;
     const chart2d::Punkt p0 = abb.ZuDaten(a.x(), a.y());
@@ -106,14 +117,7 @@ void Chart2D::Zoome(QPoint a, QPoint b) {
     const auto& x = modell_.Stand().X;
     const auto& y = modell_.Stand().Y;
     if (!vorZoom_) vorZoom_ = Bereiche{x.Min, x.Max, y.Min, y.Max};
-    modell_.SetzeHalt(true);
-    auto& ax = modell_.Achse("X");
-    ax.Min = std::min(p0.X, p1.X);
-    ax.Max = std::max(p0.X, p1.X);
-    auto& ay = modell_.Achse("Y");
-    ay.Min = std::min(p0.Y, p1.Y);
-    ay.Max = std::max(p0.Y, p1.Y);
-    modell_.SetzeHalt(false);
+    SetzeBereiche({std::min(p0.X, p1.X), std::max(p0.X, p1.X), std::min(p0.Y, p1.Y), std::max(p0.Y, p1.Y)});
 }
 
 void Chart2D::ZoomZuruecksetzen() {
@@ -124,14 +128,7 @@ void Chart2D::ZoomZuruecksetzen() {
     if (!vorZoom_) return;
     const Bereiche b = *vorZoom_;
     vorZoom_.reset();
-    modell_.SetzeHalt(true);
-    auto& ax = modell_.Achse("X");
-    ax.Min = b.xmin;
-    ax.Max = b.xmax;
-    auto& ay = modell_.Achse("Y");
-    ay.Min = b.ymin;
-    ay.Max = b.ymax;
-    modell_.SetzeHalt(false);
+    SetzeBereiche(b);
 }
 
 void Chart2D::mousePressEvent(QMouseEvent* e) {

@@ -79,6 +79,7 @@ private:
     struct Bereiche {
         double xmin, xmax, ymin, ymax;
     };
+    void SetzeBereiche(const Bereiche& b);
 
     QtTextmass mass_;
     chart2d::Modell modell_;

@@ -6,19 +6,15 @@
 #include <limits>
 #include <stdexcept>
 
+#include "chartfuellung.h"
+
 namespace qirv::chart2d {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-void Fuelle(Modell& m, int gruppe, int k, std::vector<std::pair<double, double>> punkte) {
-    auto& r = m.Reihe(gruppe, k);
-    r.SetzePunktzahl(static_cast<int>(punkte.size()));
-    for (size_t i = 0; i < punkte.size(); ++i) {
-        r.SetzeX(static_cast<int>(i + 1), punkte[i].first);
-        r.SetzeY(static_cast<int>(i + 1), punkte[i].second);
-    }
-}
+using test::Fuelle;
+using test::TextBei;
 
 class Chart : public ::testing::Test {
 protected:
@@ -311,12 +307,7 @@ TEST_F(Chart, ALabelIsDrawnOnlyAtAPointThatIsThere) {
     m.Beschriftung(2).Sichtbar = false;
     EXPECT_TRUE(m.Aufteilung().Beschriftungen.empty());
     // At data coordinates: only inside the plot area.
-    auto& t = m.Beschriftung(26);
-    t.Text = "T(cr)";
-    t.Sichtbar = true;
-    t.AnKoordinate = true;
-    t.X = 11;
-    t.Y = 5;
+    auto& t = TextBei(m, 26, "T(cr)", 11, 5);
     EXPECT_TRUE(m.Aufteilung().Beschriftungen.empty());
     t.X = 7;
     ASSERT_EQ(m.Aufteilung().Beschriftungen.size(), 1u);
@@ -324,13 +315,7 @@ TEST_F(Chart, ALabelIsDrawnOnlyAtAPointThatIsThere) {
 }
 
 TEST_F(Chart, ALabelStandsBesideItsPointByItsAnchor) {
-    auto& b = m.Beschriftung(30);
-    b.Text = "p(cr)";
-    b.Sichtbar = true;
-    b.AnKoordinate = true;
-    b.X = 5;
-    b.Y = 5;
-    b.Abstand = 10;
+    TextBei(m, 30, "p(cr)", 5, 5).Abstand = 10;
     const Punkt p = m.ZuPixel(5, 5);
     for (int anker : {0, 1, 2, 16, 32, 1 | 16}) {
         m.Beschriftung(30).Anker = anker;

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "../chartfuellung.h"
 #include "platform/mainwindow.h"
 #include "platform/ui/bildausgabe.h"
 #include "platform/ui/forms.h"
@@ -32,14 +33,7 @@ constexpr uint32_t kLegende = RGB(255, 255, 192);
 constexpr uint32_t kKopf = RGB(192, 255, 255);
 constexpr uint32_t kMarke = RGB(255, 224, 192);
 
-void Fuelle(chart2d::Modell& m, int gruppe, int k, const std::vector<std::pair<double, double>>& punkte) {
-    auto& r = m.Reihe(gruppe, k);
-    r.SetzePunktzahl(static_cast<int>(punkte.size()));
-    for (size_t i = 0; i < punkte.size(); ++i) {
-        r.SetzeX(static_cast<int>(i + 1), punkte[i].first);
-        r.SetzeY(static_cast<int>(i + 1), punkte[i].second);
-    }
-}
+using test::Fuelle;
 
 double Dampfdruck(double T) { return 22064 * std::exp(7.5 * (1 - 647.1 / T)); }
 
@@ -99,12 +93,7 @@ protected:
         m.Legende().Oben = 80;
         m.Legende().Hintergrund = kLegende;
         m.Legende().Rahmen = RahmenNormal;
-        auto& t = m.Beschriftung(26);
-        t.Text = "T(cr)";
-        t.Sichtbar = true;
-        t.AnKoordinate = true;
-        t.X = 600;
-        t.Y = 4000;
+        auto& t = test::TextBei(m, 26, "T(cr)", 600, 4000);
         t.Hintergrund = kMarke;
         t.Abstand = 3;
         t.Anker = AnkerLinks;
