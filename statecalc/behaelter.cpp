@@ -14,6 +14,7 @@
 #include "statecalc/blockhilfen.h"
 #include "statecalc/calcbatch.h"
 #include "statecalc/datenpunkt.h"
+#include "statecalc/saettigungsteile.h"
 
 namespace qirv {
 namespace {
@@ -22,10 +23,10 @@ inline constexpr const char* NichtMoeglich = "Ausführung nicht möglich";
 
 // A column line of the split: label, liquid value, vapour value from column 56.
 std::string Spaltenzeile(const char* label, double fluessig, double dampf, std::string_view maske) {
-    std::string zeile = std::string(label) + Maske(fluessig, maske);
+    std::string zeile = std::string(label) + MitMaske(fluessig, maske);
     // Counted in characters of the code page; the labels and numbers are ASCII.
     if (zeile.size() < 55) zeile.append(55 - zeile.size(), ' ');
-    return zeile + Maske(dampf, maske) + "\r\n";
+    return zeile + MitMaske(dampf, maske) + "\r\n";
 }
 
 }  // namespace
@@ -133,9 +134,9 @@ void CalcBatchRechnung::CalcBehaelterAnteile(double& etaV) {
     if (rhoV > 0) vV = chk::div(s.Molmasse, rhoV);
 
     const double VL = V - VV;
-    Bericht += std::string(23, ' ') + "Verdampfungsgrad eta(V) = " + Maske(chk::to_float(etaV), "0.0#######") +
+    Bericht += std::string(23, ' ') + "Verdampfungsgrad eta(V) = " + MitMaske(chk::to_float(etaV), "0.0#######") +
                "\r\n";
-    Bericht += std::string(16, ' ') + "Volumenanteil V-Phase phi(V),% = " + Maske(VV / V, "0.0### %") + "\r\n";
+    Bericht += std::string(16, ' ') + "Volumenanteil V-Phase phi(V),% = " + MitMaske(VV / V, "0.0### %") + "\r\n";
     Bericht += std::string(5, ' ') + "Massen-/Stoffmengenanteil V-Phase  y(V),% = " +
                Str(chk::to_float(VV * rhoV / masse * 100)) + " %\r\n";
     Bericht += "\r\n";

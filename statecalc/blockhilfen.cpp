@@ -5,14 +5,14 @@
 #include "core/numtext.h"
 #include "core/state.h"
 #include "core/zustandsdienste.h"
+#include "statecalc/saettigungsteile.h"
 
 namespace qirv {
 
-std::string Maske(double x, std::string_view maske) { return Format(x, maske, Prog.Dezimaltrennzeichen); }
 std::string Allgemein(double x) { return FormatAllgemein(x, Prog.Dezimaltrennzeichen); }
 std::string Allgemein(float x) { return FormatAllgemein(x, Prog.Dezimaltrennzeichen); }
 
-std::string FehlerKennung(bool Fehler) { return std::string(" (E") + (Fehler ? "Wahr" : "Falsch") + ")"; }
+std::string FehlerKennung(bool Fehler) { return std::string(" (E") + (Fehler ? WahrText : "Falsch") + ")"; }
 
 double PartialFluessigDichte(double T, double rhoV, bool Warnen, bool& Fehler) {
     const Modellwahl& m = Modell;

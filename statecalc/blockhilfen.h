@@ -1,14 +1,11 @@
 #pragma once
 // Small pieces that several situation blocks of the state calculation share.
 #include <string>
-#include <string_view>
 
 #include "statecalc/ergebnis.h"
 
 namespace qirv {
 
-// A mask in the system's decimal separator.
-std::string Maske(double x, std::string_view maske);
 // The general format in the system's decimal separator.
 std::string Allgemein(double x);
 std::string Allgemein(float x);

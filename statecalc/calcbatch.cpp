@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
+#include "core/calcfault.h"
 #include "core/einheiten.h"
 #include "core/state.h"
 #include "platform/forms.h"
 #include "platform/services.h"
+#include "statecalc/blockhilfen.h"
 #include "statecalc/datenpunkt.h"
 
 namespace qirv {
@@ -110,19 +112,28 @@ Blockende CalcBatchRechnung::Situation() {
             return TpZuRho();
         case SituationsBlock::PRhoZuT:
             return PRhoZuT();
+        case SituationsBlock::TZuPLV:
+            return TZuPLV();
+        case SituationsBlock::PZuTLV:
+            return PZuTLV();
+        case SituationsBlock::Verdampfung:
+            return Verdampfung();
         case SituationsBlock::Virialvergleich:
             return Virialvergleich();
         case SituationsBlock::Polytrope:
             return Polytrope();
-        case SituationsBlock::Keiner:
-        case SituationsBlock::TZuPLV:
-        case SituationsBlock::PZuTLV:
-        case SituationsBlock::Verdampfung:
-        case SituationsBlock::Funktionen:
         case SituationsBlock::DatenbankFunktionen:
+            return DatenbankFunktionen();
+        case SituationsBlock::Keiner:
+        case SituationsBlock::Funktionen:
             break;
     }
     return Blockende::Schwanz;
+}
+
+void CalcBatchRechnung::SaettigungsDiagnose(double TDiagnose, int anzahl, double AOben, double AUnten,
+                                        double quotient) {
+    SetzeCEOSDiagnose(TDiagnose, anzahl, AOben, AUnten, quotient, true, true);
 }
 
 void CalcBatchRechnung::Meldung(const std::string& text) {

@@ -90,17 +90,6 @@ protected:
     // The dispatch over the situations.
     virtual Blockende Situation();
 
-    // ---- situation blocks
-    Blockende TRhoZuP();          // 1, 2 and the vessel 9, 10
-    Blockende TpZuRho();          // 3
-    Blockende PRhoZuT();          // 13
-    Blockende Virialvergleich();  // 11
-    Blockende Polytrope();        // 12
-    // The vessel: its entry (false: leave the calculation at once) and the
-    // split of its content into liquid and vapour.
-    bool BehaelterEingang();
-    void CalcBehaelterAnteile(double& etaV);
-
     // ---- shared sub-steps of the blocks
     // The density and volume lines of both phases; columns 9 and 19.
     void DichteVergleich();
@@ -109,6 +98,30 @@ protected:
     void Meldung(const std::string& text);
     // Sets the colour and caption of par1 or par2 from the data-point routines.
     void Eingabezeile(AnsichtText& label) { label = {Eingabetext, Farbe}; }
+    // CEOSDiagnoseDaten of a saturated state (both phases) from the roots in
+    // vLoesung and the equal-area values of the last saturation search.
+    void SaettigungsDiagnose(double TDiagnose, int anzahl, double AOben, double AUnten, double quotient);
+    // PARTIAL saturation at TLV: with a reference point and a vapour volume, the
+    // vapour and liquid densities (Benson or the database equation, whose line
+    // is `datenbankZeile`), the source line and the density lines.
+    void PartialDichten(double TLV, const char* datenbankZeile);
+    // GLOBAL saturation: both phases from the roots in vLoesung, with the lines.
+    void KubischeDichten();
+
+    // ---- situation blocks, one file each
+    Blockende TRhoZuP();              // 1, 2 and the vessel 9, 10
+    Blockende TpZuRho();              // 3
+    Blockende PRhoZuT();              // 13
+    Blockende TZuPLV();               // 4
+    Blockende PZuTLV();               // 5
+    Blockende Verdampfung();          // 6, 7
+    Blockende Virialvergleich();      // 11
+    Blockende Polytrope();            // 12
+    Blockende DatenbankFunktionen();  // 14 to 24
+    // The vessel: its entry (false: leave the calculation at once) and the
+    // split of its content into liquid and vapour.
+    bool BehaelterEingang();
+    void CalcBehaelterAnteile(double& etaV);
 
     // ---- the steps of the frame
     void Prolog();

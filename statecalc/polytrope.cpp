@@ -6,6 +6,7 @@
 #include "statecalc/blockhilfen.h"
 #include "statecalc/calcbatch.h"
 #include "statecalc/datenpunkt.h"
+#include "statecalc/saettigungsteile.h"
 
 namespace qirv {
 namespace {
@@ -40,8 +41,8 @@ Blockende CalcBatchRechnung::Polytrope() {
         Eingabezeile(Ansicht.par1);
         if (Fehler) return Blockende::Abschluss;
     }
-    Ansicht.par1.Text = "T = " + Maske(T, "###0.000 K");
-    Ansicht.par2.Text = "p = " + Maske(p, "####0.000 kPa");
+    Ansicht.par1.Text = "T = " + MitMaske(T, "###0.000 K");
+    Ansicht.par2.Text = "p = " + MitMaske(p, "####0.000 kPa");
     Bericht = KurvenAnfrage.PolytropenMeldung;
     return Blockende::Schwanz;
 }

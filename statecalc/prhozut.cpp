@@ -7,6 +7,7 @@
 #include "statecalc/blockhilfen.h"
 #include "statecalc/calcbatch.h"
 #include "statecalc/datenpunkt.h"
+#include "statecalc/saettigungsteile.h"
 
 namespace qirv {
 
@@ -20,11 +21,11 @@ Blockende CalcBatchRechnung::PRhoZuT() {
     GetDatenpunktP(p, Farbe, Eingabetext, MeldungAufgetreten, MitMeldungen, Fehler, Werte);
     Eingabezeile(Ansicht.par1);
     if (Fehler) return blockende();
-    Ansicht.par1.Text = "p = " + Maske(p, "####0.000 kPa");
+    Ansicht.par1.Text = "p = " + MitMaske(p, "####0.000 kPa");
     GetDatenpunktRho(rho, Farbe, Eingabetext, MeldungAufgetreten, MitMeldungen, Fehler, Werte);
     Eingabezeile(Ansicht.par2);
     if (Fehler) return blockende();
-    Ansicht.par2.Text = "rho = " + Maske(rho, "###0.0###") + " kg/m^3";
+    Ansicht.par2.Text = "rho = " + MitMaske(rho, "###0.0###") + " kg/m^3";
 
     T = T_aus_pv(p, rho, false);
     if (!(T > 0)) {
@@ -36,7 +37,7 @@ Blockende CalcBatchRechnung::PRhoZuT() {
         return blockende();
     }
     Ansicht.txtco2Rot = false;
-    Ansicht.txtco2.Text = " T = " + Maske(chk::to_float(T), "###0.000 K");
+    Ansicht.txtco2.Text = " T = " + MitMaske(chk::to_float(T), "###0.000 K");
     int gebiet = 0;
     double quotient = 0, aOben = 0, aUnten = 0;
     std::string eosText;

@@ -11,6 +11,7 @@
 #include "statecalc/blockhilfen.h"
 #include "statecalc/calcbatch.h"
 #include "statecalc/datenpunkt.h"
+#include "statecalc/saettigungsteile.h"
 
 namespace qirv {
 
@@ -31,16 +32,16 @@ Blockende CalcBatchRechnung::TpZuRho() {
     Eingabezeile(Ansicht.par1);
     if (Fehler) return blockende();
 
-    Ansicht.par1.Text = "T = " + Maske(T, "###0.000 K");
-    Ansicht.par2.Text = "p = " + Maske(p, "####0.000 kPa");
+    Ansicht.par1.Text = "T = " + MitMaske(T, "###0.000 K");
+    Ansicht.par2.Text = "p = " + MitMaske(p, "####0.000 kPa");
 
     if (std::fabs(T - s.Tkrit) < 0.05 && std::fabs(p - s.pkrit) < 0.02) {
         Bericht += "kritischer Punkt!\r\n";
-        Bericht += " T(cr) = " + Maske(s.Tkrit, "####0.00 K") + "\r\n";
-        Bericht += " p(cr) = " + Maske(s.pkrit, "#####.00 kPa") + "\r\n";
+        Bericht += " T(cr) = " + MitMaske(s.Tkrit, "####0.00 K") + "\r\n";
+        Bericht += " p(cr) = " + MitMaske(s.pkrit, "#####.00 kPa") + "\r\n";
         const double vk = Eos.vkritCalc;
         if (vk > 1e-6) {
-            Bericht += "rho(cr) = " + Maske(chk::div(s.Molmasse, vk), "####.0") + " kg/m^3\r\n";
+            Bericht += "rho(cr) = " + MitMaske(chk::div(s.Molmasse, vk), "####.0") + " kg/m^3\r\n";
             Bericht += "  v(cr) = " + Allgemein(chk::to_float(vk)) + " m^3/kmol\r\n";
         }
     }

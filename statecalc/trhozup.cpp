@@ -15,6 +15,7 @@
 #include "statecalc/blockhilfen.h"
 #include "statecalc/calcbatch.h"
 #include "statecalc/datenpunkt.h"
+#include "statecalc/saettigungsteile.h"
 
 namespace qirv {
 namespace {
@@ -67,11 +68,6 @@ std::string GlobaleFunktionen(double T, double etaV, double vL, double vV) {
     return text;
 }
 
-// A pressure of the report: the general format below 0.01 kPa.
-std::string DruckText(double p, std::string_view maske) {
-    return p < 0.01 ? Allgemein(chk::to_float(p)) : Maske(p, maske);
-}
-
 }  // namespace
 
 Blockende CalcBatchRechnung::TRhoZuP() {
@@ -116,8 +112,8 @@ Blockende CalcBatchRechnung::TRhoZuP() {
         }
     }
 
-    Ansicht.par1.Text = "T = " + Maske(T, "###0.000 K");
-    Ansicht.par2.Text = "rho = " + Maske(rho, "###0.0###") + " kg/m^3";
+    Ansicht.par1.Text = "T = " + MitMaske(T, "###0.000 K");
+    Ansicht.par2.Text = "rho = " + MitMaske(rho, "###0.0###") + " kg/m^3";
     v = chk::div(s.Molmasse, rho);
 
     if (m.NurVPhase) {
@@ -134,7 +130,7 @@ Blockende CalcBatchRechnung::TRhoZuP() {
         vV = v;
         if (!behaelter) {
             Ansicht.txtco2.Text = " p = " + (p < 0.01 ? Allgemein(chk::to_float(p)) + " kPa"
-                                                       : Maske(p, "######0.000 kPa"));
+                                                       : MitMaske(p, "######0.000 kPa"));
             return blockende();
         }
         CalcBehaelterAnteile(etaV);
@@ -184,11 +180,11 @@ Blockende CalcBatchRechnung::TRhoZuP() {
             if (LPhase && VPhase) {
                 etaV = chk::div(v - w[0], w[2] - w[0]);
                 if (!behaelter)
-                    Bericht += std::string(22, ' ') + "Verdampfungsgrad eta(V) = " + Maske(etaV, "0.0#######") +
+                    Bericht += std::string(22, ' ') + "Verdampfungsgrad eta(V) = " + MitMaske(etaV, "0.0#######") +
                                "\r\n\r\n";
             } else if (pLV > 1e-6) {
                 Ansicht.co1.Text = "vgl. mit Dampfdruck aus " + Trim(ModellName(EOSNamen, m.EOSTyp)) +
-                                   ": p(LV) = " + (pLV < 0.01 ? Allgemein(pLV) : Maske(pLV, "###0.000")) + " kPa";
+                                   ": p(LV) = " + (pLV < 0.01 ? Allgemein(pLV) : MitMaske(pLV, "###0.000")) + " kPa";
             }
         } else {
             VPhase = true;
@@ -212,7 +208,7 @@ Blockende CalcBatchRechnung::TRhoZuP() {
                               chk::to_float(p) < chk::to_float(s.pkrit);
     if (zweiPhasig32) Bericht += GlobaleFunktionen(T, etaV, vL, vV);
 
-    const std::string druck = p == 0 && !m.GlobalBerechnung ? " (Fehler)" : DruckText(p, "####0.000");
+    const std::string druck = p == 0 && !m.GlobalBerechnung ? " (Fehler)" : DruckText(p);
     const bool dampfdruck = LPhase && VPhase && T < s.Tkrit && p < s.pkrit;
     Ansicht.txtco2.Text = (dampfdruck ? " Dampfdruck p/kPa = " : " Systemdruck p/kPa = ") + druck;
     return blockende();

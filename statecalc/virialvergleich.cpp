@@ -10,6 +10,7 @@
 #include "statecalc/blockhilfen.h"
 #include "statecalc/calcbatch.h"
 #include "statecalc/datenpunkt.h"
+#include "statecalc/saettigungsteile.h"
 
 namespace qirv {
 namespace {
@@ -50,7 +51,7 @@ Blockende CalcBatchRechnung::Virialvergleich() {
     GetDatenpunktT(T, Farbe, Eingabetext, MeldungAufgetreten, MitMeldungen, Fehler, Werte);
     Eingabezeile(Ansicht.par1);
     if (T < NichtGegeben) return Blockende::Sofort;
-    Ansicht.par1.Text = "T = " + Maske(T, "###0.000 K");
+    Ansicht.par1.Text = "T = " + MitMaske(T, "###0.000 K");
 
     const std::string kopf = "Virialkoeffizienten-Vergleich, [B] = m^3/kmol";
     Bericht = kopf + "\r\n" + std::string(kopf.size(), '=') + "\r\n\r\n";
