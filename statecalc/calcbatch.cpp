@@ -111,11 +111,12 @@ Blockende CalcBatchRechnung::Situation() {
         case SituationsBlock::TZuPLV:
         case SituationsBlock::PZuTLV:
         case SituationsBlock::Verdampfung:
-        case SituationsBlock::Funktionen:
         case SituationsBlock::Virialvergleich:
         case SituationsBlock::Polytrope:
         case SituationsBlock::DatenbankFunktionen:
             break;
+        case SituationsBlock::Funktionen:
+            return Funktionen();
     }
     return Blockende::Schwanz;
 }
@@ -135,6 +136,7 @@ void CalcBatchRechnung::Schwanz() {
         return;
     }
     GegebenerZustand();
+    FunktionsTabelle();
     ParameterBlock();
     Abschluss(true);
 }
