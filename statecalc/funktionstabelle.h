@@ -1,7 +1,8 @@
 #pragma once
 // The thermodynamic functions of one phase of a solved state and their lines in
 // the report. Situation 8 and the function table of the common tail both build
-// their columns and rows from these pieces.
+// their columns and rows from these pieces; the density comparison uses the
+// row builder too.
 #include <array>
 #include <optional>
 #include <string>
