@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/calcfault.h"
 #include "core/einheiten.h"
 #include "core/state.h"
 #include "platform/forms.h"
@@ -104,21 +105,38 @@ void CalcBatchRechnung::Prolog() {
 
 Blockende CalcBatchRechnung::Situation() {
     switch (BlockFuer(Modus)) {
+        case SituationsBlock::TZuPLV:
+            return TZuPLV();
+        case SituationsBlock::PZuTLV:
+            return PZuTLV();
+        case SituationsBlock::Verdampfung:
+            return Verdampfung();
+        case SituationsBlock::DatenbankFunktionen:
+            return DatenbankFunktionen();
         case SituationsBlock::Keiner:
         case SituationsBlock::TRhoZuP:
         case SituationsBlock::TpZuRho:
         case SituationsBlock::PRhoZuT:
-        case SituationsBlock::TZuPLV:
-        case SituationsBlock::PZuTLV:
-        case SituationsBlock::Verdampfung:
         case SituationsBlock::Virialvergleich:
         case SituationsBlock::Polytrope:
-        case SituationsBlock::DatenbankFunktionen:
             break;
         case SituationsBlock::Funktionen:
             return Funktionen();
     }
     return Blockende::Schwanz;
+}
+
+void CalcBatchRechnung::SaettigungsDiagnose(double TDiagnose, int anzahl, double AOben, double AUnten,
+                                        double quotient) {
+    CEOSDiagnoseSatz& d = CEOSDiagnoseDaten;
+    d.T = chk::to_float(TDiagnose);
+    d.LPhase = true;
+    d.VPhase = true;
+    for (int i = 1; i <= 3; ++i) d.v[static_cast<size_t>(i)] = Eos.vLoesung[i - 1];
+    d.AnzahlLoesungen = anzahl;
+    d.AOben = chk::to_float(AOben);
+    d.AUnten = chk::to_float(AUnten);
+    d.MaxwellQuotient = quotient;
 }
 
 void CalcBatchRechnung::Meldung(const std::string& text) {
