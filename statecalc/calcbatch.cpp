@@ -8,6 +8,7 @@
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "statecalc/datenpunkt.h"
+#include "statecalc/eosloesung.h"
 
 namespace qirv {
 
@@ -128,15 +129,7 @@ Blockende CalcBatchRechnung::Situation() {
 
 void CalcBatchRechnung::SaettigungsDiagnose(double TDiagnose, int anzahl, double AOben, double AUnten,
                                         double quotient) {
-    CEOSDiagnoseSatz& d = CEOSDiagnoseDaten;
-    d.T = chk::to_float(TDiagnose);
-    d.LPhase = true;
-    d.VPhase = true;
-    for (int i = 1; i <= 3; ++i) d.v[static_cast<size_t>(i)] = Eos.vLoesung[i - 1];
-    d.AnzahlLoesungen = anzahl;
-    d.AOben = chk::to_float(AOben);
-    d.AUnten = chk::to_float(AUnten);
-    d.MaxwellQuotient = quotient;
+    SetzeCEOSDiagnose(TDiagnose, anzahl, AOben, AUnten, quotient, true, true);
 }
 
 void CalcBatchRechnung::Meldung(const std::string& text) {
