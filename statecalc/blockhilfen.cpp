@@ -4,15 +4,11 @@
 #include "core/dichte.h"
 #include "core/numtext.h"
 #include "core/state.h"
-#include "core/zustandsdienste.h"
-#include "statecalc/saettigungsteile.h"
 
 namespace qirv {
 
 std::string Allgemein(double x) { return FormatAllgemein(x, Prog.Dezimaltrennzeichen); }
 std::string Allgemein(float x) { return FormatAllgemein(x, Prog.Dezimaltrennzeichen); }
-
-std::string FehlerKennung(bool Fehler) { return std::string(" (E") + (Fehler ? WahrText : "Falsch") + ")"; }
 
 double PartialFluessigDichte(double T, double rhoV, bool Warnen, bool& Fehler) {
     const Modellwahl& m = Modell;
@@ -24,19 +20,6 @@ double PartialFluessigDichte(double T, double rhoV, bool Warnen, bool& Fehler) {
     const double rhoL = rhoL_Datenbank(chk::to_float(T), Warnen, f);
     Fehler = f != 0;
     return rhoL;
-}
-
-void SetzeCEOSDiagnose(double T, int nLoesungen, double AOben, double AUnten, double Quotient, bool LPhase,
-                       bool VPhase) {
-    CEOSDiagnoseSatz& d = CEOSDiagnoseDaten;
-    d.T = chk::to_float(T);
-    for (int i = 0; i < 3; ++i) d.v[static_cast<size_t>(i) + 1] = Eos.vLoesung[i];
-    d.AnzahlLoesungen = nLoesungen;
-    d.AOben = chk::to_float(AOben);
-    d.AUnten = chk::to_float(AUnten);
-    d.MaxwellQuotient = Quotient;
-    d.LPhase = LPhase;
-    d.VPhase = VPhase;
 }
 
 void SetzePhasenmarke(ErgebnisSatz& satz, bool LPhase, bool VPhase, double rhoL, double rhoV,

@@ -2,6 +2,7 @@
 // Small pieces that several situation blocks of the state calculation share.
 #include <string>
 
+#include "statecalc/eosloesung.h"  // the failure text and the diagnosis record
 #include "statecalc/ergebnis.h"
 
 namespace qirv {
@@ -9,9 +10,6 @@ namespace qirv {
 // The general format in the system's decimal separator.
 std::string Allgemein(double x);
 std::string Allgemein(float x);
-
-// The message of a failed solution: " (E", the error flag as text, ")".
-std::string FehlerKennung(bool Fehler);
 
 // A liquid density that failed (0 or below): the state calculation reports it
 // instead of working with it.
@@ -22,10 +20,6 @@ inline constexpr const char* KeineFluessigDichteText = ", keine Flüssigkeitsdic
 // through the reference point and the vapour density rhoV, or the database
 // correlation (whose error flag lands in `Fehler`).
 double PartialFluessigDichte(double T, double rhoV, bool Warnen, bool& Fehler);
-
-// The state the cubic equation of state solved, for the diagnosis window.
-void SetzeCEOSDiagnose(double T, int nLoesungen, double AOben, double AUnten, double Quotient, bool LPhase,
-                       bool VPhase);
 
 // Phase mark of a result record from the phase flags: " V " with rho(V), " L "
 // with rho(L), "V+L" with both; neither flag leaves the record as it is.

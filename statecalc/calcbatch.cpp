@@ -7,8 +7,8 @@
 #include "core/state.h"
 #include "platform/forms.h"
 #include "platform/services.h"
-#include "statecalc/blockhilfen.h"
 #include "statecalc/datenpunkt.h"
+#include "statecalc/eosloesung.h"
 
 namespace qirv {
 
@@ -118,6 +118,8 @@ Blockende CalcBatchRechnung::Situation() {
             return PZuTLV();
         case SituationsBlock::Verdampfung:
             return Verdampfung();
+        case SituationsBlock::Funktionen:
+            return Funktionen();
         case SituationsBlock::Virialvergleich:
             return Virialvergleich();
         case SituationsBlock::Polytrope:
@@ -125,7 +127,6 @@ Blockende CalcBatchRechnung::Situation() {
         case SituationsBlock::DatenbankFunktionen:
             return DatenbankFunktionen();
         case SituationsBlock::Keiner:
-        case SituationsBlock::Funktionen:
             break;
     }
     return Blockende::Schwanz;
@@ -151,6 +152,7 @@ void CalcBatchRechnung::Schwanz() {
         return;
     }
     GegebenerZustand();
+    FunktionsTabelle();
     ParameterBlock();
     Abschluss(true);
 }

@@ -132,6 +132,11 @@ protected:
     void ParameterBlock();
     void Abschluss(bool satzSpeichern);
 
+    // ---- situation 8 and the tail's optional output
+    Blockende Funktionen();
+    void ErweiterteAusgabe();  // by ErweiterungsStufe, outside situations 6 and 7
+    void FunktionsTabelle();   // when ThermoFunktionenAusgeben
+
     // ---- arguments
     const int Modus;
     const int PunktNr;

@@ -10,8 +10,8 @@
 #include "platform/scripted.h"
 #include "statecalc/calcbatch.h"
 #include "statecalc/datenpunkt.h"
-#include "tests/statecalc/berichtzeilen.h"
 #include "tests/statecalc/rechnung.h"
+#include "tests/statecalc/zustaende.h"
 
 using namespace qirv;
 using test::Lauf;
@@ -49,7 +49,7 @@ std::pair<double, double> SattDichten(double T) {
 }
 
 // Liquid value (from column 36) and vapour value (from column 56) of a column line.
-std::pair<double, double> Spalten(const std::string& bericht, const std::string& label) {
+std::pair<double, double> Spaltenwerte(const std::string& bericht, const std::string& label) {
     const std::string z = ZeileMit(bericht, label);
     EXPECT_EQ(z.rfind(label, 0), 0u) << z;
     EXPECT_GE(z.size(), 56u) << z;
@@ -174,10 +174,10 @@ TEST_F(BehaelterTest, GlobalTwoPhaseVesselSplitsVolumeMassAndAmount) {
     const double phi = ZahlNach(b, PhiLabel);
     EXPECT_NEAR(y, 100 * eta, 1e-4);
     EXPECT_GT(phi, y);
-    const auto [VL, VV] = Spalten(b, VolumenLabel);
+    const auto [VL, VV] = Spaltenwerte(b, VolumenLabel);
     EXPECT_NEAR(VL + VV, V, 1e-5);
     EXPECT_NEAR(phi, 100 * VV / V, 1e-3);
-    const auto [mL, mV] = Spalten(b, MasseLabel);
+    const auto [mL, mV] = Spaltenwerte(b, MasseLabel);
     EXPECT_NEAR(mL + mV, m, 1e-4);
     EXPECT_NEAR(mV / m, eta, 1e-5);
     EXPECT_NEAR(l.Fuellstand, (V - VV) * 100 / V, 1e-4);
@@ -213,7 +213,7 @@ TEST_F(BehaelterTest, PartialTwoPhaseVesselTakesTheVapourPressureEquation) {
     EXPECT_LT(eta, 1);
     EXPECT_NEAR(y, 100 * eta, 1e-4);
     EXPECT_LT(y, phi);
-    const auto [VL, VV] = Spalten(b, VolumenLabel);
+    const auto [VL, VV] = Spaltenwerte(b, VolumenLabel);
     EXPECT_NEAR(l.Fuellstand, (V - VV) * 100 / V, 1e-4);
     EXPECT_EQ(l.Ansicht().txtco2.Text, " Dampfdruck p/kPa = " + Format(pLV, "####0.000"));
     EXPECT_EQ(l.Status, "");
@@ -231,10 +231,10 @@ TEST_F(BehaelterTest, PartialVesselFullOfLiquidHasNoPressure) {
     EXPECT_EQ(ZeileMit(b, EtaLabel), EtaLabel + "0.0");
     EXPECT_EQ(ZeileMit(b, PhiLabel), PhiLabel + "0.0 %");
     EXPECT_EQ(ZeileMit(b, YLabel), YLabel + " 0 %");
-    const auto [VL, VV] = Spalten(b, VolumenLabel);
+    const auto [VL, VV] = Spaltenwerte(b, VolumenLabel);
     EXPECT_EQ(VL, 1);
     EXPECT_EQ(VV, 0);
-    EXPECT_EQ(Spalten(b, MasseLabel).first, 700);
+    EXPECT_EQ(Spaltenwerte(b, MasseLabel).first, 700);
     EXPECT_EQ(Rechenergebnis.Ergebnis[0].Phase, " L ");
     EXPECT_EQ(Rechenergebnis.Ergebnis[0].rhoLBer, 700);
 }

@@ -8,8 +8,8 @@
 #include "core/state.h"
 #include "platform/scripted.h"
 #include "statecalc/calcbatch.h"
-#include "tests/statecalc/berichtzeilen.h"
 #include "tests/statecalc/rechnung.h"
+#include "tests/statecalc/zustaende.h"
 
 using namespace qirv;
 using test::Lauf;
