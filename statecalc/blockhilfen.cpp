@@ -4,6 +4,9 @@
 #include "core/dichte.h"
 #include "core/numtext.h"
 #include "core/state.h"
+#include "statecalc/calcbatch.h"
+#include "statecalc/datenpunkt.h"
+#include "statecalc/saettigungsteile.h"
 
 namespace qirv {
 
@@ -35,6 +38,18 @@ void SetzePhasenmarke(ErgebnisSatz& satz, bool LPhase, bool VPhase, double rhoL,
         satz.Phase = PhaseL;
         if (dichteEinphasig) satz.rhoLBer = chk::to_float(rhoL);
     }
+}
+
+bool CalcBatchRechnung::GegebeneTp() {
+    GetDatenpunktT(T, Farbe, Eingabetext, MeldungAufgetreten, MitMeldungen, Fehler, Werte);
+    Eingabezeile(Ansicht.par1);
+    if (Fehler) return false;
+    GetDatenpunktP(p, Farbe, Eingabetext, MeldungAufgetreten, MitMeldungen, Fehler, Werte);
+    Eingabezeile(Ansicht.par1);
+    if (Fehler) return false;
+    Ansicht.par1.Text = "T = " + MitMaske(T, "###0.000 K");
+    Ansicht.par2.Text = "p = " + MitMaske(p, "####0.000 kPa");
+    return true;
 }
 
 }  // namespace qirv

@@ -98,6 +98,9 @@ protected:
     void Meldung(const std::string& text);
     // Sets the colour and caption of par1 or par2 from the data-point routines.
     void Eingabezeile(AnsichtText& label) { label = {Eingabetext, Farbe}; }
+    // T and p of the data point, shown in par1 and par2; false when one is
+    // missing (its message stands in par1).
+    bool GegebeneTp();
     // CEOSDiagnoseDaten of a saturated state (both phases) from the roots in
     // vLoesung and the equal-area values of the last saturation search.
     void SaettigungsDiagnose(double TDiagnose, int anzahl, double AOben, double AUnten, double quotient);

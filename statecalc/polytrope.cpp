@@ -3,10 +3,7 @@
 #include "core/kurvendienste.h"
 #include "core/sitzung.h"
 #include "core/state.h"
-#include "statecalc/blockhilfen.h"
 #include "statecalc/calcbatch.h"
-#include "statecalc/datenpunkt.h"
-#include "statecalc/saettigungsteile.h"
 
 namespace qirv {
 namespace {
@@ -34,15 +31,8 @@ Blockende CalcBatchRechnung::Polytrope() {
     Ansicht.Verbergen = {"fraBatchVorgabe", "co1", "txtco2", "fraCalcErweitert", "cmdIsoCalc", "fraProtokoll"};
     {
         DirekteingabeLesen direkt;
-        GetDatenpunktT(T, Farbe, Eingabetext, MeldungAufgetreten, MitMeldungen, Fehler, Werte);
-        Eingabezeile(Ansicht.par1);
-        if (Fehler) return Blockende::Abschluss;
-        GetDatenpunktP(p, Farbe, Eingabetext, MeldungAufgetreten, MitMeldungen, Fehler, Werte);
-        Eingabezeile(Ansicht.par1);
-        if (Fehler) return Blockende::Abschluss;
+        if (!GegebeneTp()) return Blockende::Abschluss;
     }
-    Ansicht.par1.Text = "T = " + MitMaske(T, "###0.000 K");
-    Ansicht.par2.Text = "p = " + MitMaske(p, "####0.000 kPa");
     Bericht = KurvenAnfrage.PolytropenMeldung;
     return Blockende::Schwanz;
 }

@@ -10,7 +10,6 @@
 #include "core/virial.h"
 #include "statecalc/blockhilfen.h"
 #include "statecalc/calcbatch.h"
-#include "statecalc/datenpunkt.h"
 #include "statecalc/saettigungsteile.h"
 
 namespace qirv {
@@ -25,15 +24,7 @@ Blockende CalcBatchRechnung::TpZuRho() {
         return Blockende::Schwanz;
     };
 
-    GetDatenpunktT(T, Farbe, Eingabetext, MeldungAufgetreten, MitMeldungen, Fehler, Werte);
-    Eingabezeile(Ansicht.par1);
-    if (Fehler) return blockende();
-    GetDatenpunktP(p, Farbe, Eingabetext, MeldungAufgetreten, MitMeldungen, Fehler, Werte);
-    Eingabezeile(Ansicht.par1);
-    if (Fehler) return blockende();
-
-    Ansicht.par1.Text = "T = " + MitMaske(T, "###0.000 K");
-    Ansicht.par2.Text = "p = " + MitMaske(p, "####0.000 kPa");
+    if (!GegebeneTp()) return blockende();
 
     if (std::fabs(T - s.Tkrit) < 0.05 && std::fabs(p - s.pkrit) < 0.02) {
         Bericht += "kritischer Punkt!\r\n";

@@ -76,7 +76,9 @@ TEST_F(VirialvergleichTest, SixRowsWhateverTheModel) {
         // The tail: the cubic's parameters, no virial line of a vapour-only model.
         const std::string rest = l.Bericht().substr(l.Bericht().find(z[8]) + z[8].size() + 2);
         EXPECT_EQ(rest.rfind("\r\nParameter der generalisierten kub. EOS", 0) == 0, eos == 6) << rest;
-        if (eos != 6) EXPECT_EQ(rest, "");
+        if (eos != 6) {
+            EXPECT_EQ(rest, "");
+        }
         EXPECT_EQ(l.Ansicht().par1.Text, "T = 300.000 K");
         EXPECT_EQ(Rechenergebnis.Ergebnis[0].Phase, std::string(3, '\0')) << "no phase mark";
         EXPECT_EQ(l.Ergebnis.Ausgang, CalcBatchAusgang::Normal);
@@ -104,7 +106,9 @@ TEST_F(VirialvergleichTest, ColumnFortyOneIsTheChosenModelsRow) {
         const double B = Zeile(l.Bericht(), zeile);
         EXPECT_NEAR(ErgebnisWerte[41], B, 1e-6 * std::fabs(B));
         for (int andere = 11; andere <= 16; ++andere)
-            if (andere != zeile) EXPECT_NE(Zeile(l.Bericht(), andere), B) << andere;
+            if (andere != zeile) {
+                EXPECT_NE(Zeile(l.Bericht(), andere), B) << andere;
+            }
     }
 }
 
