@@ -98,6 +98,21 @@ protected:
     void Meldung(const std::string& text);
     // Sets the colour and caption of par1 or par2 from the data-point routines.
     void Eingabezeile(AnsichtText& label) { label = {Eingabetext, Farbe}; }
+    // CEOSDiagnoseDaten of a saturated state (both phases) from the roots in
+    // vLoesung and the equal-area values of the last saturation search.
+    void SaettigungsDiagnose(double TDiagnose, int anzahl, double AOben, double AUnten, double quotient);
+    // PARTIAL saturation at TLV: with a reference point and a vapour volume, the
+    // vapour and liquid densities (Benson or the database equation, whose line
+    // is `datenbankZeile`), the source line and the density lines.
+    void PartialDichten(double TLV, const char* datenbankZeile);
+    // GLOBAL saturation: both phases from the roots in vLoesung, with the lines.
+    void KubischeDichten();
+
+    // ---- situation blocks, one file each
+    Blockende TZuPLV();               // 4
+    Blockende PZuTLV();               // 5
+    Blockende Verdampfung();          // 6, 7
+    Blockende DatenbankFunktionen();  // 14 to 24
 
     // ---- the steps of the frame
     void Prolog();
@@ -107,6 +122,11 @@ protected:
     void GegebenerZustand();
     void ParameterBlock();
     void Abschluss(bool satzSpeichern);
+
+    // ---- situation 8 and the tail's optional output
+    Blockende Funktionen();
+    void ErweiterteAusgabe();  // by ErweiterungsStufe, outside situations 6 and 7
+    void FunktionsTabelle();   // when ThermoFunktionenAusgeben
 
     // ---- arguments
     const int Modus;
