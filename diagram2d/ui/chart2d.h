@@ -15,6 +15,7 @@
 
 #include "diagram2d/chart2d.h"
 #include "diagram2d/ui/chartmaler.h"
+#include "platform/ui/schriften.h"
 #include "platform/ergebnis.h"
 
 class QPrinter;
@@ -81,7 +82,7 @@ private:
     };
     void SetzeBereiche(const Bereiche& b);
 
-    QtTextmass mass_;
+    platform::QtTextmass mass_;
     chart2d::Modell modell_;
     QImage puffer_;
     bool veraltet_ = true;

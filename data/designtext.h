@@ -1,0 +1,96 @@
+#pragma once
+// The text form of the charts' design files: words separated by blanks, one
+// part per line, each value after its name ("rahmen 4"), texts quoted with
+// escapes so that the file is plain ASCII, numbers written so that reading
+// gives the same doubles. A chart lists its fields once, in functions
+// `Felder(v, element)` that take either a Schreiber or a Leser, found next to
+// the element's type.
+//
+// Reading is checked word by word: a wrong name, a value out of its range, a
+// number that is not finite, a broken text or escape throws Lesefehler with
+// the line, so that a caller can refuse the whole file before it takes over
+// anything.
+#include <cstdint>
+#include <ios>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/ergebnis.h"
+#include "platform/services.h"
+
+namespace qirv::designtext {
+
+inline constexpr size_t kMaxText = 1 << 20;  // bytes of one text
+
+template <class V, class T>
+void Felder(V& v, T& f) requires std::is_same_v<std::remove_const_t<T>, platform::FontSpec> {
+    v.Text("name", f.name);
+    v.Zahl("groesse", f.size);
+    v.Schalter("fett", f.bold);
+    v.Schalter("kursiv", f.italic);
+    v.Schalter("unterstrichen", f.underline);
+    v.Schalter("durchgestrichen", f.strikeout);
+}
+
+struct Schreiber {
+    std::string out;
+
+    void Wort(std::string_view w);
+    void Neu();
+    void Ganz(const char* name, const int& v);
+    void Farbe(const char* name, const uint32_t& v);
+    void Schalter(const char* name, const bool& v);
+    void Wahlweise(const char* name, const std::optional<int>& v);  // "-" when empty
+    void ZahlWert(double v);
+    void Zahl(const char* name, const double& v);  // a value that is not finite as 0
+    void Text(const char* name, const std::string& s);
+    template <class T>
+    void Teil(const char* name, const T& t) {
+        Wort(name);
+        Felder(*this, t);
+    }
+};
+
+struct Lesefehler {
+    std::string text;
+};
+
+struct Leser {
+    std::string_view t;
+    size_t pos = 0;
+    int zeile = 1;
+
+    [[noreturn]] void Fehler(const std::string& was) const;
+    bool AmEnde();
+    std::string_view Token();
+    void Erwarte(std::string_view wort);
+    long long GanzWert(long long lo, long long hi);
+    double ZahlWert();  // finite
+    void Ganz(const char* name, int& v);
+    // An int within lo..hi.
+    void Ganz(const char* name, int& v, int lo, int hi);
+    void Farbe(const char* name, uint32_t& v);
+    void Schalter(const char* name, bool& v);
+    void Wahlweise(const char* name, std::optional<int>& v);
+    void Zahl(const char* name, double& v);
+    void Text(const char* name, std::string& s);
+    template <class T>
+    void Teil(const char* name, T& t) {
+        Erwarte(name);
+        Felder(*this, t);
+    }
+
+private:
+    void Leerraum();
+    uint32_t Hex(size_t maxZiffern);
+};
+
+// The bytes of a file of at most `maxBytes`, or why it cannot be read.
+platform::Ergebnis LeseDatei(const std::string& pfad, std::streamoff maxBytes, std::string& text);
+
+// The answer for a design file that the reader refused.
+platform::Ergebnis Ungueltig(const std::string& grund, const std::string& pfad);
+
+}  // namespace qirv::designtext
