@@ -188,6 +188,11 @@ void Leser::Zahl(const char* name, double& v) {
     v = ZahlWert();
 }
 
+void Leser::Zahl(const char* name, double& v, double lo, double hi) {
+    Zahl(name, v);
+    if (v < lo || v > hi) Fehler(std::string(name) + " außerhalb des Bereichs");
+}
+
 uint32_t Leser::Hex(size_t maxZiffern) {
     if (pos >= t.size() || t[pos] != '{') Fehler("Escape ohne {");
     ++pos;

@@ -23,11 +23,12 @@
 namespace qirv::designtext {
 
 inline constexpr size_t kMaxText = 1 << 20;  // bytes of one text
+inline constexpr double kMinSchrift = 0.5, kMaxSchrift = 1000;  // font sizes in points
 
 template <class V, class T>
 void Felder(V& v, T& f) requires std::is_same_v<std::remove_const_t<T>, platform::FontSpec> {
     v.Text("name", f.name);
-    v.Zahl("groesse", f.size);
+    v.Zahl("groesse", f.size, kMinSchrift, kMaxSchrift);
     v.Schalter("fett", f.bold);
     v.Schalter("kursiv", f.italic);
     v.Schalter("unterstrichen", f.underline);
@@ -40,11 +41,13 @@ struct Schreiber {
     void Wort(std::string_view w);
     void Neu();
     void Ganz(const char* name, const int& v);
+    void Ganz(const char* name, const int& v, int, int) { Ganz(name, v); }
     void Farbe(const char* name, const uint32_t& v);
     void Schalter(const char* name, const bool& v);
     void Wahlweise(const char* name, const std::optional<int>& v);  // "-" when empty
     void ZahlWert(double v);
     void Zahl(const char* name, const double& v);  // a value that is not finite as 0
+    void Zahl(const char* name, const double& v, double, double) { Zahl(name, v); }
     void Text(const char* name, const std::string& s);
     template <class T>
     void Teil(const char* name, const T& t) {
@@ -75,6 +78,8 @@ struct Leser {
     void Schalter(const char* name, bool& v);
     void Wahlweise(const char* name, std::optional<int>& v);
     void Zahl(const char* name, double& v);
+    // A number within lo..hi.
+    void Zahl(const char* name, double& v, double lo, double hi);
     void Text(const char* name, std::string& s);
     template <class T>
     void Teil(const char* name, T& t) {
