@@ -9,7 +9,8 @@
 namespace qirv::chart3d {
 namespace {
 
-constexpr double kLuecke = 6;         // between an edge, its numbers and its title
+constexpr double kLuecke = 6;
+constexpr double kMinKante = 20;     // pixels an axis must show to be numbered         // between an edge, its numbers and its title
 constexpr double kTextPolster = 3;    // inside header and footer
 constexpr uint8_t kHalbDeckend = 128;  // fills of a transparent surface
 constexpr uint32_t kSchwarz = 0;
@@ -329,6 +330,9 @@ private:
         for (int i = 0; i < 3; ++i) {
             const Achse& achse = AchseNr(st_, i);
             const Spanne s = p_.Bereich(i);
+            // An axis seen end on (z from the top) gets no numbers and no title.
+            const Punkt kante = p_.Richtung({i == 0 ? 1.0 : 0.0, i == 1 ? 1.0 : 0.0, i == 2 ? 1.0 : 0.0});
+            if (std::hypot(kante.X, kante.Y) < kMinKante) continue;
             const double abstand = skala::AutoAbstand(s.Max - s.Min);
             const Punkt d = Einheit(kanten[i].Aussen, kanten[i].Ersatz);
             const double h = mass.Zeilenhoehe(achse.Zahlenschrift);

@@ -1,5 +1,6 @@
 #include "diagram3d/ui/szenenmaler.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 #include <vector>
@@ -25,10 +26,10 @@ QPen Stift(uint32_t farbe, int muster) {
     return pen;
 }
 
-void MaleText(QPainter& p, const Szenentext& t) {
+void MaleText(QPainter& p, const Szenentext& t, double dpi) {
     const QRectF box(t.Box.Links, t.Box.Oben, t.Box.Breite, t.Box.Hoehe);
     if (t.Hintergrund) p.fillRect(box, Farbe(*t.Hintergrund));
-    const QFont font = platform::ChartSchrift(t.Schrift);
+    const QFont font = platform::ChartSchrift(t.Schrift, dpi);
     p.setFont(font);
     p.setPen(Farbe(t.Farbe));
     // Line height as the layout measured it (at 96 dpi), whatever the device.
@@ -51,7 +52,10 @@ void MaleSzene(QPainter& p, const QRectF& ziel, const Szene& s) {
     p.save();
     p.translate(ziel.topLeft());
     p.scale(ziel.width() / std::max(1, s.Breite), ziel.height() / std::max(1, s.Hoehe));
+    // Fonts are sized for a user space of 96 units per inch on every device.
+    const double dpi = p.device() ? p.device()->logicalDpiY() : 96;
     const QRectF ganz(0, 0, s.Breite, s.Hoehe);
+    const bool vektor = p.paintEngine() && p.paintEngine()->type() != QPaintEngine::Raster;
     const QRectF flaeche(s.Ausschnitt.Links, s.Ausschnitt.Oben, s.Ausschnitt.Breite, s.Ausschnitt.Hoehe);
     p.setClipRect(ganz, Qt::IntersectClip);
     const QRegion aussen = p.clipRegion();
@@ -71,9 +75,18 @@ void MaleSzene(QPainter& p, const QRectF& ziel, const Szene& s) {
                     poly[k] = QPointF(q.X, q.Y);
                 }
                 // Fills without smoothing: neighbouring cells then meet without a seam.
+                // Vector pictures are smoothed by whoever shows them: there an
+                // outline in the fill's colour closes the seams of opaque cells.
                 p.setRenderHint(QPainter::Antialiasing, false);
-                p.setPen(Qt::NoPen);
-                p.setBrush(Farbe(e.Farbe, e.Deckung));
+                const QColor f = Farbe(e.Farbe, e.Deckung);
+                if (vektor && e.Deckung == 255 && e.Art != Teil::Hintergrund) {
+                    QPen rand(f, 0.7);
+                    rand.setJoinStyle(Qt::MiterJoin);
+                    p.setPen(rand);
+                } else {
+                    p.setPen(Qt::NoPen);
+                }
+                p.setBrush(f);
                 p.drawPolygon(poly);
                 break;
             }
@@ -98,7 +111,7 @@ void MaleSzene(QPainter& p, const QRectF& ziel, const Szene& s) {
             case Form::Text:
                 p.setRenderHint(QPainter::Antialiasing, true);
                 p.setRenderHint(QPainter::TextAntialiasing, true);
-                MaleText(p, s.Texte[static_cast<size_t>(e.Erster)]);
+                MaleText(p, s.Texte[static_cast<size_t>(e.Erster)], dpi);
                 break;
         }
     }
