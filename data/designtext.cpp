@@ -1,12 +1,14 @@
 #include "data/designtext.h"
 
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cerrno>
 #include <cstring>
 #include <fstream>
+
+#include "data/sicherschreiben.h"
 
 namespace qirv::designtext {
 namespace {
@@ -250,6 +252,34 @@ void Leser::Text(const char* name, std::string& s) {
         }
         if (s.size() > kMaxText) Fehler("Text zu lang");
     }
+}
+
+void Anfang(Schreiber& s, std::string_view kennung, int version) {
+    s.Wort(kennung);
+    s.Wort(std::to_string(version));
+}
+
+void Schluss(Schreiber& s) {
+    s.Neu();
+    s.Wort("ende");
+    s.Neu();
+}
+
+void PruefeAnfang(Leser& l, std::string_view kennung, int version) {
+    l.Erwarte(kennung);
+    const long long v = l.GanzWert(LLONG_MIN, LLONG_MAX);
+    if (v != version) l.Fehler("Version " + std::to_string(v) + " wird nicht unterstützt");
+}
+
+void PruefeSchluss(Leser& l) {
+    l.Erwarte("ende");
+    if (!l.AmEnde()) l.Fehler("Daten nach dem Ende");
+}
+
+Ergebnis Speichere(const std::string& pfad, const std::string& text) {
+    std::string fehler;
+    if (!SchreibeDateiSicher(pfad, text, &fehler)) return Ergebnis::Fehlschlag(fehler);
+    return Ergebnis::Erfolg();
 }
 
 Ergebnis LeseDatei(const std::string& pfad, std::streamoff maxBytes, std::string& text) {

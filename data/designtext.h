@@ -92,10 +92,76 @@ private:
     uint32_t Hex(size_t maxZiffern);
 };
 
+// A part on a line of its own (reading passes over line ends anyway).
+inline void Zeile(Schreiber& s) { s.Neu(); }
+inline void Zeile(Leser&) {}
+template <class V, class T>
+void TeilZeile(V& v, const char* name, T& t) {
+    Zeile(v);
+    v.Teil(name, t);
+}
+
+// Numbered entries of a list, each on a line of its own: "<name> 1 <fields>",
+// "<name> 2 ...". Reading fills a list that already has its size.
+template <class Liste>
+void Eintraege(Schreiber& s, const char* name, const Liste& liste) {
+    for (size_t k = 0; k < liste.size(); ++k) {
+        s.Neu();
+        s.Wort(name);
+        s.Wort(std::to_string(k + 1));
+        Felder(s, liste[k]);
+    }
+}
+template <class Liste>
+void Eintraege(Leser& l, const char* name, Liste& liste) {
+    const long long n = static_cast<long long>(liste.size());
+    for (long long k = 0; k < n; ++k) {
+        l.Erwarte(name);
+        if (l.GanzWert(1, n) != k + 1) l.Fehler(std::string(name) + " außer der Reihe");
+        Felder(l, liste[static_cast<size_t>(k)]);
+    }
+}
+
+// The frame of a design text: its name and version first, "ende" last.
+void Anfang(Schreiber& s, std::string_view kennung, int version);
+void Schluss(Schreiber& s);
+void PruefeAnfang(Leser& l, std::string_view kennung, int version);
+void PruefeSchluss(Leser& l);
+// Reads the frame around `inhalt(leser)`; false with the reason in `fehler`
+// when anything in it is not as written.
+template <class Inhalt>
+bool Lies(std::string_view text, std::string_view kennung, int version, Inhalt&& inhalt, std::string* fehler) {
+    Leser l{text};
+    try {
+        PruefeAnfang(l, kennung, version);
+        inhalt(l);
+        PruefeSchluss(l);
+    } catch (const Lesefehler& e) {
+        if (fehler) *fehler = e.text;
+        return false;
+    }
+    return true;
+}
+
+// Written through a temporary file beside the target, which then replaces it.
+platform::Ergebnis Speichere(const std::string& pfad, const std::string& text);
+
 // The bytes of a file of at most `maxBytes`, or why it cannot be read.
 platform::Ergebnis LeseDatei(const std::string& pfad, std::streamoff maxBytes, std::string& text);
 
 // The answer for a design file that the reader refused.
 platform::Ergebnis Ungueltig(const std::string& grund, const std::string& pfad);
+
+// A design file read whole and checked by `lies(text, &fehler)`, which gives
+// the state it holds or nothing; `stand` receives it.
+template <class T, class Lies>
+platform::Ergebnis Lade(const std::string& pfad, std::streamoff maxBytes, Lies&& lies, std::optional<T>& stand) {
+    std::string text;
+    if (auto gelesen = LeseDatei(pfad, maxBytes, text); !gelesen) return gelesen;
+    std::string fehler;
+    stand = lies(text, &fehler);
+    if (!stand) return Ungueltig(fehler, pfad);
+    return platform::Ergebnis::Erfolg();
+}
 
 }  // namespace qirv::designtext

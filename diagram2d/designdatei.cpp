@@ -5,12 +5,10 @@
 #include <type_traits>
 
 #include "data/designtext.h"
-#include "data/sicherschreiben.h"
 
 namespace qirv::chart2d {
 
 using designtext::Leser;
-using designtext::Lesefehler;
 using designtext::Schreiber;
 
 namespace {
@@ -179,12 +177,7 @@ void Reihen(Schreiber& s, int gruppe, const std::array<chart2d::Reihe, N>& reihe
     s.Wort("gruppe");
     s.Wort(std::to_string(gruppe));
     s.Wort(std::to_string(N));
-    for (size_t k = 0; k < N; ++k) {
-        s.Neu();
-        s.Wort("reihe");
-        s.Wort(std::to_string(k + 1));
-        Felder(s, reihen[k]);
-    }
+    designtext::Eintraege(s, "reihe", reihen);
 }
 
 template <size_t N>
@@ -193,101 +186,62 @@ void Reihen(Leser& l, int gruppe, std::array<chart2d::Reihe, N>& reihen) {
     if (l.GanzWert(1, 2) != gruppe) l.Fehler("Gruppe " + std::to_string(gruppe) + " erwartet");
     if (l.GanzWert(0, INT_MAX) != static_cast<long long>(N))
         l.Fehler("Gruppe " + std::to_string(gruppe) + " muss " + std::to_string(N) + " Reihen haben");
-    for (size_t k = 0; k < N; ++k) {
-        l.Erwarte("reihe");
-        if (l.GanzWert(1, static_cast<long long>(N)) != static_cast<long long>(k + 1)) l.Fehler("Reihe außer der Reihe");
-        Felder(l, reihen[k]);
-    }
+    designtext::Eintraege(l, "reihe", reihen);
+}
+
+// The parts before the labels, in file order, for writing and reading alike.
+template <class V, class S>
+void Teile(V& v, S& st) {
+    using designtext::TeilZeile;
+    TeilZeile(v, "chart", st.Chart);
+    TeilZeile(v, "diagrammflaeche", st.Diagrammflaeche);
+    TeilZeile(v, "zeichenflaeche", st.Zeichenflaeche);
+    TeilZeile(v, "achsex", st.X);
+    TeilZeile(v, "achsey", st.Y);
+    TeilZeile(v, "achsey2", st.Y2);
+    TeilZeile(v, "kopf", st.Kopf);
+    TeilZeile(v, "fuss", st.Fuss);
+    TeilZeile(v, "legende", st.Legende);
+    Reihen(v, 1, st.Gruppe1);
+    Reihen(v, 2, st.Gruppe2);
 }
 
 }  // namespace
 
 std::string DesignText(const Chartstand& st) {
     Schreiber s;
-    s.Wort(kKennung);
-    s.Wort(std::to_string(kDesignVersion));
-    s.Neu();
-    s.Teil("chart", st.Chart);
-    s.Neu();
-    s.Teil("diagrammflaeche", st.Diagrammflaeche);
-    s.Neu();
-    s.Teil("zeichenflaeche", st.Zeichenflaeche);
-    for (const auto* a : {&st.X, &st.Y, &st.Y2}) {
-        s.Neu();
-        s.Teil(a == &st.X ? "achsex" : a == &st.Y ? "achsey" : "achsey2", *a);
-    }
-    s.Neu();
-    s.Teil("kopf", st.Kopf);
-    s.Neu();
-    s.Teil("fuss", st.Fuss);
-    s.Neu();
-    s.Teil("legende", st.Legende);
-    Reihen(s, 1, st.Gruppe1);
-    Reihen(s, 2, st.Gruppe2);
+    designtext::Anfang(s, kKennung, kDesignVersion);
+    Teile(s, st);
     s.Neu();
     s.Wort("beschriftungen");
     s.Wort(std::to_string(kBeschriftungen));
-    for (int k = 0; k < kBeschriftungen; ++k) {
-        s.Neu();
-        s.Wort("beschriftung");
-        s.Wort(std::to_string(k + 1));
-        Felder(s, st.Beschriftungen[k]);
-    }
-    s.Neu();
-    s.Wort("ende");
-    s.Neu();
+    designtext::Eintraege(s, "beschriftung", st.Beschriftungen);
+    designtext::Schluss(s);
     return s.out;
 }
 
 std::optional<Chartstand> DesignAusText(std::string_view text, std::string* fehler) {
-    Leser l{text};
     auto st = std::make_optional<Chartstand>();
-    try {
-        l.Erwarte(kKennung);
-        const long long version = l.GanzWert(LLONG_MIN, LLONG_MAX);
-        if (version != kDesignVersion) l.Fehler("Version " + std::to_string(version) + " wird nicht unterstützt");
-        l.Teil("chart", st->Chart);
-        l.Teil("diagrammflaeche", st->Diagrammflaeche);
-        l.Teil("zeichenflaeche", st->Zeichenflaeche);
-        l.Teil("achsex", st->X);
-        l.Teil("achsey", st->Y);
-        l.Teil("achsey2", st->Y2);
-        l.Teil("kopf", st->Kopf);
-        l.Teil("fuss", st->Fuss);
-        l.Teil("legende", st->Legende);
-        Reihen(l, 1, st->Gruppe1);
-        Reihen(l, 2, st->Gruppe2);
+    const bool gelesen = designtext::Lies(text, kKennung, kDesignVersion, [&](Leser& l) {
+        Teile(l, *st);
         l.Erwarte("beschriftungen");
         if (l.GanzWert(0, INT_MAX) != kBeschriftungen)
             l.Fehler("es müssen " + std::to_string(kBeschriftungen) + " Beschriftungen sein");
-        for (int k = 0; k < kBeschriftungen; ++k) {
-            l.Erwarte("beschriftung");
-            if (l.GanzWert(1, kBeschriftungen) != k + 1) l.Fehler("Beschriftung außer der Reihe");
-            Felder(l, st->Beschriftungen[k]);
-        }
-        l.Erwarte("ende");
-        if (!l.AmEnde()) l.Fehler("Daten nach dem Ende");
-    } catch (const Lesefehler& e) {
-        if (fehler) *fehler = e.text;
-        return std::nullopt;
-    }
+        designtext::Eintraege(l, "beschriftung", st->Beschriftungen);
+    }, fehler);
+    if (!gelesen) return std::nullopt;
     return st;
 }
 
 platform::Ergebnis SpeichereDesign(const Modell& chart, const std::string& pfad) {
-    std::string fehler;
-    if (!SchreibeDateiSicher(pfad, DesignText(chart.Stand()), &fehler)) return platform::Ergebnis::Fehlschlag(fehler);
-    return platform::Ergebnis::Erfolg();
+    return designtext::Speichere(pfad, DesignText(chart.Stand()));
 }
 
 platform::Ergebnis LadeDesign(Modell& chart, const std::string& pfad) {
-    std::string text;
-    if (auto gelesen = designtext::LeseDatei(pfad, kMaxDatei, text); !gelesen) return gelesen;
-    std::string fehler;
-    auto stand = DesignAusText(text, &fehler);
-    if (!stand) return designtext::Ungueltig(fehler, pfad);
-    chart.SetzeStand(std::move(*stand));
-    return platform::Ergebnis::Erfolg();
+    std::optional<Chartstand> stand;
+    auto e = designtext::Lade(pfad, kMaxDatei, [](std::string_view t, std::string* f) { return DesignAusText(t, f); }, stand);
+    if (e) chart.SetzeStand(std::move(*stand));
+    return e;
 }
 
 }  // namespace qirv::chart2d

@@ -1,17 +1,14 @@
 #include "diagram3d/designdatei.h"
 
-#include <climits>
 #include <cmath>
 #include <type_traits>
 
 #include "data/designtext.h"
-#include "data/sicherschreiben.h"
 #include "diagram3d/konturen.h"
 
 namespace qirv::chart3d {
 
 using designtext::Leser;
-using designtext::Lesefehler;
 using designtext::Schreiber;
 
 namespace {
@@ -144,94 +141,61 @@ void Lage(Leser& l, std::optional<Flaechenlage>& lage) {
 
 namespace {
 
-// Each part stands on a line of its own.
-void Zeile(Schreiber& s) { s.Neu(); }
-void Zeile(Leser&) {}
-
 // The parts before the labels, in file order, for writing and reading alike.
 template <class V, class S>
 void Teile(V& v, S& st) {
-    auto teil = [&v](const char* name, auto& t) {
-        Zeile(v);
-        v.Teil(name, t);
-    };
-    teil("chart", st.Chart);
-    teil("diagrammflaeche", st.Diagrammflaeche);
-    Zeile(v);
+    using designtext::TeilZeile;
+    TeilZeile(v, "chart", st.Chart);
+    TeilZeile(v, "diagrammflaeche", st.Diagrammflaeche);
+    designtext::Zeile(v);
     Lage(v, st.Lage);
-    teil("achsex", st.X);
-    teil("achsey", st.Y);
-    teil("achsez", st.Z);
-    teil("blick", st.Blick);
-    teil("oberflaeche", st.Oberflaeche);
-    teil("erhebung", st.Erhebung);
-    teil("konturen", st.Konturen);
-    teil("decke", st.Decke);
-    teil("kopf", st.Kopf);
-    teil("fuss", st.Fuss);
+    TeilZeile(v, "achsex", st.X);
+    TeilZeile(v, "achsey", st.Y);
+    TeilZeile(v, "achsez", st.Z);
+    TeilZeile(v, "blick", st.Blick);
+    TeilZeile(v, "oberflaeche", st.Oberflaeche);
+    TeilZeile(v, "erhebung", st.Erhebung);
+    TeilZeile(v, "konturen", st.Konturen);
+    TeilZeile(v, "decke", st.Decke);
+    TeilZeile(v, "kopf", st.Kopf);
+    TeilZeile(v, "fuss", st.Fuss);
 }
 
 }  // namespace
 
 std::string DesignText(const Chartstand& st) {
     Schreiber s;
-    s.Wort(kKennung);
-    s.Wort(std::to_string(kDesignVersion));
+    designtext::Anfang(s, kKennung, kDesignVersion);
     Teile(s, st);
     s.Neu();
     s.Wort("beschriftungen");
     s.Wort(std::to_string(st.Beschriftungen.size()));
-    for (size_t k = 0; k < st.Beschriftungen.size(); ++k) {
-        s.Neu();
-        s.Wort("beschriftung");
-        s.Wort(std::to_string(k + 1));
-        Felder(s, st.Beschriftungen[k]);
-    }
-    s.Neu();
-    s.Wort("ende");
-    s.Neu();
+    designtext::Eintraege(s, "beschriftung", st.Beschriftungen);
+    designtext::Schluss(s);
     return s.out;
 }
 
 std::optional<Chartstand> DesignAusText(std::string_view text, std::string* fehler) {
-    Leser l{text};
-    auto st = std::make_optional<Chartstand>();
-    try {
-        l.Erwarte(kKennung);
-        const long long version = l.GanzWert(LLONG_MIN, LLONG_MAX);
-        if (version != kDesignVersion) l.Fehler("Version " + std::to_string(version) + " wird nicht unterstützt");
-        Teile(l, *st);
+    Chartstand st;
+    const bool gelesen = designtext::Lies(text, kKennung, kDesignVersion, [&](Leser& l) {
+        Teile(l, st);
         l.Erwarte("beschriftungen");
-        const int n = static_cast<int>(l.GanzWert(0, kMaxBeschriftungen));
-        st->Beschriftungen.resize(static_cast<size_t>(n));
-        for (int k = 0; k < n; ++k) {
-            l.Erwarte("beschriftung");
-            if (l.GanzWert(1, n) != k + 1) l.Fehler("Beschriftung außer der Reihe");
-            Felder(l, st->Beschriftungen[static_cast<size_t>(k)]);
-        }
-        l.Erwarte("ende");
-        if (!l.AmEnde()) l.Fehler("Daten nach dem Ende");
-    } catch (const Lesefehler& e) {
-        if (fehler) *fehler = e.text;
-        return std::nullopt;
-    }
+        st.Beschriftungen.resize(static_cast<size_t>(l.GanzWert(0, kMaxBeschriftungen)));
+        designtext::Eintraege(l, "beschriftung", st.Beschriftungen);
+    }, fehler);
+    if (!gelesen) return std::nullopt;
     return st;
 }
 
 platform::Ergebnis SpeichereDesign(const Modell& chart, const std::string& pfad) {
-    std::string fehler;
-    if (!SchreibeDateiSicher(pfad, DesignText(chart.Stand()), &fehler)) return platform::Ergebnis::Fehlschlag(fehler);
-    return platform::Ergebnis::Erfolg();
+    return designtext::Speichere(pfad, DesignText(chart.Stand()));
 }
 
 platform::Ergebnis LadeDesign(Modell& chart, const std::string& pfad) {
-    std::string text;
-    if (auto gelesen = designtext::LeseDatei(pfad, kMaxDatei, text); !gelesen) return gelesen;
-    std::string fehler;
-    auto stand = DesignAusText(text, &fehler);
-    if (!stand) return designtext::Ungueltig(fehler, pfad);
-    chart.SetzeStand(std::move(*stand));
-    return platform::Ergebnis::Erfolg();
+    std::optional<Chartstand> stand;
+    auto e = designtext::Lade(pfad, kMaxDatei, [](std::string_view t, std::string* f) { return DesignAusText(t, f); }, stand);
+    if (e) chart.SetzeStand(std::move(*stand));
+    return e;
 }
 
 }  // namespace qirv::chart3d

@@ -8,21 +8,16 @@
 //   Chart3D1->Modell().SetzeStapel(true);
 //   Chart3D1->Modell().Erhebung().Vorn = farbe; ...
 //   Chart3D1->Modell().SetzeStapel(false);
-#include <QImage>
 #include <QPoint>
-#include <QWidget>
-#include <optional>
-#include <string>
 
 #include "diagram3d/chart3d.h"
 #include "platform/ergebnis.h"
+#include "platform/ui/chartflaeche.h"
 #include "platform/ui/schriften.h"
-
-class QPrinter;
 
 namespace qirv {
 
-class Chart3D : public QWidget, private chart3d::Ansicht {
+class Chart3D : public platform::ChartFlaeche, private chart3d::Ansicht {
     Q_OBJECT
 public:
     explicit Chart3D(QWidget* parent = nullptr);
@@ -32,9 +27,7 @@ public:
     const chart3d::Modell& Modell() const { return modell_; }
 
     // The chart as laid out at the widget's size, scaled into `ziel`.
-    void Zeichne(QPainter& p, const QRectF& ziel) const;
-    // The chart as a bitmap of the widget's size.
-    QImage Bild() const;
+    void Zeichne(QPainter& p, const QRectF& ziel) const override;
 
     // The action map: which event runs which chart action (chart3d::Aktion).
     // Events: left button down, moved with it held, up, and a key (Esc 27);
@@ -46,11 +39,7 @@ public:
     // Runs an action at a point in chart pixels, as the mouse would.
     void RufeAktionAuf(int aktion, int x, int y);
 
-    // Picture output (codes: platform/ui/bildausgabe.h).
-    platform::Ergebnis BildInZwischenablage(int format) const;
-    platform::Ergebnis BildInDatei(const std::string& pfad, int format) const;
-    platform::Ergebnis Drucken(QPrinter& drucker, int format, int skalierung, int links, int oben, int breite,
-                               int hoehe, QRectF* gedruckt = nullptr) const;
+    // Picture output (clipboard, files, printer) and Bild(): platform::ChartFlaeche.
 
     // Buttons: 1 left, 2 right, 4 middle. Shift: 1 shift, 2 control, 4 alt.
     // Positions in chart pixels. A release is reported after its action ran.
@@ -59,8 +48,8 @@ signals:
     void MausHoch(int knopf, int shift, QPoint pixel);
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+    bool Angehalten() const override { return modell_.Stapel(); }
+    void MaleDarueber(QPainter& p) const override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -77,8 +66,6 @@ private:
 
     platform::QtTextmass mass_;
     chart3d::Modell modell_;
-    QImage puffer_;
-    bool veraltet_ = true;
     bool linksGedrueckt_ = false;
     QPoint letzte_;  // where the mouse was last
 };

@@ -244,3 +244,77 @@ TEST(Chart3D, BoxZoomMakesTheBoxFillTheChartArea) {
 
 }  // namespace
 }  // namespace qirv::chart3d
+
+namespace qirv::chart3d {
+namespace {
+
+// Blue when more blue than red and green (colours are 0x00BBGGRR).
+bool Blaeulich(uint32_t c) { return ((c >> 16) & 0xFF) > 2 * (c & 0xFF) + 10; }
+
+TEST(Chart3D, CellFillsFollowTheSurfaceSettings) {
+    struct Fall {
+        const char* was;
+        double erster;  // first angle: above the surface or below it
+        bool massiv, schattierung, transparent;
+        int flaechen;     // cells filled (of 16)
+        bool vorn;        // in the front colour (blue), else the back one (grey)
+        uint8_t deckung;
+    };
+    const Fall faelle[] = {
+        {"seen from above", 30, true, true, false, 16, true, 255},
+        {"seen from below", -30, true, true, false, 16, false, 255},
+        {"transparent", 30, true, true, true, 16, true, 128},
+        {"solid only: hides in the background colour", 30, true, false, false, 16, false, 255},
+        {"neither: only lines", 30, false, false, false, 0, false, 255},
+    };
+    for (const auto& f : faelle) {
+        Modell m;
+        m.SetzeGroesse(600, 400);
+        m.LadeGitter(test::Flaeche(5, 5, 0, 1, 0, 1, [](double x, double y) { return 0.3 * x + 0.2 * y; }));
+        m.Blick() = {f.erster, 0, -35};
+        m.Oberflaeche().Massiv = f.massiv;
+        m.Erhebung() = {true, f.schattierung, f.transparent, 0xFF0000, 0xC0C0C0};
+        int flaechen = 0;
+        for (const auto& e : BaueSzene(m).Elemente) {
+            if (e.Art != Teil::Flaeche) continue;
+            ++flaechen;
+            EXPECT_EQ(e.Deckung, f.deckung) << f.was;
+            if (!f.schattierung) {
+                EXPECT_EQ(e.Farbe, m.Chart().Hintergrund) << f.was;
+            } else {
+                EXPECT_EQ(Blaeulich(e.Farbe), f.vorn) << f.was << std::hex << " " << e.Farbe;
+            }
+        }
+        EXPECT_EQ(flaechen, f.flaechen) << f.was;
+    }
+}
+
+TEST(Chart3D, LabelsStandAtTheirPointWhileShown) {
+    Modell m;
+    m.SetzeGroesse(600, 400);
+    m.LadeGitter(test::Paraboloid(5));
+    const int k = m.NeueBeschriftung();
+    EXPECT_EQ(k, 1);
+    m.Beschriftung(k) = {"CrP", {"ARIAL", 9, true}, 0, true, 1, -1, 4};
+    EXPECT_THROW(m.Beschriftung(2), std::out_of_range);
+    auto texte = [&] {
+        std::vector<Szenentext> t;
+        const Szene s = BaueSzene(m);
+        for (const auto& e : s.Elemente)
+            if (e.Art == Teil::Beschriftung) t.push_back(s.Texte[static_cast<size_t>(e.Erster)]);
+        return t;
+    };
+    const auto t = texte();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].Zeilen, std::vector<std::string>{"CrP"});
+    EXPECT_TRUE(t[0].Schrift.bold);
+    // Its box starts just right of and above the point.
+    const Punkt p = m.Aufteilung().Projektion.ZuPixel(1, -1, 4);
+    EXPECT_NEAR(t[0].Box.Links, p.X + 2, 1e-9);
+    EXPECT_NEAR(t[0].Box.Unten(), p.Y - 2, 1e-9);
+    m.Beschriftung(k).Sichtbar = false;
+    EXPECT_TRUE(texte().empty());
+}
+
+}  // namespace
+}  // namespace qirv::chart3d

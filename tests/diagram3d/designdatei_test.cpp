@@ -72,12 +72,7 @@ TEST(Design3D, AFileThatFailsAnyCheckIsRefusedAndChangesNothing) {
     Modell m;
     Gestalte(m);
     const std::string gut = DesignText(m.Stand());
-    auto ersetze = [&](const std::string& alt, const std::string& neu) {
-        std::string t = gut;
-        const size_t i = t.find(alt);
-        EXPECT_NE(i, std::string::npos) << alt;
-        return i == std::string::npos ? t : t.replace(i, alt.size(), neu);
-    };
+    auto ersetze = [&](const std::string& alt, const std::string& neu) { return test::ErsetzeEinmal(gut, alt, neu); };
     struct Fall {
         const char* was;
         std::string text;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -43,21 +44,17 @@ void Ziehe(QWidget& w, QPoint von, QPoint bis, int schritte = 4) {
     Maus(w, QEvent::MouseButtonRelease, bis, Qt::LeftButton, Qt::NoButton);
 }
 
-// The action maps of the 3D window: rotate, and the armed box zoom.
-void DrehKarte(Chart3D& w) {
+// An action map as the 3D window makes one: the actions for left button down,
+// drag, up and Esc during a drag.
+void Karte(Chart3D& w, std::array<int, 4> aktionen) {
     w.LoescheAktionen();
-    w.FuegeAktionHinzu(Ereignis::LinksRunter, 0, 0, AktionBeginn);
-    w.FuegeAktionHinzu(Ereignis::LinksZiehen, 1, 0, AktionDrehen);
-    w.FuegeAktionHinzu(Ereignis::LinksHoch, 0, 0, AktionEnde);
-    w.FuegeAktionHinzu(Ereignis::Taste, 1, 27, AktionAbbruch);
+    w.FuegeAktionHinzu(Ereignis::LinksRunter, 0, 0, aktionen[0]);
+    w.FuegeAktionHinzu(Ereignis::LinksZiehen, 1, 0, aktionen[1]);
+    w.FuegeAktionHinzu(Ereignis::LinksHoch, 0, 0, aktionen[2]);
+    w.FuegeAktionHinzu(Ereignis::Taste, 1, 27, aktionen[3]);
 }
-void ZoomKarte(Chart3D& w) {
-    w.LoescheAktionen();
-    w.FuegeAktionHinzu(Ereignis::LinksRunter, 0, 0, ZoomBeginn);
-    w.FuegeAktionHinzu(Ereignis::LinksZiehen, 1, 0, ZoomZiehen);
-    w.FuegeAktionHinzu(Ereignis::LinksHoch, 0, 0, ZoomEnde);
-    w.FuegeAktionHinzu(Ereignis::Taste, 1, 27, ZoomAbbruch);
-}
+constexpr std::array<int, 4> kDrehen{AktionBeginn, AktionDrehen, AktionEnde, AktionAbbruch};
+constexpr std::array<int, 4> kZoom{ZoomBeginn, ZoomZiehen, ZoomEnde, ZoomAbbruch};
 
 // The 3D window's start: third angle -35, shading, x mesh, 26 contour levels.
 void WieImFenster(Chart3D& w) {
@@ -183,7 +180,7 @@ TEST(Chart3DFenster, DraggingWithTheRotateMapTurnsTheViewWithinTheHooksLimits) {
     Chart3D w;
     w.resize(600, 400);
     WieImFenster(w);
-    DrehKarte(w);
+    Karte(w, kDrehen);
     auto& m = w.Modell();
     m.SetzeDrehhaken([](double& erster, double& zweiter) {
         if (!(erster >= 0)) erster = 0;
@@ -229,9 +226,9 @@ TEST(Chart3DFenster, BoxZoomThenResetGivesTheStartView) {
     const QImage startbild = w.Bild();
     const Blick start = m.Blick();
     // Turned first, then zoomed into a box.
-    DrehKarte(w);
+    Karte(w, kDrehen);
     Ziehe(w, {300, 200}, {330, 190});
-    ZoomKarte(w);
+    Karte(w, kZoom);
     double skalierungBeimLoslassen = 0;
     QObject::connect(&w, &Chart3D::MausHoch, [&] { skalierungBeimLoslassen = m.Blick().Skalierung; });
     Maus(w, QEvent::MouseButtonPress, {200, 150}, Qt::LeftButton, Qt::LeftButton);
@@ -259,10 +256,7 @@ TEST(Chart3DFenster, InvokingActionsReplaysAFivePixelDrag) {
         for (Chart3D* w : {&maus, &aufruf}) {
             w->resize(600, 400);
             WieImFenster(*w);
-            w->LoescheAktionen();
-            w->FuegeAktionHinzu(Ereignis::LinksRunter, 0, 0, AktionBeginn);
-            w->FuegeAktionHinzu(Ereignis::LinksZiehen, 1, 0, modus);
-            w->FuegeAktionHinzu(Ereignis::LinksHoch, 0, 0, AktionEnde);
+            Karte(*w, {AktionBeginn, modus, AktionEnde, AktionAbbruch});
         }
         Ziehe(maus, {250, 200}, {250, 205}, 1);
         // As the window's scroll bar does: begin at the old value, the mode's action at the new one, end.
