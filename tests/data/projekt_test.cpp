@@ -10,6 +10,7 @@
 #include "data/protokoll.h"
 #include "fixture.h"
 #include "platform/scripted.h"
+#include "support/gebietsschema.h"
 #include "support/test_env.h"
 
 namespace qirv {
@@ -110,6 +111,37 @@ TEST_F(ProjektTest, AllLinesRoundTripInTheirFormats) {
     EXPECT_EQ(z[31], ".1");
     EXPECT_EQ(z[33], "1.25");
     EXPECT_FALSE(std::filesystem::exists(pfad + ".~tmp"));
+}
+
+// A German desktop writes the same bytes as the "C" locale, and each reads the other's file.
+TEST_F(ProjektTest, AFileWrittenUnderAGermanLocaleLoadsUnderCAndBackByteForByte) {
+    const ProjektInhalt p = Voll();
+    std::string deutsch;
+    {
+        QIRV_DEUTSCHES_GEBIETSSCHEMA(de);
+        deutsch = test::ReadFile(Schreibe("de.QC6", p));
+    }
+    test::Gebietsschema c("C");
+    ASSERT_TRUE(c.Aktiv());
+    EXPECT_EQ(test::ReadFile(Schreibe("c.QC6", p)), deutsch);
+    // The CAS-RN is read as one item, without its padding; the loader pads it again.
+    auto lese = [&](const char* name) {
+        ProjektInhalt q = LeseProjektDatei((dir / name).string());
+        EXPECT_EQ(q.CAS, "64-17-5");
+        q.CAS = p.CAS;
+        return q;
+    };
+    ProjektInhalt gelesen = lese("de.QC6");
+    EXPECT_EQ(gelesen, p);
+    SchreibeProjektDatei((dir / "c2.QC6").string(), gelesen);
+    EXPECT_EQ(test::ReadFile(dir / "c2.QC6"), deutsch);
+    {
+        QIRV_DEUTSCHES_GEBIETSSCHEMA(de);
+        gelesen = lese("c2.QC6");
+        SchreibeProjektDatei((dir / "de2.QC6").string(), gelesen);
+    }
+    EXPECT_EQ(gelesen, p);
+    EXPECT_EQ(test::ReadFile(dir / "de2.QC6"), deutsch);
 }
 
 TEST_F(ProjektTest, ReadingRulesForTruthSeparatorAndNumbers) {
