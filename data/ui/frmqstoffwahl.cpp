@@ -104,7 +104,9 @@ frmQStoffWahl::frmQStoffWahl()
     connect(cmdSynonyme, &QPushButton::clicked, this, [this] { cmdSynonyme_Click(); });
     connect(Hilfe, &QPushButton::clicked, this, [this] { Hilfe_Click(); });
     connect(ESC, &QPushButton::clicked, this, [this] { ESC_Click(); });
-    for (QObject* o : {static_cast<QObject*>(NameCombo->lineEdit()), static_cast<QObject*>(Text1),
+    // The keys typed into the name field reach the combo box, which hands them
+    // to its line edit directly (past any filter there): the filter sits on it.
+    for (QObject* o : {static_cast<QObject*>(NameCombo), static_cast<QObject*>(Text1),
                        static_cast<QObject*>(StoffListe)})
         o->installEventFilter(this);
     SetCancelButton(ESC);
@@ -400,15 +402,15 @@ void frmQStoffWahl::ESC_Click() { Unload(); }
 // ---- keys and focus ---------------------------------------------------------------------------
 
 bool frmQStoffWahl::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn && (watched == NameCombo->lineEdit() || watched == Text1)) {
+    if (event->type() == QEvent::FocusIn && (watched == NameCombo || watched == Text1)) {
         // The whole text, once the click that gave the focus has placed the cursor.
-        auto* feld = static_cast<QLineEdit*>(watched);
+        QLineEdit* feld = watched == Text1 ? Text1 : NameCombo->lineEdit();
         QTimer::singleShot(0, feld, [feld] { feld->selectAll(); });
     }
     if (event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (watched == NameCombo->lineEdit()) {
+        if (watched == NameCombo) {
             int code = 0;
             if (enter) code = 13;
             else if (k->key() == Qt::Key_Escape) code = 27;
