@@ -21,4 +21,6 @@ ZustandsDienste& Zustandsberechnung() { return *installiert; }
 
 void InstalliereZustandsDienste(ZustandsDienste* dienste) { installiert = dienste ? dienste : &keine; }
 
+bool ZustandsberechnungInstalliert() { return installiert != &keine; }
+
 }  // namespace qirv

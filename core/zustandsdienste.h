@@ -64,5 +64,8 @@ public:
 ZustandsDienste& Zustandsberechnung();
 // Installs an implementation; nullptr puts back the one that does nothing.
 void InstalliereZustandsDienste(ZustandsDienste* dienste);
+// Whether an implementation is installed: the commands that calculate are
+// disabled until one is.
+bool ZustandsberechnungInstalliert();
 
 }  // namespace qirv

@@ -193,6 +193,9 @@ void frmParinput::Form_Load() {
         }
     }
 
+    // Nothing is calculated until the state calculation is part of the program.
+    cmdParameter_OK->setEnabled(art == EingabeBezugspunkt || ZustandsberechnungInstalliert());
+
     // 5.
     ui::SetTop(cmdParameter_OK, Height() - KnopfAbstandUnten);
     ui::SetTop(cmdClose, Height() - KnopfAbstandUnten);

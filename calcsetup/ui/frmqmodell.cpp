@@ -140,6 +140,8 @@ frmQModell::frmQModell()
     ui::Move(cmdEsc, 120, 6000, 2200, 375);
     ui::Move(cmdEditDatenBank, 2500, 6000, 2400, 375);
     for (auto* b : {cmdOKModell, cmdEsc, cmdEditDatenBank}) b->setAutoDefault(false);
+    // The database editor's button waits for the editor to be part of the program.
+    cmdEditDatenBank->setEnabled(ui::HasFormClass("frmQBankEdit"));
     SetCancelButton(cmdEsc);
 
     VerbindeListe(pKombi, &frmQModell::pkombi_click);
