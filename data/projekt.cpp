@@ -320,6 +320,9 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
         }
     }
     WendeAn(p);
+    // The comment goes with the project, as the file dialog's preview already
+    // takes it: the project status shows it, and saving offers it again.
+    Projekt.ProjektKommentar = p.Kommentar;
     BAQDatei = DateiZumProjekt(p.BAQDatei, Datei);
     SetzeAktiv("Toolbar1(32)", true);
     Geladen = true;

@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     auto& dienste = qirv::platform::InstallQtServices();
     qirv::ui::ErkenneUmgebung(QCoreApplication::applicationDirPath(), QLocale::system());
+    // From here on a session end also closes what the start-up shows modally.
+    qirv::ui::LauscheAufBeendenSignale();
     // The whole command line after the program's name: the path of a project.
     qirv::Start.Kommandozeile = QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')).toStdString();
 
@@ -20,9 +22,10 @@ int main(int argc, char** argv) {
     dienste.help.status = [](const std::string& text) {
         if (qirv::mdiQIRV::Loaded()) qirv::mdiQIRV::Instance().ZeigeHinweis(QString::fromStdString(text));
     };
-    qirv::ui::SchliesseBeiBeendenSignal(&hauptfenster);
     hauptfenster.Show();
-    const int rc = app.exec();
+    // A session end that came during the start-up ends the run here.
+    qirv::ui::SchliesseBeiBeendenSignal(&hauptfenster);
+    const int rc = qirv::mdiQIRV::Loaded() ? app.exec() : 0;
     dienste.help.status = nullptr;
     // The other windows go with the main window, without their unload handlers.
     if (qirv::mdiQIRV::Loaded()) delete &qirv::mdiQIRV::Instance();

@@ -175,6 +175,7 @@ TEST_F(ProjektTest, LoadAppliesDatabaseSubstanceAndEveryLine) {
     EXPECT_NE(AktStoff.ParKFR.K[2], 0.0f);
     EXPECT_EQ(baq, "");
     EXPECT_FALSE(Projekt.IstLetzteSitzung);
+    EXPECT_EQ(Projekt.ProjektKommentar, "Kommentar, mit Komma; und Ümlaut");
     EXPECT_EQ(Modell.EOSTyp, 0);  // -1 loads as 0
     EXPECT_EQ(Modell.pLVTyp, 4);
     EXPECT_EQ(Modell.pLVCode, "WAG");

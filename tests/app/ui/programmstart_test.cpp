@@ -51,3 +51,23 @@ TEST(ProgrammStart, TheProgramStartsAndEndsCleanly) {
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
 }
+
+// A session end while the start-up shows the project status modally: the
+// status closes and the program ends through its exit, with code 0.
+TEST(ProgrammStart, ASessionEndDuringTheProjectStatusOfTheStartEndsTheProgram) {
+    QProcess p;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationDirPath() + "/../bin/qirv",
+            {QString::fromUtf8(QIRV_SAMPLES_DIR) + "/Beispiel.QC6"});
+    ASSERT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
+    EXPECT_FALSE(p.waitForFinished(2000)) << "ended by itself";
+    p.terminate();
+    const bool beendet = p.waitForFinished(10000);
+    if (!beendet) p.kill();
+    ASSERT_TRUE(beendet) << "the session end was ignored";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+}
