@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     auto& dienste = qirv::platform::InstallQtServices();
     qirv::ui::ErkenneUmgebung(QCoreApplication::applicationDirPath(), QLocale::system());
+    qirv::ui::LadeQtUebersetzungen(!qirv::Start.SpracheEnglisch);
     // From here on a session end also closes what the start-up shows modally.
     qirv::ui::LauscheAufBeendenSignale();
     // The whole command line after the program's name: the path of a project.

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QTranslator>
 #include <QWidget>
 
 #include "app/start.h"
@@ -18,6 +20,18 @@ namespace qirv::ui {
 void ErkenneUmgebung(const QString& programmVerzeichnis, const QLocale& system) {
     Prog.ProgrammVerzeichnis = programmVerzeichnis.toStdString();
     ErkenneDezimalKomma(system.toString(0.75).toStdString());
+}
+
+QTranslator* LadeQtUebersetzungen(bool deutsch) {
+    if (!deutsch) return nullptr;
+    auto* uebersetzer = new QTranslator(QCoreApplication::instance());
+    if (!uebersetzer->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qt"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete uebersetzer;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(uebersetzer);
+    return uebersetzer;
 }
 
 namespace {

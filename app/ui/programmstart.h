@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 
+class QTranslator;
 class QWidget;
 
 namespace qirv::ui {
@@ -12,6 +13,13 @@ namespace qirv::ui {
 // locale's number format: a "," in the text means a decimal comma
 // (Prog.DezimalKomma, Prog.Dezimaltrennzeichen ",", else ".").
 void ErkenneUmgebung(const QString& programmVerzeichnis, const QLocale& system);
+
+// The dialogs Qt builds itself (the file dialog, the buttons of standard
+// boxes, the context menus of text fields) speak German when the program's
+// interface does: Qt's German translations (Debian qt6-translations-l10n) are
+// installed for the application. The translator, or nullptr when the language
+// is not German or the translations are not installed.
+QTranslator* LadeQtUebersetzungen(bool deutsch);
 
 // Termination requests of the session (SIGTERM, SIGHUP, SIGINT) close the
 // modal windows that wait (the project status of the start-up, a dialog) and

@@ -144,7 +144,8 @@ QStringList QtNameFilters(const std::string& filter) {
     QStringList ergebnis;
     if (filter.empty()) return ergebnis;
     if (teile.size() == 1) return {muster(teile[0])};
-    static const QRegularExpression klammer(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    // The patterns a description names itself go: they are written once, from the list.
+    static const QRegularExpression klammer(QStringLiteral("\\s*\\([^()]*\\)?\\s*$"));
     for (int i = 0; i + 1 < teile.size(); i += 2) {
         QString beschreibung = teile[i];
         beschreibung.remove(klammer);

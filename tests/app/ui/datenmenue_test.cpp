@@ -88,7 +88,7 @@ TEST_F(DatenMenue, OpeningADatabaseResetsTheStateAndLeadsToTheSubstanceChoice) {
     svc.fileDialog.answers.push_back({false, ImProgramm("QIRV.Q07"), 1});
     w.Toolbar1_ButtonClick(2);
     ASSERT_EQ(svc.fileDialog.requests.size(), 1u);
-    EXPECT_EQ(svc.fileDialog.requests[0].filter, "Datenbank (*.Q07|*.Q07");
+    EXPECT_EQ(svc.fileDialog.requests[0].filter, "Datenbank (*.Q07)|*.Q07");
     EXPECT_EQ(Bank.DatenbankTyp, 7);
     EXPECT_EQ(Bank.StoffIndex, 0) << "the state reset ran";
     EXPECT_FALSE(w.Enabled("mnuCalcMain"));
@@ -106,7 +106,7 @@ TEST_F(DatenMenue, CancellingTheQ06DialogKeepsTheDatabaseAndTheState) {
     ASSERT_EQ(Bank.StoffIndex, 24);
     auto& w = mdiQIRV::Instance();
     w.RufeAuf("mnuData_OpenBank(2)");  // unscripted: cancelled
-    EXPECT_EQ(svc.fileDialog.requests.back().filter, "Datenbank (*.Q06|*.Q06");
+    EXPECT_EQ(svc.fileDialog.requests.back().filter, "Datenbank (*.Q06)|*.Q06");
     EXPECT_EQ(Bank.DatenbankTyp, 7);
     EXPECT_EQ(Bank.StoffIndex, 24) << "no state reset";
     EXPECT_EQ(AktStoff.StoffName, "Ethanol");

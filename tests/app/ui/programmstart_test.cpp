@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTranslator>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTimer>
@@ -70,4 +75,24 @@ TEST(ProgrammStart, ASessionEndDuringTheProjectStatusOfTheStartEndsTheProgram) {
     ASSERT_TRUE(beendet) << "the session end was ignored";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
+}
+
+// Qt's own dialogs speak German with the program (the translations come with
+// Debian's qt6-translations-l10n, which scripts/deps.sh installs).
+TEST(ProgrammStart, QtsOwnDialogsSpeakGerman) {
+    EXPECT_EQ(ui::LadeQtUebersetzungen(false), nullptr);
+    QTranslator* deutsch = ui::LadeQtUebersetzungen(true);
+    ASSERT_NE(deutsch, nullptr) << "Qt's German translations are not installed";
+    {
+        QFileDialog d(nullptr, "Datenbank *.Q07 laden");
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        auto* knoepfe = d.findChild<QDialogButtonBox*>();
+        ASSERT_NE(knoepfe, nullptr);
+        EXPECT_EQ(knoepfe->button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
+        auto* suchenIn = d.findChild<QLabel*>("lookInLabel");
+        ASSERT_NE(suchenIn, nullptr);
+        EXPECT_EQ(suchenIn->text(), "Suchen in:");
+    }
+    QCoreApplication::removeTranslator(deutsch);
+    delete deutsch;
 }

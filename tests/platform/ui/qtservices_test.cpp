@@ -175,6 +175,9 @@ TEST(QtNameFilters, ClassicFilterTextsBecomeQtFilters) {
               (QStringList{"Bitmap-file (*.BMP *.bmp)", "Alle Dateien (*)"}));
     EXPECT_EQ(QtNameFilters("X-Y-Daten|*.XY;*.lrg"), QStringList{"X-Y-Daten (*.XY *.xy *.lrg *.LRG)"});
     EXPECT_EQ(QtNameFilters("*.BAQ"), QStringList{"*.BAQ *.baq"});
+    // The patterns once, also after a description whose bracket is left open.
+    EXPECT_EQ(QtNameFilters("Datenbank (*.Q07)|*.Q07"), QStringList{"Datenbank (*.Q07 *.q07)"});
+    EXPECT_EQ(QtNameFilters("Datenbank (*.Q07|*.Q07"), QStringList{"Datenbank (*.Q07 *.q07)"});
     EXPECT_TRUE(QtNameFilters("").isEmpty());
 }
 
