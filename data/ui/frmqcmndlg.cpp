@@ -257,7 +257,15 @@ void frmQCmnDlg::ZeigeDateiDialog(std::string& Pfad, std::string& Titel, std::st
         }
     }
     d.lblOpenPath->setText(Q(d.filOpenList->Path()));
-    d.txtOpenFile->setText(Pfad.empty() ? Q(d.filOpenList->Pattern()) : Q(Gross(DateiNameAusPfad(Pfad))));
+    // The proposed name as the file list has it: an upper-cased name, or one
+    // not in the folder shown, would name a file that is not there.
+    std::string name = d.filOpenList->Pattern();
+    if (!Pfad.empty()) {
+        const std::string gesucht = Gross(DateiNameAusPfad(Pfad));
+        for (const std::string& n : d.filOpenList->Namen())
+            if (Gross(n) == gesucht) name = n;
+    }
+    d.txtOpenFile->setText(Q(name));
     d.pctFileOpen->setVisible(true);
     // 6.
     d.Ergebnis.clear();
@@ -305,7 +313,7 @@ void frmQCmnDlg::Aktivierung() {
     if (Bank.DatenbankTyp == 6) bank = Bank.PfadDatenbankQ06;
     if (Bank.DatenbankTyp == 7) bank = Bank.PfadDatenbankQ07;
     StatusBar1->showMessage(bank.empty() ? "aktive Datenbank:  keine"
-                                         : Q("aktive Datenbank: " + Gross(KuerzePfad(bank, 45))));
+                                         : Q("aktive Datenbank: " + KuerzePfad(bank, 45)));
     // 2. The current project or data file, when it is in the list.
     const std::string muster = Gross(filOpenList->Pattern());
     const std::string gesucht = muster == "*.QC6" ? Projekt.ProjektTitel : muster == "*.BAQ" ? BAQ.BAQTitel : "";
