@@ -8,6 +8,7 @@
 #include <QStorageInfo>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <filesystem>
 
@@ -203,8 +204,10 @@ frmQCmnDlg::frmQCmnDlg()
     ui::Move(filOpenList, 120, ListenTop, 2640, 3240);
     ui::Move(drvOpenList, 2940, ListenTop, 2640, 330);
     ui::Move(dirOpenList, 2940, ListenTop + 300, 2640, 2940);
-    ui::Move(cmdOpenOK, DesignBreite - KnopfBreite - 360, ListenTop, KnopfBreite, 450);
-    ui::Move(cmdOpenCancel, DesignBreite - KnopfBreite - 360, ListenTop + 560, KnopfBreite, 450);
+    // Both buttons as wide as the wider caption needs in the desktop's font.
+    const int knopf = std::max({KnopfBreite, ui::KnopfTextBreite(cmdOpenOK), ui::KnopfTextBreite(cmdOpenCancel)});
+    ui::Move(cmdOpenOK, DesignBreite - knopf - 360, ListenTop, knopf, 450);
+    ui::Move(cmdOpenCancel, DesignBreite - knopf - 360, ListenTop + 560, knopf, 450);
     ui::Move(Label3, 120, 330, 1000, 255);
     ui::Move(Text1, 1150, 300, DesignBreite - 1750, 330);
     ui::Move(Label4, 120, 690, 1000, 255);
@@ -291,7 +294,10 @@ void frmQCmnDlg::ZeigeDateiDialog(std::string& Pfad, std::string& Titel, std::st
 
 void frmQCmnDlg::Form_Load() {
     SetPosition(FensterPos.PosCmnDlg);
-    SetWidth(DesignBreite);
+    // The design width, or wider when the buttons need more room beside the
+    // two lists (which take 2 / 2.8 of the width and 300 twips between them).
+    const int knoepfe = ui::Width(cmdOpenCancel) + 360 + 300;
+    SetWidth(std::max(DesignBreite, static_cast<int>(std::ceil(knoepfe / (1 - 2 / 2.8)))));
     SetHeight(DesignHoehe);
     txtDatum->clear();
     ui::SetWidth(txtDatum, 1332);

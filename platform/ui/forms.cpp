@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTextEdit>
 #include <cmath>
 #include <map>
@@ -85,6 +86,25 @@ void Move(QWidget* w, int left, int top, int width, int height) {
     w->setProperty(kW, width);
     w->setProperty(kH, height);
     w->setGeometry(Px(left), Px(top), PxSize(width), PxSize(height));
+}
+
+int KnopfTextBreite(const QAbstractButton* button) {
+    QString text = button->text();
+    text.replace(QLatin1String("&&"), QString(QChar(0xE000)));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(0xE000), QLatin1Char('&'));
+    const QFontMetrics fm(button->font());
+    int breite = 0;
+    for (const QString& zeile : text.split(QLatin1Char('\n'))) breite = std::max(breite, fm.horizontalAdvance(zeile));
+    const QStyle* st = button->style();
+    breite += st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+              2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 2;
+    return Twips(breite);
+}
+
+void MindestensTextBreite(QAbstractButton* button) {
+    const int noetig = KnopfTextBreite(button);
+    if (Width(button) < noetig) SetWidth(button, noetig);
 }
 
 // ---- control values ----------------------------------------------------------

@@ -408,7 +408,10 @@ TEST_F(DateiDialogTest, TheFileRoutinesReachTheDialogThroughTheirHook) {
 
 TEST_F(DateiDialogTest, TheLayoutFollowsTheWindowSize) {
     auto& d = frmQCmnDlg::Instance();
-    EXPECT_EQ(d.Width(), 7400);
+    // The design width, or wider where the font needs it: the buttons stand
+    // beside the folder list, not on it.
+    EXPECT_GE(d.Width(), 7400);
+    EXPECT_GE(ui::Left(d.cmdOpenCancel), ui::Left(d.dirOpenList) + ui::Width(d.dirOpenList));
     EXPECT_EQ(d.Height(), 8000);
     EXPECT_EQ(ui::Width(d.txtDatum), 1332);
     d.SetWidth(9000);
