@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -178,6 +179,7 @@ TEST_F(Bildschirmfotos, TheSubstanceChoice) {
     ASSERT_TRUE(wahl.Visible());
     EXPECT_EQ(AbgeschnitteneBeschriftungen(&wahl), std::vector<std::string>{});
     Foto("stoffwahl", {&wahl});
+    EXPECT_EQ(wahl.StoffListe->horizontalScrollBar()->maximum(), 0) << "a scroll bar for the names' padding";
 }
 
 TEST_F(Bildschirmfotos, TheOptions) {
