@@ -129,8 +129,8 @@ frmQModell::frmQModell()
         txtFlag[i]->setPalette(pal);
         txtFlag[i]->setAlignment(Qt::AlignCenter);
     }
-    ui::Move(txtFlag[1], 90, 250, 300, 400);
-    ui::Move(txtFlag[0], 90, 610, 300, 400);
+    ui::Move(txtFlag[1], 90, 300, 300, 300);  // beside its option, below the frame's caption
+    ui::Move(txtFlag[0], 90, 660, 300, 300);
 
     cmdOKModell->setObjectName("cmdOKModell");
     cmdOKModell->setVisible(false);

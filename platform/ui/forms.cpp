@@ -267,8 +267,17 @@ QWidget* Form::Frame() const {
     return const_cast<Form*>(this);
 }
 
-int Form::Left() const { return ui::Left(Frame()); }
-int Form::Top() const { return ui::Top(Frame()); }
+// A free window counts its place from the main window's work area (its MDI
+// area), as the child windows do: wherever the main window stands, a window
+// opens where its position puts it over the main window, not at a corner of
+// the screen. Without a main window (tests of one window) the screen counts.
+QPoint Form::Ursprung() const {
+    if (sub_ || !mainWindow || mainWindow == this || !mainArea) return {};
+    return mainArea->mapToGlobal(QPoint(0, 0));
+}
+
+int Form::Left() const { return ui::Left(Frame()) - Twips(Ursprung().x()); }
+int Form::Top() const { return ui::Top(Frame()) - Twips(Ursprung().y()); }
 int Form::Width() const {
     if (sub_) return ui::Width(sub_);
     return Exact(this, kW, width(), RahmenBreite, [](int tw) { return PxSize(tw - RahmenBreite); });
@@ -278,13 +287,13 @@ int Form::Height() const {
     return Exact(this, kH, height(), RahmenHoehe, [](int tw) { return PxSize(tw - RahmenHoehe); });
 }
 
-void Form::SetLeft(int twips) { ui::SetLeft(Frame(), twips); }
-void Form::SetTop(int twips) { ui::SetTop(Frame(), twips); }
+void Form::SetLeft(int twips) { ui::SetLeft(Frame(), twips + Twips(Ursprung().x())); }
+void Form::SetTop(int twips) { ui::SetTop(Frame(), twips + Twips(Ursprung().y())); }
 void Form::SetWidth(int twips) { ResizeClient(twips, Height()); }
 void Form::SetHeight(int twips) { ResizeClient(Width(), twips); }
 void Form::Move(int left, int top) {
-    ui::SetLeft(Frame(), left);
-    ui::SetTop(Frame(), top);
+    SetLeft(left);
+    SetTop(top);
 }
 void Form::Move(int left, int top, int width, int height) {
     Move(left, top);
@@ -331,6 +340,12 @@ void Form::ShowModal() {
     QPointer<Form> self(this);
     if (!isHidden()) hide();
     setWindowModality(Qt::ApplicationModal);
+    // A dialog stands in the middle of the main window, as dialogs do.
+    if (mainWindow && mainWindow != this && mainWindow->isVisible()) {
+        QRect r(QPoint(), frameGeometry().size());
+        r.moveCenter(mainWindow->frameGeometry().center());
+        move(r.topLeft());
+    }
     QEventLoop loop;
     connect(this, &Form::Closed, &loop, &QEventLoop::quit);
     Show();

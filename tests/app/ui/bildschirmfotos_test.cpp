@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -92,6 +93,14 @@ std::vector<std::string> AbgeschnitteneBeschriftungen(const QWidget* fenster) {
         if (!g->isVisibleTo(fenster) || g->title().isEmpty()) continue;
         const int braucht = QFontMetrics(g->font()).horizontalAdvance(g->title()) + 16;
         if (braucht > g->width()) melde(g, g->title(), braucht, g->width());
+        // What the frame holds stands below its caption and its line.
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const int oben = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, g).top();
+        for (const QWidget* k : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (k->isVisibleTo(g) && k->y() < oben) melde(k, g->title(), oben, k->y());
     }
     return zu;
 }

@@ -140,6 +140,21 @@ TEST_F(QtServicesTest, MessageBoxShowsTextTitleIconAndTheButtonsOfTheStyle) {
     }
 }
 
+// A short text under a long title: the box is wide enough for the whole title
+// beside the title bar's buttons.
+TEST_F(QtServicesTest, AMessageBoxKeepsRoomForItsWholeTitle) {
+    const std::string titel = " Parameter der generalisierten Zustandsgleichung ";
+    int breite = 0;
+    Bediene<QMessageBox>([&](QMessageBox* box) {
+        breite = box->width();
+        box->close();
+    });
+    MsgBox("Idealgasgleichung eingestellt", vbInformation, titel);
+    QFont fett = QApplication::font();
+    fett.setBold(true);
+    EXPECT_GE(breite, QFontMetrics(fett).horizontalAdvance(QString::fromStdString(titel)) + kTitelleistenRand);
+}
+
 TEST_F(QtServicesTest, MessageBoxDefaultButtonAndEscapeAnswerLikeTheScriptedDouble) {
     const int styles[] = {vbOKOnly, vbOKCancel, vbYesNo + vbDefaultButton2, vbYesNoCancel + vbDefaultButton3,
                           vbAbortRetryIgnore + vbDefaultButton2};
