@@ -1,6 +1,7 @@
 // QIRV-6: the main window is the program; its load handler is the start-up and
 // closing it (or its exit item) ends the run.
 #include <QApplication>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "app/start.h"
@@ -11,9 +12,13 @@
 int main(int argc, char** argv) {
     qirv::ui::MerkeBeendenSignale();
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("qirv"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("qirv"));
     auto& dienste = qirv::platform::InstallQtServices();
     qirv::ui::ErkenneUmgebung(QCoreApplication::applicationDirPath(), QLocale::system());
     qirv::ui::LadeQtUebersetzungen(!qirv::Start.SpracheEnglisch);
+    const std::string ablage =
+        qirv::WaehleAblage(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     // From here on a session end also closes what the start-up shows modally.
     qirv::ui::LauscheAufBeendenSignale();
     // The whole command line after the program's name: the path of a project.
@@ -24,6 +29,7 @@ int main(int argc, char** argv) {
         if (qirv::mdiQIRV::Loaded()) qirv::mdiQIRV::Instance().ZeigeHinweis(QString::fromStdString(text));
     };
     hauptfenster.Show();
+    if (!ablage.empty() && qirv::mdiQIRV::Loaded()) hauptfenster.ZeigeHinweis(QString::fromStdString(ablage));
     // A session end that came during the start-up ends the run here.
     qirv::ui::SchliesseBeiBeendenSignal(&hauptfenster);
     const int rc = qirv::mdiQIRV::Loaded() ? app.exec() : 0;

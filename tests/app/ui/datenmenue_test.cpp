@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/ui/mdiqirv.h"
+#include "core/ablage.h"
 #include "core/sitzung.h"
 #include "core/state.h"
 #include "core/statereset.h"
@@ -243,6 +244,25 @@ TEST_F(DatenMenue, TheLastRunIsWrittenAtExitAndLoadsAgain) {
     EXPECT_EQ(angewendet, 1);
     EXPECT_TRUE(w.Enabled("mnuStoffwahl"));
     EXPECT_TRUE(w.Enabled("mnuData_SaveProject"));
+}
+
+// Where the program directory is read-only the last run lives in the user's folder.
+TEST_F(DatenMenue, TheLastRunInTheUsersFolderIsWrittenAndLoadedThere) {
+    test::TempDir benutzer;
+    Ablage.Verzeichnis = benutzer.str();
+    WaehleStoff("ethanol");
+    mdiQIRV::Instance().RufeAuf("mnuData_Exit");
+    ASSERT_TRUE(fs::exists(benutzer.path() / "QirvLastSession.QC6"));
+    EXPECT_FALSE(fs::exists(ImProgramm("QirvLastSession.QC6")));
+    SchliesseAlles();
+
+    const std::string programm = Prog.ProgrammVerzeichnis;
+    ResetAllProgramState();
+    Prog.ProgrammVerzeichnis = programm;
+    Ablage.Verzeichnis = benutzer.str();
+    mdiQIRV::Instance().Toolbar1_ButtonClick(4);
+    EXPECT_EQ(AktStoff.StoffName, "Ethanol");
+    EXPECT_TRUE(Projekt.IstLetzteSitzung);
 }
 
 TEST_F(DatenMenue, WithoutALastRunOnlyTheFitColumnChanges) {
