@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     qirv::ui::MerkeBeendenSignale();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qirv"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("qirv"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.qirv.qirv6"));
     auto& dienste = qirv::platform::InstallQtServices();
     qirv::ui::ErkenneUmgebung(QCoreApplication::applicationDirPath(), QLocale::system());
     qirv::ui::LadeQtUebersetzungen(!qirv::Start.SpracheEnglisch);
