@@ -97,9 +97,16 @@ int KnopfTextBreite(const QAbstractButton* button) {
     int breite = 0;
     for (const QString& zeile : text.split(QLatin1Char('\n'))) breite = std::max(breite, fm.horizontalAdvance(zeile));
     const QStyle* st = button->style();
-    breite += st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-              2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 2;
-    return Twips(breite);
+    if (qobject_cast<const QCheckBox*>(button))
+        breite += st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+                  st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+    else if (qobject_cast<const QRadioButton*>(button))
+        breite += st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+                  st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+    else
+        breite += st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                  2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    return Twips(breite + 2);
 }
 
 void MindestensTextBreite(QAbstractButton* button) {

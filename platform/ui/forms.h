@@ -73,9 +73,10 @@ void SetWidth(QWidget* w, int twips);
 void SetHeight(QWidget* w, int twips);
 void Move(QWidget* w, int left, int top, int width, int height);
 
-// The width in twips a command button needs to show its caption, every line
-// of it, in its own font with the style's margins. Fixed layouts widen their
-// buttons to it: a desktop's font may be wider than the design's.
+// The width in twips a button (command, check or option button) needs to show
+// its caption, every line of it, in its own font with the style's margins and
+// indicator. Fixed layouts widen their buttons to it: a desktop's font may be
+// wider than the design's.
 int KnopfTextBreite(const QAbstractButton* button);
 // Widens `button` to KnopfTextBreite when it is narrower; its left edge stays.
 void MindestensTextBreite(QAbstractButton* button);

@@ -30,9 +30,12 @@
 #include "app/ui/frmqoptions.h"
 #include "app/ui/mdiqirv.h"
 #include "calcsetup/eingabe.h"
+#include "calcsetup/ui/frmbparinput.h"
 #include "calcsetup/ui/frmcalcin.h"
+#include "calcsetup/ui/frmceosdiagnose.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "calcsetup/ui/frmqmodell.h"
+#include "calcsetup/ui/frmreferenz.h"
 #include "core/state.h"
 #include "data/projekt.h"
 #include "data/ui/frmqcmndlg.h"
@@ -118,7 +121,8 @@ protected:
         QCoreApplication::processEvents();
     }
     void TearDown() override {
-        for (const char* n : {"frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl", "frmQModell"})
+        for (const char* n : {"frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl", "frmQModell",
+                              "frmReferenz", "frmBParInput", "frmCEOSDiagnose"})
             platform::UnloadForm(n);
         mdiQIRV::UnloadDefault();
         frmQTextEdit::UnloadDefault();
@@ -208,6 +212,19 @@ TEST_F(Bildschirmfotos, TheInputDialogOfADirectCalculation) {
     e.Show();
     EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
     Foto("eingabe", {&e});
+}
+
+// The other dialogs of these windows' work, checked without pictures.
+TEST_F(Bildschirmfotos, TheOtherDialogsCutNoCaptionEither) {
+    Modell.BerechnungsModus = 4;
+    for (ui::Form* f : std::initializer_list<ui::Form*>{&frmCalcIn::Instance(), &frmReferenz::Instance(),
+                                                        &frmBParInput::Instance(), &frmCEOSDiagnose::Instance(),
+                                                        &frmQTextEdit::Instance()}) {
+        f->Show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(AbgeschnitteneBeschriftungen(f), std::vector<std::string>{}) << f->FormName();
+        f->Unload();
+    }
 }
 
 TEST_F(Bildschirmfotos, TheOwnFileDialogWithAProject) {
