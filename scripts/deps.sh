@@ -3,8 +3,8 @@
 set -euo pipefail
 # qt6-translations-l10n: Qt's own dialogs in German; desktop-file-utils checks
 # the installed menu entry.
-pkgs=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-dejavu-core desktop-file-utils)
+pkgs=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgtest-dev libgmock-dev
+      libbenchmark-dev fonts-dejavu-core desktop-file-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -30,6 +30,7 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqtextedit.h"
 #include "platform/services.h"
+#include "statecalc/zustandsrechner.h"
 
 namespace qirv {
 
@@ -371,6 +372,7 @@ void mdiQIRV::Form_Load() {
     DatenSeams.ZeigeDateiDialog = &frmQCmnDlg::ZeigeDateiDialog;
     TextFensterAnzeigen = ZeigeTextFenster;
     SetzeProgrammKurvenDienste(&KurvenEngine());
+    SetzeProgrammZustandsDienste(&Zustandsrechner());
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
     VerbindeRechenUndDiagrammMenues(*this);
     VerbindeDatenMenue(*this);

@@ -197,8 +197,10 @@ void frmParinput::Form_Load() {
         }
     }
 
-    // Nothing is calculated until the state calculation is part of the program.
-    cmdParameter_OK->setEnabled(art == EingabeBezugspunkt || ZustandsberechnungInstalliert());
+    // Nothing is calculated and shown until the state calculation and its
+    // result window are part of the program.
+    cmdParameter_OK->setEnabled(art == EingabeBezugspunkt ||
+                                (ZustandsberechnungInstalliert() && ui::HasFormClass("frmQCalcOut")));
 
     // 5.
     ui::SetTop(cmdParameter_OK, Height() - KnopfAbstandUnten);

@@ -27,6 +27,7 @@
 #include "data/ui/frmqtextedit.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
+#include "statecalc/zustandsrechner.h"
 #include "support/modal.h"
 
 namespace qirv {
@@ -85,6 +86,7 @@ TEST_F(Hauptfenster, StartsWithoutAProjectWhenTheCommandLineIsEmpty) {
     EXPECT_EQ(Option.KurvenPunktZahl, 500);
     EXPECT_FALSE(Protokoll.ProtokollDatei.empty());
     EXPECT_EQ(Prog.HilfeDatei, Prog.ProgrammVerzeichnis + "/QIRV_50.chm");
+    EXPECT_EQ(&Zustandsberechnung(), &Zustandsrechner()) << "the program's state calculation";
 }
 
 TEST_F(Hauptfenster, ADecimalCommaIsTakenFromTheSystemLocale) {
