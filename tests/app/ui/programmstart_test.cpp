@@ -40,41 +40,33 @@ TEST(ProgrammStart, TakesTheProgramDirectoryAndTheSystemDecimalSeparator) {
     EXPECT_EQ(Prog.Dezimaltrennzeichen, '.');
 }
 
-// The real program: it starts offscreen and ends cleanly when the session asks
-// it to (its main window is closed as by the user).
-TEST(ProgrammStart, TheProgramStartsAndEndsCleanly) {
+// Starts the real program offscreen with `argumente`, lets it run for
+// `laufzeit` ms and ends the session: it must end through its exit, with code 0.
+void StarteUndBeendeSitzung(const QStringList& argumente, int laufzeit) {
     QProcess p;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QCoreApplication::applicationDirPath() + "/../bin/qirv", {});
+    p.start(QCoreApplication::applicationDirPath() + "/../bin/qirv", argumente);
     ASSERT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
-    EXPECT_FALSE(p.waitForFinished(1500)) << "ended by itself";
+    EXPECT_FALSE(p.waitForFinished(laufzeit)) << "ended by itself";
     p.terminate();
-    ASSERT_TRUE(p.waitForFinished(20000));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0);
-}
-
-// A session end while the start-up shows the project status modally: the
-// status closes and the program ends through its exit, with code 0.
-TEST(ProgrammStart, ASessionEndDuringTheProjectStatusOfTheStartEndsTheProgram) {
-    QProcess p;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QCoreApplication::applicationDirPath() + "/../bin/qirv",
-            {QString::fromUtf8(QIRV_SAMPLES_DIR) + "/Beispiel.QC6"});
-    ASSERT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
-    EXPECT_FALSE(p.waitForFinished(2000)) << "ended by itself";
-    p.terminate();
-    const bool beendet = p.waitForFinished(10000);
+    const bool beendet = p.waitForFinished(20000);
     if (!beendet) p.kill();
     ASSERT_TRUE(beendet) << "the session end was ignored";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
+}
+
+// The real program: it starts offscreen and ends cleanly when the session asks
+// it to (its main window is closed as by the user).
+TEST(ProgrammStart, TheProgramStartsAndEndsCleanly) { StarteUndBeendeSitzung({}, 1500); }
+
+// A session end while the start-up shows the project status modally: the
+// status closes and the program ends through its exit.
+TEST(ProgrammStart, ASessionEndDuringTheProjectStatusOfTheStartEndsTheProgram) {
+    StarteUndBeendeSitzung({QString::fromUtf8(QIRV_SAMPLES_DIR) + "/Beispiel.QC6"}, 2000);
 }
 
 // Qt's own dialogs speak German with the program (the translations come with
