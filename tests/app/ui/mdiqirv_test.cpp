@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 #include <set>
 #include <string>
 #include <vector>
@@ -133,15 +131,10 @@ TEST_F(Hauptfenster, AStartWithAProjectShowsTheMainWindowFirstThenTheRealPathAnd
     Start.Kommandozeile = pfad;
     bool hauptfensterSichtbar = false;
     std::string status;
-    QTimer beobachter;
-    beobachter.setInterval(1);
-    QObject::connect(&beobachter, &QTimer::timeout, [&] {
-        auto* f = qobject_cast<ui::Form*>(QApplication::activeModalWidget());
-        if (!f || f->FormName() != "frmQTextEdit" || !status.empty()) return;
+    modal.vorDemSchliessen = [&](ui::Form&) {
         hauptfensterSichtbar = ui::MainWindowWidget() && ui::MainWindowWidget()->isVisible();
         status = frmQTextEdit::Instance().txtEditText->toPlainText().toStdString();
-    });
-    beobachter.start();
+    };
     mdiQIRV::Instance();
     EXPECT_EQ(modal.geschlossen, std::vector<std::string>{" Info Projekt-Status "});
     EXPECT_TRUE(hauptfensterSichtbar);
