@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 
+#include "core/calcfault.h"
 #include "core/einheiten.h"
 #include "core/state.h"
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "statecalc/datenpunkt.h"
+#include "statecalc/eosloesung.h"
 
 namespace qirv {
 
@@ -104,20 +106,35 @@ void CalcBatchRechnung::Prolog() {
 
 Blockende CalcBatchRechnung::Situation() {
     switch (BlockFuer(Modus)) {
-        case SituationsBlock::Keiner:
         case SituationsBlock::TRhoZuP:
+            return TRhoZuP();
         case SituationsBlock::TpZuRho:
+            return TpZuRho();
         case SituationsBlock::PRhoZuT:
+            return PRhoZuT();
         case SituationsBlock::TZuPLV:
+            return TZuPLV();
         case SituationsBlock::PZuTLV:
+            return PZuTLV();
         case SituationsBlock::Verdampfung:
+            return Verdampfung();
         case SituationsBlock::Funktionen:
+            return Funktionen();
         case SituationsBlock::Virialvergleich:
+            return Virialvergleich();
         case SituationsBlock::Polytrope:
+            return Polytrope();
         case SituationsBlock::DatenbankFunktionen:
+            return DatenbankFunktionen();
+        case SituationsBlock::Keiner:
             break;
     }
     return Blockende::Schwanz;
+}
+
+void CalcBatchRechnung::SaettigungsDiagnose(double TDiagnose, int anzahl, double AOben, double AUnten,
+                                        double quotient) {
+    SetzeCEOSDiagnose(TDiagnose, anzahl, AOben, AUnten, quotient, true, true);
 }
 
 void CalcBatchRechnung::Meldung(const std::string& text) {
@@ -135,6 +152,7 @@ void CalcBatchRechnung::Schwanz() {
         return;
     }
     GegebenerZustand();
+    FunktionsTabelle();
     ParameterBlock();
     Abschluss(true);
 }

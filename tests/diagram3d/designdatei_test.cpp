@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "gitterfuellung.h"
+#include "support/gebietsschema.h"
 #include "support/test_env.h"
 
 namespace qirv::chart3d {
@@ -114,6 +115,21 @@ TEST(Design3D, AFileThatFailsAnyCheckIsRefusedAndChangesNothing) {
     }
     // The file as written passes, so each case above fails by its own fault.
     EXPECT_TRUE(DesignAusText(gut));
+}
+
+TEST(Design3D, TheTextIsTheSameUnderAGermanLocale) {
+    Modell m;
+    Gestalte(m);
+    std::string c;
+    {
+        test::Gebietsschema klassisch("C");
+        c = DesignText(m.Stand());
+    }
+    QIRV_DEUTSCHES_GEBIETSSCHEMA(deutsch);
+    EXPECT_EQ(DesignText(m.Stand()), c);
+    const auto zurueck = DesignAusText(c);
+    ASSERT_TRUE(zurueck);
+    EXPECT_TRUE(*zurueck == m.Stand());
 }
 
 TEST(Design3D, FileFaultsAreReportedAsText) {
