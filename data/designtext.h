@@ -153,14 +153,16 @@ platform::Ergebnis LeseDatei(const std::string& pfad, std::streamoff maxBytes, s
 platform::Ergebnis Ungueltig(const std::string& grund, const std::string& pfad);
 
 // A design file read whole and checked by `lies(text, &fehler)`, which gives
-// the state it holds or nothing; `stand` receives it.
-template <class T, class Lies>
-platform::Ergebnis Lade(const std::string& pfad, std::streamoff maxBytes, Lies&& lies, std::optional<T>& stand) {
+// the state it holds or nothing; only a state that passed goes to the chart
+// (`chart.SetzeStand`).
+template <class Chart, class Lies>
+platform::Ergebnis Lade(Chart& chart, const std::string& pfad, std::streamoff maxBytes, Lies&& lies) {
     std::string text;
     if (auto gelesen = LeseDatei(pfad, maxBytes, text); !gelesen) return gelesen;
     std::string fehler;
-    stand = lies(text, &fehler);
+    auto stand = lies(std::string_view(text), &fehler);
     if (!stand) return Ungueltig(fehler, pfad);
+    chart.SetzeStand(std::move(*stand));
     return platform::Ergebnis::Erfolg();
 }
 

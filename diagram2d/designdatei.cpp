@@ -238,10 +238,7 @@ platform::Ergebnis SpeichereDesign(const Modell& chart, const std::string& pfad)
 }
 
 platform::Ergebnis LadeDesign(Modell& chart, const std::string& pfad) {
-    std::optional<Chartstand> stand;
-    auto e = designtext::Lade(pfad, kMaxDatei, [](std::string_view t, std::string* f) { return DesignAusText(t, f); }, stand);
-    if (e) chart.SetzeStand(std::move(*stand));
-    return e;
+    return designtext::Lade(chart, pfad, kMaxDatei, [](std::string_view t, std::string* f) { return DesignAusText(t, f); });
 }
 
 }  // namespace qirv::chart2d

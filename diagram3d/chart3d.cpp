@@ -94,9 +94,12 @@ Spanne Modell::Grenzen(std::string_view name) const {
     const int i = AchsenIndex(name);
     const chart3d::Achse& a = Achse(name);
     Spanne daten{0, 1};
-    if (i == 0) daten = gitter_.XBereich();
-    else if (i == 1) daten = gitter_.YBereich();
-    else gitter_.ZBereich(daten);
+    if (i == 0)
+        daten = gitter_.XBereich();
+    else if (i == 1)
+        daten = gitter_.YBereich();
+    else
+        gitter_.ZBereich(daten);
     return skala::WirksameSpanne(a.MinAutomatisch ? daten.Min : a.Min, a.MaxAutomatisch ? daten.Max : a.Max, false);
 }
 
@@ -155,13 +158,15 @@ int Modell::NeueBeschriftung() {
 }
 
 chart3d::Beschriftung& Modell::Beschriftung(int k) {
-    if (k < 1 || k > Beschriftungszahl()) throw std::out_of_range("Beschriftung " + std::to_string(k) + " gibt es nicht");
+    if (k < 1 || k > Beschriftungszahl())
+        throw std::out_of_range("Beschriftung " + std::to_string(k) + " gibt es nicht");
     Geaendert();
     return s_.Beschriftungen[static_cast<size_t>(k - 1)];
 }
 
 const chart3d::Beschriftung& Modell::Beschriftung(int k) const {
-    if (k < 1 || k > Beschriftungszahl()) throw std::out_of_range("Beschriftung " + std::to_string(k) + " gibt es nicht");
+    if (k < 1 || k > Beschriftungszahl())
+        throw std::out_of_range("Beschriftung " + std::to_string(k) + " gibt es nicht");
     return s_.Beschriftungen[static_cast<size_t>(k - 1)];
 }
 
@@ -235,8 +240,8 @@ void Modell::FuehreAktionAus(int aktion, double x, double y) {
                 b.Erster += kGradProPixel * dy;
                 if (drehhaken_) drehhaken_(b.Erster, b.Zweiter);
             } else if (aktion == AktionVergroessern) {
-                b.Skalierung = std::clamp(b.Skalierung * std::exp2(-dy / kPixelJeVerdopplung), kMinSkalierung,
-                                          kMaxSkalierung);
+                b.Skalierung =
+                    std::clamp(b.Skalierung * std::exp2(-dy / kPixelJeVerdopplung), kMinSkalierung, kMaxSkalierung);
             } else {
                 b.VerschiebungX += dx;
                 b.VerschiebungY += dy;

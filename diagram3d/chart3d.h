@@ -46,7 +46,7 @@ struct Achse {
     // z: the values that are not holes).
     double Min = 0, Max = 1;
     bool MinAutomatisch = true, MaxAutomatisch = true;
-    std::string Titel;          // lines separated by CR
+    std::string Titel;                   // lines separated by CR
     FontSpec Titelschrift{"ARIAL", 8};   // the first lettering font
     FontSpec Zahlenschrift{"ARIAL", 8};  // the second lettering font
     Gitterebenen Gitter;
@@ -57,7 +57,7 @@ struct Achse {
 
 // The chart area's surface settings.
 struct Oberflaeche {
-    bool Massiv = true;  // the surface hides what lies behind it
+    bool Massiv = true;                   // the surface hides what lies behind it
     bool XLinien = true, YLinien = true;  // mesh lines along x (one per y node) and along y
     int XFilter = 1, YFilter = 1;         // 2 draws every second line, 0 and 1 every line
     bool operator==(const Oberflaeche&) const = default;
@@ -65,11 +65,11 @@ struct Oberflaeche {
 
 // Chart group 1's elevation settings.
 struct Erhebung {
-    bool Netz = true;          // mesh lines drawn at all
-    bool Schattierung = false; // the surface filled in its colours, lit
-    bool Transparent = false;  // fills let what lies behind show through
-    uint32_t Vorn = 0xFF0000;   // colour of the upper side
-    uint32_t Hinten = 0xC0C0C0; // colour of the underside
+    bool Netz = true;            // mesh lines drawn at all
+    bool Schattierung = false;   // the surface filled in its colours, lit
+    bool Transparent = false;    // fills let what lies behind show through
+    uint32_t Vorn = 0xFF0000;    // colour of the upper side
+    uint32_t Hinten = 0xC0C0C0;  // colour of the underside
     bool operator==(const Erhebung&) const = default;
 };
 
@@ -149,15 +149,15 @@ struct Chartstand {
 
 // Chart actions, by the numbers the windows pass.
 enum Aktion : int {
-    AktionBeginn = 1,        // a modification starts at the point
+    AktionBeginn = 1,  // a modification starts at the point
     AktionEnde = 2,
     AktionAbbruch = 3,       // back to the view at the start
     AktionDrehen = 4,        // 0.5 degrees per pixel: x turns the third angle, y the first
     AktionVergroessern = 5,  // 100 pixels up double the scale
     AktionVerschieben = 6,
-    ZoomBeginn = 7,          // box zoom: first corner
-    ZoomZiehen = 8,          // the other corner
-    ZoomEnde = 9,            // zoom into the box (3 pixels or more each way)
+    ZoomBeginn = 7,  // box zoom: first corner
+    ZoomZiehen = 8,  // the other corner
+    ZoomEnde = 9,    // zoom into the box (3 pixels or more each way)
     ZoomAbbruch = 10,
     AktionZuruecksetzen = 11,  // scale 1, no shift
 };

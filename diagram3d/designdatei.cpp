@@ -177,12 +177,15 @@ std::string DesignText(const Chartstand& st) {
 
 std::optional<Chartstand> DesignAusText(std::string_view text, std::string* fehler) {
     Chartstand st;
-    const bool gelesen = designtext::Lies(text, kKennung, kDesignVersion, [&](Leser& l) {
-        Teile(l, st);
-        l.Erwarte("beschriftungen");
-        st.Beschriftungen.resize(static_cast<size_t>(l.GanzWert(0, kMaxBeschriftungen)));
-        designtext::Eintraege(l, "beschriftung", st.Beschriftungen);
-    }, fehler);
+    const bool gelesen = designtext::Lies(
+        text, kKennung, kDesignVersion,
+        [&](Leser& l) {
+            Teile(l, st);
+            l.Erwarte("beschriftungen");
+            st.Beschriftungen.resize(static_cast<size_t>(l.GanzWert(0, kMaxBeschriftungen)));
+            designtext::Eintraege(l, "beschriftung", st.Beschriftungen);
+        },
+        fehler);
     if (!gelesen) return std::nullopt;
     return st;
 }
@@ -192,10 +195,8 @@ platform::Ergebnis SpeichereDesign(const Modell& chart, const std::string& pfad)
 }
 
 platform::Ergebnis LadeDesign(Modell& chart, const std::string& pfad) {
-    std::optional<Chartstand> stand;
-    auto e = designtext::Lade(pfad, kMaxDatei, [](std::string_view t, std::string* f) { return DesignAusText(t, f); }, stand);
-    if (e) chart.SetzeStand(std::move(*stand));
-    return e;
+    return designtext::Lade(chart, pfad, kMaxDatei,
+                            [](std::string_view t, std::string* f) { return DesignAusText(t, f); });
 }
 
 }  // namespace qirv::chart3d

@@ -8,8 +8,7 @@
 namespace qirv::chart3d {
 
 Hoehengitter::Hoehengitter(int zeilen, int spalten, double x0, double y0, double dx, double dy)
-    : Zeilen(zeilen), Spalten(spalten), ZeilenUrsprung(x0), SpaltenUrsprung(y0), ZeilenSchritt(dx),
-      SpaltenSchritt(dy) {
+    : Zeilen(zeilen), Spalten(spalten), ZeilenUrsprung(x0), SpaltenUrsprung(y0), ZeilenSchritt(dx), SpaltenSchritt(dy) {
     if (zeilen >= 0 && spalten >= 0 && zeilen <= kMaxKnoten && spalten <= kMaxKnoten)
         Z.assign(static_cast<size_t>(zeilen) * spalten, 0.0f);
     PruefeGitter(*this);

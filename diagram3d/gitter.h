@@ -16,8 +16,8 @@ inline constexpr double kLochwert = -99999;
 inline constexpr int kMaxKnoten = 2000;  // rows or columns
 
 struct Hoehengitter {
-    int Zeilen = 0;   // x nodes
-    int Spalten = 0;  // y nodes
+    int Zeilen = 0;                                  // x nodes
+    int Spalten = 0;                                 // y nodes
     double ZeilenUrsprung = 0, SpaltenUrsprung = 0;  // x of row 0, y of column 0
     double ZeilenSchritt = 1, SpaltenSchritt = 1;
     double Lochwert = kLochwert;

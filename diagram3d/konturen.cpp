@@ -77,9 +77,9 @@ std::vector<Konturstrecke> Konturstrecken(const Hoehengitter& g, const std::vect
                     double s0, t0, s1, t1;
                     Kreuzung(z, paare[p][0], wert, s0, t0);
                     Kreuzung(z, paare[p][1], wert, s1, t1);
-                    out.push_back({g.Zelle(i, j), static_cast<int>(w - werte.begin()),
-                                   g.X(i) + s0 * g.ZeilenSchritt, g.Y(j) + t0 * g.SpaltenSchritt,
-                                   g.X(i) + s1 * g.ZeilenSchritt, g.Y(j) + t1 * g.SpaltenSchritt});
+                    out.push_back({g.Zelle(i, j), static_cast<int>(w - werte.begin()), g.X(i) + s0 * g.ZeilenSchritt,
+                                   g.Y(j) + t0 * g.SpaltenSchritt, g.X(i) + s1 * g.ZeilenSchritt,
+                                   g.Y(j) + t1 * g.SpaltenSchritt});
                 }
             }
         }
@@ -132,8 +132,8 @@ Zonen ZonenAufteilen(const Hoehengitter& g, const std::vector<double>& werte) {
                     teil = &stueck;
                 }
                 if (teil->size() < 3) continue;
-                out.Stuecke.push_back({g.Zelle(i, j), k, static_cast<int>(out.Punkte.size()),
-                                       static_cast<int>(teil->size())});
+                out.Stuecke.push_back(
+                    {g.Zelle(i, j), k, static_cast<int>(out.Punkte.size()), static_cast<int>(teil->size())});
                 out.Punkte.insert(out.Punkte.end(), teil->begin(), teil->end());
             }
         }
@@ -148,11 +148,21 @@ uint32_t Zonenfarbe(int k, int n) {
     const double c = v * s, x = c * (1 - std::fabs(std::fmod(h, 2.0) - 1)), m = v - c;
     double r = 0, gr = 0, b = 0;
     switch (static_cast<int>(h)) {
-        case 0: r = c, gr = x; break;
-        case 1: r = x, gr = c; break;
-        case 2: gr = c, b = x; break;
-        case 3: gr = x, b = c; break;
-        default: r = x, b = c; break;
+        case 0:
+            r = c, gr = x;
+            break;
+        case 1:
+            r = x, gr = c;
+            break;
+        case 2:
+            gr = c, b = x;
+            break;
+        case 3:
+            gr = x, b = c;
+            break;
+        default:
+            r = x, b = c;
+            break;
     }
     auto byte = [&](double u) { return static_cast<uint32_t>(std::lround((u + m) * 255)); };
     return byte(r) | (byte(gr) << 8) | (byte(b) << 16);

@@ -21,11 +21,16 @@ double Anteil(double v, const Spanne& s, bool halten) {
 // sin and cos of an angle in degrees, exact at multiples of 90.
 void SinCos(double grad, double& s, double& c) {
     const double r = std::remainder(grad, 360.0);
-    if (r == 0) s = 0, c = 1;
-    else if (r == 90) s = 1, c = 0;
-    else if (r == -90) s = -1, c = 0;
-    else if (r == 180 || r == -180) s = 0, c = -1;
-    else s = std::sin(r * kGrad), c = std::cos(r * kGrad);
+    if (r == 0)
+        s = 0, c = 1;
+    else if (r == 90)
+        s = 1, c = 0;
+    else if (r == -90)
+        s = -1, c = 0;
+    else if (r == 180 || r == -180)
+        s = 0, c = -1;
+    else
+        s = std::sin(r * kGrad), c = std::cos(r * kGrad);
 }
 
 }  // namespace

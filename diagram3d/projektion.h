@@ -20,7 +20,7 @@ using platform::Punkt;
 using platform::Rechteck;
 
 struct Blick {
-    double Erster = 30;   // degrees
+    double Erster = 30;  // degrees
     double Zweiter = 0;
     double Dritter = 0;
     double Skalierung = 1;

@@ -9,9 +9,9 @@
 namespace qirv::chart3d {
 namespace {
 
-constexpr double kLuecke = 6;
-constexpr double kMinKante = 20;     // pixels an axis must show to be numbered         // between an edge, its numbers and its title
-constexpr double kTextPolster = 3;    // inside header and footer
+constexpr double kLuecke = 6;          // between an edge, its numbers and its title
+constexpr double kMinKante = 20;       // pixels an axis must show to be numbered
+constexpr double kTextPolster = 3;     // inside header and footer
 constexpr uint8_t kHalbDeckend = 128;  // fills of a transparent surface
 constexpr uint32_t kSchwarz = 0;
 
@@ -79,8 +79,11 @@ private:
 
     void Rechteckzug(Teil art, uint32_t farbe, const Rechteck& r) {
         Element& e = Neu(art, Form::Linie, farbe, false);
-        sz_.Punkte.insert(sz_.Punkte.end(), {{r.Links, r.Oben}, {r.Rechts(), r.Oben}, {r.Rechts(), r.Unten()},
-                                             {r.Links, r.Unten()}, {r.Links, r.Oben}});
+        sz_.Punkte.insert(sz_.Punkte.end(), {{r.Links, r.Oben},
+                                             {r.Rechts(), r.Oben},
+                                             {r.Rechts(), r.Unten()},
+                                             {r.Links, r.Unten()},
+                                             {r.Links, r.Oben}});
         Schliesse(e);
     }
 
@@ -130,7 +133,7 @@ private:
                 for (int e = 0; e < 3; ++e) {
                     if (!ebenen[e]) continue;
                     const int quer = e == 0 ? 2 : e == 1 ? 1 : 0;  // the axis the wall stands across
-                    if (quer == i) continue;                        // not a plane of this axis
+                    if (quer == i) continue;                       // not a plane of this axis
                     const int laengs = 3 - i - quer;
                     double a0[3], a1[3];
                     a0[i] = a1[i] = n;
@@ -241,8 +244,7 @@ private:
         const double richtung = (g_.ZeilenSchritt < 0) != (g_.SpaltenSchritt < 0) ? -1 : 1;
         for (int c : folge) {
             const int i = c / (ny - 1), j = c % (ny - 1);
-            const size_t k00 = knoten(i, j), k10 = knoten(i + 1, j), k11 = knoten(i + 1, j + 1),
-                         k01 = knoten(i, j + 1);
+            const size_t k00 = knoten(i, j), k10 = knoten(i + 1, j), k11 = knoten(i + 1, j + 1), k01 = knoten(i, j + 1);
             // Lighting from the normal of the upper side, turned into the viewer's frame.
             Vektor n = Kreuz(Minus(norm[k11], norm[k00]), Minus(norm[k01], norm[k10]));
             n = {n.U * richtung, n.V * richtung, n.W * richtung};
@@ -261,8 +263,8 @@ private:
                     Zonenstueck(zonen_.Stuecke[static_cast<size_t>(z)], Teil::Flaeche, std::nullopt,
                                 eh.Schattierung ? hell : 1.0, deckung);
             } else if (eh.Schattierung || o.Massiv) {
-                const uint32_t farbe = eh.Schattierung ? Beleuchtet(oberseite ? eh.Vorn : eh.Hinten, hell)
-                                                       : st_.Chart.Hintergrund;
+                const uint32_t farbe =
+                    eh.Schattierung ? Beleuchtet(oberseite ? eh.Vorn : eh.Hinten, hell) : st_.Chart.Hintergrund;
                 Element& e = Neu(Teil::Flaeche, Form::Polygon, farbe, true);
                 e.Deckung = deckung;
                 e.Zelle = c;
@@ -277,12 +279,14 @@ private:
                 return r < 0 || r < rang[c];
             };
             if (xNetz) {
-                if (gewaehlt(j, o.XFilter) && spaeter(i, j - 1)) Strecke(Teil::Netz, kSchwarz, GitterVoll, px[k00], px[k10], c);
+                if (gewaehlt(j, o.XFilter) && spaeter(i, j - 1))
+                    Strecke(Teil::Netz, kSchwarz, GitterVoll, px[k00], px[k10], c);
                 if (gewaehlt(j + 1, o.XFilter) && spaeter(i, j + 1))
                     Strecke(Teil::Netz, kSchwarz, GitterVoll, px[k01], px[k11], c);
             }
             if (yNetz) {
-                if (gewaehlt(i, o.YFilter) && spaeter(i - 1, j)) Strecke(Teil::Netz, kSchwarz, GitterVoll, px[k00], px[k01], c);
+                if (gewaehlt(i, o.YFilter) && spaeter(i - 1, j))
+                    Strecke(Teil::Netz, kSchwarz, GitterVoll, px[k00], px[k01], c);
                 if (gewaehlt(i + 1, o.YFilter) && spaeter(i + 1, j))
                     Strecke(Teil::Netz, kSchwarz, GitterVoll, px[k10], px[k11], c);
             }
@@ -290,7 +294,8 @@ private:
                 for (int k = streckenAb_[c]; k < streckenAb_[c + 1]; ++k) {
                     const auto& s = strecken_[static_cast<size_t>(k)];
                     const double z = werte_[static_cast<size_t>(s.Stufe)];
-                    Strecke(Teil::Kontur, kSchwarz, GitterVoll, Datenpunkt(s.X0, s.Y0, z), Datenpunkt(s.X1, s.Y1, z), c);
+                    Strecke(Teil::Kontur, kSchwarz, GitterVoll, Datenpunkt(s.X0, s.Y0, z), Datenpunkt(s.X1, s.Y1, z),
+                            c);
                 }
         }
     }
@@ -300,7 +305,9 @@ private:
         return a.Links < b.Rechts() && b.Links < a.Rechts() && a.Oben < b.Unten() && b.Oben < a.Unten();
     }
 
-    static double Ausdehnung(const Punkt& d, double w, double h) { return (std::fabs(d.X) * w + std::fabs(d.Y) * h) / 2; }
+    static double Ausdehnung(const Punkt& d, double w, double h) {
+        return (std::fabs(d.X) * w + std::fabs(d.Y) * h) / 2;
+    }
 
     Punkt Einheit(const Vektor& aussen, Punkt ersatz) const {
         const Punkt d = p_.Richtung(aussen);

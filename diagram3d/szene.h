@@ -37,11 +37,11 @@ struct Element {
     Teil Art = Teil::Hintergrund;
     chart3d::Form Form = Form::Linie;
     uint32_t Farbe = 0;
-    uint8_t Deckung = 255;  // 255 opaque
-    int Muster = GitterVoll;  // lines: 2 solid, 4 dotted
-    bool Beschnitten = false;  // clipped to the chart area
+    uint8_t Deckung = 255;       // 255 opaque
+    int Muster = GitterVoll;     // lines: 2 solid, 4 dotted
+    bool Beschnitten = false;    // clipped to the chart area
     int Erster = 0, Anzahl = 0;  // polygon or line: its points; text: its index in Texte
-    int Zelle = -1;  // surface parts: the grid cell
+    int Zelle = -1;              // surface parts: the grid cell
 };
 
 struct Szenentext {

@@ -64,8 +64,10 @@ void MaleSzene(QPainter& p, const QRectF& ziel, const Szene& s) {
     for (const Element& e : s.Elemente) {
         if (e.Beschnitten != beschnitten) {
             beschnitten = e.Beschnitten;
-            if (beschnitten) p.setClipRect(flaeche, Qt::IntersectClip);
-            else p.setClipRegion(aussen);
+            if (beschnitten)
+                p.setClipRect(flaeche, Qt::IntersectClip);
+            else
+                p.setClipRegion(aussen);
         }
         switch (e.Form) {
             case Form::Polygon: {

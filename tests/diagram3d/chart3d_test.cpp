@@ -57,7 +57,7 @@ TEST(Chart3D, ABatchRepaintsOnceAtItsOuterEnd) {
 TEST(Chart3D, AutomaticLimitsFollowTheDataWithoutHoles) {
     Modell m;
     auto g = test::Flaeche(5, 4, 10, 18, 300, 270, [](double x, double y) { return x + y; });
-    g.Wert(4, 0) = static_cast<float>(kLochwert);           // the largest value, a hole
+    g.Wert(4, 0) = static_cast<float>(kLochwert);            // the largest value, a hole
     g.Wert(0, 3) = -std::numeric_limits<float>::infinity();  // not finite: a hole as well
     m.LadeGitter(g);
     EXPECT_EQ(m.Grenzen("x"), (Spanne{10, 18}));
@@ -256,8 +256,8 @@ TEST(Chart3D, CellFillsFollowTheSurfaceSettings) {
         const char* was;
         double erster;  // first angle: above the surface or below it
         bool massiv, schattierung, transparent;
-        int flaechen;     // cells filled (of 16)
-        bool vorn;        // in the front colour (blue), else the back one (grey)
+        int flaechen;  // cells filled (of 16)
+        bool vorn;     // in the front colour (blue), else the back one (grey)
         uint8_t deckung;
     };
     const Fall faelle[] = {

@@ -124,8 +124,8 @@ TEST(Konturen, CeilingLinesLieAtTheTopOfTheZAxis) {
 }
 
 TEST(Konturen, ZoneColoursRunFromBlueToRed) {
-    EXPECT_EQ(Zonenfarbe(0, 5), 0xFF3333u);   // blue (BGR)
-    EXPECT_EQ(Zonenfarbe(4, 5), 0x3333FFu);   // red
+    EXPECT_EQ(Zonenfarbe(0, 5), 0xFF3333u);  // blue (BGR)
+    EXPECT_EQ(Zonenfarbe(4, 5), 0x3333FFu);  // red
     EXPECT_NE(Zonenfarbe(2, 5), Zonenfarbe(1, 5));
 }
 

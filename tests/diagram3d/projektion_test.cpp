@@ -21,18 +21,35 @@ struct Fall {
 
 TEST(Projektion, CubeCornersLieWhereTheViewPutsThem) {
     const std::vector<Fall> faelle = {
-        {"side view: x to the right, z up", {0, 0, 0}, std::nullopt,
-         {{0, 0, 0, 207.624, 292.376}, {1, 0, 0, 392.376, 292.376}, {1, 1, 1, 392.376, 107.624}, {0, 1, 1, 207.624, 107.624}}},
-        {"top view: x to the right, y up", {90, 0, 0}, std::nullopt,
-         {{0, 0, 0, 207.624, 292.376}, {1, 0, 1, 392.376, 292.376}, {1, 1, 0, 392.376, 107.624}, {0, 1, 1, 207.624, 107.624}}},
-        {"start view: third angle -35", {30, 0, -35}, std::nullopt,
-         {{0, 0, 0, 171.345, 291.343}, {1, 0, 0, 322.685, 344.327}, {0, 1, 0, 277.315, 215.673},
-          {1, 1, 1, 428.655, 108.657}, {0, 0, 1, 171.345, 131.343}}},
+        {"side view: x to the right, z up",
+         {0, 0, 0},
+         std::nullopt,
+         {{0, 0, 0, 207.624, 292.376},
+          {1, 0, 0, 392.376, 292.376},
+          {1, 1, 1, 392.376, 107.624},
+          {0, 1, 1, 207.624, 107.624}}},
+        {"top view: x to the right, y up",
+         {90, 0, 0},
+         std::nullopt,
+         {{0, 0, 0, 207.624, 292.376},
+          {1, 0, 1, 392.376, 292.376},
+          {1, 1, 0, 392.376, 107.624},
+          {0, 1, 1, 207.624, 107.624}}},
+        {"start view: third angle -35",
+         {30, 0, -35},
+         std::nullopt,
+         {{0, 0, 0, 171.345, 291.343},
+          {1, 0, 0, 322.685, 344.327},
+          {0, 1, 0, 277.315, 215.673},
+          {1, 1, 1, 428.655, 108.657},
+          {0, 0, 1, 171.345, 131.343}}},
         {"beyond the top view", {120, 0, 0}, std::nullopt, {{1, 1, 1, 392.376, 166.188}}},
         {"picture turned by the second angle", {0, 90, 0}, std::nullopt, {{1, 0, 0, 392.376, 107.624}}},
         // Chart area 400 x 300 at (100, 50): centre (300, 200); scale 2 gives
         // 2 x 0.4 x 300 / 0.866 = 277.128 pixels per unit; then shifted by (10, -20).
-        {"chart area, scale and shift", {0, 0, 0, 2, 10, -20}, Flaechenlage{100, 50, 400, 300},
+        {"chart area, scale and shift",
+         {0, 0, 0, 2, 10, -20},
+         Flaechenlage{100, 50, 400, 300},
          {{0, 0, 0, 171.436, 318.564}, {1, 1, 1, 448.564, 41.436}}},
     };
     for (const auto& f : faelle) {

@@ -75,7 +75,8 @@ TEST_F(Ausgabe3D, BitmapVectorAndPdfFilesShowTheChart) {
             QPainter p(&zurueck);
             leser.render(&p, QRectF(QPointF(0, 0), QSizeF(w.size())));
         }
-        zurueck.save(QString::fromStdString((std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "chart3d_svg.png").string()));
+        zurueck.save(QString::fromStdString(
+            (std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "chart3d_svg.png").string()));
         PruefeBild(zurueck, "SVG");
     }
     EXPECT_EQ(test::ReadFile(pdf).substr(0, 5), "%PDF-");
@@ -94,8 +95,9 @@ TEST_F(Ausgabe3D, PrintingToPdfWithEachScaling) {
         bool ganzeSeite;
         double breiteCm, hoeheCm;  // of the print, 0 where the proportions decide
     };
-    for (const Fall f : {Fall{platform::DruckGanzeSeite, true, 0, 0}, Fall{platform::DruckHoeheVorgegeben, false, 0, 10},
-                         Fall{platform::DruckBreiteVorgegeben, false, 15, 0}}) {
+    for (const Fall f :
+         {Fall{platform::DruckGanzeSeite, true, 0, 0}, Fall{platform::DruckHoeheVorgegeben, false, 0, 10},
+          Fall{platform::DruckBreiteVorgegeben, false, 15, 0}}) {
         const std::string pdf = (dir / ("druck" + std::to_string(f.skalierung) + ".pdf")).string();
         QPrinter drucker(QPrinter::HighResolution);
         drucker.setOutputFormat(QPrinter::PdfFormat);
