@@ -1,6 +1,8 @@
 #include "platform/ui/schriften.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QStringList>
 #include <cmath>
 #include <mutex>
@@ -29,6 +31,17 @@ QString SansFamilie() {
     return familie;
 }
 
+// Text is measured at 96 dots per inch, as the charts lay out.
+const QPaintDevice& Referenz() {
+    static QImage bild = [] {
+        QImage b(1, 1, QImage::Format_RGB32);
+        b.setDotsPerMeterX(3780);
+        b.setDotsPerMeterY(3780);
+        return b;
+    }();
+    return bild;
+}
+
 }  // namespace
 
 QString SchriftFamilie(const std::string& name) {
@@ -48,6 +61,16 @@ QFont ChartSchrift(const FontSpec& schrift, double dpi) {
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
     return f;
+}
+
+double QtTextmass::Breite(const FontSpec& schrift, std::string_view zeile) const {
+    const QFontMetricsF fm(ChartSchrift(schrift), &Referenz());
+    return fm.horizontalAdvance(QString::fromUtf8(zeile.data(), static_cast<qsizetype>(zeile.size())));
+}
+
+double QtTextmass::Zeilenhoehe(const FontSpec& schrift) const {
+    const QFontMetricsF fm(ChartSchrift(schrift), &Referenz());
+    return std::ceil(fm.height());
 }
 
 }  // namespace qirv::platform

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/services.h"
+#include "platform/textmass.h"
 
 namespace qirv::platform {
 
@@ -18,5 +19,12 @@ QString SchriftFamilie(const std::string& name);
 // device of `dpi` dots per inch whose user space has 96 units per inch: the
 // text gets size x 96 / 72 units there, on screen, picture and printer alike.
 QFont ChartSchrift(const FontSpec& schrift, double dpi = 96);
+
+// Text sizes from the fonts the charts draw with.
+class QtTextmass : public Textmass {
+public:
+    double Breite(const FontSpec& schrift, std::string_view zeile) const override;
+    double Zeilenhoehe(const FontSpec& schrift) const override;
+};
 
 }  // namespace qirv::platform
