@@ -123,7 +123,7 @@ void frmTpVSInputBox::Anordnen() {
     std::vector<int> knopfBreite;
     int zeile = Rand;
     for (QPushButton* b : knoepfe) {
-        knopfBreite.push_back(std::max(1200, breite(b->text(), 28)));
+        knopfBreite.push_back(std::max(1200, ui::KnopfTextBreite(b)));
         zeile += knopfBreite.back() + Rand;
     }
     const int bezeichnung = std::max(900, breite(lblText0->text(), 8));
