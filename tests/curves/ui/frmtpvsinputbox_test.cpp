@@ -211,13 +211,12 @@ TEST_F(ParameterBox, AnIsochoreOfACubicEquationStaysClearOfTheCovolume) {
         float v;
         const char* hinweis;
         bool warnung;
-        bool bFelder;
     } faelle[] = {
-        {"0.1", false, 0.5f, "Eingabe v <= b nicht möglich", false, true},
-        {".1163889", false, 0.5f, "Eingabe v <= b nicht möglich", false, true},
-        {"0.118", true, 0.118f, "", true, true},
-        {"0.3", true, 0.3f, "", false, true},
-        {"100001", false, 0.5f, NichtImBereichText, false, true},
+        {"0.1", false, 0.5f, "Eingabe v <= b nicht möglich", false},
+        {".1163889", false, 0.5f, "Eingabe v <= b nicht möglich", false},
+        {"0.118", true, 0.118f, "", true},
+        {"0.3", true, 0.3f, "", false},
+        {"100001", false, 0.5f, NichtImBereichText, false},
     };
     for (const Fall& f : faelle) {
         svc.msg.shown.clear();
