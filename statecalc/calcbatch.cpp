@@ -106,23 +106,28 @@ void CalcBatchRechnung::Prolog() {
 
 Blockende CalcBatchRechnung::Situation() {
     switch (BlockFuer(Modus)) {
+        case SituationsBlock::TRhoZuP:
+            return TRhoZuP();
+        case SituationsBlock::TpZuRho:
+            return TpZuRho();
+        case SituationsBlock::PRhoZuT:
+            return PRhoZuT();
         case SituationsBlock::TZuPLV:
             return TZuPLV();
         case SituationsBlock::PZuTLV:
             return PZuTLV();
         case SituationsBlock::Verdampfung:
             return Verdampfung();
+        case SituationsBlock::Funktionen:
+            return Funktionen();
+        case SituationsBlock::Virialvergleich:
+            return Virialvergleich();
+        case SituationsBlock::Polytrope:
+            return Polytrope();
         case SituationsBlock::DatenbankFunktionen:
             return DatenbankFunktionen();
         case SituationsBlock::Keiner:
-        case SituationsBlock::TRhoZuP:
-        case SituationsBlock::TpZuRho:
-        case SituationsBlock::PRhoZuT:
-        case SituationsBlock::Virialvergleich:
-        case SituationsBlock::Polytrope:
             break;
-        case SituationsBlock::Funktionen:
-            return Funktionen();
     }
     return Blockende::Schwanz;
 }
