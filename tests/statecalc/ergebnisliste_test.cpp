@@ -22,7 +22,27 @@ namespace {
 // Expected list files, line by line as the list's rules place them. In number
 // items "~" stands for the decimal separator of the system; "@DATUM@" is the
 // date, "@LF2@" and "@LF3@" lines of bare line feeds, "@C4x53@" the underline
-// of the extended title (bytes of the code page).
+// of the extended title (bytes of the code page); "@SPALTEN@" and "@ERWEITERT@"
+// stand for the lines below.
+const std::vector<std::string> Spaltenkopf = {
+    "#       T(exp)     p(exp)      rhoV(exp)     rhoL(exp)    delta(LV)h(exp)",
+    "  phase T(calc)    p(calc)     rhoV(calc)    rhoL(calc)   delta(LV)h(calc)",
+    "        delta T    delta p     delta rhoV    delta rhoL   delta(LV)h",
+    "----------------------------------------------------------------------",
+    "          K         kPa           kg/m^3        kg/m^3      kJ/kmol",
+    "======================================================================",
+};
+
+const std::vector<std::string> ErweiterterKopf = {
+    "@LF3@",
+    "T -, p -, v - derivatives and thermodynamic functions",
+    "@C4x53@",
+    "",
+    "----------------------------------------------------------------------",
+    "                         L-phase                   V-phase",
+    "----------------------------------------------------------------------",
+};
+
 const std::vector<std::string> Situation3Datei = {
     "                                                          @DATUM@",
     "                   QIRV Results of Calculation",
@@ -33,12 +53,7 @@ const std::vector<std::string> Situation3Datei = {
     "  Number of Data Sets  : 3",
     "  Name of Batchfile    : /daten/oel.BAQ",
     "======================================================================",
-    "#       T(exp)     p(exp)      rhoV(exp)     rhoL(exp)    delta(LV)h(exp)",
-    "  phase T(calc)    p(calc)     rhoV(calc)    rhoL(calc)   delta(LV)h(calc)",
-    "        delta T    delta p     delta rhoV    delta rhoL   delta(LV)h",
-    "----------------------------------------------------------------------",
-    "          K         kPa           kg/m^3        kg/m^3      kJ/kmol",
-    "======================================================================",
+    "@SPALTEN@",
     "1        300        1000        0             500           0 ",
     "    L                                         502~5 ",
     "                                              2~5 ",
@@ -52,13 +67,7 @@ const std::vector<std::string> Situation3Datei = {
     "arithmet. mean of ABS(%-deviations):",
     "                                10 %          250~25 %             ",
     "@LF2@",
-    "@LF3@",
-    "T -, p -, v - derivatives and thermodynamic functions",
-    "@C4x53@",
-    "",
-    "----------------------------------------------------------------------",
-    "                         L-phase                   V-phase",
-    "----------------------------------------------------------------------",
+    "@ERWEITERT@",
     "for data set 1",
     "T/K = 300        p/kPa = 1000      v/m^3/kmol = ~5 ",
     "     (dp/dV) bei T:  -2500 ",
@@ -126,12 +135,7 @@ const std::vector<std::string> Situation4Datei = {
     "  Vapor Pressure EquationAugust (korreliert)                ",
     "  Number of Data Sets  : 2",
     "======================================================================",
-    "#       T(exp)     p(exp)      rhoV(exp)     rhoL(exp)    delta(LV)h(exp)",
-    "  phase T(calc)    p(calc)     rhoV(calc)    rhoL(calc)   delta(LV)h(calc)",
-    "        delta T    delta p     delta rhoV    delta rhoL   delta(LV)h",
-    "----------------------------------------------------------------------",
-    "          K         kPa           kg/m^3        kg/m^3      kJ/kmol",
-    "======================================================================",
+    "@SPALTEN@",
     "1        250        999~999999  0             0             19999 ",
     "   V+L              1000        15~5          600~25        20000 ",
     "                    1E-06                                   2 ",
@@ -146,13 +150,7 @@ const std::vector<std::string> Situation4Datei = {
     "arithmet. mean of ABS(%-deviations):",
     "                    2~5 %                                   ~01 %",
     "@LF2@",
-    "@LF3@",
-    "T -, p -, v - derivatives and thermodynamic functions",
-    "@C4x53@",
-    "",
-    "----------------------------------------------------------------------",
-    "                         L-phase                   V-phase",
-    "----------------------------------------------------------------------",
+    "@ERWEITERT@",
 };
 
 const std::vector<std::string> Situation8Datei = {
@@ -165,12 +163,7 @@ const std::vector<std::string> Situation8Datei = {
     "  Number of Data Sets  : 2",
     "  Name of Batchfile    : C:\\Messungen\\R134a.BAQ",
     "======================================================================",
-    "#       T(exp)     p(exp)      rhoV(exp)     rhoL(exp)    delta(LV)h(exp)",
-    "  phase T(calc)    p(calc)     rhoV(calc)    rhoL(calc)   delta(LV)h(calc)",
-    "        delta T    delta p     delta rhoV    delta rhoL   delta(LV)h",
-    "----------------------------------------------------------------------",
-    "          K         kPa           kg/m^3        kg/m^3      kJ/kmol",
-    "======================================================================",
+    "@SPALTEN@",
     "1        300        100         4~2           0             0 ",
     "    V ",
     "         Enthalpy        h/kJ/kmol     = 25000~5 ",
@@ -191,6 +184,14 @@ const std::vector<std::string> Situation8Datei = {
 std::string Erwartet(const std::vector<std::string>& zeilen, char dezimal, const std::string& datum) {
     std::string s;
     for (std::string z : zeilen) {
+        if (z == "@SPALTEN@") {
+            s += Erwartet(Spaltenkopf, dezimal, datum);
+            continue;
+        }
+        if (z == "@ERWEITERT@") {
+            s += Erwartet(ErweiterterKopf, dezimal, datum);
+            continue;
+        }
         if (z == "@LF2@") z = "\n\n";
         else if (z == "@LF3@") z = "\n\n\n";
         else if (z == "@C4x53@") z = std::string(53, '\xC4');
@@ -359,8 +360,8 @@ TEST(ListenDatei, PhaseThatNoSituationSetIsWrittenAsBlanks) {
     Modell.BerechnungsModus = 12;
     Modell.EOSTyp = 3;
     Punkte(2);
-    Daten.Datenpunkt[1] = Mess(300, 1000, 0, 0, 0);
-    Daten.Datenpunkt[2] = Mess(320, 1200, 0, 0, 0);
+    Daten.Datenpunkt[1] = Messpunkt{.T = 300, .p = 1000};
+    Daten.Datenpunkt[2] = Messpunkt{.T = 320, .p = 1200};
     Rechenergebnis.Ergebnis[1] = ErgebnisSatz{};
     Rechenergebnis.Ergebnis[1].T = 300;
     Rechenergebnis.Ergebnis[1].p = 1000;

@@ -17,16 +17,6 @@ inline void Punkte(int n) {
     for (auto& r : Rechenergebnis.Ergebnis) r.Phase = PhaseLeer;
 }
 
-inline Messpunkt Mess(double T, double p, float rhoV, float rhoL, float dhLV) {
-    Messpunkt m;
-    m.T = T;
-    m.p = p;
-    m.rhoV = rhoV;
-    m.rhoL = rhoL;
-    m.dhLV = dhLV;
-    return m;
-}
-
 // Derivatives, residual functions and coefficients of both phase rows, each
 // value with a text of its own in the list.
 inline void ErweiterteWerte(ErgebnisSatz& r) {
@@ -53,9 +43,9 @@ inline void ListeSituation3() {
     Punkte(3);
     auto& d = Daten.Datenpunkt;
     auto& e = Rechenergebnis.Ergebnis;
-    d[1] = Mess(300, 1000, 0, 500, 0);
-    d[2] = Mess(310, 1100, 0, 490, 0);
-    d[3] = Mess(350, 2000, 10, 400, 0);
+    d[1] = Messpunkt{.T = 300, .p = 1000, .rhoL = 500};
+    d[2] = Messpunkt{.T = 310, .p = 1100, .rhoL = 490};
+    d[3] = Messpunkt{.T = 350, .p = 2000, .rhoL = 400, .rhoV = 10};
     e[1].Phase = PhaseL;
     e[1].rhoLBer = 502.5f;
     e[1].T = 300;
@@ -85,8 +75,8 @@ inline void ListeSituation4() {
     Punkte(2);
     auto& d = Daten.Datenpunkt;
     auto& e = Rechenergebnis.Ergebnis;
-    d[1] = Mess(250, 999.999999, 0, 0, 19999);
-    d[2] = Mess(260, pExpFast499, 0, 0, 0);
+    d[1] = Messpunkt{.T = 250, .p = 999.999999, .dhLV = 19999};
+    d[2] = Messpunkt{.T = 260, .p = pExpFast499};
     e[1].Phase = PhaseVL;
     e[1].pBer = 1000;
     e[1].rhoVBer = 15.5f;
@@ -110,8 +100,8 @@ inline void ListeSituation8() {
     Punkte(2);
     auto& d = Daten.Datenpunkt;
     auto& e = Rechenergebnis.Ergebnis;
-    d[1] = Mess(300, 100, 4.2f, 0, 0);
-    d[2] = Mess(240, 500, 0, 1300, 0);
+    d[1] = Messpunkt{.T = 300, .p = 100, .rhoV = 4.2f};
+    d[2] = Messpunkt{.T = 240, .p = 500, .rhoL = 1300};
     e[1].Phase = PhaseV;
     e[1].h = 25000.5f;
     e[1].s = 110.25f;

@@ -103,7 +103,7 @@ TEST_F(Druck, LongListGoesOverSeveralPages) {
     ListeSituation3();
     Punkte(40);
     for (int i = 1; i <= 40; ++i) {
-        Daten.Datenpunkt[i] = Mess(300 + i, 1000, 10, 500, 0);
+        Daten.Datenpunkt[i] = Messpunkt{.T = 300.0 + i, .p = 1000, .rhoL = 500, .rhoV = 10};
         auto& r = Rechenergebnis.Ergebnis[i];
         r.Phase = PhaseVL;
         r.rhoVBer = 10.5f;
@@ -159,7 +159,9 @@ TEST_F(Druck, FailuresReportAndSetTheFlag) {
         EXPECT_EQ(eigene.msg.shown[0].style, platform::vbCritical);
         EXPECT_EQ(eigene.msg.shown[0].text, f.meldung);
         EXPECT_EQ(std::filesystem::exists(pdf), f.pdfDa);
-        if (f.pdfDa) EXPECT_GE(PdfSeiten(ReadFile(pdf)), 1);
+        if (f.pdfDa) {
+            EXPECT_GE(PdfSeiten(ReadFile(pdf)), 1);
+        }
     }
     // A later print that works leaves the flag as it was.
     ListeSituation3();
