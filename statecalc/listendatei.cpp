@@ -1,8 +1,8 @@
 #include "statecalc/listendatei.h"
 
+#include "core/ablage.h"
 #include "core/cp1252.h"
 #include "core/eos.h"
-#include "core/helpers.h"
 #include "core/seqfile.h"
 #include "platform/services.h"
 
@@ -11,7 +11,7 @@ namespace qirv {
 std::string ListenDateiName(const std::string& name) {
     std::string n = name;
     if (!n.starts_with("LPT") && n.find('.') == std::string::npos && Cp1252Length(n) < 9) n += ".LST";
-    return ProgrammPfad(n);
+    return AblagePfad(n);
 }
 
 void ResultFile(std::string& Dateiname, bool& Erweitert, bool& Global, std::string& Situationstext, int& Fehler) {

@@ -9,7 +9,8 @@ namespace qirv {
 
 // The name the list file gets: ".LST" is appended to a name that does not begin
 // with "LPT", has no "." and is shorter than 9 characters; a name without folder
-// ("\" counts as "/") goes into the program directory.
+// ("\" counts as "/") goes where the program writes its files (core/ablage.h):
+// the program directory, or the user's folder when that cannot be written.
 std::string ListenDateiName(const std::string& name);
 
 // Writes the result list of the loaded points into the file of that name

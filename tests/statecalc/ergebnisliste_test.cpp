@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "core/ablage.h"
 #include "core/eos.h"
 #include "core/modellnamen.h"
 #include "core/state.h"
@@ -304,6 +305,12 @@ TEST(ListenDatei, NameRule) {
         {"ab\\cd", "ab/cd.LST"},
     };
     for (const auto& f : faelle) EXPECT_EQ(ListenDateiName(f.name), f.erwartet) << f.name;
+
+    // A program directory that cannot be written: bare names go to the user's folder.
+    TempDir benutzer;
+    Ablage.Verzeichnis = benutzer.str();
+    EXPECT_EQ(ListenDateiName("abc"), (benutzer / "abc.LST").string());
+    EXPECT_EQ(ListenDateiName("/tmp/ab"), "/tmp/ab.LST");
 }
 
 TEST(ListenDatei, BareNameGoesIntoTheProgramDirectoryAndAFullPathStays) {
