@@ -5,29 +5,30 @@
 #include <QImage>
 #include <QStringList>
 #include <cmath>
-#include <mutex>
+#include <initializer_list>
 
 namespace qirv::platform {
 namespace {
 
-constexpr const char* kSans = "DejaVu Sans";
+constexpr const char* kOrdner = "/usr/share/fonts/truetype/dejavu/";
 
-// The DejaVu Sans files themselves, once per run.
-QString SansFamilie() {
-    static QString familie;
-    static std::once_flag einmal;
-    std::call_once(einmal, [] {
-        const char* dateien[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
-                                 "DejaVuSans-BoldOblique.ttf"};
-        for (const char* d : dateien) {
-            const int id = QFontDatabase::addApplicationFont(QString("/usr/share/fonts/truetype/dejavu/") + d);
-            if (id >= 0 && familie.isEmpty()) {
-                const QStringList f = QFontDatabase::applicationFontFamilies(id);
-                if (!f.isEmpty()) familie = f.front();
-            }
+// A family from its font files, loaded once per run; `ersatz` when none loads.
+QString FamilieAusDateien(std::initializer_list<const char*> dateien, const QString& ersatz) {
+    QString familie;
+    for (const char* d : dateien) {
+        const int id = QFontDatabase::addApplicationFont(QString(kOrdner) + d);
+        if (id >= 0 && familie.isEmpty()) {
+            const QStringList f = QFontDatabase::applicationFontFamilies(id);
+            if (!f.isEmpty()) familie = f.front();
         }
-        if (familie.isEmpty()) familie = kSans;
-    });
+    }
+    return familie.isEmpty() ? ersatz : familie;
+}
+
+QString SansFamilie() {
+    static const QString familie = FamilieAusDateien(
+        {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"},
+        "DejaVu Sans");
     return familie;
 }
 
@@ -48,6 +49,13 @@ QString SchriftFamilie(const std::string& name) {
     const QString n = QString::fromStdString(name).trimmed();
     if (n.compare("Arial", Qt::CaseInsensitive) == 0 || n.isEmpty()) return SansFamilie();
     return n;
+}
+
+QString FesteSchriftFamilie() {
+    static const QString familie =
+        FamilieAusDateien({"DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"},
+                          QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    return familie;
 }
 
 QFont ChartSchrift(const FontSpec& schrift, double dpi) {
