@@ -30,6 +30,7 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqtextedit.h"
 #include "platform/services.h"
+#include "statecalc/ui/ergebnisfensteranbindung.h"
 #include "statecalc/zustandsrechner.h"
 
 namespace qirv {
@@ -373,6 +374,7 @@ void mdiQIRV::Form_Load() {
     TextFensterAnzeigen = ZeigeTextFenster;
     SetzeProgrammKurvenDienste(&KurvenEngine());
     SetzeProgrammZustandsDienste(&Zustandsrechner());
+    InstalliereErgebnisFensterZugriff();
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
     VerbindeRechenUndDiagrammMenues(*this);
     VerbindeDatenMenue(*this);
