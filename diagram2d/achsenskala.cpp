@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace qirv::chart2d {
 namespace {
@@ -12,12 +13,18 @@ namespace {
 // Bounds beyond this are held here, so that widening and log10 stay finite.
 constexpr double kGrenze = 1e300;
 
-// m x 10^e correctly rounded (10^e itself is not exact for e < 0).
-double MalZehnHoch(int m, int e) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%de%d", m, e);
-    return std::strtod(text, nullptr);
+// The number texts follow no locale: the C library's printf and strtod would
+// take the decimal sign of LC_NUMERIC, which Qt sets from the environment.
+double Lese(const std::string& text) {
+    double v = 0;
+    const char* a = text.data();
+    if (!text.empty() && text[0] == '+') ++a;
+    std::from_chars(a, text.data() + text.size(), v);
+    return v;
 }
+
+// m x 10^e correctly rounded (10^e itself is not exact for e < 0).
+double MalZehnHoch(int m, int e) { return Lese(std::to_string(m) + "e" + std::to_string(e)); }
 
 // The fewest decimals (0..15) that write `a` without loss at the size of `a`.
 int NoetigeStellen(double a) {
@@ -31,8 +38,8 @@ int NoetigeStellen(double a) {
 
 std::string Fest(double v, int stellen) {
     char text[400];
-    std::snprintf(text, sizeof text, "%.*f", stellen, v);
-    std::string s = text;
+    const auto [ende, ec] = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, stellen);
+    std::string s(text, ec == std::errc() ? ende : text);
     // Trailing zeros go ("0.50" is "0.5", "1.0" is "1")
     if (s.find('.') != std::string::npos) {
         s.erase(s.find_last_not_of('0') + 1);
@@ -47,7 +54,7 @@ std::string Fest(double v, int stellen) {
 std::string Exponent(double v, int e, int stellen) {
     double m = v / MalZehnHoch(1, e);
     std::string mant = Fest(m, stellen);
-    if (std::fabs(std::strtod(mant.c_str(), nullptr)) >= 10) {
+    if (std::fabs(Lese(mant)) >= 10) {
         ++e;
         mant = Fest(v / MalZehnHoch(1, e), stellen);
     }

@@ -8,6 +8,7 @@
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "statecalc/datenpunkt.h"
+#include "statecalc/eosloesung.h"
 
 namespace qirv {
 
@@ -105,21 +106,27 @@ void CalcBatchRechnung::Prolog() {
 
 Blockende CalcBatchRechnung::Situation() {
     switch (BlockFuer(Modus)) {
+        case SituationsBlock::TRhoZuP:
+            return TRhoZuP();
+        case SituationsBlock::TpZuRho:
+            return TpZuRho();
+        case SituationsBlock::PRhoZuT:
+            return PRhoZuT();
         case SituationsBlock::TZuPLV:
             return TZuPLV();
         case SituationsBlock::PZuTLV:
             return PZuTLV();
         case SituationsBlock::Verdampfung:
             return Verdampfung();
+        case SituationsBlock::Funktionen:
+            return Funktionen();
+        case SituationsBlock::Virialvergleich:
+            return Virialvergleich();
+        case SituationsBlock::Polytrope:
+            return Polytrope();
         case SituationsBlock::DatenbankFunktionen:
             return DatenbankFunktionen();
         case SituationsBlock::Keiner:
-        case SituationsBlock::TRhoZuP:
-        case SituationsBlock::TpZuRho:
-        case SituationsBlock::PRhoZuT:
-        case SituationsBlock::Funktionen:
-        case SituationsBlock::Virialvergleich:
-        case SituationsBlock::Polytrope:
             break;
     }
     return Blockende::Schwanz;
@@ -127,15 +134,7 @@ Blockende CalcBatchRechnung::Situation() {
 
 void CalcBatchRechnung::SaettigungsDiagnose(double TDiagnose, int anzahl, double AOben, double AUnten,
                                         double quotient) {
-    CEOSDiagnoseSatz& d = CEOSDiagnoseDaten;
-    d.T = chk::to_float(TDiagnose);
-    d.LPhase = true;
-    d.VPhase = true;
-    for (int i = 1; i <= 3; ++i) d.v[static_cast<size_t>(i)] = Eos.vLoesung[i - 1];
-    d.AnzahlLoesungen = anzahl;
-    d.AOben = chk::to_float(AOben);
-    d.AUnten = chk::to_float(AUnten);
-    d.MaxwellQuotient = quotient;
+    SetzeCEOSDiagnose(TDiagnose, anzahl, AOben, AUnten, quotient, true, true);
 }
 
 void CalcBatchRechnung::Meldung(const std::string& text) {
@@ -153,6 +152,7 @@ void CalcBatchRechnung::Schwanz() {
         return;
     }
     GegebenerZustand();
+    FunktionsTabelle();
     ParameterBlock();
     Abschluss(true);
 }

@@ -83,7 +83,7 @@ void CalcBatchRechnung::GegebenerZustand() {
     ErgebnisLokal.p = 0;
     ErgebnisLokal.v = 0;
     if (Rechenergebnis.ErweiterungsStufe <= 1 || Modus == 6 || Modus == 7) return;
-    // The extended output sections run here, before the given state is recorded.
+    ErweiterteAusgabe();
     ErgebnisLokal.T = chk::to_float(T);
     ErgebnisLokal.p = chk::to_float(p);
     ErgebnisLokal.v = chk::to_float(v);
