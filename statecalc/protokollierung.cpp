@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "core/ablage.h"
 #include "core/helpers.h"
 #include "core/seqfile.h"
 #include "core/state.h"
@@ -42,8 +43,8 @@ void ProtokollZeileAnhaengen(const ErgebnisVektor& werte) {
 bool ProtokollAbschliessen() {
     if (Protokoll.ProtokollAn && !SchreibeProtokoll()) return false;
 
-    const std::string pfad = ProgrammPfad(Protokoll.ProtokollDatei);
-    if (DateiExistiert(Protokoll.ProtokollDatei)) {
+    const std::string pfad = AblagePfad(Protokoll.ProtokollDatei);
+    if (DateiExistiert(pfad)) {
         std::error_code fehler;
         if (std::filesystem::file_size(pfad, fehler) == 0 && !fehler) std::filesystem::remove(pfad, fehler);
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/cp1252.h"
+#include "core/ablage.h"
 #include "core/helpers.h"
 #include "core/state.h"
 #include "data/protokoll.h"
@@ -26,6 +27,9 @@ std::vector<std::string> Zeilen(const std::string& s) {
 class ProtokollierungTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Record files go to the user's folder when the program directory is not writable.
+        Ablage.Verzeichnis = Prog.ProgrammVerzeichnis + "/ablage";
+        std::filesystem::create_directory(Ablage.Verzeichnis);
         Protokoll.ProtokollDatei = GetNewCSVFileName();
         erste = Protokoll.ProtokollDatei;
         AktStoff.StoffName = "Äthylenglykol";
@@ -37,7 +41,7 @@ protected:
         w[1] = p;
         ProtokollZeileAnhaengen(w);
     }
-    static std::string Datei(const std::string& name) { return test::ReadFile(ProgrammPfad(name)); }
+    static std::string Datei(const std::string& name) { return test::ReadFile(AblagePfad(name)); }
     // The record file as the clipboard should hold it.
     static std::string AlsClipboard(std::string bytes, char trenn) {
         std::string text = Cp1252ToUtf8(bytes);
@@ -115,10 +119,12 @@ TEST_F(ProtokollierungTest, AFailedWriteKeepsTheProtocol) {
 
 // Without a protocol an empty record file goes and the clipboard stays.
 TEST_F(ProtokollierungTest, AnEmptyRecordFileIsRemoved) {
-    test::WriteFile(ProgrammPfad(erste), "");
+    test::WriteFile(AblagePfad(erste), "");
+    test::WriteFile(Prog.ProgrammVerzeichnis + "/" + erste, "");
     svc.clipboard.text = "alt";
     EXPECT_TRUE(ProtokollAbschliessen());
-    EXPECT_FALSE(std::filesystem::exists(ProgrammPfad(erste)));
+    EXPECT_FALSE(std::filesystem::exists(AblagePfad(erste)));
+    EXPECT_TRUE(std::filesystem::exists(Prog.ProgrammVerzeichnis + "/" + erste)) << "only the record folder is looked at";
     EXPECT_EQ(svc.clipboard.text, "alt");
     EXPECT_EQ(Protokoll.ProtokollDatei, erste) << "the removed name is free again";
 }

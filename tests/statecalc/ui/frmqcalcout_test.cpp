@@ -16,6 +16,7 @@
 #include "calcsetup/ui/rechenfenster.h"
 #include "core/cp1252.h"
 #include "core/fensterpos.h"
+#include "core/ablage.h"
 #include "core/helpers.h"
 #include "core/state.h"
 #include "data/protokoll.h"
@@ -377,7 +378,7 @@ TEST_F(ErgebnisFenster, ProtocolRowsGoToTheRecordFileAndTheClipboard) {
     EXPECT_TRUE(svc.msg.shown.empty()) << "\";\" beside a decimal comma is fine";
     EXPECT_TRUE(w.cmdOpenNew->isEnabled());
     ui::Press(w.cmdOpenNew);
-    const std::string datei = test::ReadFile(ProgrammPfad(erste));
+    const std::string datei = test::ReadFile(AblagePfad(erste));
     EXPECT_NE(datei.find("T;p;\r\n300,5;100;\r\n301,5;100;\r\n"), std::string::npos) << datei;
     std::string tabs = Cp1252ToUtf8(datei);
     for (char& c : tabs)
@@ -400,7 +401,7 @@ TEST_F(ErgebnisFenster, ProtocolRowsGoToTheRecordFileAndTheClipboard) {
     svc.clipboard.text.clear();
     w.Unload(ui::UnloadMode::FormControlMenu);
     EXPECT_FALSE(Protokoll.ProtokollAn);
-    EXPECT_NE(test::ReadFile(ProgrammPfad(zweite)).find("301,5,100,\r\n301,5,100,\r\n"), std::string::npos);
+    EXPECT_NE(test::ReadFile(AblagePfad(zweite)).find("301,5,100,\r\n301,5,100,\r\n"), std::string::npos);
     EXPECT_NE(svc.clipboard.text.find("301\t5\t100\t\r\n"), std::string::npos);
     EXPECT_TRUE(liste.aufrufe.empty()) << "the close box writes no list";
 }
