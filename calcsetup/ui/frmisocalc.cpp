@@ -76,6 +76,13 @@ frmIsoCalc::frmIsoCalc()
         QStringLiteral(" öffnet Eingabe-Fenster für manuelle Kurvenpunkte (x-y-Datenfile) "));
     cmdIsoHelp = Knopf("Hilfe", this, Rand + 3590, 900);
     cmdEsc = Knopf("schließen ", this, Rand + 4570, 1200);
+    // A desktop font wider than the design's widens the buttons; the row closes up.
+    int links = Rand;
+    for (QPushButton* b : {cmdCalc, cmdReset, cmdShowManuInput, cmdIsoHelp, cmdEsc}) {
+        ui::SetLeft(b, links);
+        ui::MindestensTextBreite(b);
+        links += ui::Width(b) + 80;
+    }
 
     ui::Optionsgruppe({optIsoTp[0], optIsoTp[1]});
     ui::Optionsgruppe({OptIsoFu[0], OptIsoFu[1], OptIsoFu[2], OptIsoFu[3], OptIsoFu[4], OptIsoFu[5], OptIsoFu[6],

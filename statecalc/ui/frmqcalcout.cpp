@@ -1,6 +1,9 @@
 #include "statecalc/ui/frmqcalcout.h"
 
 #include <QFontDatabase>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <algorithm>
 #include <QTextDocument>
 #include <QStringList>
 
@@ -24,7 +27,7 @@
 namespace qirv {
 
 namespace {
-constexpr int Breite = 12000;  // twips, outer size as designed
+constexpr int Breite = 12600;  // twips, outer size as designed
 constexpr int Hoehe = 10500;
 constexpr int Rand = 120;
 constexpr int ListeOben = 1680;
@@ -135,18 +138,24 @@ frmQCalcOut::frmQCalcOut()
                                        "mechanische Koeffizienten,\nResidualfunktionen"));
 
     // Geometry inside the frames (twips).
-    ui::Move(par1, 150, 300, 4300, 285);
-    ui::Move(par2, 150, 620, 4300, 285);
-    ui::Move(chkUHS, 150, 250, 3250, 450);
-    ui::Move(ResPlus[1], 150, 750, 3250, 900);
-    ui::Move(ResPlus[2], 150, 1700, 3250, 300);
-    for (int i = 0; i < 3; ++i) ui::Move(optResultPrint[i], 150, 280 + 330 * i, 1800, 300);
-    ui::Move(chkFuncPrint, 150, 1300, 2050, 600);
-    ui::Move(cmdProtokoll, 150, 280, 3200, 375);
-    ui::Move(cmdOpenNew, 150, 720, 3200, 560);
-    ui::Move(Label1, 150, 1340, 3200, 450);
-    ui::Move(lblFile, 150, 1850, 1200, 285);
-    ui::Move(lblProtText2, 1350, 1850, 2000, 285);
+    // Below the frames' captions.
+    ui::Move(par1, 150, 340, 4300, 285);
+    ui::Move(par2, 150, 660, 4300, 285);
+    ui::Move(chkUHS, 150, 340, 3250, 450);
+    ui::Move(ResPlus[1], 150, 830, 3250, 900);
+    ui::Move(ResPlus[2], 150, 1770, 3250, 300);
+    for (int i = 0; i < 3; ++i) ui::Move(optResultPrint[i], 150, 340 + 330 * i, 1800, 300);
+    ui::Move(chkFuncPrint, 150, 1380, 2050, 600);
+    ui::Move(cmdProtokoll, 150, 340, 3250, 375);
+    ui::Move(cmdOpenNew, 150, 780, 3250, 560);
+    ui::Move(Label1, 150, 1400, 3250, 450);
+    ui::Move(lblFile, 150, 1900, 1200, 285);
+    ui::Move(lblProtText2, 1350, 1900, 2000, 285);
+    // A desktop font wider than the design's widens the buttons.
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             cmdProtokoll, cmdOpenNew, chkUHS, ResPlus[1], ResPlus[2], chkFuncPrint, optResultPrint[0],
+             optResultPrint[1], optResultPrint[2]})
+        ui::MindestensTextBreite(b);
     chkFuncPrint->setText(QStringLiteral("mit erweiterter\nBerechnung"));
 
     connect(cmdVor, &QPushButton::clicked, this, [this] { Schritt(+1); });
@@ -188,6 +197,11 @@ void frmQCalcOut::Form_Load() {
     cmdOpenNew->setEnabled(Protokoll.ProtokollAn);
     // 2.
     Move(FensterPos.PosCalcOut.Left, FensterPos.PosCalcOut.Top, Breite, Hoehe - s.HoehenAbzug);
+    // The place suits a wide screen: on a narrower one the window moves left into view.
+    if (const QWidget* bereich = SubWindow() ? SubWindow()->parentWidget() : nullptr) {
+        const int frei = ui::Twips(bereich->width()) - Width();
+        if (Left() > frei) SetLeft(std::max(0, frei));
+    }
     // 3.
     statusZeile->setText(Q(KritDatenText()));
     ui::SetWidth(statusZeile, Width());
@@ -258,9 +272,9 @@ void frmQCalcOut::Form_Resize() {
     const int band = std::max(ListeOben + 600, h - Band);
     ui::Move(Liste, Rand, ListeOben, b - 2 * Rand, band - ListeOben - 100);
     ui::Move(fraCalcErweitert, Rand, band, 3500, Band - 100);
-    ui::Move(fraResultOutput, 3720, band, 2350, Band - 100);
-    ui::Move(fraProtokoll, 6170, band, 3500, Band - 100);
-    const int knoepfe = 9770, kb = b - Rand - knoepfe;
+    ui::Move(fraResultOutput, 3720, band, 2500, Band - 100);
+    ui::Move(fraProtokoll, 6320, band, std::max(3500, ui::Left(cmdOpenNew) + ui::Width(cmdOpenNew) + 150), Band - 100);
+    const int knoepfe = ui::Left(fraProtokoll) + ui::Width(fraProtokoll) + 100, kb = b - Rand - knoepfe;
     ui::Move(cmdRueck, knoepfe, band + 60, kb, 375);
     ui::Move(cmdVor, knoepfe, band + 480, kb, 375);
     ui::Move(cmdCalc_OK, knoepfe, band + 900, kb, 420);
@@ -290,6 +304,7 @@ void frmQCalcOut::Anwenden(const ErgebnisAnsicht& a) {
     Schriftfarbe(txtco2, a.txtco2.Farbe);
     listeText_ = a.Liste.Text;
     Liste->setPlainText(Sichtbar(a.Liste.Text));
+    Liste->verticalScrollBar()->setValue(0);  // a new report from its first line
     Schriftfarbe(Liste, a.Liste.Farbe);
     cmdInfoSuperCrit->setVisible(a.InfoSuperCritSichtbar);
     if (a.Phasen) {
