@@ -26,6 +26,8 @@ ErgebnisListenAusgabe& ErgebnisListe() {
     return anschluss.programm ? *anschluss.programm : keine;
 }
 
+bool ErgebnisListeVorhanden() { return &ErgebnisListe() != &keine; }
+
 void InstalliereErgebnisListe(ErgebnisListenAusgabe* ausgabe) { fake = ausgabe; }
 
 void SetzeProgrammErgebnisListe(ErgebnisListenAusgabe* ausgabe) { anschluss.programm = ausgabe; }

@@ -21,6 +21,8 @@ public:
 
 // The output in use.
 ErgebnisListenAusgabe& ErgebnisListe();
+// Whether list routines are in use (the window offers printer and file only then).
+bool ErgebnisListeVorhanden();
 // A test's fake over the program's own; nullptr takes it away.
 void InstalliereErgebnisListe(ErgebnisListenAusgabe* ausgabe);
 // The program's own; the test state reset takes it away again.

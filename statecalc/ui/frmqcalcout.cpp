@@ -208,6 +208,9 @@ void frmQCalcOut::Form_Load() {
     // 4.
     chkFuncPrint->setEnabled(false);
     optResultPrint[0]->setChecked(true);
+    // Printer and file only while the list routines are part of the program.
+    optResultPrint[1]->setEnabled(ErgebnisListeVorhanden());
+    optResultPrint[2]->setEnabled(ErgebnisListeVorhanden());
     // 5.
     Anwenden(ErgebnisAnsicht{});
     lblGleich->setText(QString());

@@ -11,18 +11,13 @@
 #include "data/protokoll.h"
 #include "platform/scripted.h"
 #include "support/test_env.h"
+#include "tests/statecalc/zustaende.h"
 
 using namespace qirv;
 
 namespace {
 
-std::vector<std::string> Zeilen(const std::string& s) {
-    std::vector<std::string> z;
-    size_t a = 0;
-    for (size_t e; (e = s.find("\r\n", a)) != std::string::npos; a = e + 2) z.push_back(s.substr(a, e - a));
-    if (a < s.size()) z.push_back(s.substr(a));
-    return z;
-}
+using test::Zeilen;
 
 class ProtokollierungTest : public ::testing::Test {
 protected:

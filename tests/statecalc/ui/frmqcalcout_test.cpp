@@ -480,6 +480,8 @@ TEST_F(ErgebnisFenster, MainButtonWritesTheListOrStays) {
     Punkte(2, {});
     Modell.GlobalBerechnung = false;
     auto* w = &Oeffne(4, true);
+    EXPECT_TRUE(w->optResultPrint[1]->isEnabled());
+    EXPECT_TRUE(w->optResultPrint[2]->isEnabled());
     const std::string situation = " T => p(LV) (PARTIAL-Berechnung)";
 
     // "File" and the dialog cancelled: open, "File" stays, nothing written.
@@ -525,9 +527,13 @@ TEST_F(ErgebnisFenster, MainButtonWritesTheListOrStays) {
     EXPECT_EQ(FensterPos.PosCalcOut.Top, 4000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // Without list routines in the program the output fails and the window stays.
+    // Without list routines in the program printer and file are not offered;
+    // chosen all the same, the output fails and the window stays.
     InstalliereErgebnisListe(nullptr);
     w = &Oeffne(4, true);
+    EXPECT_FALSE(w->optResultPrint[1]->isEnabled());
+    EXPECT_FALSE(w->optResultPrint[2]->isEnabled());
+    EXPECT_TRUE(w->optResultPrint[0]->isEnabled());
     ui::Select(w->optResultPrint[1]);
     ui::Press(w->cmdCalc_OK);
     EXPECT_TRUE(frmQCalcOut::Loaded());
