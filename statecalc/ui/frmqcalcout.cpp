@@ -275,8 +275,8 @@ void frmQCalcOut::Form_Resize() {
     const int band = std::max(ListeOben + 600, h - Band);
     ui::Move(Liste, Rand, ListeOben, b - 2 * Rand, band - ListeOben - 100);
     ui::Move(fraCalcErweitert, Rand, band, 3500, Band - 100);
-    ui::Move(fraResultOutput, 3720, band, 2500, Band - 100);
-    ui::Move(fraProtokoll, 6320, band, std::max(3500, ui::Left(cmdOpenNew) + ui::Width(cmdOpenNew) + 150), Band - 100);
+    ui::Move(fraResultOutput, 3720, band, 2700, Band - 100);
+    ui::Move(fraProtokoll, 6520, band, std::max(3500, ui::Left(cmdOpenNew) + ui::Width(cmdOpenNew) + 150), Band - 100);
     const int knoepfe = ui::Left(fraProtokoll) + ui::Width(fraProtokoll) + 100, kb = b - Rand - knoepfe;
     ui::Move(cmdRueck, knoepfe, band + 60, kb, 375);
     ui::Move(cmdVor, knoepfe, band + 480, kb, 375);
