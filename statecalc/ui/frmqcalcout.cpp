@@ -21,7 +21,7 @@
 #include "platform/services.h"
 #include "statecalc/ergebnis.h"
 #include "statecalc/ergebnisfensterregeln.h"
-#include "statecalc/ergebnisliste.h"
+#include "statecalc/listenausgabe.h"
 #include "statecalc/protokollierung.h"
 
 namespace qirv {

@@ -23,7 +23,7 @@
 #include "platform/scripted.h"
 #include "statecalc/ergebnis.h"
 #include "statecalc/ergebnisfenster.h"
-#include "statecalc/ergebnisliste.h"
+#include "statecalc/listenausgabe.h"
 #include "statecalc/ui/ergebnisfensteranbindung.h"
 #include "statecalc/zustandsrechner.h"
 #include "support/dienste_fake.h"

@@ -1,4 +1,4 @@
-#include "statecalc/ergebnisliste.h"
+#include "statecalc/listenausgabe.h"
 
 #include "core/statereset.h"
 
