@@ -2,6 +2,9 @@
 
 #include "core/state.h"
 #include "statecalc/ergebnisfenster.h"
+#include "statecalc/listenausgabe.h"
+#include "statecalc/listendatei.h"
+#include "statecalc/ui/ergebnisdruck.h"
 #include "statecalc/ui/frmqcalcout.h"
 
 namespace qirv {
@@ -29,11 +32,32 @@ public:
     }
 };
 
+// The list file and the printout of the list routines.
+class Liste : public ErgebnisListenAusgabe {
+public:
+    void PrintResult(bool ListeErweitert, bool GlobalBerechnung, const std::string& Situationstext,
+                     bool& Fehler) override {
+        std::string text = Situationstext;
+        int f = 0;
+        qirv::PrintResult(ListeErweitert, GlobalBerechnung, text, f);
+        if (f != 0) Fehler = true;
+    }
+    void ResultFile(std::string& Datei, bool ListeErweitert, bool GlobalBerechnung, const std::string& Situationstext,
+                    bool& Fehler) override {
+        std::string text = Situationstext;
+        int f = 0;
+        qirv::ResultFile(Datei, ListeErweitert, GlobalBerechnung, text, f);
+        if (f != 0) Fehler = true;
+    }
+};
+
 }  // namespace
 
 void InstalliereErgebnisFensterZugriff() {
     static Anbindung anbindung;
+    static Liste liste;
     InstalliereErgebnisFenster(&anbindung);
+    SetzeProgrammErgebnisListe(&liste);
 }
 
 }  // namespace qirv

@@ -527,9 +527,20 @@ TEST_F(ErgebnisFenster, MainButtonWritesTheListOrStays) {
     EXPECT_EQ(FensterPos.PosCalcOut.Top, 4000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    // The program's list file, through the window.
+    InstalliereErgebnisListe(nullptr);
+    w = &Oeffne(4, true);
+    ui::Select(w->optResultPrint[2]);
+    const std::string lst = Prog.ProgrammVerzeichnis + "/liste.LST";
+    svc.fileDialog.answers.push_back({false, lst, 1});
+    ui::Press(w->cmdCalc_OK);
+    EXPECT_FALSE(frmQCalcOut::Loaded());
+    EXPECT_NE(test::ReadFile(lst).find("QIRV Results of Calculation"), std::string::npos);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
     // Without list routines in the program printer and file are not offered;
     // chosen all the same, the output fails and the window stays.
-    InstalliereErgebnisListe(nullptr);
+    SetzeProgrammErgebnisListe(nullptr);
     w = &Oeffne(4, true);
     EXPECT_FALSE(w->optResultPrint[1]->isEnabled());
     EXPECT_FALSE(w->optResultPrint[2]->isEnabled());
