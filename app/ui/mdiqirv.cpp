@@ -31,6 +31,7 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqtextedit.h"
 #include "platform/services.h"
+#include "statecalc/ui/ergebnisfensteranbindung.h"
 #include "statecalc/zustandsrechner.h"
 
 namespace qirv {
@@ -375,6 +376,7 @@ void mdiQIRV::Form_Load() {
     SetzeProgrammKurvenDienste(&KurvenEngine());
     frmTpVSInputBox::Anschliessen();
     SetzeProgrammZustandsDienste(&Zustandsrechner());
+    InstalliereErgebnisFensterZugriff();
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
     VerbindeRechenUndDiagrammMenues(*this);
     VerbindeDatenMenue(*this);
