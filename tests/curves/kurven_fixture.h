@@ -46,6 +46,13 @@ inline VanDerWaals VanDerWaalsStoff(int code = 2) {
     return {};
 }
 
+// A constant ideal-gas cp (kJ/(kmol K)), so that the caloric functions of the
+// van der Waals fluid have closed forms too.
+inline void KonstantesIdealgasCp(float cp = static_cast<float>(4 * R)) {
+    AktStoff.cpIdGPoly.K = {0, cp, 0, 0, 0, 0};
+    Modell.cpIdGTyp = 1;
+}
+
 // The vapour-pressure equation of the PARTIAL curves: Antoine (code 1),
 // log10 p = 6 - 1000 / (t + 240), t in degrees Celsius.
 inline void AntoineGleichung() {
