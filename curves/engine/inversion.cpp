@@ -6,6 +6,7 @@
 
 #include "core/calcfault.h"
 #include "core/state.h"
+#include "core/waermekapazitaet.h"
 #include "curves/engine/familien.h"
 #include "curves/engine/zustandsfunktionen.h"
 
@@ -13,31 +14,53 @@ namespace qirv {
 namespace {
 
 struct JTZustand {
-    bool ok = false;           // the state was solved
+    bool ok = false;           // the state was solved and has a coefficient
     bool Saettigung = false;   // both phases of three roots: on the saturation curve
     double v = 0;              // volume of the row read
+    double mu = 0;             // the coefficient, K/kPa
 };
+
+// The coefficient needs the real cp, which needs the ideal-gas cp.
+bool MitIdealgasCp(double T) {
+    int fehler = 0;
+    return cpIdealgas(T, Modell.cpIdGTyp, fehler) > 0 && fehler == 0;
+}
 
 // Fills the residual table for the stable phase at (T, p): one row, or both
 // (liquid first) where both phases are found; Zeile becomes the row to read,
-// the vapour's in that case. Without a solution the table and Zeile stay.
+// the vapour's in that case. Without a solution the table and Zeile stay and
+// the coefficient is the one the table held; without an ideal-gas cp it is 0.
 JTZustand JouleThomsonBei(KurvenKontext& k, double T, double p, int& Zeile) {
     JTZustand a;
     Phasenzustand z;
-    if (!PhasenBei(T, p, z)) return a;
+    if (!MitIdealgasCp(T)) return a;
+    if (!PhasenBei(T, p, z)) {
+        a.mu = k.ResKurve[Zeile][7];
+        return a;
+    }
     a.ok = true;
     if (z.L && !z.V) {
         Zeile = 0;
         a.v = z.vL;
         k.Residual(0, T, p, z.vL);
-        return a;
+    } else {
+        if (z.L) k.Residual(0, T, p, z.vL);
+        Zeile = 1;
+        a.v = z.vV;
+        k.Residual(1, T, p, z.vV);
+        a.Saettigung = z.L && z.Wurzeln == 3;
     }
-    if (z.L) k.Residual(0, T, p, z.vL);
-    Zeile = 1;
-    a.v = z.vV;
-    k.Residual(1, T, p, z.vV);
-    a.Saettigung = z.L && z.Wurzeln == 3;
+    a.mu = k.ResKurve[Zeile][7];
     return a;
+}
+
+// Whether the saturated liquid at T, p(LV) already heats on expansion: then
+// the liquid's inversion pressure lies below p(LV), where the stable phase is
+// the vapour, and the search of the stable phase finds no root any more.
+bool FluessigkeitUnterInversion(KurvenKontext& k, double T, double pLV) {
+    if (!MitIdealgasCp(T)) return false;
+    k.Residual(0, T, pLV, KleinsteWurzel());
+    return k.ResKurve[0][7] < 0;
 }
 
 constexpr double NullDruck = 0.02;  // kPa
@@ -49,8 +72,9 @@ double StartUeberInversion(KurvenKontext& k, double TStart) {
     double T = TStart;
     for (int i = 0; i <= 10; ++i, T *= 1.25) {
         int zeile = 1;
-        if (!JouleThomsonBei(k, T, NullDruck, zeile).ok) break;
-        if (k.ResKurve[zeile][7] < 0) return T;
+        const JTZustand a = JouleThomsonBei(k, T, NullDruck, zeile);
+        if (!a.ok) break;
+        if (a.mu < 0) return T;
     }
     return TStart;
 }
@@ -73,8 +97,13 @@ Ausgang InversionPT(KurvenKontext& k) {
             if (T < Tc) {
                 const double pLV = k.pLV(T);
                 ungueltig = k.Fehler != 0;
-                if (0 < p && p < pLV) {
-                    // The curve has reached the vapour-pressure curve.
+                // The curve has reached the vapour-pressure curve.
+                bool erreicht = 0 < p && p < pLV;
+                if (!erreicht && fehler && !ungueltig && FluessigkeitUnterInversion(k, T, pLV)) {
+                    erreicht = true;
+                    v = KleinsteWurzel();
+                }
+                if (erreicht) {
                     k.Anhaengen(k.TFaktor * T, k.pFaktor * pLV, v);
                     return Lauf::Ende;
                 }
@@ -157,12 +186,8 @@ double SucheInversionsTemperatur(KurvenKontext& k, double p, double TStart, doub
                                  int& Zeile, bool& Fehler) {
     const Koeffizient f = [&](double T, double& c) {
         const JTZustand a = JouleThomsonBei(k, T, p, Zeile);
-        if (a.Saettigung) {
-            c = 0;
-            return false;
-        }
-        c = k.ResKurve[Zeile][7];
-        return a.ok;
+        c = a.Saettigung ? 0 : a.mu;
+        return a.ok && !a.Saettigung;
     };
     return Vorzeichensuche(k, f, TStart, dT, TOben, TUnten, Fehler);
 }
@@ -176,7 +201,7 @@ float SucheInversionsDruck(KurvenKontext& k, double T, double pStart, double& v,
         const JTZustand a = JouleThomsonBei(k, T, p, zeile);
         geloest = a.ok;
         if (a.ok) v = a.v;
-        return k.ResKurve[zeile][7];
+        return a.mu;
     };
     double p = pStart;
     for (int schritte = 1;; ++schritte) {
