@@ -32,4 +32,6 @@ void InstalliereZustandsDienste(ZustandsDienste* dienste) { installiert = dienst
 
 void SetzeProgrammZustandsDienste(ZustandsDienste* dienste) { programmZustand.dienste = dienste; }
 
+bool ZustandsberechnungInstalliert() { return &Zustandsberechnung() != &keine; }
+
 }  // namespace qirv

@@ -416,8 +416,10 @@ void mdiQIRV::Form_Load() {
     SetzeStartwerte();
     // 20.
     SperreProjektMenues();
-    // 24.
+    // 24. A child window shown brings its main window up with it: the main
+    // window stands before a project's model window and status appear.
     frmPhantom::Instance().Show();
+    Show();
     // 25.
     Projekt.ProjektDatei = ProjektAusKommandozeile(Start.Kommandozeile);
     // 26.

@@ -54,7 +54,7 @@ std::pair<double, double> Spaltenwerte(const std::string& bericht, const std::st
     EXPECT_EQ(z.rfind(label, 0), 0u) << z;
     EXPECT_GE(z.size(), 56u) << z;
     EXPECT_EQ(z[54], ' ') << z;
-    return {std::strtod(z.c_str() + 35, nullptr), std::strtod(z.c_str() + 55, nullptr)};
+    return {test::ZahlAb(z, 35), test::ZahlAb(z, 55)};
 }
 
 class BehaelterTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 // States of the test substance (tests/statecalc/rechnung.h) with an ideal-gas
 // heat capacity, so that the caloric functions exist, and small helpers to read
 // the report.
+#include <charconv>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -59,11 +60,21 @@ inline std::string ZeileMit(const std::string& bericht, const std::string& anfan
     return "";
 }
 
+// The number that starts at `pos` of `text` after blanks (0 when none), read
+// with "." whatever the process locale (strtod would take a German ",").
+inline double ZahlAb(const std::string& text, size_t pos) {
+    pos = text.find_first_not_of(' ', pos);
+    if (pos == std::string::npos) return 0;
+    if (text[pos] == '+') ++pos;
+    double v = 0;
+    std::from_chars(text.data() + pos, text.data() + text.size(), v);
+    return v;
+}
+
 // The number that follows `teil` in the report (0 when `teil` is missing).
 inline double ZahlNach(const std::string& bericht, const std::string& teil) {
     const size_t i = bericht.find(teil);
-    if (i == std::string::npos) return 0;
-    return std::strtod(bericht.c_str() + i + teil.size(), nullptr);
+    return i == std::string::npos ? 0 : ZahlAb(bericht, i + teil.size());
 }
 
 // The characters of a line (code page) from 1-based column `von` to `bis`.
