@@ -37,6 +37,13 @@ bool SVolumina(KurvenKontext& k, double T, double& vL, double& vV) {
     return vV - vL > 0;
 }
 
+// The saturated vapour that closes an S-course: p(LV) of T and its functions
+// in row `zeile`; false when either fails.
+bool SaettigterDampf(KurvenKontext& k, double T, int zeile, double& pLV, Zustandsfunktionen& f) {
+    pLV = k.pLV(T);
+    return k.Fehler == 0 && ThermoFunktionen(T, pLV, GroessteWurzel(), zeile, f);
+}
+
 void UeberDruck(KurvenKontext& k) {
     const double T = k.ParT;
     double start = k.xmax;
@@ -82,10 +89,9 @@ void SUeberDruck(KurvenKontext& k) {
         xAlt = x;
         return Lauf::Weiter;
     });
-    const double pLV = k.pLV(T);
-    if (k.Fehler != 0) return;
+    double pLV;
     Zustandsfunktionen f;
-    if (!ThermoFunktionen(T, pLV, GroessteWurzel(), gezeigt ? 1 : 0, f)) return;
+    if (!SaettigterDampf(k, T, gezeigt ? 1 : 0, pLV, f)) return;
     k.Anhaengen(pLV * k.pFaktor, Y(k, f, T), T);
     k.Fenstertest();
 }
@@ -167,10 +173,9 @@ void SUeberVolumen(KurvenKontext& k) {
         pAlt = p;
         return Lauf::Weiter;
     });
-    const double pLV = k.pLV(T);
-    if (k.Fehler != 0) return;
+    double pLV;
     Zustandsfunktionen f;
-    if (!ThermoFunktionen(T, pLV, vV, 1, f)) return;
+    if (!SaettigterDampf(k, T, 1, pLV, f)) return;
     k.Anhaengen(vV * VF, Y(k, f, T), pLV, T);
 }
 

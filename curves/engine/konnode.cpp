@@ -293,10 +293,14 @@ bool CalcKonnode(KurvenKontext& k, double T, double p, double& sX, double& sY, i
     return true;
 }
 
-void KonnodeEinfuegen(KurvenKontext& k, double T, double p, double z1) {
+void KonnodeBei(KurvenKontext& k, double T, double p) {
     double sX = 0, sY = 0;
     int fehler = 0;
     CalcKonnode(k, T, p, sX, sY, fehler);
+}
+
+void KonnodeEinfuegen(KurvenKontext& k, double T, double p, double z1) {
+    KonnodeBei(k, T, p);
     // Both abscissas are 0 after a refusal.
     if (std::fabs(k.KonnodeX1 + k.KonnodeX2) > 0) {
         k.Anhaengen(k.KonnodeX1, k.KonnodeY1, z1);

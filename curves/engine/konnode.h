@@ -25,6 +25,10 @@ bool CalcKonnode(KurvenKontext& k, double T, double p, double& sX, double& sY, i
 // (180-185).
 Funktion KalorischeFunktionFuer(int code);
 
+// Evaluates the coexisting states into k.KonnodeX1..Y2 for the families that
+// insert them (both abscissas 0 when refused).
+void KonnodeBei(KurvenKontext& k, double T, double p);
+
 // After a curve's loop: evaluates the coexisting states at the curve parameter
 // and, unless refused, appends the first and then the second with z1 = `z1`
 // (no window test).

@@ -32,14 +32,25 @@ void Phase(const Phasenzustand& z, int& zeile, double& v) {
     v = z.L ? z.vL : z.vV;
 }
 
+// R times the residual table's column `spalte` of the stable phase at (T, p),
+// per EnergieFaktor, as the point (x, y, z1); nothing without a solution.
+void ResidualPunkt(KurvenKontext& k, double T, double p, int spalte, double x, double z1) {
+    Phasenzustand z;
+    if (!PhasenBei(T, p, z)) return;
+    int zeile;
+    double v;
+    Phase(z, zeile, v);
+    k.Residual(zeile, T, p, v);
+    k.Anhaengen(x, R * k.ResKurve[zeile][spalte] * k.EnergieFaktor, z1);
+    k.Fenstertest();
+}
+
 void Isobare(KurvenKontext& k) {
     const double p = k.ParP;
     const int spalte = k.Code - 27;
     const bool unterkritisch = static_cast<float>(AktStoff.pkrit) > static_cast<float>(p);
-    double sX = 0, sY = 0;
-    int fehler = 0;
     const double TLV = k.TLV(p, 0);
-    CalcKonnode(k, TLV, p, sX, sY, fehler);
+    KonnodeBei(k, TLV, p);
 
     double unten = k.xmin;
     // A vapour-only model draws the gas part down to T(LV) of its vapour-pressure equation.
@@ -55,14 +66,7 @@ void Isobare(KurvenKontext& k) {
             // The step nearest the jump becomes the last liquid state before it.
             T = TLV - 0.0001;
         }
-        Phasenzustand z;
-        if (!PhasenBei(T, p, z)) return Lauf::Weiter;
-        int zeile;
-        double v;
-        Phase(z, zeile, v);
-        k.Residual(zeile, T, p, v);
-        k.Anhaengen(T * k.TFaktor, R * k.ResKurve[zeile][spalte] * k.EnergieFaktor, p);
-        k.Fenstertest();
+        ResidualPunkt(k, T, p, spalte, T * k.TFaktor, p);
         return Lauf::Weiter;
     });
     SortierePunkteX(k.Anzahl(), k.Erg.Punkte);
@@ -73,10 +77,8 @@ void Isotherme(KurvenKontext& k) {
     const double T = k.ParT;
     const int spalte = k.Code - 37;
     const bool unterkritisch = static_cast<float>(AktStoff.Tkrit) > static_cast<float>(T);
-    double sX = 0, sY = 0;
-    int fehler = 0;
     const double pLV = k.pLV(T);
-    CalcKonnode(k, T, k.ParP, sX, sY, fehler);
+    KonnodeBei(k, T, k.ParP);
 
     double start = k.xmax;
     if (unterkritisch && Option.PartialKurve && Modell.NurVPhase) start = k.pLVPartial * k.pFaktor;
@@ -89,14 +91,7 @@ void Isotherme(KurvenKontext& k) {
         }
         // As on the caloric isotherms: no state at a pressure of (nearly) 0.
         if (!(p > k.dX / 10)) return Lauf::Weiter;
-        Phasenzustand z;
-        if (!PhasenBei(T, p, z)) return Lauf::Weiter;
-        int zeile;
-        double v;
-        Phase(z, zeile, v);
-        k.Residual(zeile, T, p, v);
-        k.Anhaengen(p * k.pFaktor, R * k.ResKurve[zeile][spalte] * k.EnergieFaktor, T);
-        k.Fenstertest();
+        ResidualPunkt(k, T, p, spalte, p * k.pFaktor, T);
         return Lauf::Weiter;
     });
     k.Kopf(ZusatzTemperatur);

@@ -37,15 +37,11 @@ struct Lauf {
 
 // The Joule-Thomson coefficient of the stable phase at (T, p).
 double JTBei(double T, double p) {
-    int gebiet = 0, n = 0;
-    bool L = false, V = false, fehler = false;
-    double rhoV = 0, rhoL = 0, vV = 0, vL = 0, Q = 0, Ao = 0, Au = 0;
-    std::string text;
-    CalcEOS_Tp(T, p, gebiet, L, V, rhoV, rhoL, vV, vL, n, Q, Ao, Au, text, fehler);
+    const test::Phasenbefund z = test::StabilePhasen(T, p);
     AblTabelle a{};
     Abl2Tabelle a2{};
     ResTabelle r{};
-    CalcResidualFunktionen(0, T, p, L ? vL : vV, a, a2, r);
+    CalcResidualFunktionen(0, T, p, z.L ? z.vL : z.vV, a, a2, r);
     return r[0][7];
 }
 

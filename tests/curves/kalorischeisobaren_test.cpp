@@ -43,14 +43,10 @@ Phasen BeiDruck(double p) {
 
 // The functions of the code at the state the equation finds stable at (T, p).
 double StabilerWert(int code, double T, double p) {
-    int gebiet = 0, n = 0;
-    bool L = false, V = false, fehler = false;
-    double rhoV = 0, rhoL = 0, vV = 0, vL = 0, Q = 0, Ao = 0, Au = 0;
-    std::string text;
-    CalcEOS_Tp(T, p, gebiet, L, V, rhoV, rhoL, vV, vL, n, Q, Ao, Au, text, fehler);
+    const test::Phasenbefund z = test::StabilePhasen(T, p);
     double h = 0, u = 0, s = 0, g = 0, a = 0, cp = 0, cv = 0, cpId = 0, eH = 0, eU = 0, w = 0;
     int f = 0;
-    CalcThermoFunktionen(T, p, L ? vL : vV, L ? 0 : 1, h, u, s, g, a, cp, cv, cpId, eH, eU, w, f);
+    CalcThermoFunktionen(T, p, z.L ? z.vL : z.vV, z.L ? 0 : 1, h, u, s, g, a, cp, cv, cpId, eH, eU, w, f);
     switch (code) {
         case 14:
             return u;

@@ -68,12 +68,8 @@ double Wert(int code, const Funktionen& f) {
 
 // The state the equation of state finds at (T, p), as the isotherm over p takes it.
 Funktionen StabilBei(double T, double p) {
-    int gebiet = 0, n = 0;
-    bool L = false, V = false, fehler = false;
-    double rhoV = 0, rhoL = 0, vV = 0, vL = 0, Q = 0, Ao = 0, Au = 0;
-    std::string text;
-    CalcEOS_Tp(T, p, gebiet, L, V, rhoV, rhoL, vV, vL, n, Q, Ao, Au, text, fehler);
-    return ZustandBei(T, p, L ? vL : vV, V ? 1 : 0);
+    const test::Phasenbefund z = test::StabilePhasen(T, p);
+    return ZustandBei(T, p, z.L ? z.vL : z.vV, z.V ? 1 : 0);
 }
 
 struct Saettigung {

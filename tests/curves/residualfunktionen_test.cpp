@@ -29,13 +29,8 @@ ResTabelle ResidualBei(double T, double p, double v) {
     return r;
 }
 double StabilesVolumen(double T, double p) {
-    int gebiet = 0, n = 0;
-    bool L = false, V = false, fehler = false;
-    double rhoV = 0, rhoL = 0, vV = 0, vL = 0, Q = 0, Ao = 0, Au = 0;
-    std::string text;
-    CalcEOS_Tp(T, p, gebiet, L, V, rhoV, rhoL, vV, vL, n, Q, Ao, Au, text, fehler);
-    EXPECT_FALSE(fehler);
-    return L ? vL : vV;
+    const test::Phasenbefund z = test::StabilePhasen(T, p);
+    return z.L ? z.vL : z.vV;
 }
 
 bool Nahe(double ist, double soll) { return std::fabs(ist - soll) <= 3e-5 * std::fabs(soll) + 1e-4; }
