@@ -25,6 +25,7 @@
 #include "core/sitzung.h"
 #include "core/state.h"
 #include "curves/kurvenengine.h"
+#include "curves/ui/frmtpvsinputbox.h"
 #include "data/projekt.h"
 #include "data/seams.h"
 #include "data/ui/frmqcmndlg.h"
@@ -372,6 +373,7 @@ void mdiQIRV::Form_Load() {
     DatenSeams.ZeigeDateiDialog = &frmQCmnDlg::ZeigeDateiDialog;
     TextFensterAnzeigen = ZeigeTextFenster;
     SetzeProgrammKurvenDienste(&KurvenEngine());
+    frmTpVSInputBox::Anschliessen();
     SetzeProgrammZustandsDienste(&Zustandsrechner());
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
     VerbindeRechenUndDiagrammMenues(*this);

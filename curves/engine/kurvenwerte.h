@@ -15,8 +15,9 @@ struct Kurvenwerte {
     // isotherm or isobar: set only around that one draw.
     bool SKurveModus = false;
 
-    // The tie-line marking: the frame draws the line between the two coexisting
-    // phases instead of the curve; set only around that one draw.
+    // The tie-line marking draws the tie line at the preset: the frame draws the
+    // line between the two coexisting phases instead of the curve; set only
+    // around that one draw.
     bool KonnodeModus = false;
     // The liquid and the vapour point of the last coexistence point evaluation,
     // display units (both abscissas 0 after a refusal).
