@@ -290,22 +290,31 @@ int DatenGrid::Spalte() const {
     return c >= 0 ? c : std::min(festeSpalten_, columnCount() - 1);
 }
 
-void DatenGrid::SetzeZeile(int zeile) {
-    if (zeile < 0 || zeile >= rowCount()) return;
+void DatenGrid::Setze(int zeile, int spalte) {
     Schreiben s(schreibt_);
-    setCurrentCell(zeile, std::max(0, Spalte()), QItemSelectionModel::ClearAndSelect);
+    // Through the view, so that the user's Shift+arrow marks from here.
+    setCurrentIndex(model()->index(zeile, spalte));
+}
+
+QItemSelectionModel::SelectionFlags DatenGrid::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    // A cursor the program moves takes the marking with it, whatever keys are held.
+    if (schreibt_) return QItemSelectionModel::ClearAndSelect;
+    return QTableWidget::selectionCommand(index, event);
+}
+
+void DatenGrid::SetzeZeile(int zeile) {
+    if (zeile < 0 || zeile >= rowCount() || columnCount() == 0) return;
+    Setze(zeile, Spalte());
 }
 
 void DatenGrid::SetzeSpalte(int spalte) {
     if (spalte < 0 || spalte >= columnCount() || rowCount() == 0) return;
-    Schreiben s(schreibt_);
-    setCurrentCell(Zeile(), spalte, QItemSelectionModel::ClearAndSelect);
+    Setze(Zeile(), spalte);
 }
 
 void DatenGrid::WaehleZelle(int zeile, int spalte) {
     if (zeile < 0 || zeile >= rowCount() || spalte < 0 || spalte >= columnCount()) return;
-    Schreiben s(schreibt_);
-    setCurrentCell(zeile, spalte, QItemSelectionModel::ClearAndSelect);
+    Setze(zeile, spalte);
     scrollToItem(Zelle(zeile, spalte));
 }
 
@@ -424,6 +433,14 @@ void DatenGrid::SetzeAuswahlText(const std::string& text) {
 // ---- events -------------------------------------------------------------------------
 
 void DatenGrid::NimmTaste(QKeyEvent* event, bool runter) {
+    // Keys the in-place editor passes on are not the grid's.
+    if (state() == EditingState) {
+        if (runter)
+            QTableWidget::keyPressEvent(event);
+        else
+            QTableWidget::keyReleaseEvent(event);
+        return;
+    }
     const auto& handler = runter ? BeiTasteRunter : BeiTasteHoch;
     int code = TastenCode(event->key());
     if (code != 0 && handler) {

@@ -122,6 +122,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
 
 private:
     friend class ZellEditor;
@@ -130,6 +132,7 @@ private:
     void GestalteAlle();
     bool IstBoolean(int spalte) const;
     bool IstFest(int zeile, int spalte) const;
+    void Setze(int zeile, int spalte);
     void Markiere(int zeile1, int spalte1, int zeile2, int spalte2);
     void NimmTaste(QKeyEvent* event, bool runter);
 

@@ -416,6 +416,9 @@ void frmTpRhoEdit::y_Change(int k) {
 
 void frmTpRhoEdit::txtMol_Change() {
     MolMenge = EingabeZahl(txtMol->text().toStdString());
+    // No volume stands for a density of no amount: while the amount is being
+    // typed anew (empty, 0) the fields and densities stay as they are.
+    if (MolMenge <= 0) return;
     ZeigeEingabeWert(2);
     y_Change(2);
     y_Change(3);

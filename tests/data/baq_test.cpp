@@ -111,6 +111,22 @@ TEST_F(BAQTest, FiveValuesPerPointGiveCpZeroAndAppendingKeepsTheOldPoints) {
     EXPECT_EQ(Daten.Datenpunkt[3].rhoL, 0.5f);
 }
 
+// A new-data request of the editor (open on an empty list) ends once points
+// were read: a later opening would otherwise drop them.
+TEST_F(BAQTest, PointsReadEndTheEditorsNewListRequest) {
+    const auto gut = Datei("g.BAQ", BAQText("64-17-5;Ethanol", "1", {"300", "100", "1", "700", "40000", "1"}));
+    const auto kaputt = Datei("k.BAQ", BAQText("64-17-5;Ethanol", "2", {"300", "100"}));
+    for (bool anfuegen : {false, true}) {
+        SCOPED_TRACE(anfuegen ? "anfuegen" : "laden");
+        SetzePunkte({});
+        Auftrag.TpRhoGeladen = true;
+        EXPECT_FALSE(Lade(kaputt, anfuegen));
+        EXPECT_TRUE(Auftrag.TpRhoGeladen);
+        EXPECT_TRUE(Lade(gut, anfuegen));
+        EXPECT_FALSE(Auftrag.TpRhoGeladen);
+    }
+}
+
 TEST_F(BAQTest, FailedReadKeepsThePointsLoadedBefore) {
     struct Fall {
         const char* name;
