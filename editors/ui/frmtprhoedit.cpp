@@ -95,22 +95,22 @@ frmTpRhoEdit::frmTpRhoEdit() {
     }
     // A capital delta before "(LV)h".
     lblDelta = Benannt(new QLabel(Q("Δ"), R1), QStringLiteral("lblDelta"));
-    ui::Move(lblDelta, FeldLinks + 4 * FeldSchritt, SymbolOben, 180, LabelHoehe);
-    ui::Move(lblT1[4], FeldLinks + 4 * FeldSchritt + 180, SymbolOben, FeldBreite - 180, LabelHoehe);
+    ui::Move(lblDelta, FeldLinks + 4 * FeldSchritt, SymbolOben, 150, LabelHoehe);
+    ui::Move(lblT1[4], FeldLinks + 4 * FeldSchritt + 135, SymbolOben, FeldBreite - 135, LabelHoehe);
     lblT1[4]->setToolTip(Q(" Verdampfungsenthalpie "));
     lblT1[5]->setToolTip(Q(" Wärmekapazität  V | L | S "));
 
-    fraTUnit = Rahmen(R1, "fraTUnit", "Temp.-Einheit", FeldLinks, EinheitenRahmenOben, FeldBreite, EinheitenRahmenHoehe);
+    fraTUnit = Rahmen(R1, "fraTUnit", "Temp.-Einheit", FeldLinks, EinheitenRahmenOben, 1480, EinheitenRahmenHoehe);
     opt_T_unit[0] = Optionsknopf(fraTUnit, Feldname("opt_T_unit", 0), " K", 120, 360, 600);
     opt_T_unit[1] = Optionsknopf(fraTUnit, Feldname("opt_T_unit", 1), "°C", 760, 360, 640);
     ui::Optionsgruppe({opt_T_unit[0], opt_T_unit[1]});
-    frapUnit = Rahmen(R1, "frapUnit", "Druck-Einheit", FeldLinks + FeldSchritt, EinheitenRahmenOben, 2200,
+    frapUnit = Rahmen(R1, "frapUnit", "Druck-Einheit", FeldLinks + FeldSchritt, EinheitenRahmenOben, 2250,
                       EinheitenRahmenHoehe);
-    opt_p_Unit[0] = Optionsknopf(frapUnit, Feldname("opt_p_Unit", 0), "kPa", 120, 360, 680);
-    opt_p_Unit[1] = Optionsknopf(frapUnit, Feldname("opt_p_Unit", 1), "atm", 800, 360, 660);
-    opt_p_Unit[2] = Optionsknopf(frapUnit, Feldname("opt_p_Unit", 2), "Torr", 1460, 360, 700);
+    opt_p_Unit[0] = Optionsknopf(frapUnit, Feldname("opt_p_Unit", 0), "kPa", 100, 360, 680);
+    opt_p_Unit[1] = Optionsknopf(frapUnit, Feldname("opt_p_Unit", 1), "atm", 800, 360, 680);
+    opt_p_Unit[2] = Optionsknopf(frapUnit, Feldname("opt_p_Unit", 2), "Torr", 1520, 360, 700);
     ui::Optionsgruppe({opt_p_Unit[0], opt_p_Unit[1], opt_p_Unit[2]});
-    fraRhoUnit = Rahmen(R1, "fraRhoUnit", "Eingabe-Größe", FeldLinks + FeldSchritt + 2300, EinheitenRahmenOben, 3300,
+    fraRhoUnit = Rahmen(R1, "fraRhoUnit", "Eingabe-Größe", FeldLinks + FeldSchritt + 2300, EinheitenRahmenOben, 3150,
                         EinheitenRahmenHoehe);
     opt_Rho_Unit[0] = Optionsknopf(fraRhoUnit, Feldname("opt_Rho_Unit", 0), "rho", 120, 360, 720);
     opt_Rho_Unit[1] = Optionsknopf(fraRhoUnit, Feldname("opt_Rho_Unit", 1), "V", 860, 360, 540);
@@ -120,10 +120,10 @@ frmTpRhoEdit::frmTpRhoEdit() {
     Label1 = Benannt(new QLabel(Q("n/kmol ="), fraRhoUnit), QStringLiteral("Label1"));
     ui::Move(Label1, 1440, 390, 860, LabelHoehe);
     txtMol = Benannt(new QLineEdit(QStringLiteral(" 1"), fraRhoUnit), QStringLiteral("txtMol"));
-    ui::Move(txtMol, 2300, 340, 880, FeldHoehe);
+    ui::Move(txtMol, 2300, 340, 760, FeldHoehe);
     Label1->setEnabled(false);
     txtMol->setEnabled(false);
-    OKinput = Knopf(R1, "OKinput", "Eingabedaten in Liste\nübernehmen <+>", 8100, 1760, 1950, 640);
+    OKinput = Knopf(R1, "OKinput", "Eingabedaten in Liste\nübernehmen <+>", 7950, 1760, 2150, 640);
     OKinput->setToolTip(Q(" ...auch mit der Taste <+> "));
 
     // ---- pair choice, header band, grid ----
@@ -160,23 +160,24 @@ frmTpRhoEdit::frmTpRhoEdit() {
     ui::Move(txtComment, 120, 360, 7650, FeldHoehe);
 
     Frame1 = Rahmen(this, "Frame1", "", 10320, 120, 1932, 2592);
-    cmdBatchLoad = Knopf(Frame1, "cmdBatchLoad", "Neu-&Laden *.BAQ", 120, 200, 1692, 520);
-    cmdBatchAdd = Knopf(Frame1, "cmdBatchAdd", "Add. ein File\n*.BAQ", 120, 780, 1692, 520);
+    cmdBatchLoad = Knopf(Frame1, "cmdBatchLoad", "Neu-&Laden *.BAQ", 60, 200, 1812, 520);
+    cmdBatchAdd = Knopf(Frame1, "cmdBatchAdd", "Add. ein File\n*.BAQ", 60, 780, 1812, 520);
     cmdBatchAdd->setToolTip(Q(" fügt T-p-rho-Daten zu "));
-    cmdClipEinfuegen = Knopf(Frame1, "cmdClipEinfuegen", "Einfügen\nClipboard-Inhalt", 120, 1360, 1692, 520);
+    cmdClipEinfuegen = Knopf(Frame1, "cmdClipEinfuegen", "Einfügen\nClipboard-Inhalt", 60, 1360, 1812, 520);
     cmdClipEinfuegen->setToolTip(Q(" ...an markierter Tabellenposition "));
-    cmdBatchSave = Knopf(Frame1, "cmdBatchSave", "&Speichern als\n*.BAQ", 120, 1940, 1692, 520);
+    cmdBatchSave = Knopf(Frame1, "cmdBatchSave", "&Speichern als\n*.BAQ", 60, 1940, 1812, 520);
     cmdBatchSave->setToolTip(Q("...als systemeigene Textdatei *.BAQ "));
 
     Frame4 = Rahmen(this, "Frame4", "", 10330, 3000, 1880, 2500);
-    cmdFitting = Knopf(Frame4, "cmdFitting", "", 120, 200, 1280, 520);
+    cmdFitting = Knopf(Frame4, "cmdFitting", "", 60, 200, 1500, 520);
     cmdFitA = Benannt(new QToolButton(Frame4), QStringLiteral("cmdFitA"));
-    ui::Move(cmdFitA, 1420, 200, 340, 520);
+    ui::Move(cmdFitA, 1580, 200, 240, 520);
+    cmdFitA->setIconSize(QSize(12, 12));
     cmdFitA->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
-    cmdGraphFunction = Knopf(Frame4, "cmdGraphFunction", "Kontroll-Grafik\ny=f(T)", 120, 780, 1640, 520);
-    cmdlogGraf = Knopf(Frame4, "cmdlogGraf", "Messpunkt-Grafik\nln(p)=f(1/T)", 120, 1360, 1640, 520);
+    cmdGraphFunction = Knopf(Frame4, "cmdGraphFunction", "Kontroll-Grafik\ny=f(T)", 60, 780, 1760, 520);
+    cmdlogGraf = Knopf(Frame4, "cmdlogGraf", "Messpunkt-Grafik\nln(p)=f(1/T)", 60, 1360, 1760, 520);
     cmdlogGraf->setToolTip(Q(" ausgewähltes Spaltenpaar T-p: Punkte ln(p) versus (1/T) zeichnen "));
-    cmdSaveXY = Knopf(Frame4, "cmdSaveXY", "als *.XY speichern", 120, 1940, 1640, 440);
+    cmdSaveXY = Knopf(Frame4, "cmdSaveXY", "als *.XY speichern", 60, 1940, 1760, 440);
     cmdSaveXY->setToolTip(
         Q(" ausgewähltes Spaltenpaar T-y: systemeigene Textdatei  *.XY schreiben; Betrachter:XY-Editor  "));
     cmdFitting->setToolTip(Q(" ausgewähltes Daten-Paar T-y  zum Fitting senden und Fitting-Modul öffnen   "));
@@ -187,9 +188,9 @@ frmTpRhoEdit::frmTpRhoEdit() {
     pSort->setToolTip(Q(" Tabelle nach Druck sortieren  (aufsteigend) "));
 
     Frame2 = Rahmen(this, "Frame2", "", 10320, 6240, 1932, 1500);
-    cmdAus = Knopf(Frame2, "cmdAus", "Zeile aktiv/inaktiv", 120, 200, 1692, 520);
+    cmdAus = Knopf(Frame2, "cmdAus", "Zeile aktiv/inaktiv", 60, 200, 1812, 520);
     cmdAus->setToolTip(Q("... schließt Zeile von Grafiik und Fitting aus "));
-    cmdErase = Knopf(Frame2, "cmdErase", "markierte Zeile(n)\n&entfernen", 120, 820, 1692, 560);
+    cmdErase = Knopf(Frame2, "cmdErase", "markierte Zeile(n)\n&entfernen", 60, 820, 1812, 560);
 
     cmdPrintTpVListe = Knopf(this, "cmdPrintTpVListe", "Tabelle &drucken", 10440, 7920, 1700, 450);
     Edit_OK = Knopf(this, "Edit_OK", "Schließen <Esc>", 8400, 7920, 1800, 450);
@@ -272,7 +273,9 @@ void frmTpRhoEdit::Form_Load() {
     ui::Select(opt_T_unit[0]);
     ui::Select(opt_p_Unit[0]);
     ui::Select(opt_Rho_Unit[0]);
-    cmdFitting->setText(QStringLiteral(" Daten zum\r\n       Fitting senden"));
+    // Each line of a button's caption is centred anyway: without the blanks
+    // that centred its second line the caption fits beside the picture.
+    cmdFitting->setText(QStringLiteral("Daten zum\nFitting senden"));
 
     ui::Select(optInputMode[0]);
     if (N < 1) {
@@ -473,7 +476,7 @@ void frmTpRhoEdit::optInputMode_Click(int index) {
     f.setBold(true);
     gewaehlt->setFont(f);
     QPalette pal = gewaehlt->palette();
-    pal.setColor(QPalette::Window, ModusFarbe);
+    pal.setColor(gewaehlt->backgroundRole(), ModusFarbe);
     gewaehlt->setPalette(pal);
     gewaehlt->setAutoFillBackground(true);
     if (!ZeileEditieren) {

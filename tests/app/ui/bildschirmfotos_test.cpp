@@ -41,6 +41,7 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
+#include "editors/ui/frmtprhoedit.h"
 #include "platform/scripted.h"
 #include "support/modal.h"
 
@@ -121,7 +122,7 @@ protected:
         QCoreApplication::processEvents();
     }
     void TearDown() override {
-        for (const char* n : {"frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl", "frmQModell",
+        for (const char* n : {"frmTpRhoEdit", "frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl", "frmQModell",
                               "frmReferenz", "frmBParInput", "frmCEOSDiagnose"})
             platform::UnloadForm(n);
         mdiQIRV::UnloadDefault();
@@ -212,6 +213,33 @@ TEST_F(Bildschirmfotos, TheInputDialogOfADirectCalculation) {
     e.Show();
     EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
     Foto("eingabe", {&e});
+}
+
+TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsWithThreePoints) {
+    auto punkt = [](double T, double p, float rhoV, float rhoL, float dh, float cp) {
+        Messpunkt m;
+        m.T = T;
+        m.p = p;
+        m.rhoV = rhoV;
+        m.rhoL = rhoL;
+        m.dhLV = dh;
+        m.cp = cp;
+        return m;
+    };
+    Daten.Datenpunkt = {Messpunkt{}, punkt(373.15, 101.325, 0.5977f, 958.35f, 40657, 75.97f),
+                        punkt(423.15, 476.16, 2.548f, 917.01f, 38154, 78.43f),
+                        punkt(473.15, 1554.9, 7.861f, 864.7f, 34962, 80.93f)};
+    Daten.Datenpunkt[2].Inaktiv = true;
+    Daten.AnzahlDatensaetze = 3;
+    W().RufeAuf("mnuData_BatchEdit");
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    auto& e = frmTpRhoEdit::Instance();
+    ASSERT_TRUE(e.Visible());
+    e.Grid->WaehleZelle(1, 3);
+    e.Grid->SetzeEndZeile(2);
+    e.Grid->SetzeEndSpalte(4);
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
+    Foto("tprhoedit");
 }
 
 // The other dialogs of these windows' work, checked without pictures.

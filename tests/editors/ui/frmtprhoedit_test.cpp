@@ -99,7 +99,7 @@ protected:
     }
     static bool Hervorgehoben(const QRadioButton* o) {
         return o->font().bold() && o->autoFillBackground() &&
-               o->palette().color(QPalette::Window) == frmTpRhoEdit::ModusFarbe;
+               o->palette().color(o->backgroundRole()) == frmTpRhoEdit::ModusFarbe;
     }
 
     platform::ScriptedServices svc;
@@ -129,7 +129,7 @@ TEST_F(TpRhoFenster, WithoutPointsItOpensOnTheEmptyList) {
               (std::vector<std::string>{"K", "kPa", "kg/m^3", "kg/m^3"}));
     EXPECT_EQ(Text(w.lblT1[2]), "rho_V");
     EXPECT_EQ(Text(w.lblKreis), "•");
-    EXPECT_EQ(Text(w.cmdFitting), " Daten zum\r\n       Fitting senden");
+    EXPECT_EQ(Text(w.cmdFitting), "Daten zum\nFitting senden");
     EXPECT_FALSE(w.txtMol->isEnabled());
     // Choosing to edit without a point falls back to appending.
     Klicke(w.optInputMode[1]);
