@@ -6,27 +6,14 @@
 #include "data/datenbank.h"
 #include "fixture.h"
 #include "platform/scripted.h"
+#include "support/messpunkte.h"
 #include "support/test_env.h"
 
 namespace qirv {
 namespace {
 
-Messpunkt Punkt(double t, double p, float rhoV, float rhoL, float dh, float cp) {
-    Messpunkt m;
-    m.T = t;
-    m.p = p;
-    m.rhoV = rhoV;
-    m.rhoL = rhoL;
-    m.dhLV = dh;
-    m.cp = cp;
-    return m;
-}
-
-void SetzePunkte(std::vector<Messpunkt> punkte) {
-    Daten.Datenpunkt.assign(1, Messpunkt{});
-    Daten.Datenpunkt.insert(Daten.Datenpunkt.end(), punkte.begin(), punkte.end());
-    Daten.AnzahlDatensaetze = static_cast<int>(punkte.size());
-}
+using test::Punkt;
+using test::SetzePunkte;
 
 // A data file as written by hand: lines 1 to 4, then the values one per line.
 std::string BAQText(const std::string& zeile3, const std::string& n, std::initializer_list<std::string> werte) {

@@ -2,19 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/messpunkte.h"
+
 namespace qirv {
 namespace {
 
-Messpunkt Punkt(double T, double p, float rhoV, float rhoL, float dh, float cp) {
-    Messpunkt m;
-    m.T = T;
-    m.p = p;
-    m.rhoV = rhoV;
-    m.rhoL = rhoL;
-    m.dhLV = dh;
-    m.cp = cp;
-    return m;
-}
+using test::Punkt;
 
 TEST(TpRhoEdit, CellsInTheSystemsGeneralFormatVapourDensityFirst) {
     const Messpunkt m = Punkt(300.123456789, 101.325, 1.5f, 998, 40655.5f, 0);

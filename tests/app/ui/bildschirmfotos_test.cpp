@@ -48,6 +48,7 @@
 #include "editors/ui/frmtprhoedit.h"
 #include "platform/scripted.h"
 #include "statecalc/ui/frmqcalcout.h"
+#include "support/messpunkte.h"
 #include "support/modal.h"
 
 namespace qirv {
@@ -262,21 +263,9 @@ TEST_F(Bildschirmfotos, TheResultWindowTheIsoCalculatorAndTheVessel) {
 }
 
 TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsWithThreePoints) {
-    auto punkt = [](double T, double p, float rhoV, float rhoL, float dh, float cp) {
-        Messpunkt m;
-        m.T = T;
-        m.p = p;
-        m.rhoV = rhoV;
-        m.rhoL = rhoL;
-        m.dhLV = dh;
-        m.cp = cp;
-        return m;
-    };
-    Daten.Datenpunkt = {Messpunkt{}, punkt(373.15, 101.325, 0.5977f, 958.35f, 40657, 75.97f),
-                        punkt(423.15, 476.16, 2.548f, 917.01f, 38154, 78.43f),
-                        punkt(473.15, 1554.9, 7.861f, 864.7f, 34962, 80.93f)};
-    Daten.Datenpunkt[2].Inaktiv = true;
-    Daten.AnzahlDatensaetze = 3;
+    test::SetzePunkte({test::Punkt(373.15, 101.325, 0.5977f, 958.35f, 40657, 75.97f),
+                       test::Punkt(423.15, 476.16, 2.548f, 917.01f, 38154, 78.43f, true),
+                       test::Punkt(473.15, 1554.9, 7.861f, 864.7f, 34962, 80.93f)});
     W().RufeAuf("mnuData_BatchEdit");
     ASSERT_TRUE(frmTpRhoEdit::Loaded());
     auto& e = frmTpRhoEdit::Instance();

@@ -15,27 +15,13 @@
 #include "editors/tprhoedit.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "support/messpunkte.h"
 
 namespace qirv {
 namespace {
 
-Messpunkt Punkt(double T, double p, float rhoV = 0, float rhoL = 0, float dh = 0, float cp = 0, bool aus = false) {
-    Messpunkt m;
-    m.T = T;
-    m.p = p;
-    m.rhoV = rhoV;
-    m.rhoL = rhoL;
-    m.dhLV = dh;
-    m.cp = cp;
-    m.Inaktiv = aus;
-    return m;
-}
-
-void SetzePunkte(const std::vector<Messpunkt>& punkte) {
-    Daten.Datenpunkt.assign(1, Messpunkt{});
-    Daten.Datenpunkt.insert(Daten.Datenpunkt.end(), punkte.begin(), punkte.end());
-    Daten.AnzahlDatensaetze = static_cast<int>(punkte.size());
-}
+using test::Punkt;
+using test::SetzePunkte;
 
 class TpRhoFenster : public ::testing::Test {
 protected:
