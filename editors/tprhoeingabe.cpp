@@ -5,6 +5,7 @@
 
 #include "calcsetup/eingabe.h"
 #include "core/numtext.h"
+#include "data/baq.h"
 
 namespace qirv {
 
@@ -114,6 +115,8 @@ int UebernimmEingabe(Messdaten& d, bool editieren, int aktZeile, const EingabeWe
     if (editieren) {
         if (i < 1 || i > d.AnzahlDatensaetze || static_cast<size_t>(i) >= d.Datenpunkt.size()) return 0;
     } else {
+        // The data files hold at most this many points.
+        if (d.AnzahlDatensaetze >= MaxDatenpunkte) return 0;
         i = d.AnzahlDatensaetze + 1;
         d.Datenpunkt.resize(static_cast<size_t>(i) + 1);
         d.Datenpunkt[i] = Messpunkt{};

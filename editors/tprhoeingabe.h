@@ -54,7 +54,7 @@ bool EingabeLeer(const EingabeTexte& texte);
 // Takes the values over into the points: appended as point N + 1 (active), or
 // into point aktZeile (its inactive mark kept). A 32-bit field whose value lies
 // beyond that range is not written. Returns the point written, 0 when aktZeile
-// names no point.
+// names no point or the list is full (MaxDatenpunkte, what a data file holds).
 int UebernimmEingabe(Messdaten& d, bool editieren, int aktZeile, const EingabeWerte& werte);
 
 // Tool tip of the volume option: names the molar mass ("####.##" in the

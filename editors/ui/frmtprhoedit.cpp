@@ -497,6 +497,8 @@ void frmTpRhoEdit::OKinput_Click() {
     } else {
         const bool leer = Daten.AnzahlDatensaetze < 1;
         const int i = UebernimmEingabe(Daten, ZeileEditieren, AktZeile, EingabeWert);
+        // A full list takes no further point.
+        if (i == 0) platform::Svc().sound->Beep();
         if (i > 0) {
             AktZeile = i;
             const TpRhoZeile zellen = TpRhoEingabeZellen(i, Daten.Datenpunkt.at(static_cast<size_t>(i)),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/baq.h"
+
 namespace qirv {
 namespace {
 
@@ -147,6 +149,14 @@ TEST(TpRhoEingabe, TakeOverAppendsAnActivePointOrReplacesTheValuesOfOne) {
     // Editing a row that is no point writes nothing.
     for (int zeile : {0, 3}) EXPECT_EQ(UebernimmEingabe(d, true, zeile, neu), 0);
     EXPECT_EQ(d.AnzahlDatensaetze, 2);
+
+    // A full list (what a data file can hold) takes no further point.
+    d.Datenpunkt.resize(MaxDatenpunkte + 1);
+    d.AnzahlDatensaetze = MaxDatenpunkte;
+    EXPECT_EQ(UebernimmEingabe(d, false, 1, neu), 0);
+    EXPECT_EQ(d.AnzahlDatensaetze, MaxDatenpunkte);
+    EXPECT_EQ(d.Datenpunkt.size(), static_cast<size_t>(MaxDatenpunkte) + 1);
+    EXPECT_EQ(d.Datenpunkt[1].T, 310) << "nor does it overwrite the current point";
 }
 
 TEST(TpRhoEingabe, TheVolumeOptionNamesTheMolarMass) {
