@@ -197,30 +197,31 @@ Ausgang ProzessGerade(KurvenKontext& k) {
     return Ausgang::Ende;
 }
 
-Ausgang ProzessIsotherme(KurvenKontext& k) {
+namespace {
+
+// The isotherm at ParT over a p range, the isobar at ParP over a T range,
+// its EnergieFaktor of each point's T.
+Ausgang IsothermeOderIsobare(KurvenKontext& k, bool isobare) {
     const Prozesslinie& P = Diagramm.ProzLin;
-    const double T = k.ParT;
     int art = ZusatzKeine;
-    ProzessSchritte(P.Von, P.Bis, chk::div(P.Bis - P.Von, Option.KurvenPunktZahl), [&](double p) {
-        IsothermIsobarPunkt(k, T, p, art);
+    ProzessSchritte(P.Von, P.Bis, chk::div(P.Bis - P.Von, Option.KurvenPunktZahl), [&](double wert) {
+        if (isobare) {
+            k.SetzeEnergieFaktor(wert);
+            IsothermIsobarPunkt(k, wert, k.ParP, art);
+        } else {
+            IsothermIsobarPunkt(k, k.ParT, wert, art);
+        }
         return Lauf::Weiter;
     });
     k.Kopf(art);
     return Ausgang::Ende;
 }
 
-Ausgang ProzessIsobare(KurvenKontext& k) {
-    const Prozesslinie& P = Diagramm.ProzLin;
-    const double p = k.ParP;
-    int art = ZusatzKeine;
-    ProzessSchritte(P.Von, P.Bis, chk::div(P.Bis - P.Von, Option.KurvenPunktZahl), [&](double T) {
-        k.SetzeEnergieFaktor(T);
-        IsothermIsobarPunkt(k, T, p, art);
-        return Lauf::Weiter;
-    });
-    k.Kopf(art);
-    return Ausgang::Ende;
-}
+}  // namespace
+
+Ausgang ProzessIsotherme(KurvenKontext& k) { return IsothermeOderIsobare(k, false); }
+
+Ausgang ProzessIsobare(KurvenKontext& k) { return IsothermeOderIsobare(k, true); }
 
 Ausgang ProzessIsochore(KurvenKontext& k) {
     const Prozesslinie& P = Diagramm.ProzLin;

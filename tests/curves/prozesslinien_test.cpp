@@ -90,17 +90,17 @@ TEST(ProzessPunktXY, MapsTheStateToTheAxesOfTheOpenDiagram) {
         {{159}, v, 53 * 7, -2},
         {{160}, v, 61 * 7, -2},
     };
-    for (const auto& f : faelle) {
-        for (int code : f.codes) {
-            Diagramm.ProzLin.DiagrammTyp = code;
-            double x = -1, y = -1;
-            int art = 99;
-            ASSERT_TRUE(ProzessPunktXY(k, z, x, y, art)) << code;
-            EXPECT_DOUBLE_EQ(x, f.x) << code;
-            EXPECT_DOUBLE_EQ(y, f.y) << code;
-            EXPECT_EQ(art, f.art) << code;
-        }
-    }
+    auto pruefe = [&](int code, const Abbildungsfall& f, int art) {
+        Diagramm.ProzLin.DiagrammTyp = code;
+        double x = -1, y = -1;
+        int a = 99;
+        ASSERT_TRUE(ProzessPunktXY(k, z, x, y, a)) << code;
+        EXPECT_DOUBLE_EQ(x, f.x) << code;
+        EXPECT_DOUBLE_EQ(y, f.y) << code;
+        EXPECT_EQ(a, art) << code << " curve kind " << anfrage.KurvenArt;
+    };
+    for (const auto& f : faelle)
+        for (int code : f.codes) pruefe(code, f, f.art);
 
     // Energy over energy: the kind follows the section's curve kind, and
     // another kind leaves it as it was.
@@ -110,13 +110,7 @@ TEST(ProzessPunktXY, MapsTheStateToTheAxesOfTheOpenDiagram) {
         for (int code : f.codes) {
             for (auto [kurvenArt, art] : {std::pair{1, -1}, {2, -2}, {3, 99}}) {
                 anfrage.KurvenArt = kurvenArt;
-                Diagramm.ProzLin.DiagrammTyp = code;
-                double x = -1, y = -1;
-                int a = 99;
-                ASSERT_TRUE(ProzessPunktXY(k, z, x, y, a)) << code;
-                EXPECT_DOUBLE_EQ(x, f.x) << code;
-                EXPECT_DOUBLE_EQ(y, f.y) << code;
-                EXPECT_EQ(a, art) << code << " kind " << kurvenArt;
+                pruefe(code, f, art);
             }
         }
     }
