@@ -15,6 +15,7 @@
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/ui/frmqstoffwahl.h"
+#include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
@@ -157,7 +158,9 @@ void mnuData_BatchEdit_Click() {
 }
 
 void mnuData_EditXY_Click() {
-    if (ui::Form* f = ZeigeFenster("frmQXYEdit")) f->SetFocus();
+    auto& f = frmQXYEdit::Instance();
+    f.Show();
+    f.SetFocus();
 }
 
 void mnuData_EditDatenbank_Click() { ZeigeFenster("frmQBankEdit"); }

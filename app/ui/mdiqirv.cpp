@@ -30,6 +30,7 @@
 #include "data/seams.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqtextedit.h"
+#include "fitting/editordienste.h"
 #include "platform/services.h"
 #include "statecalc/ui/ergebnisfensteranbindung.h"
 #include "statecalc/zustandsrechner.h"
@@ -376,6 +377,7 @@ void mdiQIRV::Form_Load() {
     SetzeProgrammKurvenDienste(&KurvenEngine());
     frmTpVSInputBox::Anschliessen();
     SetzeProgrammZustandsDienste(&Zustandsrechner());
+    SetzeProgrammFitDienste(&FitZustandsDienste());
     InstalliereErgebnisFensterZugriff();
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
     VerbindeRechenUndDiagrammMenues(*this);

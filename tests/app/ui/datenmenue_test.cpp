@@ -18,7 +18,10 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
+#include "editors/fitdienste.h"
+#include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
+#include "fitting/fitzustand.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
 #include "support/modal.h"
@@ -49,7 +52,8 @@ protected:
         mdiQIRV::ModelleAnwenden = modelleAnwenden;
     }
     static void SchliesseAlles() {
-        for (const char* n : {"frmTpRhoEdit", "frmQStoffWahl", "frmQCmnDlg", "frmQTextEdit"}) platform::UnloadForm(n);
+        for (const char* n : {"frmTpRhoEdit", "frmQXYEdit", "frmQStoffWahl", "frmQCmnDlg", "frmQTextEdit"})
+            platform::UnloadForm(n);
         mdiQIRV::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -366,23 +370,68 @@ TEST_F(DatenMenue, TheFittingToolFromTheDataMenuDropsThePointCount) {
     EXPECT_EQ(Auftrag.JobackModus, 1);
 }
 
+TEST_F(DatenMenue, TheXYEditorKeepsItsPointsWhileHiddenAndAProjectLoadEmptiesIt) {
+    test::TempDir dir;
+    WaehleStoff("ethanol");
+    auto& w = mdiQIRV::Instance();
+    const std::string datei = (dir / "Ethanol.QC6").string();
+    svc.fileDialog.answers.push_back({false, datei, 1});
+    svc.input.answers.push_back(std::string("Ethanol"));
+    w.RufeAuf("mnuData_SaveProject");
+    ASSERT_TRUE(fs::exists(datei));
+    svc.msg.shown.clear();
+
+    // The editor learns the fitting tool's count of inactive points from the program's own service.
+    Fit.NFitPunkte = 2;
+    EXPECT_EQ(FitFenster().NFitPunkte(), 2);
+    Fit.NFitPunkte = 0;
+
+    w.RufeAuf("mnuData_EditXY");
+    ASSERT_TRUE(frmQXYEdit::Loaded());
+    auto& e = frmQXYEdit::Instance();
+    EXPECT_TRUE(e.Visible());
+    ui::SetText(e.y[0], "1.5");
+    ui::Press(e.OKinput);
+    EXPECT_TRUE(w.Enabled("mnuCopy2"));
+    svc.msg.answers.push_back(platform::vbNo);
+    ui::Press(e.cmdEsc);
+    EXPECT_FALSE(e.Visible());
+    w.Toolbar1_ButtonClick(26);
+    EXPECT_TRUE(e.Visible());
+    EXPECT_EQ(XYEdit.NXYPunkte, 1);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+
+    // The project load asks nothing of the editor and unloads it.
+    ImDateiDialog([&](frmQCmnDlg& d) {
+        ui::SetText(d.txtOpenFile, QString::fromStdString(datei));
+        ui::Press(d.cmdOpenOK);
+    });
+    w.RufeAuf("mnuData_LoadProject");
+    EXPECT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_FALSE(frmQXYEdit::Loaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.RufeAuf("mnuData_EditXY");
+    EXPECT_EQ(XYEdit.NXYPunkte, 0);
+    EXPECT_EQ(frmQXYEdit::Instance().Grid->Zeilen(), 1);
+}
+
 TEST_F(DatenMenue, ItemsOfWindowsNotBuiltYetStayDisabledAndTheProgramDirectoryIsShown) {
     auto& w = mdiQIRV::Instance();
-    for (const char* n : {"mnuData_EditXY", "mnuData_EditDatenbank", "mnuData_Fitting", "mnuFitting",
-                          "mnuData_Joback_CritData", "mnuData_JOBACK_bildung", "mnuData_JOBACK_cpIdG"}) {
+    for (const char* n : {"mnuData_EditDatenbank", "mnuData_Fitting", "mnuFitting", "mnuData_Joback_CritData",
+                          "mnuData_JOBACK_bildung", "mnuData_JOBACK_cpIdG"}) {
         w.SetEnabled(n, true);
         EXPECT_FALSE(w.Menu(n)->isEnabled()) << n;
     }
-    for (int k : {26, 28}) {
+    for (int k : {28}) {
         w.SetEnabled("Toolbar1(" + std::to_string(k) + ")", true);
         EXPECT_FALSE(w.Knopf(k)->isEnabled()) << k;
     }
-    // The editor of the experimental points is there.
-    for (const char* n : {"mnuData_BatchInput", "mnuData_BatchEdit"}) {
+    // The editors of the experimental points and of X-Y points are there.
+    for (const char* n : {"mnuData_BatchInput", "mnuData_BatchEdit", "mnuData_EditXY"}) {
         w.SetEnabled(n, true);
         EXPECT_TRUE(w.Menu(n)->isEnabled()) << n;
     }
-    for (int k : {20, 22}) {
+    for (int k : {20, 22, 26}) {
         w.SetEnabled("Toolbar1(" + std::to_string(k) + ")", true);
         EXPECT_TRUE(w.Knopf(k)->isEnabled()) << k;
     }
