@@ -21,7 +21,7 @@ namespace qirv {
 namespace {
 
 // Layout in twips: window coordinates, or those of the frame a control sits in.
-constexpr int BandOben = 1560;
+constexpr int BandOben = 1760;
 constexpr int BandHoehe = 264;
 constexpr int GridLinks = 60;
 constexpr int GridBreite = 4300;
@@ -71,23 +71,24 @@ void Piep() { platform::Svc().sound->Beep(); }
 
 frmQXYEdit::frmQXYEdit() {
     // ---- input line ----
-    R1 = Rahmen(this, "R1", "", 60, 60, 4500, 1420);
-    optInputMode[0] = Optionsknopf(R1, Feldname("optInputMode", 0), "Zeile zufügen", 120, 260, 1900);
-    optInputMode[1] = Optionsknopf(R1, Feldname("optInputMode", 1), "Zeile editieren", 2100, 260, 2100);
+    R1 = Rahmen(this, "R1", "", 60, 60, 4500, 1620);
+    optInputMode[0] = Optionsknopf(R1, Feldname("optInputMode", 0), "Zeile zufügen", 120, 330, 1900);
+    optInputMode[1] = Optionsknopf(R1, Feldname("optInputMode", 1), "Zeile editieren", 2100, 330, 2100);
     ui::Optionsgruppe({optInputMode[0], optInputMode[1]});
     lblT0 = Benannt(new QLabel(QStringLiteral("x"), R1), QStringLiteral("lblT0"));
-    ui::Move(lblT0, 120, 680, 200, LabelHoehe);
+    ui::Move(lblT0, 120, 740, 200, LabelHoehe);
     y[0] = Benannt(new QLineEdit(R1), Feldname("y", 0));
-    ui::Move(y[0], 330, 640, 1750, FeldHoehe);
+    ui::Move(y[0], 330, 700, 1750, FeldHoehe);
     lblT1 = Benannt(new QLabel(QStringLiteral("y"), R1), Feldname("lblT1", 1));
-    ui::Move(lblT1, 2230, 680, 200, LabelHoehe);
+    ui::Move(lblT1, 2230, 740, 200, LabelHoehe);
     y[1] = Benannt(new QLineEdit(R1), Feldname("y", 1));
-    ui::Move(y[1], 2440, 640, 1750, FeldHoehe);
-    OKinput = Knopf(R1, "OKinput", "Daten in Liste übernehmen <+>", 120, 1010, 2900, 340);
+    ui::Move(y[1], 2440, 700, 1750, FeldHoehe);
+    // The caption in two lines, so that the row label finds room beside it.
+    OKinput = Knopf(R1, "OKinput", "Daten in Liste\nübernehmen <+>", 2440, 1070, 1750, 510);
     OKinput->setToolTip(Q("...durch Klick auf diesen Button oder Tastendruck \"+\" "));
     ui::MindestensTextBreite(OKinput);
     lblZeile = Benannt(new QLabel(R1), QStringLiteral("lblZeile"));
-    ui::Move(lblZeile, 3150, 1060, 1250, LabelHoehe);
+    ui::Move(lblZeile, 330, 1190, 1700, LabelHoehe);
 
     // ---- data ----
     cmdLoad = Knopf(this, "cmdLoad", "D&aten laden *.XY | *.LRG", RechtsLinks, 100, RechtsBreite);
@@ -111,12 +112,12 @@ frmQXYEdit::frmQXYEdit() {
     ui::Move(Grid, GridLinks, BandOben + BandHoehe, GridBreite, 4540);
 
     // ---- rows and values ----
-    cmdErase = Knopf(this, "cmdErase", "mark. Zeile(n) &entfernen", RechtsLinks, 1560, RechtsBreite);
+    cmdErase = Knopf(this, "cmdErase", "mark. Zeile(n) &entfernen", RechtsLinks, BandOben, RechtsBreite);
     cmdErase->setToolTip(Q(" \"markiert\" meint: Bereich mit Maus markiert, nicht mit \"aus\"-Häkchen "));
-    cmdAus = Knopf(this, "cmdAus", "Zeile aktiv | inaktiv", RechtsLinks, 2020, RechtsBreite);
+    cmdAus = Knopf(this, "cmdAus", "Zeile aktiv | inaktiv", RechtsLinks, 2200, RechtsBreite);
     cmdAus->setToolTip(
         Q("...schließt Punkte von Fitting, Zeichnen, Zahlenmanipulation,  Abspeichern und Drucken aus "));
-    cmdManip = Knopf(this, "cmdManip", "Tabellenwerte umrechnen", RechtsLinks, 2560, RechtsBreite);
+    cmdManip = Knopf(this, "cmdManip", "Tabellenwerte umrechnen", RechtsLinks, 2660, RechtsBreite);
     cmdManip->setToolTip(Q("... per Addition, Multiplikation, ln(y), 1/y  "));
     XSort = Knopf(this, "XSort", "&x-Sort", RechtsLinks, 3180, 1220);
     XSort->setToolTip(Q(" aufsteigend nach x sortieren "));

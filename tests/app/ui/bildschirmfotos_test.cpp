@@ -45,6 +45,7 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
+#include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "platform/scripted.h"
 #include "statecalc/ui/frmqcalcout.h"
@@ -128,7 +129,7 @@ protected:
         QCoreApplication::processEvents();
     }
     void TearDown() override {
-        for (const char* n : {"frmTpRhoEdit", "frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl",
+        for (const char* n : {"frmTpRhoEdit", "frmQXYEdit", "frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl",
                               "frmQModell", "frmReferenz", "frmBParInput", "frmCEOSDiagnose", "frmQCalcOut",
                               "frmIsoCalc", "frmKessel"})
             platform::UnloadForm(n);
@@ -275,6 +276,29 @@ TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsWithThreePoints) {
     e.Grid->SetzeEndSpalte(4);
     EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
     Foto("tprhoedit");
+}
+
+TEST_F(Bildschirmfotos, TheXYEditorWithFourPointsOneInactive) {
+    W().RufeAuf("mnuData_EditXY");
+    ASSERT_TRUE(frmQXYEdit::Loaded());
+    auto& e = frmQXYEdit::Instance();
+    ASSERT_TRUE(e.Visible());
+    for (auto [x, y] : {std::pair{"273.15", "0.6113"}, {"300", "3.5368"}, {"350", "41.682"}, {"373.15", "101.325"}}) {
+        ui::SetText(e.y[0], x);
+        ui::SetText(e.y[1], y);
+        ui::Press(e.OKinput);
+    }
+    ui::SetText(e.txtComment, "Dampfdruck Wasser, Messreihe März");
+    e.Grid->WaehleZelle(1, 2);
+    e.ZeigeAktuelleZeile();
+    ui::Press(e.cmdAus);
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
+    Foto("xyedit");
+    // The recalculation frame over the buttons.
+    ui::Press(e.cmdManip);
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
+    Foto("xyedit_umrechnen");
+    XYEdit.XYGeaendert = false;
 }
 
 // The other dialogs of these windows' work, checked without pictures.

@@ -137,7 +137,7 @@ TEST_F(XYFenster, ItOpensOnAnEmptyList) {
     // The layout the height gives.
     EXPECT_EQ(ui::Top(w.fraXYComment), 6560);
     EXPECT_EQ(ui::Top(w.cmdEsc), 7560);
-    EXPECT_EQ(ui::Height(w.Grid), 4540);
+    EXPECT_EQ(ui::Height(w.Grid), 4340);
     EXPECT_EQ(ui::Left(w.Picture2), 5000);
 }
 
