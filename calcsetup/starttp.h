@@ -6,7 +6,7 @@
 // given T and p of situation 3 lie on the liquid-vapour equilibrium.
 #include <functional>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/sitzung.h"
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 

@@ -2,7 +2,7 @@
 // Shared program state of the property core: the current substance with its
 // correlation blocks, the model choice, the results of the last equation-of-state
 // evaluation, display units, the reference and ambient state and the data points.
-// Plain structs with one global instance each (see statereset.h); windows read
+// Plain structs with one global instance each (see platform/statereset.h); windows read
 // and write them but never own them.
 //
 // Index conventions: arrays that the program numbers from 1 (coefficients
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/sitzung.h"  // the options (Option) that projects keep
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 

@@ -11,7 +11,7 @@
 #include <array>
 #include <string>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/seqfile.h"
-#include "core/statereset.h"
+#include "platform/statereset.h"
 #include "core/state.h"
 #include "data/baq.h"
 #include "data/datenbank.h"

@@ -10,7 +10,7 @@
 #include "app/ui/mdiqirv.h"
 #include "core/sitzung.h"
 #include "core/state.h"
-#include "core/statereset.h"
+#include "platform/statereset.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
