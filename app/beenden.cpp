@@ -12,6 +12,7 @@
 #include "data/projekt.h"
 #include "data/protokoll.h"
 #include "platform/services.h"
+#include "session/programmpfad.h"
 
 namespace qirv {
 

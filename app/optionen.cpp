@@ -2,12 +2,13 @@
 
 #include "app/rechenmenue.h"
 #include "core/einheiten.h"
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "data/protokoll.h"
 #include "platform/forms.h"
 #include "platform/services.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {

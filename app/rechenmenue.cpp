@@ -2,12 +2,12 @@
 
 #include "app/menutabellen.h"
 #include "calcsetup/starttp.h"
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {

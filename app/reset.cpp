@@ -1,11 +1,11 @@
 #include "app/reset.h"
 
 #include "core/eos.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "data/datenbank.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 

@@ -4,7 +4,6 @@
 
 #include "core/eos.h"
 #include "core/helpers.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "data/baq.h"
 #include "data/dateiwerkzeug.h"
@@ -13,6 +12,9 @@
 #include "data/protokoll.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "session/programm.h"
+#include "session/programmpfad.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 

@@ -3,6 +3,7 @@
 // directory at a fixed context number.
 #include "core/state.h"
 #include "platform/services.h"
+#include "session/programm.h"
 
 namespace qirv {
 

@@ -5,15 +5,16 @@
 #include "core/calcfault.h"
 #include "core/dampfdruck.h"
 #include "core/eos.h"
-#include "core/kurvendienste.h"
 #include "core/modellnamen.h"
 #include "core/numtext.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "core/trim.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 
@@ -197,7 +198,8 @@ int pHilfeKontext(int pLVTyp) {
 
 // ---- apply step -------------------------------------------------------------------
 
-bool WendeModelleAn(const std::function<void()>& partialKurveAus) {
+ModellAnwendung WendeModelleAn() {
+    ModellAnwendung ergebnis;
     const Stoff& s = AktStoff;
     Modellwahl& m = Modell;
     auto& w = platform::MainWindow();
@@ -222,7 +224,7 @@ bool WendeModelleAn(const std::function<void()>& partialKurveAus) {
         LoescheEOSBlock();
         int fehler = 0;
         CalcEOSKonstanten(m.EOSTyp, fehler);
-        if (fehler > 0) return false;
+        if (fehler > 0) return ergebnis;
     }
     // 5.
     const bool kritisch = s.Tkrit * s.pkrit > Klein;
@@ -245,14 +247,15 @@ bool WendeModelleAn(const std::function<void()>& partialKurveAus) {
         w.SetEnabled("mnuCalc(15)", true);
         if (platform::IsFormLoaded("frmQOptions")) {
             Option.PartialKurve = false;
-            if (partialKurveAus) partialKurveAus();
+            ergebnis.PartialKurveAus = true;
         }
     }
     // 8.
     w.SetEnabled("mnuCalc(18)", true);
     // 9.
     Kurvenberechnung().IniStandardBereich(Diagramm.BereichsVorgabe);
-    return true;
+    ergebnis.Angewendet = true;
+    return ergebnis;
 }
 
 // ---- curve-parameter box -------------------------------------------------------------

@@ -1,21 +1,18 @@
 #include "calcsetup/starttp.h"
 
 #include "calcsetup/eingabe.h"
-#include "core/kurvendienste.h"
 #include "core/state.h"
-#include "core/zustandsdienste.h"
 #include "platform/services.h"
+#include "session/fensterdienste.h"
+#include "session/kurvendienste.h"
+#include "session/zustandsdienste.h"
 
 namespace qirv {
 namespace {
 
-void ZeigeCalcIn() {
-    if (StartTpFenster.ZeigeCalcIn) StartTpFenster.ZeigeCalcIn();
-}
+void ZeigeCalcIn() { RechenFensterDienst().ZeigeCalcIn(); }
 
-void ZeigeParinput(bool fokus) {
-    if (StartTpFenster.ZeigeParinput) StartTpFenster.ZeigeParinput(fokus);
-}
+void ZeigeParinput(bool fokus) { RechenFensterDienst().ZeigeParinput(fokus); }
 
 // The heat-of-vaporisation model from the vapour-pressure equation with the
 // Benson liquid density needs the reference point of the GLOBAL/PARTIAL dialog.

@@ -4,10 +4,11 @@
 
 #include "core/calcfault.h"
 #include "core/einheiten.h"
-#include "core/kurvendienste.h"
 #include "core/state.h"
 #include "core/waermekapazitaet.h"
 #include "platform/services.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // Default axis and calculation ranges of the 2D diagrams.
-#include "core/sitzung.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 

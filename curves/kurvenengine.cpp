@@ -1,6 +1,7 @@
 #include "curves/kurvenengine.h"
 
 #include "curves/bereiche.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {

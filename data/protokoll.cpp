@@ -8,6 +8,8 @@
 #include "data/dateiwerkzeug.h"
 #include "data/sicherschreiben.h"
 #include "platform/services.h"
+#include "session/programm.h"
+#include "session/programmpfad.h"
 
 namespace qirv {
 

@@ -8,9 +8,10 @@
 #include "core/numtext.h"
 #include "core/seqfile.h"
 #include "core/state.h"
-#include "core/textfenster.h"
 #include "data/textwerkzeug.h"
 #include "platform/services.h"
+#include "session/programmpfad.h"
+#include "session/textfenster.h"
 
 namespace qirv {
 namespace {

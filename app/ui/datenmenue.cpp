@@ -9,7 +9,6 @@
 #include "app/reset.h"
 #include "app/start.h"
 #include "app/ui/mdiqirv.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
@@ -18,6 +17,9 @@
 #include "platform/mainwindow.h"
 #include "platform/services.h"
 #include "platform/ui/forms.h"
+#include "session/fensterdienste.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 
@@ -83,7 +85,7 @@ void mnuData_LoadProject_Click() {
     // 5.
     GibProjektFrei();
     // 6.
-    mdiQIRV::ModelleAnwenden();
+    RechenFensterDienst().ModelleAnwenden();
     // 7.
     ProjektStatus();
 }
@@ -107,7 +109,7 @@ void mnuData_LoadLastSession_Click() {
         // 7.
         VorgabenAusKritischenDaten();
         // 8.
-        mdiQIRV::ModelleAnwenden();
+        RechenFensterDienst().ModelleAnwenden();
         ProjektStatus();
     } catch (const std::exception& e) {
         platform::MsgBox(std::string("Message from Sub mnuData_LoadLastSession_Click\n") + e.what(),
@@ -176,7 +178,7 @@ void mnuData_Fitting_Click() {
 
 void mnuStoffwahl_Click() { frmQStoffWahl::Instance().Show(); }
 
-void mnuModel_Click() { mdiQIRV::ModelleAnwenden(); }
+void mnuModel_Click() { RechenFensterDienst().ModelleAnwenden(); }
 
 void mnuData_Joback_Click(int JobackModus) {
     platform::UnloadForm("frmJOBACK");

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/fensterpos.h"
+#include "session/fensterpos.h"
 
 namespace qirv {
 

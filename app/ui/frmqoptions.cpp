@@ -5,7 +5,7 @@
 #include "app/optionen.h"
 #include "calcsetup/hilfe.h"
 #include "calcsetup/ui/frmreferenz.h"
-#include "core/fensterpos.h"
+#include "session/fensterpos.h"
 
 namespace qirv {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "app/bankanzeige.h"
 #include "app/beenden.h"
+#include "app/hauptfensterdienste.h"
 #include "app/hauptmenue.h"
 #include "app/reset.h"
 #include "app/start.h"
@@ -19,22 +20,24 @@
 #include "app/ui/menueanbindung.h"
 #include "app/ui/symbole.h"
 #include "app/ui/werkzeugleiste.h"
-#include "calcsetup/ui/frmqmodell.h"
-#include "core/fensterpos.h"
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
+#include "calcsetup/ui/rechenfenster.h"
+#include "core/lempeji_seam.h"
 #include "core/state.h"
 #include "curves/kurvenengine.h"
 #include "data/projekt.h"
-#include "data/seams.h"
-#include "data/ui/frmqcmndlg.h"
-#include "data/ui/frmqtextedit.h"
+#include "data/ui/datenfenster.h"
+#include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "session/fensterdienste.h"
+#include "session/lempeji.h"
+#include "session/fensterpos.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 
 std::function<void()> mdiQIRV::ProgrammEnde = [] { QCoreApplication::exit(0); };
-std::function<void()> mdiQIRV::ModelleAnwenden = [] { frmQModell::ZeigeUndWendeAn(); };
 
 namespace {
 
@@ -362,15 +365,12 @@ int mdiQIRV::ToolbarHoehe() const {
 void mdiQIRV::Form_Load() {
     ui::SetMainWindow(this, MDIArea);
     platform::InstallMainWindow(this);
-    DatenSeams.StatusText = [](int panel, const std::string& text) {
-        platform::MainWindow().SetPanelText(panel, text);
-    };
-    DatenSeams.SetzeAktiv = [](const std::string& control, bool on) { platform::MainWindow().SetEnabled(control, on); };
-    DatenSeams.AktualisiereBankAnzeige = [] { qirv::aktualisiereBankAnzeige(); };
-    DatenSeams.ResetProgrammStatus = [] { ResetProgrammStatus(); };
-    DatenSeams.ZeigeDateiDialog = &frmQCmnDlg::ZeigeDateiDialog;
-    TextFensterAnzeigen = ZeigeTextFenster;
+    // The program's own services for the code of lower layers (a test's fake stays over them).
+    SetzeProgrammHauptfensterDienste(&HauptfensterProzeduren());
+    InstalliereDatenFenster();
+    InstalliereRechenFenster();
     SetzeProgrammKurvenDienste(&KurvenEngine());
+    LempeJiRechnung = &StarteLempeJiRechnung;
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
     VerbindeRechenUndDiagrammMenues(*this);
     VerbindeDatenMenue(*this);
@@ -420,7 +420,7 @@ void mdiQIRV::Form_Load() {
     Projekt.ProjektDatei = ProjektAusKommandozeile(Start.Kommandozeile);
     // 26.
     if (!Projekt.ProjektDatei.empty() && LadeStartProjekt()) {
-        if (ModelleAnwenden) ModelleAnwenden();
+        RechenFensterDienst().ModelleAnwenden();
         RufeAuf("mnuProjectStatus");
     }
     // 27.

@@ -93,10 +93,6 @@ public:
 
     // How the program ends after the exit procedure (tests put a recorder here).
     static std::function<void()> ProgrammEnde;
-    // Show the model window and press its cmdOKModell, applying the models as
-    // the user's OK would (start-up with a project, loaded projects, "&Modelle");
-    // tests put a recorder here.
-    static std::function<void()> ModelleAnwenden;
 
 protected:
     void Form_Load() override;  // MDIForm_Load

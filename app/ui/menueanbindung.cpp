@@ -10,13 +10,10 @@
 #include "app/rechenmenue.h"
 #include "app/ui/frmqoptions.h"
 #include "app/ui/mdiqirv.h"
-#include "calcsetup/ui/rechenfenster.h"
 
 namespace qirv {
 
 void VerbindeRechenUndDiagrammMenues(mdiQIRV& w) {
-    InstalliereRechenFenster();
-
     // Calculation menu; the two database submenus act when they open.
     w.VerbindeOeffnen("mnuCalcMain", [] { mnuCalcMain_Click(); });
     w.VerbindeFeld("mnuCalc", [](int i) { mnuCalc_Click(i); });

@@ -11,6 +11,7 @@
 
 #include "app/start.h"
 #include "core/state.h"
+#include "session/programm.h"
 
 namespace qirv::ui {
 

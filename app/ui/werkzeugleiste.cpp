@@ -12,7 +12,6 @@
 #include "calcsetup/ui/fremdfenster.h"
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/state.h"
-#include "data/seams.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -53,8 +52,6 @@ void VerbindePopup(mdiQIRV& w, const char* nummer, const char* editor) {
 }  // namespace
 
 void VerbindeWerkzeugleiste(mdiQIRV& w) {
-    DatenSeams.DatenAmpel = PruefeUndFaerbeAmpel;
-
     // The strip.
     w.Verbinde("cmdDatenDiagnose", ZeigeDatenAmpel);
     w.Verbinde("txtAmpel", [&w] { w.RufeAuf("cmdDatenDiagnose"); });

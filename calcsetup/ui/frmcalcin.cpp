@@ -10,11 +10,11 @@
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/calcfault.h"
 #include "core/dichte.h"
-#include "core/fensterpos.h"
-#include "core/kurvendienste.h"
 #include "core/state.h"
-#include "core/zustandsdienste.h"
 #include "platform/services.h"
+#include "session/fensterpos.h"
+#include "session/kurvendienste.h"
+#include "session/zustandsdienste.h"
 
 namespace qirv {
 

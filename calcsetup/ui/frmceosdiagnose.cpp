@@ -4,10 +4,10 @@
 
 #include "calcsetup/ui/bilder.h"
 #include "calcsetup/ui/steuerelemente.h"
-#include "core/fensterpos.h"
 #include "core/modellnamen.h"
 #include "core/state.h"
 #include "core/trim.h"
+#include "session/fensterpos.h"
 
 namespace qirv {
 

@@ -4,11 +4,13 @@
 
 #include "calcsetup/ui/bilder.h"
 #include "calcsetup/ui/steuerelemente.h"
-#include "core/fensterpos.h"
-#include "core/sitzung.h"
 #include "core/state.h"
-#include "core/zustandsdienste.h"
 #include "platform/services.h"
+#include "session/fensterdienste.h"
+#include "session/fensterpos.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
+#include "session/zustandsdienste.h"
 
 namespace qirv {
 
@@ -222,7 +224,7 @@ void frmParinput::cmdParameter_OK_Click() {
         SpeichereBehaelter(t);
         if (!BerechneBehaelter(situation)) return;
         Zustandsberechnung().ErgebnisFensterZeigen();
-        if (EingabeAnbindung.ZeigeKessel) EingabeAnbindung.ZeigeKessel();
+        RechenFensterDienst().ZeigeKessel();
         SetFocus();
     } else if (art > EingabeDirekt) {
         if (abgelehnt(volumen)) return;

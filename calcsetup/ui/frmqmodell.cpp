@@ -6,19 +6,19 @@
 
 #include "calcsetup/hilfe.h"
 #include "calcsetup/modellwahl.h"
-#include "calcsetup/ui/frmbparinput.h"
 #include "calcsetup/ui/fremdfenster.h"
+#include "calcsetup/ui/frmbparinput.h"
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/calcfault.h"
-#include "core/fensterpos.h"
-#include "core/kurvendienste.h"
 #include "core/modellnamen.h"
 #include "core/numtext.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "data/datenbank.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
+#include "session/fensterpos.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 
@@ -373,7 +373,7 @@ void frmQModell::PriorOpt_Click(int index) {
 // ---- buttons ------------------------------------------------------------------------------
 
 void frmQModell::cmdOKModell_Click() {
-    WendeModelleAn([] { ui::SetzeFremdHaken("frmQOptions", "chkPartialKurve", false); });
+    if (WendeModelleAn().PartialKurveAus) ui::SetzeFremdHaken("frmQOptions", "chkPartialKurve", false);
 }
 
 void frmQModell::cmdEsc_Click() {

@@ -4,10 +4,10 @@
 #include "calcsetup/hilfe.h"
 #include "calcsetup/referenz.h"
 #include "calcsetup/ui/steuerelemente.h"
-#include "core/fensterpos.h"
 #include "core/numtext.h"
 #include "core/state.h"
 #include "platform/services.h"
+#include "session/fensterpos.h"
 
 namespace qirv {
 

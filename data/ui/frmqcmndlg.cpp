@@ -11,7 +11,6 @@
 #include <cctype>
 #include <filesystem>
 
-#include "core/fensterpos.h"
 #include "core/helpers.h"
 #include "core/state.h"
 #include "data/baq.h"
@@ -20,6 +19,9 @@
 #include "data/projekt.h"
 #include "platform/forms.h"
 #include "platform/services.h"
+#include "session/fensterpos.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace fs = std::filesystem;
 

@@ -7,10 +7,8 @@
 
 #include "core/calcfault.h"
 #include "core/dampfdruck.h"
-#include "core/fensterpos.h"
 #include "core/helpers.h"
 #include "core/numtext.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
@@ -21,6 +19,10 @@
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "session/fensterdienste.h"
+#include "session/fensterpos.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 
@@ -112,13 +114,13 @@ frmQStoffWahl::frmQStoffWahl()
 }
 
 frmQStoffWahl::~frmQStoffWahl() {
-    if (DatenSeams.StoffWahl == this) DatenSeams.StoffWahl = nullptr;
+    AbmeldenStoffWahlFenster(this);
 }
 
 // ---- loading -------------------------------------------------------------------------
 
 void frmQStoffWahl::Form_Load() {
-    DatenSeams.StoffWahl = this;
+    MeldeStoffWahlFenster(this);
     // 1.
     SetPosition(FensterPos.PosStoffWahl);
     SetHeight(DesignHoehe);
@@ -176,7 +178,7 @@ bool frmQStoffWahl::FuelleFenster() {
 void frmQStoffWahl::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosStoffWahl = Position(); }
 
 void frmQStoffWahl::Form_Unload(bool&) {
-    if (DatenSeams.StoffWahl == this) DatenSeams.StoffWahl = nullptr;
+    AbmeldenStoffWahlFenster(this);
 }
 
 void frmQStoffWahl::Form_Resize() {
@@ -285,7 +287,7 @@ void frmQStoffWahl::StoffOK_Click() {
     // 2.
     if (!gefunden) return;
     // 3.
-    if (DatenSeams.ResetProgrammStatus) DatenSeams.ResetProgrammStatus();
+    HauptfensterDienst().ResetProgrammStatus();
     // 4.
     if (Daten.AnzahlDatensaetze > 0 &&
         platform::MsgBox("Neuer Stoff wurde gewählt.\nGeladene exper. Daten jetzt löschen?",

@@ -6,7 +6,7 @@
 // substance current and leads on to the model window. Not modal; OK hides it.
 //
 // While it is loaded the search and the database loaders reach it through
-// DatenSeams.StoffWahl; every database loaded rebuilds its list.
+// StoffWahlFenster() (session/fensterdienste.h); every database loaded rebuilds its list.
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -15,8 +15,8 @@
 #include <QPushButton>
 #include <string>
 
-#include "data/seams.h"
 #include "platform/ui/forms.h"
+#include "session/fensterdienste.h"
 
 namespace qirv {
 

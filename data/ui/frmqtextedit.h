@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <string>
 
-#include "core/textfenster.h"
 #include "platform/ui/forms.h"
+#include "session/textfenster.h"
 
 namespace qirv {
 

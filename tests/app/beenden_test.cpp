@@ -11,6 +11,8 @@
 #include "data/projekt.h"
 #include "data/protokoll.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
+#include "session/programmpfad.h"
 #include "support/test_env.h"
 
 namespace qirv {

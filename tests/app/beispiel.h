@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/state.h"
+#include "session/programm.h"
 
 namespace qirv::test {
 

@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "platform/posixprocess.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
 #include "support/test_env.h"
 
 namespace qirv {

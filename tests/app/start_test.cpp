@@ -7,7 +7,6 @@
 #include "beispiel.h"
 
 #include "core/helpers.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
@@ -15,6 +14,9 @@
 #include "data/protokoll.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
+#include "session/programmpfad.h"
+#include "session/sitzung.h"
 #include "support/test_env.h"
 
 namespace qirv {

@@ -5,6 +5,7 @@
 
 #include "core/seqfile.h"
 #include "core/state.h"
+#include "session/programm.h"
 #include "support/test_env.h"
 
 using namespace qirv;

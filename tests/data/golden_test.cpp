@@ -8,7 +8,6 @@
 #include <regex>
 #include <sstream>
 
-#include "core/lempeji.h"
 #include "core/seqfile.h"
 #include "core/state.h"
 #include "data/baq.h"
@@ -17,6 +16,8 @@
 #include "data/projekt.h"
 #include "data/protokoll.h"
 #include "platform/scripted.h"
+#include "session/lempeji.h"
+#include "session/programm.h"
 #include "support/test_env.h"
 
 namespace qirv {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/state.h"
+#include "session/programm.h"
 
 namespace qirv::test {
 namespace {

@@ -8,9 +8,7 @@
 #include <filesystem>
 
 #include "app/ui/mdiqirv.h"
-#include "core/sitzung.h"
 #include "core/state.h"
-#include "platform/statereset.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
@@ -18,10 +16,15 @@
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
 #include "platform/forms.h"
+#include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "platform/statereset.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
+#include "stofftippen.h"
 #include "support/modal.h"
 #include "support/test_env.h"
-#include "stofftippen.h"
+#include "support/dienste_fake.h"
 
 namespace qirv {
 namespace {
@@ -32,9 +35,8 @@ class DatenMenue : public ::testing::Test {
 protected:
     void SetUp() override {
         programmEnde = mdiQIRV::ProgrammEnde;
-        modelleAnwenden = mdiQIRV::ModelleAnwenden;
         mdiQIRV::ProgrammEnde = [] {};
-        mdiQIRV::ModelleAnwenden = [this] {
+        modelle.beiModelleAnwenden = [this] {
             ++angewendet;
             stoffBeimAnwenden = AktStoff.StoffName;
         };
@@ -44,7 +46,6 @@ protected:
     void TearDown() override {
         SchliesseAlles();
         mdiQIRV::ProgrammEnde = programmEnde;
-        mdiQIRV::ModelleAnwenden = modelleAnwenden;
     }
     static void SchliesseAlles() {
         for (const char* n : {"frmQStoffWahl", "frmQCmnDlg", "frmQTextEdit"}) platform::UnloadForm(n);
@@ -75,7 +76,8 @@ protected:
 
     platform::ScriptedServices svc;
     test::ProjektStatusSchliesser projektStatus;  // shown after every project load
-    std::function<void()> programmEnde, modelleAnwenden;
+    std::function<void()> programmEnde;
+    test::RechenFensterAufnahme modelle;
     int angewendet = 0;
     std::string stoffBeimAnwenden;
 };

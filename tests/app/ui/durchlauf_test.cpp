@@ -22,9 +22,11 @@
 #include "data/ui/frmqstoffwahl.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
+#include "stofftippen.h"
 #include "support/dienste_fake.h"
 #include "support/modal.h"
-#include "stofftippen.h"
 
 namespace qirv {
 namespace {

@@ -9,6 +9,7 @@
 #include "app/ui/programmstart.h"
 #include "core/state.h"
 #include "platform/forms.h"
+#include "session/programm.h"
 
 using namespace qirv;
 

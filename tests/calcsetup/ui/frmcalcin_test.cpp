@@ -2,10 +2,11 @@
 
 #include "calcsetup/globalpartial.h"
 #include "calcsetup/starttp.h"
-#include "calcsetup/ui/rechenfenster.h"
 #include "calcsetup/ui/fenster.h"
+#include "calcsetup/ui/rechenfenster.h"
 #include "calcsetup/ui/steuerelemente.h"
-#include "core/kurvendienste.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

@@ -6,19 +6,21 @@
 #include <QTest>
 #include <filesystem>
 
-#include "core/fensterpos.h"
-#include "core/sitzung.h"
 #include "core/state.h"
-#include "core/textfenster.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
 #include "data/fixture.h"
 #include "data/projekt.h"
-#include "data/seams.h"
+#include "data/ui/datenfenster.h"
 #include "data/ui/frmqtextedit.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "session/fensterpos.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
+#include "session/textfenster.h"
+#include "support/dienste_fake.h"
 #include "support/test_env.h"
 
 namespace qirv {
@@ -67,12 +69,10 @@ protected:
         SetzeStartPositionen(20505);
         for (const char* n : {"QIRV.Q07", "QIRV.Q06", "SYNOM7.TXT"})
             fs::copy_file(fs::path(QIRV_PROGRAM_DIR) / n, fs::path(Prog.ProgrammVerzeichnis) / n);
-        DatenSeams.ResetProgrammStatus = [this] { ++resets; };
     }
     void TearDown() override {
         for (const char* n : {"frmQStoffWahl", "frmQModell", "frmQBankEdit", "frmQTextEdit"}) platform::UnloadForm(n);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        TextFensterAnzeigen = nullptr;
     }
     static void Lade(int typ, const std::string& datei) {
         bool leer = false, fehler = false;
@@ -91,7 +91,8 @@ protected:
     static void Enter(QWidget* feld) { QTest::keyClick(feld, Qt::Key_Return); }
 
     platform::ScriptedServices svc;
-    int resets = 0;
+    test::HauptfensterDiensteAufnahme hauptfenster;
+    const int& resets = hauptfenster.resets;
 };
 
 TEST_F(StoffWahlTest, FirstOpenedItListsTheDatabaseAndHighlightsItsFirstEntry) {
@@ -333,7 +334,7 @@ TEST_F(StoffWahlTest, WithoutADatabaseItSaysSoAndStaysEmpty) {
 
 TEST_F(StoffWahlTest, ButtonsSynonymsHelpAndEsc) {
     Lade(7, "QIRV.Q07");
-    TextFensterAnzeigen = ZeigeTextFenster;
+    InstalliereDatenFenster();
     Prog.HilfeDatei = "/hilfe/QIRV_50.chm";
     auto& w = Fenster();
     ui::SetListIndex(w.StoffListe, 23);

@@ -1,4 +1,4 @@
-#include "core/fensterpos.h"
+#include "session/fensterpos.h"
 
 namespace qirv {
 

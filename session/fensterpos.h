@@ -2,8 +2,8 @@
 // Where the windows open: each window restores its position from its variable
 // when it loads and stores it back when it closes. Twips (15 per pixel) in plain
 // ints. The start-up lays down the start values; nothing reaches the disk.
-#include "platform/statereset.h"
 #include "platform/forms.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 

@@ -1,4 +1,4 @@
-#include "core/lempeji.h"
+#include "session/lempeji.h"
 
 #include <cmath>
 #include <filesystem>
@@ -11,6 +11,8 @@
 #include "core/seqfile.h"
 #include "core/state.h"
 #include "platform/services.h"
+#include "session/programm.h"
+#include "session/programmpfad.h"
 
 namespace qirv {
 namespace {

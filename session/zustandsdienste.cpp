@@ -1,4 +1,6 @@
-#include "core/zustandsdienste.h"
+#include "session/zustandsdienste.h"
+
+#include "session/dienststelle.h"
 
 namespace qirv {
 namespace {
@@ -12,13 +14,14 @@ public:
     void IsoCalcFreigeben(bool) override {}
 };
 
-KeineZustandsberechnung keine;
-ZustandsDienste* installiert = &keine;
+QIRV_DIENSTSTELLE(ZustandsDienste, KeineZustandsberechnung, stelle)
 
 }  // namespace
 
-ZustandsDienste& Zustandsberechnung() { return *installiert; }
+ZustandsDienste& Zustandsberechnung() { return stelle.Aktiv(); }
 
-void InstalliereZustandsDienste(ZustandsDienste* dienste) { installiert = dienste ? dienste : &keine; }
+void InstalliereZustandsDienste(ZustandsDienste* dienste) { stelle.Installiere(dienste); }
+
+void SetzeProgrammZustandsDienste(ZustandsDienste* dienste) { stelle.SetzeProgramm(dienste); }
 
 }  // namespace qirv

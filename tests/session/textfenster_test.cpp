@@ -1,8 +1,8 @@
-#include "core/textfenster.h"
+#include "session/textfenster.h"
 
 #include <gtest/gtest.h>
 
-#include "core/fensterpos.h"
+#include "session/fensterpos.h"
 
 namespace qirv {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/lempeji.h"
+#include "session/lempeji.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,13 +10,16 @@
 #include <sstream>
 #include <vector>
 
-#include "core/state.h"
 #include "core/eos.h"
+#include "core/eos_fixture.h"
+#include "core/lempeji_seam.h"
 #include "core/numtext.h"
+#include "core/state.h"
+#include "core/wasser.h"
 #include "platform/posixprocess.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
 #include "support/test_env.h"
-#include "wasser.h"
 
 using namespace qirv;
 using platform::ScriptedServices;
@@ -181,6 +184,33 @@ TEST_F(LempeJiDatei, ReaderStoresCompleteValidSetsOnly) {
     EXPECT_EQ(status, 3);
 }
 
+// The exchange plugged into the equation-of-state constants, as the main
+// window's load does it.
+class AustauschAngeschlossen {
+public:
+    AustauschAngeschlossen() : alt_(LempeJiRechnung) { LempeJiRechnung = &StarteLempeJiRechnung; }
+    ~AustauschAngeschlossen() { LempeJiRechnung = alt_; }
+
+private:
+    LempeJiRechnungFn alt_;
+};
+
+TEST(LempeJiAustausch, ExchangeFailureStopsTheConstantsWithItsMessage) {
+    platform::ScriptedServices svc;
+    AustauschAngeschlossen angeschlossen;
+    Eos.rhokritCalc = 123;
+    // The exchange finds no parameter program (the scripted process service
+    // starts nothing) and reports status 3.
+    EXPECT_EQ(test::Substanz(7), 3);
+    EXPECT_EQ(Eos.vkritCalc, 0);
+    EXPECT_EQ(Eos.rhokritCalc, 123);
+    ASSERT_EQ(svc.msg.shown.size(), 2u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Kein Parameterfile erzeugt.");
+    EXPECT_EQ(svc.msg.shown[1].text, "Fehler bei der EOS-Parameterberechnung (Lempe-Ji-Modell)");
+    EXPECT_EQ(svc.msg.shown[1].title, "Ausführung nicht möglich");
+    EXPECT_EQ(svc.msg.shown[1].style, platform::vbCritical);
+}
+
 class LempeJiAustauschTest : public LempeJiDatei {
 protected:
     void SetUp() override {
@@ -193,6 +223,7 @@ protected:
     platform::ScriptedMessages& Meldungen() { return svc_->msg; }
     std::optional<ScriptedServices> svc_;
     platform::PosixProcessService posix_;
+    AustauschAngeschlossen angeschlossen_;
 };
 
 TEST_F(LempeJiAustauschTest, ParametersFromTheProgram) {

@@ -1,9 +1,10 @@
 #pragma once
 // The services of the state calculation and its result window (frmQCalcOut), as
 // the set-up dialogs, the calculation menu and the start of a calculation call
-// them. The state calculation installs its implementation; until it does, the
-// calls do nothing (nothing is calculated, no window opens). Tests install a
-// recording fake (tests/support/zustandsdienste_fake.h).
+// them. The state calculation sets its implementation when the main window
+// loads (SetzeProgrammZustandsDienste); until it does, the calls do nothing
+// (nothing is calculated, no window opens). Tests install the recording fake of
+// tests/support/dienste_fake.h, which wins (session/dienststelle.h).
 //
 // Shared with it: the result vector of the last calculated state and the
 // diagnosis record of the last state solved with the cubic equation of state,
@@ -62,7 +63,9 @@ public:
 
 // The services in use.
 ZustandsDienste& Zustandsberechnung();
-// Installs an implementation; nullptr puts back the one that does nothing.
+// Installs a test's fake over the program's own; nullptr takes it away again.
 void InstalliereZustandsDienste(ZustandsDienste* dienste);
+// Sets the program's own implementation (nullptr: the one that does nothing).
+void SetzeProgrammZustandsDienste(ZustandsDienste* dienste);
 
 }  // namespace qirv

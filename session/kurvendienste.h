@@ -6,8 +6,8 @@
 // implementation installed on top (a test's fake) wins over it.
 #include <string>
 
-#include "core/sitzung.h"
 #include "platform/statereset.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 
