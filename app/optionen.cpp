@@ -4,6 +4,7 @@
 #include "core/einheiten.h"
 #include "core/state.h"
 #include "data/protokoll.h"
+#include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "session/kurvendienste.h"
@@ -99,7 +100,7 @@ bool OptionenUebernehmen(const OptionenAuswahl& a) {
     // 9.
     if (e.EnergieFaktor != energieFaktorVorher || e.VolFaktor != volFaktorVorher) {
         KurvenAnfrage.BereicheNeu = true;
-        if (Option.UnloadGraph2D) platform::UnloadForm("frmQGraph2D");
+        if (Option.UnloadGraph2D) platform::UnloadForm(fensternamen::frmQGraph2D);
     }
     // 10.
     Kurvenberechnung().IniStandardBereich(Diagramm.BereichsVorgabe);

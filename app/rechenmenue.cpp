@@ -3,6 +3,7 @@
 #include "app/menutabellen.h"
 #include "calcsetup/starttp.h"
 #include "core/state.h"
+#include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
@@ -13,7 +14,9 @@ namespace qirv {
 namespace {
 
 // The windows of a calculation; each new calculation loads them afresh.
-void SchliesseRechenfenster() { platform::UnloadForms({"frmQCalcOut", "frmParinput", "frmKessel"}); }
+void SchliesseRechenfenster() {
+    platform::UnloadForms({fensternamen::frmQCalcOut, fensternamen::frmParinput, fensternamen::frmKessel});
+}
 
 void Starte(const RechenEintrag& e) {
     auto& m = Modell;
@@ -60,7 +63,7 @@ void mnuCalc_Click(int index) {
     // 3.
     Starte(*e);
     // 4. The vessel calculation shows its results in the vessel window.
-    if (e->Situation == 9 || e->Situation == 10) platform::UnloadForm("frmQCalcOut");
+    if (e->Situation == 9 || e->Situation == 10) platform::UnloadForm(fensternamen::frmQCalcOut);
 }
 
 void mnuCalc_sub_database_Click(int index) {

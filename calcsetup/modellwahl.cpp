@@ -9,6 +9,7 @@
 #include "core/numtext.h"
 #include "core/state.h"
 #include "core/trim.h"
+#include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
@@ -245,7 +246,7 @@ ModellAnwendung WendeModelleAn() {
             w.SetPanelText(3, RTrim(ModellName(EOSNamen, m.EOSTyp)) + " (GLOBAL-Konzept)");
         if (!m.GlobalKonzept && m.pLVTyp >= 0) w.SetPanelText(4, pLVListenText(m.pLVTyp) + " (PARTIAL-Konzept)");
         w.SetEnabled("mnuCalc(15)", true);
-        if (platform::IsFormLoaded("frmQOptions")) {
+        if (platform::IsFormLoaded(fensternamen::frmQOptions)) {
             Option.PartialKurve = false;
             ergebnis.PartialKurveAus = true;
         }

@@ -13,6 +13,7 @@
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/ui/frmqstoffwahl.h"
+#include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
@@ -146,27 +147,27 @@ void mnuData_BatchInput_Click() {
         w.SetEnabled("mnuData_BatchEdit", false);
     }
     // 3. Its load handler starts afresh.
-    platform::UnloadForm("frmTpRhoEdit");
-    ZeigeFenster("frmTpRhoEdit");
+    platform::UnloadForm(fensternamen::frmTpRhoEdit);
+    ZeigeFenster(fensternamen::frmTpRhoEdit);
 }
 
 void mnuData_BatchEdit_Click() {
     if (Daten.AnzahlDatensaetze <= 0) return;
     Auftrag.TpRhoGeladen = false;
-    ZeigeFenster("frmTpRhoEdit");
+    ZeigeFenster(fensternamen::frmTpRhoEdit);
 }
 
 void mnuData_EditXY_Click() {
-    if (ui::Form* f = ZeigeFenster("frmQXYEdit")) f->SetFocus();
+    if (ui::Form* f = ZeigeFenster(fensternamen::frmQXYEdit)) f->SetFocus();
 }
 
-void mnuData_EditDatenbank_Click() { ZeigeFenster("frmQBankEdit"); }
+void mnuData_EditDatenbank_Click() { ZeigeFenster(fensternamen::frmQBankEdit); }
 
 void mnuFitting_Click() {
-    ui::Form* f = ZeigeFenster("frmQFitting");
+    ui::Form* f = ZeigeFenster(fensternamen::frmQFitting);
     if (!f) return;
     // Its first tab and its first fit model (object names as the window gives them).
-    if (auto* tab = f->findChild<QTabWidget*>("SSTab1")) tab->setCurrentIndex(0);
+    if (auto* tab = f->findChild<QTabWidget*>(QString::fromUtf8(steuernamen::SSTab1))) tab->setCurrentIndex(0);
     if (auto* opt = f->findChild<QRadioButton*>("optFit(0)")) ui::Select(opt);
 }
 
@@ -181,9 +182,9 @@ void mnuStoffwahl_Click() { frmQStoffWahl::Instance().Show(); }
 void mnuModel_Click() { RechenFensterDienst().ModelleAnwenden(); }
 
 void mnuData_Joback_Click(int JobackModus) {
-    platform::UnloadForm("frmJOBACK");
+    platform::UnloadForm(fensternamen::frmJOBACK);
     Auftrag.JobackModus = JobackModus;
-    ZeigeFenster("frmJOBACK");
+    ZeigeFenster(fensternamen::frmJOBACK);
 }
 
 void mnuShowApp_path_Click() {
@@ -209,23 +210,23 @@ void VerbindeDatenMenue(mdiQIRV& w) {
     const auto knopfMitFenster = [&](const char* fenster, int knopf, std::function<void()> handler) {
         if (ui::HasFormClass(fenster)) w.VerbindeKnopf(knopf, std::move(handler));
     };
-    mitFenster("frmQModell", "mnuModel", mnuModel_Click);
-    mitFenster("frmTpRhoEdit", "mnuData_BatchInput", mnuData_BatchInput_Click);
-    mitFenster("frmTpRhoEdit", "mnuData_BatchEdit", mnuData_BatchEdit_Click);
-    mitFenster("frmQXYEdit", "mnuData_EditXY", mnuData_EditXY_Click);
-    mitFenster("frmQBankEdit", "mnuData_EditDatenbank", mnuData_EditDatenbank_Click);
-    mitFenster("frmQFitting", "mnuData_Fitting", mnuData_Fitting_Click);
-    mitFenster("frmQFitting", "mnuFitting", mnuFitting_Click);
-    mitFenster("frmJOBACK", "mnuData_Joback_CritData", [] { mnuData_Joback_Click(2); });
-    mitFenster("frmJOBACK", "mnuData_JOBACK_bildung", [] { mnuData_Joback_Click(0); });
-    mitFenster("frmJOBACK", "mnuData_JOBACK_cpIdG", [] { mnuData_Joback_Click(1); });
-    knopfMitFenster("frmTpRhoEdit", 20, mnuData_BatchInput_Click);
-    knopfMitFenster("frmTpRhoEdit", 22, [] {
+    mitFenster(fensternamen::frmQModell, "mnuModel", mnuModel_Click);
+    mitFenster(fensternamen::frmTpRhoEdit, "mnuData_BatchInput", mnuData_BatchInput_Click);
+    mitFenster(fensternamen::frmTpRhoEdit, "mnuData_BatchEdit", mnuData_BatchEdit_Click);
+    mitFenster(fensternamen::frmQXYEdit, "mnuData_EditXY", mnuData_EditXY_Click);
+    mitFenster(fensternamen::frmQBankEdit, "mnuData_EditDatenbank", mnuData_EditDatenbank_Click);
+    mitFenster(fensternamen::frmQFitting, "mnuData_Fitting", mnuData_Fitting_Click);
+    mitFenster(fensternamen::frmQFitting, "mnuFitting", mnuFitting_Click);
+    mitFenster(fensternamen::frmJOBACK, "mnuData_Joback_CritData", [] { mnuData_Joback_Click(2); });
+    mitFenster(fensternamen::frmJOBACK, "mnuData_JOBACK_bildung", [] { mnuData_Joback_Click(0); });
+    mitFenster(fensternamen::frmJOBACK, "mnuData_JOBACK_cpIdG", [] { mnuData_Joback_Click(1); });
+    knopfMitFenster(fensternamen::frmTpRhoEdit, 20, mnuData_BatchInput_Click);
+    knopfMitFenster(fensternamen::frmTpRhoEdit, 22, [] {
         mnuData_BatchEdit_Click();
-        if (ui::Form* f = ui::LoadedFormByName("frmTpRhoEdit")) f->SetFocus();
+        if (ui::Form* f = ui::LoadedFormByName(fensternamen::frmTpRhoEdit)) f->SetFocus();
     });
-    knopfMitFenster("frmQXYEdit", 26, mnuData_EditXY_Click);
-    knopfMitFenster("frmQBankEdit", 28, mnuData_EditDatenbank_Click);
+    knopfMitFenster(fensternamen::frmQXYEdit, 26, mnuData_EditXY_Click);
+    knopfMitFenster(fensternamen::frmQBankEdit, 28, mnuData_EditDatenbank_Click);
 }
 
 }  // namespace qirv

@@ -5,6 +5,7 @@
 #include "app/optionen.h"
 #include "calcsetup/hilfe.h"
 #include "calcsetup/ui/frmreferenz.h"
+#include "platform/fensternamen.h"
 #include "session/fensterpos.h"
 
 namespace qirv {
@@ -149,7 +150,7 @@ frmQOptions::frmQOptions()
     connect(cmdOK, &QPushButton::clicked, this, &frmQOptions::cmdOK_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     // The model window clears it by name.
-    chkPartialKurve->setObjectName("chkPartialKurve");
+    chkPartialKurve->setObjectName(steuernamen::chkPartialKurve);
     resize(ui::Px(Breite), ui::Px(Hoehe));
 }
 

@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fensternamen.h"
 #include "platform/mainwindow.h"
 #include "platform/ui/forms.h"
 
@@ -31,7 +32,7 @@ namespace qirv {
 
 class mdiQIRV : public ui::DefaultForm<mdiQIRV>, public platform::MainWindowControls {
 public:
-    static constexpr const char* Name = "mdiQIRV";
+    static constexpr const char* Name = fensternamen::mdiQIRV;
     static constexpr ui::FormKind Kind = ui::FormKind::Window;
     static constexpr const char* Titel =
         "QIRV-6     thermodynamische Zustands- und Prozessberechnungen an Reinstoffsystemen";

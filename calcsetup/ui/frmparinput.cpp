@@ -5,6 +5,7 @@
 #include "calcsetup/ui/bilder.h"
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/state.h"
+#include "platform/fensternamen.h"
 #include "platform/services.h"
 #include "session/fensterdienste.h"
 #include "session/fensterpos.h"
@@ -237,7 +238,7 @@ void frmParinput::cmdParameter_OK_Click() {
 
 void frmParinput::cmdClose_Click() {
     Unload();
-    platform::UnloadForms({"frmQCalcOut", "frmKessel", "frmIsoCalc"});
+    platform::UnloadForms({fensternamen::frmQCalcOut, fensternamen::frmKessel, fensternamen::frmIsoCalc});
 }
 
 void frmParinput::optm_n_Click(int index) {

@@ -17,6 +17,7 @@
 #include "data/dateiliste.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
+#include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "session/fensterpos.h"
@@ -571,7 +572,7 @@ void frmQCmnDlg::filOpenList_DblClick() {
     if (endung == "QC6") Projekt.ProjektKommentar = S(Text2->text());
     Hide();
     Ergebnis = "FALSE";
-    platform::UnloadForm("frmQStoffWahl");
+    platform::UnloadForm(fensternamen::frmQStoffWahl);
 }
 
 void frmQCmnDlg::SetzeDateiName(const std::string& eingabe) {
@@ -636,7 +637,7 @@ void frmQCmnDlg::cmdOpenOK_Click() {
         },
         [this] { txtOpenFile->setFocus(); });
     // 4.
-    if (fertig) platform::UnloadForm("frmQStoffWahl");
+    if (fertig) platform::UnloadForm(fensternamen::frmQStoffWahl);
 }
 
 void frmQCmnDlg::cmdOpenCancel_Click() {

@@ -16,6 +16,7 @@
 #include "data/suche.h"
 #include "data/synonyme.h"
 #include "data/textwerkzeug.h"
+#include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
@@ -270,7 +271,7 @@ void frmQStoffWahl::StoffListe_Click() {
     // 3.
     ZeigeName(ListenAnzeigeName(i));
     // 4.
-    platform::UnloadForm("frmQBankEdit");
+    platform::UnloadForm(fensternamen::frmQBankEdit);
     // 5.
     ZeigeNummer(std::to_string(Bank.StoffNrListe[static_cast<size_t>(i)]));
 }
@@ -326,8 +327,8 @@ void frmQStoffWahl::StoffOK_Click() {
     // 9.
     Hide();
     // 10. The model window anew, its choice applied as by its OK button.
-    platform::UnloadForm("frmQModell");
-    ui::ShowAndPress("frmQModell", "cmdOKModell");
+    platform::UnloadForm(fensternamen::frmQModell);
+    ui::ShowAndPress(fensternamen::frmQModell, steuernamen::cmdOKModell);
     // 11.
     w.SetEnabled("Toolbar1(28)", true);
 }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 #include "session/fensterdienste.h"
 
@@ -23,7 +24,7 @@ namespace qirv {
 class frmQStoffWahl : public ui::DefaultForm<frmQStoffWahl>, public StoffWahlFensterZugriff {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmQStoffWahl";
+    static constexpr const char* Name = fensternamen::frmQStoffWahl;
     static constexpr ui::FormKind Kind = ui::FormKind::Window;
 
     frmQStoffWahl();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 #include "session/textfenster.h"
 
@@ -15,7 +16,7 @@ namespace qirv {
 class frmQTextEdit : public ui::DefaultForm<frmQTextEdit> {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmQTextEdit";
+    static constexpr const char* Name = fensternamen::frmQTextEdit;
     static constexpr ui::FormKind Kind = ui::FormKind::Window;
 
     frmQTextEdit();
