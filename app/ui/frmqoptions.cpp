@@ -6,6 +6,7 @@
 #include "calcsetup/hilfe.h"
 #include "calcsetup/ui/frmreferenz.h"
 #include "platform/fensternamen.h"
+#include "platform/ui/text.h"
 #include "session/fensterpos.h"
 
 namespace qirv {
@@ -19,7 +20,7 @@ constexpr int Voll = 13360;      // width of a frame across the window
 constexpr int Fra12Top = 4180;
 constexpr int Frame4Abstand = 120;
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using ui::Q;
 
 QGroupBox* Rahmen(QWidget* eltern, const char* titel, int l, int t, int w, int h) {
     auto* g = new QGroupBox(Q(titel), eltern);

@@ -28,10 +28,11 @@
 #include "data/ui/datenfenster.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "platform/ui/text.h"
 #include "session/fensterdienste.h"
-#include "session/lempeji.h"
 #include "session/fensterpos.h"
 #include "session/kurvendienste.h"
+#include "session/lempeji.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
 
@@ -41,7 +42,7 @@ std::function<void()> mdiQIRV::ProgrammEnde = [] { QCoreApplication::exit(0); };
 
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using ui::Q;
 
 
 // "Toolbar1(8)" -> 8, anything else -> 0.

@@ -1,7 +1,5 @@
 #include "data/ui/frmqcmndlg.h"
 
-#include "data/dateiwerkzeug.h"
-
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -15,11 +13,13 @@
 #include "core/state.h"
 #include "data/baq.h"
 #include "data/dateiliste.h"
+#include "data/dateiwerkzeug.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/services.h"
+#include "platform/ui/text.h"
 #include "session/fensterpos.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
@@ -32,8 +32,8 @@ namespace {
 
 using datei::Gross;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+using ui::Q;
+using ui::S;
 
 // The last three characters of a file name, upper-cased.
 std::string Endung(const std::string& name) { return Gross(name.size() >= 3 ? name.substr(name.size() - 3) : name); }

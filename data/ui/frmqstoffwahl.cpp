@@ -20,6 +20,7 @@
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "platform/ui/text.h"
 #include "session/fensterdienste.h"
 #include "session/fensterpos.h"
 #include "session/programm.h"
@@ -29,8 +30,8 @@ namespace qirv {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+using ui::Q;
+using ui::S;
 
 // Design measures, twips.
 constexpr int DesignBreite = 8772;
