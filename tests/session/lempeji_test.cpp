@@ -12,7 +12,6 @@
 
 #include "core/eos.h"
 #include "core/eos_fixture.h"
-#include "core/lempeji_seam.h"
 #include "core/numtext.h"
 #include "core/state.h"
 #include "core/wasser.h"
@@ -184,20 +183,9 @@ TEST_F(LempeJiDatei, ReaderStoresCompleteValidSetsOnly) {
     EXPECT_EQ(status, 3);
 }
 
-// The exchange plugged into the equation-of-state constants, as the main
-// window's load does it.
-class AustauschAngeschlossen {
-public:
-    AustauschAngeschlossen() : alt_(LempeJiRechnung) { LempeJiRechnung = &StarteLempeJiRechnung; }
-    ~AustauschAngeschlossen() { LempeJiRechnung = alt_; }
-
-private:
-    LempeJiRechnungFn alt_;
-};
-
 TEST(LempeJiAustausch, ExchangeFailureStopsTheConstantsWithItsMessage) {
     platform::ScriptedServices svc;
-    AustauschAngeschlossen angeschlossen;
+    test::LempeJiTestAnschluss angeschlossen{&StarteLempeJiRechnung};
     Eos.rhokritCalc = 123;
     // The exchange finds no parameter program (the scripted process service
     // starts nothing) and reports status 3.
@@ -223,7 +211,7 @@ protected:
     platform::ScriptedMessages& Meldungen() { return svc_->msg; }
     std::optional<ScriptedServices> svc_;
     platform::PosixProcessService posix_;
-    AustauschAngeschlossen angeschlossen_;
+    test::LempeJiTestAnschluss angeschlossen_{&StarteLempeJiRechnung};
 };
 
 TEST_F(LempeJiAustauschTest, ParametersFromTheProgram) {
