@@ -36,20 +36,19 @@ void Starte(const RechenEintrag& e) {
 }  // namespace
 
 void mnuCalcMain_Click() {
-    // 1. The menu still opens.
+    // The menu still opens.
     if (Daten.StapelModus && Daten.AnzahlDatensaetze == 0)
         platform::MsgBox(KeineStapeldatenText, platform::vbCritical, "Ausführung nicht möglich");
-    // 2.
+    // The caption of the virial item follows the model.
     platform::MainWindow().SetCaption("mnuCalc(18)",
                                       Modell.NurVPhase ? VirialCaptionNurVPhase : VirialCaptionKubisch);
-    // 3.
+    // Each new calculation loads its windows afresh.
     SchliesseRechenfenster();
 }
 
 void mnuCalc_Click(int index) {
-    // 1.
     Modell.BerechnungsModus = 0;
-    // 2. The database-functions submenu opens.
+    // The database-functions submenu opens.
     if (index == 20) {
         SetzeDatenFreigaben("mnuCalc_sub_database");
         return;
@@ -60,9 +59,8 @@ void mnuCalc_Click(int index) {
     // input dialog of an earlier situation would keep its layout and read its
     // fields as the new situation's values.
     SchliesseRechenfenster();
-    // 3.
     Starte(*e);
-    // 4. The vessel calculation shows its results in the vessel window.
+    // The vessel calculation shows its results in the vessel window.
     if (e->Situation == 9 || e->Situation == 10) platform::UnloadForm(fensternamen::frmQCalcOut);
 }
 

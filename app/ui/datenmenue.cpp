@@ -53,63 +53,54 @@ void GibProjektFrei() {
 }  // namespace
 
 void mnuData_OpenBank_Click(int Index) {
-    // 1. The kind chosen; the kind in use changes only with a database loaded.
+    // The kind chosen; the kind in use changes only with a database loaded.
     const int typ = 7 - Index / 2;
-    // 2.
     bool fehler = false;
     DatenbankOeffnen(typ, fehler);
     if (fehler) return;
-    // 3.
+    // A new database: no substance, no last-run project.
     ResetProgrammStatus();
     Projekt.IstLetzteSitzung = false;
-    // 4.
+    // The models, calculations and diagrams wait for a substance.
     auto& w = platform::MainWindow();
     for (const char* name : {"mnuModel", "Toolbar1(15)", "mnuCalcMain", "mnuOptions", "mnuFitting", "mnu2D", "mnu3D"})
         w.SetEnabled(name, false);
     for (const char* name : {"mnuStoffwahl", "mnuData_BatchInput", "Toolbar1(20)", "Toolbar1(26)"})
         w.SetEnabled(name, true);
-    // 5.
+    // The substance choice follows.
     mnuStoffwahl_Click();
 }
 
 void mnuData_LoadProject_Click() {
-    // 1.
+    // The fit takes the first y column again.
     Option.FitYSpalte = 1;
-    // 2.
     bool geladen = false;
     ProjektLadenDialog(geladen);
     if (!geladen) return;
-    // 3. The state reset does not run.
+    // The windows of the old project go; the state reset does not run.
     UnloadProjektFenster();
-    // 4.
     Diagramm.StoffGewechselt = true;
-    // 5.
+    // What a project brings is enabled.
     GibProjektFrei();
-    // 6.
+    // The project's models are applied as by the model window's OK.
     RechenFensterDienst().ModelleAnwenden();
-    // 7.
     ProjektStatus();
 }
 
 void mnuData_LoadLastSession_Click() {
     try {
-        // 1.
+        // The fit takes the first y column again.
         Option.FitYSpalte = 1;
-        // 2.
         bool geladen = false;
         LadeProjekt(LetzteSitzungDatei, Projekt.BAQDateiProjekt, geladen);
         if (!geladen) return;
-        // 3.
+        // The windows of the old project go.
         UnloadProjektFenster();
-        // 4.
         LadeProjektDatenfile();
-        // 5.
         Diagramm.StoffGewechselt = true;
-        // 6.
         GibProjektFrei();
-        // 7.
+        // Curve presets still 0 take the critical data.
         VorgabenAusKritischenDaten();
-        // 8.
         RechenFensterDienst().ModelleAnwenden();
         ProjektStatus();
     } catch (const std::exception& e) {
@@ -130,14 +121,13 @@ void mnuData_SaveProject_Click() {
 
 void mnuData_BatchInput_Click() {
     auto& w = platform::MainWindow();
-    // 1.
     if (Bank.StoffIndex == 0) {
         platform::MsgBox("Erst Stoff wählen oder Projekt laden;\n"
                          "erst danach können Sie exper. Daten sichten oder laden.",
                          platform::vbExclamation, "freundlicher Hinweis");
         return;
     }
-    // 2.
+    // The points loaded are dropped only when the user agrees.
     if (Daten.AnzahlDatensaetze > 0 &&
         platform::MsgBox("Es wird Daten-Neueingabe erwartet;\nder vorhandene Datensatz wird gelöscht.\n\nMöchten Sie das?",
                          platform::vbYesNo | platform::vbExclamation, "Warnung") == platform::vbYes) {
@@ -146,7 +136,7 @@ void mnuData_BatchInput_Click() {
         w.SetEnabled("Toolbar1(22)", false);
         w.SetEnabled("mnuData_BatchEdit", false);
     }
-    // 3. Its load handler starts afresh.
+    // Its load handler starts afresh.
     platform::UnloadForm(fensternamen::frmTpRhoEdit);
     ZeigeFenster(fensternamen::frmTpRhoEdit);
 }

@@ -156,13 +156,13 @@ frmQOptions::frmQOptions()
 }
 
 void frmQOptions::Form_Load() {
-    // 1.
+    // Where it opened last, at the top it had then.
     SetPosition(FensterPos.PosOptions);
     FensterPos.PosOptions.Top = Top();
     ui::SetTop(Fra12, Fra12Top);
     ui::SetTop(Frame4, ui::Top(Fra12) + ui::Height(Fra12) + Frame4Abstand);
 
-    // 2. to 7.
+    // The controls show the options in force.
     const OptionenStart s = OptionenLaden();
     const OptionenAuswahl& a = s.Auswahl;
     chkReduziert->setEnabled(s.ReduziertMoeglich);

@@ -377,20 +377,18 @@ void mdiQIRV::Form_Load() {
     VerbindeDatenMenue(*this);
     VerbindeWerkzeugleiste(*this);
 
-    // 1.
     Start.SpracheEnglisch = false;
-    // 2. How the system writes 0.75.
+    // How the system writes 0.75 decides the decimal separator.
     ErkenneDezimalKomma(QLocale().toString(0.75).toStdString());
-    // 3.
     Hinweis.Graph2DErstStart = true;
-    // 4.
+    // Empty status panels.
     for (int panel = 1; panel <= 4; ++panel) SetPanelText(panel, " ");
-    // 5.
+    // Direct input, and the one-time hints shown again.
     Daten.StapelModus = false;
     Hinweis.OC2Hinweis = true;
     Hinweis.IsochorenHinweis = true;
     Hinweis.ProjektSpeichernHinweis = true;
-    // 6. The strip; its controls sit in tool-bar button 30, which is the strip itself.
+    // The strip; its controls sit in tool-bar button 30, which is the strip itself.
     const int hoehe = ToolbarHoehe();
     Streifen->setFixedHeight(ui::Px(hoehe));
     ui::SetTop(cmdDatenDiagnose, 5);
@@ -402,31 +400,27 @@ void mdiQIRV::Form_Load() {
     ui::SetLeft(txtAmpel, ui::Left(cmdDatenDiagnose) + 36);
     ui::SetTop(txtAmpel, 40);
     ui::SetHeight(txtAmpel, 340);
-    // 7. Option defaults.
+    // Option defaults.
     Option.UnloadGraph2D = true;
     Option.KurvenMischen = false;
-    // 8. The lamp is off: no substance yet.
+    // The lamp is off: no substance yet.
     SetLampColor(platform::vbButtonFace);
-    // 9.
     ResetProgrammStatus();
-    // 10.
     platform::Svc().cursor->SetAppPointer(platform::PointerDefault);
-    // 11 to 19, 21 to 23.
+    // The start values of the program state.
     SetzeStartwerte();
-    // 20.
+    // The items that need a project stay disabled until one is loaded.
     SperreProjektMenues();
-    // 24.
     frmPhantom::Instance().Show();
-    // 25.
     Projekt.ProjektDatei = ProjektAusKommandozeile(Start.Kommandozeile);
-    // 26.
+    // A project named on the command line is loaded, its models applied and its status shown.
     if (!Projekt.ProjektDatei.empty() && LadeStartProjekt()) {
         RechenFensterDienst().ModelleAnwenden();
         RufeAuf("mnuProjectStatus");
     }
-    // 27.
+    // The loaded database in status panel 1.
     aktualisiereBankAnzeige();
-    // 28.
+    // Where the windows open.
     SetzeStartPositionen(ui::ScreenWidthTwips());
 }
 

@@ -116,7 +116,7 @@ void frmParinput::Form_Load() {
     const int art = Eingabe.EingabeArt;
     const int situation = Modell.BerechnungsModus;
 
-    // 1.
+    // Size and position, all four fields shown.
     SetWidth(art == EingabeBehaelter ? BreiteBehaelter : Breite);
     SetHeight(DesignHoehe);
     SetPosition(FensterPos.PosParinput);
@@ -129,7 +129,7 @@ void frmParinput::Form_Load() {
         Bz[i]->show();
     }
 
-    // 2.
+    // Caption and labels of the input kind.
     const FeldBeschriftung b = Beschriftung(art, Modell.GlobalBerechnung);
     if (!b.Caption.empty()) SetCaption(QString::fromStdString(b.Caption));
     for (int i = 0; i < EingabeFelder; ++i)
@@ -163,7 +163,7 @@ void frmParinput::Form_Load() {
         fraRhoVInput->setVisible(DichteWahlSichtbar(situation));
     }
 
-    // 3.
+    // Fields, labels and buttons move up where the situation needs fewer rows.
     if (LayoutNachOben(situation)) {
         for (int i = 0; i < EingabeFelder; ++i) {
             ui::SetTop(par[i], ui::Top(par[i]) - LayoutHub);
@@ -174,7 +174,7 @@ void frmParinput::Form_Load() {
     }
     ui::SetTop(Picture1, ui::Top(par[0]));
 
-    // 4.
+    // Density or volume, with the values of the direct input.
     if (art > EingabeDirekt && MitDichteOderVolumen(situation)) {
         const bool volumen = Option.RhoVWahl != 0;
         ui::Select(optRhoV[volumen ? 1 : 0]);
@@ -196,7 +196,7 @@ void frmParinput::Form_Load() {
         }
     }
 
-    // 5.
+    // The buttons at the bottom.
     ui::SetTop(cmdParameter_OK, Height() - KnopfAbstandUnten);
     ui::SetTop(cmdClose, Height() - KnopfAbstandUnten);
 }

@@ -69,7 +69,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Caption, database field, list and its highlight (load steps 2, 3, 5, 6, 8).
+    // Caption, database field, list and its highlight, as its load shows them.
     // False when no database is loaded (the message has been shown).
     bool FuelleFenster();
     void StoffListe_Click();

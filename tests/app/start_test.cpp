@@ -159,7 +159,7 @@ namespace {
 
 class StartProjekt : public ::testing::Test {
 protected:
-    void SetUp() override { SperreProjektMenues(); }  // as the start-up leaves them before step 26
+    void SetUp() override { SperreProjektMenues(); }  // as the start-up leaves them before it loads a project
     platform::ScriptedServices svc;
     // The sample project, with `baq` as its data file when given.
     std::string Projektdatei(const std::string& baq = "") {
