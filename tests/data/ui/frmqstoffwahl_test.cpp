@@ -90,6 +90,8 @@ protected:
     }
     static void Enter(QWidget* feld) { QTest::keyClick(feld, Qt::Key_Return); }
 
+    static void Edelgase(const test::TempDir& dir);
+
     platform::ScriptedServices svc;
     test::HauptfensterDiensteAufnahme hauptfenster;
     const int& resets = hauptfenster.resets;
@@ -179,8 +181,8 @@ TEST_F(StoffWahlTest, TheModelWindowIsLoadedAfreshEachTime) {
     EXPECT_EQ(modell.stoffBeimDruck, "Ethan");
 }
 
-TEST_F(StoffWahlTest, TheNumberFieldFindsTheDatabaseNumberNotTheListPlace) {
-    test::TempDir dir;
+// Three noble gases whose database numbers are not their list places, as a *.Q06.
+void StoffWahlTest::Edelgase(const test::TempDir& dir) {
     auto a = test::Eintrag("Argon", "7440-37-1", "Ar");
     a.Nummer = 10;
     auto b = test::Eintrag("Helium", "7440-59-7", "He");
@@ -188,6 +190,11 @@ TEST_F(StoffWahlTest, TheNumberFieldFindsTheDatabaseNumberNotTheListPlace) {
     auto c = test::Eintrag("Neon", "7440-01-9", "Ne");
     c.Nummer = 2;
     Lade(6, test::SchreibeQ06(dir / "EDEL.Q06", {a, b, c}));
+}
+
+TEST_F(StoffWahlTest, TheNumberFieldFindsTheDatabaseNumberNotTheListPlace) {
+    test::TempDir dir;
+    Edelgase(dir);
     auto& w = Fenster();
     EXPECT_EQ(w.Width(), 8772);
     EXPECT_EQ(w.Text2->text(), "") << "a *.Q06 database has no structures";
@@ -211,7 +218,12 @@ TEST_F(StoffWahlTest, TheNumberFieldFindsTheDatabaseNumberNotTheListPlace) {
     Tippe(w.Text1, "7");
     EXPECT_EQ(w.StoffListe->currentRow(), 2);
     EXPECT_EQ(Bank.StoffWahlIndex, 3);
+}
 
+TEST_F(StoffWahlTest, TheNumberFieldRefusesNumbersBelowOneAndIgnoresLongOnes) {
+    test::TempDir dir;
+    Edelgase(dir);
+    auto& w = Fenster();
     // Below 1: a beep and an empty field.
     for (const char* text : {"0", "-5"}) {
         const int beeps = svc.sound.beeps;
@@ -223,8 +235,12 @@ TEST_F(StoffWahlTest, TheNumberFieldFindsTheDatabaseNumberNotTheListPlace) {
     ui::SetListIndex(w.StoffListe, 0);
     w.Text1->setText("00012");
     EXPECT_EQ(w.StoffListe->currentRow(), 0);
+}
 
-    // Enter in the number field confirms.
+TEST_F(StoffWahlTest, EnterInTheNumberFieldConfirms) {
+    test::TempDir dir;
+    Edelgase(dir);
+    auto& w = Fenster();
     w.Text1->clear();
     Tippe(w.Text1, "12");
     Enter(w.Text1);
