@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include "app/start.h"
-#include "core/state.h"
 #include "session/programm.h"
 
 namespace qirv::ui {

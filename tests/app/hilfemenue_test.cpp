@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "app/start.h"
-#include "core/state.h"
 #include "platform/posixprocess.h"
 #include "platform/scripted.h"
 #include "session/programm.h"

@@ -4,9 +4,7 @@
 
 #include <vector>
 
-#include "core/state.h"
 #include "platform/scripted.h"
-#include "session/textfenster.h"
 
 using namespace qirv;
 using platform::ScriptedServices;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/cp1252.h"
-#include "core/state.h"
 #include "data/datenbank.h"
 #include "data/stoffsatz.h"
 #include "session/fensterdienste.h"
