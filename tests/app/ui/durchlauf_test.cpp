@@ -95,7 +95,7 @@ protected:
     int beendet = 0;
 };
 
-// The main window shown, the sample database opened from the data menu and
+// The main window shown, the sample database opened from the data menu, then
 // ethanol typed in the choice window and confirmed.
 void Durchlauf::Ethanol() {
     auto& w = mdiQIRV::Instance();
@@ -126,14 +126,7 @@ TEST_F(Durchlauf, ADatabaseAndATypedSubstanceLeadToTheModelsApplied) {
     w.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_FALSE(w.Enabled("mnuCalcMain"));
-
-    // Database, then the substance typed in the choice window and confirmed.
-    svc.fileDialog.answers.push_back({false, ImProgramm("QIRV.Q07"), 1});
-    Waehle(w, "mnuData", "mnuData_OpenBank(0)");
-    ASSERT_EQ(Bank.DatenbankTyp, 7);
-    ASSERT_TRUE(frmQStoffWahl::Loaded());
-    test::StoffTippen("ethanol");
-    ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+    ASSERT_NO_FATAL_FAILURE(Ethanol());
 
     // The model window applied its choice.
     ASSERT_TRUE(frmQModell::Loaded());
