@@ -11,13 +11,36 @@
 
 namespace qirv {
 
-// The 2D diagram request; the menus write it, the dispatcher completes it.
+// An axis range of a 2D diagram, display units.
+struct Achsenbereich {
+    float xmin = 0;
+    float ymin = 0;
+    float xmax = 0;
+    float ymax = 0;
+
+    bool operator==(const Achsenbereich&) const = default;
+};
+
+// The 2D diagram request; the menus write it, the dispatcher completes it, the
+// curve engine and the diagram window read it.
 struct Diagramm2DAnfrage {
     bool DatenDiagramm = false;   // database functions, measured points or fitted curves
+    int DatenArt = 0;             // data added to the chart: 1 X-Y points, 2 T-p-rho points, 3 fitted function
+    int DatenQuelle = 0;          // editor of the data: 1 X-Y editor, 2 T-p-rho editor
     int DiagrammTyp = 0;          // code of the last 2D diagram requested
-    int KurvenArt = 0;            // 1 isotherm, 2 isobar, 3 isochore, 5 coexistence, 6 inversion, 7 F(T)
-    std::string DiagrammCode;     // two-letter code of the axes
+    int DiagrammTypGesichert = 0; // kept by the process-line dialog while it draws
+    Achsenbereich StdBereich;     // unzoomed range
+    Achsenbereich AktBereich;     // range shown now; the curve engine steps over it
+    std::string TitelX;
+    std::string TitelY;
+    std::string Titel;
+    int KurvenArt = 0;            // 0 none, 1 isotherm, 2 isobar, 3 isochore, 5 coexistence, 6 inversion, 7 F(T)
+    std::string DiagrammCode;     // two-letter code of the axes: y quantity, then x quantity
     std::string DiagrammCodeAlt;  // the code before the 2D menu was opened
+    float TGrenzeLo = 0;          // validity limits of a drawn database function, K
+    float TGrenzeHi = 0;
+
+    bool operator==(const Diagramm2DAnfrage&) const = default;
 };
 QIRV_STATE(Diagramm2DAnfrage, Diagramm2D)
 

@@ -1,10 +1,10 @@
 #pragma once
 // The services of the state calculation and its result window (frmQCalcOut), as
 // the set-up dialogs, the calculation menu and the start of a calculation call
-// them. The state calculation sets its implementation when the main window
-// loads (SetzeProgrammZustandsDienste); until it does, the calls do nothing
-// (nothing is calculated, no window opens). Tests install the recording fake of
-// tests/support/dienste_fake.h, which wins (session/dienststelle.h).
+// them. The program's own implementation is the state calculation's
+// (statecalc/), which the main window's load sets; before that the calls do
+// nothing (nothing is calculated, no window opens). A test's recording fake
+// (tests/support/dienste_fake.h) installed on top wins (session/dienststelle.h).
 //
 // Shared with it: the result vector of the last calculated state and the
 // diagnosis record of the last state solved with the cubic equation of state,
@@ -66,6 +66,7 @@ ZustandsDienste& Zustandsberechnung();
 // Installs a test's fake over the program's own; nullptr takes it away again.
 void InstalliereZustandsDienste(ZustandsDienste* dienste);
 // Sets the program's own implementation (nullptr: the one that does nothing).
+// The program state reset puts back the one that does nothing.
 void SetzeProgrammZustandsDienste(ZustandsDienste* dienste);
 
 }  // namespace qirv

@@ -35,6 +35,7 @@
 #include "session/lempeji.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
+#include "statecalc/zustandsrechner.h"
 
 namespace qirv {
 
@@ -372,6 +373,7 @@ void mdiQIRV::Form_Load() {
     InstalliereRechenFenster();
     SetzeProgrammKurvenDienste(&KurvenEngine());
     LempeJiRechnung = &StarteLempeJiRechnung;
+    SetzeProgrammZustandsDienste(&Zustandsrechner());
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
     VerbindeRechenUndDiagrammMenues(*this);
     VerbindeDatenMenue(*this);

@@ -4,8 +4,9 @@
 // Every folder has a rank; a file may include only its own folder and folders
 // of a lower rank. Code of a lower layer reaches a window above it through a
 // service interface (session/dienststelle.h), never by including it.
-// The engine library of a folder (the files directly in it) stays free of Qt:
-// no Qt header and no header of a window library (a ui/ folder).
+// The engine library of a folder (its files outside ui/, the program's main in
+// app/main/ aside) stays free of Qt: no Qt header and no header of a window
+// library (a ui/ folder).
 // tests/, bench/ and samples/ (tools that build the sample files) are exempt;
 // any other folder with sources must be in the order.
 #include <algorithm>
@@ -62,8 +63,9 @@ inline std::vector<Verstoss> PruefeDatei(const std::string& relativ, std::istrea
     std::vector<Verstoss> v;
     const std::string ordner = relativ.substr(0, relativ.find('/'));
     const int rang = Rang(ordner);
-    // Directly in the folder: the engine library.
-    const bool engine = relativ.find('/', ordner.size() + 1) == std::string::npos;
+    // Outside ui/ (and the program's main): the engine library.
+    const std::string rest = relativ.substr(ordner.size() + 1);
+    const bool engine = rest.rfind("ui/", 0) != 0 && !(ordner == "app" && rest.rfind("main/", 0) == 0);
     static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::string zeile;
     for (int nr = 1; std::getline(inhalt, zeile); ++nr) {

@@ -51,6 +51,8 @@ TEST(Schichten, FindsEveryKindOfViolationAndNothingElse) {
          {"calcsetup/ui/f.cpp:1: includes app/ui/mdiqirv.h: app/ is not below calcsetup/"}},
         {"Qt in an engine file", {{"curves/k.cpp", "#include <QString>\n#include <vector>\n"}},
          {"curves/k.cpp:1: Qt header <QString> in the engine library of curves/"}},
+        {"Qt in an engine subfolder", {{"curves/engine/e.cpp", "#include <QPointF>\n"}},
+         {"curves/engine/e.cpp:1: Qt header <QPointF> in the engine library of curves/"}},
         {"a window header in an engine header",
          {{"data/x.h", "#include \"data/ui/frmqtextedit.h\"\n#include \"platform/ui/forms.h\"\n"}},
          {"data/x.h:1: includes the window header data/ui/frmqtextedit.h in the engine library of data/",

@@ -26,6 +26,7 @@
 #include "session/programm.h"
 #include "session/sitzung.h"
 #include "session/textfenster.h"
+#include "statecalc/zustandsrechner.h"
 #include "support/modal.h"
 
 namespace qirv {
@@ -84,6 +85,7 @@ TEST_F(Hauptfenster, StartsWithoutAProjectWhenTheCommandLineIsEmpty) {
     EXPECT_EQ(Option.KurvenPunktZahl, 500);
     EXPECT_FALSE(Protokoll.ProtokollDatei.empty());
     EXPECT_EQ(Prog.HilfeDatei, Prog.ProgrammVerzeichnis + "/QIRV_50.chm");
+    EXPECT_EQ(&Zustandsberechnung(), &Zustandsrechner()) << "the program's state calculation";
 }
 
 TEST_F(Hauptfenster, ADecimalCommaIsTakenFromTheSystemLocale) {
