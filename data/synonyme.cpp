@@ -138,7 +138,7 @@ void PruefeCASundSynonyme(bool& Fehler) {
     }
     std::string namen, synonyme;
     FindSynonymVonCAS(c, namen, synonyme, Fehler);
-    if (synonyme.empty() || !TextFensterAnzeigen) return;
+    if (synonyme.empty()) return;
     TextFensterAnzeigen(SynonymListeInhalt(namen, synonyme));
 }
 

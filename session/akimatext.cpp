@@ -41,7 +41,7 @@ void AkimaParameterText(int n) {
     f.TextHoehe = std::min(240 * iZeilen(f.Text), 9500);
     f.FensterBreite = 8100;
     f.FensterHoehe = f.TextHoehe + 2400;
-    if (TextFensterAnzeigen) TextFensterAnzeigen(f);
+    TextFensterAnzeigen(f);
 }
 
 }  // namespace qirv
