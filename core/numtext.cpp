@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -21,15 +20,20 @@ struct Dezimal {
 };
 
 // `stellen` significant digits, correctly rounded from the binary value.
+// std::to_chars follows no locale: the C library's printf would write the
+// decimal sign of LC_NUMERIC, which Qt sets from the user's environment.
 Dezimal Zerlege(double a, int stellen) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", stellen - 1, a);
+    const auto [ende, ec] = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, stellen - 1);
+    (void)ec;  // 64 characters hold every double with up to 17 digits
     Dezimal z;
     const char* p = buf;
     z.D += *p++;
     if (*p == '.') ++p;
-    while (*p != 'e') z.D += *p++;
-    z.X = std::atoi(p + 1);
+    while (p < ende && *p != 'e') z.D += *p++;
+    int x = 0;
+    if (p < ende) std::from_chars(p + (p[1] == '+' ? 2 : 1), ende, x);
+    z.X = x;
     return z;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "session/ablage.h"
 #include "core/calcfault.h"
 #include "core/dampfdruck.h"
 #include "core/helpers.h"
@@ -241,7 +242,7 @@ void SchreibeProjekt(std::string Datei) {
                                                    " Datei-Kommentar (optional) ", Projekt.ProjektKommentar);
         Projekt.ProjektKommentar = antwort.value_or("");
     } else if (IstBloss(Datei)) {
-        Datei = (std::filesystem::path(Prog.ProgrammVerzeichnis) / Datei).string();
+        Datei = AblagePfad(Datei);
     }
     if (Projekt.ProjektKommentar.empty()) Projekt.ProjektKommentar = "<>";
     try {
@@ -323,6 +324,9 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
         }
     }
     WendeAn(p);
+    // The comment goes with the project, as the file dialog's preview already
+    // takes it: the project status shows it, and saving offers it again.
+    Projekt.ProjektKommentar = p.Kommentar;
     BAQDatei = DateiZumProjekt(p.BAQDatei, Datei);
     platform::MainWindow().SetEnabled("Toolbar1(32)", true);
     Geladen = true;

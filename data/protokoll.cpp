@@ -1,5 +1,6 @@
 #include "data/protokoll.h"
 
+#include "session/ablage.h"
 #include "core/helpers.h"
 #include "core/numtext.h"
 #include "core/seqfile.h"
@@ -32,7 +33,7 @@ bool SchreibeProtokoll() {
             if (Protokoll.ProtokollWerte[r][c] != 0.0f) gezeigt[c] = true;
 
     if (datei::IstBloss(Protokoll.ProtokollDatei))
-        Protokoll.ProtokollDatei = ProgrammPfad(Protokoll.ProtokollDatei);
+        Protokoll.ProtokollDatei = AblagePfad(Protokoll.ProtokollDatei);
     const std::string sep(1, Protokoll.TrennzeichenCSV);
     try {
         SchreibeTextSicher(Protokoll.ProtokollDatei, [&](SeqWriter& w) {

@@ -18,6 +18,8 @@ public:
     Dienst& Aktiv() const { return fake_ ? *fake_ : programm_ ? *programm_ : *keiner_; }
     void Installiere(Dienst* fake) { fake_ = fake; }
     void SetzeProgramm(Dienst* programm) { programm_ = programm; }
+    // Whether an implementation other than the do-nothing one answers.
+    bool Besetzt() const { return fake_ || programm_; }
 
 private:
     Dienst* keiner_;

@@ -54,6 +54,9 @@ struct KurvenAnfrageZustand {
     bool ResidualDiagramm = false;      // the 2D window disables its process-line items while set
     int Diagramm3DTyp = 0;              // 0 none, 1 p(v,T), 2 v(p,T), 3 T(p,v), 4 cp .. 10 exergy of H
     bool PolytropenBerechnung = false;  // the process-line dialog works for the polytropic process
+    // The result text of the polytropic-process program: its closing lines,
+    // each after a CR LF, then a CR LF. The result window's calculation shows it.
+    std::string PolytropenMeldung;
     bool BereicheNeu = false;           // IniStandardBereich recomputes every range, not only the empty ones
     // The GLOBAL/PARTIAL dialog was opened for the 2D request, not for a state
     // calculation: its "Weiter >" hands the request back to Graf2D_Zentrale.

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/helpers.h"
+#include "session/ablage.h"
 #include "session/programm.h"
 
 namespace fs = std::filesystem;
@@ -46,7 +47,8 @@ std::string GetNewCSVFileName(std::string_view yymmdd) {
         std::string name(yymmdd);
         if (nr < 10) name += '0';
         name += std::to_string(nr) + ".CSV";
-        if (!DateiExistiert(name)) return name;
+        // Looked for where the program writes its records.
+        if (!DateiExistiert(AblagePfad(name))) return name;
     }
     return "";
 }

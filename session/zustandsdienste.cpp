@@ -24,4 +24,6 @@ void InstalliereZustandsDienste(ZustandsDienste* dienste) { stelle.Installiere(d
 
 void SetzeProgrammZustandsDienste(ZustandsDienste* dienste) { stelle.SetzeProgramm(dienste); }
 
+bool ZustandsberechnungInstalliert() { return stelle.Besetzt(); }
+
 }  // namespace qirv

@@ -68,5 +68,8 @@ void InstalliereZustandsDienste(ZustandsDienste* dienste);
 // Sets the program's own implementation (nullptr: the one that does nothing).
 // The program state reset puts back the one that does nothing.
 void SetzeProgrammZustandsDienste(ZustandsDienste* dienste);
+// Whether a state calculation is in use (the program's own or an installed
+// one): the commands that calculate are disabled until one is.
+bool ZustandsberechnungInstalliert();
 
 }  // namespace qirv

@@ -5,6 +5,7 @@
 #include "core/calcfault.h"
 #include "core/einheiten.h"
 #include "core/state.h"
+#include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "statecalc/datenpunkt.h"
@@ -93,7 +94,7 @@ void CalcBatchRechnung::Prolog() {
     // Black texts, co1 regular at 8 points, empty captions and report.
     Ansicht = ErgebnisAnsicht{};
     Ansicht.InfoSuperCritSichtbar = true;
-    platform::UnloadForm("frmPictureSuperCrit");
+    platform::UnloadForm(fensternamen::frmPictureSuperCrit);
     MeldungAufgetreten = false;
     Werte.fill(0);
     Bericht.clear();
@@ -106,23 +107,28 @@ void CalcBatchRechnung::Prolog() {
 
 Blockende CalcBatchRechnung::Situation() {
     switch (BlockFuer(Modus)) {
+        case SituationsBlock::TRhoZuP:
+            return TRhoZuP();
+        case SituationsBlock::TpZuRho:
+            return TpZuRho();
+        case SituationsBlock::PRhoZuT:
+            return PRhoZuT();
         case SituationsBlock::TZuPLV:
             return TZuPLV();
         case SituationsBlock::PZuTLV:
             return PZuTLV();
         case SituationsBlock::Verdampfung:
             return Verdampfung();
+        case SituationsBlock::Funktionen:
+            return Funktionen();
+        case SituationsBlock::Virialvergleich:
+            return Virialvergleich();
+        case SituationsBlock::Polytrope:
+            return Polytrope();
         case SituationsBlock::DatenbankFunktionen:
             return DatenbankFunktionen();
         case SituationsBlock::Keiner:
-        case SituationsBlock::TRhoZuP:
-        case SituationsBlock::TpZuRho:
-        case SituationsBlock::PRhoZuT:
-        case SituationsBlock::Virialvergleich:
-        case SituationsBlock::Polytrope:
             break;
-        case SituationsBlock::Funktionen:
-            return Funktionen();
     }
     return Blockende::Schwanz;
 }

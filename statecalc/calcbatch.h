@@ -98,6 +98,9 @@ protected:
     void Meldung(const std::string& text);
     // Sets the colour and caption of par1 or par2 from the data-point routines.
     void Eingabezeile(AnsichtText& label) { label = {Eingabetext, Farbe}; }
+    // T and p of the data point, shown in par1 and par2; false when one is
+    // missing (its message stands in par1).
+    bool GegebeneTp();
     // CEOSDiagnoseDaten of a saturated state (both phases) from the roots in
     // vLoesung and the equal-area values of the last saturation search.
     void SaettigungsDiagnose(double TDiagnose, int anzahl, double AOben, double AUnten, double quotient);
@@ -109,10 +112,19 @@ protected:
     void KubischeDichten();
 
     // ---- situation blocks, one file each
+    Blockende TRhoZuP();              // 1, 2 and the vessel 9, 10
+    Blockende TpZuRho();              // 3
+    Blockende PRhoZuT();              // 13
     Blockende TZuPLV();               // 4
     Blockende PZuTLV();               // 5
     Blockende Verdampfung();          // 6, 7
+    Blockende Virialvergleich();      // 11
+    Blockende Polytrope();            // 12
     Blockende DatenbankFunktionen();  // 14 to 24
+    // The vessel: its entry (false: leave the calculation at once) and the
+    // split of its content into liquid and vapour.
+    bool BehaelterEingang();
+    void CalcBehaelterAnteile(double& etaV);
 
     // ---- the steps of the frame
     void Prolog();

@@ -59,6 +59,9 @@ struct ErgebnisAnsicht {
     AnsichtText par2;
     AnsichtZeile co1;
     AnsichtText txtco2;
+    // Background of txtco2: true red (no temperature found for p and rho), false
+    // the background of Liste again; empty leaves it.
+    std::optional<bool> txtco2Rot;
     AnsichtText Liste;  // the report; empty unless the calculation showed it
     bool InfoSuperCritSichtbar = true;
     std::optional<AnsichtPhasenSpalten> Phasen;  // when the phase report ran

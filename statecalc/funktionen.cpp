@@ -15,15 +15,7 @@
 namespace qirv {
 
 Blockende CalcBatchRechnung::Funktionen() {
-    GetDatenpunktT(T, Farbe, Eingabetext, MeldungAufgetreten, MitMeldungen, Fehler, Werte);
-    Eingabezeile(Ansicht.par1);
-    if (Fehler) return Blockende::Abschluss;
-    GetDatenpunktP(p, Farbe, Eingabetext, MeldungAufgetreten, MitMeldungen, Fehler, Werte);
-    Eingabezeile(Ansicht.par1);
-    if (Fehler) return Blockende::Abschluss;
-    const char dezimal = Prog.Dezimaltrennzeichen;
-    Ansicht.par1.Text = "T = " + Format(T, "###0.000 K", dezimal);
-    Ansicht.par2.Text = "p = " + Format(p, "####0.000 kPa", dezimal);
+    if (!GegebeneTp()) return Blockende::Abschluss;
 
     int gebiet = 0;
     double quotient = 0, AOben = 0, AUnten = 0;

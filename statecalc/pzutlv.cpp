@@ -11,6 +11,7 @@
 #include "core/trim.h"
 #include "core/verdampfung.h"
 #include "core/virial.h"
+#include "statecalc/blockhilfen.h"
 #include "statecalc/calcbatch.h"
 #include "statecalc/datenpunkt.h"
 #include "statecalc/saettigungsteile.h"
@@ -98,7 +99,7 @@ Blockende CalcBatchRechnung::PZuTLV() {
         T = TLV_CEOS(p, quotient, AOben, AUnten, 0, f);
         Fehler = f != 0;
         if (Fehler) {
-            Meldung(std::string(" (E") + WahrText + ")");
+            Meldung(FehlerKennung(true));
             return ende();
         }
         Ansicht.co1.Text = "T(LV) aus CEOS " + Trim(ModellName(EOSNamen, m.EOSTyp));

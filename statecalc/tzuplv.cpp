@@ -11,6 +11,7 @@
 #include "core/trim.h"
 #include "core/verdampfung.h"
 #include "core/virial.h"
+#include "statecalc/blockhilfen.h"
 #include "statecalc/calcbatch.h"
 #include "statecalc/datenpunkt.h"
 #include "statecalc/saettigungsteile.h"
@@ -29,13 +30,8 @@ void CalcBatchRechnung::PartialDichten(double TLV, const char* datenbankZeile) {
     const Modellwahl& m = Modell;
     if (!m.RefDefiniert || !(vV > 1e-6)) return;
     rhoV = chk::div(s.Molmasse, vV);
-    if (m.PartialBenson) {
-        const auto& r = m.RefPunkt;
-        rhoL = rhoL_MathiasCailletet(TLV, s.Tkrit, s.rhokrit, rhoV, r.T, r.pLV, r.rhoV, r.rhoL);
-    } else {
-        int f = 0;  // a failed equation shows as a density of 0
-        rhoL = rhoL_Datenbank(chk::to_float(TLV), true, f);
-    }
+    bool fehler = false;  // a failed equation shows as a density of 0
+    rhoL = PartialFluessigDichte(TLV, rhoV, true, fehler);
     if (rhoL > 1e-6) vL = chk::div(s.Molmasse, rhoL);
     Bericht += std::string(12, ' ') + (m.PartialBenson ? "nach BENSON-Methode:" : datenbankZeile) + "\r\n";
     DichteVergleich();
@@ -137,7 +133,7 @@ Blockende CalcBatchRechnung::TZuPLV() {
         p = pLV_CEOS(T, quotient, AOben, AUnten, f);
         Fehler = f != 0;
         if (Fehler) {
-            Meldung(std::string(" (E") + WahrText + ")");
+            Meldung(FehlerKennung(true));
             return ende();
         }
         Ansicht.co1.Text = "p(LV) aus " + Trim(ModellName(EOSNamen, m.EOSTyp));

@@ -9,6 +9,7 @@
 #include "app/reset.h"
 #include "app/start.h"
 #include "app/ui/mdiqirv.h"
+#include "session/ablage.h"
 #include "core/state.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
@@ -92,7 +93,7 @@ void mnuData_LoadLastSession_Click() {
         // The fit takes the first y column again.
         Option.FitYSpalte = 1;
         bool geladen = false;
-        LadeProjekt(LetzteSitzungDatei, Projekt.BAQDateiProjekt, geladen);
+        LadeProjekt(AblagePfad(LetzteSitzungDatei), Projekt.BAQDateiProjekt, geladen);
         if (!geladen) return;
         // The windows of the old project go.
         UnloadProjektFenster();

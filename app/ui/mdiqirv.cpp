@@ -413,7 +413,10 @@ void mdiQIRV::Form_Load() {
     SetzeStartwerte();
     // The items that need a project stay disabled until one is loaded.
     SperreProjektMenues();
+    // A child window shown brings its main window up with it: the main window
+    // stands before a project's model window and status appear.
     frmPhantom::Instance().Show();
+    Show();
     Projekt.ProjektDatei = ProjektAusKommandozeile(Start.Kommandozeile);
     // A project named on the command line is loaded, its models applied and its status shown.
     if (!Projekt.ProjektDatei.empty() && LadeStartProjekt()) {

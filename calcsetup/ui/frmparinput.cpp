@@ -1,6 +1,7 @@
 #include "calcsetup/ui/frmparinput.h"
 
 #include <QFontDatabase>
+#include <algorithm>
 
 #include "calcsetup/ui/bilder.h"
 #include "calcsetup/ui/steuerelemente.h"
@@ -74,6 +75,7 @@ frmParinput::frmParinput()
     ui::Move(Picture1, 4350, FeldOben, 2100, 1300);
     ui::Move(cmdParameter_OK, 120, DesignHoehe - KnopfAbstandUnten, 1500, 375);
     ui::Move(cmdClose, 1800, DesignHoehe - KnopfAbstandUnten, 2600, 375);
+    ui::MindestensTextBreite(cmdClose);
     cmdClose->setToolTip(QStringLiteral(" ... schließt Eingabe- und Ergebnis-Fenster "));
 
     for (int i = 0; i < 2; ++i) {
@@ -116,8 +118,10 @@ void frmParinput::Form_Load() {
     const int art = Eingabe.EingabeArt;
     const int situation = Modell.BerechnungsModus;
 
-    // Size and position, all four fields shown.
-    SetWidth(art == EingabeBehaelter ? BreiteBehaelter : Breite);
+    // Size and position, all four fields shown; wide enough for the close
+    // button as the desktop's font writes it.
+    SetWidth(std::max(art == EingabeBehaelter ? BreiteBehaelter : Breite,
+                      ui::Left(cmdClose) + ui::Width(cmdClose) + 120 + ui::RahmenBreite));
     SetHeight(DesignHoehe);
     SetPosition(FensterPos.PosParinput);
     cmdParameter_OK->setText(QStringLiteral("OK"));
@@ -164,7 +168,7 @@ void frmParinput::Form_Load() {
     }
 
     // Fields, labels and buttons move up where the situation needs fewer rows.
-    if (LayoutNachOben(situation)) {
+    if (LayoutNachOben(art, situation)) {
         for (int i = 0; i < EingabeFelder; ++i) {
             ui::SetTop(par[i], ui::Top(par[i]) - LayoutHub);
             ui::SetTop(Bz[i], ui::Top(Bz[i]) - LayoutHub);
@@ -195,6 +199,11 @@ void frmParinput::Form_Load() {
             if (rhoV > 0) SetzeFeld(2, VolumenAusDichte(rhoV, AktStoff.Molmasse, Einheit.VolFaktor));
         }
     }
+
+    // Nothing is calculated and shown until the state calculation and its
+    // result window are part of the program.
+    cmdParameter_OK->setEnabled(art == EingabeBezugspunkt ||
+                                (ZustandsberechnungInstalliert() && ui::HasFormClass(fensternamen::frmQCalcOut)));
 
     // The buttons at the bottom.
     ui::SetTop(cmdParameter_OK, Height() - KnopfAbstandUnten);

@@ -33,6 +33,13 @@ constexpr FamilienBereich Familien[] = {
     {106, 106, Koexistenzprojektion},
     {9, 11, Dampfdruckkurve},
     {13, 13, Dampfdruckkurve},
+    {21, 24, ExergieSchnitt},
+    {107, 107, ExergieSchnitt},
+    {109, 109, ExergieSchnitt},
+    {68, 75, KalorischeKoexistenz},
+    {88, 102, KalorischeKoexistenz},
+    {120, 121, KalorischeKoexistenz},
+    {300, 315, Datenbankfunktion},
 };
 
 Familie FamilieFuer(int code) {
@@ -92,9 +99,17 @@ std::string DampfdruckCode(int pLVTyp) {
     return von < codes.size() ? codes.substr(von, 3) : std::string();
 }
 
+void UebernimmAnfrageFelder(const KurvenErgebnis& e, Diagramm2DAnfrage& anfrage) {
+    const AnfrageFelder& f = e.AnfrageNeu;
+    if (f.KurvenArt) anfrage.KurvenArt = *f.KurvenArt;
+    if (f.TGrenzeLo) anfrage.TGrenzeLo = *f.TGrenzeLo;
+    if (f.TGrenzeHi) anfrage.TGrenzeHi = *f.TGrenzeHi;
+}
+
 KurvenErgebnis CalcCurve(const Diagramm2DAnfrage& anfrage, double ParT, double ParP, double ParV,
                          KurvenErgebnis bisher) {
     KurvenErgebnis& e = bisher;
+    e.AnfrageNeu = {};  // only what this run sets
     KurvenKontext k(anfrage, e, ParT, ParP, ParV);
     try {
         if (!Schrittweiten(k)) return e;

@@ -1,6 +1,7 @@
 #pragma once
 // The curve engine: the point list of one curve of the current 2D diagram, for
 // the diagram window's draw command.
+#include <optional>
 #include <string>
 
 #include "session/kurvendienste.h"
@@ -21,6 +22,13 @@ enum KurvenStatusWert : int {
     KurveAusserhalb = 10,          // left through the end label with no point in the window
 };
 
+// Fields of the request that a curve sets: the database functions take
+// KurvenArt 7 and (some of them) write their validity limits, K.
+struct AnfrageFelder {
+    std::optional<int> KurvenArt;
+    std::optional<float> TGrenzeLo, TGrenzeHi;
+};
+
 // A curve as the engine hands it back. Punkte[0] is the header: x the number
 // n of points, z1 and z2 the kinds (ZusatzArt) of the points' z1 and z2.
 // Punkte[1..n] in drawing order, x and y in display units, z1 and z2 in
@@ -30,7 +38,11 @@ struct KurvenErgebnis {
     std::string Meldung;            // note for the curve's legend
     bool AlleAusserhalb = false;
     int Status = KurveNormal;
+    AnfrageFelder AnfrageNeu;       // what the run set in its request
 };
+
+// Copies the request fields a curve set into the caller's request.
+void UebernimmAnfrageFelder(const KurvenErgebnis& e, Diagramm2DAnfrage& anfrage);
 
 // Computes the curve of anfrage.DiagrammTyp over anfrage.AktBereich with
 // Option.KurvenPunktZahl steps. ParT, ParP, ParV: the presets (K, kPa,

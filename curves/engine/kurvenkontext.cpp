@@ -66,6 +66,12 @@ void KurvenKontext::Anhaengen(double x, double y, double z1) {
     Erg.Punkte[n_].z1 = fz;
 }
 
+void KurvenKontext::Anhaengen(double x, double y, double z1, double z2) {
+    const float fz = chk::to_float(z2);
+    Anhaengen(x, y, z1);
+    Erg.Punkte[n_].z2 = fz;
+}
+
 void KurvenKontext::Fenstertest() {
     const XYPunkt& p = Letzter();
     if (Erg.AlleAusserhalb && xmin < p.x && p.x < xmax && ymin < p.y && p.y < ymax) Erg.AlleAusserhalb = false;
@@ -81,6 +87,18 @@ void KurvenKontext::Kopf(int z1Art) {
     XYPunkt& kopf = Erg.Punkte[0];
     kopf.z1 = static_cast<float>(z1Art);
     kopf.x = static_cast<float>(n_);
+}
+
+void KurvenKontext::Kopf(int z1Art, int z2Art) {
+    Kopf(z1Art);
+    Erg.Punkte[0].z2 = static_cast<float>(z2Art);
+}
+
+void KurvenKontext::SetzeKurvenArt(int art) { Erg.AnfrageNeu.KurvenArt = art; }
+
+void KurvenKontext::SetzeTGrenzen(float lo, float hi) {
+    Erg.AnfrageNeu.TGrenzeLo = lo;
+    Erg.AnfrageNeu.TGrenzeHi = hi;
 }
 
 void KurvenKontext::SetzeEnergieFaktor(double T) {

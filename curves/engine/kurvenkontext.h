@@ -54,12 +54,19 @@ public:
     // Appends one point (values stored as 32-bit floats; a field not given is not written).
     void Anhaengen(double x, double y);
     void Anhaengen(double x, double y, double z1);
+    void Anhaengen(double x, double y, double z1, double z2);
     // While AlleAusserhalb holds: clears it when the last point lies strictly
     // inside the range (both axes, or x only).
     void Fenstertest();
     void FenstertestX();
     // Element 0 when the family ends: the kind of z1, then the count.
     void Kopf(int z1Art);
+    void Kopf(int z1Art, int z2Art);
+
+    // Fields of the request that a curve sets (database functions); they
+    // reach the caller in the result (KurvenErgebnis::AnfrageNeu).
+    void SetzeKurvenArt(int art);
+    void SetzeTGrenzen(float lo, float hi);
 
     // EnergieFaktor of the basis Einheit.EnergieBasis at T; all four are
     // computed, so T = 0 or Molmasse = 0 is a run-time fault whatever the basis.

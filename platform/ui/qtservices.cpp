@@ -7,12 +7,19 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpacerItem>
 #include <vector>
 
+#include "platform/ui/forms.h"
 #include "platform/ui/text.h"
 
 namespace qirv::platform {
@@ -23,10 +30,24 @@ using ui::S;
 
 QString Titel(const std::string& title) { return title.empty() ? QString(kAnwendungsTitel) : Q(title); }
 
-// Dialogs belong to the window the user works in.
+// Dialogs belong to the window the user works in, else to the main window,
+// and open in its middle.
 QWidget* Besitzer() {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
-    return QApplication::activeWindow();
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    return ui::MainWindowWidget();
+}
+
+// A message box is as wide as its short text, and the title bar cuts a longer
+// title ("Parameter der ge…"): the box keeps room for the whole title, with the
+// title bar's symbol and buttons beside it.
+void HaltePlatzFuerTitel(QMessageBox& box) {
+    QFont titelSchrift = box.font();
+    titelSchrift.setBold(true);
+    const int breite = QFontMetrics(titelSchrift).horizontalAdvance(box.windowTitle()) + kTitelleistenRand;
+    if (auto* raster = qobject_cast<QGridLayout*>(box.layout()))
+        raster->addItem(new QSpacerItem(breite, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), raster->rowCount(), 0,
+                        1, raster->columnCount());
 }
 
 struct Knopf {
@@ -106,6 +127,7 @@ int QtMessages::MsgBox(const std::string& text, int style, const std::string& ti
                                             knoepfe.size() - 1);
     box.setDefaultButton(static_cast<QPushButton*>(antworten[vorgabe].first));
     if (escape) box.setEscapeButton(escape);
+    HaltePlatzFuerTitel(box);
     box.exec();
 
     const QAbstractButton* geklickt = box.clickedButton();
@@ -146,7 +168,8 @@ QStringList QtNameFilters(const std::string& filter) {
     QStringList ergebnis;
     if (filter.empty()) return ergebnis;
     if (teile.size() == 1) return {muster(teile[0])};
-    static const QRegularExpression klammer(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    // The patterns a description names itself go: they are written once, from the list.
+    static const QRegularExpression klammer(QStringLiteral("\\s*\\([^()]*\\)?\\s*$"));
     for (int i = 0; i + 1 < teile.size(); i += 2) {
         QString beschreibung = teile[i];
         beschreibung.remove(klammer);
@@ -223,6 +246,35 @@ std::optional<FontSpec> QtFontDialog::ChooseFont(const FontSpec& initial) {
     return s;
 }
 
+PrintDialogResult QtPrintDialog::Show(const PrintDialogRequest& r) {
+    PrintDialogResult ergebnis;
+    if (!r.allowPrintToFile && QPrinterInfo::availablePrinterNames().isEmpty()) {
+        ergebnis.error = KeinDruckerText;
+        return ergebnis;
+    }
+    QPrinter drucker;
+    QPrintDialog dlg(&drucker, Besitzer());
+    QAbstractPrintDialog::PrintDialogOptions optionen = dlg.options();
+    optionen.setFlag(QAbstractPrintDialog::PrintToFile, r.allowPrintToFile);
+    optionen.setFlag(QAbstractPrintDialog::PrintSelection, r.allowSelection);
+    optionen.setFlag(QAbstractPrintDialog::PrintPageRange, r.allowPageRange);
+    optionen.setFlag(QAbstractPrintDialog::PrintCurrentPage, false);
+    dlg.setOptions(optionen);
+    if (dlg.exec() != QDialog::Accepted) return ergebnis;
+    ergebnis.cancelled = false;
+    if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty())
+        ergebnis.pdfFile = S(drucker.outputFileName());
+    else
+        ergebnis.printerName = S(drucker.printerName());
+    ergebnis.copies = drucker.copyCount();
+    const QPageLayout seite = drucker.pageLayout();
+    ergebnis.landscape = seite.orientation() == QPageLayout::Landscape;
+    const QSizeF papier = seite.pageSize().size(QPageSize::Point);
+    ergebnis.pageWidthPt = papier.width();
+    ergebnis.pageHeightPt = papier.height();
+    return ergebnis;
+}
+
 void QtClipboard::SetText(const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); }
 std::string QtClipboard::GetText() { return S(QGuiApplication::clipboard()->text()); }
 void QtClipboard::Clear() { QGuiApplication::clipboard()->clear(); }
@@ -251,7 +303,7 @@ void QtSound::Beep() { QApplication::beep(); }
 QtServices& InstallQtServices() {
     static QtServices s;
     Svc() = Services{&s.msg,       &s.input, &s.fileDialog, &s.colorDialog, &s.fontDialog,
-                     &s.clipboard, &s.help,  &s.cursor,     &s.sound,       &s.process};
+                     &s.clipboard, &s.help,  &s.cursor,     &s.sound,       &s.process, &s.printDialog};
     return s;
 }
 

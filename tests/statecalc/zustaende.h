@@ -2,6 +2,8 @@
 // States of the test substance (tests/statecalc/rechnung.h) with an ideal-gas
 // heat capacity, so that the caloric functions exist, and small helpers to read
 // the report.
+#include <charconv>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "core/eos.h"
 #include "core/saettigung.h"
 #include "core/state.h"
+#include "tests/statecalc/korrelationen.h"  // SetzePunkt: the given T and p of the direct input
 #include "tests/statecalc/rechnung.h"
 
 namespace qirv::test {
@@ -19,12 +22,6 @@ inline void SetzeKalorikStoff(int eosTyp = 6) {
     SetzeTestStoff(eosTyp);
     AktStoff.cpIdGPoly.K = {0, 9.487f, 0.3313f, -1.108e-4f, -2.822e-9f, 0};
     Modell.cpIdGTyp = 1;
-}
-
-// The given T and p of the direct input.
-inline void SetzePunkt(double T, double p) {
-    Daten.Datenpunkt[0].T = T;
-    Daten.Datenpunkt[0].p = p;
 }
 
 // The saturation pressure of the cubic equation at T: both phases exist there.
@@ -61,6 +58,23 @@ inline std::string ZeileMit(const std::string& bericht, const std::string& anfan
     for (const std::string& z : Zeilen(bericht))
         if (z.rfind(anfang, 0) == 0) return z;
     return "";
+}
+
+// The number that starts at `pos` of `text` after blanks (0 when none), read
+// with "." whatever the process locale (strtod would take a German ",").
+inline double ZahlAb(const std::string& text, size_t pos) {
+    pos = text.find_first_not_of(' ', pos);
+    if (pos == std::string::npos) return 0;
+    if (text[pos] == '+') ++pos;
+    double v = 0;
+    std::from_chars(text.data() + pos, text.data() + text.size(), v);
+    return v;
+}
+
+// The number that follows `teil` in the report (0 when `teil` is missing).
+inline double ZahlNach(const std::string& bericht, const std::string& teil) {
+    const size_t i = bericht.find(teil);
+    return i == std::string::npos ? 0 : ZahlAb(bericht, i + teil.size());
 }
 
 // The characters of a line (code page) from 1-based column `von` to `bis`.

@@ -60,4 +60,11 @@ std::string ReadFile(const std::filesystem::path& file) {
     return s.str();
 }
 
+std::string ErsetzeEinmal(std::string text, const std::string& alt, const std::string& neu) {
+    const size_t i = text.find(alt);
+    EXPECT_NE(i, std::string::npos) << alt;
+    if (i == std::string::npos) return text;
+    return text.replace(i, alt.size(), neu);
+}
+
 }  // namespace qirv::test

@@ -9,6 +9,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QPointer>
@@ -109,6 +111,7 @@ TEST_F(QtServicesTest, InstallPutsEveryServiceInPlace) {
     EXPECT_EQ(Svc().cursor, &qt_.cursor);
     EXPECT_EQ(Svc().sound, &qt_.sound);
     EXPECT_EQ(Svc().process, &qt_.process);
+    EXPECT_EQ(Svc().printDialog, &qt_.printDialog);
 }
 
 TEST_F(QtServicesTest, MessageBoxShowsTextTitleIconAndTheButtonsOfTheStyle) {
@@ -138,6 +141,21 @@ TEST_F(QtServicesTest, MessageBoxShowsTextTitleIconAndTheButtonsOfTheStyle) {
         });
         EXPECT_EQ(MsgBox("Zeile 1\r\nZeile <2>", f.style, "Ausführung nicht möglich"), f.antwort) << f.style;
     }
+}
+
+// A short text under a long title: the box is wide enough for the whole title
+// beside the title bar's buttons.
+TEST_F(QtServicesTest, AMessageBoxKeepsRoomForItsWholeTitle) {
+    const std::string titel = " Parameter der generalisierten Zustandsgleichung ";
+    int breite = 0;
+    Bediene<QMessageBox>([&](QMessageBox* box) {
+        breite = box->width();
+        box->close();
+    });
+    MsgBox("Idealgasgleichung eingestellt", vbInformation, titel);
+    QFont fett = QApplication::font();
+    fett.setBold(true);
+    EXPECT_GE(breite, QFontMetrics(fett).horizontalAdvance(QString::fromStdString(titel)) + kTitelleistenRand);
 }
 
 TEST_F(QtServicesTest, MessageBoxDefaultButtonAndEscapeAnswerLikeTheScriptedDouble) {
@@ -175,6 +193,9 @@ TEST(QtNameFilters, ClassicFilterTextsBecomeQtFilters) {
               (QStringList{"Bitmap-file (*.BMP *.bmp)", "Alle Dateien (*)"}));
     EXPECT_EQ(QtNameFilters("X-Y-Daten|*.XY;*.lrg"), QStringList{"X-Y-Daten (*.XY *.xy *.lrg *.LRG)"});
     EXPECT_EQ(QtNameFilters("*.BAQ"), QStringList{"*.BAQ *.baq"});
+    // The patterns once, also after a description whose bracket is left open.
+    EXPECT_EQ(QtNameFilters("Datenbank (*.Q07)|*.Q07"), QStringList{"Datenbank (*.Q07 *.q07)"});
+    EXPECT_EQ(QtNameFilters("Datenbank (*.Q07|*.Q07"), QStringList{"Datenbank (*.Q07 *.q07)"});
     EXPECT_TRUE(QtNameFilters("").isEmpty());
 }
 
@@ -223,6 +244,45 @@ TEST_F(QtServicesTest, FileDialogOpensAndSavesWithTheRequestedSettings) {
 
     BedieneDateiDialog([](QFileDialog* d) { d->reject(); });
     EXPECT_TRUE(Svc().fileDialog->Show(r).cancelled);
+}
+
+TEST_F(QtServicesTest, PrintDialogOffersOnlyTheRequestedChoices) {
+    struct Fall {
+        PrintDialogRequest anfrage;
+    } faelle[] = {
+        {{false, false, true}},
+        {{true, true, true}},
+    };
+    for (const auto& f : faelle) {
+        Bediene<QPrintDialog>([&](QPrintDialog* d) {
+            EXPECT_EQ(d->testOption(QAbstractPrintDialog::PrintToFile), f.anfrage.allowPrintToFile);
+            EXPECT_EQ(d->testOption(QAbstractPrintDialog::PrintSelection), f.anfrage.allowSelection);
+            EXPECT_EQ(d->testOption(QAbstractPrintDialog::PrintPageRange), f.anfrage.allowPageRange);
+            EXPECT_FALSE(d->testOption(QAbstractPrintDialog::PrintCurrentPage));
+            d->reject();
+        });
+        const PrintDialogResult r = Svc().printDialog->Show(f.anfrage);
+        EXPECT_TRUE(r.cancelled);
+        EXPECT_EQ(r.error, "");
+    }
+}
+
+TEST_F(QtServicesTest, PrintDialogAcceptedGivesThePrinterOrFileAndThePage) {
+    Bediene<QPrintDialog>([](QPrintDialog* d) { d->accept(); });
+    const PrintDialogResult r = Svc().printDialog->Show(PrintDialogRequest{false, false, true});
+    EXPECT_FALSE(r.cancelled);
+    EXPECT_NE(r.printerName.empty(), r.pdfFile.empty()) << r.printerName << " | " << r.pdfFile;
+    EXPECT_GE(r.copies, 1);
+    EXPECT_GT(r.pageWidthPt, 100);
+    EXPECT_GT(r.pageHeightPt, 100);
+}
+
+TEST_F(QtServicesTest, PrintDialogWithoutAnyPrinterSaysSoInsteadOfOpening) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this system has a printer";
+    const PrintDialogResult r = Svc().printDialog->Show(PrintDialogRequest{});
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_EQ(r.error, QtPrintDialog::KeinDruckerText);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(QtServicesTest, ColourDialogSpeaksTheProgramsColourValues) {
