@@ -1,6 +1,8 @@
 #include "curves/kurvenengine.h"
 
 #include "curves/bereiche.h"
+#include "curves/zentrale2d.h"
+#include "curves/zentrale3d.h"
 #include "session/sitzung.h"
 
 namespace qirv {
@@ -8,8 +10,8 @@ namespace {
 
 class Kurvenengine : public KurvenDienste {
 public:
-    void Graf3D_Zentrale() override {}
-    void Graf2D_Zentrale(Diagramm2DAnfrage&) override {}
+    void Graf3D_Zentrale() override { qirv::Graf3D_Zentrale(); }
+    void Graf2D_Zentrale(Diagramm2DAnfrage& anfrage) override { qirv::Graf2D_Zentrale(anfrage); }
     void ZeigeProzessLinien() override {}
     void IniStandardBereich(Bereichsvorgaben& Bereiche) override { qirv::IniStandardBereich(Bereiche); }
 };

@@ -24,6 +24,7 @@
 #include "core/lempeji_seam.h"
 #include "core/state.h"
 #include "curves/kurvenengine.h"
+#include "curves/ui/frmtpvsinputbox.h"
 #include "data/projekt.h"
 #include "data/ui/datenfenster.h"
 #include "platform/mainwindow.h"
@@ -35,6 +36,7 @@
 #include "session/lempeji.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
+#include "statecalc/ui/ergebnisfensteranbindung.h"
 #include "statecalc/zustandsrechner.h"
 
 namespace qirv {
@@ -373,7 +375,9 @@ void mdiQIRV::Form_Load() {
     InstalliereRechenFenster();
     SetzeProgrammKurvenDienste(&KurvenEngine());
     LempeJiRechnung = &StarteLempeJiRechnung;
+    frmTpVSInputBox::Anschliessen();
     SetzeProgrammZustandsDienste(&Zustandsrechner());
+    InstalliereErgebnisFensterZugriff();
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
     VerbindeRechenUndDiagrammMenues(*this);
     VerbindeDatenMenue(*this);

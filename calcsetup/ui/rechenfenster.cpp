@@ -1,6 +1,7 @@
 #include "calcsetup/ui/rechenfenster.h"
 
 #include "calcsetup/ui/frmcalcin.h"
+#include "calcsetup/ui/frmkessel.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "calcsetup/ui/frmqmodell.h"
 #include "session/fensterdienste.h"
@@ -16,8 +17,7 @@ public:
         w.Show();
         if (fokus) w.SetFocus();
     }
-    // The vessel picture is not built yet: a vessel calculation shows no picture.
-    void ZeigeKessel() override {}
+    void ZeigeKessel() override { frmKessel::Zeige(); }
     void ModelleAnwenden() override { frmQModell::ZeigeUndWendeAn(); }
 };
 

@@ -13,6 +13,8 @@ struct Kurvenwerte {
     // The S-curve marking draws the unstable and metastable course of a cubic
     // isotherm or isobar: set only around that one draw.
     bool SKurveModus = false;
+    // The tie-line marking draws the tie line at the preset: set only around that one draw.
+    bool KonnodeModus = false;
 };
 QIRV_STATE(Kurvenwerte, Kurven)
 

@@ -1,8 +1,9 @@
 // What a user sees, grabbed offscreen with the main window at 1600 x 1000
 // pixels after a start with the sample project: the main window with the model
-// window, the substance choice, the options, the input dialog and the own file
-// dialog, each into build/bildschirmfotos/<name>.png. No button of these
-// windows may cut its caption. (The main window's picture is the README's:
+// window, the substance choice, the options, the input dialog, the own file
+// dialog, the result window, the iso calculator and the vessel picture, each
+// into build/bildschirmfotos/<name>.png. No button of these windows may cut its
+// caption. (The main window's picture is the README's:
 // scripts/bildschirmfotos.sh copies it into doc/.)
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -33,6 +35,8 @@
 #include "calcsetup/ui/frmbparinput.h"
 #include "calcsetup/ui/frmcalcin.h"
 #include "calcsetup/ui/frmceosdiagnose.h"
+#include "calcsetup/ui/frmisocalc.h"
+#include "calcsetup/ui/frmkessel.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "calcsetup/ui/frmqmodell.h"
 #include "calcsetup/ui/frmreferenz.h"
@@ -42,6 +46,7 @@
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
 #include "platform/scripted.h"
+#include "statecalc/ui/frmqcalcout.h"
 #include "support/modal.h"
 
 namespace qirv {
@@ -122,7 +127,8 @@ protected:
     }
     void TearDown() override {
         for (const char* n : {"frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl", "frmQModell",
-                              "frmReferenz", "frmBParInput", "frmCEOSDiagnose"})
+                              "frmReferenz", "frmBParInput", "frmCEOSDiagnose", "frmQCalcOut", "frmIsoCalc",
+                              "frmKessel"})
             platform::UnloadForm(n);
         mdiQIRV::UnloadDefault();
         frmQTextEdit::UnloadDefault();
@@ -212,6 +218,46 @@ TEST_F(Bildschirmfotos, TheInputDialogOfADirectCalculation) {
     e.Show();
     EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
     Foto("eingabe", {&e});
+}
+
+// A calculation through the input dialog: the result window with its report,
+// the iso calculator it opens and the vessel picture.
+TEST_F(Bildschirmfotos, TheResultWindowTheIsoCalculatorAndTheVessel) {
+    auto rechne = [](int situation, int art, std::initializer_list<const char*> felder) {
+        Modell.BerechnungsModus = situation;
+        Eingabe.EingabeArt = art;
+        auto& e = frmParinput::Instance();
+        e.Show();
+        int i = 0;
+        for (const char* f : felder) ui::SetText(e.par[static_cast<size_t>(i++)], QString::fromUtf8(f));
+        ui::Press(e.cmdParameter_OK);
+        QCoreApplication::processEvents();
+    };
+    rechne(8, EingabeDirekt + 8, {"400", "100"});
+    ASSERT_TRUE(frmQCalcOut::Loaded());
+    auto& ergebnis = frmQCalcOut::Instance();
+    EXPECT_FALSE(ergebnis.ListeText().empty());
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&ergebnis), std::vector<std::string>{});
+    const QWidget* bereich = ergebnis.SubWindow()->parentWidget();
+    EXPECT_LE(ergebnis.SubWindow()->geometry().right(), bereich->width()) << "the whole window in view";
+    Foto("ergebnis", {&frmParinput::Instance()});
+
+    ui::Press(ergebnis.cmdIsoCalc);
+    ASSERT_TRUE(frmIsoCalc::Loaded());
+    auto& iso = frmIsoCalc::Instance();
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&iso), std::vector<std::string>{});
+    Foto("isorechner", {&iso});
+    platform::UnloadForms({"frmIsoCalc", "frmQCalcOut", "frmParinput"});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    rechne(9, EingabeBehaelter, {"1", "300"});
+    ui::SetText(frmParinput::Instance().par[3], QStringLiteral("400"));
+    ui::Press(frmParinput::Instance().cmdParameter_OK);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frmKessel::Loaded());
+    auto& kessel = frmKessel::Instance();
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&kessel), std::vector<std::string>{});
+    Foto("behaelter", {&kessel});
 }
 
 // The other dialogs of these windows' work, checked without pictures.
