@@ -14,6 +14,7 @@
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/ui/frmqstoffwahl.h"
+#include "editors/ui/frmtprhoedit.h"
 #include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
@@ -138,14 +139,14 @@ void mnuData_BatchInput_Click() {
         w.SetEnabled("mnuData_BatchEdit", false);
     }
     // Its load handler starts afresh.
-    platform::UnloadForm(fensternamen::frmTpRhoEdit);
-    ZeigeFenster(fensternamen::frmTpRhoEdit);
+    frmTpRhoEdit::UnloadDefault();
+    frmTpRhoEdit::Instance().Show();
 }
 
 void mnuData_BatchEdit_Click() {
     if (Daten.AnzahlDatensaetze <= 0) return;
     Auftrag.TpRhoGeladen = false;
-    ZeigeFenster(fensternamen::frmTpRhoEdit);
+    frmTpRhoEdit::Instance().Show();
 }
 
 void mnuData_EditXY_Click() {
@@ -214,7 +215,7 @@ void VerbindeDatenMenue(mdiQIRV& w) {
     knopfMitFenster(fensternamen::frmTpRhoEdit, 20, mnuData_BatchInput_Click);
     knopfMitFenster(fensternamen::frmTpRhoEdit, 22, [] {
         mnuData_BatchEdit_Click();
-        if (ui::Form* f = ui::LoadedFormByName(fensternamen::frmTpRhoEdit)) f->SetFocus();
+        if (frmTpRhoEdit::Loaded()) frmTpRhoEdit::Instance().SetFocus();
     });
     knopfMitFenster(fensternamen::frmQXYEdit, 26, mnuData_EditXY_Click);
     knopfMitFenster(fensternamen::frmQBankEdit, 28, mnuData_EditDatenbank_Click);
