@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/kurvendienste.h"
+#include "session/kurvendienste.h"
 #include "core/state.h"
 #include "curves/zentrale3d.h"
 #include "diagram3d/flaeche3d.h"

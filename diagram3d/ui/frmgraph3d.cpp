@@ -9,14 +9,15 @@
 
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/einheiten.h"
-#include "core/fensterpos.h"
-#include "core/kurvendienste.h"
 #include "core/state.h"
 #include "curves/kurvenfenster.h"
 #include "curves/zentrale3d.h"
 #include "diagram3d/fenster3d.h"
 #include "diagram3d/flaeche3d.h"
 #include "platform/services.h"
+#include "session/fensterpos.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

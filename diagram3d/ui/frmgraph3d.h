@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "diagram3d/ui/chart3d.h"
+#include "platform/fensternamen.h"
 #include "platform/ui/aufab.h"
 #include "platform/ui/forms.h"
 
@@ -37,7 +38,7 @@ namespace qirv {
 class frmGraph3D : public ui::DefaultForm<frmGraph3D> {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmGraph3D";
+    static constexpr const char* Name = fensternamen::frmGraph3D;
     static constexpr ui::FormKind Kind = ui::FormKind::Window;
 
     frmGraph3D();

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "bench/wasser.h"
-#include "core/kurvendienste.h"
 #include "core/state.h"
 #include "curves/zentrale3d.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
 
 namespace qirv::test {
 

@@ -14,7 +14,7 @@
 #include "calcsetup/propan_fixture.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "calcsetup/ui/frmqmodell.h"
-#include "core/zustandsdienste.h"
+#include "session/zustandsdienste.h"
 #include "support/dienste_fake.h"
 #include "app/ui/mdiqirv.h"
 #include "platform/scripted.h"

@@ -47,8 +47,10 @@
 #include "data/ui/frmqtextedit.h"
 #include "diagram3d/flaeche3d.h"
 #include "diagram3d/ui/frmgraph3d.h"
+#include "editors/ui/frmtprhoedit.h"
 #include "platform/scripted.h"
 #include "statecalc/ui/frmqcalcout.h"
+#include "support/messpunkte.h"
 #include "support/modal.h"
 
 namespace qirv {
@@ -128,9 +130,9 @@ protected:
         QCoreApplication::processEvents();
     }
     void TearDown() override {
-        for (const char* n : {"frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl", "frmQModell",
-                              "frmReferenz", "frmBParInput", "frmCEOSDiagnose", "frmQCalcOut", "frmIsoCalc",
-                              "frmKessel", "frmGraph3D"})
+        for (const char* n : {"frmTpRhoEdit", "frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl",
+                              "frmQModell", "frmReferenz", "frmBParInput", "frmCEOSDiagnose", "frmQCalcOut",
+                              "frmIsoCalc", "frmKessel", "frmGraph3D"})
             platform::UnloadForm(n);
         mdiQIRV::UnloadDefault();
         frmQTextEdit::UnloadDefault();
@@ -260,6 +262,21 @@ TEST_F(Bildschirmfotos, TheResultWindowTheIsoCalculatorAndTheVessel) {
     auto& kessel = frmKessel::Instance();
     EXPECT_EQ(AbgeschnitteneBeschriftungen(&kessel), std::vector<std::string>{});
     Foto("behaelter", {&kessel});
+}
+
+TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsWithThreePoints) {
+    test::SetzePunkte({test::Punkt(373.15, 101.325, 0.5977f, 958.35f, 40657, 75.97f),
+                       test::Punkt(423.15, 476.16, 2.548f, 917.01f, 38154, 78.43f, true),
+                       test::Punkt(473.15, 1554.9, 7.861f, 864.7f, 34962, 80.93f)});
+    W().RufeAuf("mnuData_BatchEdit");
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    auto& e = frmTpRhoEdit::Instance();
+    ASSERT_TRUE(e.Visible());
+    e.Grid->WaehleZelle(1, 3);
+    e.Grid->SetzeEndZeile(2);
+    e.Grid->SetzeEndSpalte(4);
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
+    Foto("tprhoedit");
 }
 
 // The other dialogs of these windows' work, checked without pictures.

@@ -23,13 +23,14 @@
 #include "calcsetup/propan_fixture.h"
 #include "calcsetup/ui/frmcalcin.h"
 #include "calcsetup/ui/frmparinput.h"
-#include "core/fensterpos.h"
-#include "core/kurvendienste.h"
 #include "core/state.h"
 #include "data/ui/frmqtextedit.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "session/fensterpos.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
 #include "support/dienste_fake.h"
 
 namespace qirv {

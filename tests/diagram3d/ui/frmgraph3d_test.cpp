@@ -13,10 +13,10 @@
 #include <string>
 
 #include "../wasser_fixture.h"
-#include "core/fensterpos.h"
 #include "diagram3d/fenster3d.h"
 #include "diagram3d/flaeche3d.h"
 #include "platform/scripted.h"
+#include "session/fensterpos.h"
 
 namespace qirv {
 namespace {
