@@ -66,6 +66,13 @@ QGroupBox* Rahmen(QWidget* eltern, const char* name, const char* titel) {
     return Benannt(new QGroupBox(U(titel), eltern), name);
 }
 
+// A floating panel over the chart: it hides what lies behind it.
+QGroupBox* Panel(QWidget* eltern, const char* name, const char* titel) {
+    QGroupBox* p = Rahmen(eltern, name, titel);
+    p->setAutoFillBackground(true);
+    return p;
+}
+
 QLabel* Zahlfeld(QWidget* eltern, const char* name) {
     auto* l = Benannt(new QLabel(eltern), name);
     l->setFrameShape(QFrame::Panel);
@@ -407,8 +414,7 @@ void frmGraph3D::BaueGestaltung() {
 }
 
 void frmGraph3D::BaueKoordinaten() {
-    fraCoord3Input = Rahmen(Innen, "fraCoord3Input", " Diagramm-Koordinaten ");
-    fraCoord3Input->setAutoFillBackground(true);
+    fraCoord3Input = Panel(Innen, "fraCoord3Input", " Diagramm-Koordinaten ");
     fraCoord3Input_innen = Benannt(new QFrame(fraCoord3Input), "fraCoord3Input_innen");
     const char* etiketten[] = {"y(min)", "y(max)", "x(min)", "x(max)", "z(min)", "z(max)"};
     for (int k = 1; k <= 6; ++k) {
@@ -430,8 +436,7 @@ void frmGraph3D::BaueKoordinaten() {
 }
 
 void frmGraph3D::BaueAusgabe() {
-    fraPrintIt = Rahmen(Innen, "fraPrintIt", "Bild drucken/speichern");
-    fraPrintIt->setAutoFillBackground(true);
+    fraPrintIt = Panel(Innen, "fraPrintIt", "Bild drucken/speichern");
     frGraphFormat = Rahmen(fraPrintIt, "frGraphFormat", "");
     auto* format = new QLabel(U("Grafik-Format"), frGraphFormat);
     format->setObjectName("Label24");
@@ -447,26 +452,26 @@ void frmGraph3D::BaueAusgabe() {
         LegeKnopf(optSM[i], 120, 300 + (i - 2) * 330, 1800);
     }
     ui::Optionsgruppe({optSM[2], optSM[3], optSM[4]});
-    const auto zeile = [](QWidget* eltern, const char* name, const char* text, QLineEdit*& feld, int links, int oben) {
+    // A centimetre box with its caption before and "cm" after it.
+    const auto zentimeter = [](QWidget* eltern, const char* text, const char* name, int links, int oben,
+                               QLabel** etikett = nullptr) {
         auto* l = new QLabel(U(text), eltern);
-        l->setObjectName(name);
         Lege(l, links, oben + 30, 1200, 285);
-        feld = new QLineEdit(eltern);
+        if (etikett) *etikett = l;
+        QLineEdit* feld = Feld(eltern, name);
         Lege(feld, links + 1250, oben, 700, 345);
-        auto* cm = new QLabel(U("cm"), eltern);
-        Lege(cm, links + 2000, oben + 30, 300, 285);
+        Lege(new QLabel(U("cm"), eltern), links + 2000, oben + 30, 300, 285);
+        return feld;
     };
-    zeile(frPrintScaling, "Label8", "Breite =", txtWidth_in_cm, 2000, 330);
-    zeile(frPrintScaling, "Label9", "Höhe  =", txtHeight_in_cm, 2000, 720);
-    txtWidth_in_cm->setObjectName("txtWidth_in_cm");
-    txtHeight_in_cm->setObjectName("txtHeight_in_cm");
+    txtWidth_in_cm = zentimeter(frPrintScaling, "Breite =", "txtWidth_in_cm", 2000, 330, &Label8);
+    txtHeight_in_cm = zentimeter(frPrintScaling, "Höhe  =", "txtHeight_in_cm", 2000, 720, &Label9);
+    Label8->setObjectName("Label8");
+    Label9->setObjectName("Label9");
     Lege(frPrintScaling, 120, 1300, 4500, 1350);
 
     frPrintPos = Rahmen(fraPrintIt, "frPrintPos", "Position");
-    zeile(frPrintPos, "lblRandOben", "Rand oben =", txtTop_in_cm, 120, 330);
-    zeile(frPrintPos, "lblRandLinks", "Rand links  =", txtLeft_in_cm, 120, 720);
-    txtTop_in_cm->setObjectName("txtTop_in_cm");
-    txtLeft_in_cm->setObjectName("txtLeft_in_cm");
+    txtTop_in_cm = zentimeter(frPrintPos, "Rand oben =", "txtTop_in_cm", 120, 330);
+    txtLeft_in_cm = zentimeter(frPrintPos, "Rand links  =", "txtLeft_in_cm", 120, 720);
     Lege(frPrintPos, 120, 2720, 4500, 1200);
 
     cmdPrint = Knopf(fraPrintIt, "cmdPrint", "Ausführen");
@@ -478,8 +483,7 @@ void frmGraph3D::BaueAusgabe() {
 }
 
 void frmGraph3D::BaueSchrift() {
-    fraSchrift = Rahmen(Innen, "fraSchrift", "  Kopftext  ");
-    fraSchrift->setAutoFillBackground(true);
+    fraSchrift = Panel(Innen, "fraSchrift", "  Kopftext  ");
     schrift = Benannt(new QPlainTextEdit(fraSchrift), "schrift");
     Lege(schrift, 120, 330, 4200, 700);
     cmdFont = Knopf(fraSchrift, "cmdFont", "Schriftart");

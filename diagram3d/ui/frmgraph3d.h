@@ -132,6 +132,8 @@ public:
     QComboBox* cmbGraphFormat;
     QGroupBox* frPrintScaling;
     std::array<QRadioButton*, 5> optSM{};
+    QLabel* Label8;  // "Breite ="
+    QLabel* Label9;  // "Höhe  ="
     QLineEdit* txtWidth_in_cm;
     QLineEdit* txtHeight_in_cm;
     QGroupBox* frPrintPos;
