@@ -9,9 +9,10 @@
 
 #include "butan.h"
 #include "core/saettigung.h"
-#include "core/sitzung.h"
+#include "session/sitzung.h"
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
+#include "session/programm.h"
 
 using namespace qirv;
 using qirv::bench::ButanPR;

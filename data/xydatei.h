@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 #include "core/xypunkt.h"
 
 namespace qirv {

@@ -1,6 +1,6 @@
 #include "editors/fitdienste.h"
 
-#include "core/statereset.h"
+#include "session/dienststelle.h"
 
 namespace qirv {
 namespace {
@@ -10,24 +10,14 @@ public:
     int NFitPunkte() const override { return 0; }
 };
 
-KeinFitFenster keines;
-FitDienste* installiert = nullptr;
-
-// State so that every test starts without the program's implementation.
-struct ProgrammFit {
-    FitDienste* dienste = nullptr;
-};
-QIRV_STATE(ProgrammFit, programmFit)
+QIRV_DIENSTSTELLE(FitDienste, KeinFitFenster, stelle)
 
 }  // namespace
 
-FitDienste& FitFenster() {
-    if (installiert) return *installiert;
-    return programmFit.dienste ? *programmFit.dienste : keines;
-}
+FitDienste& FitFenster() { return stelle.Aktiv(); }
 
-void InstalliereFitDienste(FitDienste* dienste) { installiert = dienste; }
+void InstalliereFitDienste(FitDienste* dienste) { stelle.Installiere(dienste); }
 
-void SetzeProgrammFitDienste(FitDienste* dienste) { programmFit.dienste = dienste; }
+void SetzeProgrammFitDienste(FitDienste* dienste) { stelle.SetzeProgramm(dienste); }
 
 }  // namespace qirv

@@ -1,9 +1,8 @@
 #pragma once
 // What the data editors need of the fitting window, which lies above them:
 // the number of points it counted inactive when it last took fit points over.
-// The program's own implementation is set by the main window's load; before
-// that, and in tests, none are counted. An implementation installed on top (a
-// test's fake) wins over it.
+// A service slot (session/dienststelle.h): the main window's load sets the
+// program's own (fitting/editordienste.h); without it none are counted.
 namespace qirv {
 
 class FitDienste {

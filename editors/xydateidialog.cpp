@@ -2,10 +2,11 @@
 
 #include "core/helpers.h"
 #include "core/seqfile.h"
-#include "core/sitzung.h"
-#include "core/state.h"
 #include "data/dateiwerkzeug.h"
 #include "platform/services.h"
+#include "session/programm.h"
+#include "session/programmpfad.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 

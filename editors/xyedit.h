@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 #include "core/xypunkt.h"
 #include "data/xydatei.h"
 #include "editors/auswahltext.h"

@@ -10,6 +10,7 @@
 #include "curves/engine/konnode.h"
 #include "curves/engine/kurvenwerte.h"
 #include "platform/services.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

@@ -7,11 +7,12 @@
 
 #include "core/calcfault.h"
 #include "core/isopunkt.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "curves/engine/familien.h"
 #include "curves/engine/prozesslinien.h"
 #include "curves/engine/punktliste.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {

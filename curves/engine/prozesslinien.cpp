@@ -7,9 +7,10 @@
 
 #include "core/calcfault.h"
 #include "core/eos.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "curves/engine/familien.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {

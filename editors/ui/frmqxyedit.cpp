@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "calcsetup/ui/steuerelemente.h"
-#include "core/fensterpos.h"
 #include "core/helpers.h"
 #include "core/numtext.h"
-#include "core/sitzung.h"
-#include "core/state.h"
 #include "editors/fitdienste.h"
 #include "editors/tprhoedit.h"
 #include "editors/tprhoeingabe.h"
@@ -15,6 +12,9 @@
 #include "editors/zeilenbearbeitung.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "session/fensterpos.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 

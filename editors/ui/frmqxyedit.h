@@ -18,6 +18,7 @@
 
 #include "editors/xyedit.h"
 #include "editors/ui/datengrid.h"
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -25,7 +26,7 @@ namespace qirv {
 class frmQXYEdit : public ui::DefaultForm<frmQXYEdit> {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmQXYEdit";
+    static constexpr const char* Name = fensternamen::frmQXYEdit;
     static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
     static constexpr int HilfeKontext = 10301;
 

@@ -9,7 +9,7 @@
 #include "core/eos.h"
 #include "core/saettigung.h"
 #include "core/state.h"
-#include "core/zustandsdienste.h"
+#include "session/zustandsdienste.h"
 #include "eos_fixture.h"
 
 using namespace qirv;

@@ -9,11 +9,12 @@
 
 #include "butan_fixture.h"
 #include "core/kalorik.h"
-#include "core/sitzung.h"
+#include "session/sitzung.h"
 #include "core/state.h"
-#include "core/zustandsdienste.h"
+#include "session/zustandsdienste.h"
 #include "curves/engine/calccurve.h"
 #include "support/dienste_fake.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

@@ -12,9 +12,10 @@
 
 #include "butan_fixture.h"
 #include "core/eos.h"
-#include "core/sitzung.h"
+#include "session/sitzung.h"
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/fensterpos.h"
-#include "core/sitzung.h"
-#include "core/state.h"
 #include "data/xydatei.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "session/fensterpos.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 #include "support/dateigrenze.h"
-#include "support/fitdienste_fake.h"
+#include "support/dienste_fake.h"
 #include "support/test_env.h"
 
 namespace qirv {
@@ -142,7 +142,7 @@ TEST_F(XYFenster, ItOpensOnAnEmptyList) {
 }
 
 TEST_F(XYFenster, ControlsFollowThePointCountAndTheFittingWindowsCount) {
-    test::FitDiensteAttrappe fit;
+    test::FitDiensteAufnahme fit;
     fit.nFitPunkte = 1;
     auto& w = OeffneMit({{1, 2}});
     for (QWidget* k : std::initializer_list<QWidget*>{w.cmdSave, w.cmdErase, w.cmdManip, w.cmdChangeXY, w.cmdPrint,
