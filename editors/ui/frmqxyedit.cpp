@@ -280,13 +280,15 @@ void frmQXYEdit::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
     FensterPos.PosXYEdit = Position();
 }
 
+bool frmQXYEdit::AenderungenErledigt() {
+    if (!XYEdit.XYGeaendert || XYEdit.NXYPunkte < 1) return true;
+    bool abbruch = false;
+    XYSaveFrage(abbruch);
+    return !abbruch;
+}
+
 void frmQXYEdit::cmdEsc_Click() {
-    if (XYEdit.XYGeaendert && XYEdit.NXYPunkte >= 1) {
-        bool abbruch = false;
-        XYSaveFrage(abbruch);
-        if (abbruch) return;
-    }
-    Hide();
+    if (AenderungenErledigt()) Hide();
 }
 
 void frmQXYEdit::XYSaveFrage(bool& Abbruch) {
@@ -588,11 +590,7 @@ void frmQXYEdit::UebernimmZelle(int zeile, int spalte) {
 
 void frmQXYEdit::cmdLoad_Click() {
     // Changed points are not dropped unasked.
-    if (XYEdit.XYGeaendert && XYEdit.NXYPunkte >= 1) {
-        bool abbruch = false;
-        XYSaveFrage(abbruch);
-        if (abbruch) return;
-    }
+    if (!AenderungenErledigt()) return;
     XYDateiInhalt inhalt;
     if (!LadeXYDatei(XYDateien.XYDatei, XYDateien.XYDateiTitel, Verzeichnis.VerzeichnisXY, inhalt)) return;
     UebernimmXYDatei(XYEdit, inhalt);

@@ -101,6 +101,9 @@ protected:
     void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
 
 private:
+    // Changed points are saved or given up as the save question's answer says;
+    // false when they are to stay (Cancel, or Yes without a file written).
+    bool AenderungenErledigt();
     void cmdEsc_Click();
     void cmdHelp_Click();
     void cmdLoad_Click();

@@ -92,6 +92,16 @@ protected:
     static void Klicke(frmQXYEdit& w, int r, int c, int links = -1) {
         QTest::mouseClick(w.Grid->viewport(), Qt::LeftButton, {}, Zelle(w, r, c, links));
     }
+    // Clicks a cell, opens its in-place editor with F2 and types `text` over its content.
+    static QLineEdit* Editiere(frmQXYEdit& w, int r, int c, const QString& text) {
+        Klicke(w, r, c);
+        QTest::keyClick(w.Grid, Qt::Key_F2);
+        QLineEdit* e = w.Grid->OffenerEditor();
+        if (!e) return nullptr;
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        return e;
+    }
     std::string Datei(const std::string& name, const std::string& inhalt) {
         test::WriteFile(dir / name, inhalt);
         return (dir / name).string();
@@ -512,12 +522,8 @@ TEST_F(XYFenster, ACellEditIsStoredHoweverItEnds) {
     auto& w = OeffneMit({{1, 10}, {2, 20}, {3, 30}});
     XYEdit.XYGeaendert = false;
     // Enter.
-    Klicke(w, 1, XYSpalteY);
-    QTest::keyClick(w.Grid, Qt::Key_F2);
-    QLineEdit* e = w.Grid->OffenerEditor();
+    QLineEdit* e = Editiere(w, 1, XYSpalteY, "2x,5");
     ASSERT_TRUE(e);
-    e->selectAll();
-    QTest::keyClicks(e, "2x,5");
     EXPECT_EQ(e->text().toStdString(), "2.5");
     QTest::keyClick(e, Qt::Key_Return);
     // The editor closes once control is back in the event loop.
@@ -528,23 +534,14 @@ TEST_F(XYFenster, ACellEditIsStoredHoweverItEnds) {
     EXPECT_TRUE(XYEdit.XYGeaendert);
     EXPECT_EQ(Text(w.lblZeile), "Zeile 2");
     // Left by a click elsewhere.
-    Klicke(w, 2, XYSpalteX);
-    QTest::keyClick(w.Grid, Qt::Key_F2);
-    e = w.Grid->OffenerEditor();
-    ASSERT_TRUE(e);
-    e->selectAll();
-    QTest::keyClicks(e, "-7");
+    ASSERT_TRUE(Editiere(w, 2, XYSpalteX, "-7"));
     Klicke(w, 0, XYSpalteY);
     EXPECT_FALSE(w.Grid->OffenerEditor());
     EXPECT_EQ(XYEdit.XYPunkte[3].x, -7.0f);
     EXPECT_EQ(Zellen(w)[2][XYSpalteX], "-7");
     // Esc drops the edit.
-    Klicke(w, 0, XYSpalteX);
-    QTest::keyClick(w.Grid, Qt::Key_F2);
-    e = w.Grid->OffenerEditor();
+    e = Editiere(w, 0, XYSpalteX, "99");
     ASSERT_TRUE(e);
-    e->selectAll();
-    QTest::keyClicks(e, "99");
     QTest::keyClick(e, Qt::Key_Escape);
     EXPECT_EQ(XYEdit.XYPunkte[1].x, 1.0f);
     EXPECT_EQ(Zellen(w)[0][XYSpalteX], "1");
@@ -555,12 +552,8 @@ TEST_F(XYFenster, UnderADecimalCommaACellShowsACommaAndReadsIt) {
     Prog.DezimalKomma = true;
     Prog.Dezimaltrennzeichen = ',';
     auto& w = OeffneMit({{1, 10}});
-    Klicke(w, 0, XYSpalteX);
-    QTest::keyClick(w.Grid, Qt::Key_F2);
-    QLineEdit* e = w.Grid->OffenerEditor();
+    QLineEdit* e = Editiere(w, 0, XYSpalteX, "301.5");
     ASSERT_TRUE(e);
-    e->selectAll();
-    QTest::keyClicks(e, "301.5");
     EXPECT_EQ(e->text().toStdString(), "301,5");
     QTest::keyClick(e, Qt::Key_Return);
     QCoreApplication::processEvents();
