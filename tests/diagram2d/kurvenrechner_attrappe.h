@@ -3,6 +3,7 @@
 // request as it stood, and answered from a queue (the last answer again when it
 // runs empty).
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "core/kurvendienste.h"
@@ -49,6 +50,7 @@ public:
 
     KurvenErgebnis Rechne(const Diagramm2DAnfrage& a, double T, double p, double v, KurvenErgebnis) override {
         aufrufe.push_back({a.DiagrammTyp, a.KurvenArt, KurvenAnfrage.EtaV, T, p, v});
+        if (beimRechnen) beimRechnen();
         if (antworten.size() > 1) {
             KurvenErgebnis e = antworten.front();
             antworten.pop_front();
@@ -59,6 +61,7 @@ public:
 
     std::vector<Aufruf> aufrufe;
     std::deque<KurvenErgebnis> antworten;
+    std::function<void()> beimRechnen;  // runs at every call
 };
 
 }  // namespace qirv::test

@@ -1,13 +1,15 @@
 #pragma once
 // The 2D diagram window without a window: its chart, and its controls and menu
 // items as plain values with the places and states of the window's design, for
-// the tests of the window's procedures. The client area lies 600 twips below
+// the tests of the window's procedures. A new size runs the window's resize
+// handler. The client area lies 600 twips below
 // the window's top (caption and menu bar); the status bar at its bottom.
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "diagram2d/chart2d.h"
+#include "diagram2d/fenster2d.h"
 #include "diagram2d/seite2d.h"
 
 namespace qirv::test {
@@ -50,7 +52,12 @@ public:
     void SetzeBeschriftung(const std::string& text) override { titel = text; }
     std::string Beschriftung() const override { return titel; }
     platform::TwipsRect FensterLage() const override { return fenster; }
-    void SetzeFensterLage(const platform::TwipsRect& lage) override { fenster = lage; }
+    // A new size runs the window's resize handler, as the window system does.
+    void SetzeFensterLage(const platform::TwipsRect& lage) override {
+        const bool neu = lage.Width != fenster.Width || lage.Height != fenster.Height;
+        fenster = lage;
+        if (neu) Fenster2DAnordnen(*this);
+    }
     int BildschirmBreite() const override { return bildschirm; }
 
     void SetzeSichtbar(std::string_view name, bool an) override { steuer_[std::string(name)].sichtbar = an; }
