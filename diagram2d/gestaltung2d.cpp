@@ -106,6 +106,8 @@ int Lagecode(int option) {
 void GestaltungsSpeicher::Laden(Diagramm2DSeite& g2d) {
     *this = GestaltungsSpeicher{};
     g2d_ = &g2d;
+    // As designed: the plot-area margins are the chart's own.
+    haken_[{Kasten::chkAutoRand, 0}] = true;
 }
 
 void GestaltungsSpeicher::Entladen() { *this = GestaltungsSpeicher{}; }
@@ -178,10 +180,7 @@ void GestaltungsSpeicher::SetzeHaken(Kasten c, int index, bool an) {
         case Kasten::chkLegTransparent:
             m.Legende().Hintergrund = an ? chart2d::kTransparent : Farben2D.FarbeLegendeHintergrund;
             break;
-        case Kasten::chkAutoRand:
-            if (an)
-                for (int s = 0; s < 4; ++s) m.Zeichenflaeche().Raender[s].Automatisch = true;
-            break;
+        case Kasten::chkAutoRand: break;  // decides only whether the margin bars count
         case Kasten::chkLabelNotVisible:
             if (an)
                 for (int k = 1; k <= MaxKurven; ++k) m.Beschriftung(k).Sichtbar = false;

@@ -71,7 +71,6 @@ void InstalliereKurvenrechner(Kurvenrechner2D* rechner) { installiert = rechner;
 
 void cmdDraw_Click(Seitenquelle2D& quelle) {
     Slots2D& g = Graph2D;
-    g.LegendenText.clear();
     Versuche([&] {
         Diagramm2DSeite& s = quelle.Seite();
         s.SetzeSichtbar("txtFarbeStatusbar2", true);
@@ -90,6 +89,8 @@ void cmdDraw_Click(Seitenquelle2D& quelle) {
     KurvenErgebnis lauf;
     bool ausserhalb = false;
     for (;;) {
+        // Each curve of the run composes its own legend text.
+        g.LegendenText.clear();
         KurvenErgebnis bisher;
         bisher.Punkte = std::move(lauf.Punkte);
         bisher.Meldung = g.KurvenMeldung;

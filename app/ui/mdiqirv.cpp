@@ -30,6 +30,7 @@
 #include "data/seams.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqtextedit.h"
+#include "diagram2d/ui/frmqgraph2d.h"
 #include "platform/services.h"
 #include "statecalc/ui/ergebnisfensteranbindung.h"
 #include "statecalc/zustandsrechner.h"
@@ -375,6 +376,7 @@ void mdiQIRV::Form_Load() {
     TextFensterAnzeigen = ZeigeTextFenster;
     SetzeProgrammKurvenDienste(&KurvenEngine());
     frmTpVSInputBox::Anschliessen();
+    frmQGraph2D::Anschliessen();
     SetzeProgrammZustandsDienste(&Zustandsrechner());
     InstalliereErgebnisFensterZugriff();
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });

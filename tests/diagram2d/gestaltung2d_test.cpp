@@ -103,13 +103,16 @@ TEST_F(Gestaltung, ScalingTakesTheSixSpacingsOrTheAutomaticOnes) {
 }
 
 TEST_F(Gestaltung, MarginsTypedByHandCountOnlyWithoutAutomaticMargins) {
+    // The load leaves the top margin at 30, the others automatic.
+    EXPECT_EQ(Chart().Zeichenflaeche().Raender[chart2d::RandOben], (chart2d::Rand{30, false}));
     d.SetzeSchieber(Schieber::scrHL, 0, 77);
     EXPECT_TRUE(Chart().Zeichenflaeche().Raender[chart2d::RandLinks].Automatisch);
     d.SetzeHaken(Kasten::chkAutoRand, 0, false);
     d.SetzeSchieber(Schieber::scrHL, 0, 78);
     EXPECT_EQ(Chart().Zeichenflaeche().Raender[chart2d::RandLinks], (chart2d::Rand{78, false}));
     d.SetzeHaken(Kasten::chkAutoRand, 0, true);
-    EXPECT_TRUE(Chart().Zeichenflaeche().Raender[chart2d::RandLinks].Automatisch);
+    d.SetzeSchieber(Schieber::scrHL, 0, 79);
+    EXPECT_EQ(Chart().Zeichenflaeche().Raender[chart2d::RandLinks].Wert, 78);
 }
 
 TEST_F(Gestaltung, OptionsOfGridFrameLegendAndNumbers) {

@@ -124,6 +124,8 @@ TEST_F(Zeichnen, CoexistenceProjectionsDrawLiquidThenVapourBranch) {
             EXPECT_EQ(rechner.aufrufe[1].EtaV, 1);
             EXPECT_EQ(Chart().Reihe(1, 1).Punktzahl(), 10) << "liquid branch in the lower slot";
             EXPECT_EQ(Chart().Reihe(1, 2).Punktzahl(), 20);
+            EXPECT_EQ(Chart().Reihe(1, 1).Legendentext, "K.1 ");
+            EXPECT_EQ(Chart().Reihe(1, 2).Legendentext, "K.2 ") << "each branch its own legend text";
             EXPECT_EQ(KurvenAnfrage.EtaV, 1);
         } else {
             EXPECT_EQ(KurvenAnfrage.EtaV, f.etaV) << f.code;
