@@ -67,8 +67,10 @@ TEST(Anbindung, EveryCommandWhoseWindowExistsHasItsHandler) {
         if (!w.Knopf(k.Index)->isEnabled()) ohneHandler.insert(name);
     }
     EXPECT_EQ(ohneHandler, erwartet);
-    // The diagram windows are not built yet: their items are among those disabled.
-    EXPECT_TRUE(erwartet.count("mnuGraf_sub_cut(1)") && erwartet.count("mnu3DSub(0)"));
+    // The 2D window is part of the program: its items draw.
+    EXPECT_TRUE(ui::HasFormClass("frmQGraph2D"));
+    EXPECT_EQ(erwartet.count("mnuGraf_sub_cut(1)"), 0u);
+    EXPECT_EQ(erwartet.count("mnu3DSub(0)") > 0, !ui::HasFormClass("frmGraph3D"));
 
     auto programmEnde = mdiQIRV::ProgrammEnde;
     mdiQIRV::ProgrammEnde = [] {};
