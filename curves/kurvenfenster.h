@@ -10,7 +10,7 @@
 // unloaded window does, except Geladen and Schliessen; a store stays unloaded.
 #include <string>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 #include "core/xypunkt.h"
 
 namespace qirv {

@@ -1,7 +1,7 @@
 #include "diagram2d/befehle2d.h"
 
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
 #include "curves/kurvenfenster.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/nachbarn2d.h"

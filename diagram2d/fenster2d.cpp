@@ -6,11 +6,12 @@
 #include <limits>
 #include <string>
 
-#include "core/fensterpos.h"
-#include "core/kurvendienste.h"
+#include "session/fensterpos.h"
+#include "session/kurvendienste.h"
 #include "core/numtext.h"
-#include "core/sitzung.h"
+#include "session/sitzung.h"
 #include "core/state.h"
+#include "session/programm.h"
 #include "curves/engine/kurvenwerte.h"
 #include "curves/kurvenfenster.h"
 #include "curves/zentrale2d.h"

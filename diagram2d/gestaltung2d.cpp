@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 #include "core/numtext.h"
-#include "core/statereset.h"
+#include "platform/statereset.h"
+#include "session/dienststelle.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/seite2d.h"
 #include "diagram2d/versuche.h"
@@ -331,21 +332,14 @@ void GestaltungsSpeicher::optScaling_Click(int index) {
 
 namespace {
 
-Gestaltungsdialog* installiert = nullptr;
-Gestaltungsdialog* programm = nullptr;
-GestaltungsSpeicher speicher;
-StateResetRegistrar zuruecksetzen{[] {
-    programm = nullptr;
-    speicher = GestaltungsSpeicher{};
-}};
+QIRV_DIENSTSTELLE(Gestaltungsdialog, GestaltungsSpeicher, gestaltung)
+// The store holds the window it was loaded with: a fresh one for every test.
+StateResetRegistrar speicherLeeren{[] { gestaltungKeiner_ = GestaltungsSpeicher{}; }};
 
 }  // namespace
 
-Gestaltungsdialog& Gestaltung2D() {
-    if (installiert) return *installiert;
-    return programm ? *programm : speicher;
-}
-void InstalliereGestaltung2D(Gestaltungsdialog* dialog) { installiert = dialog; }
-void SetzeProgrammGestaltung2D(Gestaltungsdialog* dialog) { programm = dialog; }
+Gestaltungsdialog& Gestaltung2D() { return gestaltung.Aktiv(); }
+void InstalliereGestaltung2D(Gestaltungsdialog* dialog) { gestaltung.Installiere(dialog); }
+void SetzeProgrammGestaltung2D(Gestaltungsdialog* dialog) { gestaltung.SetzeProgramm(dialog); }
 
 }  // namespace qirv

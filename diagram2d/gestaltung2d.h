@@ -197,8 +197,8 @@ private:
     std::set<gst::Rahmen> verborgen_;
 };
 
-// The dialog in use: a test's installed fake, else the program's (once the
-// dialog's window plugs itself in), else the store.
+// The dialog in use (session/dienststelle.h): a test's installed fake, else the
+// program's (once the dialog's window plugs itself in), else the store.
 Gestaltungsdialog& Gestaltung2D();
 void InstalliereGestaltung2D(Gestaltungsdialog* dialog);
 void SetzeProgrammGestaltung2D(Gestaltungsdialog* dialog);

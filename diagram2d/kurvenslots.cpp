@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/kurvendienste.h"
+#include "session/kurvendienste.h"
 #include "curves/kurvenfenster.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"

@@ -1,6 +1,6 @@
 #include "diagram2d/nachbarn2d.h"
 
-#include "core/statereset.h"
+#include "session/dienststelle.h"
 
 namespace qirv {
 namespace {
@@ -17,26 +17,18 @@ public:
     void Zeigen() override {}
 };
 
-KeineAnpassung keineAnpassung;
-KeinXYEditor keinXYEditor;
-Nachbarn2DZugang installiert;
-QIRV_STATE(Nachbarn2DZugang, programm)
+QIRV_DIENSTSTELLE(AnpassungsFenster2D, KeineAnpassung, anpassung)
+QIRV_DIENSTSTELLE(XYEditorFenster2D, KeinXYEditor, xyEditor)
 
 }  // namespace
 
-Nachbarn2DZugang& ProgrammNachbarn2D() { return programm; }
-Nachbarn2DZugang& InstallierteNachbarn2D() { return installiert; }
+AnpassungsFenster2D& Anpassung2D() { return anpassung.Aktiv(); }
+void InstalliereAnpassung2D(AnpassungsFenster2D* fenster) { anpassung.Installiere(fenster); }
+void SetzeProgrammAnpassung2D(AnpassungsFenster2D* fenster) { anpassung.SetzeProgramm(fenster); }
 
-AnpassungsFenster2D& Anpassung2D() {
-    if (installiert.Anpassung) return *installiert.Anpassung;
-    return programm.Anpassung ? *programm.Anpassung : keineAnpassung;
-}
-
-XYEditorFenster2D& XYEditor2D() {
-    if (installiert.XYEditor) return *installiert.XYEditor;
-    return programm.XYEditor ? *programm.XYEditor : keinXYEditor;
-}
-
-bool XYEditorVorhanden() { return installiert.XYEditor || programm.XYEditor; }
+XYEditorFenster2D& XYEditor2D() { return xyEditor.Aktiv(); }
+void InstalliereXYEditor2D(XYEditorFenster2D* fenster) { xyEditor.Installiere(fenster); }
+void SetzeProgrammXYEditor2D(XYEditorFenster2D* fenster) { xyEditor.SetzeProgramm(fenster); }
+bool XYEditorVorhanden() { return xyEditor.Besetzt(); }
 
 }  // namespace qirv

@@ -1,9 +1,7 @@
 #pragma once
 // Windows that the 2D diagram window drives and that are built above it: the
-// fitting window frmQFitting and the X-Y editor frmQXYEdit. Their libraries
-// plug their access in when the program starts (ProgrammNachbarn2D); until
-// then a store answers "not loaded" and does nothing. A test installs
-// recording fakes over them (InstallierteNachbarn2D).
+// fitting window frmQFitting and the X-Y editor frmQXYEdit, reached through
+// services: their libraries plug their access in when the program starts.
 
 namespace qirv {
 
@@ -27,20 +25,15 @@ public:
     virtual void Zeigen() = 0;
 };
 
-struct Nachbarn2DZugang {
-    AnpassungsFenster2D* Anpassung = nullptr;
-    XYEditorFenster2D* XYEditor = nullptr;
-};
-
-// What the window libraries plug in; the program state reset takes it away.
-Nachbarn2DZugang& ProgrammNachbarn2D();
-// A test's fakes; a field left nullptr falls through to the program's.
-Nachbarn2DZugang& InstallierteNachbarn2D();
-
-// The window in use: installed, else the program's, else the store.
+// The window in use (session/dienststelle.h): a test's fake, else the one its
+// library plugs in, else a store that answers "not loaded".
 AnpassungsFenster2D& Anpassung2D();
+void InstalliereAnpassung2D(AnpassungsFenster2D* fenster);
+void SetzeProgrammAnpassung2D(AnpassungsFenster2D* fenster);
 XYEditorFenster2D& XYEditor2D();
-// Whether an X-Y editor is part of the program (installed or plugged in).
+void InstalliereXYEditor2D(XYEditorFenster2D* fenster);
+void SetzeProgrammXYEditor2D(XYEditorFenster2D* fenster);
+// Whether an X-Y editor is part of the program (plugged in or a test's).
 bool XYEditorVorhanden();
 
 }  // namespace qirv

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
 #include "curves/kurvenfenster.h"
 #include "diagram2d/fenster2d.h"
 #include "diagram2d/gestaltung2d.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/modellnamen.h"
-#include "core/sitzung.h"
+#include "session/sitzung.h"
 #include "core/state.h"
 #include "core/trim.h"
 #include "curves/engine/kurvenwerte.h"
@@ -15,6 +15,7 @@
 #include "diagram2d/nachbarn2d.h"
 #include "diagram2d/versuche.h"
 #include "platform/services.h"
+#include "session/dienststelle.h"
 
 namespace qirv {
 namespace {
@@ -27,8 +28,7 @@ public:
     }
 };
 
-Kurvenengine engine;
-Kurvenrechner2D* installiert = nullptr;
+QIRV_DIENSTSTELLE(Kurvenrechner2D, Kurvenengine, rechner)
 
 // The projections whose run draws the liquid, then the vapour branch.
 bool ZweiAeste(int code) { return code == 6 || code == 7 || code == 12 || code == 27 || code == 106; }
@@ -66,8 +66,8 @@ std::optional<Statusmeldung> MeldungFuerStatus(int status, const std::string& me
     }
 }
 
-Kurvenrechner2D& Kurvenrechner() { return installiert ? *installiert : engine; }
-void InstalliereKurvenrechner(Kurvenrechner2D* rechner) { installiert = rechner; }
+Kurvenrechner2D& Kurvenrechner() { return rechner.Aktiv(); }
+void InstalliereKurvenrechner(Kurvenrechner2D* fake) { rechner.Installiere(fake); }
 
 void cmdDraw_Click(Seitenquelle2D& quelle) {
     Slots2D& g = Graph2D;

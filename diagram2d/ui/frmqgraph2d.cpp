@@ -115,7 +115,7 @@ void frmQGraph2D::BaueKnoepfe() {
     cmdFarbVorwahl = Knopf(innen_, "cmdFarbVorwahl", "", farbTipp);
     cmdZoom = Knopf(innen_, "cmdZoom", "Zoom", " mit Maus markieren ");
     cmdZoomReset = Knopf(innen_, "cmdZoomReset", "Reset", " Zoom rückgängig machen");
-    cmdZInput = Knopf(innen_, "cmdZInput", "V =", "Eingabe Diagramm-Parameter");
+    cmdZInput = Knopf(innen_, steuernamen::cmdZInput, "V =", "Eingabe Diagramm-Parameter");
     cmdChangeXY = Knopf(innen_, "cmdChangeXY", "x <=> y");
     cmdExternKurve = Knopf(innen_, "cmdExternKurve", "cmdExternKurve (fern)");
     cmdExternPoints = Knopf(innen_, "cmdExternPoints", "cmdExternPoints (fern)");
@@ -453,7 +453,7 @@ void frmQGraph2D::Form_Unload(bool&) { Fenster2DEntladen(); }
 
 // "zum Hauptmenü" and Esc: the main window comes forward; the diagram stays.
 void frmQGraph2D::ZumHauptmenue() {
-    if (ui::Form* phantom = ui::FormByName("frmPhantom")) phantom->SetFocus();
+    if (ui::Form* phantom = ui::FormByName(fensternamen::frmPhantom)) phantom->SetFocus();
 }
 
 }  // namespace qirv

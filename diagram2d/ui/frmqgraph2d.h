@@ -17,6 +17,7 @@
 
 #include "diagram2d/seite2d.h"
 #include "diagram2d/ui/chart2d.h"
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
 class QAction;
@@ -29,7 +30,7 @@ namespace qirv {
 class frmQGraph2D : public ui::DefaultForm<frmQGraph2D>, public Diagramm2DSeite {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmQGraph2D";
+    static constexpr const char* Name = fensternamen::frmQGraph2D;
     static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
 
     frmQGraph2D();

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/fensterpos.h"
-#include "core/kurvendienste.h"
+#include "session/fensterpos.h"
+#include "session/kurvendienste.h"
 #include "diagram2d/fenster2d.h"
 #include "diagram2d/graph2d.h"
 #include "kurvenrechner_attrappe.h"

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "core/fensterpos.h"
-#include "core/sitzung.h"
+#include "session/fensterpos.h"
+#include "session/sitzung.h"
 #include "core/state.h"
 #include "curves/engine/kurvenwerte.h"
 #include "curves/zentrale2d.h"

@@ -6,8 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "core/kurvendienste.h"
+#include "session/kurvendienste.h"
 #include "diagram2d/zeichnen2d.h"
+#include "support/dienste_fake.h"
 
 namespace qirv::test {
 
@@ -34,7 +35,7 @@ inline KurvenErgebnis Ergebnis(XYPunkte punkte, int status = KurveNormal, std::s
     return e;
 }
 
-class KurvenrechnerAttrappe : public Kurvenrechner2D {
+class KurvenrechnerAttrappe : public Aufnahme<Kurvenrechner2D, &InstalliereKurvenrechner> {
 public:
     struct Aufruf {
         int Code = 0;
@@ -42,11 +43,6 @@ public:
         double EtaV = 0;
         double T = 0, p = 0, v = 0;
     };
-
-    KurvenrechnerAttrappe() { InstalliereKurvenrechner(this); }
-    ~KurvenrechnerAttrappe() override { InstalliereKurvenrechner(nullptr); }
-    KurvenrechnerAttrappe(const KurvenrechnerAttrappe&) = delete;
-    KurvenrechnerAttrappe& operator=(const KurvenrechnerAttrappe&) = delete;
 
     KurvenErgebnis Rechne(const Diagramm2DAnfrage& a, double T, double p, double v, KurvenErgebnis) override {
         aufrufe.push_back({a.DiagrammTyp, a.KurvenArt, KurvenAnfrage.EtaV, T, p, v});

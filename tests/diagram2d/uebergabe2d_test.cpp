@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/sitzung.h"
+#include "session/sitzung.h"
 #include "curves/kurvenfenster.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/kurvenslots.h"

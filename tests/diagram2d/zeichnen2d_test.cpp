@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/sitzung.h"
+#include "session/sitzung.h"
 #include "core/state.h"
 #include "curves/engine/kurvenwerte.h"
 #include "diagram2d/gestaltung2d.h"

@@ -6,26 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "core/kurvendienste.h"
+#include "session/kurvendienste.h"
 #include "core/xypunkt.h"
 #include "curves/kurvenfenster.h"
 #include "curves/zentrale2d.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/nachbarn2d.h"
+#include "dienste_fake.h"
 
 namespace qirv::test {
 
 // The design dialog: every value set, as "cmbKStil(3) = 1", "chkLegend = 1",
 // "scrLegH = 575", "txtLegend(2) = K.2", "tabKurven(0) an", "optScaling_Click(1)",
 // "laden", "entladen".
-class GestaltungAufnahme : public Gestaltungsdialog {
+class GestaltungAufnahme : public Aufnahme<Gestaltungsdialog, &InstalliereGestaltung2D> {
 public:
-    GestaltungAufnahme() { InstalliereGestaltung2D(this); }
-    ~GestaltungAufnahme() override { InstalliereGestaltung2D(nullptr); }
-    GestaltungAufnahme(const GestaltungAufnahme&) = delete;
-    GestaltungAufnahme& operator=(const GestaltungAufnahme&) = delete;
-
     std::vector<std::string> log;
     GestaltungsSpeicher speicher;
 
@@ -103,13 +99,8 @@ public:
 // The fitting window. Its cmdGraphFunction does what the fitting tool's does
 // to the 2D window: closes it, sets the request for its graph, shows the
 // window anew with cmdDraw hidden and hands `graph` over as a curve.
-class AnpassungAufnahme : public AnpassungsFenster2D {
+class AnpassungAufnahme : public Aufnahme<AnpassungsFenster2D, &InstalliereAnpassung2D> {
 public:
-    AnpassungAufnahme() { InstallierteNachbarn2D().Anpassung = this; }
-    ~AnpassungAufnahme() override { InstallierteNachbarn2D().Anpassung = nullptr; }
-    AnpassungAufnahme(const AnpassungAufnahme&) = delete;
-    AnpassungAufnahme& operator=(const AnpassungAufnahme&) = delete;
-
     bool geladen = true;
     std::string code = "pT";  // the page's quantity over T
     XYPunkte graph = XYPunkte(1);
@@ -134,13 +125,8 @@ public:
 
 // The X-Y editor: records being shown; Zeichne hands its points over as its
 // draw button does.
-class XYEditorAufnahme : public XYEditorFenster2D {
+class XYEditorAufnahme : public Aufnahme<XYEditorFenster2D, &InstalliereXYEditor2D> {
 public:
-    XYEditorAufnahme() { InstallierteNachbarn2D().XYEditor = this; }
-    ~XYEditorAufnahme() override { InstallierteNachbarn2D().XYEditor = nullptr; }
-    XYEditorAufnahme(const XYEditorAufnahme&) = delete;
-    XYEditorAufnahme& operator=(const XYEditorAufnahme&) = delete;
-
     bool geladen = false;
     int gezeigt = 0;
 

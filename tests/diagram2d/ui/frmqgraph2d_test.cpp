@@ -16,8 +16,8 @@
 #include <filesystem>
 
 #include "../kurvenrechner_attrappe.h"
-#include "core/fensterpos.h"
-#include "core/sitzung.h"
+#include "session/fensterpos.h"
+#include "session/sitzung.h"
 #include "core/state.h"
 #include "curves/bereiche.h"
 #include "curves/butan_fixture.h"
