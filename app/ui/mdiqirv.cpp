@@ -27,7 +27,9 @@
 #include "curves/ui/frmtpvsinputbox.h"
 #include "data/projekt.h"
 #include "data/ui/datenfenster.h"
+#include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram3d/ui/frmgraph3d.h"
+#include "editors/ui/frmqxyedit.h"
 #include "fitting/editordienste.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
@@ -378,7 +380,9 @@ void mdiQIRV::Form_Load() {
     SetzeProgrammKurvenDienste(&KurvenEngine());
     LempeJiRechnung = &StarteLempeJiRechnung;
     frmTpVSInputBox::Anschliessen();
+    frmQGraph2D::Anschliessen();
     frmGraph3D::Anschliessen();
+    frmQXYEdit::Anschliessen();
     SetzeProgrammZustandsDienste(&Zustandsrechner());
     SetzeProgrammFitDienste(&FitZustandsDienste());
     InstalliereErgebnisFensterZugriff();

@@ -5,6 +5,7 @@
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/helpers.h"
 #include "core/numtext.h"
+#include "diagram2d/nachbarn2d.h"
 #include "editors/fitdienste.h"
 #include "editors/tprhoedit.h"
 #include "editors/tprhoeingabe.h"
@@ -203,6 +204,25 @@ frmQXYEdit::frmQXYEdit() {
     Grid->BeiEditTaste = [this](int r, int c, int& zeichen) { Grid_KeyPressEdit(r, c, zeichen); };
 
     resize(ui::Px(XYBreite), ui::Px(XYHoehe));
+}
+
+namespace {
+
+class XYEditorZugang : public XYEditorFenster2D {
+public:
+    bool Geladen() const override { return frmQXYEdit::Loaded(); }
+    void Zeigen() override {
+        auto& f = frmQXYEdit::Instance();
+        f.Show();
+        f.SetFocus();
+    }
+};
+
+}  // namespace
+
+void frmQXYEdit::Anschliessen() {
+    static XYEditorZugang zugang;
+    SetzeProgrammXYEditor2D(&zugang);
 }
 
 // ---- life cycle -------------------------------------------------------------------

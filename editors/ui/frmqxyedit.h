@@ -32,6 +32,9 @@ public:
 
     frmQXYEdit();
 
+    // Plugs the editor in where the 2D diagram window opens it (diagram2d/nachbarn2d.h).
+    static void Anschliessen();
+
     // Background of the chosen input mode.
     static inline const QColor ModusFarbe{255, 192, 128};
 

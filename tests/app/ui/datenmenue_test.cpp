@@ -16,6 +16,7 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
+#include "diagram2d/nachbarn2d.h"
 #include "editors/fitdienste.h"
 #include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
@@ -416,6 +417,12 @@ TEST_F(DatenMenue, TheXYEditorKeepsItsPointsWhileHiddenAndAProjectLoadEmptiesIt)
     EXPECT_TRUE(e.Visible());
     EXPECT_EQ(XYEdit.NXYPunkte, 1);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
+    // The 2D window opens it through the access the main window's load plugged in.
+    e.Hide();
+    ASSERT_TRUE(XYEditorVorhanden());
+    EXPECT_TRUE(XYEditor2D().Geladen());
+    XYEditor2D().Zeigen();
+    EXPECT_TRUE(e.Visible());
 
     // The project load asks nothing of the editor and unloads it.
     ImDateiDialog([&](frmQCmnDlg& d) {
