@@ -27,6 +27,7 @@
 #include "curves/ui/frmtpvsinputbox.h"
 #include "data/projekt.h"
 #include "data/ui/datenfenster.h"
+#include "dbeditor/ui/frmqbankedit.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
 #include "platform/ui/text.h"
@@ -378,6 +379,7 @@ void mdiQIRV::Form_Load() {
     frmTpVSInputBox::Anschliessen();
     SetzeProgrammZustandsDienste(&Zustandsrechner());
     InstalliereErgebnisFensterZugriff();
+    InstalliereStoffEditor();
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
     VerbindeRechenUndDiagrammMenues(*this);
     VerbindeDatenMenue(*this);
