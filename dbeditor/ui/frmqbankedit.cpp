@@ -270,7 +270,7 @@ void frmQBankEdit::BaueSeiten() {
 
     // ---- "Einzeldaten" ----
     QWidget* s0 = Seite(SSTab1, "Einzeldaten");
-    fraEinzel = Rahmen(s0, "fraEinzel", "", 120, 120, 6000, 2700);
+    fraEinzel = Rahmen(s0, "fraEinzel", "", 120, 120, 6650, 2700);
     raster(fraEinzel, {0, 1, 2, 3}, 150, 240, 1, 2700, 1500, 400);
     optpSL[0] = new QRadioButton(QStringLiteral("aus Datenbank"), fraEinzel);
     optpSL[1] = new QRadioButton(QStringLiteral("aus aktueller Dampfdruckgleichung"), fraEinzel);
@@ -282,10 +282,10 @@ void frmQBankEdit::BaueSeiten() {
         connect(optpSL[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { optpSL_Click(i); });
     }
     optpSL[0]->setChecked(true);
-    fraKrit = Rahmen(s0, "fraKrit", "kritische Daten", 6300, 120, 6000, 2700);
+    fraKrit = Rahmen(s0, "fraKrit", "kritische Daten", 6950, 120, 6650, 2700);
     raster(fraKrit, {4, 5, 6, 7}, 150, 360, 1, 2500, 1700, 400);
     cmdJOBACKCrit = Knopf(fraKrit, "cmdJOBACKCrit", "JOBACK-Werte berechnen", 2650, 2050, 3000, 400);
-    fraKalorisch = Rahmen(s0, "fraKalorisch", "Kalorische Daten", 120, 3000, 12180, 2600);
+    fraKalorisch = Rahmen(s0, "fraKalorisch", "Kalorische Daten", 120, 3000, 13480, 2600);
     Fett(ui::Etikett(fraKalorisch, "Idealgas-Zustand", 150, 400, 2600));
     ui::Etikett(fraKalorisch, "298,15 K, Normaldruck", 150, 700, 2600);
     raster(fraKalorisch, {44, 45, 122}, 3100, 400, 1, 3400, 1700, 700);
@@ -310,22 +310,22 @@ void frmQBankEdit::BaueSeiten() {
 
     const char* neu = "neu berechnen";
     const char* neuHinweis = "... nach Änderung von kritischem Punkt oder Normalsiedepunkt";
-    frapLV[5] = Rahmen(s1, "frapLV(5)", " AUGUST, aus T(crit) und Normalsiedetemp. korrel.", 7320, 620, 5100, 1250);
+    frapLV[5] = Rahmen(s1, "frapLV(5)", " AUGUST, aus T(crit) und Normalsiedetemp. korrel.", 7320, 620, 6280, 1250);
     raster(frapLV[5], {46, 47}, 150, 330, 2, 350, 1500);
     cmdCorrelateAugust = Knopf(frapLV[5], "cmdCorrelateAugust", neu, 500, 760, 1900, 380);
     NichtEditierbar(frapLV[5], 2600, 800);
-    frapLV[8] = Rahmen(s1, "frapLV(8)", "ANTOINE-Konstanten, korreliert nach Thompson", 7320, 1950, 5100, 1250);
+    frapLV[8] = Rahmen(s1, "frapLV(8)", "ANTOINE-Konstanten, korreliert nach Thompson", 7320, 1950, 6280, 1250);
     raster(frapLV[8], {48, 49, 50}, 150, 330, 3, 300, 1250);
     cmdCorrelateAntoine = Knopf(frapLV[8], "cmdCorrelateAntoine", neu, 500, 760, 1900, 380);
     NichtEditierbar(frapLV[8], 2600, 800);
     cmdAntCorrHelp = Knopf(frapLV[8], "cmdAntCorrHelp", "Hilfe", 4050, 760, 900, 380);
-    frapLV[6] = Rahmen(s1, "frapLV(6)", " FROST/KALKWARF ", 7320, 3280, 5100, 2250);
+    frapLV[6] = Rahmen(s1, "frapLV(6)", " FROST/KALKWARF ", 7320, 3280, 6280, 2250);
     lblKFW = ui::Etikett(frapLV[6], "van der Waals korrel.", 150, 300, 3000);
     raster(frapLV[6], {86, 87, 88, 89, 90, 91, 92, 93, 94}, 150, 650, 3, 300, 1250);
     raster(frapLV[6], {95, 96}, 150, 650, 2, 300, 1250);
     cmdCorrelateKFW = Knopf(frapLV[6], "cmdCorrelateKFW", neu, 500, 1760, 1900, 380);
     NichtEditierbar(frapLV[6], 2600, 1800);
-    frapLV[7] = Rahmen(s1, "frapLV(7)", " FROST/KALKWARF ", 7320, 5610, 5100, 2250);
+    frapLV[7] = Rahmen(s1, "frapLV(7)", " FROST/KALKWARF ", 7320, 5610, 6280, 2250);
     lblKFR = ui::Etikett(frapLV[7], "Redlich/Kwong korrel.", 150, 300, 3000);
     raster(frapLV[7], {97, 98, 99, 100, 101, 102, 103, 104, 105}, 150, 650, 3, 300, 1250);
     raster(frapLV[7], {106, 107}, 150, 650, 2, 300, 1250);
@@ -337,7 +337,7 @@ void frmQBankEdit::BaueSeiten() {
     // ---- "Wärmekapazität Idealgas" ----
     QWidget* s2 = Seite(SSTab1, "Wärmekapazität Idealgas");
     Fett(ui::Etikett(s2, "mol. Idealgas-Wärmekapazitäten", 120, 120, 6000));
-    fraCp = Rahmen(s2, "fraCp", " cp(T) ", 120, 450, 12300, 3750);
+    fraCp = Rahmen(s2, "fraCp", " cp(T) ", 120, 450, 13480, 3750);
     Rahmen6[0] = Rahmen(fraCp, "Rahmen6(0)", " Polynom-Funktion ", 150, 300, 4300, 3300);
     raster(Rahmen6[0], {28, 29, 30, 31, 32, 33, 34}, 150, 330, 1, 900, 1700);
     cmdApplyJOBACKcp = Knopf(Rahmen6[0], "cmdApplyJOBACKcp", "JOBACK-Werte berechnen", 150, 2800, 3000, 380);
@@ -355,12 +355,12 @@ void frmQBankEdit::BaueSeiten() {
     // ---- "Dichten rho(T) L und S " ----
     QWidget* s3 = Seite(SSTab1, "Dichten rho(T) L und S ");
     Fett(ui::Etikett(s3, "Flüssigkeitsdichte", 120, 120, 6000));
-    Fett(ui::Etikett(s3, "Feststoffdichte", 6420, 120, 6000));
-    fraRhoL = Rahmen(s3, "fraRhoL", " rhoL(T) ", 120, 450, 6100, 3850);
+    Fett(ui::Etikett(s3, "Feststoffdichte", 6950, 120, 6000));
+    fraRhoL = Rahmen(s3, "fraRhoL", " rhoL(T) ", 120, 450, 6650, 3850);
     raster(fraRhoL, {18, 19, 20, 21, 22, 23, 24, 25, 26, 27}, 150, 330, 1, 1000, 1700);
     cmdRhoHelp = Knopf(fraRhoL, "cmdRhoHelp", "Hilfe", 3200, 330, 900, 400);
     cmdDrawRhoL = Knopf(fraRhoL, "cmdDrawRhoL", "Kurve zeichnen", 3200, 830, 2600, 400);
-    fraRhoS = Rahmen(s3, "fraRhoS", " rhoS(T) ", 6420, 450, 6000, 3850);
+    fraRhoS = Rahmen(s3, "fraRhoS", " rhoS(T) ", 6950, 450, 6650, 3850);
     raster(fraRhoS, {123, 124, 125, 126, 128, 129}, 150, 330, 1, 1000, 1700);
     raster(fraRhoS, {127}, 150, 330 + 6 * Zeile, 1, 1000, 1700);
     cmdRhoSHelp = Knopf(fraRhoS, "cmdRhoSHelp", "Hilfe", 3200, 330, 900, 400);
@@ -378,13 +378,13 @@ void frmQBankEdit::BaueSeiten() {
     // ---- "Verdampfungsenthalpie  Fu(T)" ----
     QWidget* s4 = Seite(SSTab1, "Verdampfungsenthalpie  Fu(T)");
     Fett(ui::Etikett(s4, "molare Verdampfungsenthalpie", 120, 120, 6000));
-    fraHLV = Rahmen(s4, "fraHLV", "delta(LV)h (T)", 120, 450, 6100, 3600);
+    fraHLV = Rahmen(s4, "fraHLV", "delta(LV)h (T)", 120, 450, 6650, 3600);
     raster(fraHLV, {74, 75, 76, 77, 78, 79, 80, 81, 82}, 150, 330, 1, 1000, 1700);
     cmdHLV = Knopf(fraHLV, "cmdHLV", "Hilfe", 3200, 330, 900, 400);
     cmdDrawHLV = Knopf(fraHLV, "cmdDrawHLV", "Kurve zeichnen", 3200, 830, 2600, 400);
     cmdDrawHLV->setToolTip(
         QString::fromUtf8(" diese Datenbank-Gleichung wird unabhängig von der Einstellung in \"Berechnungs-Modelle\" gezeichnet "));
-    fraWatson = Rahmen(s4, "fraWatson", "WATSON-Referenzpunkt", 6420, 450, 6000, 1400);
+    fraWatson = Rahmen(s4, "fraWatson", "WATSON-Referenzpunkt", 6950, 450, 6650, 1400);
     raster(fraWatson, {42, 43}, 150, 330, 1, 1700, 1700);
     cmdHLVHelp = Knopf(fraWatson, "cmdHLVHelp", "Hilfe", 3900, 330, 900, 400);
     Formel(s4, "delta(LV)h = A * (1 - Tr)^{beta + C*Tr + D*Tr^2 + E*Tr^3} * exp(-alpha * Tr) ", 120, 4300);
@@ -393,12 +393,12 @@ void frmQBankEdit::BaueSeiten() {
     // ---- "Wärmekapazitäten cp(T) L und S" ----
     QWidget* s5 = Seite(SSTab1, "Wärmekapazitäten cp(T) L und S");
     Fett(ui::Etikett(s5, "mol. Flüssigkeits- und Feststoff-Wärmekapazitäten cp(T)", 120, 120, 8000));
-    Rahmen6[2] = Rahmen(s5, "Rahmen6(2)", "Funktion cp_L(T)", 120, 450, 6100, 3300);
+    Rahmen6[2] = Rahmen(s5, "Rahmen6(2)", "Funktion cp_L(T)", 120, 450, 6650, 3300);
     Label76 = Fett(ui::Etikett(Rahmen6[2], "", 150, 330, 5000));
     Label76->setObjectName("Label76");
     raster(Rahmen6[2], {108, 109, 110, 111, 112, 113, 114}, 150, 700, 1, 800, 1700);
     cmdDrawcpL = Knopf(Rahmen6[2], "cmdDrawcpL", "Kurve zeichnen", 2900, 700, 2600, 400);
-    Rahmen6[3] = Rahmen(s5, "Rahmen6(3)", "Funktion cp_S(T)", 6420, 450, 6000, 3300);
+    Rahmen6[3] = Rahmen(s5, "Rahmen6(3)", "Funktion cp_S(T)", 6950, 450, 6650, 3300);
     Label77 = Fett(ui::Etikett(Rahmen6[3], "", 150, 330, 5000));
     Label77->setObjectName("Label77");
     raster(Rahmen6[3], {115, 116, 117, 118, 119, 120, 121}, 150, 700, 1, 800, 1700);
