@@ -28,6 +28,7 @@
 #include "data/projekt.h"
 #include "data/ui/datenfenster.h"
 #include "dbeditor/ui/frmqbankedit.h"
+#include "diagram3d/ui/frmgraph3d.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
 #include "platform/ui/text.h"
@@ -377,6 +378,7 @@ void mdiQIRV::Form_Load() {
     SetzeProgrammKurvenDienste(&KurvenEngine());
     LempeJiRechnung = &StarteLempeJiRechnung;
     frmTpVSInputBox::Anschliessen();
+    frmGraph3D::Anschliessen();
     SetzeProgrammZustandsDienste(&Zustandsrechner());
     InstalliereErgebnisFensterZugriff();
     InstalliereStoffEditor();
