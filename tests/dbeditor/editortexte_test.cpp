@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/numtext.h"
 #include "core/state.h"
 #include "data/datenbank.h"
 #include "dbeditor/editorladen.h"
@@ -82,7 +83,7 @@ TEST(EditorLaden, CpCaseCaptionsFollowTheHeliumBound) {
         const EditorAnsicht a = LadeEditorAnsicht();
         EXPECT_EQ(a.CpFaelle[0], std::string("Fall C0 <> 0 und |C2| < ") + grenze + ":") << cas;
         EXPECT_EQ(a.CpFaelle[1], std::string("Fall C0 <> 0 und |C2| > ") + grenze + ":") << cas;
-        EXPECT_EQ(AktStoff.cpC2Grenze, std::stof(grenze));
+        EXPECT_EQ(AktStoff.cpC2Grenze, Val(grenze));
     }
 }
 

@@ -379,7 +379,7 @@ TEST_F(BankEditor, FrostKalkwarfRecorrelatesTheFieldsOnly) {
     Tippe(w.DD[5], "4000");
     Tippe(w.DD[1], "250");
     Klicke(w.cmdCorrelateKFW);
-    EXPECT_NEAR(std::stod(Text(w.DD[dd::KFWErstes])), 17.976254, 1e-5);
+    EXPECT_NEAR(Val(Text(w.DD[dd::KFWErstes])), 17.976254, 1e-5);
     EXPECT_EQ(AktStoff.ParKFW.K, vorher.K) << "discarded critical data do not reach the substance";
     // Discarded: the next load correlates from the substance's own data again.
     auto& neu = NeuGeoeffnet();
