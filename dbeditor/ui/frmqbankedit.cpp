@@ -7,7 +7,9 @@
 #include <QMouseEvent>
 #include <QTabBar>
 #include <initializer_list>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "calcsetup/hilfe.h"
 #include "calcsetup/ui/frmqmodell.h"
@@ -222,7 +224,7 @@ namespace {
 // label `lb` wide and its field `fb` wide, from (x, y) on, column by column.
 struct Raster {
     frmQBankEdit& w;
-    void operator()(QWidget* eltern, std::initializer_list<int> dds, int x, int y, int spalten, int lb, int fb,
+    void operator()(QWidget* eltern, const std::vector<int>& dds, int x, int y, int spalten, int lb, int fb,
                     int zeile = Zeile) {
         const int n = static_cast<int>(dds.size());
         const int proSpalte = (n + spalten - 1) / spalten;
@@ -319,18 +321,22 @@ void frmQBankEdit::BaueSeiten() {
     cmdCorrelateAntoine = Knopf(frapLV[8], "cmdCorrelateAntoine", neu, 500, 760, 1900, 380);
     NichtEditierbar(frapLV[8], 2600, 800);
     cmdAntCorrHelp = Knopf(frapLV[8], "cmdAntCorrHelp", "Hilfe", 4050, 760, 900, 380);
-    frapLV[6] = Rahmen(s1, "frapLV(6)", " FROST/KALKWARF ", 7320, 3280, 6280, 2250);
-    lblKFW = ui::Etikett(frapLV[6], "van der Waals korrel.", 150, 300, 3000);
-    raster(frapLV[6], {86, 87, 88, 89, 90, 91, 92, 93, 94}, 150, 650, 3, 300, 1250);
-    raster(frapLV[6], {95, 96}, 150, 650, 2, 300, 1250);
-    cmdCorrelateKFW = Knopf(frapLV[6], "cmdCorrelateKFW", neu, 500, 1760, 1900, 380);
-    NichtEditierbar(frapLV[6], 2600, 1800);
-    frapLV[7] = Rahmen(s1, "frapLV(7)", " FROST/KALKWARF ", 7320, 5610, 6280, 2250);
-    lblKFR = ui::Etikett(frapLV[7], "Redlich/Kwong korrel.", 150, 300, 3000);
-    raster(frapLV[7], {97, 98, 99, 100, 101, 102, 103, 104, 105}, 150, 650, 3, 300, 1250);
-    raster(frapLV[7], {106, 107}, 150, 650, 2, 300, 1250);
-    cmdCorrelateKFR = Knopf(frapLV[7], "cmdCorrelateKFR", neu, 500, 1760, 1900, 380);
-    NichtEditierbar(frapLV[7], 2600, 1800);
+    // The two correlated Frost-Kalkwarf frames: sub-caption, A to I, the hidden limit rows.
+    auto korreliert = [&](int code, int oben, const char* unter, int erstes, const char* knopfName, QLabel*& lbl,
+                          QPushButton*& knopf) {
+        QGroupBox* r = Rahmen(s1, ("frapLV(" + std::to_string(code) + ")").c_str(), " FROST/KALKWARF ", 7320, oben,
+                              6280, 2250);
+        frapLV[static_cast<size_t>(code)] = r;
+        lbl = ui::Etikett(r, unter, 150, 300, 3000);
+        std::vector<int> koeffizienten(9);
+        std::iota(koeffizienten.begin(), koeffizienten.end(), erstes);
+        raster(r, koeffizienten, 150, 650, 3, 300, 1250);
+        raster(r, {erstes + 9, erstes + 10}, 150, 650, 2, 300, 1250);
+        knopf = Knopf(r, knopfName, neu, 500, 1760, 1900, 380);
+        NichtEditierbar(r, 2600, 1800);
+    };
+    korreliert(6, 3280, "van der Waals korrel.", dd::KFWErstes, "cmdCorrelateKFW", lblKFW, cmdCorrelateKFW);
+    korreliert(7, 5610, "Redlich/Kwong korrel.", dd::KFRErstes, "cmdCorrelateKFR", lblKFR, cmdCorrelateKFR);
     for (auto* b : {cmdCorrelateAugust, cmdCorrelateKFW, cmdCorrelateKFR, cmdCorrelateAntoine})
         b->setToolTip(QString::fromUtf8(neuHinweis));
 
