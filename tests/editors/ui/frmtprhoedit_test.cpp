@@ -368,6 +368,7 @@ TEST_F(TpRhoFenster, PointsTypedIntoANewListAreThereWhenTheEditorIsShownAgain) {
     ui::Press(w.OKinput);
     Tippe(w.y[0], "310");
     ui::Press(w.OKinput);
+    svc.msg.answers = {platform::vbNo};  // not saved
     ui::Press(w.Edit_OK);
     EXPECT_FALSE(frmTpRhoEdit::Loaded());
     EXPECT_TRUE(platform::MainWindow().Enabled("mnuData_BatchEdit"));
