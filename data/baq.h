@@ -3,7 +3,7 @@
 // substance, named by its CAS-RN.
 #include <string>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 

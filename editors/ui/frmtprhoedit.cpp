@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "calcsetup/ui/steuerelemente.h"
-#include "core/fensterpos.h"
 #include "core/helpers.h"
 #include "core/numtext.h"
 #include "core/state.h"
@@ -15,6 +14,9 @@
 #include "platform/mainwindow.h"
 #include "platform/services.h"
 #include "platform/ui/druckerwahl.h"
+#include "session/fensterpos.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 #include "statecalc/ui/ergebnisdruck.h"
 
 namespace qirv {

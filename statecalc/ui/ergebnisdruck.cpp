@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "platform/ui/druckerwahl.h"
 #include "platform/ui/schriften.h"
+#include "session/programm.h"
 
 namespace qirv {
 

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "core/fensterpos.h"
 #include "core/state.h"
 #include "editors/tprhoedit.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "platform/scripted.h"
+#include "session/fensterpos.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 #include "support/messpunkte.h"
 
 namespace qirv::test {
