@@ -53,10 +53,7 @@ TEST_F(TpRhoAusgabe, APasteOnTheEmptyListMakesItsPoints) {
     EXPECT_TRUE(w.TSort->isEnabled());
 
     // From the p column of the placeholder row: its text goes too.
-    SetzePunkte({});
-    frmTpRhoEdit::UnloadDefault();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto& neu = Oeffne();
+    auto& neu = OeffneMit({});
     svc.clipboard.text = "100";  // without a line break
     neu.Grid->WaehleZelle(0, 3);
     ui::Press(neu.cmdClipEinfuegen);
@@ -131,10 +128,7 @@ TEST_F(TpRhoAusgabe, SortingByTAndByP) {
     EXPECT_FALSE(Daten.TpRhoGeaendert);
     EXPECT_EQ(svc.sound.beeps, 0);
 
-    SetzePunkte({});
-    frmTpRhoEdit::UnloadDefault();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto& leer = Oeffne();
+    auto& leer = OeffneMit({});
     ui::Press(leer.TSort);
     EXPECT_EQ(svc.sound.beeps, 1);
     EXPECT_EQ(Zellen(leer)[0][2], "leere Liste");

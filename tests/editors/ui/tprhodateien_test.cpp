@@ -183,8 +183,7 @@ TEST_F(TpRhoDateien, TheCloseQuestion) {
         EXPECT_EQ(svc.msg.shown.at(0).title, "WARNUNG");
         EXPECT_EQ(frmTpRhoEdit::Loaded(), f.offen);
         EXPECT_EQ(Daten.TpRhoGeaendert, f.geaendert);
-        frmTpRhoEdit::UnloadDefault();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Schliesse();
     }
     EXPECT_EQ(test::ReadFile(dir / "da.BAQ"), "alt");
     EXPECT_TRUE(std::filesystem::exists(dir / "neu.BAQ"));

@@ -31,15 +31,23 @@ protected:
         ui::MdiHost()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
     }
-    void TearDown() override {
-        frmTpRhoEdit::UnloadDefault();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { Schliesse(); }
     static frmTpRhoEdit& Oeffne() {
         auto& w = frmTpRhoEdit::Instance();
         w.Show();
         QCoreApplication::processEvents();
         return w;
+    }
+    // Closes the editor (without asking) and takes the window away.
+    static void Schliesse() {
+        frmTpRhoEdit::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The editor opened anew on these points.
+    static frmTpRhoEdit& OeffneMit(const std::vector<Messpunkt>& punkte) {
+        Schliesse();
+        SetzePunkte(punkte);
+        return Oeffne();
     }
     // Replaces the text of a field by typing it, key by key.
     static void Tippe(QLineEdit* feld, const QString& text) {

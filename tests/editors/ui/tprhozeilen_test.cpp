@@ -60,8 +60,7 @@ TEST_F(TpRhoZeilen, EnterStoresTheTypedCellInThePointOfItsRow) {
         EXPECT_EQ(Zellen(w)[3][2], f.zelle);
         EXPECT_EQ(Text(w.y[0]), Str(f.T)) << "the input field shows the value with \".\"";
         EXPECT_EQ(w.Grid->Zeile(), 3);
-        frmTpRhoEdit::UnloadDefault();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Schliesse();
     }
 }
 
@@ -128,8 +127,7 @@ TEST_F(TpRhoZeilen, ACommitUnderAnotherUnitStoresTheCellAndShowsTheFieldInThatUn
         QCoreApplication::processEvents();  // the editor closes after its key
         EXPECT_EQ(SpaltenWert(Daten.Datenpunkt[1], f.spalte), f.zelle.toDouble()) << "stored without conversion";
         EXPECT_EQ(Text(w.y[f.feld]), f.feldText);
-        frmTpRhoEdit::UnloadDefault();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Schliesse();
     }
 }
 
@@ -170,10 +168,7 @@ TEST_F(TpRhoZeilen, TheInactiveMarkByButtonAndByTick) {
     EXPECT_FALSE(Daten.TpRhoGeaendert);
     EXPECT_EQ(svc.sound.beeps, 0);
 
-    SetzePunkte({});
-    frmTpRhoEdit::UnloadDefault();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto& leer = Oeffne();
+    auto& leer = OeffneMit({});
     ui::Press(leer.cmdAus);
     EXPECT_EQ(svc.sound.beeps, 1);
 }
@@ -206,10 +201,7 @@ TEST_F(TpRhoZeilen, MarkedRowsGoAfterTheQuestion) {
     EXPECT_TRUE(w.ZeileEditieren);
 
     // The last row: the list is empty again.
-    SetzePunkte({Punkt(300, 100)});
-    frmTpRhoEdit::UnloadDefault();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto& eins = Oeffne();
+    auto& eins = OeffneMit({Punkt(300, 100)});
     svc.msg.shown.clear();
     svc.msg.answers = {platform::vbYes};
     ui::Press(eins.cmdErase);
