@@ -560,7 +560,7 @@ void frmQXYEdit::Grid_KeyDown(int& KeyCode, int Shift) {
 }
 
 void frmQXYEdit::Grid_MouseDown(int Button) {
-    (void)Button;
+    if (Button == ui::DatenGrid::Rechts) platform::MainWindow().PopupMenu("mnuEdit2");
 }
 
 void frmQXYEdit::Grid_KeyPressEdit(int Row, int Col, int& KeyAscii) {

@@ -11,6 +11,7 @@
 #include "data/baq.h"
 #include "data/projekt.h"
 #include "editors/tprhoedit.h"
+#include "editors/zeilenbearbeitung.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
 #include "platform/ui/druckerwahl.h"
@@ -605,20 +606,10 @@ void frmTpRhoEdit::Grid_MouseDown(int Button) {
 
 void frmTpRhoEdit::Grid_KeyPressEdit(int Row, int Col, int& KeyAscii) {
     (void)Col;
-    int taste = KeyAscii;
-    const bool zulaessig = PruefeZifferTaste(taste);
-    if (Daten.AnzahlDatensaetze < 1 || (taste != 13 && !zulaessig)) {
-        KeyAscii = 0;
-        return;
-    }
     // Enter passes: it ends the edit, and every end of an edit takes the
     // cell's value over (Grid_AfterEdit).
-    if (taste != 13) {
-        // The cell editor shows the system's decimal separator.
-        if (Prog.DezimalKomma && taste == '.') taste = ',';
-        if (!Prog.DezimalKomma && taste == ',') taste = '.';
-        KeyAscii = taste;
-    }
+    KeyAscii = ZellEditTaste(KeyAscii, Daten.AnzahlDatensaetze >= 1, Prog.DezimalKomma);
+    if (KeyAscii == 0) return;
     Daten.TpRhoGeaendert = true;
     lblZeile->setText(Q(ZeilenText(Row + 1)));
 }
@@ -695,11 +686,7 @@ void frmTpRhoEdit::cmdErase_Click() {
         if (letzter < 1) {
             MsgBox("keine Markierung!", vbCritical, "Ausführung nicht möglich");
         } else {
-            const std::string frage = erster == letzter
-                                          ? "Zeile " + std::to_string(erster) + " wirklich entfernen?"
-                                          : "Zeilen " + std::to_string(erster) + " bis " + std::to_string(letzter) +
-                                                " wirklich entfernen?";
-            if (MsgBox(frage, vbYesNo + vbQuestion, "WARNUNG") == vbNo) return;
+            if (MsgBox(EntfernenFrage(erster, letzter), vbYesNo + vbQuestion, "WARNUNG") == vbNo) return;
             EntfernePunkte(Daten, erster, letzter);
             y[0]->setFocus();
             Daten.TpRhoGeaendert = true;

@@ -589,6 +589,12 @@ TEST_F(XYFenster, CtrlCCopiesTheMarkedCells) {
     svc.clipboard.text.clear();
     ui::Press(w.cmdClipboard);
     EXPECT_EQ(svc.clipboard.text, "1.5\t10\r\n2\t20");
+    // A right click pops the main window's menu up and leaves the marking.
+    auto* haupt = dynamic_cast<platform::MainWindowStore*>(&platform::MainWindow());
+    ASSERT_NE(haupt, nullptr);
+    QTest::mouseClick(w.Grid->viewport(), Qt::RightButton, {}, Zelle(w, 1, XYSpalteY));
+    EXPECT_EQ(haupt->Popups(), std::vector<std::string>{"mnuEdit2"});
+    EXPECT_EQ(w.Grid->Auswahl(), (Markierung{0, XYSpalteX, 1, XYSpalteY}));
 }
 
 TEST_F(XYFenster, RecalculatingSortingAndSwappingRebuildTheGrid) {
