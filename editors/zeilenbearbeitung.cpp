@@ -19,4 +19,12 @@ int ZellEditTaste(int taste, bool punkteDa, bool dezimalKomma) {
     return k;
 }
 
+GridBefehl GridTastenBefehl(int taste, int shift) {
+    constexpr int Strg = 2;
+    if (taste == 'C' && shift == Strg) return GridBefehl::Kopieren;
+    if (taste == 'V' && shift == Strg) return GridBefehl::Einfuegen;
+    if (taste == 46) return GridBefehl::Nullen;
+    return GridBefehl::Keiner;
+}
+
 }  // namespace qirv

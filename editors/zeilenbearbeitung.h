@@ -35,4 +35,10 @@ std::string EntfernenFrage(int erster, int letzter);
 // and "," become the system's decimal separator.
 int ZellEditTaste(int taste, bool punkteDa, bool dezimalKomma);
 
+// What a key pressed in a grid (no cell being edited) asks for, by its key
+// code and shift state (1 Shift, 2 Ctrl, 4 Alt, summed): Ctrl+C copies the
+// marked cells, Ctrl+V pastes, Delete zeroes them whatever the shift state.
+enum class GridBefehl { Keiner, Kopieren, Einfuegen, Nullen };
+GridBefehl GridTastenBefehl(int taste, int shift);
+
 }  // namespace qirv

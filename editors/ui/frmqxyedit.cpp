@@ -9,6 +9,7 @@
 #include "editors/fitdienste.h"
 #include "editors/tprhoedit.h"
 #include "editors/tprhoeingabe.h"
+#include "editors/ui/editorsteuerung.h"
 #include "editors/xydateidialog.h"
 #include "editors/zeilenbearbeitung.h"
 #include "platform/mainwindow.h"
@@ -18,6 +19,8 @@
 #include "session/sitzung.h"
 
 namespace qirv {
+
+using namespace editorsteuerung;
 
 namespace {
 
@@ -33,36 +36,6 @@ constexpr int FeldHoehe = 315;
 constexpr int LabelHoehe = 240;
 constexpr int ManipLinks = 4550;
 constexpr int ManipOben = 3120;
-
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <class W>
-W* Benannt(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QString Feldname(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
-QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, int l, int t, int b, int h = KnopfHoehe) {
-    auto* k = Benannt(new QPushButton(Q(text), eltern), QLatin1String(name));
-    ui::Move(k, l, t, b, h);
-    k->setAutoDefault(false);
-    return k;
-}
-
-QGroupBox* Rahmen(QWidget* eltern, const char* name, const char* titel, int l, int t, int b, int h) {
-    auto* r = Benannt(new QGroupBox(Q(titel), eltern), QLatin1String(name));
-    ui::Move(r, l, t, b, h);
-    return r;
-}
-
-QRadioButton* Optionsknopf(QWidget* eltern, const QString& name, const char* text, int l, int t, int b) {
-    auto* o = Benannt(new QRadioButton(Q(text), eltern), name);
-    ui::Move(o, l, t, b, 300);
-    return o;
-}
 
 void SetzeAktiv(const char* control, bool an) { platform::MainWindow().SetEnabled(control, an); }
 
@@ -92,9 +65,10 @@ frmQXYEdit::frmQXYEdit() {
     ui::Move(lblZeile, 330, 1190, 1700, LabelHoehe);
 
     // ---- data ----
-    cmdLoad = Knopf(this, "cmdLoad", "D&aten laden *.XY | *.LRG", RechtsLinks, 100, RechtsBreite);
-    cmdSave = Knopf(this, "cmdSave", "&Speichern als File *.XY ", RechtsLinks, 560, RechtsBreite);
-    cmdClipEinfuegen = Knopf(this, "cmdClipEinfuegen", "Einfügen Clipboard-Inhalt", RechtsLinks, 1020, RechtsBreite);
+    cmdLoad = Knopf(this, "cmdLoad", "D&aten laden *.XY | *.LRG", RechtsLinks, 100, RechtsBreite, KnopfHoehe);
+    cmdSave = Knopf(this, "cmdSave", "&Speichern als File *.XY ", RechtsLinks, 560, RechtsBreite, KnopfHoehe);
+    cmdClipEinfuegen =
+        Knopf(this, "cmdClipEinfuegen", "Einfügen Clipboard-Inhalt", RechtsLinks, 1020, RechtsBreite, KnopfHoehe);
     cmdClipEinfuegen->setToolTip(Q(" entspricht <Strg><V>; geeignet zum Import von  MS-Excel | Origin "));
 
     // ---- header band and grid ----
@@ -113,26 +87,26 @@ frmQXYEdit::frmQXYEdit() {
     ui::Move(Grid, GridLinks, BandOben + BandHoehe, GridBreite, 4540);
 
     // ---- rows and values ----
-    cmdErase = Knopf(this, "cmdErase", "mark. Zeile(n) &entfernen", RechtsLinks, BandOben, RechtsBreite);
+    cmdErase = Knopf(this, "cmdErase", "mark. Zeile(n) &entfernen", RechtsLinks, BandOben, RechtsBreite, KnopfHoehe);
     cmdErase->setToolTip(Q(" \"markiert\" meint: Bereich mit Maus markiert, nicht mit \"aus\"-Häkchen "));
-    cmdAus = Knopf(this, "cmdAus", "Zeile aktiv | inaktiv", RechtsLinks, 2200, RechtsBreite);
+    cmdAus = Knopf(this, "cmdAus", "Zeile aktiv | inaktiv", RechtsLinks, 2200, RechtsBreite, KnopfHoehe);
     cmdAus->setToolTip(
         Q("...schließt Punkte von Fitting, Zeichnen, Zahlenmanipulation,  Abspeichern und Drucken aus "));
-    cmdManip = Knopf(this, "cmdManip", "Tabellenwerte umrechnen", RechtsLinks, 2660, RechtsBreite);
+    cmdManip = Knopf(this, "cmdManip", "Tabellenwerte umrechnen", RechtsLinks, 2660, RechtsBreite, KnopfHoehe);
     cmdManip->setToolTip(Q("... per Addition, Multiplikation, ln(y), 1/y  "));
-    XSort = Knopf(this, "XSort", "&x-Sort", RechtsLinks, 3180, 1220);
+    XSort = Knopf(this, "XSort", "&x-Sort", RechtsLinks, 3180, 1220, KnopfHoehe);
     XSort->setToolTip(Q(" aufsteigend nach x sortieren "));
-    YSort = Knopf(this, "YSort", "&y-Sort", RechtsLinks + 1280, 3180, 1220);
+    YSort = Knopf(this, "YSort", "&y-Sort", RechtsLinks + 1280, 3180, 1220, KnopfHoehe);
     YSort->setToolTip(Q(" aufsteigend nach y sortieren "));
-    cmdChangeXY = Knopf(this, "cmdChangeXY", "x <==> y", RechtsLinks, 3640, RechtsBreite);
+    cmdChangeXY = Knopf(this, "cmdChangeXY", "x <==> y", RechtsLinks, 3640, RechtsBreite, KnopfHoehe);
     cmdChangeXY->setToolTip(Q(" vertauscht x- und y-Spalte "));
 
     // ---- output ----
-    cmdDrawXY = Knopf(this, "cmdDrawXY", "&Zeichnen", RechtsLinks, 4240, RechtsBreite);
+    cmdDrawXY = Knopf(this, "cmdDrawXY", "&Zeichnen", RechtsLinks, 4240, RechtsBreite, KnopfHoehe);
     optIsPoints[1] = Optionsknopf(this, Feldname("optIsPoints", 1), "als Punkte", RechtsLinks, 4700, 1260);
     optIsPoints[0] = Optionsknopf(this, Feldname("optIsPoints", 0), "als Kurve", RechtsLinks + 1300, 4700, 1200);
     ui::Optionsgruppe({optIsPoints[0], optIsPoints[1]});
-    cmdPrint = Knopf(this, "cmdPrint", "Liste &drucken", RechtsLinks, 5180, RechtsBreite);
+    cmdPrint = Knopf(this, "cmdPrint", "Liste &drucken", RechtsLinks, 5180, RechtsBreite, KnopfHoehe);
     Picture2 = Benannt(new QFrame(this), QStringLiteral("Picture2"));
     Picture2->setFrameShape(QFrame::Panel);
     Picture2->setFrameShadow(QFrame::Raised);
@@ -403,21 +377,7 @@ void frmQXYEdit::optInputMode_Click(int index) {
         ui::Select(optInputMode[0]);
     }
     XYEdit.ZeileEditieren = index == 1;
-    for (QRadioButton* o : optInputMode) {
-        QFont f = o->font();
-        f.setBold(false);
-        o->setFont(f);
-        o->setAutoFillBackground(false);
-        o->setPalette(QPalette());
-    }
-    QRadioButton* gewaehlt = optInputMode[index];
-    QFont f = gewaehlt->font();
-    f.setBold(true);
-    gewaehlt->setFont(f);
-    QPalette pal = gewaehlt->palette();
-    pal.setColor(gewaehlt->backgroundRole(), ModusFarbe);
-    gewaehlt->setPalette(pal);
-    gewaehlt->setAutoFillBackground(true);
+    HebeModusHervor(optInputMode, index, ModusFarbe);
     if (!XYEdit.ZeileEditieren) {
         if (Visible()) y[0]->setFocus();
         R1->setTitle(Q("Zufügen Zeile " + std::to_string(N + 1)));
@@ -548,14 +508,15 @@ void frmQXYEdit::KopiereMarkierung() {
 // ---- grid events -------------------------------------------------------------------------
 
 void frmQXYEdit::Grid_KeyDown(int& KeyCode, int Shift) {
-    if (KeyCode == 'C' && Shift == ui::DatenGrid::Strg) {
-        KopiereMarkierung();
-    } else if (KeyCode == 'V' && Shift == ui::DatenGrid::Strg) {
-        ui::Press(cmdClipEinfuegen);
-    } else if (KeyCode == 46) {
-        MarkierteZellenNull();
-        // Delete starts no edit of the zeroed cell.
-        KeyCode = 0;
+    switch (GridTastenBefehl(KeyCode, Shift)) {
+        case GridBefehl::Kopieren: KopiereMarkierung(); break;
+        case GridBefehl::Einfuegen: ui::Press(cmdClipEinfuegen); break;
+        case GridBefehl::Nullen:
+            MarkierteZellenNull();
+            // Delete starts no edit of the zeroed cell.
+            KeyCode = 0;
+            break;
+        case GridBefehl::Keiner: break;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "data/baq.h"
 #include "data/projekt.h"
 #include "editors/tprhoedit.h"
+#include "editors/ui/editorsteuerung.h"
 #include "editors/zeilenbearbeitung.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
@@ -21,6 +22,8 @@
 #include "statecalc/ui/ergebnisdruck.h"
 
 namespace qirv {
+
+using namespace editorsteuerung;
 
 namespace {
 
@@ -45,36 +48,6 @@ constexpr const char* SymbolTexte[] = {"T", " p", "rho(V)", "rho(L)", "(LV)h", "
 constexpr const char* EinheitTexte[] = {" K      ", " kPa    ", " kg/m^3  ", " kg/m^3  ", " kJ/kmol ", " kJ/(kmol K) "};
 constexpr const char* SpaltenKoepfe[] = {" T/K", " p/kPa  ", " rhoV/(kg/m^3) ", " rhoL/(kg/m^3) ", "delta(LV)h", "cp"};
 constexpr int KopfLinks[] = {960, 2520, 3960, 5400, 6960, 8520};
-
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <class W>
-W* Benannt(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QString Feldname(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
-QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, int l, int t, int b, int h) {
-    auto* k = Benannt(new QPushButton(Q(text), eltern), QLatin1String(name));
-    ui::Move(k, l, t, b, h);
-    k->setAutoDefault(false);
-    return k;
-}
-
-QGroupBox* Rahmen(QWidget* eltern, const char* name, const char* titel, int l, int t, int b, int h) {
-    auto* r = Benannt(new QGroupBox(Q(titel), eltern), QLatin1String(name));
-    ui::Move(r, l, t, b, h);
-    return r;
-}
-
-QRadioButton* Optionsknopf(QWidget* eltern, const QString& name, const char* text, int l, int t, int b) {
-    auto* o = Benannt(new QRadioButton(Q(text), eltern), name);
-    ui::Move(o, l, t, b, 300);
-    return o;
-}
 
 void SetzeAktiv(const char* control, bool an) { platform::MainWindow().SetEnabled(control, an); }
 
@@ -498,21 +471,7 @@ void frmTpRhoEdit::optInputMode_Click(int index) {
         ui::Select(optInputMode[0]);
     }
     ZeileEditieren = index == 1;
-    for (QRadioButton* o : optInputMode) {
-        QFont f = o->font();
-        f.setBold(false);
-        o->setFont(f);
-        o->setAutoFillBackground(false);
-        o->setPalette(QPalette());
-    }
-    QRadioButton* gewaehlt = optInputMode[index];
-    QFont f = gewaehlt->font();
-    f.setBold(true);
-    gewaehlt->setFont(f);
-    QPalette pal = gewaehlt->palette();
-    pal.setColor(gewaehlt->backgroundRole(), ModusFarbe);
-    gewaehlt->setPalette(pal);
-    gewaehlt->setAutoFillBackground(true);
+    HebeModusHervor(optInputMode, index, ModusFarbe);
     if (!ZeileEditieren) {
         if (Visible()) y[0]->setFocus();
         lblZeile->setText(Q(ZeilenText(N + 1)));
@@ -589,14 +548,15 @@ namespace qirv {
 // ---- grid events and row operations -------------------------------------------------
 
 void frmTpRhoEdit::Grid_KeyDown(int& KeyCode, int Shift) {
-    if (KeyCode == 'C' && Shift == ui::DatenGrid::Strg) {
-        KopiereMarkierung();
-    } else if (KeyCode == 'V' && Shift == ui::DatenGrid::Strg) {
-        ui::Press(cmdClipEinfuegen);
-    } else if (KeyCode == 46) {
-        MarkierteZellenNull();
-        // Delete starts no edit of the zeroed cell.
-        KeyCode = 0;
+    switch (GridTastenBefehl(KeyCode, Shift)) {
+        case GridBefehl::Kopieren: KopiereMarkierung(); break;
+        case GridBefehl::Einfuegen: ui::Press(cmdClipEinfuegen); break;
+        case GridBefehl::Nullen:
+            MarkierteZellenNull();
+            // Delete starts no edit of the zeroed cell.
+            KeyCode = 0;
+            break;
+        case GridBefehl::Keiner: break;
     }
 }
 

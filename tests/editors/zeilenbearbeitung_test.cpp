@@ -54,6 +54,20 @@ TEST(Zeilenbearbeitung, ACellTakesNumberKeysInTheSystemsSeparator) {
             << f.taste << (f.punkte ? " points" : " empty") << (f.komma ? " decimal comma" : "");
 }
 
+TEST(Zeilenbearbeitung, GridKeysCopyPasteAndZero) {
+    struct Fall {
+        int taste, shift;
+        GridBefehl befehl;
+    };
+    const Fall faelle[] = {
+        {'C', 2, GridBefehl::Kopieren}, {'C', 3, GridBefehl::Keiner},  {'C', 0, GridBefehl::Keiner},
+        {'V', 2, GridBefehl::Einfuegen}, {'V', 6, GridBefehl::Keiner}, {46, 0, GridBefehl::Nullen},
+        {46, 3, GridBefehl::Nullen},     {'X', 2, GridBefehl::Keiner}, {13, 0, GridBefehl::Keiner},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(GridTastenBefehl(f.taste, f.shift), f.befehl) << f.taste << " shift " << f.shift;
+}
+
 TEST(Zeilenbearbeitung, TheSortIsStable) {
     struct Satz {
         double schluessel;

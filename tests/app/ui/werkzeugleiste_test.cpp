@@ -117,7 +117,8 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->visualItemRect(grid->item(0, 2)).center());
         EXPECT_EQ(QApplication::activePopupWidget(), w.Untermenue("mnuEdit" + nummer));
         std::vector<bool> an;
-        for (const std::string item : {"mnuCopy", "mnuPaste", "mnuErase"}) an.push_back(w.Menu(item + nummer)->isEnabled());
+        for (const std::string item : {"mnuCopy", "mnuPaste", "mnuErase"})
+            an.push_back(w.Menu(item + nummer)->isEnabled());
         return an;
     }
 
