@@ -25,6 +25,7 @@
 #include "core/sitzung.h"
 #include "core/state.h"
 #include "curves/kurvenengine.h"
+#include "curves/ui/frminputprozesslinien.h"
 #include "curves/ui/frmtpvsinputbox.h"
 #include "data/projekt.h"
 #include "data/seams.h"
@@ -375,6 +376,7 @@ void mdiQIRV::Form_Load() {
     TextFensterAnzeigen = ZeigeTextFenster;
     SetzeProgrammKurvenDienste(&KurvenEngine());
     frmTpVSInputBox::Anschliessen();
+    frmInputProzessLinien::Anschliessen();
     SetzeProgrammZustandsDienste(&Zustandsrechner());
     InstalliereErgebnisFensterZugriff();
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
