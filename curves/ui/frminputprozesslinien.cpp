@@ -202,7 +202,7 @@ void frmInputProzessLinien::Anwenden(const ProzessLinienAnsicht& v) {
     ui::SetChecked(chkEndToBegin, v.EndeZuAnfang);
     Fett(chkEndToBegin, v.EndeZuAnfang);
     cmdDrawPL->setText(Q(v.ZeichnenText));
-    cmdClose->setText(Q(v.SchliessenText));
+    cmdClose->setText(ui::LabelText(v.SchliessenText));
     optPhase[0]->setEnabled(v.PhaseAn[0]);
     optPhase[1]->setEnabled(v.PhaseAn[1]);
     fraPhase->setEnabled(v.PhaseRahmenAn);
