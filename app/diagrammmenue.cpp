@@ -3,12 +3,14 @@
 #include <exception>
 
 #include "app/menutabellen.h"
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
 #include "core/state.h"
+#include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {
@@ -115,7 +117,7 @@ void mnu3DSub_Click(int index) {
     const int typ = Diagramm3DTypFuer(index);
     if (typ == 0) return;
     try {
-        platform::UnloadForm("frmGraph3D");
+        platform::UnloadForm(fensternamen::frmGraph3D);
         Option.SKurvenZeichnen = false;
         KurvenAnfrage.Diagramm3DTyp = typ;
         if (!Modell.NurVPhase && (typ == 1 || typ == 3)) {

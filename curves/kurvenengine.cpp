@@ -4,6 +4,7 @@
 #include "curves/kurvenfenster.h"
 #include "curves/zentrale2d.h"
 #include "curves/zentrale3d.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {

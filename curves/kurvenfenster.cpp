@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 namespace {

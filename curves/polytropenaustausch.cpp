@@ -8,16 +8,17 @@
 
 #include "core/calcfault.h"
 #include "core/eos.h"
-#include "core/helpers.h"
 #include "core/kalorik.h"
-#include "core/kurvendienste.h"
 #include "core/numtext.h"
 #include "core/residual.h"
 #include "core/seqfile.h"
-#include "core/sitzung.h"
 #include "core/state.h"
-#include "core/uebergabepunkte.h"
 #include "platform/services.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
+#include "session/programmpfad.h"
+#include "session/sitzung.h"
+#include "session/uebergabepunkte.h"
 
 namespace qirv {
 namespace {

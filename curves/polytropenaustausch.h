@@ -14,7 +14,7 @@
 #include <chrono>
 #include <string>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 #include "core/xypunkt.h"
 
 namespace qirv {

@@ -5,13 +5,14 @@
 
 #include "core/einheiten.h"
 #include "core/modellnamen.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "core/trim.h"
 #include "curves/bereiche.h"
 #include "curves/diagrammtitel.h"
 #include "curves/kurvenfenster.h"
 #include "platform/services.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {

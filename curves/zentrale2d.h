@@ -2,8 +2,8 @@
 // The 2D diagram dispatcher: completes a 2D request (ranges, titles, captions,
 // curve kind) and opens the 2D window with the curve-parameter box or the
 // process-line dialog, or lets the window draw the curve at once.
-#include "core/kurvendienste.h"
-#include "core/statereset.h"
+#include "session/kurvendienste.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 

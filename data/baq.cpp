@@ -12,11 +12,13 @@
 #include "data/dateidialog.h"
 #include "data/dateiwerkzeug.h"
 #include "data/datenbank.h"
-#include "data/seams.h"
 #include "data/sicherschreiben.h"
 #include "data/suche.h"
 #include "data/textwerkzeug.h"
+#include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "session/programmpfad.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {
@@ -157,12 +159,17 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
         }
         Daten.Datenpunkt.insert(Daten.Datenpunkt.end(), neu.begin(), neu.end());
         Daten.AnzahlDatensaetze = schonGeladen + n;
+        DatenpunkteEntstanden();
         Ok = true;
     } catch (const DateiFehler& e) {
         // The points loaded before, and the file they came from, stay.
         BAQ = vorher;
         MsgBox(std::string(e.what()) + ":\n" + Datei + " (exper. data)", vbCritical, "Message from Sub LadeBatchFile");
     }
+}
+
+void DatenpunkteEntstanden() {
+    if (Daten.AnzahlDatensaetze >= 1) Auftrag.TpRhoGeladen = false;
 }
 
 void BAQLadenMitVorschau(bool Anfuegen, bool& Ok, bool& Abbruch) {
@@ -177,7 +184,7 @@ void BAQLadenMitVorschau(bool Anfuegen, bool& Ok, bool& Abbruch) {
     BAQ.BAQTitel = titel;
     BAQ.VerzeichnisBAQ = ordner;
     LadeBatchFile(BAQ.BatchFileName, Ok, Anfuegen);
-    SetzeAktiv("Toolbar1(22)", Daten.AnzahlDatensaetze >= 1);
+    platform::MainWindow().SetEnabled("Toolbar1(22)", Daten.AnzahlDatensaetze >= 1);
 }
 
 void LeseBAQKopf(std::string& Datei, std::string& Datum, std::string& StoffName, std::string& CAS, int& Anzahl,

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "core/textfenster.h"
+#include "session/textfenster.h"
 
 namespace qirv {
 

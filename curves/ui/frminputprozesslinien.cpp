@@ -6,12 +6,14 @@
 #include <algorithm>
 
 #include "calcsetup/ui/steuerelemente.h"
-#include "core/fensterpos.h"
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "curves/kurvenfenster.h"
+#include "platform/fensternamen.h"
 #include "platform/services.h"
+#include "session/fensterpos.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {

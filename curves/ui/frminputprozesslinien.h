@@ -2,7 +2,7 @@
 // The process-line dialog: one tool window for the process lines of the 2D
 // diagram, the lines of constant vapour fraction, the parameter of the exergy
 // and h-s sections and the polytropic process of the calculation menu. What it
-// shows and what its commands do is curves/prozesslinien.h; the curve requests
+// shows and what its commands do is curves/prozesslinienregeln.h; the curve requests
 // reach it through ProzessLinienDialog().
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +14,8 @@
 #include <QRadioButton>
 #include <array>
 
-#include "curves/prozesslinien.h"
+#include "curves/prozesslinienregeln.h"
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -22,7 +23,7 @@ namespace qirv {
 class frmInputProzessLinien : public ui::DefaultForm<frmInputProzessLinien> {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmInputProzessLinien";
+    static constexpr const char* Name = fensternamen::frmInputProzessLinien;
     static constexpr ui::FormKind Kind = ui::FormKind::ToolWindow;
 
     frmInputProzessLinien();

@@ -13,13 +13,14 @@
 #include "app/hauptmenue.h"
 #include "app/menutabellen.h"
 #include "calcsetup/propan_fixture.h"
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
 #include "core/state.h"
-#include "fensterattrappe.h"
+#include "support/fensterattrappe.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 #include "support/dienste_fake.h"
 
 namespace qirv {

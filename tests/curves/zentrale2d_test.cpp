@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "core/kurvendienste.h"
+#include "session/kurvendienste.h"
 #include "core/modellnamen.h"
-#include "core/sitzung.h"
+#include "session/sitzung.h"
 #include "core/state.h"
 #include "core/trim.h"
 #include "curves/zentrale2d.h"
 #include "kurven_fixture.h"
 #include "platform/scripted.h"
 #include "support/kurvenfenster_fake.h"
+#include "support/dienste_fake.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

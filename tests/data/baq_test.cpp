@@ -6,27 +6,17 @@
 #include "data/datenbank.h"
 #include "fixture.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
+#include "support/messpunkte.h"
 #include "support/test_env.h"
+#include "support/dienste_fake.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {
 
-Messpunkt Punkt(double t, double p, float rhoV, float rhoL, float dh, float cp) {
-    Messpunkt m;
-    m.T = t;
-    m.p = p;
-    m.rhoV = rhoV;
-    m.rhoL = rhoL;
-    m.dhLV = dh;
-    m.cp = cp;
-    return m;
-}
-
-void SetzePunkte(std::vector<Messpunkt> punkte) {
-    Daten.Datenpunkt.assign(1, Messpunkt{});
-    Daten.Datenpunkt.insert(Daten.Datenpunkt.end(), punkte.begin(), punkte.end());
-    Daten.AnzahlDatensaetze = static_cast<int>(punkte.size());
-}
+using test::Punkt;
+using test::SetzePunkte;
 
 // A data file as written by hand: lines 1 to 4, then the values one per line.
 std::string BAQText(const std::string& zeile3, const std::string& n, std::initializer_list<std::string> werte) {
@@ -109,6 +99,22 @@ TEST_F(BAQTest, FiveValuesPerPointGiveCpZeroAndAppendingKeepsTheOldPoints) {
     EXPECT_DOUBLE_EQ(Daten.Datenpunkt[3].p, 200);
     EXPECT_EQ(Daten.Datenpunkt[3].rhoV, 0.5f);  // ".5" and "0.5" both read
     EXPECT_EQ(Daten.Datenpunkt[3].rhoL, 0.5f);
+}
+
+// A new-data request of the editor (open on an empty list) ends once points
+// were read: a later opening would otherwise drop them.
+TEST_F(BAQTest, PointsReadEndTheEditorsNewListRequest) {
+    const auto gut = Datei("g.BAQ", BAQText("64-17-5;Ethanol", "1", {"300", "100", "1", "700", "40000", "1"}));
+    const auto kaputt = Datei("k.BAQ", BAQText("64-17-5;Ethanol", "2", {"300", "100"}));
+    for (bool anfuegen : {false, true}) {
+        SCOPED_TRACE(anfuegen ? "anfuegen" : "laden");
+        SetzePunkte({});
+        Auftrag.TpRhoGeladen = true;
+        EXPECT_FALSE(Lade(kaputt, anfuegen));
+        EXPECT_TRUE(Auftrag.TpRhoGeladen);
+        EXPECT_TRUE(Lade(gut, anfuegen));
+        EXPECT_FALSE(Auftrag.TpRhoGeladen);
+    }
 }
 
 TEST_F(BAQTest, FailedReadKeepsThePointsLoadedBefore) {
@@ -219,8 +225,8 @@ TEST_F(BAQTest, SaveAsksBeforeOverwritingAndReportsErrors) {
 }
 
 TEST_F(BAQTest, LoadDialogEnablesTheEditButton) {
-    std::vector<std::pair<std::string, bool>> aktiv;
-    DatenSeams.SetzeAktiv = [&](const std::string& c, bool on) { aktiv.emplace_back(c, on); };
+    test::HauptfensterAufnahme hauptfenster;
+    const auto& aktiv = hauptfenster.aktiv;
     const auto pfad = Datei("d.BAQ", BAQText("64-17-5", "1", {"1", "2", "3", "4", "5", "6"}));
     svc.fileDialog.answers.push_back({false, pfad, 1});
     bool ok = false, abbruch = true;

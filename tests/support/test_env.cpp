@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/state.h"
+#include "session/programm.h"
 
 namespace qirv::test {
 namespace {
@@ -21,12 +21,20 @@ std::filesystem::path TempRoot() {
 
 class FreshState : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
+        std::error_code ec;
+        cwd_ = std::filesystem::current_path(ec);
         ResetAllProgramState();
         dir_ = std::make_unique<TempDir>();
         Prog.ProgrammVerzeichnis = dir_->str();
     }
-    void OnTestEnd(const ::testing::TestInfo&) override { dir_.reset(); }
+    // A test that moved into its program directory must not leave the next one in a deleted folder.
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        std::error_code ec;
+        if (!cwd_.empty()) std::filesystem::current_path(cwd_, ec);
+        dir_.reset();
+    }
     std::unique_ptr<TempDir> dir_;
+    std::filesystem::path cwd_;
 };
 
 }  // namespace

@@ -45,8 +45,12 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
+#include "diagram3d/flaeche3d.h"
+#include "diagram3d/ui/frmgraph3d.h"
+#include "editors/ui/frmtprhoedit.h"
 #include "platform/scripted.h"
 #include "statecalc/ui/frmqcalcout.h"
+#include "support/messpunkte.h"
 #include "support/modal.h"
 
 namespace qirv {
@@ -126,9 +130,9 @@ protected:
         QCoreApplication::processEvents();
     }
     void TearDown() override {
-        for (const char* n : {"frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl", "frmQModell",
-                              "frmReferenz", "frmBParInput", "frmCEOSDiagnose", "frmQCalcOut", "frmIsoCalc",
-                              "frmKessel"})
+        for (const char* n : {"frmTpRhoEdit", "frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl",
+                              "frmQModell", "frmReferenz", "frmBParInput", "frmCEOSDiagnose", "frmQCalcOut",
+                              "frmIsoCalc", "frmKessel", "frmGraph3D"})
             platform::UnloadForm(n);
         mdiQIRV::UnloadDefault();
         frmQTextEdit::UnloadDefault();
@@ -260,6 +264,21 @@ TEST_F(Bildschirmfotos, TheResultWindowTheIsoCalculatorAndTheVessel) {
     Foto("behaelter", {&kessel});
 }
 
+TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsWithThreePoints) {
+    test::SetzePunkte({test::Punkt(373.15, 101.325, 0.5977f, 958.35f, 40657, 75.97f),
+                       test::Punkt(423.15, 476.16, 2.548f, 917.01f, 38154, 78.43f, true),
+                       test::Punkt(473.15, 1554.9, 7.861f, 864.7f, 34962, 80.93f)});
+    W().RufeAuf("mnuData_BatchEdit");
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    auto& e = frmTpRhoEdit::Instance();
+    ASSERT_TRUE(e.Visible());
+    e.Grid->WaehleZelle(1, 3);
+    e.Grid->SetzeEndZeile(2);
+    e.Grid->SetzeEndSpalte(4);
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
+    Foto("tprhoedit");
+}
+
 // The other dialogs of these windows' work, checked without pictures.
 TEST_F(Bildschirmfotos, TheOtherDialogsCutNoCaptionEither) {
     Modell.BerechnungsModus = 4;
@@ -290,6 +309,49 @@ TEST_F(Bildschirmfotos, TheOwnFileDialogWithAProject) {
               Foto("dateidialog", {&d});
               ui::Press(d.cmdOpenCancel);
           });
+}
+
+// The 3D menu's "Druck p(v, T)" for the sample project's water with
+// Peng-Robinson: answered "Ja", the real behaviour with the plateau of the
+// vapour pressure inside the two-phase dome; "Nein", the loops of the cubic
+// equation there. Pictures 3d_plateau and 3d_schleifen.
+TEST_F(Bildschirmfotos, The3DWindowWithThePlateauAndWithTheLoops) {
+    struct Fall {
+        int antwort;
+        bool schleifen;
+        const char* name;
+    } faelle[] = {{platform::vbYes, false, "3d_plateau"}, {platform::vbNo, true, "3d_schleifen"}};
+    for (const Fall& f : faelle) {
+        svc.msg.answers.push_back(f.antwort);
+        W().Menu("mnu3DSub(0)")->trigger();
+        ASSERT_EQ(svc.msg.shown.back().text.rfind("Reales Verhalten zeichnen?", 0), 0u);
+        ASSERT_TRUE(frmGraph3D::Loaded()) << f.name;
+        auto& g = frmGraph3D::Instance();
+        EXPECT_TRUE(g.Visible());
+        EXPECT_EQ(g.Caption().toStdString(), " 3D-Diagramm, Wasser");
+        EXPECT_EQ(Option.SKurvenZeichnen, f.schleifen);
+        const chart3d::Hoehengitter& gitter = g.Chart3D1->Modell().Gitter();
+        int plateau = 0, darunter = 0;
+        for (int j = 0; j < gitter.Spalten; ++j) {
+            if (gitter.Y(j) >= AktStoff.Tkrit) continue;
+            const Saettigung3D s = Saettigung3DBei(gitter.Y(j));
+            ASSERT_FALSE(s.Fehler);
+            for (int i = 0; i < gitter.Zeilen; ++i) {
+                const float z = gitter.Wert(i, j);
+                if (gitter.Loch(i, j) || gitter.X(i) <= s.vL || gitter.X(i) >= s.vV) continue;
+                plateau += z == static_cast<float>(s.p);
+                darunter += z < static_cast<float>(s.p);
+            }
+        }
+        if (f.schleifen) {
+            EXPECT_GT(darunter, 10);
+        } else {
+            EXPECT_GT(plateau, 100);
+            EXPECT_EQ(darunter, 0);
+        }
+        EXPECT_EQ(AbgeschnitteneBeschriftungen(&g), std::vector<std::string>{});
+        Foto(f.name, {&g});
+    }
 }
 
 }  // namespace

@@ -8,21 +8,25 @@
 #include <filesystem>
 
 #include "app/ui/mdiqirv.h"
-#include "core/ablage.h"
-#include "core/sitzung.h"
+#include "session/ablage.h"
 #include "core/state.h"
-#include "core/statereset.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
+#include "editors/ui/frmtprhoedit.h"
 #include "platform/forms.h"
+#include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "platform/statereset.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
+#include "stofftippen.h"
 #include "support/modal.h"
 #include "support/test_env.h"
-#include "stofftippen.h"
+#include "support/dienste_fake.h"
 
 namespace qirv {
 namespace {
@@ -33,9 +37,8 @@ class DatenMenue : public ::testing::Test {
 protected:
     void SetUp() override {
         programmEnde = mdiQIRV::ProgrammEnde;
-        modelleAnwenden = mdiQIRV::ModelleAnwenden;
         mdiQIRV::ProgrammEnde = [] {};
-        mdiQIRV::ModelleAnwenden = [this] {
+        modelle.beiModelleAnwenden = [this] {
             ++angewendet;
             stoffBeimAnwenden = AktStoff.StoffName;
         };
@@ -45,10 +48,9 @@ protected:
     void TearDown() override {
         SchliesseAlles();
         mdiQIRV::ProgrammEnde = programmEnde;
-        mdiQIRV::ModelleAnwenden = modelleAnwenden;
     }
     static void SchliesseAlles() {
-        for (const char* n : {"frmQStoffWahl", "frmQCmnDlg", "frmQTextEdit"}) platform::UnloadForm(n);
+        for (const char* n : {"frmTpRhoEdit", "frmQStoffWahl", "frmQCmnDlg", "frmQTextEdit"}) platform::UnloadForm(n);
         mdiQIRV::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -74,9 +76,12 @@ protected:
         ui::Press(d.cmdOpenOK);
     }
 
+    void EthanolGespeichert(const std::string& datei);
+
     platform::ScriptedServices svc;
     test::ProjektStatusSchliesser projektStatus;  // shown after every project load
-    std::function<void()> programmEnde, modelleAnwenden;
+    std::function<void()> programmEnde;
+    test::RechenFensterAufnahme modelle;
     int angewendet = 0;
     std::string stoffBeimAnwenden;
 };
@@ -123,8 +128,9 @@ TEST_F(DatenMenue, ChoosingASubstanceMakesItCurrent) {
     EXPECT_FALSE(frmQStoffWahl::Instance().Visible());
 }
 
-TEST_F(DatenMenue, SavingAndReloadingAProjectRestoresSubstanceModelsUnitsAndPresets) {
-    test::TempDir dir;
+// Ethanol with models, units and presets of its own, saved through tool-bar
+// button 8 as `datei` with a comment.
+void DatenMenue::EthanolGespeichert(const std::string& datei) {
     WaehleStoff("ethanol");
     Modell.EOSTyp = 6;
     Modell.pLVTyp = 4;
@@ -134,18 +140,35 @@ TEST_F(DatenMenue, SavingAndReloadingAProjectRestoresSubstanceModelsUnitsAndPres
     Einheit.EnergieBasis = 3;
     Option.ParameterSpeichern = true;
     Vorgabe = {420.5f, 2500, 0.25f};
-    auto& w = mdiQIRV::Instance();
-    const std::string datei = (dir / "Ethanol.QC6").string();
     svc.fileDialog.answers.push_back({false, datei, 1});
     svc.input.answers.push_back(std::string("Ethanol, Peng-Robinson"));
-    w.Toolbar1_ButtonClick(8);
+    mdiQIRV::Instance().Toolbar1_ButtonClick(8);
     ASSERT_TRUE(fs::exists(datei));
+}
+
+TEST_F(DatenMenue, SavingAProjectShowsTheHintOncePerRunAndKeepsTheComment) {
+    test::TempDir dir;
+    const std::string datei = (dir / "Ethanol.QC6").string();
+    ASSERT_NO_FATAL_FAILURE(EthanolGespeichert(datei));
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].title, "einmaliger allgemeiner Hinweis");
     EXPECT_EQ(svc.msg.shown[0].text, "Tipp:\nÜberprüfen Sie vor dem Abspeichern des Projekts\n"
                                      "die Einstellungen unter \"Modelle\" und \"Optionen\".");
     EXPECT_EQ(svc.msg.shown[0].style, platform::vbInformation);
     EXPECT_EQ(Projekt.ProjektKommentar, "Ethanol, Peng-Robinson");
+
+    // The hint comes once per run.
+    svc.msg.shown.clear();
+    svc.fileDialog.answers.push_back({false, datei, 1});
+    mdiQIRV::Instance().RufeAuf("mnuData_SaveProject");
+    EXPECT_TRUE(svc.msg.shown.empty());
+}
+
+TEST_F(DatenMenue, ReloadingAProjectRestoresSubstanceModelsUnitsAndPresets) {
+    test::TempDir dir;
+    const std::string datei = (dir / "Ethanol.QC6").string();
+    ASSERT_NO_FATAL_FAILURE(EthanolGespeichert(datei));
+    auto& w = mdiQIRV::Instance();
 
     // Something else meanwhile: another substance, other models, units and presets.
     frmQStoffWahl::Instance().Show();
@@ -183,12 +206,6 @@ TEST_F(DatenMenue, SavingAndReloadingAProjectRestoresSubstanceModelsUnitsAndPres
     for (const char* n : {"mnuProjectStatus", "mnuStoffwahl", "mnuData_SaveProject", "Toolbar1(8)", "Toolbar1(28)",
                           "Toolbar1(11)", "cmdDatenDiagnose"})
         EXPECT_TRUE(w.Enabled(n)) << n;
-
-    // The hint comes once per run.
-    svc.msg.shown.clear();
-    svc.fileDialog.answers.push_back({false, datei, 1});
-    w.RufeAuf("mnuData_SaveProject");
-    EXPECT_TRUE(svc.msg.shown.empty());
 }
 
 TEST_F(DatenMenue, CancellingTheProjectDialogChangesNothing) {
@@ -288,6 +305,7 @@ TEST_F(DatenMenue, NewExperimentalDataNeedASubstanceAndAskBeforeDiscardingPoints
     EXPECT_EQ(svc.msg.shown[0].style, platform::vbExclamation);
 
     Bank.StoffIndex = 4;
+    Daten.Datenpunkt.resize(7);
     Daten.AnzahlDatensaetze = 6;
     Auftrag.TpRhoGeladen = false;
     svc.msg.answers.push_back(platform::vbNo);
@@ -298,6 +316,10 @@ TEST_F(DatenMenue, NewExperimentalDataNeedASubstanceAndAskBeforeDiscardingPoints
     EXPECT_EQ(svc.msg.shown.back().style, platform::vbYesNo | platform::vbExclamation);
     EXPECT_EQ(Daten.AnzahlDatensaetze, 6);
     EXPECT_FALSE(Auftrag.TpRhoGeladen);
+    // Reopened on the points, whatever the answer.
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    EXPECT_TRUE(frmTpRhoEdit::Instance().Visible());
+    EXPECT_EQ(frmTpRhoEdit::Instance().Grid->Zeilen(), 6);
 
     platform::MainWindow().SetEnabled("mnuData_BatchEdit", true);
     svc.msg.answers.push_back(platform::vbYes);
@@ -306,6 +328,40 @@ TEST_F(DatenMenue, NewExperimentalDataNeedASubstanceAndAskBeforeDiscardingPoints
     EXPECT_TRUE(Auftrag.TpRhoGeladen);
     EXPECT_FALSE(platform::MainWindow().Enabled("mnuData_BatchEdit"));
     EXPECT_FALSE(platform::MainWindow().Enabled("Toolbar1(22)"));
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    EXPECT_EQ(frmTpRhoEdit::Instance().Grid->Zeilen(), 1) << "the empty list";
+}
+
+// Points typed into the new list after a Yes are kept when the new-data item
+// is chosen again and answered No, and when the editor is opened to view them.
+TEST_F(DatenMenue, PointsTypedIntoANewListSurviveTheNextOpenings) {
+    auto& w = mdiQIRV::Instance();
+    Bank.StoffIndex = 4;
+    Daten.Datenpunkt.resize(3);
+    Daten.AnzahlDatensaetze = 2;
+    for (const char* n : {"mnuData_BatchInput", "Toolbar1(20)", "Toolbar1(22)"}) w.SetEnabled(n, true);
+    svc.msg.answers.push_back(platform::vbYes);
+    w.Toolbar1_ButtonClick(20);
+    auto& e = frmTpRhoEdit::Instance();
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 0);
+    for (const char* T : {"300", "310"}) {
+        ui::SetText(e.y[0], QString::fromLatin1(T));
+        ui::Press(e.OKinput);
+    }
+    ui::Press(e.Edit_OK);
+    EXPECT_TRUE(w.Menu("mnuData_BatchEdit")->isEnabled());
+    EXPECT_TRUE(w.Knopf(22)->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    svc.msg.answers.push_back(platform::vbNo);
+    w.Menu("mnuData_BatchInput")->trigger();
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_EQ(frmTpRhoEdit::Instance().Grid->Zeilen(), 2);
+    EXPECT_EQ(Daten.Datenpunkt[2].T, 310);
+    platform::UnloadForm("frmTpRhoEdit");
+    w.Toolbar1_ButtonClick(22);
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    EXPECT_EQ(frmTpRhoEdit::Instance().Grid->Zeilen(), 2);
 }
 
 TEST_F(DatenMenue, TheFittingToolFromTheDataMenuDropsThePointCount) {
@@ -315,25 +371,36 @@ TEST_F(DatenMenue, TheFittingToolFromTheDataMenuDropsThePointCount) {
     mnuData_Fitting_Click();
     EXPECT_EQ(Daten.AnzahlDatensaetze, 0);
 
+    Daten.Datenpunkt.resize(9);
     Daten.AnzahlDatensaetze = 8;
     Auftrag.TpRhoGeladen = true;
     mnuData_BatchEdit_Click();
     EXPECT_FALSE(Auftrag.TpRhoGeladen);
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    EXPECT_EQ(frmTpRhoEdit::Instance().Grid->Zeilen(), 8);
     mnuData_Joback_Click(1);
     EXPECT_EQ(Auftrag.JobackModus, 1);
 }
 
 TEST_F(DatenMenue, ItemsOfWindowsNotBuiltYetStayDisabledAndTheProgramDirectoryIsShown) {
     auto& w = mdiQIRV::Instance();
-    for (const char* n : {"mnuData_BatchInput", "mnuData_BatchEdit", "mnuData_EditXY", "mnuData_EditDatenbank",
-                          "mnuData_Fitting", "mnuFitting", "mnuData_Joback_CritData", "mnuData_JOBACK_bildung",
-                          "mnuData_JOBACK_cpIdG"}) {
+    for (const char* n : {"mnuData_EditXY", "mnuData_EditDatenbank", "mnuData_Fitting", "mnuFitting",
+                          "mnuData_Joback_CritData", "mnuData_JOBACK_bildung", "mnuData_JOBACK_cpIdG"}) {
         w.SetEnabled(n, true);
         EXPECT_FALSE(w.Menu(n)->isEnabled()) << n;
     }
-    for (int k : {20, 22, 26, 28}) {
+    for (int k : {26, 28}) {
         w.SetEnabled("Toolbar1(" + std::to_string(k) + ")", true);
         EXPECT_FALSE(w.Knopf(k)->isEnabled()) << k;
+    }
+    // The editor of the experimental points is there.
+    for (const char* n : {"mnuData_BatchInput", "mnuData_BatchEdit"}) {
+        w.SetEnabled(n, true);
+        EXPECT_TRUE(w.Menu(n)->isEnabled()) << n;
+    }
+    for (int k : {20, 22}) {
+        w.SetEnabled("Toolbar1(" + std::to_string(k) + ")", true);
+        EXPECT_TRUE(w.Knopf(k)->isEnabled()) << k;
     }
     for (const char* n : {"mnuData_OpenBank(0)", "mnuData_OpenBank(2)", "mnuData_LoadLastSession", "mnuData_LoadProject",
                           "mnuShowApp_path"})
