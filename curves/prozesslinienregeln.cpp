@@ -76,21 +76,18 @@ void LadeTyp(ProzessLinienAnsicht& v) {
             v.HomoHeteroSichtbar = false;
             break;
         case 1:
-            v.Caption = "Einfügen Isotherme";
-            pl.Bereich = 0;
-            v.ParAn[2] = false;
-            v.Betont = 0;
+        case 2: {
+            // The isotherm runs over p, the isobar over T; the box of its
+            // constant is emphasised, the other end is off.
+            const bool isotherme = pl.Typ == 1;
+            v.Caption = isotherme ? "Einfügen Isotherme" : "Einfügen Isobare";
+            pl.Bereich = isotherme ? 0 : 1;
+            v.ParAn[isotherme ? 2 : 3] = false;
+            v.Betont = isotherme ? 0 : 1;
             v.HomoHeteroSichtbar = false;
             startpunkt("Phase bestimmen", " bestimmt Phase (V, L) für Anfangspunkt ");
             break;
-        case 2:
-            v.Caption = "Einfügen Isobare";
-            pl.Bereich = 1;
-            v.ParAn[3] = false;
-            v.Betont = 1;
-            v.HomoHeteroSichtbar = false;
-            startpunkt("Phase bestimmen", " bestimmt Phase (V, L) für Anfangspunkt ");
-            break;
+        }
         case 3:
             v.Caption = "Einfügen Isochore";
             v.BereichSichtbar = true;

@@ -3,8 +3,6 @@
 #include "curves/polytropenaustausch.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -38,14 +36,6 @@ using namespace std::chrono_literals;
 
 fs::path ProgDir() { return Prog.ProgrammVerzeichnis; }
 
-std::vector<std::string> Zeilen(const std::string& bytes) {
-    std::vector<std::string> z;
-    size_t a = 0;
-    for (size_t e; (e = bytes.find("\r\n", a)) != std::string::npos; a = e + 2) z.push_back(bytes.substr(a, e - a));
-    EXPECT_EQ(a, bytes.size()) << "every line ends with CR LF";
-    return z;
-}
-
 // A polytrope of the van der Waals fluid from 300 K, 100 kPa to 500 kPa,
 // requested from the p-v diagram (code 1).
 class Polytropenanfrage : public ::testing::Test {
@@ -68,7 +58,7 @@ protected:
     static std::vector<std::string> Anfrage() {
         std::string text;
         EXPECT_TRUE(TO_DAL_Text(text));
-        return Zeilen(text);
+        return test::CrLfZeilen(text);
     }
 };
 
@@ -94,7 +84,7 @@ TEST_F(Polytropenanfrage, GoldenRequestWithTheIdealGas) {
     // The file as written: the same lines, in Windows-1252.
     AktStoff.StoffName = "Kältemittel\r\nzweite Zeile";
     ASSERT_TRUE(SchreibeTO_DAL());
-    const auto datei = Zeilen(test::ReadFile(ProgDir() / ToDalDatei));
+    const auto datei = test::CrLfZeilen(test::ReadFile(ProgDir() / ToDalDatei));
     ASSERT_EQ(datei.size(), 50u);
     EXPECT_EQ(datei[1], "K\xE4ltemittelzweite Zeile") << "CR and LF taken out of the name";
     for (size_t i = 2; i < 50; ++i) EXPECT_EQ(datei[i], golden[i]) << i + 1;
@@ -402,21 +392,9 @@ TEST_F(AntwortLesen, ReadFailuresGiveTheirNumberAndChangeNothing) {
 
 // ---- whole exchanges --------------------------------------------------------------
 
-// True when this process has no child left, reaped or not.
-bool KeineKinder() {
-    errno = 0;
-    return waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
-}
-
 // The stand-in program under the name the exchange starts.
 void InstalliereKompra(const std::string& modus) {
-    char exe[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    ASSERT_GT(n, 0);
-    const fs::path standin = fs::path(exe).parent_path() / "standins" / "kompra_1";
-    ASSERT_TRUE(fs::exists(standin)) << standin;
-    fs::copy_file(standin, ProgDir() / KompraProgramm, fs::copy_options::overwrite_existing);
-    test::WriteFile(ProgDir() / "kompra_modus.txt", modus);
+    test::InstalliereStandin("kompra_1", KompraProgramm, "kompra_modus.txt", modus);
 }
 
 class KompraAustausch : public Polytropenanfrage {
@@ -468,7 +446,7 @@ TEST_F(KompraAustausch, AnAnswerFillsThePointList) {
     EXPECT_FLOAT_EQ(Diagramm.ProzLin.Ergebnis[0], T2);
     EXPECT_FLOAT_EQ(Diagramm.ProzLin.Ergebnis[1], 500);
     EXPECT_EQ(meldung.substr(0, 38), "\r\nPolytroper Prozess, n = .1300000E+01");
-    EXPECT_TRUE(KeineKinder());
+    EXPECT_TRUE(test::KeineKindprozesse());
 
     // Started without arguments in the program directory, with stdio only.
     std::istringstream gelesen(test::ReadFile(ProgDir() / "kompra_gelesen.txt"));
@@ -517,7 +495,7 @@ TEST_F(KompraAustausch, FailuresOfTheProgram) {
         EXPECT_EQ(status, f.status) << f.modus;
         EXPECT_GE(dauer, f.mindestens) << f.modus;
         EXPECT_LT(dauer, f.hoechstens) << f.modus;
-        EXPECT_TRUE(KeineKinder()) << f.modus;
+        EXPECT_TRUE(test::KeineKindprozesse()) << f.modus;
         EXPECT_EQ(UebergabePunkte, f.gelesen ? XYPunkte(1) : alt) << f.modus;
         ASSERT_EQ(Meldungen().shown.size(), f.box ? 1u : 0u) << f.modus;
         if (f.box) EXPECT_EQ(Meldungen().shown[0].title, f.box);

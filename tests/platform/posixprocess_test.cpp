@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,12 +18,6 @@ using Status = ProcessResult::Status;
 
 namespace {
 
-// True when this process has no child left, reaped or not.
-bool KeineKinder() {
-    errno = 0;
-    return waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
-}
-
 ProcessResult Sh(const std::string& script, const std::string& dir = "", std::chrono::milliseconds t = 10s) {
     return PosixProcessService().RunAndWait("/bin/sh", {"-c", script}, dir, t);
 }
@@ -41,7 +34,7 @@ TEST(PosixProcess, ReportsTheExitCode) {
     r = Sh("kill -9 $$");
     EXPECT_EQ(r.status, Status::Finished);
     EXPECT_EQ(r.exitCode, 128 + 9);
-    EXPECT_TRUE(KeineKinder());
+    EXPECT_TRUE(qirv::test::KeineKindprozesse());
 }
 
 TEST(PosixProcess, StartsOnlyAbsolutePathsThatCanRun) {
@@ -54,7 +47,7 @@ TEST(PosixProcess, StartsOnlyAbsolutePathsThatCanRun) {
         EXPECT_FALSE(p.StartDetached(prog, {"-c", "exit 0"}, "")) << prog;
     }
     EXPECT_EQ(Sh("exit 0", dir.str() + "/fehlt").status, Status::FailedToStart);
-    EXPECT_TRUE(KeineKinder());
+    EXPECT_TRUE(qirv::test::KeineKindprozesse());
 }
 
 TEST(PosixProcess, RunsInTheWorkingDirectoryWithArgumentsTakenLiterally) {
@@ -85,7 +78,7 @@ TEST(PosixProcess, TimeOutKillsAndReapsTheChild) {
     EXPECT_EQ(r.status, Status::TimedOut);
     EXPECT_GE(dauer, 200ms);
     EXPECT_LT(dauer, 5s);
-    EXPECT_TRUE(KeineKinder());
+    EXPECT_TRUE(qirv::test::KeineKindprozesse());
 }
 
 TEST(PosixProcess, DetachedStartReturnsAtOnceAndLeavesNoChild) {
@@ -93,7 +86,7 @@ TEST(PosixProcess, DetachedStartReturnsAtOnceAndLeavesNoChild) {
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(PosixProcessService().StartDetached("/bin/sh", {"-c", "sleep 0.3; echo fertig > marke.txt"}, dir.str()));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms);
-    EXPECT_TRUE(KeineKinder());
+    EXPECT_TRUE(qirv::test::KeineKindprozesse());
     for (int i = 0; i < 100 && ReadFile(dir / "marke.txt") != "fertig\n"; ++i) std::this_thread::sleep_for(50ms);
     EXPECT_EQ(ReadFile(dir / "marke.txt"), "fertig\n");
 }
@@ -132,7 +125,7 @@ TEST(PosixProcess, RunUntilEndsAtTheConditionTheChildsEndOrTheTimeOut) {
         EXPECT_EQ(r.exitCode, f.exitCode) << f.name;
         EXPECT_GE(dauer, f.mindestens) << f.name;
         EXPECT_LT(dauer, f.hoechstens) << f.name;
-        EXPECT_TRUE(KeineKinder()) << f.name;
+        EXPECT_TRUE(qirv::test::KeineKindprozesse()) << f.name;
     }
     EXPECT_EQ(p.RunUntil("sh", {}, dir.str(), 400ms, gibtMarke, 0ms).status, Status::FailedToStart);
 }
@@ -152,5 +145,5 @@ TEST(PosixProcess, RunUntilSleepsBetweenLooks) {
     EXPECT_EQ(r.status, Status::TimedOut);
     EXPECT_GE(gefragt, 3);
     EXPECT_LE(gefragt, 60);
-    EXPECT_TRUE(KeineKinder());
+    EXPECT_TRUE(qirv::test::KeineKindprozesse());
 }
