@@ -42,10 +42,10 @@ constexpr int RahmenObenLang = 775;
 constexpr int RahmenObenKurz = 525;
 constexpr int AnfangHoehe = 2080;
 constexpr int EndHoehe = 1100;
-constexpr int ZeileT = 250;  // rows in the frames
-constexpr int ZeileP = 630;
+constexpr int ZeileT = 320;  // rows in the frames, below their captions
+constexpr int ZeileP = 700;
 constexpr int Feldhoehe = 300;
-constexpr int AnfangBreite = 2400;  // fraAnf, unless its labels need more
+constexpr int AnfangBreite = 2640;  // fraAnf, unless its labels need more
 constexpr int MindestFeldbreite = 900;
 constexpr int RechteSpalte = 2880;
 constexpr int PhaseOben = 1975;
@@ -280,17 +280,19 @@ void frmInputProzessLinien::Anordnen(const ProzessLinienAnsicht& v) {
     // The eta(V) line keeps one row: its box in the first.
     ui::Move(lblPar[1], Rand, v.ParSichtbar[0] ? ZeileP : ZeileT, bezeichnung, Feldhoehe);
     ui::Move(par[1], feldLinks, v.ParSichtbar[0] ? ZeileP : ZeileT, feldbreite, Feldhoehe);
-    ui::Move(cmdVScalc, Rand, 990, std::max(anfangBreite - 2 * Rand, ui::KnopfTextBreite(cmdVScalc)), 330);
-    ui::Move(txtVSCalc, Rand, 1370, anfangBreite - 2 * Rand, 650);
+    ui::Move(cmdVScalc, Rand, 1030, std::max(anfangBreite - 2 * Rand, ui::KnopfTextBreite(cmdVScalc)), 315);
+    ui::Move(txtVSCalc, Rand, 1370, anfangBreite - 2 * Rand, 680);
 
-    const int rechts = std::max(RechteSpalte, Rand + anfangBreite + Pfeilbreite + 40);
-    ui::Move(lblPfeil, Rand + anfangBreite + 20, rahmenOben + 100, Pfeilbreite, 600);
+    // The end frame right of the arrow; the phase frame at its fixed place below.
+    const int endLinks = Rand + anfangBreite + Pfeilbreite + 40;
+    const int rechts = RechteSpalte;
+    ui::Move(lblPfeil, Rand + anfangBreite + 20, rahmenOben + 100, Pfeilbreite, 700);
     const int optionLinks = feldLinks + feldbreite + Rand;
     int optionBreite = 0;
     for (QRadioButton* o : optTp) optionBreite = std::max(optionBreite, ui::KnopfTextBreite(o));
     const int endBreite = std::max(optionLinks + (optTp[0]->isHidden() ? 0 : optionBreite + Rand),
                                    breite(fraEnd, fraEnd->title()) + 2 * Rand);
-    ui::Move(fraEnd, rechts, rahmenOben, std::max(endBreite, feldLinks + feldbreite + Rand), EndHoehe);
+    ui::Move(fraEnd, endLinks, rahmenOben, std::max(endBreite, feldLinks + feldbreite + Rand), EndHoehe);
     for (size_t i = 2; i < 4; ++i) {
         const int zeile = i == 2 ? ZeileT : ZeileP;
         ui::Move(lblPar[i], Rand, zeile, bezeichnung, Feldhoehe);
@@ -300,9 +302,9 @@ void frmInputProzessLinien::Anordnen(const ProzessLinienAnsicht& v) {
 
     int phaseBreite = breite(fraPhase, fraPhase->title()) + 2 * Rand;
     for (QRadioButton* o : optPhase) phaseBreite = std::max(phaseBreite, ui::KnopfTextBreite(o) + 2 * Rand);
-    ui::Move(fraPhase, rechts, PhaseOben, phaseBreite, 780);
-    ui::Move(optPhase[0], Rand, 260, phaseBreite - 2 * Rand, 240);
-    ui::Move(optPhase[1], Rand, 500, phaseBreite - 2 * Rand, 240);
+    ui::Move(fraPhase, rechts, PhaseOben, phaseBreite, 820);
+    ui::Move(optPhase[0], Rand, ZeileT, phaseBreite - 2 * Rand, 240);
+    ui::Move(optPhase[1], Rand, ZeileT + 230, phaseBreite - 2 * Rand, 240);
     const int homoLinks = rechts + phaseBreite + 200;
     for (size_t i = 0; i < 2; ++i)
         ui::Move(optHomoHetero[i], homoLinks, HomoOben + 300 * static_cast<int>(i),
@@ -312,9 +314,9 @@ void frmInputProzessLinien::Anordnen(const ProzessLinienAnsicht& v) {
     // would be, kappa and the exponent in the right column.
     int idealBreite = std::max(anfangBreite, breite(fraIdealEOS, fraIdealEOS->title()) + 4 * Rand);
     for (QRadioButton* o : optIdealEOS) idealBreite = std::max(idealBreite, ui::KnopfTextBreite(o) + 2 * Rand);
-    ui::Move(fraIdealEOS, Rand, ui::Top(optHomoHetero[0]) - 200, idealBreite, 800);
-    ui::Move(optIdealEOS[0], Rand, 300, idealBreite - 2 * Rand, 240);
-    ui::Move(optIdealEOS[1], Rand, 530, idealBreite - 2 * Rand, 240);
+    ui::Move(fraIdealEOS, Rand, ui::Top(optHomoHetero[0]) - 200, idealBreite, 820);
+    ui::Move(optIdealEOS[0], Rand, ZeileT, idealBreite - 2 * Rand, 240);
+    ui::Move(optIdealEOS[1], Rand, ZeileT + 230, idealBreite - 2 * Rand, 240);
     const int bz = std::max(breite(bz1, bz1->text()), breite(bz2, bz2->text()));
     const int kappaLinks = std::max(rechts, Rand + idealBreite + 200);
     ui::Move(bz1, kappaLinks, PhaseOben + 30, bz, Feldhoehe);

@@ -1,7 +1,8 @@
 // What a user sees, grabbed offscreen with the main window at 1600 x 1000
 // pixels after a start with the sample project: the main window with the model
 // window, the substance choice, the options, the input dialog, the own file
-// dialog, the result window, the iso calculator and the vessel picture, each
+// dialog, the result window, the iso calculator, the vessel picture and the
+// process-line dialog of the polytropic process, each
 // into build/bildschirmfotos/<name>.png. No button of these windows may cut its
 // caption. (The main window's picture is the README's:
 // scripts/bildschirmfotos.sh copies it into doc/.)
@@ -41,6 +42,7 @@
 #include "calcsetup/ui/frmqmodell.h"
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/state.h"
+#include "curves/ui/frminputprozesslinien.h"
 #include "data/projekt.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
@@ -49,6 +51,8 @@
 #include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "platform/scripted.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
 #include "statecalc/ui/frmqcalcout.h"
 #include "support/messpunkte.h"
 #include "support/modal.h"
@@ -132,7 +136,7 @@ protected:
     void TearDown() override {
         for (const char* n : {"frmTpRhoEdit", "frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl",
                               "frmQModell", "frmReferenz", "frmBParInput", "frmCEOSDiagnose", "frmQCalcOut",
-                              "frmIsoCalc", "frmKessel", "frmGraph3D"})
+                              "frmIsoCalc", "frmKessel", "frmGraph3D", "frmInputProzessLinien"})
             platform::UnloadForm(n);
         mdiQIRV::UnloadDefault();
         frmQTextEdit::UnloadDefault();
@@ -277,6 +281,27 @@ TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsWithThreePoints) {
     e.Grid->SetzeEndSpalte(4);
     EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
     Foto("tprhoedit");
+}
+
+// The polytropic process of the calculation menu opens the process-line
+// dialog; its other kinds cut no caption either.
+TEST_F(Bildschirmfotos, TheProcessLineDialog) {
+    W().RufeAuf("mnuCalc(13)");
+    ASSERT_TRUE(frmInputProzessLinien::Loaded());
+    auto& d = frmInputProzessLinien::Instance();
+    ASSERT_TRUE(d.Visible());
+    EXPECT_EQ(d.Caption().toStdString(), "Berechnung Polytropen-Prozess");
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&d), std::vector<std::string>{});
+    Foto("polytrope", {&d});
+    KurvenAnfrage.PolytropenBerechnung = false;
+    Diagramm2D.DiagrammTyp = 21;
+    for (int typ : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
+        Diagramm.ProzLin.Typ = static_cast<uint8_t>(typ);
+        Kurvenberechnung().ZeigeProzessLinien();
+        auto& f = frmInputProzessLinien::Instance();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(AbgeschnitteneBeschriftungen(&f), std::vector<std::string>{}) << typ;
+    }
 }
 
 // The other dialogs of these windows' work, checked without pictures.
