@@ -13,12 +13,12 @@
 #include "core/residual.h"
 #include "core/seqfile.h"
 #include "core/state.h"
+#include "curves/kurvenfenster.h"
 #include "platform/services.h"
 #include "session/kurvendienste.h"
 #include "session/programm.h"
 #include "session/programmpfad.h"
 #include "session/sitzung.h"
-#include "session/uebergabepunkte.h"
 
 namespace qirv {
 namespace {
@@ -333,7 +333,7 @@ FromDalAntwort LeseFromDal(const std::string& pfad, const std::string& trenn) {
 }
 
 void read_from_DAL(int& ErgebnisArt, std::string& Meldung, int& Status) {
-    UebergabePunkte = XYPunkte(1);
+    Uebergabe.UebergabePunkte = XYPunkte(1);
     FromDalAntwort a;
     try {
         a = LeseFromDal(ProgrammPfad(FromDalDatei), Option.TrennzeichenXY);
@@ -349,7 +349,7 @@ void read_from_DAL(int& ErgebnisArt, std::string& Meldung, int& Status) {
     Prozesslinie& pl = Diagramm.ProzLin;
     pl.Werte = a.Werte;
     pl.Ergebnis = pl.EndeZuAnfang ? Endpunkt(a) : std::array<float, 2>{0, 0};
-    UebergabePunkte = std::move(a.Punkte);
+    Uebergabe.UebergabePunkte = std::move(a.Punkte);
 }
 
 void StarteKOMPRA(std::string& Meldung, int& Status) {
@@ -378,7 +378,7 @@ void StarteKOMPRA(std::string& Meldung, int& Status) {
         int art = 0;
         Status = 0;
         read_from_DAL(art, Meldung, Status);
-        if (Status == 0 && Einheit.EinheitenModus == 2) SkaliereReduziert(UebergabePunkte, art);
+        if (Status == 0 && Einheit.EinheitenModus == 2) SkaliereReduziert(Uebergabe.UebergabePunkte, art);
     } catch (const std::exception&) {
         Status = KompraStatusFehler;
     }

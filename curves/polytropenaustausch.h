@@ -3,7 +3,7 @@
 // TO_DAL.DAT in the program directory, the program KOMPRA_1 there computes the
 // process into FROM_DAL.DAT and then creates WRITEEND.END. The answer gives the
 // end state (Diagramm.ProzLin.Werte), the points of the process line
-// (UebergabePunkte), the end point (Diagramm.ProzLin.Ergebnis) and a text.
+// (Uebergabe.UebergabePunkte), the end point (Diagramm.ProzLin.Ergebnis) and a text.
 //
 // The program is started by its absolute path, without arguments, shell or any
 // of our open files, in the program directory (our own current directory stays
@@ -14,8 +14,8 @@
 #include <chrono>
 #include <string>
 
-#include "platform/statereset.h"
 #include "core/xypunkt.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 

@@ -28,6 +28,7 @@
 #include "curves/ui/frmtpvsinputbox.h"
 #include "data/projekt.h"
 #include "data/ui/datenfenster.h"
+#include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram3d/ui/frmgraph3d.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
@@ -379,6 +380,7 @@ void mdiQIRV::Form_Load() {
     LempeJiRechnung = &StarteLempeJiRechnung;
     frmTpVSInputBox::Anschliessen();
     frmInputProzessLinien::Anschliessen();
+    frmQGraph2D::Anschliessen();
     frmGraph3D::Anschliessen();
     SetzeProgrammZustandsDienste(&Zustandsrechner());
     InstalliereErgebnisFensterZugriff();

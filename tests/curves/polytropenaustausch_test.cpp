@@ -22,8 +22,8 @@
 #include "session/programm.h"
 #include "session/sitzung.h"
 #include "core/state.h"
-#include "session/uebergabepunkte.h"
 #include "curves/kurven_fixture.h"
+#include "curves/kurvenfenster.h"
 #include "platform/posixprocess.h"
 #include "platform/scripted.h"
 #include "support/test_env.h"
@@ -257,7 +257,7 @@ std::string Antwort(int art, const std::vector<std::string>& punkte, const std::
 class AntwortLesen : public ::testing::Test {
 protected:
     void SetUp() override {
-        UebergabePunkte = {{2, 0, -3, 0}, {9, 9, 9, 9}, {8, 8, 8, 8}};
+        Uebergabe.UebergabePunkte = {{2, 0, -3, 0}, {9, 9, 9, 9}, {8, 8, 8, 8}};
         Diagramm.ProzLin.EndeZuAnfang = true;
     }
     // Reads `inhalt` as FROM_DAL.DAT; the status.
@@ -294,9 +294,9 @@ TEST_F(AntwortLesen, EndPointAndExtraValueByKind) {
         EXPECT_EQ(art, f.art);
         EXPECT_EQ(Diagramm.ProzLin.Ergebnis[0], f.T) << f.art;
         EXPECT_EQ(Diagramm.ProzLin.Ergebnis[1], f.p) << f.art;
-        ASSERT_EQ(UebergabePunkte.size(), 3u) << f.art;
-        EXPECT_EQ(UebergabePunkte[0], (XYPunkt{2, 0, f.zusatz, 0})) << f.art;
-        EXPECT_EQ(UebergabePunkte[2], (XYPunkt{1, 2, 3, 0})) << "z2 is not written";
+        ASSERT_EQ(Uebergabe.UebergabePunkte.size(), 3u) << f.art;
+        EXPECT_EQ(Uebergabe.UebergabePunkte[0], (XYPunkt{2, 0, f.zusatz, 0})) << f.art;
+        EXPECT_EQ(Uebergabe.UebergabePunkte[2], (XYPunkt{1, 2, 3, 0})) << "z2 is not written";
     }
     for (int i = 1; i <= 22; ++i) EXPECT_FLOAT_EQ(Diagramm.ProzLin.Werte[static_cast<size_t>(i)], 1.5f * i);
     EXPECT_EQ(meldung, "\r\nText\r\n");
@@ -310,7 +310,7 @@ TEST_F(AntwortLesen, EndPointAndExtraValueByKind) {
 
 TEST_F(AntwortLesen, FieldsAbove1E37AreTakenAs1E37) {
     ASSERT_EQ(Lies(Antwort(6, {"3E38; 2E37 ;-5E37; 1E300"})), 0);
-    EXPECT_EQ(UebergabePunkte[1], (XYPunkt{1e37f, 1e37f, -5e37f, 0}));
+    EXPECT_EQ(Uebergabe.UebergabePunkte[1], (XYPunkt{1e37f, 1e37f, -5e37f, 0}));
     EXPECT_EQ(Diagramm.ProzLin.Ergebnis[0], 1e37f);
 }
 
@@ -324,15 +324,15 @@ TEST_F(AntwortLesen, PointLinesSplitAtTheUsersSeparatorOrSemicolon) {
     for (const Fall& f : faelle) {
         Option.TrennzeichenXY = f.trenn;
         ASSERT_EQ(Lies(Antwort(1, {f.zeile})), 0) << f.zeile;
-        EXPECT_EQ(UebergabePunkte.at(1), (XYPunkt{1, 2, 3, 0})) << f.zeile;
+        EXPECT_EQ(Uebergabe.UebergabePunkte.at(1), (XYPunkt{1, 2, 3, 0})) << f.zeile;
     }
 }
 
 // An answer without points must not leave the last list to be drawn again.
 TEST_F(AntwortLesen, AnAnswerWithoutPointsEmptiesTheList) {
     ASSERT_EQ(Lies(Antwort(1, {})), 0);
-    ASSERT_EQ(UebergabePunkte.size(), 1u);
-    EXPECT_EQ(UebergabePunkte[0].x, 0);
+    ASSERT_EQ(Uebergabe.UebergabePunkte.size(), 1u);
+    EXPECT_EQ(Uebergabe.UebergabePunkte[0].x, 0);
     EXPECT_FLOAT_EQ(Diagramm.ProzLin.Ergebnis[0], 1.5f) << "the end state's T";
     EXPECT_FLOAT_EQ(Diagramm.ProzLin.Ergebnis[1], 3.0f);
 }
@@ -343,7 +343,7 @@ TEST_F(AntwortLesen, TheProgramsOwnStatusWithItsText) {
     EXPECT_EQ(meldung, "\r\nZeile 1\r\nZeile 2\r\n");
     EXPECT_EQ(art, 0);
     EXPECT_EQ(Diagramm.ProzLin.Werte[1], 7) << "no end state taken";
-    EXPECT_EQ(UebergabePunkte.size(), 1u);
+    EXPECT_EQ(Uebergabe.UebergabePunkte.size(), 1u);
     EXPECT_TRUE(svc.msg.shown.empty());
     // The text also ends with the file.
     EXPECT_EQ(Lies("4\r\nweg\r\nletzte"), 4);
@@ -376,7 +376,7 @@ TEST_F(AntwortLesen, ReadFailuresGiveTheirNumberAndChangeNothing) {
         Diagramm.ProzLin.Ergebnis = {1, 2};
         svc.msg.shown.clear();
         EXPECT_EQ(Lies(f.inhalt), f.status) << f.name;
-        EXPECT_EQ(UebergabePunkte, XYPunkte(1)) << f.name;
+        EXPECT_EQ(Uebergabe.UebergabePunkte, XYPunkte(1)) << f.name;
         EXPECT_EQ(Diagramm.ProzLin.Werte[1], 7) << f.name;
         EXPECT_EQ(Diagramm.ProzLin.Ergebnis, (std::array<float, 2>{1, 2})) << f.name;
         ASSERT_EQ(svc.msg.shown.size(), 1u) << f.name;
@@ -431,16 +431,16 @@ TEST_F(KompraAustausch, AnAnswerFillsThePointList) {
     EXPECT_EQ(fs::current_path(), hier) << "our own directory stays";
 
     // 500 points of resolution ask for 166; p-v diagram: v, p and T.
-    ASSERT_EQ(UebergabePunkte.size(), 167u);
-    EXPECT_EQ(UebergabePunkte[0].x, 166);
-    EXPECT_EQ(UebergabePunkte[0].z1, ZusatzTemperatur);
-    const XYPunkt& erster = UebergabePunkte[1];
+    ASSERT_EQ(Uebergabe.UebergabePunkte.size(), 167u);
+    EXPECT_EQ(Uebergabe.UebergabePunkte[0].x, 166);
+    EXPECT_EQ(Uebergabe.UebergabePunkte[0].z1, ZusatzTemperatur);
+    const XYPunkt& erster = Uebergabe.UebergabePunkte[1];
     EXPECT_FLOAT_EQ(erster.x, static_cast<float>(R * 300 / 100));
     EXPECT_FLOAT_EQ(erster.y, 100);
     EXPECT_FLOAT_EQ(erster.z1, 300);
     const float T2 = static_cast<float>(300 * std::pow(5.0, 0.3 / 1.3));
-    EXPECT_FLOAT_EQ(UebergabePunkte[166].y, 500);
-    EXPECT_FLOAT_EQ(UebergabePunkte[166].z1, T2);
+    EXPECT_FLOAT_EQ(Uebergabe.UebergabePunkte[166].y, 500);
+    EXPECT_FLOAT_EQ(Uebergabe.UebergabePunkte[166].z1, T2);
     EXPECT_FLOAT_EQ(Diagramm.ProzLin.Werte[1], T2);
     EXPECT_FLOAT_EQ(Diagramm.ProzLin.Werte[2], 500);
     EXPECT_FLOAT_EQ(Diagramm.ProzLin.Ergebnis[0], T2);
@@ -462,7 +462,7 @@ TEST_F(KompraAustausch, AnAnswerFillsThePointList) {
     KurvenAnfrage.PolytropenBerechnung = true;
     Starte();
     ASSERT_EQ(status, 0);
-    EXPECT_EQ(UebergabePunkte, XYPunkte(1));
+    EXPECT_EQ(Uebergabe.UebergabePunkte, XYPunkte(1));
 }
 
 // A failed exchange gives a status other than 0 and no new points; an answer
@@ -488,7 +488,7 @@ TEST_F(KompraAustausch, FailuresOfTheProgram) {
         test::WriteFile(ProgDir() / EndeMarkeDatei, "");
         Meldungen().shown.clear();
         const XYPunkte alt = {{1, 0, 0, 0}, {9, 9, 9, 9}};
-        UebergabePunkte = alt;
+        Uebergabe.UebergabePunkte = alt;
         const auto start = std::chrono::steady_clock::now();
         Starte();
         const auto dauer = std::chrono::steady_clock::now() - start;
@@ -496,7 +496,7 @@ TEST_F(KompraAustausch, FailuresOfTheProgram) {
         EXPECT_GE(dauer, f.mindestens) << f.modus;
         EXPECT_LT(dauer, f.hoechstens) << f.modus;
         EXPECT_TRUE(test::KeineKindprozesse()) << f.modus;
-        EXPECT_EQ(UebergabePunkte, f.gelesen ? XYPunkte(1) : alt) << f.modus;
+        EXPECT_EQ(Uebergabe.UebergabePunkte, f.gelesen ? XYPunkte(1) : alt) << f.modus;
         ASSERT_EQ(Meldungen().shown.size(), f.box ? 1u : 0u) << f.modus;
         if (f.box) EXPECT_EQ(Meldungen().shown[0].title, f.box);
     }
@@ -572,9 +572,9 @@ TEST(KompraReduziert, PointsScaledByKind) {
             int status = -1;
             StarteKOMPRA(meldung, status);
             ASSERT_EQ(status, 0) << f.art;
-            ASSERT_EQ(UebergabePunkte.size(), 3u);
+            ASSERT_EQ(Uebergabe.UebergabePunkte.size(), 3u);
             const float fx = modus == 2 ? f.fx : 1, fy = modus == 2 ? f.fy : 1;
-            EXPECT_EQ(UebergabePunkte[2], (XYPunkt{2 * fx, 2 * fy, 7, 0})) << f.art << " mode " << modus;
+            EXPECT_EQ(Uebergabe.UebergabePunkte[2], (XYPunkt{2 * fx, 2 * fy, 7, 0})) << f.art << " mode " << modus;
         }
     }
     ASSERT_FALSE(svc.process.calls.empty());

@@ -23,7 +23,6 @@
 #include "session/programm.h"
 #include "session/sitzung.h"
 #include "core/state.h"
-#include "session/uebergabepunkte.h"
 #include "curves/kurven_fixture.h"
 #include "curves/kurvenengine.h"
 #include "curves/kurvenfenster.h"
@@ -652,8 +651,8 @@ TEST_F(PolytropenDialog, DrawnAsAnExternalCurve) {
     QTest::mouseClick(d.cmdDrawPL, Qt::LeftButton);
     EXPECT_TRUE(svc.msg.shown.empty());
     EXPECT_EQ(fenster.ereignisse, std::vector<std::string>{"2D cmdExternKurve"});
-    ASSERT_EQ(UebergabePunkte.size(), 3u);
-    EXPECT_EQ(UebergabePunkte[2], (XYPunkt{5, 500, 350, 0}));
+    ASSERT_EQ(Uebergabe.UebergabePunkte.size(), 3u);
+    EXPECT_EQ(Uebergabe.UebergabePunkte[2], (XYPunkt{5, 500, 350, 0}));
     EXPECT_EQ(Option.PolytropenEOS, 2);
     EXPECT_EQ(Option.PolytropenExponent, 1.3);
     EXPECT_EQ(Diagramm.ProzLin.Werte[1], 1) << "the end state for a continuation";
