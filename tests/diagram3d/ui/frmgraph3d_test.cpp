@@ -12,41 +12,16 @@
 #include <filesystem>
 #include <string>
 
-#include "../wasser_fixture.h"
 #include "diagram3d/fenster3d.h"
 #include "diagram3d/flaeche3d.h"
-#include "platform/scripted.h"
-#include "session/fensterpos.h"
+#include "graph3d_fixture.h"
 
 namespace qirv {
 namespace {
 
 using chart3d::Modell;
 
-class Graph3D : public ::testing::Test {
-protected:
-    void SetUp() override {
-        test::WasserPR();
-        SetzeStartPositionen(ui::ScreenWidthTwips());
-        frmGraph3D::Anschliessen();
-    }
-    void TearDown() override {
-        frmGraph3D::UnloadDefault();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    // The window as the 3D menu's request opens it.
-    static frmGraph3D& Oeffne(int typ, bool sKurven = false) {
-        test::Anfrage3D(typ, sKurven);
-        EXPECT_TRUE(frmGraph3D::Loaded());
-        auto& w = frmGraph3D::Instance();
-        QCoreApplication::processEvents();
-        return w;
-    }
-    static Modell& Chart(frmGraph3D& w) { return w.Chart3D1->Modell(); }
-    static void Klick(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-
-    platform::ScriptedServices svc;
-};
+using test::Graph3D;
 
 TEST_F(Graph3D, TheLoadShowsTheSurfaceOfTheRequest) {
     auto& w = Oeffne(1);
@@ -130,6 +105,17 @@ TEST_F(Graph3D, TheLoadShowsTheSurfaceOfTheRequest) {
         const auto* ak = qobject_cast<QAction*>(o);
         EXPECT_TRUE((wi && !wi->isEnabled()) || (ak && !ak->isEnabled())) << o->objectName().toStdString();
     }
+    // What this window already does is enabled.
+    for (const char* name : {"mnuCoord3", "mnuAddCritPoint", "mnuAddIsobars", "mnuAddProjection", "mnuDelCritPoint",
+                             "mnuDelIsobars", "mnuDelProjection", "mnuDiagramLook", "mnuHaupt"})
+        EXPECT_TRUE(w.Menue(name)->isEnabled()) << name;
+    for (QWidget* c : std::initializer_list<QWidget*>{w.OptionSpin, w.OptionMove, w.OptionScale, w.cmdReset,
+                                                      w.cmdZoom3D, w.cmdCoord3, w.HScroll, w.VScroll, w.cmdCloseTab,
+                                                      w.chkCeilingCont, w.chkCeilingZon, w.chk2Dprojection,
+                                                      w.fraCoord3Input})
+        EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+    for (const char* name : {"mnuAddFooter", "mnuIXIY", "mnuTextDesign(1)", "mnuBild(1)", "mnuLoadOC3"})
+        EXPECT_FALSE(w.Menue(name)->isEnabled()) << name;
     ASSERT_TRUE(w.Menue("mnuBild(2)"));
     EXPECT_EQ(w.Menue("mnuBild(2)")->text().toStdString(), "... als Bildfile speichern (.BMP, .WMF)");
     EXPECT_EQ(w.Menue("mnuHaupt")->text().toStdString(), "&Haupmenü");
@@ -162,8 +148,7 @@ TEST_F(Graph3D, CoordinateCaptionsAndTheZAxisFollowTheSurfaceType) {
             EXPECT_EQ(c.Grenzen("Z").Max, z.Max) << f.typ;
             EXPECT_GT(z.Max - z.Min, 100) << f.typ;
         }
-        frmGraph3D::UnloadDefault();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Schliesse();
     }
 }
 
