@@ -15,6 +15,7 @@
 #include "diagram3d/fenster3d.h"
 #include "diagram3d/flaeche3d.h"
 #include "graph3d_fixture.h"
+#include "maus.h"
 
 namespace qirv {
 namespace {
@@ -374,6 +375,41 @@ TEST_F(Graph3D, Screenshots) {
         foto(*panel, "graph3d_" + panel->objectName().toStdString());
         panel->hide();
     }
+
+    // The view modes: turned, moved, enlarged, a zoom box being drawn.
+    Klick(w.cmdCloseTab);
+    const QPoint mitte = w.Chart3D1->rect().center();
+    test::Ziehe(*w.Chart3D1, mitte, mitte + QPoint(40, 16));
+    foto(w, "graph3d_drehen");
+    Klick(w.OptionMove);
+    test::Ziehe(*w.Chart3D1, mitte, mitte + QPoint(-30, 20));
+    foto(w, "graph3d_verschieben");
+    Klick(w.OptionScale);
+    test::Ziehe(*w.Chart3D1, mitte, mitte + QPoint(0, -30));
+    foto(w, "graph3d_vergroessern");
+    Klick(w.cmdZoom3D);
+    test::Maus(*w.Chart3D1, QEvent::MouseButtonPress, mitte - QPoint(60, 40), Qt::LeftButton, Qt::LeftButton);
+    test::Maus(*w.Chart3D1, QEvent::MouseMove, mitte + QPoint(50, 30), Qt::NoButton, Qt::LeftButton);
+    foto(w, "graph3d_zoom");
+    test::Maus(*w.Chart3D1, QEvent::MouseButtonRelease, mitte + QPoint(50, 30), Qt::LeftButton, Qt::NoButton);
+    foto(w, "graph3d_gezoomt");
+    Schliesse();
+
+    // The enthalpy with the critical point, contour lines and the ceiling
+    // projection; then flat; then with the coordinate panel.
+    auto& h = Oeffne(6);
+    Waehle(h, "mnuAddCritPoint");
+    Waehle(h, "mnuAddIsobars");
+    Waehle(h, "mnuAddProjection");
+    Klick(h.cmdCloseTab);
+    foto(h, "graph3d_zusaetze");
+    Waehle(h, "mnuDiagramLook");
+    Klick(h.chk2Dprojection);
+    foto(h, "graph3d_2dansicht");
+    Klick(h.cmdCloseTab);
+    Klick(h.cmdCoord3);
+    EXPECT_TRUE(h.fraCoord3Input->isVisible());
+    foto(h, "graph3d_koordinaten");
 }
 
 }  // namespace
