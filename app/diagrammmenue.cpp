@@ -75,9 +75,14 @@ void Anfordern(const Diagramm2DEintrag& e) {
 
 void mnu2D_Click() {
     Diagramm.ProzLin.Typ = 0;
-    // The dispatcher compares both codes: curves of other axes are not mixed in.
-    Diagramm2D.DiagrammCodeAlt = Diagramm2D.DiagrammCode;
-    Diagramm2D.DatenDiagramm = false;
+    // The dispatcher compares both codes: curves of other axes are not mixed
+    // in, and the open diagram keeps the request it was drawn with.
+    Diagramm2DAnfrage& d = Diagramm2D;
+    d.DiagrammCodeAlt = d.DiagrammCode;
+    d.DiagrammTypAlt = d.DiagrammTyp;
+    d.KurvenArtAlt = d.KurvenArt;
+    d.DatenDiagrammAlt = d.DatenDiagramm;
+    d.DatenDiagramm = false;
     KurvenAnfrage.Diagramm3DTyp = 0;
 }
 

@@ -27,10 +27,16 @@ bool OffenesDiagramm(Diagramm2DAnfrage& d) {
     if (!f.Geladen() || d.DiagrammCode == d.DiagrammCodeAlt) return true;
     const int antwort =
         platform::MsgBox(AchsenPassenNichtText, platform::vbYesNo + platform::vbExclamation, "Warnung");
-    if (antwort == platform::vbYes)
+    if (antwort == platform::vbYes) {
         f.Schliessen();
-    else
+    } else {
+        // The open diagram goes on with its own request: a draw now must not
+        // put a curve of the refused one into its axes.
         d.DiagrammCode = d.DiagrammCodeAlt;
+        d.DiagrammTyp = d.DiagrammTypAlt;
+        d.KurvenArt = d.KurvenArtAlt;
+        d.DatenDiagramm = d.DatenDiagrammAlt;
+    }
     return false;
 }
 

@@ -37,6 +37,11 @@ struct Diagramm2DAnfrage {
     int KurvenArt = 0;            // 0 none, 1 isotherm, 2 isobar, 3 isochore, 5 coexistence, 6 inversion, 7 F(T)
     std::string DiagrammCode;     // two-letter code of the axes: y quantity, then x quantity
     std::string DiagrammCodeAlt;  // the code before the 2D menu was opened
+    // The rest of the open diagram's request, kept with DiagrammCodeAlt: a
+    // request refused for its other axes puts it back.
+    int DiagrammTypAlt = 0;
+    int KurvenArtAlt = 0;
+    bool DatenDiagrammAlt = false;
     float TGrenzeLo = 0;          // validity limits of a drawn database function, K
     float TGrenzeHi = 0;
 

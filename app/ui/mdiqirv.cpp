@@ -27,6 +27,7 @@
 #include "curves/ui/frmtpvsinputbox.h"
 #include "data/projekt.h"
 #include "data/ui/datenfenster.h"
+#include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram3d/ui/frmgraph3d.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
@@ -377,6 +378,7 @@ void mdiQIRV::Form_Load() {
     SetzeProgrammKurvenDienste(&KurvenEngine());
     LempeJiRechnung = &StarteLempeJiRechnung;
     frmTpVSInputBox::Anschliessen();
+    frmQGraph2D::Anschliessen();
     frmGraph3D::Anschliessen();
     SetzeProgrammZustandsDienste(&Zustandsrechner());
     InstalliereErgebnisFensterZugriff();

@@ -67,8 +67,10 @@ TEST(Anbindung, EveryCommandWhoseWindowExistsHasItsHandler) {
         if (!w.Knopf(k.Index)->isEnabled()) ohneHandler.insert(name);
     }
     EXPECT_EQ(ohneHandler, erwartet);
-    // The diagram items follow their windows: the 3D window is part of the program.
-    EXPECT_EQ(erwartet.count("mnuGraf_sub_cut(1)"), ui::HasFormClass("frmQGraph2D") ? 0u : 1u);
+    // The diagram items follow their windows: both diagram windows are part of the program.
+    ASSERT_TRUE(ui::HasFormClass("frmQGraph2D"));
+    EXPECT_EQ(erwartet.count("mnuGraf_sub_cut(1)"), 0u);
+    EXPECT_FALSE(ohneHandler.count("mnuGraf_sub_cut(1)"));
     ASSERT_TRUE(ui::HasFormClass("frmGraph3D"));
     for (int i : {0, 1, 2, 4, 10}) EXPECT_FALSE(ohneHandler.count("mnu3DSub(" + std::to_string(i) + ")")) << i;
 
