@@ -6,44 +6,15 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QTest>
-#include <functional>
 
-#include "../beispiel.h"
-#include "app/start.h"
 #include "app/ui/frmphantom.h"
-#include "app/ui/mdiqirv.h"
-#include "data/ui/frmqtextedit.h"
+#include "beispielstart.h"
 #include "diagram3d/ui/frmgraph3d.h"
-#include "platform/forms.h"
-#include "platform/scripted.h"
-#include "support/modal.h"
 
 namespace qirv {
 namespace {
 
-class Graph3DImProgramm : public ::testing::Test {
-protected:
-    void SetUp() override {
-        programmEnde = mdiQIRV::ProgrammEnde;
-        mdiQIRV::ProgrammEnde = [] {};
-        Start.Kommandozeile = test::BeispielprojektImProgrammverzeichnis();
-        auto& w = mdiQIRV::Instance();
-        w.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        platform::UnloadForm("frmGraph3D");
-        mdiQIRV::UnloadDefault();
-        frmQTextEdit::UnloadDefault();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mdiQIRV::ProgrammEnde = programmEnde;
-    }
-
-    platform::ScriptedServices svc;
-    test::ProjektStatusSchliesser modal;
-    std::function<void()> programmEnde;
-};
+using Graph3DImProgramm = test::MitBeispielprojekt;
 
 TEST_F(Graph3DImProgramm, TheMainMenuItemBringsTheMainWindowForwardAndKeepsThe3DWindow) {
     auto& haupt = mdiQIRV::Instance();
