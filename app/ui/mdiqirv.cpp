@@ -1,6 +1,7 @@
 #include "app/ui/mdiqirv.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QLinearGradient>
 #include <QLocale>
@@ -283,6 +284,13 @@ void mdiQIRV::SetChecked(const std::string& item, bool on) {
     a->setChecked(on);
 }
 bool mdiQIRV::Checked(const std::string& item) const { return Menu(item)->isChecked(); }
+
+void mdiQIRV::PopupMenu(const std::string& menu) {
+    // Not modal: the menu's items run their handlers after this has returned.
+    QMenu* m = Untermenue(menu);
+    if (!m) throw std::invalid_argument("not a menu: " + menu);
+    m->popup(QCursor::pos());
+}
 
 void mdiQIRV::SetPanelText(int panel, const std::string& text) {
     if (panel < 1 || panel > 4) throw std::out_of_range("status-bar panel " + std::to_string(panel));

@@ -255,6 +255,39 @@ TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsWithThreePoints) {
     Foto("tprhoedit");
 }
 
+TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsAfterEditing) {
+    test::SetzePunkte({test::Punkt(373.15, 101.325, 0.5977f, 958.35f, 40657, 75.97f),
+                       test::Punkt(423.15, 476.16, 2.548f, 917.01f, 38154, 78.43f),
+                       test::Punkt(473.15, 1554.9, 7.861f, 864.7f, 34962, 80.93f)});
+    W().RufeAuf("mnuData_BatchEdit");
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    auto& e = frmTpRhoEdit::Instance();
+    // Two rows pasted at the end of the list, a cell edited in place, a point made
+    // inactive, the rows sorted by T and a comment typed.
+    platform::Svc().clipboard->SetText(
+        "473,15\t1554,9\t7,861\t864,7\t34962\t80,93\r\n398,15\t232,01\t1,303\t937,49\t39467\t76,9\r\n348,15\t38,58\r\n");
+    e.Grid->WaehleZelle(2, 2);
+    ui::Press(e.cmdClipEinfuegen);
+    e.Grid->setFocus();
+    e.Grid->WaehleZelle(4, 4);
+    QTest::keyClicks(e.Grid, QStringLiteral("0"));
+    ASSERT_TRUE(e.Grid->OffenerEditor());
+    QTest::keyClicks(e.Grid->OffenerEditor(), QStringLiteral(".2504"));
+    QTest::keyClick(e.Grid->OffenerEditor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    e.Grid->WaehleZelle(1, 2);
+    e.ZeigeAktuelleZeile();
+    ui::Press(e.cmdAus);
+    ui::Press(e.TSort);
+    ui::SetText(e.txtComment, QStringLiteral("Siedelinie Wasser, Messreihe März"));
+    e.Grid->WaehleZelle(2, 3);
+    e.Grid->SetzeEndZeile(3);
+    e.Grid->SetzeEndSpalte(5);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 5);
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
+    Foto("tprhoedit_bearbeitet");
+}
+
 // The other dialogs of these windows' work, checked without pictures.
 TEST_F(Bildschirmfotos, TheOtherDialogsCutNoCaptionEither) {
     Modell.BerechnungsModus = 4;
