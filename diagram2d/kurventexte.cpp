@@ -27,9 +27,13 @@ bool In(int code, std::initializer_list<Von> liste) {
 }
 
 // Codes whose tag gets the branch of the coexistence curve.
-bool ListeA(int c) { return In(c, {{6, 7}, {12, 12}, {27, 27}, {106, 106}, {68, 75}, {88, 99}, {101, 101}, {120, 121}}); }
+bool ListeA(int c) {
+    return In(c, {{6, 7}, {12, 12}, {27, 27}, {106, 106}, {68, 75}, {88, 99}, {101, 101}, {120, 121}});
+}
 // Codes whose curve label gets it (68 and 69 keep the plain slot number).
-bool ListeB(int c) { return In(c, {{6, 7}, {12, 12}, {27, 27}, {106, 106}, {70, 75}, {88, 99}, {101, 101}, {120, 121}}); }
+bool ListeB(int c) {
+    return In(c, {{6, 7}, {12, 12}, {27, 27}, {106, 106}, {70, 75}, {88, 99}, {101, 101}, {120, 121}});
+}
 
 bool Fluessig(double etaV) { return etaV < 1e-12; }
 bool Dampf(double etaV) { return etaV == 1; }

@@ -284,13 +284,19 @@ void frmQGraph2D::BaueMenue() {
     // Delete menu, legend and labels, coordinate range.
     connect(loeschen, &QMenu::aboutToShow, this, [this] { SetzeKurvenLoeschpunkte(*this); });
     const std::pair<const char*, void (*)(Diagramm2DSeite&)> befehle[] = {
-        {"mnuDelTotal", mnuDelTotal_Click},       {"mnuDelMarkTP", mnuDelMarkTP_Click},
-        {"mnuDelMarkLabels", mnuDelMarkLabels_Click}, {"mnuDelCritPointEx", mnuDelCritPointEx_Click},
-        {"mnuDelCritPointCalc", mnuDelCritPointCalc_Click}, {"mnuAddLegend", mnuAddLegend_Click},
-        {"mnuDelLegend", mnuDelLegend_Click},     {"mnuAddLabels", mnuAddLabels_Click},
-        {"mnuDelLabels", mnuDelLabels_Click}};
+        {"mnuDelTotal", mnuDelTotal_Click},
+        {"mnuDelMarkTP", mnuDelMarkTP_Click},
+        {"mnuDelMarkLabels", mnuDelMarkLabels_Click},
+        {"mnuDelCritPointEx", mnuDelCritPointEx_Click},
+        {"mnuDelCritPointCalc", mnuDelCritPointCalc_Click},
+        {"mnuAddLegend", mnuAddLegend_Click},
+        {"mnuDelLegend", mnuDelLegend_Click},
+        {"mnuAddLabels", mnuAddLabels_Click},
+        {"mnuDelLabels", mnuDelLabels_Click},
+    };
     for (const auto& [name, handler] : befehle) Verbinde(name, [this, h = handler] { h(*this); });
-    for (int k = 0; k <= MaxKurven; ++k) Verbinde(Index("mnuSubDelKurv", k), [this, k] { mnuSubDelKurv_Click(*this, k); });
+    for (int k = 0; k <= MaxKurven; ++k)
+        Verbinde(Index("mnuSubDelKurv", k), [this, k] { mnuSubDelKurv_Click(*this, k); });
     for (int j = 0; j <= MaxPunktsaetze; ++j)
         Verbinde(Index("mnuSubDelPointSet", j), [this, j] { mnuSubDelPointSet_Click(*this, j); });
     Verbinde("mnuCoord", [] { mnuCoord_Click(); });
