@@ -45,6 +45,7 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
+#include "dbeditor/ui/frmqbankedit.h"
 #include "diagram3d/flaeche3d.h"
 #include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmtprhoedit.h"
@@ -130,7 +131,7 @@ protected:
         QCoreApplication::processEvents();
     }
     void TearDown() override {
-        for (const char* n : {"frmTpRhoEdit", "frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl",
+        for (const char* n : {"frmQBankEdit", "frmTpRhoEdit", "frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl",
                               "frmQModell", "frmReferenz", "frmBParInput", "frmCEOSDiagnose", "frmQCalcOut",
                               "frmIsoCalc", "frmKessel", "frmGraph3D"})
             platform::UnloadForm(n);
@@ -277,6 +278,23 @@ TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsWithThreePoints) {
     e.Grid->SetzeEndSpalte(4);
     EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
     Foto("tprhoedit");
+}
+
+// The substance data editor of the sample project's substance, every tab.
+TEST_F(Bildschirmfotos, TheSubstanceDataEditorTabByTab) {
+    W().RufeAuf("mnuData_EditDatenbank");
+    ASSERT_TRUE(frmQBankEdit::Loaded());
+    auto& e = frmQBankEdit::Instance();
+    ASSERT_TRUE(e.Visible());
+    const QWidget* bereich = e.SubWindow()->parentWidget();
+    EXPECT_LE(e.SubWindow()->geometry().right(), bereich->width()) << "the whole window in view";
+    EXPECT_LE(e.SubWindow()->geometry().bottom(), bereich->height()) << "the whole window in view";
+    for (int k = 0; k < e.SSTab1->count(); ++k) {
+        e.SSTab1->setCurrentIndex(k);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{}) << k;
+        Foto("stoffeditor_" + std::to_string(k));
+    }
 }
 
 TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsAfterEditing) {
