@@ -40,7 +40,9 @@ TEST(Koordinaten, FieldsAreJudgedByTheirLeadingNumberAsA32BitFloat) {
     for (const Fall& f : faelle) {
         const Bereichspruefung p = PruefeBereich(f.felder);
         EXPECT_EQ(p.Urteil, f.urteil) << f.felder[0] << " " << f.felder[1];
-        if (f.urteil == Bereichsurteil::Gueltig) EXPECT_EQ(p.Bereich, f.bereich) << f.felder[0];
+        if (f.urteil == Bereichsurteil::Gueltig) {
+            EXPECT_EQ(p.Bereich, f.bereich) << f.felder[0];
+        }
     }
     EXPECT_FALSE(Koordinatenwert("1e39"));
     EXPECT_EQ(Koordinatenwert(" 1.5E3"), 1500.f);
