@@ -6,21 +6,13 @@
 #include <limits>
 
 #include "core/numtext.h"
+#include "diagram2d/codes2d.h"
 #include "diagram2d/fenster2d.h"
 #include "platform/services.h"
 #include "session/sitzung.h"
 
 namespace qirv {
-namespace {
-
-struct Von {
-    int a, b;
-};
-bool In(int code, std::initializer_list<Von> liste) {
-    return std::any_of(liste.begin(), liste.end(), [code](Von v) { return code >= v.a && code <= v.b; });
-}
-
-}  // namespace
+using codes2d::In;
 
 std::optional<float> Koordinatenwert(std::string_view text) {
     double v = 0;

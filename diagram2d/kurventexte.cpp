@@ -8,6 +8,7 @@
 #include "core/numtext.h"
 #include "core/state.h"
 #include "core/trim.h"
+#include "diagram2d/codes2d.h"
 #include "curves/engine/kurvenwerte.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/seite2d.h"
@@ -19,12 +20,7 @@
 namespace qirv {
 namespace {
 
-struct Von {
-    int a, b;
-};
-bool In(int code, std::initializer_list<Von> liste) {
-    return std::any_of(liste.begin(), liste.end(), [code](Von v) { return code >= v.a && code <= v.b; });
-}
+using codes2d::In;
 
 // Codes whose tag gets the branch of the coexistence curve.
 bool ListeA(int c) {
@@ -41,16 +37,11 @@ bool Dampf(double etaV) { return etaV == 1; }
 const char* const Modelle = " (entsprechend Einstellung \"Modelle\")";
 const char* const ModelleEOS = " (entsprechend Einstellung \"Modelle/EOS\")";
 
-// A masked number: the mask's separator is the system's, then written as a point.
-std::string Maske(double x, const char* maske, char dezimal) {
-    std::string s = Format(x, maske, dezimal);
-    std::replace(s.begin(), s.end(), ',', '.');
-    return s;
-}
-std::string TText(const KurvenTextDaten& d) { return Maske(d.VorgabeT, "####0.0# K ", d.Dezimal); }
-std::string PText(const KurvenTextDaten& d) { return Maske(d.Vorgabep, "#####0.0# kPa", d.Dezimal); }
-std::string PTextBlank(const KurvenTextDaten& d) { return Maske(d.Vorgabep, "#####0.0# kPa ", d.Dezimal); }
-std::string VText(double v, const KurvenTextDaten& d) { return Maske(v, "###0.0####", d.Dezimal); }
+using codes2d::MitPunkt;
+std::string TText(const KurvenTextDaten& d) { return MitPunkt(d.VorgabeT, "####0.0# K ", d.Dezimal); }
+std::string PText(const KurvenTextDaten& d) { return MitPunkt(d.Vorgabep, "#####0.0# kPa", d.Dezimal); }
+std::string PTextBlank(const KurvenTextDaten& d) { return MitPunkt(d.Vorgabep, "#####0.0# kPa ", d.Dezimal); }
+std::string VText(double v, const KurvenTextDaten& d) { return MitPunkt(v, "###0.0####", d.Dezimal); }
 // A plain number in the system's format.
 std::string Zahl(float x, const KurvenTextDaten& d) { return FormatAllgemein(x, d.Dezimal); }
 std::string Zahl(double x, const KurvenTextDaten& d) { return FormatAllgemein(x, d.Dezimal); }
