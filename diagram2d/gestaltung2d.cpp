@@ -369,5 +369,6 @@ StateResetRegistrar speicherLeeren{[] { gestaltungKeiner_ = GestaltungsSpeicher{
 Gestaltungsdialog& Gestaltung2D() { return gestaltung.Aktiv(); }
 void InstalliereGestaltung2D(Gestaltungsdialog* dialog) { gestaltung.Installiere(dialog); }
 void SetzeProgrammGestaltung2D(Gestaltungsdialog* dialog) { gestaltung.SetzeProgramm(dialog); }
+bool GestaltungVorhanden() { return gestaltung.Besetzt(); }
 
 }  // namespace qirv

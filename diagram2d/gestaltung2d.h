@@ -241,5 +241,7 @@ private:
 Gestaltungsdialog& Gestaltung2D();
 void InstalliereGestaltung2D(Gestaltungsdialog* dialog);
 void SetzeProgrammGestaltung2D(Gestaltungsdialog* dialog);
+// Whether a dialog with a window (the program's or a test's) answers, not the store.
+bool GestaltungVorhanden();
 
 }  // namespace qirv

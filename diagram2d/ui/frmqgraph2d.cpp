@@ -10,6 +10,7 @@
 #include "curves/kurvenfenster.h"
 #include "diagram2d/befehle2d.h"
 #include "diagram2d/fenster2d.h"
+#include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/koordinaten2d.h"
 #include "diagram2d/legende2d.h"
@@ -299,7 +300,8 @@ void frmQGraph2D::BaueMenue() {
         Verbinde(Index("mnuSubDelKurv", k), [this, k] { mnuSubDelKurv_Click(*this, k); });
     for (int j = 0; j <= MaxPunktsaetze; ++j)
         Verbinde(Index("mnuSubDelPointSet", j), [this, j] { mnuSubDelPointSet_Click(*this, j); });
-    Verbinde("mnuCoord", [] { mnuCoord_Click(); });
+    // The coordinates page needs the design dialog's window.
+    if (GestaltungVorhanden()) Verbinde("mnuCoord", [] { mnuCoord_Click(); });
 }
 
 void frmQGraph2D::Verbinde(const std::string& name, std::function<void()> handler) {

@@ -366,6 +366,9 @@ TEST_F(Menues2D, AllCurveLabelsOffThenOnAgain) {
 // ---- coordinate range and commands ------------------------------------------------
 
 TEST_F(Menues2D, CoordinateItemOpensTheCoordinatesPage) {
+    EXPECT_FALSE(Oeffne().Menue("mnuCoord")->isEnabled()) << "no design dialog in the program";
+    frmQGraph2D::UnloadDefault();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     test::GestaltungAufnahme gst;
     auto& f = Oeffne();
     gst.log.clear();
