@@ -1,7 +1,8 @@
 // What a user sees, grabbed offscreen with the main window at 1600 x 1000
 // pixels after a start with the sample project: the main window with the model
 // window, the substance choice, the options, the input dialog, the own file
-// dialog, the result window, the iso calculator and the vessel picture, each
+// dialog, the result window, the iso calculator, the vessel picture and the
+// process-line dialog of the polytropic process, each
 // into build/bildschirmfotos/<name>.png. No button of these windows may cut its
 // caption. (The main window's picture is the README's:
 // scripts/bildschirmfotos.sh copies it into doc/.)
@@ -27,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "../beispiel.h"
+#include "beispielstart.h"
 #include "app/start.h"
 #include "app/ui/frmqoptions.h"
 #include "app/ui/mdiqirv.h"
@@ -41,6 +42,7 @@
 #include "calcsetup/ui/frmqmodell.h"
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/state.h"
+#include "curves/ui/frminputprozesslinien.h"
 #include "data/projekt.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
@@ -51,6 +53,8 @@
 #include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "platform/scripted.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
 #include "statecalc/ui/frmqcalcout.h"
 #include "support/messpunkte.h"
 #include "support/modal.h"
@@ -119,30 +123,9 @@ std::vector<std::string> AbgeschnitteneBeschriftungen(const QWidget* fenster) {
     return zu;
 }
 
-class Bildschirmfotos : public ::testing::Test {
+class Bildschirmfotos : public test::MitBeispielprojekt {
 protected:
-    void SetUp() override {
-        programmEnde = mdiQIRV::ProgrammEnde;
-        mdiQIRV::ProgrammEnde = [] {};
-        Start.Kommandozeile = test::BeispielprojektImProgrammverzeichnis();
-        auto& w = mdiQIRV::Instance();
-        w.resize(Breite, Hoehe);
-        w.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        for (const char* n : {"frmQBankEdit", "frmTpRhoEdit", "frmQXYEdit", "frmQCmnDlg", "frmParinput", "frmCalcIn",
-                              "frmQOptions", "frmQStoffWahl", "frmQModell", "frmReferenz", "frmBParInput",
-                              "frmCEOSDiagnose", "frmQCalcOut",
-                              "frmIsoCalc", "frmKessel", "frmGraph3D"})
-            platform::UnloadForm(n);
-        mdiQIRV::UnloadDefault();
-        frmQTextEdit::UnloadDefault();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mdiQIRV::ProgrammEnde = programmEnde;
-    }
-    static mdiQIRV& W() { return mdiQIRV::Instance(); }
+    Bildschirmfotos() : MitBeispielprojekt({Breite, Hoehe}) {}
 
     // The main window with the free windows over it at their places, each with
     // a plain title bar, saved as build/bildschirmfotos/<name>.png.
@@ -185,10 +168,6 @@ protected:
         oeffnen();
         EXPECT_TRUE(gesehen);
     }
-
-    platform::ScriptedServices svc;
-    test::ProjektStatusSchliesser status;
-    std::function<void()> programmEnde;
 };
 
 TEST_F(Bildschirmfotos, TheMainWindowWithTheModelWindow) {
@@ -303,6 +282,27 @@ TEST_F(Bildschirmfotos, TheXYEditorWithFourPointsOneInactive) {
     EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
     Foto("xyedit_umrechnen");
     XYEdit.XYGeaendert = false;
+}
+
+// The polytropic process of the calculation menu opens the process-line
+// dialog; its other kinds cut no caption either.
+TEST_F(Bildschirmfotos, TheProcessLineDialog) {
+    W().RufeAuf("mnuCalc(13)");
+    ASSERT_TRUE(frmInputProzessLinien::Loaded());
+    auto& d = frmInputProzessLinien::Instance();
+    ASSERT_TRUE(d.Visible());
+    EXPECT_EQ(d.Caption().toStdString(), "Berechnung Polytropen-Prozess");
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&d), std::vector<std::string>{});
+    Foto("polytrope", {&d});
+    KurvenAnfrage.PolytropenBerechnung = false;
+    Diagramm2D.DiagrammTyp = 21;
+    for (int typ : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
+        Diagramm.ProzLin.Typ = static_cast<uint8_t>(typ);
+        Kurvenberechnung().ZeigeProzessLinien();
+        auto& f = frmInputProzessLinien::Instance();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(AbgeschnitteneBeschriftungen(&f), std::vector<std::string>{}) << typ;
+    }
 }
 
 // The substance data editor of the sample project's substance, every tab.
