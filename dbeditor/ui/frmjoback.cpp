@@ -106,7 +106,8 @@ frmJOBACK::frmJOBACK()
         QLineEdit* f = txtInkr[static_cast<size_t>(i)];
         ui::MarkiereBeiFokus(f);
         ui::VerbindeKeyPress(f, [this, i](int& KeyAscii) {
-            if (ui::ZiffernfeldTaste(KeyAscii)) txtInkr[static_cast<size_t>((i + 1) % joback::AnzahlGruppen)]->setFocus();
+            if (ui::ZiffernfeldTaste(KeyAscii))
+                txtInkr[static_cast<size_t>((i + 1) % joback::AnzahlGruppen)]->setFocus();
         });
         connect(f, &QLineEdit::textChanged, this, [this, i] { txtInkr_Change(i); });
     }
@@ -317,7 +318,8 @@ void frmJOBACK::cmdOmega_Click() {
         platform::MsgBox(o.Meldung, platform::vbCritical, joback::Titel);
         return;
     }
-    if (o.Wert) platform::MsgBox(joback::OmegaText(*o.Wert, Prog.Dezimaltrennzeichen), platform::vbOKOnly, joback::OmegaTitel);
+    if (o.Wert)
+        platform::MsgBox(joback::OmegaText(*o.Wert, Prog.Dezimaltrennzeichen), platform::vbOKOnly, joback::OmegaTitel);
 }
 
 void frmJOBACK::cmdApply_Click() { joback::Uebertrage(Modus, Gezeigt); }
