@@ -51,6 +51,7 @@
 #include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
 #include "statecalc/ui/frmqcalcout.h"
 #include "support/messpunkte.h"
 #include "support/modal.h"
@@ -307,7 +308,8 @@ TEST_F(Bildschirmfotos, TheJobackWindowInEachMode) {
         EXPECT_EQ(AbgeschnitteneBeschriftungen(&w), std::vector<std::string>{}) << modus;
         FotoAllein("joback_" + std::to_string(modus), &w);
     }
-    EXPECT_EQ(frmJOBACK::Instance().txtTc->text().toStdString(), "525.7");
+    // In the desktop's decimal separator, which the start-up took over.
+    EXPECT_EQ(frmJOBACK::Instance().txtTc->text().toStdString(), std::string("525") + Prog.Dezimaltrennzeichen + "7");
 }
 
 TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsAfterEditing) {
