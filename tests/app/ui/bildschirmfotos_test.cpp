@@ -47,6 +47,7 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
+#include "dbeditor/ui/frmjoback.h"
 #include "dbeditor/ui/frmqbankedit.h"
 #include "diagram3d/flaeche3d.h"
 #include "diagram3d/ui/frmgraph3d.h"
@@ -55,6 +56,7 @@
 #include "platform/scripted.h"
 #include "session/kurvendienste.h"
 #include "session/sitzung.h"
+#include "session/programm.h"
 #include "statecalc/ui/frmqcalcout.h"
 #include "support/messpunkte.h"
 #include "support/modal.h"
@@ -150,6 +152,23 @@ protected:
         const fs::path datei = ordner / (name + ".png");
         ASSERT_TRUE(bild.save(QString::fromStdString(datei.string()))) << datei;
         EXPECT_EQ(bild.size(), QSize(Breite, Hoehe));
+    }
+
+    // A free window alone with a plain title bar, for one whose place lies
+    // partly beyond the main window of the pictures.
+    static void FotoAllein(const std::string& name, QWidget* f) {
+        QCoreApplication::processEvents();
+        QPixmap bild(f->width() + 2, f->height() + 25);
+        bild.fill(QColor(58, 84, 120));
+        {
+            QPainter p(&bild);
+            p.setPen(Qt::white);
+            p.drawText(QRect(8, 0, f->width() - 16, 24), Qt::AlignVCenter | Qt::AlignLeft, f->windowTitle());
+            p.drawPixmap(1, 24, f->grab());
+        }
+        const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+        fs::create_directories(ordner);
+        ASSERT_TRUE(bild.save(QString::fromStdString((ordner / (name + ".png")).string())));
     }
 
     // Runs `oeffnen`, which shows a modal window; `dann` gets that window while
@@ -320,6 +339,26 @@ TEST_F(Bildschirmfotos, TheSubstanceDataEditorTabByTab) {
         EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{}) << k;
         Foto("stoffeditor_" + std::to_string(k));
     }
+}
+
+// The Joback window from the data menu in each mode, with the results for
+// propan-2-ol: joback_0 (formation), joback_1 (cp), joback_2 (critical data).
+TEST_F(Bildschirmfotos, TheJobackWindowInEachMode) {
+    const char* menue[] = {"mnuData_JOBACK_bildung", "mnuData_JOBACK_cpIdG", "mnuData_Joback_CritData"};
+    for (int modus = 0; modus < 3; ++modus) {
+        W().RufeAuf(menue[modus]);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(frmJOBACK::Loaded());
+        auto& w = frmJOBACK::Instance();
+        ASSERT_TRUE(w.Visible());
+        ASSERT_EQ(w.Modus, modus);
+        for (auto [i, n] : {std::pair{0, "2"}, {2, "1"}, {19, "1"}}) ui::SetText(w.txtInkr[i], n);
+        ui::Press(modus == 0 ? w.cmdCalcBildung : modus == 1 ? w.cmdCalccp : w.cmdCalcCrit);
+        EXPECT_EQ(AbgeschnitteneBeschriftungen(&w), std::vector<std::string>{}) << modus;
+        FotoAllein("joback_" + std::to_string(modus), &w);
+    }
+    // In the desktop's decimal separator, which the start-up took over.
+    EXPECT_EQ(frmJOBACK::Instance().txtTc->text().toStdString(), std::string("525") + Prog.Dezimaltrennzeichen + "7");
 }
 
 TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsAfterEditing) {
