@@ -518,7 +518,8 @@ void MarkTGrenzen(Diagramm2DSeite& s, float x1, float x2) {
         r.Linie.Muster = chart2d::LinieKurzstrich;
         r.Linie.Farbe = Rot;
         r.Anzeige = chart2d::Gezeigt;
-        m.Beschriftung(k).Sichtbar = true;
+        // The limit lines have no text: a pressure marking's text there would be stale.
+        m.Beschriftung(k).Sichtbar = false;
         m.Reihe(1, k).SetzeX(1, x[i]);
         m.Reihe(1, k).SetzeY(1, -1e10);
         m.Reihe(1, k).SetzeX(2, x[i]);

@@ -1,0 +1,191 @@
+#include "diagram2d/eosmarkierungen2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "core/state.h"
+#include "curves/engine/kurvenwerte.h"
+#include "curves/kurvenfenster.h"
+#include "diagram2d/zeichnen2d.h"
+#include "platform/services.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
+
+namespace qirv {
+namespace {
+
+struct Von {
+    int a, b;
+};
+bool In(int code, std::initializer_list<Von> liste) {
+    return std::any_of(liste.begin(), liste.end(), [code](Von v) { return code >= v.a && code <= v.b; });
+}
+
+void Ablehnen(const char* text) { platform::MsgBox(text, platform::vbCritical, "Ausführung nicht möglich"); }
+
+// Puts diagram code and curve kind of the request back when it goes.
+class AnfrageZurueck {
+public:
+    AnfrageZurueck() : typ_(Diagramm2D.DiagrammTyp), art_(Diagramm2D.KurvenArt) {}
+    ~AnfrageZurueck() {
+        Diagramm2D.DiagrammTyp = typ_;
+        Diagramm2D.KurvenArt = art_;
+    }
+    AnfrageZurueck(const AnfrageZurueck&) = delete;
+    AnfrageZurueck& operator=(const AnfrageZurueck&) = delete;
+
+private:
+    int typ_, art_;
+};
+
+// A mode of the curve engine, on for the lifetime of the object.
+class Modus {
+public:
+    explicit Modus(bool& schalter) : schalter_(schalter) { schalter_ = true; }
+    ~Modus() { schalter_ = false; }
+    Modus(const Modus&) = delete;
+    Modus& operator=(const Modus&) = delete;
+
+private:
+    bool& schalter_;
+};
+
+// A preset rounded to two decimals as the S-course check takes it.
+double AufHundertstel(float wert) { return std::floor(100.0 * wert + 0.5) / 100; }
+
+}  // namespace
+
+int KoexistenzProjektion(int code) {
+    switch (code) {
+        case 1: return 6;
+        case 2: return 106;
+        case 3: return 7;
+        case 4: return 12;
+        case 5: return 9;
+        case 14: case 183: return 99;
+        case 15: return 90;
+        case 16: case 184: return 91;
+        case 17: return 93;
+        case 18: case 180: return 94;
+        case 19: return 92;
+        case 20: case 181: return 95;
+        case 21: case 22: return 96;
+        case 23: case 109: return 121;
+        case 24: case 107: return 120;
+        case 25: case 182: return 98;
+        case 26: return 27;
+        case 148: return 68;
+        case 149: return 69;
+        case 150: return 70;
+        case 151: return 71;
+        case 152: return 73;
+        case 153: return 74;
+        case 154: return 72;
+        case 155: return 75;
+        case 156: return 97;
+        case 157: return 100;
+        case 158: return 101;
+        case 159: return 89;
+        case 160: return 102;
+        case 185: return 88;
+        default: return code;  // a projection already
+    }
+}
+
+int InversionsProjektion(int code) {
+    if (code == 2 || code == 106) return 190;
+    if (In(code, {{5, 5}, {9, 9}, {306, 309}, {312, 315}})) return 105;
+    return code;
+}
+
+void mnuMarkKoex_Click(Seitenquelle2D& quelle) {
+    if (Modell.NurVPhase) {
+        Ablehnen(KoexNurKubischText);
+        return;
+    }
+    AnfrageZurueck zurueck;
+    Diagramm2DAnfrage& d = Diagramm2D;
+    d.KurvenArt = 5;
+    KurvenAnfrage.EtaV = 0;
+    const int code = KoexistenzProjektion(d.DiagrammTyp);
+    d.DiagrammTyp = code;
+    cmdDraw_Click(quelle);
+    // The vapour branch, unless the draw command drew it already or the curve has one branch.
+    const bool einAst = code == 8 || code == 9 || code == 73 || code == 93;
+    if (KurvenAnfrage.EtaV == 0 && !einAst) {
+        KurvenAnfrage.EtaV = 1;
+        cmdDraw_Click(quelle);
+    }
+}
+
+void mnuMarkIsohygre_Click() {
+    if (Modell.NurVPhase) {
+        Ablehnen(IsohygreNurKubischText);
+        return;
+    }
+    Diagramm.ProzLin.Typ = 8;
+    ProzessLinienDialog().Zeigen();
+}
+
+void mnuMarkInversion_Click(Seitenquelle2D& quelle) {
+    if (Modell.NurVPhase) {
+        Ablehnen(InversionNurKubischText);
+        return;
+    }
+    AnfrageZurueck zurueck;
+    Diagramm2D.DiagrammTyp = InversionsProjektion(Diagramm2D.DiagrammTyp);
+    Diagramm2D.KurvenArt = 6;
+    cmdDraw_Click(quelle);
+}
+
+void mnuMarkSKurve_Click(Seitenquelle2D& quelle) {
+    const int code = Diagramm2D.DiagrammTyp;
+    if (AufHundertstel(Vorgabe.VorgabeT) >= AktStoff.Tkrit && In(code, {{1, 2}, {26, 26}, {40, 43}, {148, 160}})) {
+        Ablehnen(NurUnterTKritText);
+        return;
+    }
+    // The isobar 14 is a section along an isobar as 15 to 20 and 25 are.
+    if (AufHundertstel(Vorgabe.Vorgabep) >= AktStoff.pkrit && In(code, {{3, 4}, {14, 20}, {25, 25}, {30, 33}})) {
+        Ablehnen(NurUnterPKritText);
+        return;
+    }
+    if (Diagramm2D.KurvenArt != 1 && Diagramm2D.KurvenArt != 2) return;
+    Modus modus(Kurven.SKurveModus);
+    cmdDraw_Click(quelle);
+}
+
+void mnuMarkKonnode_Click(Seitenquelle2D& quelle) {
+    if (Modell.NurVPhase) {
+        Ablehnen(KonnodeNurKubischText);
+        return;
+    }
+    const int art = Diagramm2D.KurvenArt;
+    const Vorgaben& v = Vorgabe;
+    if (art == 1 && v.VorgabeT >= static_cast<float>(AktStoff.Tkrit)) {
+        Ablehnen(NurUnterTKritText);
+        return;
+    }
+    if (art == 2 && v.Vorgabep >= static_cast<float>(AktStoff.pkrit)) {
+        Ablehnen(NurUnterPKritText);
+        return;
+    }
+    const float unten = static_cast<float>(0.999999 * Eos.vkritCalc);
+    const float oben = static_cast<float>(1.000001 * Eos.vkritCalc);
+    if (art == 3 && v.Vorgabev > unten && v.Vorgabev < oben) {
+        Ablehnen(NichtVKritText);
+        return;
+    }
+    Modus modus(Kurven.KonnodeModus);
+    cmdDraw_Click(quelle);
+}
+
+void mnuMarkHalbierende_Click(Seitenquelle2D& quelle) {
+    struct Zurueck {
+        ~Zurueck() { Diagramm2D.DiagrammTyp = 8; }
+    } zurueck;
+    Diagramm2D.DiagrammTyp = 80;
+    cmdDraw_Click(quelle);
+}
+
+}  // namespace qirv
