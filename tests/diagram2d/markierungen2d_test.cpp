@@ -588,10 +588,14 @@ TEST_F(MarkenImChart, CriticalPointMarkersTheirSymbolsAndAFailingSolve) {
     // A caloric diagram whose state cannot be solved: the marker keeps its
     // point, and nothing is said.
     Diagramm2D.DiagrammTyp = 15;
+    MarkKritPunktBerechnet(seite);
+    const std::pair h(Chart().Reihe(1, 34).X(1), Chart().Reihe(1, 34).Y(1));
+    EXPECT_NE(h.second, 3796.0);
     AktStoff.pkrit = 0;
     MarkKritPunktBerechnet(seite);
     EXPECT_EQ(Chart().Reihe(1, 34).Punktzahl(), 1);
-    EXPECT_EQ(Chart().Reihe(1, 34).X(1), 425.1);
+    EXPECT_EQ(std::pair(Chart().Reihe(1, 34).X(1), Chart().Reihe(1, 34).Y(1)), h);
+    EXPECT_FALSE(KritischerPunktKalorisch(15)) << "the solve fails";
     EXPECT_TRUE(svc.msg.shown.empty());
     // A diagram without an entry prepares the marker and sets nothing.
     Diagramm2D.DiagrammTyp = 11;
