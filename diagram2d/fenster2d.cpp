@@ -124,6 +124,8 @@ void RichteReihenEin(Diagramm2DSeite& s, Gestaltungsdialog& gst, bool gross) {
         b.Abstand = 3;
         b.Textfarbe = g.FarbVorwahl;
         b.Schrift = {"ARIAL", gross ? 10.0 : 9.0, true, true};
+        // A marking text beside its line must not hide the curves behind it.
+        b.Hintergrund = chart2d::kTransparent;
         b.Rahmen = chart2d::OhneRahmen;
         b.Sichtbar = false;
     }

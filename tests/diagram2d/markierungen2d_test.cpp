@@ -489,6 +489,7 @@ TEST_F(MarkenImChart, TemperatureLinesTheirLookAndTexts) {
         const chart2d::Beschriftung& b = Chart().Beschriftung(l.k);
         EXPECT_TRUE(b.Sichtbar && b.AnKoordinate);
         EXPECT_EQ(b.Textfarbe, RGB(0, 0, 255));
+        EXPECT_EQ(b.Hintergrund, chart2d::kTransparent) << "a text beside its line hides no curve";
         EXPECT_EQ(b.Text, l.text);
         EXPECT_EQ(std::tuple(b.X, b.Y), std::tuple(l.x, 1000.0));
         EXPECT_EQ(std::tuple(b.Ausrichtung, b.Platzierung, b.Anker), std::tuple(2, l.c2, l.c3));
