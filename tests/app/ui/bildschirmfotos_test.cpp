@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "../beispiel.h"
+#include "beispielstart.h"
 #include "app/start.h"
 #include "app/ui/frmqoptions.h"
 #include "app/ui/mdiqirv.h"
@@ -45,6 +45,7 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
+#include "dbeditor/ui/frmqbankedit.h"
 #include "diagram3d/flaeche3d.h"
 #include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmtprhoedit.h"
@@ -117,29 +118,9 @@ std::vector<std::string> AbgeschnitteneBeschriftungen(const QWidget* fenster) {
     return zu;
 }
 
-class Bildschirmfotos : public ::testing::Test {
+class Bildschirmfotos : public test::MitBeispielprojekt {
 protected:
-    void SetUp() override {
-        programmEnde = mdiQIRV::ProgrammEnde;
-        mdiQIRV::ProgrammEnde = [] {};
-        Start.Kommandozeile = test::BeispielprojektImProgrammverzeichnis();
-        auto& w = mdiQIRV::Instance();
-        w.resize(Breite, Hoehe);
-        w.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        for (const char* n : {"frmTpRhoEdit", "frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl",
-                              "frmQModell", "frmReferenz", "frmBParInput", "frmCEOSDiagnose", "frmQCalcOut",
-                              "frmIsoCalc", "frmKessel", "frmGraph3D"})
-            platform::UnloadForm(n);
-        mdiQIRV::UnloadDefault();
-        frmQTextEdit::UnloadDefault();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mdiQIRV::ProgrammEnde = programmEnde;
-    }
-    static mdiQIRV& W() { return mdiQIRV::Instance(); }
+    Bildschirmfotos() : MitBeispielprojekt({Breite, Hoehe}) {}
 
     // The main window with the free windows over it at their places, each with
     // a plain title bar, saved as build/bildschirmfotos/<name>.png.
@@ -182,10 +163,6 @@ protected:
         oeffnen();
         EXPECT_TRUE(gesehen);
     }
-
-    platform::ScriptedServices svc;
-    test::ProjektStatusSchliesser status;
-    std::function<void()> programmEnde;
 };
 
 TEST_F(Bildschirmfotos, TheMainWindowWithTheModelWindow) {
@@ -277,6 +254,23 @@ TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsWithThreePoints) {
     e.Grid->SetzeEndSpalte(4);
     EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
     Foto("tprhoedit");
+}
+
+// The substance data editor of the sample project's substance, every tab.
+TEST_F(Bildschirmfotos, TheSubstanceDataEditorTabByTab) {
+    W().RufeAuf("mnuData_EditDatenbank");
+    ASSERT_TRUE(frmQBankEdit::Loaded());
+    auto& e = frmQBankEdit::Instance();
+    ASSERT_TRUE(e.Visible());
+    const QWidget* bereich = e.SubWindow()->parentWidget();
+    EXPECT_LE(e.SubWindow()->geometry().right(), bereich->width()) << "the whole window in view";
+    EXPECT_LE(e.SubWindow()->geometry().bottom(), bereich->height()) << "the whole window in view";
+    for (int k = 0; k < e.SSTab1->count(); ++k) {
+        e.SSTab1->setCurrentIndex(k);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{}) << k;
+        Foto("stoffeditor_" + std::to_string(k));
+    }
 }
 
 TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsAfterEditing) {
