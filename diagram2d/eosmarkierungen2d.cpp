@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 #include "core/state.h"
 #include "curves/engine/kurvenwerte.h"
 #include "curves/kurvenfenster.h"
+#include "diagram2d/codebereiche.h"
 #include "diagram2d/zeichnen2d.h"
 #include "platform/services.h"
 #include "session/kurvendienste.h"
@@ -14,13 +14,6 @@
 
 namespace qirv {
 namespace {
-
-struct Von {
-    int a, b;
-};
-bool In(int code, std::initializer_list<Von> liste) {
-    return std::any_of(liste.begin(), liste.end(), [code](Von v) { return code >= v.a && code <= v.b; });
-}
 
 void Ablehnen(const char* text) { platform::MsgBox(text, platform::vbCritical, "Ausführung nicht möglich"); }
 
@@ -95,7 +88,7 @@ int KoexistenzProjektion(int code) {
 
 int InversionsProjektion(int code) {
     if (code == 2 || code == 106) return 190;
-    if (In(code, {{5, 5}, {9, 9}, {306, 309}, {312, 315}})) return 105;
+    if (InCodes(code, {{5, 5}, {9, 9}, {306, 309}, {312, 315}})) return 105;
     return code;
 }
 
@@ -141,12 +134,12 @@ void mnuMarkInversion_Click(Seitenquelle2D& quelle) {
 
 void mnuMarkSKurve_Click(Seitenquelle2D& quelle) {
     const int code = Diagramm2D.DiagrammTyp;
-    if (AufHundertstel(Vorgabe.VorgabeT) >= AktStoff.Tkrit && In(code, {{1, 2}, {26, 26}, {40, 43}, {148, 160}})) {
+    if (AufHundertstel(Vorgabe.VorgabeT) >= AktStoff.Tkrit && InCodes(code, {{1, 2}, {26, 26}, {40, 43}, {148, 160}})) {
         Ablehnen(NurUnterTKritText);
         return;
     }
     // The isobar 14 is a section along an isobar as 15 to 20 and 25 are.
-    if (AufHundertstel(Vorgabe.Vorgabep) >= AktStoff.pkrit && In(code, {{3, 4}, {14, 20}, {25, 25}, {30, 33}})) {
+    if (AufHundertstel(Vorgabe.Vorgabep) >= AktStoff.pkrit && InCodes(code, {{3, 4}, {14, 20}, {25, 25}, {30, 33}})) {
         Ablehnen(NurUnterPKritText);
         return;
     }

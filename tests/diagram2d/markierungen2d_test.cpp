@@ -70,6 +70,14 @@ protected:
         Diagramm2D.DiagrammTyp = code;
         Diagramm2D.DiagrammCode = achsen;
     }
+    // The gas-part option with an Antoine equation valid from 200 to 500 K.
+    static void GasteilMitAntoine() {
+        AktStoff.ParALP.K = {0, 6.0f, 1000, 240};
+        AktStoff.ParALP.Tmin = 200;
+        AktStoff.ParALP.Tmax = 500;
+        Modell.pLVTyp = 1;
+        Option.PartialKurve = true;
+    }
     // The range of a diagram over 1/T: text points x 0.001 + 0.004 / 6, y -2.5.
     static void KehrwertBereich() { Diagramm2D.AktBereich = {0.001f, -5, 0.005f, 10}; }
 
@@ -186,11 +194,7 @@ TEST_F(Marken, TemperatureMarksPerDiagram) {
 // equation at the isobars' preset; each of its three evaluations may warn.
 TEST_F(Marken, BoilingLineAtTheVapourPressureEquationsTemperature) {
     Diagramm(5, "pT");
-    AktStoff.ParALP.K = {0, 6.0f, 1000, 240};
-    AktStoff.ParALP.Tmin = 200;
-    AktStoff.ParALP.Tmax = 500;
-    Modell.pLVTyp = 1;
-    Option.PartialKurve = true;
+    GasteilMitAntoine();
     Vorgabe.Vorgabep = 101.325f;
     Markierungen m = TMarkierungen();
     const Markierung* z = FindeMarkierung(m, 28);
@@ -289,11 +293,7 @@ TEST_F(Marken, SecondPressureLabelWithoutValueKeepsLineAndText) {
 // isotherms' preset, evaluated for the test and each of three uses.
 TEST_F(Marken, VapourPressureLineAtTheIsothermsPreset) {
     Diagramm(26, "rp");
-    AktStoff.ParALP.K = {0, 6.0f, 1000, 240};
-    AktStoff.ParALP.Tmin = 200;
-    AktStoff.ParALP.Tmax = 500;
-    Modell.pLVTyp = 1;
-    Option.PartialKurve = true;
+    GasteilMitAntoine();
     Vorgabe.VorgabeT = 350;
     Markierungen m = PMarkierungen();
     int fehler = 0;
