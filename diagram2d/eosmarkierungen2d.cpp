@@ -6,7 +6,7 @@
 #include "core/state.h"
 #include "curves/engine/kurvenwerte.h"
 #include "curves/kurvenfenster.h"
-#include "diagram2d/codebereiche.h"
+#include "diagram2d/codes2d.h"
 #include "diagram2d/zeichnen2d.h"
 #include "platform/services.h"
 #include "session/kurvendienste.h"
@@ -14,6 +14,8 @@
 
 namespace qirv {
 namespace {
+
+using codes2d::In;
 
 void Ablehnen(const char* text) { platform::MsgBox(text, platform::vbCritical, "Ausführung nicht möglich"); }
 
@@ -88,7 +90,7 @@ int KoexistenzProjektion(int code) {
 
 int InversionsProjektion(int code) {
     if (code == 2 || code == 106) return 190;
-    if (InCodes(code, {{5, 5}, {9, 9}, {306, 309}, {312, 315}})) return 105;
+    if (In(code, {{5, 5}, {9, 9}, {306, 309}, {312, 315}})) return 105;
     return code;
 }
 
@@ -134,12 +136,12 @@ void mnuMarkInversion_Click(Seitenquelle2D& quelle) {
 
 void mnuMarkSKurve_Click(Seitenquelle2D& quelle) {
     const int code = Diagramm2D.DiagrammTyp;
-    if (AufHundertstel(Vorgabe.VorgabeT) >= AktStoff.Tkrit && InCodes(code, {{1, 2}, {26, 26}, {40, 43}, {148, 160}})) {
+    if (AufHundertstel(Vorgabe.VorgabeT) >= AktStoff.Tkrit && In(code, {{1, 2}, {26, 26}, {40, 43}, {148, 160}})) {
         Ablehnen(NurUnterTKritText);
         return;
     }
     // The isobar 14 is a section along an isobar as 15 to 20 and 25 are.
-    if (AufHundertstel(Vorgabe.Vorgabep) >= AktStoff.pkrit && InCodes(code, {{3, 4}, {14, 20}, {25, 25}, {30, 33}})) {
+    if (AufHundertstel(Vorgabe.Vorgabep) >= AktStoff.pkrit && In(code, {{3, 4}, {14, 20}, {25, 25}, {30, 33}})) {
         Ablehnen(NurUnterPKritText);
         return;
     }

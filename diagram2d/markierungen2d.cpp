@@ -6,7 +6,7 @@
 #include "core/dampfdruck.h"
 #include "core/state.h"
 #include "curves/engine/zustandsfunktionen.h"
-#include "diagram2d/codebereiche.h"
+#include "diagram2d/codes2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/nachbarn2d.h"
 #include "diagram2d/versuche.h"
@@ -15,6 +15,8 @@
 
 namespace qirv {
 namespace {
+
+using codes2d::In;
 
 // A value of a marking; empty where it cannot be formed.
 using Zahl = std::optional<double>;
@@ -287,7 +289,7 @@ std::optional<Markierung> VGleichBMarkierung() {
     // The density of the co-volume, kg/m^3 whatever the display unit.
     const Zahl dichte = b != 0 ? Endlich(AktStoff.Molmasse / b) : std::nullopt;
     Markierungen m;
-    if (InCodes(code, {{1, 1}, {3, 3}, {6, 7}, {156, 160}}))
+    if (In(code, {{1, 1}, {3, 3}, {6, 7}, {156, 160}}))
         Senkrecht(m, ReiheVGleichB, Endlich(b * Einheit.VolFaktor), VLaenge, VGleichBText, TextYImBereich(),
                   {2, 2, 1});
     else if (code == 4)
@@ -333,14 +335,14 @@ std::optional<std::pair<double, double>> KritischerPunktPVT(int code, double vc,
     const Zahl p = Endlich(e.pFaktor * st.pkrit);
     const Zahl v = Endlich(vc * e.VolFaktor);
     const Zahl rho = Endlich(rhoc);
-    if (InCodes(code, {{1, 1}, {6, 6}})) return Punkt(v, p);
-    if (InCodes(code, {{2, 2}, {106, 106}})) return Punkt(p, p && v ? Endlich(*p * *v) : std::nullopt);
-    if (InCodes(code, {{3, 3}, {7, 7}})) return Punkt(v, T);
-    if (InCodes(code, {{4, 4}, {12, 12}})) return Punkt(rho, T);
-    if (InCodes(code, {{5, 5}, {9, 9}, {306, 309}, {312, 315}})) return Punkt(T, p);
-    if (InCodes(code, {{8, 8}, {300, 300}, {310, 310}})) return Punkt(T, rho);
+    if (In(code, {{1, 1}, {6, 6}})) return Punkt(v, p);
+    if (In(code, {{2, 2}, {106, 106}})) return Punkt(p, p && v ? Endlich(*p * *v) : std::nullopt);
+    if (In(code, {{3, 3}, {7, 7}})) return Punkt(v, T);
+    if (In(code, {{4, 4}, {12, 12}})) return Punkt(rho, T);
+    if (In(code, {{5, 5}, {9, 9}, {306, 309}, {312, 315}})) return Punkt(T, p);
+    if (In(code, {{8, 8}, {300, 300}, {310, 310}})) return Punkt(T, rho);
     if (code == 10) return Punkt(Kehrwert(T), Logarithmus(p));
-    if (InCodes(code, {{26, 27}})) return Punkt(p, rho);
+    if (In(code, {{26, 27}})) return Punkt(p, rho);
     if (code == 301) return Punkt(T, v);
     return std::nullopt;
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/state.h"
-#include "diagram2d/codebereiche.h"
+#include "diagram2d/codes2d.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/kurvenslots.h"
@@ -15,6 +15,8 @@
 
 namespace qirv {
 namespace {
+
+using codes2d::In;
 
 // A measured value counts only above this (a 32-bit constant, as the values are).
 constexpr float Grenze = 1e-6f;
@@ -35,8 +37,8 @@ Messpunktauswahl MesspunkteFuer(int code, const Messdaten& daten, float T, float
         a.Liste.push_back({fx, fy});
         a.Gefunden = true;
     };
-    const bool isotherme = InCodes(code, {{1, 2}, {26, 26}});
-    const bool isobare = InCodes(code, {{3, 4}});
+    const bool isotherme = In(code, {{1, 2}, {26, 26}});
+    const bool isobare = In(code, {{3, 4}});
     const int n = std::min(daten.AnzahlDatensaetze, static_cast<int>(daten.Datenpunkt.size()) - 1);
     for (int i = 1; i <= n; ++i) {
         const Messpunkt& d = daten.Datenpunkt[static_cast<size_t>(i)];
@@ -105,8 +107,8 @@ Messpunktauswahl MesspunkteFuer(int code, const Messdaten& daten, float T, float
                 if (Tm * d.dhLV > Grenze) dazu(x_T, d.dhLV);
                 break;
             default:
-                if (InCodes(code, {{5, 5}, {9, 9}, {306, 309}, {312, 315}}) && Tm * pm > Grenze) dazu(x_T, x_p);
-                if (InCodes(code, {{302, 304}, {311, 311}}) && Tm * d.cp > Grenze) dazu(x_T, d.cp);
+                if (In(code, {{5, 5}, {9, 9}, {306, 309}, {312, 315}}) && Tm * pm > Grenze) dazu(x_T, x_p);
+                if (In(code, {{302, 304}, {311, 311}}) && Tm * d.cp > Grenze) dazu(x_T, d.cp);
                 break;
         }
     }
