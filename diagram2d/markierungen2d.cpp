@@ -115,17 +115,7 @@ Zahl PLVBeiVorgabe() {
 bool XIst(char c) { return !Diagramm2D.DiagrammCode.empty() && Diagramm2D.DiagrammCode.back() == c; }
 bool YIst(char c) { return !Diagramm2D.DiagrammCode.empty() && Diagramm2D.DiagrammCode.front() == c; }
 
-// Holds the chart's repaints for the lifetime of the object.
-class Halt {
-public:
-    explicit Halt(chart2d::Modell& m) : m_(m) { m_.SetzeHalt(true); }
-    ~Halt() { m_.SetzeHalt(false); }
-    Halt(const Halt&) = delete;
-    Halt& operator=(const Halt&) = delete;
-
-private:
-    chart2d::Modell& m_;
-};
+using chart2d::Halt;
 
 // The look of a marking line and its label, set on every click.
 void RichteLinieEin(chart2d::Modell& m, int k) {

@@ -52,18 +52,23 @@ void Pruefe(const Markierungen& ist, const Soll& s, const std::string& fall) {
     EXPECT_EQ(m->Code3, code(s.c3)) << wo;
 }
 
+// Critical, triple-point and boiling data with round values.
+void RundeStoffdaten() {
+    Stoff& s = AktStoff;
+    s.Tkrit = 600;
+    s.Ttripel = 250;
+    s.Tsiede = 350;
+    s.pkrit = 5000;
+    s.ptripel = 0.5f;
+    s.Molmasse = 20;
+}
+
 // A substance with round values, a range of 200..800 over 0..6000 (text points
 // x 300, y 1000) and the units as they are in molar display.
 class Marken : public ::testing::Test {
 protected:
     void SetUp() override {
-        Stoff& s = AktStoff;
-        s.Tkrit = 600;
-        s.Ttripel = 250;
-        s.Tsiede = 350;
-        s.pkrit = 5000;
-        s.ptripel = 0.5f;
-        s.Molmasse = 20;
+        RundeStoffdaten();
         Diagramm2D.AktBereich = {200, 0, 800, 6000};
     }
     static void Diagramm(int code, const char* achsen) {
@@ -455,12 +460,7 @@ class MarkenImChart : public test::Fenster2DTest {
 protected:
     void SetUp() override {
         test::Fenster2DTest::SetUp();
-        Stoff& s = AktStoff;
-        s.Tkrit = 600;
-        s.Ttripel = 250;
-        s.Tsiede = 350;
-        s.pkrit = 5000;
-        s.ptripel = 0.5f;
+        RundeStoffdaten();
         Diagramm2D.AktBereich = {200, 0, 800, 6000};
         Diagramm2D.DiagrammTyp = 5;
         Diagramm2D.DiagrammCode = "pT";

@@ -478,7 +478,9 @@ TEST_F(Bilder2D, WaterPressureOverTemperature) {
     const double ymitte = (Diagramm2D.AktBereich.ymin + Diagramm2D.AktBereich.ymax) / 2;
     const double xmitte = (Diagramm2D.AktBereich.xmin + Diagramm2D.AktBereich.xmax) / 2;
     for (double T : {s.Tkrit, double(s.Ttripel), double(s.Tsiede)})
-        if (T > Diagramm2D.AktBereich.xmin) EXPECT_GT(Treffer(T, ymitte, true, Blau), 20) << T;
+        if (T > Diagramm2D.AktBereich.xmin) {
+            EXPECT_GT(Treffer(T, ymitte, true, Blau), 20) << T;
+        }
     EXPECT_GT(Treffer(xmitte, s.pkrit, false, Rot), 20);
     // Both markers on T(cr), p(cr); the last one drawn on top.
     const chart2d::Punkt k = Chart().ZuPixel(s.Tkrit, s.pkrit);
