@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "curves/engine/kurvenwerte.h"
 #include "curves/kurvenfenster.h"
+#include "curves/prozesslinienregeln.h"
 #include "diagram2d/codes2d.h"
 #include "diagram2d/zeichnen2d.h"
 #include "platform/services.h"
@@ -50,43 +51,6 @@ private:
 double AufHundertstel(float wert) { return std::floor(100.0 * wert + 0.5) / 100; }
 
 }  // namespace
-
-int KoexistenzProjektion(int code) {
-    switch (code) {
-        case 1: return 6;
-        case 2: return 106;
-        case 3: return 7;
-        case 4: return 12;
-        case 5: return 9;
-        case 14: case 183: return 99;
-        case 15: return 90;
-        case 16: case 184: return 91;
-        case 17: return 93;
-        case 18: case 180: return 94;
-        case 19: return 92;
-        case 20: case 181: return 95;
-        case 21: case 22: return 96;
-        case 23: case 109: return 121;
-        case 24: case 107: return 120;
-        case 25: case 182: return 98;
-        case 26: return 27;
-        case 148: return 68;
-        case 149: return 69;
-        case 150: return 70;
-        case 151: return 71;
-        case 152: return 73;
-        case 153: return 74;
-        case 154: return 72;
-        case 155: return 75;
-        case 156: return 97;
-        case 157: return 100;
-        case 158: return 101;
-        case 159: return 89;
-        case 160: return 102;
-        case 185: return 88;
-        default: return code;  // a projection already
-    }
-}
 
 int InversionsProjektion(int code) {
     if (code == 2 || code == 106) return 190;

@@ -19,9 +19,6 @@ inline constexpr const char* NurUnterTKritText = "nur im Zweiphasengebiet V-L m�
 inline constexpr const char* NurUnterPKritText = "nur im Zweiphasengebiet V-L möglich (p < p(cr))";
 inline constexpr const char* NichtVKritText = "nur im Zweiphasengebiet V-L möglich (v <> v(cr))";
 
-// The code the coexistence curve is drawn with in a diagram of code `code`
-// (the code itself where the diagram is a projection already).
-int KoexistenzProjektion(int code);
 // The code the inversion curve is drawn with.
 int InversionsProjektion(int code);
 
