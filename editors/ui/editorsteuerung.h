@@ -1,13 +1,18 @@
 #pragma once
 // Controls of the two point editors, built at their places in twips and named
-// as the program names them, and the look of the chosen input mode.
+// as the program names them, the look of the chosen input mode, and what both
+// do alike with their grid's keys and marked cells.
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 
+#include "editors/ui/datengrid.h"
+#include "editors/zeilenbearbeitung.h"
+#include "platform/services.h"
 #include "platform/ui/forms.h"
 
 namespace qirv::editorsteuerung {
@@ -60,6 +65,29 @@ inline void HebeModusHervor(const std::array<QRadioButton*, 2>& optionen, int ge
     pal.setColor(o->backgroundRole(), farbe);
     o->setPalette(pal);
     o->setAutoFillBackground(true);
+}
+
+// The marked cells to the clipboard.
+inline void KopiereMarkierung(const ui::DatenGrid& grid) {
+    platform::ClipboardService& ablage = *platform::Svc().clipboard;
+    ablage.Clear();
+    ablage.SetText(grid.AuswahlText());
+}
+
+// A key pressed in the grid while no cell is edited: Ctrl+C copies the marked
+// cells, Ctrl+V presses `einfuegen`, Delete runs `nullen` and starts no edit
+// of the zeroed cell.
+inline void GridTaste(const ui::DatenGrid& grid, int& KeyCode, int Shift, QPushButton* einfuegen,
+                      const std::function<void()>& nullen) {
+    switch (GridTastenBefehl(KeyCode, Shift)) {
+        case GridBefehl::Kopieren: KopiereMarkierung(grid); break;
+        case GridBefehl::Einfuegen: ui::Press(einfuegen); break;
+        case GridBefehl::Nullen:
+            nullen();
+            KeyCode = 0;
+            break;
+        case GridBefehl::Keiner: break;
+    }
 }
 
 }  // namespace qirv::editorsteuerung

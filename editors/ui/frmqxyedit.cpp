@@ -499,25 +499,12 @@ void frmQXYEdit::cmdAus_Click() {
     Grid->SetzeSpalte(spalte);
 }
 
-void frmQXYEdit::KopiereMarkierung() {
-    auto& ablage = *platform::Svc().clipboard;
-    ablage.Clear();
-    ablage.SetText(Grid->AuswahlText());
-}
+void frmQXYEdit::KopiereMarkierung() { editorsteuerung::KopiereMarkierung(*Grid); }
 
 // ---- grid events -------------------------------------------------------------------------
 
 void frmQXYEdit::Grid_KeyDown(int& KeyCode, int Shift) {
-    switch (GridTastenBefehl(KeyCode, Shift)) {
-        case GridBefehl::Kopieren: KopiereMarkierung(); break;
-        case GridBefehl::Einfuegen: ui::Press(cmdClipEinfuegen); break;
-        case GridBefehl::Nullen:
-            MarkierteZellenNull();
-            // Delete starts no edit of the zeroed cell.
-            KeyCode = 0;
-            break;
-        case GridBefehl::Keiner: break;
-    }
+    editorsteuerung::GridTaste(*Grid, KeyCode, Shift, cmdClipEinfuegen, [this] { MarkierteZellenNull(); });
 }
 
 void frmQXYEdit::Grid_MouseDown(int Button) {

@@ -548,16 +548,7 @@ namespace qirv {
 // ---- grid events and row operations -------------------------------------------------
 
 void frmTpRhoEdit::Grid_KeyDown(int& KeyCode, int Shift) {
-    switch (GridTastenBefehl(KeyCode, Shift)) {
-        case GridBefehl::Kopieren: KopiereMarkierung(); break;
-        case GridBefehl::Einfuegen: ui::Press(cmdClipEinfuegen); break;
-        case GridBefehl::Nullen:
-            MarkierteZellenNull();
-            // Delete starts no edit of the zeroed cell.
-            KeyCode = 0;
-            break;
-        case GridBefehl::Keiner: break;
-    }
+    editorsteuerung::GridTaste(*Grid, KeyCode, Shift, cmdClipEinfuegen, [this] { MarkierteZellenNull(); });
 }
 
 void frmTpRhoEdit::Grid_MouseDown(int Button) {
@@ -664,11 +655,7 @@ void frmTpRhoEdit::cmdErase_Click() {
     AktualisiereTyAuswahl();
 }
 
-void frmTpRhoEdit::KopiereMarkierung() {
-    platform::ClipboardService& ablage = *platform::Svc().clipboard;
-    ablage.Clear();
-    ablage.SetText(Grid->AuswahlText());
-}
+void frmTpRhoEdit::KopiereMarkierung() { editorsteuerung::KopiereMarkierung(*Grid); }
 
 // ---- data files ---------------------------------------------------------------------
 
