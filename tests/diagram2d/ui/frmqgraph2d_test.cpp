@@ -184,7 +184,7 @@ TEST_F(Fenster2D, CommandsNotBuiltYetAreShownDisabled) {
     EXPECT_TRUE(f.Menue("mnuHaupt")->isEnabled());
     EXPECT_TRUE(f.cmdDraw->isEnabled());
     EXPECT_TRUE(f.cmdZInput->isVisible());
-    EXPECT_FALSE(f.cmdZoom->isEnabled());
+    EXPECT_TRUE(f.cmdZoom->isEnabled()) << "the zoom is a command";
     EXPECT_FALSE(f.Menue("mnuManuXY")->isEnabled()) << "no X-Y editor in the program";
     // The delete submenu follows the curves.
     EXPECT_FALSE(f.Menue("mnuDelKurv")->isEnabled());
