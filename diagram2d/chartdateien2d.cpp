@@ -1,10 +1,10 @@
 #include "diagram2d/chartdateien2d.h"
 
-#include "core/numtext.h"
 #include "diagram2d/achsentausch2d.h"
 #include "diagram2d/designdatei.h"
 #include "diagram2d/fenster2d.h"
 #include "diagram2d/gestaltung2d.h"
+#include "diagram2d/koordinaten2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/versuche.h"
 #include "platform/services.h"
@@ -147,8 +147,7 @@ void NachDesignLaden(Diagramm2DSeite& s) {
     d.StdBereich = {static_cast<float>(m.Achse("X").Min), static_cast<float>(m.Achse("Y").Min),
                     static_cast<float>(m.Achse("X").Max), static_cast<float>(m.Achse("Y").Max)};
     d.AktBereich = d.StdBereich;
-    const float felder[] = {d.StdBereich.xmin, d.StdBereich.xmax, d.StdBereich.ymin, d.StdBereich.ymax};
-    for (int i = 1; i <= 4; ++i) gst.SetzeText(gst::Feld::coord, i, Str(felder[i - 1]));
+    SchreibeKoordinaten(gst::Feld::coord);
     for (int i : {1, 0, 1, 0}) gst.optScaling_Click(i);
     m.SetzeHalt(false);
     for (int k = 0; k <= MaxKurven; ++k)

@@ -4,6 +4,7 @@
 
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
+#include "diagram2d/loeschen2d.h"
 #include "diagram2d/versuche.h"
 #include "session/sitzung.h"
 
@@ -74,11 +75,7 @@ void mnuBildSenden_Click() { Gestaltung2D().FormGST_Hide(true); }
 
 void mnuDelete_Click(Diagramm2DSeite& s) {
     Gestaltung2D().FormGST_Hide(true);
-    for (int k = 1; k <= MaxKurven; ++k) {
-        const bool frei = Graph2D.KurveFrei[static_cast<size_t>(k - 1)];
-        s.SetzeFreigabe(Index("mnuSubDelKurv", k), !frei);
-        if (!frei) s.SetzeFreigabe("mnuSubDelKurv(0)", true);
-    }
+    SetzeKurvenLoeschpunkte(s);
 }
 
 void mnuDesignMore_Click() {

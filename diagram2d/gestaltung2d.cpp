@@ -376,6 +376,13 @@ void GestaltungsSpeicher::FormGST_Hide(bool fenster) {
     if (fenster) sichtbar_ = false;
 }
 
+void GestaltungsSpeicher::ZeigeFeld(Feld c, int index, bool an) {
+    if (an)
+        feldVerborgen_.erase({c, index});
+    else
+        feldVerborgen_.insert({c, index});
+}
+
 bool GestaltungsSpeicher::Freigegeben(Element c, int index) const { return Wert(frei_, std::pair{c, index}, true); }
 bool GestaltungsSpeicher::Sichtbar(Element c) const { return Wert(sichtbarE_, c, true); }
 std::string GestaltungsSpeicher::Beschriftung(Element c) const { return Wert(beschriftung_, c, std::string()); }
@@ -419,5 +426,6 @@ StateResetRegistrar speicherLeeren{[] { gestaltungKeiner_ = GestaltungsSpeicher{
 Gestaltungsdialog& Gestaltung2D() { return gestaltung.Aktiv(); }
 void InstalliereGestaltung2D(Gestaltungsdialog* dialog) { gestaltung.Installiere(dialog); }
 void SetzeProgrammGestaltung2D(Gestaltungsdialog* dialog) { gestaltung.SetzeProgramm(dialog); }
+bool GestaltungVorhanden() { return gestaltung.Besetzt(); }
 
 }  // namespace qirv

@@ -205,7 +205,8 @@ public:
     virtual void FormGST_Hide(bool fenster) = 0;
     // The page shown, 0 none.
     virtual int Seite() const = 0;
-    // The input focus into a field (the cursor behind its text).
+    // A field shown or hidden; the input focus into a field (the cursor behind its text).
+    virtual void ZeigeFeld(gst::Feld c, int index, bool an) = 0;
     virtual void Fokus(gst::Feld c, int index) = 0;
     // The page's close button becomes the dialog's cancel button (Esc presses it).
     virtual void SetzeAbbruch(gst::Schliessknopf c) = 0;
@@ -265,6 +266,7 @@ public:
     void FormGST_Show(int seite) override;
     void FormGST_Hide(bool fenster) override;
     int Seite() const override { return seite_; }
+    void ZeigeFeld(gst::Feld c, int index, bool an) override;
     void Fokus(gst::Feld c, int index) override { fokus_ = {c, index}; }
     void SetzeAbbruch(gst::Schliessknopf c) override { abbruch_ = c; }
     void SetzeFreigabe(gst::Element c, int index, bool an) override { frei_[{c, index}] = an; }
@@ -285,6 +287,7 @@ public:
     bool Verborgen(gst::Rahmen c) const { return verborgen_.count(c) > 0; }
     // Whether the dialog's window shows.
     bool Sichtbar() const { return sichtbar_; }
+    bool FeldSichtbar(gst::Feld c, int index) const { return feldVerborgen_.count({c, index}) == 0; }
     std::optional<std::pair<gst::Feld, int>> FokusFeld() const { return fokus_; }
     std::optional<gst::Schliessknopf> Abbruch() const { return abbruch_; }
 
@@ -304,6 +307,7 @@ private:
     std::set<gst::Rahmen> verborgen_;
     int seite_ = 0;
     bool sichtbar_ = false;
+    std::set<std::pair<gst::Feld, int>> feldVerborgen_;
     std::optional<std::pair<gst::Feld, int>> fokus_;
     std::optional<gst::Schliessknopf> abbruch_;
     std::map<std::pair<gst::Element, int>, bool> frei_;
@@ -318,5 +322,7 @@ private:
 Gestaltungsdialog& Gestaltung2D();
 void InstalliereGestaltung2D(Gestaltungsdialog* dialog);
 void SetzeProgrammGestaltung2D(Gestaltungsdialog* dialog);
+// Whether a dialog with a window (the program's or a test's) answers, not the store.
+bool GestaltungVorhanden();
 
 }  // namespace qirv

@@ -175,7 +175,7 @@ void Chart2D1_MouseDown(Diagramm2DSeite& s, int knoepfe, int px, int py) {
         RechtsKlick(s, px, py);
         return;
     }
-    if ((knoepfe & 1) && platform::Svc().cursor->AppPointer() != platform::PointerCrosshair) LinksKlick(s, px, py);
+    if ((knoepfe & 1) && platform::Svc().cursor->AppPointer() != platform::PointerCross) LinksKlick(s, px, py);
 }
 
 }  // namespace qirv

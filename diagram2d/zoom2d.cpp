@@ -1,9 +1,9 @@
 #include "diagram2d/zoom2d.h"
 
-#include "core/numtext.h"
 #include "session/kurvendienste.h"
 #include "diagram2d/achsenskalierung2d.h"
 #include "diagram2d/fenster2d.h"
+#include "diagram2d/koordinaten2d.h"
 #include "diagram2d/gestaltung2d.h"
 #include "platform/services.h"
 
@@ -16,7 +16,7 @@ void Zeiger(int code) { platform::Svc().cursor->SetAppPointer(code); }
 
 void cmdZoom_Click(Diagramm2DSeite& s) {
     Gestaltung2D().FormGST_Hide(true);
-    Zeiger(platform::PointerCrosshair);
+    Zeiger(platform::PointerCross);
     chart2d::Modell& m = s.Chart();
     m.SetzeHalt(true);
     // The axes stay at the lower left corner of whatever range the zoom gives.
@@ -49,10 +49,7 @@ void cmdZoomReset_Click(Diagramm2DSeite& s) {
     s.ZoomZuruecksetzen();
     s.SetzeZoomModus(false);
     for (int modus : {1, 0, 0}) SetzeAchsenSkalierung(s, modus);
-    const Achsenbereich& b = Diagramm2D.StdBereich;
-    const float felder[] = {b.xmin, b.xmax, b.ymin, b.ymax};
-    Gestaltungsdialog& gst = Gestaltung2D();
-    for (int i = 1; i <= 4; ++i) gst.SetzeText(gst::Feld::coord, i, Str(felder[i - 1]));
+    SchreibeKoordinaten(gst::Feld::coord, Diagramm2D.StdBereich);
     PruefeYBereich(s);
     m.SetzeHalt(false);
     Zeiger(platform::PointerDefault);

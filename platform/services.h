@@ -105,9 +105,9 @@ public:
     virtual void CloseAll() = 0;
 };
 
-// Application-wide mouse pointer; codes as the program uses them (0 default, 2 crosshair, 11 hourglass).
+// Application-wide mouse pointer; codes as the program uses them (0 default, 2 cross, 11 hourglass).
 inline constexpr int PointerDefault = 0;
-inline constexpr int PointerCrosshair = 2;
+inline constexpr int PointerCross = 2;
 inline constexpr int PointerHourglass = 11;
 
 class CursorService {

@@ -11,6 +11,7 @@
 #include "diagram2d/bildmenue2d.h"
 #include "diagram2d/chartdateien2d.h"
 #include "diagram2d/designmenue2d.h"
+#include "diagram2d/gestaltung2d.h"
 #include "diagram2d/maus2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram2d/zoom2d.h"
@@ -53,15 +54,16 @@ void frmQGraph2D::VerbindeInteraktion() {
 
     connect(Untermenue("mnuDesign"), &QMenu::aboutToShow, this, [this] { mnuDesign_Click(*this); });
     connect(Untermenue("mnuBildsenden"), &QMenu::aboutToShow, this, [] { mnuBildSenden_Click(); });
-    connect(Untermenue("mnuDelete"), &QMenu::aboutToShow, this, [this] { mnuDelete_Click(*this); });
+    Verbinde("mnuSaveOC2", [this] { mnuSaveOC2_Click(*this); });
+    Verbinde("mnuLoadOC2", [this] { mnuLoadOC2_Click(*this); });
+    // Items that only open a page of the design dialog wait for its window.
+    if (!GestaltungVorhanden()) return;
     Verbinde("mnuDesignMore", [] { mnuDesignMore_Click(); });
     for (int i = 1; i <= 5; ++i) Verbinde(Index("mnuTextDesign", i), [this, i] { mnuTextDesign_Click(*this, i); });
     Verbinde("mnuPunktDesign", [this] { mnuPunktDesign_Click(*this); });
     Verbinde("mnuKurvenDesign", [this] { mnuKurvenDesign_Click(*this); });
     Verbinde("mnuAddText", [this] { mnuAddText_Click(*this); });
     for (int i = 1; i <= 3; ++i) Verbinde(Index("mnuBild", i), [this, i] { mnuBild_Click(*this, i); });
-    Verbinde("mnuSaveOC2", [this] { mnuSaveOC2_Click(*this); });
-    Verbinde("mnuLoadOC2", [this] { mnuLoadOC2_Click(*this); });
 }
 
 void frmQGraph2D::SetzeZoomModus(bool an) { Chart2D1->SetzeZoomModus(an); }

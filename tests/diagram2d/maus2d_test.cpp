@@ -206,7 +206,7 @@ TEST_F(MausKlick, LeftClickOffersCurvePointsAndMeasuredPointsOnly) {
     EXPECT_TRUE(gst.Mit("Loesche").empty());
     EXPECT_EQ(gst.speicher.Seite(), 0);
     EXPECT_FALSE(gst.speicher.Sichtbar());
-    svc.cursor.pointer = platform::PointerCrosshair;
+    svc.cursor.pointer = platform::PointerCross;
     gst.log.clear();
     Klicke(1, 50.25, 60.125);
     EXPECT_TRUE(gst.log.empty());

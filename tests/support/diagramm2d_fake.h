@@ -19,8 +19,8 @@ namespace qirv::test {
 
 // The design dialog: every value set, as "cmbKStil(3) = 1", "chkLegend = 1",
 // "scrLegH = 575", "txtLegend(2) = K.2", "tabKurven(0) an", "optScaling_Click(1)",
-// "laden", "entladen", "FormGST_Show(2)", "FormGST_Hide(1)", "Fokus schrift",
-// "Abbruch cmdKurvenGST_Close", "cmdXLog frei = 0", "frHinweis sichtbar = 1",
+// "laden", "entladen", "FormGST_Show(6)", "FormGST_Hide(1)", "coord(1) sichtbar",
+// "Fokus coord(1)", "Abbruch cmdCoordGST_Close", "cmdXLog frei = 0", "frHinweis sichtbar = 1",
 // "fraPrintIt = Drucken", "cmbGraphFormat geleert", "cmbGraphFormat + Vektor-Grafik",
 // "cmdPrint_Click", "LoescheKurvenpunkt(3, 5)", "LoescheMesspunkt(2, 1)".
 class GestaltungAufnahme : public Aufnahme<Gestaltungsdialog, &InstalliereGestaltung2D> {
@@ -106,6 +106,10 @@ public:
         speicher.FormGST_Hide(fenster);
     }
     int Seite() const override { return speicher.Seite(); }
+    void ZeigeFeld(gst::Feld c, int index, bool an) override {
+        log.push_back(gst::Name(c, index) + (an ? " sichtbar" : " verborgen"));
+        speicher.ZeigeFeld(c, index, an);
+    }
     void Fokus(gst::Feld c, int index) override {
         log.push_back("Fokus " + gst::Name(c, index));
         speicher.Fokus(c, index);

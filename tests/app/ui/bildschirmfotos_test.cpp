@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "../beispiel.h"
+#include "beispielstart.h"
 #include "app/start.h"
 #include "app/ui/frmqoptions.h"
 #include "app/ui/mdiqirv.h"
@@ -118,29 +118,9 @@ std::vector<std::string> AbgeschnitteneBeschriftungen(const QWidget* fenster) {
     return zu;
 }
 
-class Bildschirmfotos : public ::testing::Test {
+class Bildschirmfotos : public test::MitBeispielprojekt {
 protected:
-    void SetUp() override {
-        programmEnde = mdiQIRV::ProgrammEnde;
-        mdiQIRV::ProgrammEnde = [] {};
-        Start.Kommandozeile = test::BeispielprojektImProgrammverzeichnis();
-        auto& w = mdiQIRV::Instance();
-        w.resize(Breite, Hoehe);
-        w.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        for (const char* n : {"frmQBankEdit", "frmTpRhoEdit", "frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl",
-                              "frmQModell", "frmReferenz", "frmBParInput", "frmCEOSDiagnose", "frmQCalcOut",
-                              "frmIsoCalc", "frmKessel", "frmGraph3D"})
-            platform::UnloadForm(n);
-        mdiQIRV::UnloadDefault();
-        frmQTextEdit::UnloadDefault();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mdiQIRV::ProgrammEnde = programmEnde;
-    }
-    static mdiQIRV& W() { return mdiQIRV::Instance(); }
+    Bildschirmfotos() : MitBeispielprojekt({Breite, Hoehe}) {}
 
     // The main window with the free windows over it at their places, each with
     // a plain title bar, saved as build/bildschirmfotos/<name>.png.
@@ -183,10 +163,6 @@ protected:
         oeffnen();
         EXPECT_TRUE(gesehen);
     }
-
-    platform::ScriptedServices svc;
-    test::ProjektStatusSchliesser status;
-    std::function<void()> programmEnde;
 };
 
 TEST_F(Bildschirmfotos, TheMainWindowWithTheModelWindow) {

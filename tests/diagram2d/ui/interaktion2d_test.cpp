@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -107,7 +109,7 @@ TEST_F(Interaktion2D, DragSetsTheRangeAsThirtyTwoBitFloatsAndEndsZoomMode) {
     Chart().Achse("X").Ursprung = chart2d::AnAchse;
     gst.speicher.FormGST_Show(1);
     ui::Press(f.cmdZoom);
-    EXPECT_EQ(svc.cursor.pointer, platform::PointerCrosshair);
+    EXPECT_EQ(svc.cursor.pointer, platform::PointerCross);
     EXPECT_TRUE(f.Chart2D1->ZoomModus());
     EXPECT_FALSE(gst.speicher.Sichtbar());
     EXPECT_EQ(Chart().Achse("X").Ursprung, chart2d::ImMinimum);
@@ -381,16 +383,20 @@ TEST_F(Interaktion2D, PicturesAfterZoomSwapAndLoadedDesign) {
     Ziehe(f, Pixel(ganz.xmin + 0.02 * breite, ganz.ymin + 0.6 * hoehe),
           Pixel(ganz.xmin + 0.45 * breite, ganz.ymin + 0.1 * hoehe));
     EXPECT_LT(Diagramm2D.AktBereich.xmax, ganz.xmax);
-    // The pointer on a point of the second isotherm that the zoom shows.
+    // The pointer on a point of the second isotherm that the zoom shows, where
+    // the offscreen screen reaches (mouse events beyond it are dropped).
     const chart2d::Reihe& r = Chart().Reihe(1, 2);
-    for (int i = r.Punktzahl(); i >= 1; --i) {
+    const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+    bool bewegt = false;
+    for (int i = 1; i <= r.Punktzahl() && !bewegt; ++i) {
         const QPoint p = Pixel(r.X(i), r.Y(i));
         if (Chart().BereichAn(p.x(), p.y()) == chart2d::Bereich::Zeichenflaeche &&
-            Chart().NaechsterPunkt(1, p.x(), p.y()).Reihe == 2) {
+            Chart().NaechsterPunkt(1, p.x(), p.y()).Reihe == 2 && schirm.contains(f.Chart2D1->mapToGlobal(p))) {
             QTest::mouseMove(f.Chart2D1, p);
-            break;
+            bewegt = true;
         }
     }
+    EXPECT_TRUE(bewegt);
     Foto(f, "diagramm2d_zoom.png");
     EXPECT_EQ(f.lblMausPosNr->text().toStdString(), "K.2");
 
