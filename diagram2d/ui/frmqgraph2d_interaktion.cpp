@@ -2,6 +2,8 @@
 // menus, design files and picture menu: the window's events and items joined
 // to the procedures of diagram2d/, and what those ask of the chart widget.
 #include <QCursor>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMenu>
 #include <QPixmap>
 #include <QPrinter>
@@ -39,11 +41,33 @@ const QCursor& Zeiger(Mauszeiger2D z) {
     return z == Mauszeiger2D::Kurve ? kurve : punkt;
 }
 
+// The longest texts a read-out label shows: its hints and a number of seven
+// digits with a sign and an exponent.
+struct Ablesermuster {
+    QLabel* frmQGraph2D::*feld;
+    std::initializer_list<const char*> texte;
+};
+const Ablesermuster Ablesermuster2D[] = {
+    {&frmQGraph2D::lblMausPosX, {" Klick rechts =>", " X = -8.888888E-08"}},
+    {&frmQGraph2D::lblMausPosY, {"    Diagramm-", "Legende ein/aus,", " Text editieren,", " Y = -8.888888E-08"}},
+    {&frmQGraph2D::lblMausPosZ, {" Gestaltung", " verschieben", " eta(V) = -8.888888E-08"}},
+    {&frmQGraph2D::lblMausPosZ1, {" p/kPa = -8.888888E-08"}},
+};
+
 int Druckerpixel(int twips, int dpi) { return static_cast<int>(std::lround(twips * static_cast<double>(dpi) / 1440.0)); }
 
 }  // namespace
 
 void frmQGraph2D::VerbindeInteraktion() {
+    // The read-out labels are widened where the desktop's font is wider than the
+    // design's; the layout places each one behind the width of the one before.
+    for (const Ablesermuster& m : Ablesermuster2D) {
+        QLabel* l = this->*m.feld;
+        const QFontMetrics fm(l->font());
+        int breite = 0;
+        for (const char* t : m.texte) breite = std::max(breite, fm.horizontalAdvance(QString::fromUtf8(t)) + 4);
+        if (ui::Width(l) < ui::Twips(breite)) ui::SetWidth(l, ui::Twips(breite));
+    }
     Verbinde("cmdZoom", [this] { cmdZoom_Click(*this); });
     Verbinde("cmdZoomReset", [this] { cmdZoomReset_Click(*this); });
     Verbinde("cmdChangeXY", [this] { cmdChangeXY_Click(*this); });

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -399,6 +401,26 @@ TEST_F(Interaktion2D, PicturesAfterZoomSwapAndLoadedDesign) {
     EXPECT_TRUE(bewegt);
     Foto(f, "diagramm2d_zoom.png");
     EXPECT_EQ(f.lblMausPosNr->text().toStdString(), "K.2");
+    // Every line of the read-out fits its label in the desktop's font, before
+    // the next label begins.
+    const auto passt = [&f](const char* wo) {
+        const QLabel* reihe[] = {f.lblMausPosX, f.lblMausPosY, f.lblMausPosZ};
+        for (int i = 0; i < 3; ++i) {
+            const QLabel* l = reihe[i];
+            if (l->isHidden()) continue;
+            const int ende = l->x() + QFontMetrics(l->font()).horizontalAdvance(l->text());
+            EXPECT_LE(ende, l->x() + l->width()) << wo << ": " << l->text().toStdString();
+            if (i < 2) EXPECT_LE(ende, reihe[i + 1]->x()) << wo << ": " << l->text().toStdString();
+        }
+    };
+    passt("curve point");
+    const chart2d::Aufteilung a = Chart().Aufteilung();
+    QTest::mouseMove(f.Chart2D1, QPoint(static_cast<int>(a.Legende->Links + 20), static_cast<int>(a.Legende->Oben + 5)));
+    EXPECT_EQ(f.lblMausPosY->text().toStdString(), "Legende ein/aus,");
+    passt("legend");
+    QTest::mouseMove(f.Chart2D1, QPoint(static_cast<int>(a.Zeichenflaeche.Links + 5), static_cast<int>(a.Zeichenflaeche.Unten() - 5)));
+    EXPECT_EQ(f.lblMausPosX->text().toStdString(), " Klick rechts =>");
+    passt("hint");
 
     ui::Press(f.cmdZoomReset);
     ui::Press(f.cmdChangeXY);
