@@ -2,6 +2,7 @@
 
 #include "diagram2d/achsentausch2d.h"
 #include "diagram2d/designdatei.h"
+#include "diagram2d/designmenue2d.h"
 #include "diagram2d/fenster2d.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/koordinaten2d.h"
@@ -75,22 +76,9 @@ void Punktsaetze(Diagramm2DSeite& s, Gestaltungsdialog& gst, Slots2D& g) {
     }
     g.AnzahlPunktsaetze = 0;
     for (int k = 1; k <= MaxPunktsaetze; ++k) {
-        Versuche([&] {
-            const chart2d::Reihe& r = s.Chart().Reihe(2, k);
-            if (r.Punktzahl() > 0) {
-                g.PunktsatzFrei[static_cast<size_t>(k - 1)] = false;
-                g.AktPunktsatz = k;
-                g.PunktsatzFarbe[static_cast<size_t>(k)] = r.Symbol.Farbe;
-                ++g.AnzahlPunktsaetze;
-                gst.SchalteTab(gst::Tabs::tabPunkte, k - 1, true);
-                gst.WaehleTab(gst::Tabs::tabPunkte, k - 1);
-                s.SetzeFreigabe("mnuDelPoints", true);
-                s.SetzeFreigabe("mnuSubDelPointSet(0)", true);
-                s.SetzeFreigabe(Index("mnuSubDelPointSet", k), true);
-            } else {
-                s.SetzeFreigabe(Index("mnuSubDelPointSet", k), false);
-            }
-        });
+        if (!NimmPunktsatzAuf(s, gst, k)) continue;
+        ++g.AnzahlPunktsaetze;
+        Versuche([&] { g.PunktsatzFarbe[static_cast<size_t>(k)] = s.Chart().Reihe(2, k).Symbol.Farbe; });
     }
 }
 

@@ -89,25 +89,27 @@ void mnuDesignMore_Click() {
         gst.SetzeFreigabe(e, 0, manuell);
 }
 
+bool NimmPunktsatzAuf(Diagramm2DSeite& s, Gestaltungsdialog& gst, int k) {
+    int punkte = 0;
+    Versuche([&] { punkte = s.Chart().Reihe(2, k).Punktzahl(); });
+    if (punkte <= 0) {
+        s.SetzeFreigabe(Index("mnuSubDelPointSet", k), false);
+        return false;
+    }
+    Graph2D.PunktsatzFrei[static_cast<size_t>(k - 1)] = false;
+    Graph2D.AktPunktsatz = k;
+    gst.SchalteTab(gst::Tabs::tabPunkte, k - 1, true);
+    gst.WaehleTab(gst::Tabs::tabPunkte, k - 1);
+    s.SetzeFreigabe("mnuDelPoints", true);
+    s.SetzeFreigabe("mnuSubDelPointSet(0)", true);
+    s.SetzeFreigabe(Index("mnuSubDelPointSet", k), true);
+    return true;
+}
+
 void mnuPunktDesign_Click(Diagramm2DSeite& s) {
     Gestaltungsdialog& gst = Gestaltung2D();
     gst.FormGST_Hide(true);
-    Slots2D& g = Graph2D;
-    for (int k = 1; k <= MaxPunktsaetze; ++k) {
-        int punkte = 0;
-        Versuche([&] { punkte = s.Chart().Reihe(2, k).Punktzahl(); });
-        if (punkte > 0) {
-            g.PunktsatzFrei[static_cast<size_t>(k - 1)] = false;
-            g.AktPunktsatz = k;
-            gst.SchalteTab(gst::Tabs::tabPunkte, k - 1, true);
-            gst.WaehleTab(gst::Tabs::tabPunkte, k - 1);
-            s.SetzeFreigabe("mnuDelPoints", true);
-            s.SetzeFreigabe("mnuSubDelPointSet(0)", true);
-            s.SetzeFreigabe(Index("mnuSubDelPointSet", k), true);
-        } else {
-            s.SetzeFreigabe(Index("mnuSubDelPointSet", k), false);
-        }
-    }
+    for (int k = 1; k <= MaxPunktsaetze; ++k) NimmPunktsatzAuf(s, gst, k);
     gst.FormGST_Show(3);
     gst.SetzeAbbruch(gst::Schliessknopf::cmdPunkteGST_Close);
 }

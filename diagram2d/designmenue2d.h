@@ -5,6 +5,7 @@
 // "&Löschen..." hides the dialog.
 #include <string>
 
+#include "diagram2d/gestaltung2d.h"
 #include "diagram2d/seite2d.h"
 
 namespace qirv {
@@ -21,6 +22,10 @@ void mnuDelete_Click(Diagramm2DSeite& s);
 // "Diagramm": the general page; the log buttons only while the axes are not
 // swapped, the spacing fields only with "manuell".
 void mnuDesignMore_Click();
+// Point-set slot k as its chart series holds points: with points it is taken
+// (PunktsatzFrei, AktPunktsatz), its tab on and current, its delete items and
+// "alle" enabled; without, its delete item is disabled. True with points.
+bool NimmPunktsatzAuf(Diagramm2DSeite& s, Gestaltungsdialog& gst, int k);
 // "Punktsatz": the point-set page on the highest set that holds points.
 void mnuPunktDesign_Click(Diagramm2DSeite& s);
 // "Kurve": the curve page on the lowest curve in use, colours, styles, legend

@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "../kurvenrechner_attrappe.h"
+#include "fenster2d_fixture.h"
 #include "session/fensterpos.h"
 #include "session/sitzung.h"
 #include "core/state.h"
@@ -38,37 +39,12 @@ namespace fs = std::filesystem;
 using platform::RGB;
 using test::Strecke;
 
-class Fenster2D : public ::testing::Test {
+class Fenster2D : public test::Fenster2DTest {
 protected:
-    void SetUp() override {
-        SetzeStartPositionen(20000);
-        AktStoff.StoffName = "Wasser  ";
-        Diagramm2D.AktBereich = Diagramm2D.StdBereich = {0, 0, 100, 100};
-        Diagramm2D.Titel = "Isothermen";
-        frmQGraph2D::Anschliessen();
-        ui::MdiHost()->resize(1200, 800);
-        ui::MdiHost()->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
-    }
-    void TearDown() override {
-        frmQGraph2D::UnloadDefault();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    static frmQGraph2D& Oeffne() {
-        qirv::Fenster2D().Zeigen();
-        auto& f = frmQGraph2D::Instance();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow()));
-        QCoreApplication::processEvents();
-        return f;
-    }
-    static chart2d::Modell& Chart() { return frmQGraph2D::Instance().Chart(); }
     static void Schliesse() {
         qirv::Fenster2D().Schliessen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-
-    platform::ScriptedServices svc;
-    test::KurvenrechnerAttrappe rechner;
 };
 
 TEST_F(Fenster2D, CaptionGeometryChartAreaAndLegend) {

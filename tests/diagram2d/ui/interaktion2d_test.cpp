@@ -26,6 +26,7 @@
 #include "diagram2d/chartdateien2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
+#include "fenster2d_fixture.h"
 #include "platform/scripted.h"
 #include "session/fensterpos.h"
 #include "session/sitzung.h"
@@ -39,30 +40,8 @@ namespace fs = std::filesystem;
 using platform::RGB;
 using test::Strecke;
 
-class Interaktion2D : public ::testing::Test {
+class Interaktion2D : public test::Fenster2DTest {
 protected:
-    void SetUp() override {
-        SetzeStartPositionen(20000);
-        AktStoff.StoffName = "Wasser  ";
-        Diagramm2D.AktBereich = Diagramm2D.StdBereich = {0, 0, 100, 100};
-        Diagramm2D.Titel = "Isothermen";
-        frmQGraph2D::Anschliessen();
-        ui::MdiHost()->resize(1200, 800);
-        ui::MdiHost()->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
-    }
-    void TearDown() override {
-        frmQGraph2D::UnloadDefault();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    frmQGraph2D& Oeffne() {
-        qirv::Fenster2D().Zeigen();
-        auto& f = frmQGraph2D::Instance();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow()));
-        QCoreApplication::processEvents();
-        return f;
-    }
-    static chart2d::Modell& Chart() { return frmQGraph2D::Instance().Chart(); }
     // Draws curves on the lines given, one after the other.
     void Zeichne(frmQGraph2D& f, std::initializer_list<XYPunkte> kurven) {
         for (const XYPunkte& k : kurven) {
@@ -98,8 +77,6 @@ protected:
         ASSERT_TRUE(f.SubWindow()->grab().save(QString::fromStdString((ordner / name).string())));
     }
 
-    platform::ScriptedServices svc;
-    test::KurvenrechnerAttrappe rechner;
     test::GestaltungAufnahme gst;
 };
 
