@@ -1,7 +1,8 @@
 #pragma once
 // The 2D diagram window on screen (offscreen) inside the main window's MDI
 // area, with scripted services and the stand-in curve engine: water, the range
-// 0..100 on both axes, the window closed again after each test.
+// 0..100 on both axes, the window closed again after each test; or n-butane
+// with the real engine.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,7 +12,10 @@
 
 #include "../kurvenrechner_attrappe.h"
 #include "core/state.h"
+#include "curves/bereiche.h"
+#include "curves/butan_fixture.h"
 #include "curves/kurvenfenster.h"
+#include "curves/zentrale2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "platform/scripted.h"
 #include "session/fensterpos.h"
@@ -19,7 +23,7 @@
 
 namespace qirv::test {
 
-class Fenster2DTest : public ::testing::Test {
+class Fenster2DBildschirm : public ::testing::Test {
 protected:
     void SetUp() override {
         SetzeStartPositionen(20000);
@@ -44,6 +48,22 @@ protected:
         return f;
     }
     static chart2d::Modell& Chart() { return frmQGraph2D::Instance().Chart(); }
+    // The p-v diagram of n-butane with Peng-Robinson as the program opens it,
+    // the real curve engine drawing.
+    static frmQGraph2D& OeffneButanPV() {
+        InstalliereKurvenrechner(nullptr);
+        ButanPengRobinson();
+        AktStoff.StoffName = "n-Butan";
+        IniStandardBereich(Diagramm.BereichsVorgabe);
+        Diagramm2D.DiagrammTyp = 1;
+        Diagramm2D.DiagrammCode = "pv";
+        Diagramm2D.KurvenArt = 1;
+        Diagramm2D.DiagrammCodeAlt = "pv";
+        Vorgabe.VorgabeT = 350;
+        Graf2D_Zentrale(Diagramm2D);
+        EXPECT_TRUE(frmQGraph2D::Loaded());
+        return frmQGraph2D::Instance();
+    }
 
     platform::ScriptedServices svc;
     KurvenrechnerAttrappe rechner;

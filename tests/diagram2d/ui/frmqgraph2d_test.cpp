@@ -39,7 +39,7 @@ namespace fs = std::filesystem;
 using platform::RGB;
 using test::Strecke;
 
-class Fenster2D : public test::Fenster2DTest {
+class Fenster2D : public test::Fenster2DBildschirm {
 protected:
     static void Schliesse() {
         qirv::Fenster2D().Schliessen();
@@ -249,18 +249,8 @@ TEST_F(Fenster2D, FittingGraphIsRebuiltAndTheCurveLandsInTheNewWindow) {
 // Isotherms and the coexistence curve of n-butane by the curve engine, as a
 // user sees them: build/bildschirmfotos/diagramm2d_butan.png.
 TEST_F(Fenster2D, PictureOfRealCurves) {
-    InstalliereKurvenrechner(nullptr);
-    test::ButanPengRobinson();
-    AktStoff.StoffName = "n-Butan";
-    IniStandardBereich(Diagramm.BereichsVorgabe);
-    Diagramm2D.DiagrammTyp = 1;
-    Diagramm2D.DiagrammCode = "pv";
-    Diagramm2D.KurvenArt = 1;
-    Diagramm2D.DiagrammCodeAlt = "pv";
-    Vorgabe.VorgabeT = 350;
-    Graf2D_Zentrale(Diagramm2D);
+    auto& f = OeffneButanPV();
     ASSERT_TRUE(frmQGraph2D::Loaded());
-    auto& f = frmQGraph2D::Instance();
     const uint32_t farben[] = {RGB(0, 128, 0), RGB(0, 0, 255), RGB(200, 0, 0), RGB(160, 0, 160)};
     const float temperaturen[] = {350, 400, 425.1f, 460};
     for (int i = 0; i < 4; ++i) {

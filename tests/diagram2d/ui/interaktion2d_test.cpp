@@ -40,7 +40,7 @@ namespace fs = std::filesystem;
 using platform::RGB;
 using test::Strecke;
 
-class Interaktion2D : public test::Fenster2DTest {
+class Interaktion2D : public test::Fenster2DBildschirm {
 protected:
     // Draws curves on the lines given, one after the other.
     void Zeichne(frmQGraph2D& f, std::initializer_list<XYPunkte> kurven) {
@@ -334,18 +334,8 @@ TEST_F(Interaktion2D, DesignFileBringsItsCurvesBackIntoAFreshWindow) {
 // Isotherms of n-butane zoomed into the two-phase region, swapped, and a
 // design loaded into a fresh window: build/bildschirmfotos/diagramm2d_*.png.
 TEST_F(Interaktion2D, PicturesAfterZoomSwapAndLoadedDesign) {
-    InstalliereKurvenrechner(nullptr);
-    test::ButanPengRobinson();
-    AktStoff.StoffName = "n-Butan";
-    IniStandardBereich(Diagramm.BereichsVorgabe);
-    Diagramm2D.DiagrammTyp = 1;
-    Diagramm2D.DiagrammCode = "pv";
-    Diagramm2D.KurvenArt = 1;
-    Diagramm2D.DiagrammCodeAlt = "pv";
-    Vorgabe.VorgabeT = 350;
-    Graf2D_Zentrale(Diagramm2D);
+    auto& f = OeffneButanPV();
     ASSERT_TRUE(frmQGraph2D::Loaded());
-    auto& f = frmQGraph2D::Instance();
     const uint32_t farben[] = {RGB(0, 128, 0), RGB(0, 0, 255), RGB(200, 0, 0)};
     const float temperaturen[] = {380, 410, 425.1f};
     for (int i = 0; i < 3; ++i) {
