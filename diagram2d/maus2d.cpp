@@ -5,7 +5,6 @@
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/versuche.h"
-#include "platform/services.h"
 #include "session/kurvendienste.h"
 #include "session/programm.h"
 
@@ -175,7 +174,8 @@ void Chart2D1_MouseDown(Diagramm2DSeite& s, int knoepfe, int px, int py) {
         RechtsKlick(s, px, py);
         return;
     }
-    if ((knoepfe & 1) && platform::Svc().cursor->AppPointer() != platform::PointerCross) LinksKlick(s, px, py);
+    // Zoom mode, also after a right release gave the pointer back, takes the left button.
+    if ((knoepfe & 1) && !s.ZoomModus()) LinksKlick(s, px, py);
 }
 
 }  // namespace qirv

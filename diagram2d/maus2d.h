@@ -28,7 +28,7 @@ std::string ZusatzwertText(int art, int j);
 // Chart2D1_MouseMove.
 void Chart2D1_MouseMove(Diagramm2DSeite& s, int px, int py);
 // Chart2D1_MouseDown: `knoepfe` 1 left, 2 right. A left click does nothing
-// while the application's pointer is the zoom crosshair.
+// while the chart is in zoom mode.
 void Chart2D1_MouseDown(Diagramm2DSeite& s, int knoepfe, int px, int py);
 
 }  // namespace qirv

@@ -206,10 +206,14 @@ TEST_F(MausKlick, LeftClickOffersCurvePointsAndMeasuredPointsOnly) {
     EXPECT_TRUE(gst.Mit("Loesche").empty());
     EXPECT_EQ(gst.speicher.Seite(), 0);
     EXPECT_FALSE(gst.speicher.Sichtbar());
-    svc.cursor.pointer = platform::PointerCross;
-    gst.log.clear();
-    Klicke(1, 50.25, 60.125);
-    EXPECT_TRUE(gst.log.empty());
+    // Zoom mode, with its crosshair or after a right release gave the default pointer back.
+    seite.SetzeZoomModus(true);
+    for (int zeiger : {platform::PointerCross, platform::PointerDefault}) {
+        svc.cursor.pointer = zeiger;
+        gst.log.clear();
+        Klicke(1, 50.25, 60.125);
+        EXPECT_TRUE(gst.log.empty()) << zeiger;
+    }
 }
 
 TEST_F(Maus, DeletingACurvePointAsksAndMovesItsExtraValuesUp) {
