@@ -39,6 +39,10 @@ Platzierung2D GetauschtePlatzierung(Platzierung2D p) {
     return p;
 }
 
+void AchsenZuruecktauschen(Diagramm2DSeite& s) {
+    if (Diagramm.AchsenVertauscht) cmdChangeXY_Click(s);
+}
+
 void cmdChangeXY_Click(Diagramm2DSeite& s) {
     const bool getauscht = Diagramm.AchsenVertauscht = !Diagramm.AchsenVertauscht;
     s.SetzeFarbe("cmdChangeXY", getauscht ? TauschFarbe : platform::vbButtonFace);

@@ -13,6 +13,11 @@ inline constexpr uint32_t ZoomFarbe = platform::RGB(255, 255, 192);
 
 // cmdChangeXY_Click: toggles Diagramm.AchsenVertauscht and swaps.
 void cmdChangeXY_Click(Diagramm2DSeite& s);
+// Swapped axes are swapped back. Whatever brings new content into the chart
+// runs it first: a design file, and the curves and points that the curve
+// parameter box, the X-Y editor or a process line hand over by pressing the
+// window's buttons (they would come unswapped into the turned chart).
+void AchsenZuruecktauschen(Diagramm2DSeite& s);
 
 // The three placement codes of a marking text after a swap: the first 1 <-> 2,
 // the second 1, the third 2 <-> 32 and 1 <-> 16; other values stay.

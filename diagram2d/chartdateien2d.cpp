@@ -100,7 +100,7 @@ void mnuSaveOC2_Click(Diagramm2DSeite& s) {
 }
 
 void mnuLoadOC2_Click(Diagramm2DSeite& s) {
-    if (Diagramm.AchsenVertauscht) cmdChangeXY_Click(s);
+    AchsenZuruecktauschen(s);
     if (Hinweis.OC2Hinweis) {
         MsgBox(OC2HinweisText, platform::vbExclamation, "einmaliger Hinweis");
         Hinweis.OC2Hinweis = false;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "curves/kurvenfenster.h"
 #include "diagram2d/gestaltung2d.h"
+#include "diagram2d/uebergabe2d.h"
+#include "diagram2d/zeichnen2d.h"
 #include "fenster2d_fixture.h"
 #include "session/sitzung.h"
 
@@ -12,6 +15,7 @@ namespace qirv {
 namespace {
 
 using platform::RGB;
+using test::Strecke;
 
 class Tausch : public test::Fenster2DTest {
 protected:
@@ -153,6 +157,31 @@ TEST_F(Tausch, EmptyDiagramTurnsRangesTitlesAndMakesTheSpacingsAutomatic) {
     EXPECT_EQ(Gestaltung2D().Text(gst::Feld::txtYGridValue, 0), "0.1");
     const chart2d::Reihe& bereich = Chart().Reihe(1, 25);
     EXPECT_EQ(std::tuple(bereich.X(2), bereich.Y(2)), std::tuple(1.0, 500.0)) << "written, then turned with the rest";
+}
+
+// A curve or points handed over while swapped (the curve parameter box presses
+// the draw button, the X-Y editor and the process lines the hidden ones) come
+// into the chart turned back, in the orientation they were computed for.
+TEST_F(Tausch, NewCurvesAndPointsSwapTheAxesBackFirst) {
+    const std::string titelX = Chart().Achse("X").Titel;
+    for (int fall = 0; fall < 3; ++fall) {
+        cmdChangeXY_Click(seite);
+        ASSERT_TRUE(Diagramm.AchsenVertauscht);
+        const XYPunkte strecke = Strecke(3, 10 + fall, 20, 30, 40);
+        if (fall == 0) {
+            rechner.antworten = {test::Ergebnis(strecke)};
+            cmdDraw_Click(seite);
+        } else {
+            Uebergabe.UebergabePunkte = strecke;
+            fall == 1 ? cmdExternKurve_Click(seite) : cmdExternPoints_Click(seite);
+        }
+        EXPECT_FALSE(Diagramm.AchsenVertauscht) << fall;
+        EXPECT_EQ(Chart().Achse("X").Titel, titelX) << fall;
+        EXPECT_TRUE(seite.Freigegeben("cmdDraw")) << fall;
+    }
+    EXPECT_EQ(std::tuple(Chart().Reihe(1, 1).X(1), Chart().Reihe(1, 1).Y(1)), std::tuple(10.0, 20.0));
+    EXPECT_EQ(std::tuple(Chart().Reihe(1, 2).X(1), Chart().Reihe(1, 2).Y(1)), std::tuple(11.0, 20.0));
+    EXPECT_EQ(std::tuple(Chart().Reihe(2, 1).X(1), Chart().Reihe(2, 1).Y(1)), std::tuple(12.0, 20.0));
 }
 
 }  // namespace
