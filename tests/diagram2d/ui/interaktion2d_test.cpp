@@ -123,6 +123,13 @@ TEST_F(Interaktion2D, EscWhileDraggingKeepsTheRangeEscWithZoomArmedEndsIt) {
     // A drag now is no zoom.
     Ziehe(f, Pixel(20, 60), Pixel(50, 30));
     EXPECT_EQ(Achsen(), (Achsenbereich{0, 0, 100, 100}));
+
+    // Closed with the zoom armed: the crosshair goes with the window.
+    ui::Press(f.cmdZoom);
+    ASSERT_EQ(svc.cursor.pointer, platform::PointerCross);
+    frmQGraph2D::UnloadDefault();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(svc.cursor.pointer, platform::PointerDefault);
 }
 
 TEST_F(Interaktion2D, TwoZoomsThenResetGiveTheSetUpRangeAlsoAfterTheCoordinatePage) {
