@@ -121,14 +121,22 @@ public:
         frmQFitting& f = frmQFitting::Instance();
         f.Fuehre([&] { UebergabeTpRhoVorbereiten(f.A, k); });
         f.Show();
-        f.Fuehre([&] { NachUebergabe(f.A); });
+        // Shown already, it is not activated anew: it gathers the points itself.
+        f.Fuehre([&] {
+            FitFensterAktiviert(f.A);
+            NachUebergabe(f.A);
+        });
         f.SetFocus();
     }
     void UebergabeXY(const XYPunkte& punkte) override {
         frmQFitting& f = frmQFitting::Instance();
         f.Fuehre([&] { UebergabeXYVorbereiten(f.A, punkte); });
         f.Show();
-        f.Fuehre([&] { NachUebergabe(f.A); });
+        // Shown already, it is not activated anew: it gathers the points itself.
+        f.Fuehre([&] {
+            FitFensterAktiviert(f.A);
+            NachUebergabe(f.A);
+        });
         f.SetFocus();
     }
     void ZeigeSeite(int seite) override {

@@ -202,7 +202,6 @@ TEST_F(FitFenster, AntoineIsFittedOnScaledParametersAndShownUnscaled) {
 
 TEST_F(FitFenster, AStopOrFailureWarnsAndKeepsTheTakeOverOff) {
     Messpunkte(test::AntoinePunkte());
-    Laden(8);
     AktStoff.pkrit = 4000;
     Laden(8);
     a.Zeilen[4].txtStart.Text = "50";  // Tcr below every point: nothing can be evaluated
