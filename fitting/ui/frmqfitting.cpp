@@ -25,6 +25,9 @@ namespace {
 
 using ui::Q;
 
+// Left edge of the parameter table and everything below it (twips).
+constexpr int TabelleLinks = 7850;
+
 std::string Idx(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
 template <class W>
@@ -175,7 +178,7 @@ void frmQFitting::Anschliessen() {
 }
 
 void frmQFitting::BaueSeiten() {
-    Frame3 = Rahmen(this, "Frame3", "Daten-Import von ..", 120, 60, 6500, 780);
+    Frame3 = Rahmen(this, "Frame3", "Daten-Import von ..", 120, 60, 7600, 780);
     cmdGotoTpRhoEditor = Knopf(Frame3, "cmdGotoTpRhoEditor", "T-p-rho-Editor", 240, 300, 2600, 360,
                                "...Daten-Input (manuell oder  von *.BAQ-Files)  ");
     cmdGotoXYEditor = Knopf(Frame3, "cmdGotoXYEditor", "X-Y-Editor", 3000, 300, 2600, 360,
@@ -183,7 +186,8 @@ void frmQFitting::BaueSeiten() {
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    ui::Move(SSTab1, 120, 960, 6500, 4300);
+    ui::Move(SSTab1, 120, 960, 7600, 4300);
+    SSTab1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 6px; }"));
     static constexpr const char* tabs[5] = {"Allgemein", "Dampfdruck p(LV)", "Dichte rho(L)", "delta(LV)h",
                                             "Wärmekapaz. c(p)"};
     static constexpr const char* rahmen[5] = {
@@ -198,7 +202,7 @@ void frmQFitting::BaueSeiten() {
         traeger[static_cast<size_t>(s)] = seiten[static_cast<size_t>(s)];
         if (rahmen[s]) {
             auto* g = new QGroupBox(Q(rahmen[s]), seiten[static_cast<size_t>(s)]);
-            ui::Move(g, 60, 60, 6300, 2900);
+            ui::Move(g, 60, 60, 7400, 2900);
             traeger[static_cast<size_t>(s)] = g;
         }
     }
@@ -221,13 +225,13 @@ void frmQFitting::BaueSeiten() {
             o->setVisible(d.Sichtbar);
             gruppe->addButton(o);
             optFit[static_cast<size_t>(slot)] = o;
-            auto* eq = Etikett(t, Idx("lblFittingEq", slot), d.Gleichung, 400, y + 270, 5900, 285);
+            auto* eq = Etikett(t, Idx("lblFittingEq", slot), d.Gleichung, 400, y + 270, 7000, 285);
             eq->setVisible(d.Sichtbar);
             if (slot == 6) eq->setToolTip(Q(d.Tooltip));
             lblFittingEq[static_cast<size_t>(slot)] = eq;
             if (slot >= 3 && slot <= 7) {
                 auto* c = Neu<QCheckBox>(t, Idx("chkLg", slot), "lg");
-                ui::Move(c, 3700, y, 700, 285);
+                ui::Move(c, 4200, y, 700, 285);
                 chkLg[static_cast<size_t>(slot)] = c;
             }
             if (d.Sichtbar) ++i;
@@ -251,18 +255,18 @@ void frmQFitting::BaueSeiten() {
     lblExHinweis = Etikett(this, "lblExHinweis",
                            "Datensätze können im T-p-rho- und XY-Editor probeweise vom Fitting ausgechlossen "
                            "werden, ohne sie zu löschen => entsprechende Checkbox markieren",
-                           120, 6100, 6500, 600);
+                           120, 6100, 7600, 600);
     lblExHinweis->setWordWrap(true);
     cmdHelpSpline = Knopf(this, "cmdHelpSpline", "Hilfe Spline", 120, 6800, 1800, 380);
 }
 
 void frmQFitting::BaueTabelle() {
-    const int x0 = 6800;
+    const int x0 = TabelleLinks;
     Label1 = Etikett(this, "Label1", "Startwerte", x0 + 1000, 120, 1300, 420);
-    Label3 = Etikett(this, "Label3", "Startwert fixiert", x0 + 2300, 60, 800, 500);
+    Label3 = Etikett(this, "Label3", "Startwert fixiert", x0 + 2150, 60, 950, 500);
     Label3->setWordWrap(true);
     Label2 = Etikett(this, "Label2", "Ergebnis", x0 + 3420, 120, 1300, 420);
-    Label12 = Etikett(this, "Label12", "s, Par", x0 + 5080, 120, 1100, 420);
+    Label12 = Etikett(this, "Label12", "s, Par", x0 + 5080, 120, 1400, 420);
     for (QLabel* l : {Label1, Label2, Label12}) l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     for (int i = 0; i < 7; ++i) {
         const size_t k = static_cast<size_t>(i);
@@ -276,7 +280,7 @@ void frmQFitting::BaueTabelle() {
         txtPar[k] = Feld(this, Idx("txtPar", i), x0 + 3420, y, 1300);
         txtPar[k]->setReadOnly(true);
         lblPlusMinus[k] = Etikett(this, Idx("lblPlusMinus", i), "+/-", x0 + 4740, y, 340);
-        txtStDev[k] = Feld(this, Idx("txtStDev", i), x0 + 5080, y, 1100);
+        txtStDev[k] = Feld(this, Idx("txtStDev", i), x0 + 5080, y, 1400);
         txtStDev[k]->setReadOnly(true);
     }
     cmdLeftAll = Knopf(this, "cmdLeftAll", "<<", x0 + 3050, 600, 330, 285,
@@ -284,7 +288,7 @@ void frmQFitting::BaueTabelle() {
 }
 
 void frmQFitting::BaueRest() {
-    const int x0 = 6800;
+    const int x0 = TabelleLinks;
     Frame2 = Rahmen(this, "Frame2", "", x0, 3000, 3100, 800);
     optLogFit[0] = Neu<QRadioButton>(Frame2, "optLogFit(0)", "FQS mit y-Differenz");
     optLogFit[1] = Neu<QRadioButton>(Frame2, "optLogFit(1)", "FQS mit ln(y)-Differenz ");
@@ -453,7 +457,7 @@ void frmQFitting::Zeige() {
         SetzeText(txtStDev[k], z.txtStDev.Text);
     }
     Setze(cmdLeftAll, A.cmdLeftAll);
-    if (A.cmdLeftAllHoehe > 0) ui::Move(cmdLeftAll, 6800 + 3050, 600, 330, A.cmdLeftAllHoehe - 45);
+    if (A.cmdLeftAllHoehe > 0) ui::Move(cmdLeftAll, TabelleLinks + 3050, 600, 330, A.cmdLeftAllHoehe - 45);
     for (QLabel* l : {Label1, Label2, Label3}) l->setVisible(A.KopfSichtbar);
     Label12->setVisible(A.KopfSichtbar && A.Label12Sichtbar);
     Setze(fraFQS, A.fraFQS);
@@ -500,7 +504,7 @@ void frmQFitting::Zeige() {
 }
 
 void frmQFitting::Form_Load() {
-    SetPosition(FensterPos.PosFitting);
+    Move(FensterPos.PosFitting.Left, FensterPos.PosFitting.Top, Breite + ui::RahmenBreite, Hoehe + ui::RahmenHoehe);
     Fuehre([&] { FitFensterLaden(A); });
 }
 

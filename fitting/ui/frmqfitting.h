@@ -25,7 +25,7 @@ class frmQFitting : public ui::DefaultForm<frmQFitting> {
 public:
     static constexpr const char* Name = fensternamen::frmQFitting;
     static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
-    static constexpr int Breite = 12300;  // client, twips
+    static constexpr int Breite = 14500;  // client, twips
     static constexpr int Hoehe = 7900;
 
     frmQFitting();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QTabBar>
 #include <QTest>
@@ -121,8 +123,15 @@ TEST_F(FitFensterUi, EditorHandOverAndPicture) {
     namespace fs = std::filesystem;
     const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
     fs::create_directories(ordner);
+    if (ui::MdiHost()) {
+        ui::MdiHost()->resize(1000, 700);
+        ui::MdiHost()->show();
+        QTest::qWaitForWindowExposed(ui::MdiHost());
+    }
+    if (f.SubWindow()) f.SubWindow()->showNormal();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(f.grab().save(QString::fromStdString((ordner / "fitting.png").string())));
+    const QPixmap bild = f.grab();
+    EXPECT_TRUE(bild.save(QString::fromStdString((ordner / "fitting.png").string()))) << bild.width() << "x" << bild.height() << " " << ordner;
 
     // The X-Y editor's points, with an inactive one.
     XYPunkte p(1);
