@@ -202,12 +202,13 @@ TEST_F(FitFenster, AntoineIsFittedOnScaledParametersAndShownUnscaled) {
 
 TEST_F(FitFenster, AStopOrFailureWarnsAndKeepsTheTakeOverOff) {
     Messpunkte(test::AntoinePunkte());
-    AktStoff.pkrit = 4000;
-    Laden(8);
-    a.Zeilen[4].txtStart.Text = "50";  // Tcr below every point: nothing can be evaluated
+    Laden(11);
+    // The ln measure from a start whose model values are negative: nothing can be evaluated.
+    optLogFit_Click(a, 1);
+    a.Zeilen[0].txtStart.Text = "-5000";
     cmdStart_Click(a);
-    ASSERT_EQ(svc.msg.shown.size(), 1u) << svc.msg.shown[0].text;
-    EXPECT_EQ(svc.msg.shown[0].title, "Warnung") << svc.msg.shown[0].text;
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
     EXPECT_FALSE(a.cmdApply.Frei);
     EXPECT_EQ(a.lblFQS2.Text, "-9999");
     EXPECT_EQ(a.Zeilen[0].txtStDev.Text, "-9999") << "the mark is never scaled";
