@@ -116,6 +116,7 @@ public:
 class Zugang : public AnpassungsFenster2D {
 public:
     bool Geladen() const override { return frmQFitting::Loaded(); }
+    int FitModell() const override { return Fit.FitModell; }
     void GraphFunktionDruecken() override {
         frmQFitting& f = frmQFitting::Instance();
         ui::Press(f.cmdGraphFunction);

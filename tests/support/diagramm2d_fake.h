@@ -129,6 +129,7 @@ public:
     std::string code = "pT";  // the page's quantity over T
     XYPunkte graph = XYPunkte(1);
     int gedrueckt = 0;
+    int modell = 0;  // Fit.FitModell
     std::vector<std::string> log;
     XYPunkte punkte;
 
@@ -144,6 +145,7 @@ public:
     void ZeigeSeite(int seite) override { log.push_back("ZeigeSeite(" + std::to_string(seite) + ")"); }
 
     bool Geladen() const override { return geladen; }
+    int FitModell() const override { return modell; }
     void GraphFunktionDruecken() override {
         ++gedrueckt;
         Diagramm2DFenster& f = Fenster2D();
