@@ -9,13 +9,10 @@ class KeineAnpassung : public AnpassungsFenster2D {
 public:
     bool Geladen() const override { return false; }
     void GraphFunktionDruecken() override {}
-<<<<<<< HEAD
     void UebergabeTpRho(int) override {}
     void UebergabeXY(const XYPunkte&) override {}
     void ZeigeSeite(int) override {}
-=======
     int FitModell() const override { return 0; }
->>>>>>> main
 };
 
 class KeinXYEditor : public XYEditorFenster2D {

@@ -17,7 +17,6 @@ public:
     // window, shows it anew and hands its fitted function over as the first
     // curve (request: KurvenArt 0, DatenArt 3, SofortZeichnen off).
     virtual void GraphFunktionDruecken() = 0;
-<<<<<<< HEAD
 
     // The T-p-rho editor's hand-over (its cmdFitting, after it set
     // Diagramm2D.DatenQuelle = 2 and sorted its points): k is its chosen pair
@@ -38,11 +37,9 @@ public:
     // tab control shows `seite` (0..4); the page change does not run the tab
     // handler (that one follows the user's clicks only).
     virtual void ZeigeSeite(int seite) = 0;
-=======
     // The model slot of the fitting tool (Fit.FitModell): it stays after the
     // window closed; 3 is the August equation, shown as ln p over 1/T.
     virtual int FitModell() const = 0;
->>>>>>> main
 };
 
 // frmQXYEdit.
