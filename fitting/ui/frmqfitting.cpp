@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <functional>
 
 #include "calcsetup/hilfe.h"
 #include "calcsetup/ui/steuerelemente.h"
@@ -122,31 +123,29 @@ public:
         ui::Press(f.cmdGraphFunction);
     }
     void UebergabeTpRho(int k) override {
-        frmQFitting& f = frmQFitting::Instance();
-        f.Fuehre([&] { UebergabeTpRhoVorbereiten(f.A, k); });
-        f.Show();
-        // Shown already, it is not activated anew: it gathers the points itself.
-        f.Fuehre([&] {
-            FitFensterAktiviert(f.A);
-            NachUebergabe(f.A);
-        });
-        f.SetFocus();
+        Uebergib([k](FitAnsicht& a) { UebergabeTpRhoVorbereiten(a, k); });
     }
     void UebergabeXY(const XYPunkte& punkte) override {
-        frmQFitting& f = frmQFitting::Instance();
-        f.Fuehre([&] { UebergabeXYVorbereiten(f.A, punkte); });
-        f.Show();
-        // Shown already, it is not activated anew: it gathers the points itself.
-        f.Fuehre([&] {
-            FitFensterAktiviert(f.A);
-            NachUebergabe(f.A);
-        });
-        f.SetFocus();
+        Uebergib([&punkte](FitAnsicht& a) { UebergabeXYVorbereiten(a, punkte); });
     }
     void ZeigeSeite(int seite) override {
         if (!frmQFitting::Loaded()) return;
         frmQFitting& f = frmQFitting::Instance();
         f.Fuehre([&] { f.A.Seite = seite; });
+    }
+
+private:
+    // An editor's hand-over: the controls by the editor, shown, points gathered, focus.
+    static void Uebergib(const std::function<void(FitAnsicht&)>& vorbereiten) {
+        frmQFitting& f = frmQFitting::Instance();
+        f.Fuehre([&] { vorbereiten(f.A); });
+        f.Show();
+        // Shown already, it is not activated anew: it gathers the points itself.
+        f.Fuehre([&] {
+            FitFensterAktiviert(f.A);
+            NachUebergabe(f.A);
+        });
+        f.SetFocus();
     }
 };
 
