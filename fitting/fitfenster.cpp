@@ -603,7 +603,8 @@ void cmdStart_Click(FitAnsicht& a) {
     GraphKnoepfe(a, true);
     EinzelwerteFrei(a, true);
     a.cmdGraphLnp.Frei = a.Seite == 1 || slot == FitModellSpline;
-    a.cmdApply.Frei = slot != FitModellSpline && !warnen;
+    // The polynomial, the combined expression and the spline have no block in the substance data.
+    a.cmdApply.Frei = slot != 0 && slot != 1 && slot != FitModellSpline && !warnen;
     for (int k = 1; k <= 7; ++k) {
         Zeile(a, k - 1).txtPar.Text = ErgebnisText(par[static_cast<size_t>(k)]);
         Zeile(a, k - 1).txtStDev.Text = ErgebnisText(abw[static_cast<size_t>(k)]);

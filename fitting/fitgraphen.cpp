@@ -240,6 +240,8 @@ void cmdGraphLnp_Click(FitAnsicht& a) {
     Diagramm2D.Titel = "gefittete Funktion ln{p} = f(1/T))";
     Diagramm2D.TitelY = "ln (p/kPa)";
     Diagramm2D.TitelX = "1/ (T/K)";
+    // No earlier request is drawn into the window before the fitted data arrive.
+    Zeichnen2D.SofortZeichnen = false;
     const FitZustand f = FitZurAuswertung();
     const Achsenbereich& r = Diagramm2D.AktBereich;
     const XYPunkte kurve = KurvenPunkte(g.xmin, g.xmax, r.xmin, r.xmax, Option.KurvenPunktZahl, true, [&](float u) {
@@ -280,6 +282,7 @@ void cmdGraphResid_Click(FitAnsicht& a) {
     Diagramm2D.TitelY = slot >= 3 && slot <= 8 ? "(p(calc) - p(exp)) / kPa" : "(y(calc) - y(exp))";
     Diagramm2D.TitelX = slot < 3 || slot == FitModellSpline || Fit.FitQuelle == 2 ? "x" : "T / K";
     Graph2D.KurvenMeldung = FitModellTitel(slot);
+    Zeichnen2D.SofortZeichnen = false;
     Oeffnen(z, Graph2D.KurvenMeldung);
     z.Zeigen();
     z.Marky0();

@@ -145,6 +145,7 @@ TEST_F(FitFenster, DriverChecksBeforeItFits) {
     const std::vector<Fall> faelle{
         {0, 6, nullptr, {zuWenig}},
         {0, 7, nullptr, {}},
+        {3, 7, nullptr, {}},
         {8, 11,
          [](FitAnsicht& v) {
              v.Zeilen[4].txtStart.Text = "";
@@ -169,6 +170,7 @@ TEST_F(FitFenster, DriverChecksBeforeItFits) {
         cmdStart_Click(a);
         EXPECT_EQ(Texte(), fall.meldungen);
         EXPECT_EQ(a.cmdGraphResid.Frei, fall.meldungen.empty());
+        EXPECT_EQ(a.cmdApply.Frei, fall.meldungen.empty() && fall.slot == 3) << "off after slots 0, 1, 19";
     }
 }
 
@@ -292,11 +294,13 @@ TEST_F(FitFenster, GraphsBuffersRangesAndOrder) {
     cmdGraphResid_Click(a);
     EXPECT_EQ(g.log, (std::vector<std::string>{"schliessen", "oeffnen" + FitModellTitel(4), "zeigen", "Marky0",
                                                 "punkte", "kurve", "text", "fokus"}));
-    EXPECT_TRUE(Zeichnen2D.SofortZeichnen);
+    EXPECT_FALSE(Zeichnen2D.SofortZeichnen) << "no earlier request drawn under the residuals";
     EXPECT_EQ(Diagramm2D.TitelY, "(p(calc) - p(exp)) / kPa");
 
     g.log.clear();
+    Zeichnen2D.SofortZeichnen = true;
     cmdGraphLnp_Click(a);
+    EXPECT_FALSE(Zeichnen2D.SofortZeichnen);
     EXPECT_EQ(g.log, (std::vector<std::string>{"schliessen", "status", "oeffnen" + FitModellTitel(4), "zeigen",
                                                 "kurve", "text", "punkte", "fokus"}));
     EXPECT_EQ(Diagramm2D.DiagrammCode, "0T");
