@@ -93,6 +93,12 @@ TEST_F(FitFenster, LadeFitDatenCountsActivePointsAndKeepsTheCaptionWithoutAny) {
     EXPECT_EQ(a.Caption, " Fitting y = f(T) (7 (aktive) Datensätze geladen aus T-p-Rho-Editor)");
     EXPECT_EQ(a.fraFQS.Text, "Qualität des Fitting (N = 0, NPar = 3)");
 
+    // The y column of the pair: rho(L).
+    Daten.Datenpunkt[3].rhoL = 712.5f;
+    Option.FitYSpalte = 3;
+    FitFensterAktiviert(a);
+    EXPECT_FLOAT_EQ(Fit.FitPunkte[3].y, 712.5f);
+
     // No source and no points.
     Fit = FitZustand{};
     FitAnsicht b;
