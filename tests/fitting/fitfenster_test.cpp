@@ -273,6 +273,21 @@ TEST_F(FitFenster, SplineUsesThePointsGatheredAndCountsItsNodes) {
     a.txtXY[0].Text = "2";
     cmdCalc_Click(a);
     EXPECT_EQ(a.txtXY[1].Text, "4");
+
+    // The derivative graph leaves the single value in derivative mode; the function graph ends it.
+    GraphAufnahme g;
+    cmdGraphLnp_Click(a);
+    EXPECT_EQ(a.lblXY[1].Text, "y' =");
+    EXPECT_FALSE(a.optCalcS[1].Frei);
+    EXPECT_EQ(Diagramm2D.Titel, "Spline-Kurve 1. Ableitung y' = (dy/dx)");
+    EXPECT_EQ(g.punkte.size(), 0u);
+    a.txtXY[0].Text = "2";
+    cmdCalc_Click(a);
+    EXPECT_NEAR(std::stod(a.txtXY[1].Text), 4, 0.5);
+    cmdGraphFunction_Click(a);
+    EXPECT_EQ(Spline.AkimaModus, 0);
+    EXPECT_EQ(Diagramm2D.Titel, "gefittete Funktion y(x) (Spline)");
+    EXPECT_EQ(Diagramm2D.TitelX, "T / K");
 }
 
 TEST_F(FitFenster, GraphsBuffersRangesAndOrder) {
