@@ -220,7 +220,7 @@ void frmQFitting::BaueSeiten() {
             const FitSlot& d = FitSlotDaten(slot);
             const int y = oben + i * schritt;
             auto* o = Neu<QRadioButton>(t, Idx("optFit", slot), d.Beschriftung);
-            ui::Move(o, 120, y, 3400, 285);
+            ui::Move(o, 120, y, s == 1 ? 3900 : 6900, 285);
             if (*d.Tooltip) o->setToolTip(Q(d.Tooltip));
             o->setVisible(d.Sichtbar);
             gruppe->addButton(o);
@@ -246,11 +246,11 @@ void frmQFitting::BaueSeiten() {
                        6200, 500);
     l4->setWordWrap(true);
     Etikett(seiten[4], "Label10", "nichtlineare Regression (Marquardt-Methode)", 120, 3100, 6200);
-    Frame5 = Rahmen(traeger[4], "Frame5", "Phase", 4300, 300, 1900, 1250);
+    Frame5 = Rahmen(traeger[4], "Frame5", "Phase", 5900, 250, 1400, 1250);
     static constexpr const char* phasen[3] = {"Idealgas", "flüssig", "fest"};
     for (int i = 0; i < 3; ++i) {
         optcpPhase[static_cast<size_t>(i)] = Neu<QRadioButton>(Frame5, Idx("optcpPhase", i), phasen[i]);
-        ui::Move(optcpPhase[static_cast<size_t>(i)], 120, 280 + i * 300, 1600, 285);
+        ui::Move(optcpPhase[static_cast<size_t>(i)], 120, 280 + i * 300, 1200, 285);
     }
     lblExHinweis = Etikett(this, "lblExHinweis",
                            "Datensätze können im T-p-rho- und XY-Editor probeweise vom Fitting ausgechlossen "

@@ -133,6 +133,17 @@ TEST_F(FitFensterUi, EditorHandOverAndPicture) {
     const QPixmap bild = f.grab();
     EXPECT_TRUE(bild.save(QString::fromStdString((ordner / "fitting.png").string()))) << bild.width() << "x" << bild.height() << " " << ordner;
 
+    // The heat-capacity page, and the spline after a fit.
+    f.SSTab1->tabBar()->tabBarClicked(4);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((ordner / "fitting_cp.png").string())));
+    f.SSTab1->tabBar()->tabBarClicked(0);
+    ui::Select(f.optFit[19]);
+    ui::Press(f.cmdStart);
+    EXPECT_TRUE(f.cmdSplineParAnzeigen->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((ordner / "fitting_spline.png").string())));
+
     // The X-Y editor's points, with an inactive one.
     XYPunkte p(1);
     p.push_back({1, 2});
