@@ -432,6 +432,21 @@ void txtSplineWicht_Change(FitAnsicht& a, const std::string& text) {
 
 // ---- the fit -------------------------------------------------------------------------
 
+ParVektor SolverStartwerte(const FitAnsicht& a, std::array<bool, 8>& fix) {
+    ParVektor q{};
+    for (int k = 1; k <= 7; ++k) {
+        const FitZeile& z = a.Zeilen[static_cast<size_t>(k) - 1];
+        fix[static_cast<size_t>(k)] = z.Fix;
+        q[static_cast<size_t>(k)] = Lies(z.txtStart.Text) / Fit.ParSkala[static_cast<size_t>(k)];
+    }
+    // Thodos: the fourth parameter is E in row 4.
+    if (Fit.FitModell == 6) {
+        q[4] = Lies(a.Zeilen[4].txtStart.Text);
+        fix[4] = a.Zeilen[4].Fix;
+    }
+    return q;
+}
+
 void cmdStart_Click(FitAnsicht& a) {
     FitZustand& f = Fit;
     if (f.AnzFitPunkte == 0) {
@@ -498,16 +513,8 @@ void cmdStart_Click(FitAnsicht& a) {
         return;
     }
 
-    ParVektor q{};
     std::array<bool, 8> fix{};
-    for (int k = 1; k <= 7; ++k) {
-        fix[static_cast<size_t>(k)] = Zeile(a, k - 1).Fix;
-        q[static_cast<size_t>(k)] = start(k - 1) / f.ParSkala[static_cast<size_t>(k)];
-    }
-    if (slot == 6) {
-        q[4] = start(4);
-        fix[4] = Zeile(a, 4).Fix;
-    }
+    const ParVektor q = SolverStartwerte(a, fix);
     f.ParFixiert = fix;
     f.LogFit = a.optLogFit == 1;
 

@@ -110,6 +110,10 @@ int SplineKnoten();
 
 // ---- the fit -------------------------------------------------------------------
 
+// The solver's start vector from the start boxes (each divided by its scale
+// factor) and the fixings from the fix boxes, by position.
+ParVektor SolverStartwerte(const FitAnsicht& a, std::array<bool, 8>& fix);
+
 // cmdStart_Click: checks, solver, display. Refusals show their box and leave
 // the last result as it is.
 void cmdStart_Click(FitAnsicht& a);

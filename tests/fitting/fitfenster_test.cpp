@@ -184,7 +184,8 @@ TEST_F(FitFenster, AntoineIsFittedOnScaledParametersAndShownUnscaled) {
     Messpunkte(test::AntoinePunkte());
     Laden(4);
     EXPECT_EQ(Start(1), " 1500");
-    EXPECT_DOUBLE_EQ(Fit.ParSkala[2], 1000);
+    std::array<bool, 8> fix{};
+    EXPECT_DOUBLE_EQ(SolverStartwerte(a, fix)[2], 1.5) << "B 1500 reaches the solver as 1.5";
     a.optLogFit = 0;
     cmdStart_Click(a);
     EXPECT_TRUE(Texte().empty());
