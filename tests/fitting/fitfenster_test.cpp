@@ -192,7 +192,7 @@ TEST_F(FitFenster, AntoineIsFittedOnScaledParametersAndShownUnscaled) {
     EXPECT_NEAR(Fit.FitPar[1], 6, 1e-4);
     EXPECT_NEAR(Fit.FitPar[2], 1200, 0.1);
     EXPECT_NEAR(Fit.FitPar[3], 230, 0.02);
-    EXPECT_NEAR(std::stod(KommaZuPunkt(Par(1))), 1200, 0.1);
+    EXPECT_NEAR(Val(KommaZuPunkt(Par(1))), 1200, 0.1);
     EXPECT_TRUE(a.cmdApply.Frei);
     EXPECT_FALSE(a.cmdGraphLnp.Frei);  // page 0 shown
     EXPECT_EQ(a.fraFQS.Text, "Qualität des Fitting (N = 11, NPar = 3)");
@@ -252,7 +252,7 @@ TEST_F(FitFenster, ThodosShowsTheDItFittedInTheLnForm) {
     a.Zeilen[4].txtStart.Text = "0";
     cmdStart_Click(a);
     EXPECT_NEAR(Fit.FitPar[2], B, 5);
-    EXPECT_NEAR(std::stod(KommaZuPunkt(Par(3))), 1.8 * Fit.FitPar[2] / (Ln10 * Tcr) + 2.67, 1e-4);
+    EXPECT_NEAR(Val(KommaZuPunkt(Par(3))), 1.8 * Fit.FitPar[2] / (Ln10 * Tcr) + 2.67, 1e-4);
     EXPECT_EQ(a.Zeilen[3].txtStDev.Text, "");
 }
 
@@ -284,7 +284,7 @@ TEST_F(FitFenster, SplineUsesThePointsGatheredAndCountsItsNodes) {
     EXPECT_EQ(g.punkte.size(), 0u);
     a.txtXY[0].Text = "2";
     cmdCalc_Click(a);
-    EXPECT_NEAR(std::stod(a.txtXY[1].Text), 4, 0.5);
+    EXPECT_NEAR(Val(KommaZuPunkt(a.txtXY[1].Text)), 4, 0.5);
     cmdGraphFunction_Click(a);
     EXPECT_EQ(Spline.AkimaModus, 0);
     EXPECT_EQ(Diagramm2D.Titel, "gefittete Funktion y(x) (Spline)");
