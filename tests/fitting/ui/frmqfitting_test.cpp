@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QTabBar>
 #include <QTest>
+#include <cmath>
 #include <filesystem>
 
 #include "core/state.h"
@@ -101,6 +102,28 @@ TEST_F(FitFensterUi, AFailedFitWarnsAndLeavesTheTakeOverOff) {
                                         << f.lblFQS2->text().toStdString() << Fit.FitModell;
     EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
     EXPECT_FALSE(f.cmdApply->isEnabled());
+}
+
+TEST_F(FitFensterUi, AStopAtTheIterationLimitWarnsAndLeavesTheTakeOverOff) {
+    // Antoine from its default start over strongly scattered pressures runs into the limit.
+    Daten.Datenpunkt.assign(1, Messpunkt{});
+    for (int i = 0; i < 12; ++i) {
+        Messpunkt m;
+        m.T = 250 + 10 * i;
+        m.p = static_cast<float>(std::pow(10.0, 6 - 1200 / (m.T - 43.15)) * (1 + 0.3 * std::sin(7.0 * i)));
+        Daten.Datenpunkt.push_back(m);
+    }
+    Daten.AnzahlDatensaetze = 12;
+    Fit.FitQuelle = 1;
+    frmQFitting& f = Fenster();
+    ui::Select(f.optFit[4]);
+    ui::Press(f.cmdStart);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+    EXPECT_NE(svc.msg.shown[0].text.find("Iterationsgrenze"), std::string::npos);
+    EXPECT_FALSE(f.cmdApply->isEnabled());
+    EXPECT_EQ(f.txtStDev[0]->text().toStdString(), "-9999");
+    EXPECT_TRUE(f.cmdGraphFunction->isEnabled()) << "the values are shown and can be drawn";
 }
 
 TEST_F(FitFensterUi, EditorHandOverAndPicture) {
