@@ -20,16 +20,22 @@ struct Dezimal {
     bool Null() const { return D.find_first_not_of('0') == std::string::npos; }
 };
 
-// `stellen` significant digits, correctly rounded from the binary value.
+// `stellen` significant digits (at most 17) of a finite value, correctly
+// rounded from the binary value; towards zero where rounding would leave the
+// double range, so that the digits still read back as a number.
 Dezimal Zerlege(double a, int stellen) {
+    if (!std::isfinite(a)) return {std::string(1, '0'), 0};
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*e", stellen - 1, a);
+    const bool abschneiden = std::isinf(std::strtod(buf, nullptr));
+    if (abschneiden) std::snprintf(buf, sizeof buf, "%.*e", 24, a);
     Dezimal z;
     const char* p = buf;
     z.D += *p++;
     if (*p == '.') ++p;
-    while (*p != 'e') z.D += *p++;
-    z.X = std::atoi(p + 1);
+    while (*p && *p != 'e') z.D += *p++;
+    if (*p) z.X = std::atoi(p + 1);
+    if (abschneiden) z.D.resize(stellen);
     return z;
 }
 
@@ -350,6 +356,11 @@ std::string Format(double x, std::string_view maske, char dezimal) {
         for (const auto& k : tokens) s += k.art == Art::Prozent ? "%" : k.art == Art::Komma ? "," : k.text;
         return s;
     }
+    // "%" multiplies by 100: a value near the top of the range becomes infinite.
+    double skaliert = std::fabs(x);
+    for (const auto& k : tokens)
+        if (k.art == Art::Prozent) skaliert *= 100;
+    if (!std::isfinite(skaliert)) return NichtEndlich(std::copysign(skaliert, x));
     return FormatAbschnitt(std::fabs(x), tokens, dezimal, nr == 0 && x < 0);
 }
 
