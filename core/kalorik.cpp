@@ -182,6 +182,13 @@ void CalcThermoFunktionen(double T, double p, double v, int Zeile, double& h, do
         return;
     }
     Umgebungsphase::Rechne(rest, umg.Zeile, umg.v, hIdU, sIdU).Exergien(h, u, s, v, eH, eU);
+    // Extreme pressures can overflow a value (pu (v - vu) at p = 1e-300, p v at 1e308).
+    for (double x : {h, u, s, g, a, cp, cv, cpId, eH, eU, w}) {
+        if (!std::isfinite(x)) {
+            Fehler = Wahr;
+            return;
+        }
+    }
 
     // Leave the parameters and the root table as after a saturation search at T.
     CalcEOSParameter(T);
