@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/eos.h"
 #include "core/state.h"
@@ -242,6 +243,55 @@ TEST(Saettigung, LowPressureSearchForUnusualCriticalData) {
                 EXPECT_EQ(s.fehler, 0) << f.Tc << " " << code << " " << Tr;
                 EXPECT_NEAR(s.T, T, 2e-3 * T) << f.Tc << " " << code << " " << Tr;
             }
+        }
+    }
+}
+
+// Just below Tc a fallback step of the bracket can reach a pressure that equals
+// pc as a 32-bit float; the search must go on solving there (the critical
+// point is the answer only when the whole bracket rounds to pc).
+TEST(Saettigung, JustBelowTcTheSearchSolvesInsteadOfStoppingAtPc) {
+    struct Fall {
+        int code;
+        double Tc, pc, omega;
+    } faelle[] = {{2, 405.56, 11363.4, 0.25}, {2, 5.2, 4000, 0}, {5, 150, 4000, -0.4}, {5, 33, 4000, -0.3},
+                  {6, 405.56, 1000, -0.4},    {6, 33, 1000, -0.4}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.code << " " << f.Tc << " " << f.pc << " " << f.omega);
+        Substanz(f.code, f.Tc, f.pc, f.omega);
+        Saettigung s;
+        s.pLV(0.99999 * f.Tc);
+        EXPECT_EQ(s.fehler, 0);
+        EXPECT_LT(static_cast<float>(s.p), static_cast<float>(f.pc));
+        EXPECT_LT(std::fabs(s.Q), 1e-3);
+        EXPECT_GT(Eos.vLoesung[0], 0);
+        EXPECT_GT(Eos.vLoesung[2], Eos.vLoesung[0]);
+    }
+    // van der Waals in reduced form: p/pc = 0.99996 at T/Tc = 0.99999.
+    Substanz(2, 405.56, 11363.4, 0.25);
+    Saettigung s;
+    EXPECT_NEAR(s.pLV(0.99999 * 405.56), 11362.9455, 2e-3);
+}
+
+TEST(Saettigung, CriticalDataThatAreNotFiniteSetTheFlag) {
+    platform::ScriptedServices svc;  // the constants report their own failure
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    const double faelle[][2] = {{nan, 4000}, {400, nan}, {inf, 4000}, {400, inf}, {nan, nan}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f[0] << " " << f[1]);
+        Substanz(6, f[0], f[1], 0.2);
+        for (double T : {f[0], 300.0}) {
+            Saettigung s;
+            s.pLV(T);
+            EXPECT_EQ(s.fehler, Wahr) << T;
+            EXPECT_TRUE(std::isfinite(s.p)) << T;
+        }
+        for (double p : {f[1], 1000.0, 10.0}) {
+            Saettigung s;
+            s.TLV(p);
+            EXPECT_EQ(s.fehler, Wahr) << p;
+            EXPECT_TRUE(std::isfinite(s.T)) << p;
         }
     }
 }
