@@ -2,6 +2,10 @@
 
 #include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "core/calcfault.h"
@@ -115,17 +119,35 @@ void SeqWriter::Close() {
 
 // ---------------------------------------------------------------------------
 
-SeqReader::SeqReader(const std::string& pfad) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(pfad, ec)) Fehler(75);
-    std::FILE* f = std::fopen(pfad.c_str(), "rb");
-    if (!f) OeffnenFehlgeschlagen(pfad, errno, true);
+SeqReader::SeqReader(const std::string& pfad, size_t hoechstens) {
+    // Without O_NONBLOCK opening a FIFO waits for a writer; the type is checked
+    // on the open file, so nothing can be swapped in between.
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) OeffnenFehlgeschlagen(pfad, errno, true);
+    struct Schliesser {
+        int fd;
+        ~Schliesser() { ::close(fd); }
+    } schliesser{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) Fehler(75);
+    const auto zuGross = [hoechstens] {
+        const size_t mb = (hoechstens + (size_t{1} << 20) - 1) >> 20;
+        throw DateiFehler(7, "Datei zu groß (mehr als " + std::to_string(mb) + " MB)");
+    };
+    if (static_cast<uint64_t>(st.st_size) > hoechstens) zuGross();
+    daten_.reserve(static_cast<size_t>(st.st_size));
     char buf[8192];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) daten_.append(buf, n);
-    const bool fehler = std::ferror(f);
-    std::fclose(f);
-    if (fehler) Fehler(75);
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fehler(75);
+        }
+        // The file may have grown since it was measured.
+        if (daten_.size() + static_cast<size_t>(n) > hoechstens) zuGross();
+        daten_.append(buf, static_cast<size_t>(n));
+    }
 }
 
 void SeqReader::VerlangeDaten() const {

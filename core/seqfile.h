@@ -19,7 +19,8 @@ namespace qirv {
 
 class DateiFehler : public std::runtime_error {
 public:
-    // Numbers of the classic runtime: 6 overflow, 13 type mismatch, 53 file not
+    // Numbers of the classic runtime: 6 overflow, 7 out of memory (a file too
+    // large for its kind), 13 type mismatch, 53 file not
     // found, 61 disk full, 62 input past end of file, 70 permission denied,
     // 75 path/file access error, 76 path not found.
     DateiFehler(int nummer, const std::string& text) : std::runtime_error(text), nummer_(nummer) {}
@@ -67,10 +68,15 @@ private:
     std::string pfad_;
 };
 
+// Largest file a SeqReader takes unless its kind names another limit.
+inline constexpr size_t SeqStandardGrenze = size_t{1} << 20;
+
 class SeqReader {
 public:
-    // Opens the file for reading (it is read whole; the program's files are small).
-    explicit SeqReader(const std::string& pfad);
+    // Opens the file for reading; it is read whole. Only a regular file (links
+    // followed) of at most `hoechstens` bytes is taken: anything else (a folder,
+    // a FIFO, a device) is error 75, a larger file error 7 with its limit in the text.
+    explicit SeqReader(const std::string& pfad, size_t hoechstens = SeqStandardGrenze);
 
     bool Eof() const { return pos_ >= daten_.size(); }
 

@@ -98,7 +98,7 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
         // behind line 4.
         int proPunkt = 0;
         {
-            SeqReader r(pfad);
+            SeqReader r(pfad, BAQDateiGrenze);
             for (int k = 0; k < 3; ++k) r.LineInput();
             const int n = PruefeAnzahl(r.InputZahl(), schonGeladen);
             long long werte = 0;
@@ -110,7 +110,7 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
             if (proPunkt < 5) throw DateiFehler(62, "Einlesen hinter Dateiende");
         }
 
-        SeqReader r(pfad);
+        SeqReader r(pfad, BAQDateiGrenze);
         r.InputText();
         BAQ.BAQKommentar = r.LineInput();
         const std::string zeile3 = r.LineInput();
@@ -185,7 +185,7 @@ void LeseBAQKopf(std::string& Datei, std::string& Datum, std::string& StoffName,
     Ok = false;
     if (datei::IstBloss(Datei)) Datei = ProgrammPfad(Datei);
     try {
-        SeqReader r(Datei);
+        SeqReader r(Datei, BAQDateiGrenze);
         Datum = r.InputText();
         Kommentar = r.LineInput();
         const std::string zeile3 = r.LineInput();
