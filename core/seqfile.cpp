@@ -220,9 +220,7 @@ double SeqReader::InputZahl() {
         item = daten_.substr(start, pos_ - start);
         NachItem();
     }
-    if (item.empty()) return 0;
-    if (!IstZahlText(item)) Fehler(13);
-    return OhneUeberlauf([&] { return Val(item); });
+    return ZahlAusItem(item);
 }
 
 int32_t SeqReader::InputLong() {
@@ -236,5 +234,77 @@ int16_t SeqReader::InputInt() {
 }
 
 bool SeqReader::InputWahrheit() { return InputLong() == -1; }
+
+namespace {
+
+// The text of a quoted line, when it is one: false for a bare quote or an
+// unknown escape inside.
+bool Entschluessele(std::string_view zeile, std::string& text) {
+    if (zeile.size() < 2 || zeile.front() != '"' || zeile.back() != '"') return false;
+    text.clear();
+    for (size_t i = 1; i + 1 < zeile.size(); ++i) {
+        const char c = zeile[i];
+        if (c == '"') return false;
+        if (c != '\\') {
+            text += c;
+            continue;
+        }
+        if (i + 2 >= zeile.size()) return false;
+        switch (zeile[++i]) {
+            case '\\': text += '\\'; break;
+            case '"': text += '"'; break;
+            case 'r': text += '\r'; break;
+            case 'n': text += '\n'; break;
+            default: return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string TextAusZeile(std::string_view zeile) {
+    std::string text;
+    return Entschluessele(zeile, text) ? text : std::string(zeile);
+}
+
+std::string ZeileAusText(std::string_view text) {
+    if (text.find_first_of("\r\n") == std::string_view::npos && TextAusZeile(text) == text) return std::string(text);
+    std::string zeile = "\"";
+    for (char c : text) {
+        switch (c) {
+            case '\\': zeile += "\\\\"; break;
+            case '"': zeile += "\\\""; break;
+            case '\r': zeile += "\\r"; break;
+            case '\n': zeile += "\\n"; break;
+            default: zeile += c;
+        }
+    }
+    return zeile + "\"";
+}
+
+double ZahlAusItem(std::string_view item) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!item.empty() && blank(item.front())) item.remove_prefix(1);
+    while (!item.empty() && blank(item.back())) item.remove_suffix(1);
+    if (item.size() >= 2 && item.front() == '"' && item.back() == '"') {
+        item = item.substr(1, item.size() - 2);
+        while (!item.empty() && blank(item.front())) item.remove_prefix(1);
+        while (!item.empty() && blank(item.back())) item.remove_suffix(1);
+    }
+    if (item.empty()) return 0;
+    if (!IstZahlText(item)) Fehler(13);
+    return OhneUeberlauf([&] { return Val(item); });
+}
+
+int16_t IntAusItem(std::string_view item) {
+    const double x = ZahlAusItem(item);
+    return OhneUeberlauf([x] { return chk::cint(x); });
+}
+
+int32_t LongAusItem(std::string_view item) {
+    const double x = ZahlAusItem(item);
+    return OhneUeberlauf([x] { return chk::clng(x); });
+}
 
 }  // namespace qirv

@@ -68,6 +68,22 @@ private:
     std::string pfad_;
 };
 
+// The rules of one numeric item applied to a whole text (a line read with
+// LineInput): blanks around it ignored, a number in quotes taken, an empty item
+// is 0; anything but one number throws "type mismatch" (13), a magnitude beyond
+// the range "overflow" (6).
+double ZahlAusItem(std::string_view item);
+int16_t IntAusItem(std::string_view item);
+int32_t LongAusItem(std::string_view item);
+
+// A text as one plain line and back. An ordinary text is its own line; a text
+// that a plain line cannot hold (a line break) or would not give back (it
+// begins and ends with a double quote) is written in quotes, with \\, \",
+// \r and \n for backslash, quote, CR and LF. TextAusZeile(ZeileAusText(t)) == t
+// for every t; a line that is not such a quoted form is its own text.
+std::string ZeileAusText(std::string_view text);
+std::string TextAusZeile(std::string_view zeile);
+
 // Largest file a SeqReader takes unless its kind names another limit.
 inline constexpr size_t SeqStandardGrenze = size_t{1} << 20;
 
