@@ -20,27 +20,14 @@ std::string OhneBlank(std::string s) {
     return s;
 }
 
-[[noreturn]] void Fehler(int nummer) {
-    switch (nummer) {
-        case 6: throw DateiFehler(6, "Überlauf");
-        case 13: throw DateiFehler(13, "Typen unverträglich");
-        case 53: throw DateiFehler(53, "Datei nicht gefunden");
-        case 61: throw DateiFehler(61, "Datenträger voll");
-        case 62: throw DateiFehler(62, "Einlesen hinter Dateiende");
-        case 70: throw DateiFehler(70, "Zugriff verweigert");
-        case 76: throw DateiFehler(76, "Pfad nicht gefunden");
-        default: throw DateiFehler(75, "Fehler beim Zugriff auf Pfad/Datei");
-    }
-}
+[[noreturn]] void Fehler(int nummer) { throw DateiFehlerNr(nummer); }
 
 [[noreturn]] void OeffnenFehlgeschlagen(const std::string& pfad, int err, bool lesen) {
     std::error_code ec;
     const auto ordner = std::filesystem::path(pfad).parent_path();
     const bool ordnerDa = ordner.empty() || std::filesystem::is_directory(ordner, ec);
-    if (err == ENOENT || err == ENOTDIR) Fehler(lesen && ordnerDa ? 53 : 76);
-    if (err == EACCES || err == EROFS || err == EPERM) Fehler(70);
-    if (err == ENOSPC) Fehler(61);
-    Fehler(75);
+    if ((err == ENOENT || err == ENOTDIR) && lesen && ordnerDa) Fehler(53);
+    Fehler(DateiFehlerNummer(err));
 }
 
 // An overflow of a conversion is the file error "overflow".
@@ -76,12 +63,32 @@ bool IstZahlText(std::string_view t) {
 
 }  // namespace
 
+DateiFehler DateiFehlerNr(int nummer) {
+    switch (nummer) {
+        case 6: return DateiFehler(6, "Überlauf");
+        case 13: return DateiFehler(13, "Typen unverträglich");
+        case 53: return DateiFehler(53, "Datei nicht gefunden");
+        case 61: return DateiFehler(61, "Datenträger voll");
+        case 62: return DateiFehler(62, "Einlesen hinter Dateiende");
+        case 70: return DateiFehler(70, "Zugriff verweigert");
+        case 76: return DateiFehler(76, "Pfad nicht gefunden");
+        default: return DateiFehler(75, "Fehler beim Zugriff auf Pfad/Datei");
+    }
+}
+
+int DateiFehlerNummer(int err) {
+    if (err == ENOENT || err == ENOTDIR) return 76;
+    if (err == EACCES || err == EROFS || err == EPERM) return 70;
+    if (err == ENOSPC || err == EDQUOT || err == EFBIG) return 61;
+    return 75;
+}
+
 SeqItem::SeqItem(double x) : text_(OhneBlank(Str(x))) {}
 SeqItem::SeqItem(float x) : text_(OhneBlank(Str(x))) {}
 
 // ---------------------------------------------------------------------------
 
-SeqWriter::SeqWriter(const std::string& pfad) : pfad_(pfad) {
+SeqWriter::SeqWriter(const std::string& pfad) : datei_(true) {
     std::error_code ec;
     if (std::filesystem::is_directory(pfad, ec)) Fehler(75);
     f_ = std::fopen(pfad.c_str(), "wb");
@@ -93,6 +100,10 @@ SeqWriter::~SeqWriter() {
 }
 
 void SeqWriter::Schreibe(const std::string& bytes) {
+    if (!datei_) {
+        inhalt_ += bytes;
+        return;
+    }
     if (!f_) Fehler(75);
     if (std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size()) Fehler(errno == ENOSPC ? 61 : 75);
 }

@@ -47,8 +47,15 @@ private:
     std::string text_;
 };
 
+// The DateiFehler of a classic runtime number, with its text.
+DateiFehler DateiFehlerNr(int nummer);
+// The classic runtime number of a failed system call's errno (writing).
+int DateiFehlerNummer(int err);
+
 class SeqWriter {
 public:
+    // Collects the lines in memory (Inhalt) instead of writing a file.
+    SeqWriter() = default;
     // Creates the file (an existing one is replaced).
     explicit SeqWriter(const std::string& pfad);
     ~SeqWriter();
@@ -61,11 +68,14 @@ public:
     void WriteZeile(std::initializer_list<SeqItem> items);
     // Writes what is pending and closes; reports a failed write.
     void Close();
+    // The bytes collected by a writer without file.
+    const std::string& Inhalt() const { return inhalt_; }
 
 private:
     void Schreibe(const std::string& bytes);
     std::FILE* f_ = nullptr;
-    std::string pfad_;
+    bool datei_ = false;
+    std::string inhalt_;
 };
 
 // The rules of one numeric item applied to a whole text (a line read with

@@ -109,7 +109,7 @@ TEST_F(ProjektTest, AllLinesRoundTripInTheirFormats) {
     EXPECT_EQ(z[30], "-1");
     EXPECT_EQ(z[31], ".1");
     EXPECT_EQ(z[33], "1.25");
-    EXPECT_FALSE(std::filesystem::exists(pfad + ".~tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);  // the bank and p.QC6
 }
 
 TEST_F(ProjektTest, ReadingRulesForTruthSeparatorAndNumbers) {
@@ -239,9 +239,11 @@ TEST_F(ProjektTest, CommentIsAskedExceptForTheLastRunProject) {
 TEST_F(ProjektTest, WriteErrorIsReportedAndKeepsTheOldFile) {
     const std::string pfad = (dir / "x.QC6").string();
     test::WriteFile(pfad, "alt");
-    std::filesystem::create_directory(pfad + ".~tmp");
     svc.input.answers.push_back(std::string("k"));
-    SchreibeProjekt(pfad);
+    {
+        test::DateiGroessenGrenze grenze(100);  // the project does not fit
+        SchreibeProjekt(pfad);
+    }
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].title, "Fehler beim Abspeichern der Sitzungs-Datei");
     EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
