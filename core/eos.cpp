@@ -331,7 +331,9 @@ void CalcEOS_Tp(double T, double p, int& /*Gebiet*/, bool& LPhase, bool& VPhase,
         int fSolve = 0;
         SolveCubicEOS(T, p, nLoesungen, fSolve);
         const double* v = Eos.vLoesung;
-        if (fSolve != 0 || v[0] <= Eos.EOS_B) {
+        // A co-volume that turns negative (Lempe-Ji II far above Tc) lets
+        // roots at or below 0 through: they are no volume of a phase.
+        if (fSolve != 0 || v[0] <= Eos.EOS_B || v[0] <= 0) {
             Fehler = true;
             return;
         }

@@ -549,6 +549,16 @@ TEST(CalcEOS_Tp, NonPhysicalStatesSetTheErrorFlag) {
         z.Rechne(f.T, f.p);
         EXPECT_TRUE(z.fehler);
     }
+    // Lempe-Ji II far above Tc: its co-volume turns negative, and so does the root.
+    {
+        LempeJiTestAnschluss anschluss;
+        Substanz(8, 425.196, 350, 1);
+        CalcEOSParameter(2500);
+        ASSERT_LT(Eos.EOS_B, 0);
+        Zustand z;
+        z.Rechne(2500, 400);
+        EXPECT_TRUE(z.fehler);
+    }
     // The same model where its volume is positive.
     Substanz(11, 647.096, 22064, 0.344);
     Zustand z;

@@ -5,6 +5,8 @@
 // Input as text: "code Tc pc omega T p rho" (strtod forms); otherwise bytes
 // that pick a model and map into the ranges of real substances and states.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core/calcfault.h"
@@ -76,6 +78,9 @@ bool Endlich(std::initializer_list<double> werte) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     const Fall f = Lies(daten, n);
+    // QIRV_FUZZ_ZEIGE=1 shows the case as text (the form a seed can take).
+    if (std::getenv("QIRV_FUZZ_ZEIGE"))
+        std::fprintf(stderr, "%d %.17g %.17g %.17g %.17g %.17g %.17g\n", f.code, f.Tc, f.pc, f.omega, f.T, f.p, f.rho);
     NeuerZustand();
     platform::ScriptedServices svc;
     LempeJiRechnung = &LempeJi;
