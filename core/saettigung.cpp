@@ -152,7 +152,12 @@ double SekantenSuche(double x, Klammer k, const SuchGrenzen& g, Loese loese, Res
         if (!k.Innen(xNeu) || (amKritischen(xNeu) && !klammerKritisch())) xNeu = k.Mitte();
         dx = xNeu - x;
         x = xNeu;
-        if (amKritischen(x) && klammerKritisch()) return x;
+        if (amKritischen(x) && klammerKritisch()) {
+            // The last roots solved need not be three: the saturated volumes
+            // there are those of the critical point.
+            if (n != 3) KritischeVolumina();
+            return x;
+        }
     }
 }
 

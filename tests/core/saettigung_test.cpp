@@ -271,6 +271,18 @@ TEST(Saettigung, JustBelowTcTheSearchSolvesInsteadOfStoppingAtPc) {
     Substanz(2, 405.56, 11363.4, 0.25);
     Saettigung s;
     EXPECT_NEAR(s.pLV(0.99999 * 405.56), 11362.9455, 2e-3);
+
+    // Closer still the whole bracket rounds to pc: the answer is the critical
+    // point, whose volume is then both saturated volumes (the last root solved
+    // was a single one).
+    const double Tc = 8.5385114909443214;
+    Substanz(3, Tc, 111.50246626995073, 1.39);
+    Saettigung k;
+    k.pLV(Tc * (1 - 2.135e-9));
+    EXPECT_EQ(k.fehler, 0);
+    EXPECT_EQ(static_cast<float>(k.p), static_cast<float>(111.50246626995073));
+    EXPECT_EQ(Eos.vLoesung[0], Eos.vkritCalc);
+    EXPECT_EQ(Eos.vLoesung[2], Eos.vkritCalc);
 }
 
 TEST(Saettigung, CriticalDataThatAreNotFiniteSetTheFlag) {
