@@ -184,15 +184,18 @@ bool TLVAbwaerts(double p, double& MaxwellQuotient, double& AOben, double& AUnte
     const double pc = AktStoff.pkrit;
     try {
         double dT = (pc - p) / 100.0;
-        T = Tc + dT;
+        T = Tc;
         double QAlt = p;
         for (int durchgang = 1; durchgang <= 60; ++durchgang) {
-            T -= dT;
-            if (T <= 0) {
-                T += dT;
+            // The first temperature tried is Tc. A step to 0 K or below is not
+            // taken (a tenth of it is tried next); T is kept as it was, since
+            // T - dT + dT need not give T back when dT dwarfs Tc.
+            const double TNeu = durchgang == 1 ? Tc : T - dT;
+            if (TNeu <= 0) {
                 dT *= 0.1;
                 continue;
             }
+            T = TNeu;
             CalcEOSParameter(T);
             int n = 0;
             SolveCubicEOS(T, p, n, Fehler);
@@ -207,6 +210,8 @@ bool TLVAbwaerts(double p, double& MaxwellQuotient, double& AOben, double& AUnte
             QAlt = Q;
             dT = -0.1 * dT;
             if (std::fabs(Q) < 0.0002 || std::fabs(dT) < 0.0005) {
+                // Turned back past one-root states it may have left the range below Tc.
+                if (T > Tc) return false;
                 Fehler = T < 1e-6 ? Wahr : 0;
                 return true;
             }

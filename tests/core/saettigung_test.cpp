@@ -307,3 +307,20 @@ TEST(Saettigung, CriticalDataThatAreNotFiniteSetTheFlag) {
         }
     }
 }
+
+// Critical data far from any substance's (pc in kPa dwarfing Tc in K): the
+// stepping stage's steps of (pc - p)/100 K must not carry the search above
+// Tc. A saturation state found lies in (0, Tc]; otherwise the flag is set.
+TEST(Saettigung, SaturationTemperaturesStayBelowTc) {
+    struct Fall {
+        int code;
+        double Tc, pc, omega, p;
+    } faelle[] = {{6, 3796, 1e48, 9, 7}, {6, 5, 1e7, 0.2, 100}, {2, 50, 1e12, 0, 1}, {5, 1000, 1e30, -0.3, 1e20}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.code << " " << f.Tc << " " << f.pc << " " << f.p);
+        Substanz(f.code, f.Tc, f.pc, f.omega);
+        Saettigung s;
+        s.TLV(f.p);
+        EXPECT_TRUE(s.fehler != 0 || (s.T > 0 && s.T <= f.Tc)) << s.T;
+    }
+}
