@@ -28,7 +28,7 @@ void CalcThermoFunktionen(double T, double p, double v, int Zeile, double& h, do
 
 // Caloric functions of the coexisting liquid (L) and vapour (V) of the cubic
 // equation at T. Fehler: 0, or the error code of the routine that failed (the
-// outputs not reached keep their values).
+// outputs not reached keep their values), or -1 when a value is not finite.
 void CalcKoexistenzFunktionen(double T, double& hL, double& hV, double& uL, double& uV, double& sL, double& sV,
                               double& gL, double& gV, double& aL, double& aV, double& eHL, double& eHV,
                               double& eUL, double& eUV, double& cpL, double& cpV, double& cvL, double& cvV,

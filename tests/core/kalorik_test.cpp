@@ -317,6 +317,21 @@ TEST(Koexistenz, AtTheCriticalPointBothPhasesAreEqual) {
     EXPECT_EQ(k.eUL, k.eUV);
 }
 
+// An acentric factor far outside any substance's makes the temperature
+// derivatives overflow: no infinite value comes back without the flag.
+TEST(Koexistenz, NoInfiniteValueWithoutTheErrorFlag) {
+    Substanz(6, 37, 2.2, 2.0044444444444443e+74);
+    ButanCp();
+    for (double T : {37.0, 30.0}) {
+        Koexistenz k;
+        k.Rechne(T);
+        if (k.fehler != 0) continue;
+        for (double x : {k.hL, k.hV, k.uL, k.uV, k.sL, k.sV, k.gL, k.gV, k.aL, k.aV, k.eHL, k.eHV, k.eUL, k.eUV,
+                         k.cpL, k.cpV, k.cvL, k.cvV})
+            EXPECT_TRUE(std::isfinite(x)) << T;
+    }
+}
+
 TEST(Koexistenz, AmbientLiquidAndSaturationFailure) {
     Substanz(6);
     ButanCp();
