@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/start.h"
+#include "core/ablage.h"
 #include "core/helpers.h"
 #include "core/state.h"
 #include "data/baq.h"
@@ -48,8 +49,8 @@ void BeendeProgramm() {
     if (Protokoll.ProtokollAn) Schritt("Schreiben der Protokolldatei", [] { SchreibeProtokoll(); });
     // 2. An empty record file goes.
     Schritt("Löschen der leeren Protokolldatei", [] {
-        if (!DateiExistiert(Protokoll.ProtokollDatei)) return;
-        const std::filesystem::path datei = ProgrammPfad(Protokoll.ProtokollDatei);
+        const std::filesystem::path datei = AblagePfad(Protokoll.ProtokollDatei);
+        if (!DateiExistiert(datei.string())) return;
         std::error_code ec;
         if (std::filesystem::file_size(datei, ec) == 0 && !ec) std::filesystem::remove(datei, ec);
     });

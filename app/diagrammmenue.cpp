@@ -65,7 +65,7 @@ void Anfordern(const Diagramm2DEintrag& e) {
         case Pruefung2D::Daten:
         case Pruefung2D::Keine: break;
     }
-    if (e.ProzLinTyp >= 0) Diagramm.ProzLin.Typ = static_cast<int8_t>(e.ProzLinTyp);
+    if (e.ProzLinTyp >= 0) Diagramm.ProzLin.Typ = static_cast<uint8_t>(e.ProzLinTyp);
     Zeichne(e.Residual);
 }
 

@@ -41,7 +41,7 @@ void ExperimentelleDaten(std::string& t) {
     int punkte = 0;
     bool vollstaendig = false;
     LeseBAQKopf(datei, datum, name, cas, punkte, kommentar, vollstaendig);
-    t += "    File " + GrossUmlaute(BAQ.BatchFileName);
+    t += "    File " + BAQ.BatchFileName;
     if (datum.size() > 2) t += " vom " + datum;
     t += std::string(CRLF) + "    mit " + Anzahl(punkte) + " experimentellen Punkten";
     std::string baqCas = BAQ.BAQCAS;
@@ -61,7 +61,7 @@ std::string ProjektStatusText(const DateiDatumFn& dateiDatum) {
     if (Projekt.IstLetzteSitzung) {
         t += "    letzte Sitzung";
     } else if (!Projekt.ProjektDatei.empty()) {
-        t += "    " + GrossUmlaute(KuerzePfad(Projekt.ProjektDatei, 60)) + CRLF + "    Dateidatum " +
+        t += "    " + KuerzePfad(Projekt.ProjektDatei, 60) + CRLF + "    Dateidatum " +
              (dateiDatum ? dateiDatum(Projekt.ProjektDatei) : std::string()) + CRLF;
         t += Projekt.ProjektKommentar.empty() ? "    Projektkommentar: <>"
                                               : "    Projektkommentar: " + Projekt.ProjektKommentar;
@@ -73,7 +73,7 @@ std::string ProjektStatusText(const DateiDatumFn& dateiDatum) {
     t += std::string(CRLF) + CRLF + "Stoffdatenbank" + CRLF;
     if (Bank.DatenbankName.empty()) return t + "    (noch keine)";
 
-    t += "    " + GrossUmlaute(Bank.DatenbankName) + " mit " + Anzahl(Bank.AnzahlStoffe) + " Stoff(en)" + CRLF + CRLF +
+    t += "    " + Bank.DatenbankName + " mit " + Anzahl(Bank.AnzahlStoffe) + " Stoff(en)" + CRLF + CRLF +
          "Stoff" + CRLF;
     if (Bank.StoffIndex != 0)
         t += "    " + Trim(AktStoff.StoffName) + "  " + Trim(AktStoff.Formel) + " " + Trim(AktStoff.CASNr) + CRLF;

@@ -1,7 +1,9 @@
 #include "app/start.h"
 
 #include <algorithm>
+#include <filesystem>
 
+#include "core/ablage.h"
 #include "core/eos.h"
 #include "core/helpers.h"
 #include "core/sitzung.h"
@@ -19,6 +21,15 @@ namespace qirv {
 void ErkenneDezimalKomma(std::string_view nullKommaFuenfundsiebzig) {
     Prog.DezimalKomma = nullKommaFuenfundsiebzig.find(',') != std::string_view::npos;
     Prog.Dezimaltrennzeichen = Prog.DezimalKomma ? ',' : '.';
+}
+
+std::string WaehleAblage(const std::string& benutzerOrdner) {
+    Ablage.Verzeichnis.clear();
+    if (VerzeichnisBeschreibbar(Prog.ProgrammVerzeichnis) || benutzerOrdner.empty()) return {};
+    std::error_code ec;
+    std::filesystem::create_directories(benutzerOrdner, ec);
+    Ablage.Verzeichnis = benutzerOrdner;
+    return "Programmverzeichnis schreibgeschützt: letzte Sitzung und Protokolle in " + benutzerOrdner;
 }
 
 void SetzeStartwerte() {

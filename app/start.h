@@ -18,6 +18,12 @@ QIRV_STATE(Programmstart, Start)
 // format. DezimalKomma when it holds ","; the decimal separator follows.
 void ErkenneDezimalKomma(std::string_view nullKommaFuenfundsiebzig);
 
+// Before the start-up: when the program directory cannot be written (a
+// program installed for all users), the files the program writes go to
+// `benutzerOrdner` (created when needed; Ablage.Verzeichnis). Returns the
+// notice for the status bar then, "" otherwise.
+std::string WaehleAblage(const std::string& benutzerOrdner);
+
 // Steps 11 to 19 and 21 to 23: the start values of the program state
 // (model defaults, curve presets, factors, folders, record-file name, ...).
 void SetzeStartwerte();

@@ -42,7 +42,9 @@ FeldSchalter DirektFelderSichtbar(int situation) {
 
 bool DichteWahlSichtbar(int situation) { return situation == 1 || situation == 13; }
 bool MitDichteOderVolumen(int situation) { return Situation(situation, {1, 3, 13}); }
-bool LayoutNachOben(int situation) { return !MitDichteOderVolumen(situation); }
+bool LayoutNachOben(int eingabeArt, int situation) {
+    return !(eingabeArt > EingabeDirekt && DichteWahlSichtbar(situation));
+}
 
 FeldBeschriftung Beschriftung(int eingabeArt, bool globalBerechnung) {
     if (eingabeArt == EingabeBezugspunkt)

@@ -52,8 +52,10 @@ FeldSchalter DirektFelderSichtbar(int situation);
 bool DichteWahlSichtbar(int situation);
 // Field 2 takes a density or a volume (situations 1, 3 and 13).
 bool MitDichteOderVolumen(int situation);
-// Fields, labels and buttons move up and the dialog gets lower (all but 1, 3, 13).
-bool LayoutNachOben(int situation);
+// Fields, labels and buttons move up and the dialog gets lower wherever the
+// density/volume frame above the fields stays hidden: everywhere but the direct
+// input of situations 1 and 13 (situation 3 would keep an empty band).
+bool LayoutNachOben(int eingabeArt, int situation);
 inline constexpr int LayoutHub = 1000;  // twips
 
 struct FeldBeschriftung {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/ablage.h"
 #include "core/state.h"
 #include "platform/services.h"
 
@@ -126,7 +127,8 @@ std::string GetNewCSVFileName(std::string_view yymmdd) {
         std::string name(yymmdd);
         if (nr < 10) name += '0';
         name += std::to_string(nr) + ".CSV";
-        if (!DateiExistiert(name)) return name;
+        // Looked for where the program writes its records.
+        if (!DateiExistiert(AblagePfad(name))) return name;
     }
     return "";
 }

@@ -11,13 +11,36 @@
 
 namespace qirv {
 
-// The 2D diagram request; the menus write it, the dispatcher completes it.
+// An axis range of a 2D diagram, display units.
+struct Achsenbereich {
+    float xmin = 0;
+    float ymin = 0;
+    float xmax = 0;
+    float ymax = 0;
+
+    bool operator==(const Achsenbereich&) const = default;
+};
+
+// The 2D diagram request; the menus write it, the dispatcher completes it, the
+// curve engine and the diagram window read it.
 struct Diagramm2DAnfrage {
     bool DatenDiagramm = false;   // database functions, measured points or fitted curves
+    int DatenArt = 0;             // data added to the chart: 1 X-Y points, 2 T-p-rho points, 3 fitted function
+    int DatenQuelle = 0;          // editor of the data: 1 X-Y editor, 2 T-p-rho editor
     int DiagrammTyp = 0;          // code of the last 2D diagram requested
-    int KurvenArt = 0;            // 1 isotherm, 2 isobar, 3 isochore, 5 coexistence, 6 inversion, 7 F(T)
-    std::string DiagrammCode;     // two-letter code of the axes
+    int DiagrammTypGesichert = 0; // kept by the process-line dialog while it draws
+    Achsenbereich StdBereich;     // unzoomed range
+    Achsenbereich AktBereich;     // range shown now; the curve engine steps over it
+    std::string TitelX;
+    std::string TitelY;
+    std::string Titel;
+    int KurvenArt = 0;            // 0 none, 1 isotherm, 2 isobar, 3 isochore, 5 coexistence, 6 inversion, 7 F(T)
+    std::string DiagrammCode;     // two-letter code of the axes: y quantity, then x quantity
     std::string DiagrammCodeAlt;  // the code before the 2D menu was opened
+    float TGrenzeLo = 0;          // validity limits of a drawn database function, K
+    float TGrenzeHi = 0;
+
+    bool operator==(const Diagramm2DAnfrage&) const = default;
 };
 QIRV_STATE(Diagramm2DAnfrage, Diagramm2D)
 
@@ -31,6 +54,9 @@ struct KurvenAnfrageZustand {
     bool ResidualDiagramm = false;      // the 2D window disables its process-line items while set
     int Diagramm3DTyp = 0;              // 0 none, 1 p(v,T), 2 v(p,T), 3 T(p,v), 4 cp .. 10 exergy of H
     bool PolytropenBerechnung = false;  // the process-line dialog works for the polytropic process
+    // The result text of the polytropic-process program: its closing lines,
+    // each after a CR LF, then a CR LF. The result window's calculation shows it.
+    std::string PolytropenMeldung;
     bool BereicheNeu = false;           // IniStandardBereich recomputes every range, not only the empty ones
     // The GLOBAL/PARTIAL dialog was opened for the 2D request, not for a state
     // calculation: its "Weiter >" hands the request back to Graf2D_Zentrale.

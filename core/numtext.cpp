@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -23,18 +22,24 @@ struct Dezimal {
 // `stellen` significant digits (at most 17) of a finite value, correctly
 // rounded from the binary value; towards zero where rounding would leave the
 // double range, so that the digits still read back as a number.
+// std::to_chars follows no locale: the C library's printf would write the
+// decimal sign of LC_NUMERIC, which Qt sets from the user's environment.
 Dezimal Zerlege(double a, int stellen) {
     if (!std::isfinite(a)) return {std::string(1, '0'), 0};
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", stellen - 1, a);
-    const bool abschneiden = std::isinf(std::strtod(buf, nullptr));
-    if (abschneiden) std::snprintf(buf, sizeof buf, "%.*e", 24, a);
+    auto ende = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, stellen - 1).ptr;
+    // 64 characters hold every double with up to 25 digits.
+    double zurueck = 0;
+    const bool abschneiden = a > 1 && std::from_chars(buf, ende, zurueck).ec == std::errc::result_out_of_range;
+    if (abschneiden) ende = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 24).ptr;
     Dezimal z;
     const char* p = buf;
     z.D += *p++;
     if (*p == '.') ++p;
-    while (*p && *p != 'e') z.D += *p++;
-    if (*p) z.X = std::atoi(p + 1);
+    while (p < ende && *p != 'e') z.D += *p++;
+    int x = 0;
+    if (p < ende) std::from_chars(p + (p[1] == '+' ? 2 : 1), ende, x);
+    z.X = x;
     if (abschneiden) z.D.resize(stellen);
     return z;
 }

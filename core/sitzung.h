@@ -4,6 +4,7 @@
 // start-up writes them). The defaults below are those start values, so code
 // and tests that run without the start-up see the program as it starts.
 // The options are Option (core/state.h).
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -29,11 +30,25 @@ struct Verzeichnisse {
 };
 QIRV_STATE(Verzeichnisse, Verzeichnis)
 
-// The process line requested (polytrope, isentrope, ...).
+// The process line requested (polytrope, isentrope, ...) and its last result.
 struct Prozesslinie {
-    bool Aktiv = false;
-    int Phase = 1;
-    int8_t Typ = 0;
+    bool Aktiv = false;            // a process line for the 2D diagram is requested
+    bool Hetero = false;           // the line runs inside the liquid-vapour region
+    uint8_t Typ = 0;               // 0 straight line, 1 isotherm, 2 isobar, 3 isochore, 4 isentrope,
+                                   // 5 isenthalpe, 6 polytrope, 7 section parameter, 8 constant eta(V)
+    uint8_t Phase = 1;             // phase of the start state: 0 liquid, 1 vapour
+    int Bereich = 0;               // range given in 1 T, 0 p
+    int DiagrammTyp = 0;           // code of the diagram open when the dialog opened
+    double Von = 0;                // range, K or kPa as Bereich says
+    double Bis = 0;
+    double T1 = 0;                 // start state, K
+    double p1 = 0;                 // kPa
+    std::array<float, 4> Linie{};  // the input boxes: x1, y1, x2, y2 (T1, p1, T2, p2)
+    bool EndeZuAnfang = false;     // the next line starts at the end of the last one
+    std::array<float, 23> Werte{}; // [1..22] end state of the last polytrope: T, p, v, ...
+    std::array<float, 2> Ergebnis{};  // T (K) and p (kPa) of the end of the last line
+
+    bool operator==(const Prozesslinie&) const = default;
 };
 
 // Default axis and calculation ranges, one (maximum, minimum) pair per quantity

@@ -15,15 +15,14 @@
 #include "platform/services.h"
 
 namespace qirv {
-namespace {
-
-// A exp(-B Tr) (1 - Tr)^(C + D Tr + E Tr^2 + F Tr^3), Tr = T / Tkrit of dhLVGl.
 double DhLVGleichung(double T) {
     const auto& g = AktStoff.dhLVGl;
     const auto& P = g.Par;
     double Tr = chk::div(T, g.Tkrit);
     return chk::fin(P[1] * chk::exp(-P[2] * Tr) * chk::pow(1 - Tr, P[3] + P[4] * Tr + P[5] * Tr * Tr + P[6] * Tr * Tr * Tr));
 }
+
+namespace {
 
 const Messpunkt& AktuellerDatenpunkt() {
     static const Messpunkt leer{};

@@ -19,6 +19,11 @@ int32_t CalcDeltaHLV(int Modus, double& T, double& p, int pLVTyp, bool Warnen, d
                      int& Abweichung, int& nLoesungen, double& AOben, double& AUnten, std::string& MethodenText,
                      std::string& QuellenText, int& Fehler);
 
+// The database equation A exp(-B Tr) (1 - Tr)^(C + D Tr + E Tr^2 + F Tr^3),
+// Tr = T / dhLVGl.Tkrit, unguarded: a zero Tkrit or Tr above 1 under a
+// fractional power are faults (CalcFault) for the caller.
+double DhLVGleichung(double T);
+
 // The database equation alone (no range test); 0 without its critical
 // temperature; an arithmetic fault gives 0 and Fehler -1 (Fehler untouched otherwise).
 float CalcDeltaHLVDatenbank(double T, int& Fehler);

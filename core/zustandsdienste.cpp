@@ -13,12 +13,25 @@ public:
 };
 
 KeineZustandsberechnung keine;
-ZustandsDienste* installiert = &keine;
+ZustandsDienste* installiert = nullptr;
+
+// State so that every test starts without the program's implementation.
+struct ProgrammZustand {
+    ZustandsDienste* dienste = nullptr;
+};
+QIRV_STATE(ProgrammZustand, programmZustand)
 
 }  // namespace
 
-ZustandsDienste& Zustandsberechnung() { return *installiert; }
+ZustandsDienste& Zustandsberechnung() {
+    if (installiert) return *installiert;
+    return programmZustand.dienste ? *programmZustand.dienste : keine;
+}
 
-void InstalliereZustandsDienste(ZustandsDienste* dienste) { installiert = dienste ? dienste : &keine; }
+void InstalliereZustandsDienste(ZustandsDienste* dienste) { installiert = dienste; }
+
+void SetzeProgrammZustandsDienste(ZustandsDienste* dienste) { programmZustand.dienste = dienste; }
+
+bool ZustandsberechnungInstalliert() { return &Zustandsberechnung() != &keine; }
 
 }  // namespace qirv

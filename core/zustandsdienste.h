@@ -1,9 +1,10 @@
 #pragma once
 // The services of the state calculation and its result window (frmQCalcOut), as
 // the set-up dialogs, the calculation menu and the start of a calculation call
-// them. The state calculation installs its implementation; until it does, the
-// calls do nothing (nothing is calculated, no window opens). Tests install a
-// recording fake (tests/support/zustandsdienste_fake.h).
+// them. The program's own implementation is the state calculation's
+// (statecalc/), which the main window's load sets; before that the calls do
+// nothing (nothing is calculated, no window opens). An implementation installed
+// on top (a test's recording fake, tests/support/dienste_fake.h) wins over it.
 //
 // Shared with it: the result vector of the last calculated state and the
 // diagnosis record of the last state solved with the cubic equation of state,
@@ -62,7 +63,13 @@ public:
 
 // The services in use.
 ZustandsDienste& Zustandsberechnung();
-// Installs an implementation; nullptr puts back the one that does nothing.
+// Installs an implementation over the program's own; nullptr takes it away again.
 void InstalliereZustandsDienste(ZustandsDienste* dienste);
+// Sets the program's own implementation (nullptr: the one that does nothing).
+// The program state reset puts back the one that does nothing.
+void SetzeProgrammZustandsDienste(ZustandsDienste* dienste);
+// Whether a state calculation is in use (the program's own or an installed
+// one): the commands that calculate are disabled until one is.
+bool ZustandsberechnungInstalliert();
 
 }  // namespace qirv

@@ -1,12 +1,16 @@
 #include "curves/bereiche.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 #include "core/calcfault.h"
 #include "core/einheiten.h"
 #include "core/kurvendienste.h"
 #include "core/state.h"
 #include "core/waermekapazitaet.h"
+#include "curves/datenbankfunktionen.h"
 #include "platform/services.h"
 
 namespace qirv {
@@ -23,7 +27,216 @@ float ExergieMaximum(double Tc) {
     return 120000;
 }
 
+struct Paar {
+    float lo, hi;
+};
+
+struct Achsen {
+    Paar x, y;
+};
+
+// The default pairs of the axes of a diagram code below 300; none for a code
+// that keeps its y range.
+std::optional<Achsen> Standardachsen(int code, const Bereichsvorgaben& b) {
+    const Paar T{b.TMin, b.TMax}, p{b.pMin, b.pMax}, v{b.vMin, b.vMax}, rho{b.rhoMin, b.rhoMax};
+    const Paar h{b.hMin, b.hMax}, s{b.sMin, b.sMax}, cp{b.cpMin, b.cpMax}, e{b.eMin, b.eMax};
+    const Paar a{b.aMin, b.aMax}, TRes{b.TMin, b.TResMax};
+    switch (code) {
+        case 1:
+        case 6:
+            return Achsen{v, p};
+        case 2:
+        case 106:
+            return Achsen{p, {b.pvMin, b.pvMax}};
+        case 26:
+        case 27:
+            return Achsen{p, rho};
+        case 3:
+        case 7:
+            return Achsen{v, T};
+        case 4:
+        case 12:
+            return Achsen{rho, T};
+        case 5:
+        case 9:
+            return Achsen{T, p};
+        case 8:
+            return Achsen{T, rho};
+        case 10:
+            return Achsen{{b.InvTMin, b.InvTMax}, {b.lnpMin, b.lnpMax}};
+        case 11:
+            return Achsen{{b.InvTMin, b.InvTMax}, {b.AnstiegMin, b.AnstiegMax}};
+        case 13:
+            return Achsen{T, {b.dhLVMin, b.dhLVMax}};
+        case 14:
+        case 15:
+        case 17:
+        case 90:
+        case 93:
+        case 94:
+        case 95:
+        case 182:
+        case 183:
+            return Achsen{T, h};
+        case 16:
+        case 91:
+        case 184:
+            return Achsen{T, s};
+        case 18:
+        case 20:
+        case 181:
+            return Achsen{T, e};
+        case 180:
+            return Achsen{T, {b.eMin, b.eMax / 1.5f}};
+        case 19:
+        case 92:
+        case 185:
+            return Achsen{T, cp};
+        case 21:
+        case 22:
+        case 23:
+        case 109:
+        case 121:
+            return Achsen{h, h};
+        case 24:
+        case 107:
+        case 120:
+            return Achsen{s, h};
+        case 25:
+            return Achsen{T, a};
+        case 30:
+            return Achsen{TRes, {b.sResMin, b.sResMax}};
+        case 31:
+        case 32:
+            return Achsen{TRes, {b.hResMin, b.hResMax}};
+        case 33:
+            return Achsen{TRes, cp};
+        case 34:
+            return Achsen{TRes, {b.JTMin, b.JTMax}};
+        case 40:
+            return Achsen{p, {b.sResMin, b.sResMax}};
+        case 41:
+        case 42:
+            return Achsen{p, {b.hResMin, b.hResMax}};
+        case 43:
+            return Achsen{p, cp};
+        case 105:
+            return Achsen{{0, b.TInvMax}, {0, b.pInvMax}};
+        case 148:
+            return Achsen{p, a};
+        case 149:
+        case 150:
+        case 152:
+            return Achsen{p, h};
+        case 151:
+            return Achsen{p, s};
+        case 153:
+        case 155:
+            return Achsen{p, e};
+        case 154:
+            return Achsen{p, cp};
+        case 156:
+        case 157:
+        case 160:
+            return Achsen{v, h};
+        case 158:
+            return Achsen{v, s};
+        case 159:
+            return Achsen{v, cp};
+        default:
+            return std::nullopt;
+    }
+}
+
+// y of the range of a database function: the correlation at the two limits,
+// by code in the order the quantity runs.
+Paar DatenbankY(int code, Paar x, bool ausDrittemKoeffizient) {
+    const Einheiten& e = Einheit;
+    const Anzeigefaktoren f{e.EnergieFaktor, e.VolFaktor, e.pFaktor};
+    auto wert = [&](double T) {
+        int fehler = 0;
+        return F(DatenbankWert(code, T, f, fehler));
+    };
+    Paar y{};
+    switch (code) {
+        case 300:
+        case 310:
+            // The density falls with T.
+            y = {wert(x.hi), wert(x.lo)};
+            if (y.lo == y.hi) {
+                if (ausDrittemKoeffizient)
+                    y = {y.lo - 10, y.hi + 10};
+                else if (code == 310)
+                    y = {0, 2000};
+            }
+            break;
+        case 303:
+        case 304:
+            y = {wert(x.lo), wert(x.hi)};
+            if (y.lo == y.hi) y = {0, 200};
+            break;
+        case 305:
+            y = {wert(x.hi), wert(x.lo)};
+            break;
+        case 306:
+        case 307:
+            // These equations may end at their upper limit (Tc).
+            y = {wert(x.lo), wert(x.hi - 1.0)};
+            break;
+        default:
+            y = {wert(x.lo), wert(x.hi)};
+            break;
+    }
+    return y;
+}
+
+void DatenbankBereich(int code, Achsenbereich& r) {
+    const Stoff& s = AktStoff;
+    TGrenzen g = DatenbankGrenzen(code);
+    bool ausDrittem = false;
+    if (code == 300 || code == 310) {
+        // The range takes the linear form's limits by a test of its own.
+        const KorrBlockTk<7>& d = code == 300 ? s.rhoLGl : s.rhoSGl;
+        const bool mitGrenzen = d.Tmax >= 1e-37 || d.Tmin >= 1e-37 || std::abs(d.Par[2]) <= 1e-37 || d.Par[3] <= 1e-6;
+        ausDrittem = !mitGrenzen;
+        g = mitGrenzen ? TGrenzen{static_cast<float>(d.Tmin), static_cast<float>(d.Tmax)}
+                       : TGrenzen{d.Par[3] - 10.0f, d.Par[3] + 10.0f};
+    }
+    const Paar x{g.lo, g.hi};
+    const Paar y = DatenbankY(code, x, ausDrittem);
+    r = {x.lo, y.lo, x.hi, y.hi};
+    if (r.ymin > r.ymax) r = {r.xmin, 0, r.xmax, r.ymin};
+    const float dx = F(0.05 * (r.xmax - r.xmin)), dy = F(0.05 * (r.ymax - r.ymin));
+    const double TF = Einheit.TFaktor;
+    r.xmin = F((r.xmin - dx) * TF);
+    r.xmax = F((r.xmax + dx) * TF);
+    r.ymin = F(r.ymin - dy);
+    r.ymax = F(r.ymax + dy);
+}
+
 }  // namespace
+
+void SetzeDiagrammBereich(const Bereichsvorgaben& b, Diagramm2DAnfrage& d) {
+    Achsenbereich& r = d.AktBereich;
+    const int code = d.DiagrammTyp;
+    if (IstDatenbankfunktion(code)) {
+        DatenbankBereich(code, r);
+    } else {
+        r.xmin = b.TMin;
+        r.xmax = b.TMax;
+        if (const auto achsen = Standardachsen(code, b)) {
+            r.xmin = achsen->x.lo;
+            r.xmax = achsen->x.hi;
+            r.ymin = achsen->y.lo;
+            r.ymax = achsen->y.hi;
+        }
+        if (r.ymin > r.ymax) {
+            r.ymax = r.ymin;
+            r.ymin = 0;
+        }
+    }
+    d.StdBereich = r;
+}
 
 void IniStandardBereich(Bereichsvorgaben& b) {
     const Stoff& s = AktStoff;
@@ -60,7 +273,8 @@ void IniStandardBereich(Bereichsvorgaben& b) {
         // Reduced pressure: ln(pc pFaktor) is 0.
         b.lnpMax = e.EinheitenModus == 2 ? 0.5f : F(1.1 * chk::log(pc * pF));
         b.lnpMin = -5;
-        b.InvTMax = F(Ttr > 1e-6 ? chk::div(1, (Ttr - 5) * TF) : chk::div(2.3, Tc * TF));
+        // 1/(T_tr - 5) only where it is a positive temperature.
+        b.InvTMax = F(Ttr > 5 ? chk::div(1, (Ttr - 5) * TF) : chk::div(2.3, Tc * TF));
         b.InvTMin = F(chk::div(1, (Tc + 10) * TF));
         b.AnstiegMax = -500;
         b.AnstiegMin = -6000;

@@ -1,5 +1,6 @@
 #pragma once
 // Default axis and calculation ranges of the 2D diagrams.
+#include "core/kurvendienste.h"
 #include "core/sitzung.h"
 
 namespace qirv {
@@ -12,5 +13,14 @@ namespace qirv {
 // never. Handles its own arithmetic faults: a message, and the ranges stay as
 // far as they were filled.
 void IniStandardBereich(Bereichsvorgaben& Bereiche);
+
+// Sets AktBereich and StdBereich of `Diagramm` for its DiagrammTyp: the
+// database functions (300 to 315) from the validity limits of their
+// correlation with a margin of 5 % (x scaled by TFaktor), every other code x
+// from TMin..TMax and the pairs of `Bereiche` its axes show (a code without
+// pairs keeps its y range). A y range from above to below becomes 0 up to the
+// old lower value. Reads the display factors in force (Einheit); arithmetic
+// faults of a correlation travel to the caller.
+void SetzeDiagrammBereich(const Bereichsvorgaben& Bereiche, Diagramm2DAnfrage& Diagramm);
 
 }  // namespace qirv

@@ -203,8 +203,9 @@ void DatenbankOeffnen(int typ, bool& Fehler) {
     req.initDir = Prog.ProgrammVerzeichnis;
     req.fileName = typ == 6 ? Bank.PfadDatenbankQ06 : Bank.PfadDatenbankQ07;
     req.defaultExt = art;
-    req.filter = "Datenbank (" + art + "|" + art;
-    req.title = "Datenbank " + art + " laden (" + Bank.LetzterDatenbankPfad + ")";
+    req.filter = "Datenbank (" + art + ")|" + art;
+    req.title = "Datenbank " + art + " laden";
+    if (!Bank.LetzterDatenbankPfad.empty()) req.title += " (" + Bank.LetzterDatenbankPfad + ")";
     req.fileMustExist = true;
     const FileDialogResult res = Svc().fileDialog->Show(req);
     if (res.cancelled || res.path.empty()) {

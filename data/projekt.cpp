@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "core/ablage.h"
 #include "core/calcfault.h"
 #include "core/dampfdruck.h"
 #include "core/helpers.h"
@@ -295,7 +296,7 @@ void SchreibeProjekt(std::string Datei) {
                                                    " Datei-Kommentar (optional) ", Projekt.ProjektKommentar);
         Projekt.ProjektKommentar = antwort.value_or("");
     } else if (IstBloss(Datei)) {
-        Datei = (std::filesystem::path(Prog.ProgrammVerzeichnis) / Datei).string();
+        Datei = AblagePfad(Datei);
     }
     if (Projekt.ProjektKommentar.empty()) Projekt.ProjektKommentar = "<>";
     try {
@@ -389,6 +390,9 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
         }
     }
     WendeAn(p);
+    // The comment goes with the project, as the file dialog's preview already
+    // takes it: the project status shows it, and saving offers it again.
+    Projekt.ProjektKommentar = p.Kommentar;
     BAQDatei = DateiZumProjekt(p.BAQDatei, Datei);
     SetzeAktiv("Toolbar1(32)", true);
     Geladen = true;

@@ -1,5 +1,6 @@
 #include "data/protokoll.h"
 
+#include "core/ablage.h"
 #include "core/helpers.h"
 #include "core/numtext.h"
 #include "core/seqfile.h"
@@ -30,7 +31,7 @@ bool SchreibeProtokoll() {
             if (Protokoll.ProtokollWerte[r][c] != 0.0f) gezeigt[c] = true;
 
     if (datei::IstBloss(Protokoll.ProtokollDatei))
-        Protokoll.ProtokollDatei = ProgrammPfad(Protokoll.ProtokollDatei);
+        Protokoll.ProtokollDatei = AblagePfad(Protokoll.ProtokollDatei);
     const std::string sep(1, Protokoll.TrennzeichenCSV);
     try {
         SchreibeTextSicher(Protokoll.ProtokollDatei, [&](SeqWriter& w) {

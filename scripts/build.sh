@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (build-asan/ with QIRV_SANITIZE=1).
+# Configures and builds into build/ (build-asan/ with QIRV_SANITIZE=1): every
+# target, or only those named (scripts/build.sh qirv beispieldaten).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build
@@ -8,9 +9,11 @@ if [[ "${QIRV_SANITIZE:-0}" == 1 ]]; then
   dir=build-asan
   opts+=(-DQIRV_SANITIZE=ON -DQIRV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
 fi
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
 # Build output goes to stderr; stdout carries only the build folder for the caller.
 if [[ ! -f "$dir/build.ninja" ]]; then
   cmake -S . -B "$dir" -G Ninja "${opts[@]}" >&2
 fi
-cmake --build "$dir" --parallel "$(nproc)" >&2
+cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}" >&2
 echo "$dir"

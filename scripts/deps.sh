@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+# qt6-translations-l10n: Qt's own dialogs in German; desktop-file-utils checks
+# the installed menu entry.
+pkgs=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgtest-dev libgmock-dev
+      libbenchmark-dev fonts-dejavu-core desktop-file-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test (offscreen Qt).
+# Installs what is missing, builds everything and runs every test (offscreen
+# Qt) twice: under the "C" locale and under the German one (de_DE.UTF-8), in
+# which the system writes numbers with a decimal comma.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+bash scripts/locale.sh de_DE.UTF-8
 dir=$(bash scripts/build.sh)
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 300
+for loc in C de_DE.UTF-8; do
+  echo "== Tests under the locale $loc"
+  LANG=$loc LC_ALL=$loc LANGUAGE= ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 300
+done

@@ -9,6 +9,7 @@
 #include "app/reset.h"
 #include "app/start.h"
 #include "app/ui/mdiqirv.h"
+#include "core/ablage.h"
 #include "core/sitzung.h"
 #include "core/state.h"
 #include "data/datenbank.h"
@@ -94,7 +95,7 @@ void mnuData_LoadLastSession_Click() {
         Option.FitYSpalte = 1;
         // 2.
         bool geladen = false;
-        LadeProjekt(LetzteSitzungDatei, Projekt.BAQDateiProjekt, geladen);
+        LadeProjekt(AblagePfad(LetzteSitzungDatei), Projekt.BAQDateiProjekt, geladen);
         if (!geladen) return;
         // 3.
         UnloadProjektFenster();

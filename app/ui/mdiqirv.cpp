@@ -30,6 +30,7 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqtextedit.h"
 #include "platform/services.h"
+#include "statecalc/zustandsrechner.h"
 
 namespace qirv {
 
@@ -371,6 +372,7 @@ void mdiQIRV::Form_Load() {
     DatenSeams.ZeigeDateiDialog = &frmQCmnDlg::ZeigeDateiDialog;
     TextFensterAnzeigen = ZeigeTextFenster;
     SetzeProgrammKurvenDienste(&KurvenEngine());
+    SetzeProgrammZustandsDienste(&Zustandsrechner());
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
     VerbindeRechenUndDiagrammMenues(*this);
     VerbindeDatenMenue(*this);
@@ -414,8 +416,10 @@ void mdiQIRV::Form_Load() {
     SetzeStartwerte();
     // 20.
     SperreProjektMenues();
-    // 24.
+    // 24. A child window shown brings its main window up with it: the main
+    // window stands before a project's model window and status appear.
     frmPhantom::Instance().Show();
+    Show();
     // 25.
     Projekt.ProjektDatei = ProjektAusKommandozeile(Start.Kommandozeile);
     // 26.

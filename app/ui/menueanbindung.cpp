@@ -11,6 +11,7 @@
 #include "app/ui/frmqoptions.h"
 #include "app/ui/mdiqirv.h"
 #include "calcsetup/ui/rechenfenster.h"
+#include "platform/ui/forms.h"
 
 namespace qirv {
 
@@ -34,18 +35,21 @@ void VerbindeRechenUndDiagrammMenues(mdiQIRV& w) {
         const int i = std::stoi(std::string(name.substr(graf.size())));
         w.VerbindeOeffnen(name, [i] { mnuGraf_Click(i); });
     }
-    std::set<std::string> felder;
-    for (const Diagramm2DEintrag& e : Diagramm2DEintraege()) felder.insert(e.Feld);
-    felder.erase("mnuGraf_sub_database");
-    felder.erase("mnuGraf_sub_sub_database");
-    for (const std::string& feld : felder)
-        w.VerbindeFeld(feld, [feld](int i) { Diagramm2DWaehlen(feld, i); });
-    w.VerbindeFeld("mnuGraf_sub_database", [](int i) { mnuGraf_sub_database_Click(i); });
-    w.VerbindeOeffnen("mnuGraf_sub_database(0)", [] { mnuGraf_sub_database_Click(0); });
-    w.VerbindeFeld("mnuGraf_sub_sub_database", [](int i) { mnuGraf_sub_sub_database_Click(i); });
-    w.Verbinde("mnuInversionsKurve", [] { mnuInversionsKurve_Click(); });
-
-    w.VerbindeFeld("mnu3DSub", [](int i) { mnu3DSub_Click(i); });
+    // The items that draw a diagram wait for their window: without it they
+    // would do nothing and say nothing.
+    if (ui::HasFormClass("frmQGraph2D")) {
+        std::set<std::string> felder;
+        for (const Diagramm2DEintrag& e : Diagramm2DEintraege()) felder.insert(e.Feld);
+        felder.erase("mnuGraf_sub_database");
+        felder.erase("mnuGraf_sub_sub_database");
+        for (const std::string& feld : felder)
+            w.VerbindeFeld(feld, [feld](int i) { Diagramm2DWaehlen(feld, i); });
+        w.VerbindeFeld("mnuGraf_sub_database", [](int i) { mnuGraf_sub_database_Click(i); });
+        w.VerbindeOeffnen("mnuGraf_sub_database(0)", [] { mnuGraf_sub_database_Click(0); });
+        w.VerbindeFeld("mnuGraf_sub_sub_database", [](int i) { mnuGraf_sub_sub_database_Click(i); });
+        w.Verbinde("mnuInversionsKurve", [] { mnuInversionsKurve_Click(); });
+    }
+    if (ui::HasFormClass("frmGraph3D")) w.VerbindeFeld("mnu3DSub", [](int i) { mnu3DSub_Click(i); });
 
     w.Verbinde("mnuOptions", [] { frmQOptions::Instance().ShowModal(); });
 }

@@ -229,25 +229,26 @@ QIcon ToolbarSymbol(int index) {
     return z ? Symbol(z) : QIcon();
 }
 
-QIcon ProgrammSymbol() {
-    return Symbol([](QPainter& p) {
-        // A p-T diagram: the vapour-pressure curve ending in the critical point.
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(30, 60, 120));
-        p.drawRoundedRect(QRectF(0.5, 0.5, 23, 23), 4, 4);
-        p.setPen(Stift(QColor(220, 230, 255), 1.2));
-        p.drawLine(QPointF(4, 3), QPointF(4, 20));
-        p.drawLine(QPointF(4, 20), QPointF(21, 20));
-        QPainterPath k;
-        k.moveTo(5, 18);
-        k.cubicTo(10, 17, 14, 12, 17, 7);
-        p.setPen(Stift(QColor(255, 200, 60), 1.8));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(k);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 80, 60));
-        p.drawEllipse(QPointF(17, 7), 2.2, 2.2);
-    });
+// The desktop's icon (app/desktop/org.qirv.qirv6.svg) draws the same picture.
+void ZeichneProgrammSymbol(QPainter& p) {
+    // A p-T diagram: the vapour-pressure curve ending in the critical point.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 60, 120));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 23, 23), 4, 4);
+    p.setPen(Stift(QColor(220, 230, 255), 1.2));
+    p.drawLine(QPointF(4, 3), QPointF(4, 20));
+    p.drawLine(QPointF(4, 20), QPointF(21, 20));
+    QPainterPath k;
+    k.moveTo(5, 18);
+    k.cubicTo(10, 17, 14, 12, 17, 7);
+    p.setPen(Stift(QColor(255, 200, 60), 1.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(k);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 80, 60));
+    p.drawEllipse(QPointF(17, 7), 2.2, 2.2);
 }
+
+QIcon ProgrammSymbol() { return Symbol(ZeichneProgrammSymbol); }
 
 }  // namespace qirv

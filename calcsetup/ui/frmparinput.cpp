@@ -1,6 +1,7 @@
 #include "calcsetup/ui/frmparinput.h"
 
 #include <QFontDatabase>
+#include <algorithm>
 
 #include "calcsetup/ui/bilder.h"
 #include "calcsetup/ui/steuerelemente.h"
@@ -71,6 +72,7 @@ frmParinput::frmParinput()
     ui::Move(Picture1, 4350, FeldOben, 2100, 1300);
     ui::Move(cmdParameter_OK, 120, DesignHoehe - KnopfAbstandUnten, 1500, 375);
     ui::Move(cmdClose, 1800, DesignHoehe - KnopfAbstandUnten, 2600, 375);
+    ui::MindestensTextBreite(cmdClose);
     cmdClose->setToolTip(QStringLiteral(" ... schließt Eingabe- und Ergebnis-Fenster "));
 
     for (int i = 0; i < 2; ++i) {
@@ -114,7 +116,9 @@ void frmParinput::Form_Load() {
     const int situation = Modell.BerechnungsModus;
 
     // 1.
-    SetWidth(art == EingabeBehaelter ? BreiteBehaelter : Breite);
+    // Wide enough for the close button as the desktop's font writes it.
+    SetWidth(std::max(art == EingabeBehaelter ? BreiteBehaelter : Breite,
+                      ui::Left(cmdClose) + ui::Width(cmdClose) + 120 + ui::RahmenBreite));
     SetHeight(DesignHoehe);
     SetPosition(FensterPos.PosParinput);
     cmdParameter_OK->setText(QStringLiteral("OK"));
@@ -161,7 +165,7 @@ void frmParinput::Form_Load() {
     }
 
     // 3.
-    if (LayoutNachOben(situation)) {
+    if (LayoutNachOben(art, situation)) {
         for (int i = 0; i < EingabeFelder; ++i) {
             ui::SetTop(par[i], ui::Top(par[i]) - LayoutHub);
             ui::SetTop(Bz[i], ui::Top(Bz[i]) - LayoutHub);
@@ -192,6 +196,11 @@ void frmParinput::Form_Load() {
             if (rhoV > 0) SetzeFeld(2, VolumenAusDichte(rhoV, AktStoff.Molmasse, Einheit.VolFaktor));
         }
     }
+
+    // Nothing is calculated and shown until the state calculation and its
+    // result window are part of the program.
+    cmdParameter_OK->setEnabled(art == EingabeBezugspunkt ||
+                                (ZustandsberechnungInstalliert() && ui::HasFormClass("frmQCalcOut")));
 
     // 5.
     ui::SetTop(cmdParameter_OK, Height() - KnopfAbstandUnten);

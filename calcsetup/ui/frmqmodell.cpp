@@ -129,8 +129,8 @@ frmQModell::frmQModell()
         txtFlag[i]->setPalette(pal);
         txtFlag[i]->setAlignment(Qt::AlignCenter);
     }
-    ui::Move(txtFlag[1], 90, 250, 300, 400);
-    ui::Move(txtFlag[0], 90, 610, 300, 400);
+    ui::Move(txtFlag[1], 90, 300, 300, 300);  // beside its option, below the frame's caption
+    ui::Move(txtFlag[0], 90, 660, 300, 300);
 
     cmdOKModell->setObjectName("cmdOKModell");
     cmdOKModell->setVisible(false);
@@ -140,6 +140,8 @@ frmQModell::frmQModell()
     ui::Move(cmdEsc, 120, 6000, 2200, 375);
     ui::Move(cmdEditDatenBank, 2500, 6000, 2400, 375);
     for (auto* b : {cmdOKModell, cmdEsc, cmdEditDatenBank}) b->setAutoDefault(false);
+    // The database editor's button waits for the editor to be part of the program.
+    cmdEditDatenBank->setEnabled(ui::HasFormClass("frmQBankEdit"));
     SetCancelButton(cmdEsc);
 
     VerbindeListe(pKombi, &frmQModell::pkombi_click);

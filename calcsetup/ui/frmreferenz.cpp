@@ -1,5 +1,7 @@
 #include "calcsetup/ui/frmreferenz.h"
 
+#include <algorithm>
+
 #include "calcsetup/eingabe.h"
 #include "calcsetup/hilfe.h"
 #include "calcsetup/referenz.h"
@@ -35,6 +37,7 @@ frmReferenz::frmReferenz()
     ui::Move(opt_HNull[0], 240, 500, 2700, 300);
     ui::Move(opt_HNull[1], 240, 2300, 4500, 300);
     ui::Move(opt_HNull[2], 240, 2700, 9300, 300);
+    ui::MindestensTextBreite(opt_HNull[2]);
     opt_HNull[2]->setToolTip(opt_HNull[2]->text());
     ui::Optionsgruppe({opt_HNull[0], opt_HNull[1], opt_HNull[2]});
 
@@ -87,7 +90,9 @@ void frmReferenz::ZeigeReferenzwerte() {
 void frmReferenz::Form_Load() {
     const int basis = Einheit.EnergieBasis;
     // 1.
-    Move(FensterPos.PosReferenz.Left, FensterPos.PosReferenz.Top, Breite, Hoehe);
+    // As wide as the longest option needs in the desktop's font.
+    Move(FensterPos.PosReferenz.Left, FensterPos.PosReferenz.Top,
+         std::max(Breite, ui::Left(opt_HNull[2]) + ui::Width(opt_HNull[2]) + 260), Hoehe);
     f_ = ReferenzFaktor(basis, Bezug.To);
     opt_HNull[0]->setText(QString::fromStdString(EinheitH(basis)));
     Label1->setText(QString::fromStdString(EinheitS(basis)));

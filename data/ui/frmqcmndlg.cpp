@@ -8,6 +8,7 @@
 #include <QStorageInfo>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <filesystem>
 
@@ -203,8 +204,10 @@ frmQCmnDlg::frmQCmnDlg()
     ui::Move(filOpenList, 120, ListenTop, 2640, 3240);
     ui::Move(drvOpenList, 2940, ListenTop, 2640, 330);
     ui::Move(dirOpenList, 2940, ListenTop + 300, 2640, 2940);
-    ui::Move(cmdOpenOK, DesignBreite - KnopfBreite - 360, ListenTop, KnopfBreite, 450);
-    ui::Move(cmdOpenCancel, DesignBreite - KnopfBreite - 360, ListenTop + 560, KnopfBreite, 450);
+    // Both buttons as wide as the wider caption needs in the desktop's font.
+    const int knopf = std::max({KnopfBreite, ui::KnopfTextBreite(cmdOpenOK), ui::KnopfTextBreite(cmdOpenCancel)});
+    ui::Move(cmdOpenOK, DesignBreite - knopf - 360, ListenTop, knopf, 450);
+    ui::Move(cmdOpenCancel, DesignBreite - knopf - 360, ListenTop + 560, knopf, 450);
     ui::Move(Label3, 120, 330, 1000, 255);
     ui::Move(Text1, 1150, 300, DesignBreite - 1750, 330);
     ui::Move(Label4, 120, 690, 1000, 255);
@@ -257,7 +260,15 @@ void frmQCmnDlg::ZeigeDateiDialog(std::string& Pfad, std::string& Titel, std::st
         }
     }
     d.lblOpenPath->setText(Q(d.filOpenList->Path()));
-    d.txtOpenFile->setText(Pfad.empty() ? Q(d.filOpenList->Pattern()) : Q(Gross(DateiNameAusPfad(Pfad))));
+    // The proposed name as the file list has it: an upper-cased name, or one
+    // not in the folder shown, would name a file that is not there.
+    std::string name = d.filOpenList->Pattern();
+    if (!Pfad.empty()) {
+        const std::string gesucht = Gross(DateiNameAusPfad(Pfad));
+        for (const std::string& n : d.filOpenList->Namen())
+            if (Gross(n) == gesucht) name = n;
+    }
+    d.txtOpenFile->setText(Q(name));
     d.pctFileOpen->setVisible(true);
     // 6.
     d.Ergebnis.clear();
@@ -283,7 +294,10 @@ void frmQCmnDlg::ZeigeDateiDialog(std::string& Pfad, std::string& Titel, std::st
 
 void frmQCmnDlg::Form_Load() {
     SetPosition(FensterPos.PosCmnDlg);
-    SetWidth(DesignBreite);
+    // The design width, or wider when the buttons need more room beside the
+    // two lists (which take 2 / 2.8 of the width and 300 twips between them).
+    const int knoepfe = ui::Width(cmdOpenCancel) + 360 + 300;
+    SetWidth(std::max(DesignBreite, static_cast<int>(std::ceil(knoepfe / (1 - 2 / 2.8)))));
     SetHeight(DesignHoehe);
     txtDatum->clear();
     ui::SetWidth(txtDatum, 1332);
@@ -305,7 +319,7 @@ void frmQCmnDlg::Aktivierung() {
     if (Bank.DatenbankTyp == 6) bank = Bank.PfadDatenbankQ06;
     if (Bank.DatenbankTyp == 7) bank = Bank.PfadDatenbankQ07;
     StatusBar1->showMessage(bank.empty() ? "aktive Datenbank:  keine"
-                                         : Q("aktive Datenbank: " + Gross(KuerzePfad(bank, 45))));
+                                         : Q("aktive Datenbank: " + KuerzePfad(bank, 45)));
     // 2. The current project or data file, when it is in the list.
     const std::string muster = Gross(filOpenList->Pattern());
     const std::string gesucht = muster == "*.QC6" ? Projekt.ProjektTitel : muster == "*.BAQ" ? BAQ.BAQTitel : "";

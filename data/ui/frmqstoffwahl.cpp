@@ -2,7 +2,13 @@
 
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "core/calcfault.h"
@@ -40,6 +46,47 @@ constexpr int NamenZahl = 7;  // typed names kept in the drop-down list
 // The text of a name field, cut before its first ";".
 std::string BisSemikolon(const std::string& s) { return s.substr(0, s.find(';')); }
 
+// Where the columns of a list item begin, in characters: number, formula, name.
+constexpr int SpalteFormel = 6;
+constexpr int SpalteName = SpalteFormel + 12 + 1;
+
+// Left edge of the item texts in `liste`, in its own coordinates.
+int TextRand(const QListWidget* liste) {
+    return liste->frameWidth() + liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1 -
+           liste->horizontalScrollBar()->value();
+}
+
+// The column heading: its words ("lfd. #", "Formel", "Stoffname"), in the
+// window's font, stand over the columns of the list's items, which the list's
+// fixed font places; its text stays as it is.
+class Spaltenkopf : public QLabel {
+public:
+    Spaltenkopf(const QString& text, QWidget* eltern) : QLabel(text, eltern) {}
+    void SetzeListe(QListWidget* liste) {
+        liste_ = liste;
+        connect(liste->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!liste_) return;
+        static const QRegularExpression luecke(QStringLiteral("\\s{2,}"));
+        const QStringList woerter = text().trimmed().split(luecke);
+        const int spalten[] = {0, SpalteFormel, SpalteName};
+        const QFontMetrics fm(liste_->font());
+        const int rand = liste_->x() - x() + TextRand(liste_);
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        for (int i = 0; i < std::min<int>(3, static_cast<int>(woerter.size())); ++i) {
+            const int links = rand + fm.horizontalAdvance(QString(spalten[i], QLatin1Char(' ')));
+            p.drawText(QRect(links, 0, width() - links, height()), Qt::AlignLeft | Qt::AlignVCenter, woerter[i]);
+        }
+    }
+
+private:
+    QPointer<QListWidget> liste_;
+};
+
 }  // namespace
 
 QString frmQStoffWahl::ListenEintrag(int i) {
@@ -50,7 +97,7 @@ QString frmQStoffWahl::ListenEintrag(int i) {
 frmQStoffWahl::frmQStoffWahl()
     : Label2(new QLabel("geladene Datenbank: ", this)),
       txtDatenbank(new QLineEdit(this)),
-      Label6(new QLabel(" lfd. #     Formel                   Stoffname", this)),
+      Label6(new Spaltenkopf(" lfd. #     Formel                   Stoffname", this)),
       StoffListe(new QListWidget(this)),
       tex4(new QLineEdit(" CAS", this)),
       Text2(new QLineEdit(this)),
@@ -72,7 +119,8 @@ frmQStoffWahl::frmQStoffWahl()
         w->setObjectName(name);
     const QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     StoffListe->setFont(fest);
-    Label6->setFont(fest);
+    StoffListe->setTextElideMode(Qt::ElideNone);  // the names' padding is cut, not the names
+    static_cast<Spaltenkopf*>(Label6)->SetzeListe(StoffListe);
     txtDatenbank->setReadOnly(true);
     Bez3->setToolTip(" in german or english ");
     NameCombo->setEditable(true);
@@ -104,7 +152,9 @@ frmQStoffWahl::frmQStoffWahl()
     connect(cmdSynonyme, &QPushButton::clicked, this, [this] { cmdSynonyme_Click(); });
     connect(Hilfe, &QPushButton::clicked, this, [this] { Hilfe_Click(); });
     connect(ESC, &QPushButton::clicked, this, [this] { ESC_Click(); });
-    for (QObject* o : {static_cast<QObject*>(NameCombo->lineEdit()), static_cast<QObject*>(Text1),
+    // The keys typed into the name field reach the combo box, which hands them
+    // to its line edit directly (past any filter there): the filter sits on it.
+    for (QObject* o : {static_cast<QObject*>(NameCombo), static_cast<QObject*>(Text1),
                        static_cast<QObject*>(StoffListe)})
         o->installEventFilter(this);
     SetCancelButton(ESC);
@@ -152,7 +202,18 @@ bool frmQStoffWahl::FuelleFenster() {
     {
         const QSignalBlocker stumm(StoffListe);
         StoffListe->clear();
-        for (int i = 1; i <= Bank.AnzahlStoffe; ++i) StoffListe->addItem(ListenEintrag(i));
+        int breite = 0;
+        const QFontMetrics fm(StoffListe->font());
+        for (int i = 1; i <= Bank.AnzahlStoffe; ++i) {
+            const QString eintrag = ListenEintrag(i);
+            StoffListe->addItem(eintrag);
+            // The names are padded with blanks: only what shows counts for the width.
+            int n = static_cast<int>(eintrag.size());
+            while (n > 0 && eintrag[n - 1] == QLatin1Char(' ')) --n;
+            breite = std::max(breite, fm.horizontalAdvance(eintrag.left(n)));
+        }
+        const QSize groesse(breite + 2 * TextRand(StoffListe), StoffListe->sizeHintForRow(0));
+        for (int i = 0; i < StoffListe->count(); ++i) StoffListe->item(i)->setSizeHint(groesse);
         StoffListe->setCurrentRow(-1);
     }
     // 6.
@@ -400,15 +461,15 @@ void frmQStoffWahl::ESC_Click() { Unload(); }
 // ---- keys and focus ---------------------------------------------------------------------------
 
 bool frmQStoffWahl::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn && (watched == NameCombo->lineEdit() || watched == Text1)) {
+    if (event->type() == QEvent::FocusIn && (watched == NameCombo || watched == Text1)) {
         // The whole text, once the click that gave the focus has placed the cursor.
-        auto* feld = static_cast<QLineEdit*>(watched);
+        QLineEdit* feld = watched == Text1 ? Text1 : NameCombo->lineEdit();
         QTimer::singleShot(0, feld, [feld] { feld->selectAll(); });
     }
     if (event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (watched == NameCombo->lineEdit()) {
+        if (watched == NameCombo) {
             int code = 0;
             if (enter) code = 13;
             else if (k->key() == Qt::Key_Escape) code = 27;

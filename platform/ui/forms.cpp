@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTextEdit>
 #include <cmath>
 #include <map>
@@ -85,6 +86,32 @@ void Move(QWidget* w, int left, int top, int width, int height) {
     w->setProperty(kW, width);
     w->setProperty(kH, height);
     w->setGeometry(Px(left), Px(top), PxSize(width), PxSize(height));
+}
+
+int KnopfTextBreite(const QAbstractButton* button) {
+    QString text = button->text();
+    text.replace(QLatin1String("&&"), QString(QChar(0xE000)));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(0xE000), QLatin1Char('&'));
+    const QFontMetrics fm(button->font());
+    int breite = 0;
+    for (const QString& zeile : text.split(QLatin1Char('\n'))) breite = std::max(breite, fm.horizontalAdvance(zeile));
+    const QStyle* st = button->style();
+    if (qobject_cast<const QCheckBox*>(button))
+        breite += st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+                  st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+    else if (qobject_cast<const QRadioButton*>(button))
+        breite += st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+                  st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+    else
+        breite += st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                  2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    return Twips(breite + 2);
+}
+
+void MindestensTextBreite(QAbstractButton* button) {
+    const int noetig = KnopfTextBreite(button);
+    if (Width(button) < noetig) SetWidth(button, noetig);
 }
 
 // ---- control values ----------------------------------------------------------
@@ -247,8 +274,17 @@ QWidget* Form::Frame() const {
     return const_cast<Form*>(this);
 }
 
-int Form::Left() const { return ui::Left(Frame()); }
-int Form::Top() const { return ui::Top(Frame()); }
+// A free window counts its place from the main window's work area (its MDI
+// area), as the child windows do: wherever the main window stands, a window
+// opens where its position puts it over the main window, not at a corner of
+// the screen. Without a main window (tests of one window) the screen counts.
+QPoint Form::Ursprung() const {
+    if (sub_ || !mainWindow || mainWindow == this || !mainArea) return {};
+    return mainArea->mapToGlobal(QPoint(0, 0));
+}
+
+int Form::Left() const { return ui::Left(Frame()) - Twips(Ursprung().x()); }
+int Form::Top() const { return ui::Top(Frame()) - Twips(Ursprung().y()); }
 int Form::Width() const {
     if (sub_) return ui::Width(sub_);
     return Exact(this, kW, width(), RahmenBreite, [](int tw) { return PxSize(tw - RahmenBreite); });
@@ -258,13 +294,13 @@ int Form::Height() const {
     return Exact(this, kH, height(), RahmenHoehe, [](int tw) { return PxSize(tw - RahmenHoehe); });
 }
 
-void Form::SetLeft(int twips) { ui::SetLeft(Frame(), twips); }
-void Form::SetTop(int twips) { ui::SetTop(Frame(), twips); }
+void Form::SetLeft(int twips) { ui::SetLeft(Frame(), twips + Twips(Ursprung().x())); }
+void Form::SetTop(int twips) { ui::SetTop(Frame(), twips + Twips(Ursprung().y())); }
 void Form::SetWidth(int twips) { ResizeClient(twips, Height()); }
 void Form::SetHeight(int twips) { ResizeClient(Width(), twips); }
 void Form::Move(int left, int top) {
-    ui::SetLeft(Frame(), left);
-    ui::SetTop(Frame(), top);
+    SetLeft(left);
+    SetTop(top);
 }
 void Form::Move(int left, int top, int width, int height) {
     Move(left, top);
@@ -311,6 +347,12 @@ void Form::ShowModal() {
     QPointer<Form> self(this);
     if (!isHidden()) hide();
     setWindowModality(Qt::ApplicationModal);
+    // A dialog stands in the middle of the main window, as dialogs do.
+    if (mainWindow && mainWindow != this && mainWindow->isVisible()) {
+        QRect r(QPoint(), frameGeometry().size());
+        r.moveCenter(mainWindow->frameGeometry().center());
+        move(r.topLeft());
+    }
     QEventLoop loop;
     connect(this, &Form::Closed, &loop, &QEventLoop::quit);
     Show();

@@ -20,7 +20,8 @@
 //   the same way. Loaded() and platform::IsFormLoaded never load a window.
 // - Geometry is in twips, 15 per pixel, kept in plain ints. Left/Top/Width/
 //   Height are those of the outer window, title bar and border included; an MDI
-//   child counts within the main window's MDI area.
+//   child counts within the main window's MDI area, and so does a free window
+//   while there is a main window (Left/Top from the MDI area's top-left corner).
 // - Kinds: MDI children live in the main window's MDI area, windows are free
 //   windows owned by the main window, tool windows stay on top of all windows.
 //   ShowModal() shows a window modal and returns when it is hidden or unloaded.
@@ -71,6 +72,14 @@ void SetTop(QWidget* w, int twips);
 void SetWidth(QWidget* w, int twips);
 void SetHeight(QWidget* w, int twips);
 void Move(QWidget* w, int left, int top, int width, int height);
+
+// The width in twips a button (command, check or option button) needs to show
+// its caption, every line of it, in its own font with the style's margins and
+// indicator. Fixed layouts widen their buttons to it: a desktop's font may be
+// wider than the design's.
+int KnopfTextBreite(const QAbstractButton* button);
+// Widens `button` to KnopfTextBreite when it is narrower; its left edge stays.
+void MindestensTextBreite(QAbstractButton* button);
 
 // ---- control values that run handlers --------------------------------------
 // A command button's value: its click handler runs at once (also when the
@@ -125,7 +134,8 @@ public:
 
     // Shows the window (modeless) and makes it the active one.
     void Show();
-    // Shows the window modal; returns when it is hidden or unloaded.
+    // Shows the window modal, in the middle of the main window; returns when
+    // it is hidden or unloaded.
     void ShowModal();
     void Hide();
     // The window's own visibility (also while the main window is hidden).
@@ -171,6 +181,7 @@ protected:
 
 private:
     friend struct FormAccess;
+    QPoint Ursprung() const;
     void Detach();
     void ResizeClient(int widthTwips, int heightTwips);
 

@@ -7,11 +7,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpacerItem>
 #include <vector>
+
+#include "platform/ui/forms.h"
 
 namespace qirv::platform {
 namespace {
@@ -21,10 +25,24 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 QString Titel(const std::string& title) { return title.empty() ? QString(kAnwendungsTitel) : Q(title); }
 
-// Dialogs belong to the window the user works in.
+// Dialogs belong to the window the user works in, else to the main window,
+// and open in its middle.
 QWidget* Besitzer() {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
-    return QApplication::activeWindow();
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    return ui::MainWindowWidget();
+}
+
+// A message box is as wide as its short text, and the title bar cuts a longer
+// title ("Parameter der ge…"): the box keeps room for the whole title, with the
+// title bar's symbol and buttons beside it.
+void HaltePlatzFuerTitel(QMessageBox& box) {
+    QFont titelSchrift = box.font();
+    titelSchrift.setBold(true);
+    const int breite = QFontMetrics(titelSchrift).horizontalAdvance(box.windowTitle()) + kTitelleistenRand;
+    if (auto* raster = qobject_cast<QGridLayout*>(box.layout()))
+        raster->addItem(new QSpacerItem(breite, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), raster->rowCount(), 0,
+                        1, raster->columnCount());
 }
 
 struct Knopf {
@@ -104,6 +122,7 @@ int QtMessages::MsgBox(const std::string& text, int style, const std::string& ti
                                             knoepfe.size() - 1);
     box.setDefaultButton(static_cast<QPushButton*>(antworten[vorgabe].first));
     if (escape) box.setEscapeButton(escape);
+    HaltePlatzFuerTitel(box);
     box.exec();
 
     const QAbstractButton* geklickt = box.clickedButton();
@@ -144,7 +163,8 @@ QStringList QtNameFilters(const std::string& filter) {
     QStringList ergebnis;
     if (filter.empty()) return ergebnis;
     if (teile.size() == 1) return {muster(teile[0])};
-    static const QRegularExpression klammer(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    // The patterns a description names itself go: they are written once, from the list.
+    static const QRegularExpression klammer(QStringLiteral("\\s*\\([^()]*\\)?\\s*$"));
     for (int i = 0; i + 1 < teile.size(); i += 2) {
         QString beschreibung = teile[i];
         beschreibung.remove(klammer);

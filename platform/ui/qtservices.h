@@ -15,6 +15,9 @@ namespace qirv::platform {
 
 // The title of message and input boxes that are given none.
 inline constexpr const char* kAnwendungsTitel = "QIRV-6";
+// Room a message box keeps beside its title (in pixels) for the title bar's
+// symbol and buttons, so that the window manager need not cut the title.
+inline constexpr int kTitelleistenRand = 130;
 
 class QtMessages : public MessageService {
 public:

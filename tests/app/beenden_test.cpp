@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "beispiel.h"
+#include "app/start.h"
+#include "core/ablage.h"
 #include "core/helpers.h"
 #include "core/state.h"
 #include "data/datenbank.h"
@@ -54,6 +56,31 @@ TEST_F(Beenden, TheLastRunProjectIsWrittenOnlyWithADatabaseLoaded) {
     EXPECT_EQ(p.EOSTyp, 6);
     EXPECT_FALSE(Bank.Datei) << "the database file is closed";
     EXPECT_TRUE(svc.input.asked.empty()) << "no comment is asked for the last-run project";
+}
+
+// Installed for all users, the program cannot write into its own directory:
+// it names a folder of the user's, and the exit writes the last run and
+// removes an empty record file there.
+TEST_F(Beenden, AReadOnlyProgramDirectoryMovesTheWrittenFilesToTheUsersFolder) {
+    test::TempDir benutzer;
+    const fs::path ordner = benutzer.path() / "qirv";
+    EXPECT_EQ(WaehleAblage(ordner.string()), "") << "the test's program directory is writable";
+    EXPECT_EQ(Ablage.Verzeichnis, "");
+
+    LadeBeispiel();
+    const std::string programm = Prog.ProgrammVerzeichnis;
+    Prog.ProgrammVerzeichnis = "/proc";  // no file can be created there
+    EXPECT_EQ(WaehleAblage(ordner.string()),
+              "Programmverzeichnis schreibgeschützt: letzte Sitzung und Protokolle in " + ordner.string());
+    EXPECT_EQ(Ablage.Verzeichnis, ordner.string());
+    ASSERT_TRUE(fs::is_directory(ordner));
+    Protokoll.ProtokollDatei = "26121201.CSV";
+    test::WriteFile(ordner / "26121201.CSV", "");
+    BeendeProgramm();
+    EXPECT_FALSE(fs::exists(ordner / "26121201.CSV"));
+    EXPECT_EQ(LeseProjektDatei((ordner / "QirvLastSession.QC6").string()).EOSTyp, 6);
+    EXPECT_FALSE(fs::exists(fs::path(programm) / "QirvLastSession.QC6"));
+    EXPECT_TRUE(svc.msg.shown.empty());
 }
 
 TEST_F(Beenden, ChangedPointsAreOfferedForSavingOnceAndTheExitGoesOn) {

@@ -55,7 +55,7 @@ TEST_F(ProjektStatus, RightAfterOpeningADatabase) {
                       "    (noch nicht vollständig definiert)\r\n"
                       "\r\n"
                       "Stoffdatenbank\r\n"
-                      "    " + GrossUmlaute(bank) + " mit 29 Stoff(en)\r\n"
+                      "    " + bank + " mit 29 Stoff(en)\r\n"
                       "\r\n"
                       "Stoff\r\n"
                       "    noch kein Stoff\r\n"
@@ -78,7 +78,8 @@ TEST_F(ProjektStatus, ProjectLineBySituation) {
     Projekt.ProjektDatei = "/home/nutzer/projekte/eine sehr lange Ordnerbezeichnung/noch ein Ordner/Wasser.qc6";
     Projekt.ProjektKommentar = "";
     EXPECT_EQ(Abschnitt(Text(), "Projekt\r\n", "\r\n\r\nStoffdatenbank"),
-              "    " + GrossUmlaute(KuerzePfad(Projekt.ProjektDatei, 60)) + "\r\n    Dateidatum Datum von " +
+              // The path as it is: an upper-cased path does not exist on Linux.
+              "    /.../noch ein Ordner/Wasser.qc6\r\n    Dateidatum Datum von " +
                   Projekt.ProjektDatei + "\r\n    Projektkommentar: <>");
     Projekt.ProjektKommentar = "Kesselauslegung";
     EXPECT_NE(Text().find("    Projektkommentar: Kesselauslegung\r\n\r\nStoffdatenbank"), std::string::npos);
@@ -112,7 +113,7 @@ TEST_F(ProjektStatus, ADataFileOfAnotherSubstanceIsWarnedAbout) {
     BAQ.BatchFileName = datei.string();
     BAQ.BAQCAS = "7732-18-5";
     Daten.AnzahlDatensaetze = 2;
-    const std::string daten = "    File " + GrossUmlaute(datei.string()) + " vom 14.03.2025\r\n    mit 2 experimentellen Punkten\r\n"
+    const std::string daten = "    File " + datei.string() + " vom 14.03.2025\r\n    mit 2 experimentellen Punkten\r\n"
                               "    Stoff: " + Bank.StoffListe[1] + "\r\n    Dateikommentar:\r\n    Messreihe A";
     EXPECT_EQ(Abschnitt(Text(), "HLV-cp-Daten\r\n", "\r\n\r\nVorgabe"), daten);
 

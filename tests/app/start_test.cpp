@@ -58,7 +58,7 @@ TEST(Start, StartValuesOverwriteWhateverWasThere) {
     Modell.pLVCode = "WAG";
     Modell.PartialBenson = false;
     Diagramm.AchsenVertauscht = true;
-    Diagramm.ProzLin = {true, 2, 6};
+    Diagramm.ProzLin = {.Aktiv = true, .Typ = 6, .Phase = 2};
     Diagramm.LegendePosH = Diagramm.LegendePosV = 3;
     Einheit.VolFaktor = Einheit.EnergieFaktor = 2;
     Bezug.NormierungsCode = 10;

@@ -16,7 +16,7 @@ TEST(Eingabe, FieldsShownPerSituation) {
     };
     const Fall faelle[] = {
         {1, {true, false, true, false}, true, false},   {2, {true, false, false, true}, false, true},
-        {3, {true, true, false, false}, false, false},  {8, {true, true, false, false}, false, true},
+        {3, {true, true, false, false}, false, true},   {8, {true, true, false, false}, false, true},
         {4, {true, false, false, false}, false, true},  {11, {true, false, false, false}, false, true},
         {24, {true, false, false, false}, false, true}, {5, {false, true, false, false}, false, true},
         {7, {false, true, false, false}, false, true},   {13, {false, true, true, false}, true, false},
@@ -25,7 +25,12 @@ TEST(Eingabe, FieldsShownPerSituation) {
     for (const auto& f : faelle) {
         EXPECT_EQ(DirektFelderSichtbar(f.situation), f.felder) << f.situation;
         EXPECT_EQ(DichteWahlSichtbar(f.situation), f.dichteWahl) << f.situation;
-        EXPECT_EQ(LayoutNachOben(f.situation), f.nachOben) << f.situation;
+        EXPECT_EQ(LayoutNachOben(EingabeDirekt + f.situation, f.situation), f.nachOben) << f.situation;
+    }
+    // The vessel and the reference point never show the density frame.
+    for (int situation : {1, 3, 9, 13}) {
+        EXPECT_TRUE(LayoutNachOben(EingabeBehaelter, situation)) << situation;
+        EXPECT_TRUE(LayoutNachOben(EingabeBezugspunkt, situation)) << situation;
     }
     EXPECT_TRUE(MitDichteOderVolumen(3));
 }

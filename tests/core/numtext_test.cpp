@@ -6,6 +6,7 @@
 
 #include "core/calcfault.h"
 #include "core/numtext.h"
+#include "support/gebietsschema.h"
 
 using namespace qirv;
 
@@ -294,4 +295,24 @@ TEST(NumText, NonFiniteValuesThroughEveryKindOfMask) {
 TEST(NumText, NumberFieldsTurnCommasIntoPoints) {
     EXPECT_EQ(KommaZuPunkt("1,5,7"), "1.5.7");
     EXPECT_EQ(KommaZuPunkt("abc"), "abc");
+}
+
+// The process locale must not reach the number texts: under a German locale the
+// C library writes "5,998829e+02", which once garbled "599.8829" into "5,9,98829".
+TEST(NumText, TheProcessLocaleDoesNotReachTheTexts) {
+    QIRV_DEUTSCHES_GEBIETSSCHEMA(de);
+    EXPECT_EQ(Str(599.8829), " 599.8829");
+    EXPECT_EQ(Str(600.0f), " 600");
+    EXPECT_EQ(Str(0.075f), " .075");
+    EXPECT_EQ(Str(-2.9815e-7), "-2.9815E-07");
+    EXPECT_EQ(FormatAllgemein(6.0f, ','), "6");
+    EXPECT_EQ(FormatAllgemein(647.096, ','), "647,096");
+    EXPECT_EQ(FormatAllgemein(0.75, '.'), "0.75");
+    EXPECT_EQ(PrintZahl(2.5, '.'), " 2.5 ");
+    EXPECT_EQ(Format(2.9815, "0.000"), "2.982");
+    EXPECT_EQ(Format(1234.5, "#,##0.0", ','), "1.234,5");
+    EXPECT_EQ(Format(273.15, ".00000000E+00"), ".27315000E+03");
+    EXPECT_DOUBLE_EQ(Val("599.8829"), 599.8829);
+    EXPECT_DOUBLE_EQ(Val("-2.5E-3"), -0.0025);
+    EXPECT_DOUBLE_EQ(Val("6,5"), 6);  // "," ends the number as it always does
 }

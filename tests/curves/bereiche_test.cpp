@@ -133,6 +133,10 @@ TEST_F(Standardbereiche, TheTriplePointDecidesTheLowerTemperature) {
     };
     for (const Fall& f : {Fall{false, 85.47f, 80.47, 1.75, 617.4, 1 / 80.47},
                           Fall{false, 0, 0.01, 1.75, 617.4, 2.3 / 369.83},  // not 0.5 Tc
+                          // 1/(T_tr - 5) would divide by zero or turn negative.
+                          Fall{false, 5, 0.01, 1.75, 617.4, 2.3 / 369.83},
+                          Fall{false, 3, 0.01, 1.75, 617.4, 2.3 / 369.83},
+                          Fall{false, 5.5f, 0.5, 1.75, 617.4, 1 / 0.5},
                           Fall{true, 85.47f, 0.3 * 85.47, 1.4, 771.75, 1 / 80.47},
                           Fall{true, 0, 0.01, 1.4, 771.75, 2.3 / 369.83}}) {
         SCOPED_TRACE(std::to_string(f.nurV) + " " + std::to_string(f.Ttr));
@@ -144,6 +148,7 @@ TEST_F(Standardbereiche, TheTriplePointDecidesTheLowerTemperature) {
         Erwarte({{"TMin", f.TMin}, {"vMax", f.vMax}, {"pvMax", 4248 * f.vMax}, {"rhoMax", f.rhoMax},
                  {"InvTMax", f.InvTMax}});
     }
+    EXPECT_TRUE(svc.msg.shown.empty());
 }
 
 TEST_F(Standardbereiche, ChosenLimitsStayUntilEverythingIsRecomputed) {
@@ -214,8 +219,9 @@ TEST_F(Standardbereiche, WithoutCriticalDataNothingHappens) {
 }
 
 TEST_F(Standardbereiche, AFaultShowsItsMessageAndLeavesTheRangesAsFarAsFilled) {
-    // 1/(T_tr - 5) divides by zero: the ranges before 1/T are filled, the others stay.
-    AktStoff.Ttripel = 5;
+    // An energy factor beyond 32 bits overflows the first energy range: the
+    // ranges before it are filled, the others stay.
+    Einheit.EnergieFaktor = 1e35;
     IniStandardBereich(b);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].text, "Fehler augetreten in Sub IniStandardBereich");
@@ -223,9 +229,12 @@ TEST_F(Standardbereiche, AFaultShowsItsMessageAndLeavesTheRangesAsFarAsFilled) {
     EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
     EXPECT_EQ(b.vMax, 1.75f);
     EXPECT_EQ(b.lnpMin, -5);
-    for (float Bereichsvorgaben::*feld : {&Bereichsvorgaben::InvTMax, &Bereichsvorgaben::InvTMin,
-                                          &Bereichsvorgaben::hMax, &Bereichsvorgaben::eMax})
+    EXPECT_FLOAT_EQ(b.InvTMax, 1 / 80.47f);
+    EXPECT_EQ(b.AnstiegMin, -6000);
+    for (float Bereichsvorgaben::*feld : {&Bereichsvorgaben::hMax, &Bereichsvorgaben::hMin, &Bereichsvorgaben::aMax,
+                                          &Bereichsvorgaben::eMax})
         EXPECT_EQ(b.*feld, 7);
+    Einheit.EnergieFaktor = 1;
 
     // Specific units without a molar mass: no factor, nothing filled.
     svc.msg.shown.clear();

@@ -173,7 +173,7 @@ TEST_F(DatenbankTest, OpenDialogAsksWithTheProgramsSettingsAndLoads) {
     const auto& r = svc.fileDialog.requests[0];
     EXPECT_FALSE(r.save);
     EXPECT_EQ(r.title, "Datenbank *.Q07 laden (/x/letzte.Q07)");
-    EXPECT_EQ(r.filter, "Datenbank (*.Q07|*.Q07");
+    EXPECT_EQ(r.filter, "Datenbank (*.Q07)|*.Q07");
     EXPECT_EQ(r.defaultExt, "*.Q07");
     EXPECT_EQ(r.initDir, Prog.ProgrammVerzeichnis);
     EXPECT_EQ(r.fileName, "vorher.Q07");
@@ -191,7 +191,7 @@ TEST_F(DatenbankTest, CancelledDialogIsSilentAndChangesNothing) {
     bool fehler = false;
     DatenbankOeffnen(6, fehler);  // unscripted dialog: cancelled
     EXPECT_TRUE(fehler);
-    EXPECT_EQ(svc.fileDialog.requests.at(0).title, "Datenbank *.Q06 laden ()");
+    EXPECT_EQ(svc.fileDialog.requests.at(0).title, "Datenbank *.Q06 laden");
     EXPECT_TRUE(svc.msg.shown.empty());
     ErwarteErsteInGebrauch(erste);
 }

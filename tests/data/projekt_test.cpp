@@ -10,6 +10,7 @@
 #include "data/protokoll.h"
 #include "fixture.h"
 #include "platform/scripted.h"
+#include "support/gebietsschema.h"
 #include "support/test_env.h"
 
 namespace qirv {
@@ -112,6 +113,37 @@ TEST_F(ProjektTest, AllLinesRoundTripInTheirFormats) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);  // the bank and p.QC6
 }
 
+// A German desktop writes the same bytes as the "C" locale, and each reads the other's file.
+TEST_F(ProjektTest, AFileWrittenUnderAGermanLocaleLoadsUnderCAndBackByteForByte) {
+    const ProjektInhalt p = Voll();
+    std::string deutsch;
+    {
+        QIRV_DEUTSCHES_GEBIETSSCHEMA(de);
+        deutsch = test::ReadFile(Schreibe("de.QC6", p));
+    }
+    test::Gebietsschema c("C");
+    ASSERT_TRUE(c.Aktiv());
+    EXPECT_EQ(test::ReadFile(Schreibe("c.QC6", p)), deutsch);
+    // The CAS-RN is read as one item, without its padding; the loader pads it again.
+    auto lese = [&](const char* name) {
+        ProjektInhalt q = LeseProjektDatei((dir / name).string());
+        EXPECT_EQ(q.CAS, "64-17-5");
+        q.CAS = p.CAS;
+        return q;
+    };
+    ProjektInhalt gelesen = lese("de.QC6");
+    EXPECT_EQ(gelesen, p);
+    SchreibeProjektDatei((dir / "c2.QC6").string(), gelesen);
+    EXPECT_EQ(test::ReadFile(dir / "c2.QC6"), deutsch);
+    {
+        QIRV_DEUTSCHES_GEBIETSSCHEMA(de);
+        gelesen = lese("c2.QC6");
+        SchreibeProjektDatei((dir / "de2.QC6").string(), gelesen);
+    }
+    EXPECT_EQ(gelesen, p);
+    EXPECT_EQ(test::ReadFile(dir / "de2.QC6"), deutsch);
+}
+
 TEST_F(ProjektTest, ReadingRulesForTruthSeparatorAndNumbers) {
     auto z = test::Zeilen(test::ReadFile(Schreibe("p.QC6", Voll())));
     z[12] = "1";         // a truth value written as 1 is false
@@ -143,6 +175,7 @@ TEST_F(ProjektTest, LoadAppliesDatabaseSubstanceAndEveryLine) {
     EXPECT_NE(AktStoff.ParKFR.K[2], 0.0f);
     EXPECT_EQ(baq, "");
     EXPECT_FALSE(Projekt.IstLetzteSitzung);
+    EXPECT_EQ(Projekt.ProjektKommentar, "Kommentar, mit Komma; und Ümlaut");
     EXPECT_EQ(Modell.EOSTyp, 0);  // -1 loads as 0
     EXPECT_EQ(Modell.pLVTyp, 4);
     EXPECT_EQ(Modell.pLVCode, "WAG");

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* f = qobject_cast<ui::Form*>(QApplication::activeModalWidget());
             if (f && f->FormName() == "frmQTextEdit") {
+                if (vorDemSchliessen) vorDemSchliessen(*f);
                 geschlossen.push_back(f->Caption().toStdString());
                 f->close();
             }
@@ -29,6 +31,8 @@ public:
     }
     // Captions of the windows closed, in order.
     std::vector<std::string> geschlossen;
+    // Runs with each such window just before it is closed (what it shows, what stands around it).
+    std::function<void(ui::Form&)> vorDemSchliessen;
 
 private:
     QTimer timer_;

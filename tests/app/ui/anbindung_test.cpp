@@ -5,10 +5,17 @@
 
 #include <QCoreApplication>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "app/hauptmenue.h"
+#include "calcsetup/eingabe.h"
+#include "calcsetup/propan_fixture.h"
+#include "calcsetup/ui/frmparinput.h"
+#include "calcsetup/ui/frmqmodell.h"
+#include "core/zustandsdienste.h"
+#include "support/dienste_fake.h"
 #include "app/ui/mdiqirv.h"
 #include "platform/scripted.h"
 #include "platform/ui/forms.h"
@@ -27,6 +34,13 @@ const std::map<std::string, const char*> kSpaetereFenster = {
     {"Toolbar1(28)", "frmQBankEdit"},
 };
 
+// The diagram items draw into the 2D and 3D windows.
+const char* DiagrammFenster(const std::string& name) {
+    if (name.rfind("mnuGraf", 0) == 0 || name == "mnuInversionsKurve") return "frmQGraph2D";
+    if (name.rfind("mnu3DSub", 0) == 0) return "frmGraph3D";
+    return nullptr;
+}
+
 TEST(Anbindung, EveryCommandWhoseWindowExistsHasItsHandler) {
     platform::ScriptedServices svc;
     auto& w = mdiQIRV::Instance();
@@ -41,6 +55,8 @@ TEST(Anbindung, EveryCommandWhoseWindowExistsHasItsHandler) {
         // Hidden items (the grid pop-ups' parents, the unused "neues Projekt beginnen")
         // and separators carry no command.
         if (!*z.Name || untermenue || std::string(z.Caption) == "-" || (z.Flags & kVerborgen)) continue;
+        if (const char* fenster = DiagrammFenster(z.Name); fenster && !ui::HasFormClass(fenster))
+            erwartet.insert(z.Name);
         w.SetEnabled(z.Name, true);
         if (!w.Menu(z.Name)->isEnabled()) ohneHandler.insert(z.Name);
     }
@@ -51,12 +67,52 @@ TEST(Anbindung, EveryCommandWhoseWindowExistsHasItsHandler) {
         if (!w.Knopf(k.Index)->isEnabled()) ohneHandler.insert(name);
     }
     EXPECT_EQ(ohneHandler, erwartet);
+    // The diagram windows are not built yet: their items are among those disabled.
+    EXPECT_TRUE(erwartet.count("mnuGraf_sub_cut(1)") && erwartet.count("mnu3DSub(0)"));
 
     auto programmEnde = mdiQIRV::ProgrammEnde;
     mdiQIRV::ProgrammEnde = [] {};
     mdiQIRV::UnloadDefault();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     mdiQIRV::ProgrammEnde = programmEnde;
+}
+
+}  // namespace
+}  // namespace qirv
+
+namespace qirv {
+namespace {
+
+// Buttons inside windows that lead to work not built yet are disabled too: the
+// database editor's button of the model window, and "Berechnen" of the input
+// dialog until the state calculation is installed.
+TEST(Anbindung, ButtonsOfWorkNotBuiltYetAreDisabled) {
+    platform::ScriptedServices svc;
+    test::SetzePropan();
+    EXPECT_EQ(frmQModell::Instance().cmdEditDatenBank->isEnabled(), ui::HasFormClass("frmQBankEdit"));
+    frmQModell::UnloadDefault();
+
+    struct Fall {
+        int art;
+        bool mitBerechnung;
+        bool frei;
+    } faelle[] = {
+        {EingabeDirekt + 3, false, false},
+        {EingabeBehaelter, false, false},
+        {EingabeBezugspunkt, false, true},  // only stores the reference point
+        {EingabeDirekt + 3, true, true},
+        {EingabeBehaelter, true, true},
+    };
+    for (const Fall& f : faelle) {
+        std::optional<test::ZustandsDiensteAufnahme> zustand;
+        if (f.mitBerechnung) zustand.emplace();
+        Modell.BerechnungsModus = 3;
+        Eingabe.EingabeArt = f.art;
+        auto& e = frmParinput::Instance();
+        EXPECT_EQ(e.cmdParameter_OK->isEnabled(), f.frei) << f.art << " " << f.mitBerechnung;
+        frmParinput::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/ui/mdiqirv.h"
+#include "core/ablage.h"
 #include "core/sitzung.h"
 #include "core/state.h"
 #include "core/statereset.h"
@@ -88,7 +89,7 @@ TEST_F(DatenMenue, OpeningADatabaseResetsTheStateAndLeadsToTheSubstanceChoice) {
     svc.fileDialog.answers.push_back({false, ImProgramm("QIRV.Q07"), 1});
     w.Toolbar1_ButtonClick(2);
     ASSERT_EQ(svc.fileDialog.requests.size(), 1u);
-    EXPECT_EQ(svc.fileDialog.requests[0].filter, "Datenbank (*.Q07|*.Q07");
+    EXPECT_EQ(svc.fileDialog.requests[0].filter, "Datenbank (*.Q07)|*.Q07");
     EXPECT_EQ(Bank.DatenbankTyp, 7);
     EXPECT_EQ(Bank.StoffIndex, 0) << "the state reset ran";
     EXPECT_FALSE(w.Enabled("mnuCalcMain"));
@@ -106,7 +107,7 @@ TEST_F(DatenMenue, CancellingTheQ06DialogKeepsTheDatabaseAndTheState) {
     ASSERT_EQ(Bank.StoffIndex, 24);
     auto& w = mdiQIRV::Instance();
     w.RufeAuf("mnuData_OpenBank(2)");  // unscripted: cancelled
-    EXPECT_EQ(svc.fileDialog.requests.back().filter, "Datenbank (*.Q06|*.Q06");
+    EXPECT_EQ(svc.fileDialog.requests.back().filter, "Datenbank (*.Q06)|*.Q06");
     EXPECT_EQ(Bank.DatenbankTyp, 7);
     EXPECT_EQ(Bank.StoffIndex, 24) << "no state reset";
     EXPECT_EQ(AktStoff.StoffName, "Ethanol");
@@ -243,6 +244,25 @@ TEST_F(DatenMenue, TheLastRunIsWrittenAtExitAndLoadsAgain) {
     EXPECT_EQ(angewendet, 1);
     EXPECT_TRUE(w.Enabled("mnuStoffwahl"));
     EXPECT_TRUE(w.Enabled("mnuData_SaveProject"));
+}
+
+// Where the program directory is read-only the last run lives in the user's folder.
+TEST_F(DatenMenue, TheLastRunInTheUsersFolderIsWrittenAndLoadedThere) {
+    test::TempDir benutzer;
+    Ablage.Verzeichnis = benutzer.str();
+    WaehleStoff("ethanol");
+    mdiQIRV::Instance().RufeAuf("mnuData_Exit");
+    ASSERT_TRUE(fs::exists(benutzer.path() / "QirvLastSession.QC6"));
+    EXPECT_FALSE(fs::exists(ImProgramm("QirvLastSession.QC6")));
+    SchliesseAlles();
+
+    const std::string programm = Prog.ProgrammVerzeichnis;
+    ResetAllProgramState();
+    Prog.ProgrammVerzeichnis = programm;
+    Ablage.Verzeichnis = benutzer.str();
+    mdiQIRV::Instance().Toolbar1_ButtonClick(4);
+    EXPECT_EQ(AktStoff.StoffName, "Ethanol");
+    EXPECT_TRUE(Projekt.IstLetzteSitzung);
 }
 
 TEST_F(DatenMenue, WithoutALastRunOnlyTheFitColumnChanges) {

@@ -16,6 +16,7 @@
 #include "app/start.h"
 #include "app/ui/frmphantom.h"
 #include "core/fensterpos.h"
+#include "core/helpers.h"
 #include "core/sitzung.h"
 #include "core/state.h"
 #include "data/projekt.h"
@@ -24,6 +25,7 @@
 #include "data/ui/frmqtextedit.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
+#include "statecalc/zustandsrechner.h"
 #include "support/modal.h"
 
 namespace qirv {
@@ -82,6 +84,7 @@ TEST_F(Hauptfenster, StartsWithoutAProjectWhenTheCommandLineIsEmpty) {
     EXPECT_EQ(Option.KurvenPunktZahl, 500);
     EXPECT_FALSE(Protokoll.ProtokollDatei.empty());
     EXPECT_EQ(Prog.HilfeDatei, Prog.ProgrammVerzeichnis + "/QIRV_50.chm");
+    EXPECT_EQ(&Zustandsberechnung(), &Zustandsrechner()) << "the program's state calculation";
 }
 
 TEST_F(Hauptfenster, ADecimalCommaIsTakenFromTheSystemLocale) {
@@ -119,6 +122,26 @@ TEST_F(Hauptfenster, QuotedAndUnquotedProjectPathsLoadTheSameProject) {
         ResetAllProgramState();
         Prog.ProgrammVerzeichnis = ordner.substr(0, ordner.rfind('/'));
     }
+}
+
+// Started with a project, the main window stands before the project's status
+// appears, and the status names the project as it is: its real path and comment.
+TEST_F(Hauptfenster, AStartWithAProjectShowsTheMainWindowFirstThenTheRealPathAndComment) {
+    const std::string pfad = test::BeispielprojektImProgrammverzeichnis();
+    Start.Kommandozeile = pfad;
+    bool hauptfensterSichtbar = false;
+    std::string status;
+    modal.vorDemSchliessen = [&](ui::Form&) {
+        hauptfensterSichtbar = ui::MainWindowWidget() && ui::MainWindowWidget()->isVisible();
+        status = frmQTextEdit::Instance().txtEditText->toPlainText().toStdString();
+    };
+    mdiQIRV::Instance();
+    EXPECT_EQ(modal.geschlossen, std::vector<std::string>{" Info Projekt-Status "});
+    EXPECT_TRUE(hauptfensterSichtbar);
+    EXPECT_NE(status.find("    " + KuerzePfad(pfad, 60) + "\n"), std::string::npos) << status;
+    EXPECT_NE(status.find("Meine Projekte/Beispiel.QC6"), std::string::npos) << status;
+    EXPECT_NE(status.find("    Projektkommentar: Beispiel: Wasser mit Peng-Robinson\n"), std::string::npos)
+        << status;
 }
 
 TEST_F(Hauptfenster, TheMenusAreTheTableWithTheirCaptionsAndDesignStates) {

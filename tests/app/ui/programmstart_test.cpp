@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTranslator>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTimer>
@@ -35,19 +40,51 @@ TEST(ProgrammStart, TakesTheProgramDirectoryAndTheSystemDecimalSeparator) {
     EXPECT_EQ(Prog.Dezimaltrennzeichen, '.');
 }
 
-// The real program: it starts offscreen and ends cleanly when the session asks
-// it to (its main window is closed as by the user).
-TEST(ProgrammStart, TheProgramStartsAndEndsCleanly) {
+// Starts the real program offscreen with `argumente`, lets it run for
+// `laufzeit` ms and ends the session: it must end through its exit, with code 0.
+void StarteUndBeendeSitzung(const QStringList& argumente, int laufzeit) {
     QProcess p;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QCoreApplication::applicationDirPath() + "/../bin/qirv", {});
+    p.start(QCoreApplication::applicationDirPath() + "/../bin/qirv", argumente);
     ASSERT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
-    EXPECT_FALSE(p.waitForFinished(1500)) << "ended by itself";
+    EXPECT_FALSE(p.waitForFinished(laufzeit)) << "ended by itself";
     p.terminate();
-    ASSERT_TRUE(p.waitForFinished(20000));
+    const bool beendet = p.waitForFinished(20000);
+    if (!beendet) p.kill();
+    ASSERT_TRUE(beendet) << "the session end was ignored";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
+}
+
+// The real program: it starts offscreen and ends cleanly when the session asks
+// it to (its main window is closed as by the user).
+TEST(ProgrammStart, TheProgramStartsAndEndsCleanly) { StarteUndBeendeSitzung({}, 1500); }
+
+// A session end while the start-up shows the project status modally: the
+// status closes and the program ends through its exit.
+TEST(ProgrammStart, ASessionEndDuringTheProjectStatusOfTheStartEndsTheProgram) {
+    StarteUndBeendeSitzung({QString::fromUtf8(QIRV_SAMPLES_DIR) + "/Beispiel.QC6"}, 2000);
+}
+
+// Qt's own dialogs speak German with the program (the translations come with
+// Debian's qt6-translations-l10n, which scripts/deps.sh installs).
+TEST(ProgrammStart, QtsOwnDialogsSpeakGerman) {
+    EXPECT_EQ(ui::LadeQtUebersetzungen(false), nullptr);
+    QTranslator* deutsch = ui::LadeQtUebersetzungen(true);
+    ASSERT_NE(deutsch, nullptr) << "Qt's German translations are not installed";
+    {
+        QFileDialog d(nullptr, "Datenbank *.Q07 laden");
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        auto* knoepfe = d.findChild<QDialogButtonBox*>();
+        ASSERT_NE(knoepfe, nullptr);
+        EXPECT_EQ(knoepfe->button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
+        auto* suchenIn = d.findChild<QLabel*>("lookInLabel");
+        ASSERT_NE(suchenIn, nullptr);
+        EXPECT_EQ(suchenIn->text(), "Suchen in:");
+    }
+    QCoreApplication::removeTranslator(deutsch);
+    delete deutsch;
 }

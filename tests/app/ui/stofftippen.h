@@ -3,7 +3,6 @@
 // twice, as a user does (the model window then applies its models).
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <QTest>
 
 #include "data/ui/frmqstoffwahl.h"
@@ -13,7 +12,8 @@ namespace qirv::test {
 inline void StoffTippen(const char* name) {
     auto& wahl = frmQStoffWahl::Instance();
     ASSERT_TRUE(wahl.Visible());
-    QLineEdit* feld = wahl.NameCombo->lineEdit();
+    // Keys go to the combo box, the widget a user types into.
+    QWidget* feld = wahl.NameCombo;
     wahl.NameCombo->clearEditText();
     QTest::keyClicks(feld, name);
     QTest::keyClick(feld, Qt::Key_Return);

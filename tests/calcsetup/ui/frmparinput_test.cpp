@@ -114,7 +114,7 @@ TEST_F(EingabeFenster, LayoutPerSituation) {
         bool rahmen;
     };
     const Fall faelle[] = {
-        {1, {0, 2}, 3850, true},  {2, {0, 3}, 2850, false},   {3, {0, 1}, 3850, false}, {8, {0, 1}, 2850, false},
+        {1, {0, 2}, 3850, true},  {2, {0, 3}, 2850, false},   {3, {0, 1}, 2850, false}, {8, {0, 1}, 2850, false},
         {4, {0}, 2850, false},    {5, {1}, 2850, false},      {13, {1, 2}, 3850, true}, {20, {0}, 2850, false},
     };
     for (const auto& f : faelle) {

@@ -105,7 +105,7 @@ TEST_F(DateiDialogTest, TheDataFilePreviewShowsTheHeaderAndACancelChangesNothing
         EXPECT_EQ(d.fraViewStoff->title(), "Datei-Information");
         EXPECT_TRUE(d.Label4->isHidden());
         EXPECT_TRUE(d.Label5->isHidden());
-        EXPECT_EQ(d.txtOpenFile->text(), "ALT.BAQ") << "the proposed name, upper-cased";
+        EXPECT_EQ(d.txtOpenFile->text(), "*.BAQ") << "alt.BAQ is not in the folder shown";
         EXPECT_EQ(d.filOpenList->Namen(), std::vector<std::string>{"messung.BAQ"});
         EXPECT_FALSE(d.cmdOpenOK->isEnabled());
         Markiere(d, "messung.BAQ");
@@ -270,6 +270,30 @@ TEST_F(DateiDialogTest, TheNextCallStartsWhereTheLastEndedAndHighlightsTheCurren
     EXPECT_EQ(b.ordner, "");
 }
 
+// The name field proposes a file of the folder shown, spelt as it is there;
+// a name that is not there leaves the pattern.
+TEST_F(DateiDialogTest, TheProposedNameIsAFileOfTheListAsItIsSpelt) {
+    LadeBank(7);
+    struct Fall {
+        const char* pfad;
+        const char* feld;
+    } faelle[] = {
+        {"/anderswo/WASSER.qc6", "Wasser.QC6"},
+        {"Wasser.QC6", "Wasser.QC6"},
+        {"/anderswo/Beispiel.QC6", "*.QC6"},
+        {"", "*.QC6"},
+    };
+    for (const Fall& f : faelle) {
+        Aufruf a{f.pfad, "", dir.str()};
+        std::string feld;
+        Zeige(a, "*.QC6", [&](frmQCmnDlg& d) {
+            feld = d.txtOpenFile->text().toStdString();
+            ui::Press(d.cmdOpenCancel);
+        });
+        EXPECT_EQ(feld, f.feld) << f.pfad;
+    }
+}
+
 TEST_F(DateiDialogTest, EditingTheCommentChangesItAtOnce) {
     LadeBank(7);
     Aufruf a{"", "", dir.str()};
@@ -384,7 +408,10 @@ TEST_F(DateiDialogTest, TheFileRoutinesReachTheDialogThroughTheirHook) {
 
 TEST_F(DateiDialogTest, TheLayoutFollowsTheWindowSize) {
     auto& d = frmQCmnDlg::Instance();
-    EXPECT_EQ(d.Width(), 7400);
+    // The design width, or wider where the font needs it: the buttons stand
+    // beside the folder list, not on it.
+    EXPECT_GE(d.Width(), 7400);
+    EXPECT_GE(ui::Left(d.cmdOpenCancel), ui::Left(d.dirOpenList) + ui::Width(d.dirOpenList));
     EXPECT_EQ(d.Height(), 8000);
     EXPECT_EQ(ui::Width(d.txtDatum), 1332);
     d.SetWidth(9000);

@@ -124,8 +124,8 @@ TEST_F(StoffWahlTest, EthanolEnterEnterMakesEthanolCurrentAndAppliesTheModels) {
     Daten.AnzahlDatensaetze = 0;
     auto& w = Fenster();
     w.NameCombo->clearEditText();
-    Tippe(w.NameCombo->lineEdit(), "ethanol");
-    Enter(w.NameCombo->lineEdit());
+    Tippe(w.NameCombo, "ethanol");
+    Enter(w.NameCombo);
     // Found directly in the list: the index moves, the highlight stays.
     EXPECT_EQ(Bank.StoffWahlIndex, 24);
     EXPECT_EQ(w.StoffListe->currentRow(), 0);
@@ -134,7 +134,7 @@ TEST_F(StoffWahlTest, EthanolEnterEnterMakesEthanolCurrentAndAppliesTheModels) {
     EXPECT_EQ(Bank.StoffIndex, 0);
     EXPECT_EQ(modell.gedrueckt, 0);
 
-    Enter(w.NameCombo->lineEdit());
+    Enter(w.NameCombo);
     EXPECT_EQ(Bank.StoffIndex, 24);
     EXPECT_EQ(AktStoff.StoffName, "Ethanol");
     EXPECT_EQ(resets, 1);
@@ -234,8 +234,8 @@ TEST_F(StoffWahlTest, ASynonymFindsItsSubstanceAndMovesTheHighlight) {
     Lade(7, "QIRV.Q07");
     auto& w = Fenster();
     w.NameCombo->clearEditText();
-    Tippe(w.NameCombo->lineEdit(), "Äthylalkohol");
-    Enter(w.NameCombo->lineEdit());
+    Tippe(w.NameCombo, "Äthylalkohol");
+    Enter(w.NameCombo);
     EXPECT_EQ(Bank.StoffWahlIndex, 24);
     EXPECT_EQ(w.StoffListe->currentRow(), 23);
     EXPECT_EQ(w.Text1->text(), "24");
@@ -243,8 +243,8 @@ TEST_F(StoffWahlTest, ASynonymFindsItsSubstanceAndMovesTheHighlight) {
 
     // Nothing found anywhere: the message and back to the first entry.
     w.NameCombo->clearEditText();
-    Tippe(w.NameCombo->lineEdit(), "Unobtainium");
-    Enter(w.NameCombo->lineEdit());
+    Tippe(w.NameCombo, "Unobtainium");
+    Enter(w.NameCombo);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].text, "Unter dieser Bezeichnung nichts gefunden.");
     EXPECT_EQ(svc.msg.shown[0].title, "Fehler bei Stoffwahl");
@@ -260,8 +260,8 @@ TEST_F(StoffWahlTest, TheDropDownListKeepsTheLastSevenNames) {
     const char* namen[] = {"Stickstoff", "Argon", "Helium", "Methan", "Ethan", "Propan", "Benzol", "Toluol"};
     for (const char* n : namen) {
         w.NameCombo->clearEditText();
-        Tippe(w.NameCombo->lineEdit(), n);
-        Enter(w.NameCombo->lineEdit());
+        Tippe(w.NameCombo, n);
+        Enter(w.NameCombo);
     }
     ASSERT_EQ(w.NameCombo->count(), 7);
     EXPECT_EQ(w.NameCombo->itemText(0), "Argon");
@@ -352,8 +352,8 @@ TEST_F(StoffWahlTest, ButtonsSynonymsHelpAndEsc) {
     EXPECT_FALSE(platform::IsFormLoaded("frmQBankEdit"));
 
     // Esc in the name field goes to the list; Esc elsewhere closes the window.
-    w.NameCombo->lineEdit()->setFocus();
-    QTest::keyClick(w.NameCombo->lineEdit(), Qt::Key_Escape);
+    w.NameCombo->setFocus();
+    QTest::keyClick(w.NameCombo, Qt::Key_Escape);
     EXPECT_TRUE(frmQStoffWahl::Loaded());
     w.Move(3000, 1500);
     QTest::keyClick(w.StoffListe, Qt::Key_Escape);

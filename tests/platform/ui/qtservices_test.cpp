@@ -144,6 +144,21 @@ TEST_F(QtServicesTest, MessageBoxShowsTextTitleIconAndTheButtonsOfTheStyle) {
     }
 }
 
+// A short text under a long title: the box is wide enough for the whole title
+// beside the title bar's buttons.
+TEST_F(QtServicesTest, AMessageBoxKeepsRoomForItsWholeTitle) {
+    const std::string titel = " Parameter der generalisierten Zustandsgleichung ";
+    int breite = 0;
+    Bediene<QMessageBox>([&](QMessageBox* box) {
+        breite = box->width();
+        box->close();
+    });
+    MsgBox("Idealgasgleichung eingestellt", vbInformation, titel);
+    QFont fett = QApplication::font();
+    fett.setBold(true);
+    EXPECT_GE(breite, QFontMetrics(fett).horizontalAdvance(QString::fromStdString(titel)) + kTitelleistenRand);
+}
+
 TEST_F(QtServicesTest, MessageBoxDefaultButtonAndEscapeAnswerLikeTheScriptedDouble) {
     const int styles[] = {vbOKOnly, vbOKCancel, vbYesNo + vbDefaultButton2, vbYesNoCancel + vbDefaultButton3,
                           vbAbortRetryIgnore + vbDefaultButton2};
@@ -179,6 +194,9 @@ TEST(QtNameFilters, ClassicFilterTextsBecomeQtFilters) {
               (QStringList{"Bitmap-file (*.BMP *.bmp)", "Alle Dateien (*)"}));
     EXPECT_EQ(QtNameFilters("X-Y-Daten|*.XY;*.lrg"), QStringList{"X-Y-Daten (*.XY *.xy *.lrg *.LRG)"});
     EXPECT_EQ(QtNameFilters("*.BAQ"), QStringList{"*.BAQ *.baq"});
+    // The patterns once, also after a description whose bracket is left open.
+    EXPECT_EQ(QtNameFilters("Datenbank (*.Q07)|*.Q07"), QStringList{"Datenbank (*.Q07 *.q07)"});
+    EXPECT_EQ(QtNameFilters("Datenbank (*.Q07|*.Q07"), QStringList{"Datenbank (*.Q07 *.q07)"});
     EXPECT_TRUE(QtNameFilters("").isEmpty());
 }
 

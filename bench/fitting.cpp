@@ -1,0 +1,45 @@
+// Speed of the fitting tool on 50 points of a Wagner vapour-pressure curve
+// (Tcr 500 K, pcr 4000 kPa, 300 ... 490 K), sum of squares over ln(y):
+// Frost-Kalkwarf from its slot's start values, Wagner from (1, 1, 1, 1), and
+// the seven-term linear regression on the same points.
+#include <benchmark/benchmark.h>
+
+#include "fitting/marquardt.h"
+#include "fitting/regression.h"
+#include "tests/fitting/fitdaten.h"
+
+using namespace qirv;
+
+namespace {
+
+void Marquardt(benchmark::State& st, int slot) {
+    FitZustand f = test::FitMit(slot, test::WagnerPunkte(50));
+    f.LogFit = true;
+    ParVektor q{};
+    for (int k = 1; k <= 7; ++k) q[k] = (slot == 8 ? 1.0 : f.StartVorgabe[k]) / f.ParSkala[k];
+    MarquardtErgebnis e;
+    for (auto _ : st) {
+        e = MarquardtNashFitting(f, f.NPar, AktiveFitPunkte(f), q);
+        benchmark::DoNotOptimize(e);
+    }
+    if (e.Abbruch || e.Fehler) st.SkipWithError("the fit did not converge");
+    st.counters["Iterationen"] = e.Iterationen;
+    st.counters["Auswertungen"] = e.Auswertungen;
+    st.counters["FQS"] = e.FQS;
+}
+BENCHMARK_CAPTURE(Marquardt, FrostKalkwarf, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Marquardt, Wagner, 8)->Unit(benchmark::kMillisecond);
+
+void Regression(benchmark::State& st) {
+    FitZustand f = test::FitMit(1, test::WagnerPunkte(50));
+    f.ParFixiert.fill(false);
+    RegressionsErgebnis e;
+    for (auto _ : st) {
+        e = LineareRegression(f, 7, ParVektor{});
+        benchmark::DoNotOptimize(e);
+    }
+    st.counters["FQS"] = e.FQS;
+}
+BENCHMARK(Regression)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,64 @@
+// Speed of the curve engine: one curve of 500 points per code, Peng-Robinson
+// for n-butane over the default ranges of the diagrams.
+#include <benchmark/benchmark.h>
+
+#include <iterator>
+
+#include "core/state.h"
+#include "curves/engine/calccurve.h"
+#include "butan.h"
+
+using namespace qirv;
+using qirv::bench::ButanPR;
+
+namespace {
+
+struct Kurve {
+    int code;
+    Achsenbereich bereich;  // xmin, ymin, xmax, ymax
+};
+
+// T 130..470 K, p 0..5300 kPa, v 0..2 m^3/kmol as the default ranges give them
+// (the isotherm to 10 m^3/kmol, so that its vapour branch has 500 steps too);
+// energies -80000..80000 kJ/kmol. The isobar 22 runs over 130..470 K of the
+// process-line range, code 96 over the default pressures 0.001..1.4 pc with an
+// Antoine equation.
+const Kurve Kurven[] = {
+    {1, {0, 0, 10, 5300}},     // isotherm p-v, below Tc
+    {2, {0, 0, 5300, 2800}},   // isotherm pv-p
+    {3, {0, 130, 2, 470}},     // isobar T-v
+    {5, {130, 0, 470, 5300}},  // isochore p-T
+    {6, {0, 0, 2, 5300}},      // coexistence p-v
+    {8, {130, 0, 470, 700}},   // coexistence rho-T
+    {9, {130, 0, 470, 5300}},  // vapour pressure
+    {90, {130, -80000, 470, 80000}},     // h of the coexisting phases over T
+    {96, {-80000, -80000, 80000, 80000}},  // eH over h of the coexisting phases
+    {100, {0, -80000, 2, 80000}},        // u of the coexisting phases over v
+    {22, {-80000, -80000, 80000, 80000}},  // isobar eH over h
+};
+
+void BM_CalcCurve(benchmark::State& state) {
+    ButanPR();
+    Option.KurvenPunktZahl = 500;
+    AktStoff.ParALP.K = {0, 6.0f, 1000, 240};
+    Modell.pLVTyp = 1;
+    Diagramm.BereichsVorgabe.pMin = 0.001f;
+    Diagramm.BereichsVorgabe.pMax = 5314;
+    Diagramm.ProzLin.Von = 130;
+    Diagramm.ProzLin.Bis = 470;
+    const Kurve& k = Kurven[state.range(0)];
+    Diagramm2DAnfrage anfrage;
+    anfrage.DiagrammTyp = k.code;
+    anfrage.AktBereich = k.bereich;
+    int punkte = 0;
+    for (auto _ : state) {
+        const KurvenErgebnis e = CalcCurve(anfrage, 380, 2000, 0.5);
+        punkte = static_cast<int>(e.Punkte[0].x);
+        if (e.Status != KurveNormal) state.SkipWithError("status");
+        benchmark::DoNotOptimize(e.Punkte.data());
+    }
+    state.SetLabel("code " + std::to_string(k.code) + ", " + std::to_string(punkte) + " points");
+}
+BENCHMARK(BM_CalcCurve)->DenseRange(0, static_cast<int>(std::size(Kurven)) - 1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,133 @@
+// Sections with a caloric quantity on both axes: isotherms stepped over p and
+// isobars stepped over T, each over the range the process-line dialog asked
+// for (ProzLin.Von .. Bis), not over the window.
+#include <utility>
+
+#include "core/calcfault.h"
+#include "core/eos.h"
+#include "core/saettigung.h"
+#include "core/state.h"
+#include "curves/engine/familien.h"
+#include "curves/engine/kurvenwerte.h"
+#include "curves/engine/zustandsfunktionen.h"
+
+namespace qirv {
+namespace {
+
+bool IstIsotherme(int code) { return code == 21 || code == 107 || code == 109; }
+
+// (x, y) of a state by code: eH over h, eH over Tu s, or h over s.
+std::pair<double, double> Achsen(int code, const Zustandsfunktionen& f) {
+    switch (code) {
+        case 21:
+        case 22:
+            return {f.h, f.eH};
+        case 23:
+        case 109:
+            return {Bezug.Tu * f.s, f.eH};
+        default:
+            return {f.s, f.h};
+    }
+}
+
+void Punkt(KurvenKontext& k, const Zustandsfunktionen& f, double z1, double z2) {
+    const auto [x, y] = Achsen(k.Code, f);
+    k.Anhaengen(k.EnergieFaktor * x, k.EnergieFaktor * y, z1, z2);
+}
+
+// The state the equation of state finds stable at (T, p), in its phase row.
+bool StabilerZustand(double T, double p, Zustandsfunktionen& f) {
+    Phasenzustand z;
+    if (!PhasenBei(T, p, z)) return false;
+    const double v = z.L ? z.vL : z.vV;
+    return ThermoFunktionen(T, p, v, z.V ? 1 : 0, f);
+}
+
+// From p(LV) on the list passes from the last vapour state to the first liquid
+// state; nothing is inserted between them.
+void Isotherme(KurvenKontext& k, double von, double bis, double d) {
+    const double T = k.ParT;
+    SchritteBisEnde(von, bis, d, 0.9, [&](double p) {
+        if (Option.KurveNurUeberTripel && Modell.EOSTyp > 0 && static_cast<float>(p) < AktStoff.ptripel)
+            return Lauf::Weiter;
+        Zustandsfunktionen f;
+        if (!StabilerZustand(T, p, f)) return Lauf::Weiter;
+        Punkt(k, f, p, T);
+        k.Fenstertest();
+        return Lauf::Weiter;
+    });
+}
+
+void Isobare(KurvenKontext& k, double von, double bis, double d) {
+    const double p = k.ParP;
+    SchritteBisEnde(von, bis, d, 0.9, [&](double T) {
+        k.SetzeEnergieFaktor(T);
+        if (static_cast<float>(T) < AktStoff.Ttripel) {
+            if (Option.KurveNurUeberTripel && Modell.EOSTyp > 0) return Lauf::Weiter;
+            k.Erg.Status = KurveUnterTripel;
+        }
+        Zustandsfunktionen f;
+        if (!StabilerZustand(T, p, f)) return Lauf::Weiter;
+        Punkt(k, f, T, p);
+        k.Fenstertest();
+        return Lauf::Weiter;
+    });
+}
+
+// The metastable and unstable course of the cubic isobar between the two
+// coexisting volumes at T(LV), closed by the saturated vapour. No triple-point
+// limit, no status.
+void IsobareSKurve(KurvenKontext& k) {
+    const double p = k.ParP;
+    int fehler = 0;
+    double Q = 0, Ao = 0, Au = 0;
+    TLV_CEOS(p, Q, Ao, Au, 0, fehler);
+    if (fehler != 0) return;
+    const double vL = KleinsteWurzel(), vV = GroessteWurzel();
+    const double dv = (vV - vL) / 800;
+    Schritte(vL, vV, dv, [&](double v) {
+        const double T = T_aus_pv(p, chk::div(AktStoff.Molmasse, v), true);
+        // A failed solution gives 0: no state of the course.
+        if (T <= 0) return Lauf::Weiter;
+        Zustandsfunktionen f;
+        if (!ThermoFunktionen(T, p, v, 1, f)) return Lauf::Weiter;
+        k.SetzeEnergieFaktor(T);
+        Punkt(k, f, T, p);
+        k.Fenstertest();
+        return Lauf::Weiter;
+    });
+
+    // The saturated vapour closes the course; the state functions above left
+    // other roots behind, so T(LV) is solved again.
+    const double TLV = TLV_CEOS(p, Q, Ao, Au, 0, fehler);
+    if (fehler != 0) return;
+    Zustandsfunktionen f;
+    if (!ThermoFunktionen(TLV, p, GroessteWurzel(), 1, f)) return;
+    k.SetzeEnergieFaktor(TLV);
+    Punkt(k, f, TLV, p);
+}
+
+}  // namespace
+
+Ausgang ExergieSchnitt(KurvenKontext& k) {
+    const bool isotherme = IstIsotherme(k.Code);
+    double von = Diagramm.ProzLin.Von, bis = Diagramm.ProzLin.Bis;
+    if (von > bis) std::swap(von, bis);
+    const double d = chk::div(bis - von, Option.KurvenPunktZahl);
+    if (!isotherme && Kurven.SKurveModus) {
+        IsobareSKurve(k);
+    } else if (d > 0) {
+        // An empty range (the dialog never confirmed) has no step: no points.
+        if (isotherme)
+            Isotherme(k, von, bis, d);
+        else
+            Isobare(k, von, bis, d);
+    }
+    if (isotherme)
+        k.Kopf(ZusatzDruck, ZusatzTemperatur);
+    else
+        k.Kopf(ZusatzTemperatur, ZusatzDruck);
+    return Ausgang::Ende;
+}
+
+}  // namespace qirv

@@ -1,0 +1,125 @@
+#include "curves/engine/kurvenkontext.h"
+
+#include "core/calcfault.h"
+#include "core/eos.h"
+#include "core/saettigung.h"
+#include "core/state.h"
+#include "curves/engine/kurvenwerte.h"
+
+namespace qirv {
+
+KurvenKontext::KurvenKontext(const Diagramm2DAnfrage& anfrage, KurvenErgebnis& ergebnis, double T, double p,
+                             double v)
+    : Anfrage(anfrage),
+      Erg(ergebnis),
+      Code(anfrage.DiagrammTyp),
+      ParT(T),
+      ParP(p),
+      ParV(v),
+      xmin(anfrage.AktBereich.xmin),
+      ymin(anfrage.AktBereich.ymin),
+      xmax(anfrage.AktBereich.xmax),
+      ymax(anfrage.AktBereich.ymax),
+      TFaktor(Einheit.TFaktor),
+      pFaktor(Einheit.pFaktor),
+      pLVPartial(Kurven.pLVPartial),
+      TLVPartial(Kurven.TLVPartial),
+      EnergieFaktor(Einheit.EnergieFaktor),
+      VolFaktor(Einheit.VolFaktor),
+      EinheitT(Einheit.EinheitT),
+      EinheitP(Einheit.EinheitP),
+      EinheitV(Einheit.EinheitV) {}
+
+double KurvenKontext::pLV(double T) { return pLV_CEOS(T, maxwell_, aOben_, aUnten_, Fehler); }
+
+double KurvenKontext::TLV(double p, double TStart) {
+    return TLV_CEOS(p, maxwell_, aOben_, aUnten_, TStart, Fehler);
+}
+
+double KurvenKontext::pEOS(double T, double v) { return p_EOS(T, v, Fehler); }
+
+int KurvenKontext::Wurzeln(double T, double p) {
+    int n = 0;
+    SolveCubicEOS(T, p, n, Fehler);
+    return n;
+}
+
+XYPunkt& KurvenKontext::Neu() {
+    // The counter is a 16-bit integer.
+    if (n_ >= 32767) chk::fail(CalcFault::Art::Ueberlauf, "overflow");
+    ++n_;
+    Erg.Punkte.resize(n_ + 1);
+    return Erg.Punkte[n_];
+}
+
+void KurvenKontext::Anhaengen(double x, double y) {
+    const float fx = chk::to_float(x), fy = chk::to_float(y);
+    XYPunkt& p = Neu();
+    p.x = fx;
+    p.y = fy;
+}
+
+void KurvenKontext::Anhaengen(double x, double y, double z1) {
+    const float fz = chk::to_float(z1);
+    Anhaengen(x, y);
+    Erg.Punkte[n_].z1 = fz;
+}
+
+void KurvenKontext::Anhaengen(double x, double y, double z1, double z2) {
+    const float fz = chk::to_float(z2);
+    Anhaengen(x, y, z1);
+    Erg.Punkte[n_].z2 = fz;
+}
+
+void KurvenKontext::Fenstertest() {
+    const XYPunkt& p = Letzter();
+    if (Erg.AlleAusserhalb && xmin < p.x && p.x < xmax && ymin < p.y && p.y < ymax) Erg.AlleAusserhalb = false;
+}
+
+void KurvenKontext::FenstertestX() {
+    const XYPunkt& p = Letzter();
+    if (Erg.AlleAusserhalb && xmin < p.x && p.x < xmax) Erg.AlleAusserhalb = false;
+}
+
+void KurvenKontext::Kopf(int z1Art) {
+    if (Erg.Punkte.empty()) Erg.Punkte.resize(1);
+    XYPunkt& kopf = Erg.Punkte[0];
+    kopf.z1 = static_cast<float>(z1Art);
+    kopf.x = static_cast<float>(n_);
+}
+
+void KurvenKontext::Kopf(int z1Art, int z2Art) {
+    Kopf(z1Art);
+    Erg.Punkte[0].z2 = static_cast<float>(z2Art);
+}
+
+void KurvenKontext::SetzeKurvenArt(int art) { Erg.AnfrageNeu.KurvenArt = art; }
+
+void KurvenKontext::SetzeTGrenzen(float lo, float hi) {
+    Erg.AnfrageNeu.TGrenzeLo = lo;
+    Erg.AnfrageNeu.TGrenzeHi = hi;
+}
+
+void KurvenKontext::SetzeEnergieFaktor(double T) {
+    const double faktoren[4] = {1.0, 1.0 / R, chk::div(1.0, R * T), chk::div(1.0, AktStoff.Molmasse)};
+    const int basis = Einheit.EnergieBasis;
+    // Another basis is out of the table's range: a subscript fault.
+    if (basis < 0 || basis > 3) chk::fail(CalcFault::Art::UngueltigesArgument, "subscript out of range");
+    EnergieFaktor = faktoren[basis];
+}
+
+bool KurvenKontext::UnterTripel(double T) const {
+    return Option.KurveNurUeberTripel && static_cast<float>(T) < AktStoff.Ttripel;
+}
+
+void KurvenKontext::Zurueckschreiben() const {
+    Kurven.pLVPartial = pLVPartial;
+    Kurven.TLVPartial = TLVPartial;
+    Einheit.EnergieFaktor = EnergieFaktor;
+    Einheit.VolFaktor = VolFaktor;
+    Einheit.EinheitT = EinheitT;
+    Einheit.EinheitP = EinheitP;
+    Einheit.EinheitV = EinheitV;
+}
+
+}  // namespace qirv

@@ -1,0 +1,117 @@
+#pragma once
+// The working values of one CalcCurve run, shared by the frame and the curve
+// families, and the rules every family builds its list by.
+#include <string>
+
+#include "core/state.h"
+#include "curves/engine/calccurve.h"
+
+namespace qirv {
+
+// How a family leaves: through the common end, or through the end label,
+// where a run that found no point in the window gets status 10.
+enum class Ausgang { Ende, Endmarke };
+
+// Whether a stepping loop goes on.
+enum class Lauf { Weiter, Ende };
+
+class KurvenKontext {
+public:
+    KurvenKontext(const Diagramm2DAnfrage& anfrage, KurvenErgebnis& ergebnis, double ParT, double ParP,
+                  double ParV);
+
+    const Diagramm2DAnfrage& Anfrage;
+    KurvenErgebnis& Erg;
+    const int Code;  // Anfrage.DiagrammTyp
+    double ParT, ParP, ParV;
+
+    // Current range (display units) and step widths.
+    float xmin, ymin, xmax, ymax;
+    double dX = 0, dY = 0;
+
+    int Fehler = 0;        // error flag handed to the core routines
+    std::string CodeText;  // three letters of the vapour-pressure equation, "000" without one
+
+    // Display factors: TFaktor and pFaktor as GetEinheitenFaktoren set them in Einheit.
+    float TFaktor = 1, pFaktor = 1;
+
+    // Values that outlast the run; Zurueckschreiben puts them into the program state.
+    float pLVPartial, TLVPartial;
+    double EnergieFaktor;
+    double VolFaktor;
+    std::string EinheitT, EinheitP, EinheitV;
+
+    // Core routines on the run's error flag (Fehler).
+    double pLV(double T);                  // p(LV) by the equal-area rule
+    double TLV(double p, double TStart);  // T(LV) by the equal-area rule
+    double pEOS(double T, double v);       // p of the equation of state
+    int Wurzeln(double T, double p);       // volume roots at the constants last set; their count
+
+    // Points appended so far.
+    int Anzahl() const { return n_; }
+    const XYPunkt& Letzter() const { return Erg.Punkte[n_]; }
+
+    // Appends one point (values stored as 32-bit floats; a field not given is not written).
+    void Anhaengen(double x, double y);
+    void Anhaengen(double x, double y, double z1);
+    void Anhaengen(double x, double y, double z1, double z2);
+    // While AlleAusserhalb holds: clears it when the last point lies strictly
+    // inside the range (both axes, or x only).
+    void Fenstertest();
+    void FenstertestX();
+    // Element 0 when the family ends: the kind of z1, then the count.
+    void Kopf(int z1Art);
+    void Kopf(int z1Art, int z2Art);
+
+    // Fields of the request that a curve sets (database functions); they
+    // reach the caller in the result (KurvenErgebnis::AnfrageNeu).
+    void SetzeKurvenArt(int art);
+    void SetzeTGrenzen(float lo, float hi);
+
+    // EnergieFaktor of the basis Einheit.EnergieBasis at T; all four are
+    // computed, so T = 0 or Molmasse = 0 is a run-time fault whatever the basis.
+    void SetzeEnergieFaktor(double T);
+    // The option "only above the triple point" stops a curve at this temperature.
+    bool UnterTripel(double T) const;
+
+    void Zurueckschreiben() const;
+
+private:
+    XYPunkt& Neu();
+    int n_ = 0;
+    double maxwell_ = 0, aOben_ = 0, aUnten_ = 0;  // scratch of the equal-area searches
+};
+
+// The volume roots the core leaves, ascending. After a saturation search the
+// smallest is the liquid's and the largest the vapour's; with one root it is
+// the smallest and the largest entry is 0.
+inline double KleinsteWurzel() { return Eos.vLoesung[0]; }
+inline double GroessteWurzel() { return Eos.vLoesung[2]; }
+
+// Three letters of vapour-pressure equation `pLVTyp` ("ALP" .. "THO"), "000" without one.
+std::string DampfdruckCode(int pLVTyp);
+
+// For x from `von` to `bis` in steps of `schritt`: the counting loop that adds
+// the step while x does not pass `bis` (rounding decides whether `bis` itself
+// is reached). A step that no longer moves x ends the loop.
+template <class F>
+void Schritte(double von, double bis, double schritt, F&& f) {
+    for (double x = von; schritt >= 0 ? x <= bis : x >= bis;) {
+        if (f(x) == Lauf::Ende) return;
+        const double naechstes = x + schritt;
+        if (naechstes == x) return;
+        x = naechstes;
+    }
+}
+
+// The same loop run to `bis` plus `ueber` steps, a value beyond `bis` replaced
+// by `bis`, so that `bis` is always the last value.
+template <class F>
+void SchritteBisEnde(double von, double bis, double schritt, double ueber, F&& f) {
+    Schritte(von, bis + ueber * schritt, schritt, [&](double x) {
+        const bool jenseits = schritt >= 0 ? x > bis : x < bis;
+        return f(jenseits ? bis : x);
+    });
+}
+
+}  // namespace qirv

@@ -1,0 +1,28 @@
+#pragma once
+// The caloric functions of one state and of the two coexisting phases, as the
+// caloric curve families read them from the property core.
+namespace qirv {
+
+// kJ/kmol and kJ/(kmol K), exergies against the ambient state.
+struct Zustandsfunktionen {
+    double h = 0, u = 0, s = 0, g = 0, a = 0, cp = 0, cv = 0, cpId = 0, eH = 0, eU = 0, w = 0;
+};
+
+// CalcThermoFunktionen of (T, p, v) in phase row `zeile` (0 liquid, 1 vapour)
+// into `f`; false when it reports a failure.
+bool ThermoFunktionen(double T, double p, double v, int zeile, Zustandsfunktionen& f);
+
+// CalcKoexistenzFunktionen at T into L and V; false when it reports a failure,
+// which leaves L and V as they were.
+bool KoexistenzFunktionen(double T, Zustandsfunktionen& L, Zustandsfunktionen& V);
+
+// The phases the equation of state finds at (T, p) (CalcEOS_Tp).
+struct Phasenzustand {
+    bool L = false, V = false;  // a liquid, a vapour phase (both on the saturation curve)
+    double vL = 0, vV = 0;      // their volumes, m^3/kmol
+};
+
+// CalcEOS_Tp at (T, p) into z; false on failure, which leaves z as it was.
+bool PhasenBei(double T, double p, Phasenzustand& z);
+
+}  // namespace qirv

@@ -1,0 +1,530 @@
+#include "diagram2d/chart2d.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace qirv::chart2d {
+namespace {
+
+constexpr double kLuecke = 4;      // between axis parts
+constexpr double kTextPolster = 3; // inside header, footer and label boxes
+constexpr double kLegPolster = 5;
+constexpr double kMusterBreite = 30;  // line sample in the legend
+
+std::string Nummer(int k) { return std::to_string(k); }
+
+std::out_of_range Ausserhalb(const std::string& was) { return std::out_of_range(was + " gibt es nicht"); }
+
+double ZeilenBreite(const Textmass& m, const FontSpec& f, const std::vector<std::string>& zeilen) {
+    double b = 0;
+    for (const auto& z : zeilen) b = std::max(b, m.Breite(f, z));
+    return b;
+}
+
+size_t Utf8Zeichen(std::string_view s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Scale of one axis: range, spacings, values and texts (pixels come later).
+Achsenbild Skala(const Achse& a, bool horizontal) {
+    Achsenbild b;
+    b.Sichtbar = a.Sichtbar;
+    b.Horizontal = horizontal;
+    b.Log = a.Logarithmisch;
+    b.Skala = WirksameSpanne(a.Min, a.Max, a.Logarithmisch);
+    const Abstand* abst[3] = {&a.Gitter, &a.Ticks, &a.Zahlen};
+    for (int i = 0; i < 3; ++i) b.Abstand[i] = WirksamerAbstand(b.Skala, b.Log, abst[i]->Wert, abst[i]->Automatisch);
+    for (double v : Teilung(b.Skala, b.Log, b.Abstand[0])) b.Gitter.push_back({v, 0, {}, {}});
+    for (double v : Teilung(b.Skala, b.Log, b.Abstand[1])) b.Ticks.push_back({v, 0, {}, {}});
+    for (double v : Teilung(b.Skala, b.Log, b.Abstand[2])) b.Zahlen.push_back({v, 0, ZahlText(v, b.Log, b.Abstand[2]), {}});
+    b.ZahlenSenkrecht = !horizontal && a.Zahlenrichtung == Senkrecht;
+    b.TitelSenkrecht = !horizontal && a.Titelrichtung == Senkrecht;
+    return b;
+}
+
+// Width and height of the largest number box of an axis (turned for vertical numbers).
+Punkt ZahlenGroesse(const Achsenbild& b, const Textmass& m, const FontSpec& f) {
+    double w = 0;
+    for (const auto& z : b.Zahlen) w = std::max(w, m.Breite(f, z.Text));
+    const double h = m.Zeilenhoehe(f);
+    return b.ZahlenSenkrecht ? Punkt{h, w} : Punkt{w, h};
+}
+
+Punkt TitelGroesse(const std::vector<std::string>& zeilen, const Textmass& m, const FontSpec& f, bool senkrecht) {
+    if (zeilen.empty()) return {0, 0};
+    const double w = ZeilenBreite(m, f, zeilen), h = zeilen.size() * m.Zeilenhoehe(f);
+    return senkrecht ? Punkt{h, w} : Punkt{w, h};
+}
+
+// Where the other axis crosses: at its minimum, maximum or at zero (when zero
+// is inside the range; otherwise at the minimum).
+double Kreuzung(int ursprung, const Spanne& s, bool log, double p0, double p1) {
+    if (ursprung == ImMaximum) return p1;
+    if (ursprung == AnAchse && !log && s.Min <= 0 && s.Max >= 0) return ZuPixel(0, s, log, p0, p1);
+    return p0;
+}
+
+std::optional<Rechteck> Textfeldbox(const Textfeld& t, const Textmass& m, std::vector<std::string>& zeilen,
+                                    double breite, double hoehe, bool kopf) {
+    if (t.Text.empty()) return std::nullopt;
+    zeilen = Zeilen(t.Text);
+    const double w = ZeilenBreite(m, t.Schrift, zeilen) + 2 * kTextPolster;
+    const double h = zeilen.size() * m.Zeilenhoehe(t.Schrift) + 2 * kTextPolster;
+    const double l = t.Links ? *t.Links : (breite - w) / 2;
+    const double o = t.Oben ? *t.Oben : (kopf ? 5 : hoehe - h - 5);
+    return Rechteck{l, o, w, h};
+}
+
+}  // namespace
+
+// ---- text sizes -------------------------------------------------------------
+
+double Pixelgroesse(const FontSpec& schrift) {
+    const double pt = std::isfinite(schrift.size) && schrift.size > 0 ? schrift.size : 10;
+    return pt * 96.0 / 72.0;
+}
+
+double Schaetzmass::Breite(const FontSpec& schrift, std::string_view zeile) const {
+    return 0.55 * Pixelgroesse(schrift) * Utf8Zeichen(zeile);
+}
+
+double Schaetzmass::Zeilenhoehe(const FontSpec& schrift) const { return std::ceil(1.2 * Pixelgroesse(schrift)); }
+
+std::vector<std::string> Zeilen(std::string_view text) {
+    std::vector<std::string> z;
+    if (text.empty()) return z;
+    std::string zeile;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            z.push_back(zeile);
+            zeile.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            zeile += c;
+        }
+    }
+    z.push_back(zeile);
+    return z;
+}
+
+bool SchneideStrecke(double& x0, double& y0, double& x1, double& y1, const Rechteck& r) {
+    const double dx = x1 - x0, dy = y1 - y0;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - r.Links, r.Rechts() - x0, y0 - r.Oben, r.Unten() - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+    }
+    // Ends inside stay exactly as they were, so that segments still join.
+    const double ax = x0 + t0 * dx, ay = y0 + t0 * dy;
+    if (t1 < 1) {
+        x1 = x0 + t1 * dx;
+        y1 = y0 + t1 * dy;
+    }
+    if (t0 > 0) {
+        x0 = ax;
+        y0 = ay;
+    }
+    return true;
+}
+
+bool Abbildung::Zeichenbar(double x, double y) const {
+    return chart2d::Zeichenbar(x, LogX) && chart2d::Zeichenbar(y, LogY);
+}
+
+Punkt Abbildung::ZuPixel(double x, double y) const {
+    return {chart2d::ZuPixel(x, X, LogX, Flaeche.Links, Flaeche.Rechts()),
+            chart2d::ZuPixel(y, Y, LogY, Flaeche.Unten(), Flaeche.Oben)};
+}
+
+Punkt Abbildung::ZuDaten(double px, double py) const {
+    return {ZuWert(px, X, LogX, Flaeche.Links, Flaeche.Rechts()), ZuWert(py, Y, LogY, Flaeche.Unten(), Flaeche.Oben)};
+}
+
+// ---- series -----------------------------------------------------------------
+
+void Reihe::SetzePunktzahl(int n) {
+    if (n < 0 || n > kMaxPunkte) throw Ausserhalb("Punktzahl " + Nummer(n));
+    x_.resize(static_cast<size_t>(n), kLoch);
+    y_.resize(static_cast<size_t>(n), kLoch);
+}
+
+size_t Reihe::Index(int i) const {
+    if (i < 1 || i > Punktzahl()) throw Ausserhalb("Punkt " + Nummer(i));
+    return static_cast<size_t>(i - 1);
+}
+
+double Reihe::X(int i) const { return x_[Index(i)]; }
+double Reihe::Y(int i) const { return y_[Index(i)]; }
+void Reihe::SetzeX(int i, double x) { x_[Index(i)] = x; }
+void Reihe::SetzeY(int i, double y) { y_[Index(i)] = y; }
+
+// ---- state ------------------------------------------------------------------
+
+Chartstand::Chartstand() {
+    Y.Titelrichtung = Senkrecht;
+    Y2.Sichtbar = false;
+    Y2.Titelrichtung = Senkrecht;
+    for (int k = 0; k < kBeschriftungen; ++k) Beschriftungen[k].Reihennummer = k + 1;
+}
+
+Modell::Modell() = default;
+
+void Modell::Geaendert() {
+    if (!halt_ && ansicht_) ansicht_->Neuzeichnen();
+}
+
+chart2d::Reihe& Modell::Reihe(int gruppe, int k) {
+    const auto& r = static_cast<const Modell&>(*this).Reihe(gruppe, k);
+    Geaendert();
+    return const_cast<chart2d::Reihe&>(r);
+}
+
+const chart2d::Reihe& Modell::Reihe(int gruppe, int k) const {
+    if (gruppe == 1 && k >= 1 && k <= kReihenGruppe1) return s_.Gruppe1[k - 1];
+    if (gruppe == 2 && k >= 1 && k <= kReihenGruppe2) return s_.Gruppe2[k - 1];
+    throw Ausserhalb("Reihe " + Nummer(k) + " der Gruppe " + Nummer(gruppe));
+}
+
+int Modell::Reihenzahl(int gruppe) {
+    if (gruppe == 1) return kReihenGruppe1;
+    if (gruppe == 2) return kReihenGruppe2;
+    throw Ausserhalb("Gruppe " + Nummer(gruppe));
+}
+
+const chart2d::Achse& Modell::Achse(std::string_view name) const {
+    auto gleich = [&](std::string_view n) {
+        return name.size() == n.size() &&
+               std::equal(name.begin(), name.end(), n.begin(), [](char a, char b) { return std::toupper(a) == b; });
+    };
+    if (gleich("X")) return s_.X;
+    if (gleich("Y")) return s_.Y;
+    if (gleich("Y2")) return s_.Y2;
+    throw Ausserhalb("Achse \"" + std::string(name) + "\"");
+}
+
+chart2d::Achse& Modell::Achse(std::string_view name) {
+    const auto& a = static_cast<const Modell&>(*this).Achse(name);
+    Geaendert();
+    return const_cast<chart2d::Achse&>(a);
+}
+
+Textfeld& Modell::Kopf() {
+    Geaendert();
+    return s_.Kopf;
+}
+Textfeld& Modell::Fuss() {
+    Geaendert();
+    return s_.Fuss;
+}
+chart2d::Legende& Modell::Legende() {
+    Geaendert();
+    return s_.Legende;
+}
+Chartrahmen& Modell::Chart() {
+    Geaendert();
+    return s_.Chart;
+}
+chart2d::Diagrammflaeche& Modell::Diagrammflaeche() {
+    Geaendert();
+    return s_.Diagrammflaeche;
+}
+chart2d::Zeichenflaeche& Modell::Zeichenflaeche() {
+    Geaendert();
+    return s_.Zeichenflaeche;
+}
+
+const chart2d::Beschriftung& Modell::Beschriftung(int k) const {
+    if (k < 1 || k > kBeschriftungen) throw Ausserhalb("Beschriftung " + Nummer(k));
+    return s_.Beschriftungen[k - 1];
+}
+
+chart2d::Beschriftung& Modell::Beschriftung(int k) {
+    const auto& b = static_cast<const Modell&>(*this).Beschriftung(k);
+    Geaendert();
+    return const_cast<chart2d::Beschriftung&>(b);
+}
+
+void Modell::SetzeStand(Chartstand stand) {
+    Geaendert();
+    s_ = std::move(stand);
+}
+
+void Modell::SetzeHalt(bool an) {
+    const bool war = halt_;
+    halt_ = an;
+    if (war && !an) Geaendert();
+}
+
+void Modell::SetzeAnsicht(Ansicht* ansicht) {
+    ansicht_ = ansicht;
+    Geaendert();
+}
+
+void Modell::SetzeGroesse(int breite, int hoehe) {
+    breite_ = std::max(1, breite);
+    hoehe_ = std::max(1, hoehe);
+    Geaendert();
+}
+
+int Modell::Breite() const { return std::max(1, ansicht_ ? ansicht_->Breite() : breite_); }
+int Modell::Hoehe() const { return std::max(1, ansicht_ ? ansicht_->Hoehe() : hoehe_); }
+
+const Textmass& Modell::Mass() const {
+    static const Schaetzmass schaetzung;
+    return ansicht_ ? ansicht_->Mass() : schaetzung;
+}
+
+double Modell::Abstand(std::string_view achse, Abstandsart art) const {
+    const auto& a = Achse(achse);
+    const chart2d::Abstand& abst = art == Abstandsart::Gitter ? a.Gitter : art == Abstandsart::Ticks ? a.Ticks : a.Zahlen;
+    return WirksamerAbstand(WirksameSpanne(a.Min, a.Max, a.Logarithmisch), a.Logarithmisch, abst.Wert, abst.Automatisch);
+}
+
+// ---- layout -----------------------------------------------------------------
+
+chart2d::Aufteilung Modell::Aufteilung() const {
+    chart2d::Aufteilung a;
+    const Textmass& m = Mass();
+    a.Breite = Breite();
+    a.Hoehe = Hoehe();
+
+    a.Kopf = Textfeldbox(s_.Kopf, m, a.KopfZeilen, a.Breite, a.Hoehe, true);
+    a.Fuss = Textfeldbox(s_.Fuss, m, a.FussZeilen, a.Breite, a.Hoehe, false);
+
+    // Legend: every series with a legend text, curves first.
+    const auto& lg = s_.Legende;
+    if (lg.Sichtbar) {
+        const double lh = m.Zeilenhoehe(lg.Schrift);
+        auto nimm = [&](int gruppe, const chart2d::Reihe& r, int k) {
+            if (r.Legendentext.empty()) return;
+            Legendenzeile e;
+            e.Gruppe = gruppe;
+            e.Reihe = k;
+            e.Zeilen = Zeilen(r.Legendentext);
+            const double h = std::max(e.Zeilen.size() * lh, static_cast<double>(r.Symbol.Groesse) + 2);
+            e.Text = {0, 0, ZeilenBreite(m, lg.Schrift, e.Zeilen), h};
+            a.Legendenzeilen.push_back(std::move(e));
+        };
+        for (int k = 1; k <= kReihenGruppe1; ++k) nimm(1, s_.Gruppe1[k - 1], k);
+        for (int k = 1; k <= kReihenGruppe2; ++k) nimm(2, s_.Gruppe2[k - 1], k);
+    }
+    const bool reihe = lg.Ausrichtung == LegendeWaagrecht;
+    double legW = 0, legH = 0;
+    if (!a.Legendenzeilen.empty()) {
+        for (const auto& e : a.Legendenzeilen) {
+            const double ew = kMusterBreite + 6 + e.Text.Breite;
+            if (reihe) {
+                legW += ew + (legW > 0 ? 12 : 0);
+                legH = std::max(legH, e.Text.Hoehe);
+            } else {
+                legW = std::max(legW, ew);
+                legH += e.Text.Hoehe + (legH > 0 ? 2 : 0);
+            }
+        }
+        legW += 2 * kLegPolster;
+        legH += 2 * kLegPolster;
+    }
+    // The chart area fills what header, footer and a legend without a place leave.
+    const auto& df = s_.Diagrammflaeche;
+    const bool legendeRechts = !a.Legendenzeilen.empty() && !lg.Links;
+    const double dl = df.Links.value_or(0), dob = df.Oben.value_or(a.Kopf ? a.Kopf->Unten() + 4 : 0);
+    const double rechts = legendeRechts ? a.Breite - legW - 15 : a.Breite;
+    const double unten = a.Fuss ? a.Fuss->Oben - 4 : a.Hoehe;
+    a.Diagrammflaeche = {dl, dob, std::max(1.0, df.Breite ? *df.Breite : rechts - dl),
+                         std::max(1.0, df.Hoehe ? *df.Hoehe : unten - dob)};
+    const Rechteck& d = a.Diagrammflaeche;
+
+    a.X = Skala(s_.X, true);
+    a.Y = Skala(s_.Y, false);
+    a.Y2 = Skala(s_.Y2, false);
+    const Punkt xz = ZahlenGroesse(a.X, m, s_.X.Zahlenschrift);
+    const Punkt yz = ZahlenGroesse(a.Y, m, s_.Y.Zahlenschrift);
+    const Punkt y2z = ZahlenGroesse(a.Y2, m, s_.Y2.Zahlenschrift);
+    const auto xTitel = Zeilen(s_.X.Titel), yTitel = Zeilen(s_.Y.Titel), y2Titel = Zeilen(s_.Y2.Titel);
+    const Punkt xt = TitelGroesse(xTitel, m, s_.X.Titelschrift, false);
+    const Punkt yt = TitelGroesse(yTitel, m, s_.Y.Titelschrift, a.Y.TitelSenkrecht);
+    const Punkt y2t = TitelGroesse(y2Titel, m, s_.Y2.Titelschrift, true);
+
+    // Margins the chart chooses: room for numbers, ticks and titles.
+    const bool yZahlenRechts = s_.Y.Zahlenposition == ImMaximum;
+    double autoRand[4];
+    autoRand[RandLinks] = kLuecke;
+    autoRand[RandRechts] = 2 * kLuecke;
+    if (a.Y.Sichtbar) {
+        const double zahlen = yz.X + kTicklaenge + kLuecke;
+        (yZahlenRechts ? autoRand[RandRechts] : autoRand[RandLinks]) += zahlen;
+        if (a.Y.TitelSenkrecht && yt.X > 0) autoRand[RandLinks] += yt.X + kLuecke;
+    }
+    if (a.X.Sichtbar && !a.X.Zahlen.empty())
+        autoRand[RandRechts] = std::max(autoRand[RandRechts], xz.X / 2 + kLuecke);
+    if (a.Y2.Sichtbar) autoRand[RandRechts] += y2z.X + kTicklaenge + kLuecke + (y2t.X > 0 ? y2t.X + kLuecke : 0);
+    autoRand[RandOben] = std::max(2 * kLuecke, yz.Y / 2 + kLuecke);
+    if (a.Y.Sichtbar && !a.Y.TitelSenkrecht && yt.Y > 0) autoRand[RandOben] += yt.Y + kLuecke;
+    autoRand[RandUnten] = std::max(2 * kLuecke, yz.Y / 2 + kLuecke);
+    if (a.X.Sichtbar) {
+        const double zahlen = xz.Y + kTicklaenge + kLuecke;
+        if (s_.X.Zahlenposition == ImMaximum)
+            autoRand[RandOben] += zahlen;
+        else
+            autoRand[RandUnten] = std::max(autoRand[RandUnten], zahlen + kLuecke);
+        if (xt.Y > 0) autoRand[RandUnten] += xt.Y + kLuecke;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const Rand& r = s_.Zeichenflaeche.Raender[i];
+        a.Raender[i] = r.Automatisch ? std::round(autoRand[i]) : r.Wert;
+    }
+    a.Zeichenflaeche = {d.Links + a.Raender[RandLinks], d.Oben + a.Raender[RandOben],
+                        std::max(1.0, d.Breite - a.Raender[RandLinks] - a.Raender[RandRechts]),
+                        std::max(1.0, d.Hoehe - a.Raender[RandOben] - a.Raender[RandUnten])};
+    const Rechteck& z = a.Zeichenflaeche;
+    a.Abb = {z, a.X.Skala, a.Y.Skala, a.X.Log, a.Y.Log};
+
+    // Pixels along the axes, and where the axis lines stand.
+    auto pixel = [](Achsenbild& b, double p0, double p1) {
+        for (auto* liste : {&b.Gitter, &b.Ticks, &b.Zahlen})
+            for (auto& mk : *liste) mk.Pixel = chart2d::ZuPixel(mk.Wert, b.Skala, b.Log, p0, p1);
+    };
+    pixel(a.X, z.Links, z.Rechts());
+    pixel(a.Y, z.Unten(), z.Oben);
+    pixel(a.Y2, z.Unten(), z.Oben);
+    a.X.Linie = Kreuzung(s_.Y.Ursprung, a.Y.Skala, a.Y.Log, z.Unten(), z.Oben);
+    a.Y.Linie = Kreuzung(s_.X.Ursprung, a.X.Skala, a.X.Log, z.Links, z.Rechts());
+    a.Y2.Linie = z.Rechts();
+
+    // Number boxes.
+    const double xZahlOben = s_.X.Zahlenposition == ImMaximum ? z.Oben - kTicklaenge - 2 - xz.Y
+                             : s_.X.Zahlenposition == AnAchse ? a.X.Linie + kTicklaenge + 2
+                                                              : z.Unten() + kTicklaenge + 2;
+    for (auto& mk : a.X.Zahlen) {
+        const double w = m.Breite(s_.X.Zahlenschrift, mk.Text);
+        mk.Box = {mk.Pixel - w / 2, xZahlOben, w, xz.Y};
+    }
+    auto yZahlen = [&](Achsenbild& b, const chart2d::Achse& achse, double kante, bool rechts) {
+        for (auto& mk : b.Zahlen) {
+            const double w = m.Breite(achse.Zahlenschrift, mk.Text), h = m.Zeilenhoehe(achse.Zahlenschrift);
+            const double bw = b.ZahlenSenkrecht ? h : w, bh = b.ZahlenSenkrecht ? w : h;
+            const double l = rechts ? kante + kTicklaenge + 2 : kante - kTicklaenge - 2 - bw;
+            mk.Box = {l, mk.Pixel - bh / 2, bw, bh};
+        }
+    };
+    yZahlen(a.Y, s_.Y, yZahlenRechts ? z.Rechts() : s_.Y.Zahlenposition == AnAchse ? a.Y.Linie : z.Links,
+            yZahlenRechts);
+    yZahlen(a.Y2, s_.Y2, z.Rechts(), true);
+
+    // Titles.
+    if (xt.X > 0) {
+        const double oben = (s_.X.Zahlenposition == ImMaximum ? z.Unten() + kTicklaenge : xZahlOben + xz.Y) + kLuecke;
+        a.X.Titel = Rechteck{z.Links + (z.Breite - xt.X) / 2, oben, xt.X, xt.Y};
+    }
+    if (yt.X > 0) {
+        if (a.Y.TitelSenkrecht) {
+            const double rechts = (yZahlenRechts ? z.Links - kTicklaenge : z.Links - kTicklaenge - 2 - yz.X) - kLuecke;
+            a.Y.Titel = Rechteck{rechts - yt.X, z.Oben + (z.Hoehe - yt.Y) / 2, yt.X, yt.Y};
+        } else {
+            a.Y.Titel = Rechteck{z.Links - yz.X / 2, z.Oben - yz.Y / 2 - kLuecke - yt.Y, yt.X, yt.Y};
+        }
+    }
+    if (a.Y2.Sichtbar && y2t.X > 0)
+        a.Y2.Titel = Rechteck{z.Rechts() + kTicklaenge + 2 + y2z.X + kLuecke, z.Oben + (z.Hoehe - y2t.Y) / 2, y2t.X,
+                              y2t.Y};
+
+    if (!a.Legendenzeilen.empty()) {
+        const double l = lg.Links ? *lg.Links : (df.Breite ? d.Rechts() : a.Breite) - legW - 5;
+        const double o = lg.Oben ? *lg.Oben : d.Oben + (d.Hoehe - legH) / 2;
+        a.Legende = Rechteck{l, o, legW, legH};
+        double x = l + kLegPolster, y = o + kLegPolster;
+        for (auto& e : a.Legendenzeilen) {
+            e.Muster = {x, y, kMusterBreite, e.Text.Hoehe};
+            e.Text.Links = x + kMusterBreite + 6;
+            e.Text.Oben = y;
+            if (reihe)
+                x = e.Text.Rechts() + 12;
+            else
+                y += e.Text.Hoehe + 2;
+        }
+    }
+
+    // Labels that can be drawn: shown, with text, at a drawable point inside the plot area.
+    for (int k = 1; k <= kBeschriftungen; ++k) {
+        const auto& b = s_.Beschriftungen[k - 1];
+        if (!b.Sichtbar || b.Text.empty()) continue;
+        double x = b.X, y = b.Y;
+        if (!b.AnKoordinate) {
+            if (b.Reihennummer < 1 || b.Reihennummer > kReihenGruppe1) continue;
+            const auto& r = s_.Gruppe1[b.Reihennummer - 1];
+            if (b.Punkt < 1 || b.Punkt > r.Punktzahl()) continue;
+            x = r.X(b.Punkt);
+            y = r.Y(b.Punkt);
+        }
+        if (!a.Abb.Zeichenbar(x, y)) continue;
+        const Punkt p = a.Abb.ZuPixel(x, y);
+        if (p.X < z.Links - 0.5 || p.X > z.Rechts() + 0.5 || p.Y < z.Oben - 0.5 || p.Y > z.Unten() + 0.5) continue;
+        Textbox t;
+        t.Nummer = k;
+        t.Zeilen = Zeilen(b.Text);
+        const double w = ZeilenBreite(m, b.Schrift, t.Zeilen) + 2 * kTextPolster;
+        const double h = t.Zeilen.size() * m.Zeilenhoehe(b.Schrift) + 2 * kTextPolster;
+        const double abst = std::max(0, b.Abstand);
+        const double l = (b.Anker & AnkerRechts) ? p.X + abst : (b.Anker & AnkerLinks) ? p.X - abst - w : p.X - w / 2;
+        const double o = (b.Anker & AnkerOben) ? p.Y - abst - h : (b.Anker & AnkerUnten) ? p.Y + abst : p.Y - h / 2;
+        t.Box = {l, o, w, h};
+        a.Beschriftungen.push_back(std::move(t));
+    }
+    return a;
+}
+
+Punkt Modell::ZuPixel(double x, double y) const { return Aufteilung().Abb.ZuPixel(x, y); }
+
+Punkt Modell::ZuDaten(double px, double py) const { return Aufteilung().Abb.ZuDaten(px, py); }
+
+Treffer Modell::NaechsterPunkt(int gruppe, double px, double py) const {
+    const int n = Reihenzahl(gruppe);
+    const Abbildung abb = Aufteilung().Abb;
+    Treffer t;
+    double best = std::numeric_limits<double>::infinity();
+    for (int k = 1; k <= n; ++k) {
+        const auto& r = Reihe(gruppe, k);
+        if (r.Anzeige != Gezeigt) continue;
+        for (int i = 1; i <= r.Punktzahl(); ++i) {
+            const double x = r.X(i), y = r.Y(i);
+            if (!abb.Zeichenbar(x, y)) continue;
+            const Punkt p = abb.ZuPixel(x, y);
+            const double d2 = (p.X - px) * (p.X - px) + (p.Y - py) * (p.Y - py);
+            if (d2 < best) {
+                best = d2;
+                t = {k, i, std::sqrt(d2)};
+            }
+        }
+    }
+    return t;
+}
+
+Bereich Modell::BereichAn(double px, double py) const {
+    const auto a = Aufteilung();
+    if (a.Legende && a.Legende->Enthaelt(px, py)) return Bereich::Legende;
+    if (a.Kopf && a.Kopf->Enthaelt(px, py)) return Bereich::Kopf;
+    if (a.Fuss && a.Fuss->Enthaelt(px, py)) return Bereich::Fuss;
+    if (a.Zeichenflaeche.Enthaelt(px, py)) return Bereich::Zeichenflaeche;
+    return Bereich::Sonst;
+}
+
+}  // namespace qirv::chart2d

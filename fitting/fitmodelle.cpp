@@ -1,0 +1,278 @@
+#include "fitting/fitmodelle.h"
+
+#include <cmath>
+
+#include "core/akima.h"
+#include "core/calcfault.h"
+#include "fitting/fitslots.h"
+
+namespace qirv {
+namespace {
+
+// Runs `schritt`; when it fails, `ziel` keeps the value it had. The Newton
+// iteration of p0_FRO goes on past a step that cannot be computed.
+template <class F>
+bool Versuche(double& ziel, F schritt) {
+    try {
+        ziel = schritt();
+        return true;
+    } catch (const CalcFault&) {
+        return false;
+    }
+}
+
+// The equation of a slot at T with the unscaled parameters p. Arithmetic
+// faults travel to the caller; the auxiliary routines report theirs in Fehler
+// with the value 0.
+double ModellWert(const FitZustand& f, int Modell, double T, const ParVektor& p, bool& Fehler) {
+    const double F = LgFaktor(f, Modell);
+    const double T2 = T * T, T3 = T2 * T;
+    auto hilfs = [&Fehler](FitWert w) {
+        if (w.Fehler) Fehler = true;
+        return w.Wert;
+    };
+    double y = 0;
+    switch (Modell) {
+        case 0:
+            y = p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + p[5] * T2 * T2 + p[6] * T2 * T3;
+            break;
+        case 1:
+            y = p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + chk::div(p[5], T) + chk::div(p[6], T2) + p[7] * chk::log(T);
+            break;
+        case 3:
+            y = chk::exp(F * p[1] - F * chk::div(p[2], T) + p[3] * chk::log(T));
+            break;
+        case 4:
+            y = chk::exp(F * p[1] - F * chk::div(p[2], p[3] + T - 273.15));
+            break;
+        case 5:
+        case 6:
+            y = hilfs(p0_FRO(f, T, p, f.Tcr_FRO, Modell == 6));
+            break;
+        case 7:
+            y = chk::exp(F * p[1] + F * chk::div(p[2], T) + p[3] * chk::log(T) + F * p[4] * chk::pow(T, p[5]));
+            break;
+        case 8:
+            y = hilfs(p0_WAG(T, p, f.Tcr_WAG, f.pcr_WAG));
+            break;
+        case 9:
+            y = chk::div(p[1], chk::pow(p[2], 1 + chk::pow(1 - chk::div(T, f.Tcr_RHO), p[3])));
+            break;
+        case 10:
+            y = p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + p[5] * chk::pow(1 - chk::div(T, f.Tcr_RHO), 1.0 / 3.0);
+            break;
+        case 11:
+            y = p[1] + p[2] * T + p[3] * T2 + p[4] * T3;
+            break;
+        case 14: {
+            const double Tr = f.Tcr_HLV > 0 ? chk::div(T, f.Tcr_HLV) : 0;
+            y = p[1] * chk::exp(-p[2] * Tr) * chk::pow(1 - Tr, p[3]);
+            break;
+        }
+        case 15: {
+            const double Tr = f.Tcr_HLV > 0 ? chk::div(T, f.Tcr_HLV) : 0;
+            y = p[1] * chk::pow(1 - Tr, chk::fin(p[2] + p[3] * Tr + p[4] * Tr * Tr + p[5] * Tr * Tr * Tr));
+            break;
+        }
+        case 16:
+            y = p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + p[5] * T2 * T2;
+            break;
+        case 17:
+            if (T > 0) y = p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + chk::div(p[5], T2);
+            break;
+        case 18:
+            y = hilfs(cpSinh(T, p));
+            break;
+        case FitModellSpline: {
+            const SplineZustand& s = Spline;
+            y = AkimaInterpol(s.AkimaModus, T, f.AnzFitPunkte, s.SplineX, s.SplineY, s.AkimaD, s.AkimaC, s.AkimaB,
+                              s.AkimaA);
+            break;
+        }
+        default:
+            break;
+    }
+    return chk::fin(y);
+}
+
+}  // namespace
+
+double sinh(double x) {
+    if (!(x < 709.78)) return 0;
+    const double em = std::exp(-x);
+    if (!std::isfinite(em)) return 0;
+    return (std::exp(x) - em) / 2;
+}
+
+double cosh(double x) {
+    if (!(x < 709.78)) return 0;
+    const double em = std::exp(-x);
+    if (!std::isfinite(em)) return 0;
+    return (std::exp(x) + em) / 2;
+}
+
+FitWert p0_FRO(const FitZustand& f, double T, const ParVektor& b, double Tcr, bool Thodos) {
+    const double F = LgFaktor(f, f.FitModell);
+    bool Fehler = false;
+    const double A = b[1], B = b[2], C = b[3] - 273.15;  // C + T = C(b) + t in degrees Celsius
+    double D = 0, E = 0;
+    if (Thodos) {
+        // the ln-form B is ln 10 times the lg-form B
+        Versuche(D, [&] { return chk::fin(F == Ln10 ? chk::div(1.80 * B, Tcr) + 2.67 : chk::div(1.80 * B, Ln10 * Tcr) + 2.67); });
+        E = b[4];
+    } else {
+        D = b[4];
+        E = b[5];
+    }
+
+    // Start from the equation without its E term.
+    double p = 0;
+    Versuche(p, [&] { return chk::exp(F * A + F * chk::div(B, C + T) + D * chk::log(T)); });
+
+    double g = 0, gs = 0, dp = 0;
+    bool konvergiert = false;
+    for (int n = 1;; ++n) {
+        if (std::fabs(p) < 1e-120) {
+            Fehler = true;
+            break;
+        }
+        Versuche(g, [&] {
+            return chk::fin(A + chk::div(B, C + T) + chk::div(D * chk::log(T), F) + chk::div(E * p, T * T) -
+                            chk::div(chk::log(p), F));
+        });
+        Versuche(gs, [&] { return chk::fin(chk::div(E, T * T) - chk::div(1.0, p * F)); });
+        if (std::fabs(gs) < 1e-50) {
+            Fehler = true;
+            break;
+        }
+        Versuche(dp, [&] { return chk::div(-g, gs); });
+        Versuche(p, [&] { return chk::fin(p + dp); });
+        double rel = 1;
+        if (Versuche(rel, [&] { return std::fabs(chk::div(dp, p)); }) && rel < 1e-7) {
+            konvergiert = true;
+            break;
+        }
+        if (n > 900) break;
+    }
+    // An iteration that ran out of steps has no root to show.
+    if (!konvergiert) Fehler = true;
+    if (p < 1e-120) Fehler = true;
+    return Fehler ? FitWert{0, true} : FitWert{p, false};
+}
+
+FitWert p0_WAG(double T, const ParVektor& b, double Tcr, double pcr) {
+    if (!(T >= 1e-6 && T <= Tcr)) return {0, true};
+    const double X = 1 - chk::div(T, Tcr);
+    if (X < 1e-6) return {0, true};
+    const double S = chk::fin(b[1] * X + b[2] * std::pow(X, 1.5) + b[3] * X * X * X + b[4] * std::pow(X, 6));
+    if (std::fabs(S) > 50) return {0, true};
+    const double p = chk::fin(pcr * chk::exp(chk::div(S * Tcr, T)));
+    if (p < 1e-35) return {0, true};
+    return {p, false};
+}
+
+FitWert cpSinh(double T, const ParVektor& b) {
+    try {
+        const double A = b[1], B = b[2], C = b[3], D = b[4], E = b[5];
+        const double u = chk::div(C, T), w = chk::div(E, T);
+        double cp = A;
+        if (std::fabs(chk::fin(B * C * D * E)) >= 1e-35) {
+            const double s = chk::div(u, sinh(u)), c = chk::div(w, cosh(w));
+            cp = chk::fin(A + B * chk::fin(s * s) + D * chk::fin(c * c));
+        }
+        return {cp, false};
+    } catch (const CalcFault&) {
+        return {0, true};
+    }
+}
+
+namespace {
+
+// The model at x with f.FitPar in full precision; a fault gives 0 with the flag.
+FitWert ModellBeiX(const FitZustand& f, double x, int Modell) {
+    try {
+        bool Fehler = false;
+        const double y = ModellWert(f, Modell, x, f.FitPar, Fehler);
+        return {y, Fehler};
+    } catch (const CalcFault&) {
+        return {0, true};
+    }
+}
+
+}  // namespace
+
+FitWert CalcFitFunktion(const FitZustand& f, double x, int Modell) {
+    FitWert w = ModellBeiX(f, x, Modell);
+    try {
+        w.Wert = chk::to_float(w.Wert);
+    } catch (const CalcFault&) {
+        w = {0, true};
+    }
+    return w;
+}
+
+std::optional<double> CalcResiduals(const FitZustand& f, int i, const ParVektor& q) {
+    if (i < 1 || i >= static_cast<int>(f.FitPunkte.size())) return std::nullopt;
+    const XYPunkt& punkt = f.FitPunkte[static_cast<size_t>(i)];
+    const double x = punkt.x, y = punkt.y;
+
+    ParVektor p = q;
+    for (int k = 1; k <= 7; ++k)
+        if (PositionSkaliert(f.FitModell, k)) p[static_cast<size_t>(k)] = f.ParSkala[static_cast<size_t>(k)] * q[static_cast<size_t>(k)];
+
+    // A model value that fails counts as 0.
+    double yCalc = 0;
+    if (f.FitModell != FitModellSpline) {
+        try {
+            bool Fehler = false;
+            yCalc = ModellWert(f, f.FitModell, x, p, Fehler);
+        } catch (const CalcFault&) {
+            yCalc = 0;
+        }
+    }
+    try {
+        return f.LogFit ? chk::fin(chk::log(yCalc) - chk::log(y)) : chk::fin(yCalc - y);
+    } catch (const CalcFault&) {
+        return std::nullopt;
+    }
+}
+
+XausYErgebnis CalcXausY(const FitZustand& f, double y, int Modell) {
+    int n = 0;
+    try {
+        float xmax = -1e37f, xmin = 1e37f, ymax = -1e37f, ymin = 1e37f;
+        for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
+            const XYPunkt& p = f.FitPunkte[static_cast<size_t>(i)];
+            if (!PunktAktiv(p)) continue;
+            xmax = std::max(xmax, p.x);
+            xmin = std::min(xmin, p.x);
+            ymax = std::max(ymax, p.y);
+            ymin = std::min(ymin, p.y);
+        }
+        // The line through the corners rises whatever the direction of the data.
+        const double m = chk::div(static_cast<double>(ymax) - ymin, static_cast<double>(xmax) - xmin);
+        const double c = chk::fin(ymax - xmax * m);
+        double x0 = chk::div(y - c, m);
+
+        for (;;) {
+            ++n;
+            // Unrounded values: a 32-bit value of 500 cannot show a change over 2e-5.
+            const FitWert f0 = ModellBeiX(f, x0, Modell);
+            if (f0.Fehler) return {x0, true, n};
+            const double r = f0.Wert - y;
+            const FitWert f1 = ModellBeiX(f, x0 + 2e-5, Modell);
+            if (f1.Fehler) return {x0, true, n};
+            double d = (f1.Wert - y - r) / 2e-5;
+            if (d == 0) d = 2;
+            const double dx = chk::div(-r, d);
+            x0 = chk::fin(x0 + dx);
+            if (chk::to_float(std::fabs(chk::div(dx, x0))) < 1e-6f) break;
+            if (n > 100) break;
+        }
+        return {x0, n > 100, n};
+    } catch (const CalcFault&) {
+        return {0, true, n};
+    }
+}
+
+}  // namespace qirv

@@ -1,0 +1,84 @@
+#pragma once
+// The model functions of the fitting tool: the value of a slot's equation at x,
+// the residual of one fit point for the solver's scaled parameters, the
+// inversion x(y), and the models that need more than a closed expression
+// (Frost-Kalkwarf with its Thodos variant, Wagner, the DIPPR heat capacity).
+//
+// Slots and their equations (p1..p7 by position, T = x in K, F = ln 10 for
+// the lg form of the vapour-pressure slots 3..7 and 1 for the ln form):
+//    0 polynomial of degree 5            1 p1 + p2 x + p3 x^2 + p4 x^3 + p5/x + p6/x^2 + p7 ln x
+//    3 exp(F p1 - F p2/T + p3 ln T)      4 exp(F p1 - F p2/(p3 + T - 273.15))
+//    5 Frost-Kalkwarf (p0_FRO)           6 the same, D from the Thodos correlation, E = p4
+//    7 exp(F p1 + F p2/T + p3 ln T + F p4 T^p5)
+//    8 Wagner (p0_WAG)                   9 p1 / p2^(1 + (1 - T/Tcr)^p3)
+//   10 p1 + p2 T + p3 T^2 + p4 T^3 + p5 (1 - T/Tcr)^(1/3)
+//   11 p1 + p2 T + p3 T^2 + p4 T^3
+//   14 p1 exp(-p2 Tr) (1 - Tr)^p3        15 p1 (1 - Tr)^(p2 + p3 Tr + p4 Tr^2 + p5 Tr^3)
+//   16 p1 + p2 T + p3 T^2 + p4 T^3 + p5 T^4
+//   17 p1 + p2 T + p3 T^2 + p4 T^3 + p5/T^2 (0 for T <= 0)
+//   18 DIPPR heat capacity (cpSinh)     19 the Akima spline of the fitting tool (core/akima.h)
+//   2, 12, 13 and any other index: 0
+// Slots 14 and 15 use Tr = 0 when their Tcr is not above 0.
+//
+// Failures never come back as NaN or infinity: a value that cannot be
+// computed is 0 with the flag set.
+#include <optional>
+
+#include "fitting/fitzustand.h"
+
+namespace qirv {
+
+struct FitWert {
+    double Wert = 0;
+    bool Fehler = false;
+};
+
+// Hyperbolic functions that give 0 from 709.78 up (and where e^-x overflows).
+double sinh(double x);
+double cosh(double x);
+
+// Frost-Kalkwarf vapour pressure: the root p of
+// ln p / F = A + B/(C - 273.15 + T) + D ln T / F + E p / T^2 by Newton steps
+// (at most 901), F from the lg box of f.FitModell. With Thodos the vector is
+// (A, B, C, E) and D = 1.80 B / Tcr + 2.67 in the lg form, 1.80 B / (ln 10 Tcr)
+// + 2.67 in the ln form. A step that cannot be computed leaves its variable as
+// it was; no root (|p| or the slope vanishing, no convergence, p < 1e-120)
+// gives 0 with Fehler.
+FitWert p0_FRO(const FitZustand& f, double T, const ParVektor& b, double Tcr, bool Thodos);
+
+// Wagner vapour pressure pcr exp((b1 X + b2 X^1.5 + b3 X^3 + b4 X^6) Tcr / T),
+// X = 1 - T/Tcr. With T below 1e-6, X below 1e-6 (T at or above Tcr), an
+// exponent sum beyond 50 in magnitude or p below 1e-35: 0 with Fehler. Arithmetic faults go to the caller.
+FitWert p0_WAG(double T, const ParVektor& b, double Tcr, double pcr);
+
+// DIPPR heat capacity A + B ((C/T)/sinh(C/T))^2 + D ((E/T)/cosh(E/T))^2; A
+// alone when B C D E is below 1e-35 in magnitude. Catches its own faults.
+FitWert cpSinh(double T, const ParVektor& b);
+
+// Value of model `Modell` at x with f.FitPar as they are, rounded to a 32-bit
+// float. Fehler reports this call only; callers that keep a flag over several
+// calls combine it with theirs.
+FitWert CalcFitFunktion(const FitZustand& f, double x, int Modell);
+
+// Residual of point i for the scaled parameter vector q of the solver: the
+// model (f.FitModell) at p(k) = ParSkala(k) q(k) on the slot's scaled
+// positions, minus y (with f.LogFit: ln of both). A model value that fails
+// counts as 0; a residual that cannot be formed (a logarithm of a value <= 0)
+// is nullopt.
+std::optional<double> CalcResiduals(const FitZustand& f, int i, const ParVektor& q);
+
+struct XausYErgebnis {
+    double x = 0;
+    bool Fehler = false;
+    int Schritte = 0;  // Newton steps taken
+};
+
+// The x at which model `Modell` takes the value y: Newton steps with a
+// difference quotient (step 2e-5, on the model values before their rounding to
+// 32 bits), started on the straight line through the corners of the active
+// points. Fehler with x = 0 when that line does not exist (fewer than two
+// distinct x, no spread in y) or the arithmetic fails; Fehler with the last x
+// when the model fails on the way or 100 steps do not converge.
+XausYErgebnis CalcXausY(const FitZustand& f, double y, int Modell);
+
+}  // namespace qirv

@@ -1,0 +1,22 @@
+#pragma once
+// Fonts of the charts. The program keeps the classic font names ("ARIAL"), so
+// that they read back as set; on this system "Arial" in any case is drawn with
+// DejaVu Sans from fonts-dejavu-core, loaded from its files, so that pictures
+// come out the same whatever the font configuration says.
+#include <QFont>
+#include <QString>
+#include <string>
+
+#include "platform/services.h"
+
+namespace qirv::platform {
+
+// The family drawn for a font name.
+QString SchriftFamilie(const std::string& name);
+
+// The Qt font for a chart font of `schrift.size` points, for a painter on a
+// device of `dpi` dots per inch whose user space has 96 units per inch: the
+// text gets size x 96 / 72 units there, on screen, picture and printer alike.
+QFont ChartSchrift(const FontSpec& schrift, double dpi = 96);
+
+}  // namespace qirv::platform

@@ -1,0 +1,250 @@
+// What a user sees, grabbed offscreen with the main window at 1600 x 1000
+// pixels after a start with the sample project: the main window with the model
+// window, the substance choice, the options, the input dialog and the own file
+// dialog, each into build/bildschirmfotos/<name>.png. No button of these
+// windows may cut its caption. (The main window's picture is the README's:
+// scripts/bildschirmfotos.sh copies it into doc/.)
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../beispiel.h"
+#include "app/start.h"
+#include "app/ui/frmqoptions.h"
+#include "app/ui/mdiqirv.h"
+#include "calcsetup/eingabe.h"
+#include "calcsetup/ui/frmbparinput.h"
+#include "calcsetup/ui/frmcalcin.h"
+#include "calcsetup/ui/frmceosdiagnose.h"
+#include "calcsetup/ui/frmparinput.h"
+#include "calcsetup/ui/frmqmodell.h"
+#include "calcsetup/ui/frmreferenz.h"
+#include "core/state.h"
+#include "data/projekt.h"
+#include "data/ui/frmqcmndlg.h"
+#include "data/ui/frmqstoffwahl.h"
+#include "data/ui/frmqtextedit.h"
+#include "platform/scripted.h"
+#include "support/modal.h"
+
+namespace qirv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int Breite = 1600;
+constexpr int Hoehe = 1000;
+
+// The text of a button as drawn: "&" marks the mnemonic, "&&" is one "&".
+QStringList Zeilen(QString text) {
+    text.replace(QLatin1String("&&"), QString(QChar(0xE000)));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(0xE000), QLatin1Char('&'));
+    return text.split(QLatin1Char('\n'));
+}
+
+// Buttons (and frame captions) of `fenster` whose caption does not fit into
+// them, as "name: caption (needs n px, has m px)".
+std::vector<std::string> AbgeschnitteneBeschriftungen(const QWidget* fenster) {
+    std::vector<std::string> zu;
+    auto melde = [&](const QWidget* w, const QString& text, int braucht, int hat) {
+        zu.push_back(w->objectName().toStdString() + ": \"" + text.toStdString() + "\" (needs " +
+                     std::to_string(braucht) + " px, has " + std::to_string(hat) + " px)");
+    };
+    for (const QAbstractButton* b : fenster->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(fenster) || b->text().isEmpty()) continue;
+        const QFontMetrics fm(b->font());
+        const QStyle* st = b->style();
+        const QStringList zeilen = Zeilen(b->text());
+        int text = 0;
+        for (const QString& z : zeilen) text = std::max(text, fm.horizontalAdvance(z));
+        int braucht = text;
+        if (qobject_cast<const QPushButton*>(b)) {
+            braucht += st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                       2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+            const int hoch = static_cast<int>(zeilen.size()) * fm.height() + 4;
+            if (hoch > b->height()) melde(b, b->text(), hoch, b->height());
+        } else if (qobject_cast<const QCheckBox*>(b)) {
+            braucht += st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
+                       st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+        } else if (qobject_cast<const QRadioButton*>(b)) {
+            braucht += st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) +
+                       st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
+        } else {
+            continue;  // tool buttons show pictures
+        }
+        if (braucht > b->width()) melde(b, b->text(), braucht, b->width());
+    }
+    for (const QGroupBox* g : fenster->findChildren<QGroupBox*>()) {
+        if (!g->isVisibleTo(fenster) || g->title().isEmpty()) continue;
+        const int braucht = QFontMetrics(g->font()).horizontalAdvance(g->title()) + 16;
+        if (braucht > g->width()) melde(g, g->title(), braucht, g->width());
+        // What the frame holds stands below its caption and its line.
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const int oben = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, g).top();
+        for (const QWidget* k : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (k->isVisibleTo(g) && k->y() < oben) melde(k, g->title(), oben, k->y());
+    }
+    return zu;
+}
+
+class Bildschirmfotos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        programmEnde = mdiQIRV::ProgrammEnde;
+        mdiQIRV::ProgrammEnde = [] {};
+        Start.Kommandozeile = test::BeispielprojektImProgrammverzeichnis();
+        auto& w = mdiQIRV::Instance();
+        w.resize(Breite, Hoehe);
+        w.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        for (const char* n : {"frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl", "frmQModell",
+                              "frmReferenz", "frmBParInput", "frmCEOSDiagnose"})
+            platform::UnloadForm(n);
+        mdiQIRV::UnloadDefault();
+        frmQTextEdit::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mdiQIRV::ProgrammEnde = programmEnde;
+    }
+    static mdiQIRV& W() { return mdiQIRV::Instance(); }
+
+    // The main window with the free windows over it at their places, each with
+    // a plain title bar, saved as build/bildschirmfotos/<name>.png.
+    static void Foto(const std::string& name, const std::vector<QWidget*>& fenster = {}) {
+        QCoreApplication::processEvents();
+        QPixmap bild = W().grab();
+        {
+            QPainter p(&bild);
+            for (QWidget* f : fenster) {
+                const QPoint oben = W().mapFromGlobal(f->mapToGlobal(QPoint(0, 0)));
+                const QRect titel(oben.x() - 1, oben.y() - 24, f->width() + 2, 24);
+                p.fillRect(titel, QColor(58, 84, 120));
+                p.setPen(Qt::white);
+                p.drawText(titel.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, f->windowTitle());
+                p.drawPixmap(oben, f->grab());
+                p.setPen(QColor(58, 84, 120));
+                p.drawRect(QRect(oben - QPoint(1, 1), f->size() + QSize(1, 1)));
+            }
+        }
+        const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+        fs::create_directories(ordner);
+        const fs::path datei = ordner / (name + ".png");
+        ASSERT_TRUE(bild.save(QString::fromStdString(datei.string()))) << datei;
+        EXPECT_EQ(bild.size(), QSize(Breite, Hoehe));
+    }
+
+    // Runs `oeffnen`, which shows a modal window; `dann` gets that window while
+    // it waits and must close it.
+    static void Modal(const std::function<void()>& oeffnen, const std::function<void(ui::Form&)>& dann) {
+        bool gesehen = false;
+        QTimer t;
+        t.setInterval(5);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* f = qobject_cast<ui::Form*>(QApplication::activeModalWidget());
+            if (!f || gesehen) return;
+            gesehen = true;
+            dann(*f);
+        });
+        t.start();
+        oeffnen();
+        EXPECT_TRUE(gesehen);
+    }
+
+    platform::ScriptedServices svc;
+    test::ProjektStatusSchliesser status;
+    std::function<void()> programmEnde;
+};
+
+TEST_F(Bildschirmfotos, TheMainWindowWithTheModelWindow) {
+    ASSERT_TRUE(frmQModell::Loaded());
+    ASSERT_TRUE(frmQModell::Instance().Visible());
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&frmQModell::Instance()), std::vector<std::string>{});
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&W()), std::vector<std::string>{});
+    Foto("hauptfenster");
+}
+
+TEST_F(Bildschirmfotos, TheSubstanceChoice) {
+    W().RufeAuf("mnuStoffwahl");
+    auto& wahl = frmQStoffWahl::Instance();
+    ASSERT_TRUE(wahl.Visible());
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&wahl), std::vector<std::string>{});
+    Foto("stoffwahl", {&wahl});
+    EXPECT_EQ(wahl.StoffListe->horizontalScrollBar()->maximum(), 0) << "a scroll bar for the names' padding";
+}
+
+TEST_F(Bildschirmfotos, TheOptions) {
+    Modal([] { W().RufeAuf("mnuOptions"); },
+          [](ui::Form& f) {
+              EXPECT_EQ(f.FormName(), "frmQOptions");
+              EXPECT_EQ(AbgeschnitteneBeschriftungen(&f), std::vector<std::string>{});
+              Foto("optionen", {&f});
+              ui::Press(frmQOptions::Instance().cmdClose);
+          });
+}
+
+TEST_F(Bildschirmfotos, TheInputDialogOfADirectCalculation) {
+    Modell.BerechnungsModus = 3;
+    Eingabe.EingabeArt = EingabeDirekt + 3;
+    auto& e = frmParinput::Instance();
+    e.Show();
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
+    Foto("eingabe", {&e});
+}
+
+// The other dialogs of these windows' work, checked without pictures.
+TEST_F(Bildschirmfotos, TheOtherDialogsCutNoCaptionEither) {
+    Modell.BerechnungsModus = 4;
+    for (ui::Form* f : std::initializer_list<ui::Form*>{&frmCalcIn::Instance(), &frmReferenz::Instance(),
+                                                        &frmBParInput::Instance(), &frmCEOSDiagnose::Instance(),
+                                                        &frmQTextEdit::Instance()}) {
+        f->Show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(AbgeschnitteneBeschriftungen(f), std::vector<std::string>{}) << f->FormName();
+        f->Unload();
+    }
+}
+
+TEST_F(Bildschirmfotos, TheOwnFileDialogWithAProject) {
+    Modal([] { W().RufeAuf("mnuData_LoadProject"); },
+          [](ui::Form& f) {
+              ASSERT_EQ(f.FormName(), "frmQCmnDlg");
+              auto& d = static_cast<frmQCmnDlg&>(f);
+              // The sample project's folder, its project highlighted.
+              d.txtOpenFile->setText(QString::fromStdString(fs::path(Projekt.ProjektDatei).parent_path().string()));
+              ui::Press(d.cmdOpenOK);
+              const auto namen = d.filOpenList->Namen();
+              const auto it = std::find(namen.begin(), namen.end(), "Beispiel.QC6");
+              ASSERT_NE(it, namen.end());
+              ui::SetListIndex(d.filOpenList, static_cast<int>(it - namen.begin()));
+              QCoreApplication::processEvents();
+              EXPECT_EQ(AbgeschnitteneBeschriftungen(&d), std::vector<std::string>{});
+              Foto("dateidialog", {&d});
+              ui::Press(d.cmdOpenCancel);
+          });
+}
+
+}  // namespace
+}  // namespace qirv

@@ -1,0 +1,204 @@
+// The frame of the curve engine: step widths, shared preparation, run-time
+// errors, dispatch and what outlasts a run.
+#include "curves/engine/calccurve.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/dampfdruck.h"
+#include "core/state.h"
+#include "curves/engine/kurvenkontext.h"
+#include "curves/engine/kurvenwerte.h"
+#include "kurven_fixture.h"
+#include "platform/scripted.h"
+
+namespace qirv {
+namespace {
+
+// What a caller held before the run: something the engine must not invent.
+KurvenErgebnis Vorher() {
+    KurvenErgebnis e;
+    e.Punkte = {{3, 0, 0, 0}, {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}};
+    e.Meldung = "alt";
+    e.AlleAusserhalb = false;
+    e.Status = 7;
+    return e;
+}
+
+void ErwarteGleich(const KurvenErgebnis& ist, const KurvenErgebnis& soll) {
+    EXPECT_EQ(ist.Punkte, soll.Punkte);
+    EXPECT_EQ(ist.Meldung, soll.Meldung);
+    EXPECT_EQ(ist.AlleAusserhalb, soll.AlleAusserhalb);
+    EXPECT_EQ(ist.Status, soll.Status);
+}
+
+class Rahmen : public ::testing::Test {
+protected:
+    void SetUp() override { test::VanDerWaalsStoff(); }
+    platform::ScriptedServices svc;
+};
+
+TEST_F(Rahmen, ASpanOfZeroWritesNothing) {
+    struct Fall {
+        const char* name;
+        Diagramm2DAnfrage anfrage;
+    } faelle[] = {{"x", test::Anfrage(1, 0.5f, 0.5f, 0, 5000)}, {"y", test::Anfrage(1, 0.1f, 2, 300, 300)}};
+    for (const auto& f : faelle) {
+        Einheit.EnergieFaktor = 5;
+        Einheit.EinheitV = "alt";
+        const KurvenErgebnis e = CalcCurve(f.anfrage, 500, 1000, 0.5, Vorher());
+        ErwarteGleich(e, Vorher());
+        EXPECT_EQ(Einheit.EnergieFaktor, 5) << f.name;
+        EXPECT_EQ(Einheit.EinheitV, "alt") << f.name;
+    }
+    EXPECT_TRUE(svc.msg.shown.empty());
+}
+
+TEST_F(Rahmen, RunTimeErrorsEndTheRunWithStatusMinusOneAndTheErrorBox) {
+    struct Fall {
+        const char* name;
+        int punktZahl;
+        double T;
+        float M;
+        int basis;
+    } faelle[] = {
+        {"KurvenPunktZahl 0", 0, 500, test::VdwM, 0},
+        {"ParT 0, molar energies", 500, 0, test::VdwM, 0},
+        {"ParT 0, per R", 500, 0, test::VdwM, 1},
+        {"ParT 0, per R T", 500, 0, test::VdwM, 2},
+        {"ParT 0, specific energies", 500, 0, test::VdwM, 3},
+        {"Molmasse 0, molar energies", 500, 500, 0, 0},
+        {"Molmasse 0, per R", 500, 500, 0, 1},
+    };
+    for (const auto& f : faelle) {
+        svc.msg.shown.clear();
+        Option.KurvenPunktZahl = f.punktZahl;
+        AktStoff.Molmasse = f.M;
+        Einheit.EnergieBasis = f.basis;
+        const KurvenErgebnis e = CalcCurve(test::Anfrage(1, 0.2f, 2, 0, 8000), f.T, 1000, 0.5);
+        EXPECT_EQ(e.Status, KurveLaufzeitfehler) << f.name;
+        EXPECT_EQ(e.Meldung.rfind("Call from CalcCurve:\r\n", 0), 0u) << f.name << ": " << e.Meldung;
+        EXPECT_GT(e.Meldung.size(), std::string("Call from CalcCurve:\r\n").size()) << f.name;
+        ASSERT_EQ(svc.msg.shown.size(), 1u) << f.name;
+        EXPECT_EQ(svc.msg.shown[0].text, e.Meldung) << f.name;
+        EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical) << f.name;
+        EXPECT_EQ(svc.msg.shown[0].title, "FEHLER") << f.name;
+        EXPECT_EQ(e.Punkte, XYPunkte(2)) << f.name;
+    }
+}
+
+// An ideal-gas isochore from 10 K down to 0 K in steps of 1 K: the step at
+// 0 K divides by zero for the energy factor after ten points.
+TEST_F(Rahmen, AFaultAfterTenPointsKeepsThemWithoutAHeader) {
+    test::VanDerWaalsStoff(0);
+    Option.KurvenPunktZahl = 10;
+    const KurvenErgebnis e = CalcCurve(test::Anfrage(5, 0, 10, 0, 100), 300, 0, 1.0);
+    EXPECT_EQ(e.Status, KurveLaufzeitfehler);
+    ASSERT_EQ(e.Punkte.size(), 11u);
+    EXPECT_EQ(e.Punkte[0], XYPunkt{});
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_FLOAT_EQ(e.Punkte[i].x, 11 - i);
+        EXPECT_FLOAT_EQ(e.Punkte[i].y, R * (11 - i) / 1.0);
+    }
+    EXPECT_EQ(svc.msg.shown.size(), 1u);
+}
+
+TEST_F(Rahmen, ACodeWithoutAFamilyLeavesTheListAsPassed) {
+    for (int code : {0, 14, 299, 316, 999}) {
+        const KurvenErgebnis e = CalcCurve(test::Anfrage(code, 0.2f, 2, 0, 8000), 500, 1000, 0.5, Vorher());
+        EXPECT_EQ(e.Punkte, Vorher().Punkte) << code;
+        EXPECT_EQ(e.Status, KurveNormal) << code;
+        EXPECT_TRUE(e.AlleAusserhalb) << code;
+        EXPECT_EQ(e.Meldung, "") << code;
+    }
+    EXPECT_TRUE(svc.msg.shown.empty());
+}
+
+TEST(Dampfdruckcode, ThreeLettersOfTheChosenEquation) {
+    const char* soll[] = {"000", "ALP", "AHP", "FRO", "WAG", "AUG", "KFW", "KFR", "THO"};
+    for (int typ = 0; typ <= 8; ++typ) EXPECT_EQ(DampfdruckCode(typ), soll[typ]) << typ;
+    EXPECT_EQ(DampfdruckCode(-1), "000");
+}
+
+// The values other parts read after a curve: the energy factor of ParT, the
+// display factors and unit texts, the equation-of-state constants at ParT.
+TEST_F(Rahmen, PreparationLeavesFactorsAndConstantsOfTheCurveTemperature) {
+    const test::VanDerWaals vdw;
+    struct Fall {
+        int modus, basis;
+        double volFaktor, energieFaktor;
+        const char* einheitV;
+    } faelle[] = {
+        {0, 0, 1, 1, " m^3/kmol"},
+        {1, 2, 1.0 / test::VdwM, 1 / (R * 350), " m^3/kg  "},
+        {2, 3, 1 / vdw.vc, 1.0 / test::VdwM, " V(red)"},
+        {0, 1, 1, 1 / R, " m^3/kmol"},
+    };
+    for (const auto& f : faelle) {
+        Einheit.EinheitenModus = f.modus;
+        Einheit.EnergieBasis = f.basis;
+        CalcCurve(test::Anfrage(999, 0.2f, 2, 0, 8000), 350, 1000, 0.5);
+        EXPECT_NEAR(Einheit.VolFaktor, f.volFaktor, 1e-9 * f.volFaktor) << f.modus;
+        EXPECT_NEAR(Einheit.EnergieFaktor, f.energieFaktor, 1e-12) << f.modus;
+        EXPECT_EQ(Einheit.EinheitV, f.einheitV) << f.modus;
+        EXPECT_EQ(Einheit.EinheitT, f.modus == 2 ? " T(red)" : " K") << f.modus;
+        EXPECT_FLOAT_EQ(Einheit.TFaktor, f.modus == 2 ? 1 / test::VdwTc : 1) << f.modus;
+        EXPECT_NEAR(Eos.EOS_A, vdw.a, 1e-9 * vdw.a) << f.modus;
+        EXPECT_NEAR(Eos.EOS_B, vdw.b, 1e-12) << f.modus;
+    }
+}
+
+TEST_F(Rahmen, AVapourOnlyModelGetsTheVirialCoefficientOfTheCurveTemperature) {
+    const test::VanDerWaals vdw = test::VanDerWaalsStoff(11);
+    Eos.EOS_A = 99;
+    CalcCurve(test::Anfrage(999, 0.2f, 2, 0, 8000), 350, 1000, 0.5);
+    EXPECT_NEAR(Eos.VirialB, vdw.b - vdw.a / (R * 350), 1e-9);
+    EXPECT_EQ(Eos.EOS_A, 0);
+}
+
+// With PartialKurve every curve below code 300 takes p(LV) at ParT and T(LV)
+// at ParP from the vapour-pressure equation; a parameter of 0 keeps the old value.
+TEST_F(Rahmen, PartialCurvesTakeTheSaturationLimitsOfTheEquation) {
+    test::AntoineGleichung();
+    const double pBei350 = [] {
+        int f = 0;
+        return pLV_Gleichung(350, 1, false, f);
+    }();
+    const double TBei500 = TLV_Gleichung(500, 1, false);
+    struct Fall {
+        bool partial;
+        int code;
+        double T, p;
+        float pLV, TLV;
+    } faelle[] = {
+        {true, 1, 350, 500, static_cast<float>(pBei350), static_cast<float>(TBei500)},
+        {true, 299, 350, 0, static_cast<float>(pBei350), -1},
+        {true, 0, -5, 500, -1, static_cast<float>(TBei500)},
+        {true, 300, 350, 500, -1, -1},
+        {false, 1, 350, 500, -1, -1},
+    };
+    for (const auto& f : faelle) {
+        Option.PartialKurve = f.partial;
+        Kurven.pLVPartial = Kurven.TLVPartial = -1;
+        CalcCurve(test::Anfrage(f.code, 0.2f, 2, 0, 8000), f.T, f.p, 0.5);
+        EXPECT_EQ(Kurven.pLVPartial, f.pLV) << f.code << " " << f.partial;
+        EXPECT_EQ(Kurven.TLVPartial, f.TLV) << f.code << " " << f.partial;
+    }
+}
+
+// A family that steps the temperature leaves the factor of its last step.
+TEST_F(Rahmen, TheEnergyFactorOfTheLastTemperatureStepOutlastsTheRun) {
+    Einheit.EnergieBasis = 2;
+    Option.KurvenPunktZahl = 100;
+    const KurvenErgebnis e = CalcCurve(test::Anfrage(9, 300, 400, 0, 4000), 350, 1000, 0.5);
+    ASSERT_EQ(e.Status, KurveNormal);
+    // Code 9 steps down from Tc to xmin; the lowest point is its last step.
+    const double TLetzter = test::Punkte(e).front().x;
+    EXPECT_LT(TLetzter, 301);
+    EXPECT_NEAR(Einheit.EnergieFaktor, 1 / (R * TLetzter), 1e-6 / (R * TLetzter));
+}
+
+}  // namespace
+}  // namespace qirv

@@ -1,0 +1,207 @@
+// Coexistence projections of the van der Waals fluid (critical point
+// v = 3b, p = pc, T = Tc), lines of constant vapour fraction and the mean density.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/kurvendienste.h"
+#include "core/state.h"
+#include "curves/engine/calccurve.h"
+#include "kurven_fixture.h"
+
+namespace qirv {
+namespace {
+
+using test::Punkte;
+
+class Koexistenz : public ::testing::Test {
+protected:
+    void SetUp() override { vdw = test::VanDerWaalsStoff(); }
+    KurvenErgebnis Kurve(int code, float xmin, float xmax, float ymin, float ymax) {
+        return CalcCurve(test::Anfrage(code, xmin, xmax, ymin, ymax), 300, 1000, 0.5);
+    }
+    test::VanDerWaals vdw;
+};
+
+TEST_F(Koexistenz, PVTAndTRhoStartAtTheCriticalPoint) {
+    const double Tc = test::VdwTc, pc = test::Vdwpc, M = test::VdwM, vc = vdw.vc;
+    struct Fall {
+        int code, modus;
+        double eta;
+        float xmin, xmax, ymin, ymax;
+        double x, y, z1;
+    } faelle[] = {
+        {6, 0, 0, 0, 3, 0, 1.2f * pc, vc, pc, Tc},
+        {6, 0, 1, 0, 3, 0, 1.2f * pc, vc, pc, Tc},
+        {6, 2, 0.3, 0, 8, 0, 1.2f, 1, 1, Tc},
+        {7, 0, 0, 0, 3, 250, 450, vc, Tc, 0},
+        {7, 2, 1, 0, 8, 0.6f, 1.1f, 1, 1, 0},
+        {12, 0, 0, 0, 600, 250, 450, M / vc, Tc, 0},
+        {12, 0, 0.7, 0, 600, 250, 450, M / vc, Tc, 0},
+    };
+    for (const auto& f : faelle) {
+        test::Einheiten(f.modus);
+        KurvenAnfrage.EtaV = f.eta;
+        const auto e = Kurve(f.code, f.xmin, f.xmax, f.ymin, f.ymax);
+        ASSERT_EQ(e.Status, KurveNormal) << f.code;
+        const auto p = Punkte(e);
+        ASSERT_GT(p.size(), 20u) << f.code;
+        EXPECT_FLOAT_EQ(p[0].x, f.x) << f.code << " eta " << f.eta;
+        EXPECT_FLOAT_EQ(p[0].y, f.y) << f.code << " eta " << f.eta;
+        EXPECT_FLOAT_EQ(p[0].z1, f.z1) << f.code;
+        EXPECT_EQ(e.Punkte[0].z1, f.code == 6 ? ZusatzTemperatur : ZusatzDruck) << f.code;
+        // Every further point is a state of the line below Tc.
+        for (size_t i = 1; i < p.size(); ++i) {
+            const double T = f.code == 6 ? p[i].z1 : p[i].y / (f.modus == 2 ? 1 / Tc : 1);
+            ASSERT_LT(T, Tc) << f.code;
+            const test::Saettigungszustand s = test::Saettigung(T);
+            const double v = s.vL + f.eta * (s.vV - s.vL);
+            const double VF = f.modus == 2 ? 1 / vc : 1;
+            const double x = f.code == 12 ? M / v : VF * v;
+            EXPECT_NEAR(p[i].x, x, 2e-5 * x) << f.code << " T " << T;
+        }
+    }
+}
+
+// rho-p and pv-p close the curve with the critical point only when a point lay in the window.
+TEST_F(Koexistenz, RhoPAndPvPEndAtTheCriticalPointOnlyAfterAPointInTheWindow) {
+    const double pc = test::Vdwpc;
+    struct Fall {
+        int code;
+        float ymin, ymax;
+        bool innen;
+        double yKrit;
+    } faelle[] = {
+        {27, 0, 700, true, Eos.rhokritCalc},
+        {106, 0, 3000, true, pc * vdw.vc},
+        {27, 1e5f, 2e5f, false, 0},
+        {106, 1e5f, 2e5f, false, 0},
+    };
+    for (const auto& f : faelle) {
+        const auto e = Kurve(f.code, 0, 4000, f.ymin, f.ymax);
+        const auto p = Punkte(e);
+        ASSERT_GT(p.size(), 20u) << f.code;
+        EXPECT_EQ(e.AlleAusserhalb, !f.innen) << f.code;
+        EXPECT_EQ(p.back().x == static_cast<float>(pc), f.innen) << f.code;
+        if (f.innen) {
+            EXPECT_FLOAT_EQ(p.back().y, f.yKrit) << f.code;
+            EXPECT_FLOAT_EQ(p.back().z1, test::VdwTc) << f.code;
+        }
+        EXPECT_LT(p[p.size() - (f.innen ? 2 : 1)].x, pc - 5 + 1e-3) << f.code;
+    }
+}
+
+// Display pressures below 0.1 are raised to 0.1: 0.1 kPa, or 0.1 pc in
+// reduced units; the triple-point pressure cuts the curve instead where set.
+TEST_F(Koexistenz, RhoPAndPvPStartAtATenthOrTheTriplePoint) {
+    struct Fall {
+        int code, modus;
+        float ptripel, xmax;
+        double erster, bis;  // display units: the first x lies in [erster, bis]
+    } faelle[] = {{27, 0, 0, 4000, 0.1, 0.1}, {106, 2, 0, 1, 0.1, 0.1}, {27, 0, 100, 4000, 100, 106}};
+    for (const auto& f : faelle) {
+        test::Einheiten(f.modus);
+        AktStoff.ptripel = f.ptripel;
+        const auto e = Kurve(f.code, 0, f.xmax, 0, 1e5f);
+        const auto p = Punkte(e);
+        ASSERT_FALSE(p.empty()) << f.code;
+        EXPECT_GE(p.front().x, static_cast<float>(f.erster)) << f.code;
+        EXPECT_LE(p.front().x, static_cast<float>(f.bis)) << f.code;
+    }
+}
+
+TEST_F(Koexistenz, LinesNearTheBoilingLineGetFourTimesThePoints) {
+    Option.KurvenPunktZahl = 200;
+    for (double eta : {0.5, 0.49}) {
+        KurvenAnfrage.EtaV = eta;
+        const auto e = Kurve(7, 0, 3, 250, 450);
+        const auto p = Punkte(e);
+        const double schritt = eta >= 0.5 ? 2 * 200.0 / 200 : 200.0 / 200 / 2;
+        ASSERT_GT(p.size(), 5u);
+        for (size_t i = 2; i < p.size(); ++i) EXPECT_NEAR(p[i - 1].y - p[i].y, schritt, 1e-3) << eta;
+        EXPECT_NEAR(p[0].y - p[1].y, schritt, 1e-3) << eta;
+    }
+}
+
+// rho-T: vapour branch, critical point, liquid branch, sorted by density.
+TEST_F(Koexistenz, RhoTRunsThroughTheCriticalPoint) {
+    AktStoff.Ttripel = 300;
+    const double rhoc = test::VdwM / vdw.vc;
+    const auto e = Kurve(8, 250, 450, 0, 700);
+    const auto p = Punkte(e);
+    ASSERT_GT(p.size(), 100u);
+    EXPECT_TRUE(std::is_sorted(p.begin(), p.end(), [](auto& a, auto& b) { return a.y < b.y; }));
+    const auto krit = std::find_if(p.begin(), p.end(), [&](auto& q) { return q.y == static_cast<float>(rhoc); });
+    ASSERT_NE(krit, p.end());
+    EXPECT_FLOAT_EQ(krit->x, test::VdwTc);
+    EXPECT_FLOAT_EQ(krit->z1, test::Vdwpc);
+    // Temperatures rise along the vapour branch and fall along the liquid branch.
+    for (auto i = p.begin() + 1; i != p.end(); ++i) {
+        if (i <= krit) {
+            EXPECT_GE(i->x, (i - 1)->x);
+        } else {
+            EXPECT_LE(i->x, (i - 1)->x);
+        }
+    }
+    EXPECT_EQ(std::count_if(p.begin(), krit, [](auto&) { return true; }),
+              std::count_if(krit + 1, p.end(), [&](auto& q) { return q.y > static_cast<float>(rhoc); }));
+    // With the triple-point option both branches end at the last step above Ttripel.
+    EXPECT_NEAR(p.front().x, 300, 0.41);
+    EXPECT_GE(p.front().x, 300);
+    EXPECT_EQ(p.front().x, p.back().x);
+    EXPECT_EQ(e.Punkte[0].z1, ZusatzDruck);
+}
+
+TEST_F(Koexistenz, RhoTWithoutACriticalVolumeIsStatusThree) {
+    Eos.vkritCalc = 0;
+    const auto e = Kurve(8, 250, 450, 0, 700);
+    EXPECT_EQ(e.Status, KurveOhneKritischeDichte);
+    EXPECT_TRUE(e.AlleAusserhalb);
+    EXPECT_EQ(e.Punkte, XYPunkte(2));
+}
+
+TEST_F(Koexistenz, PVBelowTheWindowIsStatusTen) {
+    const auto e = Kurve(6, 0, 3, static_cast<float>(test::Vdwpc), 2 * test::Vdwpc);
+    EXPECT_EQ(e.Status, KurveAusserhalb);
+    EXPECT_TRUE(e.AlleAusserhalb);
+    EXPECT_EQ(e.Punkte, XYPunkte(2));
+}
+
+// A window of 1 kPa or less gives the logarithmic temperature step no length:
+// the curve still steps down through the window and ends below it.
+TEST_F(Koexistenz, PVInAPressureSpanOfOneKilopascalEnds) {
+    const double p250 = test::Saettigung(250).p;
+    for (float span : {0.9f, 1.0f}) {
+        const float ymax = static_cast<float>(p250), ymin = ymax - span;
+        const auto e = Kurve(6, 0, 3, ymin, ymax);
+        EXPECT_EQ(e.Status, KurveNormal) << span;
+        const auto p = Punkte(e);
+        ASSERT_GT(p.size(), 20u) << span;
+        EXPECT_LT(p.size(), 2000u) << span;
+        for (size_t i = 1; i < p.size(); ++i) EXPECT_LT(p[i].z1, p[i - 1].z1) << span;
+        EXPECT_LT(p.back().y, ymin) << span;
+        EXPECT_GE(p[p.size() - 2].y, ymin) << span;
+    }
+}
+
+// The rectilinear diameter: the critical point, then the mean density of the
+// two phases every three x steps down from Tc.
+TEST_F(Koexistenz, HalfLineOfTheMeanDensity) {
+    Option.KurvenPunktZahl = 300;
+    const auto e = Kurve(80, 300, 450, 0, 700);
+    const auto p = Punkte(e);
+    ASSERT_GT(p.size(), 30u);
+    EXPECT_FLOAT_EQ(p[0].x, test::VdwTc);
+    EXPECT_FLOAT_EQ(p[0].y, test::VdwM / vdw.vc);
+    EXPECT_EQ(p[0].z1, 0);
+    for (size_t i = 2; i < p.size(); ++i) {
+        EXPECT_NEAR(p[i - 1].x - p[i].x, 1.5, 1e-3);
+        const test::Saettigungszustand s = test::Saettigung(p[i].x);
+        EXPECT_NEAR(p[i].y, (test::VdwM / s.vL + test::VdwM / s.vV) / 2, 1e-3);
+        EXPECT_NEAR(p[i].z1, s.p, 1e-4 * s.p);
+    }
+}
+
+}  // namespace
+}  // namespace qirv

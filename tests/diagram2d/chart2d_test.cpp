@@ -1,0 +1,369 @@
+#include "diagram2d/chart2d.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "chartfuellung.h"
+
+namespace qirv::chart2d {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+using test::Fuelle;
+using test::TextBei;
+
+class Chart : public ::testing::Test {
+protected:
+    Chart() {
+        m.SetzeGroesse(500, 400);
+        for (const char* a : {"X", "Y"}) {
+            m.Achse(a).Min = 0;
+            m.Achse(a).Max = 10;
+        }
+    }
+    Modell m;
+};
+
+TEST_F(Chart, IsFixedAtCreation) {
+    EXPECT_EQ(Modell::Reihenzahl(1), 39);
+    EXPECT_EQ(Modell::Reihenzahl(2), 12);
+    EXPECT_NO_THROW(m.Reihe(1, 39));
+    EXPECT_NO_THROW(m.Reihe(2, 12));
+    EXPECT_NO_THROW(m.Beschriftung(39));
+    EXPECT_EQ(&m.Achse("y2"), &m.Achse("Y2"));
+    EXPECT_EQ(&m.Achse("x"), &m.Achse("X"));
+    Fuelle(m, 1, 1, {{1, 1}});
+    EXPECT_THROW(m.Reihe(1, 0), std::out_of_range);
+    EXPECT_THROW(m.Reihe(1, 40), std::out_of_range);
+    EXPECT_THROW(m.Reihe(2, 13), std::out_of_range);
+    EXPECT_THROW(m.Reihe(3, 1), std::out_of_range);
+    EXPECT_THROW(m.Beschriftung(0), std::out_of_range);
+    EXPECT_THROW(m.Beschriftung(40), std::out_of_range);
+    EXPECT_THROW(m.Achse("Z"), std::out_of_range);
+    EXPECT_THROW(m.Reihe(1, 1).Y(2), std::out_of_range);
+    EXPECT_THROW(m.Reihe(1, 1).SetzeX(0, 1), std::out_of_range);
+    EXPECT_THROW(m.Reihe(1, 1).SetzePunktzahl(-1), std::out_of_range);
+    EXPECT_THROW(m.Reihe(1, 1).SetzePunktzahl(kMaxPunkte + 1), std::out_of_range);
+    // Points added later are holes until set; points kept keep their values.
+    m.Reihe(1, 1).SetzePunktzahl(3);
+    EXPECT_EQ(m.Reihe(1, 1).X(1), 1);
+    EXPECT_EQ(m.Reihe(1, 1).Y(3), kLoch);
+}
+
+// A view that counts the repaints it is asked for.
+class Zaehler : public Ansicht {
+public:
+    int Breite() const override { return 300; }
+    int Hoehe() const override { return 200; }
+    const Textmass& Mass() const override { return mass; }
+    void Neuzeichnen() override { ++mal; }
+    Schaetzmass mass;
+    int mal = 0;
+};
+
+TEST_F(Chart, TheRepaintHoldCollectsChangesIntoOneRepaint) {
+    Zaehler z;
+    m.SetzeAnsicht(&z);
+    z.mal = 0;
+    m.Reihe(1, 3).Linie.Farbe = 0xFF;
+    EXPECT_EQ(z.mal, 1);
+    m.SetzeHalt(true);
+    for (int k = 1; k <= 24; ++k) Fuelle(m, 1, k, {{1, 2}, {3, 4}});
+    m.Achse("X").Max = 20;
+    m.Legende().Sichtbar = false;
+    EXPECT_EQ(z.mal, 1);
+    m.SetzeHalt(false);
+    EXPECT_EQ(z.mal, 2);
+    m.SetzeHalt(false);  // already off: nothing to show
+    EXPECT_EQ(z.mal, 2);
+    // Reading never repaints; the chart takes its size from the view.
+    const Modell& lesen = m;
+    (void)lesen.Reihe(1, 3).Punktzahl();
+    (void)lesen.Aufteilung();
+    EXPECT_EQ(z.mal, 2);
+    EXPECT_EQ(lesen.Aufteilung().Breite, 300);
+    m.SetzeAnsicht(nullptr);
+}
+
+TEST_F(Chart, SpacingReadsBackWhatTheChartUses) {
+    auto& x = m.Achse("X");
+    x.Min = 0;
+    x.Max = 7;
+    EXPECT_DOUBLE_EQ(m.Abstand("X", Abstandsart::Gitter), 1);
+    x.Gitter = {0.25, false};
+    x.Ticks = {-1, false};
+    x.Zahlen = {std::nan(""), false};
+    EXPECT_DOUBLE_EQ(m.Abstand("X", Abstandsart::Gitter), 0.25);
+    EXPECT_DOUBLE_EQ(m.Abstand("X", Abstandsart::Ticks), 1);
+    EXPECT_DOUBLE_EQ(m.Abstand("X", Abstandsart::Zahlen), 1);
+    // A hair-thin spacing would give millions of lines: automatic instead.
+    x.Gitter = {1e-9, false};
+    const auto a = m.Aufteilung();
+    EXPECT_EQ(a.X.Gitter.size(), 8u);
+    EXPECT_EQ(a.X.Zahlen.front().Text, "0");
+    EXPECT_EQ(a.X.Zahlen.back().Text, "7");
+}
+
+TEST_F(Chart, ALogAxisWithAMinimumBelowZeroStillHasPixels) {
+    auto& y = m.Achse("Y");
+    y.Logarithmisch = true;
+    y.Min = -5;
+    y.Max = 1000;
+    const auto a = m.Aufteilung();
+    EXPECT_DOUBLE_EQ(a.Y.Skala.Min, 1);
+    ASSERT_FALSE(a.Y.Zahlen.empty());
+    for (const auto* liste : {&a.Y.Gitter, &a.Y.Ticks, &a.Y.Zahlen})
+        for (const auto& mk : *liste) EXPECT_TRUE(std::isfinite(mk.Pixel)) << mk.Wert;
+    for (double r : a.Raender) EXPECT_TRUE(std::isfinite(r));
+    const Punkt p = m.ZuPixel(5, 10);
+    EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y));
+}
+
+TEST_F(Chart, MappingBetweenDataAndPixelsGoesBothWays) {
+    for (bool log : {false, true}) {
+        m.Achse("X").Logarithmisch = log;
+        m.Achse("Y").Logarithmisch = log;
+        m.Achse("X").Min = log ? 0.01 : -3;
+        m.Achse("X").Max = 1000;
+        m.Achse("Y").Min = log ? 1 : -1;
+        m.Achse("Y").Max = log ? 1e6 : 1;
+        const auto z = m.Aufteilung().Zeichenflaeche;
+        // The range's corners are the plot area's corners.
+        const Punkt unten = m.ZuPixel(m.Achse("X").Min, m.Achse("Y").Min);
+        EXPECT_NEAR(unten.X, z.Links, 1e-9);
+        EXPECT_NEAR(unten.Y, z.Unten(), 1e-9);
+        for (double px : {z.Links, z.Links + 17.25, z.Rechts()})
+            for (double py : {z.Oben, z.Oben + 99.5, z.Unten()}) {
+                const Punkt d = m.ZuDaten(px, py);
+                const Punkt zurueck = m.ZuPixel(d.X, d.Y);
+                EXPECT_NEAR(zurueck.X, px, 1e-9) << log;
+                EXPECT_NEAR(zurueck.Y, py, 1e-9) << log;
+            }
+    }
+}
+
+TEST_F(Chart, NearestPointOfAGroup) {
+    struct Fall {
+        const char* was;
+        std::function<void(Modell&)> aufbau;
+        double x, y;  // where the mouse is, in data
+        Treffer erwartet;
+    };
+    const Fall faelle[] = {
+        {"the nearer of two series",
+         [](Modell& m) {
+             Fuelle(m, 1, 1, {{1, 1}, {2, 2}, {3, 3}});
+             Fuelle(m, 1, 2, {{1, 5}, {2, 6}});
+         },
+         2.1, 5.8, {2, 2, 0}},
+        {"a hidden series is passed over",
+         [](Modell& m) {
+             Fuelle(m, 1, 1, {{1, 1}, {5, 5}});
+             Fuelle(m, 1, 2, {{5, 5.1}});
+             m.Reihe(1, 2).Anzeige = Verborgen;
+         },
+         5, 5.1, {1, 2, 0}},
+        {"an excluded series is passed over",
+         [](Modell& m) {
+             Fuelle(m, 1, 1, {{1, 1}});
+             Fuelle(m, 1, 30, {{5, 5}});
+             m.Reihe(1, 30).Anzeige = Ausgeschlossen;
+         },
+         5, 5, {1, 1, 0}},
+        {"a hole is not a point",
+         [](Modell& m) { Fuelle(m, 1, 4, {{1, 1}, {5, kLoch}, {6, 6}, {kLoch, 5}}); }, 5, 5, {4, 3, 0}},
+        {"equal distance: the lower series",
+         [](Modell& m) {
+             Fuelle(m, 1, 7, {{4, 4}});
+             Fuelle(m, 1, 3, {{4, 4}});
+             Fuelle(m, 1, 5, {{4, 4}});
+         },
+         4, 4, {3, 1, 0}},
+        {"equal distance: the lower point", [](Modell& m) { Fuelle(m, 1, 1, {{2, 2}, {6, 6}, {2, 2}}); }, 2, 2,
+         {1, 1, 0}},
+        {"marking series count too", [](Modell& m) { Fuelle(m, 1, 29, {{8, 8}}); }, 8, 8, {29, 1, 0}},
+        {"an empty group", [](Modell&) {}, 5, 5, {-1, -1, kInf}},
+        {"only hidden and empty series",
+         [](Modell& m) {
+             Fuelle(m, 1, 1, {{5, 5}});
+             m.Reihe(1, 1).Anzeige = Verborgen;
+             Fuelle(m, 1, 2, {});
+         },
+         5, 5, {-1, -1, kInf}},
+    };
+    for (const auto& f : faelle) {
+        Modell m;
+        m.SetzeGroesse(500, 400);
+        for (const char* a : {"X", "Y"}) m.Achse(a).Min = 0, m.Achse(a).Max = 10;
+        f.aufbau(m);
+        const Punkt maus = m.ZuPixel(f.x, f.y);
+        Treffer t = m.NaechsterPunkt(1, maus.X, maus.Y);
+        EXPECT_EQ(t.Reihe, f.erwartet.Reihe) << f.was;
+        EXPECT_EQ(t.Punkt, f.erwartet.Punkt) << f.was;
+        if (t.Reihe > 0) {
+            const auto& r = m.Reihe(1, t.Reihe);
+            const Punkt p = m.ZuPixel(r.X(t.Punkt), r.Y(t.Punkt));
+            EXPECT_NEAR(t.Abstand, std::hypot(p.X - maus.X, p.Y - maus.Y), 1e-9) << f.was;
+        } else {
+            EXPECT_EQ(t.Abstand, kInf) << f.was;
+        }
+    }
+}
+
+TEST_F(Chart, NearestPointCountsPixelsInBothDirections) {
+    Fuelle(m, 2, 12, {{5, 5}});
+    Fuelle(m, 2, 1, {{0, 0}});
+    const Punkt p = m.ZuPixel(5, 5);
+    const Treffer t = m.NaechsterPunkt(2, p.X + 3, p.Y - 4);
+    EXPECT_EQ(t, (Treffer{12, 1, 5}));
+    // On a log axis a value <= 0 is not drawn, so it is not hit.
+    m.Achse("Y").Logarithmisch = true;
+    m.Achse("Y").Min = 1;
+    Fuelle(m, 2, 3, {{5, 0}, {5, -2}, {9, 100}});
+    const Punkt q = m.ZuPixel(9, 1);
+    EXPECT_EQ(m.NaechsterPunkt(2, q.X, q.Y).Reihe, 12);
+    EXPECT_THROW(m.NaechsterPunkt(3, 0, 0), std::out_of_range);
+}
+
+TEST_F(Chart, RegionOfAPixel) {
+    m.Kopf().Text = "Kopftext";
+    m.Fuss().Text = "Zusatztext";
+    m.Reihe(1, 1).Legendentext = "K.1  Isotherme";
+    m.Legende().Links = 300;
+    m.Legende().Oben = 100;
+    m.Diagrammflaeche() = {0, 40, 500, 320};
+    const auto a = m.Aufteilung();
+    ASSERT_TRUE(a.Kopf && a.Fuss && a.Legende);
+    auto mitte = [](const Rechteck& r) { return Punkt{r.Links + r.Breite / 2, r.Oben + r.Hoehe / 2}; };
+    struct Fall {
+        const char* was;
+        Punkt p;
+        Bereich erwartet;
+    };
+    const Rechteck& z = a.Zeichenflaeche;
+    const Fall faelle[] = {
+        {"plot area", {z.Links + 5, z.Unten() - 5}, Bereich::Zeichenflaeche},
+        {"legend over the plot area", mitte(*a.Legende), Bereich::Legende},
+        {"header", mitte(*a.Kopf), Bereich::Kopf},
+        {"footer", mitte(*a.Fuss), Bereich::Fuss},
+        {"left of the plot area", {z.Links - 3, z.Oben + 10}, Bereich::Sonst},
+        {"outside the chart", {-10, -10}, Bereich::Sonst},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(m.BereichAn(f.p.X, f.p.Y), f.erwartet) << f.was;
+    // Without texts there is no header, footer or legend to hit.
+    const Punkt legende = mitte(*a.Legende), kopf = mitte(*a.Kopf);
+    m.Legende().Sichtbar = false;
+    m.Kopf().Text.clear();
+    EXPECT_EQ(m.BereichAn(legende.X, legende.Y), Bereich::Zeichenflaeche);
+    EXPECT_EQ(m.BereichAn(kopf.X, kopf.Y), Bereich::Sonst);
+}
+
+TEST_F(Chart, LegendListsTheSeriesWithATextOnly) {
+    m.Reihe(1, 3).Legendentext = "K.3";
+    m.Reihe(2, 1).Legendentext = "P.1   vom X-Y-Editor";
+    m.Reihe(1, 2).Legendentext = "K.2";
+    m.Reihe(1, 25).Anzeige = Verborgen;
+    auto a = m.Aufteilung();
+    ASSERT_EQ(a.Legendenzeilen.size(), 3u);
+    EXPECT_EQ(a.Legendenzeilen[0].Reihe, 2);
+    EXPECT_EQ(a.Legendenzeilen[1].Reihe, 3);
+    EXPECT_EQ(a.Legendenzeilen[2].Gruppe, 2);
+    // Unset position: at the right edge, beside the chart area.
+    EXPECT_NEAR(a.Legende->Rechts(), a.Breite - 5, 1e-9);
+    EXPECT_LE(a.Diagrammflaeche.Rechts(), a.Legende->Links - 10);
+    // With a place of its own it stands there, over the chart area, which keeps its width.
+    m.Legende().Links = 200;
+    m.Legende().Oben = 20;
+    EXPECT_EQ(m.Aufteilung().Legende->Links, 200);
+    EXPECT_EQ(m.Aufteilung().Diagrammflaeche.Breite, 500);
+    m.Legende().Ausrichtung = LegendeWaagrecht;
+    const auto b = m.Aufteilung();
+    EXPECT_DOUBLE_EQ(b.Legendenzeilen[0].Text.Oben, b.Legendenzeilen[2].Text.Oben);
+    EXPECT_GT(b.Legende->Breite, a.Legende->Breite);
+    for (int g : {1, 2})
+        for (int k = 1; k <= Modell::Reihenzahl(g); ++k) m.Reihe(g, k).Legendentext.clear();
+    EXPECT_FALSE(m.Aufteilung().Legende);
+}
+
+TEST_F(Chart, ALabelIsDrawnOnlyAtAPointThatIsThere) {
+    Fuelle(m, 1, 2, {{2, 2}, {4, 4}, {6, kLoch}});
+    struct Fall {
+        int punkt;
+        bool gezeichnet;
+    };
+    const Fall faelle[] = {{0, false}, {1, true}, {2, true}, {3, false}, {4, false}, {-1, false}};
+    for (const auto& f : faelle) {
+        auto& b = m.Beschriftung(2);
+        b.Text = "2";
+        b.Sichtbar = true;
+        b.Reihennummer = 2;
+        b.Punkt = f.punkt;
+        EXPECT_EQ(m.Aufteilung().Beschriftungen.size(), f.gezeichnet ? 1u : 0u) << f.punkt;
+    }
+    m.Beschriftung(2).Sichtbar = false;
+    EXPECT_TRUE(m.Aufteilung().Beschriftungen.empty());
+    // At data coordinates: only inside the plot area.
+    auto& t = TextBei(m, 26, "T(cr)", 11, 5);
+    EXPECT_TRUE(m.Aufteilung().Beschriftungen.empty());
+    t.X = 7;
+    ASSERT_EQ(m.Aufteilung().Beschriftungen.size(), 1u);
+    EXPECT_EQ(m.Aufteilung().Beschriftungen[0].Nummer, 26);
+}
+
+TEST_F(Chart, ALabelStandsBesideItsPointByItsAnchor) {
+    TextBei(m, 30, "p(cr)", 5, 5).Abstand = 10;
+    const Punkt p = m.ZuPixel(5, 5);
+    for (int anker : {0, 1, 2, 16, 32, 1 | 16}) {
+        m.Beschriftung(30).Anker = anker;
+        const auto a = m.Aufteilung();
+        ASSERT_EQ(a.Beschriftungen.size(), 1u);
+        const Rechteck& r = a.Beschriftungen[0].Box;
+        const double mx = r.Links + r.Breite / 2, my = r.Oben + r.Hoehe / 2;
+        if (anker & AnkerRechts)
+            EXPECT_DOUBLE_EQ(r.Links, p.X + 10) << anker;
+        else if (anker & AnkerLinks)
+            EXPECT_DOUBLE_EQ(r.Rechts(), p.X - 10) << anker;
+        else
+            EXPECT_DOUBLE_EQ(mx, p.X) << anker;
+        if (anker & AnkerOben)
+            EXPECT_DOUBLE_EQ(r.Unten(), p.Y - 10) << anker;
+        else if (anker & AnkerUnten)
+            EXPECT_DOUBLE_EQ(r.Oben, p.Y + 10) << anker;
+        else
+            EXPECT_DOUBLE_EQ(my, p.Y) << anker;
+    }
+}
+
+TEST_F(Chart, AreasFollowTheirSettings) {
+    auto& d = m.Diagrammflaeche();
+    d.Links = 5;
+    d.Oben = 16;
+    d.Breite = 400;
+    d.Hoehe = 340;
+    auto& z = m.Zeichenflaeche();
+    z.Raender[RandOben] = {30, false};
+    z.Raender[RandLinks] = {50, false};
+    const auto a = m.Aufteilung();
+    EXPECT_EQ(a.Diagrammflaeche, (Rechteck{5, 16, 400, 340}));
+    EXPECT_DOUBLE_EQ(a.Zeichenflaeche.Oben, 46);
+    EXPECT_DOUBLE_EQ(a.Zeichenflaeche.Links, 55);
+    // Automatic margins leave room for the numbers and the axis titles.
+    const double ohneTitel = a.Raender[RandUnten];
+    m.Achse("X").Titel = "T / K";
+    m.Achse("Y").Titel = "p / kPa";
+    const auto b = m.Aufteilung();
+    EXPECT_GT(b.Raender[RandUnten], ohneTitel);
+    EXPECT_DOUBLE_EQ(b.Raender[RandLinks], 50);
+    ASSERT_TRUE(b.X.Titel && b.Y.Titel);
+    EXPECT_GE(b.X.Titel->Oben, b.X.Zahlen.front().Box.Unten());
+    EXPECT_LE(b.X.Titel->Unten(), b.Diagrammflaeche.Unten());
+    for (const auto& zahl : b.X.Zahlen) EXPECT_GE(zahl.Box.Oben, b.Zeichenflaeche.Unten());
+    for (const auto& zahl : b.Y.Zahlen) EXPECT_LE(zahl.Box.Rechts(), b.Zeichenflaeche.Links);
+}
+
+}  // namespace
+}  // namespace qirv::chart2d

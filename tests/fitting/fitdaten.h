@@ -1,0 +1,53 @@
+#pragma once
+// Fit points of known curves for the tests of the fitting numerics.
+#include <cmath>
+#include <vector>
+
+#include "fitting/fitslots.h"
+#include "fitting/fitzustand.h"
+
+namespace qirv::test {
+
+// Antoine curve lg(p/kPa) = 6 - 1200 / (230 + t/°C), T = 250 ... 350 K in steps of 10.
+inline double AntoineDruck(double T) { return std::pow(10.0, 6 - 1200 / (230 + T - 273.15)); }
+
+inline std::vector<XYPunkt> AntoinePunkte() {
+    std::vector<XYPunkt> v;
+    for (int T = 250; T <= 350; T += 10) v.push_back({static_cast<float>(T), static_cast<float>(AntoineDruck(T))});
+    return v;
+}
+
+// Wagner curve with Tcr 500 K, pcr 4000 kPa and a = (-7, 1.5, -3, -2).
+inline double WagnerDruck(double T) {
+    const double X = 1 - T / 500;
+    return 4000 * std::exp((-7 * X + 1.5 * std::pow(X, 1.5) - 3 * X * X * X - 2 * std::pow(X, 6)) * 500 / T);
+}
+
+// n points from 300 to 490 K.
+inline std::vector<XYPunkt> WagnerPunkte(int n) {
+    std::vector<XYPunkt> v;
+    for (int i = 0; i < n; ++i) {
+        const double T = 300 + 190.0 * i / (n - 1);
+        v.push_back({static_cast<float>(T), static_cast<float>(WagnerDruck(T))});
+    }
+    return v;
+}
+
+// A fit state with the points loaded and the slot chosen as the window does.
+inline FitZustand FitMit(int slot, const std::vector<XYPunkt>& punkte, double Tkrit = 500) {
+    FitZustand f;
+    f.Tcr_FRO = f.Tcr_WAG = f.Tcr_RHO = f.Tcr_HLV = Tkrit;
+    f.pcr_WAG = 4000;
+    SetzeFitPunkte(f, punkte);
+    WaehleFitSlot(f, slot, Tkrit);
+    return f;
+}
+
+// Start values divided by their scale factors, as the driver hands them to the solver.
+inline ParVektor SkalierterStart(const FitZustand& f, const std::vector<double>& start) {
+    ParVektor q{};
+    for (size_t k = 1; k <= start.size(); ++k) q[k] = start[k - 1] / f.ParSkala[k];
+    return q;
+}
+
+}  // namespace qirv::test

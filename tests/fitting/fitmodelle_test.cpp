@@ -1,0 +1,183 @@
+#include "fitting/fitmodelle.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/akima.h"
+#include "tests/fitting/fitdaten.h"
+
+using namespace qirv;
+
+namespace {
+
+double F32(double x) { return static_cast<float>(x); }
+
+struct ModellFall {
+    std::string name;
+    int Modell;
+    ParVektor p;
+    double T;
+    bool lg;
+    double Tcr;
+    double erwartet;
+    bool Fehler;
+};
+
+const double ln300 = std::log(300.0);
+const double ln10 = std::log(10.0);
+
+}  // namespace
+
+TEST(FitModelle, ValuesEdgesAndFailures) {
+    const ModellFall faelle[] = {
+        {"3 lg, A = 1", 3, {0, 1, 0, 0}, 300, true, 500, 10, false},
+        {"3 ln, A = 1", 3, {0, 1, 0, 0}, 300, false, 500, F32(std::exp(1.0)), false},
+        {"4 lg", 4, {0, 6, 1200, 230}, 343.15, true, 500, F32(std::pow(10.0, 6 - 1200.0 / 300)), false},
+        {"4 with C + t = 0", 4, {0, 5, 1500, 0}, 273.15, true, 500, 0, true},
+        {"5 with E = 0 is the closed form", 5, {0, 7, -1500, 273.15, -1.5, 0}, 350, true, 500,
+         F32(std::exp(ln10 * 7 - ln10 * 1500 / 350 - 1.5 * std::log(350.0))), false},
+        {"6 lg: D = -0.93", 6, {0, 1, -1000, 273.15, 0}, 300, true, 500,
+         F32(std::exp(ln10 - ln10 * 1000 / 300 - 0.93 * ln300)), false},
+        {"6 ln: D = 1.1065399", 6, {0, 1, -1000, 273.15, 0}, 300, false, 500,
+         F32(std::exp(1 - 1000.0 / 300 + 1.1065399 * ln300)), false},
+        {"7 ln", 7, {0, 20, -1500, -1, 1e-5, 2}, 300, false, 500,
+         F32(std::exp(20 - 1500.0 / 300 - ln300 + 1e-5 * 300 * 300)), false},
+        {"8 below Tcr", 8, {0, -7, 1.5, -3, -2}, 400, false, 500, F32(test::WagnerDruck(400)), false},
+        {"8 at Tcr", 8, {0, -7, 1.5, -3, -2}, 500, false, 500, 0, true},
+        {"8 above Tcr", 8, {0, -7, 1.5, -3, -2}, 510, false, 500, 0, true},
+        {"8 with |S| > 50", 8, {0, -200, 0, 0, 0}, 300, false, 500, 0, true},
+        {"9 below Tcr", 9, {0, 75, 0.3, 0.24}, 300, false, 500,
+         F32(75 / std::pow(0.3, 1 + std::pow(0.4, 0.24))), false},
+        {"9 above Tcr", 9, {0, 75, 0.3, 0.24}, 510, false, 500, 0, true},
+        {"10", 10, {0, 500, -1, 0.002, -2e-6, 500}, 300, false, 500,
+         F32(500 - 300 + 0.002 * 9e4 - 2e-6 * 2.7e7 + 500 * std::cbrt(0.4)), false},
+        {"14 with Tcr 0", 14, {0, 30000, 0.3, 0.3}, 300, false, 0, 30000, false},
+        {"14", 14, {0, 30000, 0.3, 0.3}, 300, false, 500, F32(30000 * std::exp(-0.3 * 0.6) * std::pow(0.4, 0.3)), false},
+        {"15 with Tcr 0", 15, {0, 30000, 0.3, 0.3, 1, 1}, 300, false, 0, 30000, false},
+        {"16 includes E T^4", 16, {0, 0, 0, 0, 0, 1e-8}, 100, false, 500, 1, false},
+        {"17 at T = 0", 17, {0, 30, 0.2, -2e-5, -1e-8, -1e6}, 0, false, 500, 0, false},
+        {"17 at T < 0", 17, {0, 30, 0.2, -2e-5, -1e-8, -1e6}, -5, false, 500, 0, false},
+        {"17", 17, {0, 30, 0.2, 0, 0, -1e6}, 100, false, 500, 30 + 20 - 100, false},
+        {"18 with D = 0", 18, {0, 60000, 300000, 1500000, 0, 500000}, 300, false, 500, 60000, false},
+        {"18 at T = 0", 18, {0, 60000, 300000, 1500000, 200000, 500000}, 0, false, 500, 0, true},
+        {"0 comes back as a 32-bit value", 0, {0, 1.0 / 3}, 2, false, 500, F32(1.0 / 3), false},
+        {"0 beyond the 32-bit range", 0, {0, 1e39}, 2, false, 500, 0, true},
+        {"1 at x = 0", 1, {0, 1, 0, 0, 0, 1}, 0, false, 500, 0, true},
+        {"reserve 2", 2, {0, 1, 1, 1}, 300, false, 500, 0, false},
+        {"reserve 12", 12, {0, 1, 1, 1}, 300, false, 500, 0, false},
+        {"no such slot", 25, {0, 1, 1, 1}, 300, false, 500, 0, false},
+    };
+    for (const ModellFall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        FitZustand f;
+        f.FitModell = c.Modell;
+        f.FitPar = c.p;
+        if (c.Modell >= 3 && c.Modell <= 7) f.chkLg[c.Modell] = c.lg;
+        f.Tcr_FRO = f.Tcr_WAG = f.Tcr_RHO = f.Tcr_HLV = c.Tcr;
+        f.pcr_WAG = 4000;
+        const FitWert w = CalcFitFunktion(f, c.T, c.Modell);
+        EXPECT_EQ(w.Fehler, c.Fehler);
+        EXPECT_NEAR(w.Wert, c.erwartet, std::fabs(c.erwartet) * 1e-6);
+        EXPECT_EQ(w.Wert, F32(w.Wert));
+    }
+}
+
+TEST(FitModelle, SplineSlotEvaluatesTheFittingToolsSpline) {
+    SplineZustand& s = Spline;
+    s.SplineX = {4, 1, 2, 3, 4, 0, 0, 0, 0, 0};
+    s.SplineY = {0, 1, 4, 9, 16, 0, 0, 0, 0, 0};
+    for (auto* v : {&s.AkimaA, &s.AkimaB, &s.AkimaC, &s.AkimaD}) v->assign(10, 0);
+    ASSERT_TRUE(CalcAkimaSpline(4, 0, s.SplineX, s.SplineY, s.AkimaD, s.AkimaC, s.AkimaB, s.AkimaA));
+    FitZustand f;
+    f.FitModell = 19;
+    f.AnzFitPunkte = 4;
+    EXPECT_EQ(CalcFitFunktion(f, 3, 19).Wert, 9.0);
+    s.AkimaModus = 1;
+    EXPECT_EQ(CalcFitFunktion(f, 4, 19).Wert, F32(s.AkimaB[4]));
+}
+
+TEST(FitModelle, HyperbolicFunctionsStopBelowTheOverflow) {
+    EXPECT_EQ(qirv::sinh(709.78), 0.0);
+    EXPECT_EQ(qirv::cosh(709.78), 0.0);
+    EXPECT_NEAR(qirv::sinh(709.7), 8.3e307, 0.05e307);
+    EXPECT_NEAR(qirv::cosh(709.7), 8.3e307, 0.05e307);
+    EXPECT_EQ(qirv::sinh(-709.79), 0.0);  // e^-x overflows
+    EXPECT_EQ(qirv::cosh(-710), 0.0);
+    EXPECT_DOUBLE_EQ(qirv::sinh(-1.5), std::sinh(-1.5));
+    EXPECT_DOUBLE_EQ(qirv::cosh(2), std::cosh(2.0));
+}
+
+TEST(FitModelle, ResidualsMultiplyTheScaledPositionsBack) {
+    // parameters of each slot, to be handed to the residuals divided by their factors
+    const std::pair<int, std::vector<double>> faelle[] = {
+        {4, {5, 1500, 200}},
+        {5, {20, -3000, 273.15, -8.13, 5}},
+        {7, {20, -1500, -1, 1e-5, 2}},
+        {10, {500, -1, 0.002, -2e-6, 500}},
+        {11, {600, 1, -0.001, -1e-6}},
+        {14, {30000, 0.3, 0.3}},
+        {16, {20, 0.02, -1e-5, -1e-8, 1e-11}},
+        {17, {30, 0.2, -2e-5, -1e-8, -1000000}},
+        {18, {60, 300, 1500, 200, 500}},
+    };
+    for (const auto& [slot, p] : faelle) {
+        SCOPED_TRACE(slot);
+        FitZustand f = test::FitMit(slot, {{300, 7}});
+        for (size_t k = 1; k <= p.size(); ++k) f.FitPar[k] = p[k - 1];
+        const double modell = CalcFitFunktion(f, 300, slot).Wert;
+        const std::optional<double> r = CalcResiduals(f, 1, test::SkalierterStart(f, p));
+        ASSERT_TRUE(r.has_value());
+        EXPECT_NEAR(*r, modell - 7, std::fabs(modell) * 1e-6);
+    }
+}
+
+TEST(FitModelle, ResidualOfAFailingModel) {
+    FitZustand f = test::FitMit(4, {{273.15f, 7}});
+    const ParVektor q{0, 5, 1.5, 0};  // C + t = 0 at the point
+    EXPECT_EQ(CalcResiduals(f, 1, q), -7.0);
+    f.LogFit = true;
+    EXPECT_EQ(CalcResiduals(f, 1, q), std::nullopt);
+    f.FitPunkte[1].x = 300;
+    EXPECT_NEAR(*CalcResiduals(f, 1, q), ln10 * (5 - 1500 / (300 - 273.15)) - std::log(7.0), 1e-9);
+}
+
+TEST(FitModelle, XFromYInvertsTheAntoineEquation) {
+    FitZustand f = test::FitMit(4, test::AntoinePunkte());
+    f.FitPar = {0, 6, 1200, 230};
+    const std::pair<double, double> faelle[] = {{101.325, 343.5794}, {1000, 443.15}, {10, 283.15}};
+    for (const auto& [p, T] : faelle) {
+        SCOPED_TRACE(p);
+        const XausYErgebnis e = CalcXausY(f, p, 4);
+        EXPECT_FALSE(e.Fehler);
+        EXPECT_NEAR(e.x, T, 1e-4);
+        EXPECT_LE(e.Schritte, 10);
+    }
+}
+
+// A liquid density: 32-bit values of about 500 move by one step over 2e-5 K,
+// so the slope comes from the unrounded model.
+TEST(FitModelle, XFromYFollowsAFallingModel) {
+    std::vector<XYPunkt> punkte;
+    for (int T = 200; T <= 300; T += 20) punkte.push_back({static_cast<float>(T), static_cast<float>(900 - 1.5 * T)});
+    FitZustand f = test::FitMit(11, punkte);
+    f.FitPar = {0, 900, -1.5, 0, 0};
+    const XausYErgebnis e = CalcXausY(f, 480, 11);
+    EXPECT_FALSE(e.Fehler);
+    EXPECT_NEAR(e.x, 280, 1e-3);
+}
+
+TEST(FitModelle, XFromYFailures) {
+    FitZustand f = test::FitMit(8, test::WagnerPunkte(10));
+    f.FitPar = {0, -7, 1.5, -3, -2};
+    // above pcr the steps leave the curve at Tcr: the last x comes back with the flag
+    XausYErgebnis e = CalcXausY(f, 5000, 8);
+    EXPECT_TRUE(e.Fehler);
+    EXPECT_GT(e.x, 0);
+
+    for (int i = 2; i <= f.AnzFitPunkte; ++i) f.FitPunkte[i].z1 = -1;
+    e = CalcXausY(f, 100, 8);  // a single active point gives no line to start on
+    EXPECT_TRUE(e.Fehler);
+    EXPECT_EQ(e.x, 0.0);
+}

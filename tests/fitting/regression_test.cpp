@@ -1,0 +1,126 @@
+#include "fitting/regression.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/scripted.h"
+#include "tests/fitting/fitdaten.h"
+
+using namespace qirv;
+using platform::ScriptedServices;
+
+namespace {
+
+std::vector<XYPunkt> Punkte(const std::vector<double>& xs, double (*y)(double)) {
+    std::vector<XYPunkt> v;
+    for (double x : xs) v.push_back({static_cast<float>(x), static_cast<float>(y(x))});
+    return v;
+}
+
+double Parabel(double x) { return 1 + 2 * x + 3 * x * x; }
+
+}  // namespace
+
+TEST(Regression, PolynomialWithItsDefaultTermsFindsTheParabola) {
+    ScriptedServices svc;
+    FitZustand f = test::FitMit(0, Punkte({1, 2, 3, 4, 5, 6, 7, 8}, Parabel));
+    ParVektor start{};
+    start[7] = 42;
+    const RegressionsErgebnis e = LineareRegression(f, f.NPar, start);
+    EXPECT_FALSE(e.Abgelehnt);
+    const double soll[] = {1, 2, 3, 0, 0, 0};
+    for (int k = 1; k <= 6; ++k) EXPECT_NEAR(e.FitPar[k], soll[k - 1], 1e-9) << k;
+    EXPECT_NEAR(e.FQS, 0, 1e-18);
+    EXPECT_EQ(e.FitPar[7], 42.0);  // the polynomial has no seventh term
+    EXPECT_TRUE(svc.msg.shown.empty());
+}
+
+TEST(Regression, AllTermsSwitchedOffLeaveTheSumOfSquares) {
+    std::vector<XYPunkt> punkte = Punkte({-4, -3, -1, 0, 1, 2, 3, 5, 7, 9}, Parabel);
+    FitZustand f = test::FitMit(1, punkte);
+    f.ParFixiert.fill(true);  // x <= 0 is then allowed
+    const RegressionsErgebnis e = LineareRegression(f, 7, ParVektor{0, 5, 5, 5, 5, 5, 5, 5});
+    EXPECT_FALSE(e.Abgelehnt);
+    double summe = 0;
+    for (const XYPunkt& p : punkte) summe += double(p.y) * p.y;
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(e.FitPar[k], 0.0) << k;
+    EXPECT_EQ(e.FQS, summe);
+}
+
+TEST(Regression, CombinedExpressionAndItsTerms) {
+    // y = 2 - x + 0.5 x^3 + 3/x - 1/x^2 + 4 ln x on 12 points: the full model returns it
+    auto y = [](double x) { return 2 - x + 0.5 * x * x * x + 3 / x - 1 / (x * x) + 4 * std::log(x); };
+    std::vector<XYPunkt> punkte;
+    for (int i = 1; i <= 12; ++i) punkte.push_back({0.5f * i, static_cast<float>(y(0.5 * i))});
+    FitZustand f = test::FitMit(1, punkte);
+    f.ParFixiert.fill(false);
+    const RegressionsErgebnis e = LineareRegression(f, 7, ParVektor{});
+    const double soll[] = {2, -1, 0, 0.5, 3, -1, 4};
+    for (int k = 1; k <= 7; ++k) EXPECT_NEAR(e.FitPar[k], soll[k - 1], 2e-4) << k;
+    EXPECT_LT(e.FQS, 1e-9);
+}
+
+TEST(Regression, NoMorePointsThanParametersGivesFQSZero) {
+    FitZustand f = test::FitMit(0, Punkte({1, 2, 3, 4, 5, 6}, [](double x) { return std::sin(x); }));
+    f.ParFixiert.fill(false);
+    const RegressionsErgebnis e = LineareRegression(f, 6, ParVektor{});
+    EXPECT_EQ(e.FQS, 0.0);
+    EXPECT_NEAR(e.FitPar[1] + e.FitPar[2] + e.FitPar[3] + e.FitPar[4] + e.FitPar[5] + e.FitPar[6], std::sin(1.0),
+                1e-4);
+}
+
+TEST(Regression, InactivePointsTakeNoPart) {
+    std::vector<XYPunkt> punkte = Punkte({1, 2, 3, 4, 5, 6, 7, 8}, Parabel);
+    punkte.push_back({-3, 1e30f, -1, 0});  // also x <= 0 in the combined expression
+    punkte.insert(punkte.begin(), XYPunkt{0, -7, -1, 0});
+    FitZustand f = test::FitMit(1, punkte);
+    f.ParFixiert.fill(false);
+    f.ParFixiert[4] = true;
+    f.ParFixiert[7] = true;
+    ScriptedServices svc;
+    const RegressionsErgebnis e = LineareRegression(f, 7, ParVektor{});
+    EXPECT_FALSE(e.Abgelehnt);
+    EXPECT_NEAR(e.FitPar[3], 3, 1e-6);
+    EXPECT_NEAR(e.FQS, 0, 1e-12);
+    EXPECT_TRUE(svc.msg.shown.empty());
+}
+
+TEST(Regression, NonPositiveXIsRefusedWhileATermNeedsIt) {
+    const std::vector<XYPunkt> punkte = Punkte({-1, 0, 1, 2, 3, 4, 5, 6, 7, 8}, Parabel);
+    for (const int freierTerm : {5, 6, 7}) {
+        SCOPED_TRACE(freierTerm);
+        ScriptedServices svc;
+        FitZustand f = test::FitMit(1, punkte);
+        f.ParFixiert = {false, false, false, false, false, true, true, true};
+        f.ParFixiert[freierTerm] = false;
+        const ParVektor vorher{0, 1, 2, 3, 4, 5, 6, 7};
+        const RegressionsErgebnis e = LineareRegression(f, 7, vorher);
+        EXPECT_TRUE(e.Abgelehnt);
+        EXPECT_EQ(e.FitPar, vorher);
+        ASSERT_EQ(svc.msg.shown.size(), 1u);  // once, for the first such point
+        EXPECT_EQ(svc.msg.shown[0].text, "Für dieses Fitting-Modell müssen alle aktiven x-Werte größer Null sein.");
+        EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+        EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
+    }
+    // without those three terms the same points fit A + B x + C x^2 + D x^3
+    ScriptedServices svc;
+    FitZustand f = test::FitMit(1, punkte);
+    f.ParFixiert = {false, false, false, false, false, true, true, true};
+    const RegressionsErgebnis e = LineareRegression(f, 7, ParVektor{});
+    EXPECT_FALSE(e.Abgelehnt);
+    EXPECT_NEAR(e.FitPar[3], 3, 1e-9);
+    EXPECT_TRUE(svc.msg.shown.empty());
+}
+
+TEST(Regression, OverflowingNormalSystemIsRefused) {
+    ScriptedServices svc;
+    FitZustand f = test::FitMit(0, {{1, 1}, {2, 3}, {3e37f, 5}, {4, 7}, {5, 9}, {6, 1}, {7, 2}, {8, 0}});
+    f.ParFixiert.fill(false);
+    const ParVektor vorher{0, 1, 2, 3, 4, 5, 6, 7};
+    const RegressionsErgebnis e = LineareRegression(f, 6, vorher);
+    EXPECT_TRUE(e.Abgelehnt);
+    EXPECT_EQ(e.FitPar, vorher);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+}
