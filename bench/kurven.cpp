@@ -6,6 +6,7 @@
 
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
+#include "curves/engine/kurvenwerte.h"
 #include "butan.h"
 
 using namespace qirv;
@@ -16,13 +17,15 @@ namespace {
 struct Kurve {
     int code;
     Achsenbereich bereich;  // xmin, ymin, xmax, ymax
+    bool sKurve = false;    // the unstable and metastable course
 };
 
 // T 130..470 K, p 0..5300 kPa, v 0..2 m^3/kmol as the default ranges give them
 // (the isotherm to 10 m^3/kmol, so that its vapour branch has 500 steps too);
 // energies -80000..80000 kJ/kmol. The isobar 22 runs over 130..470 K of the
 // process-line range, code 96 over the default pressures 0.001..1.4 pc with an
-// Antoine equation.
+// Antoine equation. The inversion curve 105 over the default 0..700 K,
+// 0..70000 kPa; 190 up to 30000 kPa.
 const Kurve Kurven[] = {
     {1, {0, 0, 10, 5300}},     // isotherm p-v, below Tc
     {2, {0, 0, 5300, 2800}},   // isotherm pv-p
@@ -35,6 +38,16 @@ const Kurve Kurven[] = {
     {96, {-80000, -80000, 80000, 80000}},  // eH over h of the coexisting phases
     {100, {0, -80000, 2, 80000}},        // u of the coexisting phases over v
     {22, {-80000, -80000, 80000, 80000}},  // isobar eH over h
+    {15, {130, -80000, 470, 80000}},     // isobar h over T
+    {19, {130, 0, 470, 500}},            // isobar cp over T
+    {19, {130, 0, 470, 500}, true},      // its S-course: 40001 volume steps
+    {31, {130, -80000, 470, 80000}},     // residual enthalpy over T
+    {34, {130, -0.1f, 470, 0.1f}},       // Joule-Thomson coefficient over T
+    {150, {0, -80000, 5300, 80000}},     // isotherm h over p
+    {157, {0, -80000, 2, 80000}},        // isotherm u over v
+    {183, {130, -80000, 470, 80000}},    // isochore u over T
+    {105, {0, 0, 700, 70000}},           // inversion curve p over T
+    {190, {0, 0, 30000, 80000}},         // inversion curve pv over p
 };
 
 void BM_CalcCurve(benchmark::State& state) {
@@ -50,6 +63,7 @@ void BM_CalcCurve(benchmark::State& state) {
     Diagramm2DAnfrage anfrage;
     anfrage.DiagrammTyp = k.code;
     anfrage.AktBereich = k.bereich;
+    qirv::Kurven.SKurveModus = k.sKurve;
     int punkte = 0;
     for (auto _ : state) {
         const KurvenErgebnis e = CalcCurve(anfrage, 380, 2000, 0.5);
@@ -57,7 +71,8 @@ void BM_CalcCurve(benchmark::State& state) {
         if (e.Status != KurveNormal) state.SkipWithError("status");
         benchmark::DoNotOptimize(e.Punkte.data());
     }
-    state.SetLabel("code " + std::to_string(k.code) + ", " + std::to_string(punkte) + " points");
+    state.SetLabel("code " + std::to_string(k.code) + (k.sKurve ? " S-course" : "") + ", " +
+                   std::to_string(punkte) + " points");
 }
 BENCHMARK(BM_CalcCurve)->DenseRange(0, static_cast<int>(std::size(Kurven)) - 1)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // Speed of the state calculation in situation 8 (thermodynamic functions at T
 // and p, Peng-Robinson, n-butane): once with its report for the result window,
-// and a thousand times without, about what one solve of the iso calculator asks.
+// and a thousand times without, about what one solve of the iso calculator asks;
+// and one solve of the iso calculator itself.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,7 +9,9 @@
 #include "butan.h"
 #include "core/state.h"
 #include "core/zustandsdienste.h"
+#include "calcsetup/isorechner.h"
 #include "statecalc/calcbatch.h"
+#include "statecalc/zustandsrechner.h"
 
 using namespace qirv;
 using qirv::bench::ButanPR;
@@ -63,5 +66,25 @@ void BM_Funktionen1000OhneBericht(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Funktionen1000OhneBericht)->Unit(benchmark::kMillisecond);
+
+// One solve of the iso calculator: the vapour at 350 K and 500 kPa compressed
+// isentropically to 400 K, from the start state each time.
+void BM_IsoSuche(benchmark::State& state) {
+    ButanPR();
+    SetzeProgrammZustandsDienste(&Zustandsrechner());
+    Punkt(350, 500);
+    Aufruf a;
+    a.Rechne(true);
+    const double s = ErgebnisWerte[IsoSpalte(2, true)];
+    double p2 = 0;
+    for (auto _ : state) {
+        Punkt(400, 500);
+        const IsoPunkt r = CalcIsoPunkt(IsoTGegeben, 2, s, true);
+        if (r.Fehler) state.SkipWithError("no solution");
+        p2 = r.Ergebnis;
+    }
+    state.SetLabel("p2 = " + std::to_string(p2) + " kPa");
+}
+BENCHMARK(BM_IsoSuche)->Unit(benchmark::kMillisecond);
 
 }  // namespace

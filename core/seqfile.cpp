@@ -110,6 +110,8 @@ void SeqWriter::Schreibe(const std::string& bytes) {
 
 void SeqWriter::PrintZeile(std::string_view text) { Schreibe(Utf8ToCp1252(text) + "\r\n"); }
 
+void SeqWriter::Print(std::string_view text) { Schreibe(Utf8ToCp1252(text)); }
+
 void SeqWriter::WriteZeile(std::initializer_list<SeqItem> items) {
     std::string zeile;
     for (const auto& item : items) {

@@ -64,6 +64,8 @@ public:
 
     // A plain text line.
     void PrintZeile(std::string_view text = {});
+    // Text as it is, without a line end of its own.
+    void Print(std::string_view text);
     // A delimited line: the items joined by ",".
     void WriteZeile(std::initializer_list<SeqItem> items);
     // Writes what is pending and closes; reports a failed write.

@@ -1,14 +1,16 @@
 #include "curves/kurvenengine.h"
 
 #include "curves/bereiche.h"
+#include "curves/zentrale2d.h"
+#include "curves/zentrale3d.h"
 
 namespace qirv {
 namespace {
 
 class Kurvenengine : public KurvenDienste {
 public:
-    void Graf3D_Zentrale() override {}
-    void Graf2D_Zentrale(Diagramm2DAnfrage&) override {}
+    void Graf3D_Zentrale() override { qirv::Graf3D_Zentrale(); }
+    void Graf2D_Zentrale(Diagramm2DAnfrage& anfrage) override { qirv::Graf2D_Zentrale(anfrage); }
     void ZeigeProzessLinien() override {}
     void IniStandardBereich(Bereichsvorgaben& Bereiche) override { qirv::IniStandardBereich(Bereiche); }
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The program's curve services, as far as the curve engine is built: the
-// default ranges are computed; drawing 2D and 3D diagrams and the process-line
-// dialog do nothing yet.
+// The program's curve services: the default ranges, the 2D and 3D
+// dispatchers (curves/zentrale2d.h, curves/zentrale3d.h); the process-line
+// dialog does nothing yet.
 #include "core/kurvendienste.h"
 
 namespace qirv {

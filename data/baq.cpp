@@ -167,12 +167,17 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
         }
         Daten.Datenpunkt.insert(Daten.Datenpunkt.end(), neu.begin(), neu.end());
         Daten.AnzahlDatensaetze = schonGeladen + n;
+        DatenpunkteEntstanden();
         Ok = true;
     } catch (const DateiFehler& e) {
         // The points loaded before, and the file they came from, stay.
         BAQ = vorher;
         MsgBox(std::string(e.what()) + ":\n" + Datei + " (exper. data)", vbCritical, "Message from Sub LadeBatchFile");
     }
+}
+
+void DatenpunkteEntstanden() {
+    if (Daten.AnzahlDatensaetze >= 1) Auftrag.TpRhoGeladen = false;
 }
 
 void BAQLadenMitVorschau(bool Anfuegen, bool& Ok, bool& Abbruch) {

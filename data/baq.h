@@ -37,6 +37,10 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen);
 // File dialog, then LadeBatchFile; enables tool-bar button 22 when points are loaded.
 void BAQLadenMitVorschau(bool Anfuegen, bool& Ok, bool& Abbruch);
 
+// Points came to exist (read, typed, pasted): the data editor no longer opens
+// on an empty list, which would drop them.
+void DatenpunkteEntstanden();
+
 // Lines 1 to 4 for a preview.
 void LeseBAQKopf(std::string& Datei, std::string& Datum, std::string& StoffName, std::string& CAS, int& Anzahl,
                  std::string& Kommentar, bool& Ok);

@@ -8,47 +8,24 @@
 #include <vector>
 
 #include "diagram2d/achsenskala.h"
+#include "platform/chartgeometrie.h"
 #include "platform/services.h"
+#include "platform/textmass.h"
 
 namespace qirv::chart2d {
 
-struct Punkt {
-    double X = 0, Y = 0;
-    bool operator==(const Punkt&) const = default;
-};
-
-struct Rechteck {
-    double Links = 0, Oben = 0, Breite = 0, Hoehe = 0;
-    double Rechts() const { return Links + Breite; }
-    double Unten() const { return Oben + Hoehe; }
-    bool Enthaelt(double x, double y) const { return x >= Links && x <= Rechts() && y >= Oben && y <= Unten(); }
-    bool operator==(const Rechteck&) const = default;
-};
-
-// Text sizes in pixels of a font (sizes in points, 96 pixels per inch).
-class Textmass {
-public:
-    virtual ~Textmass() = default;
-    virtual double Breite(const platform::FontSpec& schrift, std::string_view zeile) const = 0;
-    virtual double Zeilenhoehe(const platform::FontSpec& schrift) const = 0;
-};
-
-// An estimate without a font system, for the chart without a widget.
-class Schaetzmass : public Textmass {
-public:
-    double Breite(const platform::FontSpec& schrift, std::string_view zeile) const override;
-    double Zeilenhoehe(const platform::FontSpec& schrift) const override;
-};
-
-double Pixelgroesse(const platform::FontSpec& schrift);  // points to pixels
+using platform::Punkt;
+using platform::Rechteck;
+using platform::Pixelgroesse;
+using platform::Schaetzmass;
+using platform::Textmass;
+using platform::ZeilenBreite;
+using platform::Zeilen;
 
 inline constexpr double kTicklaenge = 5;
 
 // Cuts the segment (x0, y0)-(x1, y1) to the rectangle; false when nothing of it lies inside.
 bool SchneideStrecke(double& x0, double& y0, double& x1, double& y1, const Rechteck& r);
-
-// The lines of a text: CR, LF or CR LF break it.
-std::vector<std::string> Zeilen(std::string_view text);
 
 // Data to pixels in the plot area by the "X" and "Y" axes.
 struct Abbildung {

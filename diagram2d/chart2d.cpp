@@ -18,19 +18,6 @@ std::string Nummer(int k) { return std::to_string(k); }
 
 std::out_of_range Ausserhalb(const std::string& was) { return std::out_of_range(was + " gibt es nicht"); }
 
-double ZeilenBreite(const Textmass& m, const FontSpec& f, const std::vector<std::string>& zeilen) {
-    double b = 0;
-    for (const auto& z : zeilen) b = std::max(b, m.Breite(f, z));
-    return b;
-}
-
-size_t Utf8Zeichen(std::string_view s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 // Scale of one axis: range, spacings, values and texts (pixels come later).
 Achsenbild Skala(const Achse& a, bool horizontal) {
     Achsenbild b;
@@ -82,37 +69,6 @@ std::optional<Rechteck> Textfeldbox(const Textfeld& t, const Textmass& m, std::v
 }
 
 }  // namespace
-
-// ---- text sizes -------------------------------------------------------------
-
-double Pixelgroesse(const FontSpec& schrift) {
-    const double pt = std::isfinite(schrift.size) && schrift.size > 0 ? schrift.size : 10;
-    return pt * 96.0 / 72.0;
-}
-
-double Schaetzmass::Breite(const FontSpec& schrift, std::string_view zeile) const {
-    return 0.55 * Pixelgroesse(schrift) * Utf8Zeichen(zeile);
-}
-
-double Schaetzmass::Zeilenhoehe(const FontSpec& schrift) const { return std::ceil(1.2 * Pixelgroesse(schrift)); }
-
-std::vector<std::string> Zeilen(std::string_view text) {
-    std::vector<std::string> z;
-    if (text.empty()) return z;
-    std::string zeile;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            z.push_back(zeile);
-            zeile.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            zeile += c;
-        }
-    }
-    z.push_back(zeile);
-    return z;
-}
 
 bool SchneideStrecke(double& x0, double& y0, double& x1, double& y1, const Rechteck& r) {
     const double dx = x1 - x0, dy = y1 - y0;

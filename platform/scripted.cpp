@@ -37,6 +37,14 @@ FileDialogResult ScriptedFileDialog::Show(const FileDialogRequest& request) {
     return a;
 }
 
+PrintDialogResult ScriptedPrintDialog::Show(const PrintDialogRequest& request) {
+    requests.push_back(request);
+    if (answers.empty()) return PrintDialogResult{};
+    auto a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
 std::optional<uint32_t> ScriptedColorDialog::ChooseColor(uint32_t initial) {
     asked.push_back(initial);
     if (answers.empty()) return std::nullopt;
@@ -69,8 +77,8 @@ bool ScriptedProcess::StartDetached(const std::string& program, const std::vecto
 }
 
 ScriptedServices::ScriptedServices() : previous_(Svc()) {
-    Svc() = Services{&msg, &input, &fileDialog, &colorDialog, &fontDialog,
-                     &clipboard, &help, &cursor, &sound, &process};
+    Svc() = Services{&msg,       &input, &fileDialog, &colorDialog, &fontDialog,
+                     &clipboard, &help,  &cursor,     &sound,       &process, &printDialog};
 }
 
 ScriptedServices::~ScriptedServices() { Svc() = previous_; }

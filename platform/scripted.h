@@ -66,6 +66,13 @@ public:
     void Clear() override { text.clear(); }
 };
 
+class ScriptedPrintDialog : public PrintDialogService {
+public:
+    std::vector<PrintDialogRequest> requests;
+    std::deque<PrintDialogResult> answers;  // unscripted: cancelled
+    PrintDialogResult Show(const PrintDialogRequest& request) override;
+};
+
 struct HelpRequest {
     std::string helpFile;
     int contextId = 0;
@@ -134,6 +141,7 @@ public:
     ScriptedCursor cursor;
     ScriptedSound sound;
     ScriptedProcess process;
+    ScriptedPrintDialog printDialog;
 
 private:
     Services previous_;

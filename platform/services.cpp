@@ -15,8 +15,9 @@ Services& Svc() {
     static ScriptedCursor cursor;
     static ScriptedSound sound;
     static ScriptedProcess process;
-    static Services services{&msg, &input, &fileDialog, &colorDialog, &fontDialog,
-                             &clipboard, &help, &cursor, &sound, &process};
+    static ScriptedPrintDialog printDialog;
+    static Services services{&msg,       &input, &fileDialog, &colorDialog, &fontDialog,
+                             &clipboard, &help,  &cursor,     &sound,       &process, &printDialog};
     return services;
 }
 

@@ -122,6 +122,32 @@ public:
     virtual void Beep() = 0;
 };
 
+// The print dialog. The request says which choices the dialog offers; the result
+// is the printer chosen (or a PDF file to print into) with the copies and the
+// page the user set.
+struct PrintDialogRequest {
+    bool allowSelection = false;   // print only the selection
+    bool allowPageRange = false;   // print a range of pages
+    bool allowPrintToFile = false;
+};
+
+struct PrintDialogResult {
+    bool cancelled = true;
+    std::string printerName;
+    std::string pdfFile;           // print into this PDF file instead of a printer
+    int copies = 1;
+    bool landscape = false;
+    double pageWidthPt = 0;        // paper size in points; 0: the printer's default
+    double pageHeightPt = 0;
+    std::string error;             // the dialog could not offer a printer (not cancelled)
+};
+
+class PrintDialogService {
+public:
+    virtual ~PrintDialogService() = default;
+    virtual PrintDialogResult Show(const PrintDialogRequest& request) = 0;
+};
+
 struct ProcessResult {
     enum class Status { Finished, TimedOut, FailedToStart };
     Status status = Status::FailedToStart;
@@ -151,6 +177,7 @@ struct Services {
     CursorService* cursor = nullptr;
     SoundService* sound = nullptr;
     ProcessService* process = nullptr;
+    PrintDialogService* printDialog = nullptr;
 };
 
 // The services in use. Until something installs others, scripted doubles with

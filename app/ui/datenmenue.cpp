@@ -15,6 +15,7 @@
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/ui/frmqstoffwahl.h"
+#include "editors/ui/frmtprhoedit.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
@@ -145,14 +146,14 @@ void mnuData_BatchInput_Click() {
         w.SetEnabled("mnuData_BatchEdit", false);
     }
     // 3. Its load handler starts afresh.
-    platform::UnloadForm("frmTpRhoEdit");
-    ZeigeFenster("frmTpRhoEdit");
+    frmTpRhoEdit::UnloadDefault();
+    frmTpRhoEdit::Instance().Show();
 }
 
 void mnuData_BatchEdit_Click() {
     if (Daten.AnzahlDatensaetze <= 0) return;
     Auftrag.TpRhoGeladen = false;
-    ZeigeFenster("frmTpRhoEdit");
+    frmTpRhoEdit::Instance().Show();
 }
 
 void mnuData_EditXY_Click() {
@@ -221,7 +222,7 @@ void VerbindeDatenMenue(mdiQIRV& w) {
     knopfMitFenster("frmTpRhoEdit", 20, mnuData_BatchInput_Click);
     knopfMitFenster("frmTpRhoEdit", 22, [] {
         mnuData_BatchEdit_Click();
-        if (ui::Form* f = ui::LoadedFormByName("frmTpRhoEdit")) f->SetFocus();
+        if (frmTpRhoEdit::Loaded()) frmTpRhoEdit::Instance().SetFocus();
     });
     knopfMitFenster("frmQXYEdit", 26, mnuData_EditXY_Click);
     knopfMitFenster("frmQBankEdit", 28, mnuData_EditDatenbank_Click);

@@ -25,11 +25,13 @@
 #include "core/sitzung.h"
 #include "core/state.h"
 #include "curves/kurvenengine.h"
+#include "curves/ui/frmtpvsinputbox.h"
 #include "data/projekt.h"
 #include "data/seams.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqtextedit.h"
 #include "platform/services.h"
+#include "statecalc/ui/ergebnisfensteranbindung.h"
 #include "statecalc/zustandsrechner.h"
 
 namespace qirv {
@@ -372,7 +374,9 @@ void mdiQIRV::Form_Load() {
     DatenSeams.ZeigeDateiDialog = &frmQCmnDlg::ZeigeDateiDialog;
     TextFensterAnzeigen = ZeigeTextFenster;
     SetzeProgrammKurvenDienste(&KurvenEngine());
+    frmTpVSInputBox::Anschliessen();
     SetzeProgrammZustandsDienste(&Zustandsrechner());
+    InstalliereErgebnisFensterZugriff();
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
     VerbindeRechenUndDiagrammMenues(*this);
     VerbindeDatenMenue(*this);

@@ -1,7 +1,9 @@
 #include "calcsetup/ui/rechenfenster.h"
 
+#include "calcsetup/eingabe.h"
 #include "calcsetup/starttp.h"
 #include "calcsetup/ui/frmcalcin.h"
+#include "calcsetup/ui/frmkessel.h"
 #include "calcsetup/ui/frmparinput.h"
 
 namespace qirv {
@@ -13,6 +15,7 @@ void InstalliereRechenFenster() {
         w.Show();
         if (fokus) w.SetFocus();
     };
+    EingabeAnbindung.ZeigeKessel = [] { frmKessel::Zeige(); };
 }
 
 }  // namespace qirv

@@ -10,7 +10,6 @@
 #include "core/helpers.h"
 
 namespace qirv::ui {
-namespace {
 
 // The character code of a key as the classic KeyPress reports it; 0 for keys
 // that produce no character.
@@ -23,6 +22,8 @@ int ZeichenCode(const QKeyEvent* e) {
     if (t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() != 127) return t[0].unicode();
     return 0;
 }
+
+namespace {
 
 class KeyPressFilter : public QObject {
 public:

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <string>
 
+class QKeyEvent;
+
 namespace qirv::ui {
 
 // The handler gets the key as a character code (13 Enter, 8 Backspace, 3 Ctrl+C,
@@ -17,6 +19,9 @@ namespace qirv::ui {
 // another character is typed, or set it to 0, so that the key is dropped. Keys
 // without a character (arrows, Tab, Esc, function keys) never reach it.
 using KeyPressHandler = std::function<void(int& KeyAscii)>;
+// The character code of a key event as such a handler gets it; 0 for keys
+// without a character.
+int ZeichenCode(const QKeyEvent* e);
 void VerbindeKeyPress(QLineEdit* feld, KeyPressHandler handler);
 
 // Receiving the focus selects the whole text of the field.

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "core/virial.h"
 #include "curves/engine/familien.h"
+#include "curves/engine/konnode.h"
 #include "curves/engine/kurvenwerte.h"
 #include "platform/services.h"
 
@@ -39,6 +40,14 @@ constexpr FamilienBereich Familien[] = {
     {88, 102, KalorischeKoexistenz},
     {120, 121, KalorischeKoexistenz},
     {300, 315, Datenbankfunktion},
+    {105, 105, Inversionskurve},
+    {190, 190, Inversionskurve},
+    {14, 20, KalorischeIsobare},
+    {25, 25, KalorischeIsobare},
+    {148, 160, KalorischeIsotherme},
+    {180, 185, KalorischeIsochore},
+    {30, 34, Residualfunktion},
+    {40, 43, Residualfunktion},
 };
 
 Familie FamilieFuer(int code) {
@@ -113,7 +122,9 @@ KurvenErgebnis CalcCurve(const Diagramm2DAnfrage& anfrage, double ParT, double P
     try {
         if (!Schrittweiten(k)) return e;
         Vorbereiten(k);
-        if (Familie familie = FamilieFuer(k.Code)) {
+        // The tie-line marking draws the line between the coexisting phases instead.
+        const Familie familie = Kurven.KonnodeModus ? Konnodenlinie : FamilieFuer(k.Code);
+        if (familie) {
             if (familie(k) == Ausgang::Endmarke && e.AlleAusserhalb && e.Status == KurveNormal)
                 e.Status = KurveAusserhalb;
         }

@@ -16,22 +16,8 @@ namespace {
 
 bool IstIsotherme(int code) { return code == 21 || code == 107 || code == 109; }
 
-// (x, y) of a state by code: eH over h, eH over Tu s, or h over s.
-std::pair<double, double> Achsen(int code, const Zustandsfunktionen& f) {
-    switch (code) {
-        case 21:
-        case 22:
-            return {f.h, f.eH};
-        case 23:
-        case 109:
-            return {Bezug.Tu * f.s, f.eH};
-        default:
-            return {f.s, f.h};
-    }
-}
-
 void Punkt(KurvenKontext& k, const Zustandsfunktionen& f, double z1, double z2) {
-    const auto [x, y] = Achsen(k.Code, f);
+    const auto [x, y] = ExergieAchsen(k.Code, f);
     k.Anhaengen(k.EnergieFaktor * x, k.EnergieFaktor * y, z1, z2);
 }
 

@@ -23,5 +23,18 @@ Ausgang ExergieSchnitt(KurvenKontext& k);
 Ausgang KalorischeKoexistenz(KurvenKontext& k);
 // Correlations of the substance database over T (300-315).
 Ausgang Datenbankfunktion(KurvenKontext& k);
+// Joule-Thomson inversion curves: 105 p over T, 190 pv over p.
+Ausgang Inversionskurve(KurvenKontext& k);
+// Caloric functions of the equation of state over T along an isobar: 14 u,
+// 15 h, 16 s, 17 g, 18 eH, 19 cp, 20 eU, 25 a.
+Ausgang KalorischeIsobare(KurvenKontext& k);
+// Along an isotherm over p (148-155: a, u, h, s, g, eH, cp, eU) or over v
+// (156-160: a, u, s, |cv|, eU).
+Ausgang KalorischeIsotherme(KurvenKontext& k);
+// Along an isochore over T: 180 eH, 181 eU, 182 a, 183 u, 184 s, 185 cv.
+Ausgang KalorischeIsochore(KurvenKontext& k);
+// Residual functions over T along an isobar (30 s, 31 h, 32 g, 33 cp) and over
+// p along an isotherm (40-43), the Joule-Thomson coefficient over T (34).
+Ausgang Residualfunktion(KurvenKontext& k);
 
 }  // namespace qirv

@@ -12,35 +12,6 @@
 namespace qirv {
 namespace {
 
-enum class Funktion { A, U, H, S, G, Cp, Cv, EH, EU, TuS };
-
-double Wert(const Zustandsfunktionen& f, Funktion was, double T) {
-    switch (was) {
-        case Funktion::A:
-            return f.a;
-        case Funktion::U:
-            return f.u;
-        case Funktion::H:
-            return f.h;
-        case Funktion::S:
-            return f.s;
-        case Funktion::G:
-            // From the step's own h and s.
-            return f.h - T * f.s;
-        case Funktion::Cp:
-            return f.cp;
-        case Funktion::Cv:
-            return f.cv;
-        case Funktion::EH:
-            return f.eH;
-        case Funktion::EU:
-            return f.eU;
-        case Funktion::TuS:
-            return Bezug.Tu * f.s;
-    }
-    return 0;
-}
-
 double Mischung(double L, double V) { return L + KurvenAnfrage.EtaV * (V - L); }
 
 struct Familie1Code {

@@ -2,6 +2,7 @@
 
 #include "core/calcfault.h"
 #include "core/eos.h"
+#include "core/residual.h"
 #include "core/saettigung.h"
 #include "core/state.h"
 #include "curves/engine/kurvenwerte.h"
@@ -28,7 +29,14 @@ KurvenKontext::KurvenKontext(const Diagramm2DAnfrage& anfrage, KurvenErgebnis& e
       VolFaktor(Einheit.VolFaktor),
       EinheitT(Einheit.EinheitT),
       EinheitP(Einheit.EinheitP),
-      EinheitV(Einheit.EinheitV) {}
+      EinheitV(Einheit.EinheitV),
+      KonnodeX1(Kurven.KonnodeX1),
+      KonnodeY1(Kurven.KonnodeY1),
+      KonnodeX2(Kurven.KonnodeX2),
+      KonnodeY2(Kurven.KonnodeY2),
+      TKoexIsochore(Kurven.TKoexIsochore),
+      pKoexIsochore(Kurven.pKoexIsochore),
+      ResKurve(Kurven.ResKurve) {}
 
 double KurvenKontext::pLV(double T) { return pLV_CEOS(T, maxwell_, aOben_, aUnten_, Fehler); }
 
@@ -42,6 +50,10 @@ int KurvenKontext::Wurzeln(double T, double p) {
     int n = 0;
     SolveCubicEOS(T, p, n, Fehler);
     return n;
+}
+
+void KurvenKontext::Residual(int zeile, double T, double p, double v) {
+    CalcResidualFunktionen(zeile, T, p, v, abl_, abl2_, ResKurve);
 }
 
 XYPunkt& KurvenKontext::Neu() {
@@ -81,6 +93,11 @@ void KurvenKontext::FenstertestX() {
     if (Erg.AlleAusserhalb && xmin < p.x && p.x < xmax) Erg.AlleAusserhalb = false;
 }
 
+void KurvenKontext::FenstertestY() {
+    const XYPunkt& p = Letzter();
+    if (Erg.AlleAusserhalb && ymin < p.y && p.y < ymax) Erg.AlleAusserhalb = false;
+}
+
 void KurvenKontext::Kopf(int z1Art) {
     if (Erg.Punkte.empty()) Erg.Punkte.resize(1);
     XYPunkt& kopf = Erg.Punkte[0];
@@ -112,6 +129,13 @@ bool KurvenKontext::UnterTripel(double T) const {
     return Option.KurveNurUeberTripel && static_cast<float>(T) < AktStoff.Ttripel;
 }
 
+bool KurvenKontext::TripelEnde(double T, bool idealgasStopp) {
+    if (!(static_cast<float>(T) < AktStoff.Ttripel)) return false;
+    if (Option.KurveNurUeberTripel && (idealgasStopp || Modell.EOSTyp > 0)) return true;
+    Erg.Status = KurveUnterTripel;
+    return false;
+}
+
 void KurvenKontext::Zurueckschreiben() const {
     Kurven.pLVPartial = pLVPartial;
     Kurven.TLVPartial = TLVPartial;
@@ -120,6 +144,13 @@ void KurvenKontext::Zurueckschreiben() const {
     Einheit.EinheitT = EinheitT;
     Einheit.EinheitP = EinheitP;
     Einheit.EinheitV = EinheitV;
+    Kurven.KonnodeX1 = KonnodeX1;
+    Kurven.KonnodeY1 = KonnodeY1;
+    Kurven.KonnodeX2 = KonnodeX2;
+    Kurven.KonnodeY2 = KonnodeY2;
+    Kurven.TKoexIsochore = TKoexIsochore;
+    Kurven.pKoexIsochore = pKoexIsochore;
+    Kurven.ResKurve = ResKurve;
 }
 
 }  // namespace qirv

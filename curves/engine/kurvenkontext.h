@@ -3,6 +3,7 @@
 // families, and the rules every family builds its list by.
 #include <string>
 
+#include "core/residual.h"
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
 
@@ -40,12 +41,18 @@ public:
     double EnergieFaktor;
     double VolFaktor;
     std::string EinheitT, EinheitP, EinheitV;
+    // Of the coexistence point evaluation and the residual functions (Kurvenwerte).
+    float KonnodeX1, KonnodeY1, KonnodeX2, KonnodeY2;
+    double TKoexIsochore, pKoexIsochore;
+    ResTabelle ResKurve;
 
     // Core routines on the run's error flag (Fehler).
     double pLV(double T);                  // p(LV) by the equal-area rule
     double TLV(double p, double TStart);  // T(LV) by the equal-area rule
     double pEOS(double T, double v);       // p of the equation of state
     int Wurzeln(double T, double p);       // volume roots at the constants last set; their count
+    // Row `zeile` of ResKurve for the state (T, p, v); nothing is reported.
+    void Residual(int zeile, double T, double p, double v);
 
     // Points appended so far.
     int Anzahl() const { return n_; }
@@ -59,6 +66,7 @@ public:
     // inside the range (both axes, or x only).
     void Fenstertest();
     void FenstertestX();
+    void FenstertestY();
     // Element 0 when the family ends: the kind of z1, then the count.
     void Kopf(int z1Art);
     void Kopf(int z1Art, int z2Art);
@@ -73,12 +81,18 @@ public:
     void SetzeEnergieFaktor(double T);
     // The option "only above the triple point" stops a curve at this temperature.
     bool UnterTripel(double T) const;
+    // At a temperature below the triple point: true when the option stops the
+    // curve there (for the ideal gas only if `idealgasStopp`); otherwise the
+    // status becomes 2 and the curve goes on.
+    bool TripelEnde(double T, bool idealgasStopp);
 
     void Zurueckschreiben() const;
 
 private:
     XYPunkt& Neu();
     int n_ = 0;
+    AblTabelle abl_{};
+    Abl2Tabelle abl2_{};
     double maxwell_ = 0, aOben_ = 0, aUnten_ = 0;  // scratch of the equal-area searches
 };
 

@@ -4,8 +4,49 @@
 
 #include "core/eos.h"
 #include "core/kalorik.h"
+#include "core/state.h"
 
 namespace qirv {
+
+double Wert(const Zustandsfunktionen& f, Funktion was, double T) {
+    switch (was) {
+        case Funktion::A:
+            return f.a;
+        case Funktion::U:
+            return f.u;
+        case Funktion::H:
+            return f.h;
+        case Funktion::S:
+            return f.s;
+        case Funktion::G:
+            // From the state's own h and s.
+            return f.h - T * f.s;
+        case Funktion::Cp:
+            return f.cp;
+        case Funktion::Cv:
+            return f.cv;
+        case Funktion::EH:
+            return f.eH;
+        case Funktion::EU:
+            return f.eU;
+        case Funktion::TuS:
+            return Bezug.Tu * f.s;
+    }
+    return 0;
+}
+
+std::pair<double, double> ExergieAchsen(int code, const Zustandsfunktionen& f) {
+    switch (code) {
+        case 21:
+        case 22:
+            return {f.h, f.eH};
+        case 23:
+        case 109:
+            return {Bezug.Tu * f.s, f.eH};
+        default:
+            return {f.s, f.h};
+    }
+}
 
 bool ThermoFunktionen(double T, double p, double v, int zeile, Zustandsfunktionen& f) {
     int fehler = 0;
@@ -28,6 +69,7 @@ bool PhasenBei(double T, double p, Phasenzustand& z) {
     Phasenzustand neu = z;
     CalcEOS_Tp(T, p, gebiet, neu.L, neu.V, rhoV, rhoL, neu.vV, neu.vL, n, Q, Ao, Au, text, fehler);
     if (fehler) return false;
+    neu.Wurzeln = n;
     z = neu;
     return true;
 }

@@ -1,12 +1,24 @@
 #pragma once
 // The caloric functions of one state and of the two coexisting phases, as the
 // caloric curve families read them from the property core.
+#include <utility>
+
 namespace qirv {
 
 // kJ/kmol and kJ/(kmol K), exergies against the ambient state.
 struct Zustandsfunktionen {
     double h = 0, u = 0, s = 0, g = 0, a = 0, cp = 0, cv = 0, cpId = 0, eH = 0, eU = 0, w = 0;
 };
+
+// The function a caloric curve shows; TuS is the ambient temperature times s.
+enum class Funktion { A, U, H, S, G, Cp, Cv, EH, EU, TuS };
+
+// Value of `was` in f; g from f's own h and s at T.
+double Wert(const Zustandsfunktionen& f, Funktion was, double T);
+
+// (x, y) of a state in the sections of two caloric quantities, by diagram
+// code: eH over h (21, 22), eH over Tu s (23, 109), h over s (24, 107).
+std::pair<double, double> ExergieAchsen(int code, const Zustandsfunktionen& f);
 
 // CalcThermoFunktionen of (T, p, v) in phase row `zeile` (0 liquid, 1 vapour)
 // into `f`; false when it reports a failure.
@@ -20,6 +32,7 @@ bool KoexistenzFunktionen(double T, Zustandsfunktionen& L, Zustandsfunktionen& V
 struct Phasenzustand {
     bool L = false, V = false;  // a liquid, a vapour phase (both on the saturation curve)
     double vL = 0, vV = 0;      // their volumes, m^3/kmol
+    int Wurzeln = 0;            // number of volume roots of the cubic (1 or 3)
 };
 
 // CalcEOS_Tp at (T, p) into z; false on failure, which leaves z as it was.

@@ -5,80 +5,28 @@
 #include <QPainter>
 #include <cmath>
 
-#include "platform/ui/bildausgabe.h"
 
 namespace qirv {
 namespace {
-
-int Knopf(Qt::MouseButtons b) {
-    int k = 0;
-    if (b & Qt::LeftButton) k |= 1;
-    if (b & Qt::RightButton) k |= 2;
-    if (b & Qt::MiddleButton) k |= 4;
-    return k;
-}
-
-int Umschalt(Qt::KeyboardModifiers m) {
-    int s = 0;
-    if (m & Qt::ShiftModifier) s |= 1;
-    if (m & Qt::ControlModifier) s |= 2;
-    if (m & Qt::AltModifier) s |= 4;
-    return s;
-}
 
 constexpr int kMindestZoom = 3;  // pixels
 
 }  // namespace
 
-Chart2D::Chart2D(QWidget* parent) : QWidget(parent) {
-    setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    modell_.SetzeAnsicht(this);
-}
+Chart2D::Chart2D(QWidget* parent) : ChartFlaeche(parent) { modell_.SetzeAnsicht(this); }
 
 Chart2D::~Chart2D() { modell_.SetzeAnsicht(nullptr); }
 
-void Chart2D::Neuzeichnen() {
-    veraltet_ = true;
-    update();
-}
+void Chart2D::Neuzeichnen() { Veraltet(); }
 
 void Chart2D::Zeichne(QPainter& p, const QRectF& ziel) const { MaleChart(p, ziel, modell_); }
 
-QImage Chart2D::Bild() const {
-    return platform::BildAlsBitmap([this](QPainter& p, const QRectF& r) { Zeichne(p, r); }, size());
-}
-
-void Chart2D::resizeEvent(QResizeEvent* e) {
-    veraltet_ = true;
-    QWidget::resizeEvent(e);
-}
-
-void Chart2D::paintEvent(QPaintEvent*) {
-    // While the hold is on the last picture stays; it is drawn anew once released.
-    const qreal dpr = devicePixelRatioF();
-    const QSize noetig = size() * dpr;
-    if (puffer_.size() != noetig || (veraltet_ && !modell_.Halt())) {
-        puffer_ = QImage(noetig, QImage::Format_RGB32);
-        puffer_.setDevicePixelRatio(dpr);
-        puffer_.fill(Qt::white);
-        QPainter bp(&puffer_);
-        Zeichne(bp, QRectF(QPointF(0, 0), QSizeF(size())));
-        veraltet_ = modell_.Halt();
-    }
-    QPainter p(this);
-    p.drawImage(QPointF(0, 0), puffer_);
-    if (ziehen_) {
-        const auto [a, b] = Ecken();
-        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5)));
-    }
-}
-
-QPoint Chart2D::Pixel(const QPointF& p) const {
-    return {static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y()))};
+void Chart2D::MaleDarueber(QPainter& p) const {
+    if (!ziehen_) return;
+    const auto [a, b] = Ecken();
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5)));
 }
 
 // The corners of the zoom rectangle, held inside the plot area.
@@ -171,20 +119,6 @@ void Chart2D::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QWidget::keyPressEvent(e);
-}
-
-platform::Ergebnis Chart2D::BildInZwischenablage(int format) const {
-    return platform::BildInZwischenablage([this](QPainter& p, const QRectF& r) { Zeichne(p, r); }, size(), format);
-}
-
-platform::Ergebnis Chart2D::BildInDatei(const std::string& pfad, int format) const {
-    return platform::BildInDatei([this](QPainter& p, const QRectF& r) { Zeichne(p, r); }, size(), pfad, format);
-}
-
-platform::Ergebnis Chart2D::Drucken(QPrinter& drucker, int format, int skalierung, int links, int oben, int breite,
-                                    int hoehe, QRectF* gedruckt) const {
-    return platform::BildDrucken([this](QPainter& p, const QRectF& r) { Zeichne(p, r); }, size(), drucker, format,
-                                 skalierung, links, oben, breite, hoehe, gedruckt);
 }
 
 }  // namespace qirv

@@ -15,13 +15,15 @@
 
 #include "diagram2d/chart2d.h"
 #include "diagram2d/ui/chartmaler.h"
+#include "platform/ui/schriften.h"
 #include "platform/ergebnis.h"
+#include "platform/ui/chartflaeche.h"
 
 class QPrinter;
 
 namespace qirv {
 
-class Chart2D : public QWidget, private chart2d::Ansicht {
+class Chart2D : public platform::ChartFlaeche, private chart2d::Ansicht {
     Q_OBJECT
 public:
     explicit Chart2D(QWidget* parent = nullptr);
@@ -31,9 +33,7 @@ public:
     const chart2d::Modell& Modell() const { return modell_; }
 
     // The chart as laid out at the widget's size, scaled into `ziel`.
-    void Zeichne(QPainter& p, const QRectF& ziel) const;
-    // The chart as a bitmap of the widget's size.
-    QImage Bild() const;
+    void Zeichne(QPainter& p, const QRectF& ziel) const override;
 
     // Zoom mode: a left press begins a rectangle, Esc while dragging drops it;
     // the release makes the rectangle the range of "X" and "Y" (unless it is
@@ -44,11 +44,7 @@ public:
     // Back to the range before the first zoom; nothing when there was none.
     void ZoomZuruecksetzen();
 
-    // Picture output (codes: platform/ui/bildausgabe.h).
-    platform::Ergebnis BildInZwischenablage(int format) const;
-    platform::Ergebnis BildInDatei(const std::string& pfad, int format) const;
-    platform::Ergebnis Drucken(QPrinter& drucker, int format, int skalierung, int links, int oben, int breite,
-                               int hoehe, QRectF* gedruckt = nullptr) const;
+    // Picture output, Bild(): platform::ChartFlaeche.
 
     // Buttons: 1 left, 2 right, 4 middle. Shift: 1 shift, 2 control, 4 alt.
     // Positions in chart pixels.
@@ -58,8 +54,8 @@ signals:
     void MausHoch(int knopf, int shift, QPoint pixel);
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+    bool Angehalten() const override { return modell_.Halt(); }
+    void MaleDarueber(QPainter& p) const override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -72,7 +68,6 @@ private:
     const chart2d::Textmass& Mass() const override { return mass_; }
     void Neuzeichnen() override;
 
-    QPoint Pixel(const QPointF& p) const;
     std::pair<QPoint, QPoint> Ecken() const;
     void Zoome(QPoint a, QPoint b);
 
@@ -81,10 +76,8 @@ private:
     };
     void SetzeBereiche(const Bereiche& b);
 
-    QtTextmass mass_;
+    platform::QtTextmass mass_;
     chart2d::Modell modell_;
-    QImage puffer_;
-    bool veraltet_ = true;
     bool zoomModus_ = false;
     bool ziehen_ = false;
     QPoint anfang_, ende_;

@@ -26,16 +26,6 @@ QColor Farbe(uint32_t bgr) { return ui::VonBGR(bgr); }
 
 QRectF Q(const Rechteck& r) { return {r.Links, r.Oben, r.Breite, r.Hoehe}; }
 
-const QPaintDevice& Referenz() {
-    static QImage bild = [] {
-        QImage b(1, 1, QImage::Format_RGB32);
-        b.setDotsPerMeterX(3780);
-        b.setDotsPerMeterY(3780);
-        return b;
-    }();
-    return bild;
-}
-
 QPen Stift(const Linienstil& l) {
     QPen pen(Farbe(l.Farbe), std::clamp<double>(l.Breite, 1, kMaxLinie));
     pen.setCapStyle(Qt::FlatCap);
@@ -381,16 +371,6 @@ private:
 };
 
 }  // namespace
-
-double QtTextmass::Breite(const platform::FontSpec& schrift, std::string_view zeile) const {
-    const QFontMetricsF fm(platform::ChartSchrift(schrift), &Referenz());
-    return fm.horizontalAdvance(QString::fromUtf8(zeile.data(), static_cast<qsizetype>(zeile.size())));
-}
-
-double QtTextmass::Zeilenhoehe(const platform::FontSpec& schrift) const {
-    const QFontMetricsF fm(platform::ChartSchrift(schrift), &Referenz());
-    return std::ceil(fm.height());
-}
 
 void MaleChart(QPainter& p, const QRectF& ziel, const chart2d::Modell& chart) {
     const Aufteilung a = chart.Aufteilung();

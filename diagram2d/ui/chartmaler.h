@@ -10,13 +10,6 @@ class QPainter;
 
 namespace qirv {
 
-// Text sizes from the fonts the chart draws with (platform/ui/schriften.h).
-class QtTextmass : public chart2d::Textmass {
-public:
-    double Breite(const platform::FontSpec& schrift, std::string_view zeile) const override;
-    double Zeilenhoehe(const platform::FontSpec& schrift) const override;
-};
-
 void MaleChart(QPainter& p, const QRectF& ziel, const chart2d::Modell& chart);
 
 }  // namespace qirv

@@ -10,6 +10,10 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpacerItem>
@@ -241,6 +245,35 @@ std::optional<FontSpec> QtFontDialog::ChooseFont(const FontSpec& initial) {
     return s;
 }
 
+PrintDialogResult QtPrintDialog::Show(const PrintDialogRequest& r) {
+    PrintDialogResult ergebnis;
+    if (!r.allowPrintToFile && QPrinterInfo::availablePrinterNames().isEmpty()) {
+        ergebnis.error = KeinDruckerText;
+        return ergebnis;
+    }
+    QPrinter drucker;
+    QPrintDialog dlg(&drucker, Besitzer());
+    QAbstractPrintDialog::PrintDialogOptions optionen = dlg.options();
+    optionen.setFlag(QAbstractPrintDialog::PrintToFile, r.allowPrintToFile);
+    optionen.setFlag(QAbstractPrintDialog::PrintSelection, r.allowSelection);
+    optionen.setFlag(QAbstractPrintDialog::PrintPageRange, r.allowPageRange);
+    optionen.setFlag(QAbstractPrintDialog::PrintCurrentPage, false);
+    dlg.setOptions(optionen);
+    if (dlg.exec() != QDialog::Accepted) return ergebnis;
+    ergebnis.cancelled = false;
+    if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty())
+        ergebnis.pdfFile = S(drucker.outputFileName());
+    else
+        ergebnis.printerName = S(drucker.printerName());
+    ergebnis.copies = drucker.copyCount();
+    const QPageLayout seite = drucker.pageLayout();
+    ergebnis.landscape = seite.orientation() == QPageLayout::Landscape;
+    const QSizeF papier = seite.pageSize().size(QPageSize::Point);
+    ergebnis.pageWidthPt = papier.width();
+    ergebnis.pageHeightPt = papier.height();
+    return ergebnis;
+}
+
 void QtClipboard::SetText(const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); }
 std::string QtClipboard::GetText() { return S(QGuiApplication::clipboard()->text()); }
 void QtClipboard::Clear() { QGuiApplication::clipboard()->clear(); }
@@ -269,7 +302,7 @@ void QtSound::Beep() { QApplication::beep(); }
 QtServices& InstallQtServices() {
     static QtServices s;
     Svc() = Services{&s.msg,       &s.input, &s.fileDialog, &s.colorDialog, &s.fontDialog,
-                     &s.clipboard, &s.help,  &s.cursor,     &s.sound,       &s.process};
+                     &s.clipboard, &s.help,  &s.cursor,     &s.sound,       &s.process, &s.printDialog};
     return s;
 }
 

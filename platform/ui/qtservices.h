@@ -1,6 +1,6 @@
 #pragma once
-// The desktop services on Qt: message and input boxes, file, colour and font
-// dialogs, clipboard, help, wait cursor and beep. Child processes use the
+// The desktop services on Qt: message and input boxes, file, colour, font and
+// print dialogs, clipboard, help, wait cursor and beep. Child processes use the
 // POSIX service. InstallQtServices() puts all of them in place.
 #include <QStringList>
 #include <functional>
@@ -50,6 +50,14 @@ public:
     std::optional<FontSpec> ChooseFont(const FontSpec& initial) override;
 };
 
+// The print dialog of Qt. Without a printer and without printing to a file
+// there is nothing to choose: the answer is an error instead of a dialog.
+class QtPrintDialog : public PrintDialogService {
+public:
+    PrintDialogResult Show(const PrintDialogRequest& request) override;
+    static constexpr const char* KeinDruckerText = "Es ist kein Drucker eingerichtet.";
+};
+
 class QtClipboard : public ClipboardService {
 public:
     void SetText(const std::string& text) override;
@@ -94,6 +102,7 @@ struct QtServices {
     QtCursor cursor;
     QtSound sound;
     PosixProcessService process;
+    QtPrintDialog printDialog;
 };
 
 // Installs the Qt services (created on the first call, kept for the run) and

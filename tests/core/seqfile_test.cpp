@@ -37,6 +37,8 @@ TEST(SeqFile, WritesPlainAndDelimitedLinesInCp1252WithCrLf) {
     SeqWriter w(Datei("p.QC6"));
     w.PrintZeile("12.03.2024");
     w.PrintZeile("Wärmekapazität m²");
+    w.Print("ohne Zeilenende: Ä ");
+    w.Print("\n");
     w.PrintZeile(" 12");
     w.WriteZeile({273.15f});
     w.WriteZeile({0.5});
@@ -51,7 +53,7 @@ TEST(SeqFile, WritesPlainAndDelimitedLinesInCp1252WithCrLf) {
     w.PrintZeile();
     w.Close();
     EXPECT_EQ(ReadFile(Datei("p.QC6")),
-              "12.03.2024\r\nW\xE4rmekapazit\xE4t m\xB2\r\n 12\r\n273.15\r\n.5\r\n-.333333333333333\r\n1E-05\r\n"
+              "12.03.2024\r\nW\xE4rmekapazit\xE4t m\xB2\r\nohne Zeilenende: \xC4 \n 12\r\n273.15\r\n.5\r\n-.333333333333333\r\n1E-05\r\n"
               "-1\r\n0\r\n\";\"\r\n\"CAS         \"\r\n0,1,3\r\n\"\"\r\n\r\n");
 }
 

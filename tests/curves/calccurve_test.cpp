@@ -106,7 +106,7 @@ TEST_F(Rahmen, AFaultAfterTenPointsKeepsThemWithoutAHeader) {
 }
 
 TEST_F(Rahmen, ACodeWithoutAFamilyLeavesTheListAsPassed) {
-    for (int code : {0, 14, 299, 316, 999}) {
+    for (int code : {0, 50, 299, 316, 999}) {
         const KurvenErgebnis e = CalcCurve(test::Anfrage(code, 0.2f, 2, 0, 8000), 500, 1000, 0.5, Vorher());
         EXPECT_EQ(e.Punkte, Vorher().Punkte) << code;
         EXPECT_EQ(e.Status, KurveNormal) << code;

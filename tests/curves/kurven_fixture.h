@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/eos.h"
@@ -46,6 +47,13 @@ inline VanDerWaals VanDerWaalsStoff(int code = 2) {
     return {};
 }
 
+// A constant ideal-gas cp (kJ/(kmol K)), so that the caloric functions of the
+// van der Waals fluid have closed forms too.
+inline void KonstantesIdealgasCp(float cp = static_cast<float>(4 * R)) {
+    AktStoff.cpIdGPoly.K = {0, cp, 0, 0, 0, 0};
+    Modell.cpIdGTyp = 1;
+}
+
 // The vapour-pressure equation of the PARTIAL curves: Antoine (code 1),
 // log10 p = 6 - 1000 / (t + 240), t in degrees Celsius.
 inline void AntoineGleichung() {
@@ -69,6 +77,22 @@ inline std::vector<XYPunkt> Punkte(const KurvenErgebnis& e) {
     const int n = static_cast<int>(e.Punkte.at(0).x);
     EXPECT_EQ(static_cast<size_t>(n) + 1, e.Punkte.size());
     return {e.Punkte.begin() + 1, e.Punkte.begin() + 1 + n};
+}
+
+// What the equation of state finds at (T, p): the phases and their volumes.
+struct Phasenbefund {
+    bool L = false, V = false;
+    double vL = 0, vV = 0;
+};
+inline Phasenbefund StabilePhasen(double T, double p) {
+    Phasenbefund z;
+    int gebiet = 0, n = 0;
+    bool fehler = false;
+    double rhoV = 0, rhoL = 0, Q = 0, Ao = 0, Au = 0;
+    std::string text;
+    CalcEOS_Tp(T, p, gebiet, z.L, z.V, rhoV, rhoL, z.vV, z.vL, n, Q, Ao, Au, text, fehler);
+    EXPECT_FALSE(fehler) << T << " " << p;
+    return z;
 }
 
 // Saturation pressure and volumes of the cubic at T.

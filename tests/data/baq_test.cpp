@@ -6,27 +6,14 @@
 #include "data/datenbank.h"
 #include "fixture.h"
 #include "platform/scripted.h"
+#include "support/messpunkte.h"
 #include "support/test_env.h"
 
 namespace qirv {
 namespace {
 
-Messpunkt Punkt(double t, double p, float rhoV, float rhoL, float dh, float cp) {
-    Messpunkt m;
-    m.T = t;
-    m.p = p;
-    m.rhoV = rhoV;
-    m.rhoL = rhoL;
-    m.dhLV = dh;
-    m.cp = cp;
-    return m;
-}
-
-void SetzePunkte(std::vector<Messpunkt> punkte) {
-    Daten.Datenpunkt.assign(1, Messpunkt{});
-    Daten.Datenpunkt.insert(Daten.Datenpunkt.end(), punkte.begin(), punkte.end());
-    Daten.AnzahlDatensaetze = static_cast<int>(punkte.size());
-}
+using test::Punkt;
+using test::SetzePunkte;
 
 // A data file as written by hand: lines 1 to 4, then the values one per line.
 std::string BAQText(const std::string& zeile3, const std::string& n, std::initializer_list<std::string> werte) {
@@ -109,6 +96,22 @@ TEST_F(BAQTest, FiveValuesPerPointGiveCpZeroAndAppendingKeepsTheOldPoints) {
     EXPECT_DOUBLE_EQ(Daten.Datenpunkt[3].p, 200);
     EXPECT_EQ(Daten.Datenpunkt[3].rhoV, 0.5f);  // ".5" and "0.5" both read
     EXPECT_EQ(Daten.Datenpunkt[3].rhoL, 0.5f);
+}
+
+// A new-data request of the editor (open on an empty list) ends once points
+// were read: a later opening would otherwise drop them.
+TEST_F(BAQTest, PointsReadEndTheEditorsNewListRequest) {
+    const auto gut = Datei("g.BAQ", BAQText("64-17-5;Ethanol", "1", {"300", "100", "1", "700", "40000", "1"}));
+    const auto kaputt = Datei("k.BAQ", BAQText("64-17-5;Ethanol", "2", {"300", "100"}));
+    for (bool anfuegen : {false, true}) {
+        SCOPED_TRACE(anfuegen ? "anfuegen" : "laden");
+        SetzePunkte({});
+        Auftrag.TpRhoGeladen = true;
+        EXPECT_FALSE(Lade(kaputt, anfuegen));
+        EXPECT_TRUE(Auftrag.TpRhoGeladen);
+        EXPECT_TRUE(Lade(gut, anfuegen));
+        EXPECT_FALSE(Auftrag.TpRhoGeladen);
+    }
 }
 
 TEST_F(BAQTest, FailedReadKeepsThePointsLoadedBefore) {

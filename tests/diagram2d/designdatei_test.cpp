@@ -129,12 +129,7 @@ TEST(DesignDatei, ABrokenFileIsRefusedAndTheChartStaysAsItWas) {
     Modell m;
     Gestalte(m);
     const std::string gut = DesignText(m.Stand());
-    auto ersetze = [&](const std::string& alt, const std::string& neu) {
-        std::string t = gut;
-        const size_t i = t.find(alt);
-        EXPECT_NE(i, std::string::npos) << alt;
-        return t.replace(i, alt.size(), neu);
-    };
+    auto ersetze = [&](const std::string& alt, const std::string& neu) { return test::ErsetzeEinmal(gut, alt, neu); };
     // A 40th series: the block of series 39 once more.
     const size_t a = gut.find("\nreihe 39 "), e = gut.find("\ngruppe 2 ");
     std::string vierzig = gut;

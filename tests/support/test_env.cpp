@@ -24,12 +24,20 @@ std::filesystem::path TempRoot() {
 
 class FreshState : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
+        std::error_code ec;
+        cwd_ = std::filesystem::current_path(ec);
         ResetAllProgramState();
         dir_ = std::make_unique<TempDir>();
         Prog.ProgrammVerzeichnis = dir_->str();
     }
-    void OnTestEnd(const ::testing::TestInfo&) override { dir_.reset(); }
+    // A test that moved into its program directory must not leave the next one in a deleted folder.
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        std::error_code ec;
+        if (!cwd_.empty()) std::filesystem::current_path(cwd_, ec);
+        dir_.reset();
+    }
     std::unique_ptr<TempDir> dir_;
+    std::filesystem::path cwd_;
 };
 
 }  // namespace
@@ -78,6 +86,13 @@ std::string ReadFile(const std::filesystem::path& file) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::string ErsetzeEinmal(std::string text, const std::string& alt, const std::string& neu) {
+    const size_t i = text.find(alt);
+    EXPECT_NE(i, std::string::npos) << alt;
+    if (i == std::string::npos) return text;
+    return text.replace(i, alt.size(), neu);
 }
 
 }  // namespace qirv::test

@@ -43,4 +43,7 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes);
 // Reads a whole file as bytes.
 std::string ReadFile(const std::filesystem::path& file);
 
+// `text` with the first `alt` replaced by `neu`; a test fails when `alt` is not in it.
+std::string ErsetzeEinmal(std::string text, const std::string& alt, const std::string& neu);
+
 }  // namespace qirv::test

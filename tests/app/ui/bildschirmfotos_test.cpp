@@ -1,8 +1,9 @@
 // What a user sees, grabbed offscreen with the main window at 1600 x 1000
 // pixels after a start with the sample project: the main window with the model
-// window, the substance choice, the options, the input dialog and the own file
-// dialog, each into build/bildschirmfotos/<name>.png. No button of these
-// windows may cut its caption. (The main window's picture is the README's:
+// window, the substance choice, the options, the input dialog, the own file
+// dialog, the result window, the iso calculator and the vessel picture, each
+// into build/bildschirmfotos/<name>.png. No button of these windows may cut its
+// caption. (The main window's picture is the README's:
 // scripts/bildschirmfotos.sh copies it into doc/.)
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -33,6 +35,8 @@
 #include "calcsetup/ui/frmbparinput.h"
 #include "calcsetup/ui/frmcalcin.h"
 #include "calcsetup/ui/frmceosdiagnose.h"
+#include "calcsetup/ui/frmisocalc.h"
+#include "calcsetup/ui/frmkessel.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "calcsetup/ui/frmqmodell.h"
 #include "calcsetup/ui/frmreferenz.h"
@@ -41,7 +45,10 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
+#include "editors/ui/frmtprhoedit.h"
 #include "platform/scripted.h"
+#include "statecalc/ui/frmqcalcout.h"
+#include "support/messpunkte.h"
 #include "support/modal.h"
 
 namespace qirv {
@@ -121,8 +128,9 @@ protected:
         QCoreApplication::processEvents();
     }
     void TearDown() override {
-        for (const char* n : {"frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl", "frmQModell",
-                              "frmReferenz", "frmBParInput", "frmCEOSDiagnose"})
+        for (const char* n : {"frmTpRhoEdit", "frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl",
+                              "frmQModell", "frmReferenz", "frmBParInput", "frmCEOSDiagnose", "frmQCalcOut",
+                              "frmIsoCalc", "frmKessel"})
             platform::UnloadForm(n);
         mdiQIRV::UnloadDefault();
         frmQTextEdit::UnloadDefault();
@@ -212,6 +220,61 @@ TEST_F(Bildschirmfotos, TheInputDialogOfADirectCalculation) {
     e.Show();
     EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
     Foto("eingabe", {&e});
+}
+
+// A calculation through the input dialog: the result window with its report,
+// the iso calculator it opens and the vessel picture.
+TEST_F(Bildschirmfotos, TheResultWindowTheIsoCalculatorAndTheVessel) {
+    auto rechne = [](int situation, int art, std::initializer_list<const char*> felder) {
+        Modell.BerechnungsModus = situation;
+        Eingabe.EingabeArt = art;
+        auto& e = frmParinput::Instance();
+        e.Show();
+        int i = 0;
+        for (const char* f : felder) ui::SetText(e.par[static_cast<size_t>(i++)], QString::fromUtf8(f));
+        ui::Press(e.cmdParameter_OK);
+        QCoreApplication::processEvents();
+    };
+    rechne(8, EingabeDirekt + 8, {"400", "100"});
+    ASSERT_TRUE(frmQCalcOut::Loaded());
+    auto& ergebnis = frmQCalcOut::Instance();
+    EXPECT_FALSE(ergebnis.ListeText().empty());
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&ergebnis), std::vector<std::string>{});
+    const QWidget* bereich = ergebnis.SubWindow()->parentWidget();
+    EXPECT_LE(ergebnis.SubWindow()->geometry().right(), bereich->width()) << "the whole window in view";
+    Foto("ergebnis", {&frmParinput::Instance()});
+
+    ui::Press(ergebnis.cmdIsoCalc);
+    ASSERT_TRUE(frmIsoCalc::Loaded());
+    auto& iso = frmIsoCalc::Instance();
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&iso), std::vector<std::string>{});
+    Foto("isorechner", {&iso});
+    platform::UnloadForms({"frmIsoCalc", "frmQCalcOut", "frmParinput"});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    rechne(9, EingabeBehaelter, {"1", "300"});
+    ui::SetText(frmParinput::Instance().par[3], QStringLiteral("400"));
+    ui::Press(frmParinput::Instance().cmdParameter_OK);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frmKessel::Loaded());
+    auto& kessel = frmKessel::Instance();
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&kessel), std::vector<std::string>{});
+    Foto("behaelter", {&kessel});
+}
+
+TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsWithThreePoints) {
+    test::SetzePunkte({test::Punkt(373.15, 101.325, 0.5977f, 958.35f, 40657, 75.97f),
+                       test::Punkt(423.15, 476.16, 2.548f, 917.01f, 38154, 78.43f, true),
+                       test::Punkt(473.15, 1554.9, 7.861f, 864.7f, 34962, 80.93f)});
+    W().RufeAuf("mnuData_BatchEdit");
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    auto& e = frmTpRhoEdit::Instance();
+    ASSERT_TRUE(e.Visible());
+    e.Grid->WaehleZelle(1, 3);
+    e.Grid->SetzeEndZeile(2);
+    e.Grid->SetzeEndSpalte(4);
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
+    Foto("tprhoedit");
 }
 
 // The other dialogs of these windows' work, checked without pictures.

@@ -18,6 +18,7 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
+#include "editors/ui/frmtprhoedit.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
 #include "support/modal.h"
@@ -48,7 +49,7 @@ protected:
         mdiQIRV::ModelleAnwenden = modelleAnwenden;
     }
     static void SchliesseAlles() {
-        for (const char* n : {"frmQStoffWahl", "frmQCmnDlg", "frmQTextEdit"}) platform::UnloadForm(n);
+        for (const char* n : {"frmTpRhoEdit", "frmQStoffWahl", "frmQCmnDlg", "frmQTextEdit"}) platform::UnloadForm(n);
         mdiQIRV::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -288,6 +289,7 @@ TEST_F(DatenMenue, NewExperimentalDataNeedASubstanceAndAskBeforeDiscardingPoints
     EXPECT_EQ(svc.msg.shown[0].style, platform::vbExclamation);
 
     Bank.StoffIndex = 4;
+    Daten.Datenpunkt.resize(7);
     Daten.AnzahlDatensaetze = 6;
     Auftrag.TpRhoGeladen = false;
     svc.msg.answers.push_back(platform::vbNo);
@@ -298,6 +300,10 @@ TEST_F(DatenMenue, NewExperimentalDataNeedASubstanceAndAskBeforeDiscardingPoints
     EXPECT_EQ(svc.msg.shown.back().style, platform::vbYesNo | platform::vbExclamation);
     EXPECT_EQ(Daten.AnzahlDatensaetze, 6);
     EXPECT_FALSE(Auftrag.TpRhoGeladen);
+    // Reopened on the points, whatever the answer.
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    EXPECT_TRUE(frmTpRhoEdit::Instance().Visible());
+    EXPECT_EQ(frmTpRhoEdit::Instance().Grid->Zeilen(), 6);
 
     platform::MainWindow().SetEnabled("mnuData_BatchEdit", true);
     svc.msg.answers.push_back(platform::vbYes);
@@ -306,6 +312,40 @@ TEST_F(DatenMenue, NewExperimentalDataNeedASubstanceAndAskBeforeDiscardingPoints
     EXPECT_TRUE(Auftrag.TpRhoGeladen);
     EXPECT_FALSE(platform::MainWindow().Enabled("mnuData_BatchEdit"));
     EXPECT_FALSE(platform::MainWindow().Enabled("Toolbar1(22)"));
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    EXPECT_EQ(frmTpRhoEdit::Instance().Grid->Zeilen(), 1) << "the empty list";
+}
+
+// Points typed into the new list after a Yes are kept when the new-data item
+// is chosen again and answered No, and when the editor is opened to view them.
+TEST_F(DatenMenue, PointsTypedIntoANewListSurviveTheNextOpenings) {
+    auto& w = mdiQIRV::Instance();
+    Bank.StoffIndex = 4;
+    Daten.Datenpunkt.resize(3);
+    Daten.AnzahlDatensaetze = 2;
+    for (const char* n : {"mnuData_BatchInput", "Toolbar1(20)", "Toolbar1(22)"}) w.SetEnabled(n, true);
+    svc.msg.answers.push_back(platform::vbYes);
+    w.Toolbar1_ButtonClick(20);
+    auto& e = frmTpRhoEdit::Instance();
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 0);
+    for (const char* T : {"300", "310"}) {
+        ui::SetText(e.y[0], QString::fromLatin1(T));
+        ui::Press(e.OKinput);
+    }
+    ui::Press(e.Edit_OK);
+    EXPECT_TRUE(w.Menu("mnuData_BatchEdit")->isEnabled());
+    EXPECT_TRUE(w.Knopf(22)->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    svc.msg.answers.push_back(platform::vbNo);
+    w.Menu("mnuData_BatchInput")->trigger();
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_EQ(frmTpRhoEdit::Instance().Grid->Zeilen(), 2);
+    EXPECT_EQ(Daten.Datenpunkt[2].T, 310);
+    platform::UnloadForm("frmTpRhoEdit");
+    w.Toolbar1_ButtonClick(22);
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    EXPECT_EQ(frmTpRhoEdit::Instance().Grid->Zeilen(), 2);
 }
 
 TEST_F(DatenMenue, TheFittingToolFromTheDataMenuDropsThePointCount) {
@@ -315,25 +355,36 @@ TEST_F(DatenMenue, TheFittingToolFromTheDataMenuDropsThePointCount) {
     mnuData_Fitting_Click();
     EXPECT_EQ(Daten.AnzahlDatensaetze, 0);
 
+    Daten.Datenpunkt.resize(9);
     Daten.AnzahlDatensaetze = 8;
     Auftrag.TpRhoGeladen = true;
     mnuData_BatchEdit_Click();
     EXPECT_FALSE(Auftrag.TpRhoGeladen);
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    EXPECT_EQ(frmTpRhoEdit::Instance().Grid->Zeilen(), 8);
     mnuData_Joback_Click(1);
     EXPECT_EQ(Auftrag.JobackModus, 1);
 }
 
 TEST_F(DatenMenue, ItemsOfWindowsNotBuiltYetStayDisabledAndTheProgramDirectoryIsShown) {
     auto& w = mdiQIRV::Instance();
-    for (const char* n : {"mnuData_BatchInput", "mnuData_BatchEdit", "mnuData_EditXY", "mnuData_EditDatenbank",
-                          "mnuData_Fitting", "mnuFitting", "mnuData_Joback_CritData", "mnuData_JOBACK_bildung",
-                          "mnuData_JOBACK_cpIdG"}) {
+    for (const char* n : {"mnuData_EditXY", "mnuData_EditDatenbank", "mnuData_Fitting", "mnuFitting",
+                          "mnuData_Joback_CritData", "mnuData_JOBACK_bildung", "mnuData_JOBACK_cpIdG"}) {
         w.SetEnabled(n, true);
         EXPECT_FALSE(w.Menu(n)->isEnabled()) << n;
     }
-    for (int k : {20, 22, 26, 28}) {
+    for (int k : {26, 28}) {
         w.SetEnabled("Toolbar1(" + std::to_string(k) + ")", true);
         EXPECT_FALSE(w.Knopf(k)->isEnabled()) << k;
+    }
+    // The editor of the experimental points is there.
+    for (const char* n : {"mnuData_BatchInput", "mnuData_BatchEdit"}) {
+        w.SetEnabled(n, true);
+        EXPECT_TRUE(w.Menu(n)->isEnabled()) << n;
+    }
+    for (int k : {20, 22}) {
+        w.SetEnabled("Toolbar1(" + std::to_string(k) + ")", true);
+        EXPECT_TRUE(w.Knopf(k)->isEnabled()) << k;
     }
     for (const char* n : {"mnuData_OpenBank(0)", "mnuData_OpenBank(2)", "mnuData_LoadLastSession", "mnuData_LoadProject",
                           "mnuShowApp_path"})

@@ -10,16 +10,13 @@
 #include "app/ui/frmpicturesupercrit.h"
 #include "core/fensterpos.h"
 #include "platform/forms.h"
+#include "statecalc/ui/frmqcalcout.h"
 
 namespace qirv {
 namespace {
 
-// Stands in for the result window, which the picture stands beside.
-class Ergebnisfenster : public ui::DefaultForm<Ergebnisfenster> {
-public:
-    static constexpr const char* Name = "frmQCalcOut";
-    static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
-};
+// The result window, which the picture stands beside.
+using Ergebnisfenster = frmQCalcOut;
 
 class Fenster : public ::testing::Test {
 protected:

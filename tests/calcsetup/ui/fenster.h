@@ -15,6 +15,8 @@
 #include "calcsetup/propan_fixture.h"
 #include "calcsetup/ui/frmcalcin.h"
 #include "calcsetup/ui/frmceosdiagnose.h"
+#include "calcsetup/ui/frmisocalc.h"
+#include "calcsetup/ui/frmkessel.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/fensterpos.h"
@@ -35,6 +37,8 @@ protected:
         frmParinput::UnloadDefault();
         frmReferenz::UnloadDefault();
         frmCEOSDiagnose::UnloadDefault();
+        frmKessel::UnloadDefault();
+        frmIsoCalc::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -9,6 +9,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QPointer>
@@ -113,6 +115,7 @@ TEST_F(QtServicesTest, InstallPutsEveryServiceInPlace) {
     EXPECT_EQ(Svc().cursor, &qt_.cursor);
     EXPECT_EQ(Svc().sound, &qt_.sound);
     EXPECT_EQ(Svc().process, &qt_.process);
+    EXPECT_EQ(Svc().printDialog, &qt_.printDialog);
 }
 
 TEST_F(QtServicesTest, MessageBoxShowsTextTitleIconAndTheButtonsOfTheStyle) {
@@ -247,6 +250,45 @@ TEST_F(QtServicesTest, FileDialogOpensAndSavesWithTheRequestedSettings) {
 
     BedieneDateiDialog([](QFileDialog* d) { d->reject(); });
     EXPECT_TRUE(Svc().fileDialog->Show(r).cancelled);
+}
+
+TEST_F(QtServicesTest, PrintDialogOffersOnlyTheRequestedChoices) {
+    struct Fall {
+        PrintDialogRequest anfrage;
+    } faelle[] = {
+        {{false, false, true}},
+        {{true, true, true}},
+    };
+    for (const auto& f : faelle) {
+        Bediene<QPrintDialog>([&](QPrintDialog* d) {
+            EXPECT_EQ(d->testOption(QAbstractPrintDialog::PrintToFile), f.anfrage.allowPrintToFile);
+            EXPECT_EQ(d->testOption(QAbstractPrintDialog::PrintSelection), f.anfrage.allowSelection);
+            EXPECT_EQ(d->testOption(QAbstractPrintDialog::PrintPageRange), f.anfrage.allowPageRange);
+            EXPECT_FALSE(d->testOption(QAbstractPrintDialog::PrintCurrentPage));
+            d->reject();
+        });
+        const PrintDialogResult r = Svc().printDialog->Show(f.anfrage);
+        EXPECT_TRUE(r.cancelled);
+        EXPECT_EQ(r.error, "");
+    }
+}
+
+TEST_F(QtServicesTest, PrintDialogAcceptedGivesThePrinterOrFileAndThePage) {
+    Bediene<QPrintDialog>([](QPrintDialog* d) { d->accept(); });
+    const PrintDialogResult r = Svc().printDialog->Show(PrintDialogRequest{false, false, true});
+    EXPECT_FALSE(r.cancelled);
+    EXPECT_NE(r.printerName.empty(), r.pdfFile.empty()) << r.printerName << " | " << r.pdfFile;
+    EXPECT_GE(r.copies, 1);
+    EXPECT_GT(r.pageWidthPt, 100);
+    EXPECT_GT(r.pageHeightPt, 100);
+}
+
+TEST_F(QtServicesTest, PrintDialogWithoutAnyPrinterSaysSoInsteadOfOpening) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this system has a printer";
+    const PrintDialogResult r = Svc().printDialog->Show(PrintDialogRequest{});
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_EQ(r.error, QtPrintDialog::KeinDruckerText);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(QtServicesTest, ColourDialogSpeaksTheProgramsColourValues) {

@@ -1,0 +1,66 @@
+#pragma once
+// The iso calculator: from the state of the direct input it holds one function
+// (v, h, s, g, u, a, eH or eU) of the liquid or the vapour fixed, takes a new T
+// (or p) and finds the p (or T) at which the function has its value again.
+// Opened by the result window's iso button; modeless.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+
+#include "calcsetup/isorechner.h"
+#include "platform/ui/forms.h"
+
+namespace qirv {
+
+class frmIsoCalc : public ui::DefaultForm<frmIsoCalc> {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmIsoCalc";
+    static constexpr ui::FormKind Kind = ui::FormKind::Window;
+
+    frmIsoCalc();
+
+    QGroupBox* fraTp;
+    std::array<QRadioButton*, 2> optIsoTp;
+    QGroupBox* fraFu;
+    std::array<QRadioButton*, IsoFunktionen> OptIsoFu;
+    std::array<QRadioButton*, 2> optIsoPhase;
+    QGroupBox* fraVorgabe;
+    QLabel* Label1;
+    QLineEdit* txtTpVorgabe;
+    QLabel* lblFuConst;
+    QLineEdit* txtFuConst;
+    QGroupBox* fraErgebnis;
+    QLineEdit* txtTpCalc;
+    QPushButton* cmdCalc;
+    QPushButton* cmdReset;
+    QPushButton* cmdShowManuInput;
+    QPushButton* cmdIsoHelp;
+    QPushButton* cmdEsc;
+
+    // Window state: the fixed value (display units), its phase (0 liquid,
+    // 1 vapour) and the state of the last successful search.
+    double IsoWert = 0;
+    int IsoPhase = 0;
+    float LetzterDruck = 0;
+    float LetzteTemperatur = 0;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
+
+private:
+    void optIsoTp_Click(int index);
+    void OptIsoFu_Click(int index);
+    void optIsoPhase_Click();
+    void cmdCalc_Click();
+    void cmdReset_Click();
+    void ZeigeVorgabe(int wahl, bool beimLaden);
+    void ZeigeErgebnis(const IsoPunkt& punkt);
+    int GewaehlteFunktion() const;
+};
+
+}  // namespace qirv

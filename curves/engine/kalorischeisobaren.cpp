@@ -1,0 +1,161 @@
+// Caloric functions of the equation of state along an isobar, over T: the
+// stable states with the two coexisting states at T(LV) inserted, so that the
+// curve runs vertically through the jump; or, in the S-curve mode, the
+// metastable and unstable states between the two coexisting volumes.
+#include <cmath>
+
+#include "core/calcfault.h"
+#include "core/eos.h"
+#include "core/residual.h"
+#include "core/saettigung.h"
+#include "core/state.h"
+#include "core/waermekapazitaet.h"
+#include "curves/engine/familien.h"
+#include "curves/engine/konnode.h"
+#include "curves/engine/kurvenwerte.h"
+#include "curves/engine/punktliste.h"
+
+namespace qirv {
+namespace {
+
+// The coexisting volumes at p in the S-curve mode; false without them (no
+// saturation, a vapour-only model, the critical point).
+bool SVolumina(KurvenKontext& k, double& TLV, double& vL, double& vV) {
+    if (Modell.NurVPhase) return false;
+    TLV = k.TLV(k.ParP, 0);
+    if (k.Fehler != 0) return false;
+    vL = KleinsteWurzel();
+    vV = GroessteWurzel();
+    return vV - vL > 0;
+}
+
+double IsobarenWert(KurvenKontext& k, const Zustandsfunktionen& f, double T) {
+    return k.EnergieFaktor * Wert(f, KalorischeFunktionFuer(k.Code), T);
+}
+
+void Regulaer(KurvenKontext& k) {
+    const double p = k.ParP;
+    double unten = k.xmin;
+    // A vapour-only model draws the gas part down to T(LV) of its vapour-pressure equation.
+    if (static_cast<float>(AktStoff.pkrit) > static_cast<float>(p) && Modell.NurVPhase && Option.PartialKurve)
+        unten = k.TLVPartial * k.TFaktor;
+    // A step whose state cannot be solved takes the phases of the step before.
+    Phasenzustand z;
+    SchritteBisEnde(k.xmax, unten, -k.dX, 0.9, [&](double x) {
+        const double T = chk::div(x, k.TFaktor);
+        k.SetzeEnergieFaktor(T);
+        if (k.TripelEnde(T, false)) return Lauf::Ende;
+        PhasenBei(T, p, z);
+        const double v = z.L ? z.vL : z.vV;
+        Zustandsfunktionen f;
+        if (v <= 0 || !ThermoFunktionen(T, p, v, z.L ? 0 : 1, f)) return Lauf::Weiter;
+        k.Anhaengen(k.TFaktor * T, IsobarenWert(k, f, T), p);
+        k.FenstertestY();
+        return Lauf::Weiter;
+    });
+}
+
+// cp from the residual table: the ideal-gas cp plus R (cp - cp_id)/R.
+double Cp(KurvenKontext& k, int zeile, double T, double v) {
+    k.Residual(zeile, T, k.ParP, v);
+    int fehler = 0;
+    return cpIdealgas(T, Modell.cpIdGTyp, fehler) + R * k.ResKurve[zeile][6];
+}
+
+void RegulaerCp(KurvenKontext& k) {
+    const double p = k.ParP;
+    // A step whose state finds no phase keeps the phase of the step before.
+    int zeile = 1;
+    double v = 0;
+    Schritte(k.xmax, k.xmin, -k.dX, [&](double x) {
+        const double T = chk::div(x, k.TFaktor);
+        k.SetzeEnergieFaktor(T);
+        if (k.TripelEnde(T, true)) return Lauf::Ende;
+        Phasenzustand z;
+        PhasenBei(T, p, z);
+        if (z.V) {
+            zeile = 1;
+            v = z.vV;
+        }
+        if (z.L) {
+            zeile = 0;
+            v = z.vL;
+        }
+        if (v <= 0) return Lauf::Weiter;  // no state yet
+        k.Anhaengen(k.TFaktor * T, k.EnergieFaktor * Cp(k, zeile, T, v), p);
+        k.Fenstertest();
+        return Lauf::Weiter;
+    });
+}
+
+// From the liquid to the vapour volume in 800 steps, every state the equation
+// gives a temperature for, closed by the saturated vapour.
+void SKurve(KurvenKontext& k) {
+    const double p = k.ParP;
+    double TLV, vL, vV;
+    if (!SVolumina(k, TLV, vL, vV)) return;
+    Schritte(vL, vV, (vV - vL) / 800, [&](double v) {
+        const double T = T_aus_pv(p, chk::div(AktStoff.Molmasse, v), true);
+        if (T <= 0) return Lauf::Weiter;
+        Zustandsfunktionen f;
+        if (!ThermoFunktionen(T, p, v, 1, f)) return Lauf::Weiter;
+        k.SetzeEnergieFaktor(T);
+        k.Anhaengen(k.TFaktor * T, IsobarenWert(k, f, T), p);
+        k.Fenstertest();
+        return Lauf::Weiter;
+    });
+    TLV = k.TLV(p, 0);
+    if (k.Fehler != 0) return;
+    Zustandsfunktionen f;
+    if (!ThermoFunktionen(TLV, p, GroessteWurzel(), 1, f)) return;
+    k.SetzeEnergieFaktor(TLV);
+    k.Anhaengen(k.TFaktor * TLV, IsobarenWert(k, f, TLV), p);
+}
+
+// cp from the vapour to the liquid volume in 40000 steps, thinned to one point
+// per x step of the diagram; the states below Tc only.
+void SKurveCp(KurvenKontext& k) {
+    const double p = k.ParP;
+    double TLV, vL, vV;
+    if (!SVolumina(k, TLV, vL, vV)) return;
+    double xAlt = 0;
+    Schritte(vV, vL, -(vV - vL) / 40000, [&](double v) {
+        const double T = T_aus_pv(p, chk::div(AktStoff.Molmasse, v), true);
+        // T 0: no solution.
+        if (T <= 0 || T >= AktStoff.Tkrit) return Lauf::Weiter;
+        const double x = k.TFaktor * T;
+        if (std::abs(x - xAlt) < k.dX) return Lauf::Weiter;
+        const double cp = Cp(k, 0, T, v);
+        k.SetzeEnergieFaktor(T);
+        k.Anhaengen(x, k.EnergieFaktor * cp, p);
+        k.Fenstertest();
+        xAlt = x;
+        return Lauf::Weiter;
+    });
+    k.Kopf(ZusatzDruck);
+}
+
+}  // namespace
+
+Ausgang KalorischeIsobare(KurvenKontext& k) {
+    const bool cp = k.Code == 19;
+    if (Kurven.SKurveModus) {
+        if (cp) {
+            SKurveCp(k);  // writes its own header, and none without T(LV)
+        } else {
+            SKurve(k);
+            k.Kopf(ZusatzDruck);
+        }
+        return Ausgang::Ende;
+    }
+    if (cp)
+        RegulaerCp(k);
+    else
+        Regulaer(k);
+    KonnodeEinfuegen(k, 0, k.ParP, k.ParP);
+    SortierePunkteX(k.Anzahl(), k.Erg.Punkte);
+    k.Kopf(ZusatzDruck);
+    return Ausgang::Ende;
+}
+
+}  // namespace qirv

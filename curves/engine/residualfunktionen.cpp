@@ -1,0 +1,136 @@
+// Departure functions of the equation of state from the ideal gas: residual
+// entropy, enthalpy, free enthalpy and cp over T along an isobar (30-33) and
+// over p along an isotherm (40-43), with the two coexisting states inserted
+// where the curve crosses the liquid-vapour equilibrium; the differential
+// Joule-Thomson coefficient over T along an isobar (34).
+#include <cmath>
+
+#include "core/calcfault.h"
+#include "core/eos.h"
+#include "core/saettigung.h"
+#include "core/state.h"
+#include "core/waermekapazitaet.h"
+#include "curves/engine/familien.h"
+#include "curves/engine/konnode.h"
+#include "curves/engine/punktliste.h"
+#include "curves/engine/zustandsfunktionen.h"
+
+namespace qirv {
+namespace {
+
+// The coexistence points as the evaluation left them: liquid, then vapour.
+void KonnodeAnhaengen(KurvenKontext& k, double z1) {
+    k.Anhaengen(k.KonnodeX2, k.KonnodeY2, z1);
+    k.Anhaengen(k.KonnodeX1, k.KonnodeY1, z1);
+}
+
+bool KonnodeDa(const KurvenKontext& k) { return std::fabs(k.KonnodeX1 + k.KonnodeX2) > 0; }
+
+// Row and volume of the stable phase, the liquid where both are found.
+void Phase(const Phasenzustand& z, int& zeile, double& v) {
+    zeile = z.L ? 0 : 1;
+    v = z.L ? z.vL : z.vV;
+}
+
+// R times the residual table's column `spalte` of the stable phase at (T, p),
+// per EnergieFaktor, as the point (x, y, z1); nothing without a solution.
+void ResidualPunkt(KurvenKontext& k, double T, double p, int spalte, double x, double z1) {
+    Phasenzustand z;
+    if (!PhasenBei(T, p, z)) return;
+    int zeile;
+    double v;
+    Phase(z, zeile, v);
+    k.Residual(zeile, T, p, v);
+    k.Anhaengen(x, R * k.ResKurve[zeile][spalte] * k.EnergieFaktor, z1);
+    k.Fenstertest();
+}
+
+void Isobare(KurvenKontext& k) {
+    const double p = k.ParP;
+    const int spalte = k.Code - 27;
+    const bool unterkritisch = static_cast<float>(AktStoff.pkrit) > static_cast<float>(p);
+    const double TLV = k.TLV(p, 0);
+    KonnodeBei(k, TLV, p);
+
+    double unten = k.xmin;
+    // A vapour-only model draws the gas part down to T(LV) of its vapour-pressure equation.
+    if (unterkritisch && Option.PartialKurve && Modell.NurVPhase) unten = k.TLVPartial * k.TFaktor;
+    bool eingefuegt = false;
+    SchritteBisEnde(k.xmax, unten, -k.dX, 0.9, [&](double x) {
+        double T = chk::div(x, k.TFaktor);
+        k.SetzeEnergieFaktor(T);
+        if (k.TripelEnde(T, true)) return Lauf::Ende;
+        if (!eingefuegt && std::fabs(T - TLV) * k.TFaktor < k.dX && unterkritisch && KonnodeDa(k)) {
+            KonnodeAnhaengen(k, p);
+            eingefuegt = true;
+            // The step nearest the jump becomes the last liquid state before it.
+            T = TLV - 0.0001;
+        }
+        ResidualPunkt(k, T, p, spalte, T * k.TFaktor, p);
+        return Lauf::Weiter;
+    });
+    SortierePunkteX(k.Anzahl(), k.Erg.Punkte);
+    k.Kopf(ZusatzDruck);
+}
+
+void Isotherme(KurvenKontext& k) {
+    const double T = k.ParT;
+    const int spalte = k.Code - 37;
+    const bool unterkritisch = static_cast<float>(AktStoff.Tkrit) > static_cast<float>(T);
+    const double pLV = k.pLV(T);
+    KonnodeBei(k, T, k.ParP);
+
+    double start = k.xmax;
+    if (unterkritisch && Option.PartialKurve && Modell.NurVPhase) start = k.pLVPartial * k.pFaktor;
+    bool eingefuegt = false;
+    Schritte(start, k.xmin, -k.dX, [&](double x) {
+        const double p = chk::div(x, k.pFaktor);
+        if (!eingefuegt && p < pLV && unterkritisch && KonnodeDa(k)) {
+            KonnodeAnhaengen(k, T);
+            eingefuegt = true;
+        }
+        // As on the caloric isotherms: no state at a pressure of (nearly) 0.
+        if (!(p > k.dX / 10)) return Lauf::Weiter;
+        ResidualPunkt(k, T, p, spalte, p * k.pFaktor, T);
+        return Lauf::Weiter;
+    });
+    k.Kopf(ZusatzTemperatur);
+}
+
+// The stable phase jumps between two steps; no point where the ideal-gas cp
+// is missing, since the coefficient needs the real cp.
+void JouleThomson(KurvenKontext& k) {
+    const double p = k.ParP;
+    Schritte(k.xmax, k.xmin, -k.dX, [&](double x) {
+        const double T = chk::div(x, k.TFaktor);
+        k.SetzeEnergieFaktor(T);
+        if (k.TripelEnde(T, true)) return Lauf::Ende;
+        Phasenzustand z;
+        if (!PhasenBei(T, p, z)) return Lauf::Ende;
+        int zeile;
+        double v;
+        Phase(z, zeile, v);
+        int fehler = 0;
+        const float cpId = cpIdealgas(T, Modell.cpIdGTyp, fehler);
+        if (fehler != 0 || !(cpId > 0)) return Lauf::Weiter;
+        k.Residual(zeile, T, p, v);
+        k.Anhaengen(T * k.TFaktor, k.ResKurve[zeile][7], p);
+        k.Fenstertest();
+        return Lauf::Weiter;
+    });
+    k.Kopf(ZusatzDruck);
+}
+
+}  // namespace
+
+Ausgang Residualfunktion(KurvenKontext& k) {
+    if (k.Code == 34)
+        JouleThomson(k);
+    else if (k.Code < 40)
+        Isobare(k);
+    else
+        Isotherme(k);
+    return Ausgang::Ende;
+}
+
+}  // namespace qirv

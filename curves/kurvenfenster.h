@@ -1,0 +1,80 @@
+#pragma once
+// The windows the curve requests open and drive, as the dispatchers and the
+// curve-parameter box see them: the 2D diagram window, the 3D diagram window,
+// the curve-parameter box and the process-line dialog. Each window's library
+// plugs in its access (ProgrammKurvenFenster) when the program starts; until a
+// window is built, a store stands in that answers "not loaded" and does nothing
+// else. A test installs recording fakes over them (InstallierteKurvenFenster).
+//
+// Every call on an unloaded window loads it, as touching a control of an
+// unloaded window does, except Geladen and Schliessen; a store stays unloaded.
+#include <string>
+
+namespace qirv {
+
+// frmQGraph2D.
+class Diagramm2DFenster {
+public:
+    virtual ~Diagramm2DFenster() = default;
+    virtual bool Geladen() const = 0;
+    // Unloads it; nothing happens when it is not loaded.
+    virtual void Schliessen() = 0;
+    // Shows it modeless. Its load draws the current request once when
+    // Zeichnen2D.SofortZeichnen is set (and leaves the flag set).
+    virtual void Zeigen() = 0;
+    // The enabled state of its draw command cmdDraw.
+    virtual void DrawFreigeben(bool an) = 0;
+    // Presses cmdDraw: draws the current request, also while it is disabled.
+    virtual void DrawDruecken() = 0;
+    // Vertical limit lines at x1 and x2 (K; the window applies TFaktor).
+    virtual void MarkTGrenzen(float x1, float x2) = 0;
+    // The status field txtFarbeStatusbar2 back to the button-face colour.
+    virtual void StatusFarbeNormal() = 0;
+    // Caption and visibility of the parameter button cmdZInput.
+    virtual void ZInputText(const std::string& text) = 0;
+    virtual void ZInputSichtbar(bool sichtbar) = 0;
+    // Presses cmdExternKurve: draws the point list UebergabePunkte as a curve.
+    virtual void ExternKurveDruecken() = 0;
+};
+
+// frmGraph3D: it takes ranges and captions from Bereich3D and computes the
+// surface of KurvenAnfrage.Diagramm3DTyp.
+class Diagramm3DFenster {
+public:
+    virtual ~Diagramm3DFenster() = default;
+    virtual bool Geladen() const = 0;
+    virtual void Zeigen() = 0;
+};
+
+// A tool window that stays on top: frmTpVSInputBox, frmInputProzessLinien.
+class Werkzeugfenster {
+public:
+    virtual ~Werkzeugfenster() = default;
+    virtual bool Geladen() const = 0;
+    // Shows it modeless (its load fills it from the current request and presets).
+    virtual void Zeigen() = 0;
+    virtual void Schliessen() = 0;
+};
+
+// One access per window; nullptr: not plugged in.
+struct KurvenFensterZugang {
+    Diagramm2DFenster* Diagramm2D = nullptr;
+    Diagramm3DFenster* Diagramm3D = nullptr;
+    Werkzeugfenster* ParameterBox = nullptr;
+    Werkzeugfenster* ProzessLinien = nullptr;
+};
+
+// What the window libraries plug in at the program's start; the program state
+// reset takes it away again.
+KurvenFensterZugang& ProgrammKurvenFenster();
+// What a test installs over the program's (its recording fakes); a field left
+// nullptr falls through to the program's.
+KurvenFensterZugang& InstallierteKurvenFenster();
+
+// The window in use: installed, else the program's, else the store.
+Diagramm2DFenster& Fenster2D();
+Diagramm3DFenster& Fenster3D();
+Werkzeugfenster& ParameterBox();
+Werkzeugfenster& ProzessLinienDialog();
+
+}  // namespace qirv

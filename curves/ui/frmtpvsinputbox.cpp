@@ -1,0 +1,178 @@
+#include "curves/ui/frmtpvsinputbox.h"
+
+#include <QFontMetrics>
+#include <QPalette>
+#include <algorithm>
+#include <vector>
+
+#include "calcsetup/ui/steuerelemente.h"
+#include "core/fensterpos.h"
+#include "core/kurvendienste.h"
+#include "curves/kurvenfenster.h"
+
+namespace qirv {
+namespace {
+
+// The box as the curve requests reach it. A box still open for another curve
+// kind is filled anew: its value would be taken for the new kind.
+class BoxZugang : public Werkzeugfenster {
+public:
+    bool Geladen() const override { return frmTpVSInputBox::Loaded(); }
+    void Zeigen() override {
+        if (frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().GeladeneKurvenArt() != Diagramm2D.KurvenArt)
+            frmTpVSInputBox::UnloadDefault();
+        frmTpVSInputBox::Instance().Show();
+    }
+    void Schliessen() override { frmTpVSInputBox::UnloadDefault(); }
+};
+
+// Margins and rows in twips.
+constexpr int Rand = 120;
+constexpr int ZeileOben = 90;
+constexpr int ZeileWert = 480;
+constexpr int ZeileHinweis = 930;
+constexpr int ZeileB1 = 1230;
+constexpr int ZeileB2 = 1500;
+constexpr int Zeilenabstand = 90;
+constexpr int Feldhoehe = 285;
+constexpr int Knopfhoehe = 420;
+constexpr int Wertbreite = 1800;
+constexpr int MindestBreite = 5400;
+
+QLabel* Textfeld(QWidget* eltern, const char* name) {
+    auto* l = new QLabel(eltern);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, const char* tipp) {
+    auto* b = new QPushButton(QString::fromUtf8(text), eltern);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    if (tipp) b->setToolTip(QString::fromUtf8(tipp));
+    return b;
+}
+
+}  // namespace
+
+frmTpVSInputBox::frmTpVSInputBox()
+    : txtOben(Textfeld(this, "txtOben")),
+      lblText0(Textfeld(this, "lblText0")),
+      rText(new QLineEdit(this)),
+      txtHinweis(Textfeld(this, "txtHinweis")),
+      txtbHinweis1(Textfeld(this, "txtbHinweis1")),
+      txtbHinweis2(Textfeld(this, "txtbHinweis2")),
+      Line2(new QFrame(this)),
+      cmdOK(Knopf(this, "cmdOK", UebernehmenText,
+                  " vor dem Kurven-Zeichnen noch Änderungen vornehmen, z. B. Kurvenfarbe ")),
+      cmdOKAndDraw(Knopf(this, "cmdOKAndDraw", "Zeichne Kurve und schließen",
+                         " Kurve zeichnen mit gegebenen  Parametern ")),
+      cmdAbbrechen(Knopf(this, "cmdAbbrechen", "schließen", nullptr)) {
+    rText->setObjectName("rText");
+    lblText0->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Line2->setObjectName("Line2");
+    Line2->setFrameShape(QFrame::HLine);
+    Line2->setFrameShadow(QFrame::Sunken);
+    ui::VerbindeKeyPress(rText, [this](int& key) { rText_KeyPress(key); });
+    ui::MarkiereBeiFokus(rText);
+    SetCancelButton(cmdAbbrechen);
+    connect(cmdOKAndDraw, &QPushButton::clicked, this, [this] { Nehmen(false); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { Nehmen(true); });
+    connect(cmdAbbrechen, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void frmTpVSInputBox::Anschliessen() {
+    static BoxZugang zugang;
+    ProgrammKurvenFenster().ParameterBox = &zugang;
+}
+
+void frmTpVSInputBox::Form_Load() {
+    kurvenArt_ = Diagramm2D.KurvenArt;
+    const ParameterBoxInhalt b = ParameterBoxLaden();
+    SetCaption(QString::fromStdString(b.Caption));
+    txtOben->setText(QString::fromStdString(b.Oben));
+    lblText0->setText(QString::fromStdString(b.Bezeichnung));
+    ui::SetText(rText, QString::fromStdString(b.Wert));
+    SetzeHinweis(b.Hinweis, false);
+    txtbHinweis1->setText(QString::fromStdString(b.bHinweis1));
+    txtbHinweis2->setText(QString::fromStdString(b.bHinweis2));
+    txtbHinweis1->setVisible(b.bFelderAn);
+    txtbHinweis2->setVisible(b.bFelderAn);
+    cmdOKAndDraw->setVisible(b.ZeichnenAn);
+    cmdOK->setText(QString::fromStdString(b.OKText));
+    Anordnen();
+    SetPosition(FensterPos.PosTpVSInputBox);
+    rText->setFocus();
+}
+
+void frmTpVSInputBox::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosTpVSInputBox = Position(); }
+
+void frmTpVSInputBox::Form_Resize() { rText->setFocus(); }
+
+// Every field as wide as its text needs in the desktop's font; room for the
+// rule v > b only where an isochore has one; the buttons shown in one row below
+// the line.
+void frmTpVSInputBox::Anordnen() {
+    const QFontMetrics fm(font());
+    const auto breite = [&fm](const QString& text, int zugabePx) {
+        return ui::Twips(fm.horizontalAdvance(text) + zugabePx);
+    };
+    std::vector<QPushButton*> knoepfe;
+    for (QPushButton* b : {cmdOK, cmdOKAndDraw, cmdAbbrechen})
+        if (!b->isHidden()) knoepfe.push_back(b);
+    std::vector<int> knopfBreite;
+    int zeile = Rand;
+    for (QPushButton* b : knoepfe) {
+        knopfBreite.push_back(std::max(1200, ui::KnopfTextBreite(b)));
+        zeile += knopfBreite.back() + Rand;
+    }
+    const int bezeichnung = std::max(900, breite(lblText0->text(), 8));
+    int innen = std::max({MindestBreite, zeile, 2 * Rand + bezeichnung + 60 + Wertbreite});
+    for (QLabel* l : {txtOben, txtHinweis, txtbHinweis1, txtbHinweis2})
+        innen = std::max(innen, 2 * Rand + breite(l->text(), 8));
+
+    const int textbreite = innen - 2 * Rand;
+    ui::Move(txtOben, Rand, ZeileOben, textbreite, Feldhoehe);
+    ui::Move(lblText0, Rand, ZeileWert + 15, bezeichnung, Feldhoehe);
+    ui::Move(rText, Rand + bezeichnung + 60, ZeileWert, Wertbreite, 345);
+    ui::Move(txtHinweis, Rand, ZeileHinweis, textbreite, Feldhoehe);
+    ui::Move(txtbHinweis1, Rand, ZeileB1, textbreite, Feldhoehe);
+    ui::Move(txtbHinweis2, Rand, ZeileB2, textbreite, Feldhoehe);
+    const bool regelZeilen = kurvenArt_ == 3 && !txtbHinweis1->text().isEmpty();
+    const int linie = (regelZeilen ? ZeileB2 : ZeileHinweis) + Feldhoehe + Zeilenabstand;
+    ui::Move(Line2, 0, linie, innen, 30);
+    const int knopfZeile = linie + 30 + Zeilenabstand;
+    int links = Rand;
+    for (size_t i = 0; i < knoepfe.size(); ++i) {
+        ui::Move(knoepfe[i], links, knopfZeile, knopfBreite[i], Knopfhoehe);
+        links += knopfBreite[i] + Rand;
+    }
+    Move(Left(), Top(), innen + ui::RahmenBreite, knopfZeile + Knopfhoehe + Rand + ui::RahmenHoehe);
+}
+
+void frmTpVSInputBox::SetzeHinweis(const std::string& text, bool rot) {
+    txtHinweis->setText(QString::fromStdString(text));
+    QPalette pal = txtHinweis->palette();
+    pal.setColor(QPalette::WindowText, rot ? QColor(Qt::red) : QColor(Qt::black));
+    txtHinweis->setPalette(pal);
+}
+
+void frmTpVSInputBox::rText_KeyPress(int& KeyAscii) {
+    if (ui::ZiffernfeldTaste(KeyAscii)) Nehmen(false);
+}
+
+void frmTpVSInputBox::Nehmen(bool nurUebernehmen) {
+    const ParameterAntwort a = UebernimmParameter(rText->text().toStdString(), nurUebernehmen);
+    if (a.Gueltig) {
+        // Closed through ParameterBox() already where the box is plugged in.
+        if (!IsUnloaded()) Unload();
+        return;
+    }
+    SetzeHinweis(a.Hinweis, a.HinweisRot);
+    if (a.bFelderAn) {
+        txtbHinweis1->show();
+        txtbHinweis2->show();
+    }
+}
+
+}  // namespace qirv

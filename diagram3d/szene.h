@@ -1,0 +1,67 @@
+#pragma once
+// The picture of the 3D chart as a list of polygons, lines and texts in chart
+// pixels, in the order they are painted: background and frames, the grid
+// lines and edges of the walls behind the cube, the ceiling projection, the
+// surface cell by cell from the farthest to the nearest (each cell's fill,
+// then its mesh lines and contour lines, so that nearer cells cover them),
+// the axes' numbers and titles, labels, header and footer. Built from the
+// chart; the widget only paints it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "diagram3d/chart3d.h"
+
+namespace qirv::chart3d {
+
+enum class Teil : uint8_t {
+    Hintergrund,
+    Rahmen,  // of the chart or the chart area
+    Kante,   // edges of the walls behind
+    Gitter,
+    Decke,
+    Flaeche,  // fill of a surface cell
+    Netz,
+    Kontur,
+    Zahl,
+    Titel,
+    Beschriftung,
+    Kopf,
+    Fuss,
+};
+
+enum class Form : uint8_t { Polygon, Linie, Text };
+
+struct Element {
+    Teil Art = Teil::Hintergrund;
+    chart3d::Form Form = Form::Linie;
+    uint32_t Farbe = 0;
+    uint8_t Deckung = 255;       // 255 opaque
+    int Muster = GitterVoll;     // lines: 2 solid, 4 dotted
+    bool Beschnitten = false;    // clipped to the chart area
+    int Erster = 0, Anzahl = 0;  // polygon or line: its points; text: its index in Texte
+    int Zelle = -1;              // surface parts: the grid cell
+};
+
+struct Szenentext {
+    std::vector<std::string> Zeilen;  // centred in the box
+    platform::FontSpec Schrift;
+    Rechteck Box;
+    double Polster = 0;
+    uint32_t Farbe = 0;
+    std::optional<uint32_t> Hintergrund;
+    bool Gerahmt = false;
+};
+
+struct Szene {
+    int Breite = 0, Hoehe = 0;
+    Rechteck Ausschnitt;  // the chart area
+    std::vector<Punkt> Punkte;
+    std::vector<Element> Elemente;
+    std::vector<Szenentext> Texte;
+};
+
+Szene BaueSzene(const Modell& chart);
+
+}  // namespace qirv::chart3d

@@ -1,0 +1,123 @@
+#include "diagram3d/ui/szenenmaler.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPolygonF>
+#include <vector>
+
+#include "platform/ui/forms.h"
+#include "platform/ui/schriften.h"
+
+namespace qirv {
+namespace {
+
+using namespace chart3d;
+
+QColor Farbe(uint32_t bgr, uint8_t deckung = 255) {
+    QColor c = ui::VonBGR(bgr);
+    c.setAlpha(deckung);
+    return c;
+}
+
+QPen Stift(uint32_t farbe, int muster) {
+    QPen pen(Farbe(farbe), 1);
+    pen.setCapStyle(Qt::FlatCap);
+    if (muster == GitterPunktiert) pen.setDashPattern({1, 3});
+    return pen;
+}
+
+void MaleText(QPainter& p, const Szenentext& t, double dpi) {
+    const QRectF box(t.Box.Links, t.Box.Oben, t.Box.Breite, t.Box.Hoehe);
+    if (t.Hintergrund) p.fillRect(box, Farbe(*t.Hintergrund));
+    const QFont font = platform::ChartSchrift(t.Schrift, dpi);
+    p.setFont(font);
+    p.setPen(Farbe(t.Farbe));
+    // Line height as the layout measured it (at 96 dpi), whatever the device.
+    const double zeile = t.Zeilen.empty() ? 0 : (t.Box.Hoehe - 2 * t.Polster) / t.Zeilen.size();
+    double y = t.Box.Oben + t.Polster;
+    for (const auto& z : t.Zeilen) {
+        p.drawText(QRectF(t.Box.Links, y, t.Box.Breite, zeile), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip,
+                   QString::fromStdString(z));
+        y += zeile;
+    }
+    if (t.Gerahmt) {
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+}  // namespace
+
+void MaleSzene(QPainter& p, const QRectF& ziel, const Szene& s) {
+    p.save();
+    p.translate(ziel.topLeft());
+    p.scale(ziel.width() / std::max(1, s.Breite), ziel.height() / std::max(1, s.Hoehe));
+    // Fonts are sized for a user space of 96 units per inch on every device.
+    const double dpi = p.device() ? p.device()->logicalDpiY() : 96;
+    const QRectF ganz(0, 0, s.Breite, s.Hoehe);
+    const bool vektor = p.paintEngine() && p.paintEngine()->type() != QPaintEngine::Raster;
+    const QRectF flaeche(s.Ausschnitt.Links, s.Ausschnitt.Oben, s.Ausschnitt.Breite, s.Ausschnitt.Hoehe);
+    p.setClipRect(ganz, Qt::IntersectClip);
+    const QRegion aussen = p.clipRegion();
+    bool beschnitten = false;
+    QPolygonF poly;
+    for (const Element& e : s.Elemente) {
+        if (e.Beschnitten != beschnitten) {
+            beschnitten = e.Beschnitten;
+            if (beschnitten)
+                p.setClipRect(flaeche, Qt::IntersectClip);
+            else
+                p.setClipRegion(aussen);
+        }
+        switch (e.Form) {
+            case Form::Polygon: {
+                poly.resize(e.Anzahl);
+                for (int k = 0; k < e.Anzahl; ++k) {
+                    const auto& q = s.Punkte[static_cast<size_t>(e.Erster + k)];
+                    poly[k] = QPointF(q.X, q.Y);
+                }
+                // Fills without smoothing: neighbouring cells then meet without a seam.
+                // Vector pictures are smoothed by whoever shows them: there an
+                // outline in the fill's colour closes the seams of opaque cells.
+                p.setRenderHint(QPainter::Antialiasing, false);
+                const QColor f = Farbe(e.Farbe, e.Deckung);
+                if (vektor && e.Deckung == 255 && e.Art != Teil::Hintergrund) {
+                    QPen rand(f, 0.7);
+                    rand.setJoinStyle(Qt::MiterJoin);
+                    p.setPen(rand);
+                } else {
+                    p.setPen(Qt::NoPen);
+                }
+                p.setBrush(f);
+                p.drawPolygon(poly);
+                break;
+            }
+            case Form::Linie: {
+                p.setRenderHint(QPainter::Antialiasing, true);
+                p.setPen(Stift(e.Farbe, e.Muster));
+                p.setBrush(Qt::NoBrush);
+                if (e.Anzahl == 2) {
+                    const auto& a = s.Punkte[static_cast<size_t>(e.Erster)];
+                    const auto& b = s.Punkte[static_cast<size_t>(e.Erster + 1)];
+                    p.drawLine(QPointF(a.X, a.Y), QPointF(b.X, b.Y));
+                } else {
+                    poly.resize(e.Anzahl);
+                    for (int k = 0; k < e.Anzahl; ++k) {
+                        const auto& q = s.Punkte[static_cast<size_t>(e.Erster + k)];
+                        poly[k] = QPointF(q.X, q.Y);
+                    }
+                    p.drawPolyline(poly);
+                }
+                break;
+            }
+            case Form::Text:
+                p.setRenderHint(QPainter::Antialiasing, true);
+                p.setRenderHint(QPainter::TextAntialiasing, true);
+                MaleText(p, s.Texte[static_cast<size_t>(e.Erster)], dpi);
+                break;
+        }
+    }
+    p.restore();
+}
+
+}  // namespace qirv

@@ -1,0 +1,551 @@
+#include "editors/ui/frmtprhoedit.h"
+
+#include <QStyle>
+#include <algorithm>
+
+#include "calcsetup/ui/steuerelemente.h"
+#include "core/fensterpos.h"
+#include "core/helpers.h"
+#include "core/numtext.h"
+#include "core/state.h"
+#include "data/baq.h"
+#include "data/projekt.h"
+#include "editors/tprhoedit.h"
+#include "platform/mainwindow.h"
+#include "platform/services.h"
+
+namespace qirv {
+
+namespace {
+
+// Layout in twips: window coordinates, or those of the frame a control sits in.
+constexpr int FeldLinks = 900;  // field k above grid column k + 2
+constexpr int FeldSchritt = 1500;
+constexpr int FeldBreite = 1440;
+constexpr int NamenOben = 560;
+constexpr int SymbolOben = 800;
+constexpr int FeldOben = 1060;
+constexpr int FeldHoehe = 315;
+constexpr int EinheitOben = 1400;
+constexpr int LabelHoehe = 240;
+constexpr int EinheitenRahmenOben = 1680;
+constexpr int EinheitenRahmenHoehe = 800;
+constexpr int GridLinks = 48;
+constexpr int GridOben = 3480;
+constexpr int BandOben = 3180;
+
+constexpr const char* NamenTexte[] = {"Temperatur", "Druck", "Dichte", "Dichte", "Verd.-enthalpie", "Wärmekapazität"};
+constexpr const char* SymbolTexte[] = {"T", " p", "rho(V)", "rho(L)", "(LV)h", "cp"};
+constexpr const char* EinheitTexte[] = {" K      ", " kPa    ", " kg/m^3  ", " kg/m^3  ", " kJ/kmol ", " kJ/(kmol K) "};
+constexpr const char* SpaltenKoepfe[] = {" T/K", " p/kPa  ", " rhoV/(kg/m^3) ", " rhoL/(kg/m^3) ", "delta(LV)h", "cp"};
+constexpr int KopfLinks[] = {960, 2520, 3960, 5400, 6960, 8520};
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+template <class W>
+W* Benannt(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QString Feldname(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, int l, int t, int b, int h) {
+    auto* k = Benannt(new QPushButton(Q(text), eltern), QLatin1String(name));
+    ui::Move(k, l, t, b, h);
+    k->setAutoDefault(false);
+    return k;
+}
+
+QGroupBox* Rahmen(QWidget* eltern, const char* name, const char* titel, int l, int t, int b, int h) {
+    auto* r = Benannt(new QGroupBox(Q(titel), eltern), QLatin1String(name));
+    ui::Move(r, l, t, b, h);
+    return r;
+}
+
+QRadioButton* Optionsknopf(QWidget* eltern, const QString& name, const char* text, int l, int t, int b) {
+    auto* o = Benannt(new QRadioButton(Q(text), eltern), name);
+    ui::Move(o, l, t, b, 300);
+    return o;
+}
+
+void SetzeAktiv(const char* control, bool an) { platform::MainWindow().SetEnabled(control, an); }
+
+}  // namespace
+
+frmTpRhoEdit::frmTpRhoEdit() {
+    // ---- input line ----
+    R1 = Rahmen(this, "R1", "", 48, 120, 10176, 2580);
+    optInputMode[0] = Optionsknopf(R1, Feldname("optInputMode", 0), "Zeile zufügen", 120, 220, 1900);
+    optInputMode[1] = Optionsknopf(R1, Feldname("optInputMode", 1), "Zeile editieren", 2100, 220, 2000);
+    ui::Optionsgruppe({optInputMode[0], optInputMode[1]});
+    lblZeile = Benannt(new QLabel(R1), QStringLiteral("lblZeile"));
+    ui::Move(lblZeile, 4300, 250, 1800, LabelHoehe);
+    for (int k = 0; k < EingabeFeldZahl; ++k) {
+        const int links = FeldLinks + k * FeldSchritt;
+        lblT0[k] = Benannt(new QLabel(Q(NamenTexte[k]), R1), Feldname("lblT0", k));
+        ui::Move(lblT0[k], links, NamenOben, FeldBreite, LabelHoehe);
+        lblT1[k] = Benannt(new QLabel(Q(SymbolTexte[k]), R1), Feldname("lblT1", k));
+        ui::Move(lblT1[k], links, SymbolOben, FeldBreite, LabelHoehe);
+        y[k] = Benannt(new QLineEdit(QStringLiteral("0"), R1), Feldname("y", k));
+        ui::Move(y[k], links, FeldOben, FeldBreite, FeldHoehe);
+        Bz2[k] = Benannt(new QLabel(Q(EinheitTexte[k]), R1), Feldname("Bz2", k));
+        ui::Move(Bz2[k], links, EinheitOben, FeldBreite, LabelHoehe);
+    }
+    // A capital delta before "(LV)h".
+    lblDelta = Benannt(new QLabel(Q("Δ"), R1), QStringLiteral("lblDelta"));
+    ui::Move(lblDelta, FeldLinks + 4 * FeldSchritt, SymbolOben, 150, LabelHoehe);
+    ui::Move(lblT1[4], FeldLinks + 4 * FeldSchritt + 135, SymbolOben, FeldBreite - 135, LabelHoehe);
+    lblT1[4]->setToolTip(Q(" Verdampfungsenthalpie "));
+    lblT1[5]->setToolTip(Q(" Wärmekapazität  V | L | S "));
+
+    fraTUnit = Rahmen(R1, "fraTUnit", "Temp.-Einheit", FeldLinks, EinheitenRahmenOben, 1480, EinheitenRahmenHoehe);
+    opt_T_unit[0] = Optionsknopf(fraTUnit, Feldname("opt_T_unit", 0), " K", 120, 360, 600);
+    opt_T_unit[1] = Optionsknopf(fraTUnit, Feldname("opt_T_unit", 1), "°C", 760, 360, 640);
+    ui::Optionsgruppe({opt_T_unit[0], opt_T_unit[1]});
+    frapUnit = Rahmen(R1, "frapUnit", "Druck-Einheit", FeldLinks + FeldSchritt, EinheitenRahmenOben, 2250,
+                      EinheitenRahmenHoehe);
+    opt_p_Unit[0] = Optionsknopf(frapUnit, Feldname("opt_p_Unit", 0), "kPa", 100, 360, 680);
+    opt_p_Unit[1] = Optionsknopf(frapUnit, Feldname("opt_p_Unit", 1), "atm", 800, 360, 680);
+    opt_p_Unit[2] = Optionsknopf(frapUnit, Feldname("opt_p_Unit", 2), "Torr", 1520, 360, 700);
+    ui::Optionsgruppe({opt_p_Unit[0], opt_p_Unit[1], opt_p_Unit[2]});
+    fraRhoUnit = Rahmen(R1, "fraRhoUnit", "Eingabe-Größe", FeldLinks + FeldSchritt + 2300, EinheitenRahmenOben, 3150,
+                        EinheitenRahmenHoehe);
+    opt_Rho_Unit[0] = Optionsknopf(fraRhoUnit, Feldname("opt_Rho_Unit", 0), "rho", 120, 360, 720);
+    opt_Rho_Unit[1] = Optionsknopf(fraRhoUnit, Feldname("opt_Rho_Unit", 1), "V", 860, 360, 540);
+    ui::Optionsgruppe({opt_Rho_Unit[0], opt_Rho_Unit[1]});
+    opt_Rho_Unit[0]->setToolTip(Q(" direkte Übernahme in Tabelle "));
+    opt_Rho_Unit[1]->setToolTip(Q(" V = M n / rho "));
+    Label1 = Benannt(new QLabel(Q("n/kmol ="), fraRhoUnit), QStringLiteral("Label1"));
+    ui::Move(Label1, 1440, 390, 860, LabelHoehe);
+    txtMol = Benannt(new QLineEdit(QStringLiteral(" 1"), fraRhoUnit), QStringLiteral("txtMol"));
+    ui::Move(txtMol, 2300, 340, 760, FeldHoehe);
+    Label1->setEnabled(false);
+    txtMol->setEnabled(false);
+    OKinput = Knopf(R1, "OKinput", "Eingabedaten in Liste\nübernehmen <+>", 7950, 1760, 2150, 640);
+    OKinput->setToolTip(Q(" ...auch mit der Taste <+> "));
+
+    // ---- pair choice, header band, grid ----
+    lblKreis = Benannt(new QLabel(this), QStringLiteral("lblKreis"));
+    ui::Move(lblKreis, 1580, 2680, 240, 285);
+    Label2 = Benannt(new QLabel(Q("T-y-Auswahl"), this), QStringLiteral("Label2"));
+    ui::Move(Label2, 1860, 2844, 1200, LabelHoehe);
+    optFitFunction[0] = nullptr;
+    for (int k = 1; k <= 5; ++k)
+        optFitFunction[k] = Optionsknopf(this, Feldname("optFitFunction", k), "", GridLinks + FeldLinks + k * FeldSchritt + 620,
+                                   2820, 300);
+    ui::Optionsgruppe({optFitFunction[1], optFitFunction[2], optFitFunction[3], optFitFunction[4], optFitFunction[5]});
+
+    B70 = Benannt(new QLabel(QStringLiteral("    "), this), QStringLiteral("B70"));
+    ui::Move(B70, GridLinks, BandOben, 9912, 264);
+    B70->setAutoFillBackground(true);
+    B70->setBackgroundRole(QPalette::Button);
+    lblOff = Benannt(new QLabel(QStringLiteral("  #     aus"), this), QStringLiteral("lblOff"));
+    ui::Move(lblOff, GridLinks, BandOben, 900, 264);
+    lblOff->setToolTip(Q(" deaktiviert den markierten  Datensatz, ohne ihn zu löschen (wird nicht gespeichert) "));
+    for (int k = 0; k < 6; ++k) {
+        B7[k] = Benannt(new QLabel(Q(SpaltenKoepfe[k]), this), Feldname("B7", k));
+        ui::Move(B7[k], KopfLinks[k], BandOben, 1420, 264);
+    }
+    B7[4]->setToolTip(Q(" Verdampfungsenthalpie "));
+    B7[5]->setToolTip(Q(" Wärmekapazität  V | L | S "));
+
+    Grid = Benannt(new ui::DatenGrid(this), QStringLiteral("Grid"));
+    ui::Move(Grid, GridLinks, GridOben, 10176, 3936);
+
+    // ---- comment, buttons ----
+    fraXYComment = Rahmen(this, "fraXYComment", "optionaler File-Kommentar für BAQ-Files", 120, 7680, 7896, 852);
+    txtComment = Benannt(new QLineEdit(fraXYComment), QStringLiteral("txtComment"));
+    ui::Move(txtComment, 120, 360, 7650, FeldHoehe);
+
+    Frame1 = Rahmen(this, "Frame1", "", 10320, 120, 1932, 2592);
+    cmdBatchLoad = Knopf(Frame1, "cmdBatchLoad", "Neu-&Laden *.BAQ", 60, 200, 1812, 520);
+    cmdBatchAdd = Knopf(Frame1, "cmdBatchAdd", "Add. ein File\n*.BAQ", 60, 780, 1812, 520);
+    cmdBatchAdd->setToolTip(Q(" fügt T-p-rho-Daten zu "));
+    cmdClipEinfuegen = Knopf(Frame1, "cmdClipEinfuegen", "Einfügen\nClipboard-Inhalt", 60, 1360, 1812, 520);
+    cmdClipEinfuegen->setToolTip(Q(" ...an markierter Tabellenposition "));
+    cmdBatchSave = Knopf(Frame1, "cmdBatchSave", "&Speichern als\n*.BAQ", 60, 1940, 1812, 520);
+    cmdBatchSave->setToolTip(Q("...als systemeigene Textdatei *.BAQ "));
+
+    Frame4 = Rahmen(this, "Frame4", "", 10330, 3000, 1880, 2500);
+    cmdFitting = Knopf(Frame4, "cmdFitting", "", 60, 200, 1500, 520);
+    cmdFitA = Benannt(new QToolButton(Frame4), QStringLiteral("cmdFitA"));
+    ui::Move(cmdFitA, 1580, 200, 240, 520);
+    cmdFitA->setIconSize(QSize(12, 12));
+    cmdFitA->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    cmdGraphFunction = Knopf(Frame4, "cmdGraphFunction", "Kontroll-Grafik\ny=f(T)", 60, 780, 1760, 520);
+    cmdlogGraf = Knopf(Frame4, "cmdlogGraf", "Messpunkt-Grafik\nln(p)=f(1/T)", 60, 1360, 1760, 520);
+    cmdlogGraf->setToolTip(Q(" ausgewähltes Spaltenpaar T-p: Punkte ln(p) versus (1/T) zeichnen "));
+    cmdSaveXY = Knopf(Frame4, "cmdSaveXY", "als *.XY speichern", 60, 1940, 1760, 440);
+    cmdSaveXY->setToolTip(
+        Q(" ausgewähltes Spaltenpaar T-y: systemeigene Textdatei  *.XY schreiben; Betrachter:XY-Editor  "));
+    cmdFitting->setToolTip(Q(" ausgewähltes Daten-Paar T-y  zum Fitting senden und Fitting-Modul öffnen   "));
+
+    TSort = Knopf(this, "TSort", "&T-Sort.", 10440, 5640, 800, 420);
+    TSort->setToolTip(Q(" Tabelle nach Temperatur sortieren (aufsteigend) "));
+    pSort = Knopf(this, "pSort", "&p-Sort.", 11280, 5640, 800, 420);
+    pSort->setToolTip(Q(" Tabelle nach Druck sortieren  (aufsteigend) "));
+
+    Frame2 = Rahmen(this, "Frame2", "", 10320, 6240, 1932, 1500);
+    cmdAus = Knopf(Frame2, "cmdAus", "Zeile aktiv/inaktiv", 60, 200, 1812, 520);
+    cmdAus->setToolTip(Q("... schließt Zeile von Grafiik und Fitting aus "));
+    cmdErase = Knopf(Frame2, "cmdErase", "markierte Zeile(n)\n&entfernen", 60, 820, 1812, 560);
+
+    cmdPrintTpVListe = Knopf(this, "cmdPrintTpVListe", "Tabelle &drucken", 10440, 7920, 1700, 450);
+    Edit_OK = Knopf(this, "Edit_OK", "Schließen <Esc>", 8400, 7920, 1800, 450);
+    ui::MindestensTextBreite(Edit_OK);
+    Label3 = Benannt(new QLabel(Q("<F1> Hilfe"), this), QStringLiteral("Label3"));
+    ui::Move(Label3, 10440, 8500, 1500, LabelHoehe);
+    cmdEraseSelected = Knopf(this, "cmdEraseSelected", "", 0, 0, 0, 0);
+    cmdClipboard = Knopf(this, "cmdClipboard", "", 0, 0, 0, 0);
+    cmdEraseSelected->hide();
+    cmdClipboard->hide();
+    SetCancelButton(Edit_OK);
+
+    // ---- handlers (after the design texts, which raise no change) ----
+    for (int k = 0; k < EingabeFeldZahl; ++k) {
+        connect(y[k], &QLineEdit::textChanged, this, [this, k] { y_Change(k); });
+        ui::VerbindeKeyPress(y[k], [this, k](int& key) { y_KeyPress(k, key); });
+        ui::MarkiereBeiFokus(y[k]);
+    }
+    connect(txtMol, &QLineEdit::textChanged, this, &frmTpRhoEdit::txtMol_Change);
+    ui::VerbindeKeyPress(txtMol, [this](int& key) { txtMol_KeyPress(key); });
+    ui::MarkiereBeiFokus(txtMol);
+    for (int i = 0; i < 2; ++i) {
+        connect(optInputMode[i], &QRadioButton::clicked, this, [this, i] { optInputMode_Click(i); });
+        connect(opt_T_unit[i], &QRadioButton::clicked, this, [this, i] { opt_T_unit_Click(i); });
+        connect(opt_Rho_Unit[i], &QRadioButton::clicked, this, [this, i] { opt_Rho_Unit_Click(i); });
+    }
+    for (int i = 0; i < 3; ++i)
+        connect(opt_p_Unit[i], &QRadioButton::clicked, this, [this, i] { opt_p_Unit_Click(i); });
+    for (int k = 1; k <= 5; ++k)
+        connect(optFitFunction[k], &QRadioButton::clicked, this, [this, k] { optFitFunction_Click(k); });
+    connect(OKinput, &QPushButton::clicked, this, &frmTpRhoEdit::OKinput_Click);
+    connect(Edit_OK, &QPushButton::clicked, this, &frmTpRhoEdit::Edit_OK_Click);
+    Grid->BeiKlick = [this] { ZeigeAktuelleZeile(); };
+    Grid->BeiTasteHoch = [this](int&, int) { ZeigeAktuelleZeile(); };
+    Grid->BeiMausHoch = [this](int, int, int, int) { ZeigeAktuelleZeile(); };
+
+    resize(ui::Px(TpRhoBreite), ui::Px(TpRhoHoehe));
+}
+
+EingabeEinheiten frmTpRhoEdit::Einheiten() const {
+    EingabeEinheiten e;
+    e.Celsius = opt_T_unit[1]->isChecked();
+    e.DruckEinheit = Bz2[1]->text().toStdString();
+    e.Volumen = opt_Rho_Unit[1]->isChecked();
+    e.Molmasse = AktStoff.Molmasse;
+    e.MolMenge = MolMenge;
+    return e;
+}
+
+// ---- life cycle -------------------------------------------------------------------
+
+void frmTpRhoEdit::Form_Load() {
+    const int N = Daten.AnzahlDatensaetze;
+    SetHeight(TpRhoHoehe);
+    SetWidth(TpRhoBreite);
+    SetPosition(FensterPos.PosTpRhoEdit);
+
+    Grid->SetzeSpalten(TpRhoSpaltenZahl);
+    Grid->SetzeFesteSpalten(TpRhoFesteSpalten);
+    Grid->SetzeFesteZeilen(0);
+    for (int c = 0; c < TpRhoSpaltenZahl; ++c) {
+        Grid->SetzeAusrichtung(c, ui::DatenGrid::LinksMitte);
+        Grid->SetzeSpaltenBreite(c, TpRhoSpaltenBreite[c]);
+    }
+    Grid->SetzeBreitenGrenze(TpRhoSpaltenBreiteMax);
+    Grid->SetzeSchrift(QStringLiteral("DejaVu Sans Mono"), 9);
+    Grid->SetzeDatentyp(TpRhoSpalteAus, ui::DatenGrid::TypBoolean);
+    Grid->SetzeZeilen(N);
+
+    for (QLineEdit* feld : y) ui::SetText(feld, QStringLiteral("0"));
+    AktZeile = 1;
+    Daten.TpRhoGeaendert = false;
+    SetCaption(Q(TpRhoCaption(AktStoff.StoffName, Projekt.BAQDateiProjekt)));
+    MolMenge = 1;
+    lblKreis->setText(Q("•"));
+
+    if (Option.FitYSpalte < 1 || Option.FitYSpalte > 5) Option.FitYSpalte = 1;
+    ui::Select(optFitFunction[Option.FitYSpalte]);
+    txtComment->setText(Q(BAQ.BAQKommentar));
+    ui::Select(opt_T_unit[0]);
+    ui::Select(opt_p_Unit[0]);
+    ui::Select(opt_Rho_Unit[0]);
+    // Each line of a button's caption is centred anyway: without the blanks
+    // that centred its second line the caption fits beside the picture.
+    cmdFitting->setText(QStringLiteral("Daten zum\nFitting senden"));
+
+    ui::Select(optInputMode[0]);
+    if (N < 1) {
+        Auftrag.TpRhoGeladen = true;
+        lblZeile->setText(Q(ZeilenText(1)));
+    }
+    SchalteButtons();
+    ImLaden = true;
+    AktualisiereTyAuswahl();
+    ImLaden = false;
+
+    if (Auftrag.TpRhoGeladen) {
+        ZeileEditieren = false;
+        Daten.AnzahlDatensaetze = 0;
+        ui::Select(optInputMode[0]);
+        Grid->Leeren();
+        Grid->ZeileAnfuegen(LeereListeZeile);
+        Grid->SetzeSpalte(TpRhoSpalteT);
+    } else {
+        ui::Select(optInputMode[1]);
+        FuelleTabelle();
+    }
+    ZeigeAktuelleZeile();
+    geladen_ = true;
+}
+
+void frmTpRhoEdit::Form_Resize() {
+    const TpRhoLage l = TpRhoGroessen(Height(), ui::Top(B70));
+    ui::SetTop(fraXYComment, l.KommentarOben);
+    ui::SetTop(Edit_OK, l.SchliessenOben);
+    ui::SetHeight(Grid, l.GridHoehe);
+    if (Width() != TpRhoBreite) SetWidth(TpRhoBreite);
+}
+
+void frmTpRhoEdit::Form_Activate() {
+    ZeigeVolumenWahl();
+    AktualisiereTyAuswahl();
+}
+
+void frmTpRhoEdit::Form_QueryUnload(bool&, ui::UnloadMode) {
+    const bool punkte = Daten.AnzahlDatensaetze >= 1;
+    SetzeAktiv("mnuData_BatchEdit", punkte);
+    SetzeAktiv("Toolbar1(22)", punkte);
+    FensterPos.PosTpRhoEdit = Position();
+}
+
+void frmTpRhoEdit::Edit_OK_Click() {
+    if (Daten.TpRhoGeaendert && Daten.AnzahlDatensaetze >= 1) {
+        bool abbruch = false;
+        BatchSaveFrage(abbruch);
+        if (abbruch) return;
+    }
+    Unload();
+}
+
+void frmTpRhoEdit::BatchSaveFrage(bool& Abbruch) {
+    // The question comes with the data files; until then closing keeps the
+    // changed points in memory without asking.
+    Abbruch = false;
+}
+
+// ---- the grid -----------------------------------------------------------------------
+
+void frmTpRhoEdit::FuelleTabelle() {
+    const int N = Daten.AnzahlDatensaetze;
+    const char dezimal = Prog.Dezimaltrennzeichen;
+    Grid->Leeren();
+    for (int i = 1; i <= N; ++i) {
+        const Messpunkt& p = Daten.Datenpunkt.at(static_cast<size_t>(i));
+        Grid->ZeileAnfuegen(TpRhoZeilenText(TpRhoZellen(i, p, dezimal)));
+        Grid->SetzeSpalte(TpRhoSpalteAus);
+        Grid->SetzeZeile(i - 1);
+        Grid->SetzeHaken(p.Inaktiv ? ui::DatenGrid::Angehakt : ui::DatenGrid::NichtAngehakt);
+    }
+    if (N >= 1) {
+        Grid->SetzeZeile(0);
+        Grid->WaehleZelle(0, TpRhoSpalteT);
+        ZeigeAktuelleZeile();
+    }
+}
+
+void frmTpRhoEdit::SchalteButtons() {
+    const TpRhoFreigabe f = TpRhoKnoepfe(Daten.AnzahlDatensaetze, optFitFunction[1]->isChecked());
+    cmdBatchAdd->setEnabled(f.BatchAdd);
+    cmdBatchSave->setEnabled(f.BatchSave);
+    cmdErase->setEnabled(f.Erase);
+    cmdAus->setEnabled(f.Aus);
+    cmdPrintTpVListe->setEnabled(f.PrintTpVListe);
+    cmdSaveXY->setEnabled(f.SaveXY);
+    TSort->setEnabled(f.TSort);
+    pSort->setEnabled(f.pSort);
+    cmdGraphFunction->setEnabled(f.GraphFunction);
+    cmdlogGraf->setEnabled(f.LogGraf);
+    cmdFitting->setEnabled(f.Fitting);
+}
+
+void frmTpRhoEdit::AktualisiereTyAuswahl() {
+    // Enabling the pair options by the data present and painting the pair's
+    // columns come with the control graphs.
+}
+
+void frmTpRhoEdit::optFitFunction_Click(int index) {
+    if (ImLaden) {
+        ImLaden = false;
+        return;
+    }
+    Option.FitYSpalte = index;
+    cmdlogGraf->setEnabled(index == 1 && Daten.AnzahlDatensaetze > 1);
+}
+
+// ---- the input line -------------------------------------------------------------------
+
+void frmTpRhoEdit::ZeigeAktuelleZeile() {
+    const int N = Daten.AnzahlDatensaetze;
+    if (N < 1) return;
+    const int zeile = Grid->Zeile() + 1;
+    if (zeile < 1 || zeile > N) return;
+    AktZeile = zeile;
+    const auto texte = FeldTexteAusPunkt(Daten.Datenpunkt.at(static_cast<size_t>(AktZeile)), Einheiten());
+    for (int k = 0; k < EingabeFeldZahl; ++k)
+        if (texte[k]) ui::SetText(y[k], Q(*texte[k]));
+    // The caller of the load shows the window (and so activates it).
+    if (geladen_) Show();
+    lblZeile->setText(Q(ZeilenText(ZeileEditieren ? AktZeile : N + 1)));
+}
+
+void frmTpRhoEdit::ZeigeEingabeWert(int k) {
+    if (k == 0 || k == 1) {
+        if (auto t = FeldTextAusWert(k, EingabeWert[k], Einheiten())) ui::SetText(y[k], Q(*t));
+    } else if (k == 2 || k == 3) {
+        // Each write runs the field's change handler before the next one is read.
+        for (int j : {2, 3})
+            if (auto t = FeldTextAusWert(j, EingabeWert[j], Einheiten())) ui::SetText(y[j], Q(*t));
+    }
+}
+
+void frmTpRhoEdit::y_Change(int k) {
+    const double v = EingabeZahl(y[k]->text().toStdString());
+    if (auto w = EingabeWertAusFeld(k, v, Einheiten())) EingabeWert[k] = *w;
+}
+
+void frmTpRhoEdit::txtMol_Change() {
+    MolMenge = EingabeZahl(txtMol->text().toStdString());
+    // No volume stands for a density of no amount: while the amount is being
+    // typed anew (empty, 0) the fields and densities stay as they are.
+    if (MolMenge <= 0) return;
+    ZeigeEingabeWert(2);
+    y_Change(2);
+    y_Change(3);
+}
+
+void frmTpRhoEdit::opt_T_unit_Click(int index) {
+    ZeigeEingabeWert(0);
+    Bz2[0]->setText(index == 0 ? QStringLiteral("K") : Q("°C"));
+}
+
+void frmTpRhoEdit::opt_p_Unit_Click(int index) {
+    static constexpr const char* einheit[] = {"kPa", "atm", "Torr"};
+    Bz2[1]->setText(QLatin1String(einheit[index]));
+    ZeigeEingabeWert(1);
+}
+
+void frmTpRhoEdit::opt_Rho_Unit_Click(int index) {
+    ZeigeEingabeWert(2);
+    const bool v = index == 1;
+    for (int k : {2, 3}) {
+        Bz2[k]->setText(v ? QStringLiteral("m^3") : QStringLiteral("kg/m^3"));
+        lblT0[k]->setText(v ? QStringLiteral("mol. Volumen") : QStringLiteral("Dichte"));
+    }
+    lblT1[2]->setText(v ? QStringLiteral("v_V") : QStringLiteral("rho_V"));
+    lblT1[3]->setText(v ? QStringLiteral("v_L") : QStringLiteral("rho_L"));
+    Label1->setEnabled(v);
+    txtMol->setEnabled(v);
+}
+
+void frmTpRhoEdit::ZeigeVolumenWahl() {
+    const double M = AktStoff.Molmasse;
+    opt_Rho_Unit[1]->setEnabled(M > 0);
+    opt_Rho_Unit[1]->setToolTip(Q(VolumenTooltip(M, Prog.Dezimaltrennzeichen)));
+}
+
+void frmTpRhoEdit::optInputMode_Click(int index) {
+    const int N = Daten.AnzahlDatensaetze;
+    if (N < 1) {
+        index = 0;
+        ui::Select(optInputMode[0]);
+    }
+    ZeileEditieren = index == 1;
+    for (QRadioButton* o : optInputMode) {
+        QFont f = o->font();
+        f.setBold(false);
+        o->setFont(f);
+        o->setAutoFillBackground(false);
+        o->setPalette(QPalette());
+    }
+    QRadioButton* gewaehlt = optInputMode[index];
+    QFont f = gewaehlt->font();
+    f.setBold(true);
+    gewaehlt->setFont(f);
+    QPalette pal = gewaehlt->palette();
+    pal.setColor(gewaehlt->backgroundRole(), ModusFarbe);
+    gewaehlt->setPalette(pal);
+    gewaehlt->setAutoFillBackground(true);
+    if (!ZeileEditieren) {
+        if (Visible()) y[0]->setFocus();
+        lblZeile->setText(Q(ZeilenText(N + 1)));
+    } else {
+        ZeigeAktuelleZeile();
+        lblZeile->setText(Q(ZeilenText(AktZeile)));
+        y[0]->setFocus();
+    }
+}
+
+void frmTpRhoEdit::OKinput_Click() {
+    EingabeTexte texte;
+    for (int k = 0; k < EingabeFeldZahl; ++k) texte[k] = y[k]->text().toStdString();
+    if (EingabeLeer(texte)) {
+        platform::Svc().sound->Beep();
+    } else {
+        const bool leer = Daten.AnzahlDatensaetze < 1;
+        const int i = UebernimmEingabe(Daten, ZeileEditieren, AktZeile, EingabeWert);
+        // A full list takes no further point.
+        if (i == 0) platform::Svc().sound->Beep();
+        if (i > 0) {
+            AktZeile = i;
+            const TpRhoZeile zellen = TpRhoEingabeZellen(i, Daten.Datenpunkt.at(static_cast<size_t>(i)),
+                                                        Prog.Dezimaltrennzeichen);
+            if (leer) Grid->Leeren();
+            if (ZeileEditieren) {
+                Grid->SetzeZeile(i - 1);
+                for (int c = TpRhoSpalteT; c < TpRhoSpaltenZahl; ++c) {
+                    Grid->SetzeSpalte(c);
+                    Grid->SetzeText(zellen[c]);
+                }
+            } else {
+                Grid->ZeileAnfuegen(TpRhoZeilenText(zellen));
+                Grid->SetzeZeile(Grid->Zeilen() - 1);
+                lblZeile->setText(Q(ZeilenText(Daten.AnzahlDatensaetze + 1)));
+            }
+            Grid->SetzeSpalte(TpRhoSpalteT);
+            y[0]->setFocus();
+            Daten.TpRhoGeaendert = true;
+            DatenpunkteEntstanden();
+            SetzeAktiv("mnuData_BatchEdit", true);
+            SetzeAktiv("Toolbar1(22)", true);
+        }
+    }
+    SchalteButtons();
+    AktualisiereTyAuswahl();
+}
+
+void frmTpRhoEdit::y_KeyPress(int k, int& KeyAscii) {
+    if (KeyAscii == 3 || KeyAscii == 22) return;
+    const int taste = KeyAscii;
+    if (!PruefeZifferTaste(KeyAscii)) {
+        KeyAscii = 0;
+        if (taste == '+') OKinput_Click();
+        return;
+    }
+    if (KeyAscii != 13) return;
+    KeyAscii = 0;
+    if (k < EingabeFeldZahl - 1)
+        y[k + 1]->setFocus();
+    else
+        OKinput_Click();
+}
+
+void frmTpRhoEdit::txtMol_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 3 || KeyAscii == 22) return;
+    if (!PruefeZifferTaste(KeyAscii) || KeyAscii == 13) KeyAscii = 0;
+}
+
+}  // namespace qirv

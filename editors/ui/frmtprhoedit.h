@@ -1,0 +1,133 @@
+#pragma once
+// The editor of the experimental points T, p, rho(V), rho(L), delta(LV)h and
+// cp (Datenpunkt 1 .. AnzahlDatensaetze): one grid row per point, in internal
+// units, and an input line above it that takes a point in units of the user's
+// choice, appended or replacing the current row. The buttons for files,
+// clipboard, sorting, printing, the control graphs and the fitting hand-over
+// stand in their frames and follow the point count.
+//
+// What it shows and converts is Qt-free in editors/tprhoedit.h and
+// editors/tprhoeingabe.h; the grid is editors/ui/datengrid.h.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <array>
+
+#include "editors/tprhoeingabe.h"
+#include "editors/ui/datengrid.h"
+#include "platform/ui/forms.h"
+
+namespace qirv {
+
+class frmTpRhoEdit : public ui::DefaultForm<frmTpRhoEdit> {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmTpRhoEdit";
+    static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
+
+    frmTpRhoEdit();
+
+    // Background of the chosen input mode.
+    static inline const QColor ModusFarbe{255, 192, 128};
+
+    // ---- input line ----
+    QGroupBox* R1;
+    std::array<QRadioButton*, 2> optInputMode;
+    QLabel* lblZeile;
+    std::array<QLineEdit*, EingabeFeldZahl> y;
+    std::array<QLabel*, EingabeFeldZahl> lblT0;  // names
+    std::array<QLabel*, EingabeFeldZahl> lblT1;  // symbols
+    std::array<QLabel*, EingabeFeldZahl> Bz2;    // units; Bz2[1] is the pressure unit in force
+    QLabel* lblDelta;
+    QGroupBox* fraTUnit;
+    std::array<QRadioButton*, 2> opt_T_unit;
+    QGroupBox* frapUnit;
+    std::array<QRadioButton*, 3> opt_p_Unit;
+    QGroupBox* fraRhoUnit;
+    std::array<QRadioButton*, 2> opt_Rho_Unit;
+    QLabel* Label1;
+    QLineEdit* txtMol;
+    QPushButton* OKinput;
+
+    // ---- pair choice, header, grid ----
+    QLabel* Label2;
+    QLabel* lblKreis;
+    std::array<QRadioButton*, 6> optFitFunction;  // 1..5 above the columns p .. cp
+    QLabel* B70;
+    QLabel* lblOff;
+    std::array<QLabel*, 6> B7;
+    ui::DatenGrid* Grid;
+
+    // ---- comment and buttons ----
+    QGroupBox* fraXYComment;
+    QLineEdit* txtComment;
+    QGroupBox* Frame1;
+    QPushButton* cmdBatchLoad;
+    QPushButton* cmdBatchAdd;
+    QPushButton* cmdClipEinfuegen;
+    QPushButton* cmdBatchSave;
+    QGroupBox* Frame4;
+    QPushButton* cmdFitting;
+    QToolButton* cmdFitA;
+    QPushButton* cmdGraphFunction;
+    QPushButton* cmdlogGraf;
+    QPushButton* cmdSaveXY;
+    QPushButton* TSort;
+    QPushButton* pSort;
+    QGroupBox* Frame2;
+    QPushButton* cmdAus;
+    QPushButton* cmdErase;
+    QPushButton* cmdPrintTpVListe;
+    QPushButton* Edit_OK;
+    QLabel* Label3;
+    QPushButton* cmdEraseSelected;  // hidden: pressed by the grid's pop-up menu
+    QPushButton* cmdClipboard;      // hidden
+
+    // ---- public procedures ----
+    // Rebuilds the grid from the points; the first point goes into the input line.
+    void FuelleTabelle();
+    // Enables the buttons by the point count.
+    void SchalteButtons();
+    // Shows the grid's current row in the input line.
+    void ZeigeAktuelleZeile();
+    // Enables the pair options by the data present and marks the pair's columns.
+    void AktualisiereTyAuswahl();
+    // Asks whether changed data are to be saved; Abbruch when the user cancels.
+    void BatchSaveFrage(bool& Abbruch);
+
+    // ---- window state (renewed by every load) ----
+    bool ZeileEditieren = false;
+    int AktZeile = 1;
+    EingabeWerte EingabeWert{};
+    double MolMenge = 1;
+    bool ImLaden = false;
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
+
+private:
+    void Edit_OK_Click();
+    void OKinput_Click();
+    void optInputMode_Click(int index);
+    void opt_T_unit_Click(int index);
+    void opt_p_Unit_Click(int index);
+    void opt_Rho_Unit_Click(int index);
+    void optFitFunction_Click(int index);
+    void txtMol_Change();
+    void y_Change(int k);
+    void y_KeyPress(int k, int& KeyAscii);
+    void txtMol_KeyPress(int& KeyAscii);
+    void ZeigeEingabeWert(int k);
+    void ZeigeVolumenWahl();
+    EingabeEinheiten Einheiten() const;
+
+    bool geladen_ = false;  // Form_Load has finished
+};
+
+}  // namespace qirv

@@ -1,0 +1,35 @@
+#include "statecalc/listenausgabe.h"
+
+#include "core/statereset.h"
+
+namespace qirv {
+namespace {
+
+class KeineListe : public ErgebnisListenAusgabe {
+public:
+    void PrintResult(bool, bool, const std::string&, bool& Fehler) override { Fehler = true; }
+    void ResultFile(std::string&, bool, bool, const std::string&, bool& Fehler) override { Fehler = true; }
+};
+
+KeineListe keine;
+ErgebnisListenAusgabe* fake = nullptr;
+
+struct ListenAnschluss {
+    ErgebnisListenAusgabe* programm = nullptr;
+};
+QIRV_STATE(ListenAnschluss, anschluss)
+
+}  // namespace
+
+ErgebnisListenAusgabe& ErgebnisListe() {
+    if (fake) return *fake;
+    return anschluss.programm ? *anschluss.programm : keine;
+}
+
+bool ErgebnisListeVorhanden() { return &ErgebnisListe() != &keine; }
+
+void InstalliereErgebnisListe(ErgebnisListenAusgabe* ausgabe) { fake = ausgabe; }
+
+void SetzeProgrammErgebnisListe(ErgebnisListenAusgabe* ausgabe) { anschluss.programm = ausgabe; }
+
+}  // namespace qirv

@@ -1,0 +1,39 @@
+#include "statecalc/listendatei.h"
+
+#include "core/ablage.h"
+#include "core/cp1252.h"
+#include "core/eos.h"
+#include "core/seqfile.h"
+#include "platform/services.h"
+
+namespace qirv {
+
+std::string ListenDateiName(const std::string& name) {
+    std::string n = name;
+    if (!n.starts_with("LPT") && n.find('.') == std::string::npos && Cp1252Length(n) < 9) n += ".LST";
+    return AblagePfad(n);
+}
+
+void ResultFile(std::string& Dateiname, bool& Erweitert, bool& Global, std::string& Situationstext, int& Fehler) {
+    Dateiname = ListenDateiName(Dateiname);
+    std::string fehler;
+    try {
+        SeqWriter datei(Dateiname);
+        ListenItems items;
+        try {
+            BaueErgebnisListe(ListenDatenAusProgramm(Erweitert, Global, Situationstext), DateiLayout(), items);
+        } catch (const std::exception& e) {
+            fehler = ListenFehlertext(e);
+        }
+        // What was built up to a failure is written all the same.
+        datei.Print(SetzeListenText(items, Prog.Dezimaltrennzeichen));
+        datei.Close();
+    } catch (const std::exception& e) {
+        if (fehler.empty()) fehler = ListenFehlertext(e);
+    }
+    if (fehler.empty()) return;
+    platform::MsgBox(fehler, platform::vbCritical, "Ausgabe-Fehler");
+    Fehler = Wahr;
+}
+
+}  // namespace qirv

@@ -1,0 +1,176 @@
+// Residual functions along isobars (30-33) and isotherms (40-43) with the jump
+// at the liquid-vapour equilibrium, and the Joule-Thomson coefficient (34), on
+// Peng-Robinson n-butane.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "butan_fixture.h"
+#include "core/eos.h"
+#include "core/residual.h"
+#include "core/saettigung.h"
+#include "core/state.h"
+#include "curves/engine/calccurve.h"
+
+namespace qirv {
+namespace {
+
+using test::Punkte;
+
+// The residual table of the phase that the equation of state finds stable at
+// (T, p), or of the phase with volume v.
+ResTabelle ResidualBei(double T, double p, double v) {
+    AblTabelle a{};
+    Abl2Tabelle a2{};
+    ResTabelle r{};
+    CalcResidualFunktionen(0, T, p, v, a, a2, r);
+    return r;
+}
+double StabilesVolumen(double T, double p) {
+    const test::Phasenbefund z = test::StabilePhasen(T, p);
+    return z.L ? z.vL : z.vV;
+}
+
+bool Nahe(double ist, double soll) { return std::fabs(ist - soll) <= 3e-5 * std::fabs(soll) + 1e-4; }
+
+class Residualfunktionen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ButanPengRobinson();
+        Option.KurvenPunktZahl = 400;
+    }
+};
+
+// Below pc: liquid points up to the step nearest T(LV), moved to T(LV) -
+// 0.0001 K, then the liquid and the vapour state at T(LV), then the vapour
+// points from the next step on.
+TEST_F(Residualfunktionen, AnIsobarBelowPcJumpsAtTheSaturationTemperature) {
+    const double p = 1000;
+    double Q = 0, Ao = 0, Au = 0;
+    int f = 0;
+    const double TLV = TLV_CEOS(p, Q, Ao, Au, 0, f);
+    const double vL = Eos.vLoesung[0], vV = Eos.vLoesung[2];
+    const float xLV = static_cast<float>(TLV), xVorher = static_cast<float>(TLV - 0.0001);
+    const double dX = (420.0 - 200.0) / 400;
+    for (int code = 30; code <= 33; ++code) {
+        const int spalte = code == 32 ? 5 : code - 27;
+        const KurvenErgebnis e = CalcCurve(test::Anfrage(code, 200, 420, -1e5f, 1e5f), 300, p, 0.5);
+        const auto pt = Punkte(e);
+        EXPECT_EQ(e.Punkte[0].z1, ZusatzDruck);
+        EXPECT_LE(pt.size(), 403u) << code;
+        EXPECT_GE(pt.size(), 400u) << code;
+        EXPECT_TRUE(std::is_sorted(pt.begin(), pt.end(), [](auto& a, auto& b) { return a.x < b.x; })) << code;
+        ASSERT_EQ(std::count_if(pt.begin(), pt.end(), [&](auto& q) { return q.x == xLV; }), 2) << code;
+        const size_t i = std::find_if(pt.begin(), pt.end(), [&](auto& q) { return q.x == xLV; }) - pt.begin();
+        ASSERT_GT(i, 0u);
+        ASSERT_LT(i + 2, pt.size());
+        EXPECT_TRUE(Nahe(pt[i].y, R * ResidualBei(TLV, p, vL)[0][spalte])) << code << " liquid " << pt[i].y;
+        EXPECT_TRUE(Nahe(pt[i + 1].y, R * ResidualBei(TLV, p, vV)[0][spalte])) << code << " vapour " << pt[i + 1].y;
+        EXPECT_EQ(pt[i - 1].x, xVorher) << code;
+        EXPECT_TRUE(Nahe(pt[i - 1].y, R * ResidualBei(TLV - 0.0001, p, vL)[0][spalte])) << code;
+        // The step nearest T(LV) became the moved point, from above or below.
+        EXPECT_GT(pt[i + 2].x, TLV) << code;
+        EXPECT_LT(pt[i + 2].x, TLV + 2 * dX) << code;
+        EXPECT_GT(pt[i - 2].x, TLV - 2 * dX) << code;
+        for (const auto& q : pt) {
+            EXPECT_EQ(q.z1, static_cast<float>(p));
+            if (q.x == xLV || q.x == xVorher) continue;
+            EXPECT_TRUE(Nahe(q.y, R * ResidualBei(q.x, p, StabilesVolumen(q.x, p))[0][spalte])) << code << " " << q.x;
+        }
+    }
+    // At or above pc there is no jump: no two points share a temperature.
+    for (double pUeber : {test::Butanpc, 1.2 * test::Butanpc}) {
+        const auto pt = Punkte(CalcCurve(test::Anfrage(31, 200, 500, -1e5f, 1e5f), 300, pUeber, 0.5));
+        ASSERT_FALSE(pt.empty());
+        for (size_t i = 1; i < pt.size(); ++i) EXPECT_LT(pt[i - 1].x, pt[i].x) << pUeber;
+    }
+}
+
+// Below Tc the isotherm runs from high pressure (liquid) down, through the
+// liquid and then the vapour state at p(LV); a pressure not above a tenth of
+// the x step gives no point.
+TEST_F(Residualfunktionen, AnIsothermRunsFromTheLiquidThroughBothStatesAtTheVapourPressure) {
+    const double T = 380;
+    double Q = 0, Ao = 0, Au = 0;
+    int f = 0;
+    const double pLV = pLV_CEOS(T, Q, Ao, Au, f);
+    const double vL = Eos.vLoesung[0], vV = Eos.vLoesung[2];
+    const float xLV = static_cast<float>(pLV);
+    for (int code = 40; code <= 43; ++code) {
+        const int spalte = code == 42 ? 5 : code - 37;
+        const KurvenErgebnis e = CalcCurve(test::Anfrage(code, 1, 5001, -1e5f, 1e5f), T, 1000, 0.5);
+        const auto pt = Punkte(e);
+        EXPECT_EQ(e.Punkte[0].z1, ZusatzTemperatur);
+        // 401 steps from 5001 kPa down to 1 kPa, of which 1 kPa is left out, and the two states.
+        EXPECT_EQ(pt.size(), 402u) << code;
+        EXPECT_TRUE(std::is_sorted(pt.begin(), pt.end(), [](auto& a, auto& b) { return a.x > b.x; })) << code;
+        EXPECT_GT(pt.back().x, 12.5f / 10) << code;
+        const size_t i = std::find_if(pt.begin(), pt.end(), [&](auto& q) { return q.x == xLV; }) - pt.begin();
+        ASSERT_LT(i + 1, pt.size()) << code;
+        EXPECT_EQ(pt[i + 1].x, xLV);
+        EXPECT_TRUE(Nahe(pt[i].y, R * ResidualBei(T, pLV, vL)[0][spalte])) << code << " liquid";
+        EXPECT_TRUE(Nahe(pt[i + 1].y, R * ResidualBei(T, pLV, vV)[0][spalte])) << code << " vapour";
+        for (const auto& q : pt) {
+            EXPECT_EQ(q.z1, static_cast<float>(T));
+            if (q.x == xLV) continue;
+            const double p = q.x;
+            EXPECT_TRUE(Nahe(q.y, R * ResidualBei(T, p, StabilesVolumen(T, p))[0][spalte])) << code << " " << p;
+        }
+    }
+    const auto pt = Punkte(CalcCurve(test::Anfrage(41, 1, 5001, -1e5f, 1e5f), 1.05 * test::ButanTc, 1000, 0.5));
+    EXPECT_EQ(pt.size(), 400u);
+}
+
+// Per R T every stepped point of an isobar uses its own temperature, the two
+// states at the jump that of T(LV).
+TEST_F(Residualfunktionen, PerRTEachTemperatureDividesItsOwnPoint) {
+    const double p = 1000;
+    const float xVorher = [&] {
+        double Q = 0, Ao = 0, Au = 0;
+        int f = 0;
+        return static_cast<float>(TLV_CEOS(p, Q, Ao, Au, 0, f) - 0.0001);
+    }();
+    const auto molar = Punkte(CalcCurve(test::Anfrage(31, 200, 420, -1e5f, 1e5f), 300, p, 0.5));
+    Einheit.EnergieBasis = 2;
+    const auto proRT = Punkte(CalcCurve(test::Anfrage(31, 200, 420, -1e5f, 1e5f), 300, p, 0.5));
+    ASSERT_EQ(molar.size(), proRT.size());
+    for (size_t i = 0; i < molar.size(); ++i) {
+        ASSERT_EQ(molar[i].x, proRT[i].x);
+        // The moved point keeps the factor of its stepped temperature.
+        if (molar[i].x == xVorher) continue;
+        EXPECT_NEAR(proRT[i].y * R * molar[i].x, molar[i].y, 1e-5 * std::fabs(molar[i].y) + 1e-3) << molar[i].x;
+    }
+}
+
+// The coefficient of the stable phase, jumping between two steps at T(LV); it
+// needs the real cp, so without an ideal-gas cp there is no point.
+TEST_F(Residualfunktionen, TheJouleThomsonCoefficientNeedsTheIdealGasCp) {
+    const double p = 1000;
+    const KurvenErgebnis e = CalcCurve(test::Anfrage(34, 200, 500, -1, 1), 300, p, 0.5);
+    const auto pt = Punkte(e);
+    EXPECT_EQ(e.Punkte[0].z1, ZusatzDruck);
+    ASSERT_EQ(pt.size(), 401u);
+    EXPECT_EQ(pt.front().x, 500);
+    EXPECT_FALSE(e.AlleAusserhalb);
+    for (const auto& q : pt) {
+        const double T = q.x;
+        const double soll = ResidualBei(T, p, StabilesVolumen(T, p))[0][7];
+        EXPECT_NEAR(q.y, soll, 1e-5 * std::fabs(soll) + 1e-9) << T;
+    }
+    // Cooling on expansion in the gas near saturation, heating in the liquid.
+    const auto bei = [&](float T) {
+        return std::find_if(pt.begin(), pt.end(), [&](auto& q) { return q.x <= T; })->y;
+    };
+    EXPECT_GT(bei(400), 0);
+    EXPECT_LT(bei(300), 0);
+
+    Modell.cpIdGTyp = 0;
+    const KurvenErgebnis ohne = CalcCurve(test::Anfrage(34, 200, 500, -1, 1), 300, p, 0.5);
+    EXPECT_EQ(ohne.Punkte[0].x, 0);
+    EXPECT_TRUE(ohne.AlleAusserhalb);
+}
+
+}  // namespace
+}  // namespace qirv

@@ -1,0 +1,421 @@
+#include "editors/ui/frmtprhoedit.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "core/fensterpos.h"
+#include "core/state.h"
+#include "data/projekt.h"
+#include "editors/tprhoedit.h"
+#include "platform/mainwindow.h"
+#include "platform/scripted.h"
+#include "support/messpunkte.h"
+
+namespace qirv {
+namespace {
+
+using test::Punkt;
+using test::SetzePunkte;
+
+class TpRhoFenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetzeStartPositionen(20000);
+        AktStoff.StoffName = " Wasser ";
+        AktStoff.Molmasse = 18.0153f;
+        // A child window: its MDI area must be on screen for keys and clicks.
+        ui::MdiHost()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
+    }
+    void TearDown() override {
+        frmTpRhoEdit::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static frmTpRhoEdit& Oeffne() {
+        auto& w = frmTpRhoEdit::Instance();
+        w.Show();
+        QCoreApplication::processEvents();
+        return w;
+    }
+    // Replaces the text of a field by typing it, key by key.
+    static void Tippe(QLineEdit* feld, const QString& text) {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        QTest::keyClicks(feld, text);
+    }
+    static void TippeZeile(frmTpRhoEdit& w, const std::vector<QString>& werte) {
+        for (size_t k = 0; k < werte.size(); ++k) Tippe(w.y[k], werte[k]);
+    }
+    static void Klicke(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
+    static std::string Text(const QWidget* w) {
+        if (auto* f = qobject_cast<const QLineEdit*>(w)) return f->text().toStdString();
+        if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().toStdString();
+        return qobject_cast<const QAbstractButton*>(w)->text().toStdString();
+    }
+    // The grid's cells as texts, row by row.
+    static std::vector<std::vector<std::string>> Zellen(frmTpRhoEdit& w) {
+        std::vector<std::vector<std::string>> z;
+        for (int r = 0; r < w.Grid->Zeilen(); ++r) {
+            auto& zeile = z.emplace_back();
+            for (int c = 0; c < TpRhoSpaltenZahl; ++c) {
+                const QTableWidgetItem* it = w.Grid->item(r, c);
+                zeile.push_back(it ? it->text().toStdString() : std::string());
+            }
+        }
+        return z;
+    }
+    static bool Angehakt(frmTpRhoEdit& w, int zeile) {
+        return w.Grid->item(zeile, TpRhoSpalteAus)->checkState() == Qt::Checked;
+    }
+    // The buttons of the enabling table, in its order.
+    static std::vector<bool> Knoepfe(frmTpRhoEdit& w) {
+        std::vector<bool> an;
+        for (QWidget* k : std::initializer_list<QWidget*>{w.cmdBatchAdd, w.cmdBatchSave, w.cmdErase, w.cmdAus,
+                                                          w.cmdPrintTpVListe, w.cmdSaveXY, w.TSort, w.pSort,
+                                                          w.cmdGraphFunction, w.cmdlogGraf, w.cmdFitting})
+            an.push_back(k->isEnabled());
+        return an;
+    }
+    static bool Hervorgehoben(const QRadioButton* o) {
+        return o->font().bold() && o->autoFillBackground() &&
+               o->palette().color(o->backgroundRole()) == frmTpRhoEdit::ModusFarbe;
+    }
+
+    platform::ScriptedServices svc;
+};
+
+TEST_F(TpRhoFenster, WithoutPointsItOpensOnTheEmptyList) {
+    SetzePunkte({});
+    Daten.TpRhoGeaendert = true;
+    auto& w = Oeffne();
+    EXPECT_EQ(Zellen(w), (std::vector<std::vector<std::string>>{{"", "", "leere Liste", "", "", "", "", ""}}));
+    EXPECT_TRUE(w.optInputMode[0]->isChecked());
+    EXPECT_TRUE(Hervorgehoben(w.optInputMode[0]));
+    EXPECT_FALSE(Hervorgehoben(w.optInputMode[1]));
+    EXPECT_FALSE(w.ZeileEditieren);
+    EXPECT_EQ(Text(w.lblZeile), "Zeile 1");
+    EXPECT_EQ(Knoepfe(w), std::vector<bool>(11, false));
+    for (QWidget* k : std::initializer_list<QWidget*>{w.cmdBatchLoad, w.cmdClipEinfuegen, w.OKinput, w.Edit_OK})
+        EXPECT_TRUE(k->isEnabled()) << k->objectName().toStdString();
+    EXPECT_TRUE(Auftrag.TpRhoGeladen);
+    EXPECT_FALSE(Daten.TpRhoGeaendert);
+    EXPECT_EQ(w.Caption().toStdString(), "exper. Daten Wasser, eingeben/editieren (File )");
+    // K, kPa and rho chosen: their fields rewritten.
+    EXPECT_EQ((std::vector<std::string>{Text(w.y[0]), Text(w.y[1]), Text(w.y[2]), Text(w.y[3]), Text(w.y[4]),
+                                        Text(w.y[5])}),
+              (std::vector<std::string>{" 0", " 0", " 0", " 0", "0", "0"}));
+    EXPECT_EQ((std::vector<std::string>{Text(w.Bz2[0]), Text(w.Bz2[1]), Text(w.Bz2[2]), Text(w.Bz2[3])}),
+              (std::vector<std::string>{"K", "kPa", "kg/m^3", "kg/m^3"}));
+    EXPECT_EQ(Text(w.lblT1[2]), "rho_V");
+    EXPECT_EQ(Text(w.lblKreis), "•");
+    EXPECT_EQ(Text(w.cmdFitting), "Daten zum\nFitting senden");
+    EXPECT_FALSE(w.txtMol->isEnabled());
+    // Choosing to edit without a point falls back to appending.
+    Klicke(w.optInputMode[1]);
+    EXPECT_TRUE(w.optInputMode[0]->isChecked());
+    EXPECT_FALSE(w.ZeileEditieren);
+    EXPECT_TRUE(Hervorgehoben(w.optInputMode[0]));
+}
+
+TEST_F(TpRhoFenster, WithPointsOneRowEachAndTheButtonsByTheirCount) {
+    struct Fall {
+        char dezimal;
+        const char* rhoV;
+    };
+    for (const Fall& f : {Fall{'.', "1.5"}, Fall{',', "1,5"}}) {
+        SCOPED_TRACE(f.rhoV);
+        Prog.Dezimaltrennzeichen = f.dezimal;
+        SetzePunkte({Punkt(300, 100, 1.5f, 998), Punkt(310.5, 120, 0, 0, 40000, 75, true)});
+        Option.FitYSpalte = 1;
+        auto& w = Oeffne();
+        const std::string T2 = f.dezimal == '.' ? "310.5" : "310,5";
+        EXPECT_EQ(Zellen(w), (std::vector<std::vector<std::string>>{{"1", "", "300", "100", f.rhoV, "998", "0", "0"},
+                                                                     {"2", "", T2, "120", "0", "0", "40000", "75"}}));
+        EXPECT_FALSE(Angehakt(w, 0));
+        EXPECT_TRUE(Angehakt(w, 1));
+        EXPECT_TRUE(w.optInputMode[1]->isChecked());
+        EXPECT_TRUE(w.ZeileEditieren);
+        EXPECT_EQ(Text(w.lblZeile), "Zeile 1");
+        EXPECT_EQ(Text(w.y[0]), " 300");
+        EXPECT_EQ(Text(w.y[2]), " 1.5") << "the input line writes \".\" whatever the system";
+        EXPECT_EQ(w.Grid->Zeile(), 0);
+        EXPECT_EQ(w.Grid->Spalte(), TpRhoSpalteT);
+        // Sorting and the y(T) graph need two points, fitting three; ln p needs the pair T-p.
+        EXPECT_EQ(Knoepfe(w), (std::vector<bool>{true, true, true, true, true, true, true, true, true, true, false}));
+
+        // Every refill shows the inactive marks anew.
+        Daten.Datenpunkt[1].Inaktiv = true;
+        Daten.Datenpunkt[2].Inaktiv = false;
+        w.FuelleTabelle();
+        EXPECT_TRUE(Angehakt(w, 0));
+        EXPECT_FALSE(Angehakt(w, 1));
+        frmTpRhoEdit::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Prog.Dezimaltrennzeichen = '.';
+    Option.FitYSpalte = 2;
+    auto& w = Oeffne();
+    EXPECT_TRUE(w.optFitFunction[2]->isChecked());
+    EXPECT_TRUE(w.TSort->isEnabled());
+    EXPECT_FALSE(w.cmdlogGraf->isEnabled()) << "the pair T-rho(V) is chosen";
+    Klicke(w.optFitFunction[1]);
+    EXPECT_EQ(Option.FitYSpalte, 1);
+    EXPECT_TRUE(w.cmdlogGraf->isEnabled());
+}
+
+TEST_F(TpRhoFenster, TheFirstTakeOverReplacesTheEmptyListRow) {
+    SetzePunkte({});
+    platform::MainWindow().SetEnabled("mnuData_BatchEdit", false);
+    platform::MainWindow().SetEnabled("Toolbar1(22)", false);
+    auto& w = Oeffne();
+    TippeZeile(w, {"300.123456789", "100", "1.5", "998", "40000", "75"});
+    ui::Press(w.OKinput);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
+    EXPECT_EQ(Daten.Datenpunkt[1].T, 300.123456789) << "stored as typed";
+    EXPECT_EQ(Daten.Datenpunkt[1].rhoV, 1.5f);
+    EXPECT_EQ(Daten.Datenpunkt[1].rhoL, 998.0f);
+    EXPECT_FALSE(Daten.Datenpunkt[1].Inaktiv);
+    EXPECT_EQ(Zellen(w), (std::vector<std::vector<std::string>>{{"1", "", "300.1234", "100", "1.5", "998", "40000", "75"}}));
+    EXPECT_FALSE(Angehakt(w, 0));
+    EXPECT_EQ(Text(w.lblZeile), "Zeile 2");
+    EXPECT_TRUE(Daten.TpRhoGeaendert);
+    EXPECT_FALSE(Auftrag.TpRhoGeladen) << "points exist now";
+    EXPECT_TRUE(platform::MainWindow().Enabled("mnuData_BatchEdit"));
+    EXPECT_TRUE(platform::MainWindow().Enabled("Toolbar1(22)"));
+    EXPECT_TRUE(w.optInputMode[0]->isChecked()) << "appending goes on";
+    EXPECT_EQ(Knoepfe(w), (std::vector<bool>{true, true, true, true, true, true, false, false, false, false, false}));
+
+    Tippe(w.y[0], "310");
+    ui::Press(w.OKinput);
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_EQ(w.Grid->Zeilen(), 2);
+    EXPECT_EQ(Zellen(w)[1][2], "310");
+    EXPECT_EQ(Zellen(w)[1][5], "998") << "fields not typed keep their values";
+    EXPECT_EQ(w.Grid->Zeile(), 1);
+    EXPECT_EQ(w.Grid->Spalte(), TpRhoSpalteT);
+    EXPECT_EQ(Text(w.lblZeile), "Zeile 3");
+    EXPECT_EQ(svc.sound.beeps, 0);
+}
+
+TEST_F(TpRhoFenster, EditingReplacesTheSixValuesOfTheRowAndKeepsItsMark) {
+    SetzePunkte({Punkt(300, 100, 1, 2, 3, 4), Punkt(310, 110, 5, 6, 7, 8, true), Punkt(320, 120)});
+    auto& w = Oeffne();
+    // The user's click shows the row in the input line.
+    QTest::mouseClick(w.Grid->viewport(), Qt::LeftButton, {},
+                      w.Grid->visualItemRect(w.Grid->item(1, 4)).center());
+    EXPECT_EQ(w.AktZeile, 2);
+    EXPECT_EQ(Text(w.lblZeile), "Zeile 2");
+    EXPECT_EQ(Text(w.y[0]), " 310");
+    EXPECT_EQ(Text(w.y[5]), " 8");
+    TippeZeile(w, {"315", "115", "0.5", "900", "41000", "76"});
+    ui::Press(w.OKinput);
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 3);
+    const Messpunkt& p = Daten.Datenpunkt[2];
+    EXPECT_EQ(p.T, 315);
+    EXPECT_EQ(p.p, 115);
+    EXPECT_EQ(p.rhoV, 0.5f);
+    EXPECT_EQ(p.rhoL, 900.0f);
+    EXPECT_EQ(p.dhLV, 41000.0f);
+    EXPECT_EQ(p.cp, 76.0f);
+    EXPECT_TRUE(p.Inaktiv);
+    EXPECT_EQ(Zellen(w)[1], (std::vector<std::string>{"2", "", "315", "115", "0.5", "900", "41000", "76"}));
+    EXPECT_TRUE(Angehakt(w, 1));
+    EXPECT_EQ(w.Grid->Zeilen(), 3);
+    EXPECT_EQ(Text(w.lblZeile), "Zeile 2");
+    EXPECT_TRUE(w.optInputMode[1]->isChecked());
+    EXPECT_EQ(Daten.Datenpunkt[3].T, 320);
+}
+
+TEST_F(TpRhoFenster, ALineOfZerosIsRefusedWithABeepEvenInCelsius) {
+    SetzePunkte({});
+    auto& w = Oeffne();
+    Klicke(w.opt_T_unit[1]);
+    EXPECT_EQ(Text(w.Bz2[0]), "°C");
+    EXPECT_EQ(Text(w.y[0]), "-273.15");
+    Tippe(w.y[0], "0");
+    EXPECT_DOUBLE_EQ(w.EingabeWert[0], 273.15) << "0 °C";
+    ui::Press(w.OKinput);
+    EXPECT_EQ(svc.sound.beeps, 1);
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 0);
+    EXPECT_EQ(Zellen(w)[0][2], "leere Liste");
+    EXPECT_FALSE(Daten.TpRhoGeaendert);
+}
+
+TEST_F(TpRhoFenster, EnterWalksTheFieldsAndPlusTakesTheLineOver) {
+    SetzePunkte({});
+    auto& w = Oeffne();
+    w.y[0]->setFocus();
+    for (int k = 1; k < 6; ++k) {
+        QTest::keyClicks(w.focusWidget(), QString::number(k));
+        QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(w.focusWidget(), w.y[k]) << k;
+    }
+    QTest::keyClicks(w.y[5], QStringLiteral("6"));
+    QTest::keyClick(w.y[5], Qt::Key_Return);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 1) << "Enter in cp takes the line over";
+    EXPECT_EQ(Daten.Datenpunkt[1].T, 1);
+    EXPECT_EQ(Daten.Datenpunkt[1].cp, 6.0f);
+    EXPECT_EQ(w.focusWidget(), w.y[0]);
+
+    // "+" takes over from any field and is never typed; "," is typed as ".".
+    Tippe(w.y[2], "2,5+");
+    EXPECT_EQ(Text(w.y[2]), "2.5");
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_EQ(Daten.Datenpunkt[2].rhoV, 2.5f);
+    QTest::keyClick(w.y[3], Qt::Key_Plus);
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 3);
+    // Letters other than the exponent's are refused; Ctrl+C passes.
+    Tippe(w.y[4], "1e3x");
+    EXPECT_EQ(Text(w.y[4]), "1e3");
+    // A pasted comma ends the number.
+    ui::SetText(w.y[0], QStringLiteral("1,5"));
+    EXPECT_EQ(w.EingabeWert[0], 1);
+}
+
+TEST_F(TpRhoFenster, UnitsConvertTheFieldsAndTheStoredValuesStayInternal) {
+    SetzePunkte({});
+    auto& w = Oeffne();
+    Klicke(w.opt_T_unit[1]);
+    Tippe(w.y[0], "27");
+    EXPECT_DOUBLE_EQ(w.EingabeWert[0], 300.15);
+    Klicke(w.opt_T_unit[0]);
+    EXPECT_EQ(Text(w.y[0]), " 300.15");
+    EXPECT_EQ(Text(w.Bz2[0]), "K");
+
+    Klicke(w.opt_p_Unit[2]);
+    Tippe(w.y[1], "760");
+    EXPECT_DOUBLE_EQ(w.EingabeWert[1], 101.325);
+    Klicke(w.opt_p_Unit[0]);
+    EXPECT_EQ(Text(w.y[1]), " 101.325");
+    Tippe(w.y[1], "50");
+    Klicke(w.opt_p_Unit[1]);
+    EXPECT_EQ(Text(w.y[1]), " .4934616");
+    EXPECT_EQ(Text(w.Bz2[1]), "atm");
+
+    // Densities as the volume of n kmol.
+    Klicke(w.opt_Rho_Unit[1]);
+    EXPECT_EQ(Text(w.lblT0[2]), "mol. Volumen");
+    EXPECT_EQ(Text(w.lblT1[3]), "v_L");
+    EXPECT_EQ(Text(w.Bz2[2]), "m^3");
+    EXPECT_TRUE(w.txtMol->isEnabled());
+    EXPECT_TRUE(w.Label1->isEnabled());
+    Tippe(w.y[2], "0.018");
+    EXPECT_FLOAT_EQ(static_cast<float>(w.EingabeWert[2]), 1000.85f);
+    // Typed anew, the amount passes through "" (no amount) on its way to 2.
+    Tippe(w.txtMol, "2");
+    EXPECT_EQ(w.MolMenge, 2);
+    EXPECT_EQ(Text(w.y[2]), " .036");
+    EXPECT_FLOAT_EQ(static_cast<float>(w.EingabeWert[2]), 1000.85f) << "the density stays";
+    ui::Press(w.OKinput);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
+    EXPECT_FLOAT_EQ(Daten.Datenpunkt[1].rhoV, 1000.85f);
+    EXPECT_NEAR(Daten.Datenpunkt[1].p, 50, 1e-4);
+    EXPECT_EQ(Zellen(w)[0][2], "300.15");
+
+    // A volume of 0 or below gives no density, not that of the row before.
+    for (const char* v : {"0", "-1"}) {
+        Tippe(w.y[2], v);
+        EXPECT_EQ(w.EingabeWert[2], 0) << v;
+    }
+    ui::Press(w.OKinput);
+    EXPECT_EQ(Daten.Datenpunkt[2].rhoV, 0);
+    Klicke(w.opt_Rho_Unit[0]);
+    EXPECT_EQ(Text(w.Bz2[3]), "kg/m^3");
+    EXPECT_FALSE(w.txtMol->isEnabled());
+}
+
+TEST_F(TpRhoFenster, ARowWithoutDensityShowsNoVolumeOfAnotherRow) {
+    SetzePunkte({Punkt(300, 100, 1000, 0), Punkt(310, 110, 0, 0, 5)});
+    auto& w = Oeffne();
+    Klicke(w.opt_Rho_Unit[1]);
+    EXPECT_NE(Text(w.y[2]), " 0");
+    w.Grid->WaehleZelle(1, 2);
+    w.ZeigeAktuelleZeile();
+    EXPECT_EQ(Text(w.y[2]), " 0");
+    ui::Press(w.OKinput);
+    EXPECT_EQ(Daten.Datenpunkt[2].rhoV, 0);
+    EXPECT_EQ(Daten.Datenpunkt[2].dhLV, 5.0f);
+}
+
+TEST_F(TpRhoFenster, TheVolumeOptionNeedsAMolarMass) {
+    SetzePunkte({});
+    AktStoff.Molmasse = 0;
+    auto& w = Oeffne();
+    EXPECT_FALSE(w.opt_Rho_Unit[1]->isEnabled());
+    frmTpRhoEdit::UnloadDefault();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AktStoff.Molmasse = 18.0153f;
+    auto& w2 = Oeffne();
+    EXPECT_TRUE(w2.opt_Rho_Unit[1]->isEnabled());
+    const std::string tip = w2.opt_Rho_Unit[1]->toolTip().toStdString();
+    EXPECT_NE(tip.find("(Molmasse M/(kg/kmol) = 18.02) "), std::string::npos) << tip;
+}
+
+TEST_F(TpRhoFenster, PointsTypedIntoANewListAreThereWhenTheEditorIsShownAgain) {
+    // As the new-data item leaves it: open on an empty list.
+    SetzePunkte({Punkt(1, 1)});
+    Auftrag.TpRhoGeladen = true;
+    auto& w = Oeffne();
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 0);
+    TippeZeile(w, {"300", "100"});
+    ui::Press(w.OKinput);
+    Tippe(w.y[0], "310");
+    ui::Press(w.OKinput);
+    ui::Press(w.Edit_OK);
+    EXPECT_FALSE(frmTpRhoEdit::Loaded());
+    EXPECT_TRUE(platform::MainWindow().Enabled("mnuData_BatchEdit"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    auto& neu = Oeffne();
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 2);
+    ASSERT_EQ(neu.Grid->Zeilen(), 2);
+    EXPECT_EQ(Zellen(neu)[0][2], "300");
+    EXPECT_EQ(Zellen(neu)[1][2], "310");
+    EXPECT_TRUE(neu.ZeileEditieren);
+}
+
+TEST_F(TpRhoFenster, TheCloseBoxStoresThePlaceAndEscCloses) {
+    SetzePunkte({});
+    auto& w = Oeffne();
+    w.Move(3000, 1500);
+    w.SubWindow()->close();
+    EXPECT_FALSE(frmTpRhoEdit::Loaded());
+    EXPECT_EQ(FensterPos.PosTpRhoEdit.Left, 3000);
+    EXPECT_EQ(FensterPos.PosTpRhoEdit.Top, 1500);
+    EXPECT_FALSE(platform::MainWindow().Enabled("mnuData_BatchEdit"));
+    EXPECT_FALSE(platform::MainWindow().Enabled("Toolbar1(22)"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    auto& w2 = Oeffne();
+    EXPECT_EQ(w2.Left(), 3000);
+    EXPECT_EQ(w2.Top(), 1500);
+    QTest::keyClick(w2.y[1], Qt::Key_Escape);
+    EXPECT_FALSE(frmTpRhoEdit::Loaded());
+}
+
+TEST_F(TpRhoFenster, TheGridTakesTheHeightAndTheWidthStays) {
+    SetzePunkte({});
+    auto& w = Oeffne();
+    EXPECT_EQ(w.Width(), TpRhoBreite);
+    EXPECT_EQ(w.Height(), TpRhoHoehe);
+    EXPECT_EQ(ui::Height(w.Grid), 4200);
+    EXPECT_EQ(ui::Top(w.fraXYComment), 7780);
+    EXPECT_EQ(ui::Top(w.Edit_OK), 7940);
+    w.SetHeight(5000);
+    EXPECT_EQ(ui::Height(w.Grid), 2000);
+    EXPECT_EQ(ui::Top(w.fraXYComment), 3500);
+    w.SetWidth(9000);
+    EXPECT_EQ(w.Width(), TpRhoBreite);
+    w.SetHeight(12000);
+    EXPECT_EQ(ui::Height(w.Grid), 6920);
+}
+
+}  // namespace
+}  // namespace qirv

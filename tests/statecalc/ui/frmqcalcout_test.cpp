@@ -1,0 +1,575 @@
+#include "statecalc/ui/frmqcalcout.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "calcsetup/eingabe.h"
+#include "calcsetup/ui/frmceosdiagnose.h"
+#include "calcsetup/ui/frmisocalc.h"
+#include "calcsetup/ui/frmkessel.h"
+#include "calcsetup/ui/frmparinput.h"
+#include "calcsetup/ui/rechenfenster.h"
+#include "core/cp1252.h"
+#include "core/fensterpos.h"
+#include "core/ablage.h"
+#include "core/helpers.h"
+#include "core/state.h"
+#include "data/protokoll.h"
+#include "platform/scripted.h"
+#include "statecalc/ergebnis.h"
+#include "statecalc/ergebnisfenster.h"
+#include "statecalc/listenausgabe.h"
+#include "statecalc/ui/ergebnisfensteranbindung.h"
+#include "statecalc/zustandsrechner.h"
+#include "support/dienste_fake.h"
+#include "support/test_env.h"
+#include "tests/statecalc/korrelationen.h"
+#include "tests/statecalc/rechnung.h"
+
+namespace qirv {
+namespace {
+
+// Records the result list calls and answers with `fehler`.
+class ListenAufnahme : public ErgebnisListenAusgabe {
+public:
+    ListenAufnahme() { InstalliereErgebnisListe(this); }
+    ~ListenAufnahme() override { InstalliereErgebnisListe(nullptr); }
+    struct Aufruf {
+        std::string art, datei, situation;
+        bool erweitert, global;
+    };
+    std::vector<Aufruf> aufrufe;
+    bool fehler = false;
+    void PrintResult(bool erweitert, bool global, const std::string& situation, bool& f) override {
+        aufrufe.push_back({"Drucker", "", situation, erweitert, global});
+        if (fehler) f = true;
+    }
+    void ResultFile(std::string& datei, bool erweitert, bool global, const std::string& situation,
+                    bool& f) override {
+        aufrufe.push_back({"File", datei, situation, erweitert, global});
+        if (fehler) f = true;
+    }
+};
+
+// The program's own state calculation, with every call counted.
+class ZaehlenderRechner : public ZustandsDienste {
+public:
+    ZaehlenderRechner() { InstalliereZustandsDienste(this); }
+    ~ZaehlenderRechner() override { InstalliereZustandsDienste(nullptr); }
+    std::vector<int> modi;
+    void CalcBatch(int m, int& pt, bool oa, bool mm, double& p, float& f, bool& L, bool& V, int& n,
+                   ErgebnisVektor& w, std::string& s) override {
+        modi.push_back(m);
+        Zustandsrechner().CalcBatch(m, pt, oa, mm, p, f, L, V, n, w, s);
+    }
+    void ErgebnisFensterZeigen() override { Zustandsrechner().ErgebnisFensterZeigen(); }
+    void ErgebnisFensterFokus() override { Zustandsrechner().ErgebnisFensterFokus(); }
+    void IsoCalcFreigeben(bool an) override { Zustandsrechner().IsoCalcFreigeben(an); }
+};
+
+class ErgebnisFenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetzeStartPositionen(20000);
+        InstalliereErgebnisFensterZugriff();
+        test::SetzeTestStoff();
+        Protokoll.ProtokollDatei = GetNewCSVFileName();
+    }
+    void TearDown() override {
+        frmQCalcOut::UnloadDefault();
+        frmParinput::UnloadDefault();
+        frmIsoCalc::UnloadDefault();
+        frmKessel::UnloadDefault();
+        frmCEOSDiagnose::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static frmQCalcOut& Oeffne(int modus, bool stapel = false) {
+        Modell.BerechnungsModus = modus;
+        Daten.StapelModus = stapel;
+        auto& w = frmQCalcOut::Instance();
+        w.Show();
+        return w;
+    }
+    // n data points with values, the listed ones inactive.
+    static void Punkte(int n, std::initializer_list<int> inaktiv) {
+        Daten.Datenpunkt.assign(static_cast<size_t>(n) + 1, Messpunkt{});
+        for (int i = 1; i <= n; ++i) {
+            Daten.Datenpunkt[static_cast<size_t>(i)].T = 300 + i;
+            Daten.Datenpunkt[static_cast<size_t>(i)].p = 100;
+        }
+        for (int i : inaktiv) Daten.Datenpunkt[static_cast<size_t>(i)].Inaktiv = true;
+        Daten.AnzahlDatensaetze = n;
+    }
+    std::vector<int> Punkte() const {
+        std::vector<int> p;
+        for (const auto& a : zustand.aufrufe) p.push_back(a.Punkt);
+        return p;
+    }
+    static std::string Text(const QWidget* w) {
+        if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().toStdString();
+        if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text().toStdString();
+        if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title().toStdString();
+        return {};
+    }
+    static std::string Bild(const std::string& name) {
+        return (std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / name).string();
+    }
+
+    platform::ScriptedServices svc;
+    test::ZustandsDiensteAufnahme zustand;
+    ListenAufnahme liste;
+};
+
+TEST_F(ErgebnisFenster, CaptionsAndControlsOfTheSituations) {
+    struct Fall {
+        int modus;
+        bool global, benson, stapel;
+        const char* caption;
+        int hoehe;
+        bool erweitertAn;
+    };
+    const Fall faelle[] = {
+        {4, false, true, true, "Ergebnis der Berechnung  T => p(LV) (PARTIAL-Berechnung)", 10500, false},
+        {10, false, false, false,
+         "Phasenzustand und Druck in einem Behälter (PARTIAL-Berechnung, rho(L)  aus Datenbank)", 10500, true},
+        {12, true, true, true, "Ergebnis der Berechnung Polytropen-Prozess", 10500 - 1700, true},
+        {3, true, true, false, "Ergebnis der Berechnung  T, p => rho", 10500, true},
+    };
+    Punkte(3, {});
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.modus);
+        Modell.GlobalBerechnung = f.global;
+        Modell.PartialBenson = f.benson;
+        auto& w = Oeffne(f.modus, f.stapel);
+        EXPECT_EQ(w.Caption().toStdString(), f.caption);
+        EXPECT_EQ(w.Height(), f.hoehe);
+        EXPECT_EQ(w.fraCalcErweitert->isEnabled(), f.erweitertAn);
+        EXPECT_EQ(w.ResPlus[1]->isEnabled(), f.erweitertAn);
+        EXPECT_EQ(Text(w.cmdCalc_OK), f.stapel ? "Beenden (+Ausgabe)" : "Schließen");
+        EXPECT_EQ(w.cmdVor->isEnabled(), f.stapel);
+        EXPECT_EQ(w.cmdRueck->isEnabled(), f.stapel);
+        EXPECT_EQ(!w.fraResultOutput->isHidden(), f.stapel);
+        EXPECT_EQ(!w.fraProtokoll->isHidden(), f.modus != 10);
+        EXPECT_FALSE(w.cmdIsoCalc->isEnabled());
+        EXPECT_EQ(w.lblProtText2->text().toStdString(), Protokoll.ProtokollDatei);
+        if (!f.stapel) {
+            EXPECT_EQ(w.cmdCalc_OK->toolTip().toStdString(), "...Eingabe und Ausgabe ");
+        }
+        EXPECT_GE(w.Liste->geometry().bottom(), w.height() - ui::Px(2700)) << "the report fills the window";
+        frmQCalcOut::UnloadDefault();
+    }
+    // Every window of this table calculated once on loading.
+    EXPECT_EQ(zustand.aufrufe.size(), 4u);
+}
+
+// Points 1, 2, 4 and 5 inactive: the window opens on 3, steps skip every
+// inactive point, and at either end it beeps and calculates nothing.
+TEST_F(ErgebnisFenster, StepsSkipEveryInactivePoint) {
+    Punkte(7, {1, 2, 4, 5});
+    Rechenergebnis.ErweiterungsStufe = 3;
+    auto& w = Oeffne(3, true);
+    EXPECT_EQ(Punkte(), std::vector<int>{3});
+    EXPECT_EQ(Text(w.fraBatchVorgabe), " Vorgabewert(e) aus Datenpunkt #3");
+    EXPECT_EQ(Rechenergebnis.Ergebnis.size(), 8u);
+
+    ui::Press(w.cmdRueck);
+    EXPECT_EQ(svc.sound.beeps, 1);
+    EXPECT_EQ(Daten.AktDatenpunkt, 3);
+    EXPECT_EQ(Punkte(), std::vector<int>{3});
+
+    ui::Press(w.cmdVor);
+    EXPECT_EQ(Punkte(), (std::vector<int>{3, 6}));
+    EXPECT_EQ(Text(w.fraBatchVorgabe), "Vorgabewerte aus Datenpunkt 6");
+    ui::Press(w.cmdVor);
+    ui::Press(w.cmdVor);
+    EXPECT_EQ(svc.sound.beeps, 2);
+    EXPECT_EQ(Punkte(), (std::vector<int>{3, 6, 7}));
+    EXPECT_EQ(Daten.AktDatenpunkt, 7);
+    EXPECT_EQ(Text(w.fraBatchVorgabe), "Vorgabewerte aus Datenpunkt 7");
+    ui::Press(w.cmdRueck);
+    EXPECT_EQ(Punkte(), (std::vector<int>{3, 6, 7, 6}));
+
+    // A recalculation by an option box calculates the point shown.
+    ui::SetChecked(w.chkUHS, true);
+    EXPECT_TRUE(Rechenergebnis.ThermoFunktionenAusgeben);
+    EXPECT_EQ(Punkte().back(), 6);
+    for (const auto& a : zustand.aufrufe) {
+        EXPECT_EQ(a.BerechnungsModus, 3);
+        EXPECT_FALSE(a.OhneAnzeige);
+        EXPECT_TRUE(a.MitMeldungen);
+    }
+}
+
+TEST_F(ErgebnisFenster, ABatchOfInactivePointsCalculatesNothing) {
+    Punkte(3, {1, 2, 3});
+    Daten.AktDatenpunkt = 2;
+    auto& w = Oeffne(3, true);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "alle Datenpunkte sind inaktiv");
+    EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
+    ui::SetChecked(w.chkUHS, true);
+    ui::Press(w.cmdVor);
+    EXPECT_TRUE(zustand.aufrufe.empty());
+    EXPECT_EQ(svc.sound.beeps, 1);
+}
+
+TEST_F(ErgebnisFenster, ExtendedOutputLevelsAndTheListChoice) {
+    Punkte(2, {});
+    struct Fall {
+        bool erste, zweite;
+        int stufe;
+    };
+    auto& w = Oeffne(3, true);
+    EXPECT_EQ(Rechenergebnis.ErweiterungsStufe, 1);
+    ui::Select(w.optResultPrint[1]);
+    EXPECT_FALSE(w.chkFuncPrint->isEnabled()) << "no extended output yet";
+    size_t rechnungen = zustand.aufrufe.size();
+    for (const Fall& f : {Fall{true, false, 2}, Fall{true, true, 4}, Fall{false, true, 3}, Fall{false, false, 1}}) {
+        ui::SetChecked(w.ResPlus[1], f.erste);
+        ui::SetChecked(w.ResPlus[2], f.zweite);
+        EXPECT_EQ(Rechenergebnis.ErweiterungsStufe, f.stufe);
+        EXPECT_EQ(w.chkFuncPrint->isEnabled(), f.stufe > 1) << f.stufe;
+        EXPECT_GT(zustand.aufrufe.size(), rechnungen) << "each box recalculates";
+        rechnungen = zustand.aufrufe.size();
+    }
+    ui::SetChecked(w.ResPlus[1], true);
+    ui::SetChecked(w.chkFuncPrint, true);
+    EXPECT_TRUE(w.ListeErweitert());
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(Bild("frmQCalcOut_Stapel.png"))));
+    ui::Select(w.optResultPrint[0]);
+    EXPECT_FALSE(w.chkFuncPrint->isEnabled());
+    EXPECT_FALSE(w.chkFuncPrint->isChecked());
+    EXPECT_FALSE(w.ListeErweitert());
+    ui::SetChecked(w.ResPlus[2], true);
+    EXPECT_FALSE(w.chkFuncPrint->isEnabled()) << "\"keine\" chosen";
+    frmQCalcOut::UnloadDefault();
+
+    // From the heats of vaporisation on the list has no extended values.
+    Punkte(2, {});
+    auto& v = Oeffne(7, true);
+    ui::Select(v.optResultPrint[2]);
+    ui::SetChecked(v.ResPlus[1], true);
+    EXPECT_FALSE(v.chkFuncPrint->isEnabled());
+}
+
+// A direct input and a vessel input through the input dialog and the program's
+// own calculation: one calculation each, each box once.
+TEST_F(ErgebnisFenster, InputsCalculateOnceEach) {
+    InstalliereRechenFenster();
+    ZaehlenderRechner rechner;
+    test::SetzeAntoine(AktStoff.ParALP);
+    Modell.GlobalBerechnung = true;
+
+    Modell.BerechnungsModus = 4;
+    Eingabe.EingabeArt = EingabeDirekt + 4;
+    auto& eingabe = frmParinput::Instance();
+    eingabe.Show();
+    ui::SetText(eingabe.par[0], QStringLiteral("150"));  // below the triple point: one hint
+    ui::Press(eingabe.cmdParameter_OK);
+    EXPECT_EQ(rechner.modi, std::vector<int>{4});
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Hinweis");
+    ASSERT_TRUE(frmQCalcOut::Loaded());
+    EXPECT_TRUE(frmQCalcOut::Instance().Visible());
+    EXPECT_EQ(Text(frmQCalcOut::Instance().fraBatchVorgabe), " Vorgabewert(e) Direkteingabe ");
+    frmQCalcOut::UnloadDefault();
+    frmParinput::UnloadDefault();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    rechner.modi.clear();
+    svc.msg.shown.clear();
+    Rechenergebnis.ErweiterungsStufe = 4;
+    Modell.BerechnungsModus = 9;
+    Eingabe.EingabeArt = EingabeBehaelter;
+    Eingabe.BehaelterV = 1;
+    Eingabe.BehaelterMenge = 10;
+    Eingabe.BehaelterT = 300;
+    auto& behaelter = frmParinput::Instance();
+    behaelter.Show();
+    ui::Press(behaelter.cmdParameter_OK);
+    EXPECT_EQ(rechner.modi, std::vector<int>{9});
+    EXPECT_TRUE(svc.msg.shown.empty());
+    EXPECT_EQ(Rechenergebnis.ErweiterungsStufe, 1);
+    EXPECT_EQ(frmQCalcOut::Instance().Caption().toStdString(),
+              "Phasenzustand und Druck in einem Behälter (GLOBAL-Berechnung)");
+    EXPECT_TRUE(frmKessel::Loaded());
+}
+
+// A real report, applied after the calculation, and the picture of the window.
+TEST_F(ErgebnisFenster, ShowsTheReportOfTheProgramsCalculation) {
+    ZaehlenderRechner rechner;
+    test::SetzeAntoine(AktStoff.ParALP);
+    Modell.GlobalBerechnung = true;
+    test::SetzePunkt(350, 0);
+    auto& w = Oeffne(4);
+    EXPECT_EQ(rechner.modi, std::vector<int>{4});
+    ASSERT_FALSE(w.ListeText().empty());
+    EXPECT_EQ(w.Liste->toPlainText().toStdString().find('\r'), std::string::npos);
+    EXPECT_EQ(w.Liste->toPlainText().toStdString().find("\xC2\xAD"), std::string::npos) << "no soft hyphen on screen";
+    EXPECT_TRUE(w.Liste->isReadOnly());
+    EXPECT_TRUE(QFontInfo(w.Liste->font()).fixedPitch());
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(Bild("frmQCalcOut.png"))));
+}
+
+TEST_F(ErgebnisFenster, AppliesTheViewModel) {
+    auto& w = Oeffne(3);
+    ErgebnisAnsicht a;
+    a.par1 = {"T = 300 K", FarbeDunkelrot};
+    a.par2 = {"p = 100 kPa", FarbeSchwarz};
+    a.co1 = {"Dampf", FarbeTiefrot, true, 10, std::string("Hinweis")};
+    a.txtco2 = {"rho = 5", FarbeSchwarz};
+    a.Liste = {"a\xC2\xAD\xC2\xAD b\r\nc\r\n", FarbeDunkelrot};
+    a.InfoSuperCritSichtbar = false;
+    a.Phasen = AnsichtPhasenSpalten{"L-Phase", "V-Phase", true, false, "identisch", true};
+    a.Diagnose = AnsichtKnopf{true, FarbeHellgruen};
+    a.Verbergen = {"fraProtokoll", "co1"};
+    w.Anwenden(a);
+    EXPECT_EQ(Text(w.par1), "T = 300 K");
+    EXPECT_EQ(w.par1->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_TRUE(w.co1->font().bold());
+    EXPECT_EQ(w.co1->font().pointSize(), 10);
+    EXPECT_EQ(w.co1->toolTip().toStdString(), "Hinweis");
+    EXPECT_EQ(w.txtco2->text().toStdString(), "rho = 5");
+    EXPECT_EQ(w.Liste->toPlainText().toStdString(), "a-- b\nc\n");
+    EXPECT_EQ(w.ListeText(), "a\xC2\xAD\xC2\xAD b\r\nc\r\n") << "the text keeps code 173";
+    EXPECT_EQ(w.Liste->palette().color(QPalette::Text), QColor(128, 0, 0));
+    EXPECT_TRUE(w.cmdInfoSuperCrit->isHidden());
+    EXPECT_FALSE(w.lblLphase->isHidden());
+    EXPECT_TRUE(w.lblVphase->isHidden());
+    EXPECT_FALSE(w.lblGleich->isHidden());
+    EXPECT_TRUE(w.cmdCEOSDiagnose->isEnabled());
+    EXPECT_EQ(w.cmdCEOSDiagnose->palette().color(QPalette::Button), QColor(192, 255, 192));
+    EXPECT_TRUE(w.fraProtokoll->isHidden());
+    EXPECT_TRUE(w.co1->isHidden());
+
+    // Optional parts left out keep what the last calculation set.
+    w.Anwenden(ErgebnisAnsicht{});
+    EXPECT_TRUE(w.cmdCEOSDiagnose->isEnabled());
+    EXPECT_FALSE(w.lblLphase->isHidden());
+    EXPECT_EQ(Text(w.par1), "");
+    EXPECT_EQ(w.Liste->toPlainText().toStdString(), "");
+
+    // The diagnosis window opens modal on the button.
+    QTimer::singleShot(0, [] {
+        if (auto* f = qobject_cast<ui::Form*>(QApplication::activeModalWidget())) f->Unload();
+    });
+    ui::Press(w.cmdCEOSDiagnose);
+    EXPECT_FALSE(frmCEOSDiagnose::Loaded());
+}
+
+TEST_F(ErgebnisFenster, ProtocolRowsGoToTheRecordFileAndTheClipboard) {
+    Prog.DezimalKomma = true;
+    Prog.Dezimaltrennzeichen = ',';
+    const std::string erste = Protokoll.ProtokollDatei;
+    auto& w = Oeffne(3);
+    EXPECT_FALSE(w.cmdOpenNew->isEnabled());
+    ErgebnisWerte.fill(0);
+    ErgebnisWerte[0] = 300.5;
+    ErgebnisWerte[1] = 100;
+    ui::Press(w.cmdProtokoll);
+    ErgebnisWerte[0] = 301.5;
+    ui::Press(w.cmdProtokoll);
+    EXPECT_TRUE(svc.msg.shown.empty()) << "\";\" beside a decimal comma is fine";
+    EXPECT_TRUE(w.cmdOpenNew->isEnabled());
+    ui::Press(w.cmdOpenNew);
+    const std::string datei = test::ReadFile(AblagePfad(erste));
+    EXPECT_NE(datei.find("T;p;\r\n300,5;100;\r\n301,5;100;\r\n"), std::string::npos) << datei;
+    std::string tabs = Cp1252ToUtf8(datei);
+    for (char& c : tabs)
+        if (c == ';') c = '\t';
+    EXPECT_EQ(svc.clipboard.text, tabs);
+    EXPECT_FALSE(w.cmdOpenNew->isEnabled());
+    EXPECT_EQ(w.lblProtText2->text().toStdString(), Protokoll.ProtokollDatei);
+    EXPECT_NE(Protokoll.ProtokollDatei, erste);
+    EXPECT_EQ(Protokoll.ProtokollDatei, GetNewCSVFileName());
+
+    // "," beside a decimal comma: the warning at every press.
+    Protokoll.TrennzeichenCSV = ',';
+    ui::Press(w.cmdProtokoll);
+    ui::Press(w.cmdProtokoll);
+    ASSERT_EQ(svc.msg.shown.size(), 2u);
+    EXPECT_EQ(svc.msg.shown[1].title, "Warnung Trennzeichen (Delimiter)");
+
+    // Closing the window with the protocol open writes and copies it too.
+    const std::string zweite = Protokoll.ProtokollDatei;
+    svc.clipboard.text.clear();
+    w.Unload(ui::UnloadMode::FormControlMenu);
+    EXPECT_FALSE(Protokoll.ProtokollAn);
+    EXPECT_NE(test::ReadFile(AblagePfad(zweite)).find("301,5,100,\r\n301,5,100,\r\n"), std::string::npos);
+    EXPECT_NE(svc.clipboard.text.find("301\t5\t100\t\r\n"), std::string::npos);
+    EXPECT_TRUE(liste.aufrufe.empty()) << "the close box writes no list";
+}
+
+TEST_F(ErgebnisFenster, AFailedProtocolWriteKeepsTheButton) {
+    auto& w = Oeffne(3);
+    Protokoll.ProtokollDatei = Prog.ProgrammVerzeichnis + "/fehlt/x.CSV";
+    ui::Press(w.cmdProtokoll);
+    ui::Press(w.cmdOpenNew);
+    EXPECT_TRUE(w.cmdOpenNew->isEnabled());
+    EXPECT_TRUE(Protokoll.ProtokollAn);
+    EXPECT_EQ(Protokoll.ProtokollZeilen, 1);
+}
+
+TEST_F(ErgebnisFenster, TheIsoButtonNeedsAGivenState) {
+    Daten.Datenpunkt[0].T = 300;
+    Daten.Datenpunkt[0].p = 100;
+    Modell.BerechnungsModus = 8;
+    Eingabe.EingabeArt = EingabeDirekt + 8;
+    auto& eingabe = frmParinput::Instance();
+    eingabe.Show();
+    auto& w = Oeffne(8);
+    for (const char* t : {"0", " 0 "}) {
+        svc.msg.shown.clear();
+        ui::SetText(eingabe.par[0], QString::fromUtf8(t));
+        ui::Press(w.cmdIsoCalc);
+        ASSERT_EQ(svc.msg.shown.size(), 1u) << t;
+        EXPECT_EQ(svc.msg.shown[0].text, "noch keine p- oder T-Vorgabe!");
+        EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+        EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
+        EXPECT_FALSE(frmIsoCalc::Loaded());
+        ui::SetText(eingabe.par[0], QStringLiteral(" 300"));
+        ui::SetText(eingabe.par[1], QString::fromUtf8(t));
+        ui::Press(w.cmdIsoCalc);
+        EXPECT_EQ(svc.msg.shown.size(), 2u) << t;
+        ui::SetText(eingabe.par[1], QStringLiteral(" 100"));
+    }
+    ui::Press(w.cmdIsoCalc);
+    EXPECT_TRUE(frmIsoCalc::Loaded());
+    EXPECT_TRUE(frmIsoCalc::Instance().isVisible());
+    frmIsoCalc::UnloadDefault();
+
+    // Without the input dialog the slot decides, and the dialog stays unloaded.
+    frmParinput::UnloadDefault();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Daten.Datenpunkt[0].p = 0;
+    svc.msg.shown.clear();
+    ui::Press(w.cmdIsoCalc);
+    EXPECT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_FALSE(frmParinput::Loaded());
+    EXPECT_FALSE(frmIsoCalc::Loaded());
+
+    // In batch mode the search would move the direct-input slot: nothing happens.
+    Daten.Datenpunkt[0].p = 100;
+    Daten.StapelModus = true;
+    ui::Press(w.cmdIsoCalc);
+    EXPECT_FALSE(frmIsoCalc::Loaded());
+    EXPECT_EQ(svc.msg.shown.size(), 1u);
+}
+
+TEST_F(ErgebnisFenster, IsoButtonEnabledByTheServices) {
+    ErgebnisFensterZugriff* f = qirv::ErgebnisFenster();
+    ASSERT_NE(f, nullptr);
+    f->IsoCalcFreigeben(false);
+    EXPECT_FALSE(frmQCalcOut::Loaded()) << "disabling needs no window";
+    f->IsoCalcFreigeben(true);
+    ASSERT_TRUE(frmQCalcOut::Loaded());
+    EXPECT_TRUE(zustand.aufrufe.empty()) << "loaded for the calculation that follows, without one of its own";
+    EXPECT_TRUE(frmQCalcOut::Instance().cmdIsoCalc->isEnabled());
+    f->IsoCalcFreigeben(false);
+    EXPECT_FALSE(frmQCalcOut::Instance().cmdIsoCalc->isEnabled());
+}
+
+// The main button: the list output by the choice, the window staying when it fails.
+TEST_F(ErgebnisFenster, MainButtonWritesTheListOrStays) {
+    Punkte(2, {});
+    Modell.GlobalBerechnung = false;
+    auto* w = &Oeffne(4, true);
+    EXPECT_TRUE(w->optResultPrint[1]->isEnabled());
+    EXPECT_TRUE(w->optResultPrint[2]->isEnabled());
+    const std::string situation = " T => p(LV) (PARTIAL-Berechnung)";
+
+    // "File" and the dialog cancelled: open, "File" stays, nothing written.
+    ui::Select(w->optResultPrint[2]);
+    ui::Press(w->cmdCalc_OK);
+    ASSERT_EQ(svc.fileDialog.requests.size(), 1u);
+    const auto& r = svc.fileDialog.requests[0];
+    EXPECT_TRUE(r.save);
+    EXPECT_EQ(r.title, "QIRV-Ergebnisliste speichern unter ...");
+    EXPECT_EQ(r.filter, "Ergebnis-Datei (*.LST)|*.LST");
+    EXPECT_TRUE(r.overwritePrompt);
+    EXPECT_TRUE(frmQCalcOut::Loaded());
+    EXPECT_TRUE(w->optResultPrint[2]->isChecked());
+    EXPECT_TRUE(liste.aufrufe.empty());
+
+    // The list output fails: the window stays with the results of the run.
+    Rechenergebnis.Ergebnis[1].TBer = 7;
+    liste.fehler = true;
+    svc.fileDialog.answers.push_back({false, "/tmp/liste", 1});
+    ui::Press(w->cmdCalc_OK);
+    ASSERT_EQ(liste.aufrufe.size(), 1u);
+    EXPECT_EQ(liste.aufrufe[0].art, "File");
+    EXPECT_EQ(liste.aufrufe[0].datei, "/tmp/liste");
+    EXPECT_EQ(liste.aufrufe[0].situation, situation);
+    EXPECT_FALSE(liste.aufrufe[0].global);
+    EXPECT_TRUE(frmQCalcOut::Loaded());
+    EXPECT_EQ(Rechenergebnis.Ergebnis[1].TBer, 7);
+
+    // The printer, with the extended values, succeeds: everything closes.
+    liste.fehler = false;
+    frmParinput::Instance();
+    frmIsoCalc::Instance();
+    ui::Select(w->optResultPrint[1]);
+    w->Move(3000, 4000);
+    ui::Press(w->cmdCalc_OK);
+    ASSERT_EQ(liste.aufrufe.size(), 2u);
+    EXPECT_EQ(liste.aufrufe[1].art, "Drucker");
+    EXPECT_FALSE(liste.aufrufe[1].erweitert);
+    EXPECT_FALSE(frmQCalcOut::Loaded());
+    EXPECT_FALSE(frmParinput::Loaded());
+    EXPECT_FALSE(frmIsoCalc::Loaded());
+    EXPECT_EQ(FensterPos.PosCalcOut.Left, 3000);
+    EXPECT_EQ(FensterPos.PosCalcOut.Top, 4000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The program's list file, through the window.
+    InstalliereErgebnisListe(nullptr);
+    w = &Oeffne(4, true);
+    ui::Select(w->optResultPrint[2]);
+    const std::string lst = Prog.ProgrammVerzeichnis + "/liste.LST";
+    svc.fileDialog.answers.push_back({false, lst, 1});
+    ui::Press(w->cmdCalc_OK);
+    EXPECT_FALSE(frmQCalcOut::Loaded());
+    EXPECT_NE(test::ReadFile(lst).find("QIRV Results of Calculation"), std::string::npos);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Without list routines in the program printer and file are not offered;
+    // chosen all the same, the output fails and the window stays.
+    SetzeProgrammErgebnisListe(nullptr);
+    w = &Oeffne(4, true);
+    EXPECT_FALSE(w->optResultPrint[1]->isEnabled());
+    EXPECT_FALSE(w->optResultPrint[2]->isEnabled());
+    EXPECT_TRUE(w->optResultPrint[0]->isEnabled());
+    ui::Select(w->optResultPrint[1]);
+    ui::Press(w->cmdCalc_OK);
+    EXPECT_TRUE(frmQCalcOut::Loaded());
+    InstalliereErgebnisListe(&liste);
+
+    // "keine" closes without a list.
+    ui::Select(w->optResultPrint[0]);
+    ui::Press(w->cmdCalc_OK);
+    EXPECT_FALSE(frmQCalcOut::Loaded());
+    EXPECT_EQ(liste.aufrufe.size(), 2u);
+}
+
+TEST_F(ErgebnisFenster, HelpAndActivation) {
+    Daten.Datenpunkt[0].T = 300;
+    Daten.Datenpunkt[0].p = 100;
+    auto& w = Oeffne(8);
+    ui::Press(w.cmdIsoHelp);
+    ASSERT_EQ(svc.help.topics.size(), 1u);
+    EXPECT_EQ(svc.help.topics[0].contextId, 15380);
+    w.SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.cmdIsoCalc->isEnabled()) << "situation 8 with T and p";
+    ui::Press(w.cmdShowManuInput);  // the X-Y editor is not part of this program yet
+    ui::Press(w.cmdInfoSuperCrit);  // nor the picture of supercritical states
+}
+
+}  // namespace
+}  // namespace qirv
