@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/start.h"
-#include "core/ablage.h"
+#include "session/ablage.h"
 #include "core/helpers.h"
 #include "core/state.h"
 #include "data/baq.h"
@@ -13,6 +13,7 @@
 #include "data/projekt.h"
 #include "data/protokoll.h"
 #include "platform/services.h"
+#include "session/programmpfad.h"
 
 namespace qirv {
 
@@ -45,22 +46,22 @@ void BeendeProgramm() {
             }
         });
     }
-    // 1. Pending records.
+    // Pending records.
     if (Protokoll.ProtokollAn) Schritt("Schreiben der Protokolldatei", [] { SchreibeProtokoll(); });
-    // 2. An empty record file goes.
+    // An empty record file goes.
     Schritt("Löschen der leeren Protokolldatei", [] {
         const std::filesystem::path datei = AblagePfad(Protokoll.ProtokollDatei);
         if (!DateiExistiert(datei.string())) return;
         std::error_code ec;
         if (std::filesystem::file_size(datei, ec) == 0 && !ec) std::filesystem::remove(datei, ec);
     });
-    // 3. The last-run project, only while a database is loaded.
+    // The last-run project, only while a database is loaded.
     const bool datenbank = (Bank.DatenbankTyp == 6 && !Bank.PfadDatenbankQ06.empty()) ||
                            (Bank.DatenbankTyp == 7 && !Bank.PfadDatenbankQ07.empty());
     if (datenbank) Schritt("Schreiben der letzten Sitzung", [] { SchreibeProjekt(LetzteSitzungDatei); });
-    // 4. Open files.
+    // Open files.
     Bank.Datei.schliessen();
-    // 5. Help windows.
+    // Help windows.
     platform::Svc().help->CloseAll();
 }
 

@@ -3,12 +3,14 @@
 #include <exception>
 
 #include "app/menutabellen.h"
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
 #include "core/state.h"
+#include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {
@@ -73,9 +75,14 @@ void Anfordern(const Diagramm2DEintrag& e) {
 
 void mnu2D_Click() {
     Diagramm.ProzLin.Typ = 0;
-    // The dispatcher compares both codes: curves of other axes are not mixed in.
-    Diagramm2D.DiagrammCodeAlt = Diagramm2D.DiagrammCode;
-    Diagramm2D.DatenDiagramm = false;
+    // The dispatcher compares both codes: curves of other axes are not mixed
+    // in, and the open diagram keeps the request it was drawn with.
+    Diagramm2DAnfrage& d = Diagramm2D;
+    d.DiagrammCodeAlt = d.DiagrammCode;
+    d.DiagrammTypAlt = d.DiagrammTyp;
+    d.KurvenArtAlt = d.KurvenArt;
+    d.DatenDiagrammAlt = d.DatenDiagramm;
+    d.DatenDiagramm = false;
     KurvenAnfrage.Diagramm3DTyp = 0;
 }
 
@@ -115,7 +122,7 @@ void mnu3DSub_Click(int index) {
     const int typ = Diagramm3DTypFuer(index);
     if (typ == 0) return;
     try {
-        platform::UnloadForm("frmGraph3D");
+        platform::UnloadForm(fensternamen::frmGraph3D);
         Option.SKurvenZeichnen = false;
         KurvenAnfrage.Diagramm3DTyp = typ;
         if (!Modell.NurVPhase && (typ == 1 || typ == 3)) {

@@ -6,6 +6,8 @@
 #include "core/helpers.h"
 #include "core/state.h"
 #include "platform/services.h"
+#include "session/programm.h"
+#include "session/programmpfad.h"
 
 namespace qirv {
 

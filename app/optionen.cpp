@@ -2,12 +2,14 @@
 
 #include "app/rechenmenue.h"
 #include "core/einheiten.h"
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "data/protokoll.h"
+#include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/services.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {
@@ -35,19 +37,19 @@ int ListeFuerTrennzeichen(char c) {
 
 OptionenStart OptionenLaden() {
     OptionenStart s;
-    // 2.
+    // Reduced units need the critical data and a computed critical volume.
     if (AktStoff.Tkrit * AktStoff.pkrit * Eos.vkritCalc <= 1e-6) {
         s.ReduziertMoeglich = false;
         Einheit.EinheitenModus = 0;
     }
     auto& a = s.Auswahl;
-    // 3.
+    // The display units.
     a.Spezifisch = Einheit.EnergieBasis == 3;
     a.Reduziert = Einheit.EinheitenModus == 2;
-    // 4.
+    // Curves and the calculation mode.
     a.KurvenMischen = Option.KurvenMischen;
     a.Stapel = Daten.StapelModus;
-    // 5.
+    // Curve drawing.
     a.KurveNurUeberTripel = Option.KurveNurUeberTripel;
     a.SKurveOhneKonnode = Option.SKurveOhneKonnode;
     a.PartialKurve = Option.PartialKurve;
@@ -55,7 +57,7 @@ OptionenStart OptionenLaden() {
     a.UnloadGraph2D = Option.UnloadGraph2D;
     s.SKurveFrei = !Modell.NurVPhase;
     s.PartialKurveFrei = Modell.NurVPhase;
-    // 6., 7.
+    // Curve resolution and the separators of the record and X-Y files.
     a.PunktZahl = Option.KurvenPunktZahl;
     a.SepCSV = TrennzeichenAusListe(ListeFuerTrennzeichen(Protokoll.TrennzeichenCSV));
     a.SepXY = TrennzeichenAusListe(ListeFuerTrennzeichen(Option.TrennzeichenXY.empty() ? ';' : Option.TrennzeichenXY[0]));
@@ -64,15 +66,14 @@ OptionenStart OptionenLaden() {
 
 bool OptionenUebernehmen(const OptionenAuswahl& a) {
     auto& e = Einheit;
-    // 1.
     KurvenAnfrage.BereicheNeu = false;
     const double energieFaktorVorher = e.EnergieFaktor;
     const double volFaktorVorher = e.VolFaktor;
-    // 2., 3.
+    // The energy basis decides the display mode.
     e.EnergieBasis = a.Spezifisch ? 3 : 0;
     e.EinheitenModus = a.Spezifisch ? 1 : 0;
     Option.KurvenMischen = a.KurvenMischen;
-    // 4.
+    // Units that need the critical temperature are refused without it.
     if (AktStoff.Tkrit == 0) {
         platform::MsgBox(KeineKritischeTemperaturText, platform::vbCritical, "Ausführung nicht möglich");
         return false;
@@ -82,32 +83,30 @@ bool OptionenUebernehmen(const OptionenAuswahl& a) {
         platform::MsgBox(KeineMolmasseText, platform::vbCritical, "Ausführung nicht möglich");
         return false;
     }
-    // 5.
+    // Presets still 0 take the critical data.
     if (Vorgabe.VorgabeT == 0) Vorgabe.VorgabeT = static_cast<float>(AktStoff.Tkrit);
-    // 6.
+    // The energy factor of the new basis.
     e.EnergieFaktor = EnergieFaktorFuer(e.EnergieBasis, Vorgabe.VorgabeT);
-    // 7. Reduced units may be refused there, with a message, and fall back to molar.
+    // Reduced units may be refused there, with a message, and fall back to molar.
     if (a.Reduziert) e.EinheitenModus = 2;
     GetEinheitenFaktoren(e.EinheitenModus, e.VolFaktor, e.EinheitT, e.EinheitP, e.EinheitV);
-    // 8.
+    // The options themselves.
     Option.UnloadGraph2D = a.UnloadGraph2D;
     Option.KurveNurUeberTripel = a.KurveNurUeberTripel;
     Option.SKurveOhneKonnode = a.SKurveOhneKonnode;
     Option.PartialKurve = a.PartialKurve;
     Option.ParameterSpeichern = a.ParameterSpeichern;
-    // 9.
+    // Other factors: every default range is computed anew.
     if (e.EnergieFaktor != energieFaktorVorher || e.VolFaktor != volFaktorVorher) {
         KurvenAnfrage.BereicheNeu = true;
-        if (Option.UnloadGraph2D) platform::UnloadForm("frmQGraph2D");
+        if (Option.UnloadGraph2D) platform::UnloadForm(fensternamen::frmQGraph2D);
     }
-    // 10.
     Kurvenberechnung().IniStandardBereich(Diagramm.BereichsVorgabe);
-    // 11.
     Option.KurvenPunktZahl = a.PunktZahl;
-    // 12.
+    // Direct input or batch over the loaded points.
     Daten.StapelModus = a.Stapel;
     PasseRechenmenueAn(a.Stapel);
-    // 13., 14.
+    // A comma as separator is refused with a warning.
     Protokoll.TrennzeichenCSV = KommaPruefen(a.SepCSV, KommaCSVText, "Warnung für CSV-File");
     Option.TrennzeichenXY.assign(1, KommaPruefen(a.SepXY, KommaXYText, "Warnung für XY-File"));
     return true;

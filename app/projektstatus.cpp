@@ -15,6 +15,7 @@
 #include "data/suche.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "session/programm.h"
 
 namespace qirv {
 

@@ -2,18 +2,21 @@
 
 #include "app/menutabellen.h"
 #include "calcsetup/starttp.h"
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
 #include "core/state.h"
+#include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {
 
 // The windows of a calculation; each new calculation loads them afresh.
-void SchliesseRechenfenster() { platform::UnloadForms({"frmQCalcOut", "frmParinput", "frmKessel"}); }
+void SchliesseRechenfenster() {
+    platform::UnloadForms({fensternamen::frmQCalcOut, fensternamen::frmParinput, fensternamen::frmKessel});
+}
 
 void Starte(const RechenEintrag& e) {
     auto& m = Modell;
@@ -33,20 +36,19 @@ void Starte(const RechenEintrag& e) {
 }  // namespace
 
 void mnuCalcMain_Click() {
-    // 1. The menu still opens.
+    // The menu still opens.
     if (Daten.StapelModus && Daten.AnzahlDatensaetze == 0)
         platform::MsgBox(KeineStapeldatenText, platform::vbCritical, "Ausführung nicht möglich");
-    // 2.
+    // The caption of the virial item follows the model.
     platform::MainWindow().SetCaption("mnuCalc(18)",
                                       Modell.NurVPhase ? VirialCaptionNurVPhase : VirialCaptionKubisch);
-    // 3.
+    // Each new calculation loads its windows afresh.
     SchliesseRechenfenster();
 }
 
 void mnuCalc_Click(int index) {
-    // 1.
     Modell.BerechnungsModus = 0;
-    // 2. The database-functions submenu opens.
+    // The database-functions submenu opens.
     if (index == 20) {
         SetzeDatenFreigaben("mnuCalc_sub_database");
         return;
@@ -57,10 +59,9 @@ void mnuCalc_Click(int index) {
     // input dialog of an earlier situation would keep its layout and read its
     // fields as the new situation's values.
     SchliesseRechenfenster();
-    // 3.
     Starte(*e);
-    // 4. The vessel calculation shows its results in the vessel window.
-    if (e->Situation == 9 || e->Situation == 10) platform::UnloadForm("frmQCalcOut");
+    // The vessel calculation shows its results in the vessel window.
+    if (e->Situation == 9 || e->Situation == 10) platform::UnloadForm(fensternamen::frmQCalcOut);
 }
 
 void mnuCalc_sub_database_Click(int index) {

@@ -1,19 +1,19 @@
 #include "app/reset.h"
 
 #include "core/eos.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "data/datenbank.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 
 void ResetProgrammStatus() {
-    // 1. A window that is not loaded stays so; the loaded ones run their unload handlers.
+    // A window that is not loaded stays so; the loaded ones run their unload handlers.
     for (const char* name : AbhaengigeFenster) platform::UnloadForm(name);
 
-    // 2. No substance, direct input, reference and ambient state, default ranges.
+    // No substance, direct input, reference and ambient state, default ranges.
     Daten.StapelModus = false;
     Daten.TpRhoGeaendert = false;
     Bank.StoffIndex = 0;
@@ -31,14 +31,14 @@ void ResetProgrammStatus() {
     b.aMax = aMax;
     b.aMin = aMin;
 
-    // 3. GLOBAL concept.
+    // GLOBAL concept.
     Modell.GlobalBerechnung = true;
     Modell.GlobalKonzept = true;
 
-    // 4. No equation-of-state constants.
+    // No equation-of-state constants.
     LoescheEOSBlock();
 
-    // 5. What needs a substance is disabled.
+    // What needs a substance is disabled.
     auto& w = platform::MainWindow();
     for (const char* name : {"mnuCalcMain", "mnuOptions", "mnuFitting", "mnu2D", "mnu3D", "mnuData_SaveProject",
                              "mnuData_EditDatenbank", "cmdDatenDiagnose"})

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "platform/fensternamen.h"
 // The state reset: back to no current substance, keeping the loaded database,
 // the options and the model choice.
 
@@ -7,8 +9,9 @@ namespace qirv {
 // The windows whose content depends on the current substance, in the order
 // the reset unloads them.
 inline constexpr const char* AbhaengigeFenster[] = {
-    "frmQBankEdit", "frmQModell", "frmQFitting", "frmQGraph2D", "frmGraph3D",
-    "frmTpRhoEdit", "frmKessel",  "frmCalcIn",   "frmQCalcOut", "frmParinput",
+    fensternamen::frmQBankEdit, fensternamen::frmQModell,  fensternamen::frmQFitting, fensternamen::frmQGraph2D,
+    fensternamen::frmGraph3D,   fensternamen::frmTpRhoEdit, fensternamen::frmKessel,  fensternamen::frmCalcIn,
+    fensternamen::frmQCalcOut,  fensternamen::frmParinput,
 };
 
 void ResetProgrammStatus();

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/ablage.h"
+#include "session/ablage.h"
 #include "core/eos.h"
 #include "core/helpers.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "data/baq.h"
 #include "data/dateiwerkzeug.h"
@@ -15,6 +14,9 @@
 #include "data/protokoll.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "session/programm.h"
+#include "session/programmpfad.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 
@@ -33,10 +35,8 @@ std::string WaehleAblage(const std::string& benutzerOrdner) {
 }
 
 void SetzeStartwerte() {
-    // 11.
     Option.FitYSpalte = 1;
-    // 12. The name tables are constant (core/modellnamen.h).
-    // 13. Model defaults.
+    // Model defaults; the name tables are constant (core/modellnamen.h).
     Modell.EOSTyp = -1;
     Modell.pLVCode.clear();
     Modell.PartialBenson = true;
@@ -46,19 +46,18 @@ void SetzeStartwerte() {
     Option.RhoVWahl = 0;
     Diagramm.LegendePosH = 0;
     Diagramm.LegendePosV = 0;
-    // 14. Curve presets from the critical data (0 at a fresh start).
+    // Curve presets from the critical data (0 at a fresh start).
     VorgabenAusKritischenDaten();
-    // 15.
+    // Display factors and the reference state.
     Einheit.VolFaktor = 1;
     Einheit.EnergieFaktor = 1;
     Bezug.NormierungsCode = 1;
-    // 16. Start folders.
+    // Start folders.
     BAQ.VerzeichnisBAQ = Prog.ProgrammVerzeichnis;
     Verzeichnis.VerzeichnisOC2 = Prog.ProgrammVerzeichnis;
     Verzeichnis.VerzeichnisOC3 = Prog.ProgrammVerzeichnis;
     Verzeichnis.VerzeichnisXY = Prog.ProgrammVerzeichnis;
     Projekt.VerzeichnisProjekt = Prog.ProgrammVerzeichnis;
-    // 17.
     Option.PolytropenEOS = 1;
     Option.PolytropenExponent = 1.0;
     Projekt.ProjektDatei.clear();
@@ -68,20 +67,19 @@ void SetzeStartwerte() {
     Option.SKurveOhneKonnode = false;
     Option.SKurvenZeichnen = false;
     Option.KurvenPunktZahl = 500;
-    // 18. The record file gets the first free name of today; it is not created here.
+    // The record file gets the first free name of today; it is not created here.
     Protokoll.ProtokollDatei = GetNewCSVFileName();
-    // 19.
+    // Separators and the iso-calculator choice.
     Protokoll.TrennzeichenCSV = ';';
     Option.TrennzeichenXY.assign(1, ';');
     Option.IsoTpWahl = 1;
     Option.IsoFunktion = 2;
     Option.pSLAusDatenbank = true;
-    // (20. menus: SperreProjektMenues)
-    // 21.
+    // |C| from which liquid and solid cp records are the sinh/cosh form.
     AktStoff.cpC2Grenze = 100;
-    // 22. The direct-input slot and one point, empty.
+    // The direct-input slot and one point, empty.
     Daten.Datenpunkt.assign(2, Messpunkt{});
-    // 23.
+    // The compiled help file lies beside the program.
     Prog.HilfeDatei = Prog.ProgrammVerzeichnis + "/QIRV_50.chm";
 }
 
@@ -133,21 +131,20 @@ void LadeProjektDatenfile() {
 }
 
 bool LadeStartProjekt() {
-    // 1.
     bool geladen = false;
     LadeProjekt(Projekt.ProjektDatei, Projekt.BAQDateiProjekt, geladen);
     if (!geladen) return false;
     auto& w = platform::MainWindow();
-    // 2. Its experimental data file.
+    // Its experimental data file.
     LadeProjektDatenfile();
-    // 3.
+    // The next 2D request recomputes the default ranges.
     Diagramm.StoffGewechselt = true;
-    // 4.
+    // What a project brings is enabled.
     for (const char* name : {"mnuProjectStatus", "mnuStoffwahl", "mnuData_BatchInput", "Toolbar1(20)",
                              "cmdDatenDiagnose", "mnuData_SaveProject", "mnuData_EditDatenbank", "Toolbar1(8)",
                              "Toolbar1(28)", "Toolbar1(11)"})
         w.SetEnabled(name, true);
-    // 5.
+    // Files named without a folder lie in the program directory.
     SetAppPathAsCurDir();
     return true;
 }

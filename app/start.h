@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 
@@ -14,8 +14,8 @@ struct Programmstart {
 };
 QIRV_STATE(Programmstart, Start)
 
-// Step 2. `nullKommaFuenfundsiebzig`: 0.75 in the system's default number
-// format. DezimalKomma when it holds ","; the decimal separator follows.
+// `nullKommaFuenfundsiebzig`: 0.75 in the system's default number format.
+// DezimalKomma when it holds ","; the decimal separator follows.
 void ErkenneDezimalKomma(std::string_view nullKommaFuenfundsiebzig);
 
 // Before the start-up: when the program directory cannot be written (a
@@ -24,18 +24,18 @@ void ErkenneDezimalKomma(std::string_view nullKommaFuenfundsiebzig);
 // notice for the status bar then, "" otherwise.
 std::string WaehleAblage(const std::string& benutzerOrdner);
 
-// Steps 11 to 19 and 21 to 23: the start values of the program state
-// (model defaults, curve presets, factors, folders, record-file name, ...).
+// The start values of the program state (model defaults, curve presets,
+// factors, folders, record-file name, ...).
 void SetzeStartwerte();
 
-// Step 20: the menu items and tool-bar buttons that need a project.
+// Disables the menu items and tool-bar buttons that need a project.
 void SperreProjektMenues();
 
-// Step 25: the project path from the command line, every quotation mark removed.
+// The project path from the command line, every quotation mark removed.
 std::string ProjektAusKommandozeile(std::string_view kommandozeile);
 
-// Step 14 (and the last-run project): a curve preset that is 0 takes the
-// critical temperature, pressure or the computed critical volume.
+// At the start and with the last-run project: a curve preset that is 0 takes
+// the critical temperature, pressure or the computed critical volume.
 void VorgabenAusKritischenDaten();
 
 // The experimental data file a loaded project names (BAQDateiProjekt): a name
@@ -43,9 +43,9 @@ void VorgabenAusKritischenDaten();
 // and the editing items follow the point count.
 void LadeProjektDatenfile();
 
-// Step 26, up to the model window: loads the project ProjektDatei with its
-// experimental data file and enables what a project brings. False when the
-// project could not be loaded (nothing more happens then).
+// The project of the command line, up to the model window: loads ProjektDatei
+// with its experimental data file and enables what a project brings. False when
+// the project could not be loaded (nothing more happens then).
 bool LadeStartProjekt();
 
 }  // namespace qirv

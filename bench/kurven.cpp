@@ -8,6 +8,8 @@
 #include "curves/engine/calccurve.h"
 #include "curves/engine/kurvenwerte.h"
 #include "butan.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 using namespace qirv;
 using qirv::bench::ButanPR;

@@ -8,8 +8,8 @@
 
 #include "butan.h"
 #include "core/state.h"
-#include "core/zustandsdienste.h"
 #include "calcsetup/isorechner.h"
+#include "session/zustandsdienste.h"
 #include "statecalc/calcbatch.h"
 #include "statecalc/zustandsrechner.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/zustandsdienste.h"
+#include "session/zustandsdienste.h"
 
 namespace qirv {
 

@@ -6,7 +6,7 @@
 #include "core/calcfault.h"
 #include "core/numtext.h"
 #include "core/state.h"
-#include "core/zustandsdienste.h"
+#include "session/zustandsdienste.h"
 
 namespace qirv {
 namespace {

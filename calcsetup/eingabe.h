@@ -4,12 +4,11 @@
 // picture, the layout per input kind and situation, the unit conversions between
 // density, volume, mass and amount, and reading, checking and storing the values.
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 
@@ -27,13 +26,6 @@ struct Berechnungseingabe {
     std::string BehaelterStatus;
 };
 QIRV_STATE(Berechnungseingabe, Eingabe)
-
-// The vessel picture window (frmKessel) plugs in how it is shown; until it does,
-// a vessel calculation shows no picture.
-struct EingabeHooks {
-    std::function<void()> ZeigeKessel;
-};
-QIRV_STATE(EingabeHooks, EingabeAnbindung)
 
 inline constexpr int EingabeBezugspunkt = 4;  // reference point of the Benson density
 inline constexpr int EingabeBehaelter = 33;   // vessel (situations 9 and 10)

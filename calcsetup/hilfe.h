@@ -1,8 +1,8 @@
 #pragma once
 // The dialogs' help buttons open the compiled help file of the program
 // directory at a fixed context number.
-#include "core/state.h"
 #include "platform/services.h"
+#include "session/programm.h"
 
 namespace qirv {
 

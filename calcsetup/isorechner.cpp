@@ -6,7 +6,7 @@
 #include "calcsetup/eingabe.h"
 #include "core/isoloeser.h"
 #include "core/state.h"
-#include "core/zustandsdienste.h"
+#include "session/zustandsdienste.h"
 
 namespace qirv {
 namespace {

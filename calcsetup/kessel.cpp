@@ -7,7 +7,7 @@
 #include "calcsetup/eingabe.h"
 #include "core/numtext.h"
 #include "core/state.h"
-#include "core/zustandsdienste.h"
+#include "session/zustandsdienste.h"
 #include "platform/mainwindow.h"
 
 namespace qirv {

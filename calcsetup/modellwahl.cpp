@@ -5,15 +5,17 @@
 #include "core/calcfault.h"
 #include "core/dampfdruck.h"
 #include "core/eos.h"
-#include "core/kurvendienste.h"
 #include "core/modellnamen.h"
 #include "core/numtext.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "core/trim.h"
+#include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 
@@ -197,43 +199,43 @@ int pHilfeKontext(int pLVTyp) {
 
 // ---- apply step -------------------------------------------------------------------
 
-bool WendeModelleAn(const std::function<void()>& partialKurveAus) {
+ModellAnwendung WendeModelleAn() {
+    ModellAnwendung ergebnis;
     const Stoff& s = AktStoff;
     Modellwahl& m = Modell;
     auto& w = platform::MainWindow();
-    // 1.
     if (s.Omega == 0 && (m.HLVTyp == 3 || (m.EOSTyp >= 5 && m.EOSTyp <= 8) || m.EOSTyp >= 14))
         platform::MsgBox("Kein azentrischer Faktor OMEGA verfügbar.\nEs wird mit OMEGA = 0 gerechnet.\n"
                          "(Eingabemöglichkeit im Stoffdaten-Editor)",
                          platform::vbOKOnly, "WARNUNG");
-    // 2.
+    // The models can be changed and calculated with from now on.
     w.SetEnabled("Toolbar1(8)", true);
     w.SetEnabled("Toolbar1(15)", true);
     w.SetEnabled("mnuModel", true);
-    // 3. A correlation that cannot be set up keeps its former parameters.
+    // A correlation that cannot be set up keeps its former parameters.
     if (m.pLVTyp > 5) {
         try {
             InitDampfdruckParameter(m.pLVTyp, static_cast<float>(s.Tkrit), static_cast<float>(s.pkrit), s.Tsiede);
         } catch (const CalcFault&) {
         }
     }
-    // 4. The hand-input virial constants stay as typed.
+    // The hand-input virial constants stay as typed.
     if (m.EOSTyp != 10) {
         LoescheEOSBlock();
         int fehler = 0;
         CalcEOSKonstanten(m.EOSTyp, fehler);
-        if (fehler > 0) return false;
+        if (fehler > 0) return ergebnis;
     }
-    // 5.
+    // Calculations and diagrams need the critical data.
     const bool kritisch = s.Tkrit * s.pkrit > Klein;
     w.SetEnabled("mnuData_ParameterEOS", true);
     w.SetEnabled("mnuFitting", true);
     for (const char* name : {"mnuCalcMain", "mnuOptions", "mnu2D", "mnu3D"}) w.SetEnabled(name, kritisch);
-    // 6.
+    // The status bar names the substance and the models.
     w.SetPanelText(2, s.StoffName);
     if (m.EOSTyp > -1) w.SetPanelText(3, ModellName(EOSNamen, m.EOSTyp));
     if (m.pLVTyp > -1) w.SetPanelText(4, "Dampfdruck-Gleichung: " + pLVListenText(m.pLVTyp));
-    // 7.
+    // The volume surface and the GLOBAL vessel need a cubic equation.
     if (m.NurVPhase) {
         w.SetEnabled("mnu3DSub(1)", false);
         w.SetEnabled("mnuCalc(15)", false);
@@ -243,16 +245,16 @@ bool WendeModelleAn(const std::function<void()>& partialKurveAus) {
             w.SetPanelText(3, RTrim(ModellName(EOSNamen, m.EOSTyp)) + " (GLOBAL-Konzept)");
         if (!m.GlobalKonzept && m.pLVTyp >= 0) w.SetPanelText(4, pLVListenText(m.pLVTyp) + " (PARTIAL-Konzept)");
         w.SetEnabled("mnuCalc(15)", true);
-        if (platform::IsFormLoaded("frmQOptions")) {
+        if (platform::IsFormLoaded(fensternamen::frmQOptions)) {
             Option.PartialKurve = false;
-            if (partialKurveAus) partialKurveAus();
+            ergebnis.PartialKurveAus = true;
         }
     }
-    // 8.
     w.SetEnabled("mnuCalc(18)", true);
-    // 9.
+    // Default ranges for the new models.
     Kurvenberechnung().IniStandardBereich(Diagramm.BereichsVorgabe);
-    return true;
+    ergebnis.Angewendet = true;
+    return ergebnis;
 }
 
 // ---- curve-parameter box -------------------------------------------------------------

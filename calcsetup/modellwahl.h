@@ -7,7 +7,6 @@
 // Lists hold model codes; the window shows their names from the tables of
 // core/modellnamen.h without leading and trailing blanks.
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,11 +64,16 @@ inline constexpr int RhoLHilfeKontext = 15300;
 
 inline constexpr const char* GlobalHLVName = "aus kub.-EOS (GLOBAL-Berechnung)";
 
-// The apply step. `partialKurveAus` runs, after PartialKurve was cleared, when
-// a cubic equation is chosen and the options window is loaded (it clears its
-// check box). False when the constants of the equation of state failed; the
-// menus, the status bar and the ranges then stay as they were.
-bool WendeModelleAn(const std::function<void()>& partialKurveAus);
+// The apply step. Angewendet is false when the constants of the equation of
+// state failed; the menus, the status bar and the ranges then stay as they were.
+// With a cubic equation and the options window loaded, PartialKurve is cleared
+// and PartialKurveAus asks the caller to clear that window's check box.
+struct ModellAnwendung {
+    bool Angewendet = false;
+    bool PartialKurveAus = false;
+    explicit operator bool() const { return Angewendet; }
+};
+ModellAnwendung WendeModelleAn();
 
 // What the curve-parameter box shows after the equation of state changed.
 struct KurvenBoxTexte {

@@ -1,21 +1,18 @@
 #include "calcsetup/starttp.h"
 
 #include "calcsetup/eingabe.h"
-#include "core/kurvendienste.h"
 #include "core/state.h"
-#include "core/zustandsdienste.h"
 #include "platform/services.h"
+#include "session/fensterdienste.h"
+#include "session/kurvendienste.h"
+#include "session/zustandsdienste.h"
 
 namespace qirv {
 namespace {
 
-void ZeigeCalcIn() {
-    if (StartTpFenster.ZeigeCalcIn) StartTpFenster.ZeigeCalcIn();
-}
+void ZeigeCalcIn() { RechenFensterDienst().ZeigeCalcIn(); }
 
-void ZeigeParinput(bool fokus) {
-    if (StartTpFenster.ZeigeParinput) StartTpFenster.ZeigeParinput(fokus);
-}
+void ZeigeParinput(bool fokus) { RechenFensterDienst().ZeigeParinput(fokus); }
 
 // The heat-of-vaporisation model from the vapour-pressure equation with the
 // Benson liquid density needs the reference point of the GLOBAL/PARTIAL dialog.
@@ -27,17 +24,17 @@ void StartTpVorgabe() {
     auto& m = Modell;
     // A dialog opened from here serves the calculation, whatever diagram came before.
     KurvenAnfrage.CalcInFuerDiagramm = false;
-    // 1.
+    // Without a situation chosen, the first.
     if (m.BerechnungsModus == 0) m.BerechnungsModus = 1;
     const int situation = m.BerechnungsModus;
-    // 2.
+    // The vapour-only equations have no saturation state.
     if (situation == 2 && m.NurVPhase) {
         platform::MsgBox(StartTpNurKubischText, platform::vbCritical, "Ausführung nicht möglich");
         m.BerechnungsModus = 0;
         return;
     }
     const bool direkt = !Daten.StapelModus;
-    // 3. Batch mode keeps the input kind: no input dialog opens there.
+    // Batch mode keeps the input kind: no input dialog opens there.
     if (direkt) {
         if (situation == 9 || situation == 10) {
             Eingabe.EingabeArt = EingabeBehaelter;
@@ -49,7 +46,7 @@ void StartTpVorgabe() {
             Eingabe.EingabeArt = EingabeDirekt + situation;
         }
     }
-    // 4.
+    // Situation 3 asks whether T and p lie on the equilibrium.
     if (direkt && situation == 3) {
         Eingabe.VorgabeGleichgewicht =
             platform::MsgBox(StartTpGleichgewichtFrage,
@@ -58,7 +55,7 @@ void StartTpVorgabe() {
     } else {
         Eingabe.VorgabeGleichgewicht = false;
     }
-    // 5.
+    // Which windows open.
     const bool calcIn = situation == 4 || situation == 5 || (situation == 3 && Eingabe.VorgabeGleichgewicht) ||
                         ((situation == 6 || situation == 7) && m.HLVTyp == HLVTypBenson);
     if (calcIn) {

@@ -4,20 +4,12 @@
 // decides which windows open and in which order. It computes nothing itself; it
 // sets the input kind that the input dialog reads when it loads and whether the
 // given T and p of situation 3 lie on the liquid-vapour equilibrium.
-#include <functional>
-
-#include "core/statereset.h"
+//
+// The windows it opens are reached through services: the set-up windows through
+// RechenFensterDienst() (session/fensterdienste.h), the result window and the
+// process-line dialog through the state-calculation and curve services.
 
 namespace qirv {
-
-// The two set-up windows StartTpVorgabe opens; their window library installs
-// these (InstalliereRechenFenster). The result window and the process-line
-// dialog are reached through the state-calculation and curve services.
-struct StartTpFensterHooks {
-    std::function<void()> ZeigeCalcIn;             // GLOBAL/PARTIAL choice, modeless
-    std::function<void(bool fokus)> ZeigeParinput;  // input dialog, modeless; fokus: it gets the focus
-};
-QIRV_STATE(StartTpFensterHooks, StartTpFenster)
 
 inline constexpr const char* StartTpNurKubischText = "nur möglich mit einer kubischen EOS";
 inline constexpr const char* StartTpGleichgewichtFrage =

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 
@@ -56,11 +56,5 @@ double AkimaPolynomWert(int i, double h, const std::vector<double>& D, const std
                         const std::vector<double>& B, const std::vector<double>& A);
 double AkimaPolynomAbleitung(int i, double h, const std::vector<double>& D, const std::vector<double>& C,
                              const std::vector<double>& B, const std::vector<double>& A);
-
-// The coefficient table of the current spline (Spline.AkimaA..D), n - 1 lines.
-std::string AkimaParameterTabelle(int n);
-
-// Shows that table in the text window.
-void AkimaParameterText(int n);
 
 }  // namespace qirv

@@ -107,8 +107,8 @@ void CalcEOSKonstanten(int EOSTyp, int& Fehler) {
                 break;
             case 7:
             case 8: {  // Lempe-Ji I, II
-                int status = 0;
-                LempeJiRechnung(EOSTyp, status);
+                int status = 3;  // no exchange plugged in: no parameters
+                if (LempeJiRechnung) LempeJiRechnung(EOSTyp, status);
                 if (status > 0) {
                     Fehler = status;
                     platform::MsgBox("Fehler bei der EOS-Parameterberechnung (Lempe-Ji-Modell)",

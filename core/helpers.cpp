@@ -1,15 +1,9 @@
 #include "core/helpers.h"
 
 #include <cctype>
-#include <ctime>
-#include <filesystem>
 #include <vector>
 
-#include "core/ablage.h"
-#include "core/state.h"
 #include "platform/services.h"
-
-namespace fs = std::filesystem;
 
 namespace qirv {
 namespace {
@@ -59,36 +53,6 @@ std::string EntferneLeerzeichen(std::string_view s) {
     return r;
 }
 
-std::string ProgrammPfad(std::string_view name) {
-    std::string p(name);
-    if (p.find_first_of("\\/") == std::string::npos && !Prog.ProgrammVerzeichnis.empty())
-        p = Prog.ProgrammVerzeichnis + "/" + p;
-    for (char& c : p)
-        if (c == '\\') c = '/';
-    std::error_code ec;
-    if (p.empty() || fs::exists(p, ec)) return p;
-    const fs::path pfad(p);
-    const fs::path ordner = pfad.has_parent_path() ? pfad.parent_path() : fs::path(".");
-    const std::string gesucht = pfad.filename().string();
-    for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
-        const std::string n = it->path().filename().string();
-        if (GleichOhneFall(n, gesucht)) return (pfad.has_parent_path() ? pfad.parent_path() / n : fs::path(n)).string();
-    }
-    return p;
-}
-
-bool DateiExistiert(std::string_view name) {
-    if (name.empty()) return false;
-    try {
-        const fs::path p(ProgrammPfad(name));
-        if (p.filename().string().starts_with(".")) return false;
-        std::error_code ec;
-        return fs::is_regular_file(p, ec);
-    } catch (...) {
-        return false;
-    }
-}
-
 bool PruefeZifferTaste(int& KeyAscii) {
     const int k = KeyAscii;
     if (k >= '0' && k <= '9') return true;
@@ -121,27 +85,6 @@ void ResetHourglass() {
     if (s.SanduhrZaehler < 1) platform::Svc().cursor->SetAppPointer(s.SanduhrZeigerAlt);
 }
 
-std::string GetNewCSVFileName(std::string_view yymmdd) {
-    SetAppPathAsCurDir();
-    for (int nr = 1; nr <= 99; ++nr) {
-        std::string name(yymmdd);
-        if (nr < 10) name += '0';
-        name += std::to_string(nr) + ".CSV";
-        // Looked for where the program writes its records.
-        if (!DateiExistiert(AblagePfad(name))) return name;
-    }
-    return "";
-}
-
-std::string GetNewCSVFileName() {
-    const std::time_t jetzt = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&jetzt, &t);
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%y%m%d", &t);
-    return GetNewCSVFileName(buf);
-}
-
 // The drive part kept in front of "..." is "X:\" for a path with a drive letter,
 // the root separator for a path from the root, and else (as for a drive
 // letter) the first three characters.
@@ -157,8 +100,6 @@ std::string KuerzePfad(std::string_view Pfad, int MaxLen) {
         if (IstTrenner(z[i - 1])) return kopf + Verbinde(z, i - 1, z.size());
     return kopf;
 }
-
-void SetAppPathAsCurDir() { fs::current_path(Prog.ProgrammVerzeichnis); }
 
 std::string DateiNameAusPfad(std::string_view Pfad) {
     const size_t p = Pfad.find_last_of("\\/");

@@ -29,7 +29,8 @@ enum class IsoAusgang {
     Gefunden,
     ZuVieleDurchgaenge,  // no convergence within IsoMaxDurchgaenge passes
     AusserhalbBereich,   // a trial left 0 .. IsoGrenze (as a 32-bit value)
-    KeinZustand          // an evaluation found no state
+    KeinZustand,         // an evaluation found no state
+    Phasengrenze         // converged on the jump where the phase ends (LoeseIsoPunkt)
 };
 
 struct IsoSuche {

@@ -2,7 +2,9 @@
 // Shared program state of the property core: the current substance with its
 // correlation blocks, the model choice, the results of the last equation-of-state
 // evaluation, display units, the reference and ambient state and the data points.
-// Plain structs with one global instance each (see statereset.h); windows read
+// What the program keeps beside the physics (program directory, options,
+// session and diagram state) is in session/.
+// Plain structs with one global instance each (see platform/statereset.h); windows read
 // and write them but never own them.
 //
 // Index conventions: arrays that the program numbers from 1 (coefficients
@@ -14,8 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sitzung.h"  // the options (Option) that projects keep
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 
@@ -196,37 +197,5 @@ struct Messdaten {
     bool TpRhoGeaendert = false;  // the points were changed and not saved
 };
 QIRV_STATE(Messdaten, Daten)
-
-// Things of the running program that are not physics.
-struct Programm {
-    std::string ProgrammVerzeichnis;  // directory of the executable; tests point it elsewhere
-    bool DezimalKomma = false;        // the system writes numbers with a decimal comma
-    char Dezimaltrennzeichen = '.';   // system decimal separator used by formatted output
-    std::string HilfeDatei;           // the compiled help file (set at start-up); help buttons open it
-};
-QIRV_STATE(Programm, Prog)
-
-// Options the project file keeps beside the models (start-up values).
-struct Optionen {
-    bool KurveNurUeberTripel = true;  // draw curves only above the triple point
-    int KurvenPunktZahl = 500;        // curve resolution, points
-    int ProzLinBereich = 0;           // process-line range given in T (1) or p (0)
-    int FitYSpalte = 1;               // y column of the fit
-    bool ParameterSpeichern = false;  // the project file keeps the curve presets
-    // Options every start sets to these values (not kept in the project file).
-    bool UnloadGraph2D = true;        // close an open 2D diagram when the units change
-    bool KurvenMischen = false;       // add new curves to an open diagram
-    std::string TrennzeichenXY = ";"; // separator of X-Y files
-    bool SKurveOhneKonnode = false;
-    bool SKurvenZeichnen = false;
-    bool pSLAusDatenbank = true;
-    bool PartialKurve = false;        // vapour-only models: isotherms and isobars only in the gas part
-    int PolytropenEOS = 1;            // ideal-gas equation for the polytrope
-    double PolytropenExponent = 1.0;
-    int IsoTpWahl = 1;
-    int IsoFunktion = 2;
-    int RhoVWahl = 0;                 // density as input quantity
-};
-QIRV_STATE(Optionen, Option)
 
 }  // namespace qirv

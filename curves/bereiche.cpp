@@ -7,11 +7,12 @@
 
 #include "core/calcfault.h"
 #include "core/einheiten.h"
-#include "core/kurvendienste.h"
 #include "core/state.h"
 #include "core/waermekapazitaet.h"
 #include "curves/datenbankfunktionen.h"
 #include "platform/services.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {

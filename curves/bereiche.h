@@ -1,7 +1,7 @@
 #pragma once
 // Default axis and calculation ranges of the 2D diagrams.
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "core/kurvendienste.h"
+#include "session/kurvendienste.h"
 
 namespace qirv {
 

@@ -3,6 +3,7 @@
 #include "curves/bereiche.h"
 #include "curves/zentrale2d.h"
 #include "curves/zentrale3d.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {

@@ -2,7 +2,7 @@
 // The program's curve services: the default ranges, the 2D and 3D
 // dispatchers (curves/zentrale2d.h, curves/zentrale3d.h); the process-line
 // dialog does nothing yet.
-#include "core/kurvendienste.h"
+#include "session/kurvendienste.h"
 
 namespace qirv {
 

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 namespace {
@@ -14,12 +14,14 @@ public:
     void Schliessen() override {}
     void Zeigen() override {}
     void DrawFreigeben(bool) override {}
+    void DrawZeigen(bool) override {}
     void DrawDruecken() override {}
     void MarkTGrenzen(float, float) override {}
     void StatusFarbeNormal() override {}
     void ZInputText(const std::string&) override {}
     void ZInputSichtbar(bool) override {}
     void ExternKurveDruecken() override {}
+    void ExternPunkteDruecken() override {}
 };
 
 class Kein3DFenster : public Diagramm3DFenster {

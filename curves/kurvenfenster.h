@@ -10,7 +10,19 @@
 // unloaded window does, except Geladen and Schliessen; a store stays unloaded.
 #include <string>
 
+#include "platform/statereset.h"
+#include "core/xypunkt.h"
+
 namespace qirv {
+
+// The point list other windows hand to the 2D window before they press its
+// cmdExternKurve (a curve) or cmdExternPoints (a point set): element 0's x the
+// count n, then the points 1..n in display units; for a curve, z1 and z2 are
+// its extra read-out values (element 0: their kinds).
+struct Uebergabe2D {
+    XYPunkte UebergabePunkte = XYPunkte(1);
+};
+QIRV_STATE(Uebergabe2D, Uebergabe)
 
 // frmQGraph2D.
 class Diagramm2DFenster {
@@ -22,8 +34,9 @@ public:
     // Shows it modeless. Its load draws the current request once when
     // Zeichnen2D.SofortZeichnen is set (and leaves the flag set).
     virtual void Zeigen() = 0;
-    // The enabled state of its draw command cmdDraw.
+    // The enabled state of its draw command cmdDraw, and whether it is shown.
     virtual void DrawFreigeben(bool an) = 0;
+    virtual void DrawZeigen(bool sichtbar) = 0;
     // Presses cmdDraw: draws the current request, also while it is disabled.
     virtual void DrawDruecken() = 0;
     // Vertical limit lines at x1 and x2 (K; the window applies TFaktor).
@@ -35,6 +48,8 @@ public:
     virtual void ZInputSichtbar(bool sichtbar) = 0;
     // Presses cmdExternKurve: draws the point list UebergabePunkte as a curve.
     virtual void ExternKurveDruecken() = 0;
+    // Presses cmdExternPoints: draws UebergabePunkte as a point set.
+    virtual void ExternPunkteDruecken() = 0;
 };
 
 // frmGraph3D: it takes ranges and captions from Bereich3D and computes the

@@ -5,13 +5,14 @@
 
 #include "core/einheiten.h"
 #include "core/modellnamen.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "core/trim.h"
 #include "curves/bereiche.h"
 #include "curves/diagrammtitel.h"
 #include "curves/kurvenfenster.h"
 #include "platform/services.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {
@@ -26,10 +27,16 @@ bool OffenesDiagramm(Diagramm2DAnfrage& d) {
     if (!f.Geladen() || d.DiagrammCode == d.DiagrammCodeAlt) return true;
     const int antwort =
         platform::MsgBox(AchsenPassenNichtText, platform::vbYesNo + platform::vbExclamation, "Warnung");
-    if (antwort == platform::vbYes)
+    if (antwort == platform::vbYes) {
         f.Schliessen();
-    else
+    } else {
+        // The open diagram goes on with its own request: a draw now must not
+        // put a curve of the refused one into its axes.
         d.DiagrammCode = d.DiagrammCodeAlt;
+        d.DiagrammTyp = d.DiagrammTypAlt;
+        d.KurvenArt = d.KurvenArtAlt;
+        d.DatenDiagramm = d.DatenDiagrammAlt;
+    }
     return false;
 }
 

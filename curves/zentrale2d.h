@@ -2,8 +2,8 @@
 // The 2D diagram dispatcher: completes a 2D request (ranges, titles, captions,
 // curve kind) and opens the 2D window with the curve-parameter box or the
 // process-line dialog, or lets the window draw the curve at once.
-#include "core/kurvendienste.h"
-#include "core/statereset.h"
+#include "session/kurvendienste.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 
@@ -28,8 +28,9 @@ inline constexpr const char* Grafik2DFehlerText =
 // Prepares the request `d` (the shared Diagramm2D, as the menus pass it) and
 // opens the windows. Returns at once without critical data. With
 // Option.KurvenMischen a diagram of other axes is not mixed: the user chooses
-// between closing it (Yes) and keeping it (No, DiagrammCode back to
-// DiagrammCodeAlt); either answer ends the request. Without the option an open
+// between closing it (Yes) and keeping it (No: DiagrammCode, DiagrammTyp,
+// KurvenArt and DatenDiagramm back to what the 2D menu kept of the open
+// diagram); either answer ends the request. Without the option an open
 // diagram is closed. A fault while the request is prepared (a faulty
 // correlation of a database function, for instance) shows its text with "Call
 // from Graf2D_Zentrale" under "FEHLER"; one while the windows open shows

@@ -2,12 +2,13 @@
 
 #include <exception>
 
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "curves/diagrammtitel.h"
 #include "curves/kurvenfenster.h"
 #include "platform/services.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {

@@ -3,7 +3,7 @@
 // the surface KurvenAnfrage.Diagramm3DTyp, then the 3D window.
 #include <string>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 

@@ -12,11 +12,13 @@
 #include "data/dateidialog.h"
 #include "data/dateiwerkzeug.h"
 #include "data/datenbank.h"
-#include "data/seams.h"
 #include "data/sicherschreiben.h"
 #include "data/suche.h"
 #include "data/textwerkzeug.h"
+#include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "session/programmpfad.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {
@@ -192,7 +194,7 @@ void BAQLadenMitVorschau(bool Anfuegen, bool& Ok, bool& Abbruch) {
     BAQ.BAQTitel = titel;
     BAQ.VerzeichnisBAQ = ordner;
     LadeBatchFile(BAQ.BatchFileName, Ok, Anfuegen);
-    SetzeAktiv("Toolbar1(22)", Daten.AnzahlDatensaetze >= 1);
+    platform::MainWindow().SetEnabled("Toolbar1(22)", Daten.AnzahlDatensaetze >= 1);
 }
 
 void LeseBAQKopf(std::string& Datei, std::string& Datum, std::string& StoffName, std::string& CAS, int& Anzahl,

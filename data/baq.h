@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 

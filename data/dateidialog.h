@@ -1,7 +1,8 @@
 #pragma once
 // The program's own file dialog with previews (frmQCmnDlg) as the file
-// routines call it. The window installs itself in DatenSeams.ZeigeDateiDialog;
-// without it the platform's file dialog is shown with the same request.
+// routines call it, through the file-dialog services of session/fensterdienste.h
+// (the main window's load sets the own dialog there); without it the platform's
+// file dialog is shown with the same request.
 #include <string>
 
 namespace qirv {

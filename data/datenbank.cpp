@@ -5,10 +5,12 @@
 
 #include "core/helpers.h"
 #include "core/state.h"
-#include "data/seams.h"
 #include "data/suche.h"
 #include "data/textwerkzeug.h"
 #include "platform/services.h"
+#include "session/fensterdienste.h"
+#include "session/programm.h"
+#include "session/programmpfad.h"
 
 namespace qirv {
 namespace {
@@ -185,9 +187,9 @@ void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler) 
         Bank.StoffIndex = FindeStoffNachCAS(cas);
     }
     if (Bank.StoffWahlIndex > Bank.AnzahlStoffe) Bank.StoffWahlIndex = 0;
-    if (DatenSeams.StoffWahl) DatenSeams.StoffWahl->NeueDatenbank();
+    if (auto* fenster = StoffWahlFenster()) fenster->NeueDatenbank();
 
-    if (DatenSeams.AktualisiereBankAnzeige) DatenSeams.AktualisiereBankAnzeige();
+    HauptfensterDienst().AktualisiereBankAnzeige();
 }
 
 void DatenbankOeffnen(int typ, bool& Fehler) {
@@ -228,7 +230,7 @@ void DatenbankOeffnen(int typ, bool& Fehler) {
         return;
     }
     // The path keeps its folder; the choice window shows only the file name.
-    if (DatenSeams.StoffWahl) DatenSeams.StoffWahl->ZeigeDatenbank(DateiNameAusPfad(name));
+    if (auto* fenster = StoffWahlFenster()) fenster->ZeigeDatenbank(DateiNameAusPfad(name));
     Bank.LetzterDatenbankPfad = name;
 }
 

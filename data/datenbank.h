@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 #include "data/stoffsatz.h"
 
 namespace qirv {

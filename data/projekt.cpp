@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "core/ablage.h"
+#include "session/ablage.h"
 #include "core/calcfault.h"
 #include "core/dampfdruck.h"
 #include "core/helpers.h"
@@ -14,16 +14,19 @@
 #include "core/seqfile.h"
 #include "core/state.h"
 #include "data/baq.h"
-#include "data/dateidialog.h"
 #include "data/dateidatum.h"
+#include "data/dateidialog.h"
 #include "data/dateiwerkzeug.h"
 #include "data/datenbank.h"
 #include "data/protokoll.h"
-#include "data/seams.h"
 #include "data/sicherschreiben.h"
 #include "data/suche.h"
 #include "data/textwerkzeug.h"
+#include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "session/fensterdienste.h"
+#include "session/programm.h"
+#include "session/programmpfad.h"
 
 namespace qirv {
 namespace {
@@ -365,8 +368,8 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
             MsgBox("Projekt-Datenbank " + p.DatenbankPfad +
                        " im QIRV-Verzeichnis nicht gefunden bzw. leer.\n\nDie aktuell geladene Bank wird weiter verwendet.",
                    vbExclamation, "Hinweis");
-        } else if (DatenSeams.StoffWahl) {
-            DatenSeams.StoffWahl->ZeigeDatenbank(DateiNameAusPfad(p.DatenbankPfad));
+        } else if (auto* fenster = StoffWahlFenster()) {
+            fenster->ZeigeDatenbank(DateiNameAusPfad(p.DatenbankPfad));
         }
     }
 
@@ -394,7 +397,7 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
     // takes it: the project status shows it, and saving offers it again.
     Projekt.ProjektKommentar = p.Kommentar;
     BAQDatei = DateiZumProjekt(p.BAQDatei, Datei);
-    SetzeAktiv("Toolbar1(32)", true);
+    platform::MainWindow().SetEnabled("Toolbar1(32)", true);
     Geladen = true;
 }
 
@@ -421,7 +424,7 @@ void ProjektLadenDialog(bool& Geladen) {
             Daten.AnzahlDatensaetze = 0;
             BAQ.BatchFileName = "";
             BAQ.BAQStoff = "";
-            SetzeAktiv("Toolbar1(22)", false);
+            platform::MainWindow().SetEnabled("Toolbar1(22)", false);
         }
         return;
     }
@@ -432,7 +435,7 @@ void ProjektLadenDialog(bool& Geladen) {
     }
     bool ok = false;
     LadeBatchFile(baq, ok, false);
-    SetzeAktiv("Toolbar1(22)", Daten.AnzahlDatensaetze >= 1);
+    platform::MainWindow().SetEnabled("Toolbar1(22)", Daten.AnzahlDatensaetze >= 1);
 }
 
 void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffText, std::string& Kommentar,

@@ -4,7 +4,7 @@
 // reference and ambient state and curve presets, 34 lines of text.
 #include <string>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 

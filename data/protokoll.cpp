@@ -1,6 +1,6 @@
 #include "data/protokoll.h"
 
-#include "core/ablage.h"
+#include "session/ablage.h"
 #include "core/helpers.h"
 #include "core/numtext.h"
 #include "core/seqfile.h"
@@ -9,6 +9,8 @@
 #include "data/dateiwerkzeug.h"
 #include "data/sicherschreiben.h"
 #include "platform/services.h"
+#include "session/programm.h"
+#include "session/programmpfad.h"
 
 namespace qirv {
 

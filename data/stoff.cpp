@@ -5,8 +5,9 @@
 #include "core/calcfault.h"
 #include "core/state.h"
 #include "data/datenbank.h"
-#include "data/seams.h"
 #include "data/textwerkzeug.h"
+#include "platform/mainwindow.h"
+#include "session/fensterdienste.h"
 
 namespace qirv {
 namespace {
@@ -177,8 +178,8 @@ void LadeStoff(int i, bool& Fehler) {
     } else {
         Fehler = true;  // no database open: nothing can be made current
     }
-    ZeigeStatusText(2, AktStoff.StoffName);
-    if (DatenSeams.DatenAmpel) DatenSeams.DatenAmpel();
+    platform::MainWindow().SetPanelText(2, AktStoff.StoffName);
+    HauptfensterDienst().DatenAmpel();
 }
 
 }  // namespace qirv

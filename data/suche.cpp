@@ -6,10 +6,11 @@
 #include "core/helpers.h"
 #include "core/seqfile.h"
 #include "data/datenbank.h"
-#include "data/seams.h"
 #include "data/synonyme.h"
 #include "data/textwerkzeug.h"
 #include "platform/services.h"
+#include "session/fensterdienste.h"
+#include "session/programmpfad.h"
 
 namespace qirv {
 namespace {
@@ -184,7 +185,7 @@ void FindeStoff(const std::string& Name, int& Index, bool& Gefunden) {
     bool fehler = false;
     SucheSynonymCAS(suchName, cas, namen, fehler);
     if (fehler) return;
-    StoffWahlFensterZugriff* fenster = DatenSeams.StoffWahl;
+    StoffWahlFensterZugriff* fenster = StoffWahlFenster();
 
     if (cas == "END") {
         MsgBox("Unter dieser Bezeichnung nichts gefunden.", vbExclamation, "Fehler bei Stoffwahl");

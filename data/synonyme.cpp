@@ -8,9 +8,10 @@
 #include "core/numtext.h"
 #include "core/seqfile.h"
 #include "core/state.h"
-#include "core/textfenster.h"
 #include "data/textwerkzeug.h"
 #include "platform/services.h"
+#include "session/programmpfad.h"
+#include "session/textfenster.h"
 
 namespace qirv {
 namespace {
@@ -137,7 +138,7 @@ void PruefeCASundSynonyme(bool& Fehler) {
     }
     std::string namen, synonyme;
     FindSynonymVonCAS(c, namen, synonyme, Fehler);
-    if (synonyme.empty() || !TextFensterAnzeigen) return;
+    if (synonyme.empty()) return;
     TextFensterAnzeigen(SynonymListeInhalt(namen, synonyme));
 }
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/textfenster.h"
+#include "session/textfenster.h"
 
 namespace qirv {
 

@@ -15,7 +15,7 @@
 #include <numbers>
 #include <vector>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 #include "core/xypunkt.h"
 
 namespace qirv {

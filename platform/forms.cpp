@@ -1,23 +1,13 @@
 #include "platform/forms.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <utility>
 
+#include "platform/fensternamen.h"
+
 namespace qirv::platform {
 namespace {
-
-// Every window of the program. A name outside this list is a typing error.
-constexpr std::array<std::string_view, 26> kWindows{
-    "mdiQIRV",         "frmPhantom",        "frmPictureSuperCrit", "frmQTextEdit",
-    "frmQStoffWahl",   "frmQCmnDlg",        "frmQOptions",         "frmQModell",
-    "frmBParInput",    "frmCalcIn",         "frmParinput",         "frmReferenz",
-    "frmCEOSDiagnose", "frmKessel",         "frmIsoCalc",          "frmQCalcOut",
-    "frmTpVSInputBox", "frmInputProzessLinien", "frmQGraph2D",     "frmQGraph2D_Gestaltung",
-    "frmTpRhoEdit",    "frmQXYEdit",        "frmQFitting",         "frmQBankEdit",
-    "frmJOBACK",       "frmGraph3D",
-};
 
 std::vector<std::pair<std::string, LoadedForm*>>& Loaded() {
     static std::vector<std::pair<std::string, LoadedForm*>> list;
@@ -36,7 +26,9 @@ void CheckName(std::string_view name) {
 }  // namespace
 
 bool IsKnownForm(std::string_view name) {
-    return std::find(kWindows.begin(), kWindows.end(), name) != kWindows.end();
+    for (std::string_view w : fensternamen::Alle)
+        if (w == name) return true;
+    return false;
 }
 
 bool IsFormLoaded(std::string_view name) {

@@ -1,8 +1,9 @@
 #pragma once
 // The list of loaded windows, Qt-free. Every window of the program has one
 // default instance; while it is loaded it stands in this list under its name
-// ("frmQModell", ...). Code of any layer asks here whether a window is loaded
-// and unloads windows by name, without knowing the window's class. Windows that
+// ("frmQModell", ...; the names are platform/fensternamen.h). Code of any layer
+// asks here whether a window is loaded and unloads windows by name, without
+// knowing the window's class. Windows that
 // are not built yet are simply never loaded: IsFormLoaded answers false for
 // them and unloading them does nothing.
 #include <initializer_list>

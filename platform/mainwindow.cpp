@@ -2,8 +2,7 @@
 
 #include <stdexcept>
 
-// Header-only: the store registers its reset like every piece of program state.
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv::platform {
 

@@ -7,6 +7,7 @@
 #include "core/numtext.h"
 #include "core/state.h"
 #include "core/wendepunkte.h"
+#include "session/programm.h"
 #include "statecalc/erweiterung.h"
 
 namespace qirv {

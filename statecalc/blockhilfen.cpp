@@ -4,6 +4,7 @@
 #include "core/dichte.h"
 #include "core/numtext.h"
 #include "core/state.h"
+#include "session/programm.h"
 #include "statecalc/calcbatch.h"
 #include "statecalc/datenpunkt.h"
 #include "statecalc/saettigungsteile.h"

@@ -5,6 +5,7 @@
 #include "core/calcfault.h"
 #include "core/einheiten.h"
 #include "core/state.h"
+#include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "statecalc/datenpunkt.h"
@@ -93,7 +94,7 @@ void CalcBatchRechnung::Prolog() {
     // Black texts, co1 regular at 8 points, empty captions and report.
     Ansicht = ErgebnisAnsicht{};
     Ansicht.InfoSuperCritSichtbar = true;
-    platform::UnloadForm("frmPictureSuperCrit");
+    platform::UnloadForm(fensternamen::frmPictureSuperCrit);
     MeldungAufgetreten = false;
     Werte.fill(0);
     Bericht.clear();

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/zustandsdienste.h"
+#include "session/zustandsdienste.h"
 #include "statecalc/ergebnis.h"
 #include "statecalc/ergebnisansicht.h"
 

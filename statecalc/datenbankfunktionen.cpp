@@ -12,6 +12,7 @@
 #include "core/verdampfung.h"
 #include "core/waermekapazitaet.h"
 #include "platform/services.h"
+#include "session/programm.h"
 #include "statecalc/calcbatch.h"
 #include "statecalc/datenpunkt.h"
 #include "statecalc/saettigungsteile.h"

@@ -2,7 +2,7 @@
 
 #include "core/calcfault.h"
 #include "core/state.h"
-#include "core/zustandsdienste.h"
+#include "session/zustandsdienste.h"
 
 namespace qirv {
 

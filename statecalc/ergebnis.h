@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 

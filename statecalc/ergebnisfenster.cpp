@@ -1,6 +1,6 @@
 #include "statecalc/ergebnisfenster.h"
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "core/numtext.h"
 #include "core/state.h"
+#include "session/programm.h"
 #include "statecalc/ergebnis.h"
 
 namespace qirv {

@@ -9,6 +9,7 @@
 #include "core/modellnamen.h"
 #include "core/numtext.h"
 #include "core/state.h"
+#include "session/programm.h"
 #include "statecalc/calcbatch.h"
 
 namespace qirv {

@@ -6,6 +6,7 @@
 #include "core/eos.h"
 #include "core/numtext.h"
 #include "core/state.h"
+#include "session/programm.h"
 #include "statecalc/calcbatch.h"
 #include "statecalc/datenpunkt.h"
 #include "statecalc/eosloesung.h"

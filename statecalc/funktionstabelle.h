@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/zustandsdienste.h"
+#include "session/zustandsdienste.h"
 
 namespace qirv {
 

@@ -1,10 +1,11 @@
 #include "statecalc/listendatei.h"
 
-#include "core/ablage.h"
 #include "core/cp1252.h"
 #include "core/eos.h"
 #include "core/seqfile.h"
 #include "platform/services.h"
+#include "session/ablage.h"
+#include "session/programm.h"
 
 namespace qirv {
 

@@ -1,7 +1,7 @@
 // Situation 12: the start state of a polytropic process under the process text
 // of the polytropic-process program.
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
 #include "core/state.h"
 #include "statecalc/calcbatch.h"
 

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <limits>
 
-#include "core/ablage.h"
 #include "core/helpers.h"
 #include "core/seqfile.h"
 #include "core/state.h"
 #include "data/protokoll.h"
 #include "platform/services.h"
+#include "session/ablage.h"
+#include "session/programm.h"
+#include "session/programmpfad.h"
 
 namespace qirv {
 namespace {

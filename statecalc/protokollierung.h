@@ -6,7 +6,7 @@
 // The rows live in Protokoll (data/protokoll.h); their number has no limit.
 #include <string>
 
-#include "core/zustandsdienste.h"
+#include "session/zustandsdienste.h"
 
 namespace qirv {
 

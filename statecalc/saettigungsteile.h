@@ -7,6 +7,7 @@
 #include "core/calcfault.h"
 #include "core/numtext.h"
 #include "core/state.h"
+#include "session/programm.h"
 #include "statecalc/ergebnisansicht.h"
 
 namespace qirv {

@@ -3,7 +3,7 @@
 // (loaded without its own calculation when it is not loaded, the view model
 // applied after every call) and the window's show, focus and iso-button calls.
 // The main window's load sets them with SetzeProgrammZustandsDienste.
-#include "core/zustandsdienste.h"
+#include "session/zustandsdienste.h"
 
 namespace qirv {
 

@@ -9,17 +9,20 @@
 #include "app/reset.h"
 #include "app/start.h"
 #include "app/ui/mdiqirv.h"
-#include "core/ablage.h"
-#include "core/sitzung.h"
+#include "session/ablage.h"
 #include "core/state.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "editors/ui/frmtprhoedit.h"
+#include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
 #include "platform/ui/forms.h"
+#include "session/fensterdienste.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 
@@ -52,64 +55,55 @@ void GibProjektFrei() {
 }  // namespace
 
 void mnuData_OpenBank_Click(int Index) {
-    // 1. The kind chosen; the kind in use changes only with a database loaded.
+    // The kind chosen; the kind in use changes only with a database loaded.
     const int typ = 7 - Index / 2;
-    // 2.
     bool fehler = false;
     DatenbankOeffnen(typ, fehler);
     if (fehler) return;
-    // 3.
+    // A new database: no substance, no last-run project.
     ResetProgrammStatus();
     Projekt.IstLetzteSitzung = false;
-    // 4.
+    // The models, calculations and diagrams wait for a substance.
     auto& w = platform::MainWindow();
     for (const char* name : {"mnuModel", "Toolbar1(15)", "mnuCalcMain", "mnuOptions", "mnuFitting", "mnu2D", "mnu3D"})
         w.SetEnabled(name, false);
     for (const char* name : {"mnuStoffwahl", "mnuData_BatchInput", "Toolbar1(20)", "Toolbar1(26)"})
         w.SetEnabled(name, true);
-    // 5.
+    // The substance choice follows.
     mnuStoffwahl_Click();
 }
 
 void mnuData_LoadProject_Click() {
-    // 1.
+    // The fit takes the first y column again.
     Option.FitYSpalte = 1;
-    // 2.
     bool geladen = false;
     ProjektLadenDialog(geladen);
     if (!geladen) return;
-    // 3. The state reset does not run.
+    // The windows of the old project go; the state reset does not run.
     UnloadProjektFenster();
-    // 4.
     Diagramm.StoffGewechselt = true;
-    // 5.
+    // What a project brings is enabled.
     GibProjektFrei();
-    // 6.
-    mdiQIRV::ModelleAnwenden();
-    // 7.
+    // The project's models are applied as by the model window's OK.
+    RechenFensterDienst().ModelleAnwenden();
     ProjektStatus();
 }
 
 void mnuData_LoadLastSession_Click() {
     try {
-        // 1.
+        // The fit takes the first y column again.
         Option.FitYSpalte = 1;
-        // 2.
         bool geladen = false;
         LadeProjekt(AblagePfad(LetzteSitzungDatei), Projekt.BAQDateiProjekt, geladen);
         if (!geladen) return;
-        // 3.
+        // The windows of the old project go.
         UnloadProjektFenster();
-        // 4.
         LadeProjektDatenfile();
-        // 5.
         Diagramm.StoffGewechselt = true;
-        // 6.
         GibProjektFrei();
-        // 7.
+        // Curve presets still 0 take the critical data.
         VorgabenAusKritischenDaten();
-        // 8.
-        mdiQIRV::ModelleAnwenden();
+        RechenFensterDienst().ModelleAnwenden();
         ProjektStatus();
     } catch (const std::exception& e) {
         platform::MsgBox(std::string("Message from Sub mnuData_LoadLastSession_Click\n") + e.what(),
@@ -129,14 +123,13 @@ void mnuData_SaveProject_Click() {
 
 void mnuData_BatchInput_Click() {
     auto& w = platform::MainWindow();
-    // 1.
     if (Bank.StoffIndex == 0) {
         platform::MsgBox("Erst Stoff wählen oder Projekt laden;\n"
                          "erst danach können Sie exper. Daten sichten oder laden.",
                          platform::vbExclamation, "freundlicher Hinweis");
         return;
     }
-    // 2.
+    // The points loaded are dropped only when the user agrees.
     if (Daten.AnzahlDatensaetze > 0 &&
         platform::MsgBox("Es wird Daten-Neueingabe erwartet;\nder vorhandene Datensatz wird gelöscht.\n\nMöchten Sie das?",
                          platform::vbYesNo | platform::vbExclamation, "Warnung") == platform::vbYes) {
@@ -145,7 +138,7 @@ void mnuData_BatchInput_Click() {
         w.SetEnabled("Toolbar1(22)", false);
         w.SetEnabled("mnuData_BatchEdit", false);
     }
-    // 3. Its load handler starts afresh.
+    // Its load handler starts afresh.
     frmTpRhoEdit::UnloadDefault();
     frmTpRhoEdit::Instance().Show();
 }
@@ -157,16 +150,16 @@ void mnuData_BatchEdit_Click() {
 }
 
 void mnuData_EditXY_Click() {
-    if (ui::Form* f = ZeigeFenster("frmQXYEdit")) f->SetFocus();
+    if (ui::Form* f = ZeigeFenster(fensternamen::frmQXYEdit)) f->SetFocus();
 }
 
-void mnuData_EditDatenbank_Click() { ZeigeFenster("frmQBankEdit"); }
+void mnuData_EditDatenbank_Click() { ZeigeFenster(fensternamen::frmQBankEdit); }
 
 void mnuFitting_Click() {
-    ui::Form* f = ZeigeFenster("frmQFitting");
+    ui::Form* f = ZeigeFenster(fensternamen::frmQFitting);
     if (!f) return;
     // Its first tab and its first fit model (object names as the window gives them).
-    if (auto* tab = f->findChild<QTabWidget*>("SSTab1")) tab->setCurrentIndex(0);
+    if (auto* tab = f->findChild<QTabWidget*>(QString::fromUtf8(steuernamen::SSTab1))) tab->setCurrentIndex(0);
     if (auto* opt = f->findChild<QRadioButton*>("optFit(0)")) ui::Select(opt);
 }
 
@@ -178,12 +171,12 @@ void mnuData_Fitting_Click() {
 
 void mnuStoffwahl_Click() { frmQStoffWahl::Instance().Show(); }
 
-void mnuModel_Click() { mdiQIRV::ModelleAnwenden(); }
+void mnuModel_Click() { RechenFensterDienst().ModelleAnwenden(); }
 
 void mnuData_Joback_Click(int JobackModus) {
-    platform::UnloadForm("frmJOBACK");
+    platform::UnloadForm(fensternamen::frmJOBACK);
     Auftrag.JobackModus = JobackModus;
-    ZeigeFenster("frmJOBACK");
+    ZeigeFenster(fensternamen::frmJOBACK);
 }
 
 void mnuShowApp_path_Click() {
@@ -209,23 +202,23 @@ void VerbindeDatenMenue(mdiQIRV& w) {
     const auto knopfMitFenster = [&](const char* fenster, int knopf, std::function<void()> handler) {
         if (ui::HasFormClass(fenster)) w.VerbindeKnopf(knopf, std::move(handler));
     };
-    mitFenster("frmQModell", "mnuModel", mnuModel_Click);
-    mitFenster("frmTpRhoEdit", "mnuData_BatchInput", mnuData_BatchInput_Click);
-    mitFenster("frmTpRhoEdit", "mnuData_BatchEdit", mnuData_BatchEdit_Click);
-    mitFenster("frmQXYEdit", "mnuData_EditXY", mnuData_EditXY_Click);
-    mitFenster("frmQBankEdit", "mnuData_EditDatenbank", mnuData_EditDatenbank_Click);
-    mitFenster("frmQFitting", "mnuData_Fitting", mnuData_Fitting_Click);
-    mitFenster("frmQFitting", "mnuFitting", mnuFitting_Click);
-    mitFenster("frmJOBACK", "mnuData_Joback_CritData", [] { mnuData_Joback_Click(2); });
-    mitFenster("frmJOBACK", "mnuData_JOBACK_bildung", [] { mnuData_Joback_Click(0); });
-    mitFenster("frmJOBACK", "mnuData_JOBACK_cpIdG", [] { mnuData_Joback_Click(1); });
-    knopfMitFenster("frmTpRhoEdit", 20, mnuData_BatchInput_Click);
-    knopfMitFenster("frmTpRhoEdit", 22, [] {
+    mitFenster(fensternamen::frmQModell, "mnuModel", mnuModel_Click);
+    mitFenster(fensternamen::frmTpRhoEdit, "mnuData_BatchInput", mnuData_BatchInput_Click);
+    mitFenster(fensternamen::frmTpRhoEdit, "mnuData_BatchEdit", mnuData_BatchEdit_Click);
+    mitFenster(fensternamen::frmQXYEdit, "mnuData_EditXY", mnuData_EditXY_Click);
+    mitFenster(fensternamen::frmQBankEdit, "mnuData_EditDatenbank", mnuData_EditDatenbank_Click);
+    mitFenster(fensternamen::frmQFitting, "mnuData_Fitting", mnuData_Fitting_Click);
+    mitFenster(fensternamen::frmQFitting, "mnuFitting", mnuFitting_Click);
+    mitFenster(fensternamen::frmJOBACK, "mnuData_Joback_CritData", [] { mnuData_Joback_Click(2); });
+    mitFenster(fensternamen::frmJOBACK, "mnuData_JOBACK_bildung", [] { mnuData_Joback_Click(0); });
+    mitFenster(fensternamen::frmJOBACK, "mnuData_JOBACK_cpIdG", [] { mnuData_Joback_Click(1); });
+    knopfMitFenster(fensternamen::frmTpRhoEdit, 20, mnuData_BatchInput_Click);
+    knopfMitFenster(fensternamen::frmTpRhoEdit, 22, [] {
         mnuData_BatchEdit_Click();
         if (frmTpRhoEdit::Loaded()) frmTpRhoEdit::Instance().SetFocus();
     });
-    knopfMitFenster("frmQXYEdit", 26, mnuData_EditXY_Click);
-    knopfMitFenster("frmQBankEdit", 28, mnuData_EditDatenbank_Click);
+    knopfMitFenster(fensternamen::frmQXYEdit, 26, mnuData_EditXY_Click);
+    knopfMitFenster(fensternamen::frmQBankEdit, 28, mnuData_EditDatenbank_Click);
 }
 
 }  // namespace qirv

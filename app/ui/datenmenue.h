@@ -1,4 +1,6 @@
 #pragma once
+
+#include "platform/fensternamen.h"
 // The data menu of the main window and the menu-bar items beside it that open
 // the substance choice, the models and the fitting tool: opening a database,
 // loading and saving projects, the last run, the editors and the estimator.
@@ -31,8 +33,9 @@ void mnuShowApp_path_Click();
 
 // The windows a loaded project replaces, unloaded in this order.
 inline constexpr const char* ProjektFenster[] = {
-    "frmQBankEdit", "frmQXYEdit", "frmQModell", "frmQFitting", "frmQGraph2D", "frmGraph3D",
-    "frmTpRhoEdit", "frmKessel",  "frmCalcIn",  "frmQCalcOut", "frmParinput",
+    fensternamen::frmQBankEdit, fensternamen::frmQXYEdit,   fensternamen::frmQModell, fensternamen::frmQFitting,
+    fensternamen::frmQGraph2D,  fensternamen::frmGraph3D,   fensternamen::frmTpRhoEdit, fensternamen::frmKessel,
+    fensternamen::frmCalcIn,    fensternamen::frmQCalcOut,  fensternamen::frmParinput,
 };
 
 }  // namespace qirv

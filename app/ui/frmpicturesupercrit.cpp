@@ -5,7 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/fensterpos.h"
+#include "platform/fensternamen.h"
+#include "session/fensterpos.h"
 
 namespace qirv {
 
@@ -228,7 +229,7 @@ void frmPictureSuperCrit::Form_Load() {
     SetHeight(static_cast<int>(ui::ScreenHeightTwips() / 1.5));
     SetWidth(ui::ScreenWidthTwips() / 2);
     // Directly left of the result window (it is loaded when it shows the picture).
-    const auto* ergebnis = ui::LoadedFormByName("frmQCalcOut");
+    const auto* ergebnis = ui::LoadedFormByName(fensternamen::frmQCalcOut);
     const int links = ergebnis ? ergebnis->Left() : FensterPos.PosCalcOut.Left;
     SetLeft(links - Width());
     ZentriereSchliessen(1000);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -26,7 +27,7 @@ protected:
 
 class frmPictureSuperCrit : public ui::DefaultForm<frmPictureSuperCrit> {
 public:
-    static constexpr const char* Name = "frmPictureSuperCrit";
+    static constexpr const char* Name = fensternamen::frmPictureSuperCrit;
     static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
     frmPictureSuperCrit();
 

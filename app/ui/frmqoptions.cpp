@@ -5,7 +5,9 @@
 #include "app/optionen.h"
 #include "calcsetup/hilfe.h"
 #include "calcsetup/ui/frmreferenz.h"
-#include "core/fensterpos.h"
+#include "platform/fensternamen.h"
+#include "platform/ui/text.h"
+#include "session/fensterpos.h"
 
 namespace qirv {
 namespace {
@@ -18,7 +20,7 @@ constexpr int Voll = 13360;      // width of a frame across the window
 constexpr int Fra12Top = 4180;
 constexpr int Frame4Abstand = 120;
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using ui::Q;
 
 QGroupBox* Rahmen(QWidget* eltern, const char* titel, int l, int t, int w, int h) {
     auto* g = new QGroupBox(Q(titel), eltern);
@@ -149,18 +151,18 @@ frmQOptions::frmQOptions()
     connect(cmdOK, &QPushButton::clicked, this, &frmQOptions::cmdOK_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     // The model window clears it by name.
-    chkPartialKurve->setObjectName("chkPartialKurve");
+    chkPartialKurve->setObjectName(steuernamen::chkPartialKurve);
     resize(ui::Px(Breite), ui::Px(Hoehe));
 }
 
 void frmQOptions::Form_Load() {
-    // 1.
+    // Where it opened last, at the top it had then.
     SetPosition(FensterPos.PosOptions);
     FensterPos.PosOptions.Top = Top();
     ui::SetTop(Fra12, Fra12Top);
     ui::SetTop(Frame4, ui::Top(Fra12) + ui::Height(Fra12) + Frame4Abstand);
 
-    // 2. to 7.
+    // The controls show the options in force.
     const OptionenStart s = OptionenLaden();
     const OptionenAuswahl& a = s.Auswahl;
     chkReduziert->setEnabled(s.ReduziertMoeglich);

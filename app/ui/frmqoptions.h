@@ -13,6 +13,7 @@
 #include <array>
 
 #include "app/optionen.h"
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -20,7 +21,7 @@ namespace qirv {
 class frmQOptions : public ui::DefaultForm<frmQOptions> {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmQOptions";
+    static constexpr const char* Name = fensternamen::frmQOptions;
     static constexpr ui::FormKind Kind = ui::FormKind::Window;
 
     frmQOptions();

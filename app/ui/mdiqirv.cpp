@@ -11,6 +11,7 @@
 
 #include "app/bankanzeige.h"
 #include "app/beenden.h"
+#include "app/hauptfensterdienste.h"
 #include "app/hauptmenue.h"
 #include "app/reset.h"
 #include "app/start.h"
@@ -19,29 +20,34 @@
 #include "app/ui/menueanbindung.h"
 #include "app/ui/symbole.h"
 #include "app/ui/werkzeugleiste.h"
-#include "calcsetup/ui/frmqmodell.h"
-#include "core/fensterpos.h"
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
+#include "calcsetup/ui/rechenfenster.h"
+#include "core/lempeji_seam.h"
 #include "core/state.h"
 #include "curves/kurvenengine.h"
 #include "curves/ui/frmtpvsinputbox.h"
 #include "data/projekt.h"
-#include "data/seams.h"
-#include "data/ui/frmqcmndlg.h"
-#include "data/ui/frmqtextedit.h"
+#include "data/ui/datenfenster.h"
+#include "diagram2d/ui/frmqgraph2d.h"
+#include "diagram3d/ui/frmgraph3d.h"
+#include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "platform/ui/text.h"
+#include "session/fensterdienste.h"
+#include "session/fensterpos.h"
+#include "session/kurvendienste.h"
+#include "session/lempeji.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 #include "statecalc/ui/ergebnisfensteranbindung.h"
 #include "statecalc/zustandsrechner.h"
 
 namespace qirv {
 
 std::function<void()> mdiQIRV::ProgrammEnde = [] { QCoreApplication::exit(0); };
-std::function<void()> mdiQIRV::ModelleAnwenden = [] { frmQModell::ZeigeUndWendeAn(); };
 
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using ui::Q;
 
 
 // "Toolbar1(8)" -> 8, anything else -> 0.
@@ -365,16 +371,15 @@ int mdiQIRV::ToolbarHoehe() const {
 void mdiQIRV::Form_Load() {
     ui::SetMainWindow(this, MDIArea);
     platform::InstallMainWindow(this);
-    DatenSeams.StatusText = [](int panel, const std::string& text) {
-        platform::MainWindow().SetPanelText(panel, text);
-    };
-    DatenSeams.SetzeAktiv = [](const std::string& control, bool on) { platform::MainWindow().SetEnabled(control, on); };
-    DatenSeams.AktualisiereBankAnzeige = [] { qirv::aktualisiereBankAnzeige(); };
-    DatenSeams.ResetProgrammStatus = [] { ResetProgrammStatus(); };
-    DatenSeams.ZeigeDateiDialog = &frmQCmnDlg::ZeigeDateiDialog;
-    TextFensterAnzeigen = ZeigeTextFenster;
+    // The program's own services for the code of lower layers (a test's fake stays over them).
+    SetzeProgrammHauptfensterDienste(&HauptfensterProzeduren());
+    InstalliereDatenFenster();
+    InstalliereRechenFenster();
     SetzeProgrammKurvenDienste(&KurvenEngine());
+    LempeJiRechnung = &StarteLempeJiRechnung;
     frmTpVSInputBox::Anschliessen();
+    frmQGraph2D::Anschliessen();
+    frmGraph3D::Anschliessen();
     SetzeProgrammZustandsDienste(&Zustandsrechner());
     InstalliereErgebnisFensterZugriff();
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
@@ -382,20 +387,18 @@ void mdiQIRV::Form_Load() {
     VerbindeDatenMenue(*this);
     VerbindeWerkzeugleiste(*this);
 
-    // 1.
     Start.SpracheEnglisch = false;
-    // 2. How the system writes 0.75.
+    // How the system writes 0.75 decides the decimal separator.
     ErkenneDezimalKomma(QLocale().toString(0.75).toStdString());
-    // 3.
     Hinweis.Graph2DErstStart = true;
-    // 4.
+    // Empty status panels.
     for (int panel = 1; panel <= 4; ++panel) SetPanelText(panel, " ");
-    // 5.
+    // Direct input, and the one-time hints shown again.
     Daten.StapelModus = false;
     Hinweis.OC2Hinweis = true;
     Hinweis.IsochorenHinweis = true;
     Hinweis.ProjektSpeichernHinweis = true;
-    // 6. The strip; its controls sit in tool-bar button 30, which is the strip itself.
+    // The strip; its controls sit in tool-bar button 30, which is the strip itself.
     const int hoehe = ToolbarHoehe();
     Streifen->setFixedHeight(ui::Px(hoehe));
     ui::SetTop(cmdDatenDiagnose, 5);
@@ -407,33 +410,30 @@ void mdiQIRV::Form_Load() {
     ui::SetLeft(txtAmpel, ui::Left(cmdDatenDiagnose) + 36);
     ui::SetTop(txtAmpel, 40);
     ui::SetHeight(txtAmpel, 340);
-    // 7. Option defaults.
+    // Option defaults.
     Option.UnloadGraph2D = true;
     Option.KurvenMischen = false;
-    // 8. The lamp is off: no substance yet.
+    // The lamp is off: no substance yet.
     SetLampColor(platform::vbButtonFace);
-    // 9.
     ResetProgrammStatus();
-    // 10.
     platform::Svc().cursor->SetAppPointer(platform::PointerDefault);
-    // 11 to 19, 21 to 23.
+    // The start values of the program state.
     SetzeStartwerte();
-    // 20.
+    // The items that need a project stay disabled until one is loaded.
     SperreProjektMenues();
-    // 24. A child window shown brings its main window up with it: the main
-    // window stands before a project's model window and status appear.
+    // A child window shown brings its main window up with it: the main window
+    // stands before a project's model window and status appear.
     frmPhantom::Instance().Show();
     Show();
-    // 25.
     Projekt.ProjektDatei = ProjektAusKommandozeile(Start.Kommandozeile);
-    // 26.
+    // A project named on the command line is loaded, its models applied and its status shown.
     if (!Projekt.ProjektDatei.empty() && LadeStartProjekt()) {
-        if (ModelleAnwenden) ModelleAnwenden();
+        RechenFensterDienst().ModelleAnwenden();
         RufeAuf("mnuProjectStatus");
     }
-    // 27.
+    // The loaded database in status panel 1.
     aktualisiereBankAnzeige();
-    // 28.
+    // Where the windows open.
     SetzeStartPositionen(ui::ScreenWidthTwips());
 }
 

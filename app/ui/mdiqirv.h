@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fensternamen.h"
 #include "platform/mainwindow.h"
 #include "platform/ui/forms.h"
 
@@ -31,7 +32,7 @@ namespace qirv {
 
 class mdiQIRV : public ui::DefaultForm<mdiQIRV>, public platform::MainWindowControls {
 public:
-    static constexpr const char* Name = "mdiQIRV";
+    static constexpr const char* Name = fensternamen::mdiQIRV;
     static constexpr ui::FormKind Kind = ui::FormKind::Window;
     static constexpr const char* Titel =
         "QIRV-6     thermodynamische Zustands- und Prozessberechnungen an Reinstoffsystemen";
@@ -93,10 +94,6 @@ public:
 
     // How the program ends after the exit procedure (tests put a recorder here).
     static std::function<void()> ProgrammEnde;
-    // Show the model window and press its cmdOKModell, applying the models as
-    // the user's OK would (start-up with a project, loaded projects, "&Modelle");
-    // tests put a recorder here.
-    static std::function<void()> ModelleAnwenden;
 
 protected:
     void Form_Load() override;  // MDIForm_Load

@@ -10,14 +10,12 @@
 #include "app/rechenmenue.h"
 #include "app/ui/frmqoptions.h"
 #include "app/ui/mdiqirv.h"
-#include "calcsetup/ui/rechenfenster.h"
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
 
 void VerbindeRechenUndDiagrammMenues(mdiQIRV& w) {
-    InstalliereRechenFenster();
-
     // Calculation menu; the two database submenus act when they open.
     w.VerbindeOeffnen("mnuCalcMain", [] { mnuCalcMain_Click(); });
     w.VerbindeFeld("mnuCalc", [](int i) { mnuCalc_Click(i); });
@@ -37,7 +35,7 @@ void VerbindeRechenUndDiagrammMenues(mdiQIRV& w) {
     }
     // The items that draw a diagram wait for their window: without it they
     // would do nothing and say nothing.
-    if (ui::HasFormClass("frmQGraph2D")) {
+    if (ui::HasFormClass(fensternamen::frmQGraph2D)) {
         std::set<std::string> felder;
         for (const Diagramm2DEintrag& e : Diagramm2DEintraege()) felder.insert(e.Feld);
         felder.erase("mnuGraf_sub_database");
@@ -49,7 +47,7 @@ void VerbindeRechenUndDiagrammMenues(mdiQIRV& w) {
         w.VerbindeFeld("mnuGraf_sub_sub_database", [](int i) { mnuGraf_sub_sub_database_Click(i); });
         w.Verbinde("mnuInversionsKurve", [] { mnuInversionsKurve_Click(); });
     }
-    if (ui::HasFormClass("frmGraph3D")) w.VerbindeFeld("mnu3DSub", [](int i) { mnu3DSub_Click(i); });
+    if (ui::HasFormClass(fensternamen::frmGraph3D)) w.VerbindeFeld("mnu3DSub", [](int i) { mnu3DSub_Click(i); });
 
     w.Verbinde("mnuOptions", [] { frmQOptions::Instance().ShowModal(); });
 }

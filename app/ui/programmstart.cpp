@@ -13,7 +13,7 @@
 #include <QWidget>
 
 #include "app/start.h"
-#include "core/state.h"
+#include "session/programm.h"
 
 namespace qirv::ui {
 

@@ -6,9 +6,9 @@
 #include <exception>
 
 #include "app/projektstatus.h"
-#include "core/textfenster.h"
 #include "data/ui/frmqtextedit.h"
 #include "platform/services.h"
+#include "session/textfenster.h"
 
 namespace qirv {
 

@@ -12,7 +12,7 @@
 #include "calcsetup/ui/fremdfenster.h"
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/state.h"
-#include "data/seams.h"
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -45,16 +45,15 @@ void VerbindePopup(mdiQIRV& w, const char* nummer, const char* editor) {
         const char* menu;
         const char* knopf;
     };
-    for (auto [menu, knopf] : {Eintrag{"mnuCopy", "cmdClipboard"}, Eintrag{"mnuPaste", "cmdClipEinfuegen"},
-                               Eintrag{"mnuSubDelNull", "cmdEraseSelected"}, Eintrag{"mnuSubDelLine", "cmdErase"}})
+    for (auto [menu, knopf] :
+         {Eintrag{"mnuCopy", steuernamen::cmdClipboard}, Eintrag{"mnuPaste", steuernamen::cmdClipEinfuegen},
+          Eintrag{"mnuSubDelNull", steuernamen::cmdEraseSelected}, Eintrag{"mnuSubDelLine", steuernamen::cmdErase}})
         w.Verbinde(menu + n, [editor, knopf] { ui::DrueckeFremdKnopf(editor, knopf); });
 }
 
 }  // namespace
 
 void VerbindeWerkzeugleiste(mdiQIRV& w) {
-    DatenSeams.DatenAmpel = PruefeUndFaerbeAmpel;
-
     // The strip.
     w.Verbinde("cmdDatenDiagnose", ZeigeDatenAmpel);
     w.Verbinde("txtAmpel", [&w] { w.RufeAuf("cmdDatenDiagnose"); });
@@ -71,8 +70,8 @@ void VerbindeWerkzeugleiste(mdiQIRV& w) {
     w.Verbinde("mnuHilfe_ProjektInfo", [&w] { w.RufeAuf("mnuProjectStatus"); });
     w.Verbinde("mnuInfo", ZeigeProgrammInfo);
     BaueFensterliste(w);
-    VerbindePopup(w, "1", "frmTpRhoEdit");
-    VerbindePopup(w, "2", "frmQXYEdit");
+    VerbindePopup(w, "1", fensternamen::frmTpRhoEdit);
+    VerbindePopup(w, "2", fensternamen::frmQXYEdit);
 
     // The tool-bar buttons of this group; those of the data menu come with it.
     w.VerbindeKnopf(11, [] { frmReferenz::Instance().Show(); });

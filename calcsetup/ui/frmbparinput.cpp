@@ -2,7 +2,7 @@
 
 #include "calcsetup/modellwahl.h"
 #include "calcsetup/ui/steuerelemente.h"
-#include "core/fensterpos.h"
+#include "session/fensterpos.h"
 
 namespace qirv {
 

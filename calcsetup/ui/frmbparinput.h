@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -14,7 +15,7 @@ namespace qirv {
 class frmBParInput : public ui::DefaultForm<frmBParInput> {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmBParInput";
+    static constexpr const char* Name = fensternamen::frmBParInput;
     static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
 
     frmBParInput();

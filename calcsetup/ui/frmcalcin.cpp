@@ -10,11 +10,11 @@
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/calcfault.h"
 #include "core/dichte.h"
-#include "core/fensterpos.h"
-#include "core/kurvendienste.h"
 #include "core/state.h"
-#include "core/zustandsdienste.h"
 #include "platform/services.h"
+#include "session/fensterpos.h"
+#include "session/kurvendienste.h"
+#include "session/zustandsdienste.h"
 
 namespace qirv {
 
@@ -105,7 +105,7 @@ void frmCalcIn::Form_Load() {
     Modellwahl& m = Modell;
     const int situation = m.BerechnungsModus;
 
-    // 1.
+    // Size and position.
     SetWidth(Breite);
     SetHeight(Hoehe);
     SetPosition(FensterPos.PosCalcIn);
@@ -113,20 +113,20 @@ void frmCalcIn::Form_Load() {
     ui::SetWidth(RefRahmen, Width() - 100);
     ui::SetWidth(RefVorschlag, ui::Width(RefRahmen) - 200);
 
-    // 2.
+    // No reference point yet: this dialog asks for one.
     m.RefDefiniert = false;
     Eingabe.EingabeArt = EingabeBezugspunkt;
     m.RefPunkt = {};
     R1->show();
 
-    // 3. The proposal is made at once.
+    // The proposal is made at once.
     ui::Select(Ref_opt[0]);
-    // 4.
+    // A vapour-only equation cannot calculate GLOBAL.
     if (m.NurVPhase) m.GlobalBerechnung = false;
-    // 5.
+    // The Benson liquid density is proposed.
     ui::Select(optPartialBenson[0]);
 
-    // 6.
+    // What the situation offers.
     const CalcInFall fall =
         CalcInSituation(situation, m.HLVTyp, m.NurVPhase, Eingabe.VorgabeGleichgewicht, m.GlobalKonzept);
     switch (fall) {
@@ -159,7 +159,7 @@ void frmCalcIn::Form_Load() {
             break;
     }
 
-    // 7.
+    // The situation in words.
     ZeigeSituation(CalcInText(fall));
     opt_glob[0]->setEnabled(situation != 10);
 }

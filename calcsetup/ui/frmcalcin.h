@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <array>
 
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -17,7 +18,7 @@ namespace qirv {
 class frmCalcIn : public ui::DefaultForm<frmCalcIn> {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmCalcIn";
+    static constexpr const char* Name = fensternamen::frmCalcIn;
     static constexpr ui::FormKind Kind = ui::FormKind::Window;
 
     frmCalcIn();

@@ -4,10 +4,10 @@
 
 #include "calcsetup/ui/bilder.h"
 #include "calcsetup/ui/steuerelemente.h"
-#include "core/fensterpos.h"
 #include "core/modellnamen.h"
 #include "core/state.h"
 #include "core/trim.h"
+#include "session/fensterpos.h"
 
 namespace qirv {
 
@@ -64,22 +64,22 @@ void frmCEOSDiagnose::Form_Load() {
     const CEOSDiagnoseSatz& d = CEOSDiagnoseDaten;
     const bool drei = d.AnzahlLoesungen == 3;
 
-    // 1.
+    // Size and position.
     SetWidth(Breite);
     SetPosition(FensterPos.PosCEOSDiagnose);
     ui::SetLeft(Frame1, 20);
     ui::SetWidth(Frame1, Width() - 100);
-    // 2.
+    // Equation and number of roots.
     lblEOSType->setText(QString::fromStdString(RTrim(ModellName(EOSNamen, Modell.EOSTyp))));
     lblixk->setText(QString::number(d.AnzahlLoesungen));
-    // 3.
+    // The stability labels start plain and hidden.
     for (int i = 1; i <= 3; ++i) {
         QFont f = lblStab[i]->font();
         f.setBold(false);
         lblStab[i]->setFont(f);
         lblStab[i]->hide();
     }
-    // 4.
+    // The volume roots.
     auto wurzel = [&](int i) {
         lblLoesungen[i]->setText(QStringLiteral("v(%1) =").arg(i) + QString::fromStdString(DiagnoseZahl(d.v[i])));
     };
@@ -97,7 +97,7 @@ void frmCEOSDiagnose::Form_Load() {
         wurzel(1);
         SetHeight(HoeheEine);
     }
-    // 5.
+    // The areas of the equal-area construction.
     if (drei) {
         lblA_o->setText(QString::fromStdString(DiagnoseZahl(d.AOben)));
         lblA_u->setText(QString::fromStdString(DiagnoseZahl(d.AUnten)));
@@ -105,7 +105,7 @@ void frmCEOSDiagnose::Form_Load() {
         for (QWidget* w : std::initializer_list<QWidget*>{Frame1, lblA_o, lblA_u, Label1, Label4, Label5, Label6})
             w->hide();
     }
-    // 6.
+    // The pictures sit at the bottom.
     const int bildOben = Height() - 4000;
     for (auto* b : pctEOS) {
         ui::Move(b, 0, bildOben, Width() - 100, 2620);
@@ -113,7 +113,7 @@ void frmCEOSDiagnose::Form_Load() {
     }
     ui::SetTop(Label9, bildOben - 220);
     ui::SetTop(cmdClose, Height() - 1100);
-    // 7.
+    // The picture of the case.
     const DiagnoseErgebnis e = Diagnose(d, AktStoff.Tkrit);
     if (e.bild != BildKeins) pctEOS[e.bild]->show();
     for (int i = 1; i <= 3; ++i) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calcsetup/diagnose.h"
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -20,7 +21,7 @@ class DiagnoseBild;
 class frmCEOSDiagnose : public ui::DefaultForm<frmCEOSDiagnose> {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmCEOSDiagnose";
+    static constexpr const char* Name = fensternamen::frmCEOSDiagnose;
     static constexpr ui::FormKind Kind = ui::FormKind::Window;
 
     frmCEOSDiagnose();

@@ -6,9 +6,11 @@
 #include "calcsetup/hilfe.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "calcsetup/ui/steuerelemente.h"
-#include "core/fensterpos.h"
 #include "core/state.h"
-#include "core/zustandsdienste.h"
+#include "platform/fensternamen.h"
+#include "session/fensterpos.h"
+#include "session/programm.h"
+#include "session/zustandsdienste.h"
 
 namespace qirv {
 
@@ -100,7 +102,7 @@ frmIsoCalc::frmIsoCalc()
     connect(cmdCalc, &QPushButton::clicked, this, &frmIsoCalc::cmdCalc_Click);
     connect(cmdReset, &QPushButton::clicked, this, &frmIsoCalc::cmdReset_Click);
     connect(cmdShowManuInput, &QPushButton::clicked, this, [] {
-        if (ui::Form* editor = ui::FormByName("frmQXYEdit")) editor->Show();
+        if (ui::Form* editor = ui::FormByName(fensternamen::frmQXYEdit)) editor->Show();
     });
     connect(cmdIsoHelp, &QPushButton::clicked, this, [] { ZeigeHilfe(IsoHilfeKontext); });
     connect(cmdEsc, &QPushButton::clicked, this, [this] { Unload(); });

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "calcsetup/isorechner.h"
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -18,7 +19,7 @@ namespace qirv {
 class frmIsoCalc : public ui::DefaultForm<frmIsoCalc> {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmIsoCalc";
+    static constexpr const char* Name = fensternamen::frmIsoCalc;
     static constexpr ui::FormKind Kind = ui::FormKind::Window;
 
     frmIsoCalc();

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 
 #include "calcsetup/hilfe.h"
-#include "core/fensterpos.h"
+#include "session/fensterpos.h"
 #include "core/state.h"
 
 namespace qirv {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "calcsetup/kessel.h"
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -14,7 +15,7 @@ namespace qirv {
 class frmKessel : public ui::DefaultForm<frmKessel> {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmKessel";
+    static constexpr const char* Name = fensternamen::frmKessel;
     static constexpr ui::FormKind Kind = ui::FormKind::Window;
 
     frmKessel();

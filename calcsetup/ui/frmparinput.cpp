@@ -5,11 +5,14 @@
 
 #include "calcsetup/ui/bilder.h"
 #include "calcsetup/ui/steuerelemente.h"
-#include "core/fensterpos.h"
-#include "core/sitzung.h"
 #include "core/state.h"
-#include "core/zustandsdienste.h"
+#include "platform/fensternamen.h"
 #include "platform/services.h"
+#include "session/fensterdienste.h"
+#include "session/fensterpos.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
+#include "session/zustandsdienste.h"
 
 namespace qirv {
 
@@ -115,8 +118,8 @@ void frmParinput::Form_Load() {
     const int art = Eingabe.EingabeArt;
     const int situation = Modell.BerechnungsModus;
 
-    // 1.
-    // Wide enough for the close button as the desktop's font writes it.
+    // Size and position, all four fields shown; wide enough for the close
+    // button as the desktop's font writes it.
     SetWidth(std::max(art == EingabeBehaelter ? BreiteBehaelter : Breite,
                       ui::Left(cmdClose) + ui::Width(cmdClose) + 120 + ui::RahmenBreite));
     SetHeight(DesignHoehe);
@@ -130,7 +133,7 @@ void frmParinput::Form_Load() {
         Bz[i]->show();
     }
 
-    // 2.
+    // Caption and labels of the input kind.
     const FeldBeschriftung b = Beschriftung(art, Modell.GlobalBerechnung);
     if (!b.Caption.empty()) SetCaption(QString::fromStdString(b.Caption));
     for (int i = 0; i < EingabeFelder; ++i)
@@ -164,7 +167,7 @@ void frmParinput::Form_Load() {
         fraRhoVInput->setVisible(DichteWahlSichtbar(situation));
     }
 
-    // 3.
+    // Fields, labels and buttons move up where the situation needs fewer rows.
     if (LayoutNachOben(art, situation)) {
         for (int i = 0; i < EingabeFelder; ++i) {
             ui::SetTop(par[i], ui::Top(par[i]) - LayoutHub);
@@ -175,7 +178,7 @@ void frmParinput::Form_Load() {
     }
     ui::SetTop(Picture1, ui::Top(par[0]));
 
-    // 4.
+    // Density or volume, with the values of the direct input.
     if (art > EingabeDirekt && MitDichteOderVolumen(situation)) {
         const bool volumen = Option.RhoVWahl != 0;
         ui::Select(optRhoV[volumen ? 1 : 0]);
@@ -200,9 +203,9 @@ void frmParinput::Form_Load() {
     // Nothing is calculated and shown until the state calculation and its
     // result window are part of the program.
     cmdParameter_OK->setEnabled(art == EingabeBezugspunkt ||
-                                (ZustandsberechnungInstalliert() && ui::HasFormClass("frmQCalcOut")));
+                                (ZustandsberechnungInstalliert() && ui::HasFormClass(fensternamen::frmQCalcOut)));
 
-    // 5.
+    // The buttons at the bottom.
     ui::SetTop(cmdParameter_OK, Height() - KnopfAbstandUnten);
     ui::SetTop(cmdClose, Height() - KnopfAbstandUnten);
 }
@@ -231,7 +234,7 @@ void frmParinput::cmdParameter_OK_Click() {
         SpeichereBehaelter(t);
         if (!BerechneBehaelter(situation)) return;
         Zustandsberechnung().ErgebnisFensterZeigen();
-        if (EingabeAnbindung.ZeigeKessel) EingabeAnbindung.ZeigeKessel();
+        RechenFensterDienst().ZeigeKessel();
         SetFocus();
     } else if (art > EingabeDirekt) {
         if (abgelehnt(volumen)) return;
@@ -244,7 +247,7 @@ void frmParinput::cmdParameter_OK_Click() {
 
 void frmParinput::cmdClose_Click() {
     Unload();
-    platform::UnloadForms({"frmQCalcOut", "frmKessel", "frmIsoCalc"});
+    platform::UnloadForms({fensternamen::frmQCalcOut, fensternamen::frmKessel, fensternamen::frmIsoCalc});
 }
 
 void frmParinput::optm_n_Click(int index) {

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "calcsetup/eingabe.h"
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -20,7 +21,7 @@ class BehaelterSkizze;
 class frmParinput : public ui::DefaultForm<frmParinput> {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmParinput";
+    static constexpr const char* Name = fensternamen::frmParinput;
     static constexpr ui::FormKind Kind = ui::FormKind::Window;
 
     frmParinput();

@@ -6,19 +6,20 @@
 
 #include "calcsetup/hilfe.h"
 #include "calcsetup/modellwahl.h"
-#include "calcsetup/ui/frmbparinput.h"
 #include "calcsetup/ui/fremdfenster.h"
+#include "calcsetup/ui/frmbparinput.h"
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/calcfault.h"
-#include "core/fensterpos.h"
-#include "core/kurvendienste.h"
 #include "core/modellnamen.h"
 #include "core/numtext.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "data/datenbank.h"
+#include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
+#include "session/fensterpos.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 
@@ -60,9 +61,9 @@ void ZeigeNeu(const char* fenster) {
 }
 
 void BankEditorAufSeite(int seite) {
-    if (!platform::IsFormLoaded("frmQBankEdit")) return;
-    ZeigeNeu("frmQBankEdit");
-    ui::SetzeFremdSeite("frmQBankEdit", "SSTab1", seite);
+    if (!platform::IsFormLoaded(fensternamen::frmQBankEdit)) return;
+    ZeigeNeu(fensternamen::frmQBankEdit);
+    ui::SetzeFremdSeite(fensternamen::frmQBankEdit, steuernamen::SSTab1, seite);
 }
 }  // namespace
 
@@ -132,7 +133,7 @@ frmQModell::frmQModell()
     ui::Move(txtFlag[1], 90, 300, 300, 300);  // beside its option, below the frame's caption
     ui::Move(txtFlag[0], 90, 660, 300, 300);
 
-    cmdOKModell->setObjectName("cmdOKModell");
+    cmdOKModell->setObjectName(steuernamen::cmdOKModell);
     cmdOKModell->setVisible(false);
     cmdEsc->setObjectName("cmdEsc");
     cmdEsc->setToolTip(QString::fromUtf8(" dieses Fenster sollte - als Schalt-Zentrale von QIRV -immer geöffnet bleiben "));
@@ -141,7 +142,7 @@ frmQModell::frmQModell()
     ui::Move(cmdEditDatenBank, 2500, 6000, 2400, 375);
     for (auto* b : {cmdOKModell, cmdEsc, cmdEditDatenBank}) b->setAutoDefault(false);
     // The database editor's button waits for the editor to be part of the program.
-    cmdEditDatenBank->setEnabled(ui::HasFormClass("frmQBankEdit"));
+    cmdEditDatenBank->setEnabled(ui::HasFormClass(fensternamen::frmQBankEdit));
     SetCancelButton(cmdEsc);
 
     VerbindeListe(pKombi, &frmQModell::pkombi_click);
@@ -316,17 +317,17 @@ void frmQModell::EOSKombi_Click() {
     ui::Press(cmdOKModell);
 
     // The curve-parameter box and the 2D window follow the new equation.
-    const char* box = "frmTpVSInputBox";
+    const char* box = fensternamen::frmTpVSInputBox;
     if (platform::IsFormLoaded(box)) {
         ZeigeNeu(box);
         const KurvenBoxTexte t = KurvenBoxNachEOSWechsel();
-        ui::SetzeFremdText(box, "txtOben", t.Oben);
-        ui::SetzeFremdSichtbar(box, "txtbHinweis1", t.Hinweis1Sichtbar);
-        if (t.Hinweis2Setzen) ui::SetzeFremdText(box, "txtbHinweis2", t.Hinweis2);
+        ui::SetzeFremdText(box, steuernamen::txtOben, t.Oben);
+        ui::SetzeFremdSichtbar(box, steuernamen::txtbHinweis1, t.Hinweis1Sichtbar);
+        if (t.Hinweis2Setzen) ui::SetzeFremdText(box, steuernamen::txtbHinweis2, t.Hinweis2);
     }
     if (Diagramm2D.KurvenArt == 3 && Diagramm.pVorgabeKritisch) {
-        ui::SetzeFremdText(box, "rText", KritVolumenText());
-        ui::SetzeFremdText("frmQGraph2D", "cmdZInput", KritVolumenKnopfText());
+        ui::SetzeFremdText(box, steuernamen::rText, KritVolumenText());
+        ui::SetzeFremdText(fensternamen::frmQGraph2D, steuernamen::cmdZInput, KritVolumenKnopfText());
     }
     if (m.EOSTyp == 10 && !ladenAktiv_) frmBParInput::Instance().Show();
 }
@@ -375,7 +376,8 @@ void frmQModell::PriorOpt_Click(int index) {
 // ---- buttons ------------------------------------------------------------------------------
 
 void frmQModell::cmdOKModell_Click() {
-    WendeModelleAn([] { ui::SetzeFremdHaken("frmQOptions", "chkPartialKurve", false); });
+    if (WendeModelleAn().PartialKurveAus)
+        ui::SetzeFremdHaken(fensternamen::frmQOptions, steuernamen::chkPartialKurve, false);
 }
 
 void frmQModell::cmdEsc_Click() {
@@ -384,7 +386,7 @@ void frmQModell::cmdEsc_Click() {
     ui::Press(cmdOKModell);
 }
 
-void frmQModell::cmdEditDatenBank_Click() { Zeige("frmQBankEdit"); }
+void frmQModell::cmdEditDatenBank_Click() { Zeige(fensternamen::frmQBankEdit); }
 
 void frmQModell::cpHilfe_Click() { ZeigeHilfe(cpHilfeKontext); }
 void frmQModell::PriorHilfe_Click() { ZeigeHilfe(PriorHilfeKontext); }

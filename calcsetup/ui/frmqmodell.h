@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -20,7 +21,7 @@ namespace qirv {
 class frmQModell : public ui::DefaultForm<frmQModell> {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmQModell";
+    static constexpr const char* Name = fensternamen::frmQModell;
     static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
 
     frmQModell();

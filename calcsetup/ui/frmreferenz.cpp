@@ -6,10 +6,10 @@
 #include "calcsetup/hilfe.h"
 #include "calcsetup/referenz.h"
 #include "calcsetup/ui/steuerelemente.h"
-#include "core/fensterpos.h"
 #include "core/numtext.h"
 #include "core/state.h"
 #include "platform/services.h"
+#include "session/fensterpos.h"
 
 namespace qirv {
 
@@ -89,30 +89,30 @@ void frmReferenz::ZeigeReferenzwerte() {
 
 void frmReferenz::Form_Load() {
     const int basis = Einheit.EnergieBasis;
-    // 1.
-    // As wide as the longest option needs in the desktop's font.
+    // Position; as wide as the longest option needs in the desktop's font;
+    // energies in the display basis.
     Move(FensterPos.PosReferenz.Left, FensterPos.PosReferenz.Top,
          std::max(Breite, ui::Left(opt_HNull[2]) + ui::Width(opt_HNull[2]) + 260), Hoehe);
     f_ = ReferenzFaktor(basis, Bezug.To);
     opt_HNull[0]->setText(QString::fromStdString(EinheitH(basis)));
     Label1->setText(QString::fromStdString(EinheitS(basis)));
-    // 2.
+    // The hint on the saturation state.
     bz7->setVisible(SaettigungsHinweisSichtbar());
-    // 3., 4.
+    // Reference and ambient state as they are.
     SetzePoVoreinstellung();
     ZeigeReferenzwerte();
     ui::SetText(T[4], QString::fromStdString(Str(Bezug.Tu)));
     ui::SetText(T[5], QString::fromStdString(Str(Bezug.pu)));
-    // 5.
+    // The conventional and the formation references only where the data allow them.
     opt_HNull[1]->setEnabled(true);
     opt_HNull[2]->setEnabled(true);
     ui::Select(opt_HNull[0]);
     opt_HNull[1]->setEnabled(NormierungsOptionMoeglich(1));
     opt_HNull[2]->setEnabled(NormierungsOptionMoeglich(2));
-    // 6.
+    // The reference in force.
     const int option = OptionFuerNormierung(Bezug.NormierungsCode);
     if (option >= 0) ui::Select(opt_HNull[option]);
-    // 7.
+    // Its own values only for the user's reference point.
     for (int i = 0; i < 4; ++i) T[i]->setEnabled(opt_HNull[0]->isChecked());
 }
 

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <array>
 
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -15,7 +16,7 @@ namespace qirv {
 class frmReferenz : public ui::DefaultForm<frmReferenz> {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmReferenz";
+    static constexpr const char* Name = fensternamen::frmReferenz;
     static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
 
     frmReferenz();

@@ -1,7 +1,7 @@
 #pragma once
-// Plugs the GLOBAL/PARTIAL dialog and the state input dialog into the start of
-// a state calculation (calcsetup/starttp.h), and the vessel picture into the
-// input dialog. The main window's load calls it.
+// Sets the set-up windows (GLOBAL/PARTIAL dialog, state input dialog, vessel
+// picture, model window) as the program's set-up window services
+// (session/fensterdienste.h). The main window's load calls it.
 
 namespace qirv {
 

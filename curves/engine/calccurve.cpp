@@ -10,6 +10,7 @@
 #include "curves/engine/konnode.h"
 #include "curves/engine/kurvenwerte.h"
 #include "platform/services.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {
@@ -48,6 +49,12 @@ constexpr FamilienBereich Familien[] = {
     {180, 185, KalorischeIsochore},
     {30, 34, Residualfunktion},
     {40, 43, Residualfunktion},
+    {201, 201, ProzessGerade},
+    {202, 202, ProzessIsotherme},
+    {204, 204, ProzessIsobare},
+    {206, 206, ProzessIsochore},
+    {210, 210, IsentropeIsenthalpe},
+    {211, 211, HeterogeneProzesslinie},
 };
 
 Familie FamilieFuer(int code) {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/kurvendienste.h"
+#include "session/kurvendienste.h"
 #include "core/xypunkt.h"
 
 namespace qirv {

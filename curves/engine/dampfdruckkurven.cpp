@@ -13,6 +13,7 @@
 #include "curves/engine/familien.h"
 #include "curves/engine/punktliste.h"
 #include "platform/services.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

@@ -10,6 +10,8 @@
 #include "curves/engine/familien.h"
 #include "curves/engine/kurvenwerte.h"
 #include "curves/engine/zustandsfunktionen.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {

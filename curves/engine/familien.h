@@ -36,5 +36,15 @@ Ausgang KalorischeIsochore(KurvenKontext& k);
 // Residual functions over T along an isobar (30 s, 31 h, 32 g, 33 cp) and over
 // p along an isotherm (40-43), the Joule-Thomson coefficient over T (34).
 Ausgang Residualfunktion(KurvenKontext& k);
+// Process lines in the open diagram ProzLin.DiagrammTyp: 201 straight line,
+// 202 isotherm, 204 isobar, 206 isochore over the dialog's range; 210
+// isentrope or isenthalpe, 211 isochore, isentrope or isenthalpe inside the
+// liquid-vapour region.
+Ausgang ProzessGerade(KurvenKontext& k);
+Ausgang ProzessIsotherme(KurvenKontext& k);
+Ausgang ProzessIsobare(KurvenKontext& k);
+Ausgang ProzessIsochore(KurvenKontext& k);
+Ausgang IsentropeIsenthalpe(KurvenKontext& k);
+Ausgang HeterogeneProzesslinie(KurvenKontext& k);
 
 }  // namespace qirv

@@ -10,6 +10,7 @@
 #include "curves/engine/familien.h"
 #include "curves/engine/kurvenwerte.h"
 #include "curves/engine/punktliste.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

@@ -3,11 +3,13 @@
 // vapour fraction mixes the two phases: F = FL + EtaV (FV - FL).
 #include "core/calcfault.h"
 #include "core/dampfdruck.h"
-#include "core/kurvendienste.h"
 #include "core/state.h"
 #include "curves/engine/familien.h"
 #include "curves/engine/punktliste.h"
 #include "curves/engine/zustandsfunktionen.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {

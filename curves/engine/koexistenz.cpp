@@ -6,10 +6,11 @@
 
 #include "core/calcfault.h"
 #include "core/eos.h"
-#include "core/kurvendienste.h"
 #include "core/state.h"
 #include "curves/engine/familien.h"
 #include "curves/engine/punktliste.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

@@ -6,6 +6,7 @@
 #include "core/saettigung.h"
 #include "core/state.h"
 #include "curves/engine/kurvenwerte.h"
+#include "session/programm.h"
 
 namespace qirv {
 

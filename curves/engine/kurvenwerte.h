@@ -2,7 +2,7 @@
 // What the curve engine keeps between curves and what the diagram window sets
 // around one draw.
 #include "core/residual.h"
-#include "core/statereset.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 

@@ -14,6 +14,7 @@
 #include "curves/engine/konnode.h"
 #include "curves/engine/punktliste.h"
 #include "curves/engine/zustandsfunktionen.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

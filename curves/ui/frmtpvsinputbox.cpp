@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "calcsetup/ui/steuerelemente.h"
-#include "core/fensterpos.h"
-#include "core/kurvendienste.h"
+#include "session/fensterpos.h"
+#include "session/kurvendienste.h"
 #include "curves/kurvenfenster.h"
 
 namespace qirv {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "curves/parameterbox.h"
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -16,7 +17,7 @@ namespace qirv {
 class frmTpVSInputBox : public ui::DefaultForm<frmTpVSInputBox> {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmTpVSInputBox";
+    static constexpr const char* Name = fensternamen::frmTpVSInputBox;
     static constexpr ui::FormKind Kind = ui::FormKind::ToolWindow;
 
     frmTpVSInputBox();

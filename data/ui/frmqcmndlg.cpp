@@ -1,7 +1,5 @@
 #include "data/ui/frmqcmndlg.h"
 
-#include "data/dateiwerkzeug.h"
-
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -12,15 +10,20 @@
 #include <cctype>
 #include <filesystem>
 
-#include "core/fensterpos.h"
 #include "core/helpers.h"
 #include "core/state.h"
 #include "data/baq.h"
 #include "data/dateiliste.h"
+#include "data/dateiwerkzeug.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
+#include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/services.h"
+#include "platform/ui/text.h"
+#include "session/fensterpos.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace fs = std::filesystem;
 
@@ -30,8 +33,8 @@ namespace {
 
 using datei::Gross;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+using ui::Q;
+using ui::S;
 
 // The last three characters of a file name, upper-cased.
 std::string Endung(const std::string& name) { return Gross(name.size() >= 3 ? name.substr(name.size() - 3) : name); }
@@ -241,13 +244,13 @@ frmQCmnDlg::frmQCmnDlg()
 void frmQCmnDlg::ZeigeDateiDialog(std::string& Pfad, std::string& Titel, std::string& Verzeichnis,
                                   const std::string& Filter, const std::string& Ueberschrift, bool& Abbruch) {
     frmQCmnDlg& d = Instance();
-    // 1., 2.
+    // A dialog for opening; previews of projects or of data files.
     d.Modus = "OPEN";
     const bool baq = Filter == "*.BAQ";
     d.fraViewStoff->setTitle(baq ? "Datei-Information" : "Projektinformation");
     d.Label4->setVisible(!baq);
     d.Label5->setVisible(!baq);
-    // 3. to 5.: a failing step is skipped.
+    // A failing step is skipped.
     d.SetCaption(Q(Ueberschrift));
     try {
         d.filOpenList->SetPattern(Filter.empty() ? "*.*" : Filter);
@@ -270,7 +273,7 @@ void frmQCmnDlg::ZeigeDateiDialog(std::string& Pfad, std::string& Titel, std::st
     }
     d.txtOpenFile->setText(Q(name));
     d.pctFileOpen->setVisible(true);
-    // 6.
+    // It starts without a result.
     d.Ergebnis.clear();
     d.Aktivierung();
     d.ShowModal();
@@ -278,7 +281,6 @@ void frmQCmnDlg::ZeigeDateiDialog(std::string& Pfad, std::string& Titel, std::st
         Abbruch = true;
         return;
     }
-    // 7.
     if (d.Ergebnis != "FALSE") {
         Abbruch = true;
     } else {
@@ -288,7 +290,7 @@ void frmQCmnDlg::ZeigeDateiDialog(std::string& Pfad, std::string& Titel, std::st
         Pfad = MitTrenner(Verzeichnis) + Titel;
         d.Ergebnis.clear();
     }
-    // 8. It stays loaded for the next call.
+    // It stays loaded for the next call.
     d.Hide();
 }
 
@@ -314,13 +316,13 @@ void frmQCmnDlg::Form_Load() {
 void frmQCmnDlg::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosCmnDlg = Position(); }
 
 void frmQCmnDlg::Aktivierung() {
-    // 1.
+    // The database in use in the status bar.
     std::string bank;
     if (Bank.DatenbankTyp == 6) bank = Bank.PfadDatenbankQ06;
     if (Bank.DatenbankTyp == 7) bank = Bank.PfadDatenbankQ07;
     StatusBar1->showMessage(bank.empty() ? "aktive Datenbank:  keine"
                                          : Q("aktive Datenbank: " + KuerzePfad(bank, 45)));
-    // 2. The current project or data file, when it is in the list.
+    // The current project or data file, when it is in the list.
     const std::string muster = Gross(filOpenList->Pattern());
     const std::string gesucht = muster == "*.QC6" ? Projekt.ProjektTitel : muster == "*.BAQ" ? BAQ.BAQTitel : "";
     if (gesucht.empty()) return;
@@ -339,11 +341,11 @@ void frmQCmnDlg::Aktivierung() {
 void frmQCmnDlg::Form_Resize() {
     const int b = Width();
     const int h = Height();
-    // 1.
+    // The buttons on the right.
     ui::SetLeft(cmdOpenCancel, b - ui::Width(cmdOpenCancel) - 360);
     ui::SetLeft(cmdOpenOK, ui::Left(cmdOpenCancel));
     ui::SetWidth(fraViewStoff, b);
-    // 2.
+    // Fields and lists grow with the width, down to a width of 4000.
     if (b > 4000) {
         ui::SetWidth(txtOpenFile, b - 2700);
         ui::SetLeft(txtDatum, ui::Left(txtOpenFile) + ui::Width(txtOpenFile) - 20);
@@ -362,13 +364,13 @@ void frmQCmnDlg::Form_Resize() {
     } else {
         SetWidth(4000);
     }
-    // 3.
+    // The file name row under the path.
     ui::SetTop(lblOpenFile, ui::Top(lblOpenPath) + 500);
     ui::SetTop(txtOpenFile, ui::Top(lblOpenFile));
     ui::SetTop(txtDatum, ui::Top(lblOpenFile));
-    // 4.
+    // The preview at the bottom.
     ui::SetTop(fraViewStoff, h - ui::Height(fraViewStoff) - 860);
-    // 5.
+    // The lists take the height left.
     if (h > 6000) {
         ui::SetHeight(pctFileOpen, h - ui::Height(fraViewStoff) - 1060);
         ui::SetHeight(filOpenList, ui::Height(pctFileOpen) - 1300);
@@ -500,18 +502,17 @@ void frmQCmnDlg::LeereVorschau() {
 }
 
 void frmQCmnDlg::filOpenList_Click() {
-    // 1.
+    // The name taken, no preview yet.
     txtDatum->clear();
     cmdOpenOK->setEnabled(true);
     txtOpenFile->setText(Q(DateiNameAusPfad(filOpenList->FileName())));
-    // 2.
     std::string voll = MitTrenner(filOpenList->Path()) + S(txtOpenFile->text());
     const std::string endung = Endung(S(txtOpenFile->text()));
     // The header goes into the fields only: the comment is taken over when the
     // file is taken or when the user edits it.
     vorschau_ = true;
     if (endung == "BAQ") {
-        // 3.
+        // A data file: its header.
         std::string datum, name, cas, kommentar;
         int anzahl = -1;
         bool ok = false;
@@ -523,13 +524,13 @@ void frmQCmnDlg::filOpenList_Click() {
             Label7->setText(anzahl >= 0 ? Q(std::to_string(anzahl) + " experimentelle Punkte") : QString());
         }
     } else if (endung == "QC6") {
-        // 4.
+        // A project: its header and its database.
         std::string datum, stoff, kommentar, bank, baqName;
         int anzahl = 0;
         bool bankOk = false, stoffOk = false;
         LeseProjektKopf(voll, datum, stoff, kommentar, bank, baqName, anzahl, bankOk, stoffOk);
         if (DatenbankArtAusPfad(bank) < 6) {
-            // 4.1 An old database kind (the reader has said so), or no header at all.
+            // An old database kind (the reader has said so), or no header at all.
             cmdOpenOK->setEnabled(false);
             Label5->setText(Q(bank));
             FaerbeLabel5(false);
@@ -539,7 +540,7 @@ void frmQCmnDlg::filOpenList_Click() {
             vorschau_ = false;
             return;
         }
-        // 4.2
+        // Date, substance and comment.
         if (!datum.empty()) txtDatum->setText(Q("  " + datum));
         Label5->clear();
         Label7->clear();
@@ -547,17 +548,17 @@ void frmQCmnDlg::filOpenList_Click() {
         Text2->setText(Q(kommentar));
         const std::string bankName = Gross(DateiNameAusPfad(bank));
         if (bankOk) {
-            // 4.3
+            // Its database is read: the project's substance decides.
             FaerbeLabel5(false);
             Label5->setText(Q(bankName));
             cmdOpenOK->setEnabled(stoffOk);
         } else {
-            // 4.4
+            // Its database is missing: a loaded database may stand in.
             FaerbeLabel5(true);
             Label5->setText(Q(" " + bankName + " nicht im QIRV-Arbeitsverzeichnis"));
             cmdOpenOK->setEnabled(Bank.DatenbankGeladen);
         }
-        // 4.5
+        // Its data file and the number of points.
         std::string daten = baqName.empty() ? "(keine)" : baqName;
         if (anzahl > 0) daten += "  (" + std::to_string(anzahl) + " exper. Punkte)";
         Label7->setText(Q(daten));
@@ -583,7 +584,7 @@ void frmQCmnDlg::filOpenList_DblClick() {
     if (endung == "QC6") Projekt.ProjektKommentar = S(Text2->text());
     Hide();
     Ergebnis = "FALSE";
-    platform::UnloadForm("frmQStoffWahl");
+    platform::UnloadForm(fensternamen::frmQStoffWahl);
 }
 
 void frmQCmnDlg::SetzeDateiName(const std::string& eingabe) {
@@ -619,15 +620,14 @@ void frmQCmnDlg::cmdOpenOK_Click() {
     bool fertig = false;
     Versuche(
         [&] {
-            // 1.
             cmdOpenOK->setFocus();
             if (dirOpenList->Markiert() != dirOpenList->Path()) dirOpenList->SetPath(dirOpenList->Markiert());
             const std::string name = S(txtOpenFile->text());
-            // 2.
+            // The file highlighted: taken as by a double click.
             if (!name.empty() && name == filOpenList->FileName()) {
                 filOpenList_DblClick();
             } else {
-                // 3.
+                // Another name: looked for, or a pattern shown.
                 const std::string muster = filOpenList->Pattern();
                 if (Modus == "OPEN") SetzeDateiName(name);
                 if (Visible()) {
@@ -647,8 +647,8 @@ void frmQCmnDlg::cmdOpenOK_Click() {
             fertig = true;
         },
         [this] { txtOpenFile->setFocus(); });
-    // 4.
-    if (fertig) platform::UnloadForm("frmQStoffWahl");
+    // The substance choice goes with a file taken.
+    if (fertig) platform::UnloadForm(fensternamen::frmQStoffWahl);
 }
 
 void frmQCmnDlg::cmdOpenCancel_Click() {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -71,7 +72,7 @@ private:
 class frmQCmnDlg : public ui::DefaultForm<frmQCmnDlg> {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmQCmnDlg";
+    static constexpr const char* Name = fensternamen::frmQCmnDlg;
     static constexpr ui::FormKind Kind = ui::FormKind::Window;
 
     frmQCmnDlg();

@@ -13,10 +13,8 @@
 
 #include "core/calcfault.h"
 #include "core/dampfdruck.h"
-#include "core/fensterpos.h"
 #include "core/helpers.h"
 #include "core/numtext.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
@@ -24,16 +22,22 @@
 #include "data/suche.h"
 #include "data/synonyme.h"
 #include "data/textwerkzeug.h"
+#include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "platform/ui/text.h"
+#include "session/fensterdienste.h"
+#include "session/fensterpos.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+using ui::Q;
+using ui::S;
 
 // Design measures, twips.
 constexpr int DesignBreite = 8772;
@@ -162,25 +166,24 @@ frmQStoffWahl::frmQStoffWahl()
 }
 
 frmQStoffWahl::~frmQStoffWahl() {
-    if (DatenSeams.StoffWahl == this) DatenSeams.StoffWahl = nullptr;
+    AbmeldenStoffWahlFenster(this);
 }
 
 // ---- loading -------------------------------------------------------------------------
 
 void frmQStoffWahl::Form_Load() {
-    DatenSeams.StoffWahl = this;
-    // 1.
+    MeldeStoffWahlFenster(this);
+    // Where it stood last, in the size of the database kind.
     SetPosition(FensterPos.PosStoffWahl);
     SetHeight(DesignHoehe);
     SetWidth(Bank.DatenbankTyp > 6 ? BreiteQ07 : DesignBreite);
-    // 2. to 8.
+    // The rest follows the database in use.
     FuelleFenster();
 }
 
 bool frmQStoffWahl::FuelleFenster() {
-    // 2.
     SetCaption(Q("Wählen Sie einen Stoff (aus " + std::to_string(Bank.AnzahlStoffe) + ")"));
-    // 3. The path keeps its folder; the field shows the file name.
+    // The path keeps its folder; the field shows the file name.
     switch (Bank.DatenbankTyp) {
         case 6:
             txtDatenbank->setText(Q(DateiNameAusPfad(Bank.PfadDatenbankQ06)));
@@ -196,9 +199,8 @@ bool frmQStoffWahl::FuelleFenster() {
         default:
             break;
     }
-    // 4.
     StoffOK->setText("Stoffdaten laden\n  Weiter >");
-    // 5. Built without running the selection handler for every item.
+    // Built without running the selection handler for every item.
     {
         const QSignalBlocker stumm(StoffListe);
         StoffListe->clear();
@@ -216,17 +218,16 @@ bool frmQStoffWahl::FuelleFenster() {
         for (int i = 0; i < StoffListe->count(); ++i) StoffListe->item(i)->setSizeHint(groesse);
         StoffListe->setCurrentRow(-1);
     }
-    // 6.
+    // The current substance highlighted, else the first entry.
     if (Bank.StoffWahlIndex > 0) {
         if (Bank.StoffIndex - 1 >= 0) WaehleListenPosition(Bank.StoffIndex - 1);
     } else if (Bank.AnzahlStoffe > 0) {
         WaehleListenPosition(0);
     }
-    // 7.
     Label1->setText("Eingabe mit <Enter> bestätigen, nochmaliges <Enter> führt direkt zum Fenster \"Modelle\"");
     tex4->setReadOnly(true);
     Bez3->setText("Eingabe Stoffname/CAS-Nr.:");
-    // 8.
+    // Name and number of the highlighted entry.
     if (StoffListe->currentRow() < 0 || Bank.StoffWahlIndex < 1 || Bank.StoffWahlIndex > Bank.AnzahlStoffe)
         return true;
     ZeigeName(ListenAnzeigeName(Bank.StoffWahlIndex));
@@ -237,39 +238,37 @@ bool frmQStoffWahl::FuelleFenster() {
 void frmQStoffWahl::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosStoffWahl = Position(); }
 
 void frmQStoffWahl::Form_Unload(bool&) {
-    if (DatenSeams.StoffWahl == this) DatenSeams.StoffWahl = nullptr;
+    AbmeldenStoffWahlFenster(this);
 }
 
 void frmQStoffWahl::Form_Resize() {
-    // 1.
+    // The list takes the height the fields below leave it.
     const int listenHoehe = Height() - 3800 > 0 ? Height() - 3800 : 3000;
     ui::SetHeight(StoffListe, listenHoehe);
-    // 2., 3.
+    // Not narrower than the design.
     if (Width() <= MindestBreite) SetWidth(MindestBreite);
     const int b = Width();
     const int listenBreite = b - 600;
     ui::SetWidth(StoffListe, listenBreite);
-    // 4.
     if (b < MindestBreite) {
         SetWidth(MindestBreite);
         return;
     }
-    // 5.
+    // The fields below are as wide as the list.
     for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(tex4), static_cast<QWidget*>(Text2)})
         ui::SetWidth(w, listenBreite);
-    // 6.
+    // The CAS-RN right under the list.
     const int listenTop = ui::Top(StoffListe);
     ui::SetTop(tex4, listenTop + listenHoehe + 50);
-    // 7., 8. The lower band follows where the structure line stood before.
+    // The lower band follows where the structure line stood before.
     ui::SetTop(fraUnten, ui::Top(Text2) + 400);
     ui::SetTop(Text2, listenTop + listenHoehe + 360);
-    // 9.
     if (Visible()) NameCombo->setFocus();
-    // 10.
+    // The name field leaves room for the number field.
     ui::SetWidth(NameCombo, listenBreite - 1100);
     ui::SetLeft(Bez2, ui::Left(NameCombo) + ui::Width(NameCombo));
     ui::SetLeft(Text1, ui::Left(Bez2) + 260);
-    // 11.
+    // The lower band with its button.
     ui::SetWidth(fraUnten, b);
     ui::SetLeft(StoffOK, b - 2300);
 }
@@ -301,11 +300,10 @@ void frmQStoffWahl::NeueDatenbank() {
 // ---- handlers ------------------------------------------------------------------------------------
 
 void frmQStoffWahl::StoffListe_Click() {
-    // 1.
     Bank.StoffWahlIndex = StoffListe->currentRow() + 1;
     const int i = Bank.StoffWahlIndex;
     if (i == 0) return;
-    // 2.
+    // CAS-RN and structure of the highlighted entry from its record.
     if (Bank.DatenbankTyp == 6) {
         StoffSatzQ06& s = Bank.RecQ06;
         if (LeseSatz(i + 1, s)) {
@@ -326,11 +324,9 @@ void frmQStoffWahl::StoffListe_Click() {
         }
     }
     if (i > Bank.AnzahlStoffe) return;
-    // 3.
     ZeigeName(ListenAnzeigeName(i));
-    // 4.
-    platform::UnloadForm("frmQBankEdit");
-    // 5.
+    // The database editor shows another substance afresh.
+    platform::UnloadForm(fensternamen::frmQBankEdit);
     ZeigeNummer(std::to_string(Bank.StoffNrListe[static_cast<size_t>(i)]));
 }
 
@@ -339,15 +335,13 @@ void frmQStoffWahl::StoffListe_DblClick() { StoffOK_Click(); }
 void frmQStoffWahl::StoffOK_Click() {
     if (NameCombo->currentText().isEmpty()) return;
     auto& w = platform::MainWindow();
-    // 1.
     bool gefunden = false;
     FindeStoff(S(NameCombo->currentText()), Bank.StoffWahlIndex, gefunden);
     ZeigeName(S(NameCombo->currentText().trimmed()));
-    // 2.
     if (!gefunden) return;
-    // 3.
-    if (DatenSeams.ResetProgrammStatus) DatenSeams.ResetProgrammStatus();
-    // 4.
+    // A new substance: the program state as without one.
+    HauptfensterDienst().ResetProgrammStatus();
+    // The loaded points of the former substance go only when the user agrees.
     if (Daten.AnzahlDatensaetze > 0 &&
         platform::MsgBox("Neuer Stoff wurde gewählt.\nGeladene exper. Daten jetzt löschen?",
                          platform::vbYesNo | platform::vbQuestion, "exper. Daten") == platform::vbYes) {
@@ -356,11 +350,10 @@ void frmQStoffWahl::StoffOK_Click() {
         BAQ.BAQStoff.clear();
         w.SetEnabled("Toolbar1(22)", false);
     }
-    // 5.
     Bank.StoffIndex = Bank.StoffWahlIndex;
     bool fehler = false;
     LadeStoff(Bank.StoffIndex, fehler);
-    // 6.
+    // Correlated vapour-pressure equations need their start parameters.
     const double tc = AktStoff.Tkrit;
     const double pc = AktStoff.pkrit;
     if (tc * pc > 0.1 && Modell.pLVTyp > 5 && AktStoff.Tsiede > 1e-6) {
@@ -369,49 +362,45 @@ void frmQStoffWahl::StoffOK_Click() {
         } catch (const CalcFault&) {
         }
     }
-    // 7.
+    // What a substance allows.
     w.SetEnabled("mnuModel", tc > 1e-6 && pc > 1e-6);
     w.SetEnabled("mnuData_SaveProject", true);
     w.SetEnabled("mnuData_EditDatenbank", true);
     for (int knopf : {8, 20, 26, 11, 32}) w.SetEnabled("Toolbar1(" + std::to_string(knopf) + ")", true);
     w.SetPanelText(2, AktStoff.StoffName);
     w.SetEnabled("cmdDatenDiagnose", true);
-    // 8.
+    // Curve presets from the new substance's critical data.
     Vorgabe.VorgabeT = static_cast<float>(tc);
     Vorgabe.Vorgabep = static_cast<float>(pc);
     Diagramm.StoffGewechselt = true;
     Vorgabe.Vorgabev = static_cast<float>(Eos.vkritCalc);
     Projekt.ProjektKommentar.clear();
-    // 9.
     Hide();
-    // 10. The model window anew, its choice applied as by its OK button.
-    platform::UnloadForm("frmQModell");
-    ui::ShowAndPress("frmQModell", "cmdOKModell");
-    // 11.
+    // The model window anew, its choice applied as by its OK button.
+    platform::UnloadForm(fensternamen::frmQModell);
+    ui::ShowAndPress(fensternamen::frmQModell, steuernamen::cmdOKModell);
     w.SetEnabled("Toolbar1(28)", true);
 }
 
 bool frmQStoffWahl::NameCombo_KeyPress(int key) {
     const int vorher = Bank.StoffWahlIndex;
-    // 1. Copy and paste go through.
+    // Copy and paste go through.
     if (key == 3 || key == 22) return false;
-    // 2.
+    // Esc leads to the list.
     if (key == 27) {
         StoffListe->setFocus();
         return true;
     }
-    // 3.
     const std::string text = S(NameCombo->currentText());
     if (text.empty() || key != 13) return false;
-    // 4.
     bool gefunden = false;
     FindeStoff(text, Bank.StoffWahlIndex, gefunden);
-    // 5. The same result as before: the second Enter confirms.
+    // The same result as before: the second Enter confirms.
     if (Bank.StoffWahlIndex == vorher) {
         StoffOK_Click();
         return true;
     }
-    // 6. The typed names, the last seven.
+    // The typed names, the last seven.
     const QString name = Q(BisSemikolon(text));
     const QString zeigt = NameCombo->currentText();
     NameCombo->addItem(name);
@@ -424,7 +413,7 @@ bool frmQStoffWahl::NameCombo_KeyPress(int key) {
 
 void frmQStoffWahl::Text1_Change() {
     const QString t = Text1->text();
-    // 1.
+    // A number of one to four digits.
     if (t.size() < 1 || t.size() > 4) return;
     int v = 0;
     try {
@@ -432,13 +421,13 @@ void frmQStoffWahl::Text1_Change() {
     } catch (const CalcFault&) {
         return;
     }
-    // 2.
+    // A number below 1 is refused.
     if (v < 1) {
         platform::Svc().sound->Beep();
         Text1->clear();
         return;
     }
-    // 3.
+    // The substance of that number, when the database has it.
     const int i = FindeStoffNachNummer(v);
     if (i < 1) {
         Bank.StoffWahlIndex = StoffListe->currentRow() + 1;

@@ -6,7 +6,7 @@
 // substance current and leads on to the model window. Not modal; OK hides it.
 //
 // While it is loaded the search and the database loaders reach it through
-// DatenSeams.StoffWahl; every database loaded rebuilds its list.
+// StoffWahlFenster() (session/fensterdienste.h); every database loaded rebuilds its list.
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -15,15 +15,16 @@
 #include <QPushButton>
 #include <string>
 
-#include "data/seams.h"
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
+#include "session/fensterdienste.h"
 
 namespace qirv {
 
 class frmQStoffWahl : public ui::DefaultForm<frmQStoffWahl>, public StoffWahlFensterZugriff {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmQStoffWahl";
+    static constexpr const char* Name = fensternamen::frmQStoffWahl;
     static constexpr ui::FormKind Kind = ui::FormKind::Window;
 
     frmQStoffWahl();
@@ -68,7 +69,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Caption, database field, list and its highlight (load steps 2, 3, 5, 6, 8).
+    // Caption, database field, list and its highlight, as its load shows them.
     // False when no database is loaded (the message has been shown).
     bool FuelleFenster();
     void StoffListe_Click();

@@ -3,8 +3,8 @@
 #include <QFontDatabase>
 #include <algorithm>
 
-#include "core/fensterpos.h"
-#include "core/textfenster.h"
+#include "session/fensterpos.h"
+#include "session/textfenster.h"
 
 namespace qirv {
 

@@ -7,15 +7,16 @@
 #include <QPushButton>
 #include <string>
 
-#include "core/textfenster.h"
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
+#include "session/textfenster.h"
 
 namespace qirv {
 
 class frmQTextEdit : public ui::DefaultForm<frmQTextEdit> {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmQTextEdit";
+    static constexpr const char* Name = fensternamen::frmQTextEdit;
     static constexpr ui::FormKind Kind = ui::FormKind::Window;
 
     frmQTextEdit();

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "calcsetup/ui/steuerelemente.h"
-#include "core/fensterpos.h"
 #include "core/helpers.h"
 #include "core/numtext.h"
 #include "core/state.h"
@@ -13,6 +12,9 @@
 #include "editors/tprhoedit.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "session/fensterpos.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 

@@ -18,6 +18,7 @@
 
 #include "editors/tprhoeingabe.h"
 #include "editors/ui/datengrid.h"
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
@@ -25,7 +26,7 @@ namespace qirv {
 class frmTpRhoEdit : public ui::DefaultForm<frmTpRhoEdit> {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmTpRhoEdit";
+    static constexpr const char* Name = fensternamen::frmTpRhoEdit;
     static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
 
     frmTpRhoEdit();

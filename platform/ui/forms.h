@@ -6,7 +6,7 @@
 //
 //     class frmQTextEdit : public ui::DefaultForm<frmQTextEdit> {
 //     public:
-//         static constexpr const char* Name = "frmQTextEdit";
+//         static constexpr const char* Name = fensternamen::frmQTextEdit;
 //         static constexpr ui::FormKind Kind = ui::FormKind::Window;
 //         ...
 //     };

@@ -20,12 +20,13 @@
 #include <vector>
 
 #include "platform/ui/forms.h"
+#include "platform/ui/text.h"
 
 namespace qirv::platform {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+using ui::Q;
+using ui::S;
 
 QString Titel(const std::string& title) { return title.empty() ? QString(kAnwendungsTitel) : Q(title); }
 

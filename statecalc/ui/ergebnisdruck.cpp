@@ -10,6 +10,7 @@
 #include "core/eos.h"
 #include "platform/services.h"
 #include "platform/ui/schriften.h"
+#include "session/programm.h"
 
 namespace qirv {
 

@@ -11,14 +11,15 @@
 #include "calcsetup/ui/frmceosdiagnose.h"
 #include "calcsetup/ui/frmisocalc.h"
 #include "calcsetup/ui/frmparinput.h"
-#include "core/fensterpos.h"
 #include "core/kritdaten.h"
 #include "core/state.h"
 #include "core/trim.h"
-#include "core/zustandsdienste.h"
 #include "data/protokoll.h"
+#include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/services.h"
+#include "session/fensterpos.h"
+#include "session/zustandsdienste.h"
 #include "statecalc/ergebnis.h"
 #include "statecalc/ergebnisfensterregeln.h"
 #include "statecalc/listenausgabe.h"
@@ -172,7 +173,7 @@ frmQCalcOut::frmQCalcOut()
     connect(cmdIsoCalc, &QPushButton::clicked, this, &frmQCalcOut::cmdIsoCalc_Click);
     connect(cmdIsoHelp, &QPushButton::clicked, this, [] { ZeigeHilfe(IsoHilfeThema); });
     connect(cmdShowManuInput, &QPushButton::clicked, this, [] {
-        if (ui::Form* editor = ui::FormByName("frmQXYEdit")) editor->Show();
+        if (ui::Form* editor = ui::FormByName(fensternamen::frmQXYEdit)) editor->Show();
     });
     connect(cmdCEOSDiagnose, &QPushButton::clicked, this, [] { frmCEOSDiagnose::Instance().ShowModal(); });
     connect(cmdInfoSuperCrit, &QPushButton::clicked, this, &frmQCalcOut::cmdInfoSuperCrit_Click);
@@ -192,30 +193,30 @@ void frmQCalcOut::LadeOhneBerechnung() {
 
 void frmQCalcOut::Form_Load() {
     const ErgebnisFensterStart s = ErgebnisFensterLaden();
-    // 1.
+    // The record file in use.
     lblProtText2->setText(Q(Protokoll.ProtokollDatei));
     cmdOpenNew->setEnabled(Protokoll.ProtokollAn);
-    // 2.
+    // Where it stood, lower by what the situation leaves out.
     Move(FensterPos.PosCalcOut.Left, FensterPos.PosCalcOut.Top, Breite, Hoehe - s.HoehenAbzug);
     // The place suits a wide screen: on a narrower one the window moves left into view.
     if (const QWidget* bereich = SubWindow() ? SubWindow()->parentWidget() : nullptr) {
         const int frei = ui::Twips(bereich->width()) - Width();
         if (Left() > frei) SetLeft(std::max(0, frei));
     }
-    // 3.
+    // The critical data and models in the status line.
     statusZeile->setText(Q(KritDatenText()));
     ui::SetWidth(statusZeile, Width());
-    // 4.
+    // Output to the screen first.
     chkFuncPrint->setEnabled(false);
     optResultPrint[0]->setChecked(true);
     // Printer and file only while the list routines are part of the program.
     optResultPrint[1]->setEnabled(ErgebnisListeVorhanden());
     optResultPrint[2]->setEnabled(ErgebnisListeVorhanden());
-    // 5.
+    // Empty until something is calculated.
     Anwenden(ErgebnisAnsicht{});
     lblGleich->setText(QString());
     Liste->clear();
-    // 6.
+    // Batch mode ends with the output; a direct input just closes.
     if (s.Stapel) {
         cmdCalc_OK->setText(QStringLiteral("Beenden (+Ausgabe)"));
     } else {
@@ -224,12 +225,12 @@ void frmQCalcOut::Form_Load() {
         cmdVor->setEnabled(false);
         cmdRueck->setEnabled(false);
     }
-    // 7., 8.
+    // What the situation shows of the controls.
     cmdIsoCalc->setEnabled(false);
     chkUHS->setVisible(s.UHSSichtbar);
     fraProtokoll->setVisible(s.ProtokollSichtbar);
     fraResultOutput->setVisible(s.AusgabeSichtbar);
-    // 11.-15.
+    // Caption, situation text and the extended output.
     SetCaption(Q(s.Caption));
     situationstext_ = s.Situationstext;
     fraCalcErweitert->setVisible(s.ErweitertSichtbar);
@@ -238,7 +239,7 @@ void frmQCalcOut::Form_Load() {
             w->setEnabled(false);
     if (!s.Behaelter) fraBatchVorgabe->setTitle(Q(s.PunktCaption));
     Form_Resize();
-    // 16.
+    // Nothing to calculate: every point inactive.
     ohnePunkt_ = !s.Rechnen;
     if (ohnePunkt_) {
         platform::MsgBox(AlleInaktivText, platform::vbCritical, AlleInaktivTitel);
@@ -288,7 +289,7 @@ void frmQCalcOut::Form_Resize() {
 void frmQCalcOut::Form_QueryUnload(bool&, ui::UnloadMode) {
     if (cmdOpenNew->isEnabled()) ui::Press(cmdOpenNew);
     FensterPos.PosCalcOut = Position();
-    platform::UnloadForm("frmPictureSuperCrit");
+    platform::UnloadForm(fensternamen::frmPictureSuperCrit);
 }
 
 void frmQCalcOut::Anwenden(const ErgebnisAnsicht& a) {
@@ -396,7 +397,7 @@ void frmQCalcOut::cmdCalc_OK_Click() {
         ui::Select(optResultPrint[0]);
     }
     Unload();
-    platform::UnloadForms({"frmParinput", "frmReferenz", "frmKessel", "frmIsoCalc", "frmQXYEdit"});
+    platform::UnloadForms({fensternamen::frmParinput, fensternamen::frmReferenz, fensternamen::frmKessel, fensternamen::frmIsoCalc, fensternamen::frmQXYEdit});
 }
 
 void frmQCalcOut::cmdIsoCalc_Click() {
@@ -431,9 +432,9 @@ void frmQCalcOut::cmdOpenNew_Click() {
 }
 
 void frmQCalcOut::cmdInfoSuperCrit_Click() {
-    if (platform::IsFormLoaded("frmPictureSuperCrit")) {
-        platform::UnloadForm("frmPictureSuperCrit");
-    } else if (ui::Form* bild = ui::FormByName("frmPictureSuperCrit")) {
+    if (platform::IsFormLoaded(fensternamen::frmPictureSuperCrit)) {
+        platform::UnloadForm(fensternamen::frmPictureSuperCrit);
+    } else if (ui::Form* bild = ui::FormByName(fensternamen::frmPictureSuperCrit)) {
         bild->Show();
     }
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <string>
 
+#include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 #include "statecalc/ergebnisansicht.h"
 
@@ -22,7 +23,7 @@ namespace qirv {
 class frmQCalcOut : public ui::DefaultForm<frmQCalcOut> {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmQCalcOut";
+    static constexpr const char* Name = fensternamen::frmQCalcOut;
     static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
 
     frmQCalcOut();

@@ -6,13 +6,15 @@
 
 #include "beispiel.h"
 #include "app/start.h"
-#include "core/ablage.h"
+#include "session/ablage.h"
 #include "core/helpers.h"
 #include "core/state.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/protokoll.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
+#include "session/programmpfad.h"
 #include "support/test_env.h"
 
 namespace qirv {

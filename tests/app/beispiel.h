@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/state.h"
+#include "session/programm.h"
 
 namespace qirv::test {
 

@@ -13,13 +13,14 @@
 #include "app/hauptmenue.h"
 #include "app/menutabellen.h"
 #include "calcsetup/propan_fixture.h"
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
 #include "core/state.h"
-#include "fensterattrappe.h"
+#include "support/fensterattrappe.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 #include "support/dienste_fake.h"
 
 namespace qirv {
@@ -240,11 +241,16 @@ TEST_F(Diagrammmenue, WithoutACubicEquationTheVapourPressureLogarithmAndTheInver
 TEST_F(Diagrammmenue, OpeningThe2DMenuKeepsThePreviousAxesAndClearsProcessLineAnd3DRequest) {
     Diagramm2D.DiagrammCode = "hs";
     Diagramm2D.DiagrammCodeAlt = "pv";
+    Diagramm2D.DiagrammTyp = 21;
+    Diagramm2D.KurvenArt = 1;
     Diagramm2D.DatenDiagramm = true;
     Diagramm.ProzLin.Typ = 7;
     KurvenAnfrage.Diagramm3DTyp = 4;
     mnu2D_Click();
     EXPECT_EQ(Diagramm2D.DiagrammCodeAlt, "hs");
+    EXPECT_EQ(Diagramm2D.DiagrammTypAlt, 21);
+    EXPECT_EQ(Diagramm2D.KurvenArtAlt, 1);
+    EXPECT_TRUE(Diagramm2D.DatenDiagrammAlt);
     EXPECT_EQ(Diagramm2D.DiagrammCode, "hs");
     EXPECT_FALSE(Diagramm2D.DatenDiagramm);
     EXPECT_EQ(Diagramm.ProzLin.Typ, 0);

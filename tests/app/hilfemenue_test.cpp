@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "app/start.h"
-#include "core/state.h"
 #include "platform/posixprocess.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
 #include "support/test_env.h"
 
 namespace qirv {

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "calcsetup/propan_fixture.h"
-#include "core/kurvendienste.h"
 #include "core/state.h"
 #include "data/protokoll.h"
-#include "fensterattrappe.h"
+#include "support/fensterattrappe.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
 #include "support/dienste_fake.h"
 
 namespace qirv {

@@ -15,6 +15,7 @@
 #include "data/suche.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
 #include "support/test_env.h"
 
 namespace qirv {

@@ -13,13 +13,13 @@
 #include "calcsetup/eingabe.h"
 #include "calcsetup/propan_fixture.h"
 #include "calcsetup/starttp.h"
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
 #include "core/state.h"
-#include "fensterattrappe.h"
+#include "support/fensterattrappe.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
 #include "support/dienste_fake.h"
 
 namespace qirv {
@@ -41,9 +41,7 @@ class Rechenmenue : public ::testing::Test {
 protected:
     void SetUp() override {
         test::SetzePropan();
-        StartTpFenster.ZeigeCalcIn = [this] { zustand.ereignisse.push_back("CalcIn"); };
-        StartTpFenster.ZeigeParinput = [this](bool fokus) {
-            zustand.ereignisse.push_back(fokus ? "Parinput Fokus" : "Parinput");
+        fenster.beiParinput = [this] {
             if (!platform::IsFormLoaded("frmParinput"))
                 eingabe = std::make_unique<test::FensterAttrappe>("frmParinput", &zustand.ereignisse);
         };
@@ -57,6 +55,8 @@ protected:
 
     platform::ScriptedServices svc;
     Zustand zustand;
+    // The set-up windows log into the result-window log, so the order shows.
+    test::RechenFensterAufnahme fenster{&zustand.ereignisse};
     test::KurvenDiensteAufnahme kurven;
     std::unique_ptr<test::FensterAttrappe> eingabe;
 };

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "data/datenbank.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
+#include "session/sitzung.h"
 #include "support/bereichsfelder.h"
 
 namespace qirv {

@@ -7,7 +7,6 @@
 #include "beispiel.h"
 
 #include "core/helpers.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
@@ -15,6 +14,9 @@
 #include "data/protokoll.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
+#include "session/programmpfad.h"
+#include "session/sitzung.h"
 #include "support/test_env.h"
 
 namespace qirv {
@@ -157,7 +159,7 @@ namespace {
 
 class StartProjekt : public ::testing::Test {
 protected:
-    void SetUp() override { SperreProjektMenues(); }  // as the start-up leaves them before step 26
+    void SetUp() override { SperreProjektMenues(); }  // as the start-up leaves them before it loads a project
     platform::ScriptedServices svc;
     // The sample project, with `baq` as its data file when given.
     std::string Projektdatei(const std::string& baq = "") {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/state.h"
-#include "core/zustandsdienste.h"
+#include "session/zustandsdienste.h"
 
 namespace qirv::test {
 

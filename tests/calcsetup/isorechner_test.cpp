@@ -8,7 +8,7 @@
 #include "core/isoloeser.h"
 #include "core/state.h"
 #include "calcsetup/idealesgas.h"
-#include "core/zustandsdienste.h"
+#include "session/zustandsdienste.h"
 
 using namespace qirv;
 using test::IdealesGas;

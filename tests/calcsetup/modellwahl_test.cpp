@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "calcsetup/propan_fixture.h"
-#include "core/kurvendienste.h"
 #include "core/modellnamen.h"
 #include "core/numtext.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "core/virial.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 #include "support/dienste_fake.h"
+#include "support/fensterattrappe.h"
 
 namespace qirv {
 namespace {
@@ -197,7 +201,7 @@ protected:
 
 TEST_F(Anwenden, ACubicEquationEnablesTheMenusAndFillsTheStatusBar) {
     Eos.vkritCalc = 0;
-    ASSERT_TRUE(WendeModelleAn({}));
+    ASSERT_TRUE(WendeModelleAn());
     for (const char* name : {"Toolbar1(8)", "Toolbar1(15)", "mnuModel", "mnuData_ParameterEOS", "mnuFitting",
                              "mnuCalcMain", "mnuOptions", "mnu2D", "mnu3D", "mnu3DSub(1)", "mnuCalc(15)",
                              "mnuCalc(18)"})
@@ -210,7 +214,7 @@ TEST_F(Anwenden, ACubicEquationEnablesTheMenusAndFillsTheStatusBar) {
     EXPECT_TRUE(svc.msg.shown.empty());
 
     Modell.GlobalKonzept = false;
-    WendeModelleAn({});
+    WendeModelleAn();
     EXPECT_EQ(w.PanelText(3), EOSNamen[6]);
     EXPECT_EQ(w.PanelText(4), "Wagner (KDB-Gl) (PARTIAL-Konzept)");
 }
@@ -220,7 +224,7 @@ TEST_F(Anwenden, AVapourOnlyEquationDisablesTheVolumeSurfaceAndTheGlobalVessel) 
     Modell.NurVPhase = true;
     Modell.GlobalKonzept = false;
     w.SetEnabled("mnuCalc(15)", true);
-    ASSERT_TRUE(WendeModelleAn({}));
+    ASSERT_TRUE(WendeModelleAn());
     EXPECT_FALSE(w.Enabled("mnu3DSub(1)"));
     EXPECT_FALSE(w.Enabled("mnuCalc(15)"));
     EXPECT_EQ(w.PanelText(3), EOSNamen[13]);
@@ -230,7 +234,7 @@ TEST_F(Anwenden, AVapourOnlyEquationDisablesTheVolumeSurfaceAndTheGlobalVessel) 
 TEST_F(Anwenden, WithoutCriticalDataTheCalculationsStayOff) {
     AktStoff.pkrit = 0;
     Modell.EOSTyp = 0;
-    ASSERT_TRUE(WendeModelleAn({}));
+    ASSERT_TRUE(WendeModelleAn());
     for (const char* name : {"mnuCalcMain", "mnuOptions", "mnu2D", "mnu3D"}) EXPECT_FALSE(w.Enabled(name)) << name;
     EXPECT_TRUE(w.Enabled("mnuFitting"));
     EXPECT_TRUE(w.Enabled("mnuData_ParameterEOS"));
@@ -243,7 +247,7 @@ TEST_F(Anwenden, AMissingAcentricFactorOnlyWarns) {
         svc.msg.shown.clear();
         Modell.EOSTyp = eos;
         Modell.HLVTyp = hlv;
-        WendeModelleAn({});
+        WendeModelleAn();
         ASSERT_EQ(svc.msg.shown.size(), warnt ? 1u : 0u) << eos << " " << hlv;
         if (warnt) {
             EXPECT_EQ(svc.msg.shown[0].text,
@@ -259,7 +263,7 @@ TEST_F(Anwenden, AMissingAcentricFactorOnlyWarns) {
 TEST_F(Anwenden, FailedConstantsStopTheStep) {
     // Lempe-Ji without its parameter program in the program directory.
     Modell.EOSTyp = 7;
-    ASSERT_FALSE(WendeModelleAn({}));
+    ASSERT_FALSE(WendeModelleAn());
     EXPECT_FALSE(svc.msg.shown.empty()) << "the exchange reports its failure";
     EXPECT_TRUE(w.Enabled("mnuModel"));
     EXPECT_FALSE(w.Enabled("mnu2D"));
@@ -271,15 +275,40 @@ TEST_F(Anwenden, HandInputConstantsStayAsTyped) {
     Modell.EOSTyp = 10;
     Modell.NurVPhase = true;
     SetzeVirialKonstanten({" .1", "0", "0"});
-    ASSERT_TRUE(WendeModelleAn({}));
+    ASSERT_TRUE(WendeModelleAn());
     EXPECT_EQ(Eos.EOSPar[1][0], 0.1);
     for (double T : {200.0, 300.0, 1000.0}) EXPECT_DOUBLE_EQ(CalcVirialB(10, T), 0.1) << T;
+}
+
+TEST_F(Anwenden, ACubicEquationClearsThePartialCurveOfALoadedOptionsWindow) {
+    struct Fall {
+        int eos;
+        bool nurV;
+        bool optionenGeladen;
+        bool aus;
+    } faelle[] = {
+        {6, false, true, true},
+        {6, false, false, false},
+        {13, true, true, false},
+    };
+    for (const auto& f : faelle) {
+        std::vector<std::string> log;
+        std::optional<test::FensterAttrappe> optionen;
+        if (f.optionenGeladen) optionen.emplace("frmQOptions", &log);
+        Modell.EOSTyp = f.eos;
+        Modell.NurVPhase = f.nurV;
+        Option.PartialKurve = true;
+        const ModellAnwendung a = WendeModelleAn();
+        EXPECT_TRUE(a.Angewendet) << f.eos;
+        EXPECT_EQ(a.PartialKurveAus, f.aus) << f.eos << " " << f.optionenGeladen;
+        EXPECT_EQ(Option.PartialKurve, !f.aus) << f.eos << " " << f.optionenGeladen;
+    }
 }
 
 TEST_F(Anwenden, CorrelatedVapourPressureEquationsAreSetUp) {
     Modell.pLVTyp = 8;
     AktStoff.ParTHO = {};
-    WendeModelleAn({});
+    WendeModelleAn();
     EXPECT_NE(AktStoff.ParTHO.K[1], 0);
     EXPECT_NE(AktStoff.ParTHO.K[3], 0);
 }

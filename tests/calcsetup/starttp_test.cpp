@@ -20,16 +20,13 @@ class StartTp : public ::testing::Test {
 protected:
     void SetUp() override { Vorher(); }
     void Vorher() {
-        // The windows log into the result-window log, so the order shows.
-        StartTpFenster.ZeigeCalcIn = [this] { zustand.ereignisse.push_back("CalcIn"); };
-        StartTpFenster.ZeigeParinput = [this](bool fokus) {
-            zustand.ereignisse.push_back(fokus ? "Parinput Fokus" : "Parinput");
-        };
         Eingabe.EingabeArt = 77;  // what an earlier start left
         Eingabe.VorgabeGleichgewicht = true;
     }
     platform::ScriptedServices svc;
     test::ZustandsDiensteAufnahme zustand;
+    // The set-up windows log into the result-window log, so the order shows.
+    test::RechenFensterAufnahme fenster{&zustand.ereignisse};
     test::KurvenDiensteAufnahme kurven;
 };
 

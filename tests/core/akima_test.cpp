@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "core/state.h"
-#include "core/textfenster.h"
 #include "platform/scripted.h"
 
 using namespace qirv;
@@ -146,57 +144,3 @@ TEST(Akima, RefusesPointCountsOutsideTheLimitsWithAMessage) {
     EXPECT_EQ(A.size(), static_cast<size_t>(AkimaMaxPunkte + 5));
 }
 
-TEST(Akima, CoefficientTableInTheTextWindow) {
-    Prog.Dezimaltrennzeichen = ',';
-    Spl s({1, 2, 4}, {1, 2, 4});
-    Spline.AkimaA = s.A;
-    Spline.AkimaB = s.B;
-    Spline.AkimaC = s.C;
-    Spline.AkimaD = s.D;
-    Spline.AkimaA[2] = -0.123456789;
-    Spline.AkimaC[1] = 2.5e-7;
-
-    static TextFensterInhalt gezeigt;
-    static int aufrufe = 0;
-    aufrufe = 0;
-    TextFensterFn vorher = TextFensterAnzeigen;
-    TextFensterAnzeigen = [](const TextFensterInhalt& f) {
-        gezeigt = f;
-        ++aufrufe;
-    };
-    AkimaParameterText(3);
-    TextFensterAnzeigen = vorher;
-
-    // number left in 3 characters, 5 blanks, values in the system format cut or padded to 7, 4 blanks apart
-    const std::string linie(48, '-');
-    const std::string text = linie + "\r\n" + "No.      Par.A      Par.B      Par.C      Par. D \r\n" + linie + "\r\n" +
-                             "1       1          1          2,5E-07    0      \r\n" +
-                             "2       -0,1234    1          0          0      \r\n" + linie;
-    EXPECT_EQ(AkimaParameterTabelle(3), text);
-    ASSERT_EQ(aufrufe, 1);
-    EXPECT_EQ(gezeigt.Text, text);
-    EXPECT_EQ(gezeigt.Caption, "  AKIMA-Spline-Parameter");
-    EXPECT_EQ(gezeigt.TextEditModus, 0);
-    EXPECT_TRUE(gezeigt.NeuLaden);
-    EXPECT_TRUE(gezeigt.InfoSichtbar);
-    EXPECT_EQ(gezeigt.InfoText,
-              "Kubischer Spline\r\nfür jedes Funktionsstück zwischen den Stützpunkten gilt\r\n"
-              "y(No) = A + B x + C x^2 + D x^3\r\n(No = Nummer des Funktionsstücks zwischen den Punkten)");
-    EXPECT_EQ(gezeigt.TextTop, 1040);
-    EXPECT_EQ(gezeigt.TextHoehe, 6 * 240);
-    EXPECT_EQ(gezeigt.FensterBreite, 8100);
-    EXPECT_EQ(gezeigt.FensterHoehe, 6 * 240 + 2400);
-}
-
-TEST(Akima, LongTablesStopAtTheHeightLimit) {
-    Spline.AkimaA.assign(60, 1);
-    EXPECT_EQ(iZeilen(AkimaParameterTabelle(50)), 49 + 4);
-    EXPECT_EQ(iZeilen(""), 1);
-    EXPECT_EQ(iZeilen("a\r\nb\r\n"), 2);
-    static int hoehe = 0;
-    TextFensterFn vorher = TextFensterAnzeigen;
-    TextFensterAnzeigen = [](const TextFensterInhalt& f) { hoehe = f.TextHoehe; };
-    AkimaParameterText(50);
-    TextFensterAnzeigen = vorher;
-    EXPECT_EQ(hoehe, 9500);
-}

@@ -21,10 +21,13 @@ inline void LempeJiTestRechnung(int, int& Status) {
     Status = 0;
 }
 
-// Plugs the test parameters into the Lempe-Ji seam for one test.
+// Plugs an exchange into the Lempe-Ji seam for one test: the test parameters,
+// or the exchange with the parameter program as the main window's load does.
 class LempeJiTestAnschluss {
 public:
-    LempeJiTestAnschluss() : alt_(LempeJiRechnung) { LempeJiRechnung = &LempeJiTestRechnung; }
+    explicit LempeJiTestAnschluss(LempeJiRechnungFn rechnung = &LempeJiTestRechnung) : alt_(LempeJiRechnung) {
+        LempeJiRechnung = rechnung;
+    }
     ~LempeJiTestAnschluss() { LempeJiRechnung = alt_; }
 
 private:

@@ -183,19 +183,17 @@ TEST(EOSKonstanten, LempeJiFromTheExchangeParameters) {
     }
 }
 
-TEST(EOSKonstanten, LempeJiExchangeFailureStopsWithItsMessage) {
+TEST(EOSKonstanten, WithoutAnExchangeLempeJiFailsWithTheConstantsMessage) {
     platform::ScriptedServices svc;
     Eos.rhokritCalc = 123;
-    // The exchange finds no parameter program (the scripted process service
-    // starts nothing) and reports status 3.
-    EXPECT_EQ(Substanz(7), 3);
-    EXPECT_EQ(Eos.vkritCalc, 0);
-    EXPECT_EQ(Eos.rhokritCalc, 123);
-    ASSERT_EQ(svc.msg.shown.size(), 2u);
-    EXPECT_EQ(svc.msg.shown[0].text, "Kein Parameterfile erzeugt.");
-    EXPECT_EQ(svc.msg.shown[1].text, "Fehler bei der EOS-Parameterberechnung (Lempe-Ji-Modell)");
-    EXPECT_EQ(svc.msg.shown[1].title, "Ausführung nicht möglich");
-    EXPECT_EQ(svc.msg.shown[1].style, platform::vbCritical);
+    for (int code : {7, 8}) {
+        svc.msg.shown.clear();
+        EXPECT_EQ(Substanz(code), 3) << code;
+        EXPECT_EQ(Eos.vkritCalc, 0) << code;
+        EXPECT_EQ(Eos.rhokritCalc, 123) << code;
+        ASSERT_EQ(svc.msg.shown.size(), 1u) << code;
+        EXPECT_EQ(svc.msg.shown[0].text, "Fehler bei der EOS-Parameterberechnung (Lempe-Ji-Modell)");
+    }
 }
 
 TEST(EOSKonstanten, RunTimeFailureGivesErrorOneAndMessage) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
+#include "session/programm.h"
 #include "wasser.h"
 
 using namespace qirv;

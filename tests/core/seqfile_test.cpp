@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "core/seqfile.h"
-#include "core/state.h"
+#include "session/programm.h"
 #include "support/test_env.h"
 
 using namespace qirv;

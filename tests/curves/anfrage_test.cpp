@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
-#include "core/statereset.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
+#include "platform/statereset.h"
 
 namespace qirv {
 namespace {

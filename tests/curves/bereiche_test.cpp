@@ -7,10 +7,11 @@
 #include <map>
 #include <string>
 
-#include "core/kurvendienste.h"
 #include "core/state.h"
 #include "curves/kurvenengine.h"
 #include "platform/scripted.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
 #include "support/bereichsfelder.h"
 #include "support/dienste_fake.h"
 

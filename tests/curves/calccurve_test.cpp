@@ -13,6 +13,7 @@
 #include "curves/engine/kurvenwerte.h"
 #include "kurven_fixture.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

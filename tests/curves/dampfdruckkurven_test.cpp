@@ -11,6 +11,7 @@
 #include "curves/engine/calccurve.h"
 #include "kurven_fixture.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

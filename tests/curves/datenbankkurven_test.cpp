@@ -17,6 +17,8 @@
 #include "curves/bereiche.h"
 #include "curves/datenbankfunktionen.h"
 #include "curves/engine/calccurve.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {

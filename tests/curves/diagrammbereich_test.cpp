@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/kurvendienste.h"
 #include "curves/bereiche.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
 #include "support/bereichsfelder.h"
 
 namespace qirv {

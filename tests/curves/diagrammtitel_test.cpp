@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/kurvendienste.h"
+#include "session/kurvendienste.h"
 #include "curves/diagrammtitel.h"
 
 namespace qirv {

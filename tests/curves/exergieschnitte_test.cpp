@@ -8,10 +8,11 @@
 #include "butan_fixture.h"
 #include "core/kalorik.h"
 #include "core/saettigung.h"
-#include "core/sitzung.h"
+#include "session/sitzung.h"
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
 #include "curves/engine/kurvenwerte.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

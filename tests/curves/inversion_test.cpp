@@ -16,6 +16,7 @@
 #include "core/saettigung.h"
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

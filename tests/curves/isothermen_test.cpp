@@ -10,6 +10,7 @@
 #include "curves/engine/calccurve.h"
 #include "curves/engine/kurvenwerte.h"
 #include "kurven_fixture.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

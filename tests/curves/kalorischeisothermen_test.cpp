@@ -15,6 +15,7 @@
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
 #include "curves/engine/kurvenwerte.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

@@ -10,9 +10,11 @@
 #include "butan_fixture.h"
 #include "core/dampfdruck.h"
 #include "core/kalorik.h"
-#include "core/kurvendienste.h"
+#include "session/kurvendienste.h"
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {

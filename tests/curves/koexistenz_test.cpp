@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/kurvendienste.h"
+#include "session/kurvendienste.h"
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
 #include "kurven_fixture.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

@@ -14,6 +14,7 @@
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
 #include "curves/engine/kurvenwerte.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

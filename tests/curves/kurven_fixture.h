@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/eos.h"
-#include "core/kurvendienste.h"
+#include "session/kurvendienste.h"
 #include "core/saettigung.h"
 #include "core/state.h"
 #include "curves/engine/calccurve.h"

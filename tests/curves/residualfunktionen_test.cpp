@@ -13,6 +13,7 @@
 #include "core/saettigung.h"
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

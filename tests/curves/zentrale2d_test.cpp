@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "core/kurvendienste.h"
+#include "session/kurvendienste.h"
 #include "core/modellnamen.h"
-#include "core/sitzung.h"
+#include "session/sitzung.h"
 #include "core/state.h"
 #include "core/trim.h"
 #include "curves/zentrale2d.h"
 #include "kurven_fixture.h"
 #include "platform/scripted.h"
 #include "support/kurvenfenster_fake.h"
+#include "support/dienste_fake.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {
@@ -36,6 +38,9 @@ protected:
         fenster.fenster2D.geladen = true;
         Diagramm2D.DiagrammCode = achsen;
         Diagramm2D.DiagrammCodeAlt = achsen;
+        Diagramm2D.DiagrammTypAlt = 1;
+        Diagramm2D.KurvenArtAlt = 1;
+        Diagramm2D.DatenDiagrammAlt = true;
     }
 
     test::VanDerWaals vdw;
@@ -58,10 +63,13 @@ TEST_F(Zentrale2D, CurvesOfOtherAxesAreNotMixedIn) {
         int antwort;
         Log erwartet;
         const char* codeDanach;
+        int typDanach, artDanach;
         bool offen;
     } faelle[] = {
-        {platform::vbYes, {"2D schliessen"}, "Tv", false},
-        {platform::vbNo, {}, "pv", true},
+        {platform::vbYes, {"2D schliessen"}, "Tv", 3, 2, false},
+        // Kept: the open p-v isotherms go on with their own request, so that the
+        // next draw adds an isotherm and not the refused isobar.
+        {platform::vbNo, {}, "pv", 1, 1, true},
     };
     for (const Fall& f : faelle) {
         fenster.ereignisse.clear();
@@ -79,6 +87,9 @@ TEST_F(Zentrale2D, CurvesOfOtherAxesAreNotMixedIn) {
         EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
         EXPECT_EQ(fenster.ereignisse, f.erwartet) << f.antwort;
         EXPECT_EQ(Diagramm2D.DiagrammCode, f.codeDanach);
+        EXPECT_EQ(Diagramm2D.DiagrammTyp, f.typDanach);
+        EXPECT_EQ(Diagramm2D.KurvenArt, f.artDanach);
+        EXPECT_EQ(Diagramm2D.DatenDiagramm, f.offen);
         EXPECT_EQ(fenster.fenster2D.geladen, f.offen);
         // The request ends: nothing is prepared for the new diagram.
         EXPECT_EQ(Diagramm2D.Titel, "p - V (isothermer Schnitt)");

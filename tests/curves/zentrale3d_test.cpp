@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/kurvendienste.h"
 #include "core/state.h"
 #include "curves/zentrale3d.h"
 #include "platform/scripted.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
+#include "support/dienste_fake.h"
 #include "support/kurvenfenster_fake.h"
 
 namespace qirv {

@@ -6,8 +6,11 @@
 #include "data/datenbank.h"
 #include "fixture.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
 #include "support/messpunkte.h"
 #include "support/test_env.h"
+#include "support/dienste_fake.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {
@@ -308,8 +311,8 @@ TEST_F(BAQTest, SaveAsksBeforeOverwritingAndReportsErrors) {
 }
 
 TEST_F(BAQTest, LoadDialogEnablesTheEditButton) {
-    std::vector<std::pair<std::string, bool>> aktiv;
-    DatenSeams.SetzeAktiv = [&](const std::string& c, bool on) { aktiv.emplace_back(c, on); };
+    test::HauptfensterAufnahme hauptfenster;
+    const auto& aktiv = hauptfenster.aktiv;
     const auto pfad = Datei("d.BAQ", BAQText("64-17-5", "1", {"1", "2", "3", "4", "5", "6"}));
     svc.fileDialog.answers.push_back({false, pfad, 1});
     bool ok = false, abbruch = true;

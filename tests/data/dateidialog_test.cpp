@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/seams.h"
+#include "support/dienste_fake.h"
 #include "platform/scripted.h"
 
 namespace qirv {
@@ -32,19 +32,12 @@ TEST(DateiDialog, WithoutTheOwnDialogThePlatformDialogAnswers) {
 
 TEST(DateiDialog, TheOwnDialogIsShownOnceInstalled) {
     platform::ScriptedServices svc;
-    std::string gefragt;
-    DatenSeams.ZeigeDateiDialog = [&](std::string& p, std::string& t, std::string& v, const std::string& f,
-                                      const std::string& u, bool& a) {
-        gefragt = f + " " + u;
-        p = "/x/y.BAQ";
-        t = "y.BAQ";
-        v = "/x";
-        a = false;
-    };
+    test::DateiDialogAufnahme dialog;
+    dialog.antworten.push_back({"/x/y.BAQ", "y.BAQ", "/x"});
     std::string pfad, titel, ordner;
     bool abbruch = true;
     ZeigeDateiDialog(pfad, titel, ordner, "*.BAQ", "Datenfile laden mit Vorschau", abbruch);
-    EXPECT_EQ(gefragt, "*.BAQ Datenfile laden mit Vorschau");
+    EXPECT_EQ(dialog.gefragt, std::vector<std::string>{"*.BAQ Datenfile laden mit Vorschau"});
     EXPECT_FALSE(abbruch);
     EXPECT_EQ(pfad, "/x/y.BAQ");
     EXPECT_TRUE(svc.fileDialog.requests.empty());

@@ -5,10 +5,11 @@
 #include <algorithm>
 
 #include "core/state.h"
-#include "data/seams.h"
 #include "fixture.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
 #include "support/test_env.h"
+#include "support/dienste_fake.h"
 
 namespace qirv {
 namespace {
@@ -30,8 +31,8 @@ std::string Gepolstert(const std::string& s) { return s + std::string(107 - s.si
 class DatenbankTest : public ::testing::Test {
 protected:
     test::TempDir dir;
-    int bankAnzeigen = 0;
-    void SetUp() override { DatenSeams.AktualisiereBankAnzeige = [this] { ++bankAnzeigen; }; }
+    test::HauptfensterDiensteAufnahme hauptfenster;
+    const int& bankAnzeigen = hauptfenster.bankAnzeigen;
 
     // A loaded database to fall back on.
     std::string LadeErste() {
@@ -164,7 +165,6 @@ TEST_F(DatenbankTest, OpenDialogAsksWithTheProgramsSettingsAndLoads) {
     Bank.PfadDatenbankQ07 = "vorher.Q07";
     Bank.LetzterDatenbankPfad = "/x/letzte.Q07";
     test::StoffWahlAttrappe stoffWahl;
-    DatenSeams.StoffWahl = &stoffWahl;
     svc.fileDialog.answers.push_back({false, pfad, 1});
     bool fehler = true;
     DatenbankOeffnen(7, fehler);

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "core/cp1252.h"
-#include "core/state.h"
 #include "data/datenbank.h"
-#include "data/seams.h"
 #include "data/stoffsatz.h"
+#include "session/fensterdienste.h"
+#include "session/fensterdienste.h"
+#include "session/programm.h"
 
 namespace qirv::test {
 
@@ -99,9 +100,14 @@ inline void SchreibeSynonyme(const std::string& inhalt) {
     std::fclose(f);
 }
 
-// The substance choice window as the engine sees it: records what it was told.
+// The substance choice window as the engine sees it: registered while it lives,
+// records what it was told.
 class StoffWahlAttrappe : public StoffWahlFensterZugriff {
 public:
+    StoffWahlAttrappe() { MeldeStoffWahlFenster(this); }
+    ~StoffWahlAttrappe() override { AbmeldenStoffWahlFenster(this); }
+    StoffWahlAttrappe(const StoffWahlAttrappe&) = delete;
+    StoffWahlAttrappe& operator=(const StoffWahlAttrappe&) = delete;
     int position = 0;
     std::vector<int> gewaehlt;  // positions selected, in order
     std::string nummer, name, datenbank;

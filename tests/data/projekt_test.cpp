@@ -3,15 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "core/seqfile.h"
-#include "core/statereset.h"
 #include "core/state.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
 #include "data/protokoll.h"
 #include "fixture.h"
 #include "platform/scripted.h"
+#include "platform/statereset.h"
+#include "session/programm.h"
 #include "support/gebietsschema.h"
 #include "support/test_env.h"
+#include "support/dienste_fake.h"
 
 namespace qirv {
 namespace {
@@ -66,10 +68,10 @@ class ProjektTest : public ::testing::Test {
 protected:
     test::TempDir dir;
     platform::ScriptedServices svc;
-    std::vector<std::pair<std::string, bool>> aktiv;
+    test::HauptfensterAufnahme hauptfenster;
+    const std::vector<std::pair<std::string, bool>>& aktiv = hauptfenster.aktiv;
     std::string bank;
     void SetUp() override {
-        DatenSeams.SetzeAktiv = [this](const std::string& c, bool on) { aktiv.emplace_back(c, on); };
         bank = test::SchreibeQ07(dir / "BANK.Q07", test::Testbank());
     }
     std::string Schreibe(const std::string& name, ProjektInhalt p) {
@@ -464,7 +466,6 @@ TEST_F(ProjektTest, WindowsPathsAreLookedForByTheirBareNameNextToTheProjectThenI
     for (const auto& f : faelle) {
         ResetAllProgramState();
         Prog.ProgrammVerzeichnis = programm.string();
-        DatenSeams.SetzeAktiv = [](const std::string&, bool) {};
         for (const fs::path& d : {dir / "projekte", programm}) {
             fs::remove(d / "QIRV.Q07");
             fs::remove(d / "m.BAQ");

@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "fixture.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
 #include "support/test_env.h"
 
 namespace qirv {

@@ -5,9 +5,9 @@
 
 #include "core/state.h"
 #include "data/datenbank.h"
-#include "data/seams.h"
 #include "fixture.h"
 #include "support/test_env.h"
+#include "support/dienste_fake.h"
 
 namespace qirv {
 namespace {
@@ -33,12 +33,10 @@ StoffEintrag Voll() {
 class StoffTest : public ::testing::Test {
 protected:
     test::TempDir dir;
-    int ampel = 0;
-    std::vector<std::pair<int, std::string>> status;
-    void SetUp() override {
-        DatenSeams.DatenAmpel = [this] { ++ampel; };
-        DatenSeams.StatusText = [this](int p, const std::string& t) { status.emplace_back(p, t); };
-    }
+    test::HauptfensterDiensteAufnahme prozeduren;
+    test::HauptfensterAufnahme hauptfenster;
+    const int& ampel = prozeduren.ampeln;
+    const std::vector<std::pair<int, std::string>>& status = hauptfenster.panels;
     void Lade07(std::vector<StoffEintrag> stoffe) {
         bool leer, fehler;
         LadeDatenbank(7, test::SchreibeQ07(dir / "t.Q07", std::move(stoffe)), leer, fehler);

@@ -6,6 +6,7 @@
 #include "data/datenbank.h"
 #include "fixture.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
 #include "support/test_env.h"
 
 namespace qirv {
@@ -26,7 +27,6 @@ protected:
     void SetUp() override {
         test::LadeTestbank(dir / "t.Q07", test::Testbank());
         test::SchreibeSynonyme(Synonyme());
-        DatenSeams.StoffWahl = &fenster;
     }
     std::pair<int, bool> Finde(const std::string& name, int index = 0) {
         bool gefunden = false;

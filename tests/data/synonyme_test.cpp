@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
-#include "core/textfenster.h"
 #include "fixture.h"
 #include "platform/scripted.h"
+#include "session/textfenster.h"
 #include "support/test_env.h"
+#include "support/dienste_fake.h"
 
 namespace qirv {
 namespace {
@@ -110,13 +111,8 @@ TEST(SynonymZeile, SplitsIntoFirstMiddleAndLast) {
 TEST_F(SynonymTest, CasCheckBeforeTheSynonymList) {
     test::SchreibeSynonyme(test::CrLf({"7732-18-5", "*Wasser_Water", "WASSER", "", "00-00-0", "*Platzhalter",
                                        "NICHTS", "", "END"}));
-    static std::vector<TextFensterInhalt> gezeigt;
-    gezeigt.clear();
-    struct Zurueck {
-        TextFensterFn vorher = TextFensterAnzeigen;
-        ~Zurueck() { TextFensterAnzeigen = vorher; }
-    } zurueck;
-    TextFensterAnzeigen = [](const TextFensterInhalt& f) { gezeigt.push_back(f); };
+    test::TextFensterAufnahme fenster;
+    const std::vector<TextFensterInhalt>& gezeigt = fenster.gezeigt;
 
     for (const char* falsch : {"", "   ", "ABC-DEF", "-0"}) {
         SCOPED_TRACE(falsch);

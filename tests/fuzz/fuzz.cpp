@@ -10,7 +10,8 @@
 #include <utility>
 
 #include "core/state.h"
-#include "core/statereset.h"
+#include "session/programm.h"
+#include "platform/statereset.h"
 #include "data/datenbank.h"
 #include "data/stoffsatz.h"
 

@@ -10,6 +10,7 @@
 #include "core/seqfile.h"
 #include "core/trim.h"
 #include "core/state.h"
+#include "session/programm.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/statereset.h"
+#include "platform/statereset.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 

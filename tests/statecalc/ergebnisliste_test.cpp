@@ -4,12 +4,13 @@
 #include <filesystem>
 #include <regex>
 
-#include "core/ablage.h"
 #include "core/eos.h"
 #include "core/modellnamen.h"
 #include "core/state.h"
 #include "data/dateidatum.h"
 #include "platform/scripted.h"
+#include "session/ablage.h"
+#include "session/programm.h"
 #include "statecalc/ergebnisliste.h"
 #include "statecalc/listendatei.h"
 #include "support/test_env.h"

@@ -11,6 +11,7 @@
 #include "core/residual.h"
 #include "core/state.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
 #include "statecalc/calcbatch.h"
 #include "statecalc/datenpunkt.h"
 #include "tests/statecalc/zustaende.h"

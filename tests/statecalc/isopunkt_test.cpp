@@ -5,7 +5,7 @@
 
 #include "calcsetup/isorechner.h"
 #include "core/state.h"
-#include "core/zustandsdienste.h"
+#include "session/zustandsdienste.h"
 #include "platform/scripted.h"
 #include "statecalc/zustandsrechner.h"
 #include "tests/statecalc/zustaende.h"

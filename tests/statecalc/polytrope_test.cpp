@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/kurvendienste.h"
-#include "core/sitzung.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
 #include "core/state.h"
 #include "platform/scripted.h"
 #include "statecalc/calcbatch.h"

@@ -5,11 +5,13 @@
 #include <filesystem>
 
 #include "core/cp1252.h"
-#include "core/ablage.h"
 #include "core/helpers.h"
 #include "core/state.h"
 #include "data/protokoll.h"
 #include "platform/scripted.h"
+#include "session/ablage.h"
+#include "session/programm.h"
+#include "session/programmpfad.h"
 #include "support/test_env.h"
 #include "tests/statecalc/zustaende.h"
 

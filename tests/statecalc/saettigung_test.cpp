@@ -12,6 +12,7 @@
 #include "core/trim.h"
 #include "core/virial.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
 #include "statecalc/calcbatch.h"
 #include "tests/statecalc/korrelationen.h"
 #include "tests/statecalc/rechnung.h"

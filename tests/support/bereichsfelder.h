@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "core/sitzung.h"
+#include "session/sitzung.h"
 
 namespace qirv::test {
 

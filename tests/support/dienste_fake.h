@@ -1,19 +1,40 @@
 #pragma once
-// Recording fakes of the state-calculation and curve services. While one lives
-// it is installed (over the program's own); its destructor takes it away again.
-// Every call is recorded in `ereignisse` in order ("CalcBatch 3", "Zeigen",
-// "Fokus", "IsoCalc an", "IsoCalc aus", "Graf2D 13", "ProzessLinien",
-// "IniStandardBereich").
+// Recording fakes of the services through which code reaches windows above it
+// (session/dienststelle.h) and of the main window's controls. While one lives it
+// is installed over the program's own implementation; its destructor takes it
+// away again.
+//
+// The state-calculation, curve and set-up window fakes record every call in
+// `ereignisse`, in order ("CalcBatch 3", "Zeigen", "Fokus", "IsoCalc an",
+// "IsoCalc aus", "Graf2D 13", "Graf3D 4", "ProzessLinien", "IniStandardBereich",
+// "CalcIn", "Parinput", "Parinput Fokus", "Kessel", "ModelleAnwenden"); a set-up
+// window fake can write into another fake's log instead, so that the order of
+// both shows.
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "core/kurvendienste.h"
 #include "core/state.h"
-#include "core/zustandsdienste.h"
+#include "platform/mainwindow.h"
+#include "session/fensterdienste.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
+#include "session/textfenster.h"
+#include "session/zustandsdienste.h"
 
 namespace qirv::test {
+
+// Installs itself as the fake of `Dienst` while it lives.
+template <class Dienst, void (*Installiere)(Dienst*)>
+class Aufnahme : public Dienst {
+public:
+    Aufnahme() { Installiere(this); }
+    ~Aufnahme() override { Installiere(nullptr); }
+    Aufnahme(const Aufnahme&) = delete;
+    Aufnahme& operator=(const Aufnahme&) = delete;
+};
 
 struct CalcBatchAufruf {
     int BerechnungsModus = 0;
@@ -32,13 +53,8 @@ struct CalcBatchAntwort {
     std::string Status;
 };
 
-class ZustandsDiensteAufnahme : public ZustandsDienste {
+class ZustandsDiensteAufnahme : public Aufnahme<ZustandsDienste, &InstalliereZustandsDienste> {
 public:
-    ZustandsDiensteAufnahme() { InstalliereZustandsDienste(this); }
-    ~ZustandsDiensteAufnahme() override { InstalliereZustandsDienste(nullptr); }
-    ZustandsDiensteAufnahme(const ZustandsDiensteAufnahme&) = delete;
-    ZustandsDiensteAufnahme& operator=(const ZustandsDiensteAufnahme&) = delete;
-
     std::vector<CalcBatchAufruf> aufrufe;
     std::deque<CalcBatchAntwort> antworten;  // unscripted: status "", all outputs 0
     std::vector<std::string> ereignisse;
@@ -66,15 +82,10 @@ public:
     void IsoCalcFreigeben(bool an) override { ereignisse.push_back(an ? "IsoCalc an" : "IsoCalc aus"); }
 };
 
-class KurvenDiensteAufnahme : public KurvenDienste {
+class KurvenDiensteAufnahme : public Aufnahme<KurvenDienste, &InstalliereKurvenDienste> {
 public:
-    KurvenDiensteAufnahme() { InstalliereKurvenDienste(this); }
-    ~KurvenDiensteAufnahme() override { InstalliereKurvenDienste(nullptr); }
-    KurvenDiensteAufnahme(const KurvenDiensteAufnahme&) = delete;
-    KurvenDiensteAufnahme& operator=(const KurvenDiensteAufnahme&) = delete;
-
     std::vector<std::string> ereignisse;
-    std::function<void()> beiGraf3D;  // runs inside each Graf3D_Zentrale call ("Graf3D 4")
+    std::function<void()> beiGraf3D;  // runs inside each Graf3D_Zentrale call
 
     void Graf3D_Zentrale() override {
         ereignisse.push_back("Graf3D " + std::to_string(KurvenAnfrage.Diagramm3DTyp));
@@ -87,6 +98,90 @@ public:
     void ZeigeProzessLinien() override { ereignisse.push_back("ProzessLinien"); }
     void IniStandardBereich(Bereichsvorgaben&) override {
         ereignisse.push_back("IniStandardBereich");
+    }
+};
+
+class RechenFensterAufnahme : public Aufnahme<RechenFensterDienste, &InstalliereRechenFensterDienste> {
+public:
+    explicit RechenFensterAufnahme(std::vector<std::string>* log = nullptr) : log_(log ? log : &ereignisse) {}
+    std::vector<std::string> ereignisse;  // unless another log was given
+    // Run inside the calls, after they were recorded (a test makes a window
+    // stand in, or looks at the state at that moment).
+    std::function<void()> beiParinput;
+    std::function<void()> beiModelleAnwenden;
+
+    void ZeigeCalcIn() override { log_->push_back("CalcIn"); }
+    void ZeigeParinput(bool fokus) override {
+        log_->push_back(fokus ? "Parinput Fokus" : "Parinput");
+        if (beiParinput) beiParinput();
+    }
+    void ZeigeKessel() override { log_->push_back("Kessel"); }
+    void ModelleAnwenden() override {
+        log_->push_back("ModelleAnwenden");
+        if (beiModelleAnwenden) beiModelleAnwenden();
+    }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+// The main window's procedures: counts the calls.
+class HauptfensterDiensteAufnahme : public Aufnahme<HauptfensterDienste, &InstalliereHauptfensterDienste> {
+public:
+    int bankAnzeigen = 0;
+    int ampeln = 0;
+    int resets = 0;
+    void AktualisiereBankAnzeige() override { ++bankAnzeigen; }
+    void DatenAmpel() override { ++ampeln; }
+    void ResetProgrammStatus() override { ++resets; }
+};
+
+// The own file dialog: records the filter and caption asked for and answers
+// from `antworten` (unscripted: cancelled, the arguments as they were).
+class DateiDialogAufnahme : public Aufnahme<DateiDialogDienste, &InstalliereDateiDialogDienste> {
+public:
+    struct Antwort {
+        std::string Pfad, Titel, Verzeichnis;
+    };
+    std::vector<std::string> gefragt;  // "<filter> <caption>"
+    std::deque<Antwort> antworten;
+    void ZeigeDateiDialog(std::string& Pfad, std::string& Titel, std::string& Verzeichnis, const std::string& Filter,
+                          const std::string& Ueberschrift, bool& Abbruch) override {
+        gefragt.push_back(Filter + " " + Ueberschrift);
+        Abbruch = antworten.empty();
+        if (Abbruch) return;
+        Pfad = antworten.front().Pfad;
+        Titel = antworten.front().Titel;
+        Verzeichnis = antworten.front().Verzeichnis;
+        antworten.pop_front();
+    }
+};
+
+class TextFensterAufnahme : public Aufnahme<TextFensterDienste, &InstalliereTextFensterDienste> {
+public:
+    std::vector<TextFensterInhalt> gezeigt;
+    void Zeige(const TextFensterInhalt& inhalt) override { gezeigt.push_back(inhalt); }
+};
+
+// The main window's controls as a store that also records what code enabled or
+// disabled and which status panels it wrote, in order. Installed while it lives
+// (not together with a loaded main window).
+class HauptfensterAufnahme : public platform::MainWindowStore {
+public:
+    HauptfensterAufnahme() { platform::InstallMainWindow(this); }
+    ~HauptfensterAufnahme() override { platform::InstallMainWindow(nullptr); }
+    HauptfensterAufnahme(const HauptfensterAufnahme&) = delete;
+    HauptfensterAufnahme& operator=(const HauptfensterAufnahme&) = delete;
+
+    std::vector<std::pair<std::string, bool>> aktiv;    // SetEnabled calls
+    std::vector<std::pair<int, std::string>> panels;    // SetPanelText calls
+    void SetEnabled(const std::string& control, bool on) override {
+        aktiv.emplace_back(control, on);
+        MainWindowStore::SetEnabled(control, on);
+    }
+    void SetPanelText(int panel, const std::string& text) override {
+        panels.emplace_back(panel, text);
+        MainWindowStore::SetPanelText(panel, text);
     }
 };
 

@@ -7,16 +7,12 @@
 #include <vector>
 
 #include "statecalc/ergebnisfenster.h"
+#include "support/dienste_fake.h"
 
 namespace qirv::test {
 
-class ErgebnisFensterAufnahme : public ErgebnisFensterZugriff {
+class ErgebnisFensterAufnahme : public Aufnahme<ErgebnisFensterZugriff, &InstalliereErgebnisFenster> {
 public:
-    ErgebnisFensterAufnahme() { InstalliereErgebnisFenster(this); }
-    ~ErgebnisFensterAufnahme() override { InstalliereErgebnisFenster(nullptr); }
-    ErgebnisFensterAufnahme(const ErgebnisFensterAufnahme&) = delete;
-    ErgebnisFensterAufnahme& operator=(const ErgebnisFensterAufnahme&) = delete;
-
     bool geladen = false;
     std::vector<std::string> ereignisse;
     std::vector<ErgebnisAnsicht> ansichten;

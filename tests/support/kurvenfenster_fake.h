@@ -6,7 +6,8 @@
 //   "2D laden", "2D zeichnet beim Laden", "2D zeigen", "2D schliessen",
 //   "2D cmdDraw an"/"aus", "2D cmdDraw", "2D MarkTGrenzen 280 300",
 //   "2D Statusfarbe", "2D cmdZInput <text>", "2D cmdZInput sichtbar"/"verborgen",
-//   "2D cmdExternKurve", "3D zeigen", "Box zeigen", "Box schliessen",
+//   "2D cmdDraw sichtbar"/"verborgen", "2D cmdExternKurve", "2D cmdExternPoints",
+//   "3D zeigen", "Box zeigen", "Box schliessen",
 //   "ProzLin zeigen", "ProzLin schliessen".
 // A call on an unloaded window loads it ("2D laden" first), as the real
 // windows do; the 2D window's load draws once while SofortZeichnen is set.
@@ -44,6 +45,10 @@ public:
         drawAn = an;
         log_.push_back(an ? "2D cmdDraw an" : "2D cmdDraw aus");
     }
+    void DrawZeigen(bool sichtbar) override {
+        Laden();
+        log_.push_back(sichtbar ? "2D cmdDraw sichtbar" : "2D cmdDraw verborgen");
+    }
     void DrawDruecken() override {
         Laden();
         log_.push_back("2D cmdDraw");
@@ -68,6 +73,10 @@ public:
     void ExternKurveDruecken() override {
         Laden();
         log_.push_back("2D cmdExternKurve");
+    }
+    void ExternPunkteDruecken() override {
+        Laden();
+        log_.push_back("2D cmdExternPoints");
     }
 
 private:

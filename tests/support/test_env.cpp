@@ -12,7 +12,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/state.h"
+#include "session/programm.h"
 
 namespace qirv::test {
 namespace {

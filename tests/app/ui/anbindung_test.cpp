@@ -14,7 +14,7 @@
 #include "calcsetup/propan_fixture.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "calcsetup/ui/frmqmodell.h"
-#include "core/zustandsdienste.h"
+#include "session/zustandsdienste.h"
 #include "support/dienste_fake.h"
 #include "app/ui/mdiqirv.h"
 #include "platform/scripted.h"
@@ -67,8 +67,12 @@ TEST(Anbindung, EveryCommandWhoseWindowExistsHasItsHandler) {
         if (!w.Knopf(k.Index)->isEnabled()) ohneHandler.insert(name);
     }
     EXPECT_EQ(ohneHandler, erwartet);
-    // The diagram windows are not built yet: their items are among those disabled.
-    EXPECT_TRUE(erwartet.count("mnuGraf_sub_cut(1)") && erwartet.count("mnu3DSub(0)"));
+    // The diagram items follow their windows: both diagram windows are part of the program.
+    ASSERT_TRUE(ui::HasFormClass("frmQGraph2D"));
+    EXPECT_EQ(erwartet.count("mnuGraf_sub_cut(1)"), 0u);
+    EXPECT_FALSE(ohneHandler.count("mnuGraf_sub_cut(1)"));
+    ASSERT_TRUE(ui::HasFormClass("frmGraph3D"));
+    for (int i : {0, 1, 2, 4, 10}) EXPECT_FALSE(ohneHandler.count("mnu3DSub(" + std::to_string(i) + ")")) << i;
 
     auto programmEnde = mdiQIRV::ProgrammEnde;
     mdiQIRV::ProgrammEnde = [] {};

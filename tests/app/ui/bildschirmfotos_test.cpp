@@ -45,6 +45,8 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
+#include "diagram3d/flaeche3d.h"
+#include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "platform/scripted.h"
 #include "statecalc/ui/frmqcalcout.h"
@@ -130,7 +132,7 @@ protected:
     void TearDown() override {
         for (const char* n : {"frmTpRhoEdit", "frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl",
                               "frmQModell", "frmReferenz", "frmBParInput", "frmCEOSDiagnose", "frmQCalcOut",
-                              "frmIsoCalc", "frmKessel"})
+                              "frmIsoCalc", "frmKessel", "frmGraph3D"})
             platform::UnloadForm(n);
         mdiQIRV::UnloadDefault();
         frmQTextEdit::UnloadDefault();
@@ -307,6 +309,49 @@ TEST_F(Bildschirmfotos, TheOwnFileDialogWithAProject) {
               Foto("dateidialog", {&d});
               ui::Press(d.cmdOpenCancel);
           });
+}
+
+// The 3D menu's "Druck p(v, T)" for the sample project's water with
+// Peng-Robinson: answered "Ja", the real behaviour with the plateau of the
+// vapour pressure inside the two-phase dome; "Nein", the loops of the cubic
+// equation there. Pictures 3d_plateau and 3d_schleifen.
+TEST_F(Bildschirmfotos, The3DWindowWithThePlateauAndWithTheLoops) {
+    struct Fall {
+        int antwort;
+        bool schleifen;
+        const char* name;
+    } faelle[] = {{platform::vbYes, false, "3d_plateau"}, {platform::vbNo, true, "3d_schleifen"}};
+    for (const Fall& f : faelle) {
+        svc.msg.answers.push_back(f.antwort);
+        W().Menu("mnu3DSub(0)")->trigger();
+        ASSERT_EQ(svc.msg.shown.back().text.rfind("Reales Verhalten zeichnen?", 0), 0u);
+        ASSERT_TRUE(frmGraph3D::Loaded()) << f.name;
+        auto& g = frmGraph3D::Instance();
+        EXPECT_TRUE(g.Visible());
+        EXPECT_EQ(g.Caption().toStdString(), " 3D-Diagramm, Wasser");
+        EXPECT_EQ(Option.SKurvenZeichnen, f.schleifen);
+        const chart3d::Hoehengitter& gitter = g.Chart3D1->Modell().Gitter();
+        int plateau = 0, darunter = 0;
+        for (int j = 0; j < gitter.Spalten; ++j) {
+            if (gitter.Y(j) >= AktStoff.Tkrit) continue;
+            const Saettigung3D s = Saettigung3DBei(gitter.Y(j));
+            ASSERT_FALSE(s.Fehler);
+            for (int i = 0; i < gitter.Zeilen; ++i) {
+                const float z = gitter.Wert(i, j);
+                if (gitter.Loch(i, j) || gitter.X(i) <= s.vL || gitter.X(i) >= s.vV) continue;
+                plateau += z == static_cast<float>(s.p);
+                darunter += z < static_cast<float>(s.p);
+            }
+        }
+        if (f.schleifen) {
+            EXPECT_GT(darunter, 10);
+        } else {
+            EXPECT_GT(plateau, 100);
+            EXPECT_EQ(darunter, 0);
+        }
+        EXPECT_EQ(AbgeschnitteneBeschriftungen(&g), std::vector<std::string>{});
+        Foto(f.name, {&g});
+    }
 }
 
 }  // namespace

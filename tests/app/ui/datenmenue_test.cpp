@@ -8,10 +8,8 @@
 #include <filesystem>
 
 #include "app/ui/mdiqirv.h"
-#include "core/ablage.h"
-#include "core/sitzung.h"
+#include "session/ablage.h"
 #include "core/state.h"
-#include "core/statereset.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
@@ -20,10 +18,15 @@
 #include "data/ui/frmqtextedit.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "platform/forms.h"
+#include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "platform/statereset.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
+#include "stofftippen.h"
 #include "support/modal.h"
 #include "support/test_env.h"
-#include "stofftippen.h"
+#include "support/dienste_fake.h"
 
 namespace qirv {
 namespace {
@@ -34,9 +37,8 @@ class DatenMenue : public ::testing::Test {
 protected:
     void SetUp() override {
         programmEnde = mdiQIRV::ProgrammEnde;
-        modelleAnwenden = mdiQIRV::ModelleAnwenden;
         mdiQIRV::ProgrammEnde = [] {};
-        mdiQIRV::ModelleAnwenden = [this] {
+        modelle.beiModelleAnwenden = [this] {
             ++angewendet;
             stoffBeimAnwenden = AktStoff.StoffName;
         };
@@ -46,7 +48,6 @@ protected:
     void TearDown() override {
         SchliesseAlles();
         mdiQIRV::ProgrammEnde = programmEnde;
-        mdiQIRV::ModelleAnwenden = modelleAnwenden;
     }
     static void SchliesseAlles() {
         for (const char* n : {"frmTpRhoEdit", "frmQStoffWahl", "frmQCmnDlg", "frmQTextEdit"}) platform::UnloadForm(n);
@@ -75,9 +76,12 @@ protected:
         ui::Press(d.cmdOpenOK);
     }
 
+    void EthanolGespeichert(const std::string& datei);
+
     platform::ScriptedServices svc;
     test::ProjektStatusSchliesser projektStatus;  // shown after every project load
-    std::function<void()> programmEnde, modelleAnwenden;
+    std::function<void()> programmEnde;
+    test::RechenFensterAufnahme modelle;
     int angewendet = 0;
     std::string stoffBeimAnwenden;
 };
@@ -124,8 +128,9 @@ TEST_F(DatenMenue, ChoosingASubstanceMakesItCurrent) {
     EXPECT_FALSE(frmQStoffWahl::Instance().Visible());
 }
 
-TEST_F(DatenMenue, SavingAndReloadingAProjectRestoresSubstanceModelsUnitsAndPresets) {
-    test::TempDir dir;
+// Ethanol with models, units and presets of its own, saved through tool-bar
+// button 8 as `datei` with a comment.
+void DatenMenue::EthanolGespeichert(const std::string& datei) {
     WaehleStoff("ethanol");
     Modell.EOSTyp = 6;
     Modell.pLVTyp = 4;
@@ -135,18 +140,35 @@ TEST_F(DatenMenue, SavingAndReloadingAProjectRestoresSubstanceModelsUnitsAndPres
     Einheit.EnergieBasis = 3;
     Option.ParameterSpeichern = true;
     Vorgabe = {420.5f, 2500, 0.25f};
-    auto& w = mdiQIRV::Instance();
-    const std::string datei = (dir / "Ethanol.QC6").string();
     svc.fileDialog.answers.push_back({false, datei, 1});
     svc.input.answers.push_back(std::string("Ethanol, Peng-Robinson"));
-    w.Toolbar1_ButtonClick(8);
+    mdiQIRV::Instance().Toolbar1_ButtonClick(8);
     ASSERT_TRUE(fs::exists(datei));
+}
+
+TEST_F(DatenMenue, SavingAProjectShowsTheHintOncePerRunAndKeepsTheComment) {
+    test::TempDir dir;
+    const std::string datei = (dir / "Ethanol.QC6").string();
+    ASSERT_NO_FATAL_FAILURE(EthanolGespeichert(datei));
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].title, "einmaliger allgemeiner Hinweis");
     EXPECT_EQ(svc.msg.shown[0].text, "Tipp:\nÜberprüfen Sie vor dem Abspeichern des Projekts\n"
                                      "die Einstellungen unter \"Modelle\" und \"Optionen\".");
     EXPECT_EQ(svc.msg.shown[0].style, platform::vbInformation);
     EXPECT_EQ(Projekt.ProjektKommentar, "Ethanol, Peng-Robinson");
+
+    // The hint comes once per run.
+    svc.msg.shown.clear();
+    svc.fileDialog.answers.push_back({false, datei, 1});
+    mdiQIRV::Instance().RufeAuf("mnuData_SaveProject");
+    EXPECT_TRUE(svc.msg.shown.empty());
+}
+
+TEST_F(DatenMenue, ReloadingAProjectRestoresSubstanceModelsUnitsAndPresets) {
+    test::TempDir dir;
+    const std::string datei = (dir / "Ethanol.QC6").string();
+    ASSERT_NO_FATAL_FAILURE(EthanolGespeichert(datei));
+    auto& w = mdiQIRV::Instance();
 
     // Something else meanwhile: another substance, other models, units and presets.
     frmQStoffWahl::Instance().Show();
@@ -184,12 +206,6 @@ TEST_F(DatenMenue, SavingAndReloadingAProjectRestoresSubstanceModelsUnitsAndPres
     for (const char* n : {"mnuProjectStatus", "mnuStoffwahl", "mnuData_SaveProject", "Toolbar1(8)", "Toolbar1(28)",
                           "Toolbar1(11)", "cmdDatenDiagnose"})
         EXPECT_TRUE(w.Enabled(n)) << n;
-
-    // The hint comes once per run.
-    svc.msg.shown.clear();
-    svc.fileDialog.answers.push_back({false, datei, 1});
-    w.RufeAuf("mnuData_SaveProject");
-    EXPECT_TRUE(svc.msg.shown.empty());
 }
 
 TEST_F(DatenMenue, CancellingTheProjectDialogChangesNothing) {

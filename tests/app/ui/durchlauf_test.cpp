@@ -1,6 +1,6 @@
-// A whole session through the main window as a user runs it: database,
-// substance, models, a state calculation, units, a project saved and loaded
-// again, and the exit writing the last-run project.
+// A session through the main window as a user runs it, one step per test:
+// database and substance with the models applied, a state calculation, units,
+// a project saved and loaded again, and the exit writing the last-run project.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -22,9 +22,11 @@
 #include "data/ui/frmqstoffwahl.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
+#include "stofftippen.h"
 #include "support/dienste_fake.h"
 #include "support/modal.h"
-#include "stofftippen.h"
 
 namespace qirv {
 namespace {
@@ -83,6 +85,9 @@ protected:
         t->start();
     }
 
+    void Ethanol();
+    void SpezifischMitVorgaben();
+
     platform::ScriptedServices svc;
     test::ZustandsDiensteAufnahme zustand;
     test::ProjektStatusSchliesser projektStatus;
@@ -90,19 +95,38 @@ protected:
     int beendet = 0;
 };
 
-TEST_F(Durchlauf, DatabaseSubstanceCalculationUnitsProjectAndExit) {
+// The main window shown, the sample database opened from the data menu, then
+// ethanol typed in the choice window and confirmed.
+void Durchlauf::Ethanol() {
     auto& w = mdiQIRV::Instance();
     w.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    EXPECT_FALSE(w.Enabled("mnuCalcMain"));
-
-    // Database, then the substance typed in the choice window and confirmed.
     svc.fileDialog.answers.push_back({false, ImProgramm("QIRV.Q07"), 1});
     Waehle(w, "mnuData", "mnuData_OpenBank(0)");
     ASSERT_EQ(Bank.DatenbankTyp, 7);
     ASSERT_TRUE(frmQStoffWahl::Loaded());
     test::StoffTippen("ethanol");
     ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+}
+
+// Options: specific units, presets kept with the project.
+void Durchlauf::SpezifischMitVorgaben() {
+    WennModal("frmQOptions", [](ui::Form& f) {
+        auto& o = static_cast<frmQOptions&>(f);
+        ui::Select(o.optMolarSpez[1]);
+        ui::SetChecked(o.chkParSpeichern, true);
+        ui::Press(o.cmdOK);
+    });
+    Waehle(mdiQIRV::Instance(), nullptr, "mnuOptions");
+    ASSERT_EQ(Einheit.EinheitenModus, 1);
+}
+
+TEST_F(Durchlauf, ADatabaseAndATypedSubstanceLeadToTheModelsApplied) {
+    auto& w = mdiQIRV::Instance();
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_FALSE(w.Enabled("mnuCalcMain"));
+    ASSERT_NO_FATAL_FAILURE(Ethanol());
 
     // The model window applied its choice.
     ASSERT_TRUE(frmQModell::Loaded());
@@ -110,8 +134,12 @@ TEST_F(Durchlauf, DatabaseSubstanceCalculationUnitsProjectAndExit) {
     EXPECT_NE(w.PanelText(2).find("Ethanol"), std::string::npos) << w.PanelText(2);
     for (const char* n : {"mnuCalcMain", "mnuOptions", "mnu2D", "mnuData_SaveProject"})
         EXPECT_TRUE(w.Enabled(n)) << n;
-    const int eos = Modell.EOSTyp, plv = Modell.pLVTyp;
-    ASSERT_GT(eos, 0);
+    EXPECT_GT(Modell.EOSTyp, 0);
+}
+
+TEST_F(Durchlauf, TheInputDialogHandsTheTypedStateToTheCalculation) {
+    ASSERT_NO_FATAL_FAILURE(Ethanol());
+    auto& w = mdiQIRV::Instance();
 
     // "T, p => rho": the input dialog; T and p typed, "Berechnen".
     Waehle(w, "mnuCalcMain", "mnuCalc(2)");
@@ -132,22 +160,27 @@ TEST_F(Durchlauf, DatabaseSubstanceCalculationUnitsProjectAndExit) {
     EXPECT_EQ(zustand.aufrufe[0].Punkt, 0);
     EXPECT_EQ(zustand.aufrufe[0].Direkteingabe.T, 350);
     EXPECT_EQ(zustand.aufrufe[0].Direkteingabe.p, 80);
+}
 
-    // Options: specific units, presets kept with the project.
+TEST_F(Durchlauf, TheOptionsSwitchToSpecificUnits) {
+    ASSERT_NO_FATAL_FAILURE(Ethanol());
     const double volFaktor = Einheit.VolFaktor;
-    WennModal("frmQOptions", [](ui::Form& f) {
-        auto& o = static_cast<frmQOptions&>(f);
-        ui::Select(o.optMolarSpez[1]);
-        ui::SetChecked(o.chkParSpeichern, true);
-        ui::Press(o.cmdOK);
-    });
-    Waehle(w, nullptr, "mnuOptions");
+    ASSERT_NO_FATAL_FAILURE(SpezifischMitVorgaben());
     EXPECT_FALSE(frmQOptions::Loaded());
     EXPECT_EQ(Einheit.EinheitenModus, 1);
     EXPECT_NE(Einheit.VolFaktor, volFaktor);
     EXPECT_NEAR(Einheit.VolFaktor, 1 / AktStoff.Molmasse, 1e-9);
     EXPECT_EQ(Einheit.EnergieBasis, 3);
     EXPECT_NEAR(Einheit.EnergieFaktor, 1 / AktStoff.Molmasse, 1e-9);
+    EXPECT_GT(Vorgabe.VorgabeT, 0);
+}
+
+TEST_F(Durchlauf, AProjectSavedAndLoadedAgainBringsBackItsChoice) {
+    ASSERT_NO_FATAL_FAILURE(Ethanol());
+    ASSERT_NO_FATAL_FAILURE(SpezifischMitVorgaben());
+    auto& w = mdiQIRV::Instance();
+    const int eos = Modell.EOSTyp, plv = Modell.pLVTyp;
+    ASSERT_GT(eos, 0);
     const float T = Vorgabe.VorgabeT, p = Vorgabe.Vorgabep, v = Vorgabe.Vorgabev;
     ASSERT_GT(T, 0);
 
@@ -191,8 +224,15 @@ TEST_F(Durchlauf, DatabaseSubstanceCalculationUnitsProjectAndExit) {
     });
     Waehle(w, nullptr, "mnuOptions");
     EXPECT_TRUE(spezifisch);
+}
 
-    // Closing the main window is the exit: the last-run project is written.
+TEST_F(Durchlauf, ClosingTheMainWindowIsTheExitAndWritesTheLastRunProject) {
+    ASSERT_NO_FATAL_FAILURE(Ethanol());
+    ASSERT_NO_FATAL_FAILURE(SpezifischMitVorgaben());
+    auto& w = mdiQIRV::Instance();
+    const int eos = Modell.EOSTyp;
+    const float T = Vorgabe.VorgabeT;
+
     const std::string letzte = ImProgramm(LetzteSitzungDatei);
     ASSERT_FALSE(fs::exists(letzte));
     w.close();

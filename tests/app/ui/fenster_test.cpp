@@ -8,8 +8,8 @@
 
 #include "app/ui/frmphantom.h"
 #include "app/ui/frmpicturesupercrit.h"
-#include "core/fensterpos.h"
 #include "platform/forms.h"
+#include "session/fensterpos.h"
 #include "statecalc/ui/frmqcalcout.h"
 
 namespace qirv {

@@ -11,7 +11,7 @@
 #include "app/ui/frmqoptions.h"
 #include "app/ui/mdiqirv.h"
 #include "calcsetup/propan_fixture.h"
-#include "core/fensterpos.h"
+#include "session/fensterpos.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "platform/scripted.h"
 

@@ -10,13 +10,14 @@
 
 #include "calcsetup/propan_fixture.h"
 #include "calcsetup/ui/frmreferenz.h"
-#include "core/fensterpos.h"
-#include "core/kurvendienste.h"
 #include "core/state.h"
 #include "data/protokoll.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "session/fensterpos.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
 #include "support/dienste_fake.h"
 
 namespace qirv {

@@ -23,13 +23,14 @@
 #include "calcsetup/propan_fixture.h"
 #include "calcsetup/ui/frmcalcin.h"
 #include "calcsetup/ui/frmparinput.h"
-#include "core/fensterpos.h"
-#include "core/kurvendienste.h"
 #include "core/state.h"
 #include "data/ui/frmqtextedit.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "session/fensterpos.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
 #include "support/dienste_fake.h"
 
 namespace qirv {
@@ -145,8 +146,8 @@ TEST_F(Menues, TheDatabaseSubmenuEnablesItsItemsWhenItOpens) {
     EXPECT_EQ(Modell.BerechnungsModus, 20);
 }
 
-// The 2D and 3D items are attached once their windows exist; until then the
-// tests run the procedures the items will call.
+// The 2D items are attached once their window exists; until then the tests
+// run the procedures the items will call.
 TEST_F(Menues, A2DItemChecksItselfInItsSubmenuOnlyAndCallsTheDispatcher) {
     Diagramm2D.DiagrammCode = "Tv";
     QMenu* m = OeffneMenue("mnu2D");
@@ -183,7 +184,7 @@ TEST_F(Menues, TheDatabaseFunctionsOfThe2DMenuFollowTheSubstance) {
 
 TEST_F(Menues, A3DItemCallsThe3DDispatcher) {
     svc.msg.answers.push_back(platform::vbNo);
-    mnu3DSub_Click(2);
+    W().Menu("mnu3DSub(2)")->trigger();
     EXPECT_EQ(kurven.ereignisse, Liste{"Graf3D 3"});
     EXPECT_TRUE(Option.SKurvenZeichnen);
     EXPECT_EQ(svc.msg.shown.size(), 1u);

@@ -12,8 +12,8 @@
 
 #include "app/ui/mdiqirv.h"
 #include "app/ui/programmstart.h"
-#include "core/state.h"
 #include "platform/forms.h"
+#include "session/programm.h"
 
 using namespace qirv;
 

@@ -10,7 +10,7 @@
 #include "app/start.h"
 #include "app/ui/frmpicturesupercrit.h"
 #include "app/ui/mdiqirv.h"
-#include "core/fensterpos.h"
+#include "session/fensterpos.h"
 #include "support/modal.h"
 
 namespace qirv {

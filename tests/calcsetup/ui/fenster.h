@@ -19,9 +19,9 @@
 #include "calcsetup/ui/frmkessel.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "calcsetup/ui/frmreferenz.h"
-#include "core/fensterpos.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
+#include "session/fensterpos.h"
 #include "support/dienste_fake.h"
 
 namespace qirv::test {

@@ -2,10 +2,11 @@
 
 #include "calcsetup/globalpartial.h"
 #include "calcsetup/starttp.h"
-#include "calcsetup/ui/rechenfenster.h"
 #include "calcsetup/ui/fenster.h"
+#include "calcsetup/ui/rechenfenster.h"
 #include "calcsetup/ui/steuerelemente.h"
-#include "core/kurvendienste.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {
@@ -67,8 +68,12 @@ TEST_F(GlobalPartialFenster, WithBoilingPointAndDensityEquationTheProposalIsMade
     EXPECT_FALSE(e.Visible());
     EXPECT_EQ(Text(e.par[0]), " 231.1");
     EXPECT_EQ(Text(e.par[2]), FeldText(r.rhoL));
+}
 
-    // PARTIAL: both liquid-density sources, the range of the equation.
+// PARTIAL: both liquid-density sources, the range of the equation.
+TEST_F(GlobalPartialFenster, PartialOffersBothLiquidDensitySourcesInTheRangeOfTheEquation) {
+    MitDichtegleichung();
+    auto& w = Oeffne(4);
     Klicke(w.opt_glob[1]);
     EXPECT_FALSE(Modell.GlobalBerechnung);
     EXPECT_TRUE(w.opt_glob[1]->isChecked());
@@ -82,8 +87,13 @@ TEST_F(GlobalPartialFenster, WithBoilingPointAndDensityEquationTheProposalIsMade
     EXPECT_EQ(Text(w.lblRhoLimits), "gültig im Bereich T/K = 250... 400");
     EXPECT_EQ(w.GlobalSit->text(), ui::LabelText(KonzeptText(true, false)));
     EXPECT_FALSE(w.RefRahmen->isEnabled()) << "the frame waits for the Benson option";
+}
 
-    // Benson: the reference frame; "Eingabe" only with hand input.
+// Benson: the reference frame; "Eingabe" only with hand input.
+TEST_F(GlobalPartialFenster, BensonOpensTheReferenceFrameWithInputOnlyByHand) {
+    MitDichtegleichung();
+    auto& w = Oeffne(4);
+    Klicke(w.opt_glob[1]);
     Klicke(w.optPartialBenson[1]);
     EXPECT_TRUE(Modell.PartialBenson);
     EXPECT_TRUE(w.RefRahmen->isEnabled());
@@ -93,15 +103,30 @@ TEST_F(GlobalPartialFenster, WithBoilingPointAndDensityEquationTheProposalIsMade
     EXPECT_EQ(Text(w.GlobalSit), "Die L-Dichte wird mit der BENSON-Methode berechnet.");
     Klicke(w.Ref_opt[2]);
     EXPECT_TRUE(w.RefInput->isEnabled());
+}
 
-    // The Benson approximation keeps the proposal's vapour density.
+TEST_F(GlobalPartialFenster, TheBensonApproximationKeepsTheProposedVapourDensity) {
+    MitDichtegleichung();
+    auto& w = Oeffne(4);
+    const auto& r = Modell.RefPunkt;
     const float rhoV = r.rhoV;
+    Klicke(w.opt_glob[1]);
+    Klicke(w.optPartialBenson[1]);
+    Klicke(w.Ref_opt[2]);
     Klicke(w.Ref_opt[1]);
     EXPECT_FALSE(w.RefInput->isEnabled());
     EXPECT_EQ(r.rhoV, rhoV);
     EXPECT_EQ(r.pLV, 101.325f);
     EXPECT_EQ(w.RefVorschlag->text(), ui::LabelText(BensonNaeherungText(r, 6)));
     EXPECT_NE(Text(w.RefVorschlag).find("(CEOS Peng / Robinson)"), std::string::npos);
+}
+
+TEST_F(GlobalPartialFenster, BackToTheDatabaseEquationOrToGlobalTheBensonControlsGoOff) {
+    MitDichtegleichung();
+    auto& w = Oeffne(4);
+    Klicke(w.opt_glob[1]);
+    Klicke(w.optPartialBenson[1]);
+    Klicke(w.Ref_opt[1]);
 
     // Back to the database equation: the frame is off again.
     Klicke(w.optPartialBenson[0]);

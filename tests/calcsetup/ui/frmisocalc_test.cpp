@@ -6,6 +6,7 @@
 #include "calcsetup/idealesgas.h"
 #include "calcsetup/ui/fenster.h"
 #include "core/state.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {

@@ -7,6 +7,7 @@
 #include "calcsetup/ui/fenster.h"
 #include "calcsetup/ui/rechenfenster.h"
 #include "core/state.h"
+#include "session/fensterdienste.h"
 
 namespace qirv {
 namespace {
@@ -136,12 +137,11 @@ TEST_F(KesselFenster, SupercriticalFillsTheVesselWithTheConceptsColour) {
     }
 }
 
-// The input dialog shows the picture through the hook the set-up windows install.
-TEST_F(KesselFenster, TheInputDialogsHookShowsIt) {
+// The input dialog shows the picture through the set-up window services.
+TEST_F(KesselFenster, TheSetUpWindowServicesShowIt) {
     InstalliereRechenFenster();
-    ASSERT_TRUE(EingabeAnbindung.ZeigeKessel);
     Behaelter(25);
-    EingabeAnbindung.ZeigeKessel();
+    RechenFensterDienst().ZeigeKessel();
     ASSERT_TRUE(frmKessel::Loaded());
     EXPECT_TRUE(frmKessel::Instance().Visible());
     EXPECT_NEAR(BlauAnteil(frmKessel::Instance().grab().toImage(), frmKessel::Instance().Plan()), 25, 2);

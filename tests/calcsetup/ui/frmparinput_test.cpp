@@ -2,7 +2,9 @@
 
 #include "calcsetup/ui/bilder.h"
 #include "calcsetup/ui/fenster.h"
-#include "core/sitzung.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
+#include "support/dienste_fake.h"
 
 #include <algorithm>
 
@@ -237,11 +239,7 @@ TEST_F(EingabeFenster, TheVesselConvertsBetweenMassAndAmount) {
     EXPECT_EQ(Text(w.par[1]), " 40");
 
     // Confirming stores the mass, calculates, shows both windows and keeps the focus here.
-    int kessel = 0;
-    EingabeAnbindung.ZeigeKessel = [&] {
-        ++kessel;
-        zustand.ereignisse.push_back("Kessel");
-    };
+    test::RechenFensterAufnahme fenster{&zustand.ereignisse};
     zustand.antworten.push_back({1234.5678, 37.5f, true, true, 3, ""});
     Tippe(w.par[0], "2");
     Tippe(w.par[3], "290");
@@ -252,7 +250,7 @@ TEST_F(EingabeFenster, TheVesselConvertsBetweenMassAndAmount) {
     EXPECT_EQ(Eingabe.BehaelterP, 1234.5678f);
     EXPECT_EQ(Eingabe.BehaelterFuellstand, 37.5);
     EXPECT_EQ(zustand.ereignisse, (std::vector<std::string>{"IsoCalc aus", "CalcBatch 9", "Zeigen", "Kessel"}));
-    EXPECT_EQ(kessel, 1);
+    EXPECT_EQ(std::count(zustand.ereignisse.begin(), zustand.ereignisse.end(), "Kessel"), 1);
     EXPECT_TRUE(frmParinput::Loaded());
 }
 
@@ -287,7 +285,7 @@ TEST_F(EingabeFenster, AVesselCalculationThatExitsTakesNothingOver) {
     Eingabe.BehaelterMenge = 10;
     Eingabe.BehaelterT = 400;
     Eingabe.BehaelterP = 55;
-    EingabeAnbindung.ZeigeKessel = [&] { zustand.ereignisse.push_back("Kessel"); };
+    test::RechenFensterAufnahme fenster{&zustand.ereignisse};
     zustand.antworten.push_back({900, 50, false, false, 1, "EXIT"});
     auto& w = Behaelter(10);
     ui::Press(w.cmdParameter_OK);

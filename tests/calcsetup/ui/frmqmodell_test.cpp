@@ -11,10 +11,11 @@
 #include "calcsetup/ui/frmbparinput.h"
 #include "core/modellnamen.h"
 #include "core/numtext.h"
-#include "core/sitzung.h"
 #include "core/trim.h"
 #include "data/datenbank.h"
 #include "platform/mainwindow.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 namespace {

@@ -13,10 +13,7 @@
 #include <vector>
 
 #include "core/einheiten.h"
-#include "core/fensterpos.h"
-#include "core/kurvendienste.h"
 #include "core/modellnamen.h"
-#include "core/sitzung.h"
 #include "core/state.h"
 #include "core/trim.h"
 #include "curves/engine/kurvenwerte.h"
@@ -25,6 +22,10 @@
 #include "curves/ui/frmtpvsinputbox.h"
 #include "curves/zentrale2d.h"
 #include "platform/scripted.h"
+#include "session/fensterpos.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
+#include "support/dienste_fake.h"
 #include "support/kurvenfenster_fake.h"
 
 namespace qirv {

@@ -8,14 +8,15 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/fensterpos.h"
 #include "core/state.h"
 #include "data/baq.h"
 #include "data/dateidialog.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
-#include "data/seams.h"
+#include "data/ui/datenfenster.h"
 #include "platform/scripted.h"
+#include "session/fensterpos.h"
+#include "session/programm.h"
 #include "support/test_env.h"
 
 namespace qirv {
@@ -395,9 +396,9 @@ TEST_F(DateiDialogTest, AStepThatKeepsFailingIsReportedTwiceAndGivenUp) {
     EXPECT_TRUE(a.abbruch);
 }
 
-TEST_F(DateiDialogTest, TheFileRoutinesReachTheDialogThroughTheirHook) {
+TEST_F(DateiDialogTest, TheFileRoutinesReachTheDialogThroughTheirService) {
     LadeBank(7);
-    DatenSeams.ZeigeDateiDialog = &frmQCmnDlg::ZeigeDateiDialog;
+    InstalliereDatenFenster();
     Aufruf a{"", "", dir.str()};
     QTimer::singleShot(0, [&] { Doppelklick(frmQCmnDlg::Instance(), "messung.BAQ"); });
     ZeigeDateiDialog(a.pfad, a.titel, a.ordner, "*.BAQ", "Datenfile laden mit Vorschau", a.abbruch);
@@ -440,7 +441,7 @@ TEST_F(DateiDialogTest, DataFilesAreLoadedAndAppendedThroughThePreview) {
     Bank.StoffIndex = 1;  // water, the substance of the file
     bool fehler = false;
     LadeStoff(1, fehler);
-    DatenSeams.ZeigeDateiDialog = &frmQCmnDlg::ZeigeDateiDialog;
+    InstalliereDatenFenster();
     BAQ.VerzeichnisBAQ = dir.str();
     for (bool anfuegen : {false, true}) {
         QTimer::singleShot(0, [&] {

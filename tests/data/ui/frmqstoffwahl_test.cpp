@@ -6,19 +6,21 @@
 #include <QTest>
 #include <filesystem>
 
-#include "core/fensterpos.h"
-#include "core/sitzung.h"
 #include "core/state.h"
-#include "core/textfenster.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
 #include "data/fixture.h"
 #include "data/projekt.h"
-#include "data/seams.h"
+#include "data/ui/datenfenster.h"
 #include "data/ui/frmqtextedit.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "session/fensterpos.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
+#include "session/textfenster.h"
+#include "support/dienste_fake.h"
 #include "support/test_env.h"
 
 namespace qirv {
@@ -67,12 +69,10 @@ protected:
         SetzeStartPositionen(20505);
         for (const char* n : {"QIRV.Q07", "QIRV.Q06", "SYNOM7.TXT"})
             fs::copy_file(fs::path(QIRV_PROGRAM_DIR) / n, fs::path(Prog.ProgrammVerzeichnis) / n);
-        DatenSeams.ResetProgrammStatus = [this] { ++resets; };
     }
     void TearDown() override {
         for (const char* n : {"frmQStoffWahl", "frmQModell", "frmQBankEdit", "frmQTextEdit"}) platform::UnloadForm(n);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        TextFensterAnzeigen = nullptr;
     }
     static void Lade(int typ, const std::string& datei) {
         bool leer = false, fehler = false;
@@ -90,8 +90,11 @@ protected:
     }
     static void Enter(QWidget* feld) { QTest::keyClick(feld, Qt::Key_Return); }
 
+    static void Edelgase(const test::TempDir& dir);
+
     platform::ScriptedServices svc;
-    int resets = 0;
+    test::HauptfensterDiensteAufnahme hauptfenster;
+    const int& resets = hauptfenster.resets;
 };
 
 TEST_F(StoffWahlTest, FirstOpenedItListsTheDatabaseAndHighlightsItsFirstEntry) {
@@ -178,8 +181,8 @@ TEST_F(StoffWahlTest, TheModelWindowIsLoadedAfreshEachTime) {
     EXPECT_EQ(modell.stoffBeimDruck, "Ethan");
 }
 
-TEST_F(StoffWahlTest, TheNumberFieldFindsTheDatabaseNumberNotTheListPlace) {
-    test::TempDir dir;
+// Three noble gases whose database numbers are not their list places, as a *.Q06.
+void StoffWahlTest::Edelgase(const test::TempDir& dir) {
     auto a = test::Eintrag("Argon", "7440-37-1", "Ar");
     a.Nummer = 10;
     auto b = test::Eintrag("Helium", "7440-59-7", "He");
@@ -187,6 +190,11 @@ TEST_F(StoffWahlTest, TheNumberFieldFindsTheDatabaseNumberNotTheListPlace) {
     auto c = test::Eintrag("Neon", "7440-01-9", "Ne");
     c.Nummer = 2;
     Lade(6, test::SchreibeQ06(dir / "EDEL.Q06", {a, b, c}));
+}
+
+TEST_F(StoffWahlTest, TheNumberFieldFindsTheDatabaseNumberNotTheListPlace) {
+    test::TempDir dir;
+    Edelgase(dir);
     auto& w = Fenster();
     EXPECT_EQ(w.Width(), 8772);
     EXPECT_EQ(w.Text2->text(), "") << "a *.Q06 database has no structures";
@@ -210,7 +218,12 @@ TEST_F(StoffWahlTest, TheNumberFieldFindsTheDatabaseNumberNotTheListPlace) {
     Tippe(w.Text1, "7");
     EXPECT_EQ(w.StoffListe->currentRow(), 2);
     EXPECT_EQ(Bank.StoffWahlIndex, 3);
+}
 
+TEST_F(StoffWahlTest, TheNumberFieldRefusesNumbersBelowOneAndIgnoresLongOnes) {
+    test::TempDir dir;
+    Edelgase(dir);
+    auto& w = Fenster();
     // Below 1: a beep and an empty field.
     for (const char* text : {"0", "-5"}) {
         const int beeps = svc.sound.beeps;
@@ -222,8 +235,12 @@ TEST_F(StoffWahlTest, TheNumberFieldFindsTheDatabaseNumberNotTheListPlace) {
     ui::SetListIndex(w.StoffListe, 0);
     w.Text1->setText("00012");
     EXPECT_EQ(w.StoffListe->currentRow(), 0);
+}
 
-    // Enter in the number field confirms.
+TEST_F(StoffWahlTest, EnterInTheNumberFieldConfirms) {
+    test::TempDir dir;
+    Edelgase(dir);
+    auto& w = Fenster();
     w.Text1->clear();
     Tippe(w.Text1, "12");
     Enter(w.Text1);
@@ -333,7 +350,7 @@ TEST_F(StoffWahlTest, WithoutADatabaseItSaysSoAndStaysEmpty) {
 
 TEST_F(StoffWahlTest, ButtonsSynonymsHelpAndEsc) {
     Lade(7, "QIRV.Q07");
-    TextFensterAnzeigen = ZeigeTextFenster;
+    InstalliereDatenFenster();
     Prog.HilfeDatei = "/hilfe/QIRV_50.chm";
     auto& w = Fenster();
     ui::SetListIndex(w.StoffListe, 23);

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/fensterpos.h"
-#include "core/textfenster.h"
 #include "data/synonyme.h"
 #include "platform/forms.h"
+#include "session/fensterpos.h"
+#include "session/textfenster.h"
 
 namespace qirv {
 namespace {

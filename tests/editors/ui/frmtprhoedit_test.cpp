@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/fensterpos.h"
 #include "core/state.h"
 #include "data/projekt.h"
 #include "editors/tprhoedit.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "session/fensterpos.h"
+#include "session/programm.h"
+#include "session/sitzung.h"
 #include "support/messpunkte.h"
 
 namespace qirv {

@@ -1,0 +1,24 @@
+#include "app/hauptfensterdienste.h"
+
+#include "app/ampel.h"
+#include "app/bankanzeige.h"
+#include "app/reset.h"
+
+namespace qirv {
+namespace {
+
+class Prozeduren : public HauptfensterDienste {
+public:
+    void AktualisiereBankAnzeige() override { aktualisiereBankAnzeige(); }
+    void DatenAmpel() override { PruefeUndFaerbeAmpel(); }
+    void ResetProgrammStatus() override { qirv::ResetProgrammStatus(); }
+};
+
+}  // namespace
+
+HauptfensterDienste& HauptfensterProzeduren() {
+    static Prozeduren prozeduren;
+    return prozeduren;
+}
+
+}  // namespace qirv

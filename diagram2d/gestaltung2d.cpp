@@ -1,0 +1,345 @@
+#include "diagram2d/gestaltung2d.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/numtext.h"
+#include "platform/statereset.h"
+#include "session/dienststelle.h"
+#include "diagram2d/graph2d.h"
+#include "diagram2d/seite2d.h"
+#include "diagram2d/versuche.h"
+
+namespace qirv {
+namespace gst {
+namespace {
+
+std::string MitIndex(const char* name, int index, bool feld) {
+    return feld ? std::string(name) + "(" + std::to_string(index) + ")" : std::string(name);
+}
+
+}  // namespace
+
+std::string Name(Farbknopf c, int index) {
+    static const char* const namen[] = {"cmdKurvenFarbe", "cmdPunktFarbe",  "cmdRandCol_in",  "cmdRandCol_out",
+                                        "cmdColorPlotArea", "cmdLegBColor", "cmdLegFColor", "cmdLabelFColor",
+                                        "cmdLabelBColor", "cmdSchriftHFarbe"};
+    const int i = static_cast<int>(c);
+    return MitIndex(namen[i], index, c == Farbknopf::cmdKurvenFarbe || c == Farbknopf::cmdPunktFarbe);
+}
+
+std::string Name(Feld c, int index) {
+    static const char* const namen[] = {
+        "Label39",       "Label56",       "labRBreite",    "txtLabel",        "txtLegend",
+        "txtLegPoints",  "lblNumPoints",  "coord",         "Tabcoord",        "txtTop_in_cm",
+        "txtLeft_in_cm", "txtHeight_in_cm", "txtWidth_in_cm", "txtXGridValue", "txtYGridValue",
+        "txtXTickValue", "txtYTickValue", "txtXZiffValue", "txtYZiffValue"};
+    const bool feld = c == Feld::Label39 || c == Feld::Label56 || c == Feld::txtLabel || c == Feld::txtLegend ||
+                      c == Feld::txtLegPoints || c == Feld::lblNumPoints || c == Feld::coord || c == Feld::Tabcoord;
+    return MitIndex(namen[static_cast<int>(c)], index, feld);
+}
+
+std::string Name(Kasten c, int index) {
+    static const char* const namen[] = {"chkEinzelLabelSichtbar", "chkLegend",   "chkLegend1",        "chkLegFrame",
+                                        "chkDiaFrame",            "chkTextFrame", "chkLegTransparent", "chkAutoRand",
+                                        "chkLabelNotVisible",     "chkLabelFrame"};
+    return MitIndex(namen[static_cast<int>(c)], index,
+                    c == Kasten::chkEinzelLabelSichtbar || c == Kasten::chkLegend1);
+}
+
+std::string Name(Option c, int index) {
+    static const char* const namen[] = {"opt1Gitter",       "opt2Gitter",        "optFrameType", "optSM",
+                                        "optLegOrient",     "optOrientYAxZiff",  "optOrientYAxText",
+                                        "optStandardOrigin", "optXZiffern",      "optYZiffern",  "optScaling"};
+    return MitIndex(namen[static_cast<int>(c)], index, true);
+}
+
+std::string Name(Liste c, int index) {
+    return MitIndex(c == Liste::cmbKStil ? "cmbKStil" : "cmbPunktStil", index, true);
+}
+
+std::string Name(Schieber c, int index) {
+    static const char* const namen[] = {"scrShiftLab", "scrHO", "scrHU", "scrHL", "scrHR", "scrLegH", "scrlegV"};
+    return MitIndex(namen[static_cast<int>(c)], index, c == Schieber::scrShiftLab);
+}
+
+std::string Name(Tabs c, int index) {
+    static const char* const namen[] = {"tabKurven", "tabPunkte", "tabDesign"};
+    return MitIndex(namen[static_cast<int>(c)], index, true);
+}
+
+std::string Name(Rahmen) { return "fraCoordInput"; }
+
+int LinienmusterFuer(int eintrag) {
+    // "nur Einzelpunkte", "Kurve normal", "Kurve punktiert", "Kurve gestrichelt", "Kurve strichpunkt."
+    static const int muster[] = {chart2d::LinieKeine, chart2d::LinieVoll, chart2d::LiniePunktiert,
+                                 chart2d::LinieGestrichelt, chart2d::LinieStrichPunkt};
+    if (eintrag < 0 || eintrag > 4) throw std::out_of_range("cmbKStil");
+    return muster[eintrag];
+}
+
+int SymbolFuer(int eintrag) {
+    // "Kreis voll" ... "Dreieck 2 hohl", "Punkte verstecken"
+    static const int formen[] = {2, 3, 4, 5, 6, 9, 10, 11, 12, 14, 15, 16, 1};
+    if (eintrag < 0 || eintrag > 12) throw std::out_of_range("cmbPunktStil");
+    return formen[eintrag];
+}
+
+}  // namespace gst
+
+namespace {
+
+using namespace gst;
+
+template <class M, class K>
+auto Wert(const M& m, const K& k, typename M::mapped_type sonst) {
+    const auto it = m.find(k);
+    return it == m.end() ? sonst : it->second;
+}
+
+int Lagecode(int option) {
+    // "im Minimum", "an Achse", "im Maximum"
+    return option == 1 ? chart2d::AnAchse : option == 2 ? chart2d::ImMaximum : chart2d::ImMinimum;
+}
+
+}  // namespace
+
+void GestaltungsSpeicher::Laden(Diagramm2DSeite& g2d) {
+    *this = GestaltungsSpeicher{};
+    g2d_ = &g2d;
+    // As designed: the plot-area margins are the chart's own.
+    haken_[{Kasten::chkAutoRand, 0}] = true;
+}
+
+void GestaltungsSpeicher::Entladen() { *this = GestaltungsSpeicher{}; }
+
+uint32_t GestaltungsSpeicher::Farbe(Farbknopf c, int index) const { return Wert(farben_, std::pair{c, index}, 0u); }
+
+std::string GestaltungsSpeicher::Text(Feld c, int index) const {
+    return Wert(texte_, std::pair{c, index}, std::string());
+}
+
+void GestaltungsSpeicher::SetzeText(Feld c, int index, const std::string& text) {
+    std::string& t = texte_[{c, index}];
+    if (t == text) return;
+    t = text;
+    if (!g2d_) return;
+    chart2d::Modell& m = g2d_->Chart();
+    switch (c) {
+        case Feld::txtLegend: Versuche([&] { m.Reihe(1, index).Legendentext = text; }); break;
+        case Feld::txtLegPoints: Versuche([&] { m.Reihe(2, index).Legendentext = text; }); break;
+        case Feld::txtXGridValue:
+        case Feld::txtYGridValue:
+        case Feld::txtXTickValue:
+        case Feld::txtYTickValue:
+        case Feld::txtXZiffValue:
+        case Feld::txtYZiffValue: {
+            t = KommaZuPunkt(t);
+            const bool x = c == Feld::txtXGridValue || c == Feld::txtXTickValue || c == Feld::txtXZiffValue;
+            chart2d::Achse& a = m.Achse(x ? "X" : "Y");
+            chart2d::Abstand& abst = (c == Feld::txtXGridValue || c == Feld::txtYGridValue)   ? a.Gitter
+                                     : (c == Feld::txtXTickValue || c == Feld::txtYTickValue) ? a.Ticks
+                                                                                              : a.Zahlen;
+            Versuche([&] { abst.Wert = Val(t); });
+            break;
+        }
+        default: break;
+    }
+}
+
+bool GestaltungsSpeicher::Haken(Kasten c, int index) const { return Wert(haken_, std::pair{c, index}, false); }
+
+void GestaltungsSpeicher::Legendenschalter(bool an) {
+    g2d_->Chart().Legende().Sichtbar = an;
+    g2d_->SetzeFreigabe("mnuDelLegend", an);
+    g2d_->SetzeFreigabe("mnuAddLegend", !an);
+    for (int i = 0; i < MaxKurven; ++i) haken_[{Kasten::chkLegend1, i}] = an;
+    haken_[{Kasten::chkLegend, 0}] = an;
+}
+
+void GestaltungsSpeicher::SetzeHaken(Kasten c, int index, bool an) {
+    bool& h = haken_[{c, index}];
+    if (h == an) return;
+    h = an;
+    if (!g2d_) return;
+    chart2d::Modell& m = g2d_->Chart();
+    switch (c) {
+        case Kasten::chkEinzelLabelSichtbar:
+            Versuche([&] {
+                m.Beschriftung(index).Sichtbar = an;
+                g2d_->SetzeFreigabe("mnuDelLabels", m.Beschriftung(index).Sichtbar);
+            });
+            break;
+        case Kasten::chkLegend:
+        case Kasten::chkLegend1: Legendenschalter(an); break;
+        case Kasten::chkLegFrame: m.Legende().Rahmen = an ? chart2d::RahmenNormal : chart2d::OhneRahmen; break;
+        case Kasten::chkDiaFrame: m.Zeichenflaeche().Gerahmt = an; break;
+        case Kasten::chkTextFrame:
+            m.Kopf().Rahmen = an ? chart2d::RahmenNormal : chart2d::OhneRahmen;
+            m.Fuss().Rahmen = m.Kopf().Rahmen;
+            break;
+        case Kasten::chkLegTransparent:
+            m.Legende().Hintergrund = an ? chart2d::kTransparent : Farben2D.FarbeLegendeHintergrund;
+            break;
+        case Kasten::chkAutoRand: break;  // decides only whether the margin bars count
+        case Kasten::chkLabelNotVisible:
+            if (an)
+                for (int k = 1; k <= MaxKurven; ++k) m.Beschriftung(k).Sichtbar = false;
+            break;
+        case Kasten::chkLabelFrame:
+            for (int k = 1; k <= MaxKurven; ++k)
+                m.Beschriftung(k).Rahmen = an ? chart2d::RahmenNormal : chart2d::OhneRahmen;
+            break;
+    }
+}
+
+int GestaltungsSpeicher::Gewaehlt(Option c) const { return Wert(optionen_, c, -1); }
+
+// The grid lines of the option pair "Gitter": which axes, dotted or solid.
+void GestaltungsSpeicher::Gitter() {
+    chart2d::Modell& m = g2d_->Chart();
+    const int welche = Gewaehlt(Option::opt1Gitter);
+    const int muster = Gewaehlt(Option::opt2Gitter) == 1 ? chart2d::LinieVoll : chart2d::LiniePunktiert;
+    const bool x = welche == 2 || welche == 3, y = welche == 1 || welche == 3;
+    m.Achse("X").Gittermuster = x ? muster : chart2d::LinieKeine;
+    m.Achse("Y").Gittermuster = y ? muster : chart2d::LinieKeine;
+    m.Achse("X").Gitterfarbe = Farben2D.FarbeGitter;
+    m.Achse("Y").Gitterfarbe = Farben2D.FarbeGitter;
+}
+
+void GestaltungsSpeicher::Waehle(Option c, int index) {
+    int& o = optionen_.try_emplace(c, -1).first->second;
+    if (o == index) return;
+    o = index;
+    if (!g2d_) return;
+    chart2d::Modell& m = g2d_->Chart();
+    switch (c) {
+        case Option::opt1Gitter:
+            Farben2D.GitterModus[0] = static_cast<uint8_t>(index + 1);
+            Gitter();
+            break;
+        case Option::opt2Gitter: Gitter(); break;
+        case Option::optFrameType: {
+            static const int art[] = {chart2d::OhneRahmen, chart2d::Rahmen3D, chart2d::RahmenNormal,
+                                      chart2d::Doppelleiste};
+            if (index >= 0 && index < 4) m.Chart().Rahmen = art[index];
+            break;
+        }
+        case Option::optLegOrient:
+            m.Legende().Ausrichtung = index == 0 ? chart2d::LegendeWaagrecht : chart2d::LegendeSenkrecht;
+            break;
+        case Option::optOrientYAxZiff:
+            m.Achse("Y").Zahlenrichtung = index == 1 ? chart2d::Senkrecht : chart2d::Waagrecht;
+            break;
+        case Option::optOrientYAxText:
+            m.Achse("Y").Titelrichtung = index == 1 ? chart2d::Senkrecht : chart2d::Waagrecht;
+            break;
+        case Option::optStandardOrigin:
+            if (index == 0) {
+                m.Achse("X").Ursprung = chart2d::ImMinimum;
+                m.Achse("Y").Ursprung = chart2d::ImMinimum;
+            }
+            break;
+        case Option::optXZiffern: m.Achse("X").Zahlenposition = Lagecode(index); break;
+        case Option::optYZiffern: m.Achse("Y").Zahlenposition = Lagecode(index); break;
+        case Option::optScaling: optScaling_Click(index); break;
+        case Option::optSM: break;
+    }
+}
+
+void GestaltungsSpeicher::SetzeListe(gst::Liste c, int index, int eintrag) {
+    int& l = listen_.try_emplace({c, index}, -1).first->second;
+    if (l == eintrag) return;
+    l = eintrag;
+    if (!g2d_) return;
+    chart2d::Modell& m = g2d_->Chart();
+    Versuche([&] {
+        if (c == gst::Liste::cmbKStil)
+            m.Reihe(1, index).Linie.Muster = LinienmusterFuer(eintrag);
+        else
+            m.Reihe(2, index).Symbol.Form = SymbolFuer(eintrag);
+    });
+}
+
+int GestaltungsSpeicher::Liste(gst::Liste c, int index) const { return Wert(listen_, std::pair{c, index}, -1); }
+
+void GestaltungsSpeicher::SetzeSchieber(gst::Schieber c, int index, int wert) {
+    if (!g2d_) {
+        schieber_[{c, index}] = wert;
+        return;
+    }
+    chart2d::Modell& m = g2d_->Chart();
+    const chart2d::Diagrammflaeche& df = m.Diagrammflaeche();
+    // The range of the bar.
+    int bis = 32767;
+    if (c == gst::Schieber::scrLegH) bis = df.Breite.value_or(m.Breite()) + 100;
+    if (c == gst::Schieber::scrlegV) bis = df.Hoehe.value_or(m.Hoehe());
+    if (wert < 0 || wert > bis) return;
+    int& s = schieber_.try_emplace({c, index}, 0).first->second;
+    if (s == wert) return;
+    s = wert;
+    Versuche([&] {
+        switch (c) {
+            case gst::Schieber::scrShiftLab: m.Beschriftung(index).Punkt = wert; break;
+            case gst::Schieber::scrLegH: m.Legende().Links = wert; break;
+            case gst::Schieber::scrlegV: m.Legende().Oben = wert; break;
+            case gst::Schieber::scrHO:
+            case gst::Schieber::scrHU:
+            case gst::Schieber::scrHL:
+            case gst::Schieber::scrHR: {
+                // Margins typed by hand count only while they are not automatic.
+                if (Haken(Kasten::chkAutoRand, 0)) break;
+                const int seite = c == gst::Schieber::scrHO   ? chart2d::RandOben
+                                  : c == gst::Schieber::scrHU ? chart2d::RandUnten
+                                  : c == gst::Schieber::scrHL ? chart2d::RandLinks
+                                                         : chart2d::RandRechts;
+                m.Zeichenflaeche().Raender[seite] = {wert, false};
+                break;
+            }
+        }
+    });
+}
+
+int GestaltungsSpeicher::Schieber(gst::Schieber c, int index) const { return Wert(schieber_, std::pair{c, index}, 0); }
+
+void GestaltungsSpeicher::SchalteTab(Tabs c, int tab, bool an) {
+    if (an)
+        tabsAn_.insert({c, tab});
+    else
+        tabsAn_.erase({c, tab});
+}
+
+int GestaltungsSpeicher::GewaehlterTab(Tabs c) const { return Wert(tabGewaehlt_, c, 0); }
+
+void GestaltungsSpeicher::optScaling_Click(int index) {
+    optionen_[Option::optScaling] = index;
+    if (!g2d_) return;
+    chart2d::Modell& m = g2d_->Chart();
+    m.SetzeHalt(true);
+    const bool manuell = index == 1;
+    const Feld felder[2][3] = {{Feld::txtXGridValue, Feld::txtXTickValue, Feld::txtXZiffValue},
+                               {Feld::txtYGridValue, Feld::txtYTickValue, Feld::txtYZiffValue}};
+    for (int a = 0; a < 2; ++a) {
+        chart2d::Achse& achse = m.Achse(a == 0 ? "X" : "Y");
+        chart2d::Abstand* abst[3] = {&achse.Gitter, &achse.Ticks, &achse.Zahlen};
+        for (int i = 0; i < 3; ++i) {
+            abst[i]->Automatisch = !manuell;
+            if (manuell) Versuche([&] { abst[i]->Wert = Val(Text(felder[a][i], 0)); });
+        }
+    }
+    m.SetzeHalt(false);
+}
+
+namespace {
+
+QIRV_DIENSTSTELLE(Gestaltungsdialog, GestaltungsSpeicher, gestaltung)
+// The store holds the window it was loaded with: a fresh one for every test.
+StateResetRegistrar speicherLeeren{[] { gestaltungKeiner_ = GestaltungsSpeicher{}; }};
+
+}  // namespace
+
+Gestaltungsdialog& Gestaltung2D() { return gestaltung.Aktiv(); }
+void InstalliereGestaltung2D(Gestaltungsdialog* dialog) { gestaltung.Installiere(dialog); }
+void SetzeProgrammGestaltung2D(Gestaltungsdialog* dialog) { gestaltung.SetzeProgramm(dialog); }
+
+}  // namespace qirv

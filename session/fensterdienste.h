@@ -1,0 +1,93 @@
+#pragma once
+// The windows that engines and lower windows open or tell something, reached
+// through typed services (session/dienststelle.h): the window library sets the
+// program's own implementation when the main window loads, a test's recording
+// fake (tests/support/dienste_fake.h) wins over it, and with neither the calls
+// do nothing. The main window's menus, tool-bar buttons, status panels and data
+// lamp are platform::MainWindow() (platform/mainwindow.h).
+#include <string>
+
+#include "platform/statereset.h"
+
+namespace qirv {
+
+// ---- the main window's procedures the database and file routines call ---------
+
+class HauptfensterDienste {
+public:
+    virtual ~HauptfensterDienste() = default;
+    // aktualisiereBankAnzeige: shows the loaded database in status panel 1.
+    virtual void AktualisiereBankAnzeige() = 0;
+    // CheckStoffdatenStatus and SetStatusFarbe: grades the current substance's
+    // data and colours the data lamp.
+    virtual void DatenAmpel() = 0;
+    // ResetProgrammStatus: back to no current substance.
+    virtual void ResetProgrammStatus() = 0;
+};
+
+HauptfensterDienste& HauptfensterDienst();
+void InstalliereHauptfensterDienste(HauptfensterDienste* dienste);
+void SetzeProgrammHauptfensterDienste(HauptfensterDienste* dienste);
+
+// ---- the set-up windows of a calculation ------------------------------------------
+
+class RechenFensterDienste {
+public:
+    virtual ~RechenFensterDienste() = default;
+    // The GLOBAL/PARTIAL dialog (frmCalcIn), modeless.
+    virtual void ZeigeCalcIn() = 0;
+    // The state input dialog (frmParinput), modeless; fokus: it gets the focus.
+    virtual void ZeigeParinput(bool fokus) = 0;
+    // The vessel picture (frmKessel), modeless.
+    virtual void ZeigeKessel() = 0;
+    // Shows the model window (frmQModell) and presses its cmdOKModell, applying
+    // the models as the user's OK would.
+    virtual void ModelleAnwenden() = 0;
+};
+
+RechenFensterDienste& RechenFensterDienst();
+void InstalliereRechenFensterDienste(RechenFensterDienste* dienste);
+void SetzeProgrammRechenFensterDienste(RechenFensterDienste* dienste);
+
+// ---- the own file dialog with previews (frmQCmnDlg) --------------------------------
+
+class DateiDialogDienste {
+public:
+    virtual ~DateiDialogDienste() = default;
+    // As ZeigeDateiDialog of data/dateidialog.h.
+    virtual void ZeigeDateiDialog(std::string& Pfad, std::string& Titel, std::string& Verzeichnis,
+                                  const std::string& Filter, const std::string& Ueberschrift, bool& Abbruch) = 0;
+};
+
+// Without the own dialog, the platform's file dialog answers the same request.
+DateiDialogDienste& DateiDialogDienst();
+void InstalliereDateiDialogDienste(DateiDialogDienste* dienste);
+void SetzeProgrammDateiDialogDienste(DateiDialogDienste* dienste);
+
+// ---- the substance choice window (frmQStoffWahl) -----------------------------------
+
+// The window as the search and the loaders see it.
+class StoffWahlFensterZugriff {
+public:
+    virtual ~StoffWahlFensterZugriff() = default;
+    // Selects a position of its list box (0-based); runs its selection handler.
+    virtual void WaehleListenPosition(int position) = 0;
+    // The position selected in its list box (0-based).
+    virtual int ListenPosition() const = 0;
+    // Its number field Text1 and its name field NameCombo.
+    virtual void ZeigeNummer(const std::string& text) = 0;
+    virtual void ZeigeName(const std::string& text) = 0;
+    // Its database field txtDatenbank.
+    virtual void ZeigeDatenbank(const std::string& dateiName) = 0;
+    // Another database is in use: the list shows the new substance list.
+    virtual void NeueDatenbank() {}
+};
+
+// The window while it is loaded, else nullptr: it registers itself when it
+// loads and goes when it unloads (a test's stand-in the same way).
+StoffWahlFensterZugriff* StoffWahlFenster();
+void MeldeStoffWahlFenster(StoffWahlFensterZugriff* fenster);
+// Takes `fenster` away again if it is the one registered.
+void AbmeldenStoffWahlFenster(StoffWahlFensterZugriff* fenster);
+
+}  // namespace qirv

@@ -1,0 +1,36 @@
+#include "session/textfenster.h"
+
+#include "session/dienststelle.h"
+
+namespace qirv {
+namespace {
+
+class KeinTextFenster : public TextFensterDienste {
+public:
+    void Zeige(const TextFensterInhalt&) override {}
+};
+
+QIRV_DIENSTSTELLE(TextFensterDienste, KeinTextFenster, stelle)
+
+}  // namespace
+
+TextFensterDienste& TextFensterDienst() { return stelle.Aktiv(); }
+
+void InstalliereTextFensterDienste(TextFensterDienste* dienste) { stelle.Installiere(dienste); }
+
+void SetzeProgrammTextFensterDienste(TextFensterDienste* dienste) { stelle.SetzeProgramm(dienste); }
+
+int iZeilen(std::string_view text) {
+    int zeilen = 0;
+    size_t pos = 0;
+    for (;;) {
+        ++zeilen;
+        const size_t bruch = text.find("\r\n", pos);
+        if (bruch == std::string_view::npos) break;
+        pos = bruch + 2;
+        if (pos >= text.size()) break;
+    }
+    return zeilen;
+}
+
+}  // namespace qirv

@@ -1,0 +1,138 @@
+// A 2D diagram as a user draws it from the main window: the sample database,
+// water with Peng-Robinson, the 2D menu's p-v isotherm, Enter in the
+// curve-parameter box; the curve is the curve engine's, the window is kept as
+// a picture (build/bildschirmfotos/diagramm2d.png), Esc brings the main window
+// forward, and a refused request of other axes leaves the diagram its own.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPixmap>
+#include <QTest>
+#include <filesystem>
+
+#include "app/ui/frmphantom.h"
+#include "app/ui/mdiqirv.h"
+#include "calcsetup/ui/frmqmodell.h"
+#include "session/kurvendienste.h"
+#include "core/state.h"
+#include "session/programm.h"
+#include "curves/engine/calccurve.h"
+#include "curves/ui/frmtpvsinputbox.h"
+#include "diagram2d/graph2d.h"
+#include "diagram2d/ui/frmqgraph2d.h"
+#include "platform/forms.h"
+#include "platform/scripted.h"
+#include "stofftippen.h"
+
+namespace qirv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Diagramm2DDurchlauf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        programmEnde = mdiQIRV::ProgrammEnde;
+        mdiQIRV::ProgrammEnde = [] {};
+        for (const char* n : {"QIRV.Q07", "SYNOM7.TXT"})
+            fs::copy_file(fs::path(QIRV_PROGRAM_DIR) / n, fs::path(Prog.ProgrammVerzeichnis) / n);
+    }
+    void TearDown() override {
+        for (const std::string& n : platform::LoadedFormNames()) platform::UnloadForm(n);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mdiQIRV::ProgrammEnde = programmEnde;
+    }
+    // Opens the menus on the way as the user does, then clicks the item.
+    static void Waehle(mdiQIRV& w, std::initializer_list<const char*> menues, const char* item) {
+        for (const char* m : menues) emit w.Untermenue(m)->aboutToShow();
+        QAction* a = w.Menu(item);
+        ASSERT_TRUE(a->isEnabled()) << item;
+        a->trigger();
+    }
+    static void SeriesWieKurve(const chart2d::Reihe& r, const KurvenErgebnis& e) {
+        const int n = static_cast<int>(e.Punkte[0].x);
+        ASSERT_GT(n, 100);
+        ASSERT_EQ(r.Punktzahl(), n);
+        for (int i = 1; i <= n; ++i) {
+            ASSERT_EQ(r.X(i), e.Punkte[static_cast<size_t>(i)].x) << i;
+            ASSERT_EQ(r.Y(i), e.Punkte[static_cast<size_t>(i)].y) << i;
+        }
+    }
+
+    platform::ScriptedServices svc;
+    std::function<void()> programmEnde;
+};
+
+TEST_F(Diagramm2DDurchlauf, IsothermOfWaterWithPengRobinson) {
+    auto& w = mdiQIRV::Instance();
+    w.resize(1600, 1000);
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    // Sample database, water, Peng-Robinson.
+    svc.fileDialog.answers.push_back({false, (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
+    Waehle(w, {"mnuData"}, "mnuData_OpenBank(0)");
+    test::StoffTippen("wasser");
+    ASSERT_EQ(AktStoff.StoffName, "Wasser");
+    auto& modelle = frmQModell::Instance();
+    ui::SetListIndex(modelle.EOSKombi, modelle.EOSKombi->findText("CEOS Peng / Robinson"));
+    ui::Press(modelle.cmdOKModell);
+    ASSERT_EQ(Modell.EOSTyp, 6);
+    frmQModell::UnloadDefault();
+
+    // The 2D menu's p-v isotherm: the window and the parameter box open.
+    Waehle(w, {"mnu2D", "mnuGraf(1)"}, "mnuGraf_sub_cut(1)");
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    ASSERT_TRUE(frmTpVSInputBox::Loaded());
+    auto& g = frmQGraph2D::Instance();
+    EXPECT_EQ(g.Caption().toStdString(), " 2D-Diagramm, Wasser");
+    EXPECT_EQ(Graph2D.AnzahlKurven, 0);
+
+    // Enter takes the proposed temperature and draws.
+    auto& box = frmTpVSInputBox::Instance();
+    box.rText->setFocus();
+    QTest::keyClick(box.rText, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(frmTpVSInputBox::Loaded());
+    ASSERT_EQ(Graph2D.AnzahlKurven, 1);
+    const KurvenErgebnis isotherme = CalcCurve(Diagramm2D, Vorgabe.VorgabeT, Vorgabe.Vorgabep, Vorgabe.Vorgabev);
+    EXPECT_EQ(isotherme.Status, KurveNormal);
+    SeriesWieKurve(g.Chart().Reihe(1, 1), isotherme);
+    EXPECT_EQ(g.Chart().Reihe(1, 1).Legendentext, "K.1 ");
+    EXPECT_EQ(g.Text("StatusBar2").rfind("   K.1  ", 0), 0u);
+    EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
+
+    // The picture.
+    w.MDIArea->setActiveSubWindow(g.SubWindow());
+    QCoreApplication::processEvents();
+    const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    fs::create_directories(ordner);
+    ASSERT_TRUE(w.grab().save(QString::fromStdString((ordner / "diagramm2d.png").string())));
+
+    // Esc: the main window comes forward, the diagram stays.
+    QTest::keyClick(g.Chart2D1, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    EXPECT_EQ(w.MDIArea->activeSubWindow(), frmPhantom::Instance().SubWindow());
+    EXPECT_TRUE(g.Visible());
+    EXPECT_EQ(Graph2D.AnzahlKurven, 1);
+
+    // Another diagram of other axes, refused: the next draw is this diagram's.
+    Option.KurvenMischen = true;
+    svc.msg.answers.push_back(platform::vbNo);
+    Waehle(w, {"mnu2D", "mnuGraf(1)"}, "mnuGraf_sub_cut(5)");
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    EXPECT_EQ(Diagramm2D.DiagrammTyp, 1);
+    EXPECT_EQ(Diagramm2D.KurvenArt, 1);
+    ui::Press(frmQGraph2D::Instance().cmdDraw);
+    ASSERT_EQ(Graph2D.AnzahlKurven, 2);
+    SeriesWieKurve(g.Chart().Reihe(1, 2), isotherme);
+}
+
+}  // namespace
+}  // namespace qirv

@@ -1,0 +1,148 @@
+#pragma once
+// Recording stand-ins for what the 2D diagram window drives and that is not
+// built yet: its design dialog (the recording wraps the dialog's store, so the
+// chart work of the handlers still happens), the fitting window and the X-Y
+// editor. Each is installed for the object's lifetime.
+#include <string>
+#include <vector>
+
+#include "session/kurvendienste.h"
+#include "core/xypunkt.h"
+#include "curves/kurvenfenster.h"
+#include "curves/zentrale2d.h"
+#include "diagram2d/gestaltung2d.h"
+#include "diagram2d/graph2d.h"
+#include "diagram2d/nachbarn2d.h"
+#include "dienste_fake.h"
+
+namespace qirv::test {
+
+// The design dialog: every value set, as "cmbKStil(3) = 1", "chkLegend = 1",
+// "scrLegH = 575", "txtLegend(2) = K.2", "tabKurven(0) an", "optScaling_Click(1)",
+// "laden", "entladen".
+class GestaltungAufnahme : public Aufnahme<Gestaltungsdialog, &InstalliereGestaltung2D> {
+public:
+    std::vector<std::string> log;
+    GestaltungsSpeicher speicher;
+
+    // The entries of the log that begin with `anfang`.
+    std::vector<std::string> Mit(const std::string& anfang) const {
+        std::vector<std::string> v;
+        for (const std::string& e : log)
+            if (e.rfind(anfang, 0) == 0) v.push_back(e);
+        return v;
+    }
+
+    void Laden(Diagramm2DSeite& g2d) override {
+        log.push_back("laden");
+        speicher.Laden(g2d);
+    }
+    void Entladen() override {
+        log.push_back("entladen");
+        speicher.Entladen();
+    }
+    bool Geladen() const override { return speicher.Geladen(); }
+    void SetzeFarbe(gst::Farbknopf c, int index, uint32_t farbe) override {
+        log.push_back(gst::Name(c, index) + " = " + std::to_string(farbe));
+        speicher.SetzeFarbe(c, index, farbe);
+    }
+    uint32_t Farbe(gst::Farbknopf c, int index) const override { return speicher.Farbe(c, index); }
+    void SetzeText(gst::Feld c, int index, const std::string& text) override {
+        log.push_back(gst::Name(c, index) + " = " + text);
+        speicher.SetzeText(c, index, text);
+    }
+    std::string Text(gst::Feld c, int index) const override { return speicher.Text(c, index); }
+    void SetzeHaken(gst::Kasten c, int index, bool an) override {
+        log.push_back(gst::Name(c, index) + (an ? " = 1" : " = 0"));
+        speicher.SetzeHaken(c, index, an);
+    }
+    bool Haken(gst::Kasten c, int index) const override { return speicher.Haken(c, index); }
+    void Waehle(gst::Option c, int index) override {
+        log.push_back(gst::Name(c, index) + " gewählt");
+        speicher.Waehle(c, index);
+    }
+    int Gewaehlt(gst::Option c) const override { return speicher.Gewaehlt(c); }
+    void FuelleListe(gst::Liste c, int index) override {
+        log.push_back(gst::Name(c, index) + " gefüllt");
+        speicher.FuelleListe(c, index);
+    }
+    void SetzeListe(gst::Liste c, int index, int eintrag) override {
+        log.push_back(gst::Name(c, index) + " = " + std::to_string(eintrag));
+        speicher.SetzeListe(c, index, eintrag);
+    }
+    int Liste(gst::Liste c, int index) const override { return speicher.Liste(c, index); }
+    void SetzeSchieber(gst::Schieber c, int index, int wert) override {
+        log.push_back(gst::Name(c, index) + " = " + std::to_string(wert));
+        speicher.SetzeSchieber(c, index, wert);
+    }
+    int Schieber(gst::Schieber c, int index) const override { return speicher.Schieber(c, index); }
+    void SchalteTab(gst::Tabs c, int tab, bool an) override {
+        log.push_back(gst::Name(c, tab) + (an ? " an" : " aus"));
+        speicher.SchalteTab(c, tab, an);
+    }
+    bool TabAn(gst::Tabs c, int tab) const override { return speicher.TabAn(c, tab); }
+    void WaehleTab(gst::Tabs c, int tab) override {
+        log.push_back(gst::Name(c, tab) + " gewählt");
+        speicher.WaehleTab(c, tab);
+    }
+    int GewaehlterTab(gst::Tabs c) const override { return speicher.GewaehlterTab(c); }
+    void Verberge(gst::Rahmen c) override {
+        log.push_back(gst::Name(c) + " verborgen");
+        speicher.Verberge(c);
+    }
+    void optScaling_Click(int index) override {
+        log.push_back("optScaling_Click(" + std::to_string(index) + ")");
+        speicher.optScaling_Click(index);
+    }
+};
+
+// The fitting window. Its cmdGraphFunction does what the fitting tool's does
+// to the 2D window: closes it, sets the request for its graph, shows the
+// window anew with cmdDraw hidden and hands `graph` over as a curve.
+class AnpassungAufnahme : public Aufnahme<AnpassungsFenster2D, &InstalliereAnpassung2D> {
+public:
+    bool geladen = true;
+    std::string code = "pT";  // the page's quantity over T
+    XYPunkte graph = XYPunkte(1);
+    int gedrueckt = 0;
+
+    bool Geladen() const override { return geladen; }
+    void GraphFunktionDruecken() override {
+        ++gedrueckt;
+        Diagramm2DFenster& f = Fenster2D();
+        f.Schliessen();
+        Diagramm2D.KurvenArt = 0;
+        Diagramm2D.DiagrammCode = code;
+        Diagramm2D.DatenArt = 3;
+        Zeichnen2D.SofortZeichnen = false;
+        f.Zeigen();
+        f.DrawZeigen(false);
+        Uebergabe.UebergabePunkte = graph;
+        f.ExternKurveDruecken();
+        Graph2D.KurvenFarbe[static_cast<size_t>(Graph2D.AktKurve)] = Graph2D.FarbVorwahl;
+    }
+};
+
+// The X-Y editor: records being shown; Zeichne hands its points over as its
+// draw button does.
+class XYEditorAufnahme : public Aufnahme<XYEditorFenster2D, &InstalliereXYEditor2D> {
+public:
+    bool geladen = false;
+    int gezeigt = 0;
+
+    bool Geladen() const override { return geladen; }
+    void Zeigen() override {
+        geladen = true;
+        ++gezeigt;
+    }
+    // The draw button: as a curve and as a point set.
+    void Zeichne(const XYPunkte& punkte, bool kurve, bool punktsatz) {
+        Uebergabe.UebergabePunkte = punkte;
+        Diagramm2D.DatenArt = 1;
+        Diagramm2D.DatenQuelle = 1;
+        if (kurve) Fenster2D().ExternKurveDruecken();
+        if (punktsatz) Fenster2D().ExternPunkteDruecken();
+    }
+};
+
+}  // namespace qirv::test
