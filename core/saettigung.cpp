@@ -73,7 +73,6 @@ struct SuchGrenzen {
     double MinQDifferenz;     // a secant step only when the quotient changed by more
     double MaxRelSchritt;     // the secant step is cut to this fraction of x
     double MinRelSchritt;     // a smaller relative step has stalled
-    bool NullNachStillstand;  // a stall with a large quotient gives 0 (else x)
 };
 
 // Secant search on the equal-area quotient for the saturation value x inside
@@ -139,10 +138,13 @@ double SekantenSuche(double x, Klammer k, const SuchGrenzen& g, Loese loese, Res
                 if (std::fabs(chk::div(dx, x)) < g.MinRelSchritt) {
                     // Close to the critical point the quotient changes by more
                     // than its tolerance within the last digits of x: x has
-                    // converged although |Q| stays above QGenau.
-                    if (std::fabs(Q) < QStillstand) return x;
-                    Fehler = Wahr;
-                    return g.NullNachStillstand ? 0 : x;
+                    // converged although |Q| stays above QGenau. Closer still
+                    // both areas are rounding noise and so is |Q|, and the
+                    // secant stalls at one end of the bracket; the sign still
+                    // tells the sides, so the bracket is halved until it has
+                    // closed on the last digits of x.
+                    if (std::fabs(Q) < QStillstand || k.Oben - k.Unten <= 10 * g.MinRelSchritt * x) return x;
+                    dx = k.Mitte() - x;
                 }
             }
             xAlt = x;
@@ -266,7 +268,7 @@ double pLV_CEOS(double T, double& MaxwellQuotient, double& AOben, double& AUnten
         // reached by the bracket's geometric middle.
         const float pcf = chk::to_float(pc);
         constexpr SuchGrenzen grenzen{300, std::numeric_limits<int>::max(), 1e-5, 1e-6, 1e-5, 1e-11,
-                                      std::numeric_limits<double>::infinity(), 1e-10, false};
+                                      std::numeric_limits<double>::infinity(), 1e-10};
         return SekantenSuche(
             p, Klammer{0, pc, true, true}, grenzen, [&](double x, int& n) { SolveCubicEOS(T, x, n, Fehler); },
             [&](double x) { return MaxwellResiduum(T, x, AOben, AUnten, Fehler); },
@@ -315,7 +317,7 @@ double TLV_CEOS(double p, double& MaxwellQuotient, double& AOben, double& AUnten
         // three-root range of an isobar is narrower than the 1 % steps of the
         // secant, which without the bracket jump to and fro across it until the
         // iterations run out.
-        constexpr SuchGrenzen grenzen{200, 200, 1e-9, 0, 5e-5, 1e-7, 0.01, 1e-12, true};
+        constexpr SuchGrenzen grenzen{200, 200, 1e-9, 0, 5e-5, 1e-7, 0.01, 1e-12};
         return SekantenSuche(
             T, Klammer{0, Tc, false, false}, grenzen,
             [&](double x, int& n) {

@@ -324,3 +324,22 @@ TEST(Saettigung, SaturationTemperaturesStayBelowTc) {
         EXPECT_TRUE(s.fehler != 0 || (s.T > 0 && s.T <= f.Tc)) << s.T;
     }
 }
+
+// A few parts in 1e8 below Tc both equal areas are rounding noise and so is
+// the quotient, whose sign still tells the sides: the search closes its bracket
+// on the pressure, which follows the slope of the curve at Tc (p/pc falls by
+// the same multiple of 1 - T/Tc as a little further away).
+TEST(Saettigung, JustBelowTcThePressureConvergesWhereTheQuotientIsNoise) {
+    Substanz(6, 647.096, 22064, 0.3443);
+    Saettigung weiter;
+    weiter.pLV(647.096 * (1 - 1e-6));
+    ASSERT_EQ(weiter.fehler, 0);
+    const double steigung = (22064 - weiter.p) / 22064 / 1e-6;
+    for (double abstand : {1e-7, 3e-8, 1.7e-8, 1e-8}) {
+        Saettigung s;
+        s.pLV(647.096 * (1 - abstand));
+        EXPECT_EQ(s.fehler, 0) << abstand;
+        EXPECT_NEAR((22064 - s.p) / 22064 / abstand, steigung, 0.01 * steigung) << abstand;
+        EXPECT_GT(Eos.vLoesung[2], Eos.vLoesung[0]) << abstand;
+    }
+}

@@ -120,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
         FUZZ_PRUEFE(pLV > 0 && pLV <= f.pc);
         if (f.T < f.Tc) {
             FUZZ_PRUEFE(Eos.vLoesung[0] > 0 && Eos.vLoesung[2] >= Eos.vLoesung[0]);
-            FUZZ_PRUEFE(std::fabs(Q) < 1e-3 || static_cast<float>(pLV) == static_cast<float>(f.pc));
+            // Within some parts in 1e5 of pc the quotient turns rounding noise.
+            FUZZ_PRUEFE(std::fabs(Q) < 1e-3 || f.pc - pLV < 1e-4 * f.pc);
         }
     }
     TLV = TLV_CEOS(f.p, Q, Ao, Au, 0, ft);
