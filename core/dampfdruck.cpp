@@ -313,31 +313,45 @@ float dlnpLV_d1T(double T, int GlNr, int& Fehler) {
     }
 }
 
-void InitDampfdruckParameter(int Typ, float Tc, float pc, float Tb) {
-    if (!(Tc >= 1e-6 && Tb >= 1e-6)) return;
+std::optional<KorrBlock<3>> ThompsonAntoine(float Tc, float pc, float Tb) {
+    if (!(Tc >= 1e-6 && Tb >= 1e-6)) return std::nullopt;
     const double p0 = NormDruck;
     const double tc = Tc, ptc = pc, tb = Tb;
+    const double C = 18 - 0.19 * tb + 273.15;
+    const double B = -chk::log10(ptc / p0) / (chk::div(1, C + tc - 273.15) - chk::div(1, C + tb - 273.15));
+    const double A = chk::log10(ptc) + chk::div(B, C + tc - 273.15);
+    KorrBlock<3> P;
+    P.K[1] = chk::to_float(A);
+    P.K[2] = chk::to_float(B);
+    P.K[3] = chk::to_float(C);
+    return P;
+}
+
+std::optional<KorrBlock<9>> KorrelierterFrostKalkwarf(int Typ, float Tc, float pc, float Tb) {
+    if (!(Tc >= 1e-6 && Tb >= 1e-6) || (Typ != 6 && Typ != 7)) return std::nullopt;
+    const double p0 = NormDruck;
+    const double tc = Tc, ptc = pc, tb = Tb;
+    const double k = Typ == 6 ? 0.183218 : 0.185652;
+    const double F = Typ == 6 ? 2.0 : 2.5;
+    const double E = k * chk::div(chk::pow(tc, F), ptc);
+    const double X = chk::div(p0 / ptc, chk::pow(tb / tc, F)) - 1;
+    const double Y = chk::log10(p0 / ptc) - 2.67 * chk::log10(tb / tc) - k * X;
+    const double Z = tc / tb - 1 + 1.8 * chk::log10(tb / tc);
+    const double B = chk::div(tc * Y, Z);
+    const double D = 2.67 + 1.8 * B / tc;
+    const double A = chk::log10(ptc) - B / tc - D * chk::log10(tc) - E * chk::div(ptc, chk::pow(tc, F));
+    const double werte[10] = {0, A, B, 0, D, E, F, 0, 0, 0};
+    KorrBlock<9> P;
+    for (int i = 1; i <= 9; ++i) P.K[i] = chk::to_float(werte[i]);
+    return P;
+}
+
+void InitDampfdruckParameter(int Typ, float Tc, float pc, float Tb) {
     Stoff& s = AktStoff;
     if (Typ == 8) {
-        double C = 18 - 0.19 * tb + 273.15;
-        double B = -chk::log10(ptc / p0) / (chk::div(1, C + tc - 273.15) - chk::div(1, C + tb - 273.15));
-        double A = chk::log10(ptc) + chk::div(B, C + tc - 273.15);
-        s.ParTHO.K[1] = chk::to_float(A);
-        s.ParTHO.K[2] = chk::to_float(B);
-        s.ParTHO.K[3] = chk::to_float(C);
-    } else if (Typ == 6 || Typ == 7) {
-        const double k = Typ == 6 ? 0.183218 : 0.185652;
-        const double F = Typ == 6 ? 2.0 : 2.5;
-        double E = k * chk::div(chk::pow(tc, F), ptc);
-        double X = chk::div(p0 / ptc, chk::pow(tb / tc, F)) - 1;
-        double Y = chk::log10(p0 / ptc) - 2.67 * chk::log10(tb / tc) - k * X;
-        double Z = tc / tb - 1 + 1.8 * chk::log10(tb / tc);
-        double B = chk::div(tc * Y, Z);
-        double D = 2.67 + 1.8 * B / tc;
-        double A = chk::log10(ptc) - B / tc - D * chk::log10(tc) - E * chk::div(ptc, chk::pow(tc, F));
-        KorrBlock<9>& P = Typ == 6 ? s.ParKFW : s.ParKFR;
-        const double werte[10] = {0, A, B, 0, D, E, F, 0, 0, 0};
-        for (int i = 1; i <= 9; ++i) P.K[i] = chk::to_float(werte[i]);
+        if (const auto P = ThompsonAntoine(Tc, pc, Tb)) s.ParTHO.K = P->K;
+    } else if (const auto P = KorrelierterFrostKalkwarf(Typ, Tc, pc, Tb)) {
+        (Typ == 6 ? s.ParKFW : s.ParKFR).K = P->K;
     }
 }
 

@@ -10,6 +10,9 @@
 // TLV_Gleichung returns 0. Arithmetic faults (CalcFault) of pLV_Gleichung and
 // TLV_Gleichung travel to the caller; dlnpLV_d1T catches them.
 #include <cstdint>
+#include <optional>
+
+#include "core/state.h"
 
 namespace qirv {
 
@@ -29,7 +32,15 @@ double TLV_Gleichung(double p, int GlNr, bool Warnen);
 float dlnpLV_d1T(double T, int GlNr, int& Fehler);
 
 // Sets up ParKFW (Typ 6), ParKFR (7) or ParTHO (8) so that the equation passes
-// through the normal boiling point and the critical point.
+// through the normal boiling point and the critical point. Nothing changes when
+// Tc or Tb is below 1e-6 or for another type; the blocks' limits stay.
 void InitDampfdruckParameter(int Typ, float Tc, float pc, float Tb);
+
+// The same correlations as values, the substance untouched: the coefficients
+// A, B, C after Thompson, and A to I of the Frost-Kalkwarf form of Typ 6 or 7
+// (limits 0). nullopt when Tc or Tb is below 1e-6 (or for another type).
+// A p(cr) <= 0 or Tb = Tc has no correlation: the CalcFault reaches the caller.
+std::optional<KorrBlock<3>> ThompsonAntoine(float Tc, float pc, float Tb);
+std::optional<KorrBlock<9>> KorrelierterFrostKalkwarf(int Typ, float Tc, float pc, float Tb);
 
 }  // namespace qirv

@@ -24,12 +24,14 @@ double MitFehlerflag(int& Fehler, F f) {
 
 float cpKondensiert(const KorrBlock<5>& P, double T) {
     Stoff& s = AktStoff;
-    s.cpC2Grenze = Trim(s.CASNr) == "7440-59-7" ? 500.0f : 100.0f;  // helium
+    s.cpC2Grenze = CpC2GrenzeFuer(s.CASNr);
     if (Betrag(P.K[3]) >= s.cpC2Grenze) return chk::to_float(cpSinhCosh(P, T));
     return chk::to_float(cpPolynom(P, T, 10));
 }
 
 }  // namespace
+
+float CpC2GrenzeFuer(const std::string& CASNr) { return Trim(CASNr) == "7440-59-7" ? 500.0f : 100.0f; }
 
 double cpPolynom(const KorrBlock<5>& P, double T, double Elim) {
     const auto& k = P.K;

@@ -6,6 +6,7 @@
 // A + B ((C/T)/sinh(C/T))^2 + D ((E/T)/cosh(E/T))^2.
 // The validity range is the callers' business.
 #include <cstdint>
+#include <string>
 
 #include "core/state.h"
 
@@ -15,6 +16,10 @@ namespace qirv {
 // Handles its own arithmetic faults: A of cpIdGSinh below 1.5 K, else 0;
 // a result of 0 there sets Fehler = -1.
 float cpIdealgas(double T, int CpModell, int& Fehler);
+
+// The bound on |C2| from which a liquid or solid cp record is the sinh/cosh
+// form: 500 for helium (CAS-RN "7440-59-7", blanks aside), else 100.
+float CpC2GrenzeFuer(const std::string& CASNr);
 
 // Liquid and solid cp (cpLPoly, cpSPoly); sets cpC2Grenze from the CAS number.
 // Arithmetic faults travel to the caller.

@@ -57,7 +57,7 @@ void SchreibeBAQDatei(const std::string& pfad) {
     });
 }
 
-void SpeichereBAQ(bool& Abbruch) {
+BAQSpeicherung SpeichereBAQ(bool& Abbruch) {
     using namespace platform;
     Abbruch = false;
     FileDialogRequest req;
@@ -71,11 +71,11 @@ void SpeichereBAQ(bool& Abbruch) {
     const FileDialogResult res = Svc().fileDialog->Show(req);
     if (res.cancelled || res.path.empty()) {
         Abbruch = true;
-        return;
+        return BAQSpeicherung::Abgebrochen;
     }
     if (DateiExistiert(res.path) &&
         MsgBox("Eine solche Datei ist bereits vorhanden.\nÜberschreiben?", vbYesNo + vbQuestion, "WARNUNG") == vbNo)
-        return;
+        return BAQSpeicherung::NichtGespeichert;
     BAQ.BatchFileName = res.path;
     BAQ.BAQTitel = DateiNameAusPfad(res.path);
     BAQ.VerzeichnisBAQ = datei::Ordner(res.path);
@@ -83,7 +83,9 @@ void SpeichereBAQ(bool& Abbruch) {
         SchreibeBAQDatei(ProgrammPfad(res.path));
     } catch (const DateiFehler& e) {
         MsgBox(e.what(), vbCritical, "Fehler beim Schreiben der BAQ-Datei");
+        return BAQSpeicherung::NichtGespeichert;
     }
+    return BAQSpeicherung::Gespeichert;
 }
 
 void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {

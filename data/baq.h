@@ -26,8 +26,15 @@ QIRV_STATE(BAQzustand, BAQ)
 // temporary file; throws DateiFehler, also when no substance is current.
 void SchreibeBAQDatei(const std::string& pfad);
 
+// What became of a save.
+enum class BAQSpeicherung {
+    Gespeichert,
+    Abgebrochen,       // the dialog was cancelled
+    NichtGespeichert,  // no to overwriting, or the file could not be written (reported)
+};
+
 // Save dialog (asks before overwriting) and writer. Abbruch: dialog cancelled.
-void SpeichereBAQ(bool& Abbruch);
+BAQSpeicherung SpeichereBAQ(bool& Abbruch);
 
 // Reads a data file; with Anfuegen its points are appended to those loaded.
 // Asks before loading data of another substance. On a read error (reported)

@@ -101,6 +101,11 @@ void DatenbankOeffnen(int typ, bool& Fehler);
 bool LeseSatz(int64_t nr, StoffSatzQ07& satz);
 bool LeseSatz(int64_t nr, StoffSatzQ06& satz);
 
+// Whether the loader takes the Watson reference point from Werte 108 and 109
+// instead of 106 and 107: when a second point is given and its temperature
+// lies within 2 K of the normal boiling temperature (Werte 11).
+bool ZweiterWatsonPunkt(const WerteFeld& w);
+
 // Makes substance i of the list current (i = 0: nothing happens). Fehler: the
 // critical temperature or pressure is missing (or the record could not be read).
 void LadeStoff(int i, bool& Fehler);

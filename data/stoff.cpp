@@ -150,7 +150,7 @@ void LeseStoff(int i, bool& Fehler, Satz& satz) {
     Schritt([&] {
         float dh = static_cast<float>(chk::fin(w[106]));
         float t = static_cast<float>(chk::fin(w[107]));
-        if (w[109] >= Fehlt && std::abs(static_cast<double>(s.Tsiede) - w[109]) < 2.0) {
+        if (ZweiterWatsonPunkt(w)) {
             dh = static_cast<float>(chk::fin(w[108]));
             t = static_cast<float>(chk::fin(w[109]));
         }
@@ -164,6 +164,10 @@ void LeseStoff(int i, bool& Fehler, Satz& satz) {
 }
 
 }  // namespace
+
+bool ZweiterWatsonPunkt(const WerteFeld& w) {
+    return w[109] >= Fehlt && std::abs(static_cast<double>(w[11]) - w[109]) < 2.0;
+}
 
 void LeseStoffQ07(int i, bool& Fehler) { LeseStoff(i, Fehler, Bank.RecQ07); }
 void LeseStoffQ06(int i, bool& Fehler) { LeseStoff(i, Fehler, Bank.RecQ06); }

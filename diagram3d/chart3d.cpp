@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "diagram3d/szene.h"
+
 namespace qirv::chart3d {
 namespace {
 
@@ -13,6 +15,8 @@ constexpr double kGradProPixel = 0.5;
 constexpr double kPixelJeVerdopplung = 100;
 constexpr double kMinSkalierung = 1e-3, kMaxSkalierung = 1e3;
 constexpr double kMindestZoom = 3;  // pixels
+constexpr double kFrei = 2;         // pixels inside the chart area's edge
+constexpr double kMinFuellung = 0.4;
 
 int AchsenIndex(std::string_view name) {
     if (name.size() == 1) {
@@ -34,6 +38,72 @@ std::optional<Textlage> Textbox(const Textfeld& t, const platform::Textmass& m, 
     const double oben = t.Oben ? *t.Oben : (kopf ? 5 : hoehe - h - 5);
     l.Box = {links, oben, w, h};
     return l;
+}
+
+// Where the picture of the cube at scale 1 without shift, with its numbers
+// and titles, reaches, for the share `fuellung` of its size.
+struct Huelle {
+    double Links = HUGE_VAL, Rechts = -HUGE_VAL, Oben = HUGE_VAL, Unten = -HUGE_VAL;
+    void Nimm(double x, double y, double breite = 0, double hoehe = 0) {
+        Links = std::min(Links, x);
+        Rechts = std::max(Rechts, x + breite);
+        Oben = std::min(Oben, y);
+        Unten = std::max(Unten, y + hoehe);
+    }
+};
+Huelle BildHuelle(const Chartstand& st, const platform::Textmass& mass, const Spanne (&achsen)[3], const Blick& b,
+                  const Rechteck& f, double fuellung) {
+    const Projektion p(achsen[0], achsen[1], achsen[2], b, f, fuellung);
+    Huelle h;
+    for (int k = 0; k < 8; ++k) {
+        const Punkt e = p.ZuPixel(Projektion::Ecke(k & 1, (k >> 1) & 1, (k >> 2) & 1));
+        h.Nimm(e.X, e.Y);
+    }
+    for (const Achsentext& t : Achsentexte(st, p, mass)) h.Nimm(t.Text.Box.Links, t.Text.Box.Oben, t.Text.Box.Breite, t.Text.Box.Hoehe);
+    return h;
+}
+
+// How far the picture does not fit the chart area `f` (2 pixels kept free):
+// sideways it may be moved, up and down it stays; 0 or less: it fits.
+double Ueberstand(const Huelle& h, const Rechteck& f) {
+    return std::max({(h.Rechts - h.Links) - (f.Breite - 2 * kFrei), f.Oben + kFrei - h.Oben,
+                     h.Unten - (f.Unten() - kFrei)});
+}
+
+// A narrow chart area would cut the lettering of the cube: the cube keeps the
+// largest share of its size (down to kMinFuellung) at which the picture, moved
+// sideways as little as needed, fits. The overhang shrinks with the cube as
+// long as the same texts stand at its edges: a few steps of regula falsi
+// between a share that fits and one that does not find it.
+struct Einpassung {
+    double Fuellung = 1;
+    Punkt Versatz;
+};
+Einpassung Einpassen(const Chartstand& st, const platform::Textmass& mass, const Spanne (&achsen)[3], Blick b,
+                     const Rechteck& f) {
+    b.Skalierung = 1;
+    b.VerschiebungX = b.VerschiebungY = 0;
+    const auto ueber = [&](double fuellung) { return Ueberstand(BildHuelle(st, mass, achsen, b, f, fuellung), f); };
+    Einpassung e;
+    double zuGross = 1, ueberZuGross = ueber(zuGross);
+    if (ueberZuGross > 0) {
+        double passt = kMinFuellung, ueberPasst = ueber(passt);
+        for (int k = 0; k < 8 && ueberPasst < -0.5 && zuGross - passt > 1e-3; ++k) {
+            const double neu = zuGross - ueberZuGross * (zuGross - passt) / (ueberZuGross - ueberPasst);
+            const double u = ueber(neu);
+            if (u > 0)
+                zuGross = neu, ueberZuGross = u;
+            else
+                passt = neu, ueberPasst = u;
+        }
+        e.Fuellung = passt;
+    }
+    const Huelle h = BildHuelle(st, mass, achsen, b, f, e.Fuellung);
+    if (h.Links < f.Links + kFrei)
+        e.Versatz.X = std::min(f.Links + kFrei - h.Links, f.Rechts() - kFrei - h.Rechts);
+    else if (h.Rechts > f.Rechts() - kFrei)
+        e.Versatz.X = std::max(f.Rechts() - kFrei - h.Rechts, f.Links + kFrei - h.Links);
+    return e;
 }
 
 }  // namespace
@@ -202,10 +272,13 @@ void Modell::ZoomeAuf(const Rechteck& r) {
     double f = std::min(l.Breite / r.Breite, l.Hoehe / r.Hoehe);
     if (!std::isfinite(b.Skalierung) || b.Skalierung <= 0) b.Skalierung = 1;
     f = std::clamp(f * b.Skalierung, kMinSkalierung, kMaxSkalierung) / b.Skalierung;
+    // The box's centre goes to the chart area's; the cube is drawn about the
+    // area's centre moved by the lettering's room.
+    const Punkt versatz = Aufteilung().Versatz;
     const double cx = l.Links + l.Breite / 2.0, cy = l.Oben + l.Hoehe / 2.0;
     b.Skalierung *= f;
-    b.VerschiebungX = f * (cx + b.VerschiebungX - (r.Links + r.Breite / 2));
-    b.VerschiebungY = f * (cy + b.VerschiebungY - (r.Oben + r.Hoehe / 2));
+    b.VerschiebungX = f * (cx + versatz.X + b.VerschiebungX - (r.Links + r.Breite / 2)) - versatz.X;
+    b.VerschiebungY = f * (cy + versatz.Y + b.VerschiebungY - (r.Oben + r.Hoehe / 2)) - versatz.Y;
 }
 
 void Modell::FuehreAktionAus(int aktion, double x, double y) {
@@ -306,7 +379,11 @@ chart3d::Aufteilung Modell::Aufteilung() const {
     if (!std::isfinite(b.Skalierung) || b.Skalierung <= 0) b.Skalierung = 1;
     for (double* w : {&b.Erster, &b.Zweiter, &b.Dritter, &b.VerschiebungX, &b.VerschiebungY})
         if (!std::isfinite(*w)) *w = 0;
-    a.Projektion = chart3d::Projektion(Grenzen("X"), Grenzen("Y"), Grenzen("Z"), b, a.Flaeche);
+    const Spanne achsen[3] = {Grenzen("X"), Grenzen("Y"), Grenzen("Z")};
+    const Einpassung e = Einpassen(s_, Mass(), achsen, b, a.Flaeche);
+    a.Fuellung = e.Fuellung;
+    a.Versatz = e.Versatz;
+    a.Projektion = chart3d::Projektion(achsen[0], achsen[1], achsen[2], b, a.Flaeche, a.Fuellung, a.Versatz);
     for (int k = 0; k < 8; ++k) a.Ecken[k] = a.Projektion.ZuPixel(Projektion::Ecke(k & 1, (k >> 1) & 1, (k >> 2) & 1));
     a.Kopf = Textbox(s_.Kopf, Mass(), a.Breite, a.Hoehe, true);
     a.Fuss = Textbox(s_.Fuss, Mass(), a.Breite, a.Hoehe, false);

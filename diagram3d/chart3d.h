@@ -191,6 +191,11 @@ struct Textlage {
 struct Aufteilung {
     int Breite = 0, Hoehe = 0;
     Rechteck Flaeche;
+    // The share of its size the cube keeps, and how far it moves from the
+    // chart area's centre, so that at scale 1 without shift its corners,
+    // numbers and titles stay inside the chart area (1 and none: all fit).
+    double Fuellung = 1;
+    Punkt Versatz;
     chart3d::Projektion Projektion;
     // Corner (ix, iy, iz) at index ix + 2 iy + 4 iz; 0 the low end of an axis.
     std::array<Punkt, 8> Ecken{};

@@ -146,9 +146,11 @@ Bildlaufwerte BildlaufUeber(int anfang, int laenge) {
     Bildlaufwerte w;
     w.Min = anfang;
     w.Max = anfang + laenge - 1;
-    w.Wert = Ganzzahl((w.Max - w.Min) / 2.0);
+    w.Wert = BildlaufMitte(w.Min, w.Max);
     return w;
 }
+
+int BildlaufMitte(int min, int max) { return std::clamp(Ganzzahl((max - min) / 2.0), min, std::max(min, max)); }
 
 int ZahlImEtikett(const std::string& caption) {
     const double x = Val(caption);

@@ -92,6 +92,9 @@ struct Bildlaufwerte {
     bool operator==(const Bildlaufwerte&) const = default;
 };
 Bildlaufwerte BildlaufUeber(int anfang, int laenge);
+// The value a view scroll bar is centred at: (max - min) / 2, halves to even,
+// held to its range.
+int BildlaufMitte(int min, int max);
 
 // ---- counters ----------------------------------------------------------------
 // An up-down counter's range; its count lives in the caption of its label.

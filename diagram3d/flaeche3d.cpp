@@ -62,15 +62,7 @@ Knoten Kalorisch(int typ, double T, double p) {
     if (!PhasenBei(T, p, z)) return std::nullopt;
     Zustandsfunktionen f;
     if (!ThermoFunktionen(T, p, z.L ? z.vL : z.vV, z.L ? 0 : 1, f)) return std::nullopt;
-    switch (typ) {
-        case 4: return f.cp;
-        case 5: return f.u;
-        case 6: return f.h;
-        case 7: return f.s;
-        case 8: return f.g;
-        case 9: return f.eU;
-        default: return f.eH;
-    }
+    return Flaechenfunktion(typ, f);
 }
 
 // Runs `knoten` for every node (x, y in core units) and stores what `speichern`
@@ -99,6 +91,18 @@ Hoehengitter LeeresGitter3D(int nx, int ny, const Bereich3DDaten& b) {
     Hoehengitter g(nx + 1, ny + 1, b.xmin, b.ymin, dx, dy);
     g.Lochwert = chart3d::kLochwert;
     return g;
+}
+
+double Flaechenfunktion(int typ, const Zustandsfunktionen& f) {
+    switch (typ) {
+        case 4: return f.cp;
+        case 5: return f.u;
+        case 6: return f.h;
+        case 7: return f.s;
+        case 8: return f.g;
+        case 9: return f.eU;
+        default: return f.eH;
+    }
 }
 
 bool BrauchtSaettigung3D(double T) { return !Modell.NurVPhase && T < AktStoff.Tkrit; }

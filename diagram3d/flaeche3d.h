@@ -10,6 +10,7 @@
 // value, which no limit changes. No other value that is not finite is stored.
 #include <optional>
 
+#include "curves/engine/zustandsfunktionen.h"
 #include "curves/zentrale3d.h"
 #include "diagram3d/gitter.h"
 
@@ -50,6 +51,10 @@ bool BrauchtSaettigung3D(double T);
 // p in kPa at (T, v) with the flat tie line inside the two-phase dome
 // (`s` the saturation at T where BrauchtSaettigung3D); nullopt: a hole.
 std::optional<double> DruckReal3D(double T, double v, const Saettigung3D& s);
+
+// The caloric function of surface type 4 to 10 (cp, u, h, s, g, eU, eH) out
+// of the functions of a state; eH for any other type.
+double Flaechenfunktion(int Typ, const Zustandsfunktionen& f);
 
 // The stored value of a caloric node: the function's value taken as a 32-bit
 // float, for type 9 capped so that the display value stays at ExergieDeckel,

@@ -35,13 +35,15 @@ void SinCos(double grad, double& s, double& c) {
 
 }  // namespace
 
-Projektion::Projektion(Spanne x, Spanne y, Spanne z, const Blick& b, const Rechteck& f) : x_(x), y_(y), z_(z) {
+Projektion::Projektion(Spanne x, Spanne y, Spanne z, const Blick& b, const Rechteck& f, double fuellung,
+                       Punkt versatz)
+    : x_(x), y_(y), z_(z) {
     SinCos(b.Dritter, sa_, ca_);
     SinCos(b.Erster, se_, ce_);
     SinCos(b.Zweiter, sr_, cr_);
-    k_ = b.Skalierung * 0.4 * std::min(f.Breite, f.Hoehe) / kRadius;
-    cx_ = f.Links + f.Breite / 2;
-    cy_ = f.Oben + f.Hoehe / 2;
+    k_ = b.Skalierung * fuellung * 0.4 * std::min(f.Breite, f.Hoehe) / kRadius;
+    cx_ = f.Links + f.Breite / 2 + versatz.X;
+    cy_ = f.Oben + f.Hoehe / 2 + versatz.Y;
     vx_ = b.VerschiebungX;
     vy_ = b.VerschiebungY;
 }

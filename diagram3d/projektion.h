@@ -7,8 +7,8 @@
 //     right, y into the picture) towards the top view (90: y up),
 //   - the second turns the picture about the line of sight.
 // The cube's bounding sphere fills 0.8 of the smaller side of the chart area
-// (times the view's scale), centred in it and then shifted by the view's
-// shift in pixels.
+// (times the share `fuellung` the chart gives it and the view's scale),
+// centred in it, moved by `versatz` and then by the view's shift in pixels.
 #include <array>
 
 #include "diagram3d/gitter.h"
@@ -35,7 +35,8 @@ struct Vektor {
 class Projektion {
 public:
     Projektion() = default;
-    Projektion(Spanne x, Spanne y, Spanne z, const Blick& blick, const Rechteck& flaeche);
+    Projektion(Spanne x, Spanne y, Spanne z, const Blick& blick, const Rechteck& flaeche, double fuellung = 1,
+               Punkt versatz = {});
 
     // Normalised coordinates of a data point; with `halten` held inside the cube.
     Vektor Normiert(double x, double y, double z, bool halten = true) const;

@@ -35,6 +35,85 @@ Vektor Kreuz(const Vektor& a, const Vektor& b) {
     return {a.V * b.W - a.W * b.V, a.W * b.U - a.U * b.W, a.U * b.V - a.V * b.U};
 }
 
+bool Ueberlappt(const Rechteck& a, const Rechteck& b) {
+    return a.Links < b.Rechts() && b.Links < a.Rechts() && a.Oben < b.Unten() && b.Oben < a.Unten();
+}
+
+double Ausdehnung(const Punkt& d, double w, double h) { return (std::fabs(d.X) * w + std::fabs(d.Y) * h) / 2; }
+
+// The unit vector of `aussen` on the screen, or `ersatz` where it is seen end on.
+Punkt Einheit(const Projektion& p, const Vektor& aussen, Punkt ersatz) {
+    const Punkt d = p.Richtung(aussen);
+    const double l = std::hypot(d.X, d.Y);
+    if (l < 1e-9) return ersatz;
+    return {d.X / l, d.Y / l};
+}
+
+}  // namespace
+
+std::vector<Achsentext> Achsentexte(const Chartstand& st, const Projektion& proj, const platform::Textmass& mass) {
+    std::vector<Achsentext> texte;
+    const int hx = proj.Hinten(0), hy = proj.Hinten(1), hz = proj.Hinten(2);
+    const double boden = hz - 0.5;
+    // x: along the floor's edge in front; y likewise; z: the side edge further left.
+    struct Kante {
+        Vektor Anfang, Aussen;
+        Punkt Ersatz;
+    } kanten[3];
+    kanten[0] = {{0, (1 - hy) - 0.5, boden}, {0, (1 - hy) - 0.5, boden}, {0, 1}};
+    kanten[1] = {{(1 - hx) - 0.5, 0, boden}, {(1 - hx) - 0.5, 0, boden}, {0, 1}};
+    {
+        const Vektor a{hx - 0.5, (1 - hy) - 0.5, 0}, b{(1 - hx) - 0.5, hy - 0.5, 0};
+        const Vektor& z = proj.ZuPixel(a).X <= proj.ZuPixel(b).X ? a : b;
+        kanten[2] = {z, {z.U, z.V, 0}, {-1, 0}};
+    }
+    const uint32_t farbe = st.Diagrammflaeche.Vordergrund;
+    std::vector<Rechteck> zahlen;
+    for (int i = 0; i < 3; ++i) {
+        const Achse& achse = i == 0 ? st.X : i == 1 ? st.Y : st.Z;
+        const Spanne s = proj.Bereich(i);
+        // An axis seen end on (z from the top) gets no numbers and no title.
+        const Punkt kante = proj.Richtung({i == 0 ? 1.0 : 0.0, i == 1 ? 1.0 : 0.0, i == 2 ? 1.0 : 0.0});
+        if (std::hypot(kante.X, kante.Y) < kMinKante) continue;
+        const double abstand = skala::AutoAbstand(s.Max - s.Min);
+        const Punkt d = Einheit(proj, kanten[i].Aussen, kanten[i].Ersatz);
+        const double h = mass.Zeilenhoehe(achse.Zahlenschrift);
+        double weitest = 0;
+        for (double wert : skala::Teilung(s, false, abstand)) {
+            Vektor v = kanten[i].Anfang;
+            (i == 0 ? v.U : i == 1 ? v.V : v.W) = (wert - s.Min) / (s.Max - s.Min) - 0.5;
+            const Punkt p = proj.ZuPixel(v);
+            Szenentext t;
+            t.Zeilen = {skala::ZahlText(wert, false, abstand)};
+            t.Schrift = achse.Zahlenschrift;
+            const double w = mass.Breite(t.Schrift, t.Zeilen[0]);
+            const double weg = kLuecke + Ausdehnung(d, w, h);
+            weitest = std::max(weitest, 2 * Ausdehnung(d, w, h));
+            t.Box = {p.X + d.X * weg - w / 2, p.Y + d.Y * weg - h / 2, w, h};
+            t.Farbe = farbe;
+            // Where two axes meet their end numbers may collide: the later one gives way.
+            if (std::any_of(zahlen.begin(), zahlen.end(), [&](const Rechteck& r) { return Ueberlappt(r, t.Box); }))
+                continue;
+            zahlen.push_back(t.Box);
+            texte.push_back({Teil::Zahl, std::move(t)});
+        }
+        if (achse.Titel.empty()) continue;
+        Szenentext t;
+        t.Zeilen = platform::Zeilen(achse.Titel);
+        t.Schrift = achse.Titelschrift;
+        const double w = platform::ZeilenBreite(mass, t.Schrift, t.Zeilen);
+        const double th = t.Zeilen.size() * mass.Zeilenhoehe(t.Schrift);
+        const Punkt p = proj.ZuPixel(kanten[i].Anfang);
+        const double weg = kLuecke + weitest + kLuecke + Ausdehnung(d, w, th);
+        t.Box = {p.X + d.X * weg - w / 2, p.Y + d.Y * weg - th / 2, w, th};
+        t.Farbe = farbe;
+        texte.push_back({Teil::Titel, std::move(t)});
+    }
+    return texte;
+}
+
+namespace {
+
 class Bauer {
 public:
     Bauer(const Modell& m) : m_(m), st_(m.Stand()), g_(m.Gitter()), a_(m.Aufteilung()), p_(a_.Projektion) {
@@ -301,79 +380,8 @@ private:
     }
 
     // ---- numbers and titles along three edges ----
-    static bool Ueberlappt(const Rechteck& a, const Rechteck& b) {
-        return a.Links < b.Rechts() && b.Links < a.Rechts() && a.Oben < b.Unten() && b.Oben < a.Unten();
-    }
-
-    static double Ausdehnung(const Punkt& d, double w, double h) {
-        return (std::fabs(d.X) * w + std::fabs(d.Y) * h) / 2;
-    }
-
-    Punkt Einheit(const Vektor& aussen, Punkt ersatz) const {
-        const Punkt d = p_.Richtung(aussen);
-        const double l = std::hypot(d.X, d.Y);
-        if (l < 1e-9) return ersatz;
-        return {d.X / l, d.Y / l};
-    }
-
     void Achsen() {
-        const int hx = p_.Hinten(0), hy = p_.Hinten(1), hz = p_.Hinten(2);
-        const double boden = hz - 0.5;
-        // x: along the floor's edge in front; y likewise; z: the side edge further left.
-        struct Kante {
-            Vektor Anfang, Aussen;
-            Punkt Ersatz;
-        } kanten[3];
-        kanten[0] = {{0, (1 - hy) - 0.5, boden}, {0, (1 - hy) - 0.5, boden}, {0, 1}};
-        kanten[1] = {{(1 - hx) - 0.5, 0, boden}, {(1 - hx) - 0.5, 0, boden}, {0, 1}};
-        {
-            const Vektor a{hx - 0.5, (1 - hy) - 0.5, 0}, b{(1 - hx) - 0.5, hy - 0.5, 0};
-            const Vektor& z = p_.ZuPixel(a).X <= p_.ZuPixel(b).X ? a : b;
-            kanten[2] = {z, {z.U, z.V, 0}, {-1, 0}};
-        }
-        const auto& mass = m_.Mass();
-        const uint32_t farbe = st_.Diagrammflaeche.Vordergrund;
-        std::vector<Rechteck> zahlen;
-        for (int i = 0; i < 3; ++i) {
-            const Achse& achse = AchseNr(st_, i);
-            const Spanne s = p_.Bereich(i);
-            // An axis seen end on (z from the top) gets no numbers and no title.
-            const Punkt kante = p_.Richtung({i == 0 ? 1.0 : 0.0, i == 1 ? 1.0 : 0.0, i == 2 ? 1.0 : 0.0});
-            if (std::hypot(kante.X, kante.Y) < kMinKante) continue;
-            const double abstand = skala::AutoAbstand(s.Max - s.Min);
-            const Punkt d = Einheit(kanten[i].Aussen, kanten[i].Ersatz);
-            const double h = mass.Zeilenhoehe(achse.Zahlenschrift);
-            double weitest = 0;
-            for (double wert : skala::Teilung(s, false, abstand)) {
-                Vektor v = kanten[i].Anfang;
-                (i == 0 ? v.U : i == 1 ? v.V : v.W) = (wert - s.Min) / (s.Max - s.Min) - 0.5;
-                const Punkt p = p_.ZuPixel(v);
-                Szenentext t;
-                t.Zeilen = {skala::ZahlText(wert, false, abstand)};
-                t.Schrift = achse.Zahlenschrift;
-                const double w = mass.Breite(t.Schrift, t.Zeilen[0]);
-                const double weg = kLuecke + Ausdehnung(d, w, h);
-                weitest = std::max(weitest, 2 * Ausdehnung(d, w, h));
-                t.Box = {p.X + d.X * weg - w / 2, p.Y + d.Y * weg - h / 2, w, h};
-                t.Farbe = farbe;
-                // Where two axes meet their end numbers may collide: the later one gives way.
-                if (std::any_of(zahlen.begin(), zahlen.end(), [&](const Rechteck& r) { return Ueberlappt(r, t.Box); }))
-                    continue;
-                zahlen.push_back(t.Box);
-                Text(Teil::Zahl, std::move(t), true);
-            }
-            if (achse.Titel.empty()) continue;
-            Szenentext t;
-            t.Zeilen = platform::Zeilen(achse.Titel);
-            t.Schrift = achse.Titelschrift;
-            const double w = platform::ZeilenBreite(mass, t.Schrift, t.Zeilen);
-            const double th = t.Zeilen.size() * mass.Zeilenhoehe(t.Schrift);
-            const Punkt p = p_.ZuPixel(kanten[i].Anfang);
-            const double weg = kLuecke + weitest + kLuecke + Ausdehnung(d, w, th);
-            t.Box = {p.X + d.X * weg - w / 2, p.Y + d.Y * weg - th / 2, w, th};
-            t.Farbe = farbe;
-            Text(Teil::Titel, std::move(t), true);
-        }
+        for (Achsentext& t : Achsentexte(st_, p_, m_.Mass())) Text(t.Art, std::move(t.Text), true);
     }
 
     // ---- labels, header, footer ----

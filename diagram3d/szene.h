@@ -64,4 +64,13 @@ struct Szene {
 
 Szene BaueSzene(const Modell& chart);
 
+// The numbers (Teil::Zahl) and titles (Teil::Titel) of the three axes where
+// the projection `p` puts them: along the front edges of the floor and the
+// left side edge, outside the cube.
+struct Achsentext {
+    Teil Art = Teil::Zahl;
+    Szenentext Text;
+};
+std::vector<Achsentext> Achsentexte(const Chartstand& stand, const Projektion& p, const platform::Textmass& mass);
+
 }  // namespace qirv::chart3d

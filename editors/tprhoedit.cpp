@@ -57,6 +57,10 @@ std::string TpRhoCaption(std::string_view stoffName, std::string_view dateiName)
            Trim(dateiName) + ")";
 }
 
+std::string TpRhoDateiCaption(std::string_view stoffName, std::string_view dateiTitel) {
+    return " experimentelle Daten, " + Trim(stoffName) + " (File " + Trim(dateiTitel) + ")";
+}
+
 TpRhoLage TpRhoGroessen(int fensterHoehe, int bandOben) {
     TpRhoLage l;
     l.KommentarOben = fensterHoehe - 1500;

@@ -49,6 +49,8 @@ TpRhoFreigabe TpRhoKnoepfe(int N, bool paarTp);
 
 // "exper. Daten <substance>, eingeben/editieren (File <file>)", both names trimmed.
 std::string TpRhoCaption(std::string_view stoffName, std::string_view dateiName);
+// After a data file was loaded: " experimentelle Daten, <substance> (File <file title>)".
+std::string TpRhoDateiCaption(std::string_view stoffName, std::string_view dateiTitel);
 
 // What follows the window's height: the comment frame keeps its distance from
 // the bottom, the close button stands beside it, and the grid fills the rest

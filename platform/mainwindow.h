@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace qirv::platform {
 
@@ -36,6 +37,9 @@ public:
     virtual bool Visible(const std::string& item) const = 0;
     virtual void SetChecked(const std::string& item, bool on) = 0;
     virtual bool Checked(const std::string& item) const = 0;
+    // Pops a menu up at the mouse pointer (the grid pop-ups "mnuEdit1",
+    // "mnuEdit2"); its items are enabled as its opening says.
+    virtual void PopupMenu(const std::string& menu) = 0;
 };
 
 // The store that answers while no main window is installed. It starts with the
@@ -56,6 +60,9 @@ public:
     bool Visible(const std::string& item) const override;
     void SetChecked(const std::string& item, bool on) override { checked_[item] = on; }
     bool Checked(const std::string& item) const override;
+    // Without a window nothing pops up: the store keeps the menus asked for.
+    void PopupMenu(const std::string& menu) override { popups_.push_back(menu); }
+    const std::vector<std::string>& Popups() const { return popups_; }
 
     // The controls disabled in the window's design.
     static const char* const kDesignDisabled[];
@@ -67,6 +74,7 @@ private:
     std::map<std::string, std::string> captions_;
     std::map<std::string, bool> visible_;
     std::map<std::string, bool> checked_;
+    std::vector<std::string> popups_;
     std::string panels_[5];
     uint32_t lamp_ = vbButtonFace;
 };

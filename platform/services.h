@@ -105,8 +105,9 @@ public:
     virtual void CloseAll() = 0;
 };
 
-// Application-wide mouse pointer; codes as the program uses them (0 default, 11 hourglass).
+// Application-wide mouse pointer; codes as the program uses them (0 default, 2 cross, 11 hourglass).
 inline constexpr int PointerDefault = 0;
+inline constexpr int PointerCross = 2;
 inline constexpr int PointerHourglass = 11;
 
 class CursorService {
@@ -124,11 +125,13 @@ public:
 
 // The print dialog. The request says which choices the dialog offers; the result
 // is the printer chosen (or a PDF file to print into) with the copies and the
-// page the user set.
+// page the user set. A request for the default printer shows no dialog: the
+// answer is the system's default printer, or an error when there is none.
 struct PrintDialogRequest {
     bool allowSelection = false;   // print only the selection
     bool allowPageRange = false;   // print a range of pages
     bool allowPrintToFile = false;
+    bool defaultPrinter = false;   // no dialog: the system's default printer
 };
 
 struct PrintDialogResult {

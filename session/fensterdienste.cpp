@@ -14,6 +14,15 @@ public:
     void AktualisiereBankAnzeige() override {}
     void DatenAmpel() override {}
     void ResetProgrammStatus() override {}
+    void DatenbankFunktionDiagramm(int) override {}
+    void DampfdruckDiagramm(int) override {}
+};
+
+class KeinStoffEditor : public StoffEditorDienste {
+public:
+    bool Geladen() const override { return false; }
+    void SchliesseOhneFrage() override {}
+    void SetzeFeld(int, const std::string&) override {}
 };
 
 class KeineRechenFenster : public RechenFensterDienste {
@@ -48,6 +57,7 @@ public:
 QIRV_DIENSTSTELLE(HauptfensterDienste, KeinHauptfenster, hauptfenster)
 QIRV_DIENSTSTELLE(RechenFensterDienste, KeineRechenFenster, rechenFenster)
 QIRV_DIENSTSTELLE(DateiDialogDienste, PlattformDateiDialog, dateiDialog)
+QIRV_DIENSTSTELLE(StoffEditorDienste, KeinStoffEditor, stoffEditor)
 
 struct StoffWahlAnmeldung {
     StoffWahlFensterZugriff* fenster = nullptr;
@@ -67,6 +77,10 @@ void SetzeProgrammRechenFensterDienste(RechenFensterDienste* dienste) { rechenFe
 DateiDialogDienste& DateiDialogDienst() { return dateiDialog.Aktiv(); }
 void InstalliereDateiDialogDienste(DateiDialogDienste* dienste) { dateiDialog.Installiere(dienste); }
 void SetzeProgrammDateiDialogDienste(DateiDialogDienste* dienste) { dateiDialog.SetzeProgramm(dienste); }
+
+StoffEditorDienste& StoffEditor() { return stoffEditor.Aktiv(); }
+void InstalliereStoffEditorDienste(StoffEditorDienste* dienste) { stoffEditor.Installiere(dienste); }
+void SetzeProgrammStoffEditorDienste(StoffEditorDienste* dienste) { stoffEditor.SetzeProgramm(dienste); }
 
 StoffWahlFensterZugriff* StoffWahlFenster() { return stoffWahl.fenster; }
 void MeldeStoffWahlFenster(StoffWahlFensterZugriff* fenster) { stoffWahl.fenster = fenster; }

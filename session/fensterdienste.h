@@ -23,6 +23,12 @@ public:
     virtual void DatenAmpel() = 0;
     // ResetProgrammStatus: back to no current substance.
     virtual void ResetProgrammStatus() = 0;
+    // mnuGraf_sub_database_Click: a diagram of a database function F(T) of the
+    // current substance, Index 1 to 8 as the items of that menu.
+    virtual void DatenbankFunktionDiagramm(int Index) = 0;
+    // mnuGraf_sub_sub_database_Click: a vapour-pressure curve, Index 0 to 3 the
+    // database equations of the menu, 4 to 7 the correlated ones.
+    virtual void DampfdruckDiagramm(int Index) = 0;
 };
 
 HauptfensterDienste& HauptfensterDienst();
@@ -63,6 +69,26 @@ public:
 DateiDialogDienste& DateiDialogDienst();
 void InstalliereDateiDialogDienste(DateiDialogDienste* dienste);
 void SetzeProgrammDateiDialogDienste(DateiDialogDienste* dienste);
+
+// ---- the substance data editor (frmQBankEdit) ------------------------------------------
+
+// What other windows do with the editor: the take-over of fitted parameters
+// closes it, the Joback transfer writes into its fields.
+class StoffEditorDienste {
+public:
+    virtual ~StoffEditorDienste() = default;
+    virtual bool Geladen() const = 0;
+    // Unloads it without asking: edits not taken over are dropped.
+    virtual void SchliesseOhneFrage() = 0;
+    // Writes `text` into field DD(dd) as typing it would: the field counts as
+    // changed and its change rule runs. Nothing happens while it is not loaded.
+    virtual void SetzeFeld(int dd, const std::string& text) = 0;
+};
+
+// Without the editor in the program: not loaded, the calls do nothing.
+StoffEditorDienste& StoffEditor();
+void InstalliereStoffEditorDienste(StoffEditorDienste* dienste);
+void SetzeProgrammStoffEditorDienste(StoffEditorDienste* dienste);
 
 // ---- the substance choice window (frmQStoffWahl) -----------------------------------
 

@@ -28,7 +28,8 @@ void SetzeStartPositionen(int bildschirmBreite) {
     p.PosCEOSDiagnose = {6000, 2500};
     p.PosReferenz = {0, 0};
     p.PosCmnDlg = {20, 216};
-    p.PosBankEdit = {400, 7488};
+    // Its pair holds Top first, then Left.
+    p.PosBankEdit = {7488, 400};
 }
 
 }  // namespace qirv

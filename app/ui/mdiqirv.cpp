@@ -1,6 +1,7 @@
 #include "app/ui/mdiqirv.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QLinearGradient>
 #include <QLocale>
@@ -27,6 +28,7 @@
 #include "curves/ui/frmtpvsinputbox.h"
 #include "data/projekt.h"
 #include "data/ui/datenfenster.h"
+#include "dbeditor/ui/frmqbankedit.h"
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram3d/ui/frmgraph3d.h"
 #include "platform/mainwindow.h"
@@ -284,6 +286,13 @@ void mdiQIRV::SetChecked(const std::string& item, bool on) {
 }
 bool mdiQIRV::Checked(const std::string& item) const { return Menu(item)->isChecked(); }
 
+void mdiQIRV::PopupMenu(const std::string& menu) {
+    // Not modal: the menu's items run their handlers after this has returned.
+    QMenu* m = Untermenue(menu);
+    if (!m) throw std::invalid_argument("not a menu: " + menu);
+    m->popup(QCursor::pos());
+}
+
 void mdiQIRV::SetPanelText(int panel, const std::string& text) {
     if (panel < 1 || panel > 4) throw std::out_of_range("status-bar panel " + std::to_string(panel));
     panels_[static_cast<size_t>(panel)]->setText(QString::fromStdString(text));
@@ -382,6 +391,7 @@ void mdiQIRV::Form_Load() {
     frmGraph3D::Anschliessen();
     SetzeProgrammZustandsDienste(&Zustandsrechner());
     InstalliereErgebnisFensterZugriff();
+    InstalliereStoffEditor();
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });
     VerbindeRechenUndDiagrammMenues(*this);
     VerbindeDatenMenue(*this);

@@ -84,6 +84,7 @@ public:
     bool Visible(const std::string& item) const override;
     void SetChecked(const std::string& item, bool on) override;
     bool Checked(const std::string& item) const override;
+    void PopupMenu(const std::string& menu) override;
 
     // ---- public procedures ----
     void aktualisiereBankAnzeige();

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "app/ampel.h"
+#include "app/gridmenue.h"
 #include "app/hilfemenue.h"
 #include "app/projektstatus.h"
 #include "app/ui/mdiqirv.h"
@@ -71,6 +72,7 @@ void VerbindeWerkzeugleiste(mdiQIRV& w) {
     w.Verbinde("mnuInfo", ZeigeProgrammInfo);
     BaueFensterliste(w);
     VerbindePopup(w, "1", fensternamen::frmTpRhoEdit);
+    w.VerbindeOeffnen("mnuEdit1", [] { OeffneGridMenue("1", Daten.AnzahlDatensaetze); });
     VerbindePopup(w, "2", fensternamen::frmQXYEdit);
 
     // The tool-bar buttons of this group; those of the data menu come with it.

@@ -2,18 +2,25 @@
 
 #include <QMenu>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
+#include <variant>
 
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/einheiten.h"
+#include "core/helpers.h"
 #include "core/state.h"
 #include "curves/kurvenfenster.h"
 #include "curves/zentrale3d.h"
 #include "diagram3d/fenster3d.h"
 #include "diagram3d/flaeche3d.h"
+#include "diagram3d/koordinaten3d.h"
+#include "diagram3d/kritischerpunkt.h"
 #include "platform/services.h"
 #include "session/fensterpos.h"
 #include "session/kurvendienste.h"
@@ -143,6 +150,9 @@ frmGraph3D::frmGraph3D()
     BaueAusgabe();
     BaueSchrift();
     VerbindeGestaltung();
+    VerbindeMenues();
+    VerbindeBlick();
+    VerbindeKoordinaten();
     for (QObject* o : spaeter_) {
         if (auto* w = qobject_cast<QWidget*>(o)) w->setEnabled(false);
         if (auto* a = qobject_cast<QAction*>(o)) a->setEnabled(false);
@@ -550,6 +560,316 @@ void frmGraph3D::VerbindeGestaltung() {
     connect(cmd3DHelp, &QPushButton::clicked, this, [this] { cmd3DHelp_Click(); });
 }
 
+void frmGraph3D::Verbunden(std::initializer_list<QObject*> objekte) {
+    for (QObject* o : objekte) spaeter_.erase(std::remove(spaeter_.begin(), spaeter_.end(), o), spaeter_.end());
+}
+
+void frmGraph3D::VerbindeMenues() {
+    const auto menue = [this](const char* name, void (frmGraph3D::*handler)()) {
+        QAction* a = Menue(name);
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        Verbunden({a});
+    };
+    menue("mnuCoord3", &frmGraph3D::cmdCoord3_Click);
+    menue("mnuAddCritPoint", &frmGraph3D::mnuAddCritPoint_Click);
+    menue("mnuAddIsobars", &frmGraph3D::mnuAddIsobars_Click);
+    menue("mnuAddProjection", &frmGraph3D::mnuAddProjection_Click);
+    menue("mnuDelCritPoint", &frmGraph3D::mnuDelCritPoint_Click);
+    menue("mnuDelIsobars", &frmGraph3D::mnuDelIsobars_Click);
+    menue("mnuDelProjection", &frmGraph3D::mnuDelProjection_Click);
+    menue("mnuDiagramLook", &frmGraph3D::mnuDiagramLook_Click);
+    menue("mnuHaupt", &frmGraph3D::mnuHaupt_Click);
+
+    connect(cmdCloseTab, &QPushButton::clicked, this, [this] { fraTabs3->hide(); });
+    connect(chkCeilingCont, &QCheckBox::clicked, this, [this] { chkCeilingCont_Click(); });
+    connect(chkCeilingZon, &QCheckBox::clicked, this, [this] { chkCeilingZon_Click(); });
+    connect(chk2Dprojection, &QCheckBox::clicked, this, [this] { chk2Dprojection_Click(); });
+    Verbunden({cmdCloseTab, chkCeilingCont, chkCeilingZon, chk2Dprojection});
+}
+
+void frmGraph3D::VerbindeBlick() {
+    Chart3D1->Modell().SetzeDrehhaken(KlemmeDrehung);
+    connect(OptionSpin, &QRadioButton::clicked, this, [this] { OptionSpin_Click(); });
+    connect(OptionMove, &QRadioButton::clicked, this, [this] { OptionMove_Click(); });
+    connect(OptionScale, &QRadioButton::clicked, this, [this] { OptionScale_Click(); });
+    connect(cmdZoom3D, &QPushButton::clicked, this, [this] { cmdZoom3D_Click(); });
+    connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
+    connect(Chart3D1, &Chart3D::MausHoch, this, [this] { Chart3D1_MouseUp(); });
+    // The value settles only at the end of a thumb drag; meanwhile the thumb's
+    // moves are the scroll events.
+    for (QScrollBar* leiste : {HScroll, VScroll}) {
+        const bool waagrecht = leiste == HScroll;
+        leiste->setTracking(false);
+        connect(leiste, &QScrollBar::sliderMoved, this, [this, waagrecht](int wert) { Bildlauf(waagrecht, true, wert); });
+        connect(leiste, &QScrollBar::valueChanged, this,
+                [this, waagrecht](int wert) { Bildlauf(waagrecht, false, wert); });
+    }
+    Verbunden({OptionSpin, OptionMove, OptionScale, cmdZoom3D, cmdReset, HScroll, VScroll});
+}
+
+void frmGraph3D::VerbindeKoordinaten() {
+    connect(cmdCoord3, &QPushButton::clicked, this, [this] { cmdCoord3_Click(); });
+    connect(cmdCoord3_OK, &QPushButton::clicked, this, [this] { cmdCoord3_OK_Click(); });
+    connect(cmdCoord3_Esc, &QPushButton::clicked, this, [this] { SchliesseKoordinaten(); });
+    for (int k = 1; k <= 6; ++k) {
+        // Copy and paste pass; the other keys go through the number filter,
+        // which turns a comma into the point. Enter reaches "neu zeichnen".
+        ui::VerbindeKeyPress(coord3[k], [](int& taste) {
+            if (taste == 3 || taste == 22) return;
+            if (!PruefeZifferTaste(taste)) taste = 0;
+        });
+        ui::MarkiereBeiFokus(coord3[k]);
+    }
+    Verbunden({cmdCoord3, fraCoord3Input});
+}
+
+// ---- menus ---------------------------------------------------------------------
+
+void frmGraph3D::mnuAddCritPoint_Click() {
+    const int typ = KurvenAnfrage.Diagramm3DTyp;
+    if (typ == 4) {
+        // The marker stays hidden: no point to anchor it at.
+        platform::MsgBox("am kritischen Punkt cp => unendlich", platform::vbInformation | platform::vbOKOnly,
+                         "Hinweis");
+        return;
+    }
+    const std::optional<Punkt3D> k = KritischerPunkt3D(typ);
+    if (!k) return;
+    auto& m = Chart3D1->Modell();
+    const Stapel stapel(m);
+    chart3d::Beschriftung& b = m.Beschriftung(1);
+    b.X = k->X;
+    b.Y = k->Y;
+    b.Z = k->Z;
+    b.Text = "CrP";
+    b.Schrift = {"ARIAL", 9, true};
+    b.Sichtbar = true;
+}
+
+// Text, font and anchor stay for the next "kritischen Punkt (CrP)".
+void frmGraph3D::mnuDelCritPoint_Click() { Chart3D1->Modell().Beschriftung(1).Sichtbar = false; }
+
+void frmGraph3D::mnuAddIsobars_Click() {
+    ZeigeGestaltung(2);
+    Chart3D1->Modell().Konturen().Linien = true;
+    ui::SetChecked(chkContoured, true);
+}
+
+// The box "Schnittlinien zeigen" keeps its tick.
+void frmGraph3D::mnuDelIsobars_Click() { Chart3D1->Modell().Konturen().Linien = false; }
+
+void frmGraph3D::mnuAddProjection_Click() {
+    ZeigeGestaltung(1);
+    ui::SetChecked(chkCeilingCont, true);
+    ui::SetChecked(chkCeilingZon, true);
+}
+
+// Back to the plain 3D look; the boxes of the surface's look keep their ticks.
+void frmGraph3D::mnuDelProjection_Click() {
+    ui::SetChecked(chkCeilingCont, false);
+    ui::SetChecked(chkCeilingZon, false);
+    fraTabs3->hide();
+    auto& m = Chart3D1->Modell();
+    const Stapel stapel(m);
+    m.Konturen().Zonen = false;
+    m.Erhebung().Netz = true;
+    m.Erhebung().Schattierung = true;
+    m.Konturen().Linien = false;
+}
+
+// The design panel on the page last shown; Esc closes it.
+void frmGraph3D::mnuDiagramLook_Click() {
+    fraTabs3->show();
+    fraTabs3->raise();
+    SetCancelButton(cmdCloseTab);
+}
+
+// The main window to the front through its zero-size child; this window stays.
+void frmGraph3D::mnuHaupt_Click() {
+    if (ui::Form* phantom = ui::FormByName(fensternamen::frmPhantom)) {
+        if (!phantom->Visible()) phantom->Show();
+        phantom->SetFocus();
+    } else if (QWidget* haupt = ui::MainWindowWidget()) {
+        haupt->raise();
+        haupt->activateWindow();
+    }
+}
+
+// ---- ceiling projection ----------------------------------------------------------
+
+void frmGraph3D::chkCeilingCont_Click() { Chart3D1->Modell().Decke().Linien = chkCeilingCont->isChecked(); }
+
+void frmGraph3D::chkCeilingZon_Click() {
+    auto& m = Chart3D1->Modell();
+    const Stapel stapel(m);
+    m.Decke().Zonen = chkCeilingZon->isChecked();
+    if (chk2Dprojection->isChecked()) m.Konturen().Zonen = chkCeilingZon->isChecked();
+}
+
+// The flat view: the surface shown by its contour lines (and zones) only.
+void frmGraph3D::chk2Dprojection_Click() {
+    auto& m = Chart3D1->Modell();
+    const Stapel stapel(m);
+    m.Konturen().Zonen = chkCeilingZon->isChecked();
+    if (chk2Dprojection->isChecked()) {
+        m.Erhebung().Netz = false;
+        m.Erhebung().Schattierung = false;
+        m.Konturen().Linien = true;
+    } else {
+        m.Konturen().Zonen = false;
+        m.Erhebung().Netz = true;
+        m.Erhebung().Schattierung = true;
+    }
+}
+
+// ---- view ------------------------------------------------------------------------
+
+void frmGraph3D::LoescheAktionen() { Chart3D1->LoescheAktionen(); }
+
+void frmGraph3D::AktiviereRotieren() { OptionSpin->setEnabled(true); }
+
+// An enabled bar is centred; its old value is set first, so that its change
+// handler finds nothing to replay.
+void frmGraph3D::SetzeScrollbars(bool waagrecht, bool senkrecht) {
+    const struct {
+        QScrollBar* leiste;
+        bool an;
+        int& alt;
+    } leisten[] = {{HScroll, waagrecht, HScrollAlt}, {VScroll, senkrecht, VScrollAlt}};
+    for (const auto& l : leisten) {
+        if (!l.an) {
+            l.leiste->setEnabled(false);
+            continue;
+        }
+        l.alt = BildlaufMitte(l.leiste->minimum(), l.leiste->maximum());
+        l.leiste->setValue(l.alt);
+        l.leiste->setEnabled(true);
+    }
+}
+
+void frmGraph3D::RichteModusEin(int mausmodus) {
+    const Moduseinrichtung e = EinrichtungFuer(mausmodus);
+    LoescheAktionen();
+    for (const chart3d::Aktionseintrag& a : e.Aktionen) Chart3D1->FuegeAktionHinzu(a.Art, a.Modifikator, a.Taste, a.Aktion);
+    AktiviereRotieren();
+    SetzeScrollbars(e.HScroll, e.VScroll);
+    Mausmodus = mausmodus;
+}
+
+void frmGraph3D::SetzeModusRotieren() { RichteModusEin(ModusDrehen); }
+
+void frmGraph3D::OptionSpin_Click() {
+    SetzeModusRotieren();
+    ZoomAktiv = false;
+    if (!OptionSpin->isChecked()) return;
+    chart3d::Blick& b = Chart3D1->Modell().Blick();
+    KlemmeDrehung(b.Erster, b.Zweiter);
+}
+
+void frmGraph3D::OptionMove_Click() {
+    ZoomAktiv = false;
+    if (OptionMove->isChecked()) RichteModusEin(ModusVerschieben);
+}
+
+void frmGraph3D::OptionScale_Click() {
+    ZoomAktiv = false;
+    if (OptionScale->isChecked()) RichteModusEin(ModusVergroessern);
+}
+
+void frmGraph3D::cmdZoom3D_Click() {
+    ZoomAktiv = true;
+    ModusVorZoom = ModusVorZoomFuer(Mausmodus, ModusVorZoom);
+    platform::Svc().cursor->SetAppPointer(platform::PointerCross);
+    RichteModusEin(ModusZoom);
+}
+
+// Any release over the chart ends an armed box zoom. Selecting the three
+// options in turn runs the click handler of the mode before the zoom last.
+void frmGraph3D::Chart3D1_MouseUp() {
+    platform::Svc().cursor->SetAppPointer(platform::PointerDefault);
+    if (!ZoomAktiv) return;
+    LoescheAktionen();
+    ZoomAktiv = false;
+    ui::Select(OptionSpin);
+    ui::Select(OptionMove);
+    ui::Select(OptionScale);
+    if (ModusVorZoom == 1) ui::Select(OptionSpin);
+    if (ModusVorZoom == 2) ui::Select(OptionMove);
+}
+
+void frmGraph3D::cmdReset_Click() {
+    {
+        auto& m = Chart3D1->Modell();
+        const Stapel stapel(m);
+        chart3d::Blick& b = m.Blick();
+        b.Dritter = StartDrehung3;
+        b.Zweiter = StartDrehung2;
+        b.Erster = StartDrehung1;
+        Chart3D1->RufeAktionAuf(chart3d::AktionZuruecksetzen, 0, 0);
+    }
+    SetzeScrollbars(HScroll->isEnabled(), VScroll->isEnabled());
+    OptionSpin_Click();
+    ui::Select(OptionSpin);
+    platform::Svc().cursor->SetAppPointer(platform::PointerDefault);
+}
+
+void frmGraph3D::Bildlauf(bool waagrecht, bool ziehen, int wert) {
+    bool& zieht = waagrecht ? HScrollZieht : VScrollZieht;
+    int& alt = waagrecht ? HScrollAlt : VScrollAlt;
+    const Bildlaufstand stand{waagrecht, wert, (waagrecht ? VScroll : HScroll)->value()};
+    const Bildlaufschritt schritt =
+        ziehen ? BildlaufZiehen({zieht, alt}, stand, Mausmodus) : BildlaufGeaendert({zieht, alt}, stand, Mausmodus);
+    if (schritt.Aufrufe.empty()) return;
+    auto& m = Chart3D1->Modell();
+    const Stapel stapel(m);
+    for (const Aktionsaufruf& a : schritt.Aufrufe) Chart3D1->RufeAktionAuf(a.Aktion, a.X, a.Y);
+    zieht = schritt.Danach.Zieht;
+    alt = schritt.Danach.Alt;
+}
+
+// ---- coordinate panel --------------------------------------------------------------
+
+// Opening takes the z limits the chart shows into Bereich3D, also when the
+// panel is then cancelled.
+void frmGraph3D::cmdCoord3_Click() {
+    const chart3d::Spanne z = std::as_const(Chart3D1->Modell()).Grenzen("Z");
+    Bereich3D.zmin = static_cast<float>(z.Min);
+    Bereich3D.zmax = static_cast<float>(z.Max);
+    SchreibeKoordinaten();
+    fraCoord3Input->show();
+    fraCoord3Input->raise();
+    SetCancelButton(cmdCoord3_Esc);
+    SetDefaultButton(cmdCoord3_OK);
+    coord3[1]->setFocus();
+}
+
+void frmGraph3D::SchreibeKoordinaten() {
+    const Koordinatenfelder texte = Koordinatentexte(Bereich3D);
+    for (int k = 1; k <= 6; ++k) ui::SetText(coord3[k], QString::fromStdString(texte[k - 1]));
+}
+
+void frmGraph3D::cmdCoord3_OK_Click() {
+    Koordinatenfelder felder;
+    for (int k = 1; k <= 6; ++k) felder[k - 1] = coord3[k]->text().toStdString();
+    const auto ergebnis = PruefeKoordinaten(felder, Bereich3D);
+    if (const auto* fehler = std::get_if<std::string>(&ergebnis)) {
+        platform::MsgBox(*fehler, platform::vbCritical | platform::vbOKOnly, EingabeFehlerTitel);
+        SchreibeKoordinaten();
+        return;
+    }
+    Bereich3D = std::get<Bereich3DDaten>(ergebnis);
+    SchliesseKoordinaten();
+    InitGraph3D();
+    DrawSurface3D();
+}
+
+// A hidden panel's "neu zeichnen" no longer answers Enter: it would take
+// over edits that were cancelled.
+void frmGraph3D::SchliesseKoordinaten() {
+    fraCoord3Input->hide();
+    SetDefaultButton(nullptr);
+}
+
 void frmGraph3D::Farbwahl(bool vorn) {
     auto& m = Chart3D1->Modell();
     const uint32_t jetzt = vorn ? m.Erhebung().Vorn : m.Erhebung().Hinten;
@@ -626,14 +946,17 @@ void frmGraph3D::Form_Load() {
     const chart3d::Flaechenlage flaeche = m.Lage();
     const Bildlaufwerte h = BildlaufUeber(flaeche.Links, flaeche.Breite);
     const Bildlaufwerte v = BildlaufUeber(flaeche.Oben, flaeche.Hoehe);
-    for (auto [leiste, w] : {std::pair{HScroll, h}, std::pair{VScroll, v}}) {
-        leiste->setRange(w.Min, w.Max);
+    // The start value is the old one before the bar takes it: nothing to replay.
+    for (auto [leiste, w, alt] : {std::tuple{HScroll, h, &HScrollAlt}, std::tuple{VScroll, v, &VScrollAlt}}) {
+        {
+            const QSignalBlocker still(leiste);
+            leiste->setRange(w.Min, w.Max);
+        }
+        *alt = w.Wert;
         leiste->setValue(w.Wert);
         leiste->setSingleStep(w.Klein);
         leiste->setPageStep(w.Gross);
     }
-    HScrollAlt = HScroll->value();
-    VScrollAlt = VScroll->value();
 
     const std::array<std::string, 6> etiketten = Koordinatenetiketten(KurvenAnfrage.Diagramm3DTyp);
     for (int k = 0; k < 6; ++k) L[k + 4]->setText(QString::fromStdString(etiketten[k]));

@@ -23,11 +23,13 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "diagram3d/blicksteuerung.h"
 #include "diagram3d/ui/chart3d.h"
 #include "platform/fensternamen.h"
 #include "platform/ui/aufab.h"
@@ -165,6 +167,15 @@ public:
     int StartDrehung3 = 0;
     int HScrollAlt = 0;
     int VScrollAlt = 0;
+    // A replayed drag of that view scroll bar is under way.
+    bool HScrollZieht = false;
+    bool VScrollZieht = false;
+    // What a left-button drag on the chart does (Mausmodus3D); a box zoom
+    // armed by "Zoom" until the next release of a mouse button over the chart,
+    // and the mode to return to then (1 rotate, 2 move, 3 enlarge).
+    int Mausmodus = ModusDrehen;
+    bool ZoomAktiv = false;
+    int ModusVorZoom = 0;
 
 protected:
     void Form_Load() override;
@@ -182,8 +193,50 @@ private:
     void BaueAusgabe();
     void BaueSchrift();
     void VerbindeGestaltung();
+    void VerbindeMenues();
+    void VerbindeBlick();
+    void VerbindeKoordinaten();
+    // Connected: no longer listed in Spaeter().
+    void Verbunden(std::initializer_list<QObject*> objekte);
     void Farbwahl(bool vorn);
     void cmd3DHelp_Click();
+
+    // The menus.
+    void mnuAddCritPoint_Click();
+    void mnuDelCritPoint_Click();
+    void mnuAddIsobars_Click();
+    void mnuDelIsobars_Click();
+    void mnuAddProjection_Click();
+    void mnuDelProjection_Click();
+    void mnuDiagramLook_Click();
+    void mnuHaupt_Click();
+
+    // The ceiling projection on page "Projektion".
+    void chkCeilingCont_Click();
+    void chkCeilingZon_Click();
+    void chk2Dprojection_Click();
+
+    // The view: mouse modes, box zoom, reset, scroll bars.
+    void LoescheAktionen();
+    void AktiviereRotieren();
+    void SetzeScrollbars(bool waagrecht, bool senkrecht);
+    void RichteModusEin(int mausmodus);
+    void SetzeModusRotieren();
+    void OptionSpin_Click();
+    void OptionMove_Click();
+    void OptionScale_Click();
+    void cmdZoom3D_Click();
+    void cmdReset_Click();
+    void Chart3D1_MouseUp();
+    // A step of HScroll (`waagrecht`) or VScroll: the thumb dragged to `wert`
+    // (`ziehen`), or the value settled there.
+    void Bildlauf(bool waagrecht, bool ziehen, int wert);
+
+    // The coordinate panel.
+    void cmdCoord3_Click();
+    void cmdCoord3_OK_Click();
+    void SchliesseKoordinaten();
+    void SchreibeKoordinaten();
 
     std::map<std::string, QAction*, std::less<>> menues_;
     std::vector<QObject*> spaeter_;

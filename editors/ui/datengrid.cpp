@@ -101,6 +101,7 @@ public:
             grid_->editor_ = e;
             grid_->editZeile_ = index.row();
             grid_->editSpalte_ = index.column();
+            grid_->editVorher_ = index.data().toString();
         }
         return w;
     }
@@ -324,21 +325,9 @@ void DatenGrid::GibFokus() { setFocus(); }
 
 QLineEdit* DatenGrid::OffenerEditor() const { return state() == EditingState ? editor_ : nullptr; }
 
-std::string DatenGrid::Text() const {
-    const int r = Zeile(), c = Spalte();
-    if (QLineEdit* e = OffenerEditor(); e && editZeile_ == r && editSpalte_ == c) return e->text().toStdString();
-    const QTableWidgetItem* it = r >= 0 && c >= 0 ? item(r, c) : nullptr;
-    return it && !IstBoolean(c) ? it->text().toStdString() : std::string();
-}
+std::string DatenGrid::Text() const { return ZellenText(Zeile(), Spalte()); }
 
-void DatenGrid::SetzeText(const std::string& text) {
-    const int c = Spalte();
-    if (IstBoolean(c)) return;
-    if (QTableWidgetItem* it = Zelle(Zeile(), c)) {
-        Schreiben s(schreibt_);
-        it->setText(QString::fromStdString(text));
-    }
-}
+void DatenGrid::SetzeText(const std::string& text) { SetzeZellenText(Zeile(), Spalte(), text); }
 
 int DatenGrid::Haken() const {
     const QTableWidgetItem* it = Zeile() >= 0 && Spalte() >= 0 ? item(Zeile(), Spalte()) : nullptr;
@@ -351,6 +340,20 @@ void DatenGrid::SetzeHaken(int zustand) {
     if (QTableWidgetItem* it = Zelle(Zeile(), Spalte())) {
         Schreiben s(schreibt_);
         it->setCheckState(zustand == Angehakt ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+std::string DatenGrid::ZellenText(int zeile, int spalte) const {
+    if (QLineEdit* e = OffenerEditor(); e && editZeile_ == zeile && editSpalte_ == spalte) return e->text().toStdString();
+    const QTableWidgetItem* it = zeile >= 0 && spalte >= 0 ? item(zeile, spalte) : nullptr;
+    return it && !IstBoolean(spalte) ? it->text().toStdString() : std::string();
+}
+
+void DatenGrid::SetzeZellenText(int zeile, int spalte, const std::string& text) {
+    if (IstBoolean(spalte)) return;
+    if (QTableWidgetItem* it = Zelle(zeile, spalte)) {
+        Schreiben s(schreibt_);
+        it->setText(QString::fromStdString(text));
     }
 }
 
@@ -518,7 +521,11 @@ void DatenGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
     const int r = editZeile_, c = editSpalte_;
     if (unserer) editor_ = nullptr;
     QTableWidget::closeEditor(editor, hint);
-    if (unserer && NachEdit) NachEdit(r, c);
+    if (!unserer) return;
+    // The text is committed before the editor closes; Esc commits nothing.
+    const QTableWidgetItem* it = item(r, c);
+    editGeaendert_ = it && it->text() != editVorher_;
+    if (NachEdit) NachEdit(r, c);
 }
 
 }  // namespace qirv::ui

@@ -86,6 +86,10 @@ public:
     uint32_t Hintergrund() const;
     void SetzeHintergrund(uint32_t farbe);
 
+    // ---- any cell, the cursor left where it is ----
+    std::string ZellenText(int zeile, int spalte) const;
+    void SetzeZellenText(int zeile, int spalte, const std::string& text);
+
     // ---- the marked rectangle ----
     Markierung Auswahl() const;
     // The marking runs from the current cell to this row (column).
@@ -114,6 +118,9 @@ public:
 
     // The open in-place editor, or nullptr.
     QLineEdit* OffenerEditor() const;
+    // Whether the in-place edit that ended last left the cell with another
+    // text than it had (an edit dropped with Esc leaves it as it was).
+    bool EditGeaendert() const { return editGeaendert_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -146,6 +153,8 @@ private:
     QPointer<QLineEdit> editor_;
     int editZeile_ = -1;
     int editSpalte_ = -1;
+    QString editVorher_;
+    bool editGeaendert_ = false;
 };
 
 }  // namespace qirv::ui

@@ -1,5 +1,6 @@
 #include "editors/ui/frmtprhoedit.h"
 
+#include <QPrinter>
 #include <QStyle>
 #include <algorithm>
 
@@ -12,9 +13,11 @@
 #include "editors/tprhoedit.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "platform/ui/druckerwahl.h"
 #include "session/fensterpos.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
+#include "statecalc/ui/ergebnisdruck.h"
 
 namespace qirv {
 
@@ -225,9 +228,26 @@ frmTpRhoEdit::frmTpRhoEdit() {
         connect(optFitFunction[k], &QRadioButton::clicked, this, [this, k] { optFitFunction_Click(k); });
     connect(OKinput, &QPushButton::clicked, this, &frmTpRhoEdit::OKinput_Click);
     connect(Edit_OK, &QPushButton::clicked, this, &frmTpRhoEdit::Edit_OK_Click);
+    connect(cmdBatchLoad, &QPushButton::clicked, this, &frmTpRhoEdit::cmdBatchLoad_Click);
+    connect(cmdBatchAdd, &QPushButton::clicked, this, &frmTpRhoEdit::cmdBatchAdd_Click);
+    connect(cmdBatchSave, &QPushButton::clicked, this, &frmTpRhoEdit::cmdBatchSave_Click);
+    connect(cmdClipEinfuegen, &QPushButton::clicked, this, &frmTpRhoEdit::cmdClipEinfuegen_Click);
+    connect(cmdClipboard, &QPushButton::clicked, this, &frmTpRhoEdit::KopiereMarkierung);
+    connect(cmdPrintTpVListe, &QPushButton::clicked, this, &frmTpRhoEdit::cmdPrintTpVListe_Click);
+    connect(TSort, &QPushButton::clicked, this, [this] { Sortiere(TpRhoSortierung::NachT); });
+    connect(pSort, &QPushButton::clicked, this, [this] { Sortiere(TpRhoSortierung::Nachp); });
+    connect(cmdAus, &QPushButton::clicked, this, &frmTpRhoEdit::cmdAus_Click);
+    connect(cmdErase, &QPushButton::clicked, this, &frmTpRhoEdit::cmdErase_Click);
+    connect(cmdEraseSelected, &QPushButton::clicked, this, &frmTpRhoEdit::MarkierteZellenNull);
+    connect(txtComment, &QLineEdit::textChanged, this, &frmTpRhoEdit::txtComment_Change);
+    ui::VerbindeKeyPress(txtComment, [this](int& key) { txtComment_KeyPress(key); });
     Grid->BeiKlick = [this] { ZeigeAktuelleZeile(); };
     Grid->BeiTasteHoch = [this](int&, int) { ZeigeAktuelleZeile(); };
     Grid->BeiMausHoch = [this](int, int, int, int) { ZeigeAktuelleZeile(); };
+    Grid->BeiTasteRunter = [this](int& taste, int shift) { Grid_KeyDown(taste, shift); };
+    Grid->BeiMausRunter = [this](int knopf, int, int, int) { Grid_MouseDown(knopf); };
+    Grid->NachEdit = [this](int r, int c) { Grid_AfterEdit(r, c); };
+    Grid->BeiEditTaste = [this](int r, int c, int& zeichen) { Grid_KeyPressEdit(r, c, zeichen); };
 
     resize(ui::Px(TpRhoBreite), ui::Px(TpRhoHoehe));
 }
@@ -271,7 +291,7 @@ void frmTpRhoEdit::Form_Load() {
 
     if (Option.FitYSpalte < 1 || Option.FitYSpalte > 5) Option.FitYSpalte = 1;
     ui::Select(optFitFunction[Option.FitYSpalte]);
-    txtComment->setText(Q(BAQ.BAQKommentar));
+    ui::SetText(txtComment, Q(BAQ.BAQKommentar));
     ui::Select(opt_T_unit[0]);
     ui::Select(opt_p_Unit[0]);
     ui::Select(opt_Rho_Unit[0]);
@@ -334,9 +354,20 @@ void frmTpRhoEdit::Edit_OK_Click() {
 }
 
 void frmTpRhoEdit::BatchSaveFrage(bool& Abbruch) {
-    // The question comes with the data files; until then closing keeps the
-    // changed points in memory without asking.
+    using namespace platform;
     Abbruch = false;
+    const int antwort = MsgBox("Die Daten wurden nach Änderung noch nicht gespeichert.\n\njetzt in *.BAQ speichern?",
+                               vbYesNoCancel + vbExclamation, "WARNUNG");
+    if (antwort == vbCancel) {
+        Abbruch = true;
+    } else if (antwort == vbYes) {
+        // Only points that reached their file may go: a cancelled dialog, No
+        // to overwriting or a failed write keep the window and the flag.
+        if (SpeichereBAQ(Abbruch) == BAQSpeicherung::Gespeichert)
+            Daten.TpRhoGeaendert = false;
+        else
+            Abbruch = true;
+    }
 }
 
 // ---- the grid -----------------------------------------------------------------------
@@ -548,6 +579,265 @@ void frmTpRhoEdit::y_KeyPress(int k, int& KeyAscii) {
 void frmTpRhoEdit::txtMol_KeyPress(int& KeyAscii) {
     if (KeyAscii == 3 || KeyAscii == 22) return;
     if (!PruefeZifferTaste(KeyAscii) || KeyAscii == 13) KeyAscii = 0;
+}
+
+}  // namespace qirv
+
+namespace qirv {
+
+// ---- grid events and row operations -------------------------------------------------
+
+void frmTpRhoEdit::Grid_KeyDown(int& KeyCode, int Shift) {
+    if (KeyCode == 'C' && Shift == ui::DatenGrid::Strg) {
+        KopiereMarkierung();
+    } else if (KeyCode == 'V' && Shift == ui::DatenGrid::Strg) {
+        ui::Press(cmdClipEinfuegen);
+    } else if (KeyCode == 46) {
+        MarkierteZellenNull();
+        // Delete starts no edit of the zeroed cell.
+        KeyCode = 0;
+    }
+}
+
+void frmTpRhoEdit::Grid_MouseDown(int Button) {
+    if (Button == ui::DatenGrid::Rechts) platform::MainWindow().PopupMenu("mnuEdit1");
+}
+
+void frmTpRhoEdit::Grid_KeyPressEdit(int Row, int Col, int& KeyAscii) {
+    (void)Col;
+    int taste = KeyAscii;
+    const bool zulaessig = PruefeZifferTaste(taste);
+    if (Daten.AnzahlDatensaetze < 1 || (taste != 13 && !zulaessig)) {
+        KeyAscii = 0;
+        return;
+    }
+    // Enter passes: it ends the edit, and every end of an edit takes the
+    // cell's value over (Grid_AfterEdit).
+    if (taste != 13) {
+        // The cell editor shows the system's decimal separator.
+        if (Prog.DezimalKomma && taste == '.') taste = ',';
+        if (!Prog.DezimalKomma && taste == ',') taste = '.';
+        KeyAscii = taste;
+    }
+    Daten.TpRhoGeaendert = true;
+    lblZeile->setText(Q(ZeilenText(Row + 1)));
+}
+
+void frmTpRhoEdit::Grid_AfterEdit(int Row, int Col) {
+    const int N = Daten.AnzahlDatensaetze;
+    if (Col == TpRhoSpalteAus) {
+        Grid->SetzeSpalte(Col);
+        Grid->SetzeZeile(Row);
+        if (Row < 0 || Row >= N) {
+            // The "leere Liste" row stands for no point: its box stays empty.
+            Grid->SetzeHaken(ui::DatenGrid::NichtAngehakt);
+            return;
+        }
+        AktZeile = Row + 1;
+        Daten.Datenpunkt.at(static_cast<size_t>(AktZeile)).Inaktiv = Grid->Haken() == ui::DatenGrid::Angehakt;
+        return;
+    }
+    // An edit ended with Enter, by a click elsewhere or by moving on is taken
+    // over alike; one dropped with Esc (or left as it was) changes nothing.
+    if (Row < 0 || Row >= N || !IstWertSpalte(Col) || !Grid->EditGeaendert()) return;
+    UebernimmZelle(Row, Col);
+}
+
+void frmTpRhoEdit::UebernimmZelle(int zeile, int spalte) {
+    AktualisiereTyAuswahl();
+    Messpunkt& p = Daten.Datenpunkt.at(static_cast<size_t>(zeile) + 1);
+    // The cell's internal value is stored unconverted ...
+    SetzeSpaltenWert(p, spalte, ZellWert(Grid->ZellenText(zeile, spalte)));
+    Grid->SetzeZellenText(zeile, spalte, TpRhoZellen(zeile + 1, p, Prog.Dezimaltrennzeichen)[spalte]);
+    // ... and its input field shows it in the unit chosen there.
+    const int k = spalte - TpRhoSpalteT;
+    if (const auto text = FeldTexteAusPunkt(p, Einheiten())[k]) ui::SetText(y[k], Q(*text));
+    Daten.TpRhoGeaendert = true;
+    lblZeile->setText(Q(ZeilenText(zeile + 1)));
+}
+
+void frmTpRhoEdit::cmdAus_Click() {
+    const int N = Daten.AnzahlDatensaetze;
+    if (N < 1) {
+        platform::Svc().sound->Beep();
+        return;
+    }
+    if (AktZeile < 1 || AktZeile > N) return;
+    Messpunkt& p = Daten.Datenpunkt.at(static_cast<size_t>(AktZeile));
+    p.Inaktiv = !p.Inaktiv;
+    Grid->SetzeZeile(AktZeile - 1);
+    Grid->SetzeSpalte(TpRhoSpalteAus);
+    Grid->SetzeHaken(p.Inaktiv ? ui::DatenGrid::Angehakt : ui::DatenGrid::NichtAngehakt);
+    Grid->SetzeZeile(AktZeile - 1);
+}
+
+void frmTpRhoEdit::MarkierteZellenNull() {
+    NulleMarkierteWerte(Daten, Grid->Auswahl());
+    ZeigeListe();
+    AktualisiereTyAuswahl();
+}
+
+void frmTpRhoEdit::ZeigeListe() {
+    FuelleTabelle();
+    if (Daten.AnzahlDatensaetze < 1) {
+        Grid->ZeileAnfuegen(LeereListeZeile);
+        Grid->SetzeSpalte(TpRhoSpalteT);
+    }
+}
+
+void frmTpRhoEdit::cmdErase_Click() {
+    using namespace platform;
+    if (Daten.AnzahlDatensaetze < 1) {
+        Svc().sound->Beep();
+    } else {
+        const Markierung m = Grid->Auswahl();
+        const int erster = m.ErsteZeile + 1, letzter = m.LetzteZeile + 1;
+        if (letzter < 1) {
+            MsgBox("keine Markierung!", vbCritical, "Ausführung nicht möglich");
+        } else {
+            const std::string frage = erster == letzter
+                                          ? "Zeile " + std::to_string(erster) + " wirklich entfernen?"
+                                          : "Zeilen " + std::to_string(erster) + " bis " + std::to_string(letzter) +
+                                                " wirklich entfernen?";
+            if (MsgBox(frage, vbYesNo + vbQuestion, "WARNUNG") == vbNo) return;
+            EntfernePunkte(Daten, erster, letzter);
+            y[0]->setFocus();
+            Daten.TpRhoGeaendert = true;
+        }
+        ZeigeListe();
+        if (Daten.AnzahlDatensaetze >= 1) {
+            Grid->SetzeZeile(0);
+        } else {
+            ZeileEditieren = false;
+            ui::Select(optInputMode[0]);
+        }
+        if (!ZeileEditieren) lblZeile->setText(Q(ZeilenText(Daten.AnzahlDatensaetze + 1)));
+    }
+    SchalteButtons();
+    AktualisiereTyAuswahl();
+}
+
+void frmTpRhoEdit::KopiereMarkierung() {
+    platform::ClipboardService& ablage = *platform::Svc().clipboard;
+    ablage.Clear();
+    ablage.SetText(Grid->AuswahlText());
+}
+
+// ---- data files ---------------------------------------------------------------------
+
+void frmTpRhoEdit::cmdBatchLoad_Click() {
+    // Changed points are offered for saving before a file replaces them.
+    if (Daten.TpRhoGeaendert && Daten.AnzahlDatensaetze >= 1) {
+        bool abbruch = false;
+        BatchSaveFrage(abbruch);
+        if (abbruch) return;
+    }
+    bool ok = false, abbruch = false;
+    BAQLadenMitVorschau(false, ok, abbruch);
+    if (abbruch) return;
+    if (!ok || Daten.AnzahlDatensaetze < 1) {
+        ui::SetText(txtComment, QString());
+        // A read that failed leaves the points the reader kept: the grid shows them.
+        ZeigeListe();
+    } else {
+        SetCaption(Q(TpRhoDateiCaption(AktStoff.StoffName, BAQ.BAQTitel)));
+        SetzeAktiv("mnuData_BatchEdit", true);
+        SetzeAktiv("Toolbar1(22)", true);
+        FuelleTabelle();
+        Grid->SetzeZeile(0);
+        Grid->WaehleZelle(0, TpRhoSpalteT);
+        ZeileEditieren = true;
+        ui::Select(optInputMode[1]);
+        lblZeile->setText(Q(ZeilenText(1)));
+        ui::SetText(txtComment, Q(BAQ.BAQKommentar));
+        Daten.TpRhoGeaendert = false;
+    }
+    if (Daten.AnzahlDatensaetze == 0) {
+        Auftrag.TpRhoGeladen = true;
+        ZeileEditieren = false;
+        ui::Select(optInputMode[0]);
+    }
+    SchalteButtons();
+    AktualisiereTyAuswahl();
+}
+
+void frmTpRhoEdit::cmdBatchAdd_Click() {
+    bool ok = false, abbruch = false;
+    BAQLadenMitVorschau(true, ok, abbruch);
+    if (!ok || abbruch || Daten.AnzahlDatensaetze < 1) {
+        ui::SetText(txtComment, QString());
+        if (!abbruch) ZeigeListe();
+    } else {
+        SetzeAktiv("mnuData_BatchEdit", true);
+        SetzeAktiv("Toolbar1(22)", true);
+        FuelleTabelle();
+        ZeileEditieren = true;
+        ui::Select(optInputMode[1]);
+        lblZeile->setText(Q(ZeilenText(1)));
+        ui::SetText(txtComment, Q(BAQ.BAQKommentar));
+        AktualisiereTyAuswahl();
+    }
+    AktualisiereTyAuswahl();
+}
+
+void frmTpRhoEdit::cmdBatchSave_Click() {
+    if (Daten.AnzahlDatensaetze < 1) return;
+    bool abbruch = false;
+    if (SpeichereBAQ(abbruch) == BAQSpeicherung::Gespeichert) Daten.TpRhoGeaendert = false;
+}
+
+void frmTpRhoEdit::txtComment_Change() { BAQ.BAQKommentar = txtComment->text().toStdString(); }
+
+void frmTpRhoEdit::txtComment_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 10 || KeyAscii == 13) KeyAscii = 0;
+}
+
+// ---- clipboard, printing, sorting ---------------------------------------------------------
+
+void frmTpRhoEdit::cmdClipEinfuegen_Click() {
+    const std::string text = platform::Svc().clipboard->GetText();
+    if (text.empty()) return;
+    const TpRhoEinfuegung e = FuegeEin(Daten, text, Grid->Zeile(), Grid->Spalte());
+    if (e.Zeilen == 0) return;
+    // The text spreads from the cell where the user put the cursor; the pasted
+    // texts stay as pasted.
+    Grid->SetzeZeilen(e.ZeilenGemacht);
+    Grid->SetzeEndZeile(e.Bereich.LetzteZeile);
+    Grid->SetzeEndSpalte(e.Bereich.LetzteSpalte);
+    Grid->SetzeAuswahlText(e.Text);
+    Grid->SetzeZeilen(e.Anzahl);
+    for (int i = 1; i <= e.Anzahl; ++i) Grid->SetzeZellenText(i - 1, 0, FormatAllgemein(i, Prog.Dezimaltrennzeichen));
+    Grid->SetzeZeile(0);
+    Grid->WaehleZelle(0, TpRhoSpalteT);
+    ZeileEditieren = true;
+    ui::Select(optInputMode[1]);
+    lblZeile->setText(Q(ZeilenText(1)));
+    if (Grid->Text() == LeereListe) Grid->SetzeText("");
+    DatenpunkteEntstanden();
+    SchalteButtons();
+    AktualisiereTyAuswahl();
+}
+
+void frmTpRhoEdit::cmdPrintTpVListe_Click() {
+    platform::PrintDialogRequest anfrage;
+    anfrage.defaultPrinter = true;
+    const platform::PrintDialogResult drucker = platform::Svc().printDialog->Show(anfrage);
+    // Without a printer nothing is printed, and nothing said.
+    if (drucker.cancelled || !drucker.error.empty()) return;
+    QPrinter ausgabe(QPrinter::HighResolution);
+    platform::RichteDruckerEin(ausgabe, drucker);
+    // Printer errors are passed over as well.
+    (void)DruckeListe(ausgabe, TpRhoDruckItems(Daten), Prog.Dezimaltrennzeichen);
+}
+
+void frmTpRhoEdit::Sortiere(TpRhoSortierung nach) {
+    if (Daten.AnzahlDatensaetze < 1) {
+        platform::Svc().sound->Beep();
+        return;
+    }
+    SortierePunkte(Daten, nach);
+    FuelleTabelle();
+    AktualisiereTyAuswahl();
 }
 
 }  // namespace qirv

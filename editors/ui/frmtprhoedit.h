@@ -17,6 +17,7 @@
 #include <array>
 
 #include "editors/tprhoeingabe.h"
+#include "editors/tprholiste.h"
 #include "editors/ui/datengrid.h"
 #include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
@@ -96,8 +97,13 @@ public:
     void ZeigeAktuelleZeile();
     // Enables the pair options by the data present and marks the pair's columns.
     void AktualisiereTyAuswahl();
-    // Asks whether changed data are to be saved; Abbruch when the user cancels.
+    // Asks whether changed data are to be saved; Abbruch when the user cancels
+    // the question or the save dialog, or the points could not be saved.
     void BatchSaveFrage(bool& Abbruch);
+    // The marked cells as text on the clipboard.
+    void KopiereMarkierung();
+    // The values of the marked cells become 0.
+    void MarkierteZellenNull();
 
     // ---- window state (renewed by every load) ----
     bool ZeileEditieren = false;
@@ -127,6 +133,27 @@ private:
     void ZeigeEingabeWert(int k);
     void ZeigeVolumenWahl();
     EingabeEinheiten Einheiten() const;
+
+    // grid and rows
+    void Grid_KeyDown(int& KeyCode, int Shift);
+    void Grid_MouseDown(int Button);
+    void Grid_AfterEdit(int Row, int Col);
+    void Grid_KeyPressEdit(int Row, int Col, int& KeyAscii);
+    void UebernimmZelle(int zeile, int spalte);
+    void cmdAus_Click();
+    void cmdErase_Click();
+    // The grid anew from the points; an empty list shows its "leere Liste" row.
+    void ZeigeListe();
+    // data files
+    void cmdBatchLoad_Click();
+    void cmdBatchAdd_Click();
+    void cmdBatchSave_Click();
+    void txtComment_Change();
+    void txtComment_KeyPress(int& KeyAscii);
+    // clipboard, printing, sorting
+    void cmdClipEinfuegen_Click();
+    void cmdPrintTpVListe_Click();
+    void Sortiere(TpRhoSortierung nach);
 
     bool geladen_ = false;  // Form_Load has finished
 };

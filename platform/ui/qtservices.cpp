@@ -248,6 +248,16 @@ std::optional<FontSpec> QtFontDialog::ChooseFont(const FontSpec& initial) {
 
 PrintDialogResult QtPrintDialog::Show(const PrintDialogRequest& r) {
     PrintDialogResult ergebnis;
+    if (r.defaultPrinter) {
+        const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+        if (standard.isNull()) {
+            ergebnis.error = KeinDruckerText;
+        } else {
+            ergebnis.cancelled = false;
+            ergebnis.printerName = S(standard.printerName());
+        }
+        return ergebnis;
+    }
     if (!r.allowPrintToFile && QPrinterInfo::availablePrinterNames().isEmpty()) {
         ergebnis.error = KeinDruckerText;
         return ergebnis;

@@ -1,7 +1,6 @@
 #include "statecalc/ui/ergebnisdruck.h"
 
 #include <QFontMetricsF>
-#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -9,6 +8,7 @@
 
 #include "core/eos.h"
 #include "platform/services.h"
+#include "platform/ui/druckerwahl.h"
 #include "platform/ui/schriften.h"
 #include "session/programm.h"
 
@@ -63,23 +63,6 @@ platform::Ergebnis DruckeListe(QPrinter& drucker, const ListenItems& items, char
     return platform::Ergebnis::Erfolg();
 }
 
-namespace {
-
-void Einrichten(QPrinter& drucker, const platform::PrintDialogResult& wahl) {
-    if (!wahl.pdfFile.empty()) {
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(QString::fromStdString(wahl.pdfFile));
-    } else {
-        drucker.setPrinterName(QString::fromStdString(wahl.printerName));
-    }
-    drucker.setCopyCount(std::max(wahl.copies, 1));
-    if (wahl.pageWidthPt > 0 && wahl.pageHeightPt > 0)
-        drucker.setPageSize(QPageSize(QSizeF(wahl.pageWidthPt, wahl.pageHeightPt), QPageSize::Point));
-    drucker.setPageOrientation(wahl.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-}
-
-}  // namespace
-
 void PrintResult(bool& Erweitert, bool& Global, std::string& Situationstext, int& Fehler) {
     auto melde = [&Fehler](const std::string& text) {
         platform::MsgBox(text, platform::vbCritical, "AUSGABE-FEHLER");
@@ -91,7 +74,7 @@ void PrintResult(bool& Erweitert, bool& Global, std::string& Situationstext, int
     if (wahl.cancelled) return;
 
     QPrinter drucker(QPrinter::HighResolution);
-    Einrichten(drucker, wahl);
+    platform::RichteDruckerEin(drucker, wahl);
     ListenItems items;
     std::string fehler;
     try {

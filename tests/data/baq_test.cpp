@@ -281,7 +281,7 @@ TEST_F(BAQTest, SaveAsksBeforeOverwritingAndReportsErrors) {
     svc.fileDialog.answers.push_back({false, pfad, 1});
     svc.msg.answers = {platform::vbNo};
     bool abbruch = true;
-    SpeichereBAQ(abbruch);
+    EXPECT_EQ(SpeichereBAQ(abbruch), BAQSpeicherung::NichtGespeichert);
     EXPECT_FALSE(abbruch);
     ASSERT_EQ(svc.fileDialog.requests.size(), 1u);
     EXPECT_TRUE(svc.fileDialog.requests[0].save);
@@ -294,7 +294,7 @@ TEST_F(BAQTest, SaveAsksBeforeOverwritingAndReportsErrors) {
 
     svc.fileDialog.answers.push_back({false, pfad, 1});
     svc.msg.answers = {platform::vbYes};
-    SpeichereBAQ(abbruch);
+    EXPECT_EQ(SpeichereBAQ(abbruch), BAQSpeicherung::Gespeichert);
     EXPECT_EQ(test::Zeilen(test::ReadFile(pfad)).size(), 10u);
     EXPECT_EQ(BAQ.BatchFileName, pfad);
     EXPECT_EQ(BAQ.BAQTitel, "da.BAQ");
@@ -302,11 +302,12 @@ TEST_F(BAQTest, SaveAsksBeforeOverwritingAndReportsErrors) {
 
     Bank.StoffIndex = 0;  // no current substance: nothing is written
     svc.fileDialog.answers.push_back({false, (dir / "neu.BAQ").string(), 1});
-    SpeichereBAQ(abbruch);
+    EXPECT_EQ(SpeichereBAQ(abbruch), BAQSpeicherung::NichtGespeichert);
+    EXPECT_FALSE(abbruch);
     EXPECT_EQ(svc.msg.shown.back().title, "Fehler beim Schreiben der BAQ-Datei");
     EXPECT_FALSE(std::filesystem::exists(dir / "neu.BAQ"));
 
-    SpeichereBAQ(abbruch);  // cancelled
+    EXPECT_EQ(SpeichereBAQ(abbruch), BAQSpeicherung::Abgebrochen);
     EXPECT_TRUE(abbruch);
 }
 

@@ -289,6 +289,81 @@ TEST(Chart3D, CellFillsFollowTheSurfaceSettings) {
     }
 }
 
+// A caloric surface with long z numbers and titles, as the 3D window shows it
+// at the start view in chart areas of 520 pixels height.
+class Beschriftet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m.LadeGitter(test::Flaeche(9, 9, 0, 35000, 500, 900, [](double p, double T) { return 100 * T - p - 60000; }));
+        m.Achse("X").Titel = "p / kPa";
+        m.Achse("Y").Titel = "T / K";
+        m.Achse("Z").Titel = "h / (kJ/kmol)";
+        m.Blick().Dritter = -35;
+    }
+    // The numbers and titles of the picture and the chart area.
+    std::vector<Rechteck> Lettern() const {
+        std::vector<Rechteck> r;
+        const Szene s = BaueSzene(m);
+        for (const auto& e : s.Elemente)
+            if (e.Art == Teil::Zahl || e.Art == Teil::Titel) r.push_back(s.Texte[static_cast<size_t>(e.Erster)].Box);
+        return r;
+    }
+    Modell m;
+};
+
+TEST_F(Beschriftet, ANarrowChartAreaMovesAndShrinksTheCubeSoThatItsLetteringStaysInside) {
+    struct Fall {
+        int breite;
+        bool versetzt, verkleinert;
+    } faelle[] = {{900, false, false}, {500, true, false}, {330, true, true}};
+    for (const Fall& f : faelle) {
+        m.SetzeGroesse(f.breite, 520);
+        const Aufteilung a = m.Aufteilung();
+        EXPECT_EQ(a.Versatz.X != 0, f.versetzt) << f.breite;
+        EXPECT_EQ(a.Versatz.Y, 0) << f.breite;
+        EXPECT_EQ(a.Fuellung < 1, f.verkleinert) << f.breite;
+        const std::vector<Rechteck> lettern = Lettern();
+        ASSERT_GT(lettern.size(), 10u);
+        for (const Rechteck& r : lettern) {
+            EXPECT_GE(r.Links, a.Flaeche.Links + 1.99) << f.breite;
+            EXPECT_LE(r.Rechts(), a.Flaeche.Rechts() - 1.99) << f.breite;
+        }
+        // As large as fits: a little larger cuts something off.
+        if (f.verkleinert) {
+            const Projektion groesser(m.Grenzen("X"), m.Grenzen("Y"), m.Grenzen("Z"), m.Blick(), a.Flaeche,
+                                      a.Fuellung * 1.02, a.Versatz);
+            double links = HUGE_VAL, rechts = -HUGE_VAL;
+            for (const Achsentext& t : Achsentexte(m.Stand(), groesser, m.Mass())) {
+                links = std::min(links, t.Text.Box.Links);
+                rechts = std::max(rechts, t.Text.Box.Rechts());
+            }
+            EXPECT_GT(rechts - links, a.Flaeche.Breite - 4) << f.breite;
+        }
+    }
+    // The view's own zoom and shift change nothing of it.
+    m.SetzeGroesse(500, 520);
+    const Aufteilung start = m.Aufteilung();
+    m.Blick().Skalierung = 3;
+    m.Blick().VerschiebungX = -80;
+    EXPECT_EQ(m.Aufteilung().Versatz, start.Versatz);
+    EXPECT_EQ(m.Aufteilung().Fuellung, start.Fuellung);
+}
+
+TEST_F(Beschriftet, ABoxZoomOfAMovedCubeBringsTheBoxToTheMiddle) {
+    m.SetzeGroesse(500, 520);
+    const Aufteilung vorher = m.Aufteilung();
+    ASSERT_NE(vorher.Versatz.X, 0);
+    m.FuehreAktionAus(ZoomBeginn, 200, 230);
+    m.FuehreAktionAus(ZoomEnde, 300, 330);
+    const Aufteilung nachher = m.Aufteilung();
+    EXPECT_DOUBLE_EQ(m.Blick().Skalierung, 5);
+    // What stood at the box's centre (250, 280) stands at the area's (250, 260).
+    const Vektor v{0.1, -0.2, 0.3};
+    const Punkt a = vorher.Projektion.ZuPixel(v), b = nachher.Projektion.ZuPixel(v);
+    EXPECT_NEAR(b.X, 250 + 5 * (a.X - 250), 1e-9);
+    EXPECT_NEAR(b.Y, 260 + 5 * (a.Y - 280), 1e-9);
+}
+
 TEST(Chart3D, LabelsStandAtTheirPointWhileShown) {
     Modell m;
     m.SetzeGroesse(600, 400);

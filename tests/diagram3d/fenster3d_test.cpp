@@ -117,6 +117,7 @@ TEST(Fenster3DRegeln, ViewScrollBarsSpanTheChartAreaAndStartHalfWay) {
         {25, 400, {25, 424, 200}},  // 199.5 to 200
         {0, 502, {0, 501, 250}},   // 250.5 to 250
         {0, 504, {0, 503, 252}},   // 251.5 to 252
+        {300, 100, {300, 399, 300}},  // 49.5 lies below the range: held to it
     };
     for (const Fall& f : faelle) EXPECT_EQ(BildlaufUeber(f.anfang, f.laenge), f.w) << f.laenge;
 }

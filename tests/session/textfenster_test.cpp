@@ -31,7 +31,8 @@ TEST(StartPositionen, FollowTheScreenWidthWithoutSixteenBitOverflow) {
     EXPECT_EQ(FensterPos.PosTextEdit2.Left, 10252 - 4300);
     EXPECT_EQ(FensterPos.PosKessel.Left, 20505 - 5500);
     EXPECT_EQ(FensterPos.PosGraph2D.Width, 15000);
-    EXPECT_EQ(FensterPos.PosBankEdit.Top, 7488);
+    EXPECT_EQ(FensterPos.PosBankEdit.Top, 400);
+    EXPECT_EQ(FensterPos.PosBankEdit.Left, 7488);
 
     SetzeStartPositionen(3840 * 15);  // a 4K screen: 57600 twips
     EXPECT_EQ(FensterPos.PosKessel.Left, 52100);

@@ -125,15 +125,46 @@ private:
     std::vector<std::string>* log_;
 };
 
-// The main window's procedures: counts the calls.
+// The main window's procedures: counts the calls; the database diagrams are
+// recorded with the request's diagram code and curve kind at the call.
 class HauptfensterDiensteAufnahme : public Aufnahme<HauptfensterDienste, &InstalliereHauptfensterDienste> {
 public:
+    struct Diagrammaufruf {
+        bool Dampfdruck = false;  // mnuGraf_sub_sub_database, else mnuGraf_sub_database
+        int Index = 0;
+        int DiagrammTyp = 0;
+        int KurvenArt = 0;
+        bool operator==(const Diagrammaufruf&) const = default;
+    };
     int bankAnzeigen = 0;
     int ampeln = 0;
     int resets = 0;
+    std::vector<Diagrammaufruf> diagramme;
     void AktualisiereBankAnzeige() override { ++bankAnzeigen; }
     void DatenAmpel() override { ++ampeln; }
     void ResetProgrammStatus() override { ++resets; }
+    void DatenbankFunktionDiagramm(int Index) override {
+        diagramme.push_back({false, Index, Diagramm2D.DiagrammTyp, Diagramm2D.KurvenArt});
+    }
+    void DampfdruckDiagramm(int Index) override {
+        diagramme.push_back({true, Index, Diagramm2D.DiagrammTyp, Diagramm2D.KurvenArt});
+    }
+};
+
+// The substance data editor as other windows reach it: loaded while `geladen`,
+// records "SchliesseOhneFrage" and "DD(44) = -110.5" in `ereignisse`.
+class StoffEditorAufnahme : public Aufnahme<StoffEditorDienste, &InstalliereStoffEditorDienste> {
+public:
+    bool geladen = false;
+    std::vector<std::string> ereignisse;
+    bool Geladen() const override { return geladen; }
+    void SchliesseOhneFrage() override {
+        ereignisse.push_back("SchliesseOhneFrage");
+        geladen = false;
+    }
+    void SetzeFeld(int dd, const std::string& text) override {
+        ereignisse.push_back("DD(" + std::to_string(dd) + ") = " + text);
+    }
 };
 
 // The own file dialog: records the filter and caption asked for and answers

@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "../beispiel.h"
+#include "beispielstart.h"
 #include "app/start.h"
 #include "app/ui/frmqoptions.h"
 #include "app/ui/mdiqirv.h"
@@ -45,6 +45,7 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
+#include "dbeditor/ui/frmqbankedit.h"
 #include "diagram3d/flaeche3d.h"
 #include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmtprhoedit.h"
@@ -117,29 +118,9 @@ std::vector<std::string> AbgeschnitteneBeschriftungen(const QWidget* fenster) {
     return zu;
 }
 
-class Bildschirmfotos : public ::testing::Test {
+class Bildschirmfotos : public test::MitBeispielprojekt {
 protected:
-    void SetUp() override {
-        programmEnde = mdiQIRV::ProgrammEnde;
-        mdiQIRV::ProgrammEnde = [] {};
-        Start.Kommandozeile = test::BeispielprojektImProgrammverzeichnis();
-        auto& w = mdiQIRV::Instance();
-        w.resize(Breite, Hoehe);
-        w.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        for (const char* n : {"frmTpRhoEdit", "frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions", "frmQStoffWahl",
-                              "frmQModell", "frmReferenz", "frmBParInput", "frmCEOSDiagnose", "frmQCalcOut",
-                              "frmIsoCalc", "frmKessel", "frmGraph3D"})
-            platform::UnloadForm(n);
-        mdiQIRV::UnloadDefault();
-        frmQTextEdit::UnloadDefault();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mdiQIRV::ProgrammEnde = programmEnde;
-    }
-    static mdiQIRV& W() { return mdiQIRV::Instance(); }
+    Bildschirmfotos() : MitBeispielprojekt({Breite, Hoehe}) {}
 
     // The main window with the free windows over it at their places, each with
     // a plain title bar, saved as build/bildschirmfotos/<name>.png.
@@ -182,10 +163,6 @@ protected:
         oeffnen();
         EXPECT_TRUE(gesehen);
     }
-
-    platform::ScriptedServices svc;
-    test::ProjektStatusSchliesser status;
-    std::function<void()> programmEnde;
 };
 
 TEST_F(Bildschirmfotos, TheMainWindowWithTheModelWindow) {
@@ -277,6 +254,56 @@ TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsWithThreePoints) {
     e.Grid->SetzeEndSpalte(4);
     EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
     Foto("tprhoedit");
+}
+
+// The substance data editor of the sample project's substance, every tab.
+TEST_F(Bildschirmfotos, TheSubstanceDataEditorTabByTab) {
+    W().RufeAuf("mnuData_EditDatenbank");
+    ASSERT_TRUE(frmQBankEdit::Loaded());
+    auto& e = frmQBankEdit::Instance();
+    ASSERT_TRUE(e.Visible());
+    const QWidget* bereich = e.SubWindow()->parentWidget();
+    EXPECT_LE(e.SubWindow()->geometry().right(), bereich->width()) << "the whole window in view";
+    EXPECT_LE(e.SubWindow()->geometry().bottom(), bereich->height()) << "the whole window in view";
+    for (int k = 0; k < e.SSTab1->count(); ++k) {
+        e.SSTab1->setCurrentIndex(k);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{}) << k;
+        Foto("stoffeditor_" + std::to_string(k));
+    }
+}
+
+TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsAfterEditing) {
+    test::SetzePunkte({test::Punkt(373.15, 101.325, 0.5977f, 958.35f, 40657, 75.97f),
+                       test::Punkt(423.15, 476.16, 2.548f, 917.01f, 38154, 78.43f),
+                       test::Punkt(473.15, 1554.9, 7.861f, 864.7f, 34962, 80.93f)});
+    W().RufeAuf("mnuData_BatchEdit");
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    auto& e = frmTpRhoEdit::Instance();
+    // Two rows pasted at the end of the list, a cell edited in place, a point made
+    // inactive, the rows sorted by T and a comment typed.
+    platform::Svc().clipboard->SetText(
+        "473,15\t1554,9\t7,861\t864,7\t34962\t80,93\r\n398,15\t232,01\t1,303\t937,49\t39467\t76,9\r\n348,15\t38,58\r\n");
+    e.Grid->WaehleZelle(2, 2);
+    ui::Press(e.cmdClipEinfuegen);
+    e.Grid->setFocus();
+    e.Grid->WaehleZelle(4, 4);
+    QTest::keyClicks(e.Grid, QStringLiteral("0"));
+    ASSERT_TRUE(e.Grid->OffenerEditor());
+    QTest::keyClicks(e.Grid->OffenerEditor(), QStringLiteral(".2504"));
+    QTest::keyClick(e.Grid->OffenerEditor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    e.Grid->WaehleZelle(1, 2);
+    e.ZeigeAktuelleZeile();
+    ui::Press(e.cmdAus);
+    ui::Press(e.TSort);
+    ui::SetText(e.txtComment, QStringLiteral("Siedelinie Wasser, Messreihe März"));
+    e.Grid->WaehleZelle(2, 3);
+    e.Grid->SetzeEndZeile(3);
+    e.Grid->SetzeEndSpalte(5);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 5);
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
+    Foto("tprhoedit_bearbeitet");
 }
 
 // The other dialogs of these windows' work, checked without pictures.

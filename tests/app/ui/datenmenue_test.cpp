@@ -6,8 +6,10 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include "app/ui/mdiqirv.h"
+#include "calcsetup/ui/frmqmodell.h"
 #include "session/ablage.h"
 #include "core/state.h"
 #include "data/baq.h"
@@ -20,6 +22,7 @@
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "platform/ui/forms.h"
 #include "platform/statereset.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
@@ -50,7 +53,8 @@ protected:
         mdiQIRV::ProgrammEnde = programmEnde;
     }
     static void SchliesseAlles() {
-        for (const char* n : {"frmTpRhoEdit", "frmQStoffWahl", "frmQCmnDlg", "frmQTextEdit"}) platform::UnloadForm(n);
+        for (const char* n : {"frmQBankEdit", "frmQModell", "frmTpRhoEdit", "frmQStoffWahl", "frmQCmnDlg", "frmQTextEdit"})
+            platform::UnloadForm(n);
         mdiQIRV::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -382,23 +386,48 @@ TEST_F(DatenMenue, TheFittingToolFromTheDataMenuDropsThePointCount) {
     EXPECT_EQ(Auftrag.JobackModus, 1);
 }
 
+TEST_F(DatenMenue, TheSubstanceDataEditorOpensFromMenuToolBarAndModelWindow) {
+    auto& w = mdiQIRV::Instance();
+    const std::function<void()> wege[] = {
+        [&] {
+            w.SetEnabled("mnuData_EditDatenbank", true);
+            w.Menu("mnuData_EditDatenbank")->trigger();
+        },
+        [&] {
+            w.SetEnabled("Toolbar1(28)", true);
+            w.Knopf(28)->trigger();
+        },
+        [] {
+            auto* knopf = frmQModell::Instance().cmdEditDatenBank;
+            ASSERT_TRUE(knopf->isEnabled());
+            knopf->click();
+        },
+    };
+    for (const auto& weg : wege) {
+        platform::UnloadForm("frmQBankEdit");
+        weg();
+        ASSERT_TRUE(platform::IsFormLoaded("frmQBankEdit"));
+        EXPECT_TRUE(ui::LoadedFormByName("frmQBankEdit")->Visible());
+    }
+}
+
 TEST_F(DatenMenue, ItemsOfWindowsNotBuiltYetStayDisabledAndTheProgramDirectoryIsShown) {
     auto& w = mdiQIRV::Instance();
-    for (const char* n : {"mnuData_EditXY", "mnuData_EditDatenbank", "mnuData_Fitting", "mnuFitting",
-                          "mnuData_Joback_CritData", "mnuData_JOBACK_bildung", "mnuData_JOBACK_cpIdG"}) {
+    for (const char* n : {"mnuData_EditXY", "mnuData_Fitting", "mnuFitting", "mnuData_Joback_CritData",
+                          "mnuData_JOBACK_bildung", "mnuData_JOBACK_cpIdG"}) {
         w.SetEnabled(n, true);
         EXPECT_FALSE(w.Menu(n)->isEnabled()) << n;
     }
-    for (int k : {26, 28}) {
+    for (int k : {26}) {
         w.SetEnabled("Toolbar1(" + std::to_string(k) + ")", true);
         EXPECT_FALSE(w.Knopf(k)->isEnabled()) << k;
     }
-    // The editor of the experimental points is there.
-    for (const char* n : {"mnuData_BatchInput", "mnuData_BatchEdit"}) {
+    // The editors of the experimental points and of the substance data are there.
+    for (const char* n : {"mnuData_BatchInput", "mnuData_BatchEdit", "mnuData_EditDatenbank"}) {
         w.SetEnabled(n, true);
         EXPECT_TRUE(w.Menu(n)->isEnabled()) << n;
     }
-    for (int k : {20, 22}) {
+    for (int k : {20, 22, 28}) {
         w.SetEnabled("Toolbar1(" + std::to_string(k) + ")", true);
         EXPECT_TRUE(w.Knopf(k)->isEnabled()) << k;
     }

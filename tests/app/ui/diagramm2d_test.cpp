@@ -101,8 +101,10 @@ TEST_F(Diagramm2DDurchlauf, IsothermOfWaterWithPengRobinson) {
     const KurvenErgebnis isotherme = CalcCurve(Diagramm2D, Vorgabe.VorgabeT, Vorgabe.Vorgabep, Vorgabe.Vorgabev);
     EXPECT_EQ(isotherme.Status, KurveNormal);
     SeriesWieKurve(g.Chart().Reihe(1, 1), isotherme);
-    EXPECT_EQ(g.Chart().Reihe(1, 1).Legendentext, "K.1 ");
-    EXPECT_EQ(g.Text("StatusBar2").rfind("   K.1  ", 0), 0u);
+    // The box proposed the critical temperature, 647.096 K.
+    EXPECT_EQ(g.Chart().Reihe(1, 1).Legendentext, "K.1  p-V-Schnitt, T = 647.1 K , CEOS Peng / Robinson ");
+    EXPECT_EQ(g.Text("StatusBar2"),
+              "   K.1   p-V-Schnitt (isotherm),  CEOS Peng / Robinson (entsprechend Einstellung \"Modelle/EOS\")");
     EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
 
     // The picture.

@@ -25,11 +25,14 @@
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/ui/frmqtextedit.h"
+#include "editors/ui/frmtprhoedit.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
 #include "session/fensterpos.h"
 #include "session/programm.h"
+#include "session/sitzung.h"
 #include "session/textfenster.h"
+#include "support/messpunkte.h"
 #include "support/modal.h"
 
 namespace qirv {
@@ -302,6 +305,41 @@ TEST_F(Werkzeugleiste, PopUpItemsPressTheButtonsOfTheirEditor) {
                                         "frmQXYEdit cmdClipboard", "frmQXYEdit cmdClipEinfuegen",
                                         "frmQXYEdit cmdEraseSelected", "frmQXYEdit cmdErase"}));
     EXPECT_EQ(w.Menu("mnuSubDelLine2")->text().toStdString(), "markierte Zeile(n) entfernen");
+}
+
+TEST_F(Werkzeugleiste, TheGridPopUpOfTheExperimentalPointsOpensAtTheMouse) {
+    auto& w = mdiQIRV::Instance();
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QMenu* menu = w.Untermenue("mnuEdit1");
+    // Right click on the grid; the items of the menu that popped up.
+    auto oeffne = [&] {
+        auto& e = frmTpRhoEdit::Instance();
+        e.Show();
+        QCoreApplication::processEvents();
+        QTest::mouseClick(e.Grid->viewport(), Qt::RightButton, {}, e.Grid->visualItemRect(e.Grid->item(0, 2)).center());
+        EXPECT_EQ(QApplication::activePopupWidget(), menu);
+        std::vector<bool> an;
+        for (const char* item : {"mnuCopy1", "mnuPaste1", "mnuErase1"}) an.push_back(w.Menu(item)->isEnabled());
+        return an;
+    };
+    test::SetzePunkte({});
+    svc.clipboard.text = "";
+    EXPECT_EQ(oeffne(), (std::vector<bool>{false, false, false}));
+    menu->close();
+    svc.clipboard.text = "1";
+    EXPECT_EQ(oeffne(), (std::vector<bool>{false, true, false}));
+    menu->close();
+    frmTpRhoEdit::UnloadDefault();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    test::SetzePunkte({test::Punkt(300, 100)});
+    Auftrag.TpRhoGeladen = false;  // as the view item opens the editor
+    svc.clipboard.text = "";
+    EXPECT_EQ(oeffne(), (std::vector<bool>{true, false, true}));
+    w.Menu("mnuCopy1")->trigger();
+    menu->close();
+    EXPECT_EQ(svc.clipboard.text, "300");
 }
 
 TEST_F(Werkzeugleiste, TheModelsMenuAndTheWindowList) {

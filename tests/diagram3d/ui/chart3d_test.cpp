@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "../gitterfuellung.h"
+#include "maus.h"
 #include "diagram3d/konturen.h"
 #include "platform/ui/forms.h"
 
@@ -19,6 +20,8 @@ namespace qirv {
 namespace {
 
 using namespace chart3d;
+using test::Maus;
+using test::Ziehe;
 
 constexpr uint32_t kRot = 0x0000FF;
 
@@ -28,20 +31,6 @@ bool FarbeIst(const QImage& bild, Punkt p, uint32_t bgr, int toleranz = 8) {
     const QColor ist = bild.pixelColor(q), soll = ui::VonBGR(bgr);
     return std::abs(ist.red() - soll.red()) <= toleranz && std::abs(ist.green() - soll.green()) <= toleranz &&
            std::abs(ist.blue() - soll.blue()) <= toleranz;
-}
-
-void Maus(QWidget& w, QEvent::Type typ, QPoint p, Qt::MouseButton knopf, Qt::MouseButtons gehalten,
-          Qt::KeyboardModifiers mod = Qt::NoModifier) {
-    QMouseEvent e(typ, QPointF(p), w.mapToGlobal(QPointF(p)), knopf, gehalten, mod);
-    QApplication::sendEvent(&w, &e);
-}
-
-// A left-button drag in `schritte` moves.
-void Ziehe(QWidget& w, QPoint von, QPoint bis, int schritte = 4) {
-    Maus(w, QEvent::MouseButtonPress, von, Qt::LeftButton, Qt::LeftButton);
-    for (int k = 1; k <= schritte; ++k)
-        Maus(w, QEvent::MouseMove, von + (bis - von) * k / schritte, Qt::NoButton, Qt::LeftButton);
-    Maus(w, QEvent::MouseButtonRelease, bis, Qt::LeftButton, Qt::NoButton);
 }
 
 // An action map as the 3D window makes one: the actions for left button down,

@@ -12,41 +12,17 @@
 #include <filesystem>
 #include <string>
 
-#include "../wasser_fixture.h"
 #include "diagram3d/fenster3d.h"
 #include "diagram3d/flaeche3d.h"
-#include "platform/scripted.h"
-#include "session/fensterpos.h"
+#include "graph3d_fixture.h"
+#include "maus.h"
 
 namespace qirv {
 namespace {
 
 using chart3d::Modell;
 
-class Graph3D : public ::testing::Test {
-protected:
-    void SetUp() override {
-        test::WasserPR();
-        SetzeStartPositionen(ui::ScreenWidthTwips());
-        frmGraph3D::Anschliessen();
-    }
-    void TearDown() override {
-        frmGraph3D::UnloadDefault();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    // The window as the 3D menu's request opens it.
-    static frmGraph3D& Oeffne(int typ, bool sKurven = false) {
-        test::Anfrage3D(typ, sKurven);
-        EXPECT_TRUE(frmGraph3D::Loaded());
-        auto& w = frmGraph3D::Instance();
-        QCoreApplication::processEvents();
-        return w;
-    }
-    static Modell& Chart(frmGraph3D& w) { return w.Chart3D1->Modell(); }
-    static void Klick(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-
-    platform::ScriptedServices svc;
-};
+using test::Graph3D;
 
 TEST_F(Graph3D, TheLoadShowsTheSurfaceOfTheRequest) {
     auto& w = Oeffne(1);
@@ -130,6 +106,17 @@ TEST_F(Graph3D, TheLoadShowsTheSurfaceOfTheRequest) {
         const auto* ak = qobject_cast<QAction*>(o);
         EXPECT_TRUE((wi && !wi->isEnabled()) || (ak && !ak->isEnabled())) << o->objectName().toStdString();
     }
+    // What this window already does is enabled.
+    for (const char* name : {"mnuCoord3", "mnuAddCritPoint", "mnuAddIsobars", "mnuAddProjection", "mnuDelCritPoint",
+                             "mnuDelIsobars", "mnuDelProjection", "mnuDiagramLook", "mnuHaupt"})
+        EXPECT_TRUE(w.Menue(name)->isEnabled()) << name;
+    for (QWidget* c : std::initializer_list<QWidget*>{w.OptionSpin, w.OptionMove, w.OptionScale, w.cmdReset,
+                                                      w.cmdZoom3D, w.cmdCoord3, w.HScroll, w.VScroll, w.cmdCloseTab,
+                                                      w.chkCeilingCont, w.chkCeilingZon, w.chk2Dprojection,
+                                                      w.fraCoord3Input})
+        EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+    for (const char* name : {"mnuAddFooter", "mnuIXIY", "mnuTextDesign(1)", "mnuBild(1)", "mnuLoadOC3"})
+        EXPECT_FALSE(w.Menue(name)->isEnabled()) << name;
     ASSERT_TRUE(w.Menue("mnuBild(2)"));
     EXPECT_EQ(w.Menue("mnuBild(2)")->text().toStdString(), "... als Bildfile speichern (.BMP, .WMF)");
     EXPECT_EQ(w.Menue("mnuHaupt")->text().toStdString(), "&Haupmenü");
@@ -162,8 +149,7 @@ TEST_F(Graph3D, CoordinateCaptionsAndTheZAxisFollowTheSurfaceType) {
             EXPECT_EQ(c.Grenzen("Z").Max, z.Max) << f.typ;
             EXPECT_GT(z.Max - z.Min, 100) << f.typ;
         }
-        frmGraph3D::UnloadDefault();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Schliesse();
     }
 }
 
@@ -389,6 +375,41 @@ TEST_F(Graph3D, Screenshots) {
         foto(*panel, "graph3d_" + panel->objectName().toStdString());
         panel->hide();
     }
+
+    // The view modes: turned, moved, enlarged, a zoom box being drawn.
+    Klick(w.cmdCloseTab);
+    const QPoint mitte = w.Chart3D1->rect().center();
+    test::Ziehe(*w.Chart3D1, mitte, mitte + QPoint(40, 16));
+    foto(w, "graph3d_drehen");
+    Klick(w.OptionMove);
+    test::Ziehe(*w.Chart3D1, mitte, mitte + QPoint(-30, 20));
+    foto(w, "graph3d_verschieben");
+    Klick(w.OptionScale);
+    test::Ziehe(*w.Chart3D1, mitte, mitte + QPoint(0, -30));
+    foto(w, "graph3d_vergroessern");
+    Klick(w.cmdZoom3D);
+    test::Maus(*w.Chart3D1, QEvent::MouseButtonPress, mitte - QPoint(60, 40), Qt::LeftButton, Qt::LeftButton);
+    test::Maus(*w.Chart3D1, QEvent::MouseMove, mitte + QPoint(50, 30), Qt::NoButton, Qt::LeftButton);
+    foto(w, "graph3d_zoom");
+    test::Maus(*w.Chart3D1, QEvent::MouseButtonRelease, mitte + QPoint(50, 30), Qt::LeftButton, Qt::NoButton);
+    foto(w, "graph3d_gezoomt");
+    Schliesse();
+
+    // The enthalpy with the critical point, contour lines and the ceiling
+    // projection; then flat; then with the coordinate panel.
+    auto& h = Oeffne(6);
+    Waehle(h, "mnuAddCritPoint");
+    Waehle(h, "mnuAddIsobars");
+    Waehle(h, "mnuAddProjection");
+    Klick(h.cmdCloseTab);
+    foto(h, "graph3d_zusaetze");
+    Waehle(h, "mnuDiagramLook");
+    Klick(h.chk2Dprojection);
+    foto(h, "graph3d_2dansicht");
+    Klick(h.cmdCloseTab);
+    Klick(h.cmdCoord3);
+    EXPECT_TRUE(h.fraCoord3Input->isVisible());
+    foto(h, "graph3d_koordinaten");
 }
 
 }  // namespace

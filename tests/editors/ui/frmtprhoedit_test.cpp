@@ -18,80 +18,14 @@
 #include "session/programm.h"
 #include "session/sitzung.h"
 #include "support/messpunkte.h"
+#include "tprhofenster.h"
 
 namespace qirv {
 namespace {
 
 using test::Punkt;
 using test::SetzePunkte;
-
-class TpRhoFenster : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SetzeStartPositionen(20000);
-        AktStoff.StoffName = " Wasser ";
-        AktStoff.Molmasse = 18.0153f;
-        // A child window: its MDI area must be on screen for keys and clicks.
-        ui::MdiHost()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
-    }
-    void TearDown() override {
-        frmTpRhoEdit::UnloadDefault();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    static frmTpRhoEdit& Oeffne() {
-        auto& w = frmTpRhoEdit::Instance();
-        w.Show();
-        QCoreApplication::processEvents();
-        return w;
-    }
-    // Replaces the text of a field by typing it, key by key.
-    static void Tippe(QLineEdit* feld, const QString& text) {
-        feld->setFocus();
-        feld->selectAll();
-        QTest::keyClick(feld, Qt::Key_Backspace);
-        QTest::keyClicks(feld, text);
-    }
-    static void TippeZeile(frmTpRhoEdit& w, const std::vector<QString>& werte) {
-        for (size_t k = 0; k < werte.size(); ++k) Tippe(w.y[k], werte[k]);
-    }
-    static void Klicke(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
-    static std::string Text(const QWidget* w) {
-        if (auto* f = qobject_cast<const QLineEdit*>(w)) return f->text().toStdString();
-        if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().toStdString();
-        return qobject_cast<const QAbstractButton*>(w)->text().toStdString();
-    }
-    // The grid's cells as texts, row by row.
-    static std::vector<std::vector<std::string>> Zellen(frmTpRhoEdit& w) {
-        std::vector<std::vector<std::string>> z;
-        for (int r = 0; r < w.Grid->Zeilen(); ++r) {
-            auto& zeile = z.emplace_back();
-            for (int c = 0; c < TpRhoSpaltenZahl; ++c) {
-                const QTableWidgetItem* it = w.Grid->item(r, c);
-                zeile.push_back(it ? it->text().toStdString() : std::string());
-            }
-        }
-        return z;
-    }
-    static bool Angehakt(frmTpRhoEdit& w, int zeile) {
-        return w.Grid->item(zeile, TpRhoSpalteAus)->checkState() == Qt::Checked;
-    }
-    // The buttons of the enabling table, in its order.
-    static std::vector<bool> Knoepfe(frmTpRhoEdit& w) {
-        std::vector<bool> an;
-        for (QWidget* k : std::initializer_list<QWidget*>{w.cmdBatchAdd, w.cmdBatchSave, w.cmdErase, w.cmdAus,
-                                                          w.cmdPrintTpVListe, w.cmdSaveXY, w.TSort, w.pSort,
-                                                          w.cmdGraphFunction, w.cmdlogGraf, w.cmdFitting})
-            an.push_back(k->isEnabled());
-        return an;
-    }
-    static bool Hervorgehoben(const QRadioButton* o) {
-        return o->font().bold() && o->autoFillBackground() &&
-               o->palette().color(o->backgroundRole()) == frmTpRhoEdit::ModusFarbe;
-    }
-
-    platform::ScriptedServices svc;
-};
+using test::TpRhoFenster;
 
 TEST_F(TpRhoFenster, WithoutPointsItOpensOnTheEmptyList) {
     SetzePunkte({});
@@ -370,6 +304,7 @@ TEST_F(TpRhoFenster, PointsTypedIntoANewListAreThereWhenTheEditorIsShownAgain) {
     ui::Press(w.OKinput);
     Tippe(w.y[0], "310");
     ui::Press(w.OKinput);
+    svc.msg.answers = {platform::vbNo};  // not saved
     ui::Press(w.Edit_OK);
     EXPECT_FALSE(frmTpRhoEdit::Loaded());
     EXPECT_TRUE(platform::MainWindow().Enabled("mnuData_BatchEdit"));

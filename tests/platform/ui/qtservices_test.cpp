@@ -291,6 +291,21 @@ TEST_F(QtServicesTest, PrintDialogWithoutAnyPrinterSaysSoInsteadOfOpening) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST_F(QtServicesTest, TheDefaultPrinterIsAnsweredWithoutADialog) {
+    PrintDialogRequest anfrage;
+    anfrage.defaultPrinter = true;
+    const PrintDialogResult r = Svc().printDialog->Show(anfrage);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+    if (standard.isNull()) {
+        EXPECT_TRUE(r.cancelled);
+        EXPECT_EQ(r.error, QtPrintDialog::KeinDruckerText);
+    } else {
+        EXPECT_FALSE(r.cancelled);
+        EXPECT_EQ(r.printerName, standard.printerName().toStdString());
+    }
+}
+
 TEST_F(QtServicesTest, ColourDialogSpeaksTheProgramsColourValues) {
     Bediene<QColorDialog>([](QColorDialog* d) {
         EXPECT_EQ(d->currentColor(), QColor(255, 0, 0));  // 0x0000FF is red

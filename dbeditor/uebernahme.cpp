@@ -1,0 +1,192 @@
+#include "dbeditor/uebernahme.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/calcfault.h"
+#include "core/dampfdruck.h"
+#include "core/eos.h"
+#include "core/trim.h"
+#include "dbeditor/feldtexte.h"
+#include "platform/mainwindow.h"
+#include "platform/services.h"
+#include "session/fensterdienste.h"
+#include "session/sitzung.h"
+
+namespace qirv {
+namespace {
+
+constexpr double Klein = 1e-6;
+
+// Fields the take-over reads: all but the display-only ones, the names' texts aside.
+bool WirdGelesen(const FeldEintrag& e) { return !e.Gesperrt && e.Art != FeldArt::Keine; }
+
+std::string Einzeilig(std::string text) {
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    return Trim(text);
+}
+
+// Why the text of a read number field cannot be stored; empty when it can.
+std::string Unspeicherbar(const FeldEintrag& e, const std::string& text) {
+    const auto x = FeldZahl(text);
+    if (e.Art == FeldArt::Ganz) {
+        const double r = x ? std::nearbyint(*x) : 0;
+        if (!x || !(r >= -32768 && r <= 32767)) return "Temperaturgrenzen sind ganze Zahlen von -32768 bis 32767.";
+        return {};
+    }
+    // Every value goes into a database record as a 32-bit float.
+    if (!x || std::fabs(*x) > std::numeric_limits<float>::max()) return "Der Betrag dieser Zahl ist zu groß.";
+    return {};
+}
+
+// Reads field `e` into its datum of `s`; the text has been checked.
+void Lies(const FeldEintrag& e, const std::string& text, Stoff& s) {
+    const DatumZeiger d = e.Datum(s);
+    if (auto* t = std::get_if<std::string*>(&d)) {
+        **t = e.TextBreite > 0 ? FesteBreite(text, e.TextBreite) : text;
+        return;
+    }
+    const double x = FeldZahl(text).value_or(0);
+    if (auto* f = std::get_if<float*>(&d)) **f = static_cast<float>(x);
+    if (auto* v = std::get_if<double*>(&d)) **v = x;
+    if (auto* i = std::get_if<int16_t*>(&d)) **i = chk::cint(x);
+}
+
+// The current substance lent to a routine of the core that reads it.
+class GeliehenerStoff {
+public:
+    explicit GeliehenerStoff(const Stoff& neu) : alt_(AktStoff) { AktStoff = neu; }
+    ~GeliehenerStoff() { AktStoff = std::move(alt_); }
+    GeliehenerStoff(const GeliehenerStoff&) = delete;
+    GeliehenerStoff& operator=(const GeliehenerStoff&) = delete;
+
+private:
+    Stoff alt_;
+};
+
+bool OhneDampfdruckCode(const std::string& code) {
+    const std::string c = Trim(code);
+    return c == "000" || c == "<>" || c.empty();
+}
+
+bool CpDa(const KorrBlock<5>& b) {
+    const float p = static_cast<float>(b.Tmin) * b.K[1] * static_cast<float>(b.Tmax);
+    return std::fabs(p) > 1e-6f;
+}
+
+}  // namespace
+
+std::optional<Ablehnung> PruefeFelder(const EditorTexte& DD) {
+    for (const FeldEintrag& e : FeldKarte()) {
+        if (!WirdGelesen(e) || e.Art == FeldArt::Text) continue;
+        const std::string& text = DD[static_cast<size_t>(e.DD)];
+        const std::string grund = Unspeicherbar(e, text);
+        if (grund.empty()) continue;
+        std::string wo = Einzeilig(e.Beschriftung);
+        if (*e.Rahmen) wo += "\" (" + Trim(e.Rahmen) + ")";
+        else wo += "\"";
+        return Ablehnung{e.DD, "Der Wert \"" + Trim(text) + "\" im Feld \"" + wo + " kann nicht übernommen werden.\n" + grund};
+    }
+    return std::nullopt;
+}
+
+Uebernahme BerechneUebernahme(const EditorTexte& eingabe) {
+    Uebernahme u;
+    u.Abgelehnt = PruefeFelder(eingabe);
+    if (u.Abgelehnt) return u;
+
+    // Empty fields are missing data ("<>"), a field that reads as 0 is a zero (1E-37).
+    EditorTexte DD = eingabe;
+    for (int i = 0; i <= LeerRegelBis; ++i) {
+        std::string& t = DD[static_cast<size_t>(i)];
+        if (t.empty()) {
+            t = LeerMarke;
+        } else if (!IstNamensfeld(i)) {
+            const auto x = FeldZahl(t);
+            if (x && *x == 0 && Trim(t) != LeerMarke) t = "1E-37";
+        }
+    }
+
+    Stoff s = AktStoff;
+    for (const FeldEintrag& e : FeldKarte())
+        if (WirdGelesen(e)) Lies(e, DD[static_cast<size_t>(e.DD)], s);
+    u.KeineKritDaten = s.Tkrit < Klein || s.pkrit < Klein;
+
+    // The sinh/cosh form keeps |C|, and a C it cannot work with while A is given.
+    KorrBlock<5>& sinh = s.cpIdGSinh;
+    sinh.K[3] = std::fabs(sinh.K[3]);
+    if (std::fabs(sinh.K[1]) > 1e-6f && sinh.K[3] < 1e-6f) sinh.K[3] = 0.1f;
+    s.cpIdGPolyDa = CpDa(s.cpIdGPoly);
+    s.cpIdGSinhDa = CpDa(s.cpIdGSinh);
+    s.cpLDa = CpDa(s.cpLPoly);
+    s.cpSDa = CpDa(s.cpSPoly);
+
+    u.pLVCode = Modell.pLVCode;
+    if (OhneDampfdruckCode(Modell.pLVCode)) {
+        std::string code = "000";
+        if (s.ParAHP.Tmin > Klein) code = "AHP";
+        if (s.ParALP.Tmin > Klein) code = "ALP";
+        if (code != "000") {
+            u.pLVCode = code;
+            if (s.Tsiede < Klein) {
+                try {
+                    GeliehenerStoff neu(s);
+                    s.Tsiede = chk::to_float(TLV_Gleichung(NormDruck, Modell.pLVTyp, true));
+                } catch (const CalcFault&) {
+                    // no boiling temperature from that equation
+                }
+            }
+        }
+        // August through the normal boiling point and the critical point.
+        if (static_cast<double>(s.Tsiede) * s.Tkrit * s.pkrit > Klein) {
+            try {
+                const double Tb = s.Tsiede;
+                const double B = chk::div(Tb * s.Tkrit * chk::log(s.pkrit / NormDruck), Tb - s.Tkrit);
+                const double A = chk::log(s.pkrit) - chk::div(B, s.Tkrit);
+                s.ParAUG = {chk::to_float(A), chk::to_float(B)};
+            } catch (const CalcFault&) {
+                // T_b equal to T(cr): no August equation, the old one stays
+            }
+        }
+    }
+
+    u.HLVTyp = Modell.HLVTyp;
+    if (s.WatsonTref * s.WatsonDhLVref < 1e-6f && Modell.HLVTyp == 4) {
+        u.HLVTyp = 2;
+        u.Piepton = true;
+    }
+
+    if (!u.KeineKritDaten) {
+        // The calculations wait for the model window's confirmation.
+        for (const char* n : {"mnuData_ParameterEOS", "mnuModel", "Toolbar1(15)"}) u.Freigaben.emplace_back(n, true);
+        for (const char* n : {"mnuCalcMain", "mnuOptions", "mnuFitting", "mnu2D", "mnu3D"})
+            u.Freigaben.emplace_back(n, false);
+    }
+
+    for (int i = 0; i <= LeerRegelBis; ++i) {
+        std::string& t = DD[static_cast<size_t>(i)];
+        if (FeldZahl(t) == static_cast<double>(1e-37)) t = NullMarke;
+    }
+    u.Texte = std::move(DD);
+    u.Daten = std::move(s);
+    return u;
+}
+
+void WendeUebernahmeAn(const Uebernahme& u) {
+    if (u.Abgelehnt) return;
+    AktStoff = u.Daten;
+    Modell.pLVCode = u.pLVCode;
+    Modell.HLVTyp = u.HLVTyp;
+    if (u.Piepton) platform::Svc().sound->Beep();
+    auto& w = platform::MainWindow();
+    for (const auto& [name, an] : u.Freigaben) w.SetEnabled(name, an);
+    if (!u.KeineKritDaten) {
+        int fehler = 0;
+        CalcEOSKonstanten(Modell.EOSTyp, fehler);
+    }
+    Diagramm.StoffGewechselt = true;
+    HauptfensterDienst().DatenAmpel();
+}
+
+}  // namespace qirv

@@ -1,0 +1,57 @@
+#pragma once
+// The program as a user starts it with the sample project (water with
+// Peng-Robinson) on the command line: the main window shown, the project's
+// status closed; the windows a test opens are unloaded after it.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSize>
+#include <QTest>
+#include <functional>
+
+#include "../beispiel.h"
+#include "app/start.h"
+#include "app/ui/mdiqirv.h"
+#include "data/ui/frmqtextedit.h"
+#include "platform/forms.h"
+#include "platform/scripted.h"
+#include "support/modal.h"
+
+namespace qirv::test {
+
+class MitBeispielprojekt : public ::testing::Test {
+protected:
+    // `groesse`: the main window's size in pixels; empty keeps its own.
+    explicit MitBeispielprojekt(QSize groesse = {}) : groesse_(groesse) {}
+
+    void SetUp() override {
+        programmEnde = mdiQIRV::ProgrammEnde;
+        mdiQIRV::ProgrammEnde = [] {};
+        Start.Kommandozeile = BeispielprojektImProgrammverzeichnis();
+        auto& w = mdiQIRV::Instance();
+        if (groesse_.isValid()) w.resize(groesse_);
+        w.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        for (const char* n : {"frmQBankEdit", "frmTpRhoEdit", "frmQCmnDlg", "frmParinput", "frmCalcIn", "frmQOptions",
+                              "frmQStoffWahl", "frmQModell", "frmReferenz", "frmBParInput", "frmCEOSDiagnose",
+                              "frmQCalcOut", "frmIsoCalc", "frmKessel", "frmGraph3D"})
+            platform::UnloadForm(n);
+        mdiQIRV::UnloadDefault();
+        frmQTextEdit::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mdiQIRV::ProgrammEnde = programmEnde;
+    }
+    static mdiQIRV& W() { return mdiQIRV::Instance(); }
+
+    platform::ScriptedServices svc;
+    ProjektStatusSchliesser status;
+    std::function<void()> programmEnde;
+
+private:
+    QSize groesse_;
+};
+
+}  // namespace qirv::test

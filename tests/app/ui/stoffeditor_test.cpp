@@ -1,0 +1,100 @@
+// The substance data editor in the running program: water from the sample
+// database, its correlations drawn from the editor's curve buttons into the
+// 2D window through the main window's database procedures, and an edit taken
+// over that the model window confirms.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <filesystem>
+
+#include "app/ui/mdiqirv.h"
+#include "calcsetup/ui/frmqmodell.h"
+#include "core/state.h"
+#include "dbeditor/ui/frmqbankedit.h"
+#include "diagram2d/graph2d.h"
+#include "diagram2d/ui/frmqgraph2d.h"
+#include "platform/forms.h"
+#include "platform/mainwindow.h"
+#include "platform/scripted.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
+#include "stofftippen.h"
+
+namespace qirv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoffEditorDurchlauf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        programmEnde = mdiQIRV::ProgrammEnde;
+        mdiQIRV::ProgrammEnde = [] {};
+        for (const char* n : {"QIRV.Q07", "SYNOM7.TXT"})
+            fs::copy_file(fs::path(QIRV_PROGRAM_DIR) / n, fs::path(Prog.ProgrammVerzeichnis) / n);
+        auto& w = mdiQIRV::Instance();
+        w.resize(1600, 1000);
+        w.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        svc.fileDialog.answers.push_back({false, (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
+        w.RufeAuf("mnuData_OpenBank(0)");
+        test::StoffTippen("wasser");
+        ASSERT_EQ(AktStoff.StoffName, "Wasser");
+        w.RufeAuf("mnuData_EditDatenbank");
+        ASSERT_TRUE(frmQBankEdit::Loaded());
+    }
+    void TearDown() override {
+        for (const std::string& n : platform::LoadedFormNames()) platform::UnloadForm(n);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mdiQIRV::ProgrammEnde = programmEnde;
+    }
+    platform::ScriptedServices svc;
+    std::function<void()> programmEnde;
+};
+
+TEST_F(StoffEditorDurchlauf, CurveButtonsDrawIntoThe2DWindow) {
+    auto& e = frmQBankEdit::Instance();
+    ui::Press(e.cmdDrawRhoL);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    EXPECT_EQ(Diagramm2D.DiagrammTyp, 300);
+    EXPECT_EQ(Diagramm2D.DiagrammCode, "rT");
+    EXPECT_EQ(Diagramm2D.KurvenArt, 7);
+    EXPECT_EQ(Graph2D.AnzahlKurven, 1) << "the liquid density of water drawn";
+    EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
+
+    // A vapour-pressure curve does not go into a rho-T diagram.
+    Modell.pLVTyp = 4;
+    ui::Press(e.cmdDrawpLV);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text,
+              "Einfügen dieser Kurve ist nur in ein p-T-Diagramm möglich.\n\nLöschen Sie das vorhandene 2D-Diagramm.");
+    EXPECT_EQ(Diagramm2D.DiagrammTyp, 300);
+
+    // The heat of vaporisation starts a diagram of its own.
+    ui::Press(e.cmdDrawHLV);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    EXPECT_EQ(Diagramm2D.DiagrammTyp, 305);
+    EXPECT_EQ(Diagramm2D.DiagrammCode, "hT");
+    EXPECT_EQ(svc.msg.shown.size(), 1u);
+}
+
+TEST_F(StoffEditorDurchlauf, AnEditTakenOverReachesTheCalculationsAfterTheModelWindow) {
+    auto& e = frmQBankEdit::Instance();
+    ui::SetText(e.DD[0], "18.5");
+    ui::Press(e.OK);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(AktStoff.Molmasse, 18.5f);
+    ASSERT_TRUE(frmQBankEdit::Loaded());
+    EXPECT_EQ(frmQBankEdit::Instance().DD[0]->text().toStdString(), " 18.5");
+    // The model window confirmed the models again: the calculations are open.
+    ASSERT_TRUE(frmQModell::Loaded());
+    EXPECT_TRUE(platform::MainWindow().Enabled("mnuCalcMain"));
+    EXPECT_TRUE(platform::MainWindow().Enabled("mnu2D"));
+}
+
+}  // namespace
+}  // namespace qirv

@@ -1,0 +1,90 @@
+// The coordinate panel's boxes: their texts, how a box reads, and the check
+// of "neu zeichnen".
+#include "diagram3d/koordinaten3d.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace qirv {
+namespace {
+
+Bereich3DDaten Bereich() {
+    Bereich3DDaten b;
+    b.xmin = 0.0125f, b.xmax = 2.5f, b.ymin = 300, b.ymax = 900, b.zmin = -1500.75f, b.zmax = 36000;
+    b.Titel3DX = "v", b.Titel3DY = "T", b.Titel3DZ = "p", b.Titel3D = "Druck";
+    return b;
+}
+
+TEST(Koordinaten3D, TheBoxesShowYThenXThenZAsPlainNumbers) {
+    EXPECT_EQ(Koordinatentexte(Bereich()),
+              (Koordinatenfelder{" 300", " 900", " .0125", " 2.5", "-1500.75", " 36000"}));
+    Bereich3DDaten b;
+    b.zmax = 1.5e20f;
+    EXPECT_EQ(Koordinatentexte(b)[5], " 1.5E+20");
+}
+
+TEST(Koordinaten3D, ABoxReadsItsLeadingNumberWithACommaAsThePoint) {
+    struct Fall {
+        const char* text;
+        double wert;
+    } faelle[] = {
+        {"1,5", 1.5}, {" 1.5", 1.5}, {"  -2.5e3", -2500}, {"1E2xyz", 100}, {"", 0}, {"   ", 0},
+        {"<>", 0},    {"abc", 0},    {".5", 0.5},         {"7-3", 7},      {"2,5,1", 2.5},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(KoordinateAusText(f.text), f.wert) << f.text;
+    EXPECT_TRUE(std::isnan(KoordinateAusText("nan")));
+    EXPECT_TRUE(std::isnan(KoordinateAusText(" -NaN")));
+    EXPECT_EQ(KoordinateAusText("inf"), HUGE_VAL);
+    EXPECT_EQ(KoordinateAusText("-Infinity"), -HUGE_VAL);
+    EXPECT_EQ(KoordinateAusText("1e400"), HUGE_VAL);
+    EXPECT_EQ(KoordinateAusText("-1e400"), -HUGE_VAL);
+}
+
+TEST(Koordinaten3D, ValidBoxesGiveTheNewRangesAs32BitFloatsWithTheTitlesKept) {
+    const Bereich3DDaten alt = Bereich();
+    struct Fall {
+        Koordinatenfelder felder;
+        float ymin, ymax, xmin, xmax, zmin, zmax;
+    } faelle[] = {
+        {{"350", "800", "0,1", "3", "-200", "5e4"}, 350, 800, 0.1f, 3, -200, 5e4f},
+        // An emptied y minimum reads 0, which is allowed.
+        {{"", "800", "0", "3", "0", "1"}, 0, 800, 0, 3, 0, 1},
+        {{"0.1", "0.30000001", "1", "2", "-1E30", "1e30"}, 0.1f, 0.3f, 1, 2, -1e30f, 1e30f},
+    };
+    for (const Fall& f : faelle) {
+        const auto r = PruefeKoordinaten(f.felder, alt);
+        ASSERT_TRUE(std::holds_alternative<Bereich3DDaten>(r)) << f.felder[0] << " " << std::get<std::string>(r);
+        Bereich3DDaten soll = alt;
+        soll.ymin = f.ymin, soll.ymax = f.ymax, soll.xmin = f.xmin, soll.xmax = f.xmax, soll.zmin = f.zmin,
+        soll.zmax = f.zmax;
+        EXPECT_EQ(std::get<Bereich3DDaten>(r), soll) << f.felder[0];
+    }
+}
+
+TEST(Koordinaten3D, LimitsOutOfOrderNegativeXOrYMinimaAndValuesBeyondAFloatAreRefused) {
+    struct Fall {
+        Koordinatenfelder felder;
+        const char* fehler;
+    } faelle[] = {
+        {{"300", "900", "1", "1", "0", "1"}, GrenzenFolgeText},        // x min = x max
+        {{"900", "300", "1", "2", "0", "1"}, GrenzenFolgeText},        // y reversed
+        {{"300", "900", "1", "2", "5", "-5"}, GrenzenFolgeText},       // z reversed
+        {{"-1", "900", "1", "2", "0", "1"}, UnzulaessigerWertText},    // y min negative
+        {{"-1", "-5", "1", "2", "0", "1"}, UnzulaessigerWertText},     // ... and reversed as well
+        {{"300", "900", "-0.5", "2", "0", "1"}, UnzulaessigerWertText},  // x min negative
+        {{"300", "1e39", "1", "2", "0", "1"}, UnzulaessigerWertText},  // beyond a 32-bit float
+        {{"300", "900", "1", "2", "nan", "1"}, UnzulaessigerWertText},
+        {{"300", "900", "1", "inf", "0", "1"}, UnzulaessigerWertText},
+        {{"300", "900", "1", "2", "-1e400", "1"}, UnzulaessigerWertText},
+    };
+    for (const Fall& f : faelle) {
+        const auto r = PruefeKoordinaten(f.felder, Bereich());
+        ASSERT_TRUE(std::holds_alternative<std::string>(r)) << f.felder[0] << f.felder[1] << f.felder[3] << f.felder[4];
+        EXPECT_EQ(std::get<std::string>(r), f.fehler) << f.felder[0] << f.felder[1] << f.felder[3] << f.felder[4];
+    }
+}
+
+}  // namespace
+}  // namespace qirv

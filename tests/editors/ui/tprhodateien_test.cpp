@@ -1,0 +1,235 @@
+// The experimental-point editor and its data files: load, append, save, the
+// comment and the question before changed points are dropped.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+#include "data/baq.h"
+#include "data/fixture.h"
+#include "platform/mainwindow.h"
+#include "support/test_env.h"
+#include "tprhofenster.h"
+
+namespace qirv {
+namespace {
+
+using test::Punkt;
+using test::SetzePunkte;
+
+// A data file of water: date, comment, CAS-RN and name, count, six values a point.
+std::string Wasserdatei(const std::string& kommentar, std::initializer_list<std::initializer_list<const char*>> punkte) {
+    std::string s = "03-14-2025\r\n" + kommentar + "\r\n7732-18-5   ;Wasser\r\n" + std::to_string(punkte.size()) + "\r\n";
+    for (const auto& p : punkte)
+        for (const char* w : p) s += std::string(w) + "\r\n";
+    return s;
+}
+
+class TpRhoDateien : public test::TpRhoFenster {
+protected:
+    void SetUp() override {
+        TpRhoFenster::SetUp();
+        test::LadeTestbank(dir / "t.Q07", test::Testbank());
+        Bank.StoffIndex = 1;  // Wasser
+    }
+    // The file dialog answers with this file of the test's folder.
+    std::string Waehle(const std::string& name) {
+        const std::string pfad = (dir / name).string();
+        svc.fileDialog.answers.push_back({false, pfad, 1});
+        return pfad;
+    }
+    std::string Datei(const std::string& name, const std::string& inhalt) {
+        test::WriteFile(dir / name, inhalt);
+        return (dir / name).string();
+    }
+    test::TempDir dir;
+};
+
+TEST_F(TpRhoDateien, ACancelledLoadChangesNothingACancelledAppendEmptiesTheComment) {
+    SetzePunkte({Punkt(300, 100), Punkt(310, 110, 0, 0, 0, 0, true)});
+    auto& w = Oeffne();
+    ui::SetText(w.txtComment, QStringLiteral("Reihe A"));
+    EXPECT_EQ(BAQ.BAQKommentar, "Reihe A");
+    const auto zellen = Zellen(w);
+    const QString titel = w.Caption();
+    ui::Press(w.cmdBatchLoad);
+    ASSERT_EQ(svc.fileDialog.requests.size(), 1u);
+    EXPECT_EQ(svc.fileDialog.requests[0].title, "Datenfile laden mit Vorschau");
+    EXPECT_EQ(Text(w.txtComment), "Reihe A");
+    EXPECT_EQ(BAQ.BAQKommentar, "Reihe A");
+    EXPECT_EQ(Zellen(w), zellen);
+    EXPECT_EQ(w.Caption(), titel);
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 2);
+
+    ui::Press(w.cmdBatchAdd);
+    EXPECT_EQ(svc.fileDialog.requests.back().title, "Daten aus gewähltem File anfügen mit Vorschau");
+    EXPECT_EQ(Text(w.txtComment), "");
+    EXPECT_EQ(BAQ.BAQKommentar, "");
+    EXPECT_EQ(Zellen(w), zellen);
+    EXPECT_TRUE(Daten.Datenpunkt[2].Inaktiv);
+}
+
+TEST_F(TpRhoDateien, LoadingAfterEditingAsksFirstThenShowsTheFile) {
+    Datei("zwei.BAQ", Wasserdatei("zwei Punkte", {{"373.15", "101.325", ".5977", "958.35", "40657", "75.97"},
+                                                  {"423.15", "476.16", "2.548", "917.01", "38154", "78.43"}}));
+    SetzePunkte({Punkt(300, 100), Punkt(310, 110), Punkt(320, 120)});
+    platform::MainWindow().SetEnabled("mnuData_BatchEdit", false);
+    auto& w = Oeffne();
+    Klicke(w.optInputMode[0]);
+    Tippe(w.y[0], "330");
+    ui::Press(w.OKinput);
+    ASSERT_TRUE(Daten.TpRhoGeaendert);
+
+    // Cancel at the question: no dialog, nothing lost.
+    svc.msg.answers = {platform::vbCancel};
+    ui::Press(w.cmdBatchLoad);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Die Daten wurden nach Änderung noch nicht gespeichert.\n\njetzt in *.BAQ speichern?");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNoCancel + platform::vbExclamation);
+    EXPECT_TRUE(svc.fileDialog.requests.empty());
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 4);
+
+    // No: the file replaces the points.
+    svc.msg.answers = {platform::vbNo};
+    Waehle("zwei.BAQ");
+    ui::Press(w.cmdBatchLoad);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    ASSERT_EQ(w.Grid->Zeilen(), 2);
+    EXPECT_EQ(Zellen(w)[1], (std::vector<std::string>{"2", "", "423.15", "476.16", "2.548", "917.01", "38154", "78.43"}));
+    EXPECT_TRUE(w.optInputMode[1]->isChecked());
+    EXPECT_TRUE(w.ZeileEditieren);
+    EXPECT_EQ(Text(w.lblZeile), "Zeile 1");
+    EXPECT_EQ(w.Grid->Zeile(), 0);
+    EXPECT_EQ(w.Grid->Spalte(), TpRhoSpalteT);
+    EXPECT_EQ(w.Caption().toStdString(), " experimentelle Daten, Wasser (File zwei.BAQ)");
+    EXPECT_FALSE(Daten.TpRhoGeaendert);
+    EXPECT_EQ(Text(w.txtComment), "zwei Punkte");
+    EXPECT_EQ(Text(w.y[0]), " 373.15");
+    EXPECT_TRUE(platform::MainWindow().Enabled("mnuData_BatchEdit"));
+    EXPECT_TRUE(platform::MainWindow().Enabled("Toolbar1(22)"));
+    EXPECT_EQ(Knoepfe(w), (std::vector<bool>{true, true, true, true, true, true, true, true, true, true, false}));
+}
+
+TEST_F(TpRhoDateien, AppendingKeepsCaptionMarksAndTheChangedFlag) {
+    Datei("drei.BAQ", Wasserdatei("drei", {{"400", "245", "1.3", "937", "39500", "76"},
+                                           {"410", "300", "1.6", "930", "39200", "77"},
+                                           {"420", "370", "1.9", "922", "38900", "78"}}));
+    SetzePunkte({Punkt(300, 100), Punkt(310, 110, 0, 0, 0, 0, true)});
+    auto& w = Oeffne();
+    Daten.TpRhoGeaendert = true;
+    const QString titel = w.Caption();
+    Waehle("drei.BAQ");
+    ui::Press(w.cmdBatchAdd);
+    EXPECT_TRUE(svc.msg.shown.empty()) << "appending asks nothing";
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 5);
+    ASSERT_EQ(w.Grid->Zeilen(), 5);
+    EXPECT_EQ(Zellen(w)[4][2], "420");
+    EXPECT_FALSE(Angehakt(w, 0));
+    EXPECT_TRUE(Angehakt(w, 1));
+    EXPECT_FALSE(Angehakt(w, 2));
+    EXPECT_EQ(w.Caption(), titel);
+    EXPECT_TRUE(Daten.TpRhoGeaendert);
+    EXPECT_TRUE(w.optInputMode[1]->isChecked());
+    EXPECT_EQ(Text(w.lblZeile), "Zeile 1");
+    EXPECT_EQ(Text(w.txtComment), "drei");
+
+    // A broken file: reported, and points, marks and grid stay.
+    Datei("kaputt.BAQ", "03-14-2025\r\nk\r\n7732-18-5;Wasser\r\n2\r\n1\r\n2\r\n");
+    const auto zellen = Zellen(w);
+    Waehle("kaputt.BAQ");
+    ui::Press(w.cmdBatchAdd);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Message from Sub LadeBatchFile");
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 5);
+    EXPECT_TRUE(Daten.Datenpunkt[2].Inaktiv);
+    EXPECT_EQ(Zellen(w), zellen);
+    EXPECT_TRUE(Angehakt(w, 1));
+    EXPECT_EQ(Text(w.txtComment), "");
+
+    // The same file loaded: the grid still shows the points kept.
+    Waehle("kaputt.BAQ");
+    svc.msg.answers = {platform::vbNo};  // not saved
+    ui::Press(w.cmdBatchLoad);
+    EXPECT_EQ(Zellen(w), zellen);
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 5);
+}
+
+TEST_F(TpRhoDateien, TheCloseQuestion) {
+    Datei("da.BAQ", "alt");
+    struct Fall {
+        const char* name;
+        std::vector<int> antworten;  // question, then overwriting
+        const char* datei;           // chosen in the save dialog; nullptr: cancelled
+        bool offen, geaendert;
+    };
+    const Fall faelle[] = {
+        {"Cancel", {platform::vbCancel}, nullptr, true, true},
+        {"No", {platform::vbNo}, nullptr, false, true},
+        {"Yes, dialog cancelled", {platform::vbYes}, nullptr, true, true},
+        {"Yes, no to overwriting", {platform::vbYes, platform::vbNo}, "da.BAQ", true, true},
+        {"Yes, a folder that is not there", {platform::vbYes}, "fehlt/neu.BAQ", true, true},
+        {"Yes and saved", {platform::vbYes}, "neu.BAQ", false, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetzePunkte({Punkt(300, 100)});
+        auto& w = Oeffne();
+        Daten.TpRhoGeaendert = true;
+        svc.msg.shown.clear();
+        svc.msg.answers.assign(f.antworten.begin(), f.antworten.end());
+        if (f.datei) Waehle(f.datei);
+        ui::Press(w.Edit_OK);
+        EXPECT_EQ(svc.msg.shown.at(0).title, "WARNUNG");
+        EXPECT_EQ(frmTpRhoEdit::Loaded(), f.offen);
+        EXPECT_EQ(Daten.TpRhoGeaendert, f.geaendert);
+        Schliesse();
+    }
+    EXPECT_EQ(test::ReadFile(dir / "da.BAQ"), "alt");
+    EXPECT_TRUE(std::filesystem::exists(dir / "neu.BAQ"));
+
+    // Without a point left nothing is asked.
+    SetzePunkte({});
+    auto& w = Oeffne();
+    Daten.TpRhoGeaendert = true;
+    svc.msg.shown.clear();
+    ui::Press(w.Edit_OK);
+    EXPECT_TRUE(svc.msg.shown.empty());
+    EXPECT_FALSE(frmTpRhoEdit::Loaded());
+}
+
+TEST_F(TpRhoDateien, SavedAndLoadedBackTheInactivePointIsActive) {
+    SetzePunkte({Punkt(300.123456789012, 101.325, 1.5f, 998, 40000, 75.5f), Punkt(310, 110, 0, 0, 0, 0, true)});
+    auto& w = Oeffne();
+    Daten.TpRhoGeaendert = true;
+    // A cancelled dialog saves nothing and keeps the flag.
+    ui::Press(w.cmdBatchSave);
+    EXPECT_TRUE(Daten.TpRhoGeaendert);
+    // The comment is the file's line 2; Enter puts no break into it.
+    w.txtComment->setFocus();
+    QTest::keyClicks(w.txtComment, QStringLiteral("Reihe A"));
+    QTest::keyClick(w.txtComment, Qt::Key_Return);
+    QTest::keyClick(w.txtComment, Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(Text(w.txtComment), "Reihe A");
+    EXPECT_EQ(BAQ.BAQKommentar, "Reihe A");
+    const std::string pfad = Waehle("reihe.BAQ");
+    ui::Press(w.cmdBatchSave);
+    EXPECT_FALSE(Daten.TpRhoGeaendert);
+    const auto zeilen = test::Zeilen(test::ReadFile(pfad));
+    ASSERT_EQ(zeilen.size(), 4u + 6 * 2);
+    EXPECT_EQ(zeilen[1], "Reihe A");
+    EXPECT_EQ(zeilen[4], "300.123456789012");
+
+    ui::SetText(w.txtComment, QString());
+    Waehle("reihe.BAQ");
+    ui::Press(w.cmdBatchLoad);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_FALSE(Daten.Datenpunkt[2].Inaktiv);
+    EXPECT_FALSE(Angehakt(w, 1));
+    EXPECT_EQ(Daten.Datenpunkt[1].T, 300.123456789012);
+    EXPECT_EQ(Daten.Datenpunkt[1].cp, 75.5f);
+    EXPECT_EQ(Text(w.txtComment), "Reihe A");
+}
+
+}  // namespace
+}  // namespace qirv
