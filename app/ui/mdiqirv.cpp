@@ -34,6 +34,7 @@
 #include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmqxyedit.h"
 #include "fitting/editordienste.h"
+#include "fitting/ui/frmqfitting.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
 #include "platform/ui/text.h"
@@ -392,6 +393,7 @@ void mdiQIRV::Form_Load() {
     frmTpVSInputBox::Anschliessen();
     frmInputProzessLinien::Anschliessen();
     frmQGraph2D::Anschliessen();
+    frmQFitting::Anschliessen();
     frmGraph3D::Anschliessen();
     frmQXYEdit::Anschliessen();
     SetzeProgrammZustandsDienste(&Zustandsrechner());

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/seqfile.h"
-#include "support/dateigrenze.h"
 #include "support/gebietsschema.h"
 #include "support/test_env.h"
 

@@ -20,7 +20,9 @@ namespace qirv::test {
 // The design dialog: every value set, as "cmbKStil(3) = 1", "chkLegend = 1",
 // "scrLegH = 575", "txtLegend(2) = K.2", "tabKurven(0) an", "optScaling_Click(1)",
 // "laden", "entladen", "FormGST_Show(6)", "FormGST_Hide(1)", "coord(1) sichtbar",
-// "Fokus coord(1)", "Abbruch cmdCoordGST_Close".
+// "Fokus coord(1)", "Abbruch cmdCoordGST_Close", "cmdXLog frei = 0", "frHinweis sichtbar = 1",
+// "fraPrintIt = Drucken", "cmbGraphFormat geleert", "cmbGraphFormat + Vektor-Grafik",
+// "cmdPrint_Click", "LoescheKurvenpunkt(3, 5)", "LoescheMesspunkt(2, 1)".
 class GestaltungAufnahme : public Aufnahme<Gestaltungsdialog, &InstalliereGestaltung2D> {
 public:
     std::vector<std::string> log;
@@ -103,6 +105,7 @@ public:
         log.push_back(fenster ? "FormGST_Hide(1)" : "FormGST_Hide(0)");
         speicher.FormGST_Hide(fenster);
     }
+    int Seite() const override { return speicher.Seite(); }
     void ZeigeFeld(gst::Feld c, int index, bool an) override {
         log.push_back(gst::Name(c, index) + (an ? " sichtbar" : " verborgen"));
         speicher.ZeigeFeld(c, index, an);
@@ -115,11 +118,52 @@ public:
         log.push_back("Abbruch " + gst::Name(c));
         speicher.SetzeAbbruch(c);
     }
+    void SetzeFreigabe(gst::Element c, int index, bool an) override {
+        log.push_back(gst::Name(c, index) + (an ? " frei = 1" : " frei = 0"));
+        speicher.SetzeFreigabe(c, index, an);
+    }
+    bool Freigegeben(gst::Element c, int index) const override { return speicher.Freigegeben(c, index); }
+    void SetzeSichtbar(gst::Element c, bool an) override {
+        log.push_back(gst::Name(c, 0) + (an ? " sichtbar = 1" : " sichtbar = 0"));
+        speicher.SetzeSichtbar(c, an);
+    }
+    bool Sichtbar(gst::Element c) const override { return speicher.Sichtbar(c); }
+    void SetzeBeschriftung(gst::Element c, const std::string& text) override {
+        log.push_back(gst::Name(c, 0) + " = " + text);
+        speicher.SetzeBeschriftung(c, text);
+    }
+    std::string Beschriftung(gst::Element c) const override { return speicher.Beschriftung(c); }
+    void SetzeLage(gst::Element c, const platform::TwipsRect& l) override { speicher.SetzeLage(c, l); }
+    platform::TwipsRect Lage(gst::Element c) const override { return speicher.Lage(c); }
+    void LeereListe(gst::Liste c, int index) override {
+        log.push_back(gst::Name(c, index) + " geleert");
+        speicher.LeereListe(c, index);
+    }
+    void FuegeEintragHinzu(gst::Liste c, int index, const std::string& text) override {
+        log.push_back(gst::Name(c, index) + " + " + text);
+        speicher.FuegeEintragHinzu(c, index, text);
+    }
+    std::vector<std::string> Eintraege(gst::Liste c, int index) const override { return speicher.Eintraege(c, index); }
+    void cmdPrint_Click() override {
+        log.push_back("cmdPrint_Click");
+        speicher.cmdPrint_Click();
+    }
+    void LoescheKurvenpunkt(int reihe, int punkt) override {
+        log.push_back("LoescheKurvenpunkt(" + std::to_string(reihe) + ", " + std::to_string(punkt) + ")");
+        speicher.LoescheKurvenpunkt(reihe, punkt);
+    }
+    void LoescheMesspunkt(int reihe, int punkt) override {
+        log.push_back("LoescheMesspunkt(" + std::to_string(reihe) + ", " + std::to_string(punkt) + ")");
+        speicher.LoescheMesspunkt(reihe, punkt);
+    }
 };
 
 // The fitting window. Its cmdGraphFunction does what the fitting tool's does
 // to the 2D window: closes it, sets the request for its graph, shows the
-// window anew with cmdDraw hidden and hands `graph` over as a curve.
+// window anew with cmdDraw hidden and hands `graph` over as a curve. The
+// editors' hand-overs are logged ("UebergabeTpRho(4)", "UebergabeXY(3)" with
+// the count n of points after the header, "ZeigeSeite(2)"); the X-Y points
+// are kept in `punkte`. A hand-over loads the window.
 class AnpassungAufnahme : public Aufnahme<AnpassungsFenster2D, &InstalliereAnpassung2D> {
 public:
     bool geladen = true;
@@ -127,6 +171,19 @@ public:
     XYPunkte graph = XYPunkte(1);
     int gedrueckt = 0;
     int modell = 0;  // Fit.FitModell
+    std::vector<std::string> log;
+    XYPunkte punkte;
+
+    void UebergabeTpRho(int k) override {
+        geladen = true;
+        log.push_back("UebergabeTpRho(" + std::to_string(k) + ")");
+    }
+    void UebergabeXY(const XYPunkte& p) override {
+        geladen = true;
+        punkte = p;
+        log.push_back("UebergabeXY(" + std::to_string(p.empty() ? 0 : p.size() - 1) + ")");
+    }
+    void ZeigeSeite(int seite) override { log.push_back("ZeigeSeite(" + std::to_string(seite) + ")"); }
 
     bool Geladen() const override { return geladen; }
     int FitModell() const override { return modell; }

@@ -23,6 +23,7 @@
 #include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "fitting/fitzustand.h"
+#include "fitting/ui/frmqfitting.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
@@ -494,16 +495,33 @@ TEST_F(DatenMenue, TheSubstanceDataEditorOpensFromMenuToolBarAndModelWindow) {
     }
 }
 
-TEST_F(DatenMenue, ItemsOfWindowsNotBuiltYetStayDisabledAndTheProgramDirectoryIsShown) {
+TEST_F(DatenMenue, TheFittingItemsOpenTheFirstTabWithThePolynomial) {
     auto& w = mdiQIRV::Instance();
-    for (const char* n : {"mnuData_Fitting", "mnuFitting"}) {
+    Fit.FitModell = 9;
+    Daten.AnzahlDatensaetze = 3;
+    for (const char* n : {"mnuFitting", "mnuData_Fitting"}) {
+        platform::UnloadForm("frmQFitting");
         w.SetEnabled(n, true);
-        EXPECT_FALSE(w.Menu(n)->isEnabled()) << n;
+        w.Menu(n)->trigger();
+        ASSERT_TRUE(frmQFitting::Loaded()) << n;
+        frmQFitting& f = frmQFitting::Instance();
+        EXPECT_TRUE(f.Visible());
+        EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+        EXPECT_TRUE(f.optFit[0]->isChecked());
+        EXPECT_EQ(Fit.FitModell, 0);
+        Fit.FitModell = 9;
     }
-    // The editors of the experimental points, of X-Y points and of the substance data, and the Joback
-    // window, are there.
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 0) << "Fitting-Tool no longer counts the points";
+    platform::UnloadForm("frmQFitting");
+}
+
+TEST_F(DatenMenue, EveryWindowOfTheDataMenuIsThereAndTheProgramDirectoryIsShown) {
+    auto& w = mdiQIRV::Instance();
+    // The editors of the experimental points, of X-Y points and of the substance data, the fitting and the
+    // Joback window, are there.
     for (const char* n : {"mnuData_BatchInput", "mnuData_BatchEdit", "mnuData_EditXY", "mnuData_EditDatenbank",
-                          "mnuData_Joback_CritData", "mnuData_JOBACK_bildung", "mnuData_JOBACK_cpIdG"}) {
+                          "mnuData_Fitting", "mnuFitting", "mnuData_Joback_CritData", "mnuData_JOBACK_bildung",
+                          "mnuData_JOBACK_cpIdG"}) {
         w.SetEnabled(n, true);
         EXPECT_TRUE(w.Menu(n)->isEnabled()) << n;
     }

@@ -15,7 +15,6 @@
 #include "session/fensterpos.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
-#include "support/dateigrenze.h"
 #include "support/dienste_fake.h"
 #include "support/test_env.h"
 
