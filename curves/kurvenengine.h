@@ -1,7 +1,7 @@
 #pragma once
 // The program's curve services: the default ranges, the 2D and 3D
-// dispatchers (curves/zentrale2d.h, curves/zentrale3d.h); the process-line
-// dialog does nothing yet.
+// dispatchers (curves/zentrale2d.h, curves/zentrale3d.h) and the process-line
+// dialog (through ProzessLinienDialog(), curves/kurvenfenster.h).
 #include "session/kurvendienste.h"
 
 namespace qirv {

@@ -62,6 +62,8 @@ inline bool IstZiffernfeld(int dd) { return dd >= 0 && dd <= 82; }
 // Field numbers of the editor's own logic.
 namespace dd {
 inline constexpr int Molmasse = 0, Tsiede = 1, ptripel = 3, Tkrit = 4, pkrit = 5;
+inline constexpr int dHBildung = 44, dGBildung = 45;
+inline constexpr int CpIdGPolyErstes = 28;  // C0..C4, TLo, THi
 inline constexpr int WatsonDhLV = 42, WatsonT = 43;
 inline constexpr int AugustA = 46, AugustB = 47, ThompsonA = 48;
 inline constexpr int KFWErstes = 86, KFRErstes = 97;

@@ -39,29 +39,6 @@ std::string Index(const char* name, int i) { return std::string(name) + "(" + st
 // A geometry kept in 16-bit variables: values beyond them stored as the nearest one.
 int Kurz(int twips) { return std::clamp(twips, -32768, 32767); }
 
-// The coordinate fields of the design dialog: "." as the point, a leading
-// blank before a value that is not negative.
-void SchreibeKoordinaten(Gestaltungsdialog& gst, gst::Feld feld) {
-    const Achsenbereich& b = Diagramm2D.AktBereich;
-    const float werte[] = {b.xmin, b.xmax, b.ymin, b.ymax};
-    for (int i = 1; i <= 4; ++i) gst.SetzeText(feld, i, Str(werte[i - 1]));
-}
-
-float Feldwert(const Gestaltungsdialog& gst, int i) {
-    try {
-        return static_cast<float>(Val(gst.Text(gst::Feld::coord, i)));
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-struct Von {
-    int a, b;
-};
-bool In(int code, std::initializer_list<Von> liste) {
-    return std::any_of(liste.begin(), liste.end(), [code](Von v) { return code >= v.a && code <= v.b; });
-}
-
 // The series and labels of both chart groups as every diagram starts.
 void RichteReihenEin(Diagramm2DSeite& s, Gestaltungsdialog& gst, bool gross) {
     chart2d::Modell& m = s.Chart();
@@ -338,8 +315,8 @@ void Fenster2DLaden(Seitenquelle2D& quelle) {
     MarkierungenAnbieten(s);
     Gestaltungsvorgaben(s, gst);
     SetzeAchsenBereich(s);
-    SchreibeKoordinaten(gst, gst::Feld::coord);
-    SchreibeKoordinaten(gst, gst::Feld::Tabcoord);
+    SchreibeKoordinaten(gst::Feld::coord);
+    SchreibeKoordinaten(gst::Feld::Tabcoord);
     PruefeYBereich(s);
     gst.Waehle(gst::Option::optScaling, 0);
     gst.optScaling_Click(0);
@@ -469,41 +446,6 @@ void SetzeAchsenBereich(Diagramm2DSeite& s) {
     r.SetzeX(2, b.xmax);
     r.SetzeY(2, b.ymax);
     m.SetzeHalt(false);
-}
-
-void PruefeYBereich(Diagramm2DSeite& s) {
-    Gestaltungsdialog& gst = Gestaltung2D();
-    const float x1 = Feldwert(gst, 1), x2 = Feldwert(gst, 2), y1 = Feldwert(gst, 3), y2 = Feldwert(gst, 4);
-    if (!(x1 < x2) || !(y1 < y2)) {
-        platform::MsgBox(UntereGrenzeText, platform::vbCritical, "EINGABE-FEHLER");
-        SchreibeKoordinaten(gst, gst::Feld::coord);
-    } else {
-        Diagramm2DAnfrage& d = Diagramm2D;
-        d.StdBereich = d.AktBereich = {x1, y1, x2, y2};
-        gst.Verberge(gst::Rahmen::fraCoordInput);
-        SetzeAchsenBereich(s);
-        Bereichsvorgaben& v = Diagramm.BereichsVorgabe;
-        const int code = d.DiagrammTyp;
-        if (In(code, {{5, 5}, {8, 9}, {13, 20}, {30, 34}, {90, 95}, {181, 185}})) {
-            v.TMax = x2;
-            v.TMin = x1;
-        } else if (In(code, {{3, 4}, {7, 7}, {12, 12}})) {
-            v.TMax = y2;
-            v.TMin = y1;
-        } else if (In(code, {{2, 2}, {26, 26}, {40, 43}, {106, 106}, {148, 155}})) {
-            v.pMax = x2;
-            v.pMin = x1;
-        } else if (In(code, {{1, 1}, {6, 6}})) {
-            v.pMax = y2;
-            v.pMin = y1;
-        }
-        if (code == 5) {
-            v.pMax = y2;
-            v.TMax = x2;
-        }
-    }
-    // The spacings chosen anew for the range now shown.
-    for (int i : {1, 0, 1, 0}) gst.optScaling_Click(i);
 }
 
 void MarkTGrenzen(Diagramm2DSeite& s, float x1, float x2) {

@@ -4,11 +4,10 @@
 // legend, design-dialog presets, menu items, colours, the first curve), its
 // activation, its layout on every resize, its closing, the axis range and
 // the limit lines of database functions.
+#include "diagram2d/koordinaten2d.h"  // PruefeYBereich
 #include "diagram2d/seite2d.h"
 
 namespace qirv {
-
-inline constexpr const char* UntereGrenzeText = "Untere Grenze muss kleiner als obere Grenze sein";
 
 // Form_load: builds the diagram for the current request Diagramm2D and, with
 // Zeichnen2D.SofortZeichnen, draws its first curve. The window is the one
@@ -29,10 +28,6 @@ void Fenster2DEntladen();
 // The axes and the hidden range series take Diagramm2D.AktBereich; "Y2"
 // shows the scale of "Y".
 void SetzeAchsenBereich(Diagramm2DSeite& s);
-// Takes the range typed into the design dialog's coordinate fields: refuses
-// a lower limit not below the upper one, otherwise makes it the standard and
-// current range and the calculation range of T or p of the diagram's axes.
-void PruefeYBereich(Diagramm2DSeite& s);
 // Two red vertical lines (series 29 and 30) at the temperatures x1 and x2 (K).
 void MarkTGrenzen(Diagramm2DSeite& s, float x1, float x2);
 

@@ -70,6 +70,12 @@ std::string Name(Tabs c, int index) {
 
 std::string Name(Rahmen) { return "fraCoordInput"; }
 
+std::string Name(Schliessknopf c) {
+    static const char* const namen[] = {"cmdTabsGST_Close",    "cmdKurvenGST_Close", "cmdPunkteGST_Close",
+                                        "cmdSchriftGST_Close", "cmdCoordGST_Close",  "cmdPrintGST_Close"};
+    return namen[static_cast<int>(c)];
+}
+
 int LinienmusterFuer(int eintrag) {
     // "nur Einzelpunkte", "Kurve normal", "Kurve punktiert", "Kurve gestrichelt", "Kurve strichpunkt."
     static const int muster[] = {chart2d::LinieKeine, chart2d::LinieVoll, chart2d::LiniePunktiert,
@@ -330,6 +336,28 @@ void GestaltungsSpeicher::optScaling_Click(int index) {
     m.SetzeHalt(false);
 }
 
+void GestaltungsSpeicher::FormGST_Show(int seite) {
+    seite_ = seite;
+    sichtbar_ = true;
+    if (seite == 6)
+        verborgen_.erase(Rahmen::fraCoordInput);
+    else
+        verborgen_.insert(Rahmen::fraCoordInput);
+}
+
+void GestaltungsSpeicher::FormGST_Hide(bool fenster) {
+    seite_ = 0;
+    verborgen_.insert(Rahmen::fraCoordInput);
+    if (fenster) sichtbar_ = false;
+}
+
+void GestaltungsSpeicher::ZeigeFeld(Feld c, int index, bool an) {
+    if (an)
+        feldVerborgen_.erase({c, index});
+    else
+        feldVerborgen_.insert({c, index});
+}
+
 namespace {
 
 QIRV_DIENSTSTELLE(Gestaltungsdialog, GestaltungsSpeicher, gestaltung)
@@ -341,5 +369,6 @@ StateResetRegistrar speicherLeeren{[] { gestaltungKeiner_ = GestaltungsSpeicher{
 Gestaltungsdialog& Gestaltung2D() { return gestaltung.Aktiv(); }
 void InstalliereGestaltung2D(Gestaltungsdialog* dialog) { gestaltung.Installiere(dialog); }
 void SetzeProgrammGestaltung2D(Gestaltungsdialog* dialog) { gestaltung.SetzeProgramm(dialog); }
+bool GestaltungVorhanden() { return gestaltung.Besetzt(); }
 
 }  // namespace qirv

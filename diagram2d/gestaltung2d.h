@@ -12,6 +12,7 @@
 // unloads it with itself. A test installs a recording fake over it.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -98,6 +99,15 @@ enum class Schieber {
 };
 enum class Tabs { tabKurven, tabPunkte, tabDesign };
 enum class Rahmen { fraCoordInput };
+// The close buttons ("Schließen") of the six pages.
+enum class Schliessknopf {
+    cmdTabsGST_Close,
+    cmdKurvenGST_Close,
+    cmdPunkteGST_Close,
+    cmdSchriftGST_Close,
+    cmdCoordGST_Close,
+    cmdPrintGST_Close,
+};
 
 // Names as the dialog's controls carry them; an array control with its index:
 // "cmbKStil(3)", "chkLegend".
@@ -109,6 +119,7 @@ std::string Name(Liste c, int index);
 std::string Name(Schieber c, int index);
 std::string Name(Tabs c, int index);
 std::string Name(Rahmen c);
+std::string Name(Schliessknopf c);
 
 // Line pattern of a cmbKStil entry, symbol shape of a cmbPunktStil entry.
 int LinienmusterFuer(int eintrag);
@@ -149,6 +160,18 @@ public:
     virtual void Verberge(gst::Rahmen c) = 0;
     // The spacing of the axes "X" and "Y": 0 automatic, 1 the six fields.
     virtual void optScaling_Click(int index) = 0;
+
+    // Pages: FormGST_Show shows the dialog with page 1 general, 2 curves,
+    // 3 point sets, 4 texts, 5 picture output or 6 coordinates (a page shown
+    // before is hidden); FormGST_Hide hides every page, with `fenster` the
+    // dialog too.
+    virtual void FormGST_Show(int seite) = 0;
+    virtual void FormGST_Hide(bool fenster) = 0;
+    // A field shown or hidden; the input focus into a field.
+    virtual void ZeigeFeld(gst::Feld c, int index, bool an) = 0;
+    virtual void Fokus(gst::Feld c, int index) = 0;
+    // The page's close button becomes the dialog's cancel button (Esc presses it).
+    virtual void SetzeAbbruch(gst::Schliessknopf c) = 0;
 };
 
 // The stand-in of the dialog: keeps the values and does the chart work of the
@@ -178,8 +201,19 @@ public:
     int GewaehlterTab(gst::Tabs c) const override;
     void Verberge(gst::Rahmen c) override { verborgen_.insert(c); }
     void optScaling_Click(int index) override;
+    void FormGST_Show(int seite) override;
+    void FormGST_Hide(bool fenster) override;
+    void ZeigeFeld(gst::Feld c, int index, bool an) override;
+    void Fokus(gst::Feld c, int index) override { fokus_ = {c, index}; }
+    void SetzeAbbruch(gst::Schliessknopf c) override { abbruch_ = c; }
 
     bool Verborgen(gst::Rahmen c) const { return verborgen_.count(c) > 0; }
+    // The page shown (0 none) and whether the dialog's window shows.
+    int Seite() const { return seite_; }
+    bool Sichtbar() const { return sichtbar_; }
+    bool FeldSichtbar(gst::Feld c, int index) const { return feldVerborgen_.count({c, index}) == 0; }
+    std::optional<std::pair<gst::Feld, int>> FokusFeld() const { return fokus_; }
+    std::optional<gst::Schliessknopf> Abbruch() const { return abbruch_; }
 
 private:
     void Gitter();
@@ -195,6 +229,11 @@ private:
     std::set<std::pair<gst::Tabs, int>> tabsAn_;
     std::map<gst::Tabs, int> tabGewaehlt_;
     std::set<gst::Rahmen> verborgen_;
+    int seite_ = 0;
+    bool sichtbar_ = false;
+    std::set<std::pair<gst::Feld, int>> feldVerborgen_;
+    std::optional<std::pair<gst::Feld, int>> fokus_;
+    std::optional<gst::Schliessknopf> abbruch_;
 };
 
 // The dialog in use (session/dienststelle.h): a test's installed fake, else the
@@ -202,5 +241,7 @@ private:
 Gestaltungsdialog& Gestaltung2D();
 void InstalliereGestaltung2D(Gestaltungsdialog* dialog);
 void SetzeProgrammGestaltung2D(Gestaltungsdialog* dialog);
+// Whether a dialog with a window (the program's or a test's) answers, not the store.
+bool GestaltungVorhanden();
 
 }  // namespace qirv

@@ -7,27 +7,17 @@
 #include "core/numtext.h"
 #include "core/state.h"
 #include "core/trim.h"
+#include "diagram2d/codes2d.h"
 #include "diagram2d/seite2d.h"
 
 namespace qirv {
 namespace {
 
-struct Von {
-    int a, b;
-};
-
-// Whether `code` is one of the values or lies in one of the ranges.
-bool In(int code, std::initializer_list<Von> liste) {
-    return std::any_of(liste.begin(), liste.end(), [code](Von v) { return code >= v.a && code <= v.b; });
-}
+using codes2d::In;
+using codes2d::MitPunkt;
 
 int Runde(double x) { return static_cast<int>(std::nearbyint(x)); }
 
-std::string Zahl(double x, const char* maske, char dezimal) {
-    std::string t = Format(x, maske, dezimal);
-    std::replace(t.begin(), t.end(), ',', '.');
-    return t;
-}
 
 }  // namespace
 
@@ -67,19 +57,19 @@ Aktivierung2D AktivierungFuer(int code, bool residualDiagramm, int anzahlDatensa
 std::optional<std::string> ZInputBeschriftung(int code, const Einheiten& e, const Vorgaben& v, char dezimal) {
     const bool reduziert = e.EinheitenModus == 2;
     if (In(code, {{1, 2}, {21, 21}, {26, 26}, {40, 43}, {107, 107}, {109, 109}, {148, 160}})) {
-        if (reduziert) return " T(red) = " + Zahl(e.TFaktor * v.VorgabeT, "###0.00", dezimal);
-        return " T = " + Zahl(v.VorgabeT, "#######.00", dezimal) + " K";
+        if (reduziert) return " T(red) = " + MitPunkt(e.TFaktor * v.VorgabeT, "###0.00", dezimal);
+        return " T = " + MitPunkt(v.VorgabeT, "#######.00", dezimal) + " K";
     }
     // The isobars 14 and 25 ask p in the parameter box as the others do.
     if (In(code, {{3, 4}, {14, 20}, {22, 25}, {30, 34}})) {
-        if (reduziert) return "p(red) = " + Zahl(e.pFaktor * v.Vorgabep, "###0.00##", dezimal);
-        return "p = " + Zahl(v.Vorgabep, "######0.00##", dezimal) + " kPa";
+        if (reduziert) return "p(red) = " + MitPunkt(e.pFaktor * v.Vorgabep, "###0.00##", dezimal);
+        return "p = " + MitPunkt(v.Vorgabep, "######0.00##", dezimal) + " kPa";
     }
     // So does the isochore 180 for v.
     if (In(code, {{5, 5}, {180, 185}})) {
         const double wert = v.Vorgabev * e.VolFaktor;
-        if (reduziert) return "v(red) = " + Zahl(wert, "##0.00##", dezimal);
-        return "v = " + Zahl(wert, "####0.00###", dezimal) + "  m^3/" + (e.EinheitenModus == 0 ? " kmol" : " kg");
+        if (reduziert) return "v(red) = " + MitPunkt(wert, "##0.00##", dezimal);
+        return "v = " + MitPunkt(wert, "####0.00###", dezimal) + "  m^3/" + (e.EinheitenModus == 0 ? " kmol" : " kg");
     }
     return std::nullopt;
 }

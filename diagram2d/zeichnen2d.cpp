@@ -3,10 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "core/modellnamen.h"
 #include "session/sitzung.h"
 #include "core/state.h"
-#include "core/trim.h"
 #include "curves/engine/kurvenwerte.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
@@ -105,7 +103,6 @@ void cmdDraw_Click(Seitenquelle2D& quelle) {
 
         if (ausserhalb) platform::MsgBox(KurveAusserhalbText, platform::vbExclamation, "WARNUNG");
         g.KurvenLegende = "  ";
-        const std::string modell = ", " + Trim(ModellName(EOSNamen, Modell.EOSTyp)) + " ";
         const bool meldung = !g.KurvenMeldung.empty();
         if (meldung) g.KurvenLegende += g.KurvenMeldung;
         if (const auto box = MeldungFuerStatus(g.KurvenStatus, g.KurvenMeldung, Modell.NurVPhase)) {
@@ -118,7 +115,7 @@ void cmdDraw_Click(Seitenquelle2D& quelle) {
         NeueKurveAnlegen(s, n, lauf.Punkte, keinPlatz);
         if (keinPlatz) return;
         Gestaltung2D().SchalteTab(gst::Tabs::tabKurven, n - 1, true);
-        KurvenTextLauf texte{s, n, meldung, modell, "K." + std::to_string(n) + " "};
+        KurvenTextLauf texte{s, n, meldung, "K." + std::to_string(n) + " "};
 
         int punktzahl = 0;
         Versuche([&] { punktzahl = s.Chart().Reihe(1, n).Punktzahl(); });

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <thread>
 
 extern char** environ;
@@ -100,47 +101,84 @@ pid_t ForkMitFehlerPipe(int p[2]) {
     return pid;
 }
 
-}  // namespace
-
-ProcessResult PosixProcessService::RunAndWait(const std::string& program, const std::vector<std::string>& args,
-                                              const std::string& workDir, std::chrono::milliseconds timeout) {
-    ProcessResult result;
-    if (!Absolut(program)) return result;
+// Starts the child; -1 when it could not be started (nothing left behind).
+pid_t Starte(const std::string& program, const std::vector<std::string>& args, const std::string& workDir) {
+    if (!Absolut(program)) return -1;
     const Aufruf a(program, args, workDir);
     int p[2];
     const pid_t pid = ForkMitFehlerPipe(p);
-    if (pid < 0) return result;
+    if (pid < 0) return -1;
     if (pid == 0) Kind(a, p[1]);
     close(p[1]);
     if (LeseFehler(p[0]) != 0) {
         int status;
         WarteAuf(pid, &status, 0);
-        return result;
+        return -1;
     }
+    return pid;
+}
 
-    // Poll for the end; the steps grow so a quick child returns quickly and a
-    // long wait costs little.
-    const auto ende = std::chrono::steady_clock::now() + timeout;
+// Sleeps between looks at the child (and at `fertig`); the steps grow so that
+// a quick child returns quickly and a long wait costs little. Until `ende`:
+// true with the exit status when the child ended, false when `fertig` came
+// true or the time ran out (the child still runs).
+bool WarteBis(pid_t pid, std::chrono::steady_clock::time_point ende, const std::function<bool()>& fertig,
+              int& status, bool& bedingung) {
     auto schritt = std::chrono::milliseconds(1);
-    int status = 0;
+    bedingung = false;
     for (;;) {
         const pid_t r = WarteAuf(pid, &status, WNOHANG);
-        if (r == pid) {
-            result.status = ProcessResult::Status::Finished;
-            result.exitCode = ExitCode(status);
-            return result;
-        }
-        if (r < 0) {  // cannot happen for our own child; do not leave it behind
-            break;
+        if (r == pid) return true;
+        if (r < 0) return false;  // cannot happen for our own child; the caller kills it
+        if (fertig && fertig()) {
+            bedingung = true;
+            return false;
         }
         const auto jetzt = std::chrono::steady_clock::now();
-        if (jetzt >= ende) break;
+        if (jetzt >= ende) return false;
         std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(schritt, ende - jetzt));
         schritt = std::min(schritt * 2, std::chrono::milliseconds(50));
     }
+}
+
+void Beende(pid_t pid) {
+    int status;
     kill(pid, SIGKILL);
     WarteAuf(pid, &status, 0);
-    result.status = ProcessResult::Status::TimedOut;
+}
+
+}  // namespace
+
+ProcessResult PosixProcessService::RunAndWait(const std::string& program, const std::vector<std::string>& args,
+                                              const std::string& workDir, std::chrono::milliseconds timeout) {
+    return RunUntil(program, args, workDir, timeout, nullptr, std::chrono::milliseconds(0));
+}
+
+ProcessResult PosixProcessService::RunUntil(const std::string& program, const std::vector<std::string>& args,
+                                            const std::string& workDir, std::chrono::milliseconds timeout,
+                                            const std::function<bool()>& done, std::chrono::milliseconds grace) {
+    ProcessResult result;
+    const pid_t pid = Starte(program, args, workDir);
+    if (pid < 0) return result;
+    int status = 0;
+    bool bedingung = false;
+    const auto ende = std::chrono::steady_clock::now() + timeout;
+    if (WarteBis(pid, ende, done, status, bedingung)) {
+        result.status = ProcessResult::Status::Finished;
+        result.exitCode = ExitCode(status);
+        return result;
+    }
+    if (bedingung) {
+        result.status = ProcessResult::Status::ConditionMet;
+        bool egal = false;
+        if (WarteBis(pid, std::chrono::steady_clock::now() + grace, nullptr, status, egal)) {
+            result.exitCode = ExitCode(status);
+            return result;
+        }
+    } else {
+        result.status = ProcessResult::Status::TimedOut;
+    }
+    Beende(pid);
     return result;
 }
 

@@ -70,6 +70,21 @@ ProcessResult ScriptedProcess::RunAndWait(const std::string& program, const std:
     return r;
 }
 
+ProcessResult ScriptedProcess::RunUntil(const std::string& program, const std::vector<std::string>& args,
+                                        const std::string& workDir, std::chrono::milliseconds timeout,
+                                        const std::function<bool()>& done, std::chrono::milliseconds grace) {
+    calls.push_back({program, args, workDir, false, timeout, grace});
+    if (child) child(calls.back());
+    if (!results.empty()) {
+        auto r = results.front();
+        results.pop_front();
+        return r;
+    }
+    if (!child) return ProcessResult{};
+    if (done && done()) return {ProcessResult::Status::ConditionMet, -1};
+    return {ProcessResult::Status::Finished, 0};
+}
+
 bool ScriptedProcess::StartDetached(const std::string& program, const std::vector<std::string>& args,
                                     const std::string& workDir) {
     calls.push_back({program, args, workDir, true, {}});

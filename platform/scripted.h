@@ -2,6 +2,7 @@
 // Scripted doubles of the platform services: they record what the program
 // showed and answer from queues. Unscripted questions get the default button.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,6 +110,7 @@ struct ProcessCall {
     std::string workDir;
     bool detached = false;
     std::chrono::milliseconds timeout{0};
+    std::chrono::milliseconds grace{0};  // RunUntil only
 };
 
 class ScriptedProcess : public ProcessService {
@@ -116,8 +118,16 @@ public:
     std::vector<ProcessCall> calls;
     std::deque<ProcessResult> results;  // unscripted: failed to start
     bool detachedStarts = false;        // answer of StartDetached
+    // Runs inside RunUntil in place of the child (writes its files).
+    std::function<void(const ProcessCall&)> child;
     ProcessResult RunAndWait(const std::string& program, const std::vector<std::string>& args,
                              const std::string& workDir, std::chrono::milliseconds timeout) override;
+    // RunUntil runs `child` (when set), then answers the next scripted result;
+    // unscripted: FailedToStart without a child, else ConditionMet when `done`
+    // is true after it ran and Finished (exit code 0) when not.
+    ProcessResult RunUntil(const std::string& program, const std::vector<std::string>& args,
+                           const std::string& workDir, std::chrono::milliseconds timeout,
+                           const std::function<bool()>& done, std::chrono::milliseconds grace) override;
     bool StartDetached(const std::string& program, const std::vector<std::string>& args,
                        const std::string& workDir) override;
 };

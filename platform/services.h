@@ -5,6 +5,7 @@
 // This header is Qt-free: the numeric core may show messages through it.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -152,7 +153,8 @@ public:
 };
 
 struct ProcessResult {
-    enum class Status { Finished, TimedOut, FailedToStart };
+    // ConditionMet: RunUntil's condition came true while the child still ran.
+    enum class Status { Finished, TimedOut, FailedToStart, ConditionMet };
     Status status = Status::FailedToStart;
     int exitCode = -1;
 };
@@ -164,6 +166,15 @@ public:
     // `timeout`; a child still running then is killed and reaped.
     virtual ProcessResult RunAndWait(const std::string& program, const std::vector<std::string>& args,
                                      const std::string& workDir, std::chrono::milliseconds timeout) = 0;
+    // Starts `program` as RunAndWait does and waits until the child ends, `done`
+    // answers true or `timeout` passes, whichever comes first. The wait sleeps
+    // between looks (at most 50 ms apart) on a clock that does not jump. A
+    // child still running when `done` came true gets `grace` to end (exit code
+    // then as Finished, else -1); one still running after that, or at the
+    // time-out, is killed and reaped: no child outlives the call.
+    virtual ProcessResult RunUntil(const std::string& program, const std::vector<std::string>& args,
+                                   const std::string& workDir, std::chrono::milliseconds timeout,
+                                   const std::function<bool()>& done, std::chrono::milliseconds grace) = 0;
     // Starts `program` without waiting for it. False when it could not be started.
     virtual bool StartDetached(const std::string& program, const std::vector<std::string>& args,
                                const std::string& workDir) = 0;

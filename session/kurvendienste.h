@@ -62,6 +62,7 @@ struct KurvenAnfrageZustand {
     // The result text of the polytropic-process program: its closing lines,
     // each after a CR LF, then a CR LF. The result window's calculation shows it.
     std::string PolytropenMeldung;
+    double PolytropenKappa = 0;         // kappa = cp/cV of the polytrope; 0 until one is given
     bool BereicheNeu = false;           // IniStandardBereich recomputes every range, not only the empty ones
     // The GLOBAL/PARTIAL dialog was opened for the 2D request, not for a state
     // calculation: its "Weiter >" hands the request back to Graf2D_Zentrale.

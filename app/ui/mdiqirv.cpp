@@ -25,6 +25,7 @@
 #include "core/lempeji_seam.h"
 #include "core/state.h"
 #include "curves/kurvenengine.h"
+#include "curves/ui/frminputprozesslinien.h"
 #include "curves/ui/frmtpvsinputbox.h"
 #include "data/projekt.h"
 #include "data/ui/datenfenster.h"
@@ -387,6 +388,7 @@ void mdiQIRV::Form_Load() {
     SetzeProgrammKurvenDienste(&KurvenEngine());
     LempeJiRechnung = &StarteLempeJiRechnung;
     frmTpVSInputBox::Anschliessen();
+    frmInputProzessLinien::Anschliessen();
     frmQGraph2D::Anschliessen();
     frmGraph3D::Anschliessen();
     SetzeProgrammZustandsDienste(&Zustandsrechner());

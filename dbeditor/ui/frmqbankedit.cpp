@@ -20,6 +20,7 @@
 #include "dbeditor/feldtexte.h"
 #include "dbeditor/korrelationen.h"
 #include "dbeditor/privatdatenbank.h"
+#include "dbeditor/ui/frmjoback.h"
 #include "dbeditor/uebernahme.h"
 #include "platform/forms.h"
 #include "platform/services.h"
@@ -434,11 +435,9 @@ void frmQBankEdit::BaueSeiten() {
         {cmdDrawcpL, KurvenKnopf::CpL},   {cmdDrawcpIdGas, KurvenKnopf::CpIdGas}, {cmdDrawcpS, KurvenKnopf::CpS},
         {cmdDrawpLV, KurvenKnopf::pLV}};
     for (auto [b, k] : kurven) connect(b, &QPushButton::clicked, this, [this, k = k] { ZeichneKurve(k); });
-    // The estimator's buttons wait for the estimator to be part of the program.
     const std::pair<QPushButton*, int> joback[] = {{cmdApplyJOBACKcp, 1}, {cmdJOBACKBildung, 0}, {cmdJOBACKCrit, 2}};
     for (auto [b, modus] : joback) {
         b->setToolTip(QString::fromUtf8("... aus Molekül-Inkrementen"));
-        b->setEnabled(ui::HasFormClass(fensternamen::frmJOBACK));
         connect(b, &QPushButton::clicked, this, [this, modus = modus] { JobackZeigen(modus); });
     }
 }
@@ -642,9 +641,10 @@ void frmQBankEdit::NeuBerechnen_Click(int code) {
 void frmQBankEdit::ZeichneKurve(KurvenKnopf knopf) { ZeichneDatenbankKurve(knopf); }
 
 void frmQBankEdit::JobackZeigen(int modus) {
-    platform::UnloadForm(fensternamen::frmJOBACK);
+    // Unloaded first, the estimator loads again in the new mode.
+    frmJOBACK::UnloadDefault();
     Auftrag.JobackModus = modus;
-    if (ui::Form* f = ui::FormByName(fensternamen::frmJOBACK)) f->Show();
+    frmJOBACK::Instance().Show();
 }
 
 }  // namespace qirv

@@ -10,6 +10,11 @@
 #include "curves/kurvenfenster.h"
 #include "diagram2d/befehle2d.h"
 #include "diagram2d/fenster2d.h"
+#include "diagram2d/gestaltung2d.h"
+#include "diagram2d/graph2d.h"
+#include "diagram2d/koordinaten2d.h"
+#include "diagram2d/legende2d.h"
+#include "diagram2d/loeschen2d.h"
 #include "diagram2d/nachbarn2d.h"
 #include "diagram2d/uebergabe2d.h"
 #include "diagram2d/zeichnen2d.h"
@@ -276,6 +281,27 @@ void frmQGraph2D::BaueMenue() {
     if (ProgrammKurvenFenster().ProzessLinien || InstallierteKurvenFenster().ProzessLinien)
         for (int i = 0; i <= 6; ++i) Verbinde(Index("mnuAddProcessLine", i), [i] { mnuAddProcessLine_Click(i); });
     if (XYEditorVorhanden()) Verbinde("mnuManuXY", [] { mnuManuXY_Click(); });
+
+    // Delete menu, legend and labels, coordinate range.
+    connect(loeschen, &QMenu::aboutToShow, this, [this] { SetzeKurvenLoeschpunkte(*this); });
+    const std::pair<const char*, void (*)(Diagramm2DSeite&)> befehle[] = {
+        {"mnuDelTotal", mnuDelTotal_Click},
+        {"mnuDelMarkTP", mnuDelMarkTP_Click},
+        {"mnuDelMarkLabels", mnuDelMarkLabels_Click},
+        {"mnuDelCritPointEx", mnuDelCritPointEx_Click},
+        {"mnuDelCritPointCalc", mnuDelCritPointCalc_Click},
+        {"mnuAddLegend", mnuAddLegend_Click},
+        {"mnuDelLegend", mnuDelLegend_Click},
+        {"mnuAddLabels", mnuAddLabels_Click},
+        {"mnuDelLabels", mnuDelLabels_Click},
+    };
+    for (const auto& [name, handler] : befehle) Verbinde(name, [this, h = handler] { h(*this); });
+    for (int k = 0; k <= MaxKurven; ++k)
+        Verbinde(Index("mnuSubDelKurv", k), [this, k] { mnuSubDelKurv_Click(*this, k); });
+    for (int j = 0; j <= MaxPunktsaetze; ++j)
+        Verbinde(Index("mnuSubDelPointSet", j), [this, j] { mnuSubDelPointSet_Click(*this, j); });
+    // The coordinates page needs the design dialog's window.
+    if (GestaltungVorhanden()) Verbinde("mnuCoord", [] { mnuCoord_Click(); });
 }
 
 void frmQGraph2D::Verbinde(const std::string& name, std::function<void()> handler) {

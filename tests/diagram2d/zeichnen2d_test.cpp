@@ -124,8 +124,8 @@ TEST_F(Zeichnen, CoexistenceProjectionsDrawLiquidThenVapourBranch) {
             EXPECT_EQ(rechner.aufrufe[1].EtaV, 1);
             EXPECT_EQ(Chart().Reihe(1, 1).Punktzahl(), 10) << "liquid branch in the lower slot";
             EXPECT_EQ(Chart().Reihe(1, 2).Punktzahl(), 20);
-            EXPECT_EQ(Chart().Reihe(1, 1).Legendentext, "K.1 ");
-            EXPECT_EQ(Chart().Reihe(1, 2).Legendentext, "K.2 ") << "each branch its own legend text";
+            EXPECT_EQ(Chart().Reihe(1, 1).Legendentext.rfind("K.1 (L) ", 0), 0u) << f.code;
+            EXPECT_EQ(Chart().Reihe(1, 2).Legendentext.rfind("K.2 (V) ", 0), 0u) << "each branch its own legend text";
             EXPECT_EQ(KurvenAnfrage.EtaV, 1);
         } else {
             EXPECT_EQ(KurvenAnfrage.EtaV, f.etaV) << f.code;
@@ -199,8 +199,9 @@ TEST_F(Zeichnen, ThirdSlotGetsItsStatusLineLegendLabelAndColour) {
     Zeichne();
     rechner.antworten = {Ergebnis(Strecke(10, 5, 5, 50, 50), KurveNormal, "Notiz")};
     Zeichne();
-    EXPECT_EQ(seite.Text("StatusBar2"), "   K.3    Notiz");
-    EXPECT_EQ(Graph2D.KurvenInfo[3], "   K.3    Notiz");
+    // The description: the engine's note and, for a code without texts of its own, the model's name.
+    EXPECT_EQ(seite.Text("StatusBar2"), "   K.3    Notiz ");
+    EXPECT_EQ(Graph2D.KurvenInfo[3], "   K.3    Notiz ");
     EXPECT_EQ(Graph2D.KurvenFarbe[3], platform::RGB(10, 20, 30));
     EXPECT_EQ(Chart().Reihe(1, 3).Legendentext, "K.3 ");
     EXPECT_EQ(Gestaltung2D().Text(gst::Feld::txtLegend, 3), "K.3 ");

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,12 +18,6 @@ using Status = ProcessResult::Status;
 
 namespace {
 
-// True when this process has no child left, reaped or not.
-bool KeineKinder() {
-    errno = 0;
-    return waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
-}
-
 ProcessResult Sh(const std::string& script, const std::string& dir = "", std::chrono::milliseconds t = 10s) {
     return PosixProcessService().RunAndWait("/bin/sh", {"-c", script}, dir, t);
 }
@@ -41,7 +34,7 @@ TEST(PosixProcess, ReportsTheExitCode) {
     r = Sh("kill -9 $$");
     EXPECT_EQ(r.status, Status::Finished);
     EXPECT_EQ(r.exitCode, 128 + 9);
-    EXPECT_TRUE(KeineKinder());
+    EXPECT_TRUE(qirv::test::KeineKindprozesse());
 }
 
 TEST(PosixProcess, StartsOnlyAbsolutePathsThatCanRun) {
@@ -54,7 +47,7 @@ TEST(PosixProcess, StartsOnlyAbsolutePathsThatCanRun) {
         EXPECT_FALSE(p.StartDetached(prog, {"-c", "exit 0"}, "")) << prog;
     }
     EXPECT_EQ(Sh("exit 0", dir.str() + "/fehlt").status, Status::FailedToStart);
-    EXPECT_TRUE(KeineKinder());
+    EXPECT_TRUE(qirv::test::KeineKindprozesse());
 }
 
 TEST(PosixProcess, RunsInTheWorkingDirectoryWithArgumentsTakenLiterally) {
@@ -85,7 +78,7 @@ TEST(PosixProcess, TimeOutKillsAndReapsTheChild) {
     EXPECT_EQ(r.status, Status::TimedOut);
     EXPECT_GE(dauer, 200ms);
     EXPECT_LT(dauer, 5s);
-    EXPECT_TRUE(KeineKinder());
+    EXPECT_TRUE(qirv::test::KeineKindprozesse());
 }
 
 TEST(PosixProcess, DetachedStartReturnsAtOnceAndLeavesNoChild) {
@@ -93,7 +86,64 @@ TEST(PosixProcess, DetachedStartReturnsAtOnceAndLeavesNoChild) {
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(PosixProcessService().StartDetached("/bin/sh", {"-c", "sleep 0.3; echo fertig > marke.txt"}, dir.str()));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms);
-    EXPECT_TRUE(KeineKinder());
+    EXPECT_TRUE(qirv::test::KeineKindprozesse());
     for (int i = 0; i < 100 && ReadFile(dir / "marke.txt") != "fertig\n"; ++i) std::this_thread::sleep_for(50ms);
     EXPECT_EQ(ReadFile(dir / "marke.txt"), "fertig\n");
+}
+
+// The wait for an answer file: the condition, the child's end and the time-out,
+// whichever comes first; no child is left in any case.
+TEST(PosixProcess, RunUntilEndsAtTheConditionTheChildsEndOrTheTimeOut) {
+    TempDir dir;
+    const auto marke = dir / "marke.txt";
+    const auto gibtMarke = [&] { return std::filesystem::exists(marke); };
+    PosixProcessService p;
+    struct Fall {
+        const char* name;
+        const char* skript;
+        std::chrono::milliseconds grace;
+        Status status;
+        int exitCode;
+        std::chrono::milliseconds mindestens, hoechstens;
+    } faelle[] = {
+        // the mark, then a quick end: the exit code comes within the grace
+        {"Marke und Ende", "sleep 0.2; touch marke.txt; sleep 0.05; exit 4", 2000ms, Status::ConditionMet, 4, 200ms,
+         2000ms},
+        // the mark, then no end: killed after the grace
+        {"Marke ohne Ende", "touch marke.txt; exec sleep 30", 300ms, Status::ConditionMet, -1, 300ms, 5000ms},
+        // an end without the mark: at once, not at the time-out
+        {"Ende ohne Marke", "exit 7", 0ms, Status::Finished, 7, 0ms, 2000ms},
+        // neither: the time-out
+        {"stumm", "exec sleep 30", 0ms, Status::TimedOut, -1, 400ms, 5000ms},
+    };
+    for (const Fall& f : faelle) {
+        std::filesystem::remove(marke);
+        const auto start = std::chrono::steady_clock::now();
+        const auto r = p.RunUntil("/bin/sh", {"-c", f.skript}, dir.str(), 400ms, gibtMarke, f.grace);
+        const auto dauer = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(r.status, f.status) << f.name;
+        EXPECT_EQ(r.exitCode, f.exitCode) << f.name;
+        EXPECT_GE(dauer, f.mindestens) << f.name;
+        EXPECT_LT(dauer, f.hoechstens) << f.name;
+        EXPECT_TRUE(qirv::test::KeineKindprozesse()) << f.name;
+    }
+    EXPECT_EQ(p.RunUntil("sh", {}, dir.str(), 400ms, gibtMarke, 0ms).status, Status::FailedToStart);
+}
+
+// The wait sleeps between looks: a never-true condition over 300 ms is asked a
+// few dozen times at most, not in a busy loop.
+TEST(PosixProcess, RunUntilSleepsBetweenLooks) {
+    TempDir dir;
+    int gefragt = 0;
+    const auto r = PosixProcessService().RunUntil(
+        "/bin/sleep", {"30"}, dir.str(), 300ms,
+        [&] {
+            ++gefragt;
+            return false;
+        },
+        0ms);
+    EXPECT_EQ(r.status, Status::TimedOut);
+    EXPECT_GE(gefragt, 3);
+    EXPECT_LE(gefragt, 60);
+    EXPECT_TRUE(qirv::test::KeineKindprozesse());
 }

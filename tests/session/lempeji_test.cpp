@@ -1,7 +1,6 @@
 #include "session/lempeji.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -28,18 +27,10 @@ namespace {
 
 fs::path ProgDir() { return Prog.ProgrammVerzeichnis; }
 
-std::vector<std::string> Zeilen(const std::string& bytes) {
-    std::vector<std::string> z;
-    size_t a = 0;
-    for (size_t e; (e = bytes.find("\r\n", a)) != std::string::npos; a = e + 2) z.push_back(bytes.substr(a, e - a));
-    EXPECT_EQ(a, bytes.size()) << "every line ends with CR LF";
-    return z;
-}
-
 std::vector<std::string> JiPar(int eos, const std::string& code) {
     Modell.pLVCode = code;
     SchreibeJiParDatei(eos);
-    return Zeilen(test::ReadFile(ProgDir() / "jipar.tmp"));
+    return test::CrLfZeilen(test::ReadFile(ProgDir() / "jipar.tmp"));
 }
 
 std::vector<std::string> Teile(const std::string& zeile) {
@@ -60,13 +51,7 @@ protected:
 
 // The stand-in of the parameter program under the name the exchange starts.
 void InstalliereKubpar(const std::string& modus) {
-    char exe[4096] = {};
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    ASSERT_GT(n, 0);
-    fs::path standin = fs::path(exe).parent_path() / "standins" / "kubpar";
-    ASSERT_TRUE(fs::exists(standin)) << standin;
-    fs::copy_file(standin, ProgDir() / KubparProgramm, fs::copy_options::overwrite_existing);
-    test::WriteFile(ProgDir() / "kubpar_modus.txt", modus);
+    test::InstalliereStandin("kubpar", KubparProgramm, "kubpar_modus.txt", modus);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ namespace qirv::test {
 
 // The design dialog: every value set, as "cmbKStil(3) = 1", "chkLegend = 1",
 // "scrLegH = 575", "txtLegend(2) = K.2", "tabKurven(0) an", "optScaling_Click(1)",
-// "laden", "entladen".
+// "laden", "entladen", "FormGST_Show(6)", "FormGST_Hide(1)", "coord(1) sichtbar",
+// "Fokus coord(1)", "Abbruch cmdCoordGST_Close".
 class GestaltungAufnahme : public Aufnahme<Gestaltungsdialog, &InstalliereGestaltung2D> {
 public:
     std::vector<std::string> log;
@@ -93,6 +94,26 @@ public:
     void optScaling_Click(int index) override {
         log.push_back("optScaling_Click(" + std::to_string(index) + ")");
         speicher.optScaling_Click(index);
+    }
+    void FormGST_Show(int seite) override {
+        log.push_back("FormGST_Show(" + std::to_string(seite) + ")");
+        speicher.FormGST_Show(seite);
+    }
+    void FormGST_Hide(bool fenster) override {
+        log.push_back(fenster ? "FormGST_Hide(1)" : "FormGST_Hide(0)");
+        speicher.FormGST_Hide(fenster);
+    }
+    void ZeigeFeld(gst::Feld c, int index, bool an) override {
+        log.push_back(gst::Name(c, index) + (an ? " sichtbar" : " verborgen"));
+        speicher.ZeigeFeld(c, index, an);
+    }
+    void Fokus(gst::Feld c, int index) override {
+        log.push_back("Fokus " + gst::Name(c, index));
+        speicher.Fokus(c, index);
+    }
+    void SetzeAbbruch(gst::Schliessknopf c) override {
+        log.push_back("Abbruch " + gst::Name(c));
+        speicher.SetzeAbbruch(c);
     }
 };
 

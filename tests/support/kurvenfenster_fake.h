@@ -11,6 +11,7 @@
 //   "ProzLin zeigen", "ProzLin schliessen".
 // A call on an unloaded window loads it ("2D laden" first), as the real
 // windows do; the 2D window's load draws once while SofortZeichnen is set.
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     bool zeigenScheitert = false;  // Zeigen throws, as a chart that cannot be created
     bool drawAn = true;
     std::string zInput;
+    // Runs inside DrawDruecken and ExternKurveDruecken, after the call is logged
+    // (to look at the request as the window would draw it).
+    std::function<void()> beimZeichnen;
 
     bool Geladen() const override { return geladen; }
     void Schliessen() override {
@@ -52,6 +56,7 @@ public:
     void DrawDruecken() override {
         Laden();
         log_.push_back("2D cmdDraw");
+        if (beimZeichnen) beimZeichnen();
     }
     void MarkTGrenzen(float x1, float x2) override {
         Laden();
@@ -73,6 +78,7 @@ public:
     void ExternKurveDruecken() override {
         Laden();
         log_.push_back("2D cmdExternKurve");
+        if (beimZeichnen) beimZeichnen();
     }
     void ExternPunkteDruecken() override {
         Laden();

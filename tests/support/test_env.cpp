@@ -1,9 +1,11 @@
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <fstream>
@@ -73,6 +75,31 @@ std::string ErsetzeEinmal(std::string text, const std::string& alt, const std::s
     EXPECT_NE(i, std::string::npos) << alt;
     if (i == std::string::npos) return text;
     return text.replace(i, alt.size(), neu);
+}
+
+std::vector<std::string> CrLfZeilen(const std::string& bytes) {
+    std::vector<std::string> z;
+    size_t a = 0;
+    for (size_t e; (e = bytes.find("\r\n", a)) != std::string::npos; a = e + 2) z.push_back(bytes.substr(a, e - a));
+    EXPECT_EQ(a, bytes.size()) << "every line ends with CR LF";
+    return z;
+}
+
+bool KeineKindprozesse() {
+    errno = 0;
+    return waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
+}
+
+void InstalliereStandin(const std::string& standin, const std::string& name, const std::string& modusDatei,
+                        const std::string& modus) {
+    char exe[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    ASSERT_GT(n, 0);
+    const std::filesystem::path quelle = std::filesystem::path(exe).parent_path() / "standins" / standin;
+    ASSERT_TRUE(std::filesystem::exists(quelle)) << quelle;
+    const std::filesystem::path dir = Prog.ProgrammVerzeichnis;
+    std::filesystem::copy_file(quelle, dir / name, std::filesystem::copy_options::overwrite_existing);
+    WriteFile(dir / modusDatei, modus);
 }
 
 }  // namespace qirv::test

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace qirv::test {
 
@@ -30,5 +31,18 @@ std::string ReadFile(const std::filesystem::path& file);
 
 // `text` with the first `alt` replaced by `neu`; a test fails when `alt` is not in it.
 std::string ErsetzeEinmal(std::string text, const std::string& alt, const std::string& neu);
+
+// The lines of a text each ended by CR LF; a test fails when the text does
+// not end with one.
+std::vector<std::string> CrLfZeilen(const std::string& bytes);
+
+// True when this process has no child process left, reaped or not.
+bool KeineKindprozesse();
+
+// Copies the stand-in program `standin` (built into standins/ beside the test
+// program) into the program directory as `name`, and writes `modus` into the
+// file `modusDatei` there, which the stand-in reads.
+void InstalliereStandin(const std::string& standin, const std::string& name, const std::string& modusDatei,
+                        const std::string& modus);
 
 }  // namespace qirv::test

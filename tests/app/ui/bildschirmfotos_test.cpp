@@ -1,7 +1,8 @@
 // What a user sees, grabbed offscreen with the main window at 1600 x 1000
 // pixels after a start with the sample project: the main window with the model
 // window, the substance choice, the options, the input dialog, the own file
-// dialog, the result window, the iso calculator and the vessel picture, each
+// dialog, the result window, the iso calculator, the vessel picture and the
+// process-line dialog of the polytropic process, each
 // into build/bildschirmfotos/<name>.png. No button of these windows may cut its
 // caption. (The main window's picture is the README's:
 // scripts/bildschirmfotos.sh copies it into doc/.)
@@ -41,15 +42,20 @@
 #include "calcsetup/ui/frmqmodell.h"
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/state.h"
+#include "curves/ui/frminputprozesslinien.h"
 #include "data/projekt.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
+#include "dbeditor/ui/frmjoback.h"
 #include "dbeditor/ui/frmqbankedit.h"
 #include "diagram3d/flaeche3d.h"
 #include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "platform/scripted.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
+#include "session/programm.h"
 #include "statecalc/ui/frmqcalcout.h"
 #include "support/messpunkte.h"
 #include "support/modal.h"
@@ -145,6 +151,23 @@ protected:
         const fs::path datei = ordner / (name + ".png");
         ASSERT_TRUE(bild.save(QString::fromStdString(datei.string()))) << datei;
         EXPECT_EQ(bild.size(), QSize(Breite, Hoehe));
+    }
+
+    // A free window alone with a plain title bar, for one whose place lies
+    // partly beyond the main window of the pictures.
+    static void FotoAllein(const std::string& name, QWidget* f) {
+        QCoreApplication::processEvents();
+        QPixmap bild(f->width() + 2, f->height() + 25);
+        bild.fill(QColor(58, 84, 120));
+        {
+            QPainter p(&bild);
+            p.setPen(Qt::white);
+            p.drawText(QRect(8, 0, f->width() - 16, 24), Qt::AlignVCenter | Qt::AlignLeft, f->windowTitle());
+            p.drawPixmap(1, 24, f->grab());
+        }
+        const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+        fs::create_directories(ordner);
+        ASSERT_TRUE(bild.save(QString::fromStdString((ordner / (name + ".png")).string())));
     }
 
     // Runs `oeffnen`, which shows a modal window; `dann` gets that window while
@@ -256,6 +279,27 @@ TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsWithThreePoints) {
     Foto("tprhoedit");
 }
 
+// The polytropic process of the calculation menu opens the process-line
+// dialog; its other kinds cut no caption either.
+TEST_F(Bildschirmfotos, TheProcessLineDialog) {
+    W().RufeAuf("mnuCalc(13)");
+    ASSERT_TRUE(frmInputProzessLinien::Loaded());
+    auto& d = frmInputProzessLinien::Instance();
+    ASSERT_TRUE(d.Visible());
+    EXPECT_EQ(d.Caption().toStdString(), "Berechnung Polytropen-Prozess");
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&d), std::vector<std::string>{});
+    Foto("polytrope", {&d});
+    KurvenAnfrage.PolytropenBerechnung = false;
+    Diagramm2D.DiagrammTyp = 21;
+    for (int typ : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
+        Diagramm.ProzLin.Typ = static_cast<uint8_t>(typ);
+        Kurvenberechnung().ZeigeProzessLinien();
+        auto& f = frmInputProzessLinien::Instance();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(AbgeschnitteneBeschriftungen(&f), std::vector<std::string>{}) << typ;
+    }
+}
+
 // The substance data editor of the sample project's substance, every tab.
 TEST_F(Bildschirmfotos, TheSubstanceDataEditorTabByTab) {
     W().RufeAuf("mnuData_EditDatenbank");
@@ -271,6 +315,26 @@ TEST_F(Bildschirmfotos, TheSubstanceDataEditorTabByTab) {
         EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{}) << k;
         Foto("stoffeditor_" + std::to_string(k));
     }
+}
+
+// The Joback window from the data menu in each mode, with the results for
+// propan-2-ol: joback_0 (formation), joback_1 (cp), joback_2 (critical data).
+TEST_F(Bildschirmfotos, TheJobackWindowInEachMode) {
+    const char* menue[] = {"mnuData_JOBACK_bildung", "mnuData_JOBACK_cpIdG", "mnuData_Joback_CritData"};
+    for (int modus = 0; modus < 3; ++modus) {
+        W().RufeAuf(menue[modus]);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(frmJOBACK::Loaded());
+        auto& w = frmJOBACK::Instance();
+        ASSERT_TRUE(w.Visible());
+        ASSERT_EQ(w.Modus, modus);
+        for (auto [i, n] : {std::pair{0, "2"}, {2, "1"}, {19, "1"}}) ui::SetText(w.txtInkr[i], n);
+        ui::Press(modus == 0 ? w.cmdCalcBildung : modus == 1 ? w.cmdCalccp : w.cmdCalcCrit);
+        EXPECT_EQ(AbgeschnitteneBeschriftungen(&w), std::vector<std::string>{}) << modus;
+        FotoAllein("joback_" + std::to_string(modus), &w);
+    }
+    // In the desktop's decimal separator, which the start-up took over.
+    EXPECT_EQ(frmJOBACK::Instance().txtTc->text().toStdString(), std::string("525") + Prog.Dezimaltrennzeichen + "7");
 }
 
 TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsAfterEditing) {

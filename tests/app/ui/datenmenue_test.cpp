@@ -53,7 +53,8 @@ protected:
         mdiQIRV::ProgrammEnde = programmEnde;
     }
     static void SchliesseAlles() {
-        for (const char* n : {"frmQBankEdit", "frmQModell", "frmTpRhoEdit", "frmQStoffWahl", "frmQCmnDlg", "frmQTextEdit"})
+        for (const char* n : {"frmJOBACK", "frmQBankEdit", "frmQModell", "frmTpRhoEdit", "frmQStoffWahl", "frmQCmnDlg",
+                              "frmQTextEdit"})
             platform::UnloadForm(n);
         mdiQIRV::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -386,6 +387,33 @@ TEST_F(DatenMenue, TheFittingToolFromTheDataMenuDropsThePointCount) {
     EXPECT_EQ(Auftrag.JobackModus, 1);
 }
 
+// Each item unloads the Joback window and shows it again in its mode.
+TEST_F(DatenMenue, TheThreeJobackItemsOpenTheirModes) {
+    auto& w = mdiQIRV::Instance();
+    const struct {
+        const char* item;
+        int modus;
+        const char* titel;
+    } items[] = {
+        {"mnuData_Joback_CritData", 2, "LYDERSEN/JOBACK-Berechnung kritischer Daten"},
+        {"mnuData_JOBACK_bildung", 0, "JOBACK-Berechnung von Bildungsgrößen aus Molekül-Inkrementen"},
+        {"mnuData_JOBACK_cpIdG", 1, "JOBACK-Berechnung Idealgas-cp aus Molekül-Inkrementen"},
+    };
+    for (const auto& i : items) {
+        if (ui::Form* alt = ui::LoadedFormByName("frmJOBACK")) alt->setProperty("alt", true);
+        w.SetEnabled(i.item, true);
+        w.Menu(i.item)->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Auftrag.JobackModus, i.modus);
+        ui::Form* f = ui::LoadedFormByName("frmJOBACK");
+        ASSERT_NE(f, nullptr) << i.item;
+        EXPECT_TRUE(f->Visible());
+        EXPECT_FALSE(f->property("alt").isValid()) << "loaded again";
+        EXPECT_EQ(f->Caption().toStdString(), i.titel);
+    }
+    platform::UnloadForm("frmJOBACK");
+}
+
 TEST_F(DatenMenue, TheSubstanceDataEditorOpensFromMenuToolBarAndModelWindow) {
     auto& w = mdiQIRV::Instance();
     const std::function<void()> wege[] = {
@@ -413,8 +441,7 @@ TEST_F(DatenMenue, TheSubstanceDataEditorOpensFromMenuToolBarAndModelWindow) {
 
 TEST_F(DatenMenue, ItemsOfWindowsNotBuiltYetStayDisabledAndTheProgramDirectoryIsShown) {
     auto& w = mdiQIRV::Instance();
-    for (const char* n : {"mnuData_EditXY", "mnuData_Fitting", "mnuFitting", "mnuData_Joback_CritData",
-                          "mnuData_JOBACK_bildung", "mnuData_JOBACK_cpIdG"}) {
+    for (const char* n : {"mnuData_EditXY", "mnuData_Fitting", "mnuFitting"}) {
         w.SetEnabled(n, true);
         EXPECT_FALSE(w.Menu(n)->isEnabled()) << n;
     }
@@ -422,8 +449,9 @@ TEST_F(DatenMenue, ItemsOfWindowsNotBuiltYetStayDisabledAndTheProgramDirectoryIs
         w.SetEnabled("Toolbar1(" + std::to_string(k) + ")", true);
         EXPECT_FALSE(w.Knopf(k)->isEnabled()) << k;
     }
-    // The editors of the experimental points and of the substance data are there.
-    for (const char* n : {"mnuData_BatchInput", "mnuData_BatchEdit", "mnuData_EditDatenbank"}) {
+    // The editors of the experimental points and of the substance data, and the Joback window, are there.
+    for (const char* n : {"mnuData_BatchInput", "mnuData_BatchEdit", "mnuData_EditDatenbank",
+                          "mnuData_Joback_CritData", "mnuData_JOBACK_bildung", "mnuData_JOBACK_cpIdG"}) {
         w.SetEnabled(n, true);
         EXPECT_TRUE(w.Menu(n)->isEnabled()) << n;
     }

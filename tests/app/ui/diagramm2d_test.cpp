@@ -3,6 +3,8 @@
 // curve-parameter box; the curve is the curve engine's, the window is kept as
 // a picture (build/bildschirmfotos/diagramm2d.png), Esc brings the main window
 // forward, and a refused request of other axes leaves the diagram its own.
+// Process lines and a polytrope (from the stand-in program) go into the same
+// kind of diagram through the process-line dialog (bildschirmfotos/prozesslinien2d.png).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -20,12 +22,16 @@
 #include "core/state.h"
 #include "session/programm.h"
 #include "curves/engine/calccurve.h"
+#include "curves/polytropenaustausch.h"
+#include "curves/ui/frminputprozesslinien.h"
 #include "curves/ui/frmtpvsinputbox.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "platform/forms.h"
+#include "platform/posixprocess.h"
 #include "platform/scripted.h"
 #include "stofftippen.h"
+#include "support/test_env.h"
 
 namespace qirv {
 namespace {
@@ -66,6 +72,29 @@ protected:
     std::function<void()> programmEnde;
 };
 
+// Water with Peng-Robinson from the sample database, the p-v isotherm drawn.
+void WasserIsotherme(platform::ScriptedServices& svc) {
+    auto& w = mdiQIRV::Instance();
+    w.resize(1600, 1000);
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    svc.fileDialog.answers.push_back({false, (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
+    for (const char* m : {"mnuData"}) emit w.Untermenue(m)->aboutToShow();
+    w.Menu("mnuData_OpenBank(0)")->trigger();
+    test::StoffTippen("wasser");
+    auto& modelle = frmQModell::Instance();
+    ui::SetListIndex(modelle.EOSKombi, modelle.EOSKombi->findText("CEOS Peng / Robinson"));
+    ui::Press(modelle.cmdOKModell);
+    frmQModell::UnloadDefault();
+    for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit w.Untermenue(m)->aboutToShow();
+    w.Menu("mnuGraf_sub_cut(1)")->trigger();
+    auto& box = frmTpVSInputBox::Instance();
+    box.rText->setFocus();
+    QTest::keyClick(box.rText, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Graph2D.AnzahlKurven, 1);
+}
+
 TEST_F(Diagramm2DDurchlauf, IsothermOfWaterWithPengRobinson) {
     auto& w = mdiQIRV::Instance();
     w.resize(1600, 1000);
@@ -101,8 +130,10 @@ TEST_F(Diagramm2DDurchlauf, IsothermOfWaterWithPengRobinson) {
     const KurvenErgebnis isotherme = CalcCurve(Diagramm2D, Vorgabe.VorgabeT, Vorgabe.Vorgabep, Vorgabe.Vorgabev);
     EXPECT_EQ(isotherme.Status, KurveNormal);
     SeriesWieKurve(g.Chart().Reihe(1, 1), isotherme);
-    EXPECT_EQ(g.Chart().Reihe(1, 1).Legendentext, "K.1 ");
-    EXPECT_EQ(g.Text("StatusBar2").rfind("   K.1  ", 0), 0u);
+    // The box proposed the critical temperature, 647.096 K.
+    EXPECT_EQ(g.Chart().Reihe(1, 1).Legendentext, "K.1  p-V-Schnitt, T = 647.1 K , CEOS Peng / Robinson ");
+    EXPECT_EQ(g.Text("StatusBar2"),
+              "   K.1   p-V-Schnitt (isotherm),  CEOS Peng / Robinson (entsprechend Einstellung \"Modelle/EOS\")");
     EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
 
     // The picture.
@@ -132,6 +163,58 @@ TEST_F(Diagramm2DDurchlauf, IsothermOfWaterWithPengRobinson) {
     ui::Press(frmQGraph2D::Instance().cmdDraw);
     ASSERT_EQ(Graph2D.AnzahlKurven, 2);
     SeriesWieKurve(g.Chart().Reihe(1, 2), isotherme);
+}
+
+// The 2D window's process-line menu: an isobar over T from the dialog, then a
+// polytrope from the stand-in program; each a new curve of the diagram, which
+// keeps its own code and presets.
+TEST_F(Diagramm2DDurchlauf, ProcessLinesIntoTheIsothermDiagram) {
+    WasserIsotherme(svc);
+    auto& g = frmQGraph2D::Instance();
+    const float T = Vorgabe.VorgabeT, p = Vorgabe.Vorgabep;
+
+    g.Menue("mnuAddProcessLine(2)")->trigger();
+    ASSERT_TRUE(frmInputProzessLinien::Loaded());
+    auto& d = frmInputProzessLinien::Instance();
+    EXPECT_EQ(d.Caption().toStdString(), "Einfügen Isobare");
+    for (auto [i, t] : {std::pair{0, "600"}, {1, "20000"}, {2, "700"}}) ui::SetText(d.par[i], QString::fromUtf8(t));
+    QTest::mouseClick(d.cmdDrawPL, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
+    EXPECT_FALSE(frmInputProzessLinien::Loaded());
+    ASSERT_EQ(Graph2D.AnzahlKurven, 2);
+    const chart2d::Reihe& isobare = g.Chart().Reihe(1, 2);
+    ASSERT_GT(isobare.Punktzahl(), 10);
+    for (int i = 1; i <= isobare.Punktzahl(); ++i) ASSERT_FLOAT_EQ(isobare.Y(i), 20000) << i;
+    EXPECT_EQ(Diagramm2D.DiagrammTyp, 1);
+    EXPECT_EQ(Vorgabe.VorgabeT, T);
+    EXPECT_EQ(Vorgabe.Vorgabep, p);
+
+    test::InstalliereStandin("kompra_1", KompraProgramm, "kompra_modus.txt", "ok");
+    platform::PosixProcessService prozesse;
+    platform::Svc().process = &prozesse;
+    g.Menue("mnuAddProcessLine(6)")->trigger();
+    auto& poly = frmInputProzessLinien::Instance();
+    QTest::mouseClick(poly.optTp[1], Qt::LeftButton);
+    for (auto [i, t] : {std::pair{0, "650"}, {1, "10000"}, {3, "30000"}, {4, "1.2"}})
+        ui::SetText(poly.par[i], QString::fromUtf8(t));
+    poly.cmbKappa->setEditText(QStringLiteral("1.3"));
+    QTest::mouseClick(poly.cmdDrawPL, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
+    ASSERT_EQ(Graph2D.AnzahlKurven, 3);
+    const chart2d::Reihe& polytrope = g.Chart().Reihe(1, 3);
+    EXPECT_EQ(polytrope.Punktzahl(), Option.KurvenPunktZahl / 3);
+    EXPECT_FLOAT_EQ(polytrope.Y(1), 10000);
+    EXPECT_FLOAT_EQ(polytrope.Y(polytrope.Punktzahl()), 30000);
+    EXPECT_EQ(polytrope.Legendentext, "K.3   Polytrope");
+    EXPECT_FALSE(frmInputProzessLinien::Loaded());
+
+    mdiQIRV::Instance().MDIArea->setActiveSubWindow(g.SubWindow());
+    QCoreApplication::processEvents();
+    const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    fs::create_directories(ordner);
+    ASSERT_TRUE(mdiQIRV::Instance().grab().save(QString::fromStdString((ordner / "prozesslinien2d.png").string())));
 }
 
 }  // namespace

@@ -202,20 +202,20 @@ TEST_F(Hauptfenster, TheStoreKnowsTheDesignDisabledItemsOfTheTable) {
 }
 
 TEST_F(Hauptfenster, AnItemWithoutAHandlerStaysDisabledOnScreen) {
-    // The estimator comes with later work: its items have no handler yet.
+    // The X-Y editor comes with later work: its item has no handler yet.
     auto& w = mdiQIRV::Instance();
-    QAction* item = w.Menu("mnuData_Joback_CritData");
-    w.SetEnabled("mnuData_Joback_CritData", true);
-    EXPECT_TRUE(w.Enabled("mnuData_Joback_CritData"));
+    QAction* item = w.Menu("mnuData_EditXY");
+    w.SetEnabled("mnuData_EditXY", true);
+    EXPECT_TRUE(w.Enabled("mnuData_EditXY"));
     EXPECT_FALSE(item->isEnabled());
 
     int laeufe = 0;
-    w.Verbinde("mnuData_Joback_CritData", [&] { ++laeufe; });
+    w.Verbinde("mnuData_EditXY", [&] { ++laeufe; });
     EXPECT_TRUE(item->isEnabled());
     item->trigger();
-    w.SetEnabled("mnuData_Joback_CritData", false);
+    w.SetEnabled("mnuData_EditXY", false);
     EXPECT_FALSE(item->isEnabled());
-    w.RufeAuf("mnuData_Joback_CritData");  // called as a procedure, as the start-up does
+    w.RufeAuf("mnuData_EditXY");  // called as a procedure, as the start-up does
     EXPECT_EQ(laeufe, 2);
 
     // Menu arrays get the item's index; tool-bar buttons their command.

@@ -1,0 +1,95 @@
+#pragma once
+// The Joback/Lydersen estimator: the user counts the structural groups of a
+// molecule and gets, by the mode the window was opened in (Auftrag.JobackModus),
+// the ideal-gas formation quantities (0), the ideal-gas cp polynomial (1) or the
+// critical data with the boiling and melting temperatures and the acentric
+// factor (2). Results of modes 0 and 1 go into the substance data editor when it
+// is open, else straight into the current substance. The mode is fixed for the
+// life of the loaded window: its openers unload it first.
+//
+// Table, relations, texts and transfer are Qt-free in dbeditor/joback.h.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <array>
+#include <optional>
+
+#include "dbeditor/joback.h"
+#include "platform/fensternamen.h"
+#include "platform/ui/forms.h"
+
+namespace qirv {
+
+class frmJOBACK : public ui::DefaultForm<frmJOBACK> {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = fensternamen::frmJOBACK;
+    static constexpr ui::FormKind Kind = ui::FormKind::Window;
+
+    frmJOBACK();
+
+    // Captions of the modes.
+    static constexpr const char* Titel[3] = {"JOBACK-Berechnung von Bildungsgrößen aus Molekül-Inkrementen",
+                                             "JOBACK-Berechnung Idealgas-cp aus Molekül-Inkrementen",
+                                             "LYDERSEN/JOBACK-Berechnung kritischer Daten"};
+    static constexpr const char* Beispiel =
+        " Beispiel Propan-2-ol (Isopropanol): 2x -CH3, 1x >CH-, 1x -OH (Alkohol)";
+
+    std::array<QLineEdit*, joback::AnzahlGruppen> txtInkr{};  // objects "txtInkr(i)"
+    std::array<QLabel*, joback::AnzahlGruppen> lblInkr{};
+    std::array<QGroupBox*, joback::InkrementRahmen.size()> fraInkr{};
+
+    QGroupBox* fraBildung;
+    QLineEdit* txtResultH;
+    QLineEdit* txtResultG;
+    QGroupBox* fracp;
+    std::array<QLineEdit*, 4> txtA{};  // txtA0..txtA3
+    QGroupBox* fraCritData;
+    QLineEdit* txtTc;
+    QLineEdit* txtpc;
+    QLineEdit* txtVc;
+    QLineEdit* txtTb;
+    QLineEdit* txtTf;
+    QLineEdit* txtRhoc;
+    QGroupBox* Frame7;
+    QLineEdit* txtMM;
+    QPushButton* cmdCalcBildung;
+    QPushButton* cmdCalccp;
+    QPushButton* cmdCalcCrit;
+    QPushButton* cmdOmega;
+    QPushButton* cmdApply;
+    QPushButton* cmdReset;
+    QPushButton* cmdEsc;
+    QStatusBar* StatusBar1;
+    QLabel* txtStatus;
+
+    // ---- window state ----
+    int Modus = 0;
+    // The last results; they survive Reset.
+    joback::Bildung Bildung;
+    joback::Cp Cp;
+    float TbSchaetzung = 0;
+    joback::Kritisch Kritisch;
+    // What the fields show of the last calculation, and so what the transfer takes.
+    joback::Gezeigt Gezeigt;
+
+    void cmdReset_Click();
+    void cmdCalcBildung_Click();
+    void cmdCalccp_Click();
+    void cmdCalcCrit_Click();
+    void cmdOmega_Click();
+    void cmdApply_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
+
+private:
+    // The counts, or nullopt after the box that refused them.
+    std::optional<joback::Anzahlen> Zaehle();
+    void txtInkr_Change(int i);
+};
+
+}  // namespace qirv
