@@ -56,6 +56,8 @@ struct Bilddateivorgabe {
 };
 std::optional<Bilddateivorgabe> BilddateivorgabeFuer(int format);
 inline constexpr const char* BilddateiTitel = "Speichere Bild-File";
+// The title of the box that says why an output failed.
+inline constexpr const char* AusgabeFehlerTitel3D = "Ausgabe-Fehler";
 
 // Printer scaling by the option optSM(index), 2 to 4: the chart's code and
 // the size boxes it needs.

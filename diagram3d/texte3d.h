@@ -25,6 +25,10 @@ struct Textpanel3D {
 // For 1 to 5; anything else throws std::out_of_range.
 const Textpanel3D& TextpanelFuer(int wahl);
 
+// The position bars of header and footer: chart pixels 0 to 800, 3 per arrow.
+inline constexpr int TextortMax3D = 800;
+inline constexpr int TextortSchritt3D = 3;
+
 inline constexpr const char* ZeilenTipp3D = "neue Zeile einfügen: <Strg><Enter>";
 
 // Key codes of the text box: Ctrl+Enter (10) is taken as the break mark 127,
