@@ -263,6 +263,7 @@ private:
     void cmbGraphFormat_Click();
     void optSM_Click(int index);
     void cmdPrint_Click();
+    void SchliesseAusgabe();
     void BildInDatei();
     void Drucken();
 

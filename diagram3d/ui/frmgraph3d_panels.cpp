@@ -48,7 +48,7 @@ void frmGraph3D::VerbindeAusgabe() {
     connect(cmbGraphFormat, &QComboBox::currentIndexChanged, this, [this] { cmbGraphFormat_Click(); });
     for (int i = 2; i <= 4; ++i) connect(optSM[i], &QRadioButton::clicked, this, [this, i] { optSM_Click(i); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    connect(cmdPrint_Esc, &QPushButton::clicked, this, [this] { fraPrintIt->hide(); });
+    connect(cmdPrint_Esc, &QPushButton::clicked, this, [this] { SchliesseAusgabe(); });
     Verbunden({fraPrintIt});
 }
 
@@ -247,6 +247,11 @@ void frmGraph3D::mnuBild_Click(int index) {
     fraPrintIt->raise();
     SetCancelButton(cmdPrint_Esc);
     SetDefaultButton(cmdPrint);
+    // Enter from here presses the output button.
+    if (panel.Druckwahl)
+        txtTop_in_cm->setFocus();
+    else
+        cmbGraphFormat->setFocus();
 }
 
 void frmGraph3D::cmbGraphFormat_Click() {
@@ -263,9 +268,15 @@ void frmGraph3D::optSM_Click(int index) {
     Label9->setEnabled(s.Hoehe);
 }
 
+// A closed panel no longer answers Enter.
+void frmGraph3D::SchliesseAusgabe() {
+    fraPrintIt->hide();
+    SetDefaultButton(nullptr);
+}
+
 // A cancelled dialog writes nothing; a failure says why.
 void frmGraph3D::cmdPrint_Click() {
-    fraPrintIt->hide();
+    SchliesseAusgabe();
     if (BildZiel3D == ZielZwischenablage) {
         const platform::Ergebnis e = Chart3D1->BildInZwischenablage(BildFormat3D);
         if (!e) Melde(e.Fehler, AusgabeFehlerTitel3D);
@@ -274,7 +285,6 @@ void frmGraph3D::cmdPrint_Click() {
     } else if (BildZiel3D == ZielDrucker) {
         Drucken();
     }
-    fraPrintIt->hide();
 }
 
 void frmGraph3D::BildInDatei() {
