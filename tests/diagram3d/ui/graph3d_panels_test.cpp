@@ -590,6 +590,27 @@ TEST_F(Graph3D, ScreenshotsOfThePanels) {
     Klick(w.cmdPrint_Esc);
     Waehle(w, "mnuIXIY");
     foto(w, "graph3d_xylinien");
+    Klick(w.cmdCloseTab);
+
+    // A look made with the panels: two framed header lines, a footer, the
+    // outer frame, dotted grid lines, a smaller chart area.
+    Waehle(w, "mnuTextDesign(1)");
+    QTest::keyClick(w.schrift, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(w.schrift, "zweite Zeile");
+    Klick(w.chkTextFrame);
+    Waehle(w, "mnuAddFooter");
+    QTest::keyClicks(w.schrift, "Zusatztext ");
+    w.schrift->insertPlainText(QString::fromUtf8("für Öl und Wässer"));
+    Klick(w.cmdSchriftFertig);
+    w.ZeigeGestaltung(3);
+    Klick(w.chkFrame);
+    w.ZeigeGestaltung(4);
+    Klick(w.opt2Gitter[0]);
+    w.ZeigeGestaltung(5);
+    for (int k = 0; k < 4; ++k) w.scrHLChartArea->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    Klick(w.cmdCloseTab);
+    EXPECT_EQ(Chart(w).Kopf().Rahmen, 4);
+    foto(w, "graph3d_gestaltet");
 }
 
 }  // namespace
