@@ -311,6 +311,8 @@ private:
         uint32_t Farbe = 0;
     } dialog_;
     QPointer<QWidget> gezogen_;  // the panel being dragged
+    QPoint griff_;                // where it was grabbed, pixels from its corner
+    QPointer<QWidget> umriss_;    // its outline while it is dragged
 };
 
 // The background colour a colour button shows.

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QRubberBand>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <filesystem>
@@ -393,7 +394,18 @@ bool frmGraph3D::eventFilter(QObject* objekt, QEvent* ereignis) {
         ZiehX3D = static_cast<float>(ui::Twips(p.x()));
         ZiehY3D = static_cast<float>(ui::Twips(p.y()));
         gezogen_ = panel;
+        griff_ = p;
         panel->setCursor(Qt::SizeAllCursor);
+        return true;
+    }
+    // An outline follows the mouse; the panel moves when it is dropped.
+    if (art == QEvent::MouseMove && gezogen_ == panel) {
+        const auto* maus = static_cast<QMouseEvent*>(ereignis);
+        if (!umriss_) umriss_ = new QRubberBand(QRubberBand::Rectangle, Innen);
+        const QPoint ecke = Innen->mapFromGlobal(maus->globalPosition().toPoint()) - griff_;
+        umriss_->setGeometry(QRect(ecke, panel->size()));
+        umriss_->show();
+        umriss_->raise();
         return true;
     }
     if (art == QEvent::MouseButtonRelease && gezogen_ == panel) {
@@ -401,6 +413,7 @@ bool frmGraph3D::eventFilter(QObject* objekt, QEvent* ereignis) {
         const QPoint global = maus->globalPosition().toPoint();
         const QPoint aufChart = Chart3D1->mapFromGlobal(global);
         gezogen_ = nullptr;
+        if (umriss_) umriss_->hide();
         panel->unsetCursor();
         Chart3D1_DragDrop(panel, AufChart(Innen->mapFromGlobal(global), panel), ui::Twips(aufChart.x()),
                           ui::Twips(aufChart.y()));

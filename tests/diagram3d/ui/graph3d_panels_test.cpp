@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QRubberBand>
 #include <QSvgRenderer>
 #include <QTest>
 #include <filesystem>
@@ -544,13 +545,19 @@ TEST_F(Graph3D, APanelDraggedOverTheChartLandsByItsGrabPoint) {
     // A free point of the frame: left of the tab control.
     QPoint griff(2, panel->height() / 2);
     ASSERT_FALSE(panel->childAt(griff));
-    const auto release = [&](QPoint imInnern) {
+    const auto zieheNach = [&](QPoint imInnern) {
         const QPoint p = panel->mapFrom(w.Innen, imInnern);
         test::Maus(*panel, QEvent::MouseButtonPress, griff, Qt::LeftButton, Qt::LeftButton);
+        test::Maus(*panel, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+        // On the way an outline shows where the panel would go; the panel waits.
+        QRubberBand* umriss = w.Innen->findChild<QRubberBand*>();
+        EXPECT_TRUE(umriss && umriss->isVisible());
+        if (umriss) EXPECT_EQ(umriss->geometry().topLeft(), imInnern - griff);
         test::Maus(*panel, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        if (umriss) EXPECT_FALSE(umriss->isVisible());
     };
     const QPoint ziel = w.Chart3D1->geometry().center();
-    release(ziel);
+    zieheNach(ziel);
     const QPoint aufChart = w.Chart3D1->mapFrom(w.Innen, ziel);
     EXPECT_EQ(w.ZiehX3D, static_cast<float>(ui::Twips(griff.x())));
     EXPECT_EQ(ui::Left(panel), ui::Twips(aufChart.x()) - ui::Twips(griff.x()));
@@ -558,7 +565,7 @@ TEST_F(Graph3D, APanelDraggedOverTheChartLandsByItsGrabPoint) {
 
     // Dropped on the view scroll bar beside the chart: it stays.
     const int links = ui::Left(panel), oben = ui::Top(panel);
-    release(w.VScroll->geometry().center());
+    zieheNach(w.VScroll->geometry().center());
     EXPECT_EQ(ui::Left(panel), links);
     EXPECT_EQ(ui::Top(panel), oben);
     // A press on a control of the panel drags nothing.
@@ -590,6 +597,13 @@ TEST_F(Graph3D, ScreenshotsOfThePanels) {
     Klick(w.cmdPrint_Esc);
     Waehle(w, "mnuIXIY");
     foto(w, "graph3d_xylinien");
+    // The panel dragged by its free edge beside "Schließen": its outline on the way.
+    const QPoint griff(8, w.fraTabs3->height() - 8);
+    EXPECT_FALSE(w.fraTabs3->childAt(griff));
+    test::Maus(*w.fraTabs3, QEvent::MouseButtonPress, griff, Qt::LeftButton, Qt::LeftButton);
+    test::Maus(*w.fraTabs3, QEvent::MouseMove, griff - QPoint(-40, 200), Qt::NoButton, Qt::LeftButton);
+    foto(w, "graph3d_ziehen");
+    test::Maus(*w.fraTabs3, QEvent::MouseButtonRelease, griff - QPoint(-40, 200), Qt::LeftButton, Qt::NoButton);
     Klick(w.cmdCloseTab);
 
     // A look made with the panels: two framed header lines, a footer, the
