@@ -50,6 +50,8 @@ public:
     virtual void ExternKurveDruecken() = 0;
     // Presses cmdExternPoints: draws UebergabePunkte as a point set.
     virtual void ExternPunkteDruecken() = 0;
+    // Marky0: the line y = 0 over the current x range (residual plots).
+    virtual void Marky0() = 0;
 };
 
 // frmGraph3D: it takes ranges and captions from Bereich3D and computes the

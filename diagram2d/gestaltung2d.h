@@ -57,6 +57,8 @@ enum class Feld {
     txtYTickValue,
     txtXZiffValue,
     txtYZiffValue,
+    txtXOrigin,  // the axis minima while the origins are automatic (display only)
+    txtYOrigin,
 };
 enum class Kasten {
     chkEinzelLabelSichtbar,  // (k) curve label k shown; the window's mnuDelLabels follows
@@ -83,6 +85,8 @@ enum class Option {
     optXZiffern,         // 0 at the minimum, 1 at the axis, 2 at the maximum
     optYZiffern,
     optScaling,          // 0 automatic, 1 manual spacing
+    optXOrigin,          // where the y axis crosses: 0 x minimum, 1 x = 0, 2 x maximum
+    optYOrigin,          // where the x axis crosses: 0 y minimum, 1 y = 0, 2 y maximum
 };
 enum class Liste {
     cmbKStil,      // (k) 0 "nur Einzelpunkte" ... 4 "Kurve strichpunkt."
@@ -99,6 +103,35 @@ enum class Schieber {
 };
 enum class Tabs { tabKurven, tabPunkte, tabDesign };
 enum class Rahmen { fraCoordInput };
+// Controls the window enables, shows, captions or places.
+enum class Element {
+    cmdXLog,  // general page: the log buttons and the six spacing fields
+    cmdYLog,
+    txtXGridValue,
+    txtYGridValue,
+    txtXTickValue,
+    txtYTickValue,
+    txtXZiffValue,
+    txtYZiffValue,
+    fraSchrift,  // text page
+    Label60,
+    cmdSchriftHFarbe,
+    VScroll1,
+    HScroll1,
+    fraTextShift,
+    fraYText,
+    fraYZiff,
+    optOrientYAxZiff,  // (0, 1)
+    optOrientYAxText,  // (0, 1)
+    chkTextFrame,
+    fraPrintIt,  // print page
+    frHinweis,
+    Label45,
+    frPrintScaling,
+    frPrintPos,
+    frGraphFormat,
+    fraOrigin,  // general page, "Achs.-Ursprung": the origin options
+};
 // The close buttons ("Schließen") of the six pages.
 enum class Schliessknopf {
     cmdTabsGST_Close,
@@ -120,6 +153,7 @@ std::string Name(Schieber c, int index);
 std::string Name(Tabs c, int index);
 std::string Name(Rahmen c);
 std::string Name(Schliessknopf c);
+std::string Name(Element c, int index);
 
 // Line pattern of a cmbKStil entry, symbol shape of a cmbPunktStil entry.
 int LinienmusterFuer(int eintrag);
@@ -172,6 +206,12 @@ public:
     virtual void Fokus(gst::Feld c, int index) = 0;
     // The page's close button becomes the dialog's cancel button (Esc presses it).
     virtual void SetzeAbbruch(gst::Schliessknopf c) = 0;
+
+    // Enabled state and visibility of a control.
+    virtual void SetzeFreigabe(gst::Element c, int index, bool an) = 0;
+    virtual bool Freigegeben(gst::Element c, int index) const = 0;
+    virtual void SetzeSichtbar(gst::Element c, bool an) = 0;
+    virtual bool Sichtbar(gst::Element c) const = 0;
 };
 
 // The stand-in of the dialog: keeps the values and does the chart work of the
@@ -206,6 +246,10 @@ public:
     void ZeigeFeld(gst::Feld c, int index, bool an) override;
     void Fokus(gst::Feld c, int index) override { fokus_ = {c, index}; }
     void SetzeAbbruch(gst::Schliessknopf c) override { abbruch_ = c; }
+    void SetzeFreigabe(gst::Element c, int index, bool an) override { frei_[{c, index}] = an; }
+    bool Freigegeben(gst::Element c, int index) const override;
+    void SetzeSichtbar(gst::Element c, bool an) override { sichtbarE_[c] = an; }
+    bool Sichtbar(gst::Element c) const override;
 
     bool Verborgen(gst::Rahmen c) const { return verborgen_.count(c) > 0; }
     // The page shown (0 none) and whether the dialog's window shows.
@@ -216,7 +260,6 @@ public:
     std::optional<gst::Schliessknopf> Abbruch() const { return abbruch_; }
 
 private:
-    void Gitter();
     void Legendenschalter(bool an);
 
     Diagramm2DSeite* g2d_ = nullptr;
@@ -234,6 +277,8 @@ private:
     std::set<std::pair<gst::Feld, int>> feldVerborgen_;
     std::optional<std::pair<gst::Feld, int>> fokus_;
     std::optional<gst::Schliessknopf> abbruch_;
+    std::map<std::pair<gst::Element, int>, bool> frei_;
+    std::map<gst::Element, bool> sichtbarE_;
 };
 
 // The dialog in use (session/dienststelle.h): a test's installed fake, else the

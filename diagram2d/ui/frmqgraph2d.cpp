@@ -16,6 +16,7 @@
 #include "diagram2d/legende2d.h"
 #include "diagram2d/loeschen2d.h"
 #include "diagram2d/nachbarn2d.h"
+#include "diagram2d/nulllinie2d.h"
 #include "diagram2d/uebergabe2d.h"
 #include "diagram2d/zeichnen2d.h"
 #include "platform/mainwindow.h"
@@ -54,6 +55,7 @@ public:
     void ZInputSichtbar(bool sichtbar) override { frmQGraph2D::Instance().SetzeSichtbar("cmdZInput", sichtbar); }
     void ExternKurveDruecken() override { ui::Press(frmQGraph2D::Instance().cmdExternKurve); }
     void ExternPunkteDruecken() override { ui::Press(frmQGraph2D::Instance().cmdExternPoints); }
+    void Marky0() override { qirv::Marky0(frmQGraph2D::Instance()); }
 };
 
 QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, const char* tipp = nullptr) {

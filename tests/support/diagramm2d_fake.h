@@ -20,7 +20,7 @@ namespace qirv::test {
 // The design dialog: every value set, as "cmbKStil(3) = 1", "chkLegend = 1",
 // "scrLegH = 575", "txtLegend(2) = K.2", "tabKurven(0) an", "optScaling_Click(1)",
 // "laden", "entladen", "FormGST_Show(6)", "FormGST_Hide(1)", "coord(1) sichtbar",
-// "Fokus coord(1)", "Abbruch cmdCoordGST_Close".
+// "Fokus coord(1)", "Abbruch cmdCoordGST_Close", "cmdXLog frei = 0", "fraOrigin sichtbar = 1".
 class GestaltungAufnahme : public Aufnahme<Gestaltungsdialog, &InstalliereGestaltung2D> {
 public:
     std::vector<std::string> log;
@@ -115,6 +115,16 @@ public:
         log.push_back("Abbruch " + gst::Name(c));
         speicher.SetzeAbbruch(c);
     }
+    void SetzeFreigabe(gst::Element c, int index, bool an) override {
+        log.push_back(gst::Name(c, index) + (an ? " frei = 1" : " frei = 0"));
+        speicher.SetzeFreigabe(c, index, an);
+    }
+    bool Freigegeben(gst::Element c, int index) const override { return speicher.Freigegeben(c, index); }
+    void SetzeSichtbar(gst::Element c, bool an) override {
+        log.push_back(gst::Name(c, 0) + (an ? " sichtbar = 1" : " sichtbar = 0"));
+        speicher.SetzeSichtbar(c, an);
+    }
+    bool Sichtbar(gst::Element c) const override { return speicher.Sichtbar(c); }
 };
 
 // The fitting window. Its cmdGraphFunction does what the fitting tool's does
