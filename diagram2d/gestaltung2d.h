@@ -259,6 +259,10 @@ public:
     std::optional<std::pair<gst::Feld, int>> FokusFeld() const { return fokus_; }
     std::optional<gst::Schliessknopf> Abbruch() const { return abbruch_; }
 
+protected:
+    // The window the store was loaded with, nullptr before.
+    Diagramm2DSeite* Fenster() const { return g2d_; }
+
 private:
     void Legendenschalter(bool an);
 

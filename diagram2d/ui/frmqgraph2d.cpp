@@ -1,4 +1,5 @@
 #include "diagram2d/ui/frmqgraph2d.h"
+#include "diagram2d/ui/frmqgraph2d_gestaltung.h"
 
 #include <QAction>
 #include <QFrame>
@@ -111,6 +112,7 @@ frmQGraph2D::frmQGraph2D()
 void frmQGraph2D::Anschliessen() {
     static Zugang zugang;
     ProgrammKurvenFenster().Diagramm2D = &zugang;
+    frmQGraph2D_Gestaltung::Anschliessen();
 }
 
 // ---- controls ----------------------------------------------------------------

@@ -1,0 +1,99 @@
+#include "diagram2d/ui/reiterfeld.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <algorithm>
+
+#include "platform/ui/forms.h"
+
+namespace qirv {
+namespace {
+constexpr int ZeilenHoehe = 330;  // twips
+}
+
+Reiterfeld::Reiterfeld(QWidget* eltern, int proZeile)
+    : QWidget(eltern), proZeile_(std::max(1, proZeile)), gruppe_(new QButtonGroup(this)), tafel_(new QFrame(this)),
+      stapel_(new QStackedWidget(tafel_)) {
+    gruppe_->setExclusive(true);
+    tafel_->setFrameShape(QFrame::StyledPanel);
+    tafel_->setFrameShadow(QFrame::Raised);
+    connect(gruppe_, &QButtonGroup::idClicked, this, [this](int id) { setCurrentIndex(id); });
+}
+
+QWidget* Reiterfeld::NeueSeite(const QString& titel) {
+    auto* knopf = new QPushButton(titel, this);
+    knopf->setCheckable(true);
+    knopf->setAutoDefault(false);
+    knopf->setFocusPolicy(Qt::TabFocus);
+    knopf->setStyleSheet("QPushButton { padding: 1px 6px; } QPushButton:checked { font-weight: bold; }");
+    gruppe_->addButton(knopf, count());
+    reiter_.push_back(knopf);
+    auto* seite = new QWidget;
+    stapel_->addWidget(seite);
+    if (aktuell_ < 0) setCurrentIndex(0);
+    Anordnen();
+    return seite;
+}
+
+void Reiterfeld::setCurrentIndex(int index) {
+    if (index < 0 || index >= count()) return;
+    reiter_[static_cast<size_t>(index)]->setChecked(true);
+    if (index == aktuell_) return;
+    aktuell_ = index;
+    stapel_->setCurrentIndex(index);
+    emit currentChanged(index);
+}
+
+QString Reiterfeld::tabText(int index) const {
+    return index >= 0 && index < count() ? reiter_[static_cast<size_t>(index)]->text() : QString();
+}
+
+void Reiterfeld::setTabVisible(int index, bool an) {
+    if (index < 0 || index >= count()) return;
+    reiter_[static_cast<size_t>(index)]->setVisible(an);
+    Anordnen();
+}
+
+bool Reiterfeld::isTabVisible(int index) const {
+    return index >= 0 && index < count() && !reiter_[static_cast<size_t>(index)]->isHidden();
+}
+
+QWidget* Reiterfeld::Seite(int index) const { return stapel_->widget(index); }
+
+int Reiterfeld::Kopfhoehe() const {
+    int sichtbar = 0;
+    for (const QPushButton* r : reiter_) sichtbar += r->isHidden() ? 0 : 1;
+    const int zeilen = std::max(1, (sichtbar + proZeile_ - 1) / proZeile_);
+    return zeilen * ZeilenHoehe;
+}
+
+void Reiterfeld::resizeEvent(QResizeEvent*) { Anordnen(); }
+
+// The visible tabs row by row, each as wide as its caption needs and the row
+// spread over the whole width; the panel fills the rest.
+void Reiterfeld::Anordnen() {
+    const int breite = ui::Width(this);
+    std::vector<QPushButton*> sichtbar;
+    for (QPushButton* r : reiter_)
+        if (!r->isHidden()) sichtbar.push_back(r);
+    int oben = 0;
+    for (size_t start = 0; start < sichtbar.size(); start += static_cast<size_t>(proZeile_)) {
+        const size_t ende = std::min(sichtbar.size(), start + static_cast<size_t>(proZeile_));
+        int noetig = 0;
+        for (size_t i = start; i < ende; ++i) noetig += ui::KnopfTextBreite(sichtbar[i]);
+        const int extra = std::max(0, breite - noetig) / static_cast<int>(proZeile_);
+        int links = 0;
+        for (size_t i = start; i < ende; ++i) {
+            const int b = ui::KnopfTextBreite(sichtbar[i]) + extra;
+            ui::Move(sichtbar[i], links, oben, b, ZeilenHoehe);
+            links += b;
+        }
+        oben += ZeilenHoehe;
+    }
+    const int kopf = Kopfhoehe();
+    ui::Move(tafel_, 0, kopf, breite, std::max(0, ui::Height(this) - kopf));
+    ui::Move(stapel_, 30, 30, std::max(0, ui::Width(tafel_) - 60), std::max(0, ui::Height(tafel_) - 60));
+}
+
+}  // namespace qirv
