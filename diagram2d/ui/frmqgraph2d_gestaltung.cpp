@@ -128,7 +128,7 @@ QWidget* frmQGraph2D_Gestaltung::Steuerelement(const std::string& name) const {
 frmQGraph2D_Gestaltung::frmQGraph2D_Gestaltung() {
     SetCaption(U(" 2D-Diagramm-Gestaltung "));
     // The pages as designed (twips); the dialog takes a page's size plus its border.
-    entwurf_ = {platform::TwipsRect{}, {0, 0, 8700, 5400}, {0, 0, 7400, 4300}, {0, 0, 6300, 3700},
+    entwurf_ = {platform::TwipsRect{}, {0, 0, 9300, 5400}, {0, 0, 7400, 4300}, {0, 0, 6300, 3700},
                 {0, 0, 7400, 4300},   {0, 0, 6900, 4300}, {0, 0, 3800, 3000}};
     const char* namen[] = {"", "fraTabs", "fraKurven", "fraPunkte", "fraSchrift", "fraPrintIt", "fraCoordInput"};
     for (int s = 1; s <= GestaltungsSeitenZahl; ++s) {
@@ -164,8 +164,8 @@ frmQGraph2D_Gestaltung::frmQGraph2D_Gestaltung() {
 
 void frmQGraph2D_Gestaltung::BaueAllgemein() {
     tabDesign = Merke(new Reiterfeld(fraTabs, 7), "tabDesign");
-    Lege(tabDesign, 60, 60, 8520, 4560);
-    LegeKnopf(Schliessen[0], 8650 - 1300 - 60, 4700, 1300, KnopfHoehe);
+    Lege(tabDesign, 60, 60, 9120, 4560);
+    LegeKnopf(Schliessen[0], 9250 - 1300 - 60, 4700, 1300, KnopfHoehe);
     QWidget* tab[DesignTabZahl];
     for (int t = 0; t < DesignTabZahl; ++t) tab[t] = tabDesign->NeueSeite(U(DesignTabTitel(t)));
     const auto wahl = [this](QWidget* eltern, Option o, int i, const char* text, int l, int t) {
@@ -499,7 +499,7 @@ void frmQGraph2D_Gestaltung::BauePrint() {
     hinweis->setWordWrap(true);
     Lege(hinweis, 150, 250, 4700, 700);
     for (QWidget* w : fraPrintIt->findChildren<QWidget*>())
-        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QGroupBox*>(w)) w->setEnabled(false);
+        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QGroupBox*>(w) && w != Schliessen[5]) w->setEnabled(false);
     auto* ausfuehren = Merke(NeuerKnopf(fraPrintIt, "Ausführen"), "cmdPrint");
     LegeKnopf(ausfuehren, 5350, 2700, 1300, KnopfHoehe);
     ausfuehren->setEnabled(false);

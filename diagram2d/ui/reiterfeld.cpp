@@ -1,6 +1,7 @@
 #include "diagram2d/ui/reiterfeld.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <algorithm>
@@ -26,7 +27,7 @@ QWidget* Reiterfeld::NeueSeite(const QString& titel) {
     knopf->setCheckable(true);
     knopf->setAutoDefault(false);
     knopf->setFocusPolicy(Qt::TabFocus);
-    knopf->setStyleSheet("QPushButton { padding: 1px 6px; } QPushButton:checked { font-weight: bold; }");
+    knopf->setStyleSheet("QPushButton { padding: 1px 3px; } QPushButton:checked { background-color: white; }");
     gruppe_->addButton(knopf, count());
     reiter_.push_back(knopf);
     auto* seite = new QWidget;
@@ -61,38 +62,47 @@ bool Reiterfeld::isTabVisible(int index) const {
 
 QWidget* Reiterfeld::Seite(int index) const { return stapel_->widget(index); }
 
-int Reiterfeld::Kopfhoehe() const {
-    int sichtbar = 0;
-    for (const QPushButton* r : reiter_) sichtbar += r->isHidden() ? 0 : 1;
-    const int zeilen = std::max(1, (sichtbar + proZeile_ - 1) / proZeile_);
-    return zeilen * ZeilenHoehe;
-}
+int Reiterfeld::Kopfhoehe() const { return kopf_; }
 
 void Reiterfeld::resizeEvent(QResizeEvent*) { Anordnen(); }
 
-// The visible tabs row by row, each as wide as its caption needs and the row
-// spread over the whole width; the panel fills the rest.
+// The visible tabs row by row, as many as fit the width (at most the given
+// number per row), each as wide as its caption needs and the row spread over
+// the whole width; the panel fills the rest.
 void Reiterfeld::Anordnen() {
     const int breite = ui::Width(this);
     std::vector<QPushButton*> sichtbar;
     for (QPushButton* r : reiter_)
         if (!r->isHidden()) sichtbar.push_back(r);
-    int oben = 0;
-    for (size_t start = 0; start < sichtbar.size(); start += static_cast<size_t>(proZeile_)) {
-        const size_t ende = std::min(sichtbar.size(), start + static_cast<size_t>(proZeile_));
-        int noetig = 0;
-        for (size_t i = start; i < ende; ++i) noetig += ui::KnopfTextBreite(sichtbar[i]);
-        const int extra = std::max(0, breite - noetig) / static_cast<int>(proZeile_);
-        int links = 0;
-        for (size_t i = start; i < ende; ++i) {
-            const int b = ui::KnopfTextBreite(sichtbar[i]) + extra;
-            ui::Move(sichtbar[i], links, oben, b, ZeilenHoehe);
-            links += b;
+    // Caption, padding and border.
+    const auto noetig = [](QPushButton* r) { return ui::Twips(r->fontMetrics().horizontalAdvance(r->text()) + 16); };
+    // Greedy rows first, then the tabs spread evenly over that many rows.
+    const auto zeilen = [&](int proZeile, bool legen) {
+        int oben = 0;
+        size_t start = 0;
+        while (start < sichtbar.size()) {
+            size_t ende = start;
+            int summe = 0;
+            while (ende < sichtbar.size() && static_cast<int>(ende - start) < proZeile &&
+                   (ende == start || summe + noetig(sichtbar[ende]) <= breite))
+                summe += noetig(sichtbar[ende++]);
+            const int extra = std::max(0, breite - summe) / static_cast<int>(ende - start);
+            int links = 0;
+            for (size_t i = start; legen && i < ende; ++i) {
+                const int b = noetig(sichtbar[i]) + extra;
+                ui::Move(sichtbar[i], links, oben, b, ZeilenHoehe);
+                links += b;
+            }
+            oben += ZeilenHoehe;
+            start = ende;
         }
-        oben += ZeilenHoehe;
-    }
-    const int kopf = Kopfhoehe();
-    ui::Move(tafel_, 0, kopf, breite, std::max(0, ui::Height(this) - kopf));
+        return oben;
+    };
+    const int n = static_cast<int>(sichtbar.size());
+    const int reihen = std::max(1, zeilen(proZeile_, false) / ZeilenHoehe);
+    const int oben = zeilen(std::min(proZeile_, (n + reihen - 1) / reihen), true);
+    kopf_ = std::max(oben, ZeilenHoehe);
+    ui::Move(tafel_, 0, kopf_, breite, std::max(0, ui::Height(this) - kopf_));
     ui::Move(stapel_, 30, 30, std::max(0, ui::Width(tafel_) - 60), std::max(0, ui::Height(tafel_) - 60));
 }
 

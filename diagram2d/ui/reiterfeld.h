@@ -1,6 +1,6 @@
 #pragma once
-// A tab control whose tabs stand in as many rows as they need (a fixed number
-// per row), as the design dialog's tab controls show their 12, 13 and 24
+// A tab control whose tabs stand in as many rows as they need (as many as fit,
+// at most a given number per row), as the design dialog's tab controls show their 12, 13 and 24
 // tabs: the pages lie in a panel under the rows. Hidden tabs leave no gap.
 #include <QFrame>
 #include <QString>
@@ -44,6 +44,7 @@ private:
 
     int proZeile_;
     int aktuell_ = -1;
+    int kopf_ = 0;
     std::vector<QPushButton*> reiter_;
     QButtonGroup* gruppe_;
     QFrame* tafel_;
