@@ -313,6 +313,15 @@ TEST_F(Dialog2D, CurveTabShowsItsCurveInTheStatusBarAndTheBarsPlaceTheHeader) {
     Foto("gestaltung2d_seite4.png");
 }
 
+// The fitting window's residual plot reaches the zero line through the window's access.
+TEST_F(Dialog2D, ZeroLineThroughTheWindowsAccess) {
+    Diagramm2D.AktBereich = {10, -1, 90, 1};
+    Fenster2D().Marky0();
+    const chart2d::Reihe& r = Chart().Reihe(1, 28);
+    ASSERT_EQ(r.Punktzahl(), 2);
+    EXPECT_EQ(std::tuple(r.X(1), r.Y(1), r.X(2), r.Y(2)), std::tuple(10., 0., 90., 0.));
+}
+
 // Pictures of the pages as a user sees them: build/bildschirmfotos/gestaltung2d_*.png.
 TEST_F(Dialog2D, PicturesOfThePages) {
     D& d = Dlg();
