@@ -184,8 +184,15 @@ TEST_F(Diagramm2DDurchlauf, CoordinateRangeOfThePTDiagram) {
     Waehle(w, {"mnu2D", "mnuGraf(1)"}, "mnuGraf_sub_cut(8)");
     ASSERT_TRUE(frmQGraph2D::Loaded());
     ASSERT_EQ(Diagramm2D.DiagrammTyp, 5);
-    frmTpVSInputBox::UnloadDefault();
     ASSERT_TRUE(frmQGraph2D_Gestaltung::Loaded()) << "loaded hidden with the window";
+    // Closing the dialog by its close box hides it and unloads the parameter box.
+    ASSERT_TRUE(frmTpVSInputBox::Loaded());
+    Gestaltung2D().FormGST_Show(1);
+    frmQGraph2D_Gestaltung::Instance().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(frmTpVSInputBox::Loaded());
+    ASSERT_TRUE(frmQGraph2D_Gestaltung::Loaded());
+    EXPECT_FALSE(frmQGraph2D_Gestaltung::Instance().Visible());
     const float pMin = Diagramm.BereichsVorgabe.pMin;
 
     auto& g = frmQGraph2D::Instance();

@@ -252,8 +252,11 @@ TEST_F(Dialog2D, SpacingGridOriginAndLogControlsActOnTheChart) {
     Chart().Achse("Y").Zahlen.Wert = 3;
     Tippe(Feld("txtYTickValue"), "5");
     EXPECT_EQ(Chart().Achse("Y").Zahlen.Wert, 25) << "the tick box rewrites the y numbering spacing";
-    Tippe(Feld("txtXGridValue"), "0");
-    EXPECT_EQ(Chart().Abstand("X", chart2d::Abstandsart::Gitter), 10) << "0 counts as automatic";
+    // 0, text and more than 1000 lines count as automatic.
+    for (const char* text : {"0", "abc", "0.001"}) {
+        Tippe(Feld("txtXGridValue"), text);
+        EXPECT_EQ(Chart().Abstand("X", chart2d::Abstandsart::Gitter), 10) << text;
+    }
     Klick("optScaling(0)");
     EXPECT_FALSE(Feld("txtXGridValue")->isEnabled());
     EXPECT_EQ(Feld("txtXGridValue")->text().toStdString(), " 10");
