@@ -369,23 +369,30 @@ void frmQGraph2D_Gestaltung::BaueAllgemein() {
     zusatz->setWordWrap(true);
 }
 
+// The style row of a curve or point-set tab: style list, colour button, size label.
+void frmQGraph2D_Gestaltung::Stilzeile(QWidget* s, const char* stilTitel, const std::string& stilName,
+                                       std::initializer_list<const char*> eintraege, const std::string& farbName,
+                                       const char* groesseTitel, const std::string& groesseName) {
+    Etikett(s, stilTitel, Rand, Rand, 1500);
+    auto* stil = Merke(new QComboBox(s), stilName);
+    for (const char* e : eintraege) stil->addItem(U(e));
+    stil->setCurrentIndex(-1);
+    Lege(stil, Rand, 420, 2200, 330);
+    Etikett(s, "Farbe", 2500, Rand, 900);
+    Lege(Merke(NeuerKnopf(s, ""), farbName), 2500, 420, 600, 330);
+    Etikett(s, groesseTitel, 3400, Rand, 1200);
+    Lege(Merke(new QLabel(s), groesseName), 3400, 450, 600, 285);
+}
+
 void frmQGraph2D_Gestaltung::BaueKurven() {
     tabKurven = Merke(new Reiterfeld(fraKurven, 12), "tabKurven");
     Lege(tabKurven, 90, 300, 7160, 3340);
     LegeKnopf(Schliessen[1], 7350 - 1300 - 90, 3720, 1300, KnopfHoehe);
-    const char* stile[] = {"nur Einzelpunkte", "Kurve normal", "Kurve punktiert", "Kurve gestrichelt",
-                           "Kurve strichpunkt."};
     for (int k = 1; k <= MaxKurven; ++k) {
         QWidget* s = tabKurven->NeueSeite(U(KurvenTabTitel(k)));
-        Etikett(s, "Kurvenstil", Rand, Rand, 1500);
-        auto* stil = Merke(new QComboBox(s), gst::Name(gst::Liste::cmbKStil, k));
-        for (const char* e : stile) stil->addItem(U(e));
-        stil->setCurrentIndex(-1);
-        Lege(stil, Rand, 420, 2200, 330);
-        Etikett(s, "Farbe", 2500, Rand, 900);
-        Lege(Merke(NeuerKnopf(s, ""), gst::Name(Farbknopf::cmdKurvenFarbe, k)), 2500, 420, 600, 330);
-        Etikett(s, "Lin.-breite", 3400, Rand, 1200);
-        Lege(Merke(new QLabel(s), gst::Name(Feld::Label39, k)), 3400, 450, 600, 285);
+        Stilzeile(s, "Kurvenstil", gst::Name(gst::Liste::cmbKStil, k),
+                  {"nur Einzelpunkte", "Kurve normal", "Kurve punktiert", "Kurve gestrichelt", "Kurve strichpunkt."},
+                  gst::Name(Farbknopf::cmdKurvenFarbe, k), "Lin.-breite", gst::Name(Feld::Label39, k));
         Etikett(s, "Legendentext", Rand, 900, 1800);
         Lege(Merke(new QLineEdit(s), gst::Name(Feld::txtLegend, k)), Rand, 1200, 3800, 330);
         LegeKnopf(Merke(new QCheckBox(U("Legende sichtbar"), s), gst::Name(Kasten::chkLegend1, k - 1)), 4100, 1220, 2000);
@@ -406,20 +413,13 @@ void frmQGraph2D_Gestaltung::BauePunkte() {
     tabPunkte = Merke(new Reiterfeld(fraPunkte, 12), "tabPunkte");
     Lege(tabPunkte, 90, 300, 6060, 2740);
     LegeKnopf(Schliessen[2], 6250 - 1300 - 90, 3120, 1300, KnopfHoehe);
-    const char* symbole[] = {"Kreis voll",     "Quadrat voll",   "Dreieck 1 voll", "Rhombus voll", "Stern",
-                             "Kreuz",          "Kreis hohl",     "Quadrat hohl",   "Dreieck 2 voll", "Dreieck 1 hohl",
-                             "Rhombus hohl",   "Dreieck 2 hohl", "Punkte verstecken"};
     for (int j = 1; j <= MaxPunktsaetze; ++j) {
         QWidget* s = tabPunkte->NeueSeite(U(PunktTabTitel(j)));
-        Etikett(s, "Stil", Rand, Rand, 1500);
-        auto* stil = Merke(new QComboBox(s), gst::Name(gst::Liste::cmbPunktStil, j));
-        for (const char* e : symbole) stil->addItem(U(e));
-        stil->setCurrentIndex(-1);
-        Lege(stil, Rand, 420, 2200, 330);
-        Etikett(s, "Farbe", 2500, Rand, 900);
-        Lege(Merke(NeuerKnopf(s, ""), gst::Name(Farbknopf::cmdPunktFarbe, j)), 2500, 420, 600, 330);
-        Etikett(s, "Größe", 3400, Rand, 900);
-        Lege(Merke(new QLabel(s), gst::Name(Feld::Label56, j)), 3400, 450, 600, 285);
+        Stilzeile(s, "Stil", gst::Name(gst::Liste::cmbPunktStil, j),
+                  {"Kreis voll", "Quadrat voll", "Dreieck 1 voll", "Rhombus voll", "Stern", "Kreuz", "Kreis hohl",
+                   "Quadrat hohl", "Dreieck 2 voll", "Dreieck 1 hohl", "Rhombus hohl", "Dreieck 2 hohl",
+                   "Punkte verstecken"},
+                  gst::Name(Farbknopf::cmdPunktFarbe, j), "Größe", gst::Name(Feld::Label56, j));
         Etikett(s, "Legendentext", Rand, 900, 1800);
         Lege(Merke(new QLineEdit(s), gst::Name(Feld::txtLegPoints, j)), Rand, 1200, 4200, 330);
         Lege(Merke(new QLabel(s), gst::Name(Feld::lblNumPoints, j)), Rand, 1650, 3000, 285);

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -113,6 +114,9 @@ private:
     void BaueKoordinaten();
     void Verbinde();
     void Koordinatengruppe(std::array<QLineEdit*, 5>& felder);
+    void Stilzeile(QWidget* s, const char* stilTitel, const std::string& stilName,
+                   std::initializer_list<const char*> eintraege, const std::string& farbName, const char* groesseTitel,
+                   const std::string& groesseName);
     template <class W>
     W* Merke(W* w, const std::string& name);
     void Spiegle(const std::string& name, const std::string& text);

@@ -73,8 +73,8 @@ protected:
     std::function<void()> programmEnde;
 };
 
-// Water with Peng-Robinson from the sample database, the p-v isotherm drawn.
-void WasserIsotherme(platform::ScriptedServices& svc) {
+// The main window with water and Peng-Robinson from the sample database.
+void WasserMitPengRobinson(platform::ScriptedServices& svc) {
     auto& w = mdiQIRV::Instance();
     w.resize(1600, 1000);
     w.Show();
@@ -87,6 +87,12 @@ void WasserIsotherme(platform::ScriptedServices& svc) {
     ui::SetListIndex(modelle.EOSKombi, modelle.EOSKombi->findText("CEOS Peng / Robinson"));
     ui::Press(modelle.cmdOKModell);
     frmQModell::UnloadDefault();
+}
+
+// Water with Peng-Robinson from the sample database, the p-v isotherm drawn.
+void WasserIsotherme(platform::ScriptedServices& svc) {
+    WasserMitPengRobinson(svc);
+    auto& w = mdiQIRV::Instance();
     for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit w.Untermenue(m)->aboutToShow();
     w.Menu("mnuGraf_sub_cut(1)")->trigger();
     auto& box = frmTpVSInputBox::Instance();
@@ -170,17 +176,9 @@ TEST_F(Diagramm2DDurchlauf, IsothermOfWaterWithPengRobinson) {
 // dialog's coordinates page: the dialog closes, the axes and the default
 // ranges take it, and the next isochore is drawn in it.
 TEST_F(Diagramm2DDurchlauf, CoordinateRangeOfThePTDiagram) {
+    WasserMitPengRobinson(svc);
+    ASSERT_EQ(Modell.EOSTyp, 6);
     auto& w = mdiQIRV::Instance();
-    w.resize(1600, 1000);
-    w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    svc.fileDialog.answers.push_back({false, (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
-    Waehle(w, {"mnuData"}, "mnuData_OpenBank(0)");
-    test::StoffTippen("wasser");
-    auto& modelle = frmQModell::Instance();
-    ui::SetListIndex(modelle.EOSKombi, modelle.EOSKombi->findText("CEOS Peng / Robinson"));
-    ui::Press(modelle.cmdOKModell);
-    frmQModell::UnloadDefault();
     Waehle(w, {"mnu2D", "mnuGraf(1)"}, "mnuGraf_sub_cut(8)");
     ASSERT_TRUE(frmQGraph2D::Loaded());
     ASSERT_EQ(Diagramm2D.DiagrammTyp, 5);
