@@ -50,7 +50,8 @@ public:
     virtual void ExternKurveDruecken() = 0;
     // Presses cmdExternPoints: draws UebergabePunkte as a point set.
     virtual void ExternPunkteDruecken() = 0;
-    // Marky0: the line y = 0 over the current x range (residual plots).
+    // Marky0: the line y = 0 from xmin to xmax of Diagramm2D.AktBereich in the
+    // preset colour (the residual graph of the fitting tool).
     virtual void Marky0() = 0;
 };
 

@@ -6,8 +6,7 @@
 //   "2D laden", "2D zeichnet beim Laden", "2D zeigen", "2D schliessen",
 //   "2D cmdDraw an"/"aus", "2D cmdDraw", "2D MarkTGrenzen 280 300",
 //   "2D Statusfarbe", "2D cmdZInput <text>", "2D cmdZInput sichtbar"/"verborgen",
-//   "2D cmdDraw sichtbar"/"verborgen", "2D cmdExternKurve", "2D cmdExternPoints",
-//   "2D Marky0",
+//   "2D cmdDraw sichtbar"/"verborgen", "2D cmdExternKurve", "2D cmdExternPoints", "2D Marky0",
 //   "3D zeigen", "Box zeigen", "Box schliessen",
 //   "ProzLin zeigen", "ProzLin schliessen".
 // A call on an unloaded window loads it ("2D laden" first), as the real
