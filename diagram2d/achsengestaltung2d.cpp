@@ -70,6 +70,7 @@ void optScaling_Click(chart2d::Modell& m, Gestaltungsdialog& gst, int index) {
     m.SetzeHalt(true);
     if (index == 1) {
         for (Element e : Abstandsfelder) gst.SetzeFreigabe(e, 0, true);
+        // The ticks keep the value last written into their boxes.
         m.Achse("X").Gitter.Automatisch = false;
         m.Achse("Y").Gitter.Automatisch = false;
         m.Achse("X").Ticks.Automatisch = false;

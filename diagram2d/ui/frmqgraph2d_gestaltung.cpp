@@ -104,6 +104,17 @@ public:
     bool Freigegeben(Element c, int i) const override { return D().Freigegeben(c, i); }
     void SetzeSichtbar(Element c, bool an) override { D().SetzeSichtbar(c, an); }
     bool Sichtbar(Element c) const override { return D().GestaltungsSpeicher::Sichtbar(c); }
+    int Seite() const override { return D().Seite(); }
+    void SetzeBeschriftung(Element c, const std::string& t) override { D().SetzeBeschriftung(c, t); }
+    std::string Beschriftung(Element c) const override { return D().Beschriftung(c); }
+    void SetzeLage(Element c, const platform::TwipsRect& l) override { D().SetzeLage(c, l); }
+    platform::TwipsRect Lage(Element c) const override { return D().Lage(c); }
+    void LeereListe(gst::Liste c, int i) override { D().LeereListe(c, i); }
+    void FuegeEintragHinzu(gst::Liste c, int i, const std::string& t) override { D().FuegeEintragHinzu(c, i, t); }
+    std::vector<std::string> Eintraege(gst::Liste c, int i) const override { return D().Eintraege(c, i); }
+    void cmdPrint_Click() override { D().cmdPrint_Click(); }
+    void LoescheKurvenpunkt(int r, int p) override { D().LoescheKurvenpunkt(r, p); }
+    void LoescheMesspunkt(int r, int p) override { D().LoescheMesspunkt(r, p); }
 };
 
 }  // namespace
@@ -782,6 +793,34 @@ void frmQGraph2D_Gestaltung::SetzeAbbruch(Schliessknopf c) {
 void frmQGraph2D_Gestaltung::SetzeFreigabe(Element c, int index, bool an) {
     GestaltungsSpeicher::SetzeFreigabe(c, index, an);
     if (QWidget* w = Steuerelement(gst::Name(c, index))) w->setEnabled(an);
+}
+
+void frmQGraph2D_Gestaltung::SetzeBeschriftung(Element c, const std::string& text) {
+    GestaltungsSpeicher::SetzeBeschriftung(c, text);
+    QWidget* w = Steuerelement(gst::Name(c, 0));
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(U(text));
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(U(text));
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(U(text));
+}
+
+void frmQGraph2D_Gestaltung::LeereListe(gst::Liste c, int index) {
+    GestaltungsSpeicher::LeereListe(c, index);
+    if (auto* l = qobject_cast<QComboBox*>(Steuerelement(gst::Name(c, index)))) {
+        const QSignalBlocker sperre(l);
+        l->clear();
+    }
+}
+
+void frmQGraph2D_Gestaltung::FuegeEintragHinzu(gst::Liste c, int index, const std::string& text) {
+    GestaltungsSpeicher::FuegeEintragHinzu(c, index, text);
+    if (auto* l = qobject_cast<QComboBox*>(Steuerelement(gst::Name(c, index)))) {
+        const QSignalBlocker sperre(l);
+        l->addItem(U(text));
+        l->setCurrentIndex(Liste(c, index));
+    }
 }
 
 void frmQGraph2D_Gestaltung::SetzeSichtbar(Element c, bool an) {

@@ -98,6 +98,9 @@ public:
     void SetzeAbbruch(gst::Schliessknopf c) override;
     void SetzeFreigabe(gst::Element c, int index, bool an) override;
     void SetzeSichtbar(gst::Element c, bool an) override;
+    void SetzeBeschriftung(gst::Element c, const std::string& text) override;
+    void LeereListe(gst::Liste c, int index) override;
+    void FuegeEintragHinzu(gst::Liste c, int index, const std::string& text) override;
 
 protected:
     void Form_Load() override;
