@@ -8,6 +8,7 @@
 
 #include "calcsetup/ui/steuerelemente.h"
 #include "diagram2d/achsengestaltung2d.h"
+#include "diagram2d/designmenue2d.h"
 #include "diagram2d/gestaltungsseiten2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/koordinaten2d.h"
@@ -505,15 +506,15 @@ void frmQGraph2D_Gestaltung::BauePrint() {
     Lege(Merke(new QLabel(U("Höhe  ="), skala), "Label9"), 150, 1470, 1000, 285);
     Lege(Merke(new QLineEdit(skala), "txtHeight_in_cm"), 1200, 1440, 900, 330);
     Etikett(skala, "cm", 2200, 1470, 500);
-    QGroupBox* tipp = Merke(Gruppe(fraPrintIt, " Tipp ", Rand, 2580, 5000, 1020), "frHinweis");
+    // The tip takes the place of the printer's frame (the picture menu moves it there).
+    QGroupBox* tipp = Merke(Gruppe(fraPrintIt, " Tipp ", Rand, 330, 3200, 2120), "frHinweis");
     auto* hinweis = Merke(new QLabel(tipp), "Label45");
     hinweis->setWordWrap(true);
-    Lege(hinweis, 150, 250, 4700, 700);
-    for (QWidget* w : fraPrintIt->findChildren<QWidget*>())
-        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QGroupBox*>(w) && w != Schliessen[5]) w->setEnabled(false);
+    hinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Lege(hinweis, 150, 300, 2900, 1700);
+    tipp->hide();
     auto* ausfuehren = Merke(NeuerKnopf(fraPrintIt, "Ausführen"), "cmdPrint");
-    LegeKnopf(ausfuehren, 5350, 2700, 1300, KnopfHoehe);
-    ausfuehren->setEnabled(false);
+    LegeKnopf(ausfuehren, 3950, 3720, 1300, KnopfHoehe);
     LegeKnopf(Schliessen[5], 5350, 3720, 1300, KnopfHoehe);
 }
 
@@ -597,9 +598,24 @@ void frmQGraph2D_Gestaltung::Verbinde() {
             [this](int tab) { GestaltungsSpeicher::WaehleTab(Tabs::tabPunkte, tab); });
     connect(tabDesign, &Reiterfeld::currentChanged, this,
             [this](int tab) { GestaltungsSpeicher::WaehleTab(Tabs::tabDesign, tab); });
-    // Their page belongs to the window's text menu, which is not built yet.
-    cmdHeaderDesign->setEnabled(false);
-    cmdZusatzzeileDesign->setEnabled(false);
+    connect(cmdHeaderDesign, &QPushButton::clicked, this, [this] {
+        if (Fenster()) mnuTextDesign_Click(*Fenster(), 1);
+    });
+    connect(cmdZusatzzeileDesign, &QPushButton::clicked, this, [this] {
+        if (Fenster()) mnuTextDesign_Click(*Fenster(), 2);
+    });
+    // The print page.
+    auto* format = static_cast<QComboBox*>(Steuerelement("cmbGraphFormat"));
+    connect(format, &QComboBox::currentIndexChanged, this,
+            [this](int eintrag) { SetzeListe(gst::Liste::cmbGraphFormat, 0, eintrag); });
+    for (int i : {3, 4})
+        connect(static_cast<QRadioButton*>(Steuerelement(gst::Name(Option::optSM, i))), &QRadioButton::clicked, this,
+                [this, i] { Waehle(Option::optSM, i); });
+    for (Feld f : {Feld::txtLeft_in_cm, Feld::txtTop_in_cm, Feld::txtWidth_in_cm, Feld::txtHeight_in_cm})
+        connect(static_cast<QLineEdit*>(Steuerelement(gst::Name(f, 0))), &QLineEdit::textChanged, this,
+                [this, f](const QString& t) { SetzeText(f, 0, t.toStdString()); });
+    connect(static_cast<QPushButton*>(Steuerelement("cmdPrint")), &QPushButton::clicked, this,
+            [this] { cmdPrint_Click(); });
 }
 
 // ---- load, close, pages ------------------------------------------------------------
@@ -804,6 +820,16 @@ void frmQGraph2D_Gestaltung::SetzeBeschriftung(Element c, const std::string& tex
         l->setText(U(text));
     else if (auto* b = qobject_cast<QAbstractButton*>(w))
         b->setText(U(text));
+}
+
+void frmQGraph2D_Gestaltung::SetzeLage(Element c, const platform::TwipsRect& lage) {
+    GestaltungsSpeicher::SetzeLage(c, lage);
+    if (QWidget* w = Steuerelement(gst::Name(c, 0))) ui::Move(w, lage.Left, lage.Top, lage.Width, lage.Height);
+}
+
+platform::TwipsRect frmQGraph2D_Gestaltung::Lage(Element c) const {
+    const QWidget* w = Steuerelement(gst::Name(c, 0));
+    return w ? platform::TwipsRect{ui::Left(w), ui::Top(w), ui::Width(w), ui::Height(w)} : GestaltungsSpeicher::Lage(c);
 }
 
 void frmQGraph2D_Gestaltung::LeereListe(gst::Liste c, int index) {

@@ -10,10 +10,11 @@
 // user can only hide it.
 //
 // The controls of the general tabs "Gitter", "Achs.-Koordinaten",
-// "Skalierung", "Achs.-Ursprung", "Achs.-Ziffern", "log <=> linear", the
-// text page's position bars and y-axis orientations and the coordinates page
-// act; the colours, frame, margins, legend, labels, styles, texts and the
-// picture output are shown but disabled, with the values the window sets.
+// "Skalierung", "Achs.-Ursprung", "Achs.-Ziffern", "log <=> linear", "Kopf- +
+// Zusatztext", the text page's position bars and y-axis orientations, the
+// picture page and the coordinates page act; the colours, frame, margins,
+// legend, labels, styles and texts are shown but disabled, with the values
+// the window sets.
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -99,6 +100,8 @@ public:
     void SetzeFreigabe(gst::Element c, int index, bool an) override;
     void SetzeSichtbar(gst::Element c, bool an) override;
     void SetzeBeschriftung(gst::Element c, const std::string& text) override;
+    void SetzeLage(gst::Element c, const platform::TwipsRect& lage) override;
+    platform::TwipsRect Lage(gst::Element c) const override;
     void LeereListe(gst::Liste c, int index) override;
     void FuegeEintragHinzu(gst::Liste c, int index, const std::string& text) override;
 

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QMenu>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "diagram2d/koordinaten2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram2d/ui/reiterfeld.h"
+#include <QGroupBox>
 #include "platform/scripted.h"
 #include "session/fensterpos.h"
 #include "session/sitzung.h"
@@ -316,6 +318,84 @@ TEST_F(Dialog2D, CurveTabShowsItsCurveInTheStatusBarAndTheBarsPlaceTheHeader) {
     Foto("gestaltung2d_seite4.png");
 }
 
+// The window's menus open their pages; opening "&Gestalten..." and the zoom
+// button hide the dialog.
+TEST_F(Dialog2D, WindowMenusOpenTheirPages) {
+    auto& f = frmQGraph2D::Instance();
+    D& d = Dlg();
+    ui::Press(f.cmdDraw);
+    ASSERT_EQ(Graph2D.AnzahlKurven, 1);
+    const auto klicke = [&f](std::initializer_list<const char*> menues, const std::string& item) {
+        for (const char* m : menues) emit f.Untermenue(m)->aboutToShow();
+        QAction* a = f.Menue(item);
+        ASSERT_TRUE(a && a->isEnabled()) << item;
+        a->trigger();
+    };
+    const std::pair<std::string, int> punkte[] = {
+        {"mnuDesignMore", 1},     {"mnuKurvenDesign", 2},   {"mnuTextDesign(1)", 4}, {"mnuTextDesign(2)", 4},
+        {"mnuTextDesign(3)", 4},  {"mnuTextDesign(4)", 4},  {"mnuTextDesign(5)", 2}, {"mnuAddText", 4}};
+    for (const auto& [item, seite] : punkte) {
+        klicke({"mnuDesign"}, item);
+        EXPECT_TRUE(d.Visible()) << item;
+        EXPECT_EQ(Seiten(), std::vector<int>{seite}) << item;
+        EXPECT_EQ(d.AktSeite, seite) << item;
+    }
+    for (int i = 1; i <= 3; ++i) {
+        klicke({"mnuBildsenden"}, "mnuBild(" + std::to_string(i) + ")");
+        EXPECT_EQ(Seiten(), std::vector<int>{5}) << i;
+    }
+    klicke({}, "mnuCoord");
+    EXPECT_EQ(Seiten(), std::vector<int>{6});
+
+    // "&Gestalten..." opening hides it, and so does "Zoom".
+    Gestaltung2D().FormGST_Show(1);
+    emit f.Untermenue("mnuDesign")->aboutToShow();
+    EXPECT_FALSE(d.Visible());
+    Gestaltung2D().FormGST_Show(1);
+    ui::Press(f.cmdZoom);
+    EXPECT_FALSE(d.Visible());
+}
+
+TEST_F(Dialog2D, GeneralPageFollowsSwappedAxesAndTheSpacingMode) {
+    auto& f = frmQGraph2D::Instance();
+    D& d = Dlg();
+    f.Menue("mnuDesignMore")->trigger();
+    EXPECT_TRUE(d.cmdXLog->isEnabled() && d.cmdYLog->isEnabled());
+    EXPECT_FALSE(Feld("txtYTickValue")->isEnabled());
+    // Esc closes page 1.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.tabDesign->setCurrentIndex(0);
+    QTest::keyClick(W("opt1Gitter(3)"), Qt::Key_Escape);
+    EXPECT_FALSE(d.Visible());
+
+    Gestaltung2D().FormGST_Show(1);
+    d.tabDesign->setCurrentIndex(6);
+    Klick("optScaling(1)");
+    ui::Press(f.cmdChangeXY);
+    ASSERT_TRUE(Diagramm.AchsenVertauscht);
+    f.Menue("mnuDesignMore")->trigger();
+    EXPECT_FALSE(d.cmdXLog->isEnabled());
+    EXPECT_FALSE(d.cmdYLog->isEnabled());
+    EXPECT_EQ(Feld("txtYTickValue")->isEnabled(), Gestaltung2D().Gewaehlt(Option::optScaling) == 1);
+    ui::Press(f.cmdChangeXY);
+}
+
+// "Kopf- + Zusatztext" opens the text page for the header or the extra text.
+TEST_F(Dialog2D, HeaderButtonsOpenTheTextPage) {
+    D& d = Dlg();
+    Gestaltung2D().FormGST_Show(1);
+    d.tabDesign->setCurrentIndex(12);
+    Klick("cmdZusatzzeileDesign");
+    EXPECT_EQ(Auftrag2D.TextAuswahl, 2);
+    EXPECT_EQ(Seiten(), std::vector<int>{4});
+    Gestaltung2D().FormGST_Show(1);
+    Klick("cmdHeaderDesign");
+    EXPECT_EQ(Auftrag2D.TextAuswahl, 1);
+    EXPECT_EQ(static_cast<QGroupBox*>(d.fraSchrift)->title().toStdString(), "Kopftext gestalten");
+    d.HScroll1->setValue(210);
+    EXPECT_EQ(Chart().Kopf().Links, 210);
+}
+
 // The fitting window's residual plot reaches the zero line through the window's access.
 TEST_F(Dialog2D, ZeroLineThroughTheWindowsAccess) {
     Diagramm2D.AktBereich = {10, -1, 90, 1};
@@ -342,8 +422,10 @@ TEST_F(Dialog2D, PicturesOfThePages) {
     }
     Gestaltung2D().FormGST_Show(3);
     Foto("gestaltung2d_seite3.png");
-    Gestaltung2D().FormGST_Show(5);
+    frmQGraph2D::Instance().Menue("mnuBild(2)")->trigger();
     Foto("gestaltung2d_seite5.png");
+    frmQGraph2D::Instance().Menue("mnuBild(3)")->trigger();
+    Foto("gestaltung2d_seite5_drucker.png");
     frmQGraph2D::Instance().Menue("mnuCoord")->trigger();
     Foto("gestaltung2d_seite6.png");
     // Every caption fits its control.
