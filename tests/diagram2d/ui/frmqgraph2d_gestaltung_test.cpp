@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include "platform/scripted.h"
 #include "session/fensterpos.h"
 #include "session/sitzung.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {
@@ -378,6 +380,21 @@ TEST_F(Dialog2D, GeneralPageFollowsSwappedAxesAndTheSpacingMode) {
     EXPECT_FALSE(d.cmdYLog->isEnabled());
     EXPECT_EQ(Feld("txtYTickValue")->isEnabled(), Gestaltung2D().Gewaehlt(Option::optScaling) == 1);
     ui::Press(f.cmdChangeXY);
+}
+
+// The picture page writes the file of the kind chosen in its list.
+TEST_F(Dialog2D, PicturePageWritesTheFileChosen) {
+    D& d = Dlg();
+    frmQGraph2D::Instance().Menue("mnuBild(2)")->trigger();
+    auto* liste = qobject_cast<QComboBox*>(W("cmbGraphFormat"));
+    liste->setCurrentIndex(liste->findText("PNG-Bild (.PNG)"));
+    EXPECT_EQ(Auftrag2D.BildFormat, 1);
+    const fs::path datei = fs::path(Prog.ProgrammVerzeichnis) / "bild.png";
+    svc.fileDialog.answers.push_back({false, datei.string(), 1});
+    Klick("cmdPrint");
+    EXPECT_FALSE(d.Visible());
+    EXPECT_TRUE(fs::exists(datei));
+    EXPECT_EQ(svc.fileDialog.requests.back().defaultExt, ".PNG");
 }
 
 // "Kopf- + Zusatztext" opens the text page for the header or the extra text.
