@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMenu>
@@ -15,7 +16,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "../kurvenrechner_attrappe.h"
+#include "fenster2d_fixture.h"
 #include "core/numtext.h"
 #include "core/state.h"
 #include "curves/kurvenfenster.h"
@@ -24,7 +25,6 @@
 #include "diagram2d/koordinaten2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram2d/ui/reiterfeld.h"
-#include <QGroupBox>
 #include "platform/scripted.h"
 #include "session/fensterpos.h"
 #include "session/sitzung.h"
@@ -37,26 +37,13 @@ namespace fs = std::filesystem;
 using namespace gst;
 using D = frmQGraph2D_Gestaltung;
 
-class Dialog2D : public ::testing::Test {
+class Dialog2D : public test::Fenster2DBildschirm {
 protected:
     void SetUp() override {
-        SetzeStartPositionen(20000);
-        AktStoff.StoffName = "Wasser  ";
-        Diagramm2D.AktBereich = Diagramm2D.StdBereich = {0, 0, 100, 100};
-        Diagramm2D.Titel = "Isothermen";
-        frmQGraph2D::Anschliessen();
-        ui::MdiHost()->resize(1200, 800);
-        ui::MdiHost()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
-        Fenster2D().Zeigen();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        frmQGraph2D::UnloadDefault();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Fenster2DBildschirm::SetUp();
+        Oeffne();
     }
     static D& Dlg() { return D::Instance(); }
-    static chart2d::Modell& Chart() { return frmQGraph2D::Instance().Chart(); }
     static QWidget* W(const std::string& name) {
         QWidget* w = Dlg().Steuerelement(name);
         EXPECT_TRUE(w) << name;
@@ -87,9 +74,6 @@ protected:
         fs::create_directories(ordner);
         ASSERT_TRUE(Dlg().grab().save(QString::fromStdString((ordner / datei).string())));
     }
-
-    platform::ScriptedServices svc;
-    test::KurvenrechnerAttrappe rechner;
 };
 
 TEST_F(Dialog2D, LoadedHiddenWithTheWindowAndGoneWithIt) {
