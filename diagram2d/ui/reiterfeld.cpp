@@ -43,6 +43,7 @@ void Reiterfeld::setCurrentIndex(int index) {
     if (index == aktuell_) return;
     aktuell_ = index;
     stapel_->setCurrentIndex(index);
+    stapel_->setVisible(isTabVisible(index));
     emit currentChanged(index);
 }
 
@@ -104,6 +105,8 @@ void Reiterfeld::Anordnen() {
     kopf_ = std::max(oben, ZeilenHoehe);
     ui::Move(tafel_, 0, kopf_, breite, std::max(0, ui::Height(this) - kopf_));
     ui::Move(stapel_, 30, 30, std::max(0, ui::Width(tafel_) - 60), std::max(0, ui::Height(tafel_) - 60));
+    // A hidden tab shows no page.
+    stapel_->setVisible(isTabVisible(aktuell_));
 }
 
 }  // namespace qirv
