@@ -22,6 +22,7 @@ public:
     void ZInputSichtbar(bool) override {}
     void ExternKurveDruecken() override {}
     void ExternPunkteDruecken() override {}
+    void Marky0() override {}
 };
 
 class Kein3DFenster : public Diagramm3DFenster {

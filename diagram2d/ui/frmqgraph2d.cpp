@@ -1,4 +1,5 @@
 #include "diagram2d/ui/frmqgraph2d.h"
+#include "diagram2d/ui/frmqgraph2d_gestaltung.h"
 
 #include <QAction>
 #include <QFrame>
@@ -20,6 +21,7 @@
 #include "diagram2d/markierungen2d.h"
 #include "diagram2d/messpunkte2d.h"
 #include "diagram2d/nachbarn2d.h"
+#include "diagram2d/nulllinie2d.h"
 #include "diagram2d/uebergabe2d.h"
 #include "diagram2d/zeichnen2d.h"
 #include "diagram2d/zoom2d.h"
@@ -59,6 +61,7 @@ public:
     void ZInputSichtbar(bool sichtbar) override { frmQGraph2D::Instance().SetzeSichtbar("cmdZInput", sichtbar); }
     void ExternKurveDruecken() override { ui::Press(frmQGraph2D::Instance().cmdExternKurve); }
     void ExternPunkteDruecken() override { ui::Press(frmQGraph2D::Instance().cmdExternPoints); }
+    void Marky0() override { qirv::Marky0(frmQGraph2D::Instance()); }
 };
 
 QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, const char* tipp = nullptr) {
@@ -116,6 +119,7 @@ frmQGraph2D::frmQGraph2D()
 void frmQGraph2D::Anschliessen() {
     static Zugang zugang;
     ProgrammKurvenFenster().Diagramm2D = &zugang;
+    frmQGraph2D_Gestaltung::Anschliessen();
 }
 
 // ---- controls ----------------------------------------------------------------
