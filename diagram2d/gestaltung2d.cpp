@@ -1,5 +1,6 @@
 #include "diagram2d/gestaltung2d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -8,6 +9,7 @@
 #include "session/dienststelle.h"
 #include "diagram2d/achsengestaltung2d.h"
 #include "diagram2d/bildmenue2d.h"
+#include "diagram2d/farbgestaltung2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/punktloeschen2d.h"
 #include "diagram2d/seite2d.h"
@@ -26,7 +28,7 @@ std::string MitIndex(const char* name, int index, bool feld) {
 std::string Name(Farbknopf c, int index) {
     static const char* const namen[] = {"cmdKurvenFarbe", "cmdPunktFarbe",  "cmdRandCol_in",  "cmdRandCol_out",
                                         "cmdColorPlotArea", "cmdLegBColor", "cmdLegFColor", "cmdLabelFColor",
-                                        "cmdLabelBColor", "cmdSchriftHFarbe"};
+                                        "cmdLabelBColor", "cmdSchriftHFarbe", "cmdDiaAxColor", "cmdGitterFarbe"};
     const int i = static_cast<int>(c);
     return MitIndex(namen[i], index, c == Farbknopf::cmdKurvenFarbe || c == Farbknopf::cmdPunktFarbe);
 }
@@ -89,7 +91,7 @@ std::string Name(Element c, int index) {
         "txtXZiffValue", "txtYZiffValue", "fraSchrift",       "Label60",       "cmdSchriftHFarbe", "VScroll1",
         "HScroll1",      "fraTextShift",  "fraYText",         "fraYZiff",      "optOrientYAxZiff", "optOrientYAxText",
         "chkTextFrame",  "fraPrintIt",    "frHinweis",        "Label45",       "frPrintScaling",   "frPrintPos",
-        "frGraphFormat", "fraOrigin"};
+        "frGraphFormat", "fraOrigin",     "UpDownRBreite",    "labRBreite",    "frRandBreite"};
     return MitIndex(namen[static_cast<int>(c)], index,
                     c == Element::optOrientYAxZiff || c == Element::optOrientYAxText);
 }
@@ -147,6 +149,10 @@ void GestaltungsSpeicher::SetzeText(Feld c, int index, const std::string& text) 
     switch (c) {
         case Feld::txtLegend: Versuche([&] { m.Reihe(1, index).Legendentext = text; }); break;
         case Feld::txtLegPoints: Versuche([&] { m.Reihe(2, index).Legendentext = text; }); break;
+        // The up-downs write their value into these labels.
+        case Feld::Label39: Versuche([&] { m.Reihe(1, index).Linie.Breite = UpDownWert(text.c_str()); }); break;
+        case Feld::Label56: Versuche([&] { m.Reihe(2, index).Symbol.Groesse = UpDownWert(text.c_str()); }); break;
+        case Feld::labRBreite: m.Chart().Rahmenbreite = UpDownWert(text.c_str()); break;
         case Feld::txtXGridValue:
         case Feld::txtYGridValue:
         case Feld::txtXTickValue:
@@ -194,7 +200,16 @@ void GestaltungsSpeicher::SetzeHaken(Kasten c, int index, bool an) {
         case Kasten::chkLegTransparent:
             m.Legende().Hintergrund = an ? chart2d::kTransparent : Farben2D.FarbeLegendeHintergrund;
             break;
-        case Kasten::chkAutoRand: break;  // decides only whether the margin bars count
+        case Kasten::chkAutoRand: {
+            SetzeFreigabe(Element::frRandBreite, 0, !an);
+            // Unchecked, the margins stay automatic until a bar moves.
+            if (an) {
+                const chart2d::Halt halt(m);
+                for (int seite : {chart2d::RandLinks, chart2d::RandOben, chart2d::RandRechts, chart2d::RandUnten})
+                    m.Zeichenflaeche().Raender[static_cast<size_t>(seite)].Automatisch = true;
+            }
+            break;
+        }
         case Kasten::chkLabelNotVisible:
             if (an)
                 for (int k = 1; k <= MaxKurven; ++k) m.Beschriftung(k).Sichtbar = false;
@@ -221,6 +236,10 @@ void GestaltungsSpeicher::Waehle(Option c, int index) {
             static const int art[] = {chart2d::OhneRahmen, chart2d::Rahmen3D, chart2d::RahmenNormal,
                                       chart2d::Doppelleiste};
             if (index >= 0 && index < 4) m.Chart().Rahmen = art[index];
+            // No frame, no width.
+            const bool breite = m.Chart().Rahmen != chart2d::OhneRahmen;
+            SetzeFreigabe(Element::UpDownRBreite, 0, breite);
+            SetzeFreigabe(Element::labRBreite, 0, breite);
             break;
         }
         case Option::optLegOrient:
@@ -245,8 +264,12 @@ void GestaltungsSpeicher::SetzeListe(gst::Liste c, int index, int eintrag) {
     if (!g2d_) return;
     chart2d::Modell& m = g2d_->Chart();
     Versuche([&] {
-        if (c == gst::Liste::cmbKStil)
-            m.Reihe(1, index).Linie.Muster = LinienmusterFuer(eintrag);
+        if (c == gst::Liste::cmbKStil) {
+            // Without a line the computed points show as dots, with one they hide.
+            chart2d::Reihe& r = m.Reihe(1, index);
+            r.Linie.Muster = LinienmusterFuer(eintrag);
+            r.Symbol.Form = r.Linie.Muster == chart2d::LinieKeine ? chart2d::KreisVoll : chart2d::SymbolKeins;
+        }
         else if (c == gst::Liste::cmbPunktStil)
             m.Reihe(2, index).Symbol.Form = SymbolFuer(eintrag);
     });
@@ -270,7 +293,8 @@ void GestaltungsSpeicher::SetzeSchieber(gst::Schieber c, int index, int wert) {
     int bis = 32767;
     if (c == gst::Schieber::scrLegH) bis = df.Breite.value_or(m.Breite()) + 100;
     if (c == gst::Schieber::scrlegV) bis = df.Hoehe.value_or(m.Hoehe());
-    if (wert < 0 || wert > bis) return;
+    const Bereich b = SchieberBereich(c, index);
+    if (wert < std::max(0, b.Min) || wert > std::min(bis, b.Max)) return;
     int& s = schieber_.try_emplace({c, index}, 0).first->second;
     if (s == wert) return;
     s = wert;
@@ -291,11 +315,19 @@ void GestaltungsSpeicher::SetzeSchieber(gst::Schieber c, int index, int wert) {
                                   : c == gst::Schieber::scrHU ? chart2d::RandUnten
                                   : c == gst::Schieber::scrHL ? chart2d::RandLinks
                                                          : chart2d::RandRechts;
-                m.Zeichenflaeche().Raender[seite] = {wert, false};
+                // The bar's own range from its first change on; a value outside moves in.
+                const Schieberbereich r = RandSchieberBereich(seite);
+                bereiche_[{c, index}] = {r.Min, r.Max, r.Schritt};
+                s = std::clamp(wert, r.Min, r.Max);
+                m.Zeichenflaeche().Raender[seite] = {s, false};
                 break;
             }
         }
     });
+}
+
+GestaltungsSpeicher::Bereich GestaltungsSpeicher::SchieberBereich(gst::Schieber c, int index) const {
+    return Wert(bereiche_, std::pair{c, index}, Bereich{});
 }
 
 int GestaltungsSpeicher::Schieber(gst::Schieber c, int index) const { return Wert(schieber_, std::pair{c, index}, 0); }

@@ -38,6 +38,8 @@ enum class Farbknopf {
     cmdLabelFColor,
     cmdLabelBColor,
     cmdSchriftHFarbe,
+    cmdDiaAxColor,   // axes
+    cmdGitterFarbe,  // grid lines
 };
 // Text fields and captions.
 enum class Feld {
@@ -138,6 +140,9 @@ enum class Element {
     frPrintPos,
     frGraphFormat,
     fraOrigin,  // general page, "Achs.-Ursprung": the origin options
+    UpDownRBreite,  // "Rahmen": the frame width and its value label
+    labRBreite,
+    frRandBreite,  // "Ränder": the margin bars with their labels
 };
 // The close buttons ("Schließen") of the six pages.
 enum class Schliessknopf {
@@ -290,6 +295,12 @@ public:
     void LoescheMesspunkt(int reihe, int punkt) override;
 
     bool Verborgen(gst::Rahmen c) const { return verborgen_.count(c) > 0; }
+    // Minimum, maximum and small step of a bar; a margin bar takes its own
+    // from its first change on.
+    struct Bereich {
+        int Min = 0, Max = 32767, Schritt = 1;
+    };
+    Bereich SchieberBereich(gst::Schieber c, int index) const;
     // Whether the dialog's window shows.
     bool Sichtbar() const { return sichtbar_; }
     bool FeldSichtbar(gst::Feld c, int index) const { return feldVerborgen_.count({c, index}) == 0; }
@@ -310,6 +321,7 @@ private:
     std::map<gst::Option, int> optionen_;
     std::map<std::pair<gst::Liste, int>, int> listen_;
     std::map<std::pair<gst::Schieber, int>, int> schieber_;
+    std::map<std::pair<gst::Schieber, int>, Bereich> bereiche_;
     std::set<std::pair<gst::Tabs, int>> tabsAn_;
     std::map<gst::Tabs, int> tabGewaehlt_;
     std::set<gst::Rahmen> verborgen_;

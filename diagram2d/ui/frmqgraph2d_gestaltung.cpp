@@ -9,6 +9,7 @@
 #include "calcsetup/ui/steuerelemente.h"
 #include "diagram2d/achsengestaltung2d.h"
 #include "diagram2d/designmenue2d.h"
+#include "diagram2d/farbgestaltung2d.h"
 #include "diagram2d/gestaltungsseiten2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/koordinaten2d.h"
@@ -54,6 +55,14 @@ QGroupBox* Gruppe(QWidget* eltern, const char* titel, int l, int t, int b, int h
     auto* g = new QGroupBox(U(titel), eltern);
     Lege(g, l, t, b, h);
     return g;
+}
+
+// The style controls of a curve or point-set tab.
+bool Stilelement(const QWidget* w) {
+    for (const char* n : {"cmbKStil", "cmbPunktStil", "cmdKurvenFarbe", "cmdPunktFarbe", "Label39", "Label56",
+                          "UpDown1_"})
+        if (w->objectName().startsWith(QLatin1String(n))) return true;
+    return false;
 }
 
 // A page with a caption is a framed group; the general page has none.
@@ -208,38 +217,39 @@ void frmQGraph2D_Gestaltung::BaueAllgemein() {
     o2[0] = wahl(g, Option::opt2Gitter, 0, "punktiert", 150, 180);
     o2[1] = wahl(g, Option::opt2Gitter, 1, "volle Linie", 150, 180 + Zeile);
     ui::Optionsgruppe({o2[0], o2[1]});
-    farbe(tab[0], "cmdGitterFarbe", "Gitterfarbe", 3200, Rand + 60)->setEnabled(false);
+    farbe(tab[0], "cmdGitterFarbe", "Gitterfarbe", 3200, Rand + 60);
 
     // "Rahmen"
-    kasten(tab[1], "chkDiaFrame", "Diagramm gerahmt", Rand, Rand)->setEnabled(false);
+    kasten(tab[1], "chkDiaFrame", "Diagramm gerahmt", Rand, Rand);
     g = Gruppe(tab[1], "Außenrahmen", Rand, 600, 4200, 1560);
     const char* rahmen[] = {"ohne", "3D", "normal", "Doppelleiste"};
-    for (int i = 0; i < 4; ++i) wahl(g, Option::optFrameType, i, rahmen[i], 150, 300 + i * Zeile)->setEnabled(false);
+    QRadioButton* art[4];
+    for (int i = 0; i < 4; ++i) art[i] = wahl(g, Option::optFrameType, i, rahmen[i], 150, 300 + i * Zeile);
+    ui::Optionsgruppe({art[0], art[1], art[2], art[3]});
     Etikett(g, "Rahmenbreite", 2000, 300, 1500);
     auto* breite = Merke(new QLabel(U("1"), g), "labRBreite");
     Lege(breite, 2000, 650, 400, 300);
     auto* updown = Merke(new QSpinBox(g), "UpDownRBreite");
     updown->setRange(1, 10);
+    updown->setValue(1);
     Lege(updown, 2450, 620, 800, 330);
-    updown->setEnabled(false);
 
     // "Design-Muster"
-    farbe(tab[2], "cmdColorPlotArea", "Zeichenfläche", Rand, Rand)->setEnabled(false);
-    farbe(tab[2], "cmdRandCol_out", "Außenrand", Rand, Rand + 450)->setEnabled(false);
-    farbe(tab[2], "cmdRandCol_in", "Innenrand", Rand, Rand + 900)->setEnabled(false);
+    farbe(tab[2], "cmdColorPlotArea", "Zeichenfläche", Rand, Rand);
+    farbe(tab[2], "cmdRandCol_out", "Außenrand", Rand, Rand + 450);
+    farbe(tab[2], "cmdRandCol_in", "Innenrand", Rand, Rand + 900);
     g = Gruppe(tab[2], "fertige Muster", 2700, Rand, 5400, 2400);
-    farbe(g, "cmdFullBlack", "Gesamtblatt schwarz", 150, 300)->setEnabled(false);
-    farbe(g, "cmdFullWhite", "Gesamtblatt weiß", 150, 750)->setEnabled(false);
-    farbe(g, "cmdRandColGrau", "Gesamtrand grau", 150, 1200)->setEnabled(false);
+    farbe(g, "cmdFullBlack", "Gesamtblatt schwarz", 150, 300);
+    farbe(g, "cmdFullWhite", "Gesamtblatt weiß", 150, 750);
+    farbe(g, "cmdRandColGrau", "Gesamtrand grau", 150, 1200);
     auto* pa = Merke(NeuerKnopf(g, "PA hellgrau  Standard-Einstellung"), "cmdPlotAreaColGrey");
     Lege(pa, 150, 1650, 450, 330);
-    pa->setEnabled(false);
     Etikett(g, "hellgrau  Standard-Einstellung", 690, 1670, 3000);
     Etikett(g, "(PA = Zeichenfläche)", 150, 2040, 3000);
 
     // "Ränder"
-    kasten(tab[3], "chkAutoRand", "Ränder automatisch", Rand, Rand)->setEnabled(false);
-    g = Gruppe(tab[3], "Breite ändern", Rand, 600, 5200, 1800);
+    kasten(tab[3], "chkAutoRand", "Ränder automatisch", Rand, Rand);
+    g = Merke(Gruppe(tab[3], "Breite ändern", Rand, 600, 5200, 1800), "frRandBreite");
     const struct {
         gst::Schieber s;
         const char* text;
@@ -251,8 +261,8 @@ void frmQGraph2D_Gestaltung::BaueAllgemein() {
         auto* s = Merke(new QScrollBar(Qt::Horizontal, g), gst::Name(raender[i].s, 0));
         s->setRange(0, raender[i].bis);
         Lege(s, 1100, 300 + i * 360, 3800, 255);
-        s->setEnabled(false);
     }
+    g->setEnabled(false);
 
     // "Legende"
     kasten(tab[4], "chkLegend", "Sichtbar", Rand, Rand)->setEnabled(false);
@@ -344,7 +354,6 @@ void frmQGraph2D_Gestaltung::BaueAllgemein() {
     }
     auto* achsfarbe = Merke(NeuerKnopf(tab[8], ""), "cmdDiaAxColor");
     Lege(achsfarbe, Rand, 1900, 450, 330);
-    achsfarbe->setEnabled(false);
     auto* achstext =
         Etikett(tab[8], "Achsenfarbe und -beschriftung,  Farbe Diagramm-Rahmen;  s. a. Menü Gestaltung/Beschriftung",
                 Rand + 540, 1880, 7200, 600);
@@ -384,7 +393,8 @@ void frmQGraph2D_Gestaltung::BaueAllgemein() {
 // The style row of a curve or point-set tab: style list, colour button, size label.
 void frmQGraph2D_Gestaltung::Stilzeile(QWidget* s, const char* stilTitel, const std::string& stilName,
                                        std::initializer_list<const char*> eintraege, const std::string& farbName,
-                                       const char* groesseTitel, const std::string& groesseName) {
+                                       const char* groesseTitel, const std::string& groesseName,
+                                       const std::string& updownName, int updownMin, int updownMax) {
     Etikett(s, stilTitel, Rand, Rand, 1500);
     auto* stil = Merke(new QComboBox(s), stilName);
     for (const char* e : eintraege) stil->addItem(U(e));
@@ -393,7 +403,10 @@ void frmQGraph2D_Gestaltung::Stilzeile(QWidget* s, const char* stilTitel, const 
     Etikett(s, "Farbe", 2500, Rand, 900);
     Lege(Merke(NeuerKnopf(s, ""), farbName), 2500, 420, 600, 330);
     Etikett(s, groesseTitel, 3400, Rand, 1200);
-    Lege(Merke(new QLabel(s), groesseName), 3400, 450, 600, 285);
+    Lege(Merke(new QLabel(s), groesseName), 3400, 450, 450, 285);
+    auto* updown = Merke(new QSpinBox(s), updownName);
+    updown->setRange(updownMin, updownMax);
+    Lege(updown, 3900, 420, 700, 330);
 }
 
 void frmQGraph2D_Gestaltung::BaueKurven() {
@@ -404,7 +417,8 @@ void frmQGraph2D_Gestaltung::BaueKurven() {
         QWidget* s = tabKurven->NeueSeite(U(KurvenTabTitel(k)));
         Stilzeile(s, "Kurvenstil", gst::Name(gst::Liste::cmbKStil, k),
                   {"nur Einzelpunkte", "Kurve normal", "Kurve punktiert", "Kurve gestrichelt", "Kurve strichpunkt."},
-                  gst::Name(Farbknopf::cmdKurvenFarbe, k), "Lin.-breite", gst::Name(Feld::Label39, k));
+                  gst::Name(Farbknopf::cmdKurvenFarbe, k), "Lin.-breite", gst::Name(Feld::Label39, k),
+                  Idx("UpDown1_KBreite", k), 1, 5);
         Etikett(s, "Legendentext", Rand, 900, 1800);
         Lege(Merke(new QLineEdit(s), gst::Name(Feld::txtLegend, k)), Rand, 1200, 3800, 330);
         LegeKnopf(Merke(new QCheckBox(U("Legende sichtbar"), s), gst::Name(Kasten::chkLegend1, k - 1)), 4100, 1220, 2000);
@@ -417,7 +431,8 @@ void frmQGraph2D_Gestaltung::BaueKurven() {
         Lege(lage, 1100, 2420, 2800, 255);
         LegeKnopf(Merke(new QCheckBox(U("sichtbar"), s), gst::Name(Kasten::chkEinzelLabelSichtbar, k)), 4100, 1980, 1500);
         for (QWidget* w : s->findChildren<QWidget*>())
-            if (!qobject_cast<QLabel*>(w) || w->objectName().startsWith("Label")) w->setEnabled(false);
+            if (!Stilelement(w) && (!qobject_cast<QLabel*>(w) || w->objectName().startsWith("Label")))
+                w->setEnabled(false);
     }
 }
 
@@ -431,12 +446,13 @@ void frmQGraph2D_Gestaltung::BauePunkte() {
                   {"Kreis voll", "Quadrat voll", "Dreieck 1 voll", "Rhombus voll", "Stern", "Kreuz", "Kreis hohl",
                    "Quadrat hohl", "Dreieck 2 voll", "Dreieck 1 hohl", "Rhombus hohl", "Dreieck 2 hohl",
                    "Punkte verstecken"},
-                  gst::Name(Farbknopf::cmdPunktFarbe, j), "Größe", gst::Name(Feld::Label56, j));
+                  gst::Name(Farbknopf::cmdPunktFarbe, j), "Größe", gst::Name(Feld::Label56, j),
+                  Idx("UpDown1_PointSize", j), 4, 16);
         Etikett(s, "Legendentext", Rand, 900, 1800);
         Lege(Merke(new QLineEdit(s), gst::Name(Feld::txtLegPoints, j)), Rand, 1200, 4200, 330);
         Lege(Merke(new QLabel(s), gst::Name(Feld::lblNumPoints, j)), Rand, 1650, 3000, 285);
         for (QWidget* w : s->findChildren<QWidget*>())
-            if (!qobject_cast<QLabel*>(w)) w->setEnabled(false);
+            if (!Stilelement(w) && !qobject_cast<QLabel*>(w)) w->setEnabled(false);
     }
 }
 
@@ -566,11 +582,12 @@ void frmQGraph2D_Gestaltung::Verbinde() {
     } optionen[] = {{Option::opt1Gitter, 0, 3},       {Option::opt2Gitter, 0, 1},  {Option::optScaling, 0, 1},
                     {Option::optStandardOrigin, 0, 1}, {Option::optXOrigin, 0, 2}, {Option::optYOrigin, 0, 2},
                     {Option::optXZiffern, 0, 2},      {Option::optYZiffern, 0, 2}, {Option::optOrientYAxText, 0, 1},
-                    {Option::optOrientYAxZiff, 0, 1}};
+                    {Option::optOrientYAxZiff, 0, 1}, {Option::optFrameType, 0, 3}};
     for (const auto& [o, von, bis] : optionen)
         for (int i = von; i <= bis; ++i)
             connect(static_cast<QRadioButton*>(Steuerelement(gst::Name(o, i))), &QRadioButton::clicked, this,
                     [this, o = o, i] { Waehle(o, i); });
+    VerbindeFarbenUndStile();
     connect(cmdCoord_OK, &QPushButton::clicked, this, [this] {
         if (Fenster() && PruefeYBereich(*Fenster(), Feld::coord)) FormGST_Hide(true);
     });
@@ -616,6 +633,50 @@ void frmQGraph2D_Gestaltung::Verbinde() {
                 [this, f](const QString& t) { SetzeText(f, 0, t.toStdString()); });
     connect(static_cast<QPushButton*>(Steuerelement("cmdPrint")), &QPushButton::clicked, this,
             [this] { cmdPrint_Click(); });
+}
+
+// Colours, frame, margins; the style rows of the curve and point-set tabs.
+void frmQGraph2D_Gestaltung::VerbindeFarbenUndStile() {
+    using Handler = void (*)(chart2d::Modell&, Gestaltungsdialog&);
+    const std::pair<const char*, Handler> knoepfe[] = {
+        {"cmdDiaAxColor", cmdDiaAxColor_Click},   {"cmdGitterFarbe", cmdGitterFarbe_Click},
+        {"cmdColorPlotArea", cmdColorPlotArea_Click}, {"cmdRandCol_out", cmdRandCol_out_Click},
+        {"cmdRandCol_in", cmdRandCol_in_Click},   {"cmdFullBlack", cmdFullBlack_Click},
+        {"cmdFullWhite", cmdFullWhite_Click},     {"cmdRandColGrau", cmdRandColGrau_Click},
+        {"cmdPlotAreaColGrey", cmdPlotAreaColGrey_Click}};
+    for (const auto& [name, handler] : knoepfe)
+        connect(static_cast<QPushButton*>(Steuerelement(name)), &QPushButton::clicked, this, [this, h = handler] {
+            if (Fenster()) h(Fenster()->Chart(), *this);
+        });
+    for (Kasten k : {Kasten::chkDiaFrame, Kasten::chkAutoRand})
+        connect(static_cast<QCheckBox*>(Steuerelement(gst::Name(k, 0))), &QCheckBox::clicked, this,
+                [this, k](bool an) { SetzeHaken(k, 0, an); });
+    connect(static_cast<QSpinBox*>(Steuerelement("UpDownRBreite")), &QSpinBox::valueChanged, this,
+            [this](int wert) { SetzeText(Feld::labRBreite, 0, std::to_string(wert)); });
+    for (Schieber r : {Schieber::scrHL, Schieber::scrHR, Schieber::scrHO, Schieber::scrHU})
+        connect(static_cast<QScrollBar*>(Steuerelement(gst::Name(r, 0))), &QScrollBar::valueChanged, this,
+                [this, r](int wert) { SetzeSchieber(r, 0, wert); });
+    for (int k = 1; k <= MaxKurven; ++k) {
+        connect(static_cast<QComboBox*>(Steuerelement(gst::Name(gst::Liste::cmbKStil, k))),
+                &QComboBox::currentIndexChanged, this, [this, k](int e) { SetzeListe(gst::Liste::cmbKStil, k, e); });
+        connect(static_cast<QPushButton*>(Steuerelement(gst::Name(Farbknopf::cmdKurvenFarbe, k))),
+                &QPushButton::clicked, this, [this, k] {
+                    if (Fenster()) cmdKurvenFarbe_Click(*Fenster(), *this, k);
+                });
+        connect(static_cast<QSpinBox*>(Steuerelement(Idx("UpDown1_KBreite", k))), &QSpinBox::valueChanged, this,
+                [this, k](int wert) { SetzeText(Feld::Label39, k, std::to_string(wert)); });
+    }
+    for (int j = 1; j <= MaxPunktsaetze; ++j) {
+        connect(static_cast<QComboBox*>(Steuerelement(gst::Name(gst::Liste::cmbPunktStil, j))),
+                &QComboBox::currentIndexChanged, this,
+                [this, j](int e) { SetzeListe(gst::Liste::cmbPunktStil, j, e); });
+        connect(static_cast<QPushButton*>(Steuerelement(gst::Name(Farbknopf::cmdPunktFarbe, j))),
+                &QPushButton::clicked, this, [this, j] {
+                    if (Fenster()) cmdPunktFarbe_Click(*Fenster(), *this, j);
+                });
+        connect(static_cast<QSpinBox*>(Steuerelement(Idx("UpDown1_PointSize", j))), &QSpinBox::valueChanged, this,
+                [this, j](int wert) { SetzeText(Feld::Label56, j, std::to_string(wert)); });
+    }
 }
 
 // ---- load, close, pages ------------------------------------------------------------
@@ -726,6 +787,16 @@ void frmQGraph2D_Gestaltung::SetzeFarbe(Farbknopf c, int index, uint32_t farbe) 
 void frmQGraph2D_Gestaltung::SetzeText(Feld c, int index, const std::string& text) {
     GestaltungsSpeicher::SetzeText(c, index, text);
     Spiegle(gst::Name(c, index), Text(c, index));
+    // An up-down counts from the value its label shows.
+    const char* updown = c == Feld::Label39      ? "UpDown1_KBreite"
+                         : c == Feld::Label56    ? "UpDown1_PointSize"
+                         : c == Feld::labRBreite ? "UpDownRBreite"
+                                                 : nullptr;
+    if (!updown) return;
+    if (auto* u = qobject_cast<QSpinBox*>(Steuerelement(c == Feld::labRBreite ? std::string(updown) : Idx(updown, index)))) {
+        const QSignalBlocker sperre(u);
+        u->setValue(UpDownWert(Text(c, index).c_str()));
+    }
 }
 
 void frmQGraph2D_Gestaltung::SetzeHaken(Kasten c, int index, bool an) {
@@ -767,6 +838,12 @@ void frmQGraph2D_Gestaltung::SetzeSchieber(gst::Schieber c, int index, int wert)
     GestaltungsSpeicher::SetzeSchieber(c, index, wert);
     if (auto* s = qobject_cast<QScrollBar*>(Steuerelement(gst::Name(c, index)))) {
         const QSignalBlocker sperre(s);
+        // A margin bar's own range, once its first change set it.
+        const Bereich b = SchieberBereich(c, index);
+        if (b.Max != Bereich{}.Max) {
+            s->setRange(b.Min, b.Max);
+            s->setSingleStep(b.Schritt);
+        }
         s->setValue(Schieber(c, index));
     }
 }

@@ -119,10 +119,11 @@ private:
     void BauePrint();
     void BaueKoordinaten();
     void Verbinde();
+    void VerbindeFarbenUndStile();
     void Koordinatengruppe(std::array<QLineEdit*, 5>& felder);
     void Stilzeile(QWidget* s, const char* stilTitel, const std::string& stilName,
                    std::initializer_list<const char*> eintraege, const std::string& farbName, const char* groesseTitel,
-                   const std::string& groesseName);
+                   const std::string& groesseName, const std::string& updownName, int updownMin, int updownMax);
     template <class W>
     W* Merke(W* w, const std::string& name);
     void Spiegle(const std::string& name, const std::string& text);
