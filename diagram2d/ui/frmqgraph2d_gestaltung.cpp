@@ -430,7 +430,7 @@ void frmQGraph2D_Gestaltung::BaueKurven() {
         lage->setRange(0, 32767);
         Lege(lage, 1100, 2420, 2800, 255);
         LegeKnopf(Merke(new QCheckBox(U("sichtbar"), s), gst::Name(Kasten::chkEinzelLabelSichtbar, k)), 4100, 1980, 1500);
-        for (QWidget* w : s->findChildren<QWidget*>())
+        for (QWidget* w : s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!Stilelement(w) && (!qobject_cast<QLabel*>(w) || w->objectName().startsWith("Label")))
                 w->setEnabled(false);
     }
@@ -451,7 +451,7 @@ void frmQGraph2D_Gestaltung::BauePunkte() {
         Etikett(s, "Legendentext", Rand, 900, 1800);
         Lege(Merke(new QLineEdit(s), gst::Name(Feld::txtLegPoints, j)), Rand, 1200, 4200, 330);
         Lege(Merke(new QLabel(s), gst::Name(Feld::lblNumPoints, j)), Rand, 1650, 3000, 285);
-        for (QWidget* w : s->findChildren<QWidget*>())
+        for (QWidget* w : s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!Stilelement(w) && !qobject_cast<QLabel*>(w)) w->setEnabled(false);
     }
 }
@@ -653,7 +653,7 @@ void frmQGraph2D_Gestaltung::VerbindeFarbenUndStile() {
                 [this, k](bool an) { SetzeHaken(k, 0, an); });
     connect(static_cast<QSpinBox*>(Steuerelement("UpDownRBreite")), &QSpinBox::valueChanged, this,
             [this](int wert) { SetzeText(Feld::labRBreite, 0, std::to_string(wert)); });
-    for (Schieber r : {Schieber::scrHL, Schieber::scrHR, Schieber::scrHO, Schieber::scrHU})
+    for (gst::Schieber r : {gst::Schieber::scrHL, gst::Schieber::scrHR, gst::Schieber::scrHO, gst::Schieber::scrHU})
         connect(static_cast<QScrollBar*>(Steuerelement(gst::Name(r, 0))), &QScrollBar::valueChanged, this,
                 [this, r](int wert) { SetzeSchieber(r, 0, wert); });
     for (int k = 1; k <= MaxKurven; ++k) {

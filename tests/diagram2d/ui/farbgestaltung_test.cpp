@@ -1,0 +1,160 @@
+// The design dialog's colours, presets, frame, margins and the curve and
+// point-set style rows on screen (offscreen), with the real window and a
+// scripted colour dialog; pictures of the tabs after the presets.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+#include <filesystem>
+
+#include "diagram2d/graph2d.h"
+#include "diagram2d/ui/chart2d.h"
+#include "diagram2d/ui/frmqgraph2d.h"
+#include "diagram2d/ui/frmqgraph2d_gestaltung.h"
+#include "diagram2d/ui/reiterfeld.h"
+#include "fenster2d_fixture.h"
+#include "platform/mainwindow.h"
+
+namespace qirv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace gst;
+using D = frmQGraph2D_Gestaltung;
+using platform::RGB;
+
+class Farbgestaltung2D : public test::Fenster2DBildschirm {
+protected:
+    void SetUp() override {
+        Fenster2DBildschirm::SetUp();
+        Oeffne();
+    }
+    static D& Dlg() { return D::Instance(); }
+    template <class W = QWidget>
+    static W* Element(const std::string& name) {
+        auto* w = qobject_cast<W*>(Dlg().Steuerelement(name));
+        EXPECT_TRUE(w) << name;
+        return w;
+    }
+    static void Klick(const std::string& name) {
+        auto* b = Element<QAbstractButton>(name);
+        ASSERT_TRUE(b->isEnabled()) << name;
+        // Option and check boxes answer on their indicator and caption only.
+        const bool kasten = qobject_cast<QPushButton*>(b) == nullptr;
+        QTest::mouseClick(b, Qt::LeftButton, {}, kasten ? QPoint(8, b->height() / 2) : b->rect().center());
+        QCoreApplication::processEvents();
+    }
+    static QImage Bild() { return frmQGraph2D::Instance().Chart2D1->Bild(); }
+    static void Foto(QWidget* w, const char* datei) {
+        QCoreApplication::processEvents();
+        const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+        fs::create_directories(ordner);
+        ASSERT_TRUE(w->grab().save(QString::fromStdString((ordner / datei).string())));
+    }
+};
+
+TEST_F(Farbgestaltung2D, CancelledColourButtonsChangeNeitherChartNorFaces) {
+    Gestaltung2D().SchalteTab(Tabs::tabKurven, 2, true);
+    Gestaltung2D().SchalteTab(Tabs::tabPunkte, 0, true);
+    Gestaltung2D().FormGST_Show(1);
+    const char* knoepfe[] = {"cmdDiaAxColor",  "cmdGitterFarbe", "cmdColorPlotArea", "cmdRandCol_out",
+                             "cmdRandCol_in",  "cmdKurvenFarbe(3)", "cmdPunktFarbe(1)"};
+    const QImage vorher = Bild();
+    std::map<std::string, QString> gesichter;
+    for (const char* k : knoepfe) gesichter[k] = Element(k)->styleSheet();
+    svc.colorDialog.answers.assign(std::size(knoepfe), std::nullopt);
+    for (const char* k : knoepfe) {
+        // The curve and point-set buttons sit on their own pages.
+        const std::string n = k;
+        Gestaltung2D().FormGST_Show(n.find("Kurven") != std::string::npos ? 2 : n.find("Punkt") != std::string::npos ? 3 : 1);
+        Klick(k);
+    }
+    EXPECT_EQ(svc.colorDialog.asked.size(), std::size(knoepfe));
+    EXPECT_EQ(Bild(), vorher);
+    for (const char* k : knoepfe) EXPECT_EQ(Element(k)->styleSheet(), gesichter[k]) << k;
+    // A colour chosen shows on chart and face.
+    Gestaltung2D().FormGST_Show(1);
+    svc.colorDialog.answers = {RGB(0, 0, 255)};
+    Klick("cmdRandCol_out");
+    EXPECT_EQ(Chart().Chart().Hintergrund, RGB(0, 0, 255));
+    EXPECT_NE(Bild(), vorher);
+    EXPECT_NE(Element("cmdRandCol_out")->styleSheet(), gesichter["cmdRandCol_out"]);
+}
+
+TEST_F(Farbgestaltung2D, UpDownsCountFromTheValueShownAndFrameOptionsEnableTheWidth) {
+    D& d = Dlg();
+    Gestaltung2D().SchalteTab(Tabs::tabPunkte, 0, true);
+    Gestaltung2D().FormGST_Show(3);
+    auto* groesse = Element<QSpinBox>("UpDown1_PointSize(1)");
+    EXPECT_EQ(Element<QLabel>("Label56(1)")->text(), "6");
+    groesse->stepUp();
+    EXPECT_EQ(Element<QLabel>("Label56(1)")->text(), "7");
+    EXPECT_EQ(Chart().Reihe(2, 1).Symbol.Groesse, 7);
+    auto* stil = Element<QComboBox>("cmbPunktStil(1)");
+    stil->setCurrentIndex(4);
+    EXPECT_EQ(Chart().Reihe(2, 1).Symbol.Form, 6);
+
+    Gestaltung2D().FormGST_Show(1);
+    d.tabDesign->setCurrentIndex(1);
+    EXPECT_FALSE(Element("UpDownRBreite")->isEnabled());
+    Klick("optFrameType(2)");
+    EXPECT_EQ(Chart().Chart().Rahmen, chart2d::RahmenNormal);
+    ASSERT_TRUE(Element("UpDownRBreite")->isEnabled());
+    Element<QSpinBox>("UpDownRBreite")->stepUp();
+    EXPECT_EQ(Element<QLabel>("labRBreite")->text(), "2");
+    EXPECT_EQ(Chart().Chart().Rahmenbreite, 2);
+    Klick("optFrameType(0)");
+    EXPECT_FALSE(Element("UpDownRBreite")->isEnabled());
+
+    d.tabDesign->setCurrentIndex(3);
+    EXPECT_FALSE(Element("frRandBreite")->isEnabled());
+    Klick("chkAutoRand");
+    ASSERT_TRUE(Element("frRandBreite")->isEnabled());
+    auto* unten = Element<QScrollBar>("scrHU");
+    unten->setValue(10);
+    EXPECT_EQ(unten->minimum(), 30);
+    EXPECT_EQ(unten->maximum(), 120);
+    EXPECT_EQ(unten->value(), 30);
+    EXPECT_EQ(Chart().Zeichenflaeche().Raender[chart2d::RandUnten], (chart2d::Rand{30, false}));
+    Klick("chkAutoRand");
+    EXPECT_TRUE(Chart().Zeichenflaeche().Raender[chart2d::RandUnten].Automatisch);
+}
+
+// build/bildschirmfotos/gestaltung2d_farben_*.png: the design-pattern tab and
+// the window after "Gesamtblatt schwarz" and after "PA hellgrau", a curve
+// style row in use.
+TEST_F(Farbgestaltung2D, PresetsOnScreen) {
+    D& d = Dlg();
+    Gestaltung2D().FormGST_Show(1);
+    d.tabDesign->setCurrentIndex(2);
+    Klick("cmdFullBlack");
+    EXPECT_EQ(Chart().Zeichenflaeche().Hintergrund, 0u);
+    Foto(&d, "gestaltung2d_farben_muster.png");
+    Foto(frmQGraph2D::Instance().SubWindow(), "gestaltung2d_farben_schwarz.png");
+    Klick("cmdPlotAreaColGrey");
+    EXPECT_EQ(Chart().Zeichenflaeche().Hintergrund, RGB(251, 251, 251));
+    EXPECT_EQ(Chart().Diagrammflaeche().Vordergrund, 0u);
+    Foto(frmQGraph2D::Instance().SubWindow(), "gestaltung2d_farben_hellgrau.png");
+    d.tabDesign->setCurrentIndex(1);
+    Foto(&d, "gestaltung2d_farben_rahmen.png");
+    d.tabDesign->setCurrentIndex(3);
+    Foto(&d, "gestaltung2d_farben_raender.png");
+    Gestaltung2D().SchalteTab(Tabs::tabKurven, 0, true);
+    Gestaltung2D().FormGST_Show(2);
+    Element<QComboBox>("cmbKStil(1)")->setCurrentIndex(2);
+    EXPECT_EQ(Chart().Reihe(1, 1).Linie.Muster, chart2d::LiniePunktiert);
+    auto* breite = Element<QSpinBox>("UpDown1_KBreite(1)");
+    ASSERT_TRUE(breite->isEnabled() && breite->findChild<QLineEdit*>()->isEnabled());
+    breite->stepUp();
+    EXPECT_EQ(Chart().Reihe(1, 1).Linie.Breite, 2);
+    Foto(&d, "gestaltung2d_farben_kurve.png");
+}
+
+}  // namespace
+}  // namespace qirv
