@@ -9,7 +9,10 @@
 #include "session/dienststelle.h"
 #include "diagram2d/achsengestaltung2d.h"
 #include "diagram2d/bildmenue2d.h"
+#include "diagram2d/etikettgestaltung2d.h"
 #include "diagram2d/farbgestaltung2d.h"
+#include "diagram2d/legendengestaltung2d.h"
+#include "diagram2d/textgestaltung2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/punktloeschen2d.h"
 #include "diagram2d/seite2d.h"
@@ -48,7 +51,7 @@ std::string Name(Feld c, int index) {
 std::string Name(Kasten c, int index) {
     static const char* const namen[] = {"chkEinzelLabelSichtbar", "chkLegend",   "chkLegend1",        "chkLegFrame",
                                         "chkDiaFrame",            "chkTextFrame", "chkLegTransparent", "chkAutoRand",
-                                        "chkLabelNotVisible",     "chkLabelFrame"};
+                                        "chkLabelNotVisible",     "chkLabelFrame", "chkMarkerText"};
     return MitIndex(namen[static_cast<int>(c)], index,
                     c == Kasten::chkEinzelLabelSichtbar || c == Kasten::chkLegend1);
 }
@@ -153,6 +156,12 @@ void GestaltungsSpeicher::SetzeText(Feld c, int index, const std::string& text) 
         case Feld::Label39: Versuche([&] { m.Reihe(1, index).Linie.Breite = UpDownWert(text.c_str()); }); break;
         case Feld::Label56: Versuche([&] { m.Reihe(2, index).Symbol.Groesse = UpDownWert(text.c_str()); }); break;
         case Feld::labRBreite: m.Chart().Rahmenbreite = UpDownWert(text.c_str()); break;
+        case Feld::txtLabel: Versuche([&] { m.Beschriftung(index).Text = text; }); break;
+        case Feld::schrift:
+            // The text with its line breaks as CR goes back into the box.
+            t = MitZeilenumbruch(text);
+            schriftTipp_ = schrift_Change(*g2d_, t);
+            break;
         case Feld::txtXGridValue:
         case Feld::txtYGridValue:
         case Feld::txtXTickValue:
@@ -210,10 +219,8 @@ void GestaltungsSpeicher::SetzeHaken(Kasten c, int index, bool an) {
             }
             break;
         }
-        case Kasten::chkLabelNotVisible:
-            if (an)
-                for (int k = 1; k <= MaxKurven; ++k) m.Beschriftung(k).Sichtbar = false;
-            break;
+        case Kasten::chkLabelNotVisible: chkLabelNotVisible_Click(*g2d_, *this, an); break;
+        case Kasten::chkMarkerText: chkMarkerText_Click(m, an); break;
         case Kasten::chkLabelFrame:
             for (int k = 1; k <= MaxKurven; ++k)
                 m.Beschriftung(k).Rahmen = an ? chart2d::RahmenNormal : chart2d::OhneRahmen;
@@ -291,8 +298,16 @@ void GestaltungsSpeicher::SetzeSchieber(gst::Schieber c, int index, int wert) {
     const chart2d::Diagrammflaeche& df = m.Diagrammflaeche();
     // The range of the bar.
     int bis = 32767;
+    // The legend bars and the label bars take their range anew at every change.
     if (c == gst::Schieber::scrLegH) bis = df.Breite.value_or(m.Breite()) + 100;
-    if (c == gst::Schieber::scrlegV) bis = df.Hoehe.value_or(m.Hoehe());
+    if (c == gst::Schieber::scrlegV) bis = LegendeObenMax(m);
+    if (c == gst::Schieber::scrLegH || c == gst::Schieber::scrlegV) bereiche_[{c, index}] = {0, bis, 5};
+    if (c == gst::Schieber::scrShiftLab) {
+        int punkte = 1;
+        Versuche([&] { punkte = std::max(1, m.Reihe(1, index).Punktzahl()); });
+        bereiche_[{c, index}] = {1, punkte, 3};
+        wert = std::clamp(wert, 1, punkte);
+    }
     const Bereich b = SchieberBereich(c, index);
     if (wert < std::max(0, b.Min) || wert > std::min(bis, b.Max)) return;
     int& s = schieber_.try_emplace({c, index}, 0).first->second;

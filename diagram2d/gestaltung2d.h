@@ -77,6 +77,7 @@ enum class Kasten {
     chkAutoRand,
     chkLabelNotVisible,
     chkLabelFrame,
+    chkMarkerText,  // marker texts on their lines
 };
 // Option groups: the index is the option chosen.
 enum class Option {
@@ -301,6 +302,8 @@ public:
         int Min = 0, Max = 32767, Schritt = 1;
     };
     Bereich SchieberBereich(gst::Schieber c, int index) const;
+    // The tooltip of the text page's box.
+    const std::string& SchriftTipp() const { return schriftTipp_; }
     // Whether the dialog's window shows.
     bool Sichtbar() const { return sichtbar_; }
     bool FeldSichtbar(gst::Feld c, int index) const { return feldVerborgen_.count({c, index}) == 0; }
@@ -322,6 +325,7 @@ private:
     std::map<std::pair<gst::Liste, int>, int> listen_;
     std::map<std::pair<gst::Schieber, int>, int> schieber_;
     std::map<std::pair<gst::Schieber, int>, Bereich> bereiche_;
+    std::string schriftTipp_;
     std::set<std::pair<gst::Tabs, int>> tabsAn_;
     std::map<gst::Tabs, int> tabGewaehlt_;
     std::set<gst::Rahmen> verborgen_;

@@ -72,6 +72,7 @@ TEST_F(Gestaltung, LegendScrollBarsRefuseValuesOutsideTheirRange) {
     EXPECT_EQ(d.Schieber(Schieber::scrLegH, 0), breite + 100);
     d.SetzeSchieber(Schieber::scrlegV, 0, -5);
     EXPECT_NE(Chart().Legende().Oben, -5);
+    Chart().Reihe(1, 2).SetzePunktzahl(20);
     d.SetzeSchieber(Schieber::scrShiftLab, 2, 17);
     EXPECT_EQ(Chart().Beschriftung(2).Punkt, 17);
 }

@@ -1,0 +1,90 @@
+#include "diagram2d/etikettgestaltung2d.h"
+
+#include <optional>
+
+#include "diagram2d/chart2d.h"
+#include "diagram2d/gestaltung2d.h"
+#include "diagram2d/graph2d.h"
+#include "diagram2d/seite2d.h"
+#include "diagram2d/versuche.h"
+#include "platform/services.h"
+
+namespace qirv {
+namespace {
+
+// The font chosen starting from label `von`, written to labels `erste`..`letzte`.
+void Schrift(chart2d::Modell& m, int von, int erste, int letzte) {
+    Versuche([&] {
+        platform::FontDialogService* d = platform::Svc().fontDialog;
+        chart2d::FontSpec start = m.Beschriftung(von).Schrift;
+        start.strikeout = false;
+        const auto f = d ? d->ChooseFont(start) : std::nullopt;
+        if (!f) return;
+        const chart2d::Halt halt(m);
+        for (int k = erste; k <= letzte; ++k) {
+            chart2d::FontSpec& s = m.Beschriftung(k).Schrift;
+            s.name = f->name;
+            s.size = f->size;
+            s.italic = f->italic;
+            s.bold = f->bold;
+            s.underline = f->underline;
+        }
+    });
+}
+
+std::optional<uint32_t> Farbe(uint32_t start) {
+    platform::ColorDialogService* d = platform::Svc().colorDialog;
+    return d ? d->ChooseColor(start) : std::nullopt;
+}
+
+}  // namespace
+
+void chkLabelNotVisible_Click(Diagramm2DSeite& s, Gestaltungsdialog& gst, bool an) {
+    chart2d::Modell& m = s.Chart();
+    const chart2d::Halt halt(m);
+    for (int k = 1; k <= MaxKurven; ++k) {
+        m.Beschriftung(k).Sichtbar = !an;
+        if (an) {
+            gst.SetzeHaken(gst::Kasten::chkEinzelLabelSichtbar, k, false);
+            s.SetzeFreigabe("mnuDelLabels", false);
+        } else {
+            s.SetzeFreigabe("mnuDelLabels", true);
+        }
+    }
+}
+
+void cmdFontLabel_Click(chart2d::Modell& m) { Schrift(m, 1, 1, MaxKurven); }
+
+void cmdLabelFColor_Click(chart2d::Modell& m, Gestaltungsdialog& gst) {
+    Versuche([&] {
+        const auto c = Farbe(gst.Farbe(gst::Farbknopf::cmdLabelFColor, 0));
+        if (!c) return;
+        const chart2d::Halt halt(m);
+        for (int k = 1; k <= MaxKurven; ++k) m.Beschriftung(k).Textfarbe = *c;
+        gst.SetzeFarbe(gst::Farbknopf::cmdLabelFColor, 0, *c);
+    });
+}
+
+void cmdLabelBColor_Click(chart2d::Modell& m, Gestaltungsdialog& gst) {
+    Versuche([&] {
+        const auto c = Farbe(gst.Farbe(gst::Farbknopf::cmdLabelBColor, 0));
+        if (!c) return;
+        const chart2d::Halt halt(m);
+        for (int k = 1; k <= MaxKurven; ++k) m.Beschriftung(k).Hintergrund = *c;
+        gst.SetzeFarbe(gst::Farbknopf::cmdLabelBColor, 0, *c);
+    });
+}
+
+void chkMarkerText_Click(chart2d::Modell& m, bool an) {
+    const chart2d::Halt halt(m);
+    for (int k = ErsterMarkierungstext; k <= LetzterMarkierungstext; ++k) {
+        chart2d::Beschriftung& b = m.Beschriftung(k);
+        b.Anker = an ? chart2d::AnkerAufPunkt : b.Platzierung == 1 ? chart2d::AnkerOben : chart2d::AnkerRechts;
+    }
+}
+
+void cmdMarkerSchrift_Click(chart2d::Modell& m) {
+    Schrift(m, ErsterMarkierungstext, ErsterMarkierungstext, LetzterMarkierungstext);
+}
+
+}  // namespace qirv

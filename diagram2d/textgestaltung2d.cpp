@@ -1,0 +1,85 @@
+#include "diagram2d/textgestaltung2d.h"
+
+#include <optional>
+
+#include "diagram2d/chart2d.h"
+#include "diagram2d/gestaltung2d.h"
+#include "diagram2d/graph2d.h"
+#include "diagram2d/seite2d.h"
+#include "diagram2d/versuche.h"
+#include "platform/services.h"
+
+namespace qirv {
+namespace {
+
+chart2d::Textfeld* Textfeld(chart2d::Modell& m) {
+    switch (Auftrag2D.TextAuswahl) {
+        case 1: return &m.Kopf();
+        case 2: return &m.Fuss();
+        default: return nullptr;
+    }
+}
+
+chart2d::Achse* Achse(chart2d::Modell& m) {
+    switch (Auftrag2D.TextAuswahl) {
+        case 3: return &m.Achse("X");
+        case 4: return &m.Achse("Y");
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::string MitZeilenumbruch(std::string text) {
+    std::string aus;
+    aus.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // CR LF is one break
+        aus += c == '\n' || c == '\x7f' ? '\r' : c;
+    }
+    return aus;
+}
+
+std::string schrift_Change(Diagramm2DSeite& s, const std::string& text) {
+    chart2d::Modell& m = s.Chart();
+    if (chart2d::Textfeld* t = Textfeld(m)) {
+        t->Text = text;
+        if (Auftrag2D.TextAuswahl == 2) s.SetzeFreigabe("mnuAddText", m.Fuss().Text.empty());
+        return ZeilenTipp;
+    }
+    if (chart2d::Achse* a = Achse(m)) a->Titel = text;
+    return "";
+}
+
+void cmdFont_Click(chart2d::Modell& m) {
+    Versuche([&] {
+        chart2d::Textfeld* t = Textfeld(m);
+        chart2d::Achse* a = t ? nullptr : Achse(m);
+        if (!t && !a) return;
+        platform::FontDialogService* d = platform::Svc().fontDialog;
+        const auto f = d ? d->ChooseFont(t ? t->Schrift : a->Titelschrift) : std::nullopt;
+        if (!f) return;
+        const chart2d::Halt halt(m);
+        if (t) {
+            t->Schrift = *f;
+            return;
+        }
+        a->Titelschrift = *f;
+        a->Zahlenschrift.name = f->name;
+    });
+}
+
+void cmdSchriftHFarbe_Click(chart2d::Modell& m, Gestaltungsdialog& gst) {
+    Versuche([&] {
+        chart2d::Textfeld* t = Textfeld(m);
+        if (!t) return;
+        platform::ColorDialogService* d = platform::Svc().colorDialog;
+        const auto c = d ? d->ChooseColor(t->Hintergrund) : std::nullopt;
+        if (!c) return;
+        t->Hintergrund = *c;
+        gst.SetzeFarbe(gst::Farbknopf::cmdSchriftHFarbe, 0, *c);
+    });
+}
+
+}  // namespace qirv
