@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <algorithm>
@@ -9,6 +10,9 @@
 #include "calcsetup/ui/steuerelemente.h"
 #include "diagram2d/achsengestaltung2d.h"
 #include "diagram2d/designmenue2d.h"
+#include "diagram2d/etikettgestaltung2d.h"
+#include "diagram2d/legendengestaltung2d.h"
+#include "diagram2d/textgestaltung2d.h"
 #include "diagram2d/farbgestaltung2d.h"
 #include "diagram2d/gestaltungsseiten2d.h"
 #include "diagram2d/graph2d.h"
@@ -57,13 +61,19 @@ QGroupBox* Gruppe(QWidget* eltern, const char* titel, int l, int t, int b, int h
     return g;
 }
 
-// The style controls of a curve or point-set tab.
-bool Stilelement(const QWidget* w) {
-    for (const char* n : {"cmbKStil", "cmbPunktStil", "cmdKurvenFarbe", "cmdPunktFarbe", "Label39", "Label56",
-                          "UpDown1_"})
-        if (w->objectName().startsWith(QLatin1String(n))) return true;
-    return false;
-}
+// Enter and Ctrl+Enter in the text page's box: a line break, whatever the
+// modifiers, and never the dialog's default button.
+class Zeilenumbruch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste != Qt::Key_Return && taste != Qt::Key_Enter) return false;
+        static_cast<QPlainTextEdit*>(o)->insertPlainText(QStringLiteral("\n"));
+        return true;
+    }
+};
 
 // A page with a caption is a framed group; the general page has none.
 QWidget* NeuerSeitenrahmen(QWidget* eltern, const char* name, const char* titel, int b, int h) {
@@ -265,27 +275,25 @@ void frmQGraph2D_Gestaltung::BaueAllgemein() {
     g->setEnabled(false);
 
     // "Legende"
-    kasten(tab[4], "chkLegend", "Sichtbar", Rand, Rand)->setEnabled(false);
-    kasten(tab[4], "chkLegFrame", "mit Rahmen", Rand, Rand + Zeile)->setEnabled(false);
+    kasten(tab[4], "chkLegend", "Sichtbar", Rand, Rand)
+        ->setToolTip(U(" Legende nur sichtbar, wenn für mindestens eine Kurve Legendentext existiert "));
+    kasten(tab[4], "chkLegFrame", "mit Rahmen", Rand, Rand + Zeile);
     g = Gruppe(tab[4], "Orientierung", Rand, 780, 2200, 900);
-    wahl(g, Option::optLegOrient, 0, "horizontal", 150, 270)->setEnabled(false);
-    wahl(g, Option::optLegOrient, 1, "vertikal", 150, 270 + Zeile)->setEnabled(false);
+    wahl(g, Option::optLegOrient, 0, "horizontal", 150, 270);
+    wahl(g, Option::optLegOrient, 1, "vertikal", 150, 270 + Zeile);
     g = Gruppe(tab[4], "Position", 2500, Rand, 2700, 1000);
     for (int i = 0; i < 2; ++i) {
         auto* s = Merke(new QScrollBar(Qt::Horizontal, g), gst::Name(i == 0 ? Schieber::scrLegH : Schieber::scrlegV, 0));
         s->setRange(0, 32767);
         Lege(s, 150, 300 + i * 330, 2400, 255);
-        s->setEnabled(false);
     }
     g = Gruppe(tab[4], "Farbe", 5400, Rand, 2900, 1560);
-    kasten(g, "chkLegTransparent", "transparent", 150, 300)->setEnabled(false);
-    farbe(g, "cmdLegBColor", "Hintergrund", 150, 660)->setEnabled(false);
-    farbe(g, "cmdLegFColor", "Schrift", 150, 1080)->setEnabled(false);
+    kasten(g, "chkLegTransparent", "transparent", 150, 300);
+    farbe(g, "cmdLegBColor", "Hintergrund", 150, 660);
+    farbe(g, "cmdLegFColor", "Schrift", 150, 1080);
     LegeKnopf(Merke(NeuerKnopf(tab[4], "Schriftart"), "cmdLegFont"), Rand, 1860, 1500, KnopfHoehe);
     LegeKnopf(Merke(NeuerKnopf(tab[4], "Löschen einer Legendenzeile"), "cmdLegendInfo"), 2500, 1860, 2700,
               KnopfHoehe);
-    Steuerelement("cmdLegFont")->setEnabled(false);
-    Steuerelement("cmdLegendInfo")->setEnabled(false);
 
     // "Achs.-Koordinaten"
     const char* grenzen[] = {"x(min)", "x(max)", "y(min)", "y(max)"};
@@ -361,11 +369,10 @@ void frmQGraph2D_Gestaltung::BaueAllgemein() {
 
     // "Kurven-Etikett"
     LegeKnopf(Merke(NeuerKnopf(tab[9], "Schriftart/-größe"), "cmdFontLabel"), Rand, Rand, 1800, KnopfHoehe);
-    Steuerelement("cmdFontLabel")->setEnabled(false);
-    kasten(tab[9], "chkLabelNotVisible", "alle unsichtbar", Rand, 660)->setEnabled(false);
-    farbe(tab[9], "cmdLabelFColor", "Schriftfarbe", Rand, 1050)->setEnabled(false);
-    farbe(tab[9], "cmdLabelBColor", "Hintergrundfarbe", Rand, 1500)->setEnabled(false);
-    kasten(tab[9], "chkLabelFrame", "gerahmt", Rand, 1950)->setEnabled(false);
+    kasten(tab[9], "chkLabelNotVisible", "alle unsichtbar", Rand, 660);
+    farbe(tab[9], "cmdLabelFColor", "Schriftfarbe", Rand, 1050);
+    farbe(tab[9], "cmdLabelBColor", "Hintergrundfarbe", Rand, 1500);
+    kasten(tab[9], "chkLabelFrame", "gerahmt", Rand, 1950);
     Etikett(tab[9], "(Texteingabe unter \"Gestalten.../Kurven\")", Rand, 2400, 5000);
 
     // "log <=> linear"
@@ -377,8 +384,8 @@ void frmQGraph2D_Gestaltung::BaueAllgemein() {
     // "Markierungen T,p,v"
     Etikett(tab[11], "Position der Texte:", Rand, Rand, 3000);
     LegeKnopf(Merke(NeuerKnopf(tab[11], "Schriftart, Farbe "), "cmdMarkerSchrift"), Rand, 480, 1800, KnopfHoehe);
-    Steuerelement("cmdMarkerSchrift")->setEnabled(false);
-    kasten(tab[11], "chkMarkerText", "Beschriftung auf die Linie setzen", Rand, 960)->setEnabled(false);
+    Steuerelement("cmdMarkerSchrift");
+    kasten(tab[11], "chkMarkerText", "Beschriftung auf die Linie setzen", Rand, 960);
 
     // "Kopf- + Zusatztext"
     cmdHeaderDesign = Merke(NeuerKnopf(tab[12], "Gestaltung  Kopfzeile"), "cmdHeaderDesign");
@@ -430,9 +437,6 @@ void frmQGraph2D_Gestaltung::BaueKurven() {
         lage->setRange(0, 32767);
         Lege(lage, 1100, 2420, 2800, 255);
         LegeKnopf(Merke(new QCheckBox(U("sichtbar"), s), gst::Name(Kasten::chkEinzelLabelSichtbar, k)), 4100, 1980, 1500);
-        for (QWidget* w : s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!Stilelement(w) && (!qobject_cast<QLabel*>(w) || w->objectName().startsWith("Label")))
-                w->setEnabled(false);
     }
 }
 
@@ -451,25 +455,19 @@ void frmQGraph2D_Gestaltung::BauePunkte() {
         Etikett(s, "Legendentext", Rand, 900, 1800);
         Lege(Merke(new QLineEdit(s), gst::Name(Feld::txtLegPoints, j)), Rand, 1200, 4200, 330);
         Lege(Merke(new QLabel(s), gst::Name(Feld::lblNumPoints, j)), Rand, 1650, 3000, 285);
-        for (QWidget* w : s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!Stilelement(w) && !qobject_cast<QLabel*>(w)) w->setEnabled(false);
     }
 }
 
 void frmQGraph2D_Gestaltung::BaueSchrift() {
     auto* text = Merke(new QPlainTextEdit(fraSchrift), "schrift");
     Lege(text, Rand, 330, 4300, 1500);
-    text->setEnabled(false);
     auto* font = Merke(NeuerKnopf(fraSchrift, "Schriftart/-farbe"), "cmdFont");
     LegeKnopf(font, 4600, 330, 2000, KnopfHoehe);
-    font->setEnabled(false);
     Lege(Merke(new QLabel(U("Hintergrundfarbe"), fraSchrift), "Label60"), 4600, 840, 1800, 285);
     auto* hfarbe = Merke(NeuerKnopf(fraSchrift, ""), "cmdSchriftHFarbe");
     Lege(hfarbe, 6450, 820, 450, 330);
-    hfarbe->setEnabled(false);
     auto* gerahmt = Merke(new QCheckBox(U("gerahmt"), fraSchrift), "chkTextFrame");
     LegeKnopf(gerahmt, 4600, 1260, 1500);
-    gerahmt->setEnabled(false);
 
     QGroupBox* lage = Merke(Gruppe(fraSchrift, "Position", Rand, 1980, 2600, 1800), "fraTextShift");
     HScroll1 = Merke(new QScrollBar(Qt::Horizontal, lage), "HScroll1");
@@ -588,6 +586,7 @@ void frmQGraph2D_Gestaltung::Verbinde() {
             connect(static_cast<QRadioButton*>(Steuerelement(gst::Name(o, i))), &QRadioButton::clicked, this,
                     [this, o = o, i] { Waehle(o, i); });
     VerbindeFarbenUndStile();
+    VerbindeBeschriftungen();
     connect(cmdCoord_OK, &QPushButton::clicked, this, [this] {
         if (Fenster() && PruefeYBereich(*Fenster(), Feld::coord)) FormGST_Hide(true);
     });
@@ -679,6 +678,60 @@ void frmQGraph2D_Gestaltung::VerbindeFarbenUndStile() {
     }
 }
 
+// Legend, curve labels, marker texts, the text page.
+void frmQGraph2D_Gestaltung::VerbindeBeschriftungen() {
+    using Handler = void (*)(chart2d::Modell&, Gestaltungsdialog&);
+    const std::pair<const char*, Handler> knoepfe[] = {
+        {"cmdLegBColor", cmdLegBColor_Click},     {"cmdLegFColor", cmdLegFColor_Click},
+        {"cmdLabelFColor", cmdLabelFColor_Click}, {"cmdLabelBColor", cmdLabelBColor_Click},
+        {"cmdSchriftHFarbe", cmdSchriftHFarbe_Click}};
+    for (const auto& [name, handler] : knoepfe)
+        connect(static_cast<QPushButton*>(Steuerelement(name)), &QPushButton::clicked, this, [this, h = handler] {
+            if (Fenster()) h(Fenster()->Chart(), *this);
+        });
+    using Schrifthandler = void (*)(chart2d::Modell&);
+    const std::pair<const char*, Schrifthandler> schriften[] = {{"cmdLegFont", cmdLegFont_Click},
+                                                                {"cmdFontLabel", cmdFontLabel_Click},
+                                                                {"cmdMarkerSchrift", cmdMarkerSchrift_Click},
+                                                                {"cmdFont", cmdFont_Click}};
+    for (const auto& [name, handler] : schriften)
+        connect(static_cast<QPushButton*>(Steuerelement(name)), &QPushButton::clicked, this, [this, h = handler] {
+            if (Fenster()) h(Fenster()->Chart());
+        });
+    connect(static_cast<QPushButton*>(Steuerelement("cmdLegendInfo")), &QPushButton::clicked, this,
+            [] { cmdLegendInfo_Click(); });
+    for (Kasten k : {Kasten::chkLegend, Kasten::chkLegFrame, Kasten::chkLegTransparent, Kasten::chkLabelNotVisible,
+                     Kasten::chkLabelFrame, Kasten::chkMarkerText, Kasten::chkTextFrame})
+        connect(static_cast<QCheckBox*>(Steuerelement(gst::Name(k, 0))), &QCheckBox::clicked, this,
+                [this, k](bool an) { SetzeHaken(k, 0, an); });
+    for (int i : {0, 1})
+        connect(static_cast<QRadioButton*>(Steuerelement(gst::Name(Option::optLegOrient, i))), &QRadioButton::clicked,
+                this, [this, i] { Waehle(Option::optLegOrient, i); });
+    for (gst::Schieber r : {gst::Schieber::scrLegH, gst::Schieber::scrlegV})
+        connect(static_cast<QScrollBar*>(Steuerelement(gst::Name(r, 0))), &QScrollBar::valueChanged, this,
+                [this, r](int wert) { SetzeSchieber(r, 0, wert); });
+    for (int k = 1; k <= MaxKurven; ++k) {
+        for (Feld f : {Feld::txtLegend, Feld::txtLabel})
+            connect(static_cast<QLineEdit*>(Steuerelement(gst::Name(f, k))), &QLineEdit::textChanged, this,
+                    [this, f, k](const QString& t) { SetzeText(f, k, t.toStdString()); });
+        connect(static_cast<QCheckBox*>(Steuerelement(gst::Name(Kasten::chkLegend1, k - 1))), &QCheckBox::clicked,
+                this, [this, k](bool an) { SetzeHaken(Kasten::chkLegend1, k - 1, an); });
+        connect(static_cast<QCheckBox*>(Steuerelement(gst::Name(Kasten::chkEinzelLabelSichtbar, k))),
+                &QCheckBox::clicked, this, [this, k](bool an) { SetzeHaken(Kasten::chkEinzelLabelSichtbar, k, an); });
+        connect(static_cast<QScrollBar*>(Steuerelement(gst::Name(gst::Schieber::scrShiftLab, k))),
+                &QScrollBar::valueChanged, this,
+                [this, k](int wert) { SetzeSchieber(gst::Schieber::scrShiftLab, k, wert); });
+    }
+    for (int j = 1; j <= MaxPunktsaetze; ++j)
+        connect(static_cast<QLineEdit*>(Steuerelement(gst::Name(Feld::txtLegPoints, j))), &QLineEdit::textChanged,
+                this, [this, j](const QString& t) { SetzeText(Feld::txtLegPoints, j, t.toStdString()); });
+    auto* text = static_cast<QPlainTextEdit*>(Steuerelement("schrift"));
+    // Enter and Ctrl+Enter give a line break, never the default button.
+    text->installEventFilter(new Zeilenumbruch(text));
+    connect(text, &QPlainTextEdit::textChanged, this,
+            [this, text] { SetzeText(Feld::schrift, 0, text->toPlainText().toStdString()); });
+}
+
 // ---- load, close, pages ------------------------------------------------------------
 
 void frmQGraph2D_Gestaltung::Form_Load() {
@@ -762,6 +815,15 @@ void frmQGraph2D_Gestaltung::Spiegle(const std::string& name, const std::string&
         if (f->text() != U(text)) f->setText(U(text));
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setText(U(text));
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        // Lines end in CR in the chart; the box shows them as lines, the
+        // caret at the end after a change from outside.
+        const QString zeilen = U(text).replace(QChar('\r'), QChar('\n'));
+        if (p->toPlainText() != zeilen) {
+            p->setPlainText(zeilen);
+            p->moveCursor(QTextCursor::End);
+        }
+        p->setToolTip(U(SchriftTipp()));
     }
 }
 

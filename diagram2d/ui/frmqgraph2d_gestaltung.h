@@ -120,6 +120,7 @@ private:
     void BaueKoordinaten();
     void Verbinde();
     void VerbindeFarbenUndStile();
+    void VerbindeBeschriftungen();
     void Koordinatengruppe(std::array<QLineEdit*, 5>& felder);
     void Stilzeile(QWidget* s, const char* stilTitel, const std::string& stilName,
                    std::initializer_list<const char*> eintraege, const std::string& farbName, const char* groesseTitel,
