@@ -252,9 +252,13 @@ void Farben(Diagramm2DSeite& s, Gestaltungsdialog& gst) {
         gst.SetzeFarbe(gst::Farbknopf::cmdColorPlotArea, 0, RGB(240, 240, 240));
         gst.SetzeFarbe(gst::Farbknopf::cmdRandCol_out, 0, Weiss);
         gst.SetzeFarbe(gst::Farbknopf::cmdRandCol_in, 0, Weiss);
+        gst.SetzeFarbe(gst::Farbknopf::cmdLegBColor, 0, f.FarbeLegendeHintergrund);
+        gst.SetzeFarbe(gst::Farbknopf::cmdLegFColor, 0, f.FarbeLegendeSchrift);
         Hinweis.Graph2DErstStart = false;
         return;
     }
+    gst.SetzeFarbe(gst::Farbknopf::cmdLegBColor, 0, f.FarbeLegendeHintergrund);
+    gst.SetzeFarbe(gst::Farbknopf::cmdLegFColor, 0, f.FarbeLegendeSchrift);
     gst.SetzeFarbe(gst::Farbknopf::cmdRandCol_in, 0, f.FarbeInnenrand);
     gst.SetzeFarbe(gst::Farbknopf::cmdRandCol_out, 0, f.FarbeAussenrand);
     gst.SetzeFarbe(gst::Farbknopf::cmdColorPlotArea, 0, f.FarbeZeichenflaeche);

@@ -1,9 +1,13 @@
-// The design dialog's colours, presets, frame, margins and the curve and
-// point-set style rows on screen (offscreen), with the real window and a
-// scripted colour dialog; pictures of the tabs after the presets.
+// The design dialog's colours, presets, frame, margins, the curve and
+// point-set style rows, legend, labels and the text page on screen
+// (offscreen), with the real window and scripted colour and font dialogs;
+// pictures of the tabs.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +17,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "diagram2d/designmenue2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/ui/chart2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
@@ -64,7 +69,9 @@ TEST_F(Farbgestaltung2D, CancelledColourButtonsChangeNeitherChartNorFaces) {
     Gestaltung2D().SchalteTab(Tabs::tabPunkte, 0, true);
     Gestaltung2D().FormGST_Show(1);
     const char* knoepfe[] = {"cmdDiaAxColor",  "cmdGitterFarbe", "cmdColorPlotArea", "cmdRandCol_out",
-                             "cmdRandCol_in",  "cmdKurvenFarbe(3)", "cmdPunktFarbe(1)"};
+                             "cmdRandCol_in",  "cmdKurvenFarbe(3)", "cmdPunktFarbe(1)", "cmdLegBColor",
+                             "cmdLegFColor",   "cmdLabelFColor", "cmdLabelBColor"};
+    const char* schriften[] = {"cmdLegFont", "cmdFontLabel", "cmdMarkerSchrift"};
     const QImage vorher = Bild();
     std::map<std::string, QString> gesichter;
     for (const char* k : knoepfe) gesichter[k] = Element(k)->styleSheet();
@@ -76,6 +83,16 @@ TEST_F(Farbgestaltung2D, CancelledColourButtonsChangeNeitherChartNorFaces) {
         Klick(k);
     }
     EXPECT_EQ(svc.colorDialog.asked.size(), std::size(knoepfe));
+    Gestaltung2D().FormGST_Show(1);
+    for (const char* k : schriften) Klick(k);
+    EXPECT_EQ(svc.fontDialog.asked.size(), std::size(schriften));
+    // The text page's font and background, on the header.
+    Klick("cmdHeaderDesign");
+    svc.colorDialog.answers = {std::nullopt};
+    Klick("cmdFont");
+    Klick("cmdSchriftHFarbe");
+    EXPECT_EQ(svc.fontDialog.asked.size(), std::size(schriften) + 1);
+    EXPECT_EQ(svc.colorDialog.asked.size(), std::size(knoepfe) + 1);
     EXPECT_EQ(Bild(), vorher);
     for (const char* k : knoepfe) EXPECT_EQ(Element(k)->styleSheet(), gesichter[k]) << k;
     // A colour chosen shows on chart and face.
@@ -154,6 +171,107 @@ TEST_F(Farbgestaltung2D, PresetsOnScreen) {
     breite->stepUp();
     EXPECT_EQ(Chart().Reihe(1, 1).Linie.Breite, 2);
     Foto(&d, "gestaltung2d_farben_kurve.png");
+}
+
+TEST_F(Farbgestaltung2D, TextPageKeepsLineBreaksAsOneCrAndTheExtraTextItemFollows) {
+    D& d = Dlg();
+    auto& f = frmQGraph2D::Instance();
+    auto* text = Element<QPlainTextEdit>("schrift");
+    const struct {
+        int auswahl;
+        std::string (*inhalt)(chart2d::Modell&);
+        bool tipp;
+    } faelle[] = {{1, [](chart2d::Modell& m) { return m.Kopf().Text; }, true},
+                  {3, [](chart2d::Modell& m) { return m.Achse("X").Titel; }, false}};
+    for (const auto& fall : faelle) {
+        mnuTextDesign_Click(f, fall.auswahl);
+        text->setFocus();
+        text->selectAll();
+        QTest::keyClick(text, Qt::Key_Delete);
+        QTest::keyClicks(text, "oben");
+        QTest::keyClick(text, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(text, "unten");
+        EXPECT_EQ(fall.inhalt(Chart()), "oben\runten") << fall.auswahl;
+        EXPECT_EQ(text->toolTip().isEmpty(), !fall.tipp) << fall.auswahl;
+        EXPECT_TRUE(d.isVisible()) << "Enter presses no default button";
+    }
+    Foto(&d, "gestaltung2d_farben_textseite.png");
+    // The extra text: emptied, "Zusatztext" comes; a first character takes it away.
+    mnuTextDesign_Click(f, 2);
+    text->selectAll();
+    QTest::keyClick(text, Qt::Key_Delete);
+    EXPECT_TRUE(f.Freigegeben("mnuAddText"));
+    QTest::keyClicks(text, "Z");
+    EXPECT_FALSE(f.Freigegeben("mnuAddText"));
+    EXPECT_EQ(Chart().Fuss().Text, "Z");
+    // An axis font: only the second font's name follows.
+    mnuTextDesign_Click(f, 4);
+    const platform::FontSpec zahlen = Chart().Achse("Y").Zahlenschrift;
+    svc.fontDialog.answers = {platform::FontSpec{"Courier", 17, true, false, false, true}};
+    Klick("cmdFont");
+    EXPECT_EQ(Chart().Achse("Y").Titelschrift.size, 17);
+    EXPECT_EQ(Chart().Achse("Y").Zahlenschrift.name, "Courier");
+    EXPECT_EQ(Chart().Achse("Y").Zahlenschrift.size, zahlen.size);
+}
+
+TEST_F(Farbgestaltung2D, LegendSwitchesCascadeAndLegendTextsMakeTheLines) {
+    D& d = Dlg();
+    auto& f = frmQGraph2D::Instance();
+    for (int k : {1, 5}) {
+        Gestaltung2D().SchalteTab(Tabs::tabKurven, k - 1, true);
+        chart2d::Reihe& r = Chart().Reihe(1, k);
+        r.SetzePunktzahl(2);
+        r.SetzeX(1, 10);
+        r.SetzeY(1, 10 * k);
+        r.SetzeX(2, 90);
+        r.SetzeY(2, 10 * k + 5);
+    }
+    Gestaltung2D().SetzeText(Feld::txtLegend, 1, "erste Kurve");
+    Gestaltung2D().SetzeText(Feld::txtLegend, 5, "fünfte Kurve");
+    Gestaltung2D().FormGST_Show(2);
+    d.tabKurven->setCurrentIndex(4);
+    EXPECT_EQ(Chart().Aufteilung().Legendenzeilen.size(), 2u);
+    Klick("chkLegend1(4)");
+    EXPECT_FALSE(Chart().Legende().Sichtbar);
+    EXPECT_FALSE(Element<QCheckBox>("chkLegend")->isChecked());
+    for (int i = 0; i < MaxKurven; ++i) EXPECT_FALSE(Element<QCheckBox>("chkLegend1(" + std::to_string(i) + ")")->isChecked()) << i;
+    EXPECT_FALSE(f.Freigegeben("mnuDelLegend"));
+    EXPECT_TRUE(f.Freigegeben("mnuAddLegend"));
+    Klick("chkLegend1(4)");
+    EXPECT_TRUE(Chart().Legende().Sichtbar);
+
+    // Emptied, the line goes (the legend shrinks on screen); one character brings it back.
+    auto* feld = Element<QLineEdit>("txtLegend(5)");
+    const auto hoehe = [] { return Chart().Aufteilung().Legende->Hoehe; };
+    const double zwei = hoehe();
+    const QImage mitZeile = Bild();
+    feld->selectAll();
+    QTest::keyClick(feld, Qt::Key_Delete);
+    EXPECT_EQ(Chart().Aufteilung().Legendenzeilen.size(), 1u);
+    EXPECT_LT(hoehe(), zwei);
+    EXPECT_NE(Bild(), mitZeile);
+    QTest::keyClicks(feld, "f");
+    EXPECT_EQ(Chart().Aufteilung().Legendenzeilen.size(), 2u);
+    EXPECT_EQ(hoehe(), zwei);
+
+    // One label shown enables "alle Kurvenetiketts"; unchecking any one takes it away.
+    for (int k : {1, 5}) Gestaltung2D().SetzeHaken(Kasten::chkEinzelLabelSichtbar, k, false);
+    Klick("chkEinzelLabelSichtbar(5)");
+    EXPECT_TRUE(f.Freigegeben("mnuDelLabels"));
+    EXPECT_TRUE(Chart().Beschriftung(5).Sichtbar);
+    Gestaltung2D().SetzeHaken(Kasten::chkEinzelLabelSichtbar, 1, true);
+    d.tabKurven->setCurrentIndex(0);
+    Klick("chkEinzelLabelSichtbar(1)");
+    EXPECT_FALSE(f.Freigegeben("mnuDelLabels"));
+    EXPECT_TRUE(Chart().Beschriftung(5).Sichtbar);
+    Foto(&d, "gestaltung2d_farben_kurvenseite.png");
+    Gestaltung2D().FormGST_Show(1);
+    d.tabDesign->setCurrentIndex(4);
+    Foto(&d, "gestaltung2d_farben_legende.png");
+    d.tabDesign->setCurrentIndex(9);
+    Foto(&d, "gestaltung2d_farben_etikett.png");
+    d.tabDesign->setCurrentIndex(11);
+    Foto(&d, "gestaltung2d_farben_markierungen.png");
 }
 
 }  // namespace
