@@ -7,7 +7,9 @@
 // kind of diagram through the process-line dialog (bildschirmfotos/prozesslinien2d.png).
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -25,6 +27,9 @@
 #include "curves/polytropenaustausch.h"
 #include "curves/ui/frminputprozesslinien.h"
 #include "curves/ui/frmtpvsinputbox.h"
+#include "curves/kurvenfenster.h"
+#include "diagram2d/designmenue2d.h"
+#include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram2d/ui/frmqgraph2d_gestaltung.h"
@@ -273,6 +278,95 @@ TEST_F(Diagramm2DDurchlauf, ProcessLinesIntoTheIsothermDiagram) {
     const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
     fs::create_directories(ordner);
     ASSERT_TRUE(mdiQIRV::Instance().grab().save(QString::fromStdString((ordner / "prozesslinien2d.png").string())));
+}
+
+}  // namespace
+}  // namespace qirv
+
+namespace qirv {
+namespace {
+
+// Pixels of the chart picture near the colour `farbe` (0x00BBGGRR); thin
+// lines are drawn smoothed, so a tolerance takes their edges in.
+int Pixel(const QImage& bild, uint32_t farbe, int toleranz = 0) {
+    const int r = static_cast<int>(farbe & 0xFF), g = static_cast<int>(farbe >> 8 & 0xFF),
+              b = static_cast<int>(farbe >> 16 & 0xFF);
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb p = bild.pixel(x, y);
+            n += std::abs(qRed(p) - r) <= toleranz && std::abs(qGreen(p) - g) <= toleranz &&
+                 std::abs(qBlue(p) - b) <= toleranz;
+        }
+    return n;
+}
+
+// The design dialog on a drawn isotherm and a handed-over point set: the
+// standard look, a red dotted curve, stars, a framed two-line header and a
+// horizontal legend; then the black sheet (bildschirmfotos/gestaltung2d_durchlauf*.png).
+TEST_F(Diagramm2DDurchlauf, DesignDialogOnAnIsothermAndAPointSet) {
+    WasserIsotherme(svc);
+    auto& w = mdiQIRV::Instance();
+    auto& g = frmQGraph2D::Instance();
+    const auto& a = g.Chart().Achse("X");
+    const auto& o = g.Chart().Achse("Y");
+    XYPunkte p(6);
+    p[0] = {5, 0, 0, 0};
+    for (int i = 1; i <= 5; ++i)
+        p[static_cast<size_t>(i)] = {static_cast<float>(a.Min + (a.Max - a.Min) * i / 6),
+                                     static_cast<float>(o.Min + (o.Max - o.Min) * i / 7), 0, 0};
+    Uebergabe.UebergabePunkte = p;
+    Fenster2D().ExternPunkteDruecken();
+    ASSERT_EQ(Graph2D.AnzahlPunktsaetze, 1);
+
+    auto& d = frmQGraph2D_Gestaltung::Instance();
+    const auto knopf = [&d](const std::string& n) { return qobject_cast<QAbstractButton*>(d.Steuerelement(n)); };
+    Gestaltung2D().FormGST_Show(1);
+    knopf("cmdPlotAreaColGrey")->click();
+    Gestaltung2D().FormGST_Show(2);
+    qobject_cast<QComboBox*>(d.Steuerelement("cmbKStil(1)"))->setCurrentIndex(2);
+    svc.colorDialog.answers = {platform::RGB(255, 0, 0)};
+    knopf("cmdKurvenFarbe(1)")->click();
+    Gestaltung2D().FormGST_Show(3);
+    qobject_cast<QComboBox*>(d.Steuerelement("cmbPunktStil(1)"))->setCurrentIndex(4);
+    mnuTextDesign_Click(g, 1);
+    qobject_cast<QPlainTextEdit*>(d.Steuerelement("schrift"))->setPlainText("Wasser\nIsotherme");
+    knopf("chkTextFrame")->click();
+    Gestaltung2D().FormGST_Show(1);
+    knopf("optLegOrient(0)")->click();
+    Gestaltung2D().FormGST_Hide(true);
+    QCoreApplication::processEvents();
+
+    const chart2d::Modell& m = g.Chart();
+    EXPECT_EQ(m.Zeichenflaeche().Hintergrund, platform::RGB(251, 251, 251));
+    EXPECT_EQ(m.Reihe(1, 1).Linie.Muster, chart2d::LiniePunktiert);
+    EXPECT_EQ(m.Reihe(1, 1).Linie.Farbe, platform::RGB(255, 0, 0));
+    EXPECT_EQ(m.Reihe(2, 1).Symbol.Form, chart2d::Stern);
+    EXPECT_EQ(m.Kopf().Text, "Wasser\rIsotherme");
+    EXPECT_EQ(m.Kopf().Rahmen, chart2d::RahmenNormal);
+    const chart2d::Aufteilung auf = m.Aufteilung();
+    EXPECT_EQ(auf.KopfZeilen.size(), 2u);
+    EXPECT_EQ(m.Legende().Ausrichtung, chart2d::LegendeWaagrecht);
+    ASSERT_TRUE(auf.Legende);
+    EXPECT_GT(auf.Legende->Breite, auf.Legende->Hoehe);
+    const QImage bild = g.Chart2D1->Bild();
+    EXPECT_GT(Pixel(bild, platform::RGB(251, 251, 251)), bild.width() * bild.height() / 10) << "grey plot area";
+    EXPECT_GT(Pixel(bild, platform::RGB(255, 0, 0), 90), 50) << "the red curve";
+    EXPECT_GT(Pixel(bild, m.Reihe(2, 1).Symbol.Farbe, 60), 20) << "the stars";
+    w.MDIArea->setActiveSubWindow(g.SubWindow());
+    QCoreApplication::processEvents();
+    const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    fs::create_directories(ordner);
+    ASSERT_TRUE(w.grab().save(QString::fromStdString((ordner / "gestaltung2d_durchlauf.png").string())));
+
+    Gestaltung2D().FormGST_Show(1);
+    knopf("cmdFullBlack")->click();
+    Gestaltung2D().FormGST_Hide(true);
+    QCoreApplication::processEvents();
+    const QImage schwarz = g.Chart2D1->Bild();
+    EXPECT_GT(Pixel(schwarz, 0), schwarz.width() * schwarz.height() / 2);
+    EXPECT_GT(Pixel(schwarz, platform::RGB(255, 0, 0), 90), 50) << "the curve keeps its colour";
+    ASSERT_TRUE(w.grab().save(QString::fromStdString((ordner / "gestaltung2d_durchlauf_schwarz.png").string())));
 }
 
 }  // namespace
