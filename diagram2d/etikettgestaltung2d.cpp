@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "diagram2d/chart2d.h"
+#include "diagram2d/farbgestaltung2d.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/seite2d.h"
@@ -15,26 +16,13 @@ namespace {
 // The font chosen starting from label `von`, written to labels `erste`..`letzte`.
 void Schrift(chart2d::Modell& m, int von, int erste, int letzte) {
     Versuche([&] {
-        platform::FontDialogService* d = platform::Svc().fontDialog;
         chart2d::FontSpec start = m.Beschriftung(von).Schrift;
         start.strikeout = false;
-        const auto f = d ? d->ChooseFont(start) : std::nullopt;
+        const auto f = FrageSchrift(start);
         if (!f) return;
         const chart2d::Halt halt(m);
-        for (int k = erste; k <= letzte; ++k) {
-            chart2d::FontSpec& s = m.Beschriftung(k).Schrift;
-            s.name = f->name;
-            s.size = f->size;
-            s.italic = f->italic;
-            s.bold = f->bold;
-            s.underline = f->underline;
-        }
+        for (int k = erste; k <= letzte; ++k) UebernimmSchrift(m.Beschriftung(k).Schrift, *f);
     });
-}
-
-std::optional<uint32_t> Farbe(uint32_t start) {
-    platform::ColorDialogService* d = platform::Svc().colorDialog;
-    return d ? d->ChooseColor(start) : std::nullopt;
 }
 
 }  // namespace
@@ -57,7 +45,7 @@ void cmdFontLabel_Click(chart2d::Modell& m) { Schrift(m, 1, 1, MaxKurven); }
 
 void cmdLabelFColor_Click(chart2d::Modell& m, Gestaltungsdialog& gst) {
     Versuche([&] {
-        const auto c = Farbe(gst.Farbe(gst::Farbknopf::cmdLabelFColor, 0));
+        const auto c = FrageFarbe(gst.Farbe(gst::Farbknopf::cmdLabelFColor, 0));
         if (!c) return;
         const chart2d::Halt halt(m);
         for (int k = 1; k <= MaxKurven; ++k) m.Beschriftung(k).Textfarbe = *c;
@@ -67,7 +55,7 @@ void cmdLabelFColor_Click(chart2d::Modell& m, Gestaltungsdialog& gst) {
 
 void cmdLabelBColor_Click(chart2d::Modell& m, Gestaltungsdialog& gst) {
     Versuche([&] {
-        const auto c = Farbe(gst.Farbe(gst::Farbknopf::cmdLabelBColor, 0));
+        const auto c = FrageFarbe(gst.Farbe(gst::Farbknopf::cmdLabelBColor, 0));
         if (!c) return;
         const chart2d::Halt halt(m);
         for (int k = 1; k <= MaxKurven; ++k) m.Beschriftung(k).Hintergrund = *c;

@@ -19,14 +19,6 @@ using gst::Farbknopf;
 constexpr uint32_t Schwarz = 0x000000;
 constexpr uint32_t Weiss = 0xFFFFFF;
 
-// The colour chosen, starting from `start`; nothing when cancelled or when no
-// dialog answers.
-std::optional<uint32_t> FrageFarbe(uint32_t start) {
-    platform::ColorDialogService* d = platform::Svc().colorDialog;
-    if (!d) return std::nullopt;
-    return d->ChooseColor(start);
-}
-
 void Kopfzeilen(chart2d::Modell& m, uint32_t schrift, uint32_t hintergrund) {
     m.Kopf().Textfarbe = schrift;
     m.Kopf().Hintergrund = hintergrund;
@@ -52,6 +44,24 @@ void LegendeSchwarzAufWeiss(chart2d::Modell& m, Gestaltungsdialog& gst) {
 }
 
 }  // namespace
+
+std::optional<uint32_t> FrageFarbe(uint32_t start) {
+    platform::ColorDialogService* d = platform::Svc().colorDialog;
+    return d ? d->ChooseColor(start) : std::nullopt;
+}
+
+std::optional<platform::FontSpec> FrageSchrift(const platform::FontSpec& start) {
+    platform::FontDialogService* d = platform::Svc().fontDialog;
+    return d ? d->ChooseFont(start) : std::nullopt;
+}
+
+void UebernimmSchrift(platform::FontSpec& ziel, const platform::FontSpec& neu) {
+    ziel.name = neu.name;
+    ziel.size = neu.size;
+    ziel.italic = neu.italic;
+    ziel.bold = neu.bold;
+    ziel.underline = neu.underline;
+}
 
 void cmdDiaAxColor_Click(chart2d::Modell& m, Gestaltungsdialog& gst) {
     Versuche([&] {

@@ -5,8 +5,19 @@
 // dialog. Colours are asked through platform::Svc().colorDialog; a cancelled
 // colour dialog changes nothing, neither the chart nor a button face.
 #include <cstdint>
+#include <optional>
+
+#include "platform/services.h"
 
 namespace qirv {
+
+// The design dialog's colour and font questions: the choice, nothing when
+// cancelled or when no dialog answers.
+std::optional<uint32_t> FrageFarbe(uint32_t start);
+std::optional<platform::FontSpec> FrageSchrift(const platform::FontSpec& start);
+// Name, size, bold, italic and underline of `neu`; the strike-through of the
+// legend and the labels stays.
+void UebernimmSchrift(platform::FontSpec& ziel, const platform::FontSpec& neu);
 
 class Diagramm2DSeite;
 class Gestaltungsdialog;

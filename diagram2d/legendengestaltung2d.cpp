@@ -1,6 +1,7 @@
 #include "diagram2d/legendengestaltung2d.h"
 
 #include "diagram2d/chart2d.h"
+#include "diagram2d/farbgestaltung2d.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/versuche.h"
@@ -10,8 +11,7 @@ namespace qirv {
 
 void cmdLegBColor_Click(chart2d::Modell& m, Gestaltungsdialog& gst) {
     Versuche([&] {
-        platform::ColorDialogService* d = platform::Svc().colorDialog;
-        const auto c = d ? d->ChooseColor(Farben2D.FarbeLegendeHintergrund) : std::nullopt;
+        const auto c = FrageFarbe(Farben2D.FarbeLegendeHintergrund);
         if (!c) return;
         m.Legende().Hintergrund = *c;
         Farben2D.FarbeLegendeHintergrund = *c;
@@ -21,8 +21,7 @@ void cmdLegBColor_Click(chart2d::Modell& m, Gestaltungsdialog& gst) {
 
 void cmdLegFColor_Click(chart2d::Modell& m, Gestaltungsdialog& gst) {
     Versuche([&] {
-        platform::ColorDialogService* d = platform::Svc().colorDialog;
-        const auto c = d ? d->ChooseColor(gst.Farbe(gst::Farbknopf::cmdLegFColor, 0)) : std::nullopt;
+        const auto c = FrageFarbe(gst.Farbe(gst::Farbknopf::cmdLegFColor, 0));
         if (!c) return;
         m.Legende().Textfarbe = *c;
         Farben2D.FarbeLegendeSchrift = *c;
@@ -32,17 +31,10 @@ void cmdLegFColor_Click(chart2d::Modell& m, Gestaltungsdialog& gst) {
 
 void cmdLegFont_Click(chart2d::Modell& m) {
     Versuche([&] {
-        platform::FontDialogService* d = platform::Svc().fontDialog;
         platform::FontSpec start = m.Legende().Schrift;
         start.strikeout = false;
-        const auto f = d ? d->ChooseFont(start) : std::nullopt;
-        if (!f) return;
-        platform::FontSpec& s = m.Legende().Schrift;
-        s.name = f->name;
-        s.size = f->size;
-        s.italic = f->italic;
-        s.bold = f->bold;
-        s.underline = f->underline;
+        const auto f = FrageSchrift(start);
+        if (f) UebernimmSchrift(m.Legende().Schrift, *f);
     });
 }
 

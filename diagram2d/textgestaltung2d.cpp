@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "diagram2d/chart2d.h"
+#include "diagram2d/farbgestaltung2d.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/seite2d.h"
@@ -57,8 +58,7 @@ void cmdFont_Click(chart2d::Modell& m) {
         chart2d::Textfeld* t = Textfeld(m);
         chart2d::Achse* a = t ? nullptr : Achse(m);
         if (!t && !a) return;
-        platform::FontDialogService* d = platform::Svc().fontDialog;
-        const auto f = d ? d->ChooseFont(t ? t->Schrift : a->Titelschrift) : std::nullopt;
+        const auto f = FrageSchrift(t ? t->Schrift : a->Titelschrift);
         if (!f) return;
         const chart2d::Halt halt(m);
         if (t) {
@@ -74,8 +74,7 @@ void cmdSchriftHFarbe_Click(chart2d::Modell& m, Gestaltungsdialog& gst) {
     Versuche([&] {
         chart2d::Textfeld* t = Textfeld(m);
         if (!t) return;
-        platform::ColorDialogService* d = platform::Svc().colorDialog;
-        const auto c = d ? d->ChooseColor(t->Hintergrund) : std::nullopt;
+        const auto c = FrageFarbe(t->Hintergrund);
         if (!c) return;
         t->Hintergrund = *c;
         gst.SetzeFarbe(gst::Farbknopf::cmdSchriftHFarbe, 0, *c);
