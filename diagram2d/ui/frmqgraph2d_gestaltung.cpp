@@ -264,14 +264,17 @@ void frmQGraph2D_Gestaltung::BaueAllgemein() {
         gst::Schieber s;
         const char* text;
         int bis;
-    } raender[] = {{Schieber::scrHL, "links", 200}, {Schieber::scrHR, "rechts", 200},
-                   {Schieber::scrHO, "oben", 100},  {Schieber::scrHU, "unten", 120}};
+    } raender[] = {{Schieber::scrHL, "Randbreite links", 200}, {Schieber::scrHR, "Randbreite rechts", 200},
+                   {Schieber::scrHO, "Randbteite oben", 100},  {Schieber::scrHU, "Randbreite unten", 120}};
     for (int i = 0; i < 4; ++i) {
-        Etikett(g, raender[i].text, 150, 300 + i * 360, 900);
+        Etikett(g, raender[i].text, 150, 480 + i * 330, 1900);
         auto* s = Merke(new QScrollBar(Qt::Horizontal, g), gst::Name(raender[i].s, 0));
         s->setRange(0, raender[i].bis);
-        Lege(s, 1100, 300 + i * 360, 3800, 255);
+        Lege(s, 2100, 480 + i * 330, 2900, 255);
     }
+    // lb(4): the minus and plus ends of the bars.
+    Etikett(g, "-", 2150, 220, 300);
+    Etikett(g, "+", 4850, 220, 300);
     g->setEnabled(false);
 
     // "Legende"
@@ -294,6 +297,10 @@ void frmQGraph2D_Gestaltung::BaueAllgemein() {
     LegeKnopf(Merke(NeuerKnopf(tab[4], "Schriftart"), "cmdLegFont"), Rand, 1860, 1500, KnopfHoehe);
     LegeKnopf(Merke(NeuerKnopf(tab[4], "Löschen einer Legendenzeile"), "cmdLegendInfo"), 2500, 1860, 2700,
               KnopfHoehe);
+    g = Gruppe(tab[4], " Legendentext ändern ", Rand, 2460, 5100, 700);
+    const QString nurMitText = U(" Legende nur sichtbar, wenn für mindestens eine Kurve Legendentext existiert ");
+    Etikett(g, "=> Gestalten Kurve", 150, 300, 2300)->setToolTip(nurMitText);
+    Etikett(g, "=> Gestalten Punkte", 2600, 300, 2300)->setToolTip(nurMitText);
 
     // "Achs.-Koordinaten"
     const char* grenzen[] = {"x(min)", "x(max)", "y(min)", "y(max)"};
