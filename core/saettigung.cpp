@@ -291,7 +291,9 @@ double TLV_CEOS(double p, double& MaxwellQuotient, double& AOben, double& AUnten
         return Tc;
     }
     MaxwellQuotient = 0;
-    if (p > pc) {
+    // Without a liquid (ideal gas, vapour-only models) there is no saturation
+    // temperature; the search would still return its last trial.
+    if (p > pc || Modell.EOSTyp == -1 || Modell.NurVPhase) {
         Fehler = Wahr;
         return 0;
     }

@@ -130,16 +130,23 @@ TEST(Saettigung, NoSolutionAboveTheCriticalPointOrForVapourOnlyModels) {
     EXPECT_EQ(s.TLV(Butanpc + 0.1), 0);
     EXPECT_EQ(s.fehler, Wahr);
     EXPECT_EQ(s.Q, 0);
+    // Models without a liquid have no saturation state, neither way round.
     for (int code : {0, 13, 16}) {
         Substanz(code);
         s.fehler = 0;
         EXPECT_EQ(s.pLV(300), 0);
         EXPECT_EQ(s.fehler, Wahr);
+        s.fehler = 0;
+        EXPECT_EQ(s.TLV(1000), 0) << code;
+        EXPECT_EQ(s.fehler, Wahr) << code;
     }
     Substanz(6);
     Modell.EOSTyp = -1;
     s.fehler = 0;
     EXPECT_EQ(s.pLV(300), 0);
+    EXPECT_EQ(s.fehler, Wahr);
+    s.fehler = 0;
+    EXPECT_EQ(s.TLV(1000), 0);
     EXPECT_EQ(s.fehler, Wahr);
 }
 
