@@ -181,6 +181,7 @@ frmJOBACK::frmJOBACK()
 
 void frmJOBACK::Form_Load() {
     Move(FensterPos.PosJoback.Left, FensterPos.PosJoback.Top, Breite + ui::RahmenBreite, Hoehe + ui::RahmenHoehe);
+    LinksInSicht();
     for (QPushButton* b : {cmdCalcCrit, cmdCalccp, cmdCalcBildung}) b->setText(QStringLiteral("Berechnen"));
     cmdApply->setText(QString::fromUtf8(StoffEditor().Geladen() ? "Übertragen in Daten-Editor"
                                                                   : "Übernehmen in Datenbasis"));

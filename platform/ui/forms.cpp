@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextEdit>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -305,6 +306,14 @@ void Form::Move(int left, int top) {
 void Form::Move(int left, int top, int width, int height) {
     Move(left, top);
     ResizeClient(width, height);
+}
+
+void Form::LinksInSicht() {
+    // A free window counts its place from the main window's work area too.
+    const QWidget* bereich = sub_ ? sub_->parentWidget() : (mainWindow && mainWindow != this ? mainArea : nullptr);
+    if (!bereich) return;
+    const int frei = ui::Twips(bereich->width()) - Width();
+    if (Left() > frei) SetLeft(std::max(0, frei));
 }
 
 void Form::ResizeClient(int widthTwips, int heightTwips) {

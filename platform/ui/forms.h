@@ -128,6 +128,9 @@ public:
     void Move(int left, int top, int width, int height);
     platform::TwipsPos Position() const { return {Left(), Top()}; }
     void SetPosition(const platform::TwipsPos& p) { Move(p.Left, p.Top); }
+    // Start places suit a wide screen: a child window that would stand out on
+    // the right of a narrower main window moves left into view.
+    void LinksInSicht();
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption);

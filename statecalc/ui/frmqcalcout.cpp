@@ -198,11 +198,7 @@ void frmQCalcOut::Form_Load() {
     cmdOpenNew->setEnabled(Protokoll.ProtokollAn);
     // Where it stood, lower by what the situation leaves out.
     Move(FensterPos.PosCalcOut.Left, FensterPos.PosCalcOut.Top, Breite, Hoehe - s.HoehenAbzug);
-    // The place suits a wide screen: on a narrower one the window moves left into view.
-    if (const QWidget* bereich = SubWindow() ? SubWindow()->parentWidget() : nullptr) {
-        const int frei = ui::Twips(bereich->width()) - Width();
-        if (Left() > frei) SetLeft(std::max(0, frei));
-    }
+    LinksInSicht();
     // The critical data and models in the status line.
     statusZeile->setText(Q(KritDatenText()));
     ui::SetWidth(statusZeile, Width());

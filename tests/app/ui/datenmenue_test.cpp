@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMdiArea>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
 #include "platform/ui/forms.h"
+#include "session/fensterpos.h"
 #include "platform/statereset.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
@@ -466,6 +468,15 @@ TEST_F(DatenMenue, TheThreeJobackItemsOpenTheirModes) {
         EXPECT_TRUE(f->Visible());
         EXPECT_FALSE(f->property("alt").isValid()) << "loaded again";
         EXPECT_EQ(f->Caption().toStdString(), i.titel);
+        // Its start place suits a desktop 1920 pixels wide; here it moves left into view.
+        // (The first load starts there; the later ones where the unload left it.)
+        const int bereich = ui::Twips(w.findChild<QMdiArea*>()->width());
+        if (&i == &items[0]) {
+            ASSERT_LT(bereich, 16024 + f->Width()) << "the test needs a narrower main window";
+            EXPECT_EQ(f->Left() + f->Width(), bereich);
+        }
+        EXPECT_LE(f->Left() + f->Width(), bereich);
+        EXPECT_GE(f->Left(), 0);
     }
     platform::UnloadForm("frmJOBACK");
 }
