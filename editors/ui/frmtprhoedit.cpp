@@ -10,7 +10,11 @@
 #include "core/state.h"
 #include "data/baq.h"
 #include "data/projekt.h"
+#include "diagram2d/nachbarn2d.h"
+#include "session/kurvendienste.h"
 #include "editors/tprhoedit.h"
+#include "editors/typaar.h"
+#include "platform/ui/text.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
 #include "platform/ui/druckerwahl.h"
@@ -240,6 +244,12 @@ frmTpRhoEdit::frmTpRhoEdit() {
     connect(cmdErase, &QPushButton::clicked, this, &frmTpRhoEdit::cmdErase_Click);
     connect(cmdEraseSelected, &QPushButton::clicked, this, &frmTpRhoEdit::MarkierteZellenNull);
     connect(txtComment, &QLineEdit::textChanged, this, &frmTpRhoEdit::txtComment_Change);
+    connect(cmdGraphFunction, &QPushButton::clicked, this, [] { ZeichneYTGrafik(); });
+    connect(cmdlogGraf, &QPushButton::clicked, this, [] { ZeichneLnPGrafik(); });
+    connect(cmdFitting, &QPushButton::clicked, this, &frmTpRhoEdit::cmdFitting_Click);
+    connect(cmdFitA, &QToolButton::clicked, this, &frmTpRhoEdit::cmdFitting_Click);
+    connect(cmdSaveXY, &QPushButton::clicked, this,
+            [this] { SpeichereTyPaar(GewaehltesPaar(), ui::S(txtComment->text())); });
     ui::VerbindeKeyPress(txtComment, [this](int& key) { txtComment_KeyPress(key); });
     Grid->BeiKlick = [this] { ZeigeAktuelleZeile(); };
     Grid->BeiTasteHoch = [this](int&, int) { ZeigeAktuelleZeile(); };
@@ -406,8 +416,29 @@ void frmTpRhoEdit::SchalteButtons() {
 }
 
 void frmTpRhoEdit::AktualisiereTyAuswahl() {
-    // Enabling the pair options by the data present and painting the pair's
-    // columns come with the control graphs.
+    const int zeile = Grid->Zeile();
+    const int N = Daten.AnzahlDatensaetze;
+    const TyAuswahl a = BerechneTyAuswahl(ZaehleTySpalten(Daten.Datenpunkt, N), GewaehltesPaar(), N);
+    for (int k = 1; k < TySpaltenZahl; ++k) optFitFunction[k]->setEnabled(a.Frei[static_cast<size_t>(k)]);
+    if (a.Klick) ui::Select(optFitFunction[a.Klick]);
+    if (a.Gruen[static_cast<size_t>(a.Gewaehlt)]) FaerbeSpalte(TpRhoSpalteT + a.Gewaehlt, TyGruen);
+    cmdlogGraf->setEnabled(a.LogGraf);
+    if (a.Gruen[0]) FaerbeSpalte(TpRhoSpalteT, TyGruen);
+    if (zeile >= 0) Grid->SetzeZeile(zeile);
+}
+
+int frmTpRhoEdit::GewaehltesPaar() const {
+    for (int k = 1; k < TySpaltenZahl; ++k)
+        if (optFitFunction[k]->isChecked()) return k;
+    return 0;
+}
+
+void frmTpRhoEdit::FaerbeSpalte(int spalte, uint32_t farbe) {
+    for (int r = 0; r < Daten.AnzahlDatensaetze && r < Grid->Zeilen(); ++r) {
+        Grid->SetzeZeile(r);
+        Grid->SetzeSpalte(spalte);
+        Grid->SetzeHintergrund(farbe);
+    }
 }
 
 void frmTpRhoEdit::optFitFunction_Click(int index) {
@@ -416,7 +447,22 @@ void frmTpRhoEdit::optFitFunction_Click(int index) {
         return;
     }
     Option.FitYSpalte = index;
-    cmdlogGraf->setEnabled(index == 1 && Daten.AnzahlDatensaetze > 1);
+    const int N = Daten.AnzahlDatensaetze;
+    const TyKlick k = BerechneTyKlick(Daten.Datenpunkt, N, index, optFitFunction[index]->isEnabled());
+    AnpassungsFenster2D& fitting = Anpassung2D();
+    if (fitting.Geladen()) fitting.SeiteZeigen(k.FitSeite);
+    for (int c = 1; c < TySpaltenZahl; ++c) FaerbeSpalte(TpRhoSpalteT + c, TyWeiss);
+    cmdlogGraf->setEnabled(k.LogGraf);
+    if (k.Gruen) FaerbeSpalte(TpRhoSpalteT + index, TyGruen);
+    if (N >= 1) Grid->SetzeZeile(0);
+}
+
+// ---- control graphs, fitting, export -------------------------------------------------
+
+void frmTpRhoEdit::cmdFitting_Click() {
+    Diagramm2D.DatenQuelle = 2;
+    Sortiere(TpRhoSortierung::NachT);
+    UebergebeTyPaar(GewaehltesPaar());
 }
 
 // ---- the input line -------------------------------------------------------------------

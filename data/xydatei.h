@@ -1,0 +1,73 @@
+#pragma once
+// X-Y data files (*.XY, and *.LRG of the same layout): one comment line, then
+// one point per line, its values separated by one character. Every writer of
+// the program (the X-Y editor, the pair export of the experimental-point
+// editor, the curve export of the diagram window) goes through XYDateiText /
+// SchreibeXYDatei; the X-Y editor reads them with LeseXYDatei.
+//
+// Values are written as ".0000000E+00" with "." whatever the locale, lines end
+// with CR LF, the file is Windows-1252. The reader takes CR LF, LF or CR,
+// skips empty lines and reads each value as the leading number of its text
+// after every "," has become ".".
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/statereset.h"
+#include "core/xypunkt.h"
+
+namespace qirv {
+
+// The current X-Y file, shared by everyone who loads or writes one: its path
+// (the dialogs start with it) and the name without folder of the last one loaded.
+struct XYDateiStand {
+    std::string XYDatei;
+    std::string XYDateiTitel;
+};
+QIRV_STATE(XYDateiStand, XYDateien)
+
+// A list of X-Y points holds no more than a 16-bit count.
+inline constexpr int MaxXYPunkte = 32767;
+
+// A value as the files hold it.
+std::string XYZahlText(float x);
+
+// The values of one point line, in order (x, y and, for the pair export, a third).
+using XYWerte = std::vector<float>;
+
+// The text of a file, UTF-8, every line ended by CR LF. A line break in the
+// comment becomes a blank, so that the comment stays the first line.
+std::string XYDateiText(std::string_view kommentar, const std::vector<XYWerte>& zeilen, char trenner);
+
+// Writes that text in Windows-1252 through the safe writer: when anything
+// fails the file keeps its old content. Throws DateiFehler.
+void SchreibeXYDatei(const std::string& pfad, std::string_view kommentar, const std::vector<XYWerte>& zeilen,
+                     char trenner);
+
+// The separator of a point line: TAB before ";" before "," before the blank.
+// `trenner` keeps its value when the line holds none of them.
+void ErmittleTrennzeichen(std::string_view zeile, char& trenner);
+
+// What a file holds.
+struct XYDateiInhalt {
+    std::string Kommentar;
+    char Trenner = 0;  // 0: no point line holds a separator
+    // Element 0 carries the count in x, points 1 .. count follow (all active).
+    XYPunkte Punkte = XYPunkte(1);
+    // The file holds more than MaxXYPunkte points: Punkte stops there.
+    bool ZuViele = false;
+
+    int Anzahl() const { return static_cast<int>(Punkte.size()) - 1; }
+};
+
+// The points of a file's lines, the first of them the comment (texts UTF-8).
+// The separator is that of the first point line. A point line without the
+// separator gives (x, 0); everything from a second separator on is ignored.
+// With the blank as separator a run of blanks counts as one and blanks at
+// the start of a line are none. A value beyond the 32-bit range reads as 0.
+XYDateiInhalt LeseXYZeilen(const std::vector<std::string>& zeilen);
+
+// Reads a file; throws DateiFehler when it cannot be read.
+XYDateiInhalt LeseXYDatei(const std::string& pfad);
+
+}  // namespace qirv
