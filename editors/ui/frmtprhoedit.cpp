@@ -420,7 +420,12 @@ void frmTpRhoEdit::AktualisiereTyAuswahl() {
     const int N = Daten.AnzahlDatensaetze;
     const TyAuswahl a = BerechneTyAuswahl(ZaehleTySpalten(Daten.Datenpunkt, N), GewaehltesPaar(), N);
     for (int k = 1; k < TySpaltenZahl; ++k) optFitFunction[k]->setEnabled(a.Frei[static_cast<size_t>(k)]);
-    if (a.Klick) ui::Select(optFitFunction[a.Klick]);
+    if (a.Klick) {
+        ui::Select(optFitFunction[a.Klick]);
+        // While loading the click handler is passed over; the fit must still
+        // take the column the editor shows chosen.
+        Option.FitYSpalte = a.Klick;
+    }
     if (a.Gruen[static_cast<size_t>(a.Gewaehlt)]) FaerbeSpalte(TpRhoSpalteT + a.Gewaehlt, TyGruen);
     cmdlogGraf->setEnabled(a.LogGraf);
     if (a.Gruen[0]) FaerbeSpalte(TpRhoSpalteT, TyGruen);
