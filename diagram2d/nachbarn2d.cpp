@@ -9,15 +9,6 @@ class KeineAnpassung : public AnpassungsFenster2D {
 public:
     bool Geladen() const override { return false; }
     void GraphFunktionDruecken() override {}
-    void SetzeFitQuelle(int) override {}
-    void SetzeFitPunkte(const XYPunkte&) override {}
-    void SeiteZeigen(int) override {}
-    void ModellWaehlen(int) override {}
-    void MassWaehlen(int) override {}
-    void GraphFunktionText(const std::string&) override {}
-    void Zeigen() override {}
-    void StartHervorheben() override {}
-    void Fokus() override {}
 };
 
 class KeinXYEditor : public XYEditorFenster2D {

@@ -3,13 +3,9 @@
 // fitting window frmQFitting and the X-Y editor frmQXYEdit, reached through
 // services: their libraries plug their access in when the program starts.
 
-#include <string>
-
-#include "core/xypunkt.h"
-
 namespace qirv {
 
-// frmQFitting as the 2D window and the data editors see it.
+// frmQFitting as the 2D window sees it.
 class AnpassungsFenster2D {
 public:
     virtual ~AnpassungsFenster2D() = default;
@@ -18,28 +14,6 @@ public:
     // window, shows it anew and hands its fitted function over as the first
     // curve (request: KurvenArt 0, DatenArt 3, SofortZeichnen off).
     virtual void GraphFunktionDruecken() = 0;
-
-    // The data editors' hand-over. The fit state (FitQuelle, FitPunkte) is
-    // set without loading the window; any other call loads it.
-    // FitQuelle: 1 the experimental-point editor, 2 the X-Y editor.
-    virtual void SetzeFitQuelle(int quelle) = 0;
-    // FitPunkte as the X-Y editor sends them: count in x of element 0,
-    // inactive points with z1 = -1.
-    virtual void SetzeFitPunkte(const XYPunkte& punkte) = 0;
-    // The page of SSTab1.
-    virtual void SeiteZeigen(int seite) = 0;
-    // Chooses optFit(slot), which runs its handler.
-    virtual void ModellWaehlen(int slot) = 0;
-    // Chooses optLogFit(index): 0 squares of y, 1 of ln y.
-    virtual void MassWaehlen(int index) = 0;
-    // Caption of cmdGraphFunction.
-    virtual void GraphFunktionText(const std::string& text) = 0;
-    // Shows it modeless; its activation gathers the fit points.
-    virtual void Zeigen() = 0;
-    // cmdGraphFunction, cmdGraphResid and cmdGraphLnp off; cmdStart and
-    // cmdGraphFunction light green: the user is to start a fit next.
-    virtual void StartHervorheben() = 0;
-    virtual void Fokus() = 0;
 };
 
 // frmQXYEdit.

@@ -142,38 +142,6 @@ public:
         f.ExternKurveDruecken();
         Graph2D.KurvenFarbe[static_cast<size_t>(Graph2D.AktKurve)] = Graph2D.FarbVorwahl;
     }
-
-    // The editors' hand-over, in order: "FitQuelle 1", "FitPunkte 3",
-    // "laden" (the first call that loads it), "SSTab1 2", "optFit 14",
-    // "optLogFit 1", "cmdGraphFunction y = f(T)", "zeigen", "Start hervorheben",
-    // "Fokus".
-    std::vector<std::string> log;
-    int fitQuelle = 0;
-    XYPunkte fitPunkte;
-    void SetzeFitQuelle(int quelle) override {
-        fitQuelle = quelle;
-        log.push_back("FitQuelle " + std::to_string(quelle));
-    }
-    void SetzeFitPunkte(const XYPunkte& punkte) override {
-        fitPunkte = punkte;
-        log.push_back("FitPunkte " + std::to_string(punkte.empty() ? 0 : static_cast<int>(punkte[0].x)));
-    }
-    void SeiteZeigen(int seite) override { Rufe("SSTab1 " + std::to_string(seite)); }
-    void ModellWaehlen(int slot) override { Rufe("optFit " + std::to_string(slot)); }
-    void MassWaehlen(int index) override { Rufe("optLogFit " + std::to_string(index)); }
-    void GraphFunktionText(const std::string& text) override { Rufe("cmdGraphFunction " + text); }
-    void Zeigen() override { Rufe("zeigen"); }
-    void StartHervorheben() override { Rufe("Start hervorheben"); }
-    void Fokus() override { Rufe("Fokus"); }
-
-private:
-    void Rufe(const std::string& was) {
-        if (!geladen) {
-            geladen = true;
-            log.push_back("laden");
-        }
-        log.push_back(was);
-    }
 };
 
 // The X-Y editor: records being shown; Zeichne hands its points over as its
