@@ -335,4 +335,16 @@ private:
     int breite_ = 640, hoehe_ = 480;
 };
 
+// Holds the chart's repaints for the lifetime of the object: one repaint at its end.
+class Halt {
+public:
+    explicit Halt(Modell& m) : m_(m) { m_.SetzeHalt(true); }
+    ~Halt() { m_.SetzeHalt(false); }
+    Halt(const Halt&) = delete;
+    Halt& operator=(const Halt&) = delete;
+
+private:
+    Modell& m_;
+};
+
 }  // namespace qirv::chart2d

@@ -101,6 +101,8 @@ void RichteReihenEin(Diagramm2DSeite& s, Gestaltungsdialog& gst, bool gross) {
         b.Abstand = 3;
         b.Textfarbe = g.FarbVorwahl;
         b.Schrift = {"ARIAL", gross ? 10.0 : 9.0, true, true};
+        // A marking text beside its line must not hide the curves behind it.
+        b.Hintergrund = chart2d::kTransparent;
         b.Rahmen = chart2d::OhneRahmen;
         b.Sichtbar = false;
     }
@@ -460,7 +462,8 @@ void MarkTGrenzen(Diagramm2DSeite& s, float x1, float x2) {
         r.Linie.Muster = chart2d::LinieKurzstrich;
         r.Linie.Farbe = Rot;
         r.Anzeige = chart2d::Gezeigt;
-        m.Beschriftung(k).Sichtbar = true;
+        // The limit lines have no text: a pressure marking's text there would be stale.
+        m.Beschriftung(k).Sichtbar = false;
         m.Reihe(1, k).SetzeX(1, x[i]);
         m.Reihe(1, k).SetzeY(1, -1e10);
         m.Reihe(1, k).SetzeX(2, x[i]);

@@ -20,17 +20,7 @@ constexpr int LetzterMarkierungstext = 39;
 constexpr int KritPunktDatenbank = 33;
 constexpr int KritPunktBerechnet = 34;
 
-// The chart's repaint held for the duration.
-class Halt {
-public:
-    explicit Halt(chart2d::Modell& m) : m_(m) { m_.SetzeHalt(true); }
-    ~Halt() { m_.SetzeHalt(false); }
-    Halt(const Halt&) = delete;
-    Halt& operator=(const Halt&) = delete;
-
-private:
-    chart2d::Modell& m_;
-};
+using chart2d::Halt;
 
 // No curve left: the status bar's text and colour box go back to rest.
 void KeineKurveMehr(Diagramm2DSeite& s) {

@@ -9,6 +9,7 @@ class KeineAnpassung : public AnpassungsFenster2D {
 public:
     bool Geladen() const override { return false; }
     void GraphFunktionDruecken() override {}
+    int FitModell() const override { return 0; }
 };
 
 class KeinXYEditor : public XYEditorFenster2D {

@@ -14,6 +14,9 @@ public:
     // window, shows it anew and hands its fitted function over as the first
     // curve (request: KurvenArt 0, DatenArt 3, SofortZeichnen off).
     virtual void GraphFunktionDruecken() = 0;
+    // The model slot of the fitting tool (Fit.FitModell): it stays after the
+    // window closed; 3 is the August equation, shown as ln p over 1/T.
+    virtual int FitModell() const = 0;
 };
 
 // frmQXYEdit.

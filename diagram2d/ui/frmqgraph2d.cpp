@@ -9,12 +9,15 @@
 
 #include "curves/kurvenfenster.h"
 #include "diagram2d/befehle2d.h"
+#include "diagram2d/eosmarkierungen2d.h"
 #include "diagram2d/fenster2d.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/koordinaten2d.h"
 #include "diagram2d/legende2d.h"
 #include "diagram2d/loeschen2d.h"
+#include "diagram2d/markierungen2d.h"
+#include "diagram2d/messpunkte2d.h"
 #include "diagram2d/nachbarn2d.h"
 #include "diagram2d/uebergabe2d.h"
 #include "diagram2d/zeichnen2d.h"
@@ -313,6 +316,32 @@ void frmQGraph2D::BaueMenue() {
         Verbinde(Index("mnuSubDelPointSet", j), [this, j] { mnuSubDelPointSet_Click(*this, j); });
     // The coordinates page needs the design dialog's window.
     if (GestaltungVorhanden()) Verbinde("mnuCoord", [] { mnuCoord_Click(); });
+
+    // Markings and measured points.
+    const std::pair<const char*, void (*)(Diagramm2DSeite&)> einfuegen[] = {
+        {"mnuMarkT", mnuMarkT_Click},
+        {"mnuMarkP", mnuMarkP_Click},
+        {"mnuMarkV", mnuMarkV_Click},
+        {"mnuMarkB", mnuMarkB_Click},
+        {"mnuMarkCritPointEx", mnuMarkCritPointEx_Click},
+        {"mnuMarkCritPointCalc", mnuMarkCritPointCalc_Click},
+        {"mnuAddPunkte", mnuAddPunkte_Click},
+    };
+    for (const auto& [name, handler] : einfuegen) Verbinde(name, [this, h = handler] { h(*this); });
+    const std::pair<const char*, void (*)(Seitenquelle2D&)> zeichnend[] = {
+        {"mnuMarkKoex", mnuMarkKoex_Click},
+        {"mnuMarkInversion", mnuMarkInversion_Click},
+        {"mnuMarkSKurve", mnuMarkSKurve_Click},
+        {"mnuMarkKonnode", mnuMarkKonnode_Click},
+        {"mnuMarkHalbierende", mnuMarkHalbierende_Click},
+    };
+    for (const auto& [name, handler] : zeichnend)
+        Verbinde(name, [h = handler] {
+            Standardfenster fenster;
+            h(fenster);
+        });
+    if (ProgrammKurvenFenster().ProzessLinien || InstallierteKurvenFenster().ProzessLinien)
+        Verbinde("mnuMarkIsohygre", [] { mnuMarkIsohygre_Click(); });
 }
 
 void frmQGraph2D::Verbinde(const std::string& name, std::function<void()> handler) {

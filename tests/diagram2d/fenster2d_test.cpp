@@ -459,7 +459,7 @@ TEST_F(Laden2D, LimitLinesOfADatabaseFunction) {
         EXPECT_EQ(r.Linie.Farbe, RGB(255, 0, 0));
         EXPECT_EQ(r.Symbol.Groesse, 0);
         EXPECT_EQ(r.Anzeige, chart2d::Gezeigt);
-        EXPECT_TRUE(Chart().Beschriftung(k).Sichtbar);
+        EXPECT_FALSE(Chart().Beschriftung(k).Sichtbar) << "the limit lines carry no text";
     }
 }
 

@@ -126,8 +126,10 @@ public:
     std::string code = "pT";  // the page's quantity over T
     XYPunkte graph = XYPunkte(1);
     int gedrueckt = 0;
+    int modell = 0;  // Fit.FitModell
 
     bool Geladen() const override { return geladen; }
+    int FitModell() const override { return modell; }
     void GraphFunktionDruecken() override {
         ++gedrueckt;
         Diagramm2DFenster& f = Fenster2D();

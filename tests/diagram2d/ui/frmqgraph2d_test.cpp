@@ -179,8 +179,9 @@ TEST_F(Fenster2D, CommandsNotBuiltYetAreShownDisabled) {
     Diagramm2D.DiagrammCode = "pv";
     Diagramm2D.KurvenArt = 1;
     auto& f = Oeffne();
-    EXPECT_TRUE(f.Freigegeben("mnuMarkP"));
-    EXPECT_FALSE(f.Menue("mnuMarkP")->isEnabled());
+    f.SetzeFreigabe("mnuAddProcessLine(1)", true);
+    EXPECT_TRUE(f.Freigegeben("mnuAddProcessLine(1)"));
+    EXPECT_FALSE(f.Menue("mnuAddProcessLine(1)")->isEnabled()) << "no process-line dialog in the program";
     EXPECT_TRUE(f.Menue("mnuHaupt")->isEnabled());
     EXPECT_TRUE(f.cmdDraw->isEnabled());
     EXPECT_TRUE(f.cmdZInput->isVisible());
