@@ -10,6 +10,9 @@ public:
     bool Geladen() const override { return false; }
     void GraphFunktionDruecken() override {}
     int FitModell() const override { return 0; }
+    void UebergabeTpRho(int) override {}
+    void UebergabeXY(const XYPunkte&) override {}
+    void ZeigeSeite(int) override {}
 };
 
 class KeinXYEditor : public XYEditorFenster2D {

@@ -119,7 +119,10 @@ public:
 
 // The fitting window. Its cmdGraphFunction does what the fitting tool's does
 // to the 2D window: closes it, sets the request for its graph, shows the
-// window anew with cmdDraw hidden and hands `graph` over as a curve.
+// window anew with cmdDraw hidden and hands `graph` over as a curve. The
+// editors' hand-overs are logged ("UebergabeTpRho(4)", "UebergabeXY(3)" with
+// the count n of points after the header, "ZeigeSeite(2)"); the X-Y points
+// are kept in `punkte`. A hand-over loads the window.
 class AnpassungAufnahme : public Aufnahme<AnpassungsFenster2D, &InstalliereAnpassung2D> {
 public:
     bool geladen = true;
@@ -127,6 +130,19 @@ public:
     XYPunkte graph = XYPunkte(1);
     int gedrueckt = 0;
     int modell = 0;  // Fit.FitModell
+    std::vector<std::string> log;
+    XYPunkte punkte;
+
+    void UebergabeTpRho(int k) override {
+        geladen = true;
+        log.push_back("UebergabeTpRho(" + std::to_string(k) + ")");
+    }
+    void UebergabeXY(const XYPunkte& p) override {
+        geladen = true;
+        punkte = p;
+        log.push_back("UebergabeXY(" + std::to_string(p.empty() ? 0 : p.size() - 1) + ")");
+    }
+    void ZeigeSeite(int seite) override { log.push_back("ZeigeSeite(" + std::to_string(seite) + ")"); }
 
     bool Geladen() const override { return geladen; }
     int FitModell() const override { return modell; }
