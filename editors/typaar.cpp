@@ -8,7 +8,6 @@
 #include "curves/zentrale2d.h"
 #include "data/dateiwerkzeug.h"
 #include "data/xydatei.h"
-#include "diagram2d/nachbarn2d.h"
 #include "editors/datengrafik.h"
 #include "platform/services.h"
 #include "session/fensterpos.h"
@@ -187,30 +186,6 @@ void ZeichneLnPGrafik() {
         }
         f.Fokus();
     });
-}
-
-FitVorgaben FitVorgabenFuer(int k) {
-    switch (k) {
-        case 1: return {1, 3, 1, "p = f(T)"};
-        case 2: return {0, 9, std::nullopt, "y = f(T)"};
-        case 3: return {2, 9, std::nullopt, "y = f(T)"};
-        case 4: return {3, 14, std::nullopt, "y = f(T)"};
-        case 5: return {4, 16, std::nullopt, "y = f(T)"};
-        default: return {std::nullopt, std::nullopt, 0, "y = f(x)"};
-    }
-}
-
-void UebergebeTyPaar(int k) {
-    AnpassungsFenster2D& a = Anpassung2D();
-    const FitVorgaben v = FitVorgabenFuer(k);
-    if (v.Seite) a.SeiteZeigen(*v.Seite);
-    if (v.Modell) a.ModellWaehlen(*v.Modell);
-    if (v.Mass) a.MassWaehlen(*v.Mass);
-    a.GraphFunktionText(v.GraphText);
-    a.SetzeFitQuelle(1);
-    a.Zeigen();
-    a.StartHervorheben();
-    a.Fokus();
 }
 
 std::vector<std::vector<float>> TyExportZeilen(const std::vector<Messpunkt>& punkte, int anzahl, int k) {

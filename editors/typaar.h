@@ -7,9 +7,8 @@
 //
 // The window (editors/ui/frmtprhoedit.h) applies the choices to its options
 // and grid; the graphs, the hand-over and the export run here on the program
-// state Daten and reach the windows through Fenster2D() and Anpassung2D().
+// state Daten and reach the 2D window through Fenster2D().
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,19 +72,6 @@ void ZeichneYTGrafik();
 // The control graph ln p over 1/T: a new data diagram, or one more point set
 // in an open 2D window, whose range and titles stay.
 void ZeichneLnPGrafik();
-
-// What the hand-over sets in the fitting window for pair option k (0 none).
-struct FitVorgaben {
-    std::optional<int> Seite;   // SSTab1
-    std::optional<int> Modell;  // optFit
-    std::optional<int> Mass;    // optLogFit
-    const char* GraphText;      // caption of cmdGraphFunction
-};
-FitVorgaben FitVorgabenFuer(int k);
-
-// The hand-over to the fitting window after the editor sorted its points:
-// the settings of FitVorgabenFuer(k), FitQuelle 1, shown, start highlighted.
-void UebergebeTyPaar(int k);
 
 // The lines of the pair's export: T, the value of column k (0 for k 0) and
 // 0, every point, inactive ones too.

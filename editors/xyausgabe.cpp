@@ -104,17 +104,10 @@ void ZeichneXYPunkte(const std::vector<XYPunkt>& punkte, int n, bool& alsKurve) 
 
 void UebergebeXYPunkte(const std::vector<XYPunkt>& punkte, int n) {
     Diagramm2D.DatenQuelle = 1;
-    AnpassungsFenster2D& a = Anpassung2D();
-    a.SetzeFitQuelle(2);
     const int k = Anzahl(punkte, n);
     XYPunkte fit(punkte.begin(), punkte.begin() + k + 1);
     fit[0].x = static_cast<float>(k);
-    a.SetzeFitPunkte(fit);
-    a.GraphFunktionText("y = f(x)");
-    a.SeiteZeigen(0);
-    a.Zeigen();
-    a.StartHervorheben();
-    a.Fokus();
+    Anpassung2D().UebergabeXY(fit);
 }
 
 std::string XYKopfDatum(const std::string& datei, std::time_t jetzt) {

@@ -25,8 +25,8 @@ XYPunkte AktiveXYPunkte(const std::vector<XYPunkt>& punkte, int n);
 void ZeichneXYPunkte(const std::vector<XYPunkt>& punkte, int n, bool& alsKurve);
 
 // The hand-over to the fitting window after the editor sorted its points by
-// x: all points 1 .. n as the fit points (inactive ones with z1 = -1, count in
-// element 0), FitQuelle 2, page 0, "y = f(x)", shown, start highlighted.
+// x: all points 1 .. n (inactive ones with z1 = -1, count in element 0) go as
+// its fit points (Anpassung2D().UebergabeXY).
 void UebergebeXYPunkte(const std::vector<XYPunkt>& punkte, int n);
 
 // The heading's date of the printout: "14.03.2025, 09:05 Uhr" at `jetzt`

@@ -455,7 +455,7 @@ void frmTpRhoEdit::optFitFunction_Click(int index) {
     const int N = Daten.AnzahlDatensaetze;
     const TyKlick k = BerechneTyKlick(Daten.Datenpunkt, N, index, optFitFunction[index]->isEnabled());
     AnpassungsFenster2D& fitting = Anpassung2D();
-    if (fitting.Geladen()) fitting.SeiteZeigen(k.FitSeite);
+    if (fitting.Geladen()) fitting.ZeigeSeite(k.FitSeite);
     for (int c = 1; c < TySpaltenZahl; ++c) FaerbeSpalte(TpRhoSpalteT + c, TyWeiss);
     cmdlogGraf->setEnabled(k.LogGraf);
     if (k.Gruen) FaerbeSpalte(TpRhoSpalteT + index, TyGruen);
@@ -467,7 +467,7 @@ void frmTpRhoEdit::optFitFunction_Click(int index) {
 void frmTpRhoEdit::cmdFitting_Click() {
     Diagramm2D.DatenQuelle = 2;
     Sortiere(TpRhoSortierung::NachT);
-    UebergebeTyPaar(GewaehltesPaar());
+    Anpassung2D().UebergabeTpRho(GewaehltesPaar());
 }
 
 // ---- the input line -------------------------------------------------------------------

@@ -260,35 +260,6 @@ TEST_F(Kontrollgrafik, AFailureOfTheWindowShowsItsText) {
     EXPECT_EQ(dienste.msg.shown[0].title, "Ausführung nicht möglich");
 }
 
-TEST(TyPaar, TheHandOverSetsTheFittingWindowByThePair) {
-    struct Fall {
-        int k;
-        std::vector<std::string> log;
-    };
-    const std::vector<Fall> faelle = {
-        {0, {"laden", "optLogFit 0", "cmdGraphFunction y = f(x)", "FitQuelle 1", "zeigen", "Start hervorheben", "Fokus"}},
-        {1,
-         {"laden", "SSTab1 1", "optFit 3", "optLogFit 1", "cmdGraphFunction p = f(T)", "FitQuelle 1", "zeigen",
-          "Start hervorheben", "Fokus"}},
-        {4,
-         {"laden", "SSTab1 3", "optFit 14", "cmdGraphFunction y = f(T)", "FitQuelle 1", "zeigen", "Start hervorheben",
-          "Fokus"}},
-        {5, {"laden", "SSTab1 4", "optFit 16", "cmdGraphFunction y = f(T)", "FitQuelle 1", "zeigen",
-             "Start hervorheben", "Fokus"}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.k);
-        test::AnpassungAufnahme fitting;
-        fitting.geladen = false;
-        UebergebeTyPaar(f.k);
-        EXPECT_EQ(fitting.log, f.log);
-        EXPECT_EQ(fitting.fitQuelle, 1);
-    }
-    EXPECT_EQ(FitVorgabenFuer(2).Seite, 0);
-    EXPECT_EQ(FitVorgabenFuer(3).Seite, 2);
-    EXPECT_EQ(FitVorgabenFuer(3).Modell, 9);
-}
-
 TEST(TyPaar, TheExportWritesEveryPointWithTheChosenColumn) {
     SetzePunkte({Punkt(300, 101.325, 2.5f), Punkt(-273.15, 0.001, 0, 0, 0, 0, true)});
     EXPECT_EQ(XYDateiText("", TyExportZeilen(Daten.Datenpunkt, 2, 1), ';'),

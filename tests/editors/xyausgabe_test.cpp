@@ -97,12 +97,12 @@ TEST(XYAusgabe, TheHandOverSendsAllPointsWithTheirMarks) {
     fitting.geladen = false;
     Diagramm2D.DatenQuelle = 2;
     UebergebeXYPunkte(Punkte({{1, 2}, {3, 4, Aus}, {5, 6}}), 3);
-    EXPECT_EQ(fitting.log, (std::vector<std::string>{"FitQuelle 2", "FitPunkte 3", "laden", "cmdGraphFunction y = f(x)",
-                                                     "SSTab1 0", "zeigen", "Start hervorheben", "Fokus"}));
+    EXPECT_EQ(fitting.log, (std::vector<std::string>{"UebergabeXY(3)"}));
     EXPECT_EQ(Diagramm2D.DatenQuelle, 1);
-    ASSERT_EQ(fitting.fitPunkte.size(), 4u);
-    EXPECT_EQ(fitting.fitPunkte[2], (XYPunkt{3, 4, Aus, 0}));
-    EXPECT_EQ(fitting.fitPunkte[3].x, 5);
+    ASSERT_EQ(fitting.punkte.size(), 4u);
+    EXPECT_EQ(fitting.punkte[0].x, 3) << "the count in element 0";
+    EXPECT_EQ(fitting.punkte[2], (XYPunkt{3, 4, Aus, 0}));
+    EXPECT_EQ(fitting.punkte[3].x, 5);
 }
 
 std::time_t Zeitpunkt(int jahr, int monat, int tag, int stunde, int minute) {

@@ -98,7 +98,7 @@ TEST_F(TyPaarFenster, ClickingRhoLPaintsTheOtherColumnsWhiteAndTurnsTheFittingPa
     EXPECT_EQ(SpaltenFarbe(w, TpRhoSpalteT + 3), Gruen);
     EXPECT_EQ(SpaltenFarbe(w, TpRhoSpalteT), Gruen) << "T stays marked";
     EXPECT_FALSE(w.cmdlogGraf->isEnabled());
-    EXPECT_EQ(fitting.log, (std::vector<std::string>{"SSTab1 2"}));
+    EXPECT_EQ(fitting.log, (std::vector<std::string>{"ZeigeSeite(2)"}));
 }
 
 TEST_F(TyPaarFenster, TheYTGraphReplacesAnOpenDiagramByANewDataDiagram) {
@@ -166,11 +166,11 @@ TEST_F(TyPaarFenster, TheHandOverSortsByTAndSetsTheFittingWindow) {
     EXPECT_EQ(Daten.Datenpunkt[1].T, 300);
     EXPECT_EQ(Daten.Datenpunkt[3].T, 320);
     EXPECT_EQ(Diagramm2D.DatenQuelle, 2);
-    EXPECT_EQ(fitting.log, (std::vector<std::string>{"laden", "SSTab1 3", "optFit 14", "cmdGraphFunction y = f(T)",
-                                                     "FitQuelle 1", "zeigen", "Start hervorheben", "Fokus"}));
+    EXPECT_EQ(fitting.log, (std::vector<std::string>{"UebergabeTpRho(4)"}));
     fitting.log.clear();
     Klicke(w.cmdFitA);
-    EXPECT_EQ(fitting.log.size(), 7u) << "the picture beside it hands over too";
+    EXPECT_EQ(fitting.log, (std::vector<std::string>{"UebergabeTpRho(4)"})) << "the picture beside it hands over too";
+
 }
 
 }  // namespace
