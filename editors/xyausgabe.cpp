@@ -173,8 +173,7 @@ ListenItems XYDruckItems(const std::vector<XYPunkt>& punkte, int n, const std::s
 
 XYEinfuegung FuegeXYEin(std::vector<XYPunkt>& punkte, int& n, std::string_view text, int zeile, int spalte) {
     XYEinfuegung e;
-    ZellTexte zeilen = ZerlegeAuswahlText(text);
-    while (!zeilen.empty() && zeilen.back().size() == 1 && zeilen.back()[0].empty()) zeilen.pop_back();
+    const ZellTexte zeilen = EingefuegteZeilen(text);
     zeile = std::max(zeile, 0);
     spalte = std::clamp(spalte, 0, SpalteY);
     if (zeilen.empty() || zeile >= MaxXYPunkte) return e;
