@@ -9,6 +9,9 @@ class KeineAnpassung : public AnpassungsFenster2D {
 public:
     bool Geladen() const override { return false; }
     void GraphFunktionDruecken() override {}
+    void UebergabeTpRho(int) override {}
+    void UebergabeXY(const XYPunkte&) override {}
+    void ZeigeSeite(int) override {}
     int FitModell() const override { return 0; }
     void UebergabeTpRho(int) override {}
     void UebergabeXY(const XYPunkte&) override {}

@@ -32,6 +32,7 @@
 #include "dbeditor/ui/frmqbankedit.h"
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram3d/ui/frmgraph3d.h"
+#include "fitting/ui/frmqfitting.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
 #include "platform/ui/text.h"
@@ -390,6 +391,7 @@ void mdiQIRV::Form_Load() {
     frmTpVSInputBox::Anschliessen();
     frmInputProzessLinien::Anschliessen();
     frmQGraph2D::Anschliessen();
+    frmQFitting::Anschliessen();
     frmGraph3D::Anschliessen();
     SetzeProgrammZustandsDienste(&Zustandsrechner());
     InstalliereErgebnisFensterZugriff();

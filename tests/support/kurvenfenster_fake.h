@@ -6,7 +6,7 @@
 //   "2D laden", "2D zeichnet beim Laden", "2D zeigen", "2D schliessen",
 //   "2D cmdDraw an"/"aus", "2D cmdDraw", "2D MarkTGrenzen 280 300",
 //   "2D Statusfarbe", "2D cmdZInput <text>", "2D cmdZInput sichtbar"/"verborgen",
-//   "2D cmdDraw sichtbar"/"verborgen", "2D cmdExternKurve", "2D cmdExternPoints",
+//   "2D cmdDraw sichtbar"/"verborgen", "2D cmdExternKurve", "2D cmdExternPoints", "2D Marky0",
 //   "2D mnuDelTotal", "2D Lage 16000 800 6960 5300", "2D StatusBar2 verborgen",
 //   "2D cmdChangeXY verborgen", "2D Farbknöpfe sichtbar", "2D Fusszeile <text>",
 //   "2D Fokus",
@@ -110,6 +110,10 @@ public:
     }
     // Runs inside ExternPunkteDruecken, after the call is logged.
     std::function<void()> beiPunkten;
+    void Marky0() override {
+        Laden();
+        log_.push_back("2D Marky0");
+    }
 
 private:
     static std::string Trim(const std::string& s) { return s.substr(s.find_first_not_of(' ')); }

@@ -19,6 +19,7 @@
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
 #include "editors/ui/frmtprhoedit.h"
+#include "fitting/ui/frmqfitting.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
@@ -439,9 +440,29 @@ TEST_F(DatenMenue, TheSubstanceDataEditorOpensFromMenuToolBarAndModelWindow) {
     }
 }
 
+TEST_F(DatenMenue, TheFittingItemsOpenTheFirstTabWithThePolynomial) {
+    auto& w = mdiQIRV::Instance();
+    Fit.FitModell = 9;
+    Daten.AnzahlDatensaetze = 3;
+    for (const char* n : {"mnuFitting", "mnuData_Fitting"}) {
+        platform::UnloadForm("frmQFitting");
+        w.SetEnabled(n, true);
+        w.Menu(n)->trigger();
+        ASSERT_TRUE(frmQFitting::Loaded()) << n;
+        frmQFitting& f = frmQFitting::Instance();
+        EXPECT_TRUE(f.Visible());
+        EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+        EXPECT_TRUE(f.optFit[0]->isChecked());
+        EXPECT_EQ(Fit.FitModell, 0);
+        Fit.FitModell = 9;
+    }
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 0) << "Fitting-Tool no longer counts the points";
+    platform::UnloadForm("frmQFitting");
+}
+
 TEST_F(DatenMenue, ItemsOfWindowsNotBuiltYetStayDisabledAndTheProgramDirectoryIsShown) {
     auto& w = mdiQIRV::Instance();
-    for (const char* n : {"mnuData_EditXY", "mnuData_Fitting", "mnuFitting"}) {
+    for (const char* n : {"mnuData_EditXY"}) {
         w.SetEnabled(n, true);
         EXPECT_FALSE(w.Menu(n)->isEnabled()) << n;
     }
@@ -449,9 +470,9 @@ TEST_F(DatenMenue, ItemsOfWindowsNotBuiltYetStayDisabledAndTheProgramDirectoryIs
         w.SetEnabled("Toolbar1(" + std::to_string(k) + ")", true);
         EXPECT_FALSE(w.Knopf(k)->isEnabled()) << k;
     }
-    // The editors of the experimental points and of the substance data, and the Joback window, are there.
-    for (const char* n : {"mnuData_BatchInput", "mnuData_BatchEdit", "mnuData_EditDatenbank",
-                          "mnuData_Joback_CritData", "mnuData_JOBACK_bildung", "mnuData_JOBACK_cpIdG"}) {
+    // The editors of the experimental points and of the substance data, the fitting and the Joback window, are there.
+    for (const char* n : {"mnuData_BatchInput", "mnuData_BatchEdit", "mnuData_EditDatenbank", "mnuData_Fitting",
+                          "mnuFitting", "mnuData_Joback_CritData", "mnuData_JOBACK_bildung", "mnuData_JOBACK_cpIdG"}) {
         w.SetEnabled(n, true);
         EXPECT_TRUE(w.Menu(n)->isEnabled()) << n;
     }

@@ -1,0 +1,656 @@
+#include "fitting/fitfenster.h"
+
+#include <cmath>
+
+#include "core/akima.h"
+#include "core/calcfault.h"
+#include "core/helpers.h"
+#include "core/numtext.h"
+#include "core/state.h"
+#include "curves/kurvenfenster.h"
+#include "fitting/fitmodelle.h"
+#include "fitting/fitslots.h"
+#include "fitting/marquardt.h"
+#include "fitting/regression.h"
+#include "platform/services.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
+
+namespace qirv {
+namespace {
+
+constexpr const char* Abgelehnt = "Ausführung nicht möglich";
+constexpr const char* CrLf = "\r\n";
+
+void Ablehnen(const std::string& text, const std::string& titel = Abgelehnt) {
+    platform::MsgBox(text, platform::vbCritical, titel);
+}
+
+FitZeile& Zeile(FitAnsicht& a, int i) { return a.Zeilen[static_cast<size_t>(i)]; }
+
+double KritWert(KritFeld feld) {
+    switch (feld) {
+        case KritFeld::TcrFKT: return Fit.Tcr_FRO;
+        case KritFeld::TcrWagner: return Fit.Tcr_WAG;
+        case KritFeld::pcrWagner: return Fit.pcr_WAG;
+        case KritFeld::TcrRhoL: return Fit.Tcr_RHO;
+        case KritFeld::TcrHLV: return Fit.Tcr_HLV;
+        case KritFeld::Keins: break;
+    }
+    return 0;
+}
+
+// Reading a box as the classic runtime does; a text beyond the double range reads as 0.
+double Lies(const std::string& text) {
+    try {
+        return Val(text);
+    } catch (const CalcFault&) {
+        return 0;
+    }
+}
+
+void GraphKnoepfe(FitAnsicht& a, bool an) {
+    a.fraGraph.Frei = a.cmdGraphResid.Frei = a.cmdGraphFunction.Frei = an;
+}
+
+void EinzelwerteFrei(FitAnsicht& a, bool an) {
+    a.cmdCalc.Frei = a.fraCalc.Frei = a.Label13.Frei = an;
+    for (int i = 0; i < 2; ++i) {
+        a.optCalcS[static_cast<size_t>(i)].Frei = an;
+        a.txtXY[static_cast<size_t>(i)].Frei = an;
+        a.lblXY[static_cast<size_t>(i)].Frei = an;
+    }
+}
+
+void QualitaetLeeren(FitAnsicht& a) {
+    a.lblFQS1.Frei = a.lblFQS2.Frei = a.lblsr1.Frei = a.lblsr2.Frei = false;
+    a.lblFQS2.Text.clear();
+    a.lblsr2.Text.clear();
+}
+
+// The equation captions in the chosen logarithm.
+std::string LgGleichung(int slot, bool lg) {
+    const char* l = lg ? "lg" : "ln";
+    const std::string L = l;
+    switch (slot) {
+        case 3: return L + "(p/kPa) = A - B / (T/K) + D " + L + "(T/K)";
+        case 4: return L + "(p/kPa) = A - B / (C + t/°C)";
+        case 5:
+        case 6: return L + "(p/kPa) = A + B/(C+T/K-273.15) + D " + L + "(T/K) + E (p/kPa)/(T/K)^2";
+        case 7: return L + "(p/kPa) = A + B / (T/K) + D " + L + "(T/K) + H(T/K)^I";
+        default: return {};
+    }
+}
+
+// "(Icon 8)." or "(Icon 9)." after the spline's refusals, by the last source.
+std::string EditorHinweis(const char* tpRho, const char* xy) {
+    if (Diagramm2D.DatenQuelle == 2) return tpRho;
+    if (Diagramm2D.DatenQuelle == 1) return xy;
+    return {};
+}
+
+// D of the Thodos slot as it was fitted: the ln form divides B by ln 10.
+double ThodosD(double B, double Tcr) {
+    const double f = LgFaktor(Fit, 6) == 1.0 ? Ln10 : 1.0;
+    return 1.8 * B / (f * Tcr) + 2.67;
+}
+
+}  // namespace
+
+FitAnsicht::FitAnsicht() {
+    for (int s = 0; s < FitSlotAnzahl; ++s) lblFittingEq[static_cast<size_t>(s)] = FitSlotDaten(s).Gleichung;
+    static constexpr const char* labels[7] = {"A = ", "B = ", "C = ", "D = ", "E = ", "F = ", "G = "};
+    for (int i = 0; i < 7; ++i) Zeilen[static_cast<size_t>(i)].lblPar.Text = labels[i];
+    fraSplineSmoothing.Sichtbar = cmdSplineParAnzeigen.Sichtbar = false;
+}
+
+std::string StartText(double wert) { return Str(static_cast<float>(wert)); }
+
+std::string ErgebnisText(double wert) {
+    return FormatAllgemein(static_cast<float>(wert), Prog.Dezimaltrennzeichen);
+}
+
+int SplineKnoten() {
+    if (Spline.SplineX.empty()) return 0;
+    return static_cast<int>(std::lround(Spline.SplineX[0]));
+}
+
+FitZustand FitZurAuswertung() {
+    FitZustand f = Fit;
+    if (f.FitModell == FitModellSpline) f.AnzFitPunkte = SplineKnoten();
+    return f;
+}
+
+// ---- load, activation, points ----------------------------------------------------
+
+void FitFensterLaden(FitAnsicht& a) {
+    a.fraSplineSmoothing.Sichtbar = false;
+    a.cmdSplineParAnzeigen.Sichtbar = false;
+    a.cmdGotoTpRhoEditorFrei = Daten.AnzahlDatensaetze >= 1;
+    Spline.SplineGlaettung = 0;
+    txtSplineWicht_Change(a, "0");
+    Diagramm2D.DatenDiagramm = true;
+    a.cmdStartMarkiert = a.cmdGraphFunctionMarkiert = Fit.AnzFitPunkte != 0;
+    QualitaetLeeren(a);
+    a.optcpPhase = 0;
+    // The critical data of the current substance before the slot lays its rows out.
+    Fit.Tcr_FRO = Fit.Tcr_WAG = Fit.Tcr_RHO = Fit.Tcr_HLV = AktStoff.Tkrit;
+    Fit.pcr_WAG = AktStoff.pkrit;
+    // The boxes of a fresh window: 4, 5 and 6 checked before the slot takes
+    // its start values from them.
+    Fit.chkLg.fill(false);
+    for (int s = 3; s <= 7; ++s) a.lblFittingEq[static_cast<size_t>(s)] = LgGleichung(s, false);
+    for (int s : {4, 5, 6}) chkLg_Click(a, s, true);
+    WaehleOptFit(a, Fit.FitModell);
+    optCalc_Click(a, 0);
+    optLogFit_Click(a, 0);
+    a.cmdApplyTipp = "...in den aktuell geladenen Datenbestand von " + AktStoff.StoffName + " (vgl. Stoffdaten-Editor) ";
+}
+
+void LadeFitDaten(FitAnsicht& a) {
+    FitZustand& f = Fit;
+    f.NFitPunkte = 0;
+    std::string quelle;
+    if (f.FitQuelle == 1) {
+        const int n = std::max(0, std::min(Daten.AnzahlDatensaetze, static_cast<int>(Daten.Datenpunkt.size()) - 1));
+        f.FitPunkte.assign(static_cast<size_t>(n) + 1, XYPunkt{});
+        f.AnzFitPunkte = n;
+        for (int i = 1; i <= n; ++i) {
+            const Messpunkt& m = Daten.Datenpunkt[static_cast<size_t>(i)];
+            XYPunkt& p = f.FitPunkte[static_cast<size_t>(i)];
+            p.x = static_cast<float>(m.T);
+            switch (Option.FitYSpalte) {
+                case 1: p.y = static_cast<float>(m.p); break;
+                case 2: p.y = m.rhoV; break;
+                case 3: p.y = m.rhoL; break;
+                case 4: p.y = m.dhLV; break;
+                case 5: p.y = m.cp; break;
+                default: break;
+            }
+            if (m.Inaktiv) {
+                p.z1 = -1;
+                ++f.NFitPunkte;
+            }
+        }
+        quelle = "T-p-Rho-Editor";
+    } else if (f.FitQuelle == 2) {
+        const long n = f.FitPunkte.empty() ? 0 : std::lround(f.FitPunkte[0].x);
+        f.AnzFitPunkte = static_cast<int>(std::clamp<long>(n, 0, static_cast<long>(f.FitPunkte.size()) - 1));
+        for (int i = 1; i <= f.AnzFitPunkte; ++i)
+            if (!PunktAktiv(f.FitPunkte[static_cast<size_t>(i)])) ++f.NFitPunkte;
+        quelle = "XY-Editor";
+    } else if (f.AnzFitPunkte == 0) {
+        a.Caption = " Fitting y = f(T) (noch keine Daten geladen)";
+    }
+    if (!quelle.empty() && AktiveFitPunkte(f) > 0)
+        a.Caption = " Fitting y = f(T) (" + std::to_string(AktiveFitPunkte(f)) + " (aktive) Datensätze geladen aus " +
+                    quelle + ")";
+}
+
+void FitFensterAktiviert(FitAnsicht& a) {
+    LadeFitDaten(a);
+    a.fraFQS.Text = "Qualität des Fitting (N = " + std::to_string(AktiveFitPunkte(Fit)) +
+                    ", NPar = " + std::to_string(Fit.NPar) + ")";
+    a.Label9 = Fit.FitModell >= 3 && Fit.FitModell <= 8 ? "Fehlerquadrasumme FQS = sum[(p(i),calc - p(i),exp)^2]"
+                                                         : "Fehlerquadrasumme FQS = sum[(y(i),calc - y(i),exp)^2]";
+    a.Label12Sichtbar = a.Seite != 0;
+}
+
+// ---- model choice and option groups ----------------------------------------------
+
+void WaehleOptFit(FitAnsicht& a, int slot) {
+    if (a.optFit == slot) return;
+    a.optFit = slot;
+    optFit_Click(a, slot);
+}
+
+void optFit_Click(FitAnsicht& a, int slot) {
+    a.optFit = slot;
+    a.cmdSplineParAnzeigen.Sichtbar = false;
+    a.fraSplineSmoothing.Sichtbar = false;
+    a.fraFQS.Sichtbar = true;
+    a.KopfSichtbar = true;
+    a.Label12Sichtbar = true;
+    a.cmdLeftAll.Sichtbar = true;
+    a.cmdGraphLnp.Text = "ln(p) = f(1/T)";
+    a.optFitFett = slot;
+
+    GraphKnoepfe(a, false);
+    a.cmdGraphLnp.Frei = false;
+    a.cmdApply.Frei = false;
+    EinzelwerteFrei(a, false);
+    a.txtXY[Fit.EinzelwertModus == 0 ? 1 : 0].Text = " 0";
+
+    Fenster2D().Schliessen();
+
+    if (slot < FitModellSpline) {
+        for (FitZeile& z : a.Zeilen) {
+            z.ParFett = true;
+            z.txtPar.Text.clear();
+            z.txtStDev.Text.clear();
+            for (FitSteuer* s : {&z.lblPar, &z.txtStart, &z.cmdleft, &z.txtPar, &z.lblPlusMinus, &z.txtStDev, &z.chkFix}) {
+                s->Sichtbar = false;
+                s->Frei = true;
+            }
+            z.Fix = false;
+        }
+        a.cmdLeftAll.Frei = true;
+        static constexpr const char* labels[7] = {"A = ", "B = ", "C = ", "D = ", "E = ", "F = ", "G = "};
+        for (int i = 0; i < 7; ++i) Zeile(a, i).lblPar.Text = labels[i];
+    }
+
+    WaehleFitSlot(Fit, slot, AktStoff.Tkrit);
+    const FitSlot& s = FitSlotDaten(slot);
+    const bool linear = slot == 0 || slot == 1;
+    if (s.Loeser == FitLoeser::Regression || s.Loeser == FitLoeser::Marquardt) {
+        for (int i = 0; i < 7; ++i) {
+            Zeile(a, i).lblPar.Text = s.Labels[static_cast<size_t>(i)];
+            Zeile(a, i).Fix = s.Fixiert[static_cast<size_t>(i)];
+        }
+        if (linear) {
+            a.cmdLeftAll.Frei = false;
+            a.cmdGraphFunction.Text = "y = f(x)";
+            for (FitZeile& z : a.Zeilen) {
+                z.txtStart.Sichtbar = false;
+                z.cmdleft.Frei = false;
+                z.lblPlusMinus.Sichtbar = false;
+                z.txtStart.Text = " 0";
+            }
+        }
+        if (slot == 6) Zeile(a, 3).cmdleft.Frei = Zeile(a, 3).txtStart.Frei = Zeile(a, 3).chkFix.Frei = false;
+        for (const FitHilfszeile& h : s.Hilfszeilen) {
+            if (h.Zeile < 0) continue;
+            FitZeile& z = Zeile(a, h.Zeile);
+            z.lblPar.Text = h.Label;
+            z.lblPar.Sichtbar = z.txtStart.Sichtbar = z.chkFix.Sichtbar = true;
+            z.Fix = true;
+            z.chkFix.Frei = false;
+            z.txtStart.Text = StartText(KritWert(h.Feld));
+            if (slot == 8) z.cmdleft.Frei = z.txtPar.Frei = z.lblPlusMinus.Frei = z.txtStDev.Frei = false;
+        }
+    } else if (s.Loeser == FitLoeser::Spline) {
+        a.KopfSichtbar = false;
+        a.Label12Sichtbar = false;
+        a.cmdLeftAll.Sichtbar = false;
+        a.cmdApply.Frei = false;
+        a.cmdGraphLnp.Text = std::string("Spline-Kurve 1. Abl.") + CrLf + "y' = (dy/dx)";
+        a.cmdGraphFunction.Text = std::string("Spline-Kurve") + CrLf + "y = f(x)";
+        for (FitZeile& z : a.Zeilen)
+            for (FitSteuer* c : {&z.lblPar, &z.txtStart, &z.cmdleft, &z.txtPar, &z.lblPlusMinus, &z.txtStDev, &z.chkFix})
+                c->Sichtbar = false;
+    }
+
+    if (slot != FitModellSpline) {
+        // Slot 6 shows its D row beside the four parameters.
+        const int zeilen = slot == 6 ? 5 : std::clamp(Fit.NPar, 0, 7);
+        for (int k = 1; k <= zeilen; ++k) {
+            FitZeile& z = Zeile(a, k - 1);
+            z.lblPar.Sichtbar = z.cmdleft.Sichtbar = z.txtPar.Sichtbar = z.chkFix.Sichtbar = true;
+            if (!linear) z.txtStart.Sichtbar = z.txtStDev.Sichtbar = z.lblPlusMinus.Sichtbar = true;
+            z.txtStart.Text = StartText(Fit.StartVorgabe[static_cast<size_t>(k)]);
+        }
+        a.cmdLeftAllHoehe = (285 + 36) * Fit.NPar;
+        if (linear) {
+            for (FitZeile& z : a.Zeilen) {
+                z.txtStart.Sichtbar = z.Fix;
+                z.txtStart.Frei = !z.Fix;
+                z.txtStart.Text = " 0";
+            }
+        }
+        if (slot == 6) {
+            Zeile(a, 4).txtStart.Text = StartText(Fit.StartVorgabe[4]);
+            Zeile(a, 3).txtStart.Text = " -";
+        }
+    }
+    QualitaetLeeren(a);
+    FitFensterAktiviert(a);
+}
+
+void optCalc_Click(FitAnsicht& a, int index) {
+    Fit.EinzelwertModus = index;
+    a.optCalc = index;
+    for (int i = 0; i < 2; ++i) {
+        a.txtXY[static_cast<size_t>(i)].Text = " 0";
+        const bool ausgabe = (index == 0) == (i == 1);
+        a.txtXYGesperrt[static_cast<size_t>(i)] = ausgabe;
+        a.txtXYGelb[static_cast<size_t>(i)] = ausgabe;
+    }
+}
+
+void optLogFit_Click(FitAnsicht& a, int index) {
+    a.optLogFit = index;
+    a.Label9 = index == 0 ? "Fehlerquadratsumme FQS = sum[(p(i),calc - p(i),exp)^2]"
+                          : "Fehlerquadratsumme FQS = sum[ln((p(i),calc) - ln(p(i),exp))^2]";
+}
+
+// ---- controls -----------------------------------------------------------------------
+
+void LoescheFitErgebnis(FitAnsicht& a) {
+    for (FitZeile& z : a.Zeilen) {
+        z.txtPar.Text.clear();
+        z.txtStDev.Text.clear();
+    }
+    a.lblFQS2.Text.clear();
+    a.lblsr2.Text.clear();
+}
+
+void cmdleft_Click(FitAnsicht& a, int zeile) {
+    FitZeile& z = Zeile(a, zeile);
+    if (z.txtPar.Text.empty()) return;
+    // The value as a start box writes it, whatever separator the result shows.
+    z.txtStart.Text = StartText(static_cast<float>(Lies(KommaZuPunkt(z.txtPar.Text))));
+}
+
+void cmdLeftAll_Click(FitAnsicht& a) {
+    for (int i = 0; i < std::clamp(Fit.NPar, 0, 7); ++i) cmdleft_Click(a, i);
+}
+
+void chkFix_Click(FitAnsicht& a, int zeile, bool an) {
+    FitZeile& z = Zeile(a, zeile);
+    z.Fix = an;
+    if (Fit.FitModell == 0 || Fit.FitModell == 1) {
+        z.txtStart.Sichtbar = an;
+        z.txtStart.Frei = !an;
+    }
+    z.txtStart.Text = an ? " 0." : StartText(Fit.StartVorgabe[static_cast<size_t>(zeile) + 1]);
+    LoescheFitErgebnis(a);
+}
+
+void chkLg_Click(FitAnsicht& a, int slot, bool an) {
+    if (slot < 3 || slot > 7) return;
+    Fit.chkLg[static_cast<size_t>(slot)] = an;
+    if (slot == Fit.FitModell) LoescheFitErgebnis(a);
+    a.lblFittingEq[static_cast<size_t>(slot)] = LgGleichung(slot, an);
+}
+
+void SSTab1_Wechsel(FitAnsicht& a, int seite) {
+    a.Seite = seite;
+    a.cmdGraphFunction.Text = "y = f(T)";
+    a.cmdGraphLnp.Frei = false;
+    a.optLogFitFrei = {true, true};
+    optLogFit_Click(a, 0);
+    int erstes = 0;
+    switch (seite) {
+        case 0:
+            a.optLogFitFrei[1] = false;
+            a.cmdGraphFunction.Text = "y = f(x)";
+            erstes = 0;
+            break;
+        case 1:
+            optLogFit_Click(a, 1);
+            a.cmdGraphFunction.Text = "p = f(T)";
+            a.cmdGraphLnp.Frei = true;
+            erstes = 3;
+            break;
+        case 2: erstes = 9; break;
+        case 3: erstes = 14; break;
+        default: erstes = 16; break;
+    }
+    a.Label12Sichtbar = seite != 0;
+    if (a.optFit != FitModellSpline) a.optFit = -1;
+    optFit_Click(a, erstes);
+    a.optFit = -1;
+    WaehleOptFit(a, erstes);
+}
+
+void cmdCalc_Click(FitAnsicht& a) {
+    const FitZustand f = FitZurAuswertung();
+    if (Fit.EinzelwertModus == 0) {
+        const double x = Lies(a.txtXY[0].Text);
+        FitWert w;
+        try {
+            w = CalcFitFunktion(f, x, f.FitModell);
+        } catch (const CalcFault&) {
+            w.Fehler = true;
+        }
+        a.txtXY[1].Text = w.Fehler ? "Error" : ErgebnisText(w.Wert);
+    } else {
+        const double y = Lies(a.txtXY[1].Text);
+        XausYErgebnis r;
+        try {
+            r = CalcXausY(f, y, f.FitModell);
+        } catch (const CalcFault&) {
+            r.Fehler = true;
+        }
+        a.txtXY[0].Text = r.Fehler ? "Error" : ErgebnisText(r.x);
+    }
+}
+
+void txtSplineWicht_Change(FitAnsicht& a, const std::string& text) {
+    a.txtSplineWicht.Text = text;
+    a.cmdGraphLnp.Frei = a.cmdGraphFunction.Frei = a.cmdGraphResid.Frei = false;
+    a.lblEingabetest.clear();
+    const double sm = Lies(text);
+    if (sm >= 0 && sm <= 1000) {
+        Spline.SplineGlaettung = sm;
+        a.lblEingabetest = sm == 0 ? "OHNE GLÄTTUNG" : "AKIMA-SPLINE MIT GLÄTTUNG";
+        return;
+    }
+    txtSplineWicht_Change(a, "0");
+    a.lblEingabetest = "Eingabe außerhalb des zulässigen Bereichs";
+}
+
+// ---- the fit -------------------------------------------------------------------------
+
+ParVektor SolverStartwerte(const FitAnsicht& a, std::array<bool, 8>& fix) {
+    ParVektor q{};
+    for (int k = 1; k <= 7; ++k) {
+        const FitZeile& z = a.Zeilen[static_cast<size_t>(k) - 1];
+        fix[static_cast<size_t>(k)] = z.Fix;
+        q[static_cast<size_t>(k)] = Lies(z.txtStart.Text) / Fit.ParSkala[static_cast<size_t>(k)];
+    }
+    // Thodos: the fourth parameter is E in row 4.
+    if (Fit.FitModell == 6) {
+        q[4] = Lies(a.Zeilen[4].txtStart.Text);
+        fix[4] = a.Zeilen[4].Fix;
+    }
+    return q;
+}
+
+void cmdStart_Click(FitAnsicht& a) {
+    FitZustand& f = Fit;
+    if (f.AnzFitPunkte == 0) {
+        Ablehnen(std::string("Noch keine Daten vorhanden,") + CrLf +
+                 "manuelle Dateneingabe oder Laden per File über Dateneditor notwendig" + CrLf + CrLf +
+                 "Die Daten können entweder aus dem T-p-rho-delta(LV)h-Editor oder" + CrLf +
+                 "aus dem X-Y-Editor bezogen werden (von dort \"Daten zum Fitting senden\").");
+        return;
+    }
+    Fenster2D().Schliessen();
+    a.lblXY[1].Text = "y =";
+    a.cmdSplineParAnzeigen.Sichtbar = false;
+
+    const int slot = f.FitModell;
+    auto start = [&](int zeile) { return Lies(Zeile(a, zeile).txtStart.Text); };
+    bool tcrFehlt = false, pcrFehlt = false;
+    switch (slot) {
+        case 6:
+            f.Tcr_FRO = start(f.NPar + 1);
+            if (f.Tcr_FRO < NichtGegeben) {
+                Ablehnen("Tcr wird für die Korrelation von Parameter D benötigt.");
+                return;
+            }
+            break;
+        case 8:
+            f.Tcr_WAG = start(f.NPar);
+            f.pcr_WAG = start(f.NPar + 1);
+            tcrFehlt = f.Tcr_WAG < NichtGegeben;
+            pcrFehlt = f.pcr_WAG < NichtGegeben;
+            break;
+        case 9:
+        case 10:
+            f.Tcr_RHO = start(f.NPar);
+            tcrFehlt = f.Tcr_RHO < NichtGegeben;
+            break;
+        case 14:
+        case 15:
+            f.Tcr_HLV = start(f.NPar);
+            tcrFehlt = f.Tcr_HLV < NichtGegeben;
+            break;
+        case FitModellSpline: a.cmdSplineParAnzeigen.Sichtbar = true; break;
+        default: break;
+    }
+    if (tcrFehlt) {
+        Ablehnen("Tcr muss gegeben sein");
+        return;
+    }
+    if (pcrFehlt) {
+        Ablehnen("pcr muss gegeben sein");
+        return;
+    }
+
+    const int N = AktiveFitPunkte(f);
+    if (slot != FitModellSpline && N <= f.NPar) {
+        Ablehnen(std::string("Die Zahl der (aktiven) Messpunkte muss größer als die Gesamtzahl der Parameter sein!") +
+                 CrLf + CrLf + "Ergänzen Sie die Daten im Dateneditor;" + CrLf +
+                 "auch Mehrfach-Eingabe von Punkten kann hilfreich sein.");
+        return;
+    }
+    if (slot == FitModellSpline && N < 3) {
+        Ablehnen(std::string("für Spline mindestens 3 aktive Punkte!") + CrLf + CrLf +
+                 EditorHinweis("Gehen Sie zum Editor für experimentelle Daten (Icon 8).",
+                               "Gehen Sie zum XY-Editor (Icon 9)."));
+        return;
+    }
+
+    std::array<bool, 8> fix{};
+    const ParVektor q = SolverStartwerte(a, fix);
+    f.ParFixiert = fix;
+    f.LogFit = a.optLogFit == 1;
+
+    SetHourglass();
+    ParVektor par = f.FitPar, abw = f.FitStdAbw;
+    double FQS = 0;
+    bool warnen = false;
+    std::string warnung;
+    try {
+        if (slot == 0 || slot == 1) {
+            RegressionsErgebnis r = LineareRegression(f, f.NPar, q);
+            if (r.Abgelehnt) {
+                ResetHourglass();
+                return;
+            }
+            par = r.FitPar;
+            abw.fill(0);
+            FQS = r.FQS;
+        } else if (slot == FitModellSpline) {
+            // The nodes are the active points gathered, in their order.
+            SplineZustand& s = Spline;
+            const int n = LetzterFitPunkt(f);
+            for (auto* v : {&s.SplineX, &s.SplineY, &s.AkimaD, &s.AkimaC, &s.AkimaB, &s.AkimaA})
+                v->assign(static_cast<size_t>(n) + 6, 0.0);
+            int m = 0;
+            for (int i = 1; i <= n; ++i) {
+                const XYPunkt& p = f.FitPunkte[static_cast<size_t>(i)];
+                if (!PunktAktiv(p)) continue;
+                ++m;
+                s.SplineX[static_cast<size_t>(m)] = p.x;
+                s.SplineY[static_cast<size_t>(m)] = p.y;
+            }
+            s.SplineX[0] = m;
+            int knoten = 0;
+            if (PruefeSplineDaten(s.SplineX, s.SplineY, knoten) != 0) {
+                platform::MsgBox(std::string("Für diese Spline-Anwendung sind keine Mehrfach-x-Werte erlaubt.") + CrLf +
+                                     CrLf + "Gehen Sie zum " +
+                                     EditorHinweis("Editor für experimentelle Daten (Icon 8)\r\n",
+                                                   "XY-Editor (Icon 9)\r\n") +
+                                     " und löschen Sie die mehrfachen x-Werte." + CrLf + CrLf +
+                                     "Lassen Sie jeweils nur EINEN x-Wert stehen.",
+                                 platform::vbCritical, "Test auf Spline-Anwendbarkeit der exper. Daten");
+                s.SplineX[0] = 0;
+                ResetHourglass();
+                return;
+            }
+            if (!CalcAkimaSpline(knoten, s.SplineGlaettung, s.SplineX, s.SplineY, s.AkimaD, s.AkimaC, s.AkimaB,
+                                 s.AkimaA)) {
+                s.SplineX[0] = 0;
+                ResetHourglass();
+                return;
+            }
+            s.SplineX[0] = knoten;
+            par.fill(0);
+            abw.fill(0);
+        } else {
+            MarquardtErgebnis r = MarquardtNashFitting(f, f.NPar, N, q);
+            par = r.FitPar;
+            abw = r.FitStdAbw;
+            FQS = r.FQS;
+            if (r.Fehler) {
+                warnen = true;
+                warnung = std::string("Das Fitting-Modell lässt sich mit diesen Startwerten nicht auswerten;") + CrLf +
+                          "es wurde nichts angepasst. Ändern Sie die Startwerte.";
+            } else if (r.Abbruch) {
+                warnen = true;
+                warnung = std::string("Das Fitting wurde an einer Iterationsgrenze abgebrochen;") + CrLf +
+                          "die angezeigten Parameter sind nicht konvergiert," + CrLf +
+                          "ihre Standardabweichungen sind nicht bestimmbar (-9999).";
+            }
+        }
+    } catch (const CalcFault&) {
+        ResetHourglass();
+        Ablehnen("Das Fitting ist an einem Rechenfehler gescheitert; das letzte Ergebnis bleibt.");
+        return;
+    }
+
+    for (int k = 1; k <= 7; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        par[i] *= f.ParSkala[i];
+        if (abw[i] != KeineStdAbw) abw[i] *= f.ParSkala[i];
+    }
+    f.FitPar = par;
+    f.FitStdAbw = abw;
+    ResetHourglass();
+
+    a.fraFQS.Frei = a.lblFQS1.Frei = a.lblFQS2.Frei = a.lblsr1.Frei = a.lblsr2.Frei = true;
+    a.lblFQS2.Text = ErgebnisText(FQS);
+    double sr = 0;
+    if (slot != FitModellSpline && FQS >= 0 && N > f.NPar) sr = std::sqrt(FQS / (N - f.NPar));
+    a.lblsr2.Text = FQS == KeineStdAbw ? ErgebnisText(KeineStdAbw) : ErgebnisText(sr);
+
+    GraphKnoepfe(a, true);
+    EinzelwerteFrei(a, true);
+    a.cmdGraphLnp.Frei = a.Seite == 1 || slot == FitModellSpline;
+    // The polynomial, the combined expression and the spline have no block in the substance data.
+    a.cmdApply.Frei = slot != 0 && slot != 1 && slot != FitModellSpline && !warnen;
+    for (int k = 1; k <= 7; ++k) {
+        Zeile(a, k - 1).txtPar.Text = ErgebnisText(par[static_cast<size_t>(k)]);
+        Zeile(a, k - 1).txtStDev.Text = ErgebnisText(abw[static_cast<size_t>(k)]);
+    }
+    if (slot == 6) {
+        Zeile(a, 3).txtPar.Text = ErgebnisText(ThodosD(par[2], f.Tcr_FRO));
+        Zeile(a, 3).txtStDev.Text.clear();
+        Zeile(a, 4).txtPar.Text = ErgebnisText(par[4]);
+        Zeile(a, 4).txtStDev.Text = ErgebnisText(abw[4]);
+    }
+    if (warnen) platform::MsgBox(warnung, platform::vbExclamation, "Warnung");
+}
+
+// ---- the editors' hand-over --------------------------------------------------------
+
+void UebergabeTpRhoVorbereiten(FitAnsicht& a, int k) {
+    static constexpr int seite[6] = {-1, 1, 0, 2, 3, 4};
+    static constexpr int modell[6] = {-1, 3, 9, 9, 14, 16};
+    if (k >= 1 && k <= 5) {
+        a.Seite = seite[k];
+        WaehleOptFit(a, modell[k]);
+    }
+    if (k == 0) optLogFit_Click(a, 0);
+    if (k == 1) optLogFit_Click(a, 1);
+    a.cmdGraphFunction.Text = k == 0 ? "y = f(x)" : k == 1 ? "p = f(T)" : "y = f(T)";
+    Fit.FitQuelle = 1;
+}
+
+void UebergabeXYVorbereiten(FitAnsicht& a, const XYPunkte& punkte) {
+    Fit.FitQuelle = 2;
+    Fit.FitPunkte = punkte.empty() ? XYPunkte(1) : punkte;
+    Fit.FitPunkte[0].x = static_cast<float>(Fit.FitPunkte.size() - 1);
+    a.cmdGraphFunction.Text = "y = f(x)";
+    a.Seite = 0;
+}
+
+void NachUebergabe(FitAnsicht& a) {
+    a.cmdGraphFunction.Frei = a.cmdGraphResid.Frei = a.cmdGraphLnp.Frei = false;
+    a.cmdStartMarkiert = a.cmdGraphFunctionMarkiert = true;
+}
+
+}  // namespace qirv

@@ -1,0 +1,479 @@
+// The fitting window's handlers on a plain view: gathering the points, the
+// slot layout, the driver's checks and display, graphs, controls, take-over.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/akima.h"
+#include "core/dampfdruck.h"
+#include "core/numtext.h"
+#include "core/state.h"
+#include "curves/kurvenfenster.h"
+#include "curves/zentrale2d.h"
+#include "fitdaten.h"
+#include "fitting/fitfenster.h"
+#include "fitting/fitgraphen.h"
+#include "fitting/fituebernahme.h"
+#include "platform/scripted.h"
+#include "session/kurvendienste.h"
+#include "session/programm.h"
+#include "support/dienste_fake.h"
+
+namespace qirv {
+namespace {
+
+// The 2D window as the graphs drive it: every call in order.
+class GraphAufnahme : public FitGraphZiel {
+public:
+    GraphAufnahme() { InstalliereFitGraphFenster(this); }
+    ~GraphAufnahme() override { InstalliereFitGraphFenster(nullptr); }
+    std::vector<std::string> log;
+    std::vector<XYPunkte> kurven, punkte;
+    void Schliessen() override { log.push_back("schliessen"); }
+    void Oeffnen(const platform::TwipsRect&, const std::string& panel) override { log.push_back("oeffnen" + panel); }
+    void StatusSichtbar(bool) override { log.push_back("status"); }
+    void StatusText(const std::string&) override { log.push_back("text"); }
+    void Zeigen() override { log.push_back("zeigen"); }
+    void ExternKurve() override {
+        log.push_back("kurve");
+        kurven.push_back(Uebergabe.UebergabePunkte);
+    }
+    void ExternPunkte() override {
+        log.push_back("punkte");
+        punkte.push_back(Uebergabe.UebergabePunkte);
+    }
+    void Marky0() override { log.push_back("Marky0"); }
+    void Fokus() override { log.push_back("fokus"); }
+};
+
+class FitFenster : public ::testing::Test {
+protected:
+    platform::ScriptedServices svc;
+    FitAnsicht a;
+
+    // T-p-rho points (T, p); `inaktiv` marks points by index from 1.
+    static void Messpunkte(const std::vector<XYPunkt>& v, std::initializer_list<int> inaktiv = {}) {
+        Daten.Datenpunkt.assign(v.size() + 1, Messpunkt{});
+        for (size_t i = 0; i < v.size(); ++i) {
+            Daten.Datenpunkt[i + 1].T = v[i].x;
+            Daten.Datenpunkt[i + 1].p = v[i].y;
+        }
+        for (int i : inaktiv) Daten.Datenpunkt[static_cast<size_t>(i)].Inaktiv = true;
+        Daten.AnzahlDatensaetze = static_cast<int>(v.size());
+        Fit.FitQuelle = 1;
+        Option.FitYSpalte = 1;
+    }
+    void Laden(int slot = 0) {
+        Fit.FitModell = slot;
+        FitFensterLaden(a);
+    }
+    std::vector<std::string> Texte() const {
+        std::vector<std::string> t;
+        for (const auto& m : svc.msg.shown) t.push_back(m.text);
+        return t;
+    }
+    std::string Start(int zeile) const { return a.Zeilen[static_cast<size_t>(zeile)].txtStart.Text; }
+    std::string Par(int zeile) const { return a.Zeilen[static_cast<size_t>(zeile)].txtPar.Text; }
+};
+
+TEST_F(FitFenster, LadeFitDatenCountsActivePointsAndKeepsTheCaptionWithoutAny) {
+    std::vector<XYPunkt> v;
+    for (int i = 0; i < 10; ++i) v.push_back({300.0f + i, 100.0f + i});
+    Messpunkte(v, {2, 5, 9});
+    Laden(3);
+    EXPECT_EQ(a.Caption, " Fitting y = f(T) (7 (aktive) Datensätze geladen aus T-p-Rho-Editor)");
+    EXPECT_EQ(Fit.AnzFitPunkte, 10);
+    EXPECT_EQ(Fit.NFitPunkte, 3);
+    EXPECT_EQ(a.fraFQS.Text, "Qualität des Fitting (N = 7, NPar = 3)");
+    EXPECT_EQ(Fit.FitPunkte[2].z1, -1.0f);
+    EXPECT_FLOAT_EQ(Fit.FitPunkte[3].y, 102);
+
+    for (int i = 1; i <= 10; ++i) Daten.Datenpunkt[static_cast<size_t>(i)].Inaktiv = true;
+    FitFensterAktiviert(a);
+    EXPECT_EQ(a.Caption, " Fitting y = f(T) (7 (aktive) Datensätze geladen aus T-p-Rho-Editor)");
+    EXPECT_EQ(a.fraFQS.Text, "Qualität des Fitting (N = 0, NPar = 3)");
+
+    // The y column of the pair: rho(L).
+    Daten.Datenpunkt[3].rhoL = 712.5f;
+    Option.FitYSpalte = 3;
+    FitFensterAktiviert(a);
+    EXPECT_FLOAT_EQ(Fit.FitPunkte[3].y, 712.5f);
+
+    // No source and no points.
+    Fit = FitZustand{};
+    FitAnsicht b;
+    FitFensterLaden(b);
+    EXPECT_EQ(b.Caption, " Fitting y = f(T) (noch keine Daten geladen)");
+    EXPECT_FALSE(b.cmdStartMarkiert);
+}
+
+TEST_F(FitFenster, LayoutOfTheThodosSlotAndTheCriticalDataRows) {
+    AktStoff.Tkrit = 500;
+    AktStoff.pkrit = 4000;
+    Messpunkte(test::AntoinePunkte());
+    Laden(6);
+    EXPECT_EQ(Start(3), " -");
+    EXPECT_FALSE(a.Zeilen[3].txtStart.Frei);
+    EXPECT_EQ(Start(4), " 5");
+    EXPECT_EQ(a.Zeilen[5].lblPar.Text, "Tcr/K = ");
+    EXPECT_EQ(Start(5), " 500");
+    EXPECT_TRUE(a.Zeilen[4].txtStart.Sichtbar);
+    EXPECT_EQ(Fit.NPar, 4);
+
+    // A Tcr typed for slot 9 and used in a fit is offered again by slot 10.
+    optFit_Click(a, 9);
+    EXPECT_EQ(a.Zeilen[3].lblPar.Text, "Tcr/K = ");
+    a.Zeilen[3].txtStart.Text = "480";
+    cmdStart_Click(a);
+    optFit_Click(a, 10);
+    EXPECT_EQ(Start(5), " 480");
+    EXPECT_TRUE(a.Zeilen[5].Fix);
+    EXPECT_FALSE(a.Zeilen[5].chkFix.Frei);
+
+    // The previous substance's Tcr is not what a fresh load shows.
+    AktStoff.Tkrit = 300;
+    FitAnsicht b;
+    Fit.FitModell = 9;
+    FitFensterLaden(b);
+    EXPECT_EQ(b.Zeilen[3].txtStart.Text, " 300");
+}
+
+TEST_F(FitFenster, DriverChecksBeforeItFits) {
+    struct Fall {
+        int slot;
+        int punkte;
+        std::function<void(FitAnsicht&)> vorher;
+        std::vector<std::string> meldungen;
+    };
+    const std::string zuWenig =
+        "Die Zahl der (aktiven) Messpunkte muss größer als die Gesamtzahl der Parameter sein!\r\n\r\n"
+        "Ergänzen Sie die Daten im Dateneditor;\r\nauch Mehrfach-Eingabe von Punkten kann hilfreich sein.";
+    const std::vector<Fall> faelle{
+        {0, 6, nullptr, {zuWenig}},
+        {0, 7, nullptr, {}},
+        {3, 7, nullptr, {}},
+        {8, 11,
+         [](FitAnsicht& v) {
+             v.Zeilen[4].txtStart.Text = "";
+             v.Zeilen[5].txtStart.Text = "";
+         },
+         {"Tcr muss gegeben sein"}},
+        {6, 11, [](FitAnsicht& v) { v.Zeilen[5].txtStart.Text = "0"; },
+         {"Tcr wird für die Korrelation von Parameter D benötigt."}},
+        {19, 2, nullptr, {"für Spline mindestens 3 aktive Punkte!\r\n\r\nGehen Sie zum Editor für experimentelle Daten (Icon 8)."}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.slot);
+        svc.msg.shown.clear();
+        std::vector<XYPunkt> v = test::AntoinePunkte();
+        v.resize(static_cast<size_t>(fall.punkte));
+        Messpunkte(v);
+        Diagramm2D.DatenQuelle = 2;
+        FitAnsicht b;
+        a = b;
+        Laden(fall.slot);
+        if (fall.vorher) fall.vorher(a);
+        cmdStart_Click(a);
+        EXPECT_EQ(Texte(), fall.meldungen);
+        EXPECT_EQ(a.cmdGraphResid.Frei, fall.meldungen.empty());
+        EXPECT_EQ(a.cmdApply.Frei, fall.meldungen.empty() && fall.slot == 3) << "off after slots 0, 1, 19";
+    }
+}
+
+TEST_F(FitFenster, AntoineIsFittedOnScaledParametersAndShownUnscaled) {
+    Messpunkte(test::AntoinePunkte());
+    Laden(4);
+    EXPECT_EQ(Start(1), " 1500");
+    std::array<bool, 8> fix{};
+    EXPECT_DOUBLE_EQ(SolverStartwerte(a, fix)[2], 1.5) << "B 1500 reaches the solver as 1.5";
+    a.optLogFit = 0;
+    cmdStart_Click(a);
+    EXPECT_TRUE(Texte().empty());
+    EXPECT_NEAR(Fit.FitPar[1], 6, 1e-4);
+    EXPECT_NEAR(Fit.FitPar[2], 1200, 0.1);
+    EXPECT_NEAR(Fit.FitPar[3], 230, 0.02);
+    EXPECT_NEAR(Val(KommaZuPunkt(Par(1))), 1200, 0.1);
+    EXPECT_TRUE(a.cmdApply.Frei);
+    EXPECT_FALSE(a.cmdGraphLnp.Frei);  // page 0 shown
+    EXPECT_EQ(a.fraFQS.Text, "Qualität des Fitting (N = 11, NPar = 3)");
+
+    // "<" copies the value as a start box writes it, also under a decimal comma.
+    Prog.Dezimaltrennzeichen = ',';
+    a.Zeilen[1].txtPar.Text = ErgebnisText(1199.996);
+    EXPECT_EQ(a.Zeilen[1].txtPar.Text, "1199,996") << "the result in the system's separator";
+    cmdleft_Click(a, 1);
+    EXPECT_EQ(Start(1), " 1199.996");
+    a.Zeilen[2].txtPar.Text.clear();
+    const std::string vorher = Start(2);
+    cmdleft_Click(a, 2);
+    EXPECT_EQ(Start(2), vorher);
+}
+
+TEST_F(FitFenster, AStopOrFailureWarnsAndKeepsTheTakeOverOff) {
+    Messpunkte(test::AntoinePunkte());
+    Laden(11);
+    // The ln measure from a start whose model values are negative: nothing can be evaluated.
+    optLogFit_Click(a, 1);
+    a.Zeilen[0].txtStart.Text = "-5000";
+    cmdStart_Click(a);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+    EXPECT_FALSE(a.cmdApply.Frei);
+    EXPECT_EQ(a.lblFQS2.Text, "-9999");
+    EXPECT_EQ(a.Zeilen[0].txtStDev.Text, "-9999") << "the mark is never scaled";
+
+    // A refused regression keeps the last result.
+    svc.msg.shown.clear();
+    std::vector<XYPunkt> v = test::AntoinePunkte();
+    v[0].x = -1;
+    Messpunkte(v);
+    optFit_Click(a, 1);
+    a.Zeilen[0].txtPar.Text = "alt";
+    chkFix_Click(a, 5, false);  // F free: the combined expression needs x > 0
+    a.Zeilen[0].txtPar.Text = "alt";
+    cmdStart_Click(a);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(Par(0), "alt");
+    EXPECT_FALSE(a.cmdApply.Frei);
+}
+
+TEST_F(FitFenster, ThodosShowsTheDItFittedInTheLnForm) {
+    AktStoff.Tkrit = 500;
+    std::vector<XYPunkt> v;
+    // ln p = A + B/T + D ln T + E p/T^2 with D from B: Thodos in the ln form, E = 0.
+    const double A = 40, B = -4000, Tcr = 500, D = 1.8 * B / (Ln10 * Tcr) + 2.67;
+    for (int T = 250; T <= 350; T += 10) v.push_back({float(T), float(std::exp(A + B / T + D * std::log(T)))});
+    Messpunkte(v);
+    Laden(6);
+    chkLg_Click(a, 6, false);
+    optFit_Click(a, 6);
+    a.Zeilen[0].txtStart.Text = "40";
+    a.Zeilen[1].txtStart.Text = "-4000";
+    a.Zeilen[4].txtStart.Text = "0";
+    cmdStart_Click(a);
+    EXPECT_NEAR(Fit.FitPar[2], B, 5);
+    EXPECT_NEAR(Val(KommaZuPunkt(Par(3))), 1.8 * Fit.FitPar[2] / (Ln10 * Tcr) + 2.67, 1e-4);
+    EXPECT_EQ(a.Zeilen[3].txtStDev.Text, "");
+}
+
+TEST_F(FitFenster, SplineUsesThePointsGatheredAndCountsItsNodes) {
+    std::vector<XYPunkt> v;
+    for (int i = 0; i < 6; ++i) v.push_back({float(i), float(i * i)});
+    Messpunkte(v, {4});
+    Laden(19);
+    optFit_Click(a, 19);  // the counts of the last activation
+    EXPECT_EQ(Fit.NPar, 16);
+    Daten.AnzahlDatensaetze = 2;  // the editor changed after the gathering
+    cmdStart_Click(a);
+    EXPECT_TRUE(Texte().empty());
+    EXPECT_EQ(SplineKnoten(), 5);
+    EXPECT_EQ(a.lblFQS2.Text, "0");
+    EXPECT_FALSE(a.cmdApply.Frei);
+    EXPECT_TRUE(a.cmdGraphLnp.Frei);
+    EXPECT_TRUE(a.cmdSplineParAnzeigen.Sichtbar);
+    a.txtXY[0].Text = "2";
+    cmdCalc_Click(a);
+    EXPECT_EQ(a.txtXY[1].Text, "4");
+
+    // The derivative graph leaves the single value in derivative mode; the function graph ends it.
+    GraphAufnahme g;
+    cmdGraphLnp_Click(a);
+    EXPECT_EQ(a.lblXY[1].Text, "y' =");
+    EXPECT_FALSE(a.optCalcS[1].Frei);
+    EXPECT_EQ(Diagramm2D.Titel, "Spline-Kurve 1. Ableitung y' = (dy/dx)");
+    EXPECT_EQ(g.punkte.size(), 0u);
+    a.txtXY[0].Text = "2";
+    cmdCalc_Click(a);
+    EXPECT_NEAR(Val(KommaZuPunkt(a.txtXY[1].Text)), 4, 0.5);
+    cmdGraphFunction_Click(a);
+    EXPECT_EQ(Spline.AkimaModus, 0);
+    EXPECT_EQ(Diagramm2D.Titel, "gefittete Funktion y(x) (Spline)");
+    EXPECT_EQ(Diagramm2D.TitelX, "T / K");
+}
+
+TEST_F(FitFenster, GraphsBuffersRangesAndOrder) {
+    GraphAufnahme g;
+    Messpunkte(test::AntoinePunkte());
+    Laden(4);
+    a.Seite = 1;
+    cmdStart_Click(a);
+    Zeichnen2D.SofortZeichnen = true;
+    cmdGraphFunction_Click(a);
+    EXPECT_EQ(g.log, (std::vector<std::string>{"schliessen", "oeffnen" + FitModellTitel(4), "zeigen", "kurve",
+                                                "punkte", "fokus"}));
+    EXPECT_FALSE(Zeichnen2D.SofortZeichnen);
+    EXPECT_EQ(Diagramm2D.DiagrammCode, "pT");
+    EXPECT_EQ(Diagramm2D.TitelY, "p/ kPa");
+    EXPECT_EQ(Diagramm2D.TitelX, "T / K");
+    EXPECT_EQ(Diagramm2D.DatenArt, 3);
+    ASSERT_EQ(g.kurven.size(), 1u);
+    EXPECT_EQ(g.kurven[0].size(), 457u) << "456 points after the header at 500";
+    EXPECT_FLOAT_EQ(g.kurven[0][0].x, 456);
+    EXPECT_EQ(g.punkte[0].size(), 12u);
+
+    g.log.clear();
+    Zeichnen2D.SofortZeichnen = true;
+    cmdGraphResid_Click(a);
+    EXPECT_EQ(g.log, (std::vector<std::string>{"schliessen", "oeffnen" + FitModellTitel(4), "zeigen", "Marky0",
+                                                "punkte", "kurve", "text", "fokus"}));
+    EXPECT_FALSE(Zeichnen2D.SofortZeichnen) << "no earlier request drawn under the residuals";
+    EXPECT_EQ(Diagramm2D.TitelY, "(p(calc) - p(exp)) / kPa");
+
+    g.log.clear();
+    Zeichnen2D.SofortZeichnen = true;
+    cmdGraphLnp_Click(a);
+    EXPECT_FALSE(Zeichnen2D.SofortZeichnen);
+    EXPECT_EQ(g.log, (std::vector<std::string>{"schliessen", "status", "oeffnen" + FitModellTitel(4), "zeigen",
+                                                "kurve", "text", "punkte", "fokus"}));
+    EXPECT_EQ(Diagramm2D.DiagrammCode, "0T");
+}
+
+TEST_F(FitFenster, GraphRangesAtOneXAndExactResiduals) {
+    GraphAufnahme g;
+    struct Fall {
+        float x;
+        float lo, hi;
+    };
+    for (const Fall& f : {Fall{0, -1, 1}, Fall{-5, -5.25f, -4.75f}}) {
+        SCOPED_TRACE(f.x);
+        SetzeFitPunkte(Fit, {{f.x, 1}, {f.x, 2}});
+        Fit.FitModell = 0;
+        cmdGraphFunction_Click(a);
+        EXPECT_FLOAT_EQ(Diagramm2D.AktBereich.xmin, f.lo);
+        EXPECT_FLOAT_EQ(Diagramm2D.AktBereich.xmax, f.hi);
+        EXPECT_EQ(g.kurven.back().size(), 3u) << "two points at that x";
+    }
+    // An exact fit: y = 2 x.
+    SetzeFitPunkte(Fit, {{1, 2}, {2, 4}, {3, 6}});
+    Fit.FitModell = 0;
+    Fit.FitPar = {0, 0, 2};
+    cmdGraphResid_Click(a);
+    EXPECT_FLOAT_EQ(Diagramm2D.AktBereich.ymin, -1.05f);
+    EXPECT_FLOAT_EQ(Diagramm2D.AktBereich.ymax, 1.05f);
+
+    // T = 0 refuses the ln p graph; the window stays closed.
+    g.log.clear();
+    SetzeFitPunkte(Fit, {{0, 2}, {2, 4}});
+    Fit.FitModell = 4;
+    cmdGraphLnp_Click(a);
+    EXPECT_EQ(g.log, std::vector<std::string>{"schliessen"});
+    EXPECT_EQ(Texte(), std::vector<std::string>{"T- und p-Spalte dürfen keine Null-Werte enthalten."});
+
+    // Points near 1e5 within 0.001: a range of zero 32-bit width still ends.
+    SetzeFitPunkte(Fit, {{100000.0f, 1}, {100000.001f, 2}});
+    Fit.FitModell = 0;
+    cmdGraphFunction_Click(a);
+    EXPECT_LE(g.kurven.back().size(), static_cast<size_t>(Option.KurvenPunktZahl) + 2);
+}
+
+TEST_F(FitFenster, ControlsSmoothingInversionFixAndTabs) {
+    txtSplineWicht_Change(a, "1000");
+    EXPECT_DOUBLE_EQ(Spline.SplineGlaettung, 1000);
+    EXPECT_EQ(a.lblEingabetest, "AKIMA-SPLINE MIT GLÄTTUNG");
+    for (const char* t : {"1001", "-1"}) {
+        txtSplineWicht_Change(a, t);
+        EXPECT_EQ(a.txtSplineWicht.Text, "0");
+        EXPECT_DOUBLE_EQ(Spline.SplineGlaettung, 0);
+        EXPECT_EQ(a.lblEingabetest, "Eingabe außerhalb des zulässigen Bereichs");
+    }
+
+    // An inversion that fails: "Error", the typed y stays.
+    SetzeFitPunkte(Fit, {{1, 1}, {1, 1}});
+    Fit.FitModell = 0;
+    optCalc_Click(a, 1);
+    a.txtXY[1].Text = "5";
+    cmdCalc_Click(a);
+    EXPECT_EQ(a.txtXY[0].Text, "Error");
+    EXPECT_EQ(a.txtXY[1].Text, "5");
+
+    // Fixing G of the combined expression shows " 0." disabled; unfixing hides it.
+    Laden(1);
+    chkFix_Click(a, 6, true);
+    EXPECT_EQ(Start(6), " 0.");
+    EXPECT_TRUE(a.Zeilen[6].txtStart.Sichtbar);
+    EXPECT_FALSE(a.Zeilen[6].txtStart.Frei);
+    chkFix_Click(a, 6, false);
+    EXPECT_FALSE(a.Zeilen[6].txtStart.Sichtbar);
+
+    // Tab 1 chooses slot 3 with the ln measure; tab 0 disables it.
+    SSTab1_Wechsel(a, 1);
+    EXPECT_EQ(Fit.FitModell, 3);
+    EXPECT_EQ(a.optLogFit, 1);
+    EXPECT_EQ(a.cmdGraphFunction.Text, "p = f(T)");
+    SSTab1_Wechsel(a, 0);
+    EXPECT_EQ(Fit.FitModell, 0);
+    EXPECT_EQ(a.optLogFit, 0);
+    EXPECT_FALSE(a.optLogFitFrei[1]);
+}
+
+TEST_F(FitFenster, TakeOverValuesRangesAndRefusals) {
+    FitZustand f;
+    SetzeFitPunkte(f, {{350, 1}, {300.5f, 2}, {400, 3, -1}, {320, 2}});
+    f.chkLg[4] = false;
+    f.FitPar = {0, 4 * Ln10, 1000 * Ln10, 230};
+    FitUebernahme u = BerechneFitUebernahme(4, f, 0, AktStoff);
+    ASSERT_FALSE(u.Abgelehnt);
+    EXPECT_FLOAT_EQ(u.Neu.ParALP.K[1], 4);
+    EXPECT_FLOAT_EQ(u.Neu.ParALP.K[2], 1000);
+    EXPECT_FLOAT_EQ(u.Neu.ParALP.K[3], 230);
+    EXPECT_EQ(u.Neu.ParALP.Tmin, 300) << "300.5 goes to the even neighbour; inactive 400 left out";
+    EXPECT_EQ(u.Neu.ParALP.Tmax, 350);
+    EXPECT_NE(u.Hinweis.find("Diese Parameter werden (nach Umrechnung auf lg) in die"), std::string::npos);
+    EXPECT_EQ(RundeGerade(301.5), 302);
+
+    f.chkLg[6] = true;
+    f.Tcr_FRO = 500;
+    f.FitPar = {0, 1, 1000, 273.15, 5};
+    u = BerechneFitUebernahme(6, f, 0, AktStoff);
+    EXPECT_FLOAT_EQ(u.Neu.ParFRO.K[4], 6.27f);
+    EXPECT_EQ(u.Hinweis.find("Diese Parameter werden in die"), 0u);
+
+    f.FitPar = {0, 1, 2, 3, 4, 5};
+    u = BerechneFitUebernahme(16, f, 1, AktStoff);
+    EXPECT_FLOAT_EQ(u.Neu.cpLPoly.K[5], 5);
+    EXPECT_EQ(u.Neu.cpIdGPoly.K, AktStoff.cpIdGPoly.K);
+
+    for (auto [k, phase] : {std::pair{3, 0}, {18, 1}, {0, 0}}) EXPECT_TRUE(BerechneFitUebernahme(k, f, phase, AktStoff).Abgelehnt);
+    f.FitPar[1] = 1e39;
+    EXPECT_TRUE(BerechneFitUebernahme(16, f, 0, AktStoff).Abgelehnt);
+    f.FitPar[1] = 1;
+    SetzeFitPunkte(f, {{40000, 1}, {300, 2}});
+    EXPECT_TRUE(BerechneFitUebernahme(16, f, 0, AktStoff).Abgelehnt);
+
+    // Slot 3 with the editor open: closed, refused, nothing written.
+    test::StoffEditorAufnahme editor;
+    editor.geladen = true;
+    const Stoff vorher = AktStoff;
+    Fit.FitPar = {0, 9, 9, 9};
+    cmdApply_Click(3, 0);
+    EXPECT_FALSE(editor.geladen);
+    EXPECT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(AktStoff.ParALP.K, vorher.ParALP.K);
+}
+
+TEST_F(FitFenster, EndToEndAntoineIntoTheSubstanceData) {
+    Messpunkte(test::AntoinePunkte());
+    Diagramm2D.DatenQuelle = 2;
+    Laden(0);
+    UebergabeTpRhoVorbereiten(a, 1);
+    FitFensterAktiviert(a);
+    NachUebergabe(a);
+    EXPECT_EQ(Fit.FitModell, 3);
+    EXPECT_TRUE(a.cmdStartMarkiert);
+    optFit_Click(a, 4);
+    cmdStart_Click(a);
+    EXPECT_EQ(a.fraFQS.Text, "Qualität des Fitting (N = 11, NPar = 3)");
+    EXPECT_NEAR(Fit.FitPar[1], 6, 1e-6 * 6 + 1e-5);
+    EXPECT_NEAR(Fit.FitPar[2], 1200, 1200e-6 + 0.01);
+    EXPECT_NEAR(Fit.FitPar[3], 230, 230e-6 + 0.005);
+    cmdApply_Click(a.optFit, a.optcpPhase);
+    EXPECT_EQ(AktStoff.ParALP.Tmin, 250);
+    EXPECT_EQ(AktStoff.ParALP.Tmax, 350);
+    EXPECT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK");
+    int fehler = 0;
+    EXPECT_NEAR(pLV_Gleichung(343.5794, 1, false, fehler), 101.325, 0.01);
+    EXPECT_EQ(fehler, 0);
+}
+
+}  // namespace
+}  // namespace qirv

@@ -1,0 +1,183 @@
+// The fitting window offscreen: the tab click, the graphs into the 2D window
+// (recording fakes), a stopped fit, the editors' hand-over, a picture.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QTabBar>
+#include <QTest>
+#include <cmath>
+#include <filesystem>
+
+#include "core/state.h"
+#include "diagram2d/nachbarn2d.h"
+#include "fitting/fitgraphen.h"
+#include "fitting/ui/frmqfitting.h"
+#include "platform/scripted.h"
+#include "session/programm.h"
+#include "support/kurvenfenster_fake.h"
+#include "../fitdaten.h"
+
+namespace qirv {
+namespace {
+
+class FitFensterUi : public ::testing::Test {
+protected:
+    platform::ScriptedServices svc;
+    std::vector<std::string> log;
+
+    void SetUp() override {
+        frmQFitting::Anschliessen();
+        Daten.Datenpunkt.assign(1, Messpunkt{});
+        for (const XYPunkt& p : test::AntoinePunkte()) {
+            Messpunkt m;
+            m.T = p.x;
+            m.p = p.y;
+            Daten.Datenpunkt.push_back(m);
+        }
+        Daten.AnzahlDatensaetze = static_cast<int>(Daten.Datenpunkt.size()) - 1;
+        Option.FitYSpalte = 1;
+        AktStoff.StoffName = "Testöl";
+        AktStoff.Tkrit = 500;
+    }
+    void TearDown() override { frmQFitting::UnloadDefault(); }
+    frmQFitting& Fenster() {
+        frmQFitting& f = frmQFitting::Instance();
+        f.Show();
+        QCoreApplication::processEvents();
+        return f;
+    }
+};
+
+TEST_F(FitFensterUi, TabClickChoosesSlot3WithTheLnMeasure) {
+    Fit.FitQuelle = 1;
+    frmQFitting& f = Fenster();
+    f.SSTab1->tabBar()->tabBarClicked(1);
+    EXPECT_EQ(Fit.FitModell, 3);
+    EXPECT_TRUE(f.optFit[3]->isChecked());
+    EXPECT_TRUE(f.optLogFit[1]->isChecked());
+    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+    // A page set by code does not run the tab handler.
+    f.SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(Fit.FitModell, 3);
+}
+
+TEST_F(FitFensterUi, GraphsReachThe2DWindowInTheirOrder) {
+    test::Diagramm2DAufnahme zweiD(log);
+    InstallierteKurvenFenster().Diagramm2D = &zweiD;
+    Fit.FitQuelle = 1;
+    frmQFitting& f = Fenster();
+    ui::Select(f.optFit[4]);
+    ui::Press(f.cmdStart);
+    ASSERT_TRUE(f.cmdGraphResid->isEnabled());
+    log.clear();
+    ui::Press(f.cmdGraphResid);
+    const auto marky = std::find(log.begin(), log.end(), "2D Marky0");
+    const auto punkte = std::find(log.begin(), log.end(), "2D cmdExternPoints");
+    const auto kurve = std::find(log.begin(), log.end(), "2D cmdExternKurve");
+    ASSERT_NE(marky, log.end());
+    EXPECT_LT(marky, punkte);
+    EXPECT_LT(punkte, kurve);
+    log.clear();
+    ui::Press(f.cmdGraphFunction);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "2D cmdExternKurve"), 1);
+    EXPECT_LT(std::find(log.begin(), log.end(), "2D cmdExternKurve"),
+              std::find(log.begin(), log.end(), "2D cmdExternPoints"));
+    InstallierteKurvenFenster().Diagramm2D = nullptr;
+}
+
+TEST_F(FitFensterUi, AFailedFitWarnsAndLeavesTheTakeOverOff) {
+    Fit.FitQuelle = 1;
+    AktStoff.pkrit = 4000;
+    frmQFitting& f = Fenster();
+    // The ln measure with a start whose model values are negative: nothing can be evaluated.
+    f.SSTab1->tabBar()->tabBarClicked(2);
+    ui::Select(f.optFit[11]);
+    ui::Select(f.optLogFit[1]);
+    f.txtStart[0]->setText("-5000");
+    ui::Press(f.cmdStart);
+    ASSERT_EQ(svc.msg.shown.size(), 1u) << f.txtStart[4]->text().toStdString() << " " << Fit.Tcr_WAG << " "
+                                        << f.lblFQS2->text().toStdString() << Fit.FitModell;
+    EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+    EXPECT_FALSE(f.cmdApply->isEnabled());
+}
+
+TEST_F(FitFensterUi, AStopAtTheIterationLimitWarnsAndLeavesTheTakeOverOff) {
+    // Antoine from its default start over strongly scattered pressures runs into the limit.
+    Daten.Datenpunkt.assign(1, Messpunkt{});
+    for (int i = 0; i < 12; ++i) {
+        Messpunkt m;
+        m.T = 250 + 10 * i;
+        m.p = static_cast<float>(std::pow(10.0, 6 - 1200 / (m.T - 43.15)) * (1 + 0.3 * std::sin(7.0 * i)));
+        Daten.Datenpunkt.push_back(m);
+    }
+    Daten.AnzahlDatensaetze = 12;
+    Fit.FitQuelle = 1;
+    frmQFitting& f = Fenster();
+    ui::Select(f.optFit[4]);
+    ui::Press(f.cmdStart);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+    EXPECT_NE(svc.msg.shown[0].text.find("Iterationsgrenze"), std::string::npos);
+    EXPECT_FALSE(f.cmdApply->isEnabled());
+    EXPECT_EQ(f.txtStDev[0]->text().toStdString(), "-9999");
+    EXPECT_TRUE(f.cmdGraphFunction->isEnabled()) << "the values are shown and can be drawn";
+}
+
+TEST_F(FitFensterUi, EditorHandOverAndPicture) {
+    AnpassungsFenster2D& zugang = Anpassung2D();
+    Diagramm2D.DatenQuelle = 2;
+    zugang.UebergabeTpRho(1);
+    ASSERT_TRUE(frmQFitting::Loaded());
+    frmQFitting& f = frmQFitting::Instance();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+    EXPECT_TRUE(f.optFit[3]->isChecked());
+    EXPECT_EQ(f.cmdGraphFunction->text().toStdString(), "p = f(T)");
+    EXPECT_FALSE(f.cmdGraphFunction->isEnabled());
+    EXPECT_EQ(f.windowTitle().toStdString(), " Fitting y = f(T) (11 (aktive) Datensätze geladen aus T-p-Rho-Editor)");
+    ui::Select(f.optFit[4]);
+    ui::Press(f.cmdFitA);
+    EXPECT_TRUE(f.cmdApply->isEnabled());
+    EXPECT_TRUE(f.cmdGraphLnp->isEnabled());
+
+    namespace fs = std::filesystem;
+    const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    fs::create_directories(ordner);
+    if (ui::MdiHost()) {
+        ui::MdiHost()->resize(1000, 700);
+        ui::MdiHost()->show();
+        QTest::qWaitForWindowExposed(ui::MdiHost());
+    }
+    if (f.SubWindow()) f.SubWindow()->showNormal();
+    QCoreApplication::processEvents();
+    const QPixmap bild = f.grab();
+    EXPECT_TRUE(bild.save(QString::fromStdString((ordner / "fitting.png").string()))) << bild.width() << "x" << bild.height() << " " << ordner;
+
+    // The heat-capacity page, and the spline after a fit.
+    f.SSTab1->tabBar()->tabBarClicked(4);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((ordner / "fitting_cp.png").string())));
+    f.SSTab1->tabBar()->tabBarClicked(0);
+    ui::Select(f.optFit[19]);
+    ui::Press(f.cmdStart);
+    EXPECT_TRUE(f.cmdSplineParAnzeigen->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((ordner / "fitting_spline.png").string())));
+
+    // The X-Y editor's points, with an inactive one.
+    XYPunkte p(1);
+    p.push_back({1, 2});
+    p.push_back({2, 3, -1});
+    p.push_back({3, 5});
+    zugang.UebergabeXY(p);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Fit.FitQuelle, 2);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(f.windowTitle().toStdString(), " Fitting y = f(T) (2 (aktive) Datensätze geladen aus XY-Editor)");
+}
+
+}  // namespace
+}  // namespace qirv
