@@ -13,9 +13,6 @@ public:
     void UebergabeXY(const XYPunkte&) override {}
     void ZeigeSeite(int) override {}
     int FitModell() const override { return 0; }
-    void UebergabeTpRho(int) override {}
-    void UebergabeXY(const XYPunkte&) override {}
-    void ZeigeSeite(int) override {}
 };
 
 class KeinXYEditor : public XYEditorFenster2D {
