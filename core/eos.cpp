@@ -287,13 +287,31 @@ void CalcEOS_Tp(double T, double p, int& /*Gebiet*/, bool& LPhase, bool& VPhase,
         const double Tc = AktStoff.Tkrit;
         const double pc = AktStoff.pkrit;
 
+        // No state at a temperature that is not positive (the parameters of
+        // the equation are not even formed there) or at values that are not finite.
+        if (!(T > 0) || !std::isfinite(T) || !std::isfinite(p)) {
+            Fehler = true;
+            return;
+        }
+
         if (Modell.NurVPhase) {
+            if (!(p > 0)) {
+                Fehler = true;
+                return;
+            }
             Eos.VirialB = CalcVirialB(Modell.EOSTyp, T);
+            // At high pressure and low temperature a negative B outweighs R T / p:
+            // that is no volume of a gas.
+            const double v = chk::fin(chk::div(R * T, p) + Eos.VirialB);
+            if (!(v > 0)) {
+                Fehler = true;
+                return;
+            }
             Text.assign("EOS nur für die V-Phase anwendbar!");
             LPhase = false;
             VPhase = true;
-            vV = chk::fin(chk::div(R * T, p) + Eos.VirialB);
-            rhoV = chk::div(M, vV);
+            vV = v;
+            rhoV = chk::div(M, v);
             rhoL = 0;
             vL = 0;
             return;
@@ -313,7 +331,9 @@ void CalcEOS_Tp(double T, double p, int& /*Gebiet*/, bool& LPhase, bool& VPhase,
         int fSolve = 0;
         SolveCubicEOS(T, p, nLoesungen, fSolve);
         const double* v = Eos.vLoesung;
-        if (fSolve != 0 || v[0] <= Eos.EOS_B) {
+        // A co-volume that turns negative (Lempe-Ji II far above Tc) lets
+        // roots at or below 0 through: they are no volume of a phase.
+        if (fSolve != 0 || v[0] <= Eos.EOS_B || v[0] <= 0) {
             Fehler = true;
             return;
         }
@@ -412,6 +432,9 @@ double TFunktion(double T, double p, double v) {
 }  // namespace
 
 double T_aus_pv(double p, double rho, bool OhnePhasenTest) {
+    // Only positive pressures and densities are states whose temperature is asked
+    // (a negative pair would even give a positive p v).
+    if (!(p > 0) || !(rho > 0) || !std::isfinite(p) || !std::isfinite(rho)) return 0;
     try {
         const double Tc = AktStoff.Tkrit;
         const double pc = AktStoff.pkrit;

@@ -66,6 +66,9 @@ void SolveCubicEOS(double T, double p, int& nLoesungen, int& Fehler);
 // State at (T, p): phases, volumes, densities, the equal-area quotient for three
 // roots, a short text. Gebiet is not used (the region goes to Eos.PhasenGebiet).
 // Catches its own failures: Fehler true, outputs keep what was set before.
+// T <= 0, values that are not finite, a smallest root that is not positive and,
+// for the vapour-only models, p <= 0 or a volume R T / p + B that is not
+// positive are failures too.
 void CalcEOS_Tp(double T, double p, int& Gebiet, bool& LPhase, bool& VPhase, double& rhoV, double& rhoL,
                 double& vV, double& vL, int& nLoesungen, double& MaxwellQuotient, double& AOben,
                 double& AUnten, std::string& Text, bool& Fehler);
@@ -75,7 +78,7 @@ double p_EOS(double T, double v, int& Fehler);
 
 // Temperature at pressure p and mass density rho; inside the two-phase region
 // of the cubic (unless OhnePhasenTest) the saturation temperature at p.
-// 0 for every failure (catches its own).
+// 0 for every failure (catches its own) and for p or rho not positive.
 double T_aus_pv(double p, double rho, bool OhnePhasenTest);
 
 }  // namespace qirv

@@ -91,7 +91,7 @@ void ResetHourglass() {
 std::string KuerzePfad(std::string_view Pfad, int MaxLen) {
     const auto z = Zeichen(Pfad);
     const int L = static_cast<int>(z.size());
-    if (L <= MaxLen) return std::string(Pfad);
+    if (L <= MaxLen || L == 0) return std::string(Pfad);
     int vorn = 3;
     if (L >= 3 && z[1] == ":" && IstTrenner(z[2])) vorn = 3;
     else if (IstTrenner(z[0])) vorn = 1;

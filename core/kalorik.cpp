@@ -1,6 +1,7 @@
 #include "core/kalorik.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "core/calcfault.h"
@@ -63,6 +64,12 @@ struct Umgebung {
         return true;
     }
 };
+
+bool Endlich(std::initializer_list<double> werte) {
+    for (double x : werte)
+        if (!std::isfinite(x)) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -182,6 +189,11 @@ void CalcThermoFunktionen(double T, double p, double v, int Zeile, double& h, do
         return;
     }
     Umgebungsphase::Rechne(rest, umg.Zeile, umg.v, hIdU, sIdU).Exergien(h, u, s, v, eH, eU);
+    // Extreme pressures can overflow a value (pu (v - vu) at p = 1e-300, p v at 1e308).
+    if (!Endlich({h, u, s, g, a, cp, cv, cpId, eH, eU, w})) {
+        Fehler = Wahr;
+        return;
+    }
 
     // Leave the parameters and the root table as after a saturation search at T.
     CalcEOSParameter(T);
@@ -262,6 +274,10 @@ void CalcKoexistenzFunktionen(double T, double& hL, double& hV, double& uL, doub
     if (umg.VPhase && !umg.LPhase) umgL = umgV;
     umgL.Exergien(hL, uL, sL, vL, eHL, eUL);
     umgV.Exergien(hV, uV, sV, vV, eHV, eUV);
+    if (!Endlich({hL, hV, uL, uV, sL, sV, gL, gV, aL, aV, eHL, eHV, eUL, eUV, cpL, cpV, cvL, cvV})) {
+        Fehler = Wahr;
+        return;
+    }
 
     CalcEOSParameter(T);
 }

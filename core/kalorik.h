@@ -20,15 +20,15 @@ void CalcIdealgasFunktionen(double T, double p, double& h, double& s, double& cp
 // The caloric functions of the state (T, p, v) of phase row Zeile (0 liquid,
 // 1 vapour). Afterwards the parameters are those of T and, below Tc with a
 // cubic model, vLoesung holds the saturated volumes at T. Fehler -1 when the
-// ideal-gas part fails (only cpId written) or the ambient state fails (the
-// exergies not written).
+// ideal-gas part fails (only cpId written), the ambient state fails (the
+// exergies not written) or a value overflows (the values are not valid then).
 void CalcThermoFunktionen(double T, double p, double v, int Zeile, double& h, double& u, double& s, double& g,
                           double& a, double& cp, double& cv, double& cpId, double& eH, double& eU, double& w,
                           int& Fehler);
 
 // Caloric functions of the coexisting liquid (L) and vapour (V) of the cubic
 // equation at T. Fehler: 0, or the error code of the routine that failed (the
-// outputs not reached keep their values).
+// outputs not reached keep their values), or -1 when a value is not finite.
 void CalcKoexistenzFunktionen(double T, double& hL, double& hV, double& uL, double& uV, double& sL, double& sV,
                               double& gL, double& gV, double& aL, double& aV, double& eHL, double& eHV,
                               double& eUL, double& eUV, double& cpL, double& cpV, double& cvL, double& cvV,

@@ -19,13 +19,19 @@ struct Dezimal {
     bool Null() const { return D.find_first_not_of('0') == std::string::npos; }
 };
 
-// `stellen` significant digits, correctly rounded from the binary value.
+// `stellen` significant digits (at most 17) of a finite value, correctly
+// rounded from the binary value; towards zero where rounding would leave the
+// double range, so that the digits still read back as a number.
 // std::to_chars follows no locale: the C library's printf would write the
 // decimal sign of LC_NUMERIC, which Qt sets from the user's environment.
 Dezimal Zerlege(double a, int stellen) {
+    if (!std::isfinite(a)) return {std::string(1, '0'), 0};
     char buf[64];
-    const auto [ende, ec] = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, stellen - 1);
-    (void)ec;  // 64 characters hold every double with up to 17 digits
+    auto ende = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, stellen - 1).ptr;
+    // 64 characters hold every double with up to 25 digits.
+    double zurueck = 0;
+    const bool abschneiden = a > 1 && std::from_chars(buf, ende, zurueck).ec == std::errc::result_out_of_range;
+    if (abschneiden) ende = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 24).ptr;
     Dezimal z;
     const char* p = buf;
     z.D += *p++;
@@ -34,6 +40,7 @@ Dezimal Zerlege(double a, int stellen) {
     int x = 0;
     if (p < ende) std::from_chars(p + (p[1] == '+' ? 2 : 1), ende, x);
     z.X = x;
+    if (abschneiden) z.D.resize(stellen);
     return z;
 }
 
@@ -354,6 +361,11 @@ std::string Format(double x, std::string_view maske, char dezimal) {
         for (const auto& k : tokens) s += k.art == Art::Prozent ? "%" : k.art == Art::Komma ? "," : k.text;
         return s;
     }
+    // "%" multiplies by 100: a value near the top of the range becomes infinite.
+    double skaliert = std::fabs(x);
+    for (const auto& k : tokens)
+        if (k.art == Art::Prozent) skaliert *= 100;
+    if (!std::isfinite(skaliert)) return NichtEndlich(std::copysign(skaliert, x));
     return FormatAbschnitt(std::fabs(x), tokens, dezimal, nr == 0 && x < 0);
 }
 

@@ -19,7 +19,8 @@ namespace qirv {
 
 class DateiFehler : public std::runtime_error {
 public:
-    // Numbers of the classic runtime: 6 overflow, 13 type mismatch, 53 file not
+    // Numbers of the classic runtime: 6 overflow, 7 out of memory (a file too
+    // large for its kind), 13 type mismatch, 53 file not
     // found, 61 disk full, 62 input past end of file, 70 permission denied,
     // 75 path/file access error, 76 path not found.
     DateiFehler(int nummer, const std::string& text) : std::runtime_error(text), nummer_(nummer) {}
@@ -46,8 +47,15 @@ private:
     std::string text_;
 };
 
+// The DateiFehler of a classic runtime number, with its text.
+DateiFehler DateiFehlerNr(int nummer);
+// The classic runtime number of a failed system call's errno (writing).
+int DateiFehlerNummer(int err);
+
 class SeqWriter {
 public:
+    // Collects the lines in memory (Inhalt) instead of writing a file.
+    SeqWriter() = default;
     // Creates the file (an existing one is replaced).
     explicit SeqWriter(const std::string& pfad);
     ~SeqWriter();
@@ -62,17 +70,41 @@ public:
     void WriteZeile(std::initializer_list<SeqItem> items);
     // Writes what is pending and closes; reports a failed write.
     void Close();
+    // The bytes collected by a writer without file.
+    const std::string& Inhalt() const { return inhalt_; }
 
 private:
     void Schreibe(const std::string& bytes);
     std::FILE* f_ = nullptr;
-    std::string pfad_;
+    bool datei_ = false;
+    std::string inhalt_;
 };
+
+// The rules of one numeric item applied to a whole text (a line read with
+// LineInput): blanks around it ignored, a number in quotes taken, an empty item
+// is 0; anything but one number throws "type mismatch" (13), a magnitude beyond
+// the range "overflow" (6).
+double ZahlAusItem(std::string_view item);
+int16_t IntAusItem(std::string_view item);
+int32_t LongAusItem(std::string_view item);
+
+// A text as one plain line and back. An ordinary text is its own line; a text
+// that a plain line cannot hold (a line break) or would not give back (it
+// begins and ends with a double quote) is written in quotes, with \\, \",
+// \r and \n for backslash, quote, CR and LF. TextAusZeile(ZeileAusText(t)) == t
+// for every t; a line that is not such a quoted form is its own text.
+std::string ZeileAusText(std::string_view text);
+std::string TextAusZeile(std::string_view zeile);
+
+// Largest file a SeqReader takes unless its kind names another limit.
+inline constexpr size_t SeqStandardGrenze = size_t{1} << 20;
 
 class SeqReader {
 public:
-    // Opens the file for reading (it is read whole; the program's files are small).
-    explicit SeqReader(const std::string& pfad);
+    // Opens the file for reading; it is read whole. Only a regular file (links
+    // followed) of at most `hoechstens` bytes is taken: anything else (a folder,
+    // a FIFO, a device) is error 75, a larger file error 7 with its limit in the text.
+    explicit SeqReader(const std::string& pfad, size_t hoechstens = SeqStandardGrenze);
 
     bool Eof() const { return pos_ >= daten_.size(); }
 

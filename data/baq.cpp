@@ -42,7 +42,7 @@ void SchreibeBAQDatei(const std::string& pfad) {
     if (n < 0 || n >= static_cast<int>(Daten.Datenpunkt.size())) throw DateiFehler(9, "Index außerhalb des gültigen Bereichs");
     SchreibeTextSicher(pfad, [&](SeqWriter& w) {
         w.PrintZeile(KurzDatum());
-        w.PrintZeile(BAQ.BAQKommentar);
+        w.PrintZeile(ZeileAusText(BAQ.BAQKommentar));
         w.PrintZeile(text::PadRechts(Bank.CASListe[i], 12) + ";" + text::PadRechts(Bank.StoffListe[i], 107));
         w.WriteZeile({n});
         for (int k = 1; k <= n; ++k) {
@@ -91,9 +91,9 @@ BAQSpeicherung SpeichereBAQ(bool& Abbruch) {
 void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
     using namespace platform;
     Ok = false;
+    const BAQzustand vorher = BAQ;
     BAQ.BAQStoff = "";
     if (Datei.empty()) return;
-    const BAQzustand vorher = BAQ;
     BAQ.BatchFileName = Datei;
     const std::string pfad = ProgrammPfad(Datei);
     try {
@@ -102,21 +102,28 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
         // behind line 4.
         int proPunkt = 0;
         {
-            SeqReader r(pfad);
+            SeqReader r(pfad, BAQDateiGrenze);
             for (int k = 0; k < 3; ++k) r.LineInput();
             const int n = PruefeAnzahl(r.InputZahl(), schonGeladen);
-            long long werte = 0;
+            // Blank lines after the last value are no values.
+            long long werte = 0, bisLetzterWert = 0;
             while (!r.Eof()) {
-                r.InputText();
                 ++werte;
+                if (!r.InputText().empty()) bisLetzterWert = werte;
             }
+            werte = bisLetzterWert;
             proPunkt = static_cast<int>(std::nearbyint(static_cast<double>(werte) / n));
-            if (proPunkt < 5) throw DateiFehler(62, "Einlesen hinter Dateiende");
+            if (proPunkt < 5 || werte < static_cast<long long>(n) * proPunkt)
+                throw DateiFehler(62, "Einlesen hinter Dateiende");
+            // A point has five or six values: values beyond would shift every
+            // later point, wherever they stand.
+            if (proPunkt > 6 || werte > static_cast<long long>(n) * proPunkt)
+                throw DateiFehler(13, "Mehr Werte, als " + std::to_string(n) + " Datenpunkte fassen");
         }
 
-        SeqReader r(pfad);
+        SeqReader r(pfad, BAQDateiGrenze);
         r.InputText();
-        BAQ.BAQKommentar = r.LineInput();
+        BAQ.BAQKommentar = TextAusZeile(r.LineInput());
         const std::string zeile3 = r.LineInput();
         const size_t semikolon = zeile3.find(';');
         if (semikolon != std::string::npos) {
@@ -127,19 +134,22 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
         }
 
         std::string cas = BAQ.BAQCAS;
+        // A file the user does not load leaves everything as it was, also the
+        // data file a later project names.
+        const auto nichtLaden = [&] { BAQ = vorher; };
         const int i = FindeStoffNachCAS(cas);
         if (i == 0) {
             if (MsgBox("Stoff nicht in aktueller Datenbank gefunden\n\n     Daten trotzdem laden?", vbYesNo + vbExclamation,
                        "WARNUNG") == vbNo)
-                return;
+                return nichtLaden();
             if (Bank.StoffIndex == 0) {
                 MsgBox("Laden Sie vorher einen Stoff!", vbExclamation, "WARNUNG");
-                return;
+                return nichtLaden();
             }
         } else if (i != Bank.StoffIndex) {
             if (MsgBox("Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\nT-p-rho-Daten trotzdem laden?",
                        vbYesNo + vbQuestion, "WARNUNG") == vbNo)
-                return;
+                return nichtLaden();
         }
 
         const int n = PruefeAnzahl(r.InputZahl(), schonGeladen);
@@ -194,9 +204,9 @@ void LeseBAQKopf(std::string& Datei, std::string& Datum, std::string& StoffName,
     Ok = false;
     if (datei::IstBloss(Datei)) Datei = ProgrammPfad(Datei);
     try {
-        SeqReader r(Datei);
+        SeqReader r(Datei, BAQDateiGrenze);
         Datum = r.InputText();
-        Kommentar = r.LineInput();
+        Kommentar = TextAusZeile(r.LineInput());
         const std::string zeile3 = r.LineInput();
         const size_t semikolon = zeile3.find(';');
         CAS = semikolon != std::string::npos ? Trim(zeile3.substr(0, semikolon)) : zeile3;

@@ -1,6 +1,7 @@
 #pragma once
 // Experimental data files *.BAQ: T-p-rho-delta(LV)h-cp points of the current
 // substance, named by its CAS-RN.
+#include <cstddef>
 #include <string>
 
 #include "platform/statereset.h"
@@ -8,6 +9,8 @@
 namespace qirv {
 
 inline constexpr int MaxDatenpunkte = 32767;
+// Largest data file read: room for MaxDatenpunkte points with long number texts.
+inline constexpr size_t BAQDateiGrenze = size_t{16} << 20;
 
 struct BAQzustand {
     std::string BatchFileName;  // path of the data file in use

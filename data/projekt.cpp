@@ -1,11 +1,16 @@
 #include "data/projekt.h"
 
 #include <filesystem>
+#include <iterator>
+#include <limits>
+#include <type_traits>
+#include <variant>
 
 #include "session/ablage.h"
 #include "core/calcfault.h"
 #include "core/dampfdruck.h"
 #include "core/helpers.h"
+#include "core/numtext.h"
 #include "core/seqfile.h"
 #include "core/state.h"
 #include "data/baq.h"
@@ -40,11 +45,6 @@ bool IstLetzteSitzungName(const std::string& datei) {
     return n.size() >= l.size() && n.compare(n.size() - l.size(), l.size(), l) == 0;
 }
 
-int ImBereich(int x, int von, int bis) {
-    if (x < von || x > bis) throw DateiFehler(13, "Typen unverträglich");
-    return x;
-}
-
 // A file a project names (its database, its data file): a path as written when
 // it exists; otherwise its bare name (projects written on Windows carry
 // "C:\QIRV\QIRV.Q07") next to the project file, then in the program directory.
@@ -64,6 +64,130 @@ std::string DateiZumProjekt(const std::string& name, const std::string& projektP
 // everywhere in the program; any other path as written when it exists.
 std::string DatenbankZumProjekt(const std::string& pfad, const std::string& projektPfad) {
     return DateiExistiert(pfad) ? pfad : DateiZumProjekt(pfad, projektPfad);
+}
+
+// The lines of a project file, in file order. Texts are plain lines (a text a
+// plain line cannot hold in quotes, see ZeileAusText), the number of points a
+// plain integer, everything else one delimited item per line. Every line is
+// read whole, so a comma, quote or leading blank in a text, or a second item on
+// a number line, can never shift the lines after it.
+enum class Form { Text, TextGetrimmt, Zahl, Item };
+using Ziel = std::variant<std::string ProjektInhalt::*, int ProjektInhalt::*, float ProjektInhalt::*,
+                          double ProjektInhalt::*, bool ProjektInhalt::*, char ProjektInhalt::*>;
+struct Feld {
+    Ziel ziel;
+    Form form = Form::Item;
+    int von = -32768, bis = 32767;      // integers: the values allowed
+    bool (*erlaubt)(int) = nullptr;     // integers: a set instead of a range
+};
+
+bool IstNormierungsCode(int c) { return c == 1 || c == 2 || c == 10; }
+
+using P = ProjektInhalt;
+const Feld kFelder[] = {
+    {&P::Datum, Form::Text},
+    {&P::Kommentar, Form::Text},
+    {&P::DatenbankPfad, Form::Text},
+    {&P::BAQDatei, Form::Text},
+    {&P::Anzahl, Form::Zahl, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+    {&P::CAS, Form::TextGetrimmt},
+    {&P::VorgabeT},
+    {&P::Vorgabep},
+    {&P::Vorgabev},
+    {&P::EnergieFaktor},
+    {&P::EinheitenModus, Form::Item, 0, 2},
+    {&P::EnergieBasis, Form::Item, 0, 3},
+    {&P::KurveNurUeberTripel},
+    {&P::KurvenPunktZahl, Form::Item, 50, 800},  // the options dialog's slider
+    {&P::TrennzeichenCSV},
+    {&P::pLVTyp, Form::Item, 0, 8},
+    {&P::EOSTyp, Form::Item, -1, 16},
+    {&P::cpIdGTyp, Form::Item, 0, 2},
+    {&P::HLVTyp, Form::Item, 0, 7},
+    {&P::WatsonExponent},
+    {&P::GlobalKonzept},
+    {&P::NormierungsCode, Form::Item, 1, 10, &IstNormierungsCode},
+    {&P::hRef},
+    {&P::sRef},
+    {&P::To},
+    {&P::po},
+    {&P::Tu},
+    {&P::pu},
+    {&P::ProzLinBereich, Form::Item, 0, 1},
+    {&P::FitYSpalte, Form::Item, 0, 5},
+    {&P::ParameterSpeichern},
+    {&P::b0},
+    {&P::b1},
+    {&P::b2},
+};
+constexpr int AnzahlZeilen = static_cast<int>(std::size(kFelder));
+
+[[noreturn]] void Unvertraeglich() { throw DateiFehler(13, "Typen unverträglich"); }
+
+// The record-file separator: one character in quotes (a quote itself as
+// """), CR and LF escaped as in ZeileAusText.
+std::string ZeichenZeile(char c) {
+    if (c == '\r' || c == '\n') return ZeileAusText(std::string(1, c));
+    return "\"" + std::string(1, c) + "\"";
+}
+
+char ZeichenAusZeile(std::string z) {
+    z = Trim(z);
+    std::string text;
+    if (z.size() == 3 && z.front() == '"' && z.back() == '"') {
+        text = z.substr(1, 1);
+    } else if (z.size() >= 2 && z.front() == '"') {
+        text = TextAusZeile(z);
+        if (text == z) text = z.substr(1, z.find('"', 1) - 1);  // the classic item: up to the next quote
+    } else {
+        text = z.substr(0, z.find(','));
+    }
+    if (text.empty()) return ';';
+    // The state holds one byte: a character beyond ASCII is no separator it can keep.
+    if (static_cast<unsigned char>(text[0]) >= 0x80) Unvertraeglich();
+    return text[0];
+}
+
+std::string ZeileAus(const ProjektInhalt& p, const Feld& f) {
+    return std::visit(
+        [&](auto ziel) -> std::string {
+            const auto& x = p.*ziel;
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, std::string>) return ZeileAusText(x);
+            else if constexpr (std::is_same_v<T, char>) return ZeichenZeile(x);
+            else if constexpr (std::is_same_v<T, int>) return f.form == Form::Zahl ? Str(x) : std::to_string(x);
+            else return SeqItem(x).Text();
+        },
+        f.ziel);
+}
+
+void LiesFeld(const std::string& zeile, ProjektInhalt& p, const Feld& f) {
+    std::visit(
+        [&](auto ziel) {
+            auto& x = p.*ziel;
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                x = TextAusZeile(zeile);
+                if (f.form == Form::TextGetrimmt) x = Trim(x);
+            } else if constexpr (std::is_same_v<T, char>) {
+                x = ZeichenAusZeile(zeile);
+            } else if constexpr (std::is_same_v<T, int>) {
+                x = f.form == Form::Zahl ? LongAusItem(zeile) : IntAusItem(zeile);
+                if (f.erlaubt ? !f.erlaubt(x) : (x < f.von || x > f.bis)) Unvertraeglich();
+            } else if constexpr (std::is_same_v<T, bool>) {
+                x = LongAusItem(zeile) == -1;
+            } else if constexpr (std::is_same_v<T, float>) {
+                x = AlsFloat(ZahlAusItem(zeile));
+            } else {
+                x = ZahlAusItem(zeile);
+            }
+        },
+        f.ziel);
+}
+
+// Lines von to bis (1-based) into p.
+void LeseFelder(SeqReader& r, ProjektInhalt& p, int von, int bis) {
+    for (int i = von; i <= bis; ++i) LiesFeld(r.LineInput(), p, kFelder[i - 1]);
 }
 
 const char* const kPLVCodes = "ALP.AHP.FRO.WAG.AUG.KFW.KFR.THO";
@@ -113,80 +237,13 @@ void WendeAn(const ProjektInhalt& p) {
 ProjektInhalt LeseProjektDatei(const std::string& pfad) {
     SeqReader r(pfad);
     ProjektInhalt p;
-    p.Datum = r.InputText();
-    p.Kommentar = r.LineInput();
-    p.DatenbankPfad = r.LineInput();
-    p.BAQDatei = r.InputText();
-    p.Anzahl = r.InputLong();
-    p.CAS = r.InputText();
-    p.VorgabeT = AlsFloat(r.InputZahl());
-    p.Vorgabep = AlsFloat(r.InputZahl());
-    p.Vorgabev = AlsFloat(r.InputZahl());
-    p.EnergieFaktor = r.InputZahl();
-    p.EinheitenModus = ImBereich(r.InputInt(), 0, 2);
-    p.EnergieBasis = ImBereich(r.InputInt(), 0, 3);
-    p.KurveNurUeberTripel = r.InputWahrheit();
-    p.KurvenPunktZahl = r.InputInt();
-    const std::string trenn = r.InputText();
-    p.TrennzeichenCSV = trenn.empty() ? ';' : trenn[0];
-    p.pLVTyp = ImBereich(r.InputInt(), 0, 8);
-    p.EOSTyp = ImBereich(r.InputInt(), -1, 16);
-    p.cpIdGTyp = ImBereich(r.InputInt(), 0, 2);
-    p.HLVTyp = ImBereich(r.InputInt(), 0, 7);
-    p.WatsonExponent = AlsFloat(r.InputZahl());
-    p.GlobalKonzept = r.InputWahrheit();
-    p.NormierungsCode = r.InputInt();
-    p.hRef = r.InputZahl();
-    p.sRef = r.InputZahl();
-    p.To = AlsFloat(r.InputZahl());
-    p.po = AlsFloat(r.InputZahl());
-    p.Tu = r.InputZahl();
-    p.pu = r.InputZahl();
-    p.ProzLinBereich = r.InputInt();
-    p.FitYSpalte = r.InputInt();
-    p.ParameterSpeichern = r.InputWahrheit();
-    p.b0 = r.InputZahl();
-    p.b1 = r.InputZahl();
-    p.b2 = r.InputZahl();
+    LeseFelder(r, p, 1, AnzahlZeilen);
     return p;
 }
 
 void SchreibeProjektDatei(const std::string& pfad, const ProjektInhalt& p) {
     SchreibeTextSicher(pfad, [&](SeqWriter& w) {
-        w.PrintZeile(p.Datum);
-        w.PrintZeile(p.Kommentar);
-        w.PrintZeile(p.DatenbankPfad);
-        w.PrintZeile(p.BAQDatei);
-        w.PrintZeile(" " + std::to_string(p.Anzahl));
-        w.PrintZeile(p.CAS);
-        w.WriteZeile({p.VorgabeT});
-        w.WriteZeile({p.Vorgabep});
-        w.WriteZeile({p.Vorgabev});
-        w.WriteZeile({p.EnergieFaktor});
-        w.WriteZeile({p.EinheitenModus});
-        w.WriteZeile({p.EnergieBasis});
-        w.WriteZeile({p.KurveNurUeberTripel});
-        w.WriteZeile({p.KurvenPunktZahl});
-        w.WriteZeile({std::string(1, p.TrennzeichenCSV)});
-        w.WriteZeile({p.pLVTyp});
-        w.WriteZeile({p.EOSTyp});
-        w.WriteZeile({p.cpIdGTyp});
-        w.WriteZeile({p.HLVTyp});
-        w.WriteZeile({p.WatsonExponent});
-        w.WriteZeile({p.GlobalKonzept});
-        w.WriteZeile({p.NormierungsCode});
-        w.WriteZeile({p.hRef});
-        w.WriteZeile({p.sRef});
-        w.WriteZeile({p.To});
-        w.WriteZeile({p.po});
-        w.WriteZeile({p.Tu});
-        w.WriteZeile({p.pu});
-        w.WriteZeile({p.ProzLinBereich});
-        w.WriteZeile({p.FitYSpalte});
-        w.WriteZeile({p.ParameterSpeichern});
-        w.WriteZeile({p.b0});
-        w.WriteZeile({p.b1});
-        w.WriteZeile({p.b2});
+        for (const Feld& f : kFelder) w.PrintZeile(ZeileAus(p, f));
     });
 }
 
@@ -284,10 +341,24 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
         return;
     }
 
+    std::string cas = p.CAS;
+    const auto stoffFehlt = [&] {
+        MsgBox("Der Stoff des Projekts (CAS-RN " + cas + ") ist in der Datenbank nicht enthalten.", vbCritical,
+               "Ausführung nicht möglich");
+    };
     const int art = DatenbankArtAusPfad(p.DatenbankPfad);
     if (art > 5) {
+        // The substance is looked for in the project's database before that
+        // becomes the database in use: a project that fails changes nothing.
+        const std::string bankPfad = DatenbankZumProjekt(p.DatenbankPfad, Datei);
+        StoffListenPuffer liste;
         bool leer = false, fehler = false;
-        LadeDatenbank(art, DatenbankZumProjekt(p.DatenbankPfad, Datei), leer, fehler);
+        LeseStoffListe(art, bankPfad, liste, leer, fehler);
+        if (!leer && !fehler && liste.FindeCAS(cas) == 0) {
+            stoffFehlt();
+            return;
+        }
+        if (!leer && !fehler) LadeDatenbank(art, bankPfad, leer, fehler);
         if (leer || fehler) {
             if (Bank.DatenbankTyp == 0) {
                 MsgBox("Projekt-Datenbank " + p.DatenbankPfad + " im QIRV-Verzeichnis nicht gefunden", vbCritical,
@@ -302,11 +373,9 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
         }
     }
 
-    std::string cas = p.CAS;
     const int index = FindeStoffNachCAS(cas);
     if (index == 0) {
-        MsgBox("Der Stoff des Projekts (CAS-RN " + cas + ") ist in der Datenbank nicht enthalten.", vbCritical,
-               "Ausführung nicht möglich");
+        stoffFehlt();
         return;
     }
 
@@ -378,9 +447,11 @@ void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffT
     if (IstBloss(Datei)) Datei = ProgrammPfad(Datei);
     try {
         SeqReader r(Datei);
-        Datum = r.InputText();
-        Kommentar = r.LineInput();
-        DatenbankPfad = r.LineInput();
+        ProjektInhalt p;
+        LeseFelder(r, p, 1, 3);
+        Datum = p.Datum;
+        Kommentar = p.Kommentar;
+        DatenbankPfad = p.DatenbankPfad;
         const int art = DatenbankArtAusPfad(DatenbankPfad);
         if (art < 6) {
             StoffOk = false;
@@ -398,10 +469,10 @@ void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffT
             MsgBox("Es werden nur *.QC6-Projekte unterstützt", vbCritical, "Ausführung nicht möglich");
             return;
         }
-        BAQName = r.LineInput();
-        const int32_t n = r.InputLong();
-        Anzahl = BAQName.empty() ? 0 : n;
-        std::string cas = Trim(r.InputText());
+        LeseFelder(r, p, 4, 6);
+        BAQName = p.BAQDatei;
+        Anzahl = BAQName.empty() ? 0 : p.Anzahl;
+        const std::string cas = p.CAS;
         StoffText = cas;
         if (DatenbankOk) {
             const int i = liste.FindeCAS(cas);

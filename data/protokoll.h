@@ -2,6 +2,7 @@
 // The calculation record file yymmddNN.CSV: the protocol of results the user
 // appended in the result window, written as separator-delimited text.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 namespace qirv {
 
 inline constexpr int ProtokollSpalten = 42;
+// Largest record file read back (its rows are not limited; some 650 bytes each).
+inline constexpr size_t ProtokollDateiGrenze = size_t{64} << 20;
 
 struct Protokollzustand {
     // Rows 1..ProtokollZeilen (element 0 unused), columns 0..41 = ErgebnisWerte.

@@ -1,6 +1,9 @@
 #pragma once
 // Writing a file so that a failure never leaves it half written: the content
-// goes into a temporary file in the same folder, which then replaces the target.
+// goes into a new temporary file of its own name in the target's folder, is
+// flushed to disk and then replaces the target. A target that is a link is
+// written through to the file it names (the link stays); an existing file
+// keeps its permissions.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include "core/helpers.h"
 #include "core/seqfile.h"
 #include "data/datenbank.h"
+#include "data/synonyme.h"
 #include "data/textwerkzeug.h"
 #include "platform/services.h"
 #include "session/fensterdienste.h"
@@ -88,7 +89,7 @@ void SucheSynonymCAS(std::string& Name, std::string& CAS, std::string& NamenZeil
 
     std::unique_ptr<SeqReader> datei;
     try {
-        datei = std::make_unique<SeqReader>(ProgrammPfad("SYNOM7.TXT"));
+        datei = std::make_unique<SeqReader>(ProgrammPfad("SYNOM7.TXT"), SynonymDateiGrenze);
     } catch (const DateiFehler& e) {
         platform::MsgBox(e.Nummer() == 53 ? "Datei 'SYNOM7.TXT' im QIRV-Verzeichnis nicht gefunden.\n"
                                             "Wählen Sie den Stoff über die Liste."

@@ -69,7 +69,7 @@ void FindSynonymVonCAS(std::string& CAS, std::string& Namen, std::string& Synony
     Namen.clear();
     Synonyme.clear();
     try {
-        SeqReader datei(ProgrammPfad("SYNOM7.TXT"));
+        SeqReader datei(ProgrammPfad("SYNOM7.TXT"), SynonymDateiGrenze);
         for (;;) {
             const std::string zeile = datei.LineInput();
             if (zeile == "END") {

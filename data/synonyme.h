@@ -2,11 +2,15 @@
 // The synonym list of one substance from SYNOM7.TXT and the CAS-RN check
 // that precedes it.
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "session/textfenster.h"
 
 namespace qirv {
+
+// Largest synonym file read (a list of every substance with its synonyms).
+inline constexpr size_t SynonymDateiGrenze = size_t{64} << 20;
 
 // Fills Namen and Synonyme (lines ended by CR LF) for the block of CAS (trimmed
 // in place). Fehler: the CAS-RN is not in the file, or the file is missing or

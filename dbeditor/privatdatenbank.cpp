@@ -115,7 +115,12 @@ void Schreibe(const std::string& pfad) {
     for (const std::string& bank : {Bank.PfadDatenbankQ06, Bank.PfadDatenbankQ07})
         if (GleicheDatei(pfad, bank)) return Melde(pfad, "Es ist die geladene Datenbank selbst.");
     std::string alt;
-    if (std::filesystem::exists(pfad)) {
+    std::error_code ec;
+    const auto art = std::filesystem::status(pfad, ec).type();
+    // Reading a FIFO would wait for a writer, a device might never end.
+    if (art != std::filesystem::file_type::not_found && art != std::filesystem::file_type::regular && !ec)
+        return Melde(pfad, "Es ist kein gewöhnliches File.");
+    if (art == std::filesystem::file_type::regular) {
         std::ifstream f(pfad, std::ios::binary);
         alt.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
         if (!f.good() && !f.eof()) return Melde(pfad, "Das vorhandene File ist nicht lesbar.");

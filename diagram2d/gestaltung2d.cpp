@@ -6,7 +6,10 @@
 #include "core/numtext.h"
 #include "platform/statereset.h"
 #include "session/dienststelle.h"
+#include "diagram2d/achsenskalierung2d.h"
+#include "diagram2d/bildmenue2d.h"
 #include "diagram2d/graph2d.h"
+#include "diagram2d/punktloeschen2d.h"
 #include "diagram2d/seite2d.h"
 #include "diagram2d/versuche.h"
 
@@ -33,7 +36,7 @@ std::string Name(Feld c, int index) {
         "Label39",       "Label56",       "labRBreite",    "txtLabel",        "txtLegend",
         "txtLegPoints",  "lblNumPoints",  "coord",         "Tabcoord",        "txtTop_in_cm",
         "txtLeft_in_cm", "txtHeight_in_cm", "txtWidth_in_cm", "txtXGridValue", "txtYGridValue",
-        "txtXTickValue", "txtYTickValue", "txtXZiffValue", "txtYZiffValue"};
+        "txtXTickValue", "txtYTickValue", "txtXZiffValue", "txtYZiffValue", "schrift"};
     const bool feld = c == Feld::Label39 || c == Feld::Label56 || c == Feld::txtLabel || c == Feld::txtLegend ||
                       c == Feld::txtLegPoints || c == Feld::lblNumPoints || c == Feld::coord || c == Feld::Tabcoord;
     return MitIndex(namen[static_cast<int>(c)], index, feld);
@@ -55,11 +58,13 @@ std::string Name(Option c, int index) {
 }
 
 std::string Name(Liste c, int index) {
-    return MitIndex(c == Liste::cmbKStil ? "cmbKStil" : "cmbPunktStil", index, true);
+    static const char* const namen[] = {"cmbKStil", "cmbPunktStil", "cmbGraphFormat"};
+    return MitIndex(namen[static_cast<int>(c)], index, c != Liste::cmbGraphFormat);
 }
 
 std::string Name(Schieber c, int index) {
-    static const char* const namen[] = {"scrShiftLab", "scrHO", "scrHU", "scrHL", "scrHR", "scrLegH", "scrlegV"};
+    static const char* const namen[] = {"scrShiftLab", "scrHO",   "scrHU",    "scrHL",   "scrHR",
+                                        "scrLegH",     "scrlegV", "VScroll1", "HScroll1"};
     return MitIndex(namen[static_cast<int>(c)], index, c == Schieber::scrShiftLab);
 }
 
@@ -74,6 +79,17 @@ std::string Name(Schliessknopf c) {
     static const char* const namen[] = {"cmdTabsGST_Close",    "cmdKurvenGST_Close", "cmdPunkteGST_Close",
                                         "cmdSchriftGST_Close", "cmdCoordGST_Close",  "cmdPrintGST_Close"};
     return namen[static_cast<int>(c)];
+}
+
+std::string Name(Element c, int index) {
+    static const char* const namen[] = {
+        "cmdXLog",       "cmdYLog",       "txtXGridValue",    "txtYGridValue", "txtXTickValue", "txtYTickValue",
+        "txtXZiffValue", "txtYZiffValue", "fraSchrift",       "Label60",       "cmdSchriftHFarbe", "VScroll1",
+        "HScroll1",      "fraTextShift",  "fraYText",         "fraYZiff",      "optOrientYAxZiff", "optOrientYAxText",
+        "chkTextFrame",  "fraPrintIt",    "frHinweis",        "Label45",       "frPrintScaling",   "frPrintPos",
+        "frGraphFormat"};
+    return MitIndex(namen[static_cast<int>(c)], index,
+                    c == Element::optOrientYAxZiff || c == Element::optOrientYAxText);
 }
 
 int LinienmusterFuer(int eintrag) {
@@ -180,10 +196,13 @@ void GestaltungsSpeicher::SetzeHaken(Kasten c, int index, bool an) {
         case Kasten::chkLegend1: Legendenschalter(an); break;
         case Kasten::chkLegFrame: m.Legende().Rahmen = an ? chart2d::RahmenNormal : chart2d::OhneRahmen; break;
         case Kasten::chkDiaFrame: m.Zeichenflaeche().Gerahmt = an; break;
-        case Kasten::chkTextFrame:
-            m.Kopf().Rahmen = an ? chart2d::RahmenNormal : chart2d::OhneRahmen;
-            m.Fuss().Rahmen = m.Kopf().Rahmen;
+        case Kasten::chkTextFrame: {
+            // The text the text page edits, else both.
+            const int rahmen = an ? chart2d::RahmenNormal : chart2d::OhneRahmen;
+            if (Auftrag2D.TextAuswahl != 2) m.Kopf().Rahmen = rahmen;
+            if (Auftrag2D.TextAuswahl != 1) m.Fuss().Rahmen = rahmen;
             break;
+        }
         case Kasten::chkLegTransparent:
             m.Legende().Hintergrund = an ? chart2d::kTransparent : Farben2D.FarbeLegendeHintergrund;
             break;
@@ -262,9 +281,14 @@ void GestaltungsSpeicher::SetzeListe(gst::Liste c, int index, int eintrag) {
     Versuche([&] {
         if (c == gst::Liste::cmbKStil)
             m.Reihe(1, index).Linie.Muster = LinienmusterFuer(eintrag);
-        else
+        else if (c == gst::Liste::cmbPunktStil)
             m.Reihe(2, index).Symbol.Form = SymbolFuer(eintrag);
     });
+    if (c == gst::Liste::cmbGraphFormat) {
+        const std::vector<std::string> e = Eintraege(c, index);
+        if (eintrag >= 0 && eintrag < static_cast<int>(e.size()))
+            if (const auto format = BildFormatFuer(e[static_cast<size_t>(eintrag)])) Auftrag2D.BildFormat = *format;
+    }
 }
 
 int GestaltungsSpeicher::Liste(gst::Liste c, int index) const { return Wert(listen_, std::pair{c, index}, -1); }
@@ -289,6 +313,8 @@ void GestaltungsSpeicher::SetzeSchieber(gst::Schieber c, int index, int wert) {
             case gst::Schieber::scrShiftLab: m.Beschriftung(index).Punkt = wert; break;
             case gst::Schieber::scrLegH: m.Legende().Links = wert; break;
             case gst::Schieber::scrlegV: m.Legende().Oben = wert; break;
+            case gst::Schieber::VScroll1:
+            case gst::Schieber::HScroll1: break;  // the text page's own
             case gst::Schieber::scrHO:
             case gst::Schieber::scrHU:
             case gst::Schieber::scrHL:
@@ -321,17 +347,16 @@ void GestaltungsSpeicher::optScaling_Click(int index) {
     optionen_[Option::optScaling] = index;
     if (!g2d_) return;
     chart2d::Modell& m = g2d_->Chart();
+    SetzeAchsenSkalierung(m, *this, index);
+    if (index != 1) return;
+    // The user's "manuell" takes the tick and number fields as well.
     m.SetzeHalt(true);
-    const bool manuell = index == 1;
-    const Feld felder[2][3] = {{Feld::txtXGridValue, Feld::txtXTickValue, Feld::txtXZiffValue},
-                               {Feld::txtYGridValue, Feld::txtYTickValue, Feld::txtYZiffValue}};
+    const Feld felder[2][2] = {{Feld::txtXTickValue, Feld::txtXZiffValue}, {Feld::txtYTickValue, Feld::txtYZiffValue}};
     for (int a = 0; a < 2; ++a) {
         chart2d::Achse& achse = m.Achse(a == 0 ? "X" : "Y");
-        chart2d::Abstand* abst[3] = {&achse.Gitter, &achse.Ticks, &achse.Zahlen};
-        for (int i = 0; i < 3; ++i) {
-            abst[i]->Automatisch = !manuell;
-            if (manuell) Versuche([&] { abst[i]->Wert = Val(Text(felder[a][i], 0)); });
-        }
+        Versuche([&] { achse.Ticks.Wert = Val(Text(felder[a][0], 0)); });
+        achse.Zahlen.Automatisch = false;
+        Versuche([&] { achse.Zahlen.Wert = Val(Text(felder[a][1], 0)); });
     }
     m.SetzeHalt(false);
 }
@@ -356,6 +381,38 @@ void GestaltungsSpeicher::ZeigeFeld(Feld c, int index, bool an) {
         feldVerborgen_.erase({c, index});
     else
         feldVerborgen_.insert({c, index});
+}
+
+bool GestaltungsSpeicher::Freigegeben(Element c, int index) const { return Wert(frei_, std::pair{c, index}, true); }
+bool GestaltungsSpeicher::Sichtbar(Element c) const { return Wert(sichtbarE_, c, true); }
+std::string GestaltungsSpeicher::Beschriftung(Element c) const { return Wert(beschriftung_, c, std::string()); }
+platform::TwipsRect GestaltungsSpeicher::Lage(Element c) const { return Wert(lage_, c, platform::TwipsRect{}); }
+
+void GestaltungsSpeicher::LeereListe(gst::Liste c, int index) {
+    eintraege_[{c, index}].clear();
+    listen_[{c, index}] = -1;
+}
+
+void GestaltungsSpeicher::FuegeEintragHinzu(gst::Liste c, int index, const std::string& text) {
+    eintraege_[{c, index}].push_back(text);
+}
+
+std::vector<std::string> GestaltungsSpeicher::Eintraege(gst::Liste c, int index) const {
+    return Wert(eintraege_, std::pair{c, index}, std::vector<std::string>());
+}
+
+void GestaltungsSpeicher::cmdPrint_Click() {
+    if (g2d_) BildAusgeben(*g2d_, *this);
+}
+
+void GestaltungsSpeicher::LoescheKurvenpunkt(int reihe, int punkt) {
+    if (g2d_) qirv::LoescheKurvenpunkt(*g2d_, reihe, punkt);
+}
+
+void GestaltungsSpeicher::LoescheMesspunkt(int reihe, int punkt) {
+    if (!g2d_) return;
+    qirv::LoescheMesspunkt(*g2d_, reihe, punkt);
+    Versuche([&] { SetzeText(Feld::lblNumPoints, reihe, std::to_string(g2d_->Chart().Reihe(2, reihe).Punktzahl())); });
 }
 
 namespace {

@@ -16,6 +16,9 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
+
+#include "platform/forms.h"
 
 namespace qirv {
 
@@ -57,6 +60,7 @@ enum class Feld {
     txtYTickValue,
     txtXZiffValue,
     txtYZiffValue,
+    schrift,  // the text page's text
 };
 enum class Kasten {
     chkEinzelLabelSichtbar,  // (k) curve label k shown; the window's mnuDelLabels follows
@@ -87,6 +91,7 @@ enum class Option {
 enum class Liste {
     cmbKStil,      // (k) 0 "nur Einzelpunkte" ... 4 "Kurve strichpunkt."
     cmbPunktStil,  // (j) 0 "Kreis voll" ... 12 "Punkte verstecken"
+    cmbGraphFormat,  // the picture formats the print page offers (filled by the caller)
 };
 enum class Schieber {
     scrShiftLab,  // (k) the point curve label k is attached to
@@ -96,6 +101,8 @@ enum class Schieber {
     scrHR,
     scrLegH,  // legend left
     scrlegV,  // legend top
+    VScroll1,  // text page: top and left of the header or footer
+    HScroll1,
 };
 enum class Tabs { tabKurven, tabPunkte, tabDesign };
 enum class Rahmen { fraCoordInput };
@@ -107,6 +114,34 @@ enum class Schliessknopf {
     cmdSchriftGST_Close,
     cmdCoordGST_Close,
     cmdPrintGST_Close,
+};
+// Controls the window enables, shows, captions or places.
+enum class Element {
+    cmdXLog,  // general page: the log buttons and the six spacing fields
+    cmdYLog,
+    txtXGridValue,
+    txtYGridValue,
+    txtXTickValue,
+    txtYTickValue,
+    txtXZiffValue,
+    txtYZiffValue,
+    fraSchrift,  // text page
+    Label60,
+    cmdSchriftHFarbe,
+    VScroll1,
+    HScroll1,
+    fraTextShift,
+    fraYText,
+    fraYZiff,
+    optOrientYAxZiff,  // (0, 1)
+    optOrientYAxText,  // (0, 1)
+    chkTextFrame,
+    fraPrintIt,  // print page
+    frHinweis,
+    Label45,
+    frPrintScaling,
+    frPrintPos,
+    frGraphFormat,
 };
 
 // Names as the dialog's controls carry them; an array control with its index:
@@ -120,6 +155,7 @@ std::string Name(Schieber c, int index);
 std::string Name(Tabs c, int index);
 std::string Name(Rahmen c);
 std::string Name(Schliessknopf c);
+std::string Name(Element c, int index);
 
 // Line pattern of a cmbKStil entry, symbol shape of a cmbPunktStil entry.
 int LinienmusterFuer(int eintrag);
@@ -164,14 +200,40 @@ public:
     // Pages: FormGST_Show shows the dialog with page 1 general, 2 curves,
     // 3 point sets, 4 texts, 5 picture output or 6 coordinates (a page shown
     // before is hidden); FormGST_Hide hides every page, with `fenster` the
-    // dialog too.
+    // dialog too. Pressing a page's close button is FormGST_Hide(true).
     virtual void FormGST_Show(int seite) = 0;
     virtual void FormGST_Hide(bool fenster) = 0;
-    // A field shown or hidden; the input focus into a field.
+    // The page shown, 0 none.
+    virtual int Seite() const = 0;
+    // A field shown or hidden; the input focus into a field (the cursor behind its text).
     virtual void ZeigeFeld(gst::Feld c, int index, bool an) = 0;
     virtual void Fokus(gst::Feld c, int index) = 0;
     // The page's close button becomes the dialog's cancel button (Esc presses it).
     virtual void SetzeAbbruch(gst::Schliessknopf c) = 0;
+
+    // Enabled state, visibility, caption and place (twips) of a control.
+    virtual void SetzeFreigabe(gst::Element c, int index, bool an) = 0;
+    virtual bool Freigegeben(gst::Element c, int index) const = 0;
+    virtual void SetzeSichtbar(gst::Element c, bool an) = 0;
+    virtual bool Sichtbar(gst::Element c) const = 0;
+    virtual void SetzeBeschriftung(gst::Element c, const std::string& text) = 0;
+    virtual std::string Beschriftung(gst::Element c) const = 0;
+    virtual void SetzeLage(gst::Element c, const platform::TwipsRect& lage) = 0;
+    virtual platform::TwipsRect Lage(gst::Element c) const = 0;
+
+    // Lists filled by the caller (cmbGraphFormat): emptied, one entry added.
+    virtual void LeereListe(gst::Liste c, int index) = 0;
+    virtual void FuegeEintragHinzu(gst::Liste c, int index, const std::string& text) = 0;
+    virtual std::vector<std::string> Eintraege(gst::Liste c, int index) const = 0;
+
+    // "Ausführen" of the print page: the picture output chosen in the
+    // window's picture menu (Auftrag2D).
+    virtual void cmdPrint_Click() = 0;
+
+    // Point `punkt` of curve `reihe` (chart group 1) or of point set `reihe`
+    // (chart group 2) deleted after asking; nothing for a negative point.
+    virtual void LoescheKurvenpunkt(int reihe, int punkt) = 0;
+    virtual void LoescheMesspunkt(int reihe, int punkt) = 0;
 };
 
 // The stand-in of the dialog: keeps the values and does the chart work of the
@@ -203,13 +265,27 @@ public:
     void optScaling_Click(int index) override;
     void FormGST_Show(int seite) override;
     void FormGST_Hide(bool fenster) override;
+    int Seite() const override { return seite_; }
     void ZeigeFeld(gst::Feld c, int index, bool an) override;
     void Fokus(gst::Feld c, int index) override { fokus_ = {c, index}; }
     void SetzeAbbruch(gst::Schliessknopf c) override { abbruch_ = c; }
+    void SetzeFreigabe(gst::Element c, int index, bool an) override { frei_[{c, index}] = an; }
+    bool Freigegeben(gst::Element c, int index) const override;
+    void SetzeSichtbar(gst::Element c, bool an) override { sichtbarE_[c] = an; }
+    bool Sichtbar(gst::Element c) const override;
+    void SetzeBeschriftung(gst::Element c, const std::string& text) override { beschriftung_[c] = text; }
+    std::string Beschriftung(gst::Element c) const override;
+    void SetzeLage(gst::Element c, const platform::TwipsRect& lage) override { lage_[c] = lage; }
+    platform::TwipsRect Lage(gst::Element c) const override;
+    void LeereListe(gst::Liste c, int index) override;
+    void FuegeEintragHinzu(gst::Liste c, int index, const std::string& text) override;
+    std::vector<std::string> Eintraege(gst::Liste c, int index) const override;
+    void cmdPrint_Click() override;
+    void LoescheKurvenpunkt(int reihe, int punkt) override;
+    void LoescheMesspunkt(int reihe, int punkt) override;
 
     bool Verborgen(gst::Rahmen c) const { return verborgen_.count(c) > 0; }
-    // The page shown (0 none) and whether the dialog's window shows.
-    int Seite() const { return seite_; }
+    // Whether the dialog's window shows.
     bool Sichtbar() const { return sichtbar_; }
     bool FeldSichtbar(gst::Feld c, int index) const { return feldVerborgen_.count({c, index}) == 0; }
     std::optional<std::pair<gst::Feld, int>> FokusFeld() const { return fokus_; }
@@ -234,6 +310,11 @@ private:
     std::set<std::pair<gst::Feld, int>> feldVerborgen_;
     std::optional<std::pair<gst::Feld, int>> fokus_;
     std::optional<gst::Schliessknopf> abbruch_;
+    std::map<std::pair<gst::Element, int>, bool> frei_;
+    std::map<gst::Element, bool> sichtbarE_;
+    std::map<gst::Element, std::string> beschriftung_;
+    std::map<gst::Element, platform::TwipsRect> lage_;
+    std::map<std::pair<gst::Liste, int>, std::vector<std::string>> eintraege_;
 };
 
 // The dialog in use (session/dienststelle.h): a test's installed fake, else the

@@ -83,4 +83,15 @@ struct Chartfarben {
 };
 QIRV_STATE(Chartfarben, Farben2D)
 
+// What the window's design and picture menus leave for the design dialog: the
+// text its text page edits (1 header, 2 extra text, 3 x-axis title, 4 y-axis
+// title, 5 curve label and legend), the picture output chosen (1 clipboard,
+// 2 picture file, 3 printer) and the picture format code for the chart.
+struct Gestaltungsauftrag2D {
+    int TextAuswahl = 0;
+    int BildAusgabeArt = 0;
+    int BildFormat = 0;
+};
+QIRV_STATE(Gestaltungsauftrag2D, Auftrag2D)
+
 }  // namespace qirv

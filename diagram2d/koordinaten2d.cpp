@@ -58,8 +58,9 @@ void SetzeBereichsvorgaben(int code, const Achsenbereich& b, Bereichsvorgaben& v
     }
 }
 
-void SchreibeKoordinaten(gst::Feld gruppe) {
-    const Achsenbereich& b = Diagramm2D.AktBereich;
+void SchreibeKoordinaten(gst::Feld gruppe) { SchreibeKoordinaten(gruppe, Diagramm2D.AktBereich); }
+
+void SchreibeKoordinaten(gst::Feld gruppe, const Achsenbereich& b) {
     const float werte[] = {b.xmin, b.xmax, b.ymin, b.ymax};
     for (int i = 1; i <= 4; ++i) Gestaltung2D().SetzeText(gruppe, i, Str(werte[i - 1]));
 }

@@ -36,8 +36,9 @@ Bereichspruefung PruefeBereich(const std::array<std::string, 4>& felder);
 void SetzeBereichsvorgaben(int code, const Achsenbereich& b, Bereichsvorgaben& v);
 
 // The fields of a coordinate group (gst::Feld::coord or Tabcoord) show the
-// current range Diagramm2D.AktBereich.
+// range `b`, the current range Diagramm2D.AktBereich unless said otherwise.
 void SchreibeKoordinaten(gst::Feld gruppe);
+void SchreibeKoordinaten(gst::Feld gruppe, const Achsenbereich& b);
 
 // Takes the range typed into a coordinate group of the design dialog. A value
 // not finite or a lower limit not below its upper one is refused with the

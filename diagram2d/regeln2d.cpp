@@ -78,8 +78,9 @@ std::string Fenstertitel2D(std::string_view stoffName) { return " 2D-Diagramm, "
 
 Reihenlage2D Reihenlage(const Knopfreihe2D& r) {
     Reihenlage2D l;
-    l.P = 3351;
     const int nachReset = r.ZoomReset.Left + r.ZoomReset.Width + 15;
+    // 3351 as designed; buttons widened for the desktop's font push it along.
+    l.P = nachReset + 21;
     if (r.ZInputSichtbar) {
         l.ZInputLinks = nachReset;
         if (r.ChangeXYSichtbar) {

@@ -13,12 +13,18 @@
 #include <string_view>
 
 #include "diagram2d/chart2d.h"
+#include "platform/ergebnis.h"
 #include "platform/forms.h"
+#include "platform/services.h"
 
 namespace qirv {
 
 // The screen's twips per pixel, both ways.
 inline constexpr int TwipsProPixel2D = 15;
+
+// The window's own mouse pointer over the chart: the default one, the sizing
+// arrow north-south, or the cursors over a curve point and a measured point.
+enum class Mauszeiger2D { Standard, GroesseNS, Kurve, Punkt };
 
 class Diagramm2DSeite {
 public:
@@ -48,6 +54,21 @@ public:
     virtual uint32_t Farbe(std::string_view name) const = 0;
     virtual platform::TwipsRect Lage(std::string_view name) const = 0;
     virtual void SetzeLage(std::string_view name, const platform::TwipsRect& lage) = 0;
+
+    // The chart control's zoom mode: a left drag marks the new range of "X"
+    // and "Y", which the chart sets before it reports the release; Esc while
+    // dragging drops the rectangle. ZoomZuruecksetzen drops the chart's zoom.
+    virtual void SetzeZoomModus(bool an) = 0;
+    virtual bool ZoomModus() const = 0;
+    virtual void ZoomZuruecksetzen() = 0;
+    virtual void SetzeMauszeiger(Mauszeiger2D zeiger) = 0;
+    // The chart's picture (format codes 1 bitmap, 2 to 4 vector) to the
+    // clipboard, into a file (BMP or PNG, SVG or PDF by the name), or printed
+    // on the printer chosen with the scaling code at `lage` (twips).
+    virtual platform::Ergebnis BildInZwischenablage(int format) = 0;
+    virtual platform::Ergebnis BildInDatei(const std::string& pfad, int format) = 0;
+    virtual platform::Ergebnis BildDrucken(const platform::PrintDialogResult& drucker, int format, int skalierung,
+                                           const platform::TwipsRect& lage) = 0;
 };
 
 // The window as the draw command reaches it: the fitting tool may replace the

@@ -5,6 +5,7 @@
 #include "session/kurvendienste.h"
 #include "session/sitzung.h"
 #include "curves/kurvenfenster.h"
+#include "diagram2d/achsentausch2d.h"
 #include "diagram2d/fenster2d.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
@@ -15,6 +16,7 @@
 namespace qirv {
 
 void cmdExternKurve_Click(Diagramm2DSeite& s) {
+    AchsenZuruecktauschen(s);
     Diagramm2DAnfrage& d = Diagramm2D;
     d.KurvenArt = 0;
     int k = 0;
@@ -44,6 +46,7 @@ void cmdExternKurve_Click(Diagramm2DSeite& s) {
 }
 
 void cmdExternPoints_Click(Diagramm2DSeite& s) {
+    AchsenZuruecktauschen(s);
     Fenster2DAnordnen(s);
     const int j = NimmPunktsatz();
     if (j == 0) return;

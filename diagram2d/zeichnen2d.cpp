@@ -6,6 +6,7 @@
 #include "session/sitzung.h"
 #include "core/state.h"
 #include "curves/engine/kurvenwerte.h"
+#include "diagram2d/achsentausch2d.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/kurvenslots.h"
@@ -71,6 +72,7 @@ void cmdDraw_Click(Seitenquelle2D& quelle) {
     Slots2D& g = Graph2D;
     Versuche([&] {
         Diagramm2DSeite& s = quelle.Seite();
+        AchsenZuruecktauschen(s);
         s.SetzeSichtbar("txtFarbeStatusbar2", true);
         s.SetzeFarbe("txtFarbeStatusbar2", g.FarbVorwahl);
     });

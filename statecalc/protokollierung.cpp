@@ -54,7 +54,7 @@ bool ProtokollAbschliessen() {
     std::string text;
     bool gelesen = false;
     try {
-        SeqReader r(pfad);
+        SeqReader r(pfad, ProtokollDateiGrenze);
         while (!r.Eof()) text += r.LineInput() + "\r\n";
         gelesen = true;
     } catch (const DateiFehler&) {

@@ -9,6 +9,7 @@
 
 #include "curves/kurvenfenster.h"
 #include "diagram2d/befehle2d.h"
+#include "diagram2d/designmenue2d.h"
 #include "diagram2d/eosmarkierungen2d.h"
 #include "diagram2d/fenster2d.h"
 #include "diagram2d/gestaltung2d.h"
@@ -21,6 +22,7 @@
 #include "diagram2d/nachbarn2d.h"
 #include "diagram2d/uebergabe2d.h"
 #include "diagram2d/zeichnen2d.h"
+#include "diagram2d/zoom2d.h"
 #include "platform/mainwindow.h"
 
 namespace qirv {
@@ -85,9 +87,10 @@ QLabel* Feld(QWidget* eltern, const char* name, const char* text = "") {
     return l;
 }
 
-// The system colour of button faces, or a colour of the program.
+// The system colours of button faces and inactive borders, or a colour of the program.
 QColor Systemfarbe(uint32_t farbe, const QWidget* w) {
     if (farbe == platform::vbButtonFace) return w->palette().color(QPalette::Button);
+    if (farbe == platform::vbInactiveBorder) return w->palette().color(QPalette::Midlight);
     return ui::VonBGR(farbe);
 }
 
@@ -116,6 +119,7 @@ frmQGraph2D::frmQGraph2D()
     steuer_["txtFarbeStatusbar2"] = txtFarbeStatusbar2;
     BaueKnoepfe();
     BaueMenue();
+    VerbindeInteraktion();
     ui::Move(txtFarbeStatusbar2, 20, 0, 300, 220);
     ui::SetHeight(StatusBar2, entwurf2d::StatusHoehe);
 }
@@ -193,7 +197,7 @@ void frmQGraph2D::BaueKnoepfe() {
     });
     Verbinde("cmdExternKurve", [this] { cmdExternKurve_Click(*this); });
     Verbinde("cmdExternPoints", [this] { cmdExternPoints_Click(*this); });
-    Verbinde("cmdEscGraph", [this] { ZumHauptmenue(); });
+    Verbinde("cmdEscGraph", [this] { ZoomModus() ? ZoomBeenden(*this) : ZumHauptmenue(); });
     Verbinde("cmdFarbe", [this] { cmdFarbVorwahl_Click(*this); });
     Verbinde("cmdFarbVorwahl", [this] { cmdFarbVorwahl_Click(*this); });
     Verbinde("cmdZInput", [] { cmdZInput_Click(); });
@@ -221,7 +225,7 @@ QMenu* frmQGraph2D::NeuesMenue(QMenu* eltern, const std::string& name, const cha
 
 void frmQGraph2D::BaueMenue() {
     QMenu* bild = NeuesMenue(nullptr, "mnuBildsenden", "  &Bild ...");
-    const char* bilder[] = {"... zur Windows-Zwischenablage", "... als Bildfile speichern (BMP, WMF, EMF)",
+    const char* bilder[] = {"... zur Windows-Zwischenablage", "... als Bildfile speichern (BMP, PNG, SVG, PDF)",
                             "... zum Drucker"};
     for (int i = 1; i <= 3; ++i) Punkt(bild, Index("mnuBild", i), bilder[i - 1]);
     bild->addSeparator();
@@ -297,7 +301,7 @@ void frmQGraph2D::BaueMenue() {
     if (XYEditorVorhanden()) Verbinde("mnuManuXY", [] { mnuManuXY_Click(); });
 
     // Delete menu, legend and labels, coordinate range.
-    connect(loeschen, &QMenu::aboutToShow, this, [this] { SetzeKurvenLoeschpunkte(*this); });
+    connect(loeschen, &QMenu::aboutToShow, this, [this] { mnuDelete_Click(*this); });
     const std::pair<const char*, void (*)(Diagramm2DSeite&)> befehle[] = {
         {"mnuDelTotal", mnuDelTotal_Click},
         {"mnuDelMarkTP", mnuDelMarkTP_Click},
@@ -457,7 +461,7 @@ void frmQGraph2D::SetzeFarbe(std::string_view name, uint32_t farbe) {
     if (qobject_cast<QAbstractButton*>(w)) {
         w->setStyleSheet(farbe == platform::vbButtonFace ? QString()
                                                           : QStringLiteral("background-color: %1; border: 1px solid gray;")
-                                                                .arg(ui::VonBGR(farbe).name()));
+                                                                .arg(Systemfarbe(farbe, w).name()));
         return;
     }
     QPalette p = w->palette();

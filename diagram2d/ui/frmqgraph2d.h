@@ -85,6 +85,15 @@ public:
     uint32_t Farbe(std::string_view name) const override;
     platform::TwipsRect Lage(std::string_view name) const override;
     void SetzeLage(std::string_view name, const platform::TwipsRect& lage) override;
+    // Zoom, mouse pointer and picture output (frmqgraph2d_interaktion.cpp).
+    void SetzeZoomModus(bool an) override;
+    bool ZoomModus() const override;
+    void ZoomZuruecksetzen() override;
+    void SetzeMauszeiger(Mauszeiger2D zeiger) override;
+    platform::Ergebnis BildInZwischenablage(int format) override;
+    platform::Ergebnis BildInDatei(const std::string& pfad, int format) override;
+    platform::Ergebnis BildDrucken(const platform::PrintDialogResult& drucker, int format, int skalierung,
+                                   const platform::TwipsRect& lage) override;
 
 protected:
     void Form_Load() override;
@@ -105,6 +114,8 @@ private:
     // Menu bar, client area and status bar to the window's size.
     void PlatziereRahmen();
     void ZumHauptmenue();
+    // Zoom, axis swap, the mouse over the chart, the design and picture menus.
+    void VerbindeInteraktion();
 
     QMenuBar* menueleiste_;
     QWidget* innen_;

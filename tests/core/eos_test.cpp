@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/calcfault.h"
@@ -525,6 +526,46 @@ TEST(CalcEOS_Tp, BadInputEndsWithTheErrorFlagOrAFiniteState) {
     EXPECT_TRUE(z.fehler);
 }
 
+// No state where a vapour-only model's volume is not positive, and none for a
+// temperature or pressure that is not a state at all, whatever the model.
+TEST(CalcEOS_Tp, NonPhysicalStatesSetTheErrorFlag) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    struct Fall {
+        int code;
+        double T, p;
+    } faelle[] = {
+        {11, 323.5, 19858},  // water, van der Waals vapour form: R T / p + B < 0
+        {11, 0, 100}, {13, -5, 100}, {0, 300, 0}, {16, 300, -5}, {0, 300, inf}, {0, inf, 100}, {16, nan, 100},
+        {13, 300, nan}, {6, 0, 100}, {6, -20, 100}, {6, nan, 100}, {6, 300, inf}, {2, 300, nan},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.code << " " << f.T << " " << f.p);
+        Substanz(f.code, 647.096, 22064, 0.344);
+        AktStoff.Molmasse = 18.015f;
+        Zustand z;
+        z.Rechne(f.T, f.p);
+        EXPECT_TRUE(z.fehler);
+    }
+    // Lempe-Ji II far above Tc: its co-volume turns negative, and so does the root.
+    {
+        LempeJiTestAnschluss anschluss;
+        Substanz(8, 425.196, 350, 1);
+        CalcEOSParameter(2500);
+        ASSERT_LT(Eos.EOS_B, 0);
+        Zustand z;
+        z.Rechne(2500, 400);
+        EXPECT_TRUE(z.fehler);
+    }
+    // The same model where its volume is positive.
+    Substanz(11, 647.096, 22064, 0.344);
+    Zustand z;
+    z.Rechne(323.5, 10);
+    EXPECT_FALSE(z.fehler);
+    EXPECT_GT(z.vV, 0);
+    EXPECT_GT(z.rhoV, 0);
+}
+
 // --------------------------------------------------------- p(T, v), T(p, rho)
 
 TEST(p_EOS, GeneralizedCubicAndVirialForm) {
@@ -603,6 +644,20 @@ TEST(T_aus_pv, TwoPhaseStateGivesTheSaturationTemperature) {
         int f = 0;
         EXPECT_NEAR(p_EOS(Tiso, vMitte, f), p, 1e-3 * p);
         EXPECT_GT(std::fabs(Tiso - T), 1.0);
+    }
+}
+
+TEST(T_aus_pv, NoTemperatureForPressuresOrDensitiesThatAreNotPositive) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    const double faelle[][2] = {{-100, 400}, {-1, 100}, {-1000, -0.5}, {-100, -50}, {100, -50},
+                                {0, 400},    {nan, 400}, {100, nan},   {inf, 400},  {100, inf}};
+    for (int code : {6, 2, 0, 11, 16}) {
+        Substanz(code);
+        for (const auto& f : faelle) {
+            EXPECT_EQ(T_aus_pv(f[0], f[1], false), 0) << code << " " << f[0] << " " << f[1];
+            EXPECT_EQ(T_aus_pv(f[0], f[1], true), 0) << code << " " << f[0] << " " << f[1];
+        }
     }
 }
 

@@ -91,6 +91,11 @@ TEST_F(Helpers, KuerzePfad) {
     EXPECT_EQ(KuerzePfad("C:\\ordner\\" + std::string(30, 'x') + "\\" + name, 45), "C:\\...\\" + name);
     for (int maxLen : {45, 60})
         EXPECT_LE(KuerzePfad(lang + lang, maxLen).size(), static_cast<size_t>(maxLen + 1));
+    // Short texts against very small limits: nothing outside the text is looked at.
+    struct { const char* pfad; int maxLen; const char* kurz; } faelle[] = {
+        {"", 0, ""}, {"", -1, ""}, {"", -100, ""}, {"/", -1, "/..."}, {"ab", 1, "ab..."}, {"C:\\x", 0, "C:\\..."},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(KuerzePfad(f.pfad, f.maxLen), f.kurz) << f.pfad << " " << f.maxLen;
 }
 
 TEST_F(Helpers, DateiNameAusPfadLeavesThePathAlone) {

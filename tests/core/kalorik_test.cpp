@@ -243,6 +243,38 @@ TEST(ThermoFunktionen, FailuresOfTheIdealGasPartAndOfTheAmbientState) {
     EXPECT_EQ(u.eU, -1);
 }
 
+// At extreme pressures a value can overflow (the exergy term pu (v - vu) of a
+// gas at p = 1e-303, the volume work at 1e308): that is a failure, not a result.
+TEST(ThermoFunktionen, NoInfiniteValueWithoutTheErrorFlag) {
+    for (int code : {0, 6, 16}) {
+        Substanz(code);
+        ButanCp();
+        for (double p : {1e-303, 1e-300, 1e308}) {
+            for (double T : {350.0, 1000.0, 1e5}) {
+                for (int Zeile : {0, 1}) {
+                    SCOPED_TRACE(testing::Message() << code << " " << p << " " << T << " " << Zeile);
+                    double v = 0;
+                    try {
+                        v = Volumen(T, p, Zeile);
+                    } catch (const CalcFault&) {
+                        continue;  // the cubic has no root there
+                    }
+                    Kalorik k;
+                    k.Rechne(T, p, v, Zeile);
+                    if (k.fehler != 0) continue;
+                    for (double x : {k.h, k.u, k.s, k.g, k.a, k.cp, k.cv, k.cpId, k.eH, k.eU, k.w})
+                        EXPECT_TRUE(std::isfinite(x));
+                }
+            }
+        }
+    }
+    Substanz(0);
+    ButanCp();
+    Kalorik k;
+    k.Rechne(350, 1e-303, R * 350 / 1e-303, 1);
+    EXPECT_EQ(k.fehler, Wahr);
+}
+
 TEST(Koexistenz, GibbsEnergiesAgreeOnTheSaturationCurve) {
     LempeJiTestAnschluss lj;
     for (int code : {2, 4, 5, 6, 7}) {
@@ -283,6 +315,21 @@ TEST(Koexistenz, AtTheCriticalPointBothPhasesAreEqual) {
     EXPECT_EQ(k.uL, k.uV);
     EXPECT_EQ(k.eHL, k.eHV);
     EXPECT_EQ(k.eUL, k.eUV);
+}
+
+// An acentric factor far outside any substance's makes the temperature
+// derivatives overflow: no infinite value comes back without the flag.
+TEST(Koexistenz, NoInfiniteValueWithoutTheErrorFlag) {
+    Substanz(6, 37, 2.2, 2.0044444444444443e+74);
+    ButanCp();
+    for (double T : {37.0, 30.0}) {
+        Koexistenz k;
+        k.Rechne(T);
+        if (k.fehler != 0) continue;
+        for (double x : {k.hL, k.hV, k.uL, k.uV, k.sL, k.sV, k.gL, k.gV, k.aL, k.aV, k.eHL, k.eHV, k.eUL, k.eUV,
+                         k.cpL, k.cpV, k.cvL, k.cvV})
+            EXPECT_TRUE(std::isfinite(x)) << T;
+    }
 }
 
 TEST(Koexistenz, AmbientLiquidAndSaturationFailure) {

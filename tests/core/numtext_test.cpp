@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "core/calcfault.h"
 #include "core/numtext.h"
@@ -32,7 +34,8 @@ TEST(NumText, StrOfDoubles) {
         {999999999999999.9, " 1E+15"},  // rounds to 16 digits
         {1234567890123456.0, " 1.23456789012346E+15"},
         {-1e100, "-1E+100"},
-        {1.7976931348623157e308, " 1.79769313486232E+308"},
+        // the largest value rounds towards zero: its text must read back
+        {1.7976931348623157e308, " 1.79769313486231E+308"},
     };
     for (const auto& c : cases) EXPECT_EQ(Str(c.x), c.text) << c.x;
 }
@@ -244,6 +247,49 @@ TEST(NumText, PlainTextReadsBackToTheSameValue) {
         EXPECT_NEAR(Val(Str(x)), x, std::fabs(x) * 1e-14) << x;
     for (float x : {0.1f, 273.15f, 1234567.f, 1e-5f, -8.31451f})
         EXPECT_EQ(static_cast<float>(Val(Str(x))), x) << x;
+}
+
+TEST(NumText, TheLargestValuesReadBack) {
+    constexpr double dmax = std::numeric_limits<double>::max();
+    constexpr float fmax = std::numeric_limits<float>::max();
+    for (double x : {dmax, -dmax, std::nextafter(dmax, 0.0)}) {
+        for (const std::string& t : {Str(x), FormatAllgemein(x, '.')}) {
+            SCOPED_TRACE(t);
+            double v = 0;
+            ASSERT_NO_THROW(v = Val(t));
+            EXPECT_NEAR(v / x, 1, 1e-14);
+        }
+    }
+    for (float x : {fmax, -fmax}) {
+        double v = 0;
+        ASSERT_NO_THROW(v = Val(Str(x))) << Str(x);
+        EXPECT_TRUE(std::isfinite(static_cast<float>(v))) << Str(x);
+    }
+}
+
+// A value that only the scaling of a mask ("%") makes infinite, and values
+// that are not finite at all, give the texts of non-finite values on every
+// path of the masks.
+TEST(NumText, NonFiniteValuesThroughEveryKindOfMask) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    const MaskCase cases[] = {
+        {1e307, "0%", "Inf"},
+        {-1e307, "0%", "-Inf"},
+        {1.7976931348623157e308, "#,##0.00 %", "Inf"},
+        {1e307, "0.00E+00%", "Inf"},
+        {1e307, ".00%", "Inf"},
+        {-1e307, "0%;(0%)", "-Inf"},
+        {1e307, "%%0", "Inf"},
+        {inf, "0%", "Inf"},
+        {-inf, "0.00", "-Inf"},
+        {nan, "0.0%", "NaN"},
+        {nan, "", "NaN"},
+        {inf, "\\x", "Inf"},
+        {-inf, "0;(0);\\n", "-Inf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Format(c.x, c.mask), c.text) << c.x << " with " << c.mask;
+    EXPECT_EQ(Format(1e305, "0%"), "1" + std::string(307, '0') + "%");  // still finite: all digits
 }
 
 TEST(NumText, NumberFieldsTurnCommasIntoPoints) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/eos.h"
 #include "core/state.h"
@@ -243,5 +244,102 @@ TEST(Saettigung, LowPressureSearchForUnusualCriticalData) {
                 EXPECT_NEAR(s.T, T, 2e-3 * T) << f.Tc << " " << code << " " << Tr;
             }
         }
+    }
+}
+
+// Just below Tc a fallback step of the bracket can reach a pressure that equals
+// pc as a 32-bit float; the search must go on solving there (the critical
+// point is the answer only when the whole bracket rounds to pc).
+TEST(Saettigung, JustBelowTcTheSearchSolvesInsteadOfStoppingAtPc) {
+    struct Fall {
+        int code;
+        double Tc, pc, omega;
+    } faelle[] = {{2, 405.56, 11363.4, 0.25}, {2, 5.2, 4000, 0}, {5, 150, 4000, -0.4}, {5, 33, 4000, -0.3},
+                  {6, 405.56, 1000, -0.4},    {6, 33, 1000, -0.4}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.code << " " << f.Tc << " " << f.pc << " " << f.omega);
+        Substanz(f.code, f.Tc, f.pc, f.omega);
+        Saettigung s;
+        s.pLV(0.99999 * f.Tc);
+        EXPECT_EQ(s.fehler, 0);
+        EXPECT_LT(static_cast<float>(s.p), static_cast<float>(f.pc));
+        EXPECT_LT(std::fabs(s.Q), 1e-3);
+        EXPECT_GT(Eos.vLoesung[0], 0);
+        EXPECT_GT(Eos.vLoesung[2], Eos.vLoesung[0]);
+    }
+    // van der Waals in reduced form: p/pc = 0.99996 at T/Tc = 0.99999.
+    Substanz(2, 405.56, 11363.4, 0.25);
+    Saettigung s;
+    EXPECT_NEAR(s.pLV(0.99999 * 405.56), 11362.9455, 2e-3);
+
+    // Closer still the whole bracket rounds to pc: the answer is the critical
+    // point, whose volume is then both saturated volumes (the last root solved
+    // was a single one).
+    const double Tc = 8.5385114909443214;
+    Substanz(3, Tc, 111.50246626995073, 1.39);
+    Saettigung k;
+    k.pLV(Tc * (1 - 2.135e-9));
+    EXPECT_EQ(k.fehler, 0);
+    EXPECT_EQ(static_cast<float>(k.p), static_cast<float>(111.50246626995073));
+    EXPECT_EQ(Eos.vLoesung[0], Eos.vkritCalc);
+    EXPECT_EQ(Eos.vLoesung[2], Eos.vkritCalc);
+}
+
+TEST(Saettigung, CriticalDataThatAreNotFiniteSetTheFlag) {
+    platform::ScriptedServices svc;  // the constants report their own failure
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    const double faelle[][2] = {{nan, 4000}, {400, nan}, {inf, 4000}, {400, inf}, {nan, nan}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f[0] << " " << f[1]);
+        Substanz(6, f[0], f[1], 0.2);
+        for (double T : {f[0], 300.0}) {
+            Saettigung s;
+            s.pLV(T);
+            EXPECT_EQ(s.fehler, Wahr) << T;
+            EXPECT_TRUE(std::isfinite(s.p)) << T;
+        }
+        for (double p : {f[1], 1000.0, 10.0}) {
+            Saettigung s;
+            s.TLV(p);
+            EXPECT_EQ(s.fehler, Wahr) << p;
+            EXPECT_TRUE(std::isfinite(s.T)) << p;
+        }
+    }
+}
+
+// Critical data far from any substance's (pc in kPa dwarfing Tc in K): the
+// stepping stage's steps of (pc - p)/100 K must not carry the search above
+// Tc. A saturation state found lies in (0, Tc]; otherwise the flag is set.
+TEST(Saettigung, SaturationTemperaturesStayBelowTc) {
+    struct Fall {
+        int code;
+        double Tc, pc, omega, p;
+    } faelle[] = {{6, 3796, 1e48, 9, 7}, {6, 5, 1e7, 0.2, 100}, {2, 50, 1e12, 0, 1}, {5, 1000, 1e30, -0.3, 1e20}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.code << " " << f.Tc << " " << f.pc << " " << f.p);
+        Substanz(f.code, f.Tc, f.pc, f.omega);
+        Saettigung s;
+        s.TLV(f.p);
+        EXPECT_TRUE(s.fehler != 0 || (s.T > 0 && s.T <= f.Tc)) << s.T;
+    }
+}
+
+// A few parts in 1e8 below Tc both equal areas are rounding noise and so is
+// the quotient, whose sign still tells the sides: the search closes its bracket
+// on the pressure, which follows the slope of the curve at Tc (p/pc falls by
+// the same multiple of 1 - T/Tc as a little further away).
+TEST(Saettigung, JustBelowTcThePressureConvergesWhereTheQuotientIsNoise) {
+    Substanz(6, 647.096, 22064, 0.3443);
+    Saettigung weiter;
+    weiter.pLV(647.096 * (1 - 1e-6));
+    ASSERT_EQ(weiter.fehler, 0);
+    const double steigung = (22064 - weiter.p) / 22064 / 1e-6;
+    for (double abstand : {1e-7, 3e-8, 1.7e-8, 1e-8}) {
+        Saettigung s;
+        s.pLV(647.096 * (1 - abstand));
+        EXPECT_EQ(s.fehler, 0) << abstand;
+        EXPECT_NEAR((22064 - s.p) / 22064 / abstand, steigung, 0.01 * steigung) << abstand;
+        EXPECT_GT(Eos.vLoesung[2], Eos.vLoesung[0]) << abstand;
     }
 }

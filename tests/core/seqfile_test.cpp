@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <future>
 #include <functional>
 
 #include "core/seqfile.h"
@@ -141,6 +148,44 @@ TEST(SeqFile, FailuresCarryTheRuntimeNumberAndText) {
     EXPECT_EQ(FehlerNummer([] { SeqReader x(Datei("ordner")); }), 75);
     EXPECT_EQ(FehlerNummer([] { SeqWriter x(Datei("fehlt/x.txt")); }), 76);
     EXPECT_EQ(FehlerNummer([] { SeqWriter x(Datei("ordner")); }), 75);
+}
+
+// A FIFO would block the reader until some writer came, a device like
+// /dev/zero be read until memory runs out: only regular files are read, links
+// followed, and none beyond the limit of its kind.
+TEST(SeqFile, ReadsOnlyRegularFilesOfASaneSize) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(::mkfifo(Datei("fifo").c_str(), 0600), 0);
+    fs::create_symlink(Datei("fifo"), Datei("zur_fifo"));
+    WriteFile(Datei("klein.txt"), "1,2\r\n");
+    fs::create_symlink(Datei("klein.txt"), Datei("zur_datei"));
+    {
+        std::FILE* f = std::fopen(Datei("gross.txt").c_str(), "wb");
+        ASSERT_EQ(::ftruncate(::fileno(f), SeqStandardGrenze + 1), 0);  // sparse: takes no room
+        std::fclose(f);
+    }
+    struct Fall {
+        std::string pfad;
+        int nummer;
+    } faelle[] = {{Datei("fifo"), 75}, {Datei("zur_fifo"), 75}, {"/dev/zero", 75}, {Datei("gross.txt"), 7}};
+    for (const Fall& f : faelle) {
+        // A reader that blocks is freed by a writer that opens and closes the FIFO.
+        auto ergebnis = std::async(std::launch::async, [&] { return FehlerNummer([&] { SeqReader r(f.pfad); }); });
+        if (ergebnis.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << f.pfad << " blocks";
+            ::close(::open(Datei("fifo").c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        EXPECT_EQ(ergebnis.get(), f.nummer) << f.pfad;
+    }
+    try {
+        SeqReader r(Datei("gross.txt"));
+    } catch (const DateiFehler& e) {
+        EXPECT_STREQ(e.what(), "Datei zu groß (mehr als 1 MB)");
+    }
+    // A file's own kind may allow more; a link to a regular file is read.
+    EXPECT_EQ(FehlerNummer([] { SeqReader r(Datei("gross.txt"), 2 * SeqStandardGrenze); }), 0);
+    SeqReader r(Datei("zur_datei"));
+    EXPECT_EQ(r.InputInt(), 1);
 }
 
 TEST(SeqFile, AFailedWriteIsReportedOnClose) {

@@ -166,7 +166,7 @@ TEST_F(BAQTest, OtherSubstancesAskFirst) {
                                          "T-p-rho-Daten trotzdem laden?");
     EXPECT_EQ(svc.msg.shown.back().style, platform::vbYesNo + platform::vbQuestion);
     EXPECT_EQ(Daten.AnzahlDatensaetze, 1);
-    EXPECT_EQ(BAQ.BAQCAS, "7732-18-5");  // read before the question
+    EXPECT_EQ(BAQ.BAQCAS, "");  // read before the question, put back after No
     svc.msg.answers = {platform::vbYes};
     EXPECT_TRUE(Lade(Datei("w.BAQ", fremd)));
     EXPECT_EQ(Daten.AnzahlDatensaetze, 1);
@@ -181,6 +181,92 @@ TEST_F(BAQTest, OtherSubstancesAskFirst) {
     EXPECT_FALSE(Lade(Datei("u.BAQ", unbekannt)));
     EXPECT_EQ(svc.msg.shown.back().text, "Laden Sie vorher einen Stoff!");
     EXPECT_DOUBLE_EQ(Daten.Datenpunkt[1].T, 300);
+}
+
+// "No" to loading a file of another or an unknown substance (and a file that
+// cannot be loaded for want of a current substance) leaves the data file in
+// use as it was: a project saved later names that one, not the refused file.
+TEST_F(BAQTest, AFileNotLoadedChangesNothing) {
+    const std::string fremd = BAQText("7732-18-5;Wasser", "1", {"300", "3", "1", "996", "44000", "75"});
+    const std::string unbekannt = BAQText("50-00-0;Formaldehyd", "1", {"300", "3", "1", "996", "44000", "75"});
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+        int stoffIndex;
+        int antwort;
+    } faelle[] = {{"fremder Stoff", fremd, 2, platform::vbNo},
+                  {"unbekannter Stoff", unbekannt, 2, platform::vbNo},
+                  {"kein Stoff geladen", unbekannt, 0, platform::vbYes}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetzePunkte({Punkt(1, 2, 3, 4, 5, 6)});
+        Bank.StoffIndex = f.stoffIndex;
+        BAQ.BatchFileName = (dir / "alt.BAQ").string();
+        BAQ.BAQTitel = "alt.BAQ";
+        BAQ.BAQKommentar = "alter Kommentar";
+        BAQ.BAQCAS = "64-17-5";
+        BAQ.BAQStoff = "Ethanol";
+        const BAQzustand vorher = BAQ;
+        svc.msg.answers = {f.antwort};
+        EXPECT_FALSE(Lade(Datei("n.BAQ", f.inhalt)));
+        EXPECT_EQ(BAQ.BatchFileName, vorher.BatchFileName);
+        EXPECT_EQ(BAQ.BAQTitel, vorher.BAQTitel);
+        EXPECT_EQ(BAQ.BAQKommentar, vorher.BAQKommentar);
+        EXPECT_EQ(BAQ.BAQCAS, vorher.BAQCAS);
+        EXPECT_EQ(BAQ.BAQStoff, vorher.BAQStoff);
+        EXPECT_EQ(Daten.AnzahlDatensaetze, 1);
+        EXPECT_DOUBLE_EQ(Daten.Datenpunkt[1].T, 1);
+    }
+}
+
+// Five or six values make a point, one per line or several on a line. Values
+// beyond those of the points shifted every later point: such a file is refused
+// and the points loaded before stay.
+TEST_F(BAQTest, ValuesThatDoNotFillWholePointsAreRefused) {
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+    } faelle[] = {
+        {"seven values per point", BAQText("64-17-5", "2", {"300", "100", "1", "700", "40000", "90", "7", "310",
+                                                             "200", "2", "690", "39000", "91", "7"})},
+        {"seven on one point line", BAQText("64-17-5", "2", {"300,100,1,700,40000,90,7", "310,200,2,690,39000,91"})},
+        {"one value too many", BAQText("64-17-5", "3", {"300,100,1,700,40000,90", "310,200,2,690,39000,91,7",
+                                                       "320,300,3,680,38000,92"})},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetzePunkte({Punkt(1, 2, 3, 4, 5, 6)});
+        BAQ.BatchFileName = "alt.BAQ";
+        svc.msg.shown.clear();
+        const std::string pfad = Datei("v.BAQ", f.inhalt);
+        EXPECT_FALSE(Lade(pfad));
+        EXPECT_EQ(Daten.AnzahlDatensaetze, 1);
+        EXPECT_DOUBLE_EQ(Daten.Datenpunkt[1].T, 1);
+        EXPECT_EQ(BAQ.BatchFileName, "alt.BAQ");
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].title, "Message from Sub LadeBatchFile");
+    }
+    // Whole points on point lines, and blank lines after the last one, load.
+    ASSERT_TRUE(Lade(Datei("g.BAQ", BAQText("64-17-5", "2", {"300,100,1,700,40000,90", "310,200,2,690,39000,91",
+                                                             "", ""}))));
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_DOUBLE_EQ(Daten.Datenpunkt[2].T, 310);
+    EXPECT_EQ(Daten.Datenpunkt[2].cp, 91);
+}
+
+// A comment with a line break is written so that the file still loads.
+TEST_F(BAQTest, CommentWithLineBreaksRoundTrips) {
+    SetzePunkte({Punkt(300, 100, 1, 700, 40000, 90)});
+    for (const std::string k : {"zwei\r\nZeilen", "nur\nLF", "\"in Anführung\"", "gewöhnlich, mit Komma"}) {
+        BAQ.BAQKommentar = k;
+        const std::string pfad = (dir / "k.BAQ").string();
+        SchreibeBAQDatei(pfad);
+        EXPECT_EQ(test::Zeilen(test::ReadFile(pfad)).size(), 10u) << k;
+        BAQ.BAQKommentar.clear();
+        ASSERT_TRUE(Lade(pfad)) << k;
+        EXPECT_EQ(BAQ.BAQKommentar, k);
+        EXPECT_DOUBLE_EQ(Daten.Datenpunkt[1].T, 300) << k;
+    }
 }
 
 TEST_F(BAQTest, LineThreeWithoutSemicolonIsTheCasRn) {

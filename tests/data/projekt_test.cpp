@@ -112,7 +112,7 @@ TEST_F(ProjektTest, AllLinesRoundTripInTheirFormats) {
     EXPECT_EQ(z[30], "-1");
     EXPECT_EQ(z[31], ".1");
     EXPECT_EQ(z[33], "1.25");
-    EXPECT_FALSE(std::filesystem::exists(pfad + ".~tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);  // the bank and p.QC6
 }
 
 // A German desktop writes the same bytes as the "C" locale, and each reads the other's file.
@@ -274,9 +274,11 @@ TEST_F(ProjektTest, CommentIsAskedExceptForTheLastRunProject) {
 TEST_F(ProjektTest, WriteErrorIsReportedAndKeepsTheOldFile) {
     const std::string pfad = (dir / "x.QC6").string();
     test::WriteFile(pfad, "alt");
-    std::filesystem::create_directory(pfad + ".~tmp");
     svc.input.answers.push_back(std::string("k"));
-    SchreibeProjekt(pfad);
+    {
+        test::DateiGroessenGrenze grenze(100);  // the project does not fit
+        SchreibeProjekt(pfad);
+    }
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].title, "Fehler beim Abspeichern der Sitzungs-Datei");
     EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
@@ -296,6 +298,15 @@ TEST_F(ProjektTest, DamagedFileChangesNothingAndIsReported) {
         {"text for a number", 9, "abc", "Typen unverträglich"},
         {"model code out of range", 16, "77", "Typen unverträglich"},
         {"vapour-pressure index out of range", 15, "9", "Typen unverträglich"},
+        {"curve resolution below the slider", 13, "0", "Typen unverträglich"},
+        {"curve resolution above the slider", 13, "5000", "Typen unverträglich"},
+        {"normalisation code of no kind", 21, "3", "Typen unverträglich"},
+        {"process-line range neither T nor p", 28, "2", "Typen unverträglich"},
+        {"fit column below", 29, "-1", "Typen unverträglich"},
+        {"fit column above", 29, "6", "Typen unverträglich"},
+        {"two items on a number line", 10, "1,2", "Typen unverträglich"},
+        {"separator beyond one byte", 14, "\"ä\"", "Typen unverträglich"},
+        {"16-bit overflow", 13, "70000", "Überlauf"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -313,6 +324,73 @@ TEST_F(ProjektTest, DamagedFileChangesNothingAndIsReported) {
         EXPECT_EQ(svc.msg.shown[0].text, std::string(f.fehler) + ":\n" + (dir / "d.QC6").string() + " (Projekt)");
         EXPECT_EQ(svc.msg.shown[0].title, "Message from Sub LadeProjekt");
     }
+}
+
+// Texts in every text line and characters as the separator that the classic
+// item reading cut or shifted: each comes back as it was, and the file keeps
+// its 34 lines. Ordinary texts are written as they are.
+TEST_F(ProjektTest, EveryFieldRoundTripsWithCommasQuotesBlanksUmlautsAndLineBreaks) {
+    const std::string texte[] = {"Messung 1,5 bar.BAQ", " führender Blank.BAQ", "Blank am Ende ", "\"Zitat\" vorn",
+                                 "\"ganz in Anführung\"", "Zeile 1\r\nZeile 2", "nur\nLF", "nur\rCR",
+                                 "Backslash am Ende\\", "\"", "\"\"", "a\\\"b", "\"\\n\"", "<>", "", "   ",
+                                 "Straße, Größe; Maß"};
+    for (const std::string& t : texte) {
+        SCOPED_TRACE(t);
+        ProjektInhalt p = Voll();
+        p.CAS = "64-17-5";  // read trimmed
+        p.Datum = p.Kommentar = p.DatenbankPfad = p.BAQDatei = t;
+        const std::string pfad = Schreibe("t.QC6", p);
+        EXPECT_EQ(LeseProjektDatei(pfad), p);
+        EXPECT_EQ(test::Zeilen(test::ReadFile(pfad)).size(), 34u);
+    }
+    for (char c : {',', '"', '\\', ' ', '\t', ';', '\r', '\n', '\'', 'x'}) {
+        SCOPED_TRACE(static_cast<int>(c));
+        ProjektInhalt p = Voll();
+        p.CAS = "64-17-5";
+        p.TrennzeichenCSV = c;
+        EXPECT_EQ(LeseProjektDatei(Schreibe("z.QC6", p)), p);
+    }
+    ProjektInhalt p = Voll();
+    p.BAQDatei = "Messung 1,5 bar.BAQ";
+    p.Kommentar = "\"Zitat\" vorn";
+    p.TrennzeichenCSV = '"';
+    const auto z = test::Zeilen(test::ReadFile(Schreibe("b.QC6", p)));
+    EXPECT_EQ(z[1], "\"Zitat\" vorn");
+    EXPECT_EQ(z[3], "Messung 1,5 bar.BAQ");
+    EXPECT_EQ(z[14], "\"\"\"");
+
+    // The header preview reads the lines the same way.
+    ProjektInhalt q = ProjektFuer("64-17-5");
+    q.BAQDatei = " Messung 1,5 bar.BAQ";
+    q.Kommentar = "zwei\r\nZeilen";
+    std::string datei = Schreibe("k.QC6", q), datum, stoff, kommentar, bankPfad, baq;
+    int anzahl = 0;
+    bool dbOk = false, stoffOk = false;
+    LeseProjektKopf(datei, datum, stoff, kommentar, bankPfad, baq, anzahl, dbOk, stoffOk);
+    EXPECT_EQ(baq, " Messung 1,5 bar.BAQ");
+    EXPECT_EQ(kommentar, "zwei\r\nZeilen");
+    EXPECT_EQ(anzahl, 12);
+    EXPECT_TRUE(stoffOk);
+}
+
+// The substance is checked in the project's database before that database is
+// taken into use: a project that cannot be loaded leaves database and substance.
+TEST_F(ProjektTest, ASubstanceMissingFromTheProjectsDatabaseChangesNothing) {
+    const std::string inGebrauch = test::SchreibeQ07(dir / "IN_GEBRAUCH.Q07", test::Testbank());
+    bool leer = false, fehler = false;
+    LadeDatenbank(7, inGebrauch, leer, fehler);
+    Bank.StoffIndex = 2;
+    LadeStoff(2, fehler);
+    ProjektInhalt p = ProjektFuer("74-82-8");  // methane, not in the project's database
+    p.DatenbankPfad = test::SchreibeQ07(dir / "ARGON.Q07", {test::Eintrag("Argon", "7440-37-1", "Ar")});
+    EXPECT_FALSE(Lade(Schreibe("m.QC6", p)));
+    EXPECT_EQ(svc.msg.shown.back().text, "Der Stoff des Projekts (CAS-RN 74-82-8) ist in der Datenbank nicht enthalten.");
+    EXPECT_EQ(Bank.PfadDatenbankQ07, inGebrauch);
+    EXPECT_EQ(Bank.AnzahlStoffe, 3);
+    EXPECT_EQ(Bank.StoffIndex, 2);
+    EXPECT_EQ(AktStoff.StoffName, "Ethanol");
+    EXPECT_EQ(Modell.EOSTyp, -1);
+    EXPECT_EQ(Bank.SatzAnzahl, 4);  // the open file is still the one in use
 }
 
 TEST_F(ProjektTest, MissingDatabaseOrSubstance) {

@@ -94,8 +94,10 @@ TEST_F(ProtokollTest, WriteErrorIsReportedAndTheOldFileStays) {
     Zeile({{0, 1}});
     Protokoll.ProtokollDatei = Prog.ProgrammVerzeichnis + "/alt.CSV";
     test::WriteFile(Protokoll.ProtokollDatei, "alter Inhalt");
-    std::filesystem::create_directory(Protokoll.ProtokollDatei + ".~tmp");  // blocks the temporary file
-    EXPECT_FALSE(SchreibeProtokoll());
+    {
+        test::DateiGroessenGrenze grenze(20);  // the record does not fit
+        EXPECT_FALSE(SchreibeProtokoll());
+    }
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].title, "Fehler beim Schreiben der Protokoll-Datei");
     EXPECT_EQ(test::ReadFile(Protokoll.ProtokollDatei), "alter Inhalt");

@@ -98,7 +98,7 @@ TEST(StoffSatz, DatabaseFileHasHeaderWithDateAndCountThenTheRecords) {
     EXPECT_EQ(b.substr(183, 107), std::string(107, ' '));
     EXPECT_EQ(b[384], 2);
     EXPECT_EQ(b.substr(950, 950), Bytes(saetze[0]));
-    EXPECT_FALSE(std::filesystem::exists(dir / "a.Q07.~tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary file left
 }
 
 TEST(StoffSatz, FailedWriteLeavesNoTemporaryFileBehind) {
@@ -108,7 +108,7 @@ TEST(StoffSatz, FailedWriteLeavesNoTemporaryFileBehind) {
     std::filesystem::create_directories(dir / "b.Q07" / "inhalt");
     EXPECT_FALSE(SchreibeDatenbankDatei((dir / "b.Q07").string(), std::vector<StoffSatzQ07>{}, "x"));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "b.Q07" / "inhalt"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "b.Q07.~tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // only the folder
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the whole way load - editor - take-over - file - load, a file written over,
 // the Watson point, a *.Q06 main database and the failures.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <cstring>
@@ -288,7 +289,10 @@ TEST_F(PrivatDatenbank, TheDialogAndWhatGoesWrong) {
     } faelle[] = {
         {dir / "fehlt" / "x.Q07", "wurde nicht geschrieben:\n"},
         {dir / "haupt.Q07", "die geladene Datenbank selbst"},
+        {dir / "fifo.Q07", "kein gewöhnliches File"},
+        {dir / ".", "kein gewöhnliches File"},
     };
+    ASSERT_EQ(::mkfifo((dir / "fifo.Q07").c_str(), 0600), 0);
     const std::string hauptVorher = test::ReadFile(dir / "haupt.Q07");
     for (const Fall& f : faelle) {
         svc.msg.shown.clear();
@@ -300,6 +304,7 @@ TEST_F(PrivatDatenbank, TheDialogAndWhatGoesWrong) {
     }
     EXPECT_FALSE(fs::exists(dir / "fehlt"));
     EXPECT_EQ(test::ReadFile(dir / "haupt.Q07"), hauptVorher);
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo.Q07"));
 
     // Without a current substance there is no record to copy.
     Bank.StoffIndex = 0;

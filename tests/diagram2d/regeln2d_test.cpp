@@ -167,6 +167,9 @@ TEST(Regeln2D, ReadOutRowStartsAfterTheButtonsThatShow) {
     // A wider anchor moves the row along.
     Knopfreihe2D breit{{2900, 0, 700, 320}, entwurf2d::cmdZInput, entwurf2d::cmdChangeXY, true, true};
     EXPECT_EQ(Reihenlage(breit).ZInputLinks, 3615);
+    // ... and the read-out labels after the swap button.
+    EXPECT_EQ(Reihenlage(breit).NrLinks, 3636 + 2180 + 676 + 15);
+    EXPECT_GT(Reihenlage(breit).NrLinks, *Reihenlage(breit).ChangeXYLinks + entwurf2d::cmdChangeXY.Width);
 }
 
 TEST(Regeln2D, ChartSizeFollowsTheWindowUnlessItIsTooSmall) {

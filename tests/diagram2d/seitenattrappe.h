@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "diagram2d/chart2d.h"
 #include "diagram2d/fenster2d.h"
@@ -80,6 +81,35 @@ public:
         steuer_[std::string(name)].lage = lage;
         if (name == "Chart2D1") chart.SetzeGroesse(lage.Width / TwipsProPixel2D, lage.Height / TwipsProPixel2D);
     }
+
+    // The chart control's zoom mode, the window's pointer and the picture
+    // output: recorded, every output as "Zwischenablage 3", "Datei x.png 1",
+    // "Drucker <name> 1 2 1417 1417 8505 5670" (format, scaling, place in twips).
+    void SetzeZoomModus(bool an) override { zoomModus = an; }
+    bool ZoomModus() const override { return zoomModus; }
+    void ZoomZuruecksetzen() override { ++zoomZurueckgesetzt; }
+    void SetzeMauszeiger(Mauszeiger2D z) override { zeiger = z; }
+    platform::Ergebnis BildInZwischenablage(int format) override {
+        ausgaben.push_back("Zwischenablage " + std::to_string(format));
+        return ausgabe;
+    }
+    platform::Ergebnis BildInDatei(const std::string& pfad, int format) override {
+        ausgaben.push_back("Datei " + pfad + " " + std::to_string(format));
+        return ausgabe;
+    }
+    platform::Ergebnis BildDrucken(const platform::PrintDialogResult& drucker, int format, int skalierung,
+                                   const platform::TwipsRect& l) override {
+        ausgaben.push_back("Drucker " + drucker.printerName + " " + std::to_string(format) + " " +
+                           std::to_string(skalierung) + " " + std::to_string(l.Left) + " " + std::to_string(l.Top) +
+                           " " + std::to_string(l.Width) + " " + std::to_string(l.Height));
+        return ausgabe;
+    }
+
+    bool zoomModus = false;
+    int zoomZurueckgesetzt = 0;
+    Mauszeiger2D zeiger = Mauszeiger2D::Standard;
+    std::vector<std::string> ausgaben;
+    platform::Ergebnis ausgabe;  // what every output answers
 
     chart2d::Modell chart;
     std::string titel = "2D-Diagramm";

@@ -20,7 +20,9 @@ namespace qirv::test {
 // The design dialog: every value set, as "cmbKStil(3) = 1", "chkLegend = 1",
 // "scrLegH = 575", "txtLegend(2) = K.2", "tabKurven(0) an", "optScaling_Click(1)",
 // "laden", "entladen", "FormGST_Show(6)", "FormGST_Hide(1)", "coord(1) sichtbar",
-// "Fokus coord(1)", "Abbruch cmdCoordGST_Close".
+// "Fokus coord(1)", "Abbruch cmdCoordGST_Close", "cmdXLog frei = 0", "frHinweis sichtbar = 1",
+// "fraPrintIt = Drucken", "cmbGraphFormat geleert", "cmbGraphFormat + Vektor-Grafik",
+// "cmdPrint_Click", "LoescheKurvenpunkt(3, 5)", "LoescheMesspunkt(2, 1)".
 class GestaltungAufnahme : public Aufnahme<Gestaltungsdialog, &InstalliereGestaltung2D> {
 public:
     std::vector<std::string> log;
@@ -103,6 +105,7 @@ public:
         log.push_back(fenster ? "FormGST_Hide(1)" : "FormGST_Hide(0)");
         speicher.FormGST_Hide(fenster);
     }
+    int Seite() const override { return speicher.Seite(); }
     void ZeigeFeld(gst::Feld c, int index, bool an) override {
         log.push_back(gst::Name(c, index) + (an ? " sichtbar" : " verborgen"));
         speicher.ZeigeFeld(c, index, an);
@@ -114,6 +117,44 @@ public:
     void SetzeAbbruch(gst::Schliessknopf c) override {
         log.push_back("Abbruch " + gst::Name(c));
         speicher.SetzeAbbruch(c);
+    }
+    void SetzeFreigabe(gst::Element c, int index, bool an) override {
+        log.push_back(gst::Name(c, index) + (an ? " frei = 1" : " frei = 0"));
+        speicher.SetzeFreigabe(c, index, an);
+    }
+    bool Freigegeben(gst::Element c, int index) const override { return speicher.Freigegeben(c, index); }
+    void SetzeSichtbar(gst::Element c, bool an) override {
+        log.push_back(gst::Name(c, 0) + (an ? " sichtbar = 1" : " sichtbar = 0"));
+        speicher.SetzeSichtbar(c, an);
+    }
+    bool Sichtbar(gst::Element c) const override { return speicher.Sichtbar(c); }
+    void SetzeBeschriftung(gst::Element c, const std::string& text) override {
+        log.push_back(gst::Name(c, 0) + " = " + text);
+        speicher.SetzeBeschriftung(c, text);
+    }
+    std::string Beschriftung(gst::Element c) const override { return speicher.Beschriftung(c); }
+    void SetzeLage(gst::Element c, const platform::TwipsRect& l) override { speicher.SetzeLage(c, l); }
+    platform::TwipsRect Lage(gst::Element c) const override { return speicher.Lage(c); }
+    void LeereListe(gst::Liste c, int index) override {
+        log.push_back(gst::Name(c, index) + " geleert");
+        speicher.LeereListe(c, index);
+    }
+    void FuegeEintragHinzu(gst::Liste c, int index, const std::string& text) override {
+        log.push_back(gst::Name(c, index) + " + " + text);
+        speicher.FuegeEintragHinzu(c, index, text);
+    }
+    std::vector<std::string> Eintraege(gst::Liste c, int index) const override { return speicher.Eintraege(c, index); }
+    void cmdPrint_Click() override {
+        log.push_back("cmdPrint_Click");
+        speicher.cmdPrint_Click();
+    }
+    void LoescheKurvenpunkt(int reihe, int punkt) override {
+        log.push_back("LoescheKurvenpunkt(" + std::to_string(reihe) + ", " + std::to_string(punkt) + ")");
+        speicher.LoescheKurvenpunkt(reihe, punkt);
+    }
+    void LoescheMesspunkt(int reihe, int punkt) override {
+        log.push_back("LoescheMesspunkt(" + std::to_string(reihe) + ", " + std::to_string(punkt) + ")");
+        speicher.LoescheMesspunkt(reihe, punkt);
     }
 };
 

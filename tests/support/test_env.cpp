@@ -1,8 +1,11 @@
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <atomic>
 #include <cerrno>
@@ -56,6 +59,23 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+DateiGroessenGrenze::DateiGroessenGrenze(unsigned long bytes) {
+    rlimit r{};
+    ::getrlimit(RLIMIT_FSIZE, &r);
+    alt_ = r.rlim_cur;
+    signalAlt_ = std::signal(SIGXFSZ, SIG_IGN);
+    r.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &r);
+}
+
+DateiGroessenGrenze::~DateiGroessenGrenze() {
+    rlimit r{};
+    ::getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = alt_;
+    ::setrlimit(RLIMIT_FSIZE, &r);
+    std::signal(SIGXFSZ, signalAlt_);
 }
 
 void WriteFile(const std::filesystem::path& file, const std::string& bytes) {

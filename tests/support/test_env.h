@@ -24,6 +24,21 @@ private:
     std::filesystem::path path_;
 };
 
+// Limits the size of files this process writes to `bytes` while it lives (as
+// root, permissions cannot make a write fail; a size limit can): a write beyond
+// it fails with EFBIG instead of ending the process.
+class DateiGroessenGrenze {
+public:
+    explicit DateiGroessenGrenze(unsigned long bytes);
+    ~DateiGroessenGrenze();
+    DateiGroessenGrenze(const DateiGroessenGrenze&) = delete;
+    DateiGroessenGrenze& operator=(const DateiGroessenGrenze&) = delete;
+
+private:
+    unsigned long alt_;
+    void (*signalAlt_)(int);
+};
+
 // Writes `bytes` to a file (binary, as given).
 void WriteFile(const std::filesystem::path& file, const std::string& bytes);
 // Reads a whole file as bytes.

@@ -117,8 +117,10 @@ TEST_F(Menues2D, CurrentCurveClearsTheStatusBarAndTheLastHidesTheDialog) {
     gst.speicher.FormGST_Show(2);
     gst.log.clear();
 
-    // The curve drawn last goes: its text leaves the status bar, the other curve stays.
-    LoescheKurve(f, 2);
+    // The curve drawn last goes from the design dialog's delete button (opening
+    // the delete menu hides the dialog by itself): its text leaves the status
+    // bar, the other curve stays.
+    mnuSubDelKurv_Click(f, 2);
     EXPECT_EQ(f.Text("StatusBar2"), "");
     EXPECT_EQ(Graph2D.AnzahlKurven, 1);
     EXPECT_EQ(Chart().Reihe(1, 1).Punktzahl(), 10);
@@ -129,7 +131,7 @@ TEST_F(Menues2D, CurrentCurveClearsTheStatusBarAndTheLastHidesTheDialog) {
 
     // The only curve goes.
     f.SetzeText("StatusBar2", "   K.1  Beschreibung");
-    LoescheKurve(f, 1);
+    mnuSubDelKurv_Click(f, 1);
     EXPECT_EQ(gst.Mit("FormGST_Hide"), std::vector<std::string>{"FormGST_Hide(1)"});
     EXPECT_FALSE(gst.speicher.Sichtbar());
     EXPECT_EQ(Graph2D.AnzahlKurven, 0);
@@ -168,8 +170,10 @@ TEST_F(Menues2D, PointSetsOneByOneAndAll) {
     test::XYEditorAufnahme xy;
     auto& f = Oeffne();
     for (int j = 1; j <= 3; ++j) xy.Zeichne(Strecke(j + 3, 10, 10, 90, 90), false, true);
+    // Deleted from the design dialog's point-set page, which stays open (the
+    // delete menu hides it when it opens).
     gst.speicher.FormGST_Show(3);
-    Klicke(f, {"mnuDelete", "mnuDelPoints"}, "mnuSubDelPointSet(2)");
+    mnuSubDelPointSet_Click(f, 2);
     EXPECT_EQ(Graph2D.AnzahlPunktsaetze, 2);
     EXPECT_TRUE(Graph2D.PunktsatzFrei[1]);
     EXPECT_EQ(Chart().Reihe(2, 2).Punktzahl(), 0);
@@ -179,7 +183,7 @@ TEST_F(Menues2D, PointSetsOneByOneAndAll) {
     EXPECT_TRUE(f.Menue("mnuDelPoints")->isEnabled());
     EXPECT_TRUE(gst.Mit("FormGST_Hide").empty());
 
-    Klicke(f, {"mnuDelete", "mnuDelPoints"}, "mnuSubDelPointSet(0)");
+    mnuSubDelPointSet_Click(f, 0);
     EXPECT_EQ(Graph2D.AnzahlPunktsaetze, 0);
     for (int j = 1; j <= 12; ++j) {
         EXPECT_TRUE(Graph2D.PunktsatzFrei[static_cast<size_t>(j - 1)]) << j;
@@ -195,8 +199,14 @@ TEST_F(Menues2D, PointSetsOneByOneAndAll) {
 
     // The last set deleted alone hides the dialog.
     xy.Zeichne(Strecke(4, 10, 10, 90, 90), false, true);
-    Klicke(f, {"mnuDelete", "mnuDelPoints"}, "mnuSubDelPointSet(1)");
+    gst.log.clear();
+    mnuSubDelPointSet_Click(f, 1);
     EXPECT_EQ(gst.Mit("FormGST_Hide"), std::vector<std::string>{"FormGST_Hide(1)"});
+    // Through the menu as the user does: opening it hides the dialog first.
+    xy.Zeichne(Strecke(4, 10, 10, 90, 90), false, true);
+    gst.log.clear();
+    Klicke(f, {"mnuDelete", "mnuDelPoints"}, "mnuSubDelPointSet(1)");
+    EXPECT_EQ(gst.Mit("FormGST_Hide").size(), 2u);
     EXPECT_FALSE(f.Menue("mnuDelPoints")->isEnabled());
 }
 

@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "../kurvenrechner_attrappe.h"
+#include "fenster2d_fixture.h"
 #include "session/fensterpos.h"
 #include "session/sitzung.h"
 #include "core/state.h"
@@ -38,37 +39,12 @@ namespace fs = std::filesystem;
 using platform::RGB;
 using test::Strecke;
 
-class Fenster2D : public ::testing::Test {
+class Fenster2D : public test::Fenster2DBildschirm {
 protected:
-    void SetUp() override {
-        SetzeStartPositionen(20000);
-        AktStoff.StoffName = "Wasser  ";
-        Diagramm2D.AktBereich = Diagramm2D.StdBereich = {0, 0, 100, 100};
-        Diagramm2D.Titel = "Isothermen";
-        frmQGraph2D::Anschliessen();
-        ui::MdiHost()->resize(1200, 800);
-        ui::MdiHost()->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
-    }
-    void TearDown() override {
-        frmQGraph2D::UnloadDefault();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    static frmQGraph2D& Oeffne() {
-        qirv::Fenster2D().Zeigen();
-        auto& f = frmQGraph2D::Instance();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow()));
-        QCoreApplication::processEvents();
-        return f;
-    }
-    static chart2d::Modell& Chart() { return frmQGraph2D::Instance().Chart(); }
     static void Schliesse() {
         qirv::Fenster2D().Schliessen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-
-    platform::ScriptedServices svc;
-    test::KurvenrechnerAttrappe rechner;
 };
 
 TEST_F(Fenster2D, CaptionGeometryChartAreaAndLegend) {
@@ -185,7 +161,7 @@ TEST_F(Fenster2D, CommandsNotBuiltYetAreShownDisabled) {
     EXPECT_TRUE(f.Menue("mnuHaupt")->isEnabled());
     EXPECT_TRUE(f.cmdDraw->isEnabled());
     EXPECT_TRUE(f.cmdZInput->isVisible());
-    EXPECT_FALSE(f.cmdZoom->isEnabled());
+    EXPECT_TRUE(f.cmdZoom->isEnabled()) << "the zoom is a command";
     EXPECT_FALSE(f.Menue("mnuManuXY")->isEnabled()) << "no X-Y editor in the program";
     // The delete submenu follows the curves.
     EXPECT_FALSE(f.Menue("mnuDelKurv")->isEnabled());
@@ -273,18 +249,8 @@ TEST_F(Fenster2D, FittingGraphIsRebuiltAndTheCurveLandsInTheNewWindow) {
 // Isotherms and the coexistence curve of n-butane by the curve engine, as a
 // user sees them: build/bildschirmfotos/diagramm2d_butan.png.
 TEST_F(Fenster2D, PictureOfRealCurves) {
-    InstalliereKurvenrechner(nullptr);
-    test::ButanPengRobinson();
-    AktStoff.StoffName = "n-Butan";
-    IniStandardBereich(Diagramm.BereichsVorgabe);
-    Diagramm2D.DiagrammTyp = 1;
-    Diagramm2D.DiagrammCode = "pv";
-    Diagramm2D.KurvenArt = 1;
-    Diagramm2D.DiagrammCodeAlt = "pv";
-    Vorgabe.VorgabeT = 350;
-    Graf2D_Zentrale(Diagramm2D);
+    auto& f = OeffneButanPV();
     ASSERT_TRUE(frmQGraph2D::Loaded());
-    auto& f = frmQGraph2D::Instance();
     const uint32_t farben[] = {RGB(0, 128, 0), RGB(0, 0, 255), RGB(200, 0, 0), RGB(160, 0, 160)};
     const float temperaturen[] = {350, 400, 425.1f, 460};
     for (int i = 0; i < 4; ++i) {

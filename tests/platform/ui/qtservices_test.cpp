@@ -35,7 +35,9 @@ namespace {
 // action leaves open is closed after a while, so a failing test cannot hang.
 template <class D>
 void Bediene(std::function<void(D*)> aktion) {
-    auto* timer = new QTimer;
+    // Owned by the application: its deleteLater, posted inside the dialog's own
+    // event loop, need not run once that loop has ended.
+    auto* timer = new QTimer(qApp);
     auto ticks = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, aktion, ticks] {
         QWidget* w = QApplication::activeModalWidget();
@@ -56,7 +58,9 @@ void Bediene(std::function<void(D*)> aktion) {
 // The file dialog fills its lists asynchronously and may refuse an accept that
 // comes too early: its action is repeated until that dialog has closed.
 void BedieneDateiDialog(std::function<void(QFileDialog*)> aktion) {
-    auto* timer = new QTimer;
+    // Owned by the application: its deleteLater, posted inside the dialog's own
+    // event loop, need not run once that loop has ended.
+    auto* timer = new QTimer(qApp);
     auto ticks = std::make_shared<int>(0);
     auto dialog = std::make_shared<QPointer<QFileDialog>>();
     QObject::connect(timer, &QTimer::timeout, [timer, aktion, ticks, dialog] {
@@ -213,7 +217,9 @@ TEST_F(QtServicesTest, FileDialogOpensAndSavesWithTheRequestedSettings) {
         EXPECT_EQ(d->windowTitle(), "Projekt laden");
         EXPECT_EQ(d->directory().absolutePath(), QString::fromStdString(dir.str()));
         EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
-        if (erstes) EXPECT_EQ(d->selectedNameFilter(), "Alle Dateien (*)");  // before our choice below
+        if (erstes) {
+            EXPECT_EQ(d->selectedNameFilter(), "Alle Dateien (*)");  // before our choice below
+        }
         erstes = false;
         d->selectNameFilter("QIRV-Projektdatei (*.QC6 *.qc6)");
         d->selectFile(QString::fromStdString((dir / "Methan.QC6").string()));
