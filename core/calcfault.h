@@ -27,6 +27,16 @@ private:
     Art art_;
 };
 
+// The description of a fault as the program's messages give it.
+inline const char* FehlerBeschreibung(const CalcFault& f) {
+    switch (f.art()) {
+        case CalcFault::Art::DivisionDurchNull: return "Division durch Null";
+        case CalcFault::Art::Ueberlauf: return "Überlauf";
+        case CalcFault::Art::UngueltigesArgument: break;
+    }
+    return "Ungültiger Prozeduraufruf oder ungültiges Argument";
+}
+
 namespace chk {
 
 [[noreturn]] inline void fail(CalcFault::Art art, const char* what) { throw CalcFault(art, what); }

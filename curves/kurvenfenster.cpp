@@ -29,6 +29,7 @@ public:
     void FarbKnoepfeZeigen(bool) override {}
     void SetzeFusszeile(const std::string&) override {}
     void Fokus() override {}
+    void Marky0() override {}
 };
 
 class Kein3DFenster : public Diagramm3DFenster {

@@ -66,9 +66,8 @@ public:
     virtual void SetzeFusszeile(const std::string& text) = 0;
     virtual void Fokus() = 0;
     // Marky0: the line y = 0 from xmin to xmax of Diagramm2D.AktBereich in the
-    // preset colour (the residual graph of the fitting tool). The window's
-    // zero line plugs in here; until then it draws nothing.
-    virtual void Marky0() {}
+    // preset colour (the residual graph of the fitting tool).
+    virtual void Marky0() = 0;
 };
 
 // frmGraph3D: it takes ranges and captions from Bereich3D and computes the

@@ -9,13 +9,11 @@
 
 namespace qirv {
 
-// Modus 1, manual: the six fields open to input, the grid and tick spacings
-// fixed (the ticks at the values in effect), the grid spacings taken from the
-// grid fields (leading number, "." as the point, 0 without one); the number
-// spacings keep their state. Modus 0, automatic: the fields closed, every
-// spacing automatic, and the spacings in effect written into the fields in the
-// system's general number format (the fields turn a comma into a point). Any
-// other value changes nothing. One repaint at the end.
+// The design dialog's optScaling_Click (achsengestaltung2d.h): modus 1,
+// manual, the six fields open, grid and tick spacings fixed, the grids from
+// their fields, the numbering keeping its mode; 0, automatic, the fields
+// closed, every spacing automatic and written into its field as plain number
+// text. One repaint at the end.
 void SetzeAchsenSkalierung(chart2d::Modell& m, Gestaltungsdialog& gst, int modus);
 // The same on the window's chart and the dialog in use.
 void SetzeAchsenSkalierung(Diagramm2DSeite& s, int modus);

@@ -6,7 +6,7 @@
 #include "core/numtext.h"
 #include "platform/statereset.h"
 #include "session/dienststelle.h"
-#include "diagram2d/achsenskalierung2d.h"
+#include "diagram2d/achsengestaltung2d.h"
 #include "diagram2d/bildmenue2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/punktloeschen2d.h"
@@ -36,7 +36,8 @@ std::string Name(Feld c, int index) {
         "Label39",       "Label56",       "labRBreite",    "txtLabel",        "txtLegend",
         "txtLegPoints",  "lblNumPoints",  "coord",         "Tabcoord",        "txtTop_in_cm",
         "txtLeft_in_cm", "txtHeight_in_cm", "txtWidth_in_cm", "txtXGridValue", "txtYGridValue",
-        "txtXTickValue", "txtYTickValue", "txtXZiffValue", "txtYZiffValue", "schrift"};
+        "txtXTickValue", "txtYTickValue", "txtXZiffValue", "txtYZiffValue", "txtXOrigin",    "txtYOrigin",
+        "schrift"};
     const bool feld = c == Feld::Label39 || c == Feld::Label56 || c == Feld::txtLabel || c == Feld::txtLegend ||
                       c == Feld::txtLegPoints || c == Feld::lblNumPoints || c == Feld::coord || c == Feld::Tabcoord;
     return MitIndex(namen[static_cast<int>(c)], index, feld);
@@ -53,7 +54,8 @@ std::string Name(Kasten c, int index) {
 std::string Name(Option c, int index) {
     static const char* const namen[] = {"opt1Gitter",       "opt2Gitter",        "optFrameType", "optSM",
                                         "optLegOrient",     "optOrientYAxZiff",  "optOrientYAxText",
-                                        "optStandardOrigin", "optXZiffern",      "optYZiffern",  "optScaling"};
+                                        "optStandardOrigin", "optXZiffern",      "optYZiffern",  "optScaling",
+                                        "optXOrigin",       "optYOrigin"};
     return MitIndex(namen[static_cast<int>(c)], index, true);
 }
 
@@ -87,7 +89,7 @@ std::string Name(Element c, int index) {
         "txtXZiffValue", "txtYZiffValue", "fraSchrift",       "Label60",       "cmdSchriftHFarbe", "VScroll1",
         "HScroll1",      "fraTextShift",  "fraYText",         "fraYZiff",      "optOrientYAxZiff", "optOrientYAxText",
         "chkTextFrame",  "fraPrintIt",    "frHinweis",        "Label45",       "frPrintScaling",   "frPrintPos",
-        "frGraphFormat"};
+        "frGraphFormat", "fraOrigin"};
     return MitIndex(namen[static_cast<int>(c)], index,
                     c == Element::optOrientYAxZiff || c == Element::optOrientYAxText);
 }
@@ -117,11 +119,6 @@ template <class M, class K>
 auto Wert(const M& m, const K& k, typename M::mapped_type sonst) {
     const auto it = m.find(k);
     return it == m.end() ? sonst : it->second;
-}
-
-int Lagecode(int option) {
-    // "im Minimum", "an Achse", "im Maximum"
-    return option == 1 ? chart2d::AnAchse : option == 2 ? chart2d::ImMaximum : chart2d::ImMinimum;
 }
 
 }  // namespace
@@ -155,16 +152,7 @@ void GestaltungsSpeicher::SetzeText(Feld c, int index, const std::string& text) 
         case Feld::txtXTickValue:
         case Feld::txtYTickValue:
         case Feld::txtXZiffValue:
-        case Feld::txtYZiffValue: {
-            t = KommaZuPunkt(t);
-            const bool x = c == Feld::txtXGridValue || c == Feld::txtXTickValue || c == Feld::txtXZiffValue;
-            chart2d::Achse& a = m.Achse(x ? "X" : "Y");
-            chart2d::Abstand& abst = (c == Feld::txtXGridValue || c == Feld::txtYGridValue)   ? a.Gitter
-                                     : (c == Feld::txtXTickValue || c == Feld::txtYTickValue) ? a.Ticks
-                                                                                              : a.Zahlen;
-            Versuche([&] { abst.Wert = Val(t); });
-            break;
-        }
+        case Feld::txtYZiffValue: Abstandsfeld_Change(m, *this, c); break;
         default: break;
     }
 }
@@ -220,18 +208,6 @@ void GestaltungsSpeicher::SetzeHaken(Kasten c, int index, bool an) {
 
 int GestaltungsSpeicher::Gewaehlt(Option c) const { return Wert(optionen_, c, -1); }
 
-// The grid lines of the option pair "Gitter": which axes, dotted or solid.
-void GestaltungsSpeicher::Gitter() {
-    chart2d::Modell& m = g2d_->Chart();
-    const int welche = Gewaehlt(Option::opt1Gitter);
-    const int muster = Gewaehlt(Option::opt2Gitter) == 1 ? chart2d::LinieVoll : chart2d::LiniePunktiert;
-    const bool x = welche == 2 || welche == 3, y = welche == 1 || welche == 3;
-    m.Achse("X").Gittermuster = x ? muster : chart2d::LinieKeine;
-    m.Achse("Y").Gittermuster = y ? muster : chart2d::LinieKeine;
-    m.Achse("X").Gitterfarbe = Farben2D.FarbeGitter;
-    m.Achse("Y").Gitterfarbe = Farben2D.FarbeGitter;
-}
-
 void GestaltungsSpeicher::Waehle(Option c, int index) {
     int& o = optionen_.try_emplace(c, -1).first->second;
     if (o == index) return;
@@ -239,11 +215,8 @@ void GestaltungsSpeicher::Waehle(Option c, int index) {
     if (!g2d_) return;
     chart2d::Modell& m = g2d_->Chart();
     switch (c) {
-        case Option::opt1Gitter:
-            Farben2D.GitterModus[0] = static_cast<uint8_t>(index + 1);
-            Gitter();
-            break;
-        case Option::opt2Gitter: Gitter(); break;
+        case Option::opt1Gitter: opt1Gitter_Click(m, index); break;
+        case Option::opt2Gitter: opt2Gitter_Click(m, index); break;
         case Option::optFrameType: {
             static const int art[] = {chart2d::OhneRahmen, chart2d::Rahmen3D, chart2d::RahmenNormal,
                                       chart2d::Doppelleiste};
@@ -253,20 +226,13 @@ void GestaltungsSpeicher::Waehle(Option c, int index) {
         case Option::optLegOrient:
             m.Legende().Ausrichtung = index == 0 ? chart2d::LegendeWaagrecht : chart2d::LegendeSenkrecht;
             break;
-        case Option::optOrientYAxZiff:
-            m.Achse("Y").Zahlenrichtung = index == 1 ? chart2d::Senkrecht : chart2d::Waagrecht;
-            break;
-        case Option::optOrientYAxText:
-            m.Achse("Y").Titelrichtung = index == 1 ? chart2d::Senkrecht : chart2d::Waagrecht;
-            break;
-        case Option::optStandardOrigin:
-            if (index == 0) {
-                m.Achse("X").Ursprung = chart2d::ImMinimum;
-                m.Achse("Y").Ursprung = chart2d::ImMinimum;
-            }
-            break;
-        case Option::optXZiffern: m.Achse("X").Zahlenposition = Lagecode(index); break;
-        case Option::optYZiffern: m.Achse("Y").Zahlenposition = Lagecode(index); break;
+        case Option::optOrientYAxZiff: m.Achse("Y").Zahlenrichtung = RichtungFuer(index); break;
+        case Option::optOrientYAxText: m.Achse("Y").Titelrichtung = RichtungFuer(index); break;
+        case Option::optStandardOrigin: optStandardOrigin_Click(m, *this, index); break;
+        case Option::optXOrigin: m.Achse("X").Ursprung = LagecodeFuer(index); break;
+        case Option::optYOrigin: m.Achse("Y").Ursprung = LagecodeFuer(index); break;
+        case Option::optXZiffern: m.Achse("X").Zahlenposition = LagecodeFuer(index); break;
+        case Option::optYZiffern: m.Achse("Y").Zahlenposition = LagecodeFuer(index); break;
         case Option::optScaling: optScaling_Click(index); break;
         case Option::optSM: break;
     }
@@ -343,23 +309,13 @@ void GestaltungsSpeicher::SchalteTab(Tabs c, int tab, bool an) {
 
 int GestaltungsSpeicher::GewaehlterTab(Tabs c) const { return Wert(tabGewaehlt_, c, 0); }
 
+// Called by other procedures, it leaves the option buttons as they are.
 void GestaltungsSpeicher::optScaling_Click(int index) {
-    optionen_[Option::optScaling] = index;
-    if (!g2d_) return;
-    chart2d::Modell& m = g2d_->Chart();
-    SetzeAchsenSkalierung(m, *this, index);
-    if (index != 1) return;
-    // The user's "manuell" takes the tick and number fields as well.
-    m.SetzeHalt(true);
-    const Feld felder[2][2] = {{Feld::txtXTickValue, Feld::txtXZiffValue}, {Feld::txtYTickValue, Feld::txtYZiffValue}};
-    for (int a = 0; a < 2; ++a) {
-        chart2d::Achse& achse = m.Achse(a == 0 ? "X" : "Y");
-        Versuche([&] { achse.Ticks.Wert = Val(Text(felder[a][0], 0)); });
-        achse.Zahlen.Automatisch = false;
-        Versuche([&] { achse.Zahlen.Wert = Val(Text(felder[a][1], 0)); });
-    }
-    m.SetzeHalt(false);
+    if (g2d_) qirv::optScaling_Click(g2d_->Chart(), *this, index);
 }
+
+bool GestaltungsSpeicher::Freigegeben(Element c, int index) const { return Wert(frei_, std::pair{c, index}, true); }
+bool GestaltungsSpeicher::Sichtbar(Element c) const { return Wert(sichtbarE_, c, true); }
 
 void GestaltungsSpeicher::FormGST_Show(int seite) {
     seite_ = seite;
@@ -383,8 +339,6 @@ void GestaltungsSpeicher::ZeigeFeld(Feld c, int index, bool an) {
         feldVerborgen_.insert({c, index});
 }
 
-bool GestaltungsSpeicher::Freigegeben(Element c, int index) const { return Wert(frei_, std::pair{c, index}, true); }
-bool GestaltungsSpeicher::Sichtbar(Element c) const { return Wert(sichtbarE_, c, true); }
 std::string GestaltungsSpeicher::Beschriftung(Element c) const { return Wert(beschriftung_, c, std::string()); }
 platform::TwipsRect GestaltungsSpeicher::Lage(Element c) const { return Wert(lage_, c, platform::TwipsRect{}); }
 

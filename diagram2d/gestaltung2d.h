@@ -60,6 +60,8 @@ enum class Feld {
     txtYTickValue,
     txtXZiffValue,
     txtYZiffValue,
+    txtXOrigin,  // the axis minima while the origins are automatic (display only)
+    txtYOrigin,
     schrift,  // the text page's text
 };
 enum class Kasten {
@@ -87,6 +89,8 @@ enum class Option {
     optXZiffern,         // 0 at the minimum, 1 at the axis, 2 at the maximum
     optYZiffern,
     optScaling,          // 0 automatic, 1 manual spacing
+    optXOrigin,          // where the y axis crosses: 0 x minimum, 1 x = 0, 2 x maximum
+    optYOrigin,          // where the x axis crosses: 0 y minimum, 1 y = 0, 2 y maximum
 };
 enum class Liste {
     cmbKStil,      // (k) 0 "nur Einzelpunkte" ... 4 "Kurve strichpunkt."
@@ -106,15 +110,6 @@ enum class Schieber {
 };
 enum class Tabs { tabKurven, tabPunkte, tabDesign };
 enum class Rahmen { fraCoordInput };
-// The close buttons ("Schließen") of the six pages.
-enum class Schliessknopf {
-    cmdTabsGST_Close,
-    cmdKurvenGST_Close,
-    cmdPunkteGST_Close,
-    cmdSchriftGST_Close,
-    cmdCoordGST_Close,
-    cmdPrintGST_Close,
-};
 // Controls the window enables, shows, captions or places.
 enum class Element {
     cmdXLog,  // general page: the log buttons and the six spacing fields
@@ -142,6 +137,16 @@ enum class Element {
     frPrintScaling,
     frPrintPos,
     frGraphFormat,
+    fraOrigin,  // general page, "Achs.-Ursprung": the origin options
+};
+// The close buttons ("Schließen") of the six pages.
+enum class Schliessknopf {
+    cmdTabsGST_Close,
+    cmdKurvenGST_Close,
+    cmdPunkteGST_Close,
+    cmdSchriftGST_Close,
+    cmdCoordGST_Close,
+    cmdPrintGST_Close,
 };
 
 // Names as the dialog's controls carry them; an array control with its index:
@@ -291,8 +296,11 @@ public:
     std::optional<std::pair<gst::Feld, int>> FokusFeld() const { return fokus_; }
     std::optional<gst::Schliessknopf> Abbruch() const { return abbruch_; }
 
+protected:
+    // The window the store was loaded with, nullptr before.
+    Diagramm2DSeite* Fenster() const { return g2d_; }
+
 private:
-    void Gitter();
     void Legendenschalter(bool an);
 
     Diagramm2DSeite* g2d_ = nullptr;

@@ -7,6 +7,7 @@
 #include "core/numtext.h"
 #include "data/baq.h"
 #include "editors/tauschsortierung.h"
+#include "editors/zeilenbearbeitung.h"
 #include "editors/tprhoeingabe.h"
 
 namespace qirv {
@@ -64,14 +65,8 @@ void SetzeSpaltenWert(Messpunkt& p, int spalte, double v) {
 double ZellWert(std::string_view text) { return EingabeZahl(KommaZuPunkt(std::string(text))); }
 
 int EntfernePunkte(Messdaten& d, int erster, int letzter) {
-    const int n = Ordne(d);
-    erster = std::max(erster, 1);
-    letzter = std::min(letzter, n);
-    if (erster > letzter) return 0;
-    d.Datenpunkt.erase(d.Datenpunkt.begin() + erster, d.Datenpunkt.begin() + letzter + 1);
-    const int k = letzter - erster + 1;
-    d.AnzahlDatensaetze = n - k;
-    return k;
+    Ordne(d);
+    return EntfernePunkteAus(d.Datenpunkt, d.AnzahlDatensaetze, erster, letzter);
 }
 
 void NulleMarkierteWerte(Messdaten& d, const Markierung& m) {

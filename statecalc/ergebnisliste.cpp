@@ -430,13 +430,7 @@ void BaueErgebnisListe(const ListenDaten& daten, const ListenLayout& layout, Lis
 
 std::string ListenFehlertext(const std::exception& e) {
     if (dynamic_cast<const std::out_of_range*>(&e)) return "Index außerhalb des gültigen Bereichs";
-    if (const auto* f = dynamic_cast<const CalcFault*>(&e)) {
-        switch (f->art()) {
-            case CalcFault::Art::DivisionDurchNull: return "Division durch Null";
-            case CalcFault::Art::Ueberlauf: return "Überlauf";
-            case CalcFault::Art::UngueltigesArgument: return "Ungültiger Prozeduraufruf oder ungültiges Argument";
-        }
-    }
+    if (const auto* f = dynamic_cast<const CalcFault*>(&e)) return FehlerBeschreibung(*f);
     return e.what();
 }
 

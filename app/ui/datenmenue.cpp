@@ -14,6 +14,7 @@
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/ui/frmqstoffwahl.h"
+#include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "platform/fensternamen.h"
 #include "platform/forms.h"
@@ -150,7 +151,9 @@ void mnuData_BatchEdit_Click() {
 }
 
 void mnuData_EditXY_Click() {
-    if (ui::Form* f = ZeigeFenster(fensternamen::frmQXYEdit)) f->SetFocus();
+    auto& f = frmQXYEdit::Instance();
+    f.Show();
+    f.SetFocus();
 }
 
 void mnuData_EditDatenbank_Click() { ZeigeFenster(fensternamen::frmQBankEdit); }

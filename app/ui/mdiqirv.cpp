@@ -32,6 +32,8 @@
 #include "dbeditor/ui/frmqbankedit.h"
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram3d/ui/frmgraph3d.h"
+#include "editors/ui/frmqxyedit.h"
+#include "fitting/editordienste.h"
 #include "fitting/ui/frmqfitting.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
@@ -393,7 +395,9 @@ void mdiQIRV::Form_Load() {
     frmQGraph2D::Anschliessen();
     frmQFitting::Anschliessen();
     frmGraph3D::Anschliessen();
+    frmQXYEdit::Anschliessen();
     SetzeProgrammZustandsDienste(&Zustandsrechner());
+    SetzeProgrammFitDienste(&FitZustandsDienste());
     InstalliereErgebnisFensterZugriff();
     InstalliereStoffEditor();
     Verbinde("mnuData_Exit", [this] { mnuData_Exit_Click(); });

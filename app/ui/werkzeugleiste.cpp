@@ -13,6 +13,7 @@
 #include "calcsetup/ui/fremdfenster.h"
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/state.h"
+#include "editors/xyedit.h"
 #include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
 
@@ -73,6 +74,7 @@ void VerbindeWerkzeugleiste(mdiQIRV& w) {
     BaueFensterliste(w);
     VerbindePopup(w, "1", fensternamen::frmTpRhoEdit);
     w.VerbindeOeffnen("mnuEdit1", [] { OeffneGridMenue("1", Daten.AnzahlDatensaetze); });
+    w.VerbindeOeffnen("mnuEdit2", [] { OeffneGridMenue("2", XYEdit.NXYPunkte); });
     VerbindePopup(w, "2", fensternamen::frmQXYEdit);
 
     // The tool-bar buttons of this group; those of the data menu come with it.

@@ -1,4 +1,5 @@
 #include "diagram2d/ui/frmqgraph2d.h"
+#include "diagram2d/ui/frmqgraph2d_gestaltung.h"
 
 #include <QAction>
 #include <QFrame>
@@ -20,6 +21,7 @@
 #include "diagram2d/markierungen2d.h"
 #include "diagram2d/messpunkte2d.h"
 #include "diagram2d/nachbarn2d.h"
+#include "diagram2d/nulllinie2d.h"
 #include "diagram2d/uebergabe2d.h"
 #include "diagram2d/zeichnen2d.h"
 #include "diagram2d/zoom2d.h"
@@ -70,6 +72,7 @@ public:
     }
     void SetzeFusszeile(const std::string& text) override { frmQGraph2D::Instance().Chart().Fuss().Text = text; }
     void Fokus() override { frmQGraph2D::Instance().SetFocus(); }
+    void Marky0() override { qirv::Marky0(frmQGraph2D::Instance()); }
 };
 
 QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, const char* tipp = nullptr) {
@@ -127,6 +130,7 @@ frmQGraph2D::frmQGraph2D()
 void frmQGraph2D::Anschliessen() {
     static Zugang zugang;
     ProgrammKurvenFenster().Diagramm2D = &zugang;
+    frmQGraph2D_Gestaltung::Anschliessen();
 }
 
 // ---- controls ----------------------------------------------------------------

@@ -21,33 +21,37 @@
 #include "diagram3d/flaeche3d.h"
 #include "diagram3d/koordinaten3d.h"
 #include "diagram3d/kritischerpunkt.h"
+#include "diagram3d/texte3d.h"
+#include "diagram3d/ui/graph3d_intern.h"
 #include "platform/services.h"
 #include "session/fensterpos.h"
 #include "session/kurvendienste.h"
 #include "session/programm.h"
 
 namespace qirv {
+
+// The palette keeps the colour; the style sheet paints it as it is (a style
+// may shade a button's palette colour).
+void graph3d::SetzeKnopffarbe(QPushButton* knopf, uint32_t bgr) {
+    const QColor farbe = ui::VonBGR(bgr);
+    QPalette pal = knopf->palette();
+    pal.setColor(QPalette::Button, farbe);
+    knopf->setPalette(pal);
+    knopf->setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid #808080; }")
+                             .arg(farbe.name()));
+}
+
 namespace {
+
+using graph3d::SetzeKnopffarbe;
+using graph3d::Stapel;
+using graph3d::U;
 
 class Fenster3DZugang : public Diagramm3DFenster {
 public:
     bool Geladen() const override { return frmGraph3D::Loaded(); }
     void Zeigen() override { frmGraph3D::Instance().Show(); }
 };
-
-// Repaints held from here to the end of the block, on every way out.
-class Stapel {
-public:
-    explicit Stapel(chart3d::Modell& m) : m_(m) { m_.SetzeStapel(true); }
-    ~Stapel() { m_.SetzeStapel(false); }
-    Stapel(const Stapel&) = delete;
-    Stapel& operator=(const Stapel&) = delete;
-
-private:
-    chart3d::Modell& m_;
-};
-
-QString U(const char* text) { return QString::fromUtf8(text); }
 
 template <class W>
 W* Benannt(W* w, const char* name) {
@@ -104,17 +108,6 @@ ui::AufAb* Zaehler(QWidget* eltern, const char* name, QLabel* buddy, Zaehlerbere
     return z;
 }
 
-// The palette keeps the colour; the style sheet paints it as it is (a style
-// may shade a button's palette colour).
-void SetzeKnopffarbe(QPushButton* knopf, uint32_t bgr) {
-    const QColor farbe = ui::VonBGR(bgr);
-    QPalette pal = knopf->palette();
-    pal.setColor(QPalette::Button, farbe);
-    knopf->setPalette(pal);
-    knopf->setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid #808080; }")
-                             .arg(farbe.name()));
-}
-
 // Geometry in twips of a control laid out in its container.
 void Lege(QWidget* w, int links, int oben, int breite, int hoehe) { ui::Move(w, links, oben, breite, hoehe); }
 
@@ -153,6 +146,9 @@ frmGraph3D::frmGraph3D()
     VerbindeMenues();
     VerbindeBlick();
     VerbindeKoordinaten();
+    VerbindeSchrift();
+    VerbindeAusgabe();
+    VerbindeRahmenUndGitter();
     for (QObject* o : spaeter_) {
         if (auto* w = qobject_cast<QWidget*>(o)) w->setEnabled(false);
         if (auto* a = qobject_cast<QAction*>(o)) a->setEnabled(false);
@@ -199,7 +195,7 @@ void frmGraph3D::BaueMenues() {
 
     QMenu* bild = menue("mnuBildSenden", "&Bild...");
     punkt(bild, "mnuBild(1)", "... zur Windows-Zwischenablage");
-    punkt(bild, "mnuBild(2)", "... als Bildfile speichern (.BMP, .WMF)");
+    punkt(bild, "mnuBild(2)", "... als Bildfile speichern (BMP, PNG, SVG, PDF)");
     punkt(bild, "mnuBild(3)", "... zum Drucker");
     punkt(bild, "mnuSaveOC3", "...  als *.OC3-File speichern");
     bild->addSeparator();
@@ -371,6 +367,15 @@ void frmGraph3D::BaueGestaltung() {
     Lege(scrHLChartArea, Rand, 700, 375, 375);
     Lege(scrHChartArea, 2880, 700, 375, 375);
     Lege(scrVChartArea, 1500, 1280, 375, 375);
+    const std::pair<QScrollBar*, Flaechenkante> kanten[] = {{scrVOChartArea, Flaechenkante::Oben},
+                                                            {scrVChartArea, Flaechenkante::Hoehe},
+                                                            {scrHLChartArea, Flaechenkante::Links},
+                                                            {scrHChartArea, Flaechenkante::Breite}};
+    for (const auto& [leiste, kante] : kanten) {
+        const Kantenleiste k = LeisteFuer(kante);
+        leiste->setRange(k.Min, k.Max);
+        leiste->setSingleStep(k.Schritt);
+    }
     for (QObject* o : std::initializer_list<QObject*>{scrHLChartArea, scrHChartArea, scrVOChartArea, scrVChartArea})
         spaeter_.push_back(o);
 
@@ -509,10 +514,14 @@ void frmGraph3D::BaueSchrift() {
     VScroll1 = Leiste(fraTextShift, "VScroll1", Qt::Vertical);
     Lege(HScroll1, 150, 420, 375, 375);
     Lege(VScroll1, 700, 420, 375, 375);
+    for (QScrollBar* leiste : {HScroll1, VScroll1}) {
+        leiste->setRange(0, TextortMax3D);
+        leiste->setSingleStep(TextortSchritt3D);
+    }
     Lege(fraTextShift, 2000, 1500, 1250, 900);
     cmdSchriftFertig = Knopf(fraSchrift, "cmdSchriftFertig", "Schließen");
     LegeKnopf(cmdSchriftFertig, 3100, 2550, 1250, 360);
-    Lege(fraSchrift, 0, 0, 4440, 3030);
+    Lege(fraSchrift, 0, ChartOben3D, 4440, 3030);
     spaeter_.push_back(fraSchrift);
 }
 
@@ -579,6 +588,21 @@ void frmGraph3D::VerbindeMenues() {
     menue("mnuDelProjection", &frmGraph3D::mnuDelProjection_Click);
     menue("mnuDiagramLook", &frmGraph3D::mnuDiagramLook_Click);
     menue("mnuHaupt", &frmGraph3D::mnuHaupt_Click);
+    menue("mnuAddFooter", &frmGraph3D::mnuAddFooter_Click);
+    menue("mnuIXIY", &frmGraph3D::mnuIXIY_Click);
+    menue("mnuSaveOC3", &frmGraph3D::mnuSaveOC3_Click);
+    menue("mnuLoadOC3", &frmGraph3D::mnuLoadOC3_Click);
+    const auto feld = [this](const std::string& name, int index, void (frmGraph3D::*handler)(int)) {
+        QAction* a = Menue(name + "(" + std::to_string(index) + ")");
+        connect(a, &QAction::triggered, this, [this, handler, index] { (this->*handler)(index); });
+        Verbunden({a});
+    };
+    for (int i = 1; i <= 5; ++i) feld("mnuTextDesign", i, &frmGraph3D::mnuTextDesign_Click);
+    for (int i = 1; i <= 3; ++i) feld("mnuBild", i, &frmGraph3D::mnuBild_Click);
+    connect(Chart3D1, &Chart3D::MausRunter, this, [this](int knopf) { Chart3D1_MouseDown(knopf); });
+    // A press on the free area of these panels starts dragging them.
+    fraTabs3->installEventFilter(this);
+    fraCoord3Input->installEventFilter(this);
 
     connect(cmdCloseTab, &QPushButton::clicked, this, [this] { fraTabs3->hide(); });
     connect(chkCeilingCont, &QCheckBox::clicked, this, [this] { chkCeilingCont_Click(); });
@@ -873,7 +897,7 @@ void frmGraph3D::SchliesseKoordinaten() {
 void frmGraph3D::Farbwahl(bool vorn) {
     auto& m = Chart3D1->Modell();
     const uint32_t jetzt = vorn ? m.Erhebung().Vorn : m.Erhebung().Hinten;
-    if (const auto farbe = platform::Svc().colorDialog->ChooseColor(jetzt)) {
+    if (const auto farbe = Farbdialog(jetzt)) {
         chart3d::Erhebung& e = m.Erhebung();
         (vorn ? e.Vorn : e.Hinten) = *farbe;
     }

@@ -7,8 +7,9 @@
 //
 // Four floating panels lie over the chart, hidden until shown: the design
 // panel fraTabs3 (seven pages), the coordinate panel, the picture output panel
-// and the text panel. The controls and menu items whose work is not built yet
-// are disabled; Spaeter() lists them.
+// and the text panel. The design and the coordinate panel can be dragged
+// over the chart by their free area. The controls and menu items whose work
+// is not built yet are disabled; Spaeter() lists them.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,14 +23,19 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QPointer>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "diagram3d/bildausgabe3d.h"
 #include "diagram3d/blicksteuerung.h"
+#include "diagram3d/gestaltung3d.h"
 #include "diagram3d/ui/chart3d.h"
 #include "platform/fensternamen.h"
 #include "platform/ui/aufab.h"
@@ -176,11 +182,31 @@ public:
     int Mausmodus = ModusDrehen;
     bool ZoomAktiv = false;
     int ModusVorZoom = 0;
+    // The text the text panel edits (Textwahl3D): 0 until one is chosen.
+    int TextAuswahl3D = 0;
+    // The picture route (Bildziel3D), the format code of the chosen list
+    // entry, the printer's scaling code.
+    int BildZiel3D = 0;
+    int BildFormat3D = 0;
+    int DruckSkalierung3D = 0;
+    // The grid lines' pattern last chosen.
+    int GitterMuster3D = 0;
+    // Where the panel being dragged was grabbed, twips from its corner.
+    float ZiehX3D = 0;
+    float ZiehY3D = 0;
+    // What the last print gave the chart: printer pixels.
+    std::optional<Drucklage3D> LetzteDrucklage;
+
+    // The texts of "Beschriftungen" (1 to 5) into the text panel.
+    void mnuTextDesign_Click(int index);
+    // A picture route of "&Bild..." (1 to 3) into the output panel.
+    void mnuBild_Click(int index);
 
 protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
     void Form_Resize() override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     // Computes the surface anew with the window's grid and loads it into the chart.
@@ -196,9 +222,17 @@ private:
     void VerbindeMenues();
     void VerbindeBlick();
     void VerbindeKoordinaten();
+    void VerbindeSchrift();
+    void VerbindeAusgabe();
+    void VerbindeRahmenUndGitter();
     // Connected: no longer listed in Spaeter().
     void Verbunden(std::initializer_list<QObject*> objekte);
     void Farbwahl(bool vorn);
+    // The window's colour dialog: it starts on `vorgabe`, or without one on
+    // the colour of its previous use. None when cancelled.
+    std::optional<uint32_t> Farbdialog(std::optional<uint32_t> vorgabe);
+    // A failed output or design file: the reason in a box.
+    static void Melde(const std::string& fehler, const char* titel);
     void cmd3DHelp_Click();
 
     // The menus.
@@ -210,6 +244,37 @@ private:
     void mnuDelProjection_Click();
     void mnuDiagramLook_Click();
     void mnuHaupt_Click();
+    void mnuAddFooter_Click();
+    void mnuIXIY_Click();
+    void mnuSaveOC3_Click();
+    void mnuLoadOC3_Click();
+    void Chart3D1_MouseDown(int knopf);
+
+    // The text panel.
+    void schrift_Change();
+    void SchriftLeiste_Change(bool senkrecht);
+    void chkTextFrame_Click();
+    void cmdSchriftVFarbe_Click();
+    void cmdSchriftHFarbe_Click();
+    void cmdFont_Click();
+    void SetzeSchriftTipp();
+
+    // The output panel.
+    void cmbGraphFormat_Click();
+    void optSM_Click(int index);
+    void cmdPrint_Click();
+    void SchliesseAusgabe();
+    void BildInDatei();
+    void Drucken();
+
+    // Pages "Rahmen", "Gitter", "Diagr.-fläche".
+    void cmdGitterFarbe_Click();
+    void opt2Gitter_Click(int index);
+    void Flaechenkante_Change(QScrollBar* leiste, Flaechenkante kante);
+
+    // Dragging the design and the coordinate panel.
+    bool AufChart(QPoint imInnern, const QWidget* ausser) const;
+    void Chart3D1_DragDrop(QWidget* quelle, bool aufChart, int x, int y);
 
     // The ceiling projection on page "Projektion".
     void chkCeilingCont_Click();
@@ -240,6 +305,14 @@ private:
 
     std::map<std::string, QAction*, std::less<>> menues_;
     std::vector<QObject*> spaeter_;
+    // What the window's common dialog keeps from one use to the next.
+    struct Dialogstand {
+        std::string Ordner, Datei;
+        uint32_t Farbe = 0;
+    } dialog_;
+    QPointer<QWidget> gezogen_;  // the panel being dragged
+    QPoint griff_;                // where it was grabbed, pixels from its corner
+    QPointer<QWidget> umriss_;    // its outline while it is dragged
 };
 
 // The background colour a colour button shows.

@@ -329,11 +329,7 @@ std::string DatenGrid::Text() const { return ZellenText(Zeile(), Spalte()); }
 
 void DatenGrid::SetzeText(const std::string& text) { SetzeZellenText(Zeile(), Spalte(), text); }
 
-int DatenGrid::Haken() const {
-    const QTableWidgetItem* it = Zeile() >= 0 && Spalte() >= 0 ? item(Zeile(), Spalte()) : nullptr;
-    if (!it || !it->data(Qt::CheckStateRole).isValid()) return OhneHaken;
-    return it->checkState() == Qt::Checked ? Angehakt : NichtAngehakt;
-}
+int DatenGrid::Haken() const { return ZellenHaken(Zeile(), Spalte()); }
 
 void DatenGrid::SetzeHaken(int zustand) {
     if (zustand != Angehakt && zustand != NichtAngehakt) return;
@@ -355,6 +351,12 @@ void DatenGrid::SetzeZellenText(int zeile, int spalte, const std::string& text) 
         Schreiben s(schreibt_);
         it->setText(QString::fromStdString(text));
     }
+}
+
+int DatenGrid::ZellenHaken(int zeile, int spalte) const {
+    const QTableWidgetItem* it = zeile >= 0 && spalte >= 0 ? item(zeile, spalte) : nullptr;
+    if (!it || !it->data(Qt::CheckStateRole).isValid()) return OhneHaken;
+    return it->checkState() == Qt::Checked ? Angehakt : NichtAngehakt;
 }
 
 uint32_t DatenGrid::Hintergrund() const {

@@ -89,6 +89,7 @@ public:
     // ---- any cell, the cursor left where it is ----
     std::string ZellenText(int zeile, int spalte) const;
     void SetzeZellenText(int zeile, int spalte, const std::string& text);
+    int ZellenHaken(int zeile, int spalte) const;
 
     // ---- the marked rectangle ----
     Markierung Auswahl() const;

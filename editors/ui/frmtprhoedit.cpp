@@ -15,6 +15,8 @@
 #include "editors/tprhoedit.h"
 #include "editors/typaar.h"
 #include "platform/ui/text.h"
+#include "editors/ui/editorsteuerung.h"
+#include "editors/zeilenbearbeitung.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
 #include "platform/ui/druckerwahl.h"
@@ -24,6 +26,8 @@
 #include "statecalc/ui/ergebnisdruck.h"
 
 namespace qirv {
+
+using namespace editorsteuerung;
 
 namespace {
 
@@ -48,36 +52,6 @@ constexpr const char* SymbolTexte[] = {"T", " p", "rho(V)", "rho(L)", "(LV)h", "
 constexpr const char* EinheitTexte[] = {" K      ", " kPa    ", " kg/m^3  ", " kg/m^3  ", " kJ/kmol ", " kJ/(kmol K) "};
 constexpr const char* SpaltenKoepfe[] = {" T/K", " p/kPa  ", " rhoV/(kg/m^3) ", " rhoL/(kg/m^3) ", "delta(LV)h", "cp"};
 constexpr int KopfLinks[] = {960, 2520, 3960, 5400, 6960, 8520};
-
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <class W>
-W* Benannt(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QString Feldname(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
-QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, int l, int t, int b, int h) {
-    auto* k = Benannt(new QPushButton(Q(text), eltern), QLatin1String(name));
-    ui::Move(k, l, t, b, h);
-    k->setAutoDefault(false);
-    return k;
-}
-
-QGroupBox* Rahmen(QWidget* eltern, const char* name, const char* titel, int l, int t, int b, int h) {
-    auto* r = Benannt(new QGroupBox(Q(titel), eltern), QLatin1String(name));
-    ui::Move(r, l, t, b, h);
-    return r;
-}
-
-QRadioButton* Optionsknopf(QWidget* eltern, const QString& name, const char* text, int l, int t, int b) {
-    auto* o = Benannt(new QRadioButton(Q(text), eltern), name);
-    ui::Move(o, l, t, b, 300);
-    return o;
-}
 
 void SetzeAktiv(const char* control, bool an) { platform::MainWindow().SetEnabled(control, an); }
 
@@ -548,21 +522,7 @@ void frmTpRhoEdit::optInputMode_Click(int index) {
         ui::Select(optInputMode[0]);
     }
     ZeileEditieren = index == 1;
-    for (QRadioButton* o : optInputMode) {
-        QFont f = o->font();
-        f.setBold(false);
-        o->setFont(f);
-        o->setAutoFillBackground(false);
-        o->setPalette(QPalette());
-    }
-    QRadioButton* gewaehlt = optInputMode[index];
-    QFont f = gewaehlt->font();
-    f.setBold(true);
-    gewaehlt->setFont(f);
-    QPalette pal = gewaehlt->palette();
-    pal.setColor(gewaehlt->backgroundRole(), ModusFarbe);
-    gewaehlt->setPalette(pal);
-    gewaehlt->setAutoFillBackground(true);
+    HebeModusHervor(optInputMode, index, ModusFarbe);
     if (!ZeileEditieren) {
         if (Visible()) y[0]->setFocus();
         lblZeile->setText(Q(ZeilenText(N + 1)));
@@ -639,15 +599,7 @@ namespace qirv {
 // ---- grid events and row operations -------------------------------------------------
 
 void frmTpRhoEdit::Grid_KeyDown(int& KeyCode, int Shift) {
-    if (KeyCode == 'C' && Shift == ui::DatenGrid::Strg) {
-        KopiereMarkierung();
-    } else if (KeyCode == 'V' && Shift == ui::DatenGrid::Strg) {
-        ui::Press(cmdClipEinfuegen);
-    } else if (KeyCode == 46) {
-        MarkierteZellenNull();
-        // Delete starts no edit of the zeroed cell.
-        KeyCode = 0;
-    }
+    editorsteuerung::GridTaste(*Grid, KeyCode, Shift, cmdClipEinfuegen, [this] { MarkierteZellenNull(); });
 }
 
 void frmTpRhoEdit::Grid_MouseDown(int Button) {
@@ -656,20 +608,10 @@ void frmTpRhoEdit::Grid_MouseDown(int Button) {
 
 void frmTpRhoEdit::Grid_KeyPressEdit(int Row, int Col, int& KeyAscii) {
     (void)Col;
-    int taste = KeyAscii;
-    const bool zulaessig = PruefeZifferTaste(taste);
-    if (Daten.AnzahlDatensaetze < 1 || (taste != 13 && !zulaessig)) {
-        KeyAscii = 0;
-        return;
-    }
     // Enter passes: it ends the edit, and every end of an edit takes the
     // cell's value over (Grid_AfterEdit).
-    if (taste != 13) {
-        // The cell editor shows the system's decimal separator.
-        if (Prog.DezimalKomma && taste == '.') taste = ',';
-        if (!Prog.DezimalKomma && taste == ',') taste = '.';
-        KeyAscii = taste;
-    }
+    KeyAscii = ZellEditTaste(KeyAscii, Daten.AnzahlDatensaetze >= 1, Prog.DezimalKomma);
+    if (KeyAscii == 0) return;
     Daten.TpRhoGeaendert = true;
     lblZeile->setText(Q(ZeilenText(Row + 1)));
 }
@@ -746,11 +688,7 @@ void frmTpRhoEdit::cmdErase_Click() {
         if (letzter < 1) {
             MsgBox("keine Markierung!", vbCritical, "Ausführung nicht möglich");
         } else {
-            const std::string frage = erster == letzter
-                                          ? "Zeile " + std::to_string(erster) + " wirklich entfernen?"
-                                          : "Zeilen " + std::to_string(erster) + " bis " + std::to_string(letzter) +
-                                                " wirklich entfernen?";
-            if (MsgBox(frage, vbYesNo + vbQuestion, "WARNUNG") == vbNo) return;
+            if (MsgBox(EntfernenFrage(erster, letzter), vbYesNo + vbQuestion, "WARNUNG") == vbNo) return;
             EntfernePunkte(Daten, erster, letzter);
             y[0]->setFocus();
             Daten.TpRhoGeaendert = true;
@@ -768,11 +706,7 @@ void frmTpRhoEdit::cmdErase_Click() {
     AktualisiereTyAuswahl();
 }
 
-void frmTpRhoEdit::KopiereMarkierung() {
-    platform::ClipboardService& ablage = *platform::Svc().clipboard;
-    ablage.Clear();
-    ablage.SetText(Grid->AuswahlText());
-}
+void frmTpRhoEdit::KopiereMarkierung() { editorsteuerung::KopiereMarkierung(*Grid); }
 
 // ---- data files ---------------------------------------------------------------------
 

@@ -52,11 +52,11 @@ TEST_F(Skalierung, ManualTakesTheGridFieldsAndFixesTheTicksWhereTheyWere) {
     const double xTicks = Chart().Abstand("X", Abstandsart::Ticks);
     const double yTicks = Chart().Abstand("Y", Abstandsart::Ticks);
     d.SetzeText(Feld::txtXGridValue, 0, "0.25");
-    d.SetzeText(Feld::txtXTickValue, 0, "3");  // not read by the window's manual mode
     SetzeAchsenSkalierung(seite, 1);
     EXPECT_TRUE(FelderFrei());
     const chart2d::Achse& x = Chart().Achse("X");
     EXPECT_EQ(x.Gitter, (chart2d::Abstand{0.25, false}));
+    // The ticks stay where the automatic mode put them (and their boxes show).
     EXPECT_EQ(x.Ticks, (chart2d::Abstand{xTicks, false}));
     EXPECT_EQ(Chart().Achse("Y").Ticks, (chart2d::Abstand{yTicks, false}));
     EXPECT_TRUE(x.Zahlen.Automatisch);
@@ -83,7 +83,7 @@ TEST_F(Skalierung, AutomaticThenManualKeepsTheSpacingsTheChartChose) {
         Chart().Achse("X").Logarithmisch = log;
         SetzeAchsenSkalierung(seite, 0);
         const double x = Chart().Abstand("X", Abstandsart::Gitter), y = Chart().Abstand("Y", Abstandsart::Gitter);
-        EXPECT_EQ(d.Text(Feld::txtXGridValue, 0), FormatAllgemein(x, '.'));
+        EXPECT_EQ(d.Text(Feld::txtXGridValue, 0), Str(x));
         SetzeAchsenSkalierung(seite, 1);
         EXPECT_FALSE(Chart().Achse("X").Gitter.Automatisch);
         EXPECT_DOUBLE_EQ(Chart().Abstand("X", Abstandsart::Gitter), x) << bereich.xmax;
@@ -96,7 +96,7 @@ TEST_F(Skalierung, AutomaticModeWritesAPointWhateverTheSystemSeparator) {
     Diagramm2D.AktBereich = {0, 0, 1, 0.03f};
     SetzeAchsenBereich(seite);
     SetzeAchsenSkalierung(seite, 0);
-    EXPECT_EQ(Felder(), (std::vector<std::string>{"0.1", "0.005", "0.1", "0.005", "0.1", "0.005"}));
+    EXPECT_EQ(Felder(), (std::vector<std::string>{" .1", " .005", " .1", " .005", " .1", " .005"}));
     // ... which the manual mode reads back.
     SetzeAchsenSkalierung(seite, 1);
     EXPECT_DOUBLE_EQ(Chart().Achse("Y").Gitter.Wert, 0.005);

@@ -153,8 +153,8 @@ TEST_F(Tausch, EmptyDiagramTurnsRangesTitlesAndMakesTheSpacingsAutomatic) {
         EXPECT_TRUE(a.Gitter.Automatisch && a.Ticks.Automatisch && a.Zahlen.Automatisch) << achse;
     }
     // The fields show the spacings of the new range.
-    EXPECT_EQ(Gestaltung2D().Text(gst::Feld::txtXGridValue, 0), "50");
-    EXPECT_EQ(Gestaltung2D().Text(gst::Feld::txtYGridValue, 0), "0.1");
+    EXPECT_EQ(Gestaltung2D().Text(gst::Feld::txtXGridValue, 0), " 50");
+    EXPECT_EQ(Gestaltung2D().Text(gst::Feld::txtYGridValue, 0), " .1");
     const chart2d::Reihe& bereich = Chart().Reihe(1, 25);
     EXPECT_EQ(std::tuple(bereich.X(2), bereich.Y(2)), std::tuple(1.0, 500.0)) << "written, then turned with the rest";
 }

@@ -65,7 +65,7 @@ TEST_F(Designmenue, DeleteMenuFollowsTheSlotsAndNeverTakesAllAway) {
 TEST_F(Designmenue, GeneralPageLogButtonsOnlyUnswappedFieldsOnlyManual) {
     for (const auto& [getauscht, manuell] : {std::pair{false, false}, {true, true}}) {
         Diagramm.AchsenVertauscht = getauscht;
-        gst.speicher.optScaling_Click(manuell ? 1 : 0);
+        gst.speicher.Waehle(gst::Option::optScaling, manuell ? 1 : 0);
         gst.log.clear();
         mnuDesignMore_Click();
         EXPECT_EQ(gst.log.front(), "FormGST_Show(1)");

@@ -95,7 +95,8 @@ TEST_F(Gestaltung, ScalingTakesTheSixSpacingsOrTheAutomaticOnes) {
     d.optScaling_Click(1);
     const chart2d::Achse& x = Chart().Achse("X");
     EXPECT_EQ(x.Ticks, (chart2d::Abstand{12.5, false}));
-    EXPECT_EQ(x.Zahlen, (chart2d::Abstand{100, false}));
+    // "manuell" fixes grid and ticks; the numbering keeps its mode.
+    EXPECT_EQ(x.Zahlen, (chart2d::Abstand{100, true}));
     EXPECT_EQ(Chart().Achse("Y").Gitter, (chart2d::Abstand{2, false}));
     d.optScaling_Click(0);
     EXPECT_TRUE(Chart().Achse("X").Gitter.Automatisch);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/state.h"
+#include "editors/fitdienste.h"
 #include "platform/mainwindow.h"
 #include "session/fensterdienste.h"
 #include "session/kurvendienste.h"
@@ -186,6 +187,13 @@ public:
         Verzeichnis = antworten.front().Verzeichnis;
         antworten.pop_front();
     }
+};
+
+// What the fitting window tells the data editors: the inactive fit points it counted.
+class FitDiensteAufnahme : public Aufnahme<FitDienste, &InstalliereFitDienste> {
+public:
+    int nFitPunkte = 0;
+    int NFitPunkte() const override { return nFitPunkte; }
 };
 
 class TextFensterAufnahme : public Aufnahme<TextFensterDienste, &InstalliereTextFensterDienste> {

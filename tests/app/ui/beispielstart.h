@@ -35,10 +35,10 @@ protected:
         QCoreApplication::processEvents();
     }
     void TearDown() override {
-        for (const char* n : {"frmJOBACK", "frmQBankEdit", "frmTpRhoEdit", "frmQCmnDlg", "frmParinput", "frmCalcIn",
-                              "frmQOptions", "frmQStoffWahl", "frmQModell", "frmReferenz", "frmBParInput",
-                              "frmCEOSDiagnose", "frmQCalcOut", "frmIsoCalc", "frmKessel", "frmGraph3D",
-                              "frmInputProzessLinien"})
+        for (const char* n : {"frmJOBACK", "frmQBankEdit", "frmTpRhoEdit", "frmQXYEdit", "frmQCmnDlg", "frmParinput",
+                              "frmCalcIn", "frmQOptions", "frmQStoffWahl", "frmQModell", "frmReferenz",
+                              "frmBParInput", "frmCEOSDiagnose", "frmQCalcOut", "frmIsoCalc", "frmKessel",
+                              "frmGraph3D", "frmInputProzessLinien"})
             platform::UnloadForm(n);
         mdiQIRV::UnloadDefault();
         frmQTextEdit::UnloadDefault();

@@ -51,6 +51,7 @@
 #include "dbeditor/ui/frmqbankedit.h"
 #include "diagram3d/flaeche3d.h"
 #include "diagram3d/ui/frmgraph3d.h"
+#include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "platform/scripted.h"
 #include "session/kurvendienste.h"
@@ -277,6 +278,29 @@ TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsWithThreePoints) {
     e.Grid->SetzeEndSpalte(4);
     EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
     Foto("tprhoedit");
+}
+
+TEST_F(Bildschirmfotos, TheXYEditorWithFourPointsOneInactive) {
+    W().RufeAuf("mnuData_EditXY");
+    ASSERT_TRUE(frmQXYEdit::Loaded());
+    auto& e = frmQXYEdit::Instance();
+    ASSERT_TRUE(e.Visible());
+    for (auto [x, y] : {std::pair{"273.15", "0.6113"}, {"300", "3.5368"}, {"350", "41.682"}, {"373.15", "101.325"}}) {
+        ui::SetText(e.y[0], x);
+        ui::SetText(e.y[1], y);
+        ui::Press(e.OKinput);
+    }
+    ui::SetText(e.txtComment, "Dampfdruck Wasser, Messreihe März");
+    e.Grid->WaehleZelle(1, 2);
+    e.ZeigeAktuelleZeile();
+    ui::Press(e.cmdAus);
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
+    Foto("xyedit");
+    // The recalculation frame over the buttons.
+    ui::Press(e.cmdManip);
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
+    Foto("xyedit_umrechnen");
+    XYEdit.XYGeaendert = false;
 }
 
 // The polytropic process of the calculation menu opens the process-line

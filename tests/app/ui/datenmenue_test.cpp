@@ -18,7 +18,11 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
+#include "diagram2d/nachbarn2d.h"
+#include "editors/fitdienste.h"
+#include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
+#include "fitting/fitzustand.h"
 #include "fitting/ui/frmqfitting.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
@@ -54,8 +58,8 @@ protected:
         mdiQIRV::ProgrammEnde = programmEnde;
     }
     static void SchliesseAlles() {
-        for (const char* n : {"frmJOBACK", "frmQBankEdit", "frmQModell", "frmTpRhoEdit", "frmQStoffWahl", "frmQCmnDlg",
-                              "frmQTextEdit"})
+        for (const char* n : {"frmJOBACK", "frmQBankEdit", "frmQModell", "frmTpRhoEdit", "frmQXYEdit", "frmQStoffWahl",
+                              "frmQCmnDlg", "frmQTextEdit"})
             platform::UnloadForm(n);
         mdiQIRV::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -388,6 +392,57 @@ TEST_F(DatenMenue, TheFittingToolFromTheDataMenuDropsThePointCount) {
     EXPECT_EQ(Auftrag.JobackModus, 1);
 }
 
+TEST_F(DatenMenue, TheXYEditorKeepsItsPointsWhileHiddenAndAProjectLoadEmptiesIt) {
+    test::TempDir dir;
+    WaehleStoff("ethanol");
+    auto& w = mdiQIRV::Instance();
+    const std::string datei = (dir / "Ethanol.QC6").string();
+    svc.fileDialog.answers.push_back({false, datei, 1});
+    svc.input.answers.push_back(std::string("Ethanol"));
+    w.RufeAuf("mnuData_SaveProject");
+    ASSERT_TRUE(fs::exists(datei));
+    svc.msg.shown.clear();
+
+    // The editor learns the fitting tool's count of inactive points from the program's own service.
+    Fit.NFitPunkte = 2;
+    EXPECT_EQ(FitFenster().NFitPunkte(), 2);
+    Fit.NFitPunkte = 0;
+
+    w.RufeAuf("mnuData_EditXY");
+    ASSERT_TRUE(frmQXYEdit::Loaded());
+    auto& e = frmQXYEdit::Instance();
+    EXPECT_TRUE(e.Visible());
+    ui::SetText(e.y[0], "1.5");
+    ui::Press(e.OKinput);
+    EXPECT_TRUE(w.Enabled("mnuCopy2"));
+    svc.msg.answers.push_back(platform::vbNo);
+    ui::Press(e.cmdEsc);
+    EXPECT_FALSE(e.Visible());
+    w.Toolbar1_ButtonClick(26);
+    EXPECT_TRUE(e.Visible());
+    EXPECT_EQ(XYEdit.NXYPunkte, 1);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    // The 2D window opens it through the access the main window's load plugged in.
+    e.Hide();
+    ASSERT_TRUE(XYEditorVorhanden());
+    EXPECT_TRUE(XYEditor2D().Geladen());
+    XYEditor2D().Zeigen();
+    EXPECT_TRUE(e.Visible());
+
+    // The project load asks nothing of the editor and unloads it.
+    ImDateiDialog([&](frmQCmnDlg& d) {
+        ui::SetText(d.txtOpenFile, QString::fromStdString(datei));
+        ui::Press(d.cmdOpenOK);
+    });
+    w.RufeAuf("mnuData_LoadProject");
+    EXPECT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_FALSE(frmQXYEdit::Loaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.RufeAuf("mnuData_EditXY");
+    EXPECT_EQ(XYEdit.NXYPunkte, 0);
+    EXPECT_EQ(frmQXYEdit::Instance().Grid->Zeilen(), 1);
+}
+
 // Each item unloads the Joback window and shows it again in its mode.
 TEST_F(DatenMenue, TheThreeJobackItemsOpenTheirModes) {
     auto& w = mdiQIRV::Instance();
@@ -460,23 +515,17 @@ TEST_F(DatenMenue, TheFittingItemsOpenTheFirstTabWithThePolynomial) {
     platform::UnloadForm("frmQFitting");
 }
 
-TEST_F(DatenMenue, ItemsOfWindowsNotBuiltYetStayDisabledAndTheProgramDirectoryIsShown) {
+TEST_F(DatenMenue, EveryWindowOfTheDataMenuIsThereAndTheProgramDirectoryIsShown) {
     auto& w = mdiQIRV::Instance();
-    for (const char* n : {"mnuData_EditXY"}) {
-        w.SetEnabled(n, true);
-        EXPECT_FALSE(w.Menu(n)->isEnabled()) << n;
-    }
-    for (int k : {26}) {
-        w.SetEnabled("Toolbar1(" + std::to_string(k) + ")", true);
-        EXPECT_FALSE(w.Knopf(k)->isEnabled()) << k;
-    }
-    // The editors of the experimental points and of the substance data, the fitting and the Joback window, are there.
-    for (const char* n : {"mnuData_BatchInput", "mnuData_BatchEdit", "mnuData_EditDatenbank", "mnuData_Fitting",
-                          "mnuFitting", "mnuData_Joback_CritData", "mnuData_JOBACK_bildung", "mnuData_JOBACK_cpIdG"}) {
+    // The editors of the experimental points, of X-Y points and of the substance data, the fitting and the
+    // Joback window, are there.
+    for (const char* n : {"mnuData_BatchInput", "mnuData_BatchEdit", "mnuData_EditXY", "mnuData_EditDatenbank",
+                          "mnuData_Fitting", "mnuFitting", "mnuData_Joback_CritData", "mnuData_JOBACK_bildung",
+                          "mnuData_JOBACK_cpIdG"}) {
         w.SetEnabled(n, true);
         EXPECT_TRUE(w.Menu(n)->isEnabled()) << n;
     }
-    for (int k : {20, 22, 28}) {
+    for (int k : {20, 22, 26, 28}) {
         w.SetEnabled("Toolbar1(" + std::to_string(k) + ")", true);
         EXPECT_TRUE(w.Knopf(k)->isEnabled()) << k;
     }

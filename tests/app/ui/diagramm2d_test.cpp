@@ -27,6 +27,7 @@
 #include "curves/ui/frmtpvsinputbox.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
+#include "diagram2d/ui/frmqgraph2d_gestaltung.h"
 #include "platform/forms.h"
 #include "platform/posixprocess.h"
 #include "platform/scripted.h"
@@ -72,8 +73,8 @@ protected:
     std::function<void()> programmEnde;
 };
 
-// Water with Peng-Robinson from the sample database, the p-v isotherm drawn.
-void WasserIsotherme(platform::ScriptedServices& svc) {
+// The main window with water and Peng-Robinson from the sample database.
+void WasserMitPengRobinson(platform::ScriptedServices& svc) {
     auto& w = mdiQIRV::Instance();
     w.resize(1600, 1000);
     w.Show();
@@ -86,6 +87,12 @@ void WasserIsotherme(platform::ScriptedServices& svc) {
     ui::SetListIndex(modelle.EOSKombi, modelle.EOSKombi->findText("CEOS Peng / Robinson"));
     ui::Press(modelle.cmdOKModell);
     frmQModell::UnloadDefault();
+}
+
+// Water with Peng-Robinson from the sample database, the p-v isotherm drawn.
+void WasserIsotherme(platform::ScriptedServices& svc) {
+    WasserMitPengRobinson(svc);
+    auto& w = mdiQIRV::Instance();
     for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit w.Untermenue(m)->aboutToShow();
     w.Menu("mnuGraf_sub_cut(1)")->trigger();
     auto& box = frmTpVSInputBox::Instance();
@@ -163,6 +170,57 @@ TEST_F(Diagramm2DDurchlauf, IsothermOfWaterWithPengRobinson) {
     ui::Press(frmQGraph2D::Instance().cmdDraw);
     ASSERT_EQ(Graph2D.AnzahlKurven, 2);
     SeriesWieKurve(g.Chart().Reihe(1, 2), isotherme);
+}
+
+// The p-T diagram of water from the 2D menu, its range typed into the design
+// dialog's coordinates page: the dialog closes, the axes and the default
+// ranges take it, and the next isochore is drawn in it.
+TEST_F(Diagramm2DDurchlauf, CoordinateRangeOfThePTDiagram) {
+    WasserMitPengRobinson(svc);
+    ASSERT_EQ(Modell.EOSTyp, 6);
+    auto& w = mdiQIRV::Instance();
+    Waehle(w, {"mnu2D", "mnuGraf(1)"}, "mnuGraf_sub_cut(8)");
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    ASSERT_EQ(Diagramm2D.DiagrammTyp, 5);
+    ASSERT_TRUE(frmQGraph2D_Gestaltung::Loaded()) << "loaded hidden with the window";
+    // Closing the dialog by its close box hides it and unloads the parameter box.
+    ASSERT_TRUE(frmTpVSInputBox::Loaded());
+    Gestaltung2D().FormGST_Show(1);
+    frmQGraph2D_Gestaltung::Instance().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(frmTpVSInputBox::Loaded());
+    ASSERT_TRUE(frmQGraph2D_Gestaltung::Loaded());
+    EXPECT_FALSE(frmQGraph2D_Gestaltung::Instance().Visible());
+    const float pMin = Diagramm.BereichsVorgabe.pMin;
+
+    auto& g = frmQGraph2D::Instance();
+    QAction* koordinaten = g.Menue("mnuCoord");
+    ASSERT_TRUE(koordinaten->isEnabled());
+    koordinaten->trigger();
+    auto& d = frmQGraph2D_Gestaltung::Instance();
+    ASSERT_TRUE(d.Visible());
+    const char* werte[] = {"300", "600", "0", "8000"};
+    for (int i = 1; i <= 4; ++i) {
+        QLineEdit* f = d.coord[static_cast<size_t>(i)];
+        f->selectAll();
+        QTest::keyClick(f, Qt::Key_Delete);
+        QTest::keyClicks(f, werte[i - 1]);
+    }
+    QTest::mouseClick(d.cmdCoord_OK, Qt::LeftButton);
+    EXPECT_FALSE(d.Visible());
+    EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
+    EXPECT_EQ(Diagramm2D.AktBereich, (Achsenbereich{300, 0, 600, 8000}));
+    EXPECT_EQ(g.Chart().Achse("X").Max, 600);
+    EXPECT_EQ(g.Chart().Achse("Y").Max, 8000);
+    const Bereichsvorgaben& v = Diagramm.BereichsVorgabe;
+    EXPECT_EQ(std::tuple(v.TMin, v.TMax, v.pMax, v.pMin), std::tuple(300.f, 600.f, 8000.f, pMin));
+
+    ui::Press(g.cmdDraw);
+    ASSERT_EQ(Graph2D.AnzahlKurven, 1);
+    const KurvenErgebnis isochore = CalcCurve(Diagramm2D, Vorgabe.VorgabeT, Vorgabe.Vorgabep, Vorgabe.Vorgabev);
+    SeriesWieKurve(g.Chart().Reihe(1, 1), isochore);
+    const chart2d::Reihe& r = g.Chart().Reihe(1, 1);
+    for (int i = 1; i <= r.Punktzahl(); ++i) ASSERT_TRUE(r.X(i) >= 299.99 && r.X(i) <= 600.01) << r.X(i);
 }
 
 // The 2D window's process-line menu: an isobar over T from the dialog, then a

@@ -35,5 +35,27 @@ TEST_F(Graph3DImProgramm, TheMainMenuItemBringsTheMainWindowForwardAndKeepsThe3D
     EXPECT_TRUE(g.Visible());
 }
 
+// With the main window's menus and tool bar (anbindung_test.cpp): every item
+// of the 3D window's menus has its handler, and so is enabled.
+TEST_F(Graph3DImProgramm, EveryItemOfThe3DWindowsMenusHasItsHandler) {
+    svc.msg.answers.push_back(platform::vbYes);
+    mdiQIRV::Instance().Menu("mnu3DSub(0)")->trigger();
+    ASSERT_TRUE(frmGraph3D::Loaded());
+    auto& g = frmGraph3D::Instance();
+    EXPECT_TRUE(g.Spaeter().empty());
+    int punkte = 0;
+    for (QAction* a : g.Menueleiste->findChildren<QAction*>()) {
+        if (a->isSeparator() || a->menu() || a->objectName().isEmpty()) continue;
+        ++punkte;
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    }
+    for (const char* name : {"mnuBild(1)", "mnuBild(2)", "mnuBild(3)", "mnuSaveOC3", "mnuLoadOC3", "mnuIXIY",
+                             "mnuAddFooter", "mnuTextDesign(1)", "mnuTextDesign(5)"}) {
+        ASSERT_TRUE(g.Menue(name)) << name;
+        EXPECT_TRUE(g.Menue(name)->isEnabled()) << name;
+    }
+    EXPECT_GT(punkte, 20);
+}
+
 }  // namespace
 }  // namespace qirv

@@ -202,20 +202,22 @@ TEST_F(Hauptfenster, TheStoreKnowsTheDesignDisabledItemsOfTheTable) {
 }
 
 TEST_F(Hauptfenster, AnItemWithoutAHandlerStaysDisabledOnScreen) {
-    // The X-Y editor comes with later work: its item has no handler yet.
+    // Every item on show has its handler now; the hidden "neues Projekt beginnen"
+    // has none, shown here (a hidden action is never enabled).
     auto& w = mdiQIRV::Instance();
-    QAction* item = w.Menu("mnuData_EditXY");
-    w.SetEnabled("mnuData_EditXY", true);
-    EXPECT_TRUE(w.Enabled("mnuData_EditXY"));
+    QAction* item = w.Menu("mnuData_NewProject");
+    item->setVisible(true);
+    w.SetEnabled("mnuData_NewProject", true);
+    EXPECT_TRUE(w.Enabled("mnuData_NewProject"));
     EXPECT_FALSE(item->isEnabled());
 
     int laeufe = 0;
-    w.Verbinde("mnuData_EditXY", [&] { ++laeufe; });
+    w.Verbinde("mnuData_NewProject", [&] { ++laeufe; });
     EXPECT_TRUE(item->isEnabled());
     item->trigger();
-    w.SetEnabled("mnuData_EditXY", false);
+    w.SetEnabled("mnuData_NewProject", false);
     EXPECT_FALSE(item->isEnabled());
-    w.RufeAuf("mnuData_EditXY");  // called as a procedure, as the start-up does
+    w.RufeAuf("mnuData_NewProject");  // called as a procedure, as the start-up does
     EXPECT_EQ(laeufe, 2);
 
     // Menu arrays get the item's index; tool-bar buttons their command.

@@ -25,6 +25,7 @@
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/ui/frmqtextedit.h"
+#include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
@@ -108,6 +109,18 @@ protected:
         CalcEOSKonstanten(6, fehler);
     }
     static QColor Lampe(const mdiQIRV& w) { return w.txtAmpel->palette().color(QPalette::Base); }
+    // A right click on the first row of an editor's grid: the menu "mnuEdit<nummer>"
+    // pops up; whether "Kopieren", "Einfügen" and "Löschen" were enabled as it opened.
+    static std::vector<bool> RechtsKlick(mdiQIRV& w, ui::Form& editor, ui::DatenGrid* grid, const std::string& nummer) {
+        editor.Show();
+        QCoreApplication::processEvents();
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->visualItemRect(grid->item(0, 2)).center());
+        EXPECT_EQ(QApplication::activePopupWidget(), w.Untermenue("mnuEdit" + nummer));
+        std::vector<bool> an;
+        for (const std::string item : {"mnuCopy", "mnuPaste", "mnuErase"})
+            an.push_back(w.Menu(item + nummer)->isEnabled());
+        return an;
+    }
 
     platform::ScriptedServices svc;
     std::vector<std::string> projektStatusBeimStart;
@@ -312,17 +325,7 @@ TEST_F(Werkzeugleiste, TheGridPopUpOfTheExperimentalPointsOpensAtTheMouse) {
     w.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QMenu* menu = w.Untermenue("mnuEdit1");
-    // Right click on the grid; the items of the menu that popped up.
-    auto oeffne = [&] {
-        auto& e = frmTpRhoEdit::Instance();
-        e.Show();
-        QCoreApplication::processEvents();
-        QTest::mouseClick(e.Grid->viewport(), Qt::RightButton, {}, e.Grid->visualItemRect(e.Grid->item(0, 2)).center());
-        EXPECT_EQ(QApplication::activePopupWidget(), menu);
-        std::vector<bool> an;
-        for (const char* item : {"mnuCopy1", "mnuPaste1", "mnuErase1"}) an.push_back(w.Menu(item)->isEnabled());
-        return an;
-    };
+    auto oeffne = [&] { return RechtsKlick(w, frmTpRhoEdit::Instance(), frmTpRhoEdit::Instance().Grid, "1"); };
     test::SetzePunkte({});
     svc.clipboard.text = "";
     EXPECT_EQ(oeffne(), (std::vector<bool>{false, false, false}));
@@ -340,6 +343,28 @@ TEST_F(Werkzeugleiste, TheGridPopUpOfTheExperimentalPointsOpensAtTheMouse) {
     w.Menu("mnuCopy1")->trigger();
     menu->close();
     EXPECT_EQ(svc.clipboard.text, "300");
+}
+
+TEST_F(Werkzeugleiste, TheGridPopUpOfTheXYEditorOpensAtTheMouse) {
+    auto& w = mdiQIRV::Instance();
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QMenu* menu = w.Untermenue("mnuEdit2");
+    auto& e = frmQXYEdit::Instance();
+    svc.clipboard.text = "1\t2";
+    EXPECT_EQ(RechtsKlick(w, e, e.Grid, "2"), (std::vector<bool>{false, true, false}));
+    menu->close();
+    ui::SetText(e.y[0], "300");
+    ui::Press(e.OKinput);
+    svc.clipboard.text = "";
+    EXPECT_EQ(RechtsKlick(w, e, e.Grid, "2"), (std::vector<bool>{true, false, true}));
+    // "markierte Zeile(n) entfernen" asks for the marked row.
+    svc.msg.answers.push_back(platform::vbNo);
+    w.Menu("mnuSubDelLine2")->trigger();
+    menu->close();
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Zeile 1 wirklich entfernen?");
+    XYEdit.XYGeaendert = false;
 }
 
 TEST_F(Werkzeugleiste, TheModelsMenuAndTheWindowList) {

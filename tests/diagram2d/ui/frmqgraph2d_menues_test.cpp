@@ -376,7 +376,7 @@ TEST_F(Menues2D, AllCurveLabelsOffThenOnAgain) {
 // ---- coordinate range and commands ------------------------------------------------
 
 TEST_F(Menues2D, CoordinateItemOpensTheCoordinatesPage) {
-    EXPECT_FALSE(Oeffne().Menue("mnuCoord")->isEnabled()) << "no design dialog in the program";
+    EXPECT_TRUE(Oeffne().Menue("mnuCoord")->isEnabled()) << "the design dialog plugs in with the window";
     frmQGraph2D::UnloadDefault();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     test::GestaltungAufnahme gst;

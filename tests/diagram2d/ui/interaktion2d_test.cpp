@@ -157,7 +157,7 @@ TEST_F(Interaktion2D, TwoZoomsThenResetGiveTheSetUpRangeAlsoAfterTheCoordinatePa
         EXPECT_TRUE(svc.msg.shown.empty());
         // The spacing fields show the automatic spacings of that range.
         EXPECT_TRUE(Chart().Achse("X").Gitter.Automatisch);
-        EXPECT_EQ(gst.Text(gst::Feld::txtXGridValue, 0), "10");
+        EXPECT_EQ(gst.Text(gst::Feld::txtXGridValue, 0), " 10");
         frmQGraph2D::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

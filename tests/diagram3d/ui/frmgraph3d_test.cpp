@@ -97,31 +97,35 @@ TEST_F(Graph3D, TheLoadShowsTheSurfaceOfTheRequest) {
     EXPECT_EQ(c.Gitter(), CalcCurve3D(1, 65, 50, b, false));
     EXPECT_EQ(c.Gitter().Zeilen, 66);
 
-    // Panels hidden; the work of later steps disabled.
+    // Panels hidden; every menu item has its handler, so nothing waits disabled.
     for (QWidget* p : {static_cast<QWidget*>(w.fraTabs3), static_cast<QWidget*>(w.fraCoord3Input),
                        static_cast<QWidget*>(w.fraPrintIt), static_cast<QWidget*>(w.fraSchrift)})
         EXPECT_FALSE(p->isVisible()) << p->objectName().toStdString();
-    for (QObject* o : w.Spaeter()) {
-        const auto* wi = qobject_cast<QWidget*>(o);
-        const auto* ak = qobject_cast<QAction*>(o);
-        EXPECT_TRUE((wi && !wi->isEnabled()) || (ak && !ak->isEnabled())) << o->objectName().toStdString();
+    EXPECT_TRUE(w.Spaeter().empty()) << w.Spaeter().front()->objectName().toStdString();
+    for (QAction* a : w.Menueleiste->findChildren<QAction*>()) {
+        if (a->isSeparator() || a->text().isEmpty()) continue;
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     }
-    // What this window already does is enabled.
-    for (const char* name : {"mnuCoord3", "mnuAddCritPoint", "mnuAddIsobars", "mnuAddProjection", "mnuDelCritPoint",
-                             "mnuDelIsobars", "mnuDelProjection", "mnuDiagramLook", "mnuHaupt"})
-        EXPECT_TRUE(w.Menue(name)->isEnabled()) << name;
     for (QWidget* c : std::initializer_list<QWidget*>{w.OptionSpin, w.OptionMove, w.OptionScale, w.cmdReset,
                                                       w.cmdZoom3D, w.cmdCoord3, w.HScroll, w.VScroll, w.cmdCloseTab,
                                                       w.chkCeilingCont, w.chkCeilingZon, w.chk2Dprojection,
-                                                      w.fraCoord3Input})
+                                                      w.fraCoord3Input, w.chkFrame, w.chkCubeFrame, w.cmdGitterFarbe,
+                                                      w.opt2Gitter[0], w.scrVOChartArea, w.scrHChartArea})
         EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
-    for (const char* name : {"mnuAddFooter", "mnuIXIY", "mnuTextDesign(1)", "mnuBild(1)", "mnuLoadOC3"})
-        EXPECT_FALSE(w.Menue(name)->isEnabled()) << name;
     ASSERT_TRUE(w.Menue("mnuBild(2)"));
-    EXPECT_EQ(w.Menue("mnuBild(2)")->text().toStdString(), "... als Bildfile speichern (.BMP, .WMF)");
+    EXPECT_EQ(w.Menue("mnuBild(2)")->text().toStdString(), "... als Bildfile speichern (BMP, PNG, SVG, PDF)");
     EXPECT_EQ(w.Menue("mnuHaupt")->text().toStdString(), "&Haupmenü");
     EXPECT_EQ(w.Menue("mnuTextDesign(5)")->text().toStdString(), "z-Achsentext");
     EXPECT_TRUE(w.cmd3DHelp->isEnabled());
+
+    // "volle Linie" on all three axes, "Vorgabe Breite" with only its width box.
+    EXPECT_EQ(w.GitterMuster3D, 2);
+    for (const char* achse : {"X", "Y", "Z"}) EXPECT_EQ(c.Achse(achse).Gittermuster, 2) << achse;
+    EXPECT_EQ(w.DruckSkalierung3D, 2);
+    EXPECT_TRUE(w.txtWidth_in_cm->isEnabled());
+    EXPECT_FALSE(w.txtHeight_in_cm->isEnabled());
+    EXPECT_EQ(w.TextAuswahl3D, 0);
+    EXPECT_EQ(w.BildZiel3D, 0);
 }
 
 TEST_F(Graph3D, CoordinateCaptionsAndTheZAxisFollowTheSurfaceType) {

@@ -1,0 +1,30 @@
+#include "editors/zeilenbearbeitung.h"
+
+#include "core/helpers.h"
+
+namespace qirv {
+
+std::string EntfernenFrage(int erster, int letzter) {
+    if (erster == letzter) return "Zeile " + std::to_string(erster) + " wirklich entfernen?";
+    return "Zeilen " + std::to_string(erster) + " bis " + std::to_string(letzter) + " wirklich entfernen?";
+}
+
+int ZellEditTaste(int taste, bool punkteDa, bool dezimalKomma) {
+    if (!punkteDa) return 0;
+    if (taste == 13) return taste;
+    int k = taste;
+    // The filter turns "," into ".".
+    if (!PruefeZifferTaste(k)) return 0;
+    if (k == '.') return dezimalKomma ? ',' : '.';
+    return k;
+}
+
+GridBefehl GridTastenBefehl(int taste, int shift) {
+    constexpr int Strg = 2;
+    if (taste == 'C' && shift == Strg) return GridBefehl::Kopieren;
+    if (taste == 'V' && shift == Strg) return GridBefehl::Einfuegen;
+    if (taste == 46) return GridBefehl::Nullen;
+    return GridBefehl::Keiner;
+}
+
+}  // namespace qirv

@@ -1,0 +1,44 @@
+#pragma once
+// What both point editors do alike with the rows of their grid, Qt-free:
+// removing a block of points, the question before it, and the keys a cell
+// takes while it is edited in place.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace qirv {
+
+// Removes points erster .. letzter (numbers from 1, clipped to 1 .. anzahl)
+// from a list whose element 0 is no point. The points behind move up whole,
+// their marks with them; the list shrinks to anzahl + 1 elements. Returns how
+// many went.
+template <class Punkt>
+int EntfernePunkteAus(std::vector<Punkt>& liste, int& anzahl, int erster, int letzter) {
+    anzahl = std::max(anzahl, 0);
+    if (liste.size() < static_cast<size_t>(anzahl) + 1) liste.resize(static_cast<size_t>(anzahl) + 1);
+    erster = std::max(erster, 1);
+    letzter = std::min(letzter, anzahl);
+    if (erster > letzter) return 0;
+    liste.erase(liste.begin() + erster, liste.begin() + letzter + 1);
+    const int k = letzter - erster + 1;
+    anzahl -= k;
+    liste.resize(static_cast<size_t>(anzahl) + 1);
+    return k;
+}
+
+// "Zeile 3 wirklich entfernen?", or "Zeilen 2 bis 4 wirklich entfernen?".
+std::string EntfernenFrage(int erster, int letzter);
+
+// A character typed into a cell edited in place: the character the cell
+// takes, 0 when it is swallowed. Without points every key is swallowed; Enter
+// passes (it ends the edit); a key the number filter refuses is swallowed; "."
+// and "," become the system's decimal separator.
+int ZellEditTaste(int taste, bool punkteDa, bool dezimalKomma);
+
+// What a key pressed in a grid (no cell being edited) asks for, by its key
+// code and shift state (1 Shift, 2 Ctrl, 4 Alt, summed): Ctrl+C copies the
+// marked cells, Ctrl+V pastes, Delete zeroes them whatever the shift state.
+enum class GridBefehl { Keiner, Kopieren, Einfuegen, Nullen };
+GridBefehl GridTastenBefehl(int taste, int shift);
+
+}  // namespace qirv
