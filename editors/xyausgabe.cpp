@@ -180,8 +180,9 @@ XYEinfuegung FuegeXYEin(std::vector<XYPunkt>& punkte, int& n, std::string_view t
 
     n = Anzahl(punkte, n);
     const int noetig = static_cast<int>(std::min<long long>(zeile + static_cast<long long>(zeilen.size()), MaxXYPunkte));
+    // New points are zero and active, whatever the list held beyond its count.
+    punkte.resize(static_cast<size_t>(n) + 1);
     n = std::max(n, noetig);
-    // New points are zero and active.
     punkte.resize(static_cast<size_t>(n) + 1);
 
     e.Zeilen = static_cast<int>(zeilen.size());

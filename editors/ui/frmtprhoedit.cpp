@@ -803,17 +803,7 @@ void frmTpRhoEdit::cmdClipEinfuegen_Click() {
     AktualisiereTyAuswahl();
 }
 
-void frmTpRhoEdit::cmdPrintTpVListe_Click() {
-    platform::PrintDialogRequest anfrage;
-    anfrage.defaultPrinter = true;
-    const platform::PrintDialogResult drucker = platform::Svc().printDialog->Show(anfrage);
-    // Without a printer nothing is printed, and nothing said.
-    if (drucker.cancelled || !drucker.error.empty()) return;
-    QPrinter ausgabe(QPrinter::HighResolution);
-    platform::RichteDruckerEin(ausgabe, drucker);
-    // Printer errors are passed over as well.
-    (void)DruckeListe(ausgabe, TpRhoDruckItems(Daten), Prog.Dezimaltrennzeichen);
-}
+void frmTpRhoEdit::cmdPrintTpVListe_Click() { editorsteuerung::DruckeAufStandarddrucker(TpRhoDruckItems(Daten)); }
 
 void frmTpRhoEdit::Sortiere(TpRhoSortierung nach) {
     if (Daten.AnzahlDatensaetze < 1) {

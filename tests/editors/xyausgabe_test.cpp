@@ -185,6 +185,11 @@ TEST(XYAusgabe, PastingTakesTheCoveredCellsIntoThePoints) {
         EXPECT_EQ(p, Punkte(f.nachher));
         EXPECT_EQ(e.Bereich, (Markierung{f.zeile, f.spalte, n - 1, 3}));
     }
+    std::vector<XYPunkt> alt = Punkte({{1, 1}, {8, 9, Aus}});
+    int m = 1;
+    FuegeXYEin(alt, m, "\t\t2\t3\n\t\t4\t5", 0, 0);
+    EXPECT_EQ(alt, Punkte({{2, 3}, {4, 5}})) << "a point behind the count comes back new and active";
+
     std::vector<XYPunkt> p = Punkte({{1, 1}});
     int n = 1;
     EXPECT_EQ(FuegeXYEin(p, n, "\r\n", 0, 2).Zeilen, 0) << "nothing but an empty line";
