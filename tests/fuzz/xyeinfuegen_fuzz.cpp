@@ -16,30 +16,6 @@
 using namespace qirv;
 using namespace qirv::fuzz;
 
-namespace {
-
-// The lines of a text, counted apart from the code under test: CR LF, LF and CR
-// each end one; a last line without a break counts; empty lines at the end not.
-int Zeilen(std::string_view t) {
-    std::vector<bool> leer;
-    bool offen = false, inhalt = false;
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '\r' || t[i] == '\n') {
-            if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
-            leer.push_back(!inhalt);
-            offen = inhalt = false;
-        } else {
-            offen = true;
-            inhalt = true;
-        }
-    }
-    if (offen) leer.push_back(false);
-    while (!leer.empty() && leer.back()) leer.pop_back();
-    return static_cast<int>(leer.size());
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     Eingabe e(daten, n);
     const int alt = e.Ganz(0, 4);
@@ -55,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     int N = alt;  // the last two are left over
 
     const XYEinfuegung r = FuegeXYEin(punkte, N, text, zeile, spalte);
-    FUZZ_PRUEFE(r.Zeilen == Zeilen(text));
+    FUZZ_PRUEFE(r.Zeilen == ZaehleZeilen(text));
     if (r.Zeilen == 0) {
         FUZZ_PRUEFE(N == alt && punkte == vorher);
         return 0;

@@ -7,6 +7,7 @@
 
 #include "diagram2d/graph2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
+#include "diagrammfenster.h"
 #include "editors/typaar.h"
 #include "support/diagramm2d_fake.h"
 #include "tprhofenster.h"
@@ -62,12 +63,6 @@ protected:
         w.AktualisiereTyAuswahl();
         return w;
     }
-    static frmQGraph2D& Grafik() {
-        auto& g = frmQGraph2D::Instance();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(g.SubWindow()));
-        QCoreApplication::processEvents();
-        return g;
-    }
 
     test::AnpassungAufnahme fitting;
 };
@@ -104,7 +99,7 @@ TEST_F(TyPaarFenster, ClickingRhoLPaintsTheOtherColumnsWhiteAndTurnsTheFittingPa
 TEST_F(TyPaarFenster, TheYTGraphReplacesAnOpenDiagramByANewDataDiagram) {
     Diagramm2D.AktBereich = {0, 0, 100, 100};
     Fenster2D().Zeigen();
-    const frmQGraph2D* alt = &Grafik();
+    const frmQGraph2D* alt = &test::Diagrammfenster();
     auto punkte = Wasser();
     punkte[1].Inaktiv = true;
     Option.FitYSpalte = 1;
@@ -112,7 +107,7 @@ TEST_F(TyPaarFenster, TheYTGraphReplacesAnOpenDiagramByANewDataDiagram) {
     auto& w = OeffneMit(punkte);
     Klicke(w.cmdGraphFunction);
     ASSERT_TRUE(frmQGraph2D::Loaded());
-    auto& g = Grafik();
+    auto& g = test::Diagrammfenster();
     EXPECT_NE(&g, alt) << "the open window was unloaded";
     EXPECT_EQ(Graph2D.AnzahlPunktsaetze, 1);
     EXPECT_EQ(g.Chart().Reihe(2, 1).Punktzahl(), 9) << "without the inactive point";
@@ -143,12 +138,12 @@ TEST_F(TyPaarFenster, TheLnPGraphRefusesZerosAndJoinsAnOpenDiagramKeepingItsRang
     Diagramm2D.AktBereich = {250, 0, 500, 2000};
     Diagramm2D.DatenDiagramm = false;
     Fenster2D().Zeigen();
-    auto& g = Grafik();
+    auto& g = test::Diagrammfenster();
     const chart2d::Achse x = g.Chart().Achse("X");
     auto& v = OeffneMit(Wasser());
     Klicke(v.cmdlogGraf);
     EXPECT_EQ(svc.msg.shown.size(), 1u);
-    EXPECT_EQ(&Grafik(), &g);
+    EXPECT_EQ(&test::Diagrammfenster(), &g);
     EXPECT_EQ(Graph2D.AnzahlPunktsaetze, 1);
     EXPECT_EQ(g.Chart().Reihe(2, 1).Punktzahl(), 10);
     EXPECT_EQ(Diagramm2D.AktBereich, (Achsenbereich{250, 0, 500, 2000}));

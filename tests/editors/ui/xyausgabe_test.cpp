@@ -12,6 +12,7 @@
 
 #include "diagram2d/graph2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
+#include "diagrammfenster.h"
 #include "editors/ui/frmqxyedit.h"
 #include "platform/scripted.h"
 #include "session/fensterpos.h"
@@ -50,12 +51,6 @@ protected:
         QCoreApplication::processEvents();
         return w;
     }
-    static frmQGraph2D& Grafik() {
-        auto& g = frmQGraph2D::Instance();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(g.SubWindow()));
-        QCoreApplication::processEvents();
-        return g;
-    }
     static std::vector<XYPunkt> Liste() {
         return {XYEdit.XYPunkte.begin() + 1, XYEdit.XYPunkte.begin() + 1 + XYEdit.NXYPunkte};
     }
@@ -68,7 +63,7 @@ TEST_F(XYAusgabeFenster, DrawingAsACurveLeavesTheInactivePointOut) {
     ui::Select(w.optIsPoints[0]);
     ui::Press(w.cmdDrawXY);
     ASSERT_TRUE(frmQGraph2D::Loaded());
-    auto& g = Grafik();
+    auto& g = test::Diagrammfenster();
     EXPECT_EQ(Graph2D.AnzahlKurven, 1);
     EXPECT_EQ(g.Chart().Reihe(1, 1).Punktzahl(), 2);
     EXPECT_EQ(g.Chart().Reihe(1, 1).Legendentext, "K.1   vom X-Y-Editor");
@@ -97,14 +92,14 @@ TEST_F(XYAusgabeFenster, AnOpenWindowKeepsRangeTitlesAndPlaceAndOnePointIsAPoint
     Diagramm2D.AktBereich = {0, 0, 100, 100};
     Diagramm2D.Titel = "Isothermen";
     Fenster2D().Zeigen();
-    auto& g = Grafik();
+    auto& g = test::Diagrammfenster();
     g.Move(1500, 1200, 15 * 700, 15 * 500);
     const TwipsRect vorher = g.FensterLage();
     const auto xMax = g.Chart().Achse("X").Max;
     auto& w = OeffneMit({{1, 10, Aus}, {50, 60}});
     ui::Select(w.optIsPoints[0]);
     ui::Press(w.cmdDrawXY);
-    EXPECT_EQ(&Grafik(), &g);
+    EXPECT_EQ(&test::Diagrammfenster(), &g);
     EXPECT_EQ(Graph2D.AnzahlKurven, 0);
     EXPECT_EQ(Graph2D.AnzahlPunktsaetze, 1);
     EXPECT_EQ(g.Chart().Reihe(2, 1).Punktzahl(), 1);
