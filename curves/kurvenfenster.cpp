@@ -22,6 +22,13 @@ public:
     void ZInputSichtbar(bool) override {}
     void ExternKurveDruecken() override {}
     void ExternPunkteDruecken() override {}
+    void AllesLoeschen() override {}
+    void SetzeLage(const platform::TwipsRect&) override {}
+    void StatusleisteZeigen(bool) override {}
+    void ChangeXYZeigen(bool) override {}
+    void FarbKnoepfeZeigen(bool) override {}
+    void SetzeFusszeile(const std::string&) override {}
+    void Fokus() override {}
     void Marky0() override {}
 };
 

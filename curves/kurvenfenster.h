@@ -10,6 +10,7 @@
 // unloaded window does, except Geladen and Schliessen; a store stays unloaded.
 #include <string>
 
+#include "platform/forms.h"
 #include "platform/statereset.h"
 #include "core/xypunkt.h"
 
@@ -50,6 +51,20 @@ public:
     virtual void ExternKurveDruecken() = 0;
     // Presses cmdExternPoints: draws UebergabePunkte as a point set.
     virtual void ExternPunkteDruecken() = 0;
+
+    // What the data editors set up a data diagram with.
+    // mnuDelTotal_Click: curves, point sets, markings and legend texts go.
+    virtual void AllesLoeschen() = 0;
+    // Left, top, width and height of the window.
+    virtual void SetzeLage(const platform::TwipsRect& lage) = 0;
+    // Whether the status bar StatusBar2, the axis swap cmdChangeXY and the
+    // colour buttons cmdFarbVorwahl and cmdFarbe are shown.
+    virtual void StatusleisteZeigen(bool sichtbar) = 0;
+    virtual void ChangeXYZeigen(bool sichtbar) = 0;
+    virtual void FarbKnoepfeZeigen(bool sichtbar) = 0;
+    // The chart's text below the plot.
+    virtual void SetzeFusszeile(const std::string& text) = 0;
+    virtual void Fokus() = 0;
     // Marky0: the line y = 0 from xmin to xmax of Diagramm2D.AktBereich in the
     // preset colour (the residual graph of the fitting tool).
     virtual void Marky0() = 0;

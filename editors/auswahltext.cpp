@@ -37,6 +37,12 @@ ZellTexte ZerlegeAuswahlText(std::string_view text) {
     return zeilen;
 }
 
+ZellTexte EingefuegteZeilen(std::string_view text) {
+    ZellTexte zeilen = ZerlegeAuswahlText(text);
+    while (!zeilen.empty() && zeilen.back().size() == 1 && zeilen.back()[0].empty()) zeilen.pop_back();
+    return zeilen;
+}
+
 std::vector<ZellText> VerteileAuswahlText(std::string_view text, const Markierung& m) {
     std::vector<ZellText> zellen;
     if (m.Leer()) return zellen;

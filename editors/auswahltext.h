@@ -28,6 +28,8 @@ std::string AuswahlText(const ZellTexte& zeilen);
 
 // The rows of a selection text, each split into its TAB-separated fields.
 ZellTexte ZerlegeAuswahlText(std::string_view text);
+// The rows of a pasted text: as above, empty lines at the end count for nothing.
+ZellTexte EingefuegteZeilen(std::string_view text);
 
 // One cell that a spread text writes.
 struct ZellText {

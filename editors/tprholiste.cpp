@@ -88,8 +88,7 @@ void SortierePunkte(Messdaten& d, TpRhoSortierung nach) {
 
 TpRhoEinfuegung FuegeEin(Messdaten& d, std::string_view text, int zeile, int spalte) {
     TpRhoEinfuegung e;
-    ZellTexte zeilen = ZerlegeAuswahlText(text);
-    while (!zeilen.empty() && zeilen.back().size() == 1 && zeilen.back()[0].empty()) zeilen.pop_back();
+    const ZellTexte zeilen = EingefuegteZeilen(text);
     zeile = std::max(zeile, 0);
     spalte = std::clamp(spalte, 0, TpRhoSpalteCp);
     if (zeilen.empty() || zeile >= MaxDatenpunkte) return e;

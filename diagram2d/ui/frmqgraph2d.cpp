@@ -61,6 +61,17 @@ public:
     void ZInputSichtbar(bool sichtbar) override { frmQGraph2D::Instance().SetzeSichtbar("cmdZInput", sichtbar); }
     void ExternKurveDruecken() override { ui::Press(frmQGraph2D::Instance().cmdExternKurve); }
     void ExternPunkteDruecken() override { ui::Press(frmQGraph2D::Instance().cmdExternPoints); }
+    void AllesLoeschen() override { mnuDelTotal_Click(frmQGraph2D::Instance()); }
+    void SetzeLage(const platform::TwipsRect& lage) override { frmQGraph2D::Instance().SetzeFensterLage(lage); }
+    void StatusleisteZeigen(bool sichtbar) override { frmQGraph2D::Instance().SetzeSichtbar("StatusBar2", sichtbar); }
+    void ChangeXYZeigen(bool sichtbar) override { frmQGraph2D::Instance().SetzeSichtbar("cmdChangeXY", sichtbar); }
+    void FarbKnoepfeZeigen(bool sichtbar) override {
+        frmQGraph2D& f = frmQGraph2D::Instance();
+        f.SetzeSichtbar("cmdFarbVorwahl", sichtbar);
+        f.SetzeSichtbar("cmdFarbe", sichtbar);
+    }
+    void SetzeFusszeile(const std::string& text) override { frmQGraph2D::Instance().Chart().Fuss().Text = text; }
+    void Fokus() override { frmQGraph2D::Instance().SetFocus(); }
     void Marky0() override { qirv::Marky0(frmQGraph2D::Instance()); }
 };
 

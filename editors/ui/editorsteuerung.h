@@ -3,6 +3,7 @@
 // as the program names them, the look of the chosen input mode, and what both
 // do alike with their grid's keys and marked cells.
 #include <QGroupBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -12,6 +13,10 @@
 
 #include "editors/ui/datengrid.h"
 #include "editors/zeilenbearbeitung.h"
+#include "platform/ui/druckerwahl.h"
+#include "session/programm.h"
+#include "statecalc/ergebnisliste.h"
+#include "statecalc/ui/ergebnisdruck.h"
 #include "platform/services.h"
 #include "platform/ui/forms.h"
 
@@ -88,6 +93,18 @@ inline void GridTaste(const ui::DatenGrid& grid, int& KeyCode, int Shift, QPushB
             break;
         case GridBefehl::Keiner: break;
     }
+}
+
+// A printed list on the system's default printer. Without a printer, and when
+// printing fails, nothing is said.
+inline void DruckeAufStandarddrucker(const ListenItems& items) {
+    platform::PrintDialogRequest anfrage;
+    anfrage.defaultPrinter = true;
+    const platform::PrintDialogResult drucker = platform::Svc().printDialog->Show(anfrage);
+    if (drucker.cancelled || !drucker.error.empty()) return;
+    QPrinter ausgabe(QPrinter::HighResolution);
+    platform::RichteDruckerEin(ausgabe, drucker);
+    (void)DruckeListe(ausgabe, items, Prog.Dezimaltrennzeichen);
 }
 
 }  // namespace qirv::editorsteuerung

@@ -1,6 +1,9 @@
 #include "editors/ui/frmqxyedit.h"
 
+#include <QMouseEvent>
 #include <algorithm>
+#include <ctime>
+#include <functional>
 
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/helpers.h"
@@ -10,6 +13,7 @@
 #include "editors/tprhoedit.h"
 #include "editors/tprhoeingabe.h"
 #include "editors/ui/editorsteuerung.h"
+#include "editors/xyausgabe.h"
 #include "editors/xydateidialog.h"
 #include "editors/zeilenbearbeitung.h"
 #include "platform/mainwindow.h"
@@ -40,6 +44,24 @@ constexpr int ManipOben = 3120;
 void SetzeAktiv(const char* control, bool an) { platform::MainWindow().SetEnabled(control, an); }
 
 void Piep() { platform::Svc().sound->Beep(); }
+
+// A left click on a panel that is no button (Picture2).
+class Klickfilter : public QObject {
+public:
+    Klickfilter(QWidget* panel, std::function<void()> klick) : QObject(panel), klick_(std::move(klick)) {
+        panel->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            klick_();
+        return false;
+    }
+
+private:
+    std::function<void()> klick_;
+};
+
+void BeiKlick(QWidget* panel, std::function<void()> klick) { new Klickfilter(panel, std::move(klick)); }
 
 }  // namespace
 
@@ -167,6 +189,11 @@ frmQXYEdit::frmQXYEdit() {
     connect(XSort, &QPushButton::clicked, this, &frmQXYEdit::XSort_Click);
     connect(YSort, &QPushButton::clicked, this, &frmQXYEdit::YSort_Click);
     connect(cmdChangeXY, &QPushButton::clicked, this, &frmQXYEdit::cmdChangeXY_Click);
+    connect(cmdDrawXY, &QPushButton::clicked, this, &frmQXYEdit::cmdDrawXY_Click);
+    connect(cmdFitting, &QPushButton::clicked, this, &frmQXYEdit::cmdFitting_Click);
+    BeiKlick(Picture2, [this] { cmdFitting_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, &frmQXYEdit::cmdPrint_Click);
+    connect(cmdClipEinfuegen, &QPushButton::clicked, this, &frmQXYEdit::cmdClipEinfuegen_Click);
     connect(cmdEsc, &QPushButton::clicked, this, &frmQXYEdit::cmdEsc_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmQXYEdit::cmdHelp_Click);
     Grid->BeiKlick = [this] { ZeigeAktuelleZeile(); };
@@ -624,6 +651,54 @@ void frmQXYEdit::cmdChangeXY_Click() {
     TauscheXY(XYEdit);
     FuelleTabelle();
     if (XYEdit.NXYPunkte >= 1) Grid->SetzeZeile(0);
+}
+
+// ---- output: 2D window, fitting, printer, clipboard ------------------------------------
+
+void frmQXYEdit::cmdDrawXY_Click() {
+    bool kurve = optIsPoints[0]->isChecked();
+    ZeichneXYPunkte(XYEdit.XYPunkte, XYEdit.NXYPunkte, kurve);
+    if (!kurve && optIsPoints[0]->isChecked()) ui::Select(optIsPoints[1]);
+    XYEdit.AlsKurve = optIsPoints[0]->isChecked();
+}
+
+void frmQXYEdit::cmdFitting_Click() {
+    XSort_Click();
+    UebergebeXYPunkte(XYEdit.XYPunkte, XYEdit.NXYPunkte);
+}
+
+void frmQXYEdit::cmdPrint_Click() {
+    const std::string& datei = XYDateien.XYDatei;
+    editorsteuerung::DruckeAufStandarddrucker(
+        XYDruckItems(XYEdit.XYPunkte, XYEdit.NXYPunkte, datei, XYKopfDatum(datei, std::time(nullptr))));
+}
+
+void frmQXYEdit::cmdClipEinfuegen_Click() {
+    const std::string text = platform::Svc().clipboard->GetText();
+    if (text.empty()) return;
+    int n = XYEdit.NXYPunkte;
+    const XYEinfuegung e = FuegeXYEin(XYEdit.XYPunkte, n, text, Grid->Zeile(), Grid->Spalte());
+    if (e.Zeilen == 0) return;
+    XYEdit.NXYPunkte = n;
+    // The text spreads from the cell where the user put the cursor; the pasted
+    // texts stay as pasted.
+    Grid->GibFokus();
+    Grid->SetzeZeilen(e.Anzahl);
+    Grid->SetzeEndZeile(e.Bereich.LetzteZeile);
+    Grid->SetzeEndSpalte(e.Bereich.LetzteSpalte);
+    Grid->SetzeAuswahlText(e.Text);
+    for (int i = 1; i <= e.Anzahl; ++i) Grid->SetzeZellenText(i - 1, 0, FormatAllgemein(static_cast<double>(i), Prog.Dezimaltrennzeichen));
+    Grid->SetzeZeile(0);
+    Grid->WaehleZelle(0, XYSpalteX);
+    XYEdit.ZeileEditieren = true;
+    // Choosing the option runs its handler only when it was not chosen yet.
+    if (optInputMode[1]->isChecked())
+        optInputMode_Click(1);
+    else
+        ui::Select(optInputMode[1]);
+    lblZeile->setText(Q(ZeilenText(1)));
+    if (Grid->Text() == LeereListe) Grid->SetzeText("");
+    SchalteButtons();
 }
 
 }  // namespace qirv

@@ -134,6 +134,11 @@ private:
     void UebernimmZelle(int zeile, int spalte);
     // The grid after the list was emptied: the placeholder row and appending.
     void LeereListeZeigen();
+    // output
+    void cmdDrawXY_Click();
+    void cmdFitting_Click();
+    void cmdPrint_Click();
+    void cmdClipEinfuegen_Click();
 
     bool geladen_ = false;  // Form_Load has finished
 };

@@ -10,7 +10,11 @@
 #include "core/state.h"
 #include "data/baq.h"
 #include "data/projekt.h"
+#include "diagram2d/nachbarn2d.h"
+#include "session/kurvendienste.h"
 #include "editors/tprhoedit.h"
+#include "editors/typaar.h"
+#include "platform/ui/text.h"
 #include "editors/ui/editorsteuerung.h"
 #include "editors/zeilenbearbeitung.h"
 #include "platform/mainwindow.h"
@@ -214,6 +218,12 @@ frmTpRhoEdit::frmTpRhoEdit() {
     connect(cmdErase, &QPushButton::clicked, this, &frmTpRhoEdit::cmdErase_Click);
     connect(cmdEraseSelected, &QPushButton::clicked, this, &frmTpRhoEdit::MarkierteZellenNull);
     connect(txtComment, &QLineEdit::textChanged, this, &frmTpRhoEdit::txtComment_Change);
+    connect(cmdGraphFunction, &QPushButton::clicked, this, [] { ZeichneYTGrafik(); });
+    connect(cmdlogGraf, &QPushButton::clicked, this, [] { ZeichneLnPGrafik(); });
+    connect(cmdFitting, &QPushButton::clicked, this, &frmTpRhoEdit::cmdFitting_Click);
+    connect(cmdFitA, &QToolButton::clicked, this, &frmTpRhoEdit::cmdFitting_Click);
+    connect(cmdSaveXY, &QPushButton::clicked, this,
+            [this] { SpeichereTyPaar(GewaehltesPaar(), ui::S(txtComment->text())); });
     ui::VerbindeKeyPress(txtComment, [this](int& key) { txtComment_KeyPress(key); });
     Grid->BeiKlick = [this] { ZeigeAktuelleZeile(); };
     Grid->BeiTasteHoch = [this](int&, int) { ZeigeAktuelleZeile(); };
@@ -380,8 +390,34 @@ void frmTpRhoEdit::SchalteButtons() {
 }
 
 void frmTpRhoEdit::AktualisiereTyAuswahl() {
-    // Enabling the pair options by the data present and painting the pair's
-    // columns come with the control graphs.
+    const int zeile = Grid->Zeile();
+    const int N = Daten.AnzahlDatensaetze;
+    const TyAuswahl a = BerechneTyAuswahl(ZaehleTySpalten(Daten.Datenpunkt, N), GewaehltesPaar(), N);
+    for (int k = 1; k < TySpaltenZahl; ++k) optFitFunction[k]->setEnabled(a.Frei[static_cast<size_t>(k)]);
+    if (a.Klick) {
+        ui::Select(optFitFunction[a.Klick]);
+        // While loading the click handler is passed over; the fit must still
+        // take the column the editor shows chosen.
+        Option.FitYSpalte = a.Klick;
+    }
+    if (a.Gruen[static_cast<size_t>(a.Gewaehlt)]) FaerbeSpalte(TpRhoSpalteT + a.Gewaehlt, TyGruen);
+    cmdlogGraf->setEnabled(a.LogGraf);
+    if (a.Gruen[0]) FaerbeSpalte(TpRhoSpalteT, TyGruen);
+    if (zeile >= 0) Grid->SetzeZeile(zeile);
+}
+
+int frmTpRhoEdit::GewaehltesPaar() const {
+    for (int k = 1; k < TySpaltenZahl; ++k)
+        if (optFitFunction[k]->isChecked()) return k;
+    return 0;
+}
+
+void frmTpRhoEdit::FaerbeSpalte(int spalte, uint32_t farbe) {
+    for (int r = 0; r < Daten.AnzahlDatensaetze && r < Grid->Zeilen(); ++r) {
+        Grid->SetzeZeile(r);
+        Grid->SetzeSpalte(spalte);
+        Grid->SetzeHintergrund(farbe);
+    }
 }
 
 void frmTpRhoEdit::optFitFunction_Click(int index) {
@@ -390,7 +426,22 @@ void frmTpRhoEdit::optFitFunction_Click(int index) {
         return;
     }
     Option.FitYSpalte = index;
-    cmdlogGraf->setEnabled(index == 1 && Daten.AnzahlDatensaetze > 1);
+    const int N = Daten.AnzahlDatensaetze;
+    const TyKlick k = BerechneTyKlick(Daten.Datenpunkt, N, index, optFitFunction[index]->isEnabled());
+    AnpassungsFenster2D& fitting = Anpassung2D();
+    if (fitting.Geladen()) fitting.ZeigeSeite(k.FitSeite);
+    for (int c = 1; c < TySpaltenZahl; ++c) FaerbeSpalte(TpRhoSpalteT + c, TyWeiss);
+    cmdlogGraf->setEnabled(k.LogGraf);
+    if (k.Gruen) FaerbeSpalte(TpRhoSpalteT + index, TyGruen);
+    if (N >= 1) Grid->SetzeZeile(0);
+}
+
+// ---- control graphs, fitting, export -------------------------------------------------
+
+void frmTpRhoEdit::cmdFitting_Click() {
+    Diagramm2D.DatenQuelle = 2;
+    Sortiere(TpRhoSortierung::NachT);
+    Anpassung2D().UebergabeTpRho(GewaehltesPaar());
 }
 
 // ---- the input line -------------------------------------------------------------------
@@ -752,17 +803,7 @@ void frmTpRhoEdit::cmdClipEinfuegen_Click() {
     AktualisiereTyAuswahl();
 }
 
-void frmTpRhoEdit::cmdPrintTpVListe_Click() {
-    platform::PrintDialogRequest anfrage;
-    anfrage.defaultPrinter = true;
-    const platform::PrintDialogResult drucker = platform::Svc().printDialog->Show(anfrage);
-    // Without a printer nothing is printed, and nothing said.
-    if (drucker.cancelled || !drucker.error.empty()) return;
-    QPrinter ausgabe(QPrinter::HighResolution);
-    platform::RichteDruckerEin(ausgabe, drucker);
-    // Printer errors are passed over as well.
-    (void)DruckeListe(ausgabe, TpRhoDruckItems(Daten), Prog.Dezimaltrennzeichen);
-}
+void frmTpRhoEdit::cmdPrintTpVListe_Click() { editorsteuerung::DruckeAufStandarddrucker(TpRhoDruckItems(Daten)); }
 
 void frmTpRhoEdit::Sortiere(TpRhoSortierung nach) {
     if (Daten.AnzahlDatensaetze < 1) {

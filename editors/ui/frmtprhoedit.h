@@ -32,6 +32,10 @@ public:
 
     frmTpRhoEdit();
 
+    // The pair's cells (0x00BBGGRR): T and the chosen y column light green.
+    static constexpr uint32_t TyGruen = 0x00C0FFC0;
+    static constexpr uint32_t TyWeiss = 0x00FFFFFF;
+
     // Background of the chosen input mode.
     static inline const QColor ModusFarbe{255, 192, 128};
 
@@ -154,6 +158,10 @@ private:
     void cmdClipEinfuegen_Click();
     void cmdPrintTpVListe_Click();
     void Sortiere(TpRhoSortierung nach);
+    // the T-y pair
+    int GewaehltesPaar() const;
+    void FaerbeSpalte(int spalte, uint32_t farbe);
+    void cmdFitting_Click();
 
     bool geladen_ = false;  // Form_Load has finished
 };

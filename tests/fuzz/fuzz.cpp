@@ -138,4 +138,22 @@ std::vector<double> Zahlen(std::string_view text) {
     return z;
 }
 
+int ZaehleZeilen(std::string_view t) {
+    std::vector<bool> leer;
+    bool offen = false, inhalt = false;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\r' || t[i] == '\n') {
+            if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+            leer.push_back(!inhalt);
+            offen = inhalt = false;
+        } else {
+            offen = true;
+            inhalt = true;
+        }
+    }
+    if (offen) leer.push_back(false);
+    while (!leer.empty() && leer.back()) leer.pop_back();
+    return static_cast<int>(leer.size());
+}
+
 }  // namespace qirv::fuzz

@@ -48,6 +48,11 @@ private:
 // ("inf", "nan" and hexadecimal forms included); a token that is no number is 0.
 std::vector<double> Zahlen(std::string_view text);
 
+// The lines of a pasted text, counted apart from the code under test: CR LF,
+// LF and CR each end one; a last line without a break counts; empty lines at
+// the end do not.
+int ZaehleZeilen(std::string_view text);
+
 }  // namespace qirv::fuzz
 
 #define FUZZ_PRUEFE(bedingung)                                                        \

@@ -19,26 +19,6 @@ using namespace qirv::fuzz;
 
 namespace {
 
-// The lines of a text, counted apart from the code under test: CR LF, LF and CR
-// each end one; a last line without a break counts; empty lines at the end not.
-int Zeilen(std::string_view t) {
-    std::vector<bool> leer;
-    bool offen = false, inhalt = false;
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '\r' || t[i] == '\n') {
-            if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
-            leer.push_back(!inhalt);
-            offen = inhalt = false;
-        } else {
-            offen = true;
-            inhalt = true;
-        }
-    }
-    if (offen) leer.push_back(false);
-    while (!leer.empty() && leer.back()) leer.pop_back();
-    return static_cast<int>(leer.size());
-}
-
 bool Gleich(const Messpunkt& a, const Messpunkt& b) {
     return a.T == b.T && a.p == b.p && a.rhoV == b.rhoV && a.rhoL == b.rhoL && a.dhLV == b.dhLV && a.cp == b.cp &&
            a.Inaktiv == b.Inaktiv;
@@ -76,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
 
     const TpRhoEinfuegung r = FuegeEin(Daten, text, zeile, spalte);
     const int N = Daten.AnzahlDatensaetze;
-    FUZZ_PRUEFE(r.Zeilen == Zeilen(text));
+    FUZZ_PRUEFE(r.Zeilen == ZaehleZeilen(text));
     if (r.Zeilen == 0) {
         // Nothing happens.
         FUZZ_PRUEFE(N == alt && Daten.Datenpunkt.size() == vorher.size());

@@ -7,6 +7,9 @@
 //   "2D cmdDraw an"/"aus", "2D cmdDraw", "2D MarkTGrenzen 280 300",
 //   "2D Statusfarbe", "2D cmdZInput <text>", "2D cmdZInput sichtbar"/"verborgen",
 //   "2D cmdDraw sichtbar"/"verborgen", "2D cmdExternKurve", "2D cmdExternPoints", "2D Marky0",
+//   "2D mnuDelTotal", "2D Lage 16000 800 6960 5300", "2D StatusBar2 verborgen",
+//   "2D cmdChangeXY verborgen", "2D Farbknöpfe sichtbar", "2D Fusszeile <text>",
+//   "2D Fokus",
 //   "3D zeigen", "Box zeigen", "Box schliessen",
 //   "ProzLin zeigen", "ProzLin schliessen".
 // A call on an unloaded window loads it ("2D laden" first), as the real
@@ -83,7 +86,30 @@ public:
     void ExternPunkteDruecken() override {
         Laden();
         log_.push_back("2D cmdExternPoints");
+        if (beiPunkten) beiPunkten();
     }
+    void AllesLoeschen() override {
+        Laden();
+        log_.push_back("2D mnuDelTotal");
+    }
+    void SetzeLage(const platform::TwipsRect& l) override {
+        Laden();
+        log_.push_back("2D Lage " + std::to_string(l.Left) + " " + std::to_string(l.Top) + " " +
+                       std::to_string(l.Width) + " " + std::to_string(l.Height));
+    }
+    void StatusleisteZeigen(bool sichtbar) override { Sichtbar("StatusBar2", sichtbar); }
+    void ChangeXYZeigen(bool sichtbar) override { Sichtbar("cmdChangeXY", sichtbar); }
+    void FarbKnoepfeZeigen(bool sichtbar) override { Sichtbar("Farbknöpfe", sichtbar); }
+    void SetzeFusszeile(const std::string& text) override {
+        Laden();
+        log_.push_back("2D Fusszeile " + text);
+    }
+    void Fokus() override {
+        Laden();
+        log_.push_back("2D Fokus");
+    }
+    // Runs inside ExternPunkteDruecken, after the call is logged.
+    std::function<void()> beiPunkten;
     void Marky0() override {
         Laden();
         log_.push_back("2D Marky0");
@@ -91,6 +117,10 @@ public:
 
 private:
     static std::string Trim(const std::string& s) { return s.substr(s.find_first_not_of(' ')); }
+    void Sichtbar(const char* name, bool sichtbar) {
+        Laden();
+        log_.push_back(std::string("2D ") + name + (sichtbar ? " sichtbar" : " verborgen"));
+    }
     void Laden() {
         if (geladen) return;
         geladen = true;

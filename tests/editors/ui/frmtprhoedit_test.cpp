@@ -96,6 +96,8 @@ TEST_F(TpRhoFenster, WithPointsOneRowEachAndTheButtonsByTheirCount) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     Prog.Dezimaltrennzeichen = '.';
+    // A pair needs three temperatures, else the refresh falls back to T-p.
+    SetzePunkte({Punkt(300, 100, 1.5f, 998), Punkt(310.5, 120, 0, 0, 40000, 75, true), Punkt(320, 130, 2)});
     Option.FitYSpalte = 2;
     auto& w = Oeffne();
     EXPECT_TRUE(w.optFitFunction[2]->isChecked());

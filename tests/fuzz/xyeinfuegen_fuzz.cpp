@@ -1,0 +1,55 @@
+// Clipboard text pasted into the X-Y points: any text at any cursor (first
+// bytes: points already there, cursor row and column) over a list of up to
+// four points, every other one inactive, with points left over behind it.
+// Only the rows the text reaches may change, the inactive marks never, new
+// points are active and zero where the text leaves them, every value is
+// finite, and the lines are counted as any line break ends them.
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/xydatei.h"
+#include "editors/xyausgabe.h"
+#include "fuzz.h"
+
+using namespace qirv;
+using namespace qirv::fuzz;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
+    Eingabe e(daten, n);
+    const int alt = e.Ganz(0, 4);
+    const int zeile = e.Ganz(0, 6);
+    const int spalte = e.Ganz(0, 4);
+    const std::string text(e.Rest());
+    NeuerZustand();
+
+    std::vector<XYPunkt> punkte(1);
+    for (int i = 1; i <= alt + 2; ++i)
+        punkte.push_back({static_cast<float>(i), 10.0f * static_cast<float>(i), i % 2 == 1 ? -1.0f : 0.0f, 0});
+    const std::vector<XYPunkt> vorher = punkte;
+    int N = alt;  // the last two are left over
+
+    const XYEinfuegung r = FuegeXYEin(punkte, N, text, zeile, spalte);
+    FUZZ_PRUEFE(r.Zeilen == ZaehleZeilen(text));
+    if (r.Zeilen == 0) {
+        FUZZ_PRUEFE(N == alt && punkte == vorher);
+        return 0;
+    }
+    FUZZ_PRUEFE(punkte.size() == static_cast<size_t>(N) + 1);
+    FUZZ_PRUEFE(N == r.Anzahl && N >= alt && N >= 1 && N <= MaxXYPunkte);
+    FUZZ_PRUEFE(N == std::max(alt, std::min(zeile + r.Zeilen, MaxXYPunkte)));
+    FUZZ_PRUEFE(r.Bereich.ErsteZeile == zeile && r.Bereich.LetzteZeile == N - 1);
+    FUZZ_PRUEFE(r.Bereich.ErsteSpalte == std::min(spalte, 3) && r.Bereich.LetzteSpalte == 3);
+    for (int i = 1; i <= N; ++i) {
+        const XYPunkt& p = punkte[static_cast<size_t>(i)];
+        FUZZ_PRUEFE(std::isfinite(p.x) && std::isfinite(p.y));
+        const bool erreicht = i - 1 >= zeile && i - 1 < zeile + r.Zeilen;
+        const XYPunkt frueher = i <= alt ? vorher[static_cast<size_t>(i)] : XYPunkt{};
+        FUZZ_PRUEFE(p.z1 == frueher.z1 && p.z2 == frueher.z2);
+        if (!erreicht) FUZZ_PRUEFE(p == frueher);
+        // Columns before the cursor's are not reached.
+        if (spalte > 2) FUZZ_PRUEFE(p.x == frueher.x);
+    }
+    return 0;
+}
