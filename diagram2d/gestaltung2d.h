@@ -138,6 +138,10 @@ enum class Element {
     frPrintPos,
     frGraphFormat,
     fraOrigin,  // general page, "Achs.-Ursprung": the origin options
+    Label8,     // print page: the width and the height with their labels
+    txtWidth_in_cm,
+    Label9,
+    txtHeight_in_cm,
 };
 // The close buttons ("Schließen") of the six pages.
 enum class Schliessknopf {
