@@ -1,13 +1,7 @@
 #include "diagram3d/bildausgabe3d.h"
 
-#include <cmath>
-
-#include "core/calcfault.h"
-#include "core/numtext.h"
-
 namespace qirv {
 namespace {
-
 
 const std::vector<Formateintrag3D>& Ablageliste() {
     static const std::vector<Formateintrag3D> liste{{"Bitmap-Grafik", BildBitmap3D}, {"Vektor-Grafik", BildVektor3D}};

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPrinter>
-#include <cmath>
+#include <algorithm>
 
 #include "diagram2d/achsentausch2d.h"
 #include "diagram2d/bildmenue2d.h"
