@@ -7,7 +7,8 @@ dir=build
 opts=()
 if [[ "${QIRV_SANITIZE:-0}" == 1 ]]; then
   dir=build-asan
-  opts+=(-DQIRV_SANITIZE=ON -DQIRV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+  # Line tables (-g1) are enough for the sanitizers' reports and build faster.
+  opts+=(-DQIRV_SANITIZE=ON -DQIRV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1)
 fi
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
