@@ -1,8 +1,9 @@
 #include "diagram2d/bildmenue2d.h"
 
-#include <cmath>
+#include <iterator>
 
-#include "core/numtext.h"
+#include "core/drucklage.h"
+#include "core/helpers.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/versuche.h"
 #include "platform/services.h"
@@ -12,42 +13,25 @@ namespace {
 
 using gst::Element;
 
-constexpr const char* AusgabeFehlerTitel = "Ausgabe-Fehler";
-// Printer scaling codes of the chart: width given, height given, the whole page.
-constexpr int DruckBreite = 2, DruckHoehe = 3, DruckSeite = 5;
-constexpr int TwipsProCm = 567;
-
-int Twips(double cm) { return static_cast<int>(std::lround(cm * TwipsProCm)); }
-
-double Zentimeter(const Gestaltungsdialog& gst, gst::Feld feld) {
-    try {
-        return Val(gst.Text(feld, 0));
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 void Melde(const platform::Ergebnis& e) {
-    if (!e) platform::MsgBox(e.Fehler, platform::vbCritical, AusgabeFehlerTitel);
+    if (!e) platform::MsgBox(e.Fehler, platform::vbCritical, AusgabeFehlerTitel2D);
 }
 
-void InDatei(Diagramm2DSeite& s, const Gestaltungsdialog& gst) {
-    // The kind selected in the file list; the format code alone cannot tell BMP from PNG.
-    const std::vector<std::string> e = gst.Eintraege(gst::Liste::cmbGraphFormat, 0);
-    const int wahl = gst.Liste(gst::Liste::cmbGraphFormat, 0);
-    const Bilddateiart2D* art = &Bilddateiarten2D[2];
-    if (wahl >= 0 && wahl < static_cast<int>(e.size()))
-        for (const Bilddateiart2D& a : Bilddateiarten2D)
-            if (e[static_cast<size_t>(wahl)] == a.Eintrag) art = &a;
+void InDatei(Diagramm2DSeite& s) {
+    const Bilddateiart2D* art = BilddateiartFuer(Auftrag2D.BildFormat);
     platform::FileDialogRequest req;
     req.save = true;
     req.title = "Speichere Bild-File";
     req.overwritePrompt = true;
-    req.defaultExt = art->Endung;
-    req.filter = art->Filter;
+    if (art) {
+        req.defaultExt = art->Endung;
+        req.filter = art->Filter;
+        req.fileName = art->Dateiname;
+    }
     const platform::FileDialogResult r = platform::Svc().fileDialog->Show(req);
-    if (r.cancelled || r.path.empty()) return;
-    Melde(s.BildInDatei(r.path, art->Format));
+    if (r.cancelled || DateiNameAusPfad(r.path).empty()) return;
+    // Without a known kind the chart takes the picture by the name's ending.
+    Melde(s.BildInDatei(r.path, art ? art->Format : BildBitmap2D));
 }
 
 void ZumDrucker(Diagramm2DSeite& s, const Gestaltungsdialog& gst) {
@@ -55,18 +39,20 @@ void ZumDrucker(Diagramm2DSeite& s, const Gestaltungsdialog& gst) {
     req.defaultPrinter = true;
     const platform::PrintDialogResult wahl = platform::Svc().printDialog->Show(req);
     if (!wahl.error.empty()) {
-        platform::MsgBox(wahl.error, platform::vbCritical, AusgabeFehlerTitel);
+        platform::MsgBox(wahl.error, platform::vbCritical, AusgabeFehlerTitel2D);
         return;
     }
     if (wahl.cancelled) return;
-    const int option = gst.Gewaehlt(gst::Option::optSM);
-    const int skalierung = option == 4 ? DruckBreite : option == 3 ? DruckHoehe : DruckSeite;
-    // The page's place counts from half a centimetre in from the paper's edge.
-    const platform::TwipsRect lage{Twips(Zentimeter(gst, gst::Feld::txtLeft_in_cm) - 0.5),
-                                   Twips(Zentimeter(gst, gst::Feld::txtTop_in_cm) - 0.5),
-                                   Twips(Zentimeter(gst, gst::Feld::txtWidth_in_cm)),
-                                   Twips(Zentimeter(gst, gst::Feld::txtHeight_in_cm))};
-    Melde(s.BildDrucken(wahl, Auftrag2D.BildFormat, skalierung, lage));
+    const Druckfelder felder{gst.Text(gst::Feld::txtTop_in_cm, 0), gst.Text(gst::Feld::txtLeft_in_cm, 0),
+                             gst.Text(gst::Feld::txtWidth_in_cm, 0), gst.Text(gst::Feld::txtHeight_in_cm, 0)};
+    const auto [dpiX, dpiY] = s.DruckerAufloesung(wahl);
+    std::string fehler;
+    const std::optional<Drucklage> lage = DrucklageAus(felder, TwipsProPixel(dpiX), TwipsProPixel(dpiY), &fehler);
+    if (!lage) {
+        platform::MsgBox(fehler, platform::vbCritical, AusgabeFehlerTitel2D);
+        return;
+    }
+    Melde(s.BildDrucken(wahl, Auftrag2D.BildFormat, Auftrag2D.DruckSkalierung, *lage));
 }
 
 }  // namespace
@@ -98,12 +84,25 @@ Bildseite2D BildseiteFuer(int index) {
     return b;
 }
 
-std::optional<int> BildFormatFuer(const std::string& eintrag) {
-    if (eintrag == "Bitmap-Grafik") return BildBitmap2D;
-    if (eintrag == "Vektor-Grafik") return BildVektor2D;
-    for (const Bilddateiart2D& a : Bilddateiarten2D)
-        if (eintrag == a.Eintrag) return a.Format;
-    return std::nullopt;
+const Bilddateiart2D* BilddateiartFuer(int bildFormat) {
+    if (bildFormat < 1 || bildFormat > static_cast<int>(std::size(Bilddateiarten2D))) return nullptr;
+    return &Bilddateiarten2D[bildFormat - 1];
+}
+
+std::optional<int> BildFormatAusListe(int eintraege, int index) {
+    if (index < 0 || index >= eintraege) return std::nullopt;
+    if (eintraege == 2) return index == 0 ? BildBitmap2D : BildVektor2D;
+    return index + 1;
+}
+
+void optSM_Click(Gestaltungsdialog& gst, int index) {
+    if (index != 3 && index != 4) return;
+    const bool breite = index == 4;
+    Auftrag2D.DruckSkalierung = breite ? 2 : 3;
+    gst.SetzeFreigabe(Element::Label8, 0, breite);
+    gst.SetzeFreigabe(Element::txtWidth_in_cm, 0, breite);
+    gst.SetzeFreigabe(Element::Label9, 0, !breite);
+    gst.SetzeFreigabe(Element::txtHeight_in_cm, 0, !breite);
 }
 
 void mnuBild_Click(Diagramm2DSeite& s, int index) {
@@ -141,7 +140,7 @@ void BildAusgeben(Diagramm2DSeite& s, Gestaltungsdialog& gst) {
     gst.FormGST_Hide(true);
     switch (Auftrag2D.BildAusgabeArt) {
         case 1: Melde(s.BildInZwischenablage(Auftrag2D.BildFormat)); break;
-        case 2: InDatei(s, gst); break;
+        case 2: InDatei(s); break;
         case 3: ZumDrucker(s, gst); break;
         default: break;
     }

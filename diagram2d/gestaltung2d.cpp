@@ -94,7 +94,8 @@ std::string Name(Element c, int index) {
         "txtXZiffValue", "txtYZiffValue", "fraSchrift",       "Label60",       "cmdSchriftHFarbe", "VScroll1",
         "HScroll1",      "fraTextShift",  "fraYText",         "fraYZiff",      "optOrientYAxZiff", "optOrientYAxText",
         "chkTextFrame",  "fraPrintIt",    "frHinweis",        "Label45",       "frPrintScaling",   "frPrintPos",
-        "frGraphFormat", "fraOrigin",     "UpDownRBreite",    "labRBreite",    "frRandBreite"};
+        "frGraphFormat", "fraOrigin",     "UpDownRBreite",    "labRBreite",    "frRandBreite",
+        "Label8",        "txtWidth_in_cm", "Label9",          "txtHeight_in_cm"};
     return MitIndex(namen[static_cast<int>(c)], index,
                     c == Element::optOrientYAxZiff || c == Element::optOrientYAxText);
 }
@@ -260,7 +261,7 @@ void GestaltungsSpeicher::Waehle(Option c, int index) {
         case Option::optXZiffern: m.Achse("X").Zahlenposition = LagecodeFuer(index); break;
         case Option::optYZiffern: m.Achse("Y").Zahlenposition = LagecodeFuer(index); break;
         case Option::optScaling: optScaling_Click(index); break;
-        case Option::optSM: break;
+        case Option::optSM: optSM_Click(*this, index); break;
     }
 }
 
@@ -280,11 +281,9 @@ void GestaltungsSpeicher::SetzeListe(gst::Liste c, int index, int eintrag) {
         else if (c == gst::Liste::cmbPunktStil)
             m.Reihe(2, index).Symbol.Form = SymbolFuer(eintrag);
     });
-    if (c == gst::Liste::cmbGraphFormat) {
-        const std::vector<std::string> e = Eintraege(c, index);
-        if (eintrag >= 0 && eintrag < static_cast<int>(e.size()))
-            if (const auto format = BildFormatFuer(e[static_cast<size_t>(eintrag)])) Auftrag2D.BildFormat = *format;
-    }
+    if (c == gst::Liste::cmbGraphFormat)
+        if (const auto format = BildFormatAusListe(static_cast<int>(Eintraege(c, index).size()), eintrag))
+            Auftrag2D.BildFormat = *format;
 }
 
 int GestaltungsSpeicher::Liste(gst::Liste c, int index) const { return Wert(listen_, std::pair{c, index}, -1); }
@@ -411,9 +410,7 @@ void GestaltungsSpeicher::LoescheKurvenpunkt(int reihe, int punkt) {
 }
 
 void GestaltungsSpeicher::LoescheMesspunkt(int reihe, int punkt) {
-    if (!g2d_) return;
-    qirv::LoescheMesspunkt(*g2d_, reihe, punkt);
-    Versuche([&] { SetzeText(Feld::lblNumPoints, reihe, std::to_string(g2d_->Chart().Reihe(2, reihe).Punktzahl())); });
+    if (g2d_) qirv::LoescheMesspunkt(*g2d_, reihe, punkt);
 }
 
 namespace {

@@ -144,6 +144,10 @@ enum class Element {
     UpDownRBreite,  // "Rahmen": the frame width and its value label
     labRBreite,
     frRandBreite,  // "Ränder": the margin bars with their labels
+    Label8,     // print page: the width and the height with their labels
+    txtWidth_in_cm,
+    Label9,
+    txtHeight_in_cm,
 };
 // The close buttons ("Schließen") of the six pages.
 enum class Schliessknopf {

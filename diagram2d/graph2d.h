@@ -91,6 +91,7 @@ struct Gestaltungsauftrag2D {
     int TextAuswahl = 0;
     int BildAusgabeArt = 0;
     int BildFormat = 0;
+    int DruckSkalierung = 2;  // the chart's print scaling: 2 width given, 3 height given
 };
 QIRV_STATE(Gestaltungsauftrag2D, Auftrag2D)
 

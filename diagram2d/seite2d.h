@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "core/drucklage.h"
 #include "diagram2d/chart2d.h"
 #include "platform/ergebnis.h"
 #include "platform/forms.h"
@@ -64,11 +66,13 @@ public:
     virtual void SetzeMauszeiger(Mauszeiger2D zeiger) = 0;
     // The chart's picture (format codes 1 bitmap, 2 to 4 vector) to the
     // clipboard, into a file (BMP or PNG, SVG or PDF by the name), or printed
-    // on the printer chosen with the scaling code at `lage` (twips).
+    // on the printer chosen with the scaling code at `lage` (printer pixels;
+    // DruckerAufloesung gives the printer's dots per inch, across and down).
     virtual platform::Ergebnis BildInZwischenablage(int format) = 0;
     virtual platform::Ergebnis BildInDatei(const std::string& pfad, int format) = 0;
+    virtual std::pair<int, int> DruckerAufloesung(const platform::PrintDialogResult& drucker) = 0;
     virtual platform::Ergebnis BildDrucken(const platform::PrintDialogResult& drucker, int format, int skalierung,
-                                           const platform::TwipsRect& lage) = 0;
+                                           const Drucklage& lage) = 0;
 };
 
 // The window as the draw command reaches it: the fitting tool may replace the

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/drucklage.h"
+
 namespace qirv {
 
 enum Bildziel3D : int { ZielZwischenablage = 1, ZielBilddatei = 2, ZielDrucker = 3 };
@@ -69,24 +71,8 @@ struct Druckskalierung3D {
 Druckskalierung3D DruckskalierungFuer(int index);
 inline constexpr int StartSkalierungIndex = 4;  // "Vorgabe Breite"
 
-// Twips per printer pixel at `dpi` dots per inch, as a 32-bit float.
-float TwipsProPixel(int dpi);
-
-// A centimetre box: its leading number, a comma taken as the point; a text
-// without a leading number is 0.
-double ZentimeterAusText(std::string_view text);
-
-// Left, top, width and height in whole printer pixels (halves to even) from
-// the four boxes: 567 twips per centimetre, 0.5 cm off both margins. None
-// (with the reason) when a value does not fit a printer pixel count.
-struct Drucklage3D {
-    int Links = 0, Oben = 0, Breite = 0, Hoehe = 0;
-    bool operator==(const Drucklage3D&) const = default;
-};
-struct Druckfelder3D {
-    std::string Oben, Links, Breite, Hoehe;
-};
-std::optional<Drucklage3D> DrucklageAus(const Druckfelder3D& felder, float twipsProPixelX, float twipsProPixelY,
-                                        std::string* fehler = nullptr);
+// The print layout from the four centimetre boxes (core/drucklage.h).
+using Drucklage3D = Drucklage;
+using Druckfelder3D = Druckfelder;
 
 }  // namespace qirv

@@ -92,8 +92,9 @@ public:
     void SetzeMauszeiger(Mauszeiger2D zeiger) override;
     platform::Ergebnis BildInZwischenablage(int format) override;
     platform::Ergebnis BildInDatei(const std::string& pfad, int format) override;
+    std::pair<int, int> DruckerAufloesung(const platform::PrintDialogResult& drucker) override;
     platform::Ergebnis BildDrucken(const platform::PrintDialogResult& drucker, int format, int skalierung,
-                                   const platform::TwipsRect& lage) override;
+                                   const Drucklage& lage) override;
 
 protected:
     void Form_Load() override;

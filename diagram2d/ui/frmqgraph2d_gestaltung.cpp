@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <algorithm>
+#include <functional>
 
 #include "calcsetup/ui/steuerelemente.h"
 #include "diagram2d/achsengestaltung2d.h"
@@ -17,6 +18,8 @@
 #include "diagram2d/gestaltungsseiten2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/koordinaten2d.h"
+#include "diagram2d/kurvenexport2d.h"
+#include "diagram2d/punktloeschen2d.h"
 #include "diagram2d/ui/reiterfeld.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
@@ -159,7 +162,7 @@ QWidget* frmQGraph2D_Gestaltung::Steuerelement(const std::string& name) const {
 frmQGraph2D_Gestaltung::frmQGraph2D_Gestaltung() {
     SetCaption(U(" 2D-Diagramm-Gestaltung "));
     // The pages as designed (twips); the dialog takes a page's size plus its border.
-    entwurf_ = {platform::TwipsRect{}, {0, 0, 9300, 5400}, {0, 0, 7400, 4300}, {0, 0, 6300, 3700},
+    entwurf_ = {platform::TwipsRect{}, {0, 0, 9300, 5400}, {0, 0, 7400, 4650}, {0, 0, 6300, 3700},
                 {0, 0, 7400, 4300},   {0, 0, 6900, 4300}, {0, 0, 3800, 3000}};
     const char* namen[] = {"", "fraTabs", "fraKurven", "fraPunkte", "fraSchrift", "fraPrintIt", "fraCoordInput"};
     for (int s = 1; s <= GestaltungsSeitenZahl; ++s) {
@@ -188,6 +191,7 @@ frmQGraph2D_Gestaltung::frmQGraph2D_Gestaltung() {
     BaueSchrift();
     BauePrint();
     BaueKoordinaten();
+    BaueLoeschenUndExport();
     Verbinde();
 }
 
@@ -537,6 +541,35 @@ void frmQGraph2D_Gestaltung::BauePrint() {
     auto* ausfuehren = Merke(NeuerKnopf(fraPrintIt, "Ausführen"), "cmdPrint");
     LegeKnopf(ausfuehren, 3950, 3720, 1300, KnopfHoehe);
     LegeKnopf(Schliessen[5], 5350, 3720, 1300, KnopfHoehe);
+}
+
+// The buttons of the curve and point-set pages that delete and export.
+void frmQGraph2D_Gestaltung::BaueLoeschenUndExport() {
+    const struct {
+        QWidget* seite;
+        const char* name;
+        const char* text;
+        int l, t, b;
+        std::function<void()> tun;
+    } knoepfe[] = {
+        {fraKurven, "cmdSaveCurveAsXY", "Kurve in File .XY speichern", 90, 3720, 2500,
+         [this] { if (Fenster()) cmdSaveCurveAsXY_Click(*Fenster(), *this); }},
+        {fraKurven, "cmdClipboard", "x-y-Kurvendaten in Clipboard", 2650, 3720, 2500,
+         [this] { if (Fenster()) cmdClipboard_Click(*Fenster(), *this); }},
+        {fraKurven, "cmdDelKurv", "Kurve löschen", 90, 4140, 1800,
+         [this] { if (Fenster()) cmdDelKurv_Click(*Fenster(), *this); }},
+        {fraKurven, "cmdMsgDelPoint", "einzelne Kurvenpunkte löschen", 1950, 4140, 3200, [] { cmdMsgDelPoint_Click(); }},
+        {fraPunkte, "cmdDelPointSet", "Punktsatz löschen", 90, 3120, 1800,
+         [this] { if (Fenster()) cmdDelPointSet_Click(*Fenster(), *this); }},
+        {fraPunkte, "cmdDelSinglePoint", "Einzelpunkt löschen", 1950, 3120, 2000, [] { cmdDelSinglePoint_Click(); }},
+    };
+    for (const auto& k : knoepfe) {
+        QPushButton* b = Merke(NeuerKnopf(k.seite, k.text), k.name);
+        LegeKnopf(b, k.l, k.t, k.b, KnopfHoehe);
+        connect(b, &QPushButton::clicked, this, k.tun);
+    }
+    Steuerelement("cmdSaveCurveAsXY")->setToolTip(U(" sichten/editieren im systemeigenen XY-Editor "));
+    Steuerelement("cmdClipboard")->setToolTip(U(" ... für Datenexport zu XY-Editor, MS-Excel, Origin, ... "));
 }
 
 void frmQGraph2D_Gestaltung::BaueKoordinaten() {

@@ -117,6 +117,7 @@ private:
     void BauePunkte();
     void BaueSchrift();
     void BauePrint();
+    void BaueLoeschenUndExport();
     void BaueKoordinaten();
     void Verbinde();
     void VerbindeFarbenUndStile();

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPrinter>
-#include <cmath>
+#include <algorithm>
 
 #include "diagram2d/achsentausch2d.h"
 #include "diagram2d/bildmenue2d.h"
@@ -54,7 +54,6 @@ const Ablesermuster Ablesermuster2D[] = {
     {&frmQGraph2D::lblMausPosZ1, {" p/kPa = -8.888888E-08"}},
 };
 
-int Druckerpixel(int twips, int dpi) { return static_cast<int>(std::lround(twips * static_cast<double>(dpi) / 1440.0)); }
 
 }  // namespace
 
@@ -109,13 +108,17 @@ platform::Ergebnis frmQGraph2D::BildInDatei(const std::string& pfad, int format)
     return Chart2D1->BildInDatei(pfad, format);
 }
 
-platform::Ergebnis frmQGraph2D::BildDrucken(const platform::PrintDialogResult& drucker, int format, int skalierung,
-                                            const platform::TwipsRect& lage) {
+std::pair<int, int> frmQGraph2D::DruckerAufloesung(const platform::PrintDialogResult& drucker) {
     QPrinter p(QPrinter::HighResolution);
     platform::RichteDruckerEin(p, drucker);
-    const int dpi = p.resolution();
-    return Chart2D1->Drucken(p, format, skalierung, Druckerpixel(lage.Left, dpi), Druckerpixel(lage.Top, dpi),
-                             Druckerpixel(lage.Width, dpi), Druckerpixel(lage.Height, dpi));
+    return {p.logicalDpiX(), p.logicalDpiY()};
+}
+
+platform::Ergebnis frmQGraph2D::BildDrucken(const platform::PrintDialogResult& drucker, int format, int skalierung,
+                                            const Drucklage& lage) {
+    QPrinter p(QPrinter::HighResolution);
+    platform::RichteDruckerEin(p, drucker);
+    return Chart2D1->Drucken(p, format, skalierung, lage.Links, lage.Oben, lage.Breite, lage.Hoehe);
 }
 
 }  // namespace qirv

@@ -91,11 +91,42 @@ TEST_F(Bildmenue, PagePreparedForEachOutput) {
 }
 
 TEST_F(Bildmenue, FormatCodesOfTheEntries) {
-    const std::pair<const char*, int> faelle[] = {{"Bitmap-Grafik", 1},   {"Vektor-Grafik", 3},
-                                                  {"Bitmap (.BMP)", 1},   {"PNG-Bild (.PNG)", 1},
-                                                  {"SVG-Vektorgrafik (.SVG)", 3}, {"PDF-Dokument (.PDF)", 3}};
-    for (const auto& [eintrag, format] : faelle) EXPECT_EQ(BildFormatFuer(eintrag), format) << eintrag;
-    EXPECT_EQ(BildFormatFuer("MetaFile (.WMF)"), std::nullopt);
+    // (entries in the list, entry chosen, BildFormat)
+    const std::tuple<int, int, std::optional<int>> faelle[] = {
+        {2, 0, 1}, {2, 1, 3}, {4, 0, 1}, {4, 1, 2}, {4, 2, 3}, {4, 3, 4}, {4, -1, std::nullopt}, {4, 4, std::nullopt},
+        {2, 2, std::nullopt}};
+    for (const auto& [anzahl, eintrag, format] : faelle)
+        EXPECT_EQ(BildFormatAusListe(anzahl, eintrag), format) << anzahl << " " << eintrag;
+    // Choosing an entry runs the list's handler.
+    mnuBild_Click(seite, 2);
+    gst.SetzeListe(gst::Liste::cmbGraphFormat, 0, 1);
+    EXPECT_EQ(Auftrag2D.BildFormat, 2);
+    mnuBild_Click(seite, 1);
+    gst.SetzeListe(gst::Liste::cmbGraphFormat, 0, 0);
+    EXPECT_EQ(Auftrag2D.BildFormat, 1);
+    EXPECT_EQ(BilddateiartFuer(0), nullptr);
+    EXPECT_EQ(BilddateiartFuer(5), nullptr);
+}
+
+TEST_F(Bildmenue, ScalingOptionsSwitchTheSizeFields) {
+    // The window's load chose "Vorgabe Breite".
+    EXPECT_EQ(Auftrag2D.DruckSkalierung, 2);
+    EXPECT_TRUE(gst.Freigegeben(Element::txtWidth_in_cm, 0));
+    EXPECT_TRUE(gst.Freigegeben(Element::Label8, 0));
+    EXPECT_FALSE(gst.Freigegeben(Element::txtHeight_in_cm, 0));
+    EXPECT_FALSE(gst.Freigegeben(Element::Label9, 0));
+    gst.Waehle(gst::Option::optSM, 3);
+    EXPECT_EQ(Auftrag2D.DruckSkalierung, 3);
+    EXPECT_FALSE(gst.Freigegeben(Element::txtWidth_in_cm, 0));
+    EXPECT_FALSE(gst.Freigegeben(Element::Label8, 0));
+    EXPECT_TRUE(gst.Freigegeben(Element::txtHeight_in_cm, 0));
+    EXPECT_TRUE(gst.Freigegeben(Element::Label9, 0));
+    optSM_Click(gst, 2);  // any other index leaves everything
+    EXPECT_EQ(Auftrag2D.DruckSkalierung, 3);
+    EXPECT_TRUE(gst.Freigegeben(Element::txtHeight_in_cm, 0));
+    gst.Waehle(gst::Option::optSM, 4);
+    EXPECT_EQ(Auftrag2D.DruckSkalierung, 2);
+    EXPECT_TRUE(gst.Freigegeben(Element::txtWidth_in_cm, 0));
 }
 
 TEST_F(Bildmenue, ClipboardAndFileTakeTheFormatChosen) {
@@ -120,6 +151,8 @@ TEST_F(Bildmenue, ClipboardAndFileTakeTheFormatChosen) {
         EXPECT_TRUE(r.save && r.overwritePrompt);
         EXPECT_EQ(r.defaultExt, endung);
         EXPECT_EQ(r.filter, filter);
+        EXPECT_EQ(r.fileName, "*" + std::string(endung));
+        EXPECT_TRUE(r.initDir.empty());
         EXPECT_EQ(seite.ausgaben.back(), "Datei /tmp/bild" + std::string(endung) + " " + std::to_string(format));
     }
     EXPECT_EQ(seite.ausgaben.front(), "Zwischenablage 1");
@@ -136,7 +169,8 @@ TEST_F(Bildmenue, FailedOutputShowsItsReason) {
     svc.fileDialog.answers = {{false, "/tmp/x.png", 1}};
     gst.cmdPrint_Click();
     ASSERT_EQ(svc.msg.shown.size(), 1u);
-    EXPECT_EQ(svc.msg.shown[0].title, "Ausgabe-Fehler");
+    EXPECT_EQ(svc.msg.shown[0].title, "FEHLER");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
     EXPECT_EQ(svc.msg.shown[0].text, "Zugriff verweigert: /tmp/x.png");
 }
 
@@ -149,20 +183,48 @@ TEST_F(Bildmenue, PrinterPrintsAtThePlaceOfThePageWithItsScaling) {
     gst.cmdPrint_Click();
     ASSERT_EQ(svc.printDialog.requests.size(), 1u);
     EXPECT_TRUE(svc.printDialog.requests[0].defaultPrinter);
-    // Presets: left and top 3 cm, 15 x 10 cm, width given.
-    EXPECT_EQ(seite.ausgaben.back(), "Drucker PDF 1 2 1418 1418 8505 5670");
+    // Presets at 600 dpi: left and top 3 cm, 15 x 10 cm, width given; the
+    // disabled height is passed too (2362.5 pixels halve to the even 2362).
+    EXPECT_EQ(seite.ausgaben.back(), "Drucker PDF 1 2 591 591 3544 2362");
     gst.Waehle(gst::Option::optSM, 3);
     gst.SetzeText(gst::Feld::txtLeft_in_cm, 0, "0.5");
     gst.cmdPrint_Click();
-    EXPECT_EQ(seite.ausgaben.back(), "Drucker PDF 1 3 0 1418 8505 5670");
+    EXPECT_EQ(seite.ausgaben.back(), "Drucker PDF 1 3 0 591 3544 2362");
+    // A comma is the decimal point ("2,5" cm is 472.5 pixels), leading blanks
+    // are skipped, a text without a number is 0 cm; other resolutions across and down.
+    const std::pair<const char*, const char*> felder[] = {
+        {"2,5", "Drucker PDF 1 3 472 591 3544 2362"}, {" 3", "Drucker PDF 1 3 591 591 3544 2362"},
+        {"abc", "Drucker PDF 1 3 -118 591 3544 2362"}};
+    for (const auto& [text, soll] : felder) {
+        gst.SetzeText(gst::Feld::txtLeft_in_cm, 0, text);
+        svc.printDialog.answers = {drucker};
+        gst.cmdPrint_Click();
+        EXPECT_EQ(seite.ausgaben.back(), soll) << text;
+    }
+    seite.druckerDpi = {300, 1200};
+    gst.SetzeText(gst::Feld::txtLeft_in_cm, 0, "0.5");
+    svc.printDialog.answers = {drucker};
+    gst.cmdPrint_Click();
+    EXPECT_EQ(seite.ausgaben.back(), "Drucker PDF 1 3 0 1181 1772 4725");
+    const size_t gedruckt = seite.ausgaben.size();
+    // A size beyond any printer: the reason, nothing printed.
+    gst.SetzeText(gst::Feld::txtHeight_in_cm, 0, "1e300");
+    svc.printDialog.answers = {drucker};
+    gst.cmdPrint_Click();
+    EXPECT_EQ(seite.ausgaben.size(), gedruckt);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "FEHLER");
+    svc.msg.shown.clear();
+    gst.SetzeText(gst::Feld::txtHeight_in_cm, 0, " 10");
     // No printer: the reason, nothing printed.
     platform::PrintDialogResult keiner;
     keiner.error = "Kein Drucker eingerichtet.";
     svc.printDialog.answers = {keiner};
     gst.cmdPrint_Click();
-    EXPECT_EQ(seite.ausgaben.size(), 2u);
+    EXPECT_EQ(seite.ausgaben.size(), gedruckt);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].text, "Kein Drucker eingerichtet.");
+    EXPECT_EQ(svc.msg.shown[0].title, "FEHLER");
 }
 
 }  // namespace

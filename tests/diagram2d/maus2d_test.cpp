@@ -224,7 +224,7 @@ TEST_F(Maus, DeletingACurvePointAsksAndMovesItsExtraValuesUp) {
     EXPECT_EQ(svc.msg.shown[0].title, "Löschen eines Kurvenpunktes");
     EXPECT_EQ(svc.msg.shown[0].style, 36);
     EXPECT_EQ(svc.msg.shown[0].text, KurvenpunktFrage(3, 2, 50.25, 60.125));
-    EXPECT_NE(svc.msg.shown[0].text.find("(Hinweis: RECHTS-Klick auf eine Kurve\nöffnet Kurven-Bearbeitungsfenster)"),
+    EXPECT_NE(svc.msg.shown[0].text.find("(Hinweis: RECHTS-Klick auf eine Kurve\r\nöffnet Kurven-Bearbeitungsfenster)"),
               std::string::npos);
     EXPECT_EQ(Chart().Reihe(1, 3).Punktzahl(), 3);
     LoescheKurvenpunkt(seite, 3, 2);
@@ -240,7 +240,7 @@ TEST_F(Maus, DeletingACurvePointAsksAndMovesItsExtraValuesUp) {
 }
 
 TEST_F(Maus, DeletingAMeasuredPointNamesTheSizeOfItsSet) {
-    EXPECT_NE(MesspunktFrage(2, 1, 1, 40, 80).find("Dieser Messpunkt-Satz enthält 1 Einzel-Messpunkt\n"),
+    EXPECT_NE(MesspunktFrage(2, 1, 1, 40, 80).find("Dieser Messpunkt-Satz enthält 1 Einzel-Messpunkt\r\n"),
               std::string::npos);
     EXPECT_NE(MesspunktFrage(2, 1, 2, 40, 80).find("Dieser Messpunkt-Satz enthält 2 Einzel-Messpunkte"),
               std::string::npos);

@@ -84,7 +84,7 @@ public:
 
     // The chart control's zoom mode, the window's pointer and the picture
     // output: recorded, every output as "Zwischenablage 3", "Datei x.png 1",
-    // "Drucker <name> 1 2 1417 1417 8505 5670" (format, scaling, place in twips).
+    // "Drucker <name> 1 2 591 591 3544 2362" (format, scaling, place in printer pixels).
     void SetzeZoomModus(bool an) override { zoomModus = an; }
     bool ZoomModus() const override { return zoomModus; }
     void ZoomZuruecksetzen() override { ++zoomZurueckgesetzt; }
@@ -97,11 +97,12 @@ public:
         ausgaben.push_back("Datei " + pfad + " " + std::to_string(format));
         return ausgabe;
     }
+    std::pair<int, int> DruckerAufloesung(const platform::PrintDialogResult&) override { return druckerDpi; }
     platform::Ergebnis BildDrucken(const platform::PrintDialogResult& drucker, int format, int skalierung,
-                                   const platform::TwipsRect& l) override {
+                                   const Drucklage& l) override {
         ausgaben.push_back("Drucker " + drucker.printerName + " " + std::to_string(format) + " " +
-                           std::to_string(skalierung) + " " + std::to_string(l.Left) + " " + std::to_string(l.Top) +
-                           " " + std::to_string(l.Width) + " " + std::to_string(l.Height));
+                           std::to_string(skalierung) + " " + std::to_string(l.Links) + " " + std::to_string(l.Oben) +
+                           " " + std::to_string(l.Breite) + " " + std::to_string(l.Hoehe));
         return ausgabe;
     }
 
@@ -110,6 +111,7 @@ public:
     Mauszeiger2D zeiger = Mauszeiger2D::Standard;
     std::vector<std::string> ausgaben;
     platform::Ergebnis ausgabe;  // what every output answers
+    std::pair<int, int> druckerDpi{600, 600};
 
     chart2d::Modell chart;
     std::string titel = "2D-Diagramm";

@@ -7,8 +7,10 @@
 // kind of diagram through the process-line dialog (bildschirmfotos/prozesslinien2d.png).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,6 +30,7 @@
 #include "curves/ui/frminputprozesslinien.h"
 #include "curves/ui/frmtpvsinputbox.h"
 #include "curves/kurvenfenster.h"
+#include "data/xydatei.h"
 #include "diagram2d/designmenue2d.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
@@ -278,6 +281,48 @@ TEST_F(Diagramm2DDurchlauf, ProcessLinesIntoTheIsothermDiagram) {
     const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
     fs::create_directories(ordner);
     ASSERT_TRUE(mdiQIRV::Instance().grab().save(QString::fromStdString((ordner / "prozesslinien2d.png").string())));
+}
+
+// The isotherm put out through the picture menu as PNG and SVG and printed
+// into a PDF, and exported from the curve page as an X-Y file
+// (build/bildschirmfotos/diagramm2d_bild.png is the PNG written).
+TEST_F(Diagramm2DDurchlauf, IsothermAsPictureFilesPrintoutAndXYFile) {
+    WasserIsotherme(svc);
+    auto& g = frmQGraph2D::Instance();
+    auto& d = frmQGraph2D_Gestaltung::Instance();
+    const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    fs::create_directories(ordner);
+    const fs::path png = ordner / "diagramm2d_bild.png", svg = fs::path(Prog.ProgrammVerzeichnis) / "bild.svg";
+    for (const auto& [eintrag, datei] : {std::pair{"PNG-Bild (.PNG)", png}, {"SVG-Vektorgrafik (.SVG)", svg}}) {
+        fs::remove(datei);
+        emit g.Untermenue("mnuBildsenden")->aboutToShow();
+        g.Menue("mnuBild(2)")->trigger();
+        auto* liste = qobject_cast<QComboBox*>(d.Steuerelement("cmbGraphFormat"));
+        liste->setCurrentIndex(liste->findText(QString::fromUtf8(eintrag)));
+        svc.fileDialog.answers.push_back({false, datei.string(), 1});
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(d.Steuerelement("cmdPrint")), Qt::LeftButton);
+        EXPECT_TRUE(fs::exists(datei)) << eintrag;
+    }
+    EXPECT_EQ(QImage(QString::fromStdString(png.string())).size(), g.Chart2D1->size());
+    EXPECT_NE(test::ReadFile(svg).find("<svg"), std::string::npos);
+
+    g.Menue("mnuBild(3)")->trigger();
+    platform::PrintDialogResult pdf;
+    pdf.cancelled = false;
+    pdf.pdfFile = (fs::path(Prog.ProgrammVerzeichnis) / "druck.pdf").string();
+    svc.printDialog.answers.push_back(pdf);
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(d.Steuerelement("cmdPrint")), Qt::LeftButton);
+    EXPECT_EQ(test::ReadFile(pdf.pdfFile).substr(0, 4), "%PDF");
+
+    g.Menue("mnuKurvenDesign")->trigger();
+    const fs::path xy = fs::path(Prog.ProgrammVerzeichnis) / "isotherme.XY";
+    svc.fileDialog.answers.push_back({false, xy.string(), 1});
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(d.Steuerelement("cmdSaveCurveAsXY")), Qt::LeftButton);
+    const std::vector<std::string> zeilen = test::CrLfZeilen(test::ReadFile(xy));
+    ASSERT_EQ(static_cast<int>(zeilen.size()), g.Chart().Reihe(1, 1).Punktzahl() + 1);
+    const float x = static_cast<float>(g.Chart().Reihe(1, 1).X(1)), y = static_cast<float>(g.Chart().Reihe(1, 1).Y(1));
+    EXPECT_EQ(zeilen[1], XYZahlText(x) + ";" + XYZahlText(y));
+    EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
 }
 
 }  // namespace

@@ -372,7 +372,7 @@ TEST_F(Dialog2D, PicturePageWritesTheFileChosen) {
     frmQGraph2D::Instance().Menue("mnuBild(2)")->trigger();
     auto* liste = qobject_cast<QComboBox*>(W("cmbGraphFormat"));
     liste->setCurrentIndex(liste->findText("PNG-Bild (.PNG)"));
-    EXPECT_EQ(Auftrag2D.BildFormat, 1);
+    EXPECT_EQ(Auftrag2D.BildFormat, 2);
     const fs::path datei = fs::path(Prog.ProgrammVerzeichnis) / "bild.png";
     svc.fileDialog.answers.push_back({false, datei.string(), 1});
     Klick("cmdPrint");
