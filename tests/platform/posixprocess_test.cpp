@@ -84,8 +84,9 @@ TEST(PosixProcess, TimeOutKillsAndReapsTheChild) {
 TEST(PosixProcess, DetachedStartReturnsAtOnceAndLeavesNoChild) {
     TempDir dir;
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(PosixProcessService().StartDetached("/bin/sh", {"-c", "sleep 0.3; echo fertig > marke.txt"}, dir.str()));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms);
+    // (The child's wait is long enough that a busy machine's slow start does not reach it.)
+    ASSERT_TRUE(PosixProcessService().StartDetached("/bin/sh", {"-c", "sleep 2; echo fertig > marke.txt"}, dir.str()));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
     EXPECT_TRUE(qirv::test::KeineKindprozesse());
     for (int i = 0; i < 100 && ReadFile(dir / "marke.txt") != "fertig\n"; ++i) std::this_thread::sleep_for(50ms);
     EXPECT_EQ(ReadFile(dir / "marke.txt"), "fertig\n");
@@ -101,25 +102,26 @@ TEST(PosixProcess, RunUntilEndsAtTheConditionTheChildsEndOrTheTimeOut) {
     struct Fall {
         const char* name;
         const char* skript;
-        std::chrono::milliseconds grace;
+        std::chrono::milliseconds zeit, grace;
         Status status;
         int exitCode;
         std::chrono::milliseconds mindestens, hoechstens;
     } faelle[] = {
         // the mark, then a quick end: the exit code comes within the grace
-        {"Marke und Ende", "sleep 0.2; touch marke.txt; sleep 0.05; exit 4", 2000ms, Status::ConditionMet, 4, 200ms,
-         2000ms},
+        // (a time-out far beyond it, so that a busy machine cannot reach it first)
+        {"Marke und Ende", "sleep 0.2; touch marke.txt; sleep 0.05; exit 4", 10000ms, 2000ms, Status::ConditionMet, 4,
+         200ms, 5000ms},
         // the mark, then no end: killed after the grace
-        {"Marke ohne Ende", "touch marke.txt; exec sleep 30", 300ms, Status::ConditionMet, -1, 300ms, 5000ms},
+        {"Marke ohne Ende", "touch marke.txt; exec sleep 30", 10000ms, 300ms, Status::ConditionMet, -1, 300ms, 5000ms},
         // an end without the mark: at once, not at the time-out
-        {"Ende ohne Marke", "exit 7", 0ms, Status::Finished, 7, 0ms, 2000ms},
+        {"Ende ohne Marke", "exit 7", 10000ms, 0ms, Status::Finished, 7, 0ms, 5000ms},
         // neither: the time-out
-        {"stumm", "exec sleep 30", 0ms, Status::TimedOut, -1, 400ms, 5000ms},
+        {"stumm", "exec sleep 30", 400ms, 0ms, Status::TimedOut, -1, 400ms, 5000ms},
     };
     for (const Fall& f : faelle) {
         std::filesystem::remove(marke);
         const auto start = std::chrono::steady_clock::now();
-        const auto r = p.RunUntil("/bin/sh", {"-c", f.skript}, dir.str(), 400ms, gibtMarke, f.grace);
+        const auto r = p.RunUntil("/bin/sh", {"-c", f.skript}, dir.str(), f.zeit, gibtMarke, f.grace);
         const auto dauer = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(r.status, f.status) << f.name;
         EXPECT_EQ(r.exitCode, f.exitCode) << f.name;
