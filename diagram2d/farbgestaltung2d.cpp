@@ -1,9 +1,9 @@
 #include "diagram2d/farbgestaltung2d.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
+#include "core/numtext.h"
 #include "diagram2d/chart2d.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
@@ -194,7 +194,8 @@ Schieberbereich RandSchieberBereich(int randseite) {
 }
 
 int UpDownWert(const char* text) {
-    const double v = std::strtod(text, nullptr);
+    // Val, not strtod: under a German locale strtod stops at the ".".
+    const double v = Val(text);
     if (!std::isfinite(v) || std::fabs(v) > 1e9) return 0;
     return static_cast<int>(std::lround(v));
 }
