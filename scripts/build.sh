@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (build-asan/ with QIRV_SANITIZE=1): every
-# target, or only those named (scripts/build.sh qirv beispieldaten).
+# target, or only those named (scripts/build.sh qirv beispieldaten). QIRV_JOBS
+# sets the number of parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build
@@ -16,5 +17,5 @@ for t in "$@"; do targets+=(--target "$t"); done
 if [[ ! -f "$dir/build.ninja" ]]; then
   cmake -S . -B "$dir" -G Ninja "${opts[@]}" >&2
 fi
-cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}" >&2
+cmake --build "$dir" --parallel "${QIRV_JOBS:-$(nproc)}" "${targets[@]}" >&2
 echo "$dir"

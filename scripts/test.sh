@@ -10,5 +10,5 @@ dir=$(bash scripts/build.sh)
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 for loc in C de_DE.UTF-8; do
   echo "== Tests under the locale $loc"
-  LANG=$loc LC_ALL=$loc LANGUAGE= ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 300
+  LANG=$loc LC_ALL=$loc LANGUAGE= ctest --test-dir "$dir" --output-on-failure --parallel "${QIRV_JOBS:-$(nproc)}" --timeout 300
 done
