@@ -34,6 +34,7 @@ constexpr int Rand = 120;
 constexpr int ListeOben = 1680;
 constexpr int Band = 2500;  // the frames and buttons below the report
 constexpr int RechtsBreite = 2700;
+constexpr int MindestHoehe = ListeOben + 600 + Band;  // inside, with a few lines of the report
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -199,6 +200,7 @@ void frmQCalcOut::Form_Load() {
     // Where it stood, lower by what the situation leaves out.
     Move(FensterPos.PosCalcOut.Left, FensterPos.PosCalcOut.Top, Breite, Hoehe - s.HoehenAbzug);
     LinksInSicht();
+    ObenInSicht();
     // The critical data and models in the status line.
     statusZeile->setText(Q(KritDatenText()));
     ui::SetWidth(statusZeile, Width());
@@ -244,6 +246,20 @@ void frmQCalcOut::Form_Load() {
     if (!ohneBerechnung_) Rechne();
 }
 
+void frmQCalcOut::ObenInSicht() {
+    // Only a work area on the screen has a height to go by.
+    const QWidget* bereich = SubWindow() ? SubWindow()->parentWidget() : nullptr;
+    if (!bereich || !bereich->isVisible()) return;
+    const int frei = ui::Twips(bereich->height());
+    int hoehe = Height();
+    if (Top() + hoehe <= frei) return;
+    // A low screen (a laptop's 800 lines): up first, then lower, the report
+    // giving way down to a few lines so that the frames and buttons stay.
+    const int rahmen = hoehe - ui::Twips(height());
+    hoehe = std::min(hoehe, std::max(frei, rahmen + MindestHoehe));
+    Move(Left(), std::max(0, std::min(Top(), frei - hoehe)), Width(), hoehe);
+}
+
 void frmQCalcOut::Form_Activate() {
     const Messpunkt& d = Daten.Datenpunkt.at(0);
     cmdIsoCalc->setEnabled(Modell.BerechnungsModus == 8 && !Daten.StapelModus && d.T * d.p > 0);
@@ -269,7 +285,7 @@ void frmQCalcOut::Form_Resize() {
     ui::Move(lblGleich, text + 45 * zeichen, ListeOben - 285, 9 * zeichen, 270);
     ui::Move(lblVphase, text + 54 * zeichen, ListeOben - 285, 12 * zeichen, 270);
 
-    const int band = std::max(ListeOben + 600, h - Band);
+    const int band = std::max(MindestHoehe - Band, h - Band);
     ui::Move(Liste, Rand, ListeOben, b - 2 * Rand, band - ListeOben - 100);
     ui::Move(fraCalcErweitert, Rand, band, 3500, Band - 100);
     ui::Move(fraResultOutput, 3720, band, 2700, Band - 100);

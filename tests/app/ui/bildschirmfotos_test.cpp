@@ -469,5 +469,57 @@ TEST_F(Bildschirmfotos, The3DWindowWithThePlateauAndWithTheLoops) {
     }
 }
 
+
+// A laptop screen of 1280 x 800 with the main window filling it (and one with
+// room for a panel and a title bar): the result window opens wholly inside the
+// main window's work area, lower where it must be, every control inside its
+// frame and none cut. Pictures ergebnis_1280x800 and ergebnis_1280x700.
+class BildschirmfotosLaptop : public test::MitBeispielprojekt {
+protected:
+    BildschirmfotosLaptop() : MitBeispielprojekt({1280, 800}) {}
+};
+
+TEST_F(BildschirmfotosLaptop, TheResultWindowKeepsEveryControlInView) {
+    test::SetzePunkte({test::Punkt(373.15, 101.325, 0.5977f, 958.35f, 40657, 75.97f),
+                       test::Punkt(423.15, 476.16, 2.548f, 917.01f, 38154, 78.43f)});
+    for (int hauptfenster : {800, 700}) {
+        W().resize(1280, hauptfenster);
+        QCoreApplication::processEvents();
+        for (int situation : {4, 3, 12}) {
+            SCOPED_TRACE(testing::Message() << hauptfenster << " lines, situation " << situation);
+            Modell.BerechnungsModus = situation;
+            Daten.StapelModus = true;
+            auto& w = frmQCalcOut::Instance();
+            w.Show();
+            QCoreApplication::processEvents();
+            const QWidget* bereich = w.SubWindow()->parentWidget();
+            const QRect fenster = w.SubWindow()->geometry();
+            EXPECT_TRUE(QRect(QPoint(0, 0), bereich->size()).contains(fenster))
+                << "window " << fenster.x() << "," << fenster.y() << " " << fenster.width() << "x"
+                << fenster.height() << " in an area of " << bereich->width() << "x" << bereich->height();
+            // Every control stands inside the window and keeps a usable size.
+            const QRect innen(QPoint(0, 0), w.size());
+            for (const QWidget* k : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!k->isVisibleTo(&w)) continue;
+                EXPECT_TRUE(innen.contains(k->geometry())) << k->objectName().toStdString();
+                EXPECT_GE(k->width(), 20) << k->objectName().toStdString();
+                EXPECT_GE(k->height(), 12) << k->objectName().toStdString();
+            }
+            EXPECT_GE(w.Liste->height(), 100) << "room for a few lines of the report";
+            EXPECT_EQ(AbgeschnitteneBeschriftungen(&w), std::vector<std::string>{});
+            if (situation == 4) {
+                QPixmap bild = W().grab();
+                EXPECT_EQ(bild.size(), QSize(1280, hauptfenster));
+                const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+                fs::create_directories(ordner);
+                const std::string name = "ergebnis_1280x" + std::to_string(hauptfenster) + ".png";
+                ASSERT_TRUE(bild.save(QString::fromStdString((ordner / name).string())));
+            }
+            w.Unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qirv
