@@ -1,6 +1,5 @@
 #include "data/ui/frmqstoffwahl.h"
 
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -26,6 +25,7 @@
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "platform/ui/schriften.h"
 #include "platform/ui/text.h"
 #include "session/fensterdienste.h"
 #include "session/fensterpos.h"
@@ -121,7 +121,7 @@ frmQStoffWahl::frmQStoffWahl()
              {Bez2, "Bez2"}, {Text1, "Text1"}, {cmdSynonyme, "cmdSynonyme"}, {StoffOK, "StoffOK"}, {ESC, "ESC"},
              {Hilfe, "Hilfe"}, {Label1, "Label1"}})
         w->setObjectName(name);
-    const QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont fest = platform::FesteSchrift();
     StoffListe->setFont(fest);
     StoffListe->setTextElideMode(Qt::ElideNone);  // the names' padding is cut, not the names
     static_cast<Spaltenkopf*>(Label6)->SetzeListe(StoffListe);

@@ -1,8 +1,8 @@
 #include "data/ui/frmqtextedit.h"
 
-#include <QFontDatabase>
 #include <algorithm>
 
+#include "platform/ui/schriften.h"
 #include "session/fensterpos.h"
 #include "session/textfenster.h"
 
@@ -25,7 +25,7 @@ frmQTextEdit::frmQTextEdit()
     for (auto* t : {txtEditInfo, txtEditText}) {
         t->setReadOnly(true);
         t->setLineWrapMode(QPlainTextEdit::NoWrap);
-        t->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        t->setFont(platform::FesteSchrift());
     }
     txtEditText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtEditText->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

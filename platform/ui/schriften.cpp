@@ -58,6 +58,14 @@ QString FesteSchriftFamilie() {
     return familie;
 }
 
+QFont FesteSchrift(double punkte) {
+    QFont f(FesteSchriftFamilie());
+    f.setStyleHint(QFont::Monospace);
+    f.setFixedPitch(true);
+    f.setPointSizeF(punkte > 0 ? punkte : QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSizeF());
+    return f;
+}
+
 QFont ChartSchrift(const FontSpec& schrift, double dpi) {
     QFont f(SchriftFamilie(schrift.name));
     const double pt = std::isfinite(schrift.size) && schrift.size > 0 ? std::min(schrift.size, 500.0) : 10.0;

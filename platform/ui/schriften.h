@@ -19,6 +19,11 @@ QString SchriftFamilie(const std::string& name);
 // lists): DejaVu Sans Mono from its files, else the system's fixed font.
 QString FesteSchriftFamilie();
 
+// The same family for text in character columns on the screen, at `punkte`
+// points (0: the size of the desktop's fixed font). The desktop's own fixed
+// font may be one that Qt does not know as fixed pitch.
+QFont FesteSchrift(double punkte = 0);
+
 // The Qt font for a chart font of `schrift.size` points, for a painter on a
 // device of `dpi` dots per inch whose user space has 96 units per inch: the
 // text gets size x 96 / 72 units there, on screen, picture and printer alike.

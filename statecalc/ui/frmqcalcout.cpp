@@ -1,6 +1,5 @@
 #include "statecalc/ui/frmqcalcout.h"
 
-#include <QFontDatabase>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/services.h"
+#include "platform/ui/schriften.h"
 #include "session/fensterpos.h"
 #include "session/zustandsdienste.h"
 #include "statecalc/ergebnis.h"
@@ -114,9 +114,7 @@ frmQCalcOut::frmQCalcOut()
                              " Info-Bild  überkritische Zustande (ein /aus)  ")) {
     SetCaption(QStringLiteral("  Ergebnisse der Berechnung: "));
     // The report is laid out in columns.
-    QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fest.setPointSize(9);
-    Liste->setFont(fest);
+    Liste->setFont(platform::FesteSchrift(9));
     Liste->setReadOnly(true);
     Liste->setLineWrapMode(QPlainTextEdit::NoWrap);
     Label2->hide();

@@ -21,6 +21,7 @@
 #include "session/sitzung.h"
 #include "session/textfenster.h"
 #include "support/dienste_fake.h"
+#include "support/festeschrift.h"
 #include "support/test_env.h"
 
 namespace qirv {
@@ -397,6 +398,8 @@ TEST_F(StoffWahlTest, TheLayoutFollowsTheWindowSize) {
     EXPECT_EQ(w.Width(), 7900);
     w.SetHeight(3000);
     EXPECT_EQ(ui::Height(w.StoffListe), 3000);
+    // The names stand in columns under the list's heading.
+    EXPECT_TRUE(test::InZeichenspalten(w.StoffListe->font()));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/forms.h"
 #include "session/fensterpos.h"
 #include "session/textfenster.h"
+#include "support/festeschrift.h"
 
 namespace qirv {
 namespace {
@@ -43,6 +44,9 @@ TEST_F(TextFensterTest, TheTwoLayoutsTakeTheirSizeAndStartPosition) {
         EXPECT_EQ(ui::Width(w.txtEditText), f.breite - 296) << f.modus;
         EXPECT_EQ(ui::Top(w.cmdClose), f.hoehe - 1170) << f.modus;
         EXPECT_EQ(w.txtEditText->palette().color(QPalette::Base), QColor(255, 255, 0xC0)) << f.modus;
+        // Tables of the text keep their columns.
+        EXPECT_TRUE(test::InZeichenspalten(w.txtEditText->font()));
+        EXPECT_TRUE(test::InZeichenspalten(w.txtEditInfo->font()));
         EXPECT_FALSE(w.Visible());
         frmQTextEdit::UnloadDefault();
     }

@@ -29,6 +29,7 @@
 #include "statecalc/ui/ergebnisfensteranbindung.h"
 #include "statecalc/zustandsrechner.h"
 #include "support/dienste_fake.h"
+#include "support/festeschrift.h"
 #include "support/test_env.h"
 #include "tests/statecalc/korrelationen.h"
 #include "tests/statecalc/rechnung.h"
@@ -315,7 +316,7 @@ TEST_F(ErgebnisFenster, ShowsTheReportOfTheProgramsCalculation) {
     EXPECT_EQ(w.Liste->toPlainText().toStdString().find('\r'), std::string::npos);
     EXPECT_EQ(w.Liste->toPlainText().toStdString().find("\xC2\xAD"), std::string::npos) << "no soft hyphen on screen";
     EXPECT_TRUE(w.Liste->isReadOnly());
-    EXPECT_TRUE(QFontInfo(w.Liste->font()).fixedPitch());
+    EXPECT_TRUE(test::InZeichenspalten(w.Liste->font()));
     ASSERT_TRUE(w.grab().save(QString::fromStdString(Bild("frmQCalcOut.png"))));
 }
 
