@@ -316,6 +316,12 @@ void frmQCalcOut::Anwenden(const ErgebnisAnsicht& a) {
     if (a.co1.Tooltip) co1->setToolTip(Q(*a.co1.Tooltip));
     txtco2->setText(Q(a.txtco2.Text));
     Schriftfarbe(txtco2, a.txtco2.Farbe);
+    if (a.txtco2Rot) {
+        // Red while no temperature was found, else the report's background again.
+        QPalette pal = txtco2->palette();
+        pal.setColor(QPalette::Base, *a.txtco2Rot ? ui::VonBGR(FarbeRot) : Liste->palette().color(QPalette::Base));
+        txtco2->setPalette(pal);
+    }
     listeText_ = a.Liste.Text;
     Liste->setPlainText(Sichtbar(a.Liste.Text));
     Liste->verticalScrollBar()->setValue(0);  // a new report from its first line

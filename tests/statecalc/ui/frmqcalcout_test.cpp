@@ -320,6 +320,31 @@ TEST_F(ErgebnisFenster, ShowsTheReportOfTheProgramsCalculation) {
     ASSERT_TRUE(w.grab().save(QString::fromStdString(Bild("frmQCalcOut.png"))));
 }
 
+// Situation 13 through the program's calculation: a point without a
+// temperature shows " Fehler" on red, the next one its value on the report's
+// background again.
+TEST_F(ErgebnisFenster, TheRedFieldOfSituation13ReachesTheWindow) {
+    ZaehlenderRechner rechner;
+    Punkte(2, {});
+    Daten.Datenpunkt[1].p = 500;
+    Daten.Datenpunkt[1].rhoV = 800;  // below the co-volume: no temperature
+    Daten.Datenpunkt[2].p = 500;
+    Daten.Datenpunkt[2].rhoV = 5;
+    auto& w = Oeffne(13, true);
+    // What the user sees right of the text in the field.
+    auto feld = [&w] {
+        const QImage b = w.txtco2->grab().toImage();
+        return b.pixelColor(b.width() - 8, b.height() / 2).name().toStdString();
+    };
+    EXPECT_EQ(w.txtco2->text().toStdString(), " Fehler");
+    EXPECT_EQ(feld(), "#ff0000");
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(Bild("frmQCalcOut_13.png"))));
+    ui::Press(w.cmdVor);
+    EXPECT_EQ(w.txtco2->text().toStdString().rfind(" T = ", 0), 0u);
+    EXPECT_EQ(feld(), w.Liste->palette().color(QPalette::Base).name().toStdString());
+    EXPECT_EQ(rechner.modi, (std::vector<int>{13, 13}));
+}
+
 TEST_F(ErgebnisFenster, AppliesTheViewModel) {
     auto& w = Oeffne(3);
     ErgebnisAnsicht a;
