@@ -7,7 +7,10 @@ namespace {
 
 class KeineListe : public ErgebnisListenAusgabe {
 public:
-    void PrintResult(bool, bool, const std::string&, bool& Fehler) override { Fehler = true; }
+    bool PrintResult(bool, bool, const std::string&, bool& Fehler) override {
+        Fehler = true;
+        return true;
+    }
     void ResultFile(std::string&, bool, bool, const std::string&, bool& Fehler) override { Fehler = true; }
 };
 

@@ -11,8 +11,9 @@ namespace qirv {
 class ErgebnisListenAusgabe {
 public:
     virtual ~ErgebnisListenAusgabe() = default;
-    // Fehler is set only when the output failed (it is never cleared).
-    virtual void PrintResult(bool ListeErweitert, bool GlobalBerechnung, const std::string& Situationstext,
+    // Fehler is set only when the output failed (it is never cleared). False
+    // when the user cancelled the choice of the printer: nothing was printed.
+    virtual bool PrintResult(bool ListeErweitert, bool GlobalBerechnung, const std::string& Situationstext,
                              bool& Fehler) = 0;
     // `Datei` is the name chosen in the save dialog; the routine may complete it.
     virtual void ResultFile(std::string& Datei, bool ListeErweitert, bool GlobalBerechnung,

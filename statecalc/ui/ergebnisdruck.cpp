@@ -63,15 +63,16 @@ platform::Ergebnis DruckeListe(QPrinter& drucker, const ListenItems& items, char
     return platform::Ergebnis::Erfolg();
 }
 
-void PrintResult(bool& Erweitert, bool& Global, std::string& Situationstext, int& Fehler) {
+bool PrintResult(bool& Erweitert, bool& Global, std::string& Situationstext, int& Fehler) {
     auto melde = [&Fehler](const std::string& text) {
         platform::MsgBox(text, platform::vbCritical, "AUSGABE-FEHLER");
         Fehler = Wahr;
+        return true;
     };
     // Neither the selection nor pages nor printing to a file are offered.
     const platform::PrintDialogResult wahl = platform::Svc().printDialog->Show(platform::PrintDialogRequest{});
     if (!wahl.error.empty()) return melde(wahl.error);
-    if (wahl.cancelled) return;
+    if (wahl.cancelled) return false;
 
     QPrinter drucker(QPrinter::HighResolution);
     platform::RichteDruckerEin(drucker, wahl);
@@ -86,6 +87,7 @@ void PrintResult(bool& Erweitert, bool& Global, std::string& Situationstext, int
     const platform::Ergebnis gedruckt = DruckeListe(drucker, items, Prog.Dezimaltrennzeichen);
     if (!gedruckt) fehler = gedruckt.Fehler;
     if (!fehler.empty()) melde(fehler);
+    return true;
 }
 
 }  // namespace qirv

@@ -34,9 +34,10 @@ void MaleListenSeite(QPainter& maler, const ListenSeite& seite, const ListenRast
 platform::Ergebnis DruckeListe(QPrinter& drucker, const ListenItems& items, char dezimal);
 
 // Asks for a printer (print dialog of the desktop services) and prints the
-// result list of the loaded points. A cancelled dialog prints nothing and says
-// nothing. Failing, it shows the reason in a box "AUSGABE-FEHLER" and sets
-// `Fehler` to Wahr; it never clears it. Arguments as for ResultFile.
-void PrintResult(bool& Erweitert, bool& Global, std::string& Situationstext, int& Fehler);
+// result list of the loaded points. A cancelled dialog prints nothing, says
+// nothing and returns false. Failing, it shows the reason in a box
+// "AUSGABE-FEHLER" and sets `Fehler` to Wahr; it never clears it. Arguments as
+// for ResultFile.
+bool PrintResult(bool& Erweitert, bool& Global, std::string& Situationstext, int& Fehler);
 
 }  // namespace qirv

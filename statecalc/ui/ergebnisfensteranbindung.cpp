@@ -35,12 +35,13 @@ public:
 // The list file and the printout of the list routines.
 class Liste : public ErgebnisListenAusgabe {
 public:
-    void PrintResult(bool ListeErweitert, bool GlobalBerechnung, const std::string& Situationstext,
+    bool PrintResult(bool ListeErweitert, bool GlobalBerechnung, const std::string& Situationstext,
                      bool& Fehler) override {
         std::string text = Situationstext;
         int f = 0;
-        qirv::PrintResult(ListeErweitert, GlobalBerechnung, text, f);
+        const bool gewaehlt = qirv::PrintResult(ListeErweitert, GlobalBerechnung, text, f);
         if (f != 0) Fehler = true;
+        return gewaehlt;
     }
     void ResultFile(std::string& Datei, bool ListeErweitert, bool GlobalBerechnung, const std::string& Situationstext,
                     bool& Fehler) override {

@@ -392,7 +392,9 @@ void frmQCalcOut::cmdCalc_OK_Click() {
         bool fehler = false;
         try {
             if (optResultPrint[1]->isChecked()) {
-                ErgebnisListe().PrintResult(listeErweitert_, Modell.GlobalBerechnung, situationstext_, fehler);
+                // The printer choice cancelled: the window stays as it was.
+                if (!ErgebnisListe().PrintResult(listeErweitert_, Modell.GlobalBerechnung, situationstext_, fehler))
+                    return;
             } else {
                 platform::FileDialogRequest r;
                 r.save = true;

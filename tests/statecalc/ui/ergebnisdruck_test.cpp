@@ -47,10 +47,12 @@ size_t ErwarteteSeiten() {
     return SetzeListenSeiten(items, '.', zeilen).size();
 }
 
-int Drucke(bool erweitert = true, const std::string& situation = Situation3Text, int fehler = 0) {
+int Drucke(bool erweitert = true, const std::string& situation = Situation3Text, int fehler = 0,
+           bool* gewaehlt = nullptr) {
     bool global = true;
     std::string text = situation;
-    PrintResult(erweitert, global, text, fehler);
+    const bool g = PrintResult(erweitert, global, text, fehler);
+    if (gewaehlt) *gewaehlt = g;
     return fehler;
 }
 
@@ -122,7 +124,9 @@ TEST_F(Druck, LongListGoesOverSeveralPages) {
 
 TEST_F(Druck, CancelPrintsNothingAndSaysNothing) {
     ListeSituation3();
-    EXPECT_EQ(Drucke(), 0);
+    bool gewaehlt = true;
+    EXPECT_EQ(Drucke(true, Situation3Text, 0, &gewaehlt), 0);
+    EXPECT_FALSE(gewaehlt) << "the caller learns of the cancel";
     EXPECT_EQ(dienste.printDialog.requests.size(), 1u);
     EXPECT_TRUE(dienste.msg.shown.empty());
     EXPECT_TRUE(std::filesystem::is_empty(ordner.path()));

@@ -48,9 +48,10 @@ public:
     };
     std::vector<Aufruf> aufrufe;
     bool fehler = false;
-    void PrintResult(bool erweitert, bool global, const std::string& situation, bool& f) override {
+    bool PrintResult(bool erweitert, bool global, const std::string& situation, bool& f) override {
         aufrufe.push_back({"Drucker", "", situation, erweitert, global});
         if (fehler) f = true;
+        return true;
     }
     void ResultFile(std::string& datei, bool erweitert, bool global, const std::string& situation,
                     bool& f) override {
@@ -583,6 +584,27 @@ TEST_F(ErgebnisFenster, MainButtonWritesTheListOrStays) {
     ui::Press(w->cmdCalc_OK);
     EXPECT_FALSE(frmQCalcOut::Loaded());
     EXPECT_EQ(liste.aufrufe.size(), 2u);
+}
+
+// The printer chosen and its dialog cancelled: the window stays as it was,
+// with the results of the run and "Drucker" chosen, and prints nothing.
+TEST_F(ErgebnisFenster, ACancelledPrintDialogKeepsTheWindow) {
+    InstalliereErgebnisListe(nullptr);  // the program's printout
+    Punkte(2, {});
+    auto& w = Oeffne(3, true);
+    frmParinput::Instance();
+    Rechenergebnis.Ergebnis[1].TBer = 7;
+    ui::Select(w.optResultPrint[1]);
+    ui::Press(w.cmdCalc_OK);  // the scripted dialog answers with a cancel
+    EXPECT_EQ(svc.printDialog.requests.size(), 1u);
+    EXPECT_TRUE(svc.msg.shown.empty());
+    ASSERT_TRUE(frmQCalcOut::Loaded());
+    EXPECT_FALSE(w.IsUnloaded());
+    EXPECT_TRUE(w.optResultPrint[1]->isChecked());
+    EXPECT_TRUE(frmParinput::Loaded()) << "nothing else is closed either";
+    ASSERT_EQ(Rechenergebnis.Ergebnis.size(), 3u);
+    EXPECT_EQ(Rechenergebnis.Ergebnis[1].TBer, 7);
+    InstalliereErgebnisListe(&liste);
 }
 
 TEST_F(ErgebnisFenster, HelpAndActivation) {
