@@ -183,11 +183,11 @@ void frmIsoCalc::cmdCalc_Click() {
 }
 
 void frmIsoCalc::cmdReset_Click() {
+    // Nothing to go back to before the first successful search.
+    if (!(LetzteTemperatur + LetzterDruck > 0)) return;
     Messpunkt& d = Daten.Datenpunkt.at(0);
-    if (LetzteTemperatur + LetzterDruck > 0) {
-        d.p = LetzterDruck;
-        d.T = LetzteTemperatur;
-    }
+    d.p = LetzterDruck;
+    d.T = LetzteTemperatur;
     if (frmParinput::Loaded()) {
         ui::SetText(frmParinput::Instance().par[0], QString::fromStdString(FeldText(d.T)));
         ui::SetText(frmParinput::Instance().par[1], QString::fromStdString(FeldText(d.p)));

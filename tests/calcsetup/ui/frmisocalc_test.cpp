@@ -121,6 +121,30 @@ TEST_F(IsoFenster, CalculatesTheIsentropeAndResetsToIt) {
     EXPECT_EQ(Text(frmParinput::Instance().par[0]), " 400");
 }
 
+// "Reset Last" before any successful search has nothing to go back to: no
+// calculation, the slot, the input dialog and the window's texts as they were.
+TEST_F(IsoFenster, ResetBeforeASuccessChangesNothing) {
+    Option.IsoTpWahl = 0;
+    Option.IsoFunktion = 2;
+    Eingabe.EingabeArt = EingabeDirekt + 8;
+    auto& eingabe = frmParinput::Instance();
+    eingabe.Show();
+    ui::SetText(eingabe.par[0], QStringLiteral("300"));
+    ui::SetText(eingabe.par[1], QStringLiteral("100"));
+    auto& w = Oeffne();
+    Tippe(w.txtTpVorgabe, "150");
+    const std::string ergebnis = Text(w.txtTpCalc);
+    gas.aufrufe.clear();
+    ui::Press(w.cmdReset);
+    EXPECT_TRUE(gas.aufrufe.empty()) << gas.aufrufe.size() << " state calculations";
+    EXPECT_EQ(Daten.Datenpunkt[0].T, 300);
+    EXPECT_EQ(Daten.Datenpunkt[0].p, 100);
+    EXPECT_EQ(Text(w.txtTpVorgabe), "150");
+    EXPECT_EQ(Text(w.txtTpCalc), ergebnis);
+    EXPECT_EQ(Text(eingabe.par[0]), "300");
+    EXPECT_EQ(Text(eingabe.par[1]), "100");
+}
+
 // The enthalpy of an ideal gas does not change with p: "keine Lösung", the slot at
 // the last trial, the last successful state untouched.
 TEST_F(IsoFenster, ASearchWithoutSolutionSaysSo) {
