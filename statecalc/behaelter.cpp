@@ -91,15 +91,19 @@ void CalcBatchRechnung::CalcBehaelterAnteile(double& etaV) {
             CalcEOS_Tp(T, pLV, gebiet, LPhase, VPhase, rhoV, rhoL, vV, vL, n, quotient, aOben, aUnten, text,
                        fehlerTp);
         }
-        bool fehlerRho = false;
-        const double dichteL = PartialFluessigDichte(T, rhoV, true, fehlerRho);
-        if (dichteL <= FluessigDichteMin) {
-            // Without a liquid density there is nothing to split: the vessel is not full of liquid.
+        // Without both saturated densities, the liquid the denser, there is
+        // nothing to split: the vessel is neither full of liquid nor of vapour.
+        auto ohneAufteilung = [&](const char* text) {
             LPhase = L0, VPhase = V0;
             rhoV = rhoV0, rhoL = rhoL0, vV = vV0, vL = vL0;
-            Meldung(KeineFluessigDichteText);
-            return;
-        }
+            Meldung(text);
+        };
+        // The correlation's p(LV) beyond the cubic's vapour spinodal leaves one liquid root.
+        if (!(rhoV > DampfDichteMin)) return ohneAufteilung(KeineDampfDichteText);
+        bool fehlerRho = false;
+        const double dichteL = PartialFluessigDichte(T, rhoV, true, fehlerRho);
+        if (dichteL <= FluessigDichteMin) return ohneAufteilung(KeineFluessigDichteText);
+        if (dichteL <= rhoV) return ohneAufteilung(FluessigNichtUeberDampfText);
         rhoL = dichteL;
 
         if (rho >= rhoL) {

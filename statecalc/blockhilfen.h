@@ -15,6 +15,12 @@ std::string Allgemein(float x);
 // instead of working with it.
 inline constexpr double FluessigDichteMin = 1e-6;
 inline constexpr const char* KeineFluessigDichteText = ", keine Flüssigkeitsdichte rho(L) berechenbar";
+// Likewise a saturated vapour the PARTIAL concept cannot find, and a liquid
+// density that is not above the vapour's.
+inline constexpr double DampfDichteMin = 1e-6;
+inline constexpr const char* KeineDampfDichteText = ", keine Dampfdichte rho(V) berechenbar";
+inline constexpr const char* FluessigNichtUeberDampfText =
+    ", Flüssigkeitsdichte rho(L) nicht über Dampfdichte rho(V)";
 
 // The liquid density of the PARTIAL concept at T: Benson's rectilinear diameter
 // through the reference point and the vapour density rhoV, or the database

@@ -258,6 +258,50 @@ TEST_F(BehaelterTest, PartialVesselWithoutLiquidDensitySplitsNothing) {
     EXPECT_EQ(Rechenergebnis.Ergebnis[0].Phase, "   ");
 }
 
+// The vapour-pressure equation's p(LV) above the cubic's own, beyond its vapour
+// spinodal: one liquid root and no saturated vapour. A liquid density below the
+// vapour's is no equilibrium either. Nothing is split, nothing written: the
+// message, the caller's pressure, no "ERROR2".
+TEST_F(BehaelterTest, PartialVesselWithoutASaturatedVapourSplitsNothing) {
+    double q = 0, ao = 0, au = 0;
+    int f = 0;
+    const double pKubisch490 = pLV_CEOS(490, q, ao, au, f);
+    ASSERT_EQ(f, 0);
+    const std::string keinDampf = Kopf + ", keine Dampfdichte rho(V) berechenbar\r\n";
+    const std::string verkehrt = Kopf + ", Flüssigkeitsdichte rho(L) nicht über Dampfdichte rho(V)\r\n";
+    struct Fall {
+        float T;
+        double pLV;     // the August equation through it and the critical point
+        float m;        // kg in 1 m^3
+        float rhoLGl;   // a database liquid density (0: Benson)
+        std::string meldung;
+    };
+    for (const Fall& fall : {Fall{490, 1.03 * pKubisch490, 100, 0, keinDampf}, Fall{400, 2000, 150, 0, keinDampf},
+                             Fall{400, 2000, 300, 0, keinDampf}, Fall{400, 3000, 150, 0, keinDampf},
+                             Fall{400, 3000, 300, 0, keinDampf},
+                             // Below the cubic's p(LV): a vapour root, but the database liquid is lighter.
+                             Fall{400, 800, 10, 5, verkehrt}}) {
+        SCOPED_TRACE(testing::Message() << fall.T << " K, " << fall.pLV << " kPa, " << fall.m << " kg");
+        const double B = (std::log(4000.0) - std::log(fall.pLV)) / (1.0 / 500 - 1.0 / fall.T);
+        AktStoff.ParAUG = {static_cast<float>(std::log(4000.0) - B / 500), static_cast<float>(B)};
+        Modell.PartialBenson = fall.rhoLGl == 0;
+        AktStoff.rhoLGl.Par[1] = fall.rhoLGl;
+        AktStoff.rhoLGl.Par[2] = 0;
+        platform::ScriptedServices s;
+        const Lauf l = Behaelter(10, fall.T, fall.m, 1, 999);
+        for (const auto& box : s.msg.shown) EXPECT_NE(box.title, "WARNUNG") << box.text;
+        const std::string& b = l.Bericht();
+        EXPECT_NE(b.find(fall.meldung), std::string::npos) << b;
+        EXPECT_EQ(b.find("Verdampfungsgrad"), std::string::npos);
+        EXPECT_EQ(l.Ergebnis.Ausgang, CalcBatchAusgang::Meldung);
+        EXPECT_EQ(l.Ansicht().Liste.Farbe, FarbeDunkelrot);
+        EXPECT_EQ(l.Status, "") << "not declared full of liquid";
+        EXPECT_EQ(l.p, 999) << "no pressure written";
+        EXPECT_EQ(l.Fuellstand, 50);
+        EXPECT_EQ(Rechenergebnis.Ergebnis[0].Phase, "   ");
+    }
+}
+
 TEST_F(BehaelterTest, AVapourOnlyModelWithoutPressureSplitsNothing) {
     // The hand-input coefficient B = 1 m^3/kmol; m/V = 50 kg/m^3 gives v = B.
     for (int modus : {9, 10}) {
