@@ -102,7 +102,9 @@ Blockende CalcBatchRechnung::PZuTLV() {
             Meldung(FehlerKennung(true));
             return ende();
         }
-        Ansicht.co1.Text = "T(LV) aus CEOS " + Trim(ModellName(EOSNamen, m.EOSTyp));
+        // The names of the cubic models begin with "CEOS" themselves.
+        const std::string name = Trim(ModellName(EOSNamen, m.EOSTyp));
+        Ansicht.co1.Text = "T(LV) aus " + (name.rfind("CEOS", 0) == 0 ? name : "CEOS " + name);
         Ansicht.txtco2.Text = " T(LV) = " + MitMaske(T, "###0.000 K");
         SaettigungsDiagnose(T, 3, AOben, AUnten, quotient);
         KubischeDichten();

@@ -79,17 +79,21 @@ Blockende CalcBatchRechnung::TRhoZuP() {
     double quotient = 0, aOben = 0, aUnten = 0;
     std::string eosText;
 
-    // Every way ends here: the phase mark and the pressure, then the tail.
-    auto blockende = [&] {
+    // Every way ends here: the phase mark and the pressure, then the tail. A
+    // refusal has no pressure of its own and writes none: p still holds what the
+    // caller passed, the pressure of an earlier point.
+    auto blockende = [&](bool mitDruck = true) {
         SetzePhasenmarke(ErgebnisLokal, LPhase, VPhase, rhoL, rhoV);
-        ErgebnisLokal.pBer = chk::to_float(p);
-        Werte[1] = p;
+        if (mitDruck) {
+            ErgebnisLokal.pBer = chk::to_float(p);
+            Werte[1] = p;
+        }
         return Blockende::Schwanz;
     };
     // A refusal: its message line, the report red.
     auto verweigert = [&](const std::string& text) {
         Meldung(text);
-        return blockende();
+        return blockende(false);
     };
 
     if (behaelter) {
@@ -97,7 +101,7 @@ Blockende CalcBatchRechnung::TRhoZuP() {
     } else {
         GetDatenpunktT(T, Farbe, Eingabetext, MeldungAufgetreten, MitMeldungen, Fehler, Werte);
         Eingabezeile(Ansicht.par1);
-        if (Fehler) return blockende();
+        if (Fehler) return blockende(false);
         if (Modus == 1) {
             GetDatenpunktRho(rho, Farbe, Eingabetext, MeldungAufgetreten, MitMeldungen, Fehler, Werte);
             Eingabezeile(Ansicht.par1);
@@ -108,7 +112,7 @@ Blockende CalcBatchRechnung::TRhoZuP() {
         if (rho < NichtGegeben) {
             Ansicht.par2 = {KeinRhoText, FarbeDunkelrot};
             MeldungAufgetreten = true;
-            return blockende();
+            return blockende(false);
         }
     }
 

@@ -32,7 +32,9 @@ void CalcBatchRechnung::PartialDichten(double TLV, const char* datenbankZeile) {
     rhoV = chk::div(s.Molmasse, vV);
     bool fehler = false;  // a failed equation shows as a density of 0
     rhoL = PartialFluessigDichte(TLV, rhoV, true, fehler);
-    if (rhoL > 1e-6) vL = chk::div(s.Molmasse, rhoL);
+    // No liquid density is no equilibrium: a message, not density lines of 0.
+    if (rhoL <= FluessigDichteMin) return Meldung(KeineFluessigDichteText);
+    vL = chk::div(s.Molmasse, rhoL);
     Bericht += std::string(12, ' ') + (m.PartialBenson ? "nach BENSON-Methode:" : datenbankZeile) + "\r\n";
     DichteVergleich();
 }
@@ -60,9 +62,12 @@ Blockende CalcBatchRechnung::TZuPLV() {
     CalcEOSParameter(T);
 
     // Every way ends in the same steps: the record and the columns 1, 29 and 30.
+    // A point refused before it has a pressure of its own writes none: p still
+    // holds what the caller passed, the pressure of an earlier point.
+    bool mitDruck = false;
     auto ende = [&] {
         ErgebnisLokal.Phase = PhaseVL;
-        if (p < Nie) {
+        if (mitDruck && p < Nie) {
             ErgebnisLokal.pBer = chk::to_float(p);
             Werte[1] = p;
         }
@@ -125,9 +130,11 @@ Blockende CalcBatchRechnung::TZuPLV() {
         }
         PartialDichten(T, "nach Datenbankgleichung rho(T):");
         p = pLV;
+        mitDruck = true;
         return ende();
     }
 
+    mitDruck = true;  // both GLOBAL ways set p
     if (m.GlobalKonzept) {
         int f = 0;
         p = pLV_CEOS(T, quotient, AOben, AUnten, f);

@@ -111,7 +111,7 @@ TEST_F(SaettigungTest, GlobalRoundTripGivesTheTemperatureBack) {
         EXPECT_NEAR(Rechenergebnis.Ergebnis[0].TBer, T, 1e-3);
         EXPECT_EQ(Rechenergebnis.Ergebnis[0].pBer, 0) << "situation 5 leaves the calculated p alone";
         EXPECT_EQ(zurueck.Ansicht().par1.Text, "p = " + Format(pLV, "###0.000 kPa"));
-        EXPECT_EQ(zurueck.Ansicht().co1.Text, "T(LV) aus CEOS " + eos);
+        EXPECT_EQ(zurueck.Ansicht().co1.Text, "T(LV) aus " + eos) << "the model's name begins with CEOS";
         EXPECT_EQ(zurueck.Ansicht().txtco2.Text, " T(LV) = " + Format(ErgebnisWerte[0], "###0.000 K"));
         EXPECT_NEAR(Rechenergebnis.Ergebnis[0].dhLVBer, satz.dhLVBer, 2);
         EXPECT_DOUBLE_EQ(ErgebnisWerte[29], Rechenergebnis.Ergebnis[0].dhLVBer / static_cast<double>(TestM));
@@ -306,6 +306,71 @@ TEST_F(SaettigungTest, PartialVapourVolumeAndLiquidDensity) {
             EXPECT_EQ(ErgebnisWerte[9] + ErgebnisWerte[19], 0);
             EXPECT_EQ(Rechenergebnis.Ergebnis[0].rhoVBer, 0);
         }
+    }
+}
+
+// PARTIAL with the database liquid density of a substance without one: no
+// density lines of 0, but the message of situation 3 and the vessel, the
+// record cleared.
+TEST_F(SaettigungTest, PartialWithoutLiquidDensityGivesAMessage) {
+    AktStoff.rhoLGl = {};
+    AktStoff.rhoLGl.Tkrit = 500;
+    for (int modus : {4, 5}) {
+        SCOPED_TRACE(modus);
+        Partial(1);
+        Modell.PartialBenson = false;
+        Referenzpunkt();
+        Rechenergebnis.Ergebnis[0] = ErgebnisSatz{};
+        test::SetzePunkt(modus == 4 ? 400 : 0, modus == 4 ? 0 : AntoineP(400));
+        const Lauf l = Rechne(modus);
+        EXPECT_EQ(l.Ergebnis.Ausgang, CalcBatchAusgang::Meldung);
+        EXPECT_EQ(l.Bericht(), Kopf + ", keine Flüssigkeitsdichte rho(L) berechenbar\r\n");
+        EXPECT_EQ(l.Ansicht().Liste.Farbe, Dunkelrot);
+        EXPECT_EQ(Rechenergebnis.Ergebnis[0].Phase, "   ");
+        EXPECT_EQ(Rechenergebnis.Ergebnis[0].rhoVBer, 0);
+        EXPECT_EQ(ErgebnisWerte[9] + ErgebnisWerte[19], 0);
+        // The correlation's value stands where it is shown.
+        EXPECT_EQ(l.Ansicht().txtco2.Text.find(modus == 4 ? " p(LV) = " : " T(LV) = "), 0u);
+    }
+}
+
+// The window passes the pressure of its last calculation on to the next one. A
+// point refused before any pressure of its own leaves none in the result
+// vector, so that the protocol cannot take the earlier point's for it.
+TEST_F(SaettigungTest, ARefusedPointLeavesNoPressureOfAnEarlierOne) {
+    struct Fall {
+        const char* name;
+        int modus;
+        bool global;
+        int pLVTyp;
+        double T, p, rho;
+    };
+    AktStoff.ParWAG.K[9] = 300;  // Wagner ends below 350 K
+    AktStoff.ParWAG.K[10] = 4000;
+    AktStoff.ParWAG.K[1] = -7;
+    for (const Fall& f : {
+             Fall{"4 without T", 4, true, 0, 0, 0, 0},
+             Fall{"4 above Tc", 4, true, 0, 510, 0, 0},
+             Fall{"4 PARTIAL, no equation, no p", 4, false, 0, 350, 0, 0},
+             Fall{"4 PARTIAL, the equation fails", 4, false, 4, 350, 0, 0},
+             Fall{"1 without T", 1, true, 0, 0, 0, 5},
+             Fall{"1 without rho", 1, true, 0, 350, 0, 0},
+             Fall{"2 below the co-volume", 2, true, 0, 350, 0, 5000},
+         }) {
+        SCOPED_TRACE(f.name);
+        Modell.GlobalBerechnung = f.global;
+        Modell.GlobalKonzept = true;
+        Modell.pLVTyp = f.pLVTyp;
+        test::SetzePunkt(f.T, f.p);
+        Daten.Datenpunkt[0].rhoV = static_cast<float>(f.rho);
+        Daten.Datenpunkt[0].rhoL = static_cast<float>(f.rho);
+        Lauf l;
+        l.Modus = f.modus;
+        l.p = 1234;  // the earlier point's
+        l.Rechne();
+        EXPECT_EQ(l.Ergebnis.Ausgang, CalcBatchAusgang::Meldung) << l.Bericht();
+        EXPECT_EQ(ErgebnisWerte[1], 0);
+        EXPECT_EQ(Rechenergebnis.Ergebnis[0].pBer, 0);
     }
 }
 

@@ -227,8 +227,8 @@ TEST_F(TRhoZuPTest, ALiquidBelowTheCoVolumeHasNoPressure) {
         EXPECT_EQ(l.Bericht(), Kopf + " (v <= b)\r\n");
         EXPECT_EQ(l.Ansicht().Liste, (AnsichtText{Kopf + " (v <= b)\r\n", FarbeDunkelrot}));
         EXPECT_EQ(l.Status, global ? "ERROR1" : "");
-        EXPECT_EQ(l.p, 55);
-        EXPECT_EQ(ErgebnisWerte[1], 55) << "the caller's pressure";
+        EXPECT_EQ(l.p, 55) << "the caller's pressure stays in the argument";
+        EXPECT_EQ(ErgebnisWerte[1], 0) << "but not in the result vector";
         EXPECT_EQ(Rechenergebnis.Ergebnis[0].Phase, "   ");
         EXPECT_EQ(l.Ergebnis.Ausgang, CalcBatchAusgang::Meldung);
     }
@@ -263,6 +263,7 @@ TEST_F(TRhoZuPTest, APointWithoutDensityStopsAtTheInput) {
         EXPECT_EQ(l.Bericht(), "");
         EXPECT_EQ(l.Ergebnis.Ausgang, CalcBatchAusgang::Meldung);
         EXPECT_EQ(ErgebnisWerte[0], 400);
-        EXPECT_EQ(ErgebnisWerte[1], 77);
+        EXPECT_EQ(l.p, 77);
+        EXPECT_EQ(ErgebnisWerte[1], 0) << "no pressure of an earlier point";
     }
 }
