@@ -120,7 +120,11 @@ Blockende CalcBatchRechnung::DatenbankFunktionen() {
             break;
         case 15:
             Grenzen(s.dhLVGl.Tmin, s.dhLVGl.Tmax, gl);
-            gl.wert = chk::to_float(chk::to_float(DhLVGleichung(T)) * e.EnergieFaktor);
+            // Above the equation's critical temperature there is no heat of vaporisation.
+            if (s.dhLVGl.Tkrit > 0 && T > s.dhLVGl.Tkrit)
+                f = -1;
+            else
+                gl.wert = chk::to_float(chk::to_float(DhLVGleichung(T)) * e.EnergieFaktor);
             gl.label = " delta(LV)h = ";
             gl.einheit = EinheitDhLV(e.EnergieBasis);
             Werte[29] = gl.wert;

@@ -260,6 +260,31 @@ TEST_F(DatenbankFunktionenTest, MembersWithoutColumnsOrLimits) {
     EXPECT_EQ(l.Ansicht().txtco2.Text, " cp_IdGas =  0 kJ/(kmol/)");
 }
 
+// Above the critical temperature of its equation there is no heat of
+// vaporisation (1 - Tr < 0, with a broken exponent no number at all): the box
+// of the other failed correlations after the range warning, the tail runs.
+TEST_F(DatenbankFunktionenTest, HeatOfVaporisationAboveItsCriticalTemperatureIsACalculationFailure) {
+    for (float exponent : {0.38f, 1.0f}) {
+        SCOPED_TRACE(exponent);
+        platform::ScriptedServices s;
+        AktStoff.dhLVGl.Par[3] = exponent;
+        const Lauf l = Rechne(15, 520);
+        ASSERT_EQ(s.msg.shown.size(), 2u);
+        EXPECT_EQ(s.msg.shown[0].text.rfind(Bereichstext, 0), 0u) << s.msg.shown[0].text;
+        EXPECT_EQ(s.msg.shown[1].text, "Berechnungsfehler aufgetreten");
+        EXPECT_EQ(s.msg.shown[1].title, "Ausführung nicht möglich");
+        EXPECT_EQ(l.Ergebnis.Ausgang, CalcBatchAusgang::Normal);
+        EXPECT_EQ(l.Bericht(), "");
+        EXPECT_EQ(l.Ansicht().txtco2, AnsichtText{});
+        EXPECT_EQ(ErgebnisWerte[29], 0);
+        EXPECT_EQ(ErgebnisWerte[30], 0);
+    }
+    // At the critical temperature itself the heat of vaporisation is 0.
+    AktStoff.dhLVGl.Par[3] = 0.38f;
+    const Lauf l = Rechne(15, 500);
+    EXPECT_EQ(l.Ansicht().txtco2.Text, " delta(LV)h =  0 kJ/kmol");
+}
+
 // A heat-of-vaporisation equation without its critical temperature is a fault.
 TEST_F(DatenbankFunktionenTest, HeatOfVaporisationWithoutCriticalTemperatureIsAFault) {
     AktStoff.dhLVGl.Tkrit = 0;
