@@ -169,6 +169,8 @@ frmQCalcOut::frmQCalcOut()
         connect(optResultPrint[i], &QRadioButton::clicked, this, [this, i] { optResultPrint_Click(i); });
     connect(chkFuncPrint, &QCheckBox::clicked, this, [this] { listeErweitert_ = chkFuncPrint->isChecked(); });
     connect(cmdCalc_OK, &QPushButton::clicked, this, &frmQCalcOut::cmdCalc_OK_Click);
+    // The window's one way to close: "Schließen", in batch mode with the list output chosen.
+    SetCancelButton(cmdCalc_OK);
     connect(cmdIsoCalc, &QPushButton::clicked, this, &frmQCalcOut::cmdIsoCalc_Click);
     connect(cmdIsoHelp, &QPushButton::clicked, this, [] { ZeigeHilfe(IsoHilfeThema); });
     connect(cmdShowManuInput, &QPushButton::clicked, this, [] {

@@ -607,6 +607,29 @@ TEST_F(ErgebnisFenster, ACancelledPrintDialogKeepsTheWindow) {
     InstalliereErgebnisListe(&liste);
 }
 
+// Esc presses the main button, wherever the focus is: "Schließen" of a direct
+// input closes the window and the input dialog; in batch mode the list output
+// chosen is asked for first, and a cancel there keeps the window.
+TEST_F(ErgebnisFenster, EscPressesTheMainButton) {
+    for (const char* fokus : {"Liste", "txtco2", "cmdProtokoll"}) {
+        SCOPED_TRACE(fokus);
+        auto& w = Oeffne(3);
+        frmParinput::Instance();
+        QWidget* k = w.findChild<QWidget*>(QString::fromLatin1(fokus));
+        ASSERT_NE(k, nullptr);
+        QTest::keyClick(k, Qt::Key_Escape);
+        EXPECT_FALSE(frmQCalcOut::Loaded());
+        EXPECT_FALSE(frmParinput::Loaded());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Punkte(2, {});
+    auto& w = Oeffne(3, true);
+    ui::Select(w.optResultPrint[1]);
+    QTest::keyClick(w.Liste, Qt::Key_Escape);
+    EXPECT_EQ(liste.aufrufe.size(), 1u) << "the printout chosen";
+    EXPECT_FALSE(frmQCalcOut::Loaded());
+}
+
 TEST_F(ErgebnisFenster, HelpAndActivation) {
     Daten.Datenpunkt[0].T = 300;
     Daten.Datenpunkt[0].p = 100;
