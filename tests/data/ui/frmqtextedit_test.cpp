@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "data/synonyme.h"
 #include "platform/forms.h"
@@ -96,6 +97,8 @@ TEST_F(TextFensterTest, TheSynonymListOpensAFreshWindowEachTime) {
     EXPECT_EQ(w.Height(), 3 * 240 + 2400);
     EXPECT_TRUE(w.Visible());
     EXPECT_FALSE(w.isModal());
+    const auto bild = std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "frmQTextEdit_Synonyme.png";
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(bild.string())));
 
     w.Move(1500, 1500);
     ZeigeTextFenster(SynonymListeInhalt("", "H2O\r\nWASSER"));
