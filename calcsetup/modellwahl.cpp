@@ -13,6 +13,7 @@
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "platform/statereset.h"
 #include "session/kurvendienste.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
@@ -21,6 +22,16 @@ namespace qirv {
 
 namespace {
 constexpr double Klein = 1e-6;
+
+// The substance and models of the last warning about the missing acentric
+// factor: the model window's refreshed lists apply the same models several
+// times in a row, and one box says it.
+struct OmegaWarnung {
+    bool gezeigt = false;
+    std::string stoff;
+    int eos = 0, hlv = 0;
+};
+QIRV_STATE(OmegaWarnung, LetzteOmegaWarnung)
 
 template <size_t N>
 int CodeAus(const std::array<std::string, N>& t, int von, int bis, std::string_view text) {
@@ -70,16 +81,19 @@ void SetzeEOSVorgabe() {
 std::vector<int> EOSListe() {
     const Stoff& s = AktStoff;
     const bool omega = s.Omega != 0;
+    // An equation that needs the acentric factor stays while it is chosen: the
+    // apply step warns that it computes with OMEGA = 0, and it does.
+    const auto mitOmega = [&](int code) { return omega || Modell.EOSTyp == code; };
     std::vector<int> l{0};
     if (s.Tkrit > Klein && s.pkrit > Klein) {
         for (int code : {2, 3, 4}) l.push_back(code);
-        if (omega)
-            for (int code : {5, 6, 7, 8}) l.push_back(code);
+        for (int code : {5, 6, 7, 8})
+            if (mitOmega(code)) l.push_back(code);
         l.push_back(10);
-        if (omega) l.push_back(16);
+        if (mitOmega(16)) l.push_back(16);
         for (int code : {11, 12, 13}) l.push_back(code);
-        if (omega)
-            for (int code : {14, 15}) l.push_back(code);
+        for (int code : {14, 15})
+            if (mitOmega(code)) l.push_back(code);
     }
     return l;
 }
@@ -91,12 +105,15 @@ std::vector<int> HLVListe() {
         l.push_back(1);
     else if (Modell.HLVTyp == 1)
         Modell.HLVTyp = 0;
+    // Like the equations of state, a model chosen that needs the acentric
+    // factor stays without it.
+    const bool omega = std::abs(s.Omega) > Klein;
     if (s.Tkrit * s.pkrit > 1.0) l.push_back(2);
-    if (std::abs(s.Omega) > Klein && s.Tkrit > Klein) l.push_back(3);
+    if ((omega || Modell.HLVTyp == 3) && s.Tkrit > Klein) l.push_back(3);
     if (static_cast<float>(s.WatsonTref * s.WatsonDhLVref) > Klein && s.Tkrit > Klein) l.push_back(4);
     if (s.rhoLGl.Tmin > Klein) l.push_back(5);
     if (s.Tkrit > Klein) l.push_back(6);
-    if (std::abs(s.Omega) > Klein && !Modell.NurVPhase) l.push_back(7);
+    if ((omega || Modell.HLVTyp == 7) && !Modell.NurVPhase) l.push_back(7);
     if (l.empty()) l.push_back(0);
     return l;
 }
@@ -204,10 +221,17 @@ ModellAnwendung WendeModelleAn() {
     const Stoff& s = AktStoff;
     Modellwahl& m = Modell;
     auto& w = platform::MainWindow();
-    if (s.Omega == 0 && (m.HLVTyp == 3 || (m.EOSTyp >= 5 && m.EOSTyp <= 8) || m.EOSTyp >= 14))
-        platform::MsgBox("Kein azentrischer Faktor OMEGA verfügbar.\nEs wird mit OMEGA = 0 gerechnet.\n"
-                         "(Eingabemöglichkeit im Stoffdaten-Editor)",
-                         platform::vbOKOnly, "WARNUNG");
+    if (s.Omega == 0 && (m.HLVTyp == 3 || (m.EOSTyp >= 5 && m.EOSTyp <= 8) || m.EOSTyp >= 14)) {
+        const OmegaWarnung jetzt{true, s.StoffName + ";" + s.CASNr, m.EOSTyp, m.HLVTyp};
+        OmegaWarnung& letzte = LetzteOmegaWarnung;
+        if (!(letzte.gezeigt && letzte.stoff == jetzt.stoff && letzte.eos == jetzt.eos && letzte.hlv == jetzt.hlv))
+            platform::MsgBox("Kein azentrischer Faktor OMEGA verfügbar.\nEs wird mit OMEGA = 0 gerechnet.\n"
+                             "(Eingabemöglichkeit im Stoffdaten-Editor)",
+                             platform::vbOKOnly, "WARNUNG");
+        letzte = jetzt;
+    } else {
+        LetzteOmegaWarnung = {};
+    }
     // The models can be changed and calculated with from now on.
     w.SetEnabled("Toolbar1(8)", true);
     w.SetEnabled("Toolbar1(15)", true);

@@ -32,6 +32,9 @@ std::vector<int> DampfdruckListe();
 // Sets the default equation of state while none is chosen (EOSTyp -1):
 // Peng-Robinson, or Redlich-Kwong when the acentric factor is exactly 0.
 void SetzeEOSVorgabe();
+// A model chosen that needs the acentric factor stays on its list while the
+// factor is missing, so the calculations go on with OMEGA = 0 as the apply
+// step's warning says (equations of state 5..8, 14..16; heat of vaporisation 3, 7).
 std::vector<int> EOSListe();
 // A chosen database equation of the heat of vaporisation that the substance
 // no longer has falls back to 0.

@@ -8,6 +8,8 @@
 namespace qirv {
 namespace {
 
+constexpr double Fehlt = 1e-6;  // a stored value below this is missing
+
 // The magnitudes are compared as 32-bit values, like the stored coefficients.
 double Betrag(float x) { return static_cast<double>(std::fabs(x)); }
 
@@ -25,22 +27,37 @@ double MitFehlerflag(int& Fehler, F f) {
 float cpKondensiert(const KorrBlock<5>& P, double T) {
     Stoff& s = AktStoff;
     s.cpC2Grenze = CpC2GrenzeFuer(s.CASNr);
-    if (Betrag(P.K[3]) >= s.cpC2Grenze) return chk::to_float(cpSinhCosh(P, T));
-    return chk::to_float(cpPolynom(P, T, 10));
+    if (CpPolynomLesart(P, CpElimKondensiert, s.cpC2Grenze) == CpLesart::SinhCosh)
+        return chk::to_float(cpSinhCosh(P, T));
+    return chk::to_float(cpPolynom(P, T, CpElimKondensiert));
 }
 
 }  // namespace
 
 float CpC2GrenzeFuer(const std::string& CASNr) { return Trim(CASNr) == "7440-59-7" ? 500.0f : 100.0f; }
 
+CpLesart CpPolynomLesart(const KorrBlock<5>& P, double Elim, float sinhGrenze) {
+    const auto& k = P.K;
+    if (sinhGrenze > 0 && Betrag(k[3]) >= sinhGrenze) return CpLesart::SinhCosh;
+    if (!(Betrag(k[1]) >= 1e-8)) return CpLesart::Verschoben;
+    return Betrag(k[5]) >= Elim ? CpLesart::Shomate : CpLesart::Polynom;
+}
+
 double cpPolynom(const KorrBlock<5>& P, double T, double Elim) {
     const auto& k = P.K;
-    if (Betrag(k[1]) >= 1e-8) {
-        double basis = k[1] + k[2] * T + k[3] * T * T + k[4] * T * T * T;
-        if (Betrag(k[5]) >= Elim) return chk::fin(basis + chk::div(k[5], T * T));
-        return chk::fin(basis + k[5] * T * T * T * T);
+    switch (CpPolynomLesart(P, Elim, 0)) {
+        case CpLesart::Verschoben: return chk::fin(k[2] + k[3] * T + k[4] * T * T + chk::div(k[5], T * T));
+        case CpLesart::Shomate: return chk::fin(k[1] + k[2] * T + k[3] * T * T + k[4] * T * T * T + chk::div(k[5], T * T));
+        default: return chk::fin(k[1] + k[2] * T + k[3] * T * T + k[4] * T * T * T + k[5] * T * T * T * T);
     }
-    return chk::fin(k[2] + k[3] * T + k[4] * T * T + chk::div(k[5], T * T));
+}
+
+bool CpIdGPolyVorhanden(const KorrBlock<5>& P) { return P.Tmin > Fehlt; }
+
+bool CpIdGSinhVorhanden(const KorrBlock<5>& P) { return std::fabs(static_cast<double>(P.Tmin) * P.K[1]) > Fehlt; }
+
+bool CpKondensiertVorhanden(const KorrBlock<5>& P) {
+    return (std::fabs(P.K[1]) > Fehlt || std::fabs(P.K[2]) > Fehlt) && P.Tmin > Fehlt && P.Tmax > Fehlt;
 }
 
 double cpSinhCosh(const KorrBlock<5>& P, double T) {

@@ -26,10 +26,29 @@ float CpC2GrenzeFuer(const std::string& CASNr);
 float cpFluessigkeit(double T);
 float cpFeststoff(double T);
 
+// The |E| from which a polynomial record's last term is E/T^2 instead of E T^4.
+inline constexpr double CpElimIdealgas = 1;
+inline constexpr double CpElimKondensiert = 10;
+
+// How a record of the polynomial kind is read: A + B T + C T^2 + D T^3 + E T^4
+// (Polynom), with E/T^2 (Shomate), with A = 0 as B + C T + D T^2 + E/T^2
+// (Verschoben), or, for liquid and solid, the sinh/cosh form once |C| reaches
+// `sinhGrenze` (0: never, the ideal-gas polynomial).
+enum class CpLesart { Polynom, Shomate, Verschoben, SinhCosh };
+CpLesart CpPolynomLesart(const KorrBlock<5>& P, double Elim, float sinhGrenze);
+
 // Polynomial form with the switch |E| >= Elim between E/T^2 and E T^4.
 double cpPolynom(const KorrBlock<5>& P, double T, double Elim);
 // sinh/cosh form.
 double cpSinhCosh(const KorrBlock<5>& P, double T);
+
+// Whether a record counts as present (cpIdGPolyDa, cpIdGSinhDa, cpLDa, cpSDa),
+// as the database loader, the editor's take-over and the fit's take-over decide
+// it: the ideal-gas polynomial by its Tmin, the sinh/cosh form by Tmin C0, the
+// liquid and solid records by C0 or C1 with both limits.
+bool CpIdGPolyVorhanden(const KorrBlock<5>& P);
+bool CpIdGSinhVorhanden(const KorrBlock<5>& P);
+bool CpKondensiertVorhanden(const KorrBlock<5>& P);
 
 // Hyperbolic functions with an error flag: an overflow or a division by zero
 // gives 0 and Fehler = -1.

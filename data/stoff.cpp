@@ -4,6 +4,7 @@
 
 #include "core/calcfault.h"
 #include "core/state.h"
+#include "core/waermekapazitaet.h"
 #include "data/datenbank.h"
 #include "data/textwerkzeug.h"
 #include "platform/mainwindow.h"
@@ -124,25 +125,22 @@ void LeseStoff(int i, bool& Fehler, Satz& satz) {
 
     Schritt([&] {
         s.cpIdGPoly = Block<5>(w, 62);
-        s.cpIdGPolyDa = s.cpIdGPoly.Tmin > Fehlt;
+        s.cpIdGPolyDa = CpIdGPolyVorhanden(s.cpIdGPoly);
     });
     Schritt([&] {
         KorrBlock<5> b = Block<5>(w, 70);
         b.K[3] = std::abs(b.K[3]);
         if (std::abs(b.K[1]) > Fehlt && b.K[3] < Fehlt) b.K[3] = 0.1f;
         s.cpIdGSinh = b;
-        s.cpIdGSinhDa = std::abs(static_cast<double>(b.Tmin) * b.K[1]) > Fehlt;
+        s.cpIdGSinhDa = CpIdGSinhVorhanden(b);
     });
-    auto cpDa = [](const KorrBlock<5>& b) {
-        return (std::abs(b.K[1]) > Fehlt || std::abs(b.K[2]) > Fehlt) && b.Tmin > Fehlt && b.Tmax > Fehlt;
-    };
     Schritt([&] {
         s.cpLPoly = Block<5>(w, 78);
-        s.cpLDa = cpDa(s.cpLPoly);
+        s.cpLDa = CpKondensiertVorhanden(s.cpLPoly);
     });
     Schritt([&] {
         s.cpSPoly = Block<5>(w, 111);
-        s.cpSDa = cpDa(s.cpSPoly);
+        s.cpSDa = CpKondensiertVorhanden(s.cpSPoly);
     });
 
     // Watson reference point: the second one when its temperature lies within

@@ -7,6 +7,7 @@
 #include "core/dampfdruck.h"
 #include "core/eos.h"
 #include "core/trim.h"
+#include "core/waermekapazitaet.h"
 #include "dbeditor/feldtexte.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
@@ -70,11 +71,6 @@ bool OhneDampfdruckCode(const std::string& code) {
     return c == "000" || c == "<>" || c.empty();
 }
 
-bool CpDa(const KorrBlock<5>& b) {
-    const float p = static_cast<float>(b.Tmin) * b.K[1] * static_cast<float>(b.Tmax);
-    return std::fabs(p) > 1e-6f;
-}
-
 }  // namespace
 
 std::optional<Ablehnung> PruefeFelder(const EditorTexte& DD) {
@@ -117,10 +113,12 @@ Uebernahme BerechneUebernahme(const EditorTexte& eingabe) {
     KorrBlock<5>& sinh = s.cpIdGSinh;
     sinh.K[3] = std::fabs(sinh.K[3]);
     if (std::fabs(sinh.K[1]) > 1e-6f && sinh.K[3] < 1e-6f) sinh.K[3] = 0.1f;
-    s.cpIdGPolyDa = CpDa(s.cpIdGPoly);
-    s.cpIdGSinhDa = CpDa(s.cpIdGSinh);
-    s.cpLDa = CpDa(s.cpLPoly);
-    s.cpSDa = CpDa(s.cpSPoly);
+    // Available by the rule the database loader applies, so that OK without an
+    // edit keeps every record the model window offered.
+    s.cpIdGPolyDa = CpIdGPolyVorhanden(s.cpIdGPoly);
+    s.cpIdGSinhDa = CpIdGSinhVorhanden(s.cpIdGSinh);
+    s.cpLDa = CpKondensiertVorhanden(s.cpLPoly);
+    s.cpSDa = CpKondensiertVorhanden(s.cpSPoly);
 
     u.pLVCode = Modell.pLVCode;
     if (OhneDampfdruckCode(Modell.pLVCode)) {

@@ -13,15 +13,19 @@
 namespace qirv {
 namespace {
 
-// The font chosen starting from label `von`, written to labels `erste`..`letzte`.
+// Font and text colour chosen starting from label `von`, written to labels
+// `erste`..`letzte`; the colour buttons' faces stay.
 void Schrift(chart2d::Modell& m, int von, int erste, int letzte) {
     Versuche([&] {
         chart2d::FontSpec start = m.Beschriftung(von).Schrift;
         start.strikeout = false;
-        const auto f = FrageSchrift(start);
+        const auto f = FrageSchriftUndFarbe(start, m.Beschriftung(von).Textfarbe);
         if (!f) return;
         const chart2d::Halt halt(m);
-        for (int k = erste; k <= letzte; ++k) UebernimmSchrift(m.Beschriftung(k).Schrift, *f);
+        for (int k = erste; k <= letzte; ++k) {
+            UebernimmSchrift(m.Beschriftung(k).Schrift, f->Schrift);
+            if (f->Farbe) m.Beschriftung(k).Textfarbe = *f->Farbe;
+        }
     });
 }
 

@@ -18,14 +18,14 @@ inline constexpr int LetzterMarkierungstext = 39;
 // "alle unsichtbar": checked hides all 24 and unchecks every "sichtbar";
 // unchecked shows all 24 and leaves the boxes unchecked.
 void chkLabelNotVisible_Click(Diagramm2DSeite& s, Gestaltungsdialog& gst, bool an);
-// Font and colour from curve label 1 to all 24.
+// Font and then text colour from curve label 1 to all 24.
 void cmdFontLabel_Click(chart2d::Modell& m);
 void cmdLabelFColor_Click(chart2d::Modell& m, Gestaltungsdialog& gst);
 void cmdLabelBColor_Click(chart2d::Modell& m, Gestaltungsdialog& gst);
 // Checked: every marker text on its line (anchor 0); unchecked: anchor 16
 // for placement kind 1, else 1.
 void chkMarkerText_Click(chart2d::Modell& m, bool an);
-// Font from marker text 26 to all 14.
+// Font and then text colour from marker text 26 to all 14.
 void cmdMarkerSchrift_Click(chart2d::Modell& m);
 
 }  // namespace qirv

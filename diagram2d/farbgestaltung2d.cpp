@@ -55,6 +55,12 @@ std::optional<platform::FontSpec> FrageSchrift(const platform::FontSpec& start) 
     return d ? d->ChooseFont(start) : std::nullopt;
 }
 
+std::optional<SchriftUndFarbe> FrageSchriftUndFarbe(const platform::FontSpec& start, uint32_t farbe) {
+    const auto schrift = FrageSchrift(start);
+    if (!schrift) return std::nullopt;
+    return SchriftUndFarbe{*schrift, FrageFarbe(farbe)};
+}
+
 void UebernimmSchrift(platform::FontSpec& ziel, const platform::FontSpec& neu) {
     ziel.name = neu.name;
     ziel.size = neu.size;

@@ -3,7 +3,8 @@
 // "Design-Muster", "Ränder", "Achs.-Ziffern") and the style controls of the
 // curve and point-set tabs, as procedures over the window's chart and the
 // dialog. Colours are asked through platform::Svc().colorDialog; a cancelled
-// colour dialog changes nothing, neither the chart nor a button face.
+// colour dialog changes nothing, neither the chart nor a button face. The font
+// buttons ask the text colour after the font (FrageSchriftUndFarbe).
 #include <cstdint>
 #include <optional>
 
@@ -18,6 +19,16 @@ std::optional<platform::FontSpec> FrageSchrift(const platform::FontSpec& start);
 // Name, size, bold, italic and underline of `neu`; the strike-through of the
 // legend and the labels stays.
 void UebernimmSchrift(platform::FontSpec& ziel, const platform::FontSpec& neu);
+
+// The font buttons' choice of font and text colour: the font question, then
+// the colour question starting from the text's colour `farbe`. Nothing when
+// the font is cancelled; a cancelled colour leaves `Farbe` empty (the text
+// keeps its colour, the font chosen is taken).
+struct SchriftUndFarbe {
+    platform::FontSpec Schrift;
+    std::optional<uint32_t> Farbe;
+};
+std::optional<SchriftUndFarbe> FrageSchriftUndFarbe(const platform::FontSpec& start, uint32_t farbe);
 
 class Diagramm2DSeite;
 class Gestaltungsdialog;

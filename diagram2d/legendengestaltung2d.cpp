@@ -29,12 +29,17 @@ void cmdLegFColor_Click(chart2d::Modell& m, Gestaltungsdialog& gst) {
     });
 }
 
+// The colour chosen here is the legend's only: FarbeLegendeSchrift and the
+// face of "Schrift" keep theirs.
 void cmdLegFont_Click(chart2d::Modell& m) {
     Versuche([&] {
         platform::FontSpec start = m.Legende().Schrift;
         start.strikeout = false;
-        const auto f = FrageSchrift(start);
-        if (f) UebernimmSchrift(m.Legende().Schrift, *f);
+        const auto f = FrageSchriftUndFarbe(start, m.Legende().Textfarbe);
+        if (!f) return;
+        const chart2d::Halt halt(m);
+        UebernimmSchrift(m.Legende().Schrift, f->Schrift);
+        if (f->Farbe) m.Legende().Textfarbe = *f->Farbe;
     });
 }
 

@@ -14,7 +14,8 @@ class Modell;
 // opaque, its box stays checked.
 void cmdLegBColor_Click(chart2d::Modell& m, Gestaltungsdialog& gst);
 void cmdLegFColor_Click(chart2d::Modell& m, Gestaltungsdialog& gst);
-// Name, size, bold, italic, underline; strike-through is not the legend's.
+// Name, size, bold, italic, underline, then the text colour; strike-through
+// is not the legend's.
 void cmdLegFont_Click(chart2d::Modell& m);
 void cmdLegendInfo_Click();
 

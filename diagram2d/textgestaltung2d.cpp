@@ -58,15 +58,21 @@ void cmdFont_Click(chart2d::Modell& m) {
         chart2d::Textfeld* t = Textfeld(m);
         chart2d::Achse* a = t ? nullptr : Achse(m);
         if (!t && !a) return;
-        const auto f = FrageSchrift(t ? t->Schrift : a->Titelschrift);
+        // An axis title without a colour of its own shows the axes' colour.
+        const uint32_t farbe = t ? t->Textfarbe
+                                 : a->Textfarbe == chart2d::kWieVordergrund ? m.Diagrammflaeche().Vordergrund
+                                                                            : a->Textfarbe;
+        const auto f = FrageSchriftUndFarbe(t ? t->Schrift : a->Titelschrift, farbe);
         if (!f) return;
         const chart2d::Halt halt(m);
         if (t) {
-            t->Schrift = *f;
+            t->Schrift = f->Schrift;
+            if (f->Farbe) t->Textfarbe = *f->Farbe;
             return;
         }
-        a->Titelschrift = *f;
-        a->Zahlenschrift.name = f->name;
+        a->Titelschrift = f->Schrift;
+        a->Zahlenschrift.name = f->Schrift.name;
+        if (f->Farbe) a->Textfarbe = *f->Farbe;
     });
 }
 

@@ -21,7 +21,8 @@ std::string MitZeilenumbruch(std::string text);
 // Writes the box's text (already with CRs) into the chart; the tooltip the
 // box gets. For the extra text "Zusatztext" of the insert menu follows.
 std::string schrift_Change(Diagramm2DSeite& s, const std::string& text);
-// Font of the text; for an axis only the name of its second font too.
+// Font of the text, then its colour; for an axis only the name of its second
+// font too.
 void cmdFont_Click(chart2d::Modell& m);
 void cmdSchriftHFarbe_Click(chart2d::Modell& m, Gestaltungsdialog& gst);
 

@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "core/numtext.h"
+#include "core/waermekapazitaet.h"
 #include "platform/services.h"
 #include "session/fensterdienste.h"
 
@@ -13,6 +15,60 @@ constexpr const char* CrLf = "\r\n";
 
 // A value as the block stores it; false when it does not fit 32 bits.
 bool Speicherbar(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX; }
+
+std::string Zahl(double x) { return FormatAllgemein(x, '.'); }
+
+// The record a heat-capacity slot writes for the phase (0 ideal gas, 1 liquid, 2 solid).
+KorrBlock<5>& CpSatz(Stoff& s, int k, int phase) {
+    if (k == 18) return s.cpIdGSinh;
+    return phase == 0 ? s.cpIdGPoly : phase == 1 ? s.cpLPoly : s.cpSPoly;
+}
+
+// Why the calculations would read the record `b` of slot k (16..18) as another
+// function than the one fitted with `p`, or count it as missing; "" when it
+// reads back as fitted. The rules are the core's (core/waermekapazitaet.h).
+std::string CpGrund(int k, int phase, const ParVektor& p, const KorrBlock<5>& b, const Stoff& s) {
+    if (k == 18) {
+        // The fitted function is A alone when B C D E vanishes (cpSinh); the core
+        // always adds both terms, which are 0 only with B = D = 0 and C given.
+        if (!(std::fabs(p[2] * p[3] * p[4] * p[5]) >= 1e-35) && !(b.K[2] == 0 && b.K[4] == 0 && b.K[3] != 0))
+            return "Mit B, C, D oder E = 0 ist die gefittete DIPPR-Gleichung nur die Konstante A;\r\n"
+                   "QIRV rechnet mit allen Gliedern der Gleichung.";
+        if (!CpIdGSinhVorhanden(b))
+            return std::string("Die DIPPR-Gleichung gälte in den Stoffdaten als nicht vorhanden (") +
+                   (std::fabs(b.K[1]) > 1e-6f ? "T(min) = 0 K" : "A = 0") + ").";
+        return "";
+    }
+    const bool gas = phase == 0;
+    const double Elim = gas ? CpElimIdealgas : CpElimKondensiert;
+    const float grenze = gas ? 0.0f : CpC2GrenzeFuer(s.CASNr);
+    switch (CpPolynomLesart(b, Elim, grenze)) {
+        case CpLesart::Verschoben:
+            return "Mit A = 0 liest QIRV die c(p)-Gleichung mit um eins verschobenen Potenzen:\r\n"
+                   "cp = B + C*T + D*T^2 + E/T^2.";
+        case CpLesart::SinhCosh:
+            return "Mit |C| >= " + Zahl(grenze) + " liest QIRV die c(p)-Gleichung " +
+                   (phase == 1 ? "der Flüssigkeit" : "des Feststoffs") + " als DIPPR-Funktion.";
+        case CpLesart::Shomate:
+            if (k == 16)
+                return "Mit |E| >= " + Zahl(Elim) + " liest QIRV das letzte Glied als E/T^2 (SHOMATE), nicht als E*T^4.";
+            break;
+        case CpLesart::Polynom:
+            // E = 0 is the same function in both forms.
+            if (k == 17 && b.K[5] != 0)
+                return "Mit |E| < " + Zahl(Elim) + " liest QIRV das letzte Glied als E*T^4, nicht als E/T^2 (SHOMATE).";
+            break;
+    }
+    if (!(gas ? CpIdGPolyVorhanden(b) : CpKondensiertVorhanden(b)))
+        return "Die c(p)-Gleichung gälte in den Stoffdaten als nicht vorhanden (T(min) und T(max) müssen über 0 K liegen).";
+    return "";
+}
+
+// The availability flag of the record slot k writes for the phase.
+bool& CpDa(Stoff& s, int k, int phase) {
+    if (k == 18) return s.cpIdGSinhDa;
+    return phase == 0 ? s.cpIdGPolyDa : phase == 1 ? s.cpLDa : s.cpSDa;
+}
 
 }  // namespace
 
@@ -91,16 +147,25 @@ FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const
         case 14: blockTk(s.dhLVGl, {p[1], p[2], p[3], 0, 0, 0}, f.Tcr_HLV); break;
         case 15: blockTk(s.dhLVGl, {p[1], 0, p[2], p[3], p[4], p[5]}, f.Tcr_HLV); break;
         case 16:
-        case 17: block(phase == 0 ? s.cpIdGPoly : phase == 1 ? s.cpLPoly : s.cpSPoly, {p[1], p[2], p[3], p[4], p[5]}); break;
-        case 18: block(s.cpIdGSinh, {p[1], p[2], p[3], p[4], p[5]}); break;
+        case 17:
+        case 18: block(CpSatz(s, k, phase), {p[1], p[2], p[3], p[4], p[5]}); break;
         default: break;
     }
     for (double w : werte)
         if (!Speicherbar(w)) {
-            Stoff alt2 = alt;
-            u.Neu = alt2;
+            u.Neu = alt;
             return ablehnen("Ein Parameter liegt außerhalb des speicherbaren Zahlenbereichs.");
         }
+    if (k >= 16) {
+        // A record that the calculations would read as another function is refused;
+        // one they read as fitted can be chosen at once.
+        const std::string grund = CpGrund(k, phase, p, CpSatz(s, k, phase), s);
+        if (!grund.empty()) {
+            u.Neu = alt;
+            return ablehnen(grund);
+        }
+        CpDa(s, k, phase) = true;
+    }
     if (k >= 4 && k <= 7)
         u.Hinweis = std::string("Diese Parameter werden") + (fk == 1.0 ? " " : " (nach Umrechnung auf lg) ") + "in die" +
                     CrLf +

@@ -27,7 +27,10 @@ double RundeGerade(double x);
 // phase option of the heat-capacity slots (0 ideal gas, 1 liquid, 2 solid).
 // The range is the smallest and largest x of the active points. Refused:
 // slot 3, the slots without a block (0, 1, 2, 12, 13, 19, none), slot 18 for a
-// liquid or solid, a range outside 16 bits or a value beyond the 32-bit range.
+// liquid or solid, a range outside 16 bits, a value beyond the 32-bit range,
+// and a heat-capacity record that the calculations would read as another
+// function or count as missing. A heat-capacity record written is marked
+// available (cpIdGPolyDa ... cpSDa).
 FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const Stoff& alt);
 
 // The click: closes the substance editor without asking, then refuses or

@@ -353,10 +353,13 @@ void frmQFitting::Verbinde() {
         connect(chkLg[static_cast<size_t>(s)], &QCheckBox::toggled, this, [this, s](bool an) {
             if (!zeigt_) Fuehre([&] { chkLg_Click(A, s, an); });
         });
+    // The tab handler follows every change of the tab by the user: a click (also
+    // on the tab shown) and the keyboard (arrows on the tabs, Ctrl+Tab). A page
+    // the program shows goes through Zeige and runs nothing.
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int i) {
-        if (!zeigt_) A.Seite = i;
+        if (zeigt_ || i < 0) return;
+        Fuehre([&] { SSTab1_Wechsel(A, i); });
     });
-    // The tab handler follows the user's choice of a tab only.
     connect(SSTab1->tabBar(), &QTabBar::tabBarClicked, this, [this](int i) {
         if (i < 0) return;
         Fuehre([&] { SSTab1_Wechsel(A, i); });

@@ -47,6 +47,33 @@ TEST(ModellWahl, EquationsOfStateOfferedByTheData) {
     }
 }
 
+// Without an acentric factor a model that needs one stays chosen and offered,
+// so the calculations go on with OMEGA = 0 as the warning of the apply step
+// says; the models not chosen stay off the lists.
+TEST(ModellWahl, AChosenModelThatNeedsTheAcentricFactorStaysOfferedWithoutIt) {
+    AktStoff.Tkrit = 369.83;
+    AktStoff.pkrit = 4248;
+    AktStoff.Omega = 0;
+    const std::pair<int, Liste> eos[] = {
+        {6, {0, 2, 3, 4, 6, 10, 11, 12, 13}},  {5, {0, 2, 3, 4, 5, 10, 11, 12, 13}},
+        {16, {0, 2, 3, 4, 10, 16, 11, 12, 13}}, {15, {0, 2, 3, 4, 10, 11, 12, 13, 15}},
+        {4, {0, 2, 3, 4, 10, 11, 12, 13}},
+    };
+    for (const auto& [typ, liste] : eos) {
+        Modell.EOSTyp = typ;
+        EXPECT_EQ(EOSListe(), liste) << typ;
+    }
+    Modell.NurVPhase = false;
+    for (auto [typ, liste] : {std::pair{3, Liste{2, 3, 6}}, {7, Liste{2, 6, 7}}, {2, Liste{2, 6}}}) {
+        Modell.HLVTyp = typ;
+        EXPECT_EQ(HLVListe(), liste) << typ;
+    }
+    // Only the acentric factor is missing: without critical data nothing stays.
+    AktStoff.pkrit = 0;
+    Modell.EOSTyp = 6;
+    EXPECT_EQ(EOSListe(), Liste{0});
+}
+
 TEST(ModellWahl, VapourPressureEquationsOfferedByTheData) {
     auto stoff = [](int16_t fro, int16_t wag, float alp, float ahp, float tb, double tk) {
         Stoff s;
@@ -258,6 +285,33 @@ TEST_F(Anwenden, AMissingAcentricFactorOnlyWarns) {
         }
         EXPECT_TRUE(w.Enabled("mnu2D")) << "the step goes on";
     }
+}
+
+// The refreshed lists of the model window apply the models several times in a
+// row: the warning comes once for a substance and its models, again when they
+// change or the factor was there in between.
+TEST_F(Anwenden, TheMissingAcentricFactorIsSaidOnceForTheSameModels) {
+    AktStoff.Omega = 0;
+    Modell.EOSTyp = 6;
+    Modell.HLVTyp = 2;
+    const auto warnungen = [&] {
+        int n = 0;
+        for (const auto& m : svc.msg.shown) n += m.title == "WARNUNG";
+        return n;
+    };
+    for (int i = 0; i < 3; ++i) WendeModelleAn();
+    EXPECT_EQ(warnungen(), 1);
+    Modell.EOSTyp = 5;
+    WendeModelleAn();
+    EXPECT_EQ(warnungen(), 2) << "another equation of state";
+    AktStoff.StoffName = "anderer Stoff";
+    WendeModelleAn();
+    EXPECT_EQ(warnungen(), 3) << "another substance";
+    AktStoff.Omega = 0.152;
+    WendeModelleAn();
+    AktStoff.Omega = 0;
+    WendeModelleAn();
+    EXPECT_EQ(warnungen(), 4) << "the factor was there in between";
 }
 
 TEST_F(Anwenden, FailedConstantsStopTheStep) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/state.h"
 #include "dbeditor/editorladen.h"
 #include "dbeditor/uebernahme.h"
+#include "editor_fixture.h"
 #include "platform/scripted.h"
 #include "session/sitzung.h"
 #include "support/dienste_fake.h"
@@ -102,7 +104,9 @@ TEST_F(UebernahmeTest, HeatCapacityBlocksNeedTheirRange) {
     EXPECT_FALSE(AktStoff.cpLDa) << "without THi";
     EXPECT_EQ(AktStoff.cpLPoly.K[1], 5);
     Uebernimm({{115, ""}, {116, "1"}, {120, "10"}, {121, "300"}});
-    EXPECT_FALSE(AktStoff.cpSDa) << "the first coefficient decides";
+    EXPECT_TRUE(AktStoff.cpSDa) << "C0 or C1 with both limits, as the loader decides";
+    Uebernimm({{115, ""}, {116, ""}, {117, "3"}, {120, "10"}, {121, "300"}});
+    EXPECT_FALSE(AktStoff.cpSDa) << "neither C0 nor C1";
 
     // The sinh/cosh form keeps |C|; C = 0 with A given becomes 0.1.
     struct Fall {
@@ -117,6 +121,38 @@ TEST_F(UebernahmeTest, HeatCapacityBlocksNeedTheirRange) {
     EXPECT_FALSE(AktStoff.cpIdGSinhDa);
     Uebernimm({{35, "20"}, {37, "-500"}, {40, "100"}, {41, "1500"}});
     EXPECT_TRUE(AktStoff.cpIdGSinhDa);
+}
+
+// A record loaded from the database stays available when OK takes the editor
+// over unchanged: the loader's rule decides in both places. C0 = 0 is the
+// record with its powers shifted down by one.
+TEST_F(UebernahmeTest, HeatCapacityRecordsKeepTheAvailabilityTheLoaderGaveThem) {
+    const float ohneC0[] = {0, 20, 0.1f, -2e-5f, -50000, 200, 1000};
+    const float mitC0[] = {29, 0.01f, 2e-5f, -5e-9f, 0, 200, 1000};
+    const float ohneGrenzen[] = {29, 0.01f, 2e-5f, -5e-9f, 0, 0, 0};
+    struct Fall {
+        const float* werte;
+        bool polyDa, sinhDa, fluessigDa, festDa;  // as the loader decides
+    } faelle[] = {
+        {ohneC0, true, false, true, true},
+        {mitC0, true, true, true, true},
+        {ohneGrenzen, false, false, false, false},
+    };
+    for (const Fall& f : faelle) {
+        test::TempDir dir;
+        StoffEintrag e = test::Propan();
+        for (int erster : {62, 70, 78, 111})
+            for (int k = 0; k < 7; ++k) e.Werte[static_cast<size_t>(erster + k)] = f.werte[k];
+        test::MacheAktuell(dir, {e});
+        const auto flaggen = [] {
+            return std::tuple(AktStoff.cpIdGPolyDa, AktStoff.cpIdGSinhDa, AktStoff.cpLDa, AktStoff.cpSDa);
+        };
+        ASSERT_EQ(flaggen(), std::tuple(f.polyDa, f.sinhDa, f.fluessigDa, f.festDa)) << f.werte[0];
+        const Uebernahme u = Uebernimm({});
+        ASSERT_FALSE(u.Abgelehnt);
+        EXPECT_EQ(flaggen(), std::tuple(f.polyDa, f.sinhDa, f.fluessigDa, f.festDa)) << f.werte[0];
+        EXPECT_EQ(AktStoff.cpLPoly.K[2], f.werte[1]);
+    }
 }
 
 TEST_F(UebernahmeTest, WithoutAVapourPressureCodeTheAntoineRangesChooseOne) {

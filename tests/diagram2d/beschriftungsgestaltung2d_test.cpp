@@ -169,8 +169,92 @@ TEST_F(Beschriftungsgestaltung, TextFontsAndBackground) {
     EXPECT_EQ(Chart().Kopf().Hintergrund, RGB(9, 9, 9));
     EXPECT_EQ(d.Farbe(Farbknopf::cmdSchriftHFarbe, 0), RGB(9, 9, 9));
     Auftrag2D.TextAuswahl = 3;
+    const size_t gefragt = svc.colorDialog.asked.size();
     cmdSchriftHFarbe_Click(Chart(), d);
-    EXPECT_EQ(svc.colorDialog.asked.size(), 1u) << "no background for an axis";
+    EXPECT_EQ(svc.colorDialog.asked.size(), gefragt) << "no background for an axis";
+}
+
+// Every font button asks for the text colour after the font, starting from
+// the colour the text has: header, extra text, both axis titles, the curve
+// labels, the marker texts and the legend. A cancelled colour keeps the font
+// chosen and the colour; a cancelled font asks nothing more.
+TEST_F(Beschriftungsgestaltung, FontButtonsAskTheTextColourAfterTheFont) {
+    struct Fall {
+        const char* name;
+        void (*klick)(chart2d::Modell&);
+        int auswahl;                                         // TextAuswahl for the text page
+        std::vector<uint32_t*> (*farben)(chart2d::Modell&);  // the text colours the button sets
+        platform::FontSpec (*schrift)(chart2d::Modell&);
+    };
+    const Fall faelle[] = {
+        {"Kopftext", cmdFont_Click, 1, [](chart2d::Modell& m) { return std::vector{&m.Kopf().Textfarbe}; },
+         [](chart2d::Modell& m) { return m.Kopf().Schrift; }},
+        {"Zusatztext", cmdFont_Click, 2, [](chart2d::Modell& m) { return std::vector{&m.Fuss().Textfarbe}; },
+         [](chart2d::Modell& m) { return m.Fuss().Schrift; }},
+        {"x-Achse", cmdFont_Click, 3, [](chart2d::Modell& m) { return std::vector{&m.Achse("X").Textfarbe}; },
+         [](chart2d::Modell& m) { return m.Achse("X").Titelschrift; }},
+        {"y-Achse", cmdFont_Click, 4, [](chart2d::Modell& m) { return std::vector{&m.Achse("Y").Textfarbe}; },
+         [](chart2d::Modell& m) { return m.Achse("Y").Titelschrift; }},
+        {"Kurvenetiketten", cmdFontLabel_Click, 0,
+         [](chart2d::Modell& m) {
+             std::vector<uint32_t*> v;
+             for (int k = 1; k <= MaxKurven; ++k) v.push_back(&m.Beschriftung(k).Textfarbe);
+             return v;
+         },
+         [](chart2d::Modell& m) { return m.Beschriftung(MaxKurven).Schrift; }},
+        {"Markierungstexte", cmdMarkerSchrift_Click, 0,
+         [](chart2d::Modell& m) {
+             std::vector<uint32_t*> v;
+             for (int k = ErsterMarkierungstext; k <= LetzterMarkierungstext; ++k) v.push_back(&m.Beschriftung(k).Textfarbe);
+             return v;
+         },
+         [](chart2d::Modell& m) { return m.Beschriftung(LetzterMarkierungstext).Schrift; }},
+        {"Legende", cmdLegFont_Click, 0, [](chart2d::Modell& m) { return std::vector{&m.Legende().Textfarbe}; },
+         [](chart2d::Modell& m) { return m.Legende().Schrift; }},
+    };
+    const uint32_t labelFace = d.Farbe(Farbknopf::cmdLabelFColor, 0);
+    const uint32_t legFace = d.Farbe(Farbknopf::cmdLegFColor, 0);
+    const uint32_t legSchrift = Farben2D.FarbeLegendeSchrift;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Auftrag2D.TextAuswahl = f.auswahl;
+        const std::vector<uint32_t*> farben = f.farben(Chart());
+        *farben.front() = RGB(10, 20, 30);  // the first one is the start: label 1, label 26
+        svc.colorDialog.asked.clear();
+        svc.fontDialog.answers = {platform::FontSpec{"Courier", 15, true}};
+        svc.colorDialog.answers = {RGB(200, 0, 0)};
+        f.klick(Chart());
+        ASSERT_EQ(svc.colorDialog.asked, std::vector<uint32_t>{RGB(10, 20, 30)});
+        for (uint32_t* c : farben) EXPECT_EQ(*c, RGB(200, 0, 0));
+        EXPECT_EQ(f.schrift(Chart()).name, "Courier");
+        EXPECT_EQ(f.schrift(Chart()).size, 15);
+
+        // The colour question cancelled: the font taken, the colour kept.
+        svc.fontDialog.answers = {platform::FontSpec{"Times", 9}};
+        svc.colorDialog.answers = {std::nullopt};
+        f.klick(Chart());
+        EXPECT_EQ(f.schrift(Chart()).name, "Times");
+        for (uint32_t* c : farben) EXPECT_EQ(*c, RGB(200, 0, 0));
+        // The font cancelled: no colour question, nothing changes.
+        svc.fontDialog.answers = {std::nullopt};
+        f.klick(Chart());
+        EXPECT_EQ(svc.colorDialog.asked.size(), 2u);
+        EXPECT_EQ(f.schrift(Chart()).name, "Times");
+    }
+    // The colour buttons and the legend's stored colour are not the font button's.
+    EXPECT_EQ(d.Farbe(Farbknopf::cmdLabelFColor, 0), labelFace);
+    EXPECT_EQ(d.Farbe(Farbknopf::cmdLegFColor, 0), legFace);
+    EXPECT_EQ(Farben2D.FarbeLegendeSchrift, legSchrift);
+
+    // An axis title that follows the axes' colour starts from that colour.
+    Auftrag2D.TextAuswahl = 3;
+    Chart().Achse("X").Textfarbe = chart2d::kWieVordergrund;
+    Chart().Diagrammflaeche().Vordergrund = RGB(0, 0, 99);
+    svc.colorDialog.asked.clear();
+    svc.fontDialog.answers = {platform::FontSpec{"Courier", 15}};
+    cmdFont_Click(Chart());
+    EXPECT_EQ(svc.colorDialog.asked, std::vector<uint32_t>{RGB(0, 0, 99)});
+    EXPECT_EQ(Chart().Achse("X").Textfarbe, chart2d::kWieVordergrund) << "cancelled: still following the axes";
 }
 
 }  // namespace

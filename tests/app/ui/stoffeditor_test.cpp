@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/ui/mdiqirv.h"
+#include "calcsetup/modellwahl.h"
 #include "calcsetup/ui/frmqmodell.h"
 #include "core/state.h"
 #include "dbeditor/ui/frmqbankedit.h"
@@ -94,6 +95,43 @@ TEST_F(StoffEditorDurchlauf, AnEditTakenOverReachesTheCalculationsAfterTheModelW
     ASSERT_TRUE(frmQModell::Loaded());
     EXPECT_TRUE(platform::MainWindow().Enabled("mnuCalcMain"));
     EXPECT_TRUE(platform::MainWindow().Enabled("mnu2D"));
+}
+
+// An acentric factor taken over empty: the warning says the calculations go
+// on with OMEGA = 0, and they do, with the equation of state and the concept
+// chosen; putting the factor back changes nothing of the models.
+TEST_F(StoffEditorDurchlauf, AnEmptiedAcentricFactorKeepsTheModelsTheWarningSpeaksOf) {
+    ASSERT_TRUE(frmQModell::Loaded());
+    const int eos = Modell.EOSTyp;
+    ASSERT_TRUE(eos >= 5 && eos <= 8) << eos << ": an equation of state that needs the acentric factor";
+    ASSERT_FALSE(Modell.NurVPhase);
+    const bool global = Modell.GlobalKonzept;
+    const QString omega = frmQBankEdit::Instance().DD[7]->text();
+
+    ui::SetText(frmQBankEdit::Instance().DD[7], "");
+    ui::Press(frmQBankEdit::Instance().OK);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(AktStoff.Omega, 0);
+    int warnungen = 0;
+    for (const auto& m : svc.msg.shown) warnungen += m.text.find("Es wird mit OMEGA = 0 gerechnet.") != std::string::npos;
+    EXPECT_EQ(warnungen, 1) << "once, though the refreshed lists apply the models several times";
+    EXPECT_EQ(Modell.EOSTyp, eos);
+    EXPECT_FALSE(Modell.NurVPhase);
+    EXPECT_EQ(Modell.GlobalKonzept, global);
+    EXPECT_EQ(frmQModell::Instance().EOSKombi->currentText().toStdString(), EOSListenText(eos));
+    const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    fs::create_directories(ordner);
+    frmQModell::Instance().Show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frmQModell::Instance().grab().save(QString::fromStdString((ordner / "modell_ohne_omega.png").string())));
+
+    ASSERT_TRUE(frmQBankEdit::Loaded());
+    ui::SetText(frmQBankEdit::Instance().DD[7], omega);
+    ui::Press(frmQBankEdit::Instance().OK);
+    QCoreApplication::processEvents();
+    EXPECT_NE(AktStoff.Omega, 0);
+    EXPECT_EQ(Modell.EOSTyp, eos);
+    EXPECT_EQ(Modell.GlobalKonzept, global);
 }
 
 }  // namespace

@@ -214,6 +214,30 @@ TEST_F(Farbgestaltung2D, TextPageKeepsLineBreaksAsOneCrAndTheExtraTextItemFollow
     EXPECT_EQ(Chart().Achse("Y").Zahlenschrift.size, zahlen.size);
 }
 
+// "Schriftart/-farbe" on the header: after the font the colour question; the
+// header shows in the colour chosen.
+TEST_F(Farbgestaltung2D, TheHeadersFontButtonPaintsItInTheColourChosen) {
+    auto& f = frmQGraph2D::Instance();
+    mnuTextDesign_Click(f, 1);
+    auto* text = Element<QPlainTextEdit>("schrift");
+    text->selectAll();
+    QTest::keyClicks(text, "KOPFTEXT");
+    const auto rote = [] {
+        const QImage b = Bild().convertToFormat(QImage::Format_RGB32);
+        int n = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) n += b.pixel(x, y) == qRgb(220, 0, 0);
+        return n;
+    };
+    ASSERT_EQ(rote(), 0);
+    svc.fontDialog.answers = {platform::FontSpec{"DejaVu Sans", 20, true}};
+    svc.colorDialog.answers = {RGB(220, 0, 0)};
+    Klick("cmdFont");
+    EXPECT_EQ(Chart().Kopf().Textfarbe, RGB(220, 0, 0));
+    EXPECT_GT(rote(), 20) << "the header's letters in red";
+    Foto(f.SubWindow(), "gestaltung2d_kopftext_farbe.png");
+}
+
 TEST_F(Farbgestaltung2D, LegendSwitchesCascadeAndLegendTextsMakeTheLines) {
     D& d = Dlg();
     auto& f = frmQGraph2D::Instance();

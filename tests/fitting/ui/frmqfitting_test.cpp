@@ -59,9 +59,46 @@ TEST_F(FitFensterUi, TabClickChoosesSlot3WithTheLnMeasure) {
     EXPECT_TRUE(f.optFit[3]->isChecked());
     EXPECT_TRUE(f.optLogFit[1]->isChecked());
     EXPECT_EQ(f.SSTab1->currentIndex(), 1);
-    // A page set by code does not run the tab handler.
-    f.SSTab1->setCurrentIndex(2);
+    // A page the program shows (an editor's pair option) does not run the tab handler.
+    Anpassung2D().ZeigeSeite(2);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 2);
     EXPECT_EQ(Fit.FitModell, 3);
+}
+
+// A tab chosen with the keyboard runs the same steps as a click: the first
+// model of the page, its measure, the graph captions, so Start fits that model.
+TEST_F(FitFensterUi, TabChosenWithTheKeyboardChoosesThePagesFirstModel) {
+    Fit.FitQuelle = 1;
+    frmQFitting& f = Fenster();
+    ASSERT_EQ(f.SSTab1->currentIndex(), 0);
+    ASSERT_EQ(Fit.FitModell, 0);
+    QTest::keyClick(f.SSTab1->tabBar(), Qt::Key_Right);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(Fit.FitModell, 3);
+    EXPECT_TRUE(f.optFit[3]->isChecked());
+    EXPECT_TRUE(f.optLogFit[1]->isChecked());
+    EXPECT_EQ(f.cmdGraphFunction->text().toStdString(), "p = f(T)");
+    ui::Press(f.cmdStart);
+    EXPECT_EQ(Fit.FitModell, 3);
+    EXPECT_FALSE(f.txtPar[2]->text().isEmpty());
+    EXPECT_TRUE(f.txtPar[2]->isVisibleTo(&f));
+    EXPECT_FALSE(f.txtPar[3]->isVisibleTo(&f)) << "the three parameters of slot 3, not the polynomial's six";
+    const std::filesystem::path ordner = std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    std::filesystem::create_directories(ordner);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((ordner / "fitting_tastatur.png").string())));
+
+    // On to the liquid densities and back to the first page.
+    QTest::keyClick(f.SSTab1->tabBar(), Qt::Key_Right);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 2);
+    EXPECT_EQ(Fit.FitModell, 9);
+    EXPECT_TRUE(f.optLogFit[0]->isChecked());
+    QTest::keyClick(f.SSTab1->tabBar(), Qt::Key_Left);
+    QTest::keyClick(f.SSTab1->tabBar(), Qt::Key_Left);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(Fit.FitModell, 0);
+    EXPECT_FALSE(f.optLogFit[1]->isEnabled());
+    EXPECT_EQ(f.cmdGraphFunction->text().toStdString(), "y = f(x)");
 }
 
 TEST_F(FitFensterUi, GraphsReachThe2DWindowInTheirOrder) {
