@@ -9,6 +9,11 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTest>
+
+#include <csignal>
+#include <fstream>
+#include <string>
 
 #include "app/ui/mdiqirv.h"
 #include "app/ui/programmstart.h"
@@ -40,8 +45,21 @@ TEST(ProgrammStart, TakesTheProgramDirectoryAndTheSystemDecimalSeparator) {
     EXPECT_EQ(Prog.Dezimaltrennzeichen, '.');
 }
 
-// Starts the real program offscreen with `argumente`, lets it run for
-// `laufzeit` ms and ends the session: it must end through its exit, with code 0.
+// True once the process catches SIGTERM itself (the mask SigCgt of /proc): a
+// session end before that is the default action's, before the program's code ran.
+bool FaengtSigterm(qint64 pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string zeile;
+    while (std::getline(status, zeile))
+        if (zeile.rfind("SigCgt:", 0) == 0)
+            return (std::stoull(zeile.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1u;
+    return false;
+}
+
+// Starts the real program offscreen with `argumente`, waits until it listens to
+// the session's end (a slow start under load or a sanitizer may take long), lets
+// it run for `laufzeit` ms more and ends the session: it must end through its
+// exit, with code 0.
 void StarteUndBeendeSitzung(const QStringList& argumente, int laufzeit) {
     QProcess p;
     auto env = QProcessEnvironment::systemEnvironment();
@@ -50,6 +68,9 @@ void StarteUndBeendeSitzung(const QStringList& argumente, int laufzeit) {
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QCoreApplication::applicationDirPath() + "/../bin/qirv", argumente);
     ASSERT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
+    const qint64 pid = p.processId();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FaengtSigterm(pid) || p.state() == QProcess::NotRunning; }, 120000))
+        << "the program never came to its own code";
     EXPECT_FALSE(p.waitForFinished(laufzeit)) << "ended by itself";
     p.terminate();
     const bool beendet = p.waitForFinished(20000);
