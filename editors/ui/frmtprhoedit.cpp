@@ -795,7 +795,13 @@ void frmTpRhoEdit::cmdClipEinfuegen_Click() {
     Grid->SetzeZeile(0);
     Grid->WaehleZelle(0, TpRhoSpalteT);
     ZeileEditieren = true;
-    ui::Select(optInputMode[1]);
+    // The input line shows the first row the paste wrote: choosing the mode
+    // runs its handler only when it was not chosen yet, and "+" would write
+    // the row shown before over the pasted values.
+    if (optInputMode[1]->isChecked())
+        optInputMode_Click(1);
+    else
+        ui::Select(optInputMode[1]);
     lblZeile->setText(Q(ZeilenText(1)));
     if (Grid->Text() == LeereListe) Grid->SetzeText("");
     DatenpunkteEntstanden();

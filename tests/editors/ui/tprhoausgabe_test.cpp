@@ -87,6 +87,27 @@ TEST_F(TpRhoAusgabe, APasteInTheListReadsOnlyWhatItCovers) {
     EXPECT_EQ(Zellen(w)[2][0], "3");
 }
 
+TEST_F(TpRhoAusgabe, APasteShowsTheRowItWroteSoPlusKeepsThePastedValues) {
+    SetzePunkte({Punkt(300, 100), Punkt(310, 110), Punkt(320, 120)});
+    auto& w = Oeffne();
+    ASSERT_TRUE(w.ZeileEditieren) << "already editing: choosing the mode again runs no handler";
+    KlickeZelle(w, 2, 2);
+    ASSERT_EQ(Text(w.lblZeile), "Zeile 3");
+    ASSERT_EQ(Text(w.y[0]), " 320");
+    svc.clipboard.text = "400\r\n410\r\n420\r\n";
+    w.Grid->WaehleZelle(0, 2);
+    ui::Press(w.cmdClipEinfuegen);
+    ASSERT_EQ(Daten.Datenpunkt[3].T, 420);
+    EXPECT_EQ(Text(w.lblZeile), "Zeile 1");
+    EXPECT_EQ(w.AktZeile, 1);
+    EXPECT_EQ(Text(w.y[0]), " 400") << "the input line shows the row the label names";
+    EXPECT_EQ(Text(w.y[1]), " 100");
+
+    QTest::keyClick(w.y[1], '+');
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(Daten.Datenpunkt[static_cast<size_t>(i)].T, 390 + 10 * i) << i;
+    EXPECT_EQ(Daten.Datenpunkt[1].p, 100);
+}
+
 TEST_F(TpRhoAusgabe, TheTableGoesToTheDefaultPrinterWithoutADialog) {
     std::vector<Messpunkt> punkte;
     for (int i = 1; i <= 60; ++i) punkte.push_back(Punkt(300 + i, 100 + i, 1, 900, 40000, 75));
