@@ -720,9 +720,13 @@ void frmTpRhoEdit::cmdBatchLoad_Click() {
     bool ok = false, abbruch = false;
     BAQLadenMitVorschau(false, ok, abbruch);
     if (abbruch) return;
-    if (!ok || Daten.AnzahlDatensaetze < 1) {
+    if (!ok) {
+        // A refused or failed read leaves the points as they were, and their
+        // comment with them (the next save writes it).
+        ui::SetText(txtComment, Q(BAQ.BAQKommentar));
+        ZeigeListe();
+    } else if (Daten.AnzahlDatensaetze < 1) {
         ui::SetText(txtComment, QString());
-        // A read that failed leaves the points the reader kept: the grid shows them.
         ZeigeListe();
     } else {
         SetCaption(Q(TpRhoDateiCaption(AktStoff.StoffName, BAQ.BAQTitel)));
@@ -750,9 +754,12 @@ void frmTpRhoEdit::cmdBatchAdd_Click() {
     bool ok = false, abbruch = false;
     BAQLadenMitVorschau(true, ok, abbruch);
     if (!ok || abbruch || Daten.AnzahlDatensaetze < 1) {
-        ui::SetText(txtComment, QString());
+        // Nothing appended: the points keep their comment.
+        ui::SetText(txtComment, Q(BAQ.BAQKommentar));
         if (!abbruch) ZeigeListe();
     } else {
+        // The points together are in no file.
+        Daten.TpRhoGeaendert = true;
         SetzeAktiv("mnuData_BatchEdit", true);
         SetzeAktiv("Toolbar1(22)", true);
         FuelleTabelle();

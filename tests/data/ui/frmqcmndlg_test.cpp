@@ -13,6 +13,7 @@
 #include "data/dateidialog.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
+#include "data/suche.h"
 #include "data/ui/datenfenster.h"
 #include "platform/scripted.h"
 #include "session/fensterpos.h"
@@ -460,6 +461,41 @@ TEST_F(DateiDialogTest, DataFilesAreLoadedAndAppendedThroughThePreview) {
     EXPECT_EQ(BAQ.BatchFileName, (dir / "messung.BAQ").string());
     EXPECT_EQ(BAQ.BAQTitel, "messung.BAQ");
     EXPECT_TRUE(svc.msg.shown.empty());
+}
+
+TEST_F(DateiDialogTest, ALoadThatBringsNoPointsLeavesTheFileAndCommentOfThePointsLoaded) {
+    LadeBank(7);
+    InstalliereDatenFenster();
+    std::string wasser = "7732-18-5";
+    const int i = FindeStoffNachCAS(wasser);
+    ASSERT_GT(i, 0);
+    Bank.StoffIndex = i == 1 ? 2 : 1;  // the file is of another substance
+    for (bool nehmen : {false, true}) {
+        SCOPED_TRACE(nehmen ? "taken and refused" : "cancelled");
+        BAQ.BatchFileName = "/daten/alt.BAQ";
+        BAQ.BAQTitel = "alt.BAQ";
+        BAQ.BAQKommentar = "alte Reihe";
+        BAQ.BAQCAS = "64-17-5";
+        BAQ.VerzeichnisBAQ = dir.str();
+        QTimer::singleShot(0, [&] {
+            auto& d = frmQCmnDlg::Instance();
+            Markiere(d, "messung.BAQ");
+            // The comment in the preview, edited: it belongs to that file.
+            QTest::keyClicks(d.Text2, "!");
+            ui::Press(nehmen ? d.cmdOpenOK : d.cmdOpenCancel);
+        });
+        svc.msg.answers = {platform::vbNo};
+        bool ok = true, abbruch = !nehmen;
+        BAQLadenMitVorschau(false, ok, abbruch);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(abbruch, !nehmen);
+        EXPECT_EQ(BAQ.BAQKommentar, "alte Reihe");
+        EXPECT_EQ(BAQ.BatchFileName, "/daten/alt.BAQ");
+        EXPECT_EQ(BAQ.BAQTitel, "alt.BAQ");
+        EXPECT_EQ(BAQ.BAQCAS, "64-17-5");
+    }
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text.rfind("Sie versuchen einen Datensatz", 0), 0u);
 }
 
 }  // namespace

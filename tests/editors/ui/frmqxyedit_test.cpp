@@ -488,7 +488,7 @@ TEST_F(XYFenster, DeleteZeroesTheMarkedValuesSilently) {
     EXPECT_EQ(Zellen(w)[1], (std::vector<std::string>{"2", "", "0", "0"}));
     EXPECT_TRUE(Angehakt(w, 1));
     EXPECT_FALSE(w.Grid->OffenerEditor());
-    EXPECT_FALSE(XYEdit.XYGeaendert);
+    EXPECT_TRUE(XYEdit.XYGeaendert) << "no question, but the values changed";
     EXPECT_TRUE(svc.msg.shown.empty());
     // The hidden button does the same.
     w.Grid->WaehleZelle(0, XYSpalteY);
@@ -499,9 +499,11 @@ TEST_F(XYFenster, DeleteZeroesTheMarkedValuesSilently) {
 TEST_F(XYFenster, ATickOrTheButtonMarksAPointInactive) {
     auto& w = OeffneMit({{1, 10}, {2, 20}, {3, 30}});
     // The check indicator at the cell's left edge.
+    XYEdit.XYGeaendert = false;
     Klicke(w, 2, XYSpalteAus, 9);
     EXPECT_EQ(XYEdit.XYPunkte[3].z1, Aus);
     EXPECT_EQ(XYEdit.AktZeile, 3);
+    EXPECT_TRUE(XYEdit.XYGeaendert) << "an inactive point is left out of the file";
     Klicke(w, 2, XYSpalteX);
     EXPECT_EQ(XYEdit.XYPunkte[3].z1, Aus);
     // The button toggles the current point, twice back.
@@ -514,7 +516,7 @@ TEST_F(XYFenster, ATickOrTheButtonMarksAPointInactive) {
     EXPECT_FALSE(Angehakt(w, 0));
     XYEdit.XYGeaendert = false;
     ui::Press(w.cmdAus);
-    EXPECT_FALSE(XYEdit.XYGeaendert);
+    EXPECT_TRUE(XYEdit.XYGeaendert);
 }
 
 TEST_F(XYFenster, ACellEditIsStoredHoweverItEnds) {
@@ -609,6 +611,7 @@ TEST_F(XYFenster, RecalculatingSortingAndSwappingRebuildTheGrid) {
     ui::SetText(w.txtW, "2,5");
     ui::Press(w.cmdExecManip);
     EXPECT_EQ(Liste(), (Punkte{{3, 2}, {1, 2, Aus}, {3, 6}, {2, 8}}));
+    EXPECT_TRUE(XYEdit.XYGeaendert);
     EXPECT_EQ(Zellen(w)[3], (std::vector<std::string>{"4", "", "2", "8"}));
     EXPECT_DOUBLE_EQ(XYEdit.ManipWert, 2);
     ui::Select(w.optManip[ManipEinsMinusX]);
@@ -623,6 +626,7 @@ TEST_F(XYFenster, RecalculatingSortingAndSwappingRebuildTheGrid) {
     ui::Press(w.cmdExecManip);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+    XYEdit.XYGeaendert = false;
     EXPECT_EQ(svc.msg.shown[0].text.substr(0, 21), "Division durch Null\n\n");
     EXPECT_EQ(Liste(), (Punkte{{-2, -4}, {1, 2, Aus}, {-2, 0}, {-1, 2}}));
     ui::Press(w.cmdCloseManip);
@@ -630,14 +634,17 @@ TEST_F(XYFenster, RecalculatingSortingAndSwappingRebuildTheGrid) {
 
     ui::Press(w.XSort);
     EXPECT_EQ(Liste(), (Punkte{{-2, -4}, {-2, 0}, {-1, 2}, {1, 2, Aus}}));
+    EXPECT_TRUE(XYEdit.XYGeaendert);
+    XYEdit.XYGeaendert = false;
     EXPECT_TRUE(Angehakt(w, 3));
     EXPECT_EQ(w.Grid->Zeile(), 0);
     ui::Press(w.YSort);
     EXPECT_EQ(Liste(), (Punkte{{-2, -4}, {-2, 0}, {-1, 2}, {1, 2, Aus}}));
+    EXPECT_FALSE(XYEdit.XYGeaendert) << "in order already";
     ui::Press(w.cmdChangeXY);
     EXPECT_EQ(Liste(), (Punkte{{-4, -2}, {0, -2}, {2, -1}, {2, 1, Aus}}));
     EXPECT_EQ(Zellen(w)[0], (std::vector<std::string>{"1", "", "-4", "-2"}));
-    EXPECT_FALSE(XYEdit.XYGeaendert);
+    EXPECT_TRUE(XYEdit.XYGeaendert);
 }
 
 TEST_F(XYFenster, HelpOpensItsTopic) {

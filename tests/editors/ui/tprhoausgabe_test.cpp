@@ -48,7 +48,7 @@ TEST_F(TpRhoAusgabe, APasteOnTheEmptyListMakesItsPoints) {
     EXPECT_EQ(Text(w.lblZeile), "Zeile 1");
     EXPECT_EQ(w.Grid->Zeile(), 0);
     EXPECT_EQ(w.Grid->Spalte(), TpRhoSpalteT);
-    EXPECT_FALSE(Daten.TpRhoGeaendert);
+    EXPECT_TRUE(Daten.TpRhoGeaendert) << "pasted points are not saved yet";
     EXPECT_FALSE(Auftrag.TpRhoGeladen) << "points exist now";
     EXPECT_TRUE(w.TSort->isEnabled());
 
@@ -82,7 +82,7 @@ TEST_F(TpRhoAusgabe, APasteInTheListReadsOnlyWhatItCovers) {
     EXPECT_EQ(Daten.Datenpunkt[3].p, 2.5);
     EXPECT_EQ(Daten.Datenpunkt[3].T, 320);
     EXPECT_TRUE(Daten.Datenpunkt[3].Inaktiv);
-    EXPECT_FALSE(Daten.TpRhoGeaendert);
+    EXPECT_TRUE(Daten.TpRhoGeaendert);
     EXPECT_EQ(Zellen(w)[1][3], "1,5");
     EXPECT_EQ(Zellen(w)[2][0], "3");
 }
