@@ -298,11 +298,19 @@ void frmQXYEdit::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
         cmdEsc_Click();
         return;
     }
+    // Unloaded by code (a project load, the result window's OK) the points
+    // would go: changed ones are offered for saving first, with the window on
+    // screen so that the question is seen to be about them; Cancel keeps it.
+    if (!AenderungenErledigt()) {
+        cancel = true;
+        return;
+    }
     FensterPos.PosXYEdit = Position();
 }
 
 bool frmQXYEdit::AenderungenErledigt() {
     if (!XYEdit.XYGeaendert || XYEdit.NXYPunkte < 1) return true;
+    if (!Visible()) Show();
     bool abbruch = false;
     XYSaveFrage(abbruch);
     return !abbruch;

@@ -33,6 +33,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
     }
     void TearDown() override {
+        XYEdit.XYGeaendert = false;  // the test's points go unasked
         frmQXYEdit::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -416,16 +417,44 @@ TEST_F(XYFenster, YesSavesBeforeClosingAndAnUnsavedYesStaysOpen) {
     EXPECT_EQ(test::ReadFile(pfad), "\r\n.1000000E+01;.2000000E+01\r\n");
 }
 
-TEST_F(XYFenster, AnUnloadByCodeIsSilentAndTheNextLoadIsEmpty) {
-    auto& w = OeffneMit({{1, 2}});
-    w.Move(3000, 1500);
-    // As a project load or the state reset unload it.
-    EXPECT_TRUE(platform::UnloadForm("frmQXYEdit"));
-    EXPECT_TRUE(svc.msg.shown.empty());
-    EXPECT_FALSE(frmQXYEdit::Loaded());
+TEST_F(XYFenster, AnUnloadByCodeAsksForChangedPointsFirstAndTheNextLoadIsEmpty) {
+    // As a project load or the result window's OK unload it, the editor hidden.
+    struct Fall {
+        const char* was;
+        std::vector<int> antworten;
+        const char* datei;  // chosen in the save dialog; nullptr: cancelled
+        bool bleibt;
+    };
+    const Fall faelle[] = {
+        {"Cancel", {platform::vbCancel}, nullptr, true},
+        {"Yes, dialog cancelled", {platform::vbYes}, nullptr, true},
+        {"No", {platform::vbNo}, nullptr, false},
+        {"Yes and saved", {platform::vbYes}, "code.XY", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        auto& w = OeffneMit({{1, 2}});
+        w.Move(3000, 1500);
+        w.Hide();
+        svc.msg.shown.clear();
+        svc.msg.answers.assign(f.antworten.begin(), f.antworten.end());
+        if (f.datei) AntworteDatei((dir / f.datei).string());
+        EXPECT_EQ(platform::UnloadForm("frmQXYEdit"), !f.bleibt);
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text, "Die Daten wurden noch nicht gespeichert.\n\nJetzt speichern?");
+        EXPECT_EQ(frmQXYEdit::Loaded(), f.bleibt);
+        if (f.bleibt) {
+            EXPECT_TRUE(w.Visible()) << "the points asked about are on screen";
+            EXPECT_EQ(Liste(), (Punkte{{1, 2}}));
+            XYEdit.XYGeaendert = false;
+        }
+        EXPECT_TRUE(platform::UnloadForm("frmQXYEdit")) << "unchanged points go without a question";
+        EXPECT_EQ(svc.msg.shown.size(), 1u);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(test::ReadFile(dir / "code.XY"), "\r\n.1000000E+01;.2000000E+01\r\n");
     EXPECT_EQ(FensterPos.PosXYEdit.Left, 3000);
     EXPECT_EQ(FensterPos.PosXYEdit.Top, 1500);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto& neu = Oeffne();
     EXPECT_EQ(neu.Left(), 3000);
     EXPECT_EQ(XYEdit.NXYPunkte, 0);

@@ -35,6 +35,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
     }
     void TearDown() override {
+        XYEdit.XYGeaendert = false;  // the test's points go unasked
         frmQXYEdit::UnloadDefault();
         frmQGraph2D::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
