@@ -498,5 +498,54 @@ TEST_F(DateiDialogTest, ALoadThatBringsNoPointsLeavesTheFileAndCommentOfThePoint
     EXPECT_EQ(svc.msg.shown[0].text.rfind("Sie versuchen einen Datensatz", 0), 0u);
 }
 
+TEST_F(DateiDialogTest, ThePreviewShowsTheSubstanceFromItsFirstLetter) {
+    LadeBank(7);
+    Aufruf a{"", "", dir.str()};
+    Zeige(a, "*.BAQ", [&](frmQCmnDlg& d) {
+        Markiere(d, "messung.BAQ");
+        QCoreApplication::processEvents();
+        // The list's name is padded with blanks; the field must look as one
+        // that holds the name alone.
+        ASSERT_TRUE(d.Text1->text().startsWith(" Wasser "));
+        QLineEdit muster(d.fraViewStoff);
+        muster.setReadOnly(true);
+        muster.setGeometry(d.Text1->geometry());
+        muster.setText(QStringLiteral(" Wasser"));
+        muster.show();
+        EXPECT_TRUE(d.Text1->grab().toImage() == muster.grab().toImage()) << "the field shows another part of its text";
+        ui::Press(d.cmdOpenCancel);
+    });
+    // A picture of it: build/bildschirmfotos/dateidialog_baq.png.
+    const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    fs::create_directories(ordner);
+    Zeige(a, "*.BAQ", [&](frmQCmnDlg& d) {
+        Markiere(d, "messung.BAQ");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(d.grab().save(QString::fromStdString((ordner / "dateidialog_baq.png").string())));
+        ui::Press(d.cmdOpenCancel);
+    });
+}
+
+TEST_F(DateiDialogTest, OpenedForAProjectItShowsNothingOfTheDataFileBefore) {
+    LadeBank(7);
+    Aufruf a{"", "", dir.str()};
+    Zeige(a, "*.BAQ", [&](frmQCmnDlg& d) {
+        Markiere(d, "messung.BAQ");
+        ASSERT_FALSE(d.Text1->text().isEmpty());
+        ui::Press(d.cmdOpenCancel);
+    });
+    Projekt.ProjektTitel.clear();  // no project to highlight
+    Zeige(a, "*.QC6", [&](frmQCmnDlg& d) {
+        EXPECT_EQ(d.fraViewStoff->title(), "Projektinformation");
+        for (const QLineEdit* f : {d.txtDatum, d.Text1, d.Text2})
+            EXPECT_EQ(f->text().toStdString(), "") << f->objectName().toStdString();
+        for (const QLabel* l : {d.Label5, d.Label7})
+            EXPECT_EQ(l->text().toStdString(), "") << l->objectName().toStdString();
+        EXPECT_EQ(d.txtOpenFile->text().toStdString(), "*.QC6");
+        ui::Press(d.cmdOpenCancel);
+    });
+    EXPECT_EQ(BAQ.BAQKommentar, "") << "clearing the preview takes no comment over";
+}
+
 }  // namespace
 }  // namespace qirv
