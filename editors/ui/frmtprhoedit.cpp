@@ -751,6 +751,7 @@ void frmTpRhoEdit::cmdBatchLoad_Click() {
 }
 
 void frmTpRhoEdit::cmdBatchAdd_Click() {
+    const bool schonPunkte = Daten.AnzahlDatensaetze >= 1;
     bool ok = false, abbruch = false;
     BAQLadenMitVorschau(true, ok, abbruch);
     if (!ok || abbruch || Daten.AnzahlDatensaetze < 1) {
@@ -759,7 +760,7 @@ void frmTpRhoEdit::cmdBatchAdd_Click() {
         if (!abbruch) ZeigeListe();
     } else {
         // The points together are in no file.
-        Daten.TpRhoGeaendert = true;
+        if (schonPunkte) Daten.TpRhoGeaendert = true;
         SetzeAktiv("mnuData_BatchEdit", true);
         SetzeAktiv("Toolbar1(22)", true);
         FuelleTabelle();

@@ -154,6 +154,13 @@ TEST_F(TpRhoDateien, AppendingKeepsCaptionAndMarksAndCountsAsAChange) {
     ui::Press(w.cmdBatchLoad);
     EXPECT_EQ(Zellen(w), zellen);
     EXPECT_EQ(Daten.AnzahlDatensaetze, 5);
+
+    // Appended to an empty list, the points are those of the file.
+    auto& leer = OeffneMit({});
+    Waehle("drei.BAQ");
+    ui::Press(leer.cmdBatchAdd);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 3);
+    EXPECT_FALSE(Daten.TpRhoGeaendert);
 }
 
 TEST_F(TpRhoDateien, ARefusedOrFailedLoadKeepsThePointsWithTheirCommentAndFile) {
