@@ -12,6 +12,8 @@
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/protokoll.h"
+#include "editors/xydateidialog.h"
+#include "editors/xyedit.h"
 #include "platform/services.h"
 #include "session/programmpfad.h"
 
@@ -44,6 +46,15 @@ void BeendeProgramm() {
                 bool abbruch = false;
                 SpeichereBAQ(abbruch);
             }
+        });
+    }
+    // So are the X-Y editor's: its points live only as long as the program.
+    if (XYEdit.XYGeaendert && XYEdit.NXYPunkte >= 1) {
+        Schritt("Speichern der X-Y-Daten", [] {
+            const int antwort =
+                platform::MsgBox("Die X-Y-Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?",
+                                 platform::vbYesNo | platform::vbQuestion, "Programmende");
+            if (antwort == platform::vbYes) SpeichereXYDatei(XYEdit);
         });
     }
     // Pending records.

@@ -3,8 +3,8 @@
 
 namespace qirv {
 
-// Everything of the exit up to the end of the program: the question about
-// unsaved experimental points, the pending record file (an empty one is
+// Everything of the exit up to the end of the program: the questions about
+// unsaved experimental points and X-Y points, the pending record file (an empty one is
 // deleted), the last-run project while a database is loaded, closing files
 // and help windows. A failing step does not stop the ones after it.
 void BeendeProgramm();

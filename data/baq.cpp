@@ -187,15 +187,26 @@ void DatenpunkteEntstanden() {
 void BAQLadenMitVorschau(bool Anfuegen, bool& Ok, bool& Abbruch) {
     using namespace platform;
     Ok = false;
+    // The points loaded keep their file and comment unless a file's points
+    // come: the preview may have taken the comment of a file that then was
+    // cancelled, refused or not read, and a save would write it.
+    const BAQzustand vorher = BAQ;
     std::string pfad = BAQ.BatchFileName, titel = BAQ.BAQTitel, ordner = BAQ.VerzeichnisBAQ;
     ZeigeDateiDialog(pfad, titel, ordner, "*.BAQ",
                      Anfuegen ? "Daten aus gewähltem File anfügen mit Vorschau" : "Datenfile laden mit Vorschau",
                      Abbruch);
-    if (Abbruch) return;
+    if (Abbruch) {
+        BAQ = vorher;
+        return;
+    }
     BAQ.BatchFileName = pfad;
     BAQ.BAQTitel = titel;
     BAQ.VerzeichnisBAQ = ordner;
     LadeBatchFile(BAQ.BatchFileName, Ok, Anfuegen);
+    if (!Ok) {
+        BAQ = vorher;
+        BAQ.VerzeichnisBAQ = ordner;
+    }
     platform::MainWindow().SetEnabled("Toolbar1(22)", Daten.AnzahlDatensaetze >= 1);
 }
 

@@ -10,11 +10,12 @@
 
 namespace qirv {
 
+// True when any record moved.
 template <class Iter, class Schluessel>
-void TauschSortiere(Iter erster, Iter letzter, Schluessel schluessel) {
+bool TauschSortiere(Iter erster, Iter letzter, Schluessel schluessel) {
     using std::swap;
     auto n = std::distance(erster, letzter);
-    bool getauscht = true;
+    bool getauscht = true, bewegt = false;
     while (getauscht && n > 1) {
         getauscht = false;
         --n;
@@ -23,10 +24,11 @@ void TauschSortiere(Iter erster, Iter letzter, Schluessel schluessel) {
             Iter b = std::next(a);
             if (schluessel(*a) > schluessel(*b)) {
                 swap(*a, *b);
-                getauscht = true;
+                getauscht = bewegt = true;
             }
         }
     }
+    return bewegt;
 }
 
 }  // namespace qirv

@@ -73,8 +73,10 @@ void NulleMarkierteWerte(Messdaten& d, const Markierung& m) {
     if (m.Leer()) return;
     const int n = Ordne(d);
     for (int r = std::max(m.ErsteZeile, 0); r <= std::min(m.LetzteZeile, n - 1); ++r)
-        for (int c = std::max(m.ErsteSpalte, 2); c <= std::min(m.LetzteSpalte, TpRhoSpalteCp); ++c)
+        for (int c = std::max(m.ErsteSpalte, 2); c <= std::min(m.LetzteSpalte, TpRhoSpalteCp); ++c) {
             SetzeSpaltenWert(d.Datenpunkt[static_cast<size_t>(r) + 1], c, 0);
+            d.TpRhoGeaendert = true;
+        }
 }
 
 void SortierePunkte(Messdaten& d, TpRhoSortierung nach) {
@@ -101,6 +103,7 @@ TpRhoEinfuegung FuegeEin(Messdaten& d, std::string_view text, int zeile, int spa
     d.AnzahlDatensaetze = n;
 
     e.Zeilen = static_cast<int>(zeilen.size());
+    d.TpRhoGeaendert = true;
     e.Text = AuswahlText(zeilen);
     e.Bereich = {zeile, spalte, n - 1, TpRhoSpalteCp};
     e.ZeilenGemacht = n;

@@ -32,8 +32,8 @@ double ZellWert(std::string_view text);
 // points behind move up with their inactive marks. Returns how many went.
 int EntfernePunkte(Messdaten& d, int erster, int letzter);
 
-// Sets the values of the marked cells to 0. Rows without a point and the
-// columns of number and check box hold no value.
+// Sets the values of the marked cells to 0 (TpRhoGeaendert when any). Rows
+// without a point and the columns of number and check box hold no value.
 void NulleMarkierteWerte(Messdaten& d, const Markierung& m);
 
 // Ascending by T or by p (TauschSortiere: equal keys keep their order, the
@@ -59,6 +59,7 @@ struct TpRhoEinfuegung {
 // points (no more than MaxDatenpunkte in all); only the cells the text covers
 // are read into the points, other points and the inactive marks stay as they
 // are. A last row that the paste made and left without any value goes again.
+// A paste of any line is a change (TpRhoGeaendert).
 TpRhoEinfuegung FuegeEin(Messdaten& d, std::string_view text, int zeile, int spalte);
 
 // ---- printing ----

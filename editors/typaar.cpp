@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <exception>
+#include <string_view>
+#include <utility>
 
 #include "core/seqfile.h"
 #include "curves/kurvenfenster.h"
@@ -155,6 +157,16 @@ void ZeichneYTGrafik() {
     });
 }
 
+bool LnPAchsen(const Diagramm2DAnfrage& d) {
+    // The titles say what the axes hold; the reduced vapour-pressure diagram
+    // and the slope over 1/T have others.
+    static constexpr std::pair<std::string_view, std::string_view> achsen[] = {
+        {"1/ (T/K)", "ln {p}"}, {"1/ (T/K)", "ln (p/kPa)"}, {"1/T / (1/K) ", "ln(p/kPa) "}};
+    for (const auto& [x, y] : achsen)
+        if (d.TitelX == x && d.TitelY == y) return true;
+    return false;
+}
+
 void ZeichneLnPGrafik() {
     LnPPunkte l = BerechneLnPPunkte(Daten.Datenpunkt, Daten.AnzahlDatensaetze);
     if (!l.Fehler.empty()) {
@@ -165,6 +177,15 @@ void ZeichneLnPGrafik() {
     Grafik([] {
         Diagramm2DFenster& f = Fenster2D();
         Diagramm2DAnfrage& d = Diagramm2D;
+        // In a diagram of other axes the points would stand far outside its
+        // range, invisible and meaningless.
+        if (f.Geladen() && !LnPAchsen(d)) {
+            if (Option.KurvenMischen &&
+                platform::MsgBox(AchsenPassenNichtText, platform::vbYesNo + platform::vbExclamation, "Warnung") ==
+                    platform::vbNo)
+                return;
+            f.Schliessen();
+        }
         if (f.Geladen()) {
             // The open diagram keeps its axes: range and titles stay its own.
             d.DatenDiagramm = true;

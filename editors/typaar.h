@@ -14,6 +14,7 @@
 
 #include "core/state.h"
 #include "core/xypunkt.h"
+#include "session/kurvendienste.h"
 
 namespace qirv {
 
@@ -69,9 +70,15 @@ LnPPunkte BerechneLnPPunkte(const std::vector<Messpunkt>& punkte, int anzahl);
 
 // The control graph y(T) of the active points: always a new data diagram.
 void ZeichneYTGrafik();
-// The control graph ln p over 1/T: a new data diagram, or one more point set
-// in an open 2D window, whose range and titles stay.
+// The control graph ln p over 1/T: one more point set in an open 2D window
+// that plots ln(p/kPa) over 1/(T/K) (LnPAchsen), whose range and titles stay;
+// otherwise a new data diagram. An open diagram of other axes is closed first,
+// with Option.KurvenMischen after the question whether it may go (No: nothing
+// is drawn), as the 2D dispatcher does.
 void ZeichneLnPGrafik();
+// The diagram that `d` describes plots ln(p/kPa) over 1/(T/K): the editor's
+// own ln p graph, the fitting tool's, the vapour-pressure diagram in K and kPa.
+bool LnPAchsen(const Diagramm2DAnfrage& d);
 
 // The lines of the pair's export: T, the value of column k (0 for k 0) and
 // 0, every point, inactive ones too.

@@ -115,7 +115,8 @@ int EntferneXYPunkte(XYEditorZustand& z, int erster, int letzter) {
 void NulleXYZellen(XYEditorZustand& z, const Markierung& m) {
     if (m.Leer()) return;
     for (int r = std::max(m.ErsteZeile, 0); r <= std::min(m.LetzteZeile, z.NXYPunkte - 1); ++r)
-        for (int c = m.ErsteSpalte; c <= m.LetzteSpalte; ++c) SetzeXYZelle(z, r, c, 0);
+        for (int c = m.ErsteSpalte; c <= m.LetzteSpalte; ++c)
+            if (SetzeXYZelle(z, r, c, 0)) z.XYGeaendert = true;
 }
 
 // ---- files ------------------------------------------------------------------------------------
@@ -158,6 +159,7 @@ std::optional<std::string> ManipuliereXY(XYEditorZustand& z, int art, double W) 
         XYPunkt& p = z.XYPunkte[static_cast<size_t>(i)];
         if (XYInaktiv(p)) continue;
         (art == ManipEinsMinusX ? p.x : p.y) = neu[static_cast<size_t>(i)];
+        z.XYGeaendert = true;
     }
     return std::nullopt;
 }
@@ -173,15 +175,17 @@ void SortiereXY(XYEditorZustand& z, bool nachY) {
     const int n = std::min(z.NXYPunkte, static_cast<int>(z.XYPunkte.size()) - 1);
     if (n < 2) return;
     auto erster = z.XYPunkte.begin() + 1;
-    if (nachY)
-        TauschSortiere(erster, erster + n, [](const XYPunkt& p) { return p.y; });
-    else
-        TauschSortiere(erster, erster + n, [](const XYPunkt& p) { return p.x; });
+    const bool bewegt = nachY ? TauschSortiere(erster, erster + n, [](const XYPunkt& p) { return p.y; })
+                              : TauschSortiere(erster, erster + n, [](const XYPunkt& p) { return p.x; });
+    // The file keeps the list's order: a new order is a change.
+    if (bewegt) z.XYGeaendert = true;
 }
 
 void TauscheXY(XYEditorZustand& z) {
-    for (int i = 1; i <= z.NXYPunkte && static_cast<size_t>(i) < z.XYPunkte.size(); ++i)
+    for (int i = 1; i <= z.NXYPunkte && static_cast<size_t>(i) < z.XYPunkte.size(); ++i) {
         std::swap(z.XYPunkte[static_cast<size_t>(i)].x, z.XYPunkte[static_cast<size_t>(i)].y);
+        z.XYGeaendert = true;
+    }
 }
 
 }  // namespace qirv

@@ -108,6 +108,7 @@ bool SetzeXYZelle(XYEditorZustand& z, int zeile, int spalte, double wert);
 int EntferneXYPunkte(XYEditorZustand& z, int erster, int letzter);
 
 // x and y of the points whose cells lie in the marked rectangle become 0.
+// Every function below that changes a point sets XYGeaendert.
 void NulleXYZellen(XYEditorZustand& z, const Markierung& m);
 
 // ---- files --------------------------------------------------------------------------------
@@ -136,7 +137,8 @@ std::optional<std::string> ManipuliereXY(XYEditorZustand& z, int art, double W);
 // The message of a failed recalculation.
 std::string ManipFehlerText(std::string_view beschreibung);
 
-// Ascending by x (or by y); equal keys keep their order, marks travel.
+// Ascending by x (or by y); equal keys keep their order, marks travel. A new
+// order is a change (XYGeaendert).
 void SortiereXY(XYEditorZustand& z, bool nachY);
 // x and y of every point change places.
 void TauscheXY(XYEditorZustand& z);

@@ -23,6 +23,13 @@ int ZeichenCode(const QKeyEvent* e) {
     return 0;
 }
 
+bool IstBearbeitungsTaste(const QKeyEvent* e) {
+    for (const QKeySequence::StandardKey k : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                              QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo})
+        if (e->matches(k)) return true;
+    return false;
+}
+
 namespace {
 
 class KeyPressFilter : public QObject {
@@ -32,7 +39,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != feld_ || event->type() != QEvent::KeyPress) return false;
-        const int code = ZeichenCode(static_cast<QKeyEvent*>(event));
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        // Ctrl+A and the like select and edit the text as in any text box; as
+        // characters a number rule would drop them, and a value typed after
+        // Ctrl+A would be appended to the old one.
+        if (IstBearbeitungsTaste(taste)) return false;
+        const int code = ZeichenCode(taste);
         if (code == 0) return false;
         int neu = code;
         handler_(neu);

@@ -14,14 +14,18 @@ class QKeyEvent;
 
 namespace qirv::ui {
 
-// The handler gets the key as a character code (13 Enter, 8 Backspace, 3 Ctrl+C,
-// 22 Ctrl+V, a printable character as itself). It may change the code, so that
-// another character is typed, or set it to 0, so that the key is dropped. Keys
-// without a character (arrows, Tab, Esc, function keys) never reach it.
+// The handler gets the key as a character code (13 Enter, 8 Backspace, a
+// printable character as itself). It may change the code, so that another
+// character is typed, or set it to 0, so that the key is dropped. Keys without
+// a character (arrows, Home, End, Tab, Esc, function keys) and the editing
+// keys (IstBearbeitungsTaste) never reach it.
 using KeyPressHandler = std::function<void(int& KeyAscii)>;
 // The character code of a key event as such a handler gets it; 0 for keys
 // without a character.
 int ZeichenCode(const QKeyEvent* e);
+// The standard editing keys of a text box (select all, copy, cut, paste, undo,
+// redo). They never reach a handler: the text box does what they mean.
+bool IstBearbeitungsTaste(const QKeyEvent* e);
 void VerbindeKeyPress(QLineEdit* feld, KeyPressHandler handler);
 
 // Receiving the focus selects the whole text of the field.

@@ -43,6 +43,14 @@ std::string MitTrenner(const std::string& ordner) {
     return !ordner.empty() && ordner.back() == '/' ? ordner : ordner + "/";
 }
 
+// A text shown from its first character: the substance names of the list are
+// padded with blanks, and a field scrolled to the end of such a text showed
+// "asser" for " Wasser".
+void ZeigeVonAnfang(QLineEdit* feld, const QString& text) {
+    feld->setText(text);
+    feld->setCursorPosition(0);
+}
+
 // Design measures, twips.
 constexpr int DesignBreite = 7400;
 constexpr int DesignHoehe = 8000;
@@ -263,6 +271,9 @@ void frmQCmnDlg::ZeigeDateiDialog(std::string& Pfad, std::string& Titel, std::st
         }
     }
     d.lblOpenPath->setText(Q(d.filOpenList->Path()));
+    // The dialog stays loaded between calls: nothing of the last file's
+    // preview (a data file's, when a project is to be chosen) stays shown.
+    d.LeereVorschau();
     // The proposed name as the file list has it: an upper-cased name, or one
     // not in the folder shown, would name a file that is not there.
     std::string name = d.filOpenList->Pattern();
@@ -519,7 +530,7 @@ void frmQCmnDlg::filOpenList_Click() {
         LeseBAQKopf(voll, datum, name, cas, anzahl, kommentar, ok);
         if (ok) {
             if (!datum.empty()) txtDatum->setText(Q("  " + datum));
-            Text1->setText(Q(" " + name));
+            ZeigeVonAnfang(Text1, Q(" " + name));
             Text2->setText(Q(kommentar));
             Label7->setText(anzahl >= 0 ? Q(std::to_string(anzahl) + " experimentelle Punkte") : QString());
         }
@@ -544,7 +555,7 @@ void frmQCmnDlg::filOpenList_Click() {
         if (!datum.empty()) txtDatum->setText(Q("  " + datum));
         Label5->clear();
         Label7->clear();
-        Text1->setText(Q(" " + stoff));
+        ZeigeVonAnfang(Text1, Q(" " + stoff));
         Text2->setText(Q(kommentar));
         const std::string bankName = Gross(DateiNameAusPfad(bank));
         if (bankOk) {

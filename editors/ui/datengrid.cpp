@@ -111,6 +111,8 @@ protected:
         auto* editor = qobject_cast<QLineEdit*>(object);
         if (editor && event->type() == QEvent::KeyPress && grid_->BeiEditTaste) {
             auto* k = static_cast<QKeyEvent*>(event);
+            // Ctrl+A, copy, paste and undo mean in a cell what they mean in any text box.
+            if (IstBearbeitungsTaste(k)) return QStyledItemDelegate::eventFilter(object, event);
             const int code = ZeichenCode(k);
             if (code != 0) {
                 int neu = code;

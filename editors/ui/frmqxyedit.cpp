@@ -298,11 +298,19 @@ void frmQXYEdit::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
         cmdEsc_Click();
         return;
     }
+    // Unloaded by code (a project load, the result window's OK) the points
+    // would go: changed ones are offered for saving first, with the window on
+    // screen so that the question is seen to be about them; Cancel keeps it.
+    if (!AenderungenErledigt()) {
+        cancel = true;
+        return;
+    }
     FensterPos.PosXYEdit = Position();
 }
 
 bool frmQXYEdit::AenderungenErledigt() {
     if (!XYEdit.XYGeaendert || XYEdit.NXYPunkte < 1) return true;
+    if (!Visible()) Show();
     bool abbruch = false;
     XYSaveFrage(abbruch);
     return !abbruch;
@@ -519,6 +527,8 @@ void frmQXYEdit::cmdAus_Click() {
     if (i < 1 || i > N) return;
     XYPunkt& p = XYEdit.XYPunkte.at(static_cast<size_t>(i));
     p.z1 = XYInaktiv(p) ? 0.0f : -1.0f;
+    // A save leaves inactive points out: the mark changes what is saved.
+    XYEdit.XYGeaendert = true;
     Grid->SetzeZeile(i - 1);
     const int spalte = Grid->Spalte();
     Grid->SetzeSpalte(XYSpalteAus);
@@ -560,8 +570,10 @@ void frmQXYEdit::Grid_AfterEdit(int Row, int Col) {
             return;
         }
         XYEdit.AktZeile = Row + 1;
-        XYEdit.XYPunkte.at(static_cast<size_t>(XYEdit.AktZeile)).z1 =
-            Grid->Haken() == ui::DatenGrid::Angehakt ? -1.0f : 0.0f;
+        float& z1 = XYEdit.XYPunkte.at(static_cast<size_t>(XYEdit.AktZeile)).z1;
+        const float neu = Grid->Haken() == ui::DatenGrid::Angehakt ? -1.0f : 0.0f;
+        if (z1 != neu) XYEdit.XYGeaendert = true;
+        z1 = neu;
         return;
     }
     // An edit ended with Enter, by a click elsewhere or by moving on is taken
@@ -680,6 +692,7 @@ void frmQXYEdit::cmdClipEinfuegen_Click() {
     const XYEinfuegung e = FuegeXYEin(XYEdit.XYPunkte, n, text, Grid->Zeile(), Grid->Spalte());
     if (e.Zeilen == 0) return;
     XYEdit.NXYPunkte = n;
+    XYEdit.XYGeaendert = true;
     // The text spreads from the cell where the user put the cursor; the pasted
     // texts stay as pasted.
     Grid->GibFokus();

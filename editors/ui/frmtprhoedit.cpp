@@ -720,9 +720,13 @@ void frmTpRhoEdit::cmdBatchLoad_Click() {
     bool ok = false, abbruch = false;
     BAQLadenMitVorschau(false, ok, abbruch);
     if (abbruch) return;
-    if (!ok || Daten.AnzahlDatensaetze < 1) {
+    if (!ok) {
+        // A refused or failed read leaves the points as they were, and their
+        // comment with them (the next save writes it).
+        ui::SetText(txtComment, Q(BAQ.BAQKommentar));
+        ZeigeListe();
+    } else if (Daten.AnzahlDatensaetze < 1) {
         ui::SetText(txtComment, QString());
-        // A read that failed leaves the points the reader kept: the grid shows them.
         ZeigeListe();
     } else {
         SetCaption(Q(TpRhoDateiCaption(AktStoff.StoffName, BAQ.BAQTitel)));
@@ -747,12 +751,16 @@ void frmTpRhoEdit::cmdBatchLoad_Click() {
 }
 
 void frmTpRhoEdit::cmdBatchAdd_Click() {
+    const bool schonPunkte = Daten.AnzahlDatensaetze >= 1;
     bool ok = false, abbruch = false;
     BAQLadenMitVorschau(true, ok, abbruch);
     if (!ok || abbruch || Daten.AnzahlDatensaetze < 1) {
-        ui::SetText(txtComment, QString());
+        // Nothing appended: the points keep their comment.
+        ui::SetText(txtComment, Q(BAQ.BAQKommentar));
         if (!abbruch) ZeigeListe();
     } else {
+        // The points together are in no file.
+        if (schonPunkte) Daten.TpRhoGeaendert = true;
         SetzeAktiv("mnuData_BatchEdit", true);
         SetzeAktiv("Toolbar1(22)", true);
         FuelleTabelle();
@@ -795,7 +803,13 @@ void frmTpRhoEdit::cmdClipEinfuegen_Click() {
     Grid->SetzeZeile(0);
     Grid->WaehleZelle(0, TpRhoSpalteT);
     ZeileEditieren = true;
-    ui::Select(optInputMode[1]);
+    // The input line shows the first row the paste wrote: choosing the mode
+    // runs its handler only when it was not chosen yet, and "+" would write
+    // the row shown before over the pasted values.
+    if (optInputMode[1]->isChecked())
+        optInputMode_Click(1);
+    else
+        ui::Select(optInputMode[1]);
     lblZeile->setText(Q(ZeilenText(1)));
     if (Grid->Text() == LeereListe) Grid->SetzeText("");
     DatenpunkteEntstanden();

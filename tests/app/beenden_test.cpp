@@ -12,6 +12,7 @@
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/protokoll.h"
+#include "editors/xyedit.h"
 #include "platform/scripted.h"
 #include "session/programm.h"
 #include "session/programmpfad.h"
@@ -109,6 +110,35 @@ TEST_F(Beenden, ChangedPointsAreOfferedForSavingOnceAndTheExitGoesOn) {
     BeendeProgramm();
     Daten.TpRhoGeaendert = true;
     Daten.AnzahlDatensaetze = 0;
+    BeendeProgramm();
+    EXPECT_TRUE(svc.msg.shown.empty());
+}
+
+TEST_F(Beenden, ChangedXYPointsAreOfferedForSavingAndYesWritesThem) {
+    XYEdit.XYPunkte = {XYPunkt{}, XYPunkt{1.5f, 2.5f}, XYPunkt{3, 4}};
+    XYEdit.NXYPunkte = 2;
+    XYEdit.Kommentar = "Reihe";
+    XYEdit.XYGeaendert = true;
+    const fs::path datei = fs::path(Prog.ProgrammVerzeichnis) / "ende.XY";
+    for (int antwort : {platform::vbNo, platform::vbYes}) {
+        svc.msg.shown.clear();
+        svc.msg.answers.push_back(antwort);
+        if (antwort == platform::vbYes) svc.fileDialog.answers.push_back({false, datei.string(), 1});
+        BeendeProgramm();
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text, "Die X-Y-Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?");
+        EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo | platform::vbQuestion);
+        EXPECT_EQ(svc.msg.shown[0].title, "Programmende");
+        EXPECT_EQ(fs::exists(datei), antwort == platform::vbYes);
+    }
+    EXPECT_EQ(test::ReadFile(datei), "Reihe\r\n.1500000E+01;.2500000E+01\r\n.3000000E+01;.4000000E+01\r\n");
+
+    // Unchanged points, or none: no question.
+    svc.msg.shown.clear();
+    XYEdit.XYGeaendert = false;
+    BeendeProgramm();
+    XYEdit.XYGeaendert = true;
+    XYEdit.NXYPunkte = 0;
     BeendeProgramm();
     EXPECT_TRUE(svc.msg.shown.empty());
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -75,6 +76,28 @@ TEST(TpRhoListe, ZeroingTouchesOnlyTheMarkedValuesOfPoints) {
     EXPECT_EQ(Daten.AnzahlDatensaetze, 3);
     NulleMarkierteWerte(Daten, Markierung{});
     EXPECT_EQ(Daten.Datenpunkt[3].rhoL, 10);
+}
+
+TEST(TpRhoListe, PastingAndZeroingValuesMarkThePointsChanged) {
+    struct Fall {
+        const char* was;
+        std::function<void()> tun;
+        bool geaendert;
+    };
+    const Fall faelle[] = {
+        {"a paste", [] { FuegeEin(Daten, "305\r\n", 0, 2); }, true},
+        {"an empty paste", [] { FuegeEin(Daten, "\r\n", 0, 2); }, false},
+        {"zeroing a value", [] { NulleMarkierteWerte(Daten, Markierung{1, 3, 1, 3}); }, true},
+        {"zeroing numbers and marks only", [] { NulleMarkierteWerte(Daten, Markierung{0, 0, 1, 1}); }, false},
+        {"zeroing below the list", [] { NulleMarkierteWerte(Daten, Markierung{2, 2, 4, 7}); }, false},
+        {"zeroing nothing marked", [] { NulleMarkierteWerte(Daten, Markierung{}); }, false},
+    };
+    for (const Fall& f : faelle) {
+        SetzePunkte({Punkt(300, 100), Punkt(310, 110)});
+        Daten.TpRhoGeaendert = false;
+        f.tun();
+        EXPECT_EQ(Daten.TpRhoGeaendert, f.geaendert) << f.was;
+    }
 }
 
 TEST(TpRhoListe, SortingIsAscendingStableAndTakesTheMarkAlong) {

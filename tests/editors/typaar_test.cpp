@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +11,8 @@
 #include "data/xydatei.h"
 #include "editors/datengrafik.h"
 #include "platform/scripted.h"
+#include "curves/diagrammtitel.h"
+#include "curves/zentrale2d.h"
 #include "session/fensterpos.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
@@ -220,16 +224,99 @@ TEST_F(Kontrollgrafik, RefusalsChangeNothing) {
     }
 }
 
-TEST_F(Kontrollgrafik, LnPJoinsAnOpenDiagramAndKeepsItsRangeAndTitles) {
+TEST_F(Kontrollgrafik, LnPJoinsAnOpenDiagramOfLnPOver1OverTAndKeepsItsRangeAndTitles) {
+    struct Fall {
+        const char* was;
+        std::function<void(Diagramm2DAnfrage&)> offen;
+    };
+    const Fall faelle[] = {
+        {"its own graph",
+         [](Diagramm2DAnfrage& d) {
+             d.TitelX = "1/ (T/K)";
+             d.TitelY = "ln {p}";
+         }},
+        {"the fitting tool's ln p graph",
+         [](Diagramm2DAnfrage& d) {
+             d.TitelX = "1/ (T/K)";
+             d.TitelY = "ln (p/kPa)";
+         }},
+        {"the vapour-pressure diagram in K and kPa",
+         [](Diagramm2DAnfrage& d) {
+             d.DiagrammTyp = 10;
+             SetzeDiagrammTitel(d, 0, 0);
+         }},
+    };
     SetzePunkte({Punkt(250, 10), Punkt(400, 100)});
-    fenster.fenster2D.geladen = true;
-    Diagramm2D.AktBereich = {200, 0, 500, 1000};
-    Diagramm2D.Titel = "p-T";
-    ZeichneLnPGrafik();
-    EXPECT_EQ(fenster.ereignisse, (std::vector<std::string>{"2D cmdExternPoints", "2D Fokus"}));
-    EXPECT_EQ(Diagramm2D.AktBereich, (Achsenbereich{200, 0, 500, 1000}));
-    EXPECT_EQ(Diagramm2D.Titel, "p-T");
-    EXPECT_EQ(PunktZahl(gezeichnet), 2);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Option.KurvenMischen = true;
+        fenster.ereignisse.clear();
+        fenster.fenster2D.geladen = true;
+        Diagramm2D.AktBereich = {0.002f, 2, 0.004f, 5};
+        f.offen(Diagramm2D);
+        const std::string titelX = Diagramm2D.TitelX;
+        ZeichneLnPGrafik();
+        EXPECT_EQ(fenster.ereignisse, (std::vector<std::string>{"2D cmdExternPoints", "2D Fokus"}));
+        EXPECT_EQ(Diagramm2D.AktBereich, (Achsenbereich{0.002f, 2, 0.004f, 5}));
+        EXPECT_EQ(Diagramm2D.TitelX, titelX);
+        EXPECT_EQ(PunktZahl(gezeichnet), 2);
+    }
+    EXPECT_TRUE(dienste.msg.shown.empty());
+}
+
+TEST_F(Kontrollgrafik, LnPNeverJoinsADiagramOfOtherAxes) {
+    SetzePunkte({Punkt(250, 10), Punkt(400, 100)});
+    struct Fall {
+        const char* was;
+        int typ;          // a diagram of the 2D menu, or 0: the y(T) graph's
+        bool normiert;    // reduced units
+        bool mischen;     // Option.KurvenMischen
+        int antwort;      // to the question, when asked
+        bool neu;         // its own diagram drawn
+    };
+    const Fall faelle[] = {
+        {"p-T, curves not mixed", 9, false, false, 0, true},
+        {"p-T, mixed: Yes", 9, false, true, platform::vbYes, true},
+        {"p-T, mixed: No", 9, false, true, platform::vbNo, false},
+        {"the vapour-pressure diagram reduced", 10, true, true, platform::vbYes, true},
+        {"its slope", 11, false, true, platform::vbNo, false},
+        {"the y(T) graph", 0, false, false, 0, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Option.KurvenMischen = f.mischen;
+        dienste.msg.shown.clear();
+        if (f.antwort) dienste.msg.answers.push_back(f.antwort);
+        fenster.ereignisse.clear();
+        fenster.fenster2D.geladen = true;
+        gezeichnet.clear();
+        Diagramm2DAnfrage& d = Diagramm2D;
+        d.AktBereich = {250, 0, 500, 2000};
+        d.DiagrammTyp = f.typ;
+        if (f.typ) {
+            SetzeDiagrammTitel(d, 0, f.normiert ? 2 : 0);
+        } else {
+            d.TitelX = "T / K";
+            d.TitelY = "y";
+        }
+        ZeichneLnPGrafik();
+        ASSERT_EQ(dienste.msg.shown.size(), f.antwort ? 1u : 0u);
+        if (f.antwort) {
+            EXPECT_EQ(dienste.msg.shown[0].text, AchsenPassenNichtText);
+            EXPECT_EQ(dienste.msg.shown[0].title, "Warnung");
+        }
+        if (f.neu) {
+            ASSERT_GE(fenster.ereignisse.size(), 2u);
+            EXPECT_EQ(fenster.ereignisse[0], "2D schliessen");
+            EXPECT_EQ(fenster.ereignisse[1], "2D laden");
+            EXPECT_EQ(Diagramm2D.TitelX, "1/ (T/K)");
+            EXPECT_FLOAT_EQ(bereich.xmin, 0.0025f - 0.05f * 0.0015f) << "its own range";
+            EXPECT_EQ(PunktZahl(gezeichnet), 2);
+        } else {
+            EXPECT_TRUE(fenster.ereignisse.empty()) << "the open diagram stays as it is";
+            EXPECT_EQ(Diagramm2D.AktBereich, (Achsenbereich{250, 0, 500, 2000}));
+        }
+    }
 }
 
 TEST_F(Kontrollgrafik, LnPOpensANewDataDiagramAtItsPlace) {

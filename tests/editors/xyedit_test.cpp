@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -119,7 +120,7 @@ TEST(XYEdit, ZeroingTouchesOnlyTheMarkedValues) {
     NulleXYZellen(z, Markierung{0, 3, 0, 3});
     EXPECT_EQ(Punkte(z), (std::vector<XYPunkt>{{1, 0}, {0, 20, Aus}, {0, 30}}));
     NulleXYZellen(z, Markierung{});
-    EXPECT_FALSE(z.XYGeaendert);
+    EXPECT_EQ(Punkte(z), (std::vector<XYPunkt>{{1, 0}, {0, 20, Aus}, {0, 30}}));
 }
 
 TEST(XYEdit, ALoadedFileIsTheListWithItsComment) {
@@ -169,7 +170,6 @@ TEST(XYEdit, RecalculationChangesActivePointsOnly) {
         XYEditorZustand z = Mit(vorher);
         EXPECT_EQ(ManipuliereXY(z, f.art, f.W), std::nullopt) << XYManipTexte[f.art];
         EXPECT_EQ(Punkte(z), f.nachher) << XYManipTexte[f.art];
-        EXPECT_FALSE(z.XYGeaendert);
     }
 }
 
@@ -214,14 +214,44 @@ TEST(XYEdit, SortingKeepsEqualKeysInOrderAndMovesTheMarks) {
     EXPECT_EQ(Punkte(z), (std::vector<XYPunkt>{{1, 2, Aus}, {2, 4, Aus}, {3, 1}, {3, 3}}));
     SortiereXY(z, true);
     EXPECT_EQ(Punkte(z), (std::vector<XYPunkt>{{3, 1}, {1, 2, Aus}, {3, 3}, {2, 4, Aus}}));
-    EXPECT_FALSE(z.XYGeaendert);
 }
 
 TEST(XYEdit, SwappingExchangesXAndYOfEveryPoint) {
     XYEditorZustand z = Mit({{1, 2}, {3, 4, Aus}});
     TauscheXY(z);
     EXPECT_EQ(Punkte(z), (std::vector<XYPunkt>{{2, 1}, {4, 3, Aus}}));
-    EXPECT_FALSE(z.XYGeaendert);
+}
+
+TEST(XYEdit, EveryChangeOfThePointsMarksThemChanged) {
+    struct Fall {
+        const char* was;
+        std::function<void(XYEditorZustand&)> tun;
+        bool geaendert;
+    };
+    const Fall faelle[] = {
+        {"sorting by x", [](XYEditorZustand& z) { SortiereXY(z, false); }, true},
+        {"sorting by y", [](XYEditorZustand& z) { SortiereXY(z, true); }, true},
+        {"sorting a sorted list",
+         [](XYEditorZustand& z) {
+             SortiereXY(z, false);
+             z.XYGeaendert = false;
+             SortiereXY(z, false);
+         },
+         false},
+        {"swapping", [](XYEditorZustand& z) { TauscheXY(z); }, true},
+        {"a recalculation", [](XYEditorZustand& z) { ManipuliereXY(z, ManipPlus, 1); }, true},
+        {"a refused recalculation", [](XYEditorZustand& z) { ManipuliereXY(z, ManipKehrwert, 0); }, false},
+        {"zeroing a value", [](XYEditorZustand& z) { NulleXYZellen(z, Markierung{1, 2, 1, 2}); }, true},
+        {"zeroing numbers and marks only", [](XYEditorZustand& z) { NulleXYZellen(z, Markierung{0, 0, 2, 1}); },
+         false},
+        {"zeroing nothing marked", [](XYEditorZustand& z) { NulleXYZellen(z, Markierung{}); }, false},
+    };
+    for (const Fall& f : faelle) {
+        // The last point has y = 0: its reciprocal is refused.
+        XYEditorZustand z = Mit({{3, 1}, {1, 2, Aus}, {2, 0}});
+        f.tun(z);
+        EXPECT_EQ(z.XYGeaendert, f.geaendert) << f.was;
+    }
 }
 
 }  // namespace

@@ -431,13 +431,15 @@ TEST_F(DatenMenue, TheXYEditorKeepsItsPointsWhileHiddenAndAProjectLoadEmptiesIt)
     XYEditor2D().Zeigen();
     EXPECT_TRUE(e.Visible());
 
-    // The project load asks nothing of the editor and unloads it.
+    // The project load unloads the editor, asking first for its changed points.
     ImDateiDialog([&](frmQCmnDlg& d) {
         ui::SetText(d.txtOpenFile, QString::fromStdString(datei));
         ui::Press(d.cmdOpenOK);
     });
+    svc.msg.answers.push_back(platform::vbNo);
     w.RufeAuf("mnuData_LoadProject");
-    EXPECT_EQ(svc.msg.shown.size(), 1u);
+    ASSERT_EQ(svc.msg.shown.size(), 2u);
+    EXPECT_EQ(svc.msg.shown[1].text, "Die Daten wurden noch nicht gespeichert.\n\nJetzt speichern?");
     EXPECT_FALSE(frmQXYEdit::Loaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     w.RufeAuf("mnuData_EditXY");

@@ -13,6 +13,7 @@
 #include "data/dateidialog.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
+#include "data/suche.h"
 #include "data/ui/datenfenster.h"
 #include "platform/scripted.h"
 #include "session/fensterpos.h"
@@ -460,6 +461,90 @@ TEST_F(DateiDialogTest, DataFilesAreLoadedAndAppendedThroughThePreview) {
     EXPECT_EQ(BAQ.BatchFileName, (dir / "messung.BAQ").string());
     EXPECT_EQ(BAQ.BAQTitel, "messung.BAQ");
     EXPECT_TRUE(svc.msg.shown.empty());
+}
+
+TEST_F(DateiDialogTest, ALoadThatBringsNoPointsLeavesTheFileAndCommentOfThePointsLoaded) {
+    LadeBank(7);
+    InstalliereDatenFenster();
+    std::string wasser = "7732-18-5";
+    const int i = FindeStoffNachCAS(wasser);
+    ASSERT_GT(i, 0);
+    Bank.StoffIndex = i == 1 ? 2 : 1;  // the file is of another substance
+    for (bool nehmen : {false, true}) {
+        SCOPED_TRACE(nehmen ? "taken and refused" : "cancelled");
+        BAQ.BatchFileName = "/daten/alt.BAQ";
+        BAQ.BAQTitel = "alt.BAQ";
+        BAQ.BAQKommentar = "alte Reihe";
+        BAQ.BAQCAS = "64-17-5";
+        BAQ.VerzeichnisBAQ = dir.str();
+        QTimer::singleShot(0, [&] {
+            auto& d = frmQCmnDlg::Instance();
+            Markiere(d, "messung.BAQ");
+            // The comment in the preview, edited: it belongs to that file.
+            QTest::keyClicks(d.Text2, "!");
+            ui::Press(nehmen ? d.cmdOpenOK : d.cmdOpenCancel);
+        });
+        svc.msg.answers = {platform::vbNo};
+        bool ok = true, abbruch = !nehmen;
+        BAQLadenMitVorschau(false, ok, abbruch);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(abbruch, !nehmen);
+        EXPECT_EQ(BAQ.BAQKommentar, "alte Reihe");
+        EXPECT_EQ(BAQ.BatchFileName, "/daten/alt.BAQ");
+        EXPECT_EQ(BAQ.BAQTitel, "alt.BAQ");
+        EXPECT_EQ(BAQ.BAQCAS, "64-17-5");
+    }
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text.rfind("Sie versuchen einen Datensatz", 0), 0u);
+}
+
+TEST_F(DateiDialogTest, ThePreviewShowsTheSubstanceFromItsFirstLetter) {
+    LadeBank(7);
+    Aufruf a{"", "", dir.str()};
+    Zeige(a, "*.BAQ", [&](frmQCmnDlg& d) {
+        Markiere(d, "messung.BAQ");
+        QCoreApplication::processEvents();
+        // The list's name is padded with blanks; the field must look as one
+        // that holds the name alone.
+        ASSERT_TRUE(d.Text1->text().startsWith(" Wasser "));
+        QLineEdit muster(d.fraViewStoff);
+        muster.setReadOnly(true);
+        muster.setGeometry(d.Text1->geometry());
+        muster.setText(QStringLiteral(" Wasser"));
+        muster.show();
+        EXPECT_TRUE(d.Text1->grab().toImage() == muster.grab().toImage()) << "the field shows another part of its text";
+        ui::Press(d.cmdOpenCancel);
+    });
+    // A picture of it: build/bildschirmfotos/dateidialog_baq.png.
+    const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    fs::create_directories(ordner);
+    Zeige(a, "*.BAQ", [&](frmQCmnDlg& d) {
+        Markiere(d, "messung.BAQ");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(d.grab().save(QString::fromStdString((ordner / "dateidialog_baq.png").string())));
+        ui::Press(d.cmdOpenCancel);
+    });
+}
+
+TEST_F(DateiDialogTest, OpenedForAProjectItShowsNothingOfTheDataFileBefore) {
+    LadeBank(7);
+    Aufruf a{"", "", dir.str()};
+    Zeige(a, "*.BAQ", [&](frmQCmnDlg& d) {
+        Markiere(d, "messung.BAQ");
+        ASSERT_FALSE(d.Text1->text().isEmpty());
+        ui::Press(d.cmdOpenCancel);
+    });
+    Projekt.ProjektTitel.clear();  // no project to highlight
+    Zeige(a, "*.QC6", [&](frmQCmnDlg& d) {
+        EXPECT_EQ(d.fraViewStoff->title(), "Projektinformation");
+        for (const QLineEdit* f : {d.txtDatum, d.Text1, d.Text2})
+            EXPECT_EQ(f->text().toStdString(), "") << f->objectName().toStdString();
+        for (const QLabel* l : {d.Label5, d.Label7})
+            EXPECT_EQ(l->text().toStdString(), "") << l->objectName().toStdString();
+        EXPECT_EQ(d.txtOpenFile->text().toStdString(), "*.QC6");
+        ui::Press(d.cmdOpenCancel);
+    });
+    EXPECT_EQ(BAQ.BAQKommentar, "") << "clearing the preview takes no comment over";
 }
 
 }  // namespace

@@ -244,6 +244,35 @@ TEST_F(Grid, TheInPlaceEditorPassesEveryCharacterFirst) {
     EXPECT_EQ(ereignisse.back(), "NachEdit 1 3");
 }
 
+TEST_F(Grid, TheInPlaceEditorKeepsTheStandardEditingKeys) {
+    // Every character is swallowed, as with no points in an editor.
+    editTaste = [](int& z) {
+        if (z != '5' && z != 13) z = 0;
+    };
+    g->WaehleZelle(1, 3);
+    QTest::keyClick(g.get(), Qt::Key_F2);
+    QLineEdit* e = g->OffenerEditor();
+    ASSERT_NE(e, nullptr);
+    ereignisse.clear();
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(e->selectedText().toStdString(), "101");
+    QTest::keyClick(e, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "101");
+    QTest::keyClicks(e, QStringLiteral("5"));
+    QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(e->text().toStdString(), "101");
+    QTest::keyClick(e, Qt::Key_Home);
+    QTest::keyClick(e, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(e, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_End);
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e->text().toStdString(), "011");
+    EXPECT_EQ(ereignisse, (std::vector<std::string>{"EditTaste 1 3 53"})) << "editing keys are no characters";
+    QTest::keyClick(e, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TextVon(1, 3), "011");
+}
+
 TEST_F(Grid, FixedColumnsAreNeverEditedInPlace) {
     for (int c : {0, 1}) {
         g->WaehleZelle(0, c);

@@ -33,6 +33,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
     }
     void TearDown() override {
+        XYEdit.XYGeaendert = false;  // the test's points go unasked
         frmQXYEdit::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -416,16 +417,44 @@ TEST_F(XYFenster, YesSavesBeforeClosingAndAnUnsavedYesStaysOpen) {
     EXPECT_EQ(test::ReadFile(pfad), "\r\n.1000000E+01;.2000000E+01\r\n");
 }
 
-TEST_F(XYFenster, AnUnloadByCodeIsSilentAndTheNextLoadIsEmpty) {
-    auto& w = OeffneMit({{1, 2}});
-    w.Move(3000, 1500);
-    // As a project load or the state reset unload it.
-    EXPECT_TRUE(platform::UnloadForm("frmQXYEdit"));
-    EXPECT_TRUE(svc.msg.shown.empty());
-    EXPECT_FALSE(frmQXYEdit::Loaded());
+TEST_F(XYFenster, AnUnloadByCodeAsksForChangedPointsFirstAndTheNextLoadIsEmpty) {
+    // As a project load or the result window's OK unload it, the editor hidden.
+    struct Fall {
+        const char* was;
+        std::vector<int> antworten;
+        const char* datei;  // chosen in the save dialog; nullptr: cancelled
+        bool bleibt;
+    };
+    const Fall faelle[] = {
+        {"Cancel", {platform::vbCancel}, nullptr, true},
+        {"Yes, dialog cancelled", {platform::vbYes}, nullptr, true},
+        {"No", {platform::vbNo}, nullptr, false},
+        {"Yes and saved", {platform::vbYes}, "code.XY", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        auto& w = OeffneMit({{1, 2}});
+        w.Move(3000, 1500);
+        w.Hide();
+        svc.msg.shown.clear();
+        svc.msg.answers.assign(f.antworten.begin(), f.antworten.end());
+        if (f.datei) AntworteDatei((dir / f.datei).string());
+        EXPECT_EQ(platform::UnloadForm("frmQXYEdit"), !f.bleibt);
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text, "Die Daten wurden noch nicht gespeichert.\n\nJetzt speichern?");
+        EXPECT_EQ(frmQXYEdit::Loaded(), f.bleibt);
+        if (f.bleibt) {
+            EXPECT_TRUE(w.Visible()) << "the points asked about are on screen";
+            EXPECT_EQ(Liste(), (Punkte{{1, 2}}));
+            XYEdit.XYGeaendert = false;
+        }
+        EXPECT_TRUE(platform::UnloadForm("frmQXYEdit")) << "unchanged points go without a question";
+        EXPECT_EQ(svc.msg.shown.size(), 1u);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(test::ReadFile(dir / "code.XY"), "\r\n.1000000E+01;.2000000E+01\r\n");
     EXPECT_EQ(FensterPos.PosXYEdit.Left, 3000);
     EXPECT_EQ(FensterPos.PosXYEdit.Top, 1500);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto& neu = Oeffne();
     EXPECT_EQ(neu.Left(), 3000);
     EXPECT_EQ(XYEdit.NXYPunkte, 0);
@@ -488,7 +517,7 @@ TEST_F(XYFenster, DeleteZeroesTheMarkedValuesSilently) {
     EXPECT_EQ(Zellen(w)[1], (std::vector<std::string>{"2", "", "0", "0"}));
     EXPECT_TRUE(Angehakt(w, 1));
     EXPECT_FALSE(w.Grid->OffenerEditor());
-    EXPECT_FALSE(XYEdit.XYGeaendert);
+    EXPECT_TRUE(XYEdit.XYGeaendert) << "no question, but the values changed";
     EXPECT_TRUE(svc.msg.shown.empty());
     // The hidden button does the same.
     w.Grid->WaehleZelle(0, XYSpalteY);
@@ -499,9 +528,11 @@ TEST_F(XYFenster, DeleteZeroesTheMarkedValuesSilently) {
 TEST_F(XYFenster, ATickOrTheButtonMarksAPointInactive) {
     auto& w = OeffneMit({{1, 10}, {2, 20}, {3, 30}});
     // The check indicator at the cell's left edge.
+    XYEdit.XYGeaendert = false;
     Klicke(w, 2, XYSpalteAus, 9);
     EXPECT_EQ(XYEdit.XYPunkte[3].z1, Aus);
     EXPECT_EQ(XYEdit.AktZeile, 3);
+    EXPECT_TRUE(XYEdit.XYGeaendert) << "an inactive point is left out of the file";
     Klicke(w, 2, XYSpalteX);
     EXPECT_EQ(XYEdit.XYPunkte[3].z1, Aus);
     // The button toggles the current point, twice back.
@@ -514,7 +545,7 @@ TEST_F(XYFenster, ATickOrTheButtonMarksAPointInactive) {
     EXPECT_FALSE(Angehakt(w, 0));
     XYEdit.XYGeaendert = false;
     ui::Press(w.cmdAus);
-    EXPECT_FALSE(XYEdit.XYGeaendert);
+    EXPECT_TRUE(XYEdit.XYGeaendert);
 }
 
 TEST_F(XYFenster, ACellEditIsStoredHoweverItEnds) {
@@ -609,6 +640,7 @@ TEST_F(XYFenster, RecalculatingSortingAndSwappingRebuildTheGrid) {
     ui::SetText(w.txtW, "2,5");
     ui::Press(w.cmdExecManip);
     EXPECT_EQ(Liste(), (Punkte{{3, 2}, {1, 2, Aus}, {3, 6}, {2, 8}}));
+    EXPECT_TRUE(XYEdit.XYGeaendert);
     EXPECT_EQ(Zellen(w)[3], (std::vector<std::string>{"4", "", "2", "8"}));
     EXPECT_DOUBLE_EQ(XYEdit.ManipWert, 2);
     ui::Select(w.optManip[ManipEinsMinusX]);
@@ -623,6 +655,7 @@ TEST_F(XYFenster, RecalculatingSortingAndSwappingRebuildTheGrid) {
     ui::Press(w.cmdExecManip);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+    XYEdit.XYGeaendert = false;
     EXPECT_EQ(svc.msg.shown[0].text.substr(0, 21), "Division durch Null\n\n");
     EXPECT_EQ(Liste(), (Punkte{{-2, -4}, {1, 2, Aus}, {-2, 0}, {-1, 2}}));
     ui::Press(w.cmdCloseManip);
@@ -630,14 +663,17 @@ TEST_F(XYFenster, RecalculatingSortingAndSwappingRebuildTheGrid) {
 
     ui::Press(w.XSort);
     EXPECT_EQ(Liste(), (Punkte{{-2, -4}, {-2, 0}, {-1, 2}, {1, 2, Aus}}));
+    EXPECT_TRUE(XYEdit.XYGeaendert);
+    XYEdit.XYGeaendert = false;
     EXPECT_TRUE(Angehakt(w, 3));
     EXPECT_EQ(w.Grid->Zeile(), 0);
     ui::Press(w.YSort);
     EXPECT_EQ(Liste(), (Punkte{{-2, -4}, {-2, 0}, {-1, 2}, {1, 2, Aus}}));
+    EXPECT_FALSE(XYEdit.XYGeaendert) << "in order already";
     ui::Press(w.cmdChangeXY);
     EXPECT_EQ(Liste(), (Punkte{{-4, -2}, {0, -2}, {2, -1}, {2, 1, Aus}}));
     EXPECT_EQ(Zellen(w)[0], (std::vector<std::string>{"1", "", "-4", "-2"}));
-    EXPECT_FALSE(XYEdit.XYGeaendert);
+    EXPECT_TRUE(XYEdit.XYGeaendert);
 }
 
 TEST_F(XYFenster, HelpOpensItsTopic) {

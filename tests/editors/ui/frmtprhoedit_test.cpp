@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/state.h"
+#include "data/baq.h"
 #include "data/projekt.h"
 #include "editors/tprhoedit.h"
 #include "platform/mainwindow.h"
@@ -215,6 +216,25 @@ TEST_F(TpRhoFenster, EnterWalksTheFieldsAndPlusTakesTheLineOver) {
     // A pasted comma ends the number.
     ui::SetText(w.y[0], QStringLiteral("1,5"));
     EXPECT_EQ(w.EingabeWert[0], 1);
+}
+
+TEST_F(TpRhoFenster, CtrlAInAFieldSelectsSoTheTypedValueReplacesTheOld) {
+    SetzePunkte({Punkt(373.155, 100)});
+    auto& w = Oeffne();
+    ASSERT_EQ(Text(w.y[0]), " 373.155");
+    // A click into the field leaves the cursor at its end.
+    QTest::mouseClick(w.y[0], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QTest::keyClick(w.y[0], Qt::Key_End);
+    QTest::keyClick(w.y[0], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.y[0], QStringLiteral("500+"));
+    EXPECT_EQ(Text(w.y[0]), "500");
+    EXPECT_EQ(Daten.Datenpunkt[1].T, 500);
+    // The comment box, which drops line breaks, keeps the editing keys too.
+    ui::SetText(w.txtComment, QStringLiteral("alt"));
+    QTest::keyClick(w.txtComment, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.txtComment, QStringLiteral("neu"));
+    EXPECT_EQ(BAQ.BAQKommentar, "neu");
 }
 
 TEST_F(TpRhoFenster, UnitsConvertTheFieldsAndTheStoredValuesStayInternal) {

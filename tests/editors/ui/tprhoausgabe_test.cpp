@@ -48,7 +48,7 @@ TEST_F(TpRhoAusgabe, APasteOnTheEmptyListMakesItsPoints) {
     EXPECT_EQ(Text(w.lblZeile), "Zeile 1");
     EXPECT_EQ(w.Grid->Zeile(), 0);
     EXPECT_EQ(w.Grid->Spalte(), TpRhoSpalteT);
-    EXPECT_FALSE(Daten.TpRhoGeaendert);
+    EXPECT_TRUE(Daten.TpRhoGeaendert) << "pasted points are not saved yet";
     EXPECT_FALSE(Auftrag.TpRhoGeladen) << "points exist now";
     EXPECT_TRUE(w.TSort->isEnabled());
 
@@ -82,9 +82,30 @@ TEST_F(TpRhoAusgabe, APasteInTheListReadsOnlyWhatItCovers) {
     EXPECT_EQ(Daten.Datenpunkt[3].p, 2.5);
     EXPECT_EQ(Daten.Datenpunkt[3].T, 320);
     EXPECT_TRUE(Daten.Datenpunkt[3].Inaktiv);
-    EXPECT_FALSE(Daten.TpRhoGeaendert);
+    EXPECT_TRUE(Daten.TpRhoGeaendert);
     EXPECT_EQ(Zellen(w)[1][3], "1,5");
     EXPECT_EQ(Zellen(w)[2][0], "3");
+}
+
+TEST_F(TpRhoAusgabe, APasteShowsTheRowItWroteSoPlusKeepsThePastedValues) {
+    SetzePunkte({Punkt(300, 100), Punkt(310, 110), Punkt(320, 120)});
+    auto& w = Oeffne();
+    ASSERT_TRUE(w.ZeileEditieren) << "already editing: choosing the mode again runs no handler";
+    KlickeZelle(w, 2, 2);
+    ASSERT_EQ(Text(w.lblZeile), "Zeile 3");
+    ASSERT_EQ(Text(w.y[0]), " 320");
+    svc.clipboard.text = "400\r\n410\r\n420\r\n";
+    w.Grid->WaehleZelle(0, 2);
+    ui::Press(w.cmdClipEinfuegen);
+    ASSERT_EQ(Daten.Datenpunkt[3].T, 420);
+    EXPECT_EQ(Text(w.lblZeile), "Zeile 1");
+    EXPECT_EQ(w.AktZeile, 1);
+    EXPECT_EQ(Text(w.y[0]), " 400") << "the input line shows the row the label names";
+    EXPECT_EQ(Text(w.y[1]), " 100");
+
+    QTest::keyClick(w.y[1], '+');
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(Daten.Datenpunkt[static_cast<size_t>(i)].T, 390 + 10 * i) << i;
+    EXPECT_EQ(Daten.Datenpunkt[1].p, 100);
 }
 
 TEST_F(TpRhoAusgabe, TheTableGoesToTheDefaultPrinterWithoutADialog) {

@@ -46,7 +46,7 @@ protected:
     test::TempDir dir;
 };
 
-TEST_F(TpRhoDateien, ACancelledLoadChangesNothingACancelledAppendEmptiesTheComment) {
+TEST_F(TpRhoDateien, ACancelledLoadOrAppendChangesNothing) {
     SetzePunkte({Punkt(300, 100), Punkt(310, 110, 0, 0, 0, 0, true)});
     auto& w = Oeffne();
     ui::SetText(w.txtComment, QStringLiteral("Reihe A"));
@@ -62,10 +62,11 @@ TEST_F(TpRhoDateien, ACancelledLoadChangesNothingACancelledAppendEmptiesTheComme
     EXPECT_EQ(w.Caption(), titel);
     EXPECT_EQ(Daten.AnzahlDatensaetze, 2);
 
+    // The points stay, and so does their comment.
     ui::Press(w.cmdBatchAdd);
     EXPECT_EQ(svc.fileDialog.requests.back().title, "Daten aus gewähltem File anfügen mit Vorschau");
-    EXPECT_EQ(Text(w.txtComment), "");
-    EXPECT_EQ(BAQ.BAQKommentar, "");
+    EXPECT_EQ(Text(w.txtComment), "Reihe A");
+    EXPECT_EQ(BAQ.BAQKommentar, "Reihe A");
     EXPECT_EQ(Zellen(w), zellen);
     EXPECT_TRUE(Daten.Datenpunkt[2].Inaktiv);
 }
@@ -111,13 +112,13 @@ TEST_F(TpRhoDateien, LoadingAfterEditingAsksFirstThenShowsTheFile) {
     EXPECT_EQ(Knoepfe(w), (std::vector<bool>{true, true, true, true, true, true, true, true, true, true, false}));
 }
 
-TEST_F(TpRhoDateien, AppendingKeepsCaptionMarksAndTheChangedFlag) {
+TEST_F(TpRhoDateien, AppendingKeepsCaptionAndMarksAndCountsAsAChange) {
     Datei("drei.BAQ", Wasserdatei("drei", {{"400", "245", "1.3", "937", "39500", "76"},
                                            {"410", "300", "1.6", "930", "39200", "77"},
                                            {"420", "370", "1.9", "922", "38900", "78"}}));
     SetzePunkte({Punkt(300, 100), Punkt(310, 110, 0, 0, 0, 0, true)});
     auto& w = Oeffne();
-    Daten.TpRhoGeaendert = true;
+    ASSERT_FALSE(Daten.TpRhoGeaendert);
     const QString titel = w.Caption();
     Waehle("drei.BAQ");
     ui::Press(w.cmdBatchAdd);
@@ -129,7 +130,7 @@ TEST_F(TpRhoDateien, AppendingKeepsCaptionMarksAndTheChangedFlag) {
     EXPECT_TRUE(Angehakt(w, 1));
     EXPECT_FALSE(Angehakt(w, 2));
     EXPECT_EQ(w.Caption(), titel);
-    EXPECT_TRUE(Daten.TpRhoGeaendert);
+    EXPECT_TRUE(Daten.TpRhoGeaendert) << "the five points are in no file";
     EXPECT_TRUE(w.optInputMode[1]->isChecked());
     EXPECT_EQ(Text(w.lblZeile), "Zeile 1");
     EXPECT_EQ(Text(w.txtComment), "drei");
@@ -145,7 +146,7 @@ TEST_F(TpRhoDateien, AppendingKeepsCaptionMarksAndTheChangedFlag) {
     EXPECT_TRUE(Daten.Datenpunkt[2].Inaktiv);
     EXPECT_EQ(Zellen(w), zellen);
     EXPECT_TRUE(Angehakt(w, 1));
-    EXPECT_EQ(Text(w.txtComment), "");
+    EXPECT_EQ(Text(w.txtComment), "drei");
 
     // The same file loaded: the grid still shows the points kept.
     Waehle("kaputt.BAQ");
@@ -153,6 +154,63 @@ TEST_F(TpRhoDateien, AppendingKeepsCaptionMarksAndTheChangedFlag) {
     ui::Press(w.cmdBatchLoad);
     EXPECT_EQ(Zellen(w), zellen);
     EXPECT_EQ(Daten.AnzahlDatensaetze, 5);
+
+    // Appended to an empty list, the points are those of the file.
+    auto& leer = OeffneMit({});
+    Waehle("drei.BAQ");
+    ui::Press(leer.cmdBatchAdd);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 3);
+    EXPECT_FALSE(Daten.TpRhoGeaendert);
+}
+
+TEST_F(TpRhoDateien, ARefusedOrFailedLoadKeepsThePointsWithTheirCommentAndFile) {
+    Datei("ethanol.BAQ", "03-14-2025\r\nfremd\r\n64-17-5     ;Ethanol\r\n1\r\n"
+                         "300\r\n10\r\n0\r\n0\r\n0\r\n0\r\n");
+    Datei("kaputt.BAQ", "03-14-2025\r\nkaputt\r\n7732-18-5;Wasser\r\n2\r\n1\r\n2\r\n");
+    Datei("reihe.BAQ", Wasserdatei("Reihe A", {{"300", "100", "0", "0", "0", "0"}, {"310", "110", "0", "0", "0", "0"}}));
+    struct Fall {
+        const char* was;
+        QPushButton* frmTpRhoEdit::*knopf;
+        const char* datei;
+        std::vector<int> antworten;
+    };
+    const Fall faelle[] = {
+        {"No to another substance's data", &frmTpRhoEdit::cmdBatchLoad, "ethanol.BAQ", {platform::vbNo}},
+        {"a file that cannot be read", &frmTpRhoEdit::cmdBatchLoad, "kaputt.BAQ", {}},
+        {"appending refused", &frmTpRhoEdit::cmdBatchAdd, "ethanol.BAQ", {platform::vbNo}},
+        {"appending a file that cannot be read", &frmTpRhoEdit::cmdBatchAdd, "kaputt.BAQ", {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        BAQ = BAQzustand{};
+        SetzePunkte({});
+        auto& w = OeffneMit({});
+        Waehle("reihe.BAQ");
+        ui::Press(w.cmdBatchLoad);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+        const auto zellen = Zellen(w);
+        const QString titel = w.Caption();
+        const BAQzustand vorher = BAQ;
+        svc.msg.shown.clear();
+        svc.msg.answers.assign(f.antworten.begin(), f.antworten.end());
+        Waehle(f.datei);
+        ui::Press(w.*f.knopf);
+        EXPECT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(Zellen(w), zellen);
+        EXPECT_EQ(w.Caption(), titel);
+        EXPECT_EQ(Text(w.txtComment), "Reihe A");
+        EXPECT_EQ(BAQ.BAQKommentar, "Reihe A");
+        EXPECT_EQ(BAQ.BatchFileName, vorher.BatchFileName) << "the next save proposes the points' own file";
+        EXPECT_EQ(BAQ.BAQTitel, vorher.BAQTitel);
+        EXPECT_EQ(BAQ.BAQCAS, vorher.BAQCAS);
+        EXPECT_FALSE(Daten.TpRhoGeaendert);
+        // Saved again, the file keeps its comment line.
+        svc.msg.answers = {platform::vbYes};  // overwrite
+        Waehle("reihe.BAQ");
+        ui::Press(w.cmdBatchSave);
+        EXPECT_EQ(test::Zeilen(test::ReadFile(dir / "reihe.BAQ")).at(1), "Reihe A");
+        Schliesse();
+    }
 }
 
 TEST_F(TpRhoDateien, TheCloseQuestion) {

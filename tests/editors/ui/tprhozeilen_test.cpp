@@ -165,7 +165,7 @@ TEST_F(TpRhoZeilen, TheInactiveMarkByButtonAndByTick) {
     KlickeZelle(w, 2, 1, Qt::LeftButton, 9);
     EXPECT_TRUE(Daten.Datenpunkt[3].Inaktiv);
     EXPECT_EQ(w.AktZeile, 3);
-    EXPECT_FALSE(Daten.TpRhoGeaendert);
+    EXPECT_FALSE(Daten.TpRhoGeaendert) << "the mark is not saved";
     EXPECT_EQ(svc.sound.beeps, 0);
 
     auto& leer = OeffneMit({});
@@ -235,7 +235,7 @@ TEST_F(TpRhoZeilen, DeleteZeroesTheMarkedValuesSilently) {
     EXPECT_EQ(Daten.Datenpunkt[1].rhoL, 2);
     EXPECT_EQ(Daten.Datenpunkt[3].p, 120);
     EXPECT_TRUE(svc.msg.shown.empty());
-    EXPECT_FALSE(Daten.TpRhoGeaendert);
+    EXPECT_TRUE(Daten.TpRhoGeaendert) << "no question, but the values changed";
     EXPECT_EQ(Zellen(w)[1], (std::vector<std::string>{"2", "", "310", "0", "0", "4", "0", "0"}));
     // Number and box hold no value: the refill brings them back.
     Markiere(w, 0, 0, 2, 1);

@@ -128,27 +128,47 @@ TEST_F(TyPaarFenster, TheYTGraphReplacesAnOpenDiagramByANewDataDiagram) {
     ASSERT_TRUE(g.SubWindow()->grab().save(QString::fromStdString((ordner / "tprhoedit_yt.png").string())));
 }
 
-TEST_F(TyPaarFenster, TheLnPGraphRefusesZerosAndJoinsAnOpenDiagramKeepingItsRange) {
+TEST_F(TyPaarFenster, TheLnPGraphRefusesZerosOpensItsOwnDiagramAndJoinsOnlyALnPDiagram) {
     auto& w = OeffneMit({test::Punkt(300, 100), test::Punkt(0, 110), test::Punkt(320, 120)});
     Klicke(w.cmdlogGraf);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].text, "T- und p-Spalte dürfen keine Null-Werte enthalten.");
     EXPECT_FALSE(frmQGraph2D::Loaded());
 
+    // A p-T diagram of 250 to 500 K and 0 to 2000 kPa is open: the points of
+    // ln p over 1/T (0.002 .. 0.0033, 1.3 .. 7.5) would stand outside it.
     Diagramm2D.AktBereich = {250, 0, 500, 2000};
     Diagramm2D.DatenDiagramm = false;
+    Diagramm2D.TitelX = "T / K";
+    Diagramm2D.TitelY = "p / kPa";
     Fenster2D().Zeigen();
-    auto& g = test::Diagrammfenster();
-    const chart2d::Achse x = g.Chart().Achse("X");
+    const frmQGraph2D* alt = &test::Diagrammfenster();
     auto& v = OeffneMit(Wasser());
     Klicke(v.cmdlogGraf);
-    EXPECT_EQ(svc.msg.shown.size(), 1u);
-    EXPECT_EQ(&test::Diagrammfenster(), &g);
+    EXPECT_EQ(svc.msg.shown.size(), 1u) << "without mixing curves the old diagram goes unasked";
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    auto& g = test::Diagrammfenster();
+    EXPECT_NE(&g, alt) << "a diagram of its own";
     EXPECT_EQ(Graph2D.AnzahlPunktsaetze, 1);
     EXPECT_EQ(g.Chart().Reihe(2, 1).Punktzahl(), 10);
-    EXPECT_EQ(Diagramm2D.AktBereich, (Achsenbereich{250, 0, 500, 2000}));
+    const chart2d::Achse x = g.Chart().Achse("X");
+    EXPECT_LT(x.Min, 1 / 480.0);
+    EXPECT_GT(x.Max, 1 / 300.0);
+    EXPECT_LT(x.Max, 0.004) << "its range is that of the points";
+
+    // Drawn again: its own diagram takes them as one more point set.
+    Klicke(v.cmdlogGraf);
+    EXPECT_EQ(&test::Diagrammfenster(), &g);
+    EXPECT_EQ(Graph2D.AnzahlPunktsaetze, 2);
     EXPECT_EQ(g.Chart().Achse("X").Max, x.Max);
-    EXPECT_EQ(g.Chart().Achse("X").Min, x.Min);
+    EXPECT_EQ(svc.msg.shown.size(), 1u);
+
+    // A picture of it: build/bildschirmfotos/tprhoedit_lnp.png.
+    g.Move(0, 0, 15 * 900, 15 * 600);
+    QCoreApplication::processEvents();
+    const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    fs::create_directories(ordner);
+    ASSERT_TRUE(g.SubWindow()->grab().save(QString::fromStdString((ordner / "tprhoedit_lnp.png").string())));
 }
 
 TEST_F(TyPaarFenster, TheHandOverSortsByTAndSetsTheFittingWindow) {

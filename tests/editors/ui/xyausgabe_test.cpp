@@ -35,6 +35,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
     }
     void TearDown() override {
+        XYEdit.XYGeaendert = false;  // the test's points go unasked
         frmQXYEdit::UnloadDefault();
         frmQGraph2D::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -160,7 +161,7 @@ TEST_F(XYAusgabeFenster, PastingFillsTheEmptyListAndKeepsALastPointOfSumZero) {
     EXPECT_EQ(w.Grid->ZellenText(0, 2), "1,5") << "the pasted text as pasted";
     EXPECT_TRUE(w.optInputMode[1]->isChecked());
     EXPECT_EQ(w.lblZeile->text().toStdString(), "Zeile 1");
-    EXPECT_FALSE(XYEdit.XYGeaendert) << "a paste leaves the mark as it was";
+    EXPECT_TRUE(XYEdit.XYGeaendert) << "pasted points are not saved yet";
     EXPECT_TRUE(w.cmdDrawXY->isEnabled());
 
     svc.clipboard.text = "5\t6\r\n1\t-1";
