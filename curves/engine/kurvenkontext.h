@@ -1,6 +1,7 @@
 #pragma once
 // The working values of one CalcCurve run, shared by the frame and the curve
 // families, and the rules every family builds its list by.
+#include <cmath>
 #include <string>
 
 #include "core/residual.h"
@@ -116,6 +117,25 @@ void Schritte(double von, double bis, double schritt, F&& f) {
         if (naechstes == x) return;
         x = naechstes;
     }
+}
+
+// Where a loop over the grid `von`, `von` + `schritt`, ... that runs towards
+// the window edge `rand` starts: at the last grid value at or beyond `rand`, so
+// that a window far from `von` (a zoomed one) costs no steps outside it and
+// its curve still reaches the edge; at `von` itself when `rand` does not lie
+// ahead of it.
+inline double GitterAnfang(double von, double schritt, double rand) {
+    const double schritte = std::floor((rand - von) / schritt);
+    return schritte > 0 ? von + schritte * schritt : von;
+}
+
+// Schritte from `von` to `bis` for a curve that starts at the critical point
+// `von`: that step, then the grid from the window edge `rand` on (GitterAnfang).
+template <class F>
+void SchritteZumFenster(double von, double rand, double bis, double schritt, F&& f) {
+    const double anfang = GitterAnfang(von, schritt, rand);
+    if (anfang != von && f(von) == Lauf::Ende) return;
+    Schritte(anfang, bis, schritt, f);
 }
 
 // The same loop run to `bis` plus `ueber` steps, a value beyond `bis` replaced
