@@ -46,7 +46,7 @@ Ausgang ProjektionPV(KurvenKontext& k) {
     for (;;) {
         T0 -= 0.05;
         p = k.pLV(T0);
-        if (T0 <= 0 || p < 1e-6) break;
+        if (T0 <= 0 || p < 1e-6 || k.UnterTripel(T0)) break;
         if (k.Fehler != 0) continue;
         const double xL = vF * KleinsteWurzel(), xV = vF * GroessteWurzel();
         const bool fluessig = k.xmin <= xL && xL <= k.xmax && KleinsteWurzel() < vc;
@@ -71,6 +71,8 @@ Ausgang ProjektionPV(KurvenKontext& k) {
     double x = 0;
     do {
         T -= dT;
+        // The temperature only falls: the triple point ends the curve.
+        if (k.UnterTripel(T)) break;
         p = k.pLV(T);
         if (p == pAlt) break;
         while (pAlt - p < dpMin && std::fabs(vAlt - v) < dvMin) {
@@ -88,7 +90,8 @@ Ausgang ProjektionPV(KurvenKontext& k) {
         v = Mischvolumen();
         x = vF * v;
         const bool imBereich = k.xmin <= x && x <= k.xmax && v > 1e-6;
-        if (k.Fehler == 0 && imBereich) {
+        // A pressure of 0 is no state.
+        if (k.Fehler == 0 && imBereich && p > 0) {
             k.Anhaengen(x, pF * p, T);
             k.Fenstertest();
         }
