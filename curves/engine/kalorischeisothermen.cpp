@@ -50,13 +50,15 @@ void UeberDruck(KurvenKontext& k) {
     double start = k.xmax;
     // A vapour-only model draws the gas part only, from p(LV) of its vapour-pressure equation.
     if (UnterKritisch(T) && Option.PartialKurve && Modell.NurVPhase) start = k.pLVPartial * k.pFaktor;
+    const double pLV = KoexistenzDruck(k, T);
     SchritteBisEnde(start, k.xmin, -k.dX, 0.9, [&](double x) {
         const double p = chk::div(x, k.pFaktor);
         if (!(p > k.dX / 10)) return Lauf::Weiter;
         Phasenzustand z;
         if (!PhasenBei(T, p, z)) return Lauf::Weiter;
+        const bool fluessig = NimmtFluessigkeit(z, SeiteBeiDruck(p, pLV));
         Zustandsfunktionen f;
-        if (!ThermoFunktionen(T, p, z.L ? z.vL : z.vV, z.V ? 1 : 0, f)) return Lauf::Weiter;
+        if (!ThermoFunktionen(T, p, fluessig ? z.vL : z.vV, fluessig ? 0 : 1, f)) return Lauf::Weiter;
         k.Anhaengen(k.pFaktor * p, Y(k, f, T), T);
         k.FenstertestY();
         return Lauf::Weiter;

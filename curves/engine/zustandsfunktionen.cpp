@@ -74,4 +74,19 @@ bool PhasenBei(double T, double p, Phasenzustand& z) {
     return true;
 }
 
+Seite SeiteBeiTemperatur(double T, double TLV) {
+    if (!(TLV > 0) || T == TLV) return Seite::Unbekannt;
+    return T < TLV ? Seite::Fluessig : Seite::Dampf;
+}
+
+Seite SeiteBeiDruck(double p, double pLV) {
+    if (!(pLV > 0) || p == pLV) return Seite::Unbekannt;
+    return p > pLV ? Seite::Fluessig : Seite::Dampf;
+}
+
+bool NimmtFluessigkeit(const Phasenzustand& z, Seite seite) {
+    if (z.L && z.V && z.Wurzeln == 3 && seite != Seite::Unbekannt) return seite == Seite::Fluessig;
+    return z.L;
+}
+
 }  // namespace qirv
