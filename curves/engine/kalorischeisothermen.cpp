@@ -155,8 +155,9 @@ void UeberVolumen(KurvenKontext& k) {
     }
 }
 
-// From the liquid to the vapour volume in half x steps (taken as volumes), a
-// point where the pressure moved by a full step; closed by the saturated vapour.
+// From the liquid to the vapour volume in half x steps, a point where the
+// pressure moved by a full step; closed by the saturated vapour. The half step
+// is a display volume: the molar volume steps by it over the volume factor.
 void SUeberVolumen(KurvenKontext& k) {
     const double T = k.ParT, VF = k.VolFaktor;
     const double h = k.dX / 2;
@@ -164,7 +165,7 @@ void SUeberVolumen(KurvenKontext& k) {
     if (!SVolumina(k, T, vL, vV)) return;
     const bool mitLnP = k.Code == 156 || k.Code == 158 || k.Code == 160;
     double pAlt = 0;
-    Schritte(vL, vV, h, [&](double v) {
+    Schritte(vL, vV, chk::div(h, VF), [&](double v) {
         const double p = k.pEOS(T, v);
         if (p <= 0 && mitLnP) return Lauf::Weiter;
         if (std::fabs(p - pAlt) < 2 * h) return Lauf::Weiter;
