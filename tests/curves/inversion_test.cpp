@@ -282,6 +282,35 @@ TEST_F(Inversion, BothBranchesOverPressure) {
     }
 }
 
+// The lower branch's scan climbs from 0 K in steps of 5 K: with the critical
+// temperature of water the maximum of the curve (3 Tc) lies beyond 300 of
+// them. The lower branch still reaches the upper one there.
+TEST_F(Inversion, TheLowerBranchReachesTheUpperOneAtTheMaximum) {
+    AktStoff.Tkrit = 647.096;
+    AktStoff.pkrit = 22064;
+    int fehler = 0;
+    CalcEOSKonstanten(2, fehler);
+    Option.KurvenPunktZahl = 500;
+    const double Tc = AktStoff.Tkrit, pc = AktStoff.pkrit;
+    const float xmax = static_cast<float>(10 * pc);
+    const KurvenErgebnis e = CalcCurve(test::Anfrage(190, 0, xmax, 0, 1e6f), 300, 1000, 0.5);
+    ASSERT_EQ(e.Status, KurveNormal);
+    const auto pt = Punkte(e);
+    size_t wende = 1;
+    while (wende < pt.size() && pt[wende].x > pt[wende - 1].x) ++wende;
+    ASSERT_LT(wende, pt.size());
+    const double d = 2.0 * xmax / 500;
+    EXPECT_GT(pt[wende].x, pt[wende - 1].x - 2 * d) << "the lower branch starts next to the top of the upper";
+    for (size_t i = wende; i < pt.size(); ++i) {
+        const double pr = pt[i].x / pc;
+        if (pr < 1) break;
+        EXPECT_NEAR(pt[i].z1, InversionsTemperatur(pr, false) * Tc, 0.1) << pt[i].x;
+        if (i > wende) {
+            EXPECT_NEAR(pt[i - 1].x - pt[i].x, d, 1e-3 * d) << "no gap at " << pt[i].x;
+        }
+    }
+}
+
 // The zero-pressure search of a fluid whose inversion curve lies above five
 // times Tc finds its upper branch.
 TEST_F(Inversion, TheUpperBranchIsFoundAboveFiveTimesTc) {
