@@ -6,7 +6,6 @@
 
 #include "core/calcfault.h"
 #include "core/state.h"
-#include "core/waermekapazitaet.h"
 #include "curves/engine/familien.h"
 #include "curves/engine/zustandsfunktionen.h"
 
@@ -20,12 +19,6 @@ struct JTZustand {
     double mu = 0;             // the coefficient, K/kPa
 };
 
-// The coefficient needs the real cp, which needs the ideal-gas cp.
-bool MitIdealgasCp(double T) {
-    int fehler = 0;
-    return cpIdealgas(T, Modell.cpIdGTyp, fehler) > 0 && fehler == 0;
-}
-
 // Fills the residual table for the stable phase at (T, p): one row, or both
 // (liquid first) where both phases are found; Zeile becomes the row to read,
 // the vapour's in that case. Without a solution the table and Zeile stay and
@@ -33,7 +26,7 @@ bool MitIdealgasCp(double T) {
 JTZustand JouleThomsonBei(KurvenKontext& k, double T, double p, int& Zeile) {
     JTZustand a;
     Phasenzustand z;
-    if (!MitIdealgasCp(T)) return a;
+    if (!IdealgasCpDa(T)) return a;
     if (!PhasenBei(T, p, z)) {
         a.mu = k.ResKurve[Zeile][7];
         return a;
@@ -58,7 +51,7 @@ JTZustand JouleThomsonBei(KurvenKontext& k, double T, double p, int& Zeile) {
 // the liquid's inversion pressure lies below p(LV), where the stable phase is
 // the vapour, and the search of the stable phase finds no root any more.
 bool FluessigkeitUnterInversion(KurvenKontext& k, double T, double pLV) {
-    if (!MitIdealgasCp(T)) return false;
+    if (!IdealgasCpDa(T)) return false;
     k.Residual(0, T, pLV, KleinsteWurzel());
     return k.ResKurve[0][7] < 0;
 }
@@ -243,6 +236,14 @@ double NullDruckInversionsTemperatur(KurvenKontext& k) {
     return 0;
 }
 
-Ausgang Inversionskurve(KurvenKontext& k) { return k.Code == 105 ? InversionPT(k) : InversionPvP(k); }
+Ausgang Inversionskurve(KurvenKontext& k) {
+    // Without an ideal-gas cp neither search has a coefficient: say so, rather
+    // than "no start point" or "outside the window".
+    if (!IdealgasCpDa(AktStoff.Tkrit)) {
+        k.OhneErgebnis(KeinIdealgasCpText, k.Code == 105 ? ZusatzVolumen : ZusatzTemperatur);
+        return Ausgang::Ende;
+    }
+    return k.Code == 105 ? InversionPT(k) : InversionPvP(k);
+}
 
 }  // namespace qirv

@@ -72,6 +72,11 @@ public:
     void Kopf(int z1Art);
     void Kopf(int z1Art, int z2Art);
 
+    // A curve that cannot be drawn at all, and why: status -2, no point,
+    // AlleAusserhalb false (it is not a matter of the window), the header
+    // with the kind of z1 and the count 0.
+    void OhneErgebnis(const std::string& meldung, int z1Art);
+
     // Fields of the request that a curve sets (database functions); they
     // reach the caller in the result (KurvenErgebnis::AnfrageNeu).
     void SetzeKurvenArt(int art);

@@ -128,7 +128,9 @@ void JouleThomson(KurvenKontext& k) {
 }  // namespace
 
 Ausgang Residualfunktion(KurvenKontext& k) {
-    if (k.Code == 34)
+    if (k.Code == 34 && !IdealgasCpDa(AktStoff.Tkrit))
+        k.OhneErgebnis(KeinIdealgasCpText, ZusatzDruck);
+    else if (k.Code == 34)
         JouleThomson(k);
     else if (k.Code < 40)
         Isobare(k);

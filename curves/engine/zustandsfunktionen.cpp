@@ -5,6 +5,7 @@
 #include "core/eos.h"
 #include "core/kalorik.h"
 #include "core/state.h"
+#include "core/waermekapazitaet.h"
 
 namespace qirv {
 
@@ -59,6 +60,11 @@ bool KoexistenzFunktionen(double T, Zustandsfunktionen& L, Zustandsfunktionen& V
     CalcKoexistenzFunktionen(T, L.h, V.h, L.u, V.u, L.s, V.s, L.g, V.g, L.a, V.a, L.eH, V.eH, L.eU, V.eU, L.cp,
                              V.cp, L.cv, V.cv, fehler);
     return fehler == 0;
+}
+
+bool IdealgasCpDa(double T) {
+    int fehler = 0;
+    return cpIdealgas(T, Modell.cpIdGTyp, fehler) > 0 && fehler == 0;
 }
 
 bool PhasenBei(double T, double p, Phasenzustand& z) {

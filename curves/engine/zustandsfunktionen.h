@@ -28,6 +28,10 @@ bool ThermoFunktionen(double T, double p, double v, int zeile, Zustandsfunktione
 // which leaves L and V as they were.
 bool KoexistenzFunktionen(double T, Zustandsfunktionen& L, Zustandsfunktionen& V);
 
+// Whether the chosen ideal-gas cp model gives a positive cp at T: the real cp,
+// and with it the Joule-Thomson coefficient, needs it.
+bool IdealgasCpDa(double T);
+
 // The phases the equation of state finds at (T, p) (CalcEOS_Tp).
 struct Phasenzustand {
     bool L = false, V = false;  // a liquid, a vapour phase (both on the saturation curve)
