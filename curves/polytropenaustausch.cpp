@@ -15,6 +15,7 @@
 #include "core/state.h"
 #include "curves/kurvenfenster.h"
 #include "platform/services.h"
+#include "session/ablage.h"
 #include "session/kurvendienste.h"
 #include "session/programm.h"
 #include "session/programmpfad.h"
@@ -201,14 +202,14 @@ void SkaliereReduziert(XYPunkte& punkte, int art) {
 
 bool Existiert(const char* name) {
     std::error_code ec;
-    return fs::exists(ProgrammPfad(name), ec);
+    return fs::exists(AblagePfad(name), ec);
 }
 
 // Removes an exchange file; false when it is there and stays.
 bool Entferne(const char* name) {
     std::error_code ec;
-    fs::remove(ProgrammPfad(name), ec);
-    return !fs::exists(ProgrammPfad(name), ec) && !ec;
+    fs::remove(AblagePfad(name), ec);
+    return !fs::exists(AblagePfad(name), ec) && !ec;
 }
 
 }  // namespace
@@ -293,7 +294,7 @@ bool SchreibeTO_DAL() {
     if (!Entferne(ToDalDatei)) return false;
     if (!TO_DAL_Text(text)) return false;
     try {
-        SeqWriter w(ProgrammPfad(ToDalDatei));
+        SeqWriter w(AblagePfad(ToDalDatei));
         w.Print(text);
         w.Close();
     } catch (const DateiFehler& e) {
@@ -336,7 +337,7 @@ void read_from_DAL(int& ErgebnisArt, std::string& Meldung, int& Status) {
     Uebergabe.UebergabePunkte = XYPunkte(1);
     FromDalAntwort a;
     try {
-        a = LeseFromDal(ProgrammPfad(FromDalDatei), Option.TrennzeichenXY);
+        a = LeseFromDal(AblagePfad(FromDalDatei), Option.TrennzeichenXY);
     } catch (const DateiFehler& e) {
         platform::MsgBox(e.what(), platform::vbOKOnly, "Call from read_from_DAL");
         Status = e.Nummer();
@@ -364,7 +365,8 @@ void StarteKOMPRA(std::string& Meldung, int& Status) {
         // Only an answer of this run may be read.
         if (!Entferne(FromDalDatei) || !Entferne(EndeMarkeDatei)) return;
 
-        const std::string verzeichnis = Prog.ProgrammVerzeichnis;
+        // It reads and writes the exchange files in its working directory.
+        const std::string verzeichnis = Ablage.Verzeichnis.empty() ? Prog.ProgrammVerzeichnis : Ablage.Verzeichnis;
         const std::string programm = fs::absolute(ProgrammPfad(KompraProgramm)).string();
         using S = platform::ProcessResult::Status;
         const auto lauf = platform::Svc().process->RunUntil(

@@ -1,12 +1,15 @@
 #pragma once
 // Exchange with the polytropic-process program: the request goes into
-// TO_DAL.DAT in the program directory, the program KOMPRA_1 there computes the
-// process into FROM_DAL.DAT and then creates WRITEEND.END. The answer gives the
+// TO_DAL.DAT in the folder the program writes its files to (the program
+// directory, or the user's folder where an installed program's directory
+// cannot be written: session/ablage.h), the program KOMPRA_1 of the program
+// directory, started in that folder, computes the process into FROM_DAL.DAT
+// there and then creates WRITEEND.END. The answer gives the
 // end state (Diagramm.ProzLin.Werte), the points of the process line
 // (Uebergabe.UebergabePunkte), the end point (Diagramm.ProzLin.Ergebnis) and a text.
 //
 // The program is started by its absolute path, without arguments, shell or any
-// of our open files, in the program directory (our own current directory stays
+// of our open files, in the exchange folder (our own current directory stays
 // as it is). The wait sleeps on a clock that does not jump; a program that
 // outlives the time-out, or lingers after its end marker, is killed and reaped,
 // so it never answers a later exchange.
@@ -76,7 +79,7 @@ struct FromDalAntwort {
 // 6 a value beyond its type, 5 a negative point count.
 FromDalAntwort LeseFromDal(const std::string& pfad, const std::string& trenn);
 
-// Reads FROM_DAL.DAT of the program directory into the program: the point
+// Reads FROM_DAL.DAT of the exchange folder into the program: the point
 // list is emptied first; a read error is shown in a box titled "Call from
 // read_from_DAL" and leaves Status at its number.
 void read_from_DAL(int& ErgebnisArt, std::string& Meldung, int& Status);

@@ -328,7 +328,10 @@ KurvenTexte KurvenTexteStufe1(const KurvenTextDaten& d, KurvenTexte t) {
     TexteNachCode(d, t);
 
     if (d.ProzLinTyp == 7) {
-        if (const Sonderschnitt* s = Suche(Sonderschnitte, d.DiagrammTypGesichert)) {
+        // The section's texts; a projection of the coexistence curve drawn into
+        // its diagram keeps its own, as in every other diagram.
+        const Sonderschnitt* s = Suche(Projektionen, code) ? nullptr : Suche(Sonderschnitte, d.DiagrammTypGesichert);
+        if (s) {
             t.LegendenText = t.Tag + s->legende + (s->isotherm ? TText(d) : PText(d)) + Modellzusatz(d);
             t.KurvenLegende = s->beschreibung + d.EOS + ModelleEOS;
         }

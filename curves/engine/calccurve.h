@@ -22,6 +22,10 @@ enum KurvenStatusWert : int {
     KurveAusserhalb = 10,          // left through the end label with no point in the window
 };
 
+// The note of a Joule-Thomson curve (34, 105, 190) without an ideal-gas cp,
+// with status -2: the cp model the diagram menu asks for is missing.
+inline constexpr const char* KeinIdealgasCpText = "es stehen keine cp(idG)-Modellparameter zur Verfügung";
+
 // Fields of the request that a curve sets: the database functions take
 // KurvenArt 7 and (some of them) write their validity limits, K.
 struct AnfrageFelder {

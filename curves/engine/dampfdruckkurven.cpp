@@ -25,7 +25,7 @@ double Dampfdruck(KurvenKontext& k, double T) {
 
 void DampfdruckT(KurvenKontext& k) {
     const double TF = k.TFaktor;
-    Schritte(TF * AktStoff.Tkrit, k.xmin, -k.dX, [&](double x) {
+    SchritteZumFenster(TF * AktStoff.Tkrit, k.xmax, k.xmin, -k.dX, [&](double x) {
         const double T = chk::div(x, TF);
         k.SetzeEnergieFaktor(T);
         if (k.UnterTripel(T)) return Lauf::Ende;
@@ -43,7 +43,7 @@ void DampfdruckT(KurvenKontext& k) {
 template <class F>
 void UeberKehrwertT(KurvenKontext& k, F&& schritt) {
     const double TF = k.TFaktor;
-    Schritte(chk::div(1.0, TF * AktStoff.Tkrit), k.xmax, k.dX, [&](double x) {
+    SchritteZumFenster(chk::div(1.0, TF * AktStoff.Tkrit), k.xmin, k.xmax, k.dX, [&](double x) {
         const double T = chk::div(1.0, TF * x);
         k.SetzeEnergieFaktor(T);
         if (k.UnterTripel(T)) return Lauf::Ende;

@@ -8,6 +8,7 @@
 #include "core/saettigung.h"
 #include "core/state.h"
 #include "curves/engine/familien.h"
+#include "curves/engine/konnode.h"
 #include "curves/engine/kurvenwerte.h"
 #include "curves/engine/zustandsfunktionen.h"
 #include "session/programm.h"
@@ -23,23 +24,25 @@ void Punkt(KurvenKontext& k, const Zustandsfunktionen& f, double z1, double z2) 
     k.Anhaengen(k.EnergieFaktor * x, k.EnergieFaktor * y, z1, z2);
 }
 
-// The state the equation of state finds stable at (T, p), in its phase row.
-bool StabilerZustand(double T, double p, Zustandsfunktionen& f) {
+// The state the equation of state finds stable at (T, p), in its phase row; in
+// the band around the coexistence value the phase of the step's side.
+bool StabilerZustand(double T, double p, Seite seite, Zustandsfunktionen& f) {
     Phasenzustand z;
     if (!PhasenBei(T, p, z)) return false;
-    const double v = z.L ? z.vL : z.vV;
-    return ThermoFunktionen(T, p, v, z.V ? 1 : 0, f);
+    const bool fluessig = NimmtFluessigkeit(z, seite);
+    return ThermoFunktionen(T, p, fluessig ? z.vL : z.vV, fluessig ? 0 : 1, f);
 }
 
 // From p(LV) on the list passes from the last vapour state to the first liquid
 // state; nothing is inserted between them.
 void Isotherme(KurvenKontext& k, double von, double bis, double d) {
     const double T = k.ParT;
+    const double pLV = KoexistenzDruck(k, T);
     SchritteBisEnde(von, bis, d, 0.9, [&](double p) {
         if (Option.KurveNurUeberTripel && Modell.EOSTyp > 0 && static_cast<float>(p) < AktStoff.ptripel)
             return Lauf::Weiter;
         Zustandsfunktionen f;
-        if (!StabilerZustand(T, p, f)) return Lauf::Weiter;
+        if (!StabilerZustand(T, p, SeiteBeiDruck(p, pLV), f)) return Lauf::Weiter;
         Punkt(k, f, p, T);
         k.Fenstertest();
         return Lauf::Weiter;
@@ -48,6 +51,7 @@ void Isotherme(KurvenKontext& k, double von, double bis, double d) {
 
 void Isobare(KurvenKontext& k, double von, double bis, double d) {
     const double p = k.ParP;
+    const double TLV = KoexistenzTemperatur(k, p);
     SchritteBisEnde(von, bis, d, 0.9, [&](double T) {
         k.SetzeEnergieFaktor(T);
         if (static_cast<float>(T) < AktStoff.Ttripel) {
@@ -55,7 +59,7 @@ void Isobare(KurvenKontext& k, double von, double bis, double d) {
             k.Erg.Status = KurveUnterTripel;
         }
         Zustandsfunktionen f;
-        if (!StabilerZustand(T, p, f)) return Lauf::Weiter;
+        if (!StabilerZustand(T, p, SeiteBeiTemperatur(T, TLV), f)) return Lauf::Weiter;
         Punkt(k, f, T, p);
         k.Fenstertest();
         return Lauf::Weiter;

@@ -6,7 +6,6 @@
 
 #include "core/calcfault.h"
 #include "core/state.h"
-#include "core/waermekapazitaet.h"
 #include "curves/engine/familien.h"
 #include "curves/engine/zustandsfunktionen.h"
 
@@ -20,12 +19,6 @@ struct JTZustand {
     double mu = 0;             // the coefficient, K/kPa
 };
 
-// The coefficient needs the real cp, which needs the ideal-gas cp.
-bool MitIdealgasCp(double T) {
-    int fehler = 0;
-    return cpIdealgas(T, Modell.cpIdGTyp, fehler) > 0 && fehler == 0;
-}
-
 // Fills the residual table for the stable phase at (T, p): one row, or both
 // (liquid first) where both phases are found; Zeile becomes the row to read,
 // the vapour's in that case. Without a solution the table and Zeile stay and
@@ -33,7 +26,7 @@ bool MitIdealgasCp(double T) {
 JTZustand JouleThomsonBei(KurvenKontext& k, double T, double p, int& Zeile) {
     JTZustand a;
     Phasenzustand z;
-    if (!MitIdealgasCp(T)) return a;
+    if (!IdealgasCpDa(T)) return a;
     if (!PhasenBei(T, p, z)) {
         a.mu = k.ResKurve[Zeile][7];
         return a;
@@ -58,7 +51,7 @@ JTZustand JouleThomsonBei(KurvenKontext& k, double T, double p, int& Zeile) {
 // the liquid's inversion pressure lies below p(LV), where the stable phase is
 // the vapour, and the search of the stable phase finds no root any more.
 bool FluessigkeitUnterInversion(KurvenKontext& k, double T, double pLV) {
-    if (!MitIdealgasCp(T)) return false;
+    if (!IdealgasCpDa(T)) return false;
     k.Residual(0, T, pLV, KleinsteWurzel());
     return k.ResKurve[0][7] < 0;
 }
@@ -126,12 +119,12 @@ Ausgang InversionPvP(KurvenKontext& k) {
     if (Tinv <= 0 && Tc >= 200) return Ausgang::Endmarke;  // no start point
 
     const double pF = k.pFaktor, VF = k.VolFaktor, d = 2 * k.dX;
-    const auto punkt = [&](double x, double TStart, double dT, double TOben) {
+    const auto punkt = [&](double x, double TStart, double dT, double TOben, int maxSchritte) {
         double p = chk::div(x, pF);
         if (p < 1e-6) p = 0.03;
         int zeile = 1;
         bool fehler = false;
-        const double T = SucheInversionsTemperatur(k, p, TStart, dT, TOben, 0, zeile, fehler);
+        const double T = SucheInversionsTemperatur(k, p, TStart, dT, TOben, 0, zeile, fehler, maxSchritte);
         Phasenzustand z;
         if (fehler || !PhasenBei(T, p, z)) return Lauf::Weiter;
         const double v = z.L ? z.vL : z.vV;
@@ -140,9 +133,13 @@ Ausgang InversionPvP(KurvenKontext& k) {
         return Lauf::Weiter;
     };
     // The upper branch up to one double step beyond the window, the lower one
-    // back down, so that they join at the highest inversion pressure.
-    Schritte(k.xmin, k.xmax + d, d, [&](double x) { return punkt(x, Tinv, -10, 1.3 * Tinv); });
-    Schritte(k.xmax + d, k.xmin, -d, [&](double x) { return punkt(x, 10, 5, 4 * Tc); });
+    // back down, so that they join at the highest inversion pressure. The
+    // lower one climbs from 0 K in steps of 5 K: it may take as many as reach
+    // its upper limit, and its 300 beside them, so that near the maximum
+    // (3 Tc for van der Waals) it still meets the upper branch.
+    const int schritteUnten = 300 + static_cast<int>(std::ceil(4 * Tc / 5));
+    Schritte(k.xmin, k.xmax + d, d, [&](double x) { return punkt(x, Tinv, -10, 1.3 * Tinv, 300); });
+    Schritte(k.xmax + d, k.xmin, -d, [&](double x) { return punkt(x, 10, 5, 4 * Tc, schritteUnten); });
     k.Kopf(ZusatzTemperatur);
     return Ausgang::Ende;
 }
@@ -150,7 +147,7 @@ Ausgang InversionPvP(KurvenKontext& k) {
 }  // namespace
 
 double Vorzeichensuche(KurvenKontext& k, const Koeffizient& f, double TStart, double& dT, double TOben, double TUnten,
-                       bool& Fehler) {
+                       bool& Fehler, int maxSchritte) {
     Fehler = false;
     const auto fehlschlag = [&] {
         Fehler = true;
@@ -164,7 +161,7 @@ double Vorzeichensuche(KurvenKontext& k, const Koeffizient& f, double TStart, do
         if (vorher == 0) return fehlschlag();
     }
     for (int schritt = 1;; ++schritt) {
-        if (schritt > 300) return fehlschlag();
+        if (schritt > maxSchritte) return fehlschlag();
         T += dT;
         // 0 K is no state, and the energy factor of it would divide by zero.
         if (T < TUnten || T > TOben || T <= 0) return fehlschlag();
@@ -183,13 +180,13 @@ double Vorzeichensuche(KurvenKontext& k, const Koeffizient& f, double TStart, do
 }
 
 double SucheInversionsTemperatur(KurvenKontext& k, double p, double TStart, double& dT, double TOben, double TUnten,
-                                 int& Zeile, bool& Fehler) {
+                                 int& Zeile, bool& Fehler, int maxSchritte) {
     const Koeffizient f = [&](double T, double& c) {
         const JTZustand a = JouleThomsonBei(k, T, p, Zeile);
         c = a.Saettigung ? 0 : a.mu;
         return a.ok && !a.Saettigung;
     };
-    return Vorzeichensuche(k, f, TStart, dT, TOben, TUnten, Fehler);
+    return Vorzeichensuche(k, f, TStart, dT, TOben, TUnten, Fehler, maxSchritte);
 }
 
 float SucheInversionsDruck(KurvenKontext& k, double T, double pStart, double& v, bool& Fehler) {
@@ -239,6 +236,14 @@ double NullDruckInversionsTemperatur(KurvenKontext& k) {
     return 0;
 }
 
-Ausgang Inversionskurve(KurvenKontext& k) { return k.Code == 105 ? InversionPT(k) : InversionPvP(k); }
+Ausgang Inversionskurve(KurvenKontext& k) {
+    // Without an ideal-gas cp neither search has a coefficient: say so, rather
+    // than "no start point" or "outside the window".
+    if (!IdealgasCpDa(AktStoff.Tkrit)) {
+        k.OhneErgebnis(KeinIdealgasCpText, k.Code == 105 ? ZusatzVolumen : ZusatzTemperatur);
+        return Ausgang::Ende;
+    }
+    return k.Code == 105 ? InversionPT(k) : InversionPvP(k);
+}
 
 }  // namespace qirv

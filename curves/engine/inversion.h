@@ -18,17 +18,17 @@ using Koeffizient = std::function<bool(double T, double& koeffizient)>;
 // magnitude falls below 0.001 K, and the T reached is the result. Fails
 // (Fehler true, result 0) on a coefficient of exactly 0 at the first
 // evaluation, a failed evaluation after it, a T outside TUnten..TOben or more
-// than 300 steps. Each step sets k.EnergieFaktor for its T. At a first T of
-// 0 K or below, where the equation of state means nothing, the first step's
-// coefficient seeds the comparison instead.
+// than `maxSchritte` steps. Each step sets k.EnergieFaktor for its T. At a
+// first T of 0 K or below, where the equation of state means nothing, the
+// first step's coefficient seeds the comparison instead.
 double Vorzeichensuche(KurvenKontext& k, const Koeffizient& f, double TStart, double& dT, double TOben, double TUnten,
-                       bool& Fehler);
+                       bool& Fehler, int maxSchritte = 300);
 
 // The inversion temperature at p, K: the scan over the coefficient of the
 // stable phase at (T, p); a saturation state (both phases, three roots) counts
 // as a failed evaluation. Zeile: the phase row of the last evaluation.
 double SucheInversionsTemperatur(KurvenKontext& k, double p, double TStart, double& dT, double TOben, double TUnten,
-                                 int& Zeile, bool& Fehler);
+                                 int& Zeile, bool& Fehler, int maxSchritte = 300);
 
 // The inversion pressure at T, kPa (0 on failure): Newton from pStart with a
 // forward difference of 0.0001 kPa, converged when a step is at most 0.001 of

@@ -111,6 +111,9 @@ void Isochore(KurvenKontext& k) {
         // T only falls from here.
         if (k.UnterTripel(T) && Modell.EOSTyp > 0) return Lauf::Ende;
         const double pLV = k.pLV(T);
+        // Below Tc a cubic isochore needs p(LV) to tell the two-phase region:
+        // a failed search gives no point (it returns a stray trial value).
+        if (k.Fehler != 0 && !Modell.NurVPhase && T < AktStoff.Tkrit) return Lauf::Weiter;
         double p;
         if (nahKritisch) {
             p = T >= AktStoff.Tkrit ? k.pEOS(T, v) : pLV;

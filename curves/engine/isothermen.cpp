@@ -60,16 +60,20 @@ double YWert(const KurvenKontext& k, double p, double v) {
 }
 
 // pv-p and rho-p of a vapour-only model (virial equation truncated after B).
+// With B < 0 the volume R T / p + B reaches 0 at p = -R T / B: beyond, the
+// equation gives no state (the state calculation refuses it), so no point.
 void DruckIsothermeVPhase(KurvenKontext& k, double ende) {
     const double T = k.ParT, B = Eos.VirialB;
     SchritteBisEnde(k.xmin, ende, k.dX, 0.9, [&](double x) {
         double p = chk::div(x, k.pFaktor);
         if (k.Code == 2) {
             const double pv = R * T + B * p;
+            if (p > 0 && !(pv > 0)) return Lauf::Weiter;
             k.Anhaengen(k.pFaktor * p, k.pFaktor * pv * k.VolFaktor, T);
         } else {
             if (p < 1e-10) p = 1e-10;
             const double v = chk::fin(R * T / p + B);
+            if (!(v > 0)) return Lauf::Weiter;
             k.Anhaengen(k.pFaktor * p, chk::div(AktStoff.Molmasse, v), T);
         }
         k.Fenstertest();

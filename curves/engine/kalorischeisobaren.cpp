@@ -40,6 +40,7 @@ void Regulaer(KurvenKontext& k) {
     // A vapour-only model draws the gas part down to T(LV) of its vapour-pressure equation.
     if (static_cast<float>(AktStoff.pkrit) > static_cast<float>(p) && Modell.NurVPhase && Option.PartialKurve)
         unten = k.TLVPartial * k.TFaktor;
+    const double TLV = KoexistenzTemperatur(k, p);
     // A step whose state cannot be solved takes the phases of the step before.
     Phasenzustand z;
     SchritteBisEnde(k.xmax, unten, -k.dX, 0.9, [&](double x) {
@@ -47,9 +48,10 @@ void Regulaer(KurvenKontext& k) {
         k.SetzeEnergieFaktor(T);
         if (k.TripelEnde(T, false)) return Lauf::Ende;
         PhasenBei(T, p, z);
-        const double v = z.L ? z.vL : z.vV;
+        const bool fluessig = NimmtFluessigkeit(z, SeiteBeiTemperatur(T, TLV));
+        const double v = fluessig ? z.vL : z.vV;
         Zustandsfunktionen f;
-        if (v <= 0 || !ThermoFunktionen(T, p, v, z.L ? 0 : 1, f)) return Lauf::Weiter;
+        if (v <= 0 || !ThermoFunktionen(T, p, v, fluessig ? 0 : 1, f)) return Lauf::Weiter;
         k.Anhaengen(k.TFaktor * T, IsobarenWert(k, f, T), p);
         k.FenstertestY();
         return Lauf::Weiter;
@@ -65,6 +67,7 @@ double Cp(KurvenKontext& k, int zeile, double T, double v) {
 
 void RegulaerCp(KurvenKontext& k) {
     const double p = k.ParP;
+    const double TLV = KoexistenzTemperatur(k, p);
     // A step whose state finds no phase keeps the phase of the step before.
     int zeile = 1;
     double v = 0;
@@ -74,13 +77,10 @@ void RegulaerCp(KurvenKontext& k) {
         if (k.TripelEnde(T, true)) return Lauf::Ende;
         Phasenzustand z;
         PhasenBei(T, p, z);
-        if (z.V) {
-            zeile = 1;
-            v = z.vV;
-        }
-        if (z.L) {
-            zeile = 0;
-            v = z.vL;
+        if (z.L || z.V) {
+            const bool fluessig = NimmtFluessigkeit(z, SeiteBeiTemperatur(T, TLV));
+            zeile = fluessig ? 0 : 1;
+            v = fluessig ? z.vL : z.vV;
         }
         if (v <= 0) return Lauf::Weiter;  // no state yet
         k.Anhaengen(k.TFaktor * T, k.EnergieFaktor * Cp(k, zeile, T, v), p);

@@ -50,13 +50,15 @@ void UeberDruck(KurvenKontext& k) {
     double start = k.xmax;
     // A vapour-only model draws the gas part only, from p(LV) of its vapour-pressure equation.
     if (UnterKritisch(T) && Option.PartialKurve && Modell.NurVPhase) start = k.pLVPartial * k.pFaktor;
+    const double pLV = KoexistenzDruck(k, T);
     SchritteBisEnde(start, k.xmin, -k.dX, 0.9, [&](double x) {
         const double p = chk::div(x, k.pFaktor);
         if (!(p > k.dX / 10)) return Lauf::Weiter;
         Phasenzustand z;
         if (!PhasenBei(T, p, z)) return Lauf::Weiter;
+        const bool fluessig = NimmtFluessigkeit(z, SeiteBeiDruck(p, pLV));
         Zustandsfunktionen f;
-        if (!ThermoFunktionen(T, p, z.L ? z.vL : z.vV, z.V ? 1 : 0, f)) return Lauf::Weiter;
+        if (!ThermoFunktionen(T, p, fluessig ? z.vL : z.vV, fluessig ? 0 : 1, f)) return Lauf::Weiter;
         k.Anhaengen(k.pFaktor * p, Y(k, f, T), T);
         k.FenstertestY();
         return Lauf::Weiter;
@@ -153,8 +155,9 @@ void UeberVolumen(KurvenKontext& k) {
     }
 }
 
-// From the liquid to the vapour volume in half x steps (taken as volumes), a
-// point where the pressure moved by a full step; closed by the saturated vapour.
+// From the liquid to the vapour volume in half x steps, a point where the
+// pressure moved by a full step; closed by the saturated vapour. The half step
+// is a display volume: the molar volume steps by it over the volume factor.
 void SUeberVolumen(KurvenKontext& k) {
     const double T = k.ParT, VF = k.VolFaktor;
     const double h = k.dX / 2;
@@ -162,7 +165,7 @@ void SUeberVolumen(KurvenKontext& k) {
     if (!SVolumina(k, T, vL, vV)) return;
     const bool mitLnP = k.Code == 156 || k.Code == 158 || k.Code == 160;
     double pAlt = 0;
-    Schritte(vL, vV, h, [&](double v) {
+    Schritte(vL, vV, chk::div(h, VF), [&](double v) {
         const double p = k.pEOS(T, v);
         if (p <= 0 && mitLnP) return Lauf::Weiter;
         if (std::fabs(p - pAlt) < 2 * h) return Lauf::Weiter;

@@ -2,6 +2,7 @@
 // projections, the lines of constant vapour fraction EtaV in them
 // (v = vL + EtaV (vV - vL)), and the mean density of the two phases (code 80).
 // Every state comes from the equal-area rule, whatever concept is chosen.
+#include <algorithm>
 #include <cmath>
 
 #include "core/calcfault.h"
@@ -45,7 +46,7 @@ Ausgang ProjektionPV(KurvenKontext& k) {
     for (;;) {
         T0 -= 0.05;
         p = k.pLV(T0);
-        if (T0 <= 0 || p < 1e-6) break;
+        if (T0 <= 0 || p < 1e-6 || k.UnterTripel(T0)) break;
         if (k.Fehler != 0) continue;
         const double xL = vF * KleinsteWurzel(), xV = vF * GroessteWurzel();
         const bool fluessig = k.xmin <= xL && xL <= k.xmax && KleinsteWurzel() < vc;
@@ -55,11 +56,10 @@ Ausgang ProjektionPV(KurvenKontext& k) {
 
     double T = T0;
     double dT = chk::log(chk::div(k.ymax - k.ymin, pF)) / 1000;
-    // A pressure span of 1 kPa or less gives no step down. Take a small one;
-    // since the doubling below hardly ever widens it in so narrow a window,
-    // such a curve ends where its pressure leaves the window downwards.
-    const bool schmal = dT <= 0;
-    if (schmal) dT = 0.001;
+    // A pressure span of 1 kPa or less gives no step down: take a small one.
+    if (dT <= 0) dT = 0.001;
+    // The pressure only falls: below the window the curve has left it for good
+    // (a liquid line starting at x 0 would run on towards 0 K).
     const double pUnten = chk::div(k.ymin, pF);
     double pAlt = 5 * pc, vAlt = 1000, v = 0;
     const double dpMin = chk::div(chk::div(k.ymax - k.ymin, pF), 800);
@@ -71,6 +71,8 @@ Ausgang ProjektionPV(KurvenKontext& k) {
     double x = 0;
     do {
         T -= dT;
+        // The temperature only falls: the triple point ends the curve.
+        if (k.UnterTripel(T)) break;
         p = k.pLV(T);
         if (p == pAlt) break;
         while (pAlt - p < dpMin && std::fabs(vAlt - v) < dvMin) {
@@ -88,11 +90,12 @@ Ausgang ProjektionPV(KurvenKontext& k) {
         v = Mischvolumen();
         x = vF * v;
         const bool imBereich = k.xmin <= x && x <= k.xmax && v > 1e-6;
-        if (k.Fehler == 0 && imBereich) {
+        // A pressure of 0 is no state.
+        if (k.Fehler == 0 && imBereich && p > 0) {
             k.Anhaengen(x, pF * p, T);
             k.Fenstertest();
         }
-    } while (x <= k.xmax && x >= xUnten && T >= 1e-6 && !(schmal && p < pUnten));
+    } while (x <= k.xmax && x >= xUnten && T >= 1e-6 && !(p < pUnten));
     k.Kopf(ZusatzTemperatur);
     return Ausgang::Ende;
 }
@@ -104,8 +107,9 @@ Ausgang ProjektionDruck(KurvenKontext& k) {
     const double pF = k.pFaktor;
     const bool pv = k.Code == 106;
     double T = 0;
-    const double ende = (s.pkrit - 5) * pF;
     const double schritt = 0.75 * k.dX;
+    // One step beyond the window is enough for the line to reach its edge.
+    const double ende = std::min((s.pkrit - 5) * pF, k.xmax + schritt);
     // The pressure only rises: the lower bound of 0.1 would hold a falling loop forever.
     for (double pD = k.xmin; schritt > 0 && pD <= ende;) {
         if (pD < 0.1) pD = 0.1;
@@ -146,7 +150,7 @@ Ausgang ProjektionTemperatur(KurvenKontext& k) {
     k.Anhaengen(xWert(vc), TF * s.Tkrit);
     k.Fenstertest();
     const double dT = chk::div(schritt, TF);
-    Schritte(s.Tkrit - dT, chk::div(k.ymin, TF), -dT, [&](double T) {
+    Schritte(GitterAnfang(s.Tkrit - dT, -dT, chk::div(k.ymax, TF)), chk::div(k.ymin, TF), -dT, [&](double T) {
         k.SetzeEnergieFaktor(T);
         if (k.UnterTripel(T)) return Lauf::Ende;
         const double p = k.pLV(T);
@@ -171,7 +175,7 @@ Ausgang ProjektionDichteT(KurvenKontext& k) {
     const double TF = k.TFaktor, M = s.Molmasse;
     k.Anhaengen(TF * s.Tkrit, M / vc, s.pkrit);
     k.Fenstertest();
-    Schritte(TF * s.Tkrit, k.xmin, -k.dX, [&](double TD) {
+    Schritte(GitterAnfang(TF * s.Tkrit, -k.dX, k.xmax), k.xmin, -k.dX, [&](double TD) {
         const double T = chk::div(TD, TF);
         k.SetzeEnergieFaktor(T);
         if (k.UnterTripel(T)) return Lauf::Ende;
@@ -196,7 +200,8 @@ Ausgang Halbierende(KurvenKontext& k) {
     const double TF = k.TFaktor, M = s.Molmasse;
     k.Anhaengen(TF * s.Tkrit, chk::div(M, Eos.vkritCalc));
     k.Fenstertest();
-    Schritte(s.Tkrit, chk::div(k.xmin, TF), chk::div(-3 * k.dX, TF), [&](double T) {
+    const double dT = chk::div(-3 * k.dX, TF);
+    Schritte(GitterAnfang(s.Tkrit, dT, chk::div(k.xmax, TF)), chk::div(k.xmin, TF), dT, [&](double T) {
         if (k.UnterTripel(T)) return Lauf::Ende;
         const double p = k.pLV(T);
         const double vL = KleinsteWurzel(), vV = GroessteWurzel();

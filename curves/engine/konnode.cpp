@@ -299,6 +299,18 @@ void KonnodeBei(KurvenKontext& k, double T, double p) {
     CalcKonnode(k, T, p, sX, sY, fehler);
 }
 
+double KoexistenzTemperatur(KurvenKontext& k, double p) {
+    if (Modell.NurVPhase || DruckAbgelehnt(p)) return 0;
+    const double T = k.TLV(p, 0);
+    return k.Fehler == 0 ? T : 0;
+}
+
+double KoexistenzDruck(KurvenKontext& k, double T) {
+    if (Modell.NurVPhase || TemperaturAbgelehnt(T)) return 0;
+    const double p = k.pLV(T);
+    return k.Fehler == 0 ? p : 0;
+}
+
 void KonnodeEinfuegen(KurvenKontext& k, double T, double p, double z1) {
     KonnodeBei(k, T, p);
     // Both abscissas are 0 after a refusal.

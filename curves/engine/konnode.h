@@ -29,6 +29,12 @@ Funktion KalorischeFunktionFuer(int code);
 // insert them (both abscissas 0 when refused).
 void KonnodeBei(KurvenKontext& k, double T, double p);
 
+// T(LV) of the isobar p and p(LV) of the isotherm T by the equal-area rule, as
+// the coexistence point evaluation finds them; 0 where it refuses the parameter
+// (at or above the critical point, 0, a vapour-only model) or the search fails.
+double KoexistenzTemperatur(KurvenKontext& k, double p);
+double KoexistenzDruck(KurvenKontext& k, double T);
+
 // After a curve's loop: evaluates the coexisting states at the curve parameter
 // and, unless refused, appends the first and then the second with z1 = `z1`
 // (no window test).

@@ -111,6 +111,13 @@ void KurvenKontext::Kopf(int z1Art, int z2Art) {
     Erg.Punkte[0].z2 = static_cast<float>(z2Art);
 }
 
+void KurvenKontext::OhneErgebnis(const std::string& meldung, int z1Art) {
+    Erg.Status = KurveOhneErgebnis;
+    Erg.Meldung = meldung;
+    Erg.AlleAusserhalb = false;
+    Kopf(z1Art);
+}
+
 void KurvenKontext::SetzeKurvenArt(int art) { Erg.AnfrageNeu.KurvenArt = art; }
 
 void KurvenKontext::SetzeTGrenzen(float lo, float hi) {

@@ -1,6 +1,7 @@
 #pragma once
 // The working values of one CalcCurve run, shared by the frame and the curve
 // families, and the rules every family builds its list by.
+#include <cmath>
 #include <string>
 
 #include "core/residual.h"
@@ -71,6 +72,11 @@ public:
     void Kopf(int z1Art);
     void Kopf(int z1Art, int z2Art);
 
+    // A curve that cannot be drawn at all, and why: status -2, no point,
+    // AlleAusserhalb false (it is not a matter of the window), the header
+    // with the kind of z1 and the count 0.
+    void OhneErgebnis(const std::string& meldung, int z1Art);
+
     // Fields of the request that a curve sets (database functions); they
     // reach the caller in the result (KurvenErgebnis::AnfrageNeu).
     void SetzeKurvenArt(int art);
@@ -116,6 +122,25 @@ void Schritte(double von, double bis, double schritt, F&& f) {
         if (naechstes == x) return;
         x = naechstes;
     }
+}
+
+// Where a loop over the grid `von`, `von` + `schritt`, ... that runs towards
+// the window edge `rand` starts: at the last grid value at or beyond `rand`, so
+// that a window far from `von` (a zoomed one) costs no steps outside it and
+// its curve still reaches the edge; at `von` itself when `rand` does not lie
+// ahead of it.
+inline double GitterAnfang(double von, double schritt, double rand) {
+    const double schritte = std::floor((rand - von) / schritt);
+    return schritte > 0 ? von + schritte * schritt : von;
+}
+
+// Schritte from `von` to `bis` for a curve that starts at the critical point
+// `von`: that step, then the grid from the window edge `rand` on (GitterAnfang).
+template <class F>
+void SchritteZumFenster(double von, double rand, double bis, double schritt, F&& f) {
+    const double anfang = GitterAnfang(von, schritt, rand);
+    if (anfang != von && f(von) == Lauf::Ende) return;
+    Schritte(anfang, bis, schritt, f);
 }
 
 // The same loop run to `bis` plus `ueber` steps, a value beyond `bis` replaced

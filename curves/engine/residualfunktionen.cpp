@@ -27,20 +27,22 @@ void KonnodeAnhaengen(KurvenKontext& k, double z1) {
 
 bool KonnodeDa(const KurvenKontext& k) { return std::fabs(k.KonnodeX1 + k.KonnodeX2) > 0; }
 
-// Row and volume of the stable phase, the liquid where both are found.
-void Phase(const Phasenzustand& z, int& zeile, double& v) {
-    zeile = z.L ? 0 : 1;
-    v = z.L ? z.vL : z.vV;
+// Row and volume of the stable phase: the liquid where both are found, in the
+// band around the coexistence value the phase of the step's side.
+void Phase(const Phasenzustand& z, Seite seite, int& zeile, double& v) {
+    const bool fluessig = NimmtFluessigkeit(z, seite);
+    zeile = fluessig ? 0 : 1;
+    v = fluessig ? z.vL : z.vV;
 }
 
 // R times the residual table's column `spalte` of the stable phase at (T, p),
 // per EnergieFaktor, as the point (x, y, z1); nothing without a solution.
-void ResidualPunkt(KurvenKontext& k, double T, double p, int spalte, double x, double z1) {
+void ResidualPunkt(KurvenKontext& k, double T, double p, Seite seite, int spalte, double x, double z1) {
     Phasenzustand z;
     if (!PhasenBei(T, p, z)) return;
     int zeile;
     double v;
-    Phase(z, zeile, v);
+    Phase(z, seite, zeile, v);
     k.Residual(zeile, T, p, v);
     k.Anhaengen(x, R * k.ResKurve[zeile][spalte] * k.EnergieFaktor, z1);
     k.Fenstertest();
@@ -50,7 +52,7 @@ void Isobare(KurvenKontext& k) {
     const double p = k.ParP;
     const int spalte = k.Code - 27;
     const bool unterkritisch = static_cast<float>(AktStoff.pkrit) > static_cast<float>(p);
-    const double TLV = k.TLV(p, 0);
+    const double TLV = KoexistenzTemperatur(k, p);
     KonnodeBei(k, TLV, p);
 
     double unten = k.xmin;
@@ -67,7 +69,7 @@ void Isobare(KurvenKontext& k) {
             // The step nearest the jump becomes the last liquid state before it.
             T = TLV - 0.0001;
         }
-        ResidualPunkt(k, T, p, spalte, T * k.TFaktor, p);
+        ResidualPunkt(k, T, p, SeiteBeiTemperatur(T, TLV), spalte, T * k.TFaktor, p);
         return Lauf::Weiter;
     });
     SortierePunkteX(k.Anzahl(), k.Erg.Punkte);
@@ -78,7 +80,7 @@ void Isotherme(KurvenKontext& k) {
     const double T = k.ParT;
     const int spalte = k.Code - 37;
     const bool unterkritisch = static_cast<float>(AktStoff.Tkrit) > static_cast<float>(T);
-    const double pLV = k.pLV(T);
+    const double pLV = KoexistenzDruck(k, T);
     KonnodeBei(k, T, k.ParP);
 
     double start = k.xmax;
@@ -92,7 +94,7 @@ void Isotherme(KurvenKontext& k) {
         }
         // As on the caloric isotherms: no state at a pressure of (nearly) 0.
         if (!(p > k.dX / 10)) return Lauf::Weiter;
-        ResidualPunkt(k, T, p, spalte, p * k.pFaktor, T);
+        ResidualPunkt(k, T, p, SeiteBeiDruck(p, pLV), spalte, p * k.pFaktor, T);
         return Lauf::Weiter;
     });
     k.Kopf(ZusatzTemperatur);
@@ -102,6 +104,7 @@ void Isotherme(KurvenKontext& k) {
 // is missing, since the coefficient needs the real cp.
 void JouleThomson(KurvenKontext& k) {
     const double p = k.ParP;
+    const double TLV = KoexistenzTemperatur(k, p);
     Schritte(k.xmax, k.xmin, -k.dX, [&](double x) {
         const double T = chk::div(x, k.TFaktor);
         k.SetzeEnergieFaktor(T);
@@ -110,7 +113,7 @@ void JouleThomson(KurvenKontext& k) {
         if (!PhasenBei(T, p, z)) return Lauf::Ende;
         int zeile;
         double v;
-        Phase(z, zeile, v);
+        Phase(z, SeiteBeiTemperatur(T, TLV), zeile, v);
         int fehler = 0;
         const float cpId = cpIdealgas(T, Modell.cpIdGTyp, fehler);
         if (fehler != 0 || !(cpId > 0)) return Lauf::Weiter;
@@ -125,7 +128,9 @@ void JouleThomson(KurvenKontext& k) {
 }  // namespace
 
 Ausgang Residualfunktion(KurvenKontext& k) {
-    if (k.Code == 34)
+    if (k.Code == 34 && !IdealgasCpDa(AktStoff.Tkrit))
+        k.OhneErgebnis(KeinIdealgasCpText, ZusatzDruck);
+    else if (k.Code == 34)
         JouleThomson(k);
     else if (k.Code < 40)
         Isobare(k);

@@ -5,6 +5,7 @@
 #include "core/eos.h"
 #include "core/kalorik.h"
 #include "core/state.h"
+#include "core/waermekapazitaet.h"
 
 namespace qirv {
 
@@ -61,6 +62,11 @@ bool KoexistenzFunktionen(double T, Zustandsfunktionen& L, Zustandsfunktionen& V
     return fehler == 0;
 }
 
+bool IdealgasCpDa(double T) {
+    int fehler = 0;
+    return cpIdealgas(T, Modell.cpIdGTyp, fehler) > 0 && fehler == 0;
+}
+
 bool PhasenBei(double T, double p, Phasenzustand& z) {
     int gebiet = 0, n = 0;
     bool fehler = false;
@@ -72,6 +78,21 @@ bool PhasenBei(double T, double p, Phasenzustand& z) {
     neu.Wurzeln = n;
     z = neu;
     return true;
+}
+
+Seite SeiteBeiTemperatur(double T, double TLV) {
+    if (!(TLV > 0) || T == TLV) return Seite::Unbekannt;
+    return T < TLV ? Seite::Fluessig : Seite::Dampf;
+}
+
+Seite SeiteBeiDruck(double p, double pLV) {
+    if (!(pLV > 0) || p == pLV) return Seite::Unbekannt;
+    return p > pLV ? Seite::Fluessig : Seite::Dampf;
+}
+
+bool NimmtFluessigkeit(const Phasenzustand& z, Seite seite) {
+    if (z.L && z.V && z.Wurzeln == 3 && seite != Seite::Unbekannt) return seite == Seite::Fluessig;
+    return z.L;
 }
 
 }  // namespace qirv

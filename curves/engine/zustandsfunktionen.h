@@ -28,6 +28,10 @@ bool ThermoFunktionen(double T, double p, double v, int zeile, Zustandsfunktione
 // which leaves L and V as they were.
 bool KoexistenzFunktionen(double T, Zustandsfunktionen& L, Zustandsfunktionen& V);
 
+// Whether the chosen ideal-gas cp model gives a positive cp at T: the real cp,
+// and with it the Joule-Thomson coefficient, needs it.
+bool IdealgasCpDa(double T);
+
 // The phases the equation of state finds at (T, p) (CalcEOS_Tp).
 struct Phasenzustand {
     bool L = false, V = false;  // a liquid, a vapour phase (both on the saturation curve)
@@ -37,5 +41,18 @@ struct Phasenzustand {
 
 // CalcEOS_Tp at (T, p) into z; false on failure, which leaves z as it was.
 bool PhasenBei(double T, double p, Phasenzustand& z);
+
+// Which side of the coexistence value (T(LV) of an isobar, p(LV) of an
+// isotherm) a step lies on. In a narrow band around it the equation of state
+// finds both phases (three roots, the equal-area quotient within its
+// tolerance); a curve there takes the phase of its side, so that it jumps
+// once, where its coexisting states are drawn.
+enum class Seite { Unbekannt, Fluessig, Dampf };
+// A step at T against T(LV), at p against p(LV); unknown without one (0).
+Seite SeiteBeiTemperatur(double T, double TLV);
+Seite SeiteBeiDruck(double p, double pLV);
+// Whether a curve takes the liquid of z: the phase found, in the band the
+// phase of `seite` (the liquid where the side is unknown).
+bool NimmtFluessigkeit(const Phasenzustand& z, Seite seite);
 
 }  // namespace qirv

@@ -282,6 +282,35 @@ TEST_F(Inversion, BothBranchesOverPressure) {
     }
 }
 
+// The lower branch's scan climbs from 0 K in steps of 5 K: with the critical
+// temperature of water the maximum of the curve (3 Tc) lies beyond 300 of
+// them. The lower branch still reaches the upper one there.
+TEST_F(Inversion, TheLowerBranchReachesTheUpperOneAtTheMaximum) {
+    AktStoff.Tkrit = 647.096;
+    AktStoff.pkrit = 22064;
+    int fehler = 0;
+    CalcEOSKonstanten(2, fehler);
+    Option.KurvenPunktZahl = 500;
+    const double Tc = AktStoff.Tkrit, pc = AktStoff.pkrit;
+    const float xmax = static_cast<float>(10 * pc);
+    const KurvenErgebnis e = CalcCurve(test::Anfrage(190, 0, xmax, 0, 1e6f), 300, 1000, 0.5);
+    ASSERT_EQ(e.Status, KurveNormal);
+    const auto pt = Punkte(e);
+    size_t wende = 1;
+    while (wende < pt.size() && pt[wende].x > pt[wende - 1].x) ++wende;
+    ASSERT_LT(wende, pt.size());
+    const double d = 2.0 * xmax / 500;
+    EXPECT_GT(pt[wende].x, pt[wende - 1].x - 2 * d) << "the lower branch starts next to the top of the upper";
+    for (size_t i = wende; i < pt.size(); ++i) {
+        const double pr = pt[i].x / pc;
+        if (pr < 1) break;
+        EXPECT_NEAR(pt[i].z1, InversionsTemperatur(pr, false) * Tc, 0.1) << pt[i].x;
+        if (i > wende) {
+            EXPECT_NEAR(pt[i - 1].x - pt[i].x, d, 1e-3 * d) << "no gap at " << pt[i].x;
+        }
+    }
+}
+
 // The zero-pressure search of a fluid whose inversion curve lies above five
 // times Tc finds its upper branch.
 TEST_F(Inversion, TheUpperBranchIsFoundAboveFiveTimesTc) {
@@ -295,19 +324,30 @@ TEST_F(Inversion, TheUpperBranchIsFoundAboveFiveTimesTc) {
     EXPECT_NEAR(JTBei(pt.front().z1, 0.03), 0, 1e-6);
 }
 
-// Without an ideal-gas cp there is no coefficient: no inversion point, not
-// the values an earlier curve left in the residual table; 190 then finds no
-// start and reports the curve as outside the window.
-TEST_F(Inversion, WithoutAnIdealGasCpNoPoints) {
+// Without an ideal-gas cp there is no Joule-Thomson coefficient: no point, and
+// the note says why (not "outside the window" or "no start point"), whether no
+// cp model is chosen or the chosen one has no data for the substance.
+TEST_F(Inversion, WithoutAnIdealGasCpTheCurvesSayWhy) {
     ASSERT_EQ(CalcCurve(test::Anfrage(34, 300, 3000, -1, 1), 300, 1000, 0.5).Status, KurveNormal);
-    Modell.cpIdGTyp = 0;
-    const KurvenErgebnis e190 = CalcCurve(test::Anfrage(190, 0, 10 * pc, 0, 20000), 300, 1000, 0.5);
-    EXPECT_EQ(e190.Status, KurveAusserhalb);
-    EXPECT_EQ(e190.Punkte, XYPunkte(2));
-    const KurvenErgebnis e105 = CalcCurve(test::Anfrage(105, 0.5 * Tc, 7 * Tc, 0, 10 * pc), 300, 1000, 0.5);
-    EXPECT_EQ(e105.Status, KurveNormal);
-    EXPECT_EQ(e105.Punkte[0].x, 0);
-    EXPECT_TRUE(e105.AlleAusserhalb);
+    for (int fall : {0, 1}) {
+        if (fall == 0) {
+            Modell.cpIdGTyp = 0;
+        } else {
+            Modell.cpIdGTyp = 1;
+            AktStoff.cpIdGPoly.K = {};
+        }
+        struct Kurve {
+            int code;
+            float xmin, xmax, ymin, ymax;
+        } kurven[] = {{34, 300, 3000, -1, 1}, {105, 0.5f * Tc, 7 * Tc, 0, 10 * pc}, {190, 0, 10 * pc, 0, 20000}};
+        for (const Kurve& k : kurven) {
+            const KurvenErgebnis e = CalcCurve(test::Anfrage(k.code, k.xmin, k.xmax, k.ymin, k.ymax), 300, 1000, 0.5);
+            EXPECT_EQ(e.Status, KurveOhneErgebnis) << k.code << " case " << fall;
+            EXPECT_EQ(e.Meldung, "es stehen keine cp(idG)-Modellparameter zur Verfügung") << k.code;
+            EXPECT_FALSE(e.AlleAusserhalb) << k.code;
+            EXPECT_EQ(e.Punkte[0].x, 0) << k.code;
+        }
+    }
 }
 
 }  // namespace

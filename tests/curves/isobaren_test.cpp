@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
 #include "curves/engine/kurvenwerte.h"
+#include "beispielstoffe.h"
 #include "kurven_fixture.h"
 #include "session/programm.h"
 
@@ -187,6 +188,33 @@ TEST_F(Isochore, StopsAtTheTriplePoint) {
         const auto pt = Punkte(e);
         ASSERT_FALSE(pt.empty());
         EXPECT_NEAR(pt.back().x, f.TEnde, 1e-3) << f.code;
+    }
+}
+
+// n-hexane, Peng-Robinson, with a vapour-pressure equation whose coefficients
+// are placeholders: the equal-area search that starts from it fails near Tc
+// (it gave 4 kPa there, drawn as 53 points). Where p(LV) fails below Tc the
+// isochore cannot tell the two-phase region: no point.
+TEST(IsochoreBeispielstoff, NoPointAtAFailedVapourPressure) {
+    ASSERT_TRUE(test::BeispielStoff("n-Hexan"));
+    test::WaehleModell(6);
+    Modell.pLVTyp = 2;
+    Option.KurvenPunktZahl = 500;
+    const double Tc = AktStoff.Tkrit;
+    const auto e = CalcCurve(test::Anfrage(5, 150, 600, 0, 3000), 300, 1000, 0.5);
+    ASSERT_EQ(e.Status, KurveNormal);
+    const auto pt = Punkte(e);
+    ASSERT_GT(pt.size(), 100u);
+    for (const auto& q : pt) {
+        if (q.x >= Tc) continue;
+        double Q = 0, Ao = 0, Au = 0;
+        int f = 0;
+        const double pLV = pLV_CEOS(q.x, Q, Ao, Au, f);
+        EXPECT_EQ(f, 0) << "a point at " << q.x << " K, p " << q.y << " kPa, without p(LV)";
+        // The vapour side never lies above the vapour pressure.
+        if (f == 0) {
+            EXPECT_LE(q.y, pLV * (1 + 1e-5)) << q.x;
+        }
     }
 }
 

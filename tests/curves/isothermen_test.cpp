@@ -7,6 +7,7 @@
 
 #include "core/dampfdruck.h"
 #include "core/state.h"
+#include "core/virial.h"
 #include "curves/engine/calccurve.h"
 #include "curves/engine/kurvenwerte.h"
 #include "kurven_fixture.h"
@@ -125,6 +126,35 @@ TEST_F(Isotherme, AVapourOnlyPVIsothermSpansTheWholeWindow) {
     EXPECT_NEAR(p.front().x, 0.1, 1e-6);
     EXPECT_NEAR(p.back().x, 10, 1e-3);
     for (const auto& q : p) EXPECT_NEAR(q.y, R * T / q.x, 1e-5 * q.y);
+}
+
+// The virial equation truncated after a negative B gives no volume above
+// p = -R T / B: the pressure isotherms of the vapour-only models end there, as
+// the state calculation refuses such states, instead of drawing negative
+// volumes and densities.
+TEST_F(Isotherme, VapourOnlyPressureIsothermsEndWhereTheVolumeDoes) {
+    const float xmax = static_cast<float>(1.5 * test::Vdwpc);
+    for (int eos : {11, 12, 13, 14, 15, 16}) {
+        test::VanDerWaalsStoff(eos);
+        for (double Tr : {0.3, 0.5}) {
+            const double T = Tr * test::VdwTc;
+            const double pGrenze = -R * T / CalcVirialB(eos, T);
+            ASSERT_GT(pGrenze, 0) << eos;
+            for (int code : {2, 26}) {
+                const auto e = CalcCurve(test::Anfrage(code, 0, xmax, -5000, 5000), T, 0, 0);
+                ASSERT_EQ(e.Status, KurveNormal) << eos << " " << code;
+                const auto p = Punkte(e);
+                ASSERT_FALSE(p.empty()) << eos << " " << code;
+                float bis = 0;
+                for (const auto& q : p) {
+                    EXPECT_GT(q.y, 0) << eos << " " << code << " T " << T << " p " << q.x;
+                    EXPECT_LT(q.x, pGrenze) << eos << " " << code << " T " << T;
+                    bis = std::max(bis, q.x);
+                }
+                EXPECT_GT(bis, std::min<double>(pGrenze, xmax) - 1.01 * xmax / 500) << eos << " " << code;
+            }
+        }
+    }
 }
 
 TEST_F(Isotherme, PvBelowTcStepsFromTheVapourDownToTheLiquidAtPLV) {

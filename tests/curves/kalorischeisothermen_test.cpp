@@ -15,6 +15,7 @@
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
 #include "curves/engine/kurvenwerte.h"
+#include "platform/scripted.h"
 #include "session/programm.h"
 
 namespace qirv {
@@ -204,6 +205,20 @@ TEST_F(KalorischeIsotherme, AVapourOnlyModelHasNoJump) {
     for (size_t i = 1; i < pt.size(); ++i) EXPECT_NEAR(pt[i].x - pt[i - 1].x, 10.0 / 800, 1e-5);
 }
 
+// The report's case: n-butane, Peng-Robinson, specific units, 361.35 K, over
+// the default volume range of 500 points ran out of points ("overflow").
+TEST_F(KalorischeIsotherme, TheSCourseOverVolumeInSpecificUnitsEnds) {
+    Option.KurvenPunktZahl = 500;
+    test::Einheiten(1);
+    Kurven.SKurveModus = true;
+    platform::ScriptedServices dienste;
+    const float vMax = 2.0f / AktStoff.Molmasse;
+    const KurvenErgebnis e = CalcCurve(test::Anfrage(157, 0, vMax, -1e5f, 1e5f), 361.35, 1000, 0.5);
+    EXPECT_EQ(e.Status, KurveNormal) << e.Meldung;
+    EXPECT_GT(Punkte(e).size(), 10u);
+    EXPECT_TRUE(dienste.msg.shown.empty());
+}
+
 class SKurveIsotherme : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -289,6 +304,29 @@ TEST_F(SKurveIsotherme, OverVolumeHalfStepsOfVolume) {
     ASSERT_GT(entropie.size(), 3u);
     EXPECT_TRUE(std::any_of(pt.begin(), pt.end(), [](auto& q) { return q.z1 <= 0; }));
     for (const auto& q : entropie) EXPECT_GT(q.z1, 0);
+}
+
+// In specific units the half x step is a specific volume: the course steps
+// the molar volume by it divided by the volume factor, over the grid of the
+// molar display.
+TEST_F(SKurveIsotherme, OverVolumeInSpecificUnitsTheSameVolumeGrid) {
+    const double T = 0.8 * test::VdwTc;
+    const Saettigung s = BeiTemperatur(T);
+    Option.KurvenPunktZahl = 400;
+    test::Einheiten(1);
+    const double VF = 1.0 / test::VdwM;
+    const double h2 = 2.0 / 400 / 2;  // m^3/kmol
+    const KurvenErgebnis e = CalcCurve(test::Anfrage(157, 0, static_cast<float>(2 * VF), -1e5f, 1e5f), T, 1000, 0.5);
+    ASSERT_EQ(e.Status, KurveNormal) << e.Meldung;
+    const auto pt = Punkte(e);
+    ASSERT_GT(pt.size(), 3u);
+    EXPECT_LT(pt.size(), (s.vV - s.vL) / h2 + 2);
+    EXPECT_FLOAT_EQ(pt.front().x, static_cast<float>(s.vL * VF));
+    for (size_t i = 0; i + 1 < pt.size(); ++i) {
+        const double k = (pt[i].x / VF - s.vL) / h2;
+        EXPECT_NEAR(k, std::round(k), 2e-3) << i;
+    }
+    EXPECT_FLOAT_EQ(pt.back().x, static_cast<float>(s.vV * VF));
 }
 
 class KalorischeIsochore : public ::testing::Test {

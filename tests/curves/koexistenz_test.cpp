@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "session/kurvendienste.h"
+#include "core/eos.h"
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
 #include "kurven_fixture.h"
@@ -183,6 +184,33 @@ TEST_F(Koexistenz, PVInAPressureSpanOfOneKilopascalEnds) {
         for (size_t i = 1; i < p.size(); ++i) EXPECT_LT(p[i].z1, p[i - 1].z1) << span;
         EXPECT_LT(p.back().y, ymin) << span;
         EXPECT_GE(p[p.size() - 2].y, ymin) << span;
+    }
+}
+
+// With "only above the triple point" on, the p-v coexistence curve stops at
+// the triple point in a zoomed window too, and shows no state of pressure 0.
+TEST_F(Koexistenz, PVStopsAtTheTriplePointInAZoomedWindow) {
+    AktStoff.Omega = 0.6;
+    AktStoff.Ttripel = static_cast<float>(0.25 * test::VdwTc);
+    Modell.EOSTyp = 6;
+    int fehler = 0;
+    CalcEOSKonstanten(6, fehler);
+    ASSERT_EQ(fehler, 0);
+    Option.KurveNurUeberTripel = true;
+    KurvenAnfrage.EtaV = 0;
+    struct Fenster {
+        float xmin, xmax, ymin, ymax;
+    } fenster[] = {{0, 0.2f, 0, 1}, {0.05f, 0.15f, 0, 10}};
+    for (const Fenster& f : fenster) {
+        const auto e = Kurve(6, f.xmin, f.xmax, f.ymin, f.ymax);
+        ASSERT_EQ(e.Status, KurveNormal) << f.ymax;
+        EXPECT_FALSE(e.AlleAusserhalb) << f.ymax;
+        const auto p = Punkte(e);
+        ASSERT_GT(p.size(), 10u) << f.ymax;
+        for (size_t i = 1; i < p.size(); ++i) {
+            EXPECT_GE(p[i].z1, AktStoff.Ttripel) << f.ymax << " point " << i;
+            EXPECT_GT(p[i].y, 0) << f.ymax << " point " << i;
+        }
     }
 }
 

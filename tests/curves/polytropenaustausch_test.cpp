@@ -19,6 +19,7 @@
 #include "session/kurvendienste.h"
 #include "core/numtext.h"
 #include "core/residual.h"
+#include "session/ablage.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
 #include "core/state.h"
@@ -500,6 +501,33 @@ TEST_F(KompraAustausch, FailuresOfTheProgram) {
         ASSERT_EQ(Meldungen().shown.size(), f.box ? 1u : 0u) << f.modus;
         if (f.box) EXPECT_EQ(Meldungen().shown[0].title, f.box);
     }
+}
+
+// An installed program's folder cannot be written: the start-up names a folder
+// of the user's for the files the program writes (Ablage), and the exchange
+// goes there, with the program started in it; the program stays where it is.
+TEST_F(KompraAustausch, AReadOnlyProgramFolderExchangesInTheUsersFolder) {
+    InstalliereKompra("ok");
+    const fs::path benutzer = ProgDir() / "benutzer";
+    fs::create_directory(benutzer);
+    Ablage.Verzeichnis = benutzer.string();
+    fs::permissions(ProgDir(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    Starte();
+    fs::permissions(ProgDir(), fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_EQ(status, 0);
+    EXPECT_TRUE(Meldungen().shown.empty());
+    EXPECT_EQ(Uebergabe.UebergabePunkte.size(), 167u);
+    for (const char* datei : {ToDalDatei, FromDalDatei, EndeMarkeDatei}) {
+        EXPECT_TRUE(fs::exists(benutzer / datei)) << datei;
+        EXPECT_FALSE(fs::exists(ProgDir() / datei)) << datei;
+    }
+    std::istringstream gelesen(test::ReadFile(benutzer / "kompra_gelesen.txt"));
+    int zeilen = 0, argumente = -1, fds = 0;
+    std::string wo;
+    gelesen >> zeilen >> argumente >> fds >> wo;
+    EXPECT_EQ(zeilen, 50);
+    EXPECT_EQ(wo, fs::canonical(benutzer).string());
 }
 
 TEST_F(KompraAustausch, WithoutTheProgram) {

@@ -167,10 +167,13 @@ TEST_F(Residualfunktionen, TheJouleThomsonCoefficientNeedsTheIdealGasCp) {
     EXPECT_GT(bei(400), 0);
     EXPECT_LT(bei(300), 0);
 
+    // Without one: no point, and the note says why (status -2).
     Modell.cpIdGTyp = 0;
     const KurvenErgebnis ohne = CalcCurve(test::Anfrage(34, 200, 500, -1, 1), 300, p, 0.5);
     EXPECT_EQ(ohne.Punkte[0].x, 0);
-    EXPECT_TRUE(ohne.AlleAusserhalb);
+    EXPECT_EQ(ohne.Status, KurveOhneErgebnis);
+    EXPECT_EQ(ohne.Meldung, KeinIdealgasCpText);
+    EXPECT_FALSE(ohne.AlleAusserhalb);
 }
 
 }  // namespace

@@ -154,6 +154,22 @@ TEST(KurvenTexte, EveryPieceAsWrittenForTheCodesThatDiffer) {
          [](KurvenTextDaten& d) { d.DiagrammTyp = 107; d.DiagrammTypGesichert = 107; d.ProzLinTyp = 7; }, "", "K.1 ",
          "K.1  H-S-Schnitt, T = 300.0 K , " + PR + " ",
          " Enthalpie H vs. Entropie S, Schnitt isotherm; " + PR + " (entsprechend Einstellung \"Modelle/EOS\")", "1"},
+        {"liquid branch of the coexistence curve in the h-s diagram of an isobar: a projection",
+         [](KurvenTextDaten& d) {
+             d.Kurve = 2; d.DiagrammTyp = 120; d.KurvenArt = 5; d.EtaV = 0; d.DiagrammTypGesichert = 24;
+             d.ProzLinTyp = 7; d.Vorgabep = 1000;
+         },
+         "", "K.2 (L) ", "K.2 (L) H-S-Projektion aus " + PR + " ",
+         "  H-S-Projektion (Koexistenzkurve V - L); " + PR + " (entsprechend Einstellung \"Modelle\")", "2 (L)"},
+        {"vapour branch in the exergy diagram of an isotherm: a projection",
+         [](KurvenTextDaten& d) {
+             d.Kurve = 3; d.DiagrammTyp = 96; d.KurvenArt = 5; d.EtaV = 1; d.DiagrammTypGesichert = 21;
+             d.ProzLinTyp = 7;
+         },
+         "", "K.3 (V) ", "K.3 (V) E(H)-H-Projektion aus " + PR + " ",
+         "  Exergie der Enthalpie E(H)-H-Projektion (Koexistenzkurve V - L); " + PR +
+             " (entsprechend Einstellung \"Modelle\")",
+         "3 (V)"},
         {"process line of type 7: without the tag",
          [](KurvenTextDaten& d) { d.DiagrammTyp = 22; d.ProzLinAktiv = true; d.ProzLinTyp = 7; }, "", "K.1 ",
          "Prozesslinie ", "   " + PR, "1"},

@@ -540,5 +540,32 @@ TEST_F(Bilder2D, WaterDensityOverTemperature) {
     EXPECT_GT(Treffer(400, AktStoff.Molmasse / Eos.EOSPar[1][0], false, Gruen), 20);
 }
 
+// Water in h-s: an isobar of the section, then the coexistence curve, whose
+// branches are named as projections in the legend, on their labels and in the
+// status bar, as in every other diagram, not after the isobar.
+TEST_F(Bilder2D, WaterEnthalpyOverEntropyNamesTheCoexistenceBranches) {
+    Diagramm.ProzLin.Typ = 7;
+    Vorgabe.Vorgabep = 1000;
+    auto& f = Oeffne2D(24, 2, "hs");
+    // What the process-line dialog leaves for the section: its range and code.
+    Diagramm2D.DiagrammTypGesichert = 24;
+    Diagramm.ProzLin.Von = 300;
+    Diagramm.ProzLin.Bis = 900;
+    Graph2D.FarbVorwahl = Schwarz;
+    ui::Press(f.cmdDraw);
+    EXPECT_TRUE(svc.msg.shown.empty());
+    Klick(f, "mnuMarkKoex", Blau);
+    ASSERT_EQ(Graph2D.AnzahlKurven, 3);
+    const std::string pr = "CEOS Peng / Robinson";
+    EXPECT_EQ(Chart().Reihe(1, 1).Legendentext, "K.1  H-S-Schnitt, p = 1000.0 kPa, " + pr + " ");
+    EXPECT_EQ(Chart().Reihe(1, 2).Legendentext, "K.2 (L) H-S-Projektion aus " + pr + " ");
+    EXPECT_EQ(Chart().Reihe(1, 3).Legendentext, "K.3 (V) H-S-Projektion aus " + pr + " ");
+    EXPECT_EQ(Chart().Beschriftung(2).Text, "2 (L)");
+    EXPECT_EQ(Chart().Beschriftung(3).Text, "3 (V)");
+    EXPECT_EQ(Graph2D.KurvenInfo[3],
+              "   K.3    H-S-Projektion (Koexistenzkurve V - L); " + pr + " (entsprechend Einstellung \"Modelle\")");
+    Speichere(f, "diagramm2d_markierungen_hs.png");
+}
+
 }  // namespace
 }  // namespace qirv
