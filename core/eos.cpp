@@ -441,6 +441,8 @@ double T_aus_pv(double p, double rho, bool OhnePhasenTest) {
         const double v = chk::div(AktStoff.Molmasse, rho);
 
         if (Modell.NurVPhase) {
+            // Far below Tc the steps shrink slowly (by p B'(T) / R each): a
+            // small absolute step there is still far from the temperature.
             double T = p * v / R;
             double Told;
             int schritte = 0;
@@ -448,7 +450,7 @@ double T_aus_pv(double p, double rho, bool OhnePhasenTest) {
                 if (++schritte > 1000) return 0;
                 Told = T;
                 T = chk::fin(p * (v - CalcVirialB(Modell.EOSTyp, Told)) / R);
-            } while (!(std::fabs(T - Told) < 0.001 || T < 0));
+            } while (!(std::fabs(T - Told) <= 1e-12 * std::fabs(T) || T < 0));
             return T > 0 ? T : 0;
         }
 
