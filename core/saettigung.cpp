@@ -236,15 +236,16 @@ bool TLVAbwaerts(double p, double& MaxwellQuotient, double& AOben, double& AUnte
 
 
 // ---------------------------------------------------------------------------
-// Newton on the equal-fugacity condition. The equal-area quotient only tells
-// the side of the saturation state: at low temperature its stopping bound of
-// the Part leaves the pressure some 1e-4 off. The difference of the Gibbs
-// energies of the two phases, dG = G(L) - G(V) = I(vL, vV) - p (vV - vL) with
-// I the integral of p(v) between the volumes, is the sum of the two areas;
-// eps = dG / (p (vV - vL)) is, to first order, the relative distance of p from
-// the saturation pressure at T. Both searches step on it and stop when it is
-// below 1e-12; the Part's searches (above) take over where a step leaves the
-// three-root range, and their result is finished the same way.
+// Newton on the equal-fugacity condition. The equal-area quotient is a poor
+// measure of the distance from the saturation state: far below Tc the liquid
+// loop's area is large, and |Q| < 1e-5 leaves the pressure some 1e-4 off. The
+// difference of the Gibbs energies of the two phases, dG = G(L) - G(V) =
+// I(vL, vV) - p (vV - vL) with I the integral of p(v) between the volumes, is
+// the sum of the two areas; eps = dG / (p (vV - vL)) is, to first order, the
+// relative distance of p from the saturation pressure at T. Both searches step
+// on it and stop when it is below 1e-12. The secant searches above take over
+// where a step leaves the three-root range (close to Tc, where that range is
+// narrower than the start's error), and their result is finished the same way.
 
 constexpr double EpsGenau = 1e-12;     // converged
 constexpr double EpsRauschen = 1e-10;  // converged too once eps stops shrinking (close to Tc)
@@ -336,19 +337,28 @@ double IntegralPV(const KubikParameter& k, double lo, double hi, const Parameter
 }
 
 // The state of the Newton searches at one (T, p): three roots above the
-// co-volume, the two areas of the Part (their sum is dG) and eps.
+// co-volume, the upper and lower area (their sum is dG) and eps.
 struct Dreiphasenbild {
     double v[3];
     double AOben, AUnten, eps;
 };
 
-bool Gleichgewichtsdistanz(const KubikParameter& k, double p, double vStart, Dreiphasenbild& z) {
-    double* v = z.v;
-    if (WurzelnGenau(k, p, vStart, v) != 3 || !(v[0] > k.B)) return false;
+// The areas are needed only where the search ends: a first step from a start
+// takes eps from the whole integral (half the logarithms).
+bool Flaechen(const KubikParameter& k, double p, Dreiphasenbild& z) {
+    const double* v = z.v;
     z.AOben = IntegralPV(k, v[1], v[2]) - p * (v[2] - v[1]);
     z.AUnten = IntegralPV(k, v[0], v[1]) - p * (v[1] - v[0]);
     z.eps = (z.AOben + z.AUnten) / (p * (v[2] - v[0]));
     return std::isfinite(z.eps) && std::isfinite(z.AOben - z.AUnten) && z.AOben != z.AUnten;
+}
+
+bool Gleichgewichtsdistanz(const KubikParameter& k, double p, double vStart, bool mitFlaechen, Dreiphasenbild& z) {
+    double* v = z.v;
+    if (WurzelnGenau(k, p, vStart, v) != 3 || !(v[0] > k.B)) return false;
+    if (mitFlaechen) return Flaechen(k, p, z);
+    z.eps = (IntegralPV(k, v[0], v[2]) - p * (v[2] - v[0])) / (p * (v[2] - v[0]));
+    return std::isfinite(z.eps);
 }
 
 bool Konvergiert(double eps, double epsAlt) {
@@ -356,21 +366,50 @@ bool Konvergiert(double eps, double epsAlt) {
     return a <= EpsGenau || (a <= EpsRauschen && a >= 0.5 * std::fabs(epsAlt));
 }
 
-// Saturation pressure at the temperature of k, from p inside (0, pc): Newton
-// on ln p, p -> p exp(eps). True with p and its roots in v when converged;
-// false when a step leaves the three-root range or the bracket of the signs.
+// exp(eps) for a Newton step: a short series where eps is small (its error
+// is far below what the next step corrects).
+double ExpSchritt(double eps) {
+    if (std::fabs(eps) < 1e-4) return 1.0 + eps * (1.0 + 0.5 * eps);
+    return std::exp(std::clamp(eps, -2.0, 2.0));
+}
+
+// First temperature derivatives of A..D at T (EOS_A..EOS_D at T set): the
+// power and Soave forms directly, the Lempe-Ji forms through the residual
+// routines (which also form the second derivatives).
+ParameterAbleitungen ErsteAbleitungen(double T) {
+    ParameterAbleitungen d;
+    if (Modell.EOSTyp == 7 || Modell.EOSTyp == 8) {
+        CalcParameterAbleitungen(T, d);
+        return d;
+    }
+    const auto& P = Eos.EOSPar;
+    if (Eos.AlphaTyp == 2) {
+        const double Tc = AktStoff.Tkrit, m = P[0][1];
+        d.dA = -P[0][0] * (1.0 + m * (1.0 - std::sqrt(T / Tc))) * m / std::sqrt(T * Tc);
+    } else {
+        d.dA = P[0][1] * Eos.EOS_A / T;
+    }
+    d.dB = P[1][1] * Eos.EOS_B / T;
+    d.dC = P[2][1] * Eos.EOS_C / T;
+    d.dD = P[3][1] * Eos.EOS_D / T;
+    return d;
+}
+
 // The vapour volume at low pressure: R T / p plus the second virial coefficient.
 double VirialVolumen(const KubikParameter& k, double p) { return k.RT / p + k.B - k.A / k.RT; }
 
+// Saturation pressure at the temperature of k, from p inside (0, pc): Newton
+// on ln p, p -> p exp(eps). True with p and its state in z when converged;
+// false when a step leaves the three-root range or the bracket of the signs.
 bool DruckNewton(const KubikParameter& k, double pc, double& p, Dreiphasenbild& z) {
     double unten = 0, oben = pc, vStart = VirialVolumen(k, p), epsAlt = 1;
     for (int schritt = 0; schritt < MaxNewtonSchritte; ++schritt) {
-        if (!(p > unten && p < oben) || !Gleichgewichtsdistanz(k, p, vStart, z)) return false;
+        if (!(p > unten && p < oben) || !Gleichgewichtsdistanz(k, p, vStart, schritt > 0, z)) return false;
         const double eps = z.eps;
-        if (Konvergiert(eps, epsAlt)) return true;
+        if (Konvergiert(eps, epsAlt)) return schritt > 0 || Flaechen(k, p, z);
         epsAlt = eps;
         (eps > 0 ? unten : oben) = p;
-        const double pNeu = p * std::exp(std::clamp(eps, -2.0, 2.0));
+        const double pNeu = p * ExpSchritt(eps);
         vStart = z.v[2] * (p / pNeu);  // the vapour volume goes as 1/p
         p = pNeu;
     }
@@ -387,16 +426,15 @@ bool TemperaturNewton(double p, double Tc, double& T, Dreiphasenbild& z) {
         CalcEOSParameter(T);
         const KubikParameter k = AktuelleParameter(T);
         if (schritt == 0) vStart = VirialVolumen(k, p);
-        if (!Gleichgewichtsdistanz(k, p, vStart, z)) return false;
+        if (!Gleichgewichtsdistanz(k, p, vStart, schritt > 0, z)) return false;
         const double eps = z.eps;
-        if (Konvergiert(eps, epsAlt)) return true;
+        if (Konvergiert(eps, epsAlt)) return schritt > 0 || Flaechen(k, p, z);
         epsAlt = eps;
         (eps > 0 ? oben : unten) = T;  // p below p(LV) at T: T lies above T(LV)
-        ParameterAbleitungen d;
-        CalcParameterAbleitungen(T, d);
+        const ParameterAbleitungen d = ErsteAbleitungen(T);
         double dIdT = 0;
         IntegralPV(k, z.v[0], z.v[2], &d, &dIdT);
-        const double dG = z.AOben + z.AUnten;
+        const double dG = eps * p * (z.v[2] - z.v[0]);
         const double g = dG / k.RT, g1 = (dG - T * dIdT) / R;  // dG/(R T) and its derivative in 1/T
         const double TNeu = 1.0 / (1.0 / T - g / g1);
         if (!std::isfinite(TNeu)) return false;
@@ -406,8 +444,19 @@ bool TemperaturNewton(double p, double Tc, double& T, Dreiphasenbild& z) {
     return false;
 }
 
-// The saturated volumes and the quotient of the converged state, as the Part's
-// searches leave them; x is returned.
+// A fault inside a Newton search (a parameter overflowing on its way) ends
+// only that search: the secant search behind it decides.
+template <class F>
+bool Versuche(F&& suche) {
+    try {
+        return suche();
+    } catch (const CalcFault&) {
+        return false;
+    }
+}
+
+// The saturated volumes and the quotient of the converged state, as the
+// secant searches leave them; x is returned.
 double Ergebnis(const Dreiphasenbild& z, double x, double& MaxwellQuotient, double& AOben, double& AUnten) {
     for (int i = 0; i < 3; ++i) Eos.vLoesung[i] = z.v[i];
     AOben = z.AOben;
@@ -576,8 +625,7 @@ double StartTemperatur(const Hilfskurve* h, double p, double T0, double Tc) {
     for (int schritt = 0; schritt < 30; ++schritt) {
         if (!(T > 0 && T < Tc)) return 0;
         CalcEOSParameter(T);
-        ParameterAbleitungen d;
-        CalcParameterAbleitungen(T, d);
+        const ParameterAbleitungen d = ErsteAbleitungen(T);
         const KubikParameter k = AktuelleParameter(T);
         const double theta = k.A / (k.B * k.RT);
         double dLnPi = 0;
@@ -587,7 +635,7 @@ double StartTemperatur(const Hilfskurve* h, double p, double T0, double Tc) {
         const double TNeu = 1.0 / (1.0 / T - phi / dphi);
         if (!std::isfinite(TNeu)) return 0;
         // Quadratic convergence: the next step would be below the curve's accuracy.
-        if (std::fabs(TNeu - T) <= 1e-6 * T) return TNeu < Tc ? TNeu : 0;
+        if (std::fabs(TNeu - T) <= 1e-5 * T) return TNeu < Tc ? TNeu : 0;
         T = TNeu;
     }
     return 0;
@@ -632,17 +680,18 @@ double pLV_CEOS(double T, double& MaxwellQuotient, double& AOben, double& AUnten
         Dreiphasenbild z;
         const auto ergebnis = [&](double p) { return Ergebnis(z, p, MaxwellQuotient, AOben, AUnten); };
 
-        double p = StartDruck(HilfskurveDesModells(), T);
-        if (p > 0 && DruckNewton(k, pc, p, z)) return ergebnis(p);
+        // Newton from the model's own saturation curve.
+        double p = 0;
+        if (Versuche([&] {
+                p = StartDruck(HilfskurveDesModells(), T);
+                return p > 0 && DruckNewton(k, pc, p, z);
+            }))
+            return ergebnis(p);
 
-        // From the Part's start.
+        // The secant search from the vapour-pressure equation or pc^(T/Tc).
         p = 0;
         if (Modell.pLVTyp > 0) p = pLV_Gleichung(T, Modell.pLVTyp, false, Fehler);
         if (p < 1e-6) p = chk::exp(chk::log(pc) * T / Tc);
-        if (DruckNewton(k, pc, p, z)) {
-            Fehler = 0;
-            return ergebnis(p);
-        }
 
         // The saturation pressure lies in the bracket (0, pc): below Tc it is
         // below pc, and saturation pressures below 1e-10 kPa (far below Tc) are
@@ -658,7 +707,8 @@ double pLV_CEOS(double T, double& MaxwellQuotient, double& AOben, double& AUnten
         // Its result finished on the equal-fugacity condition (close to Tc the
         // Newton step can still leave the narrow three-root range: then it stays).
         double pGenau = pSuche;
-        if (Fehler == 0 && !kritisch && pSuche > 0 && DruckNewton(k, pc, pGenau, z)) return ergebnis(pGenau);
+        if (Fehler == 0 && !kritisch && pSuche > 0 && Versuche([&] { return DruckNewton(k, pc, pGenau, z); }))
+            return ergebnis(pGenau);
         return pSuche;
     } catch (const CalcFault&) {
         Fehler = Wahr;
@@ -688,41 +738,39 @@ double TLV_CEOS(double p, double& MaxwellQuotient, double& AOben, double& AUnten
     try {
         Dreiphasenbild z;
         const auto ergebnis = [&](double T) { return Ergebnis(z, T, MaxwellQuotient, AOben, AUnten); };
-        const auto imBereich = [&](double T) { return T > 0.05 * Tc && T < Tc; };
-        const bool niedrig = chk::div(p, pc) < 0.02;
 
-        // Start: the model's own curve inverted from the generalized estimate,
-        // else the caller's start or the Part's.
-        double TPart = TStart != 0 && !niedrig ? TStart : chk::div(Tc * chk::log(p), chk::log(pc));
-        // With pc of a few kPa, p near 1 kPa puts that start near or below 0 K,
-        // and with pc below 1 kPa above Tc.
-        if (!imBereich(TPart)) TPart = GeneralisierteTLV(p);
-        double T = StartTemperatur(HilfskurveDesModells(), p, std::min(GeneralisierteTLV(p), 0.999 * Tc), Tc);
-        if (T > 0 && TemperaturNewton(p, Tc, T, z)) return ergebnis(T);
-        T = TPart;
-        if (TemperaturNewton(p, Tc, T, z)) {
-            Fehler = 0;
+        // Newton from the model's own saturation curve, inverted from the
+        // generalized estimate.
+        double T = 0;
+        if (Versuche([&] {
+                T = StartTemperatur(HilfskurveDesModells(), p, std::min(GeneralisierteTLV(p), 0.999 * Tc), Tc);
+                return T > 0 && TemperaturNewton(p, Tc, T, z);
+            }))
             return ergebnis(T);
-        }
 
-        // The Part's searches, their result finished on the equal-fugacity
+        // The classic searches, their result finished on the equal-fugacity
         // condition where the Newton step stays in the three-root range.
-        Fehler = 0;
         const auto genau = [&](double TSuche) {
             double TGenau = TSuche;
-            if (Fehler == 0 && TSuche > 0 && TSuche < Tc && TemperaturNewton(p, Tc, TGenau, z)) return ergebnis(TGenau);
+            if (Fehler == 0 && TSuche > 0 && TSuche < Tc &&
+                Versuche([&] { return TemperaturNewton(p, Tc, TGenau, z); }))
+                return ergebnis(TGenau);
             return TSuche;
         };
-        if (niedrig) {
-            double TAb = 0;
-            if (TLVAbwaerts(p, MaxwellQuotient, AOben, AUnten, Fehler, TAb)) return genau(TAb);
+        if (chk::div(p, pc) < 0.02) {
+            if (TLVAbwaerts(p, MaxwellQuotient, AOben, AUnten, Fehler, T)) return genau(T);
             // The step (pc - p)/100 is in kelvin whatever the substance: for a
             // small Tc against pc (helium, hydrogen) it overshoots the whole
             // range into states without a root above B, for a large one the 60
             // passes do not reach the saturation temperature. Then the secant
             // search below takes over.
             Fehler = 0;
-            TPart = GeneralisierteTLV(p);
+            T = GeneralisierteTLV(p);
+        } else {
+            T = TStart != 0 ? TStart : chk::div(Tc * chk::log(p), chk::log(pc));
+            // With pc of a few kPa, p near 1 kPa puts that start near or below
+            // 0 K; with pc below 1 kPa a pressure just below pc puts it above Tc.
+            if (!(T > 0.05 * Tc && T < Tc)) T = GeneralisierteTLV(p);
         }
 
         // Below pc the saturation temperature lies below Tc. Close to Tc the
@@ -732,7 +780,7 @@ double TLV_CEOS(double p, double& MaxwellQuotient, double& AOben, double& AUnten
         constexpr SuchGrenzen grenzen{200, 200, 1e-9, 0, 5e-5, 1e-7, 0.01, 1e-12};
         bool kritisch = false;
         const double TSuche = SekantenSuche(
-            TPart, Klammer{0, Tc, false, false}, grenzen,
+            T, Klammer{0, Tc, false, false}, grenzen,
             [&](double x, int& n) {
                 CalcEOSParameter(x);
                 SolveCubicEOS(x, p, n, Fehler);
