@@ -215,9 +215,10 @@ TEST(Saettigung, SaturationTemperatureInvertsTheSaturationPressure) {
             ASSERT_EQ(s.fehler, 0);
             s.TLV(p);
             EXPECT_EQ(s.fehler, 0) << code << " " << Tr;
-            // Below 0.02 pc the search steps down from Tc and stops at |Q| < 2e-4.
-            const double tol = p < 0.02 * Butanpc ? 3e-4 : 5e-5;
-            EXPECT_NEAR(s.T, T, tol * T) << code << " " << Tr;
+            // Also the models without a start curve (Lempe-Ji), whose secant
+            // searches (below 0.02 pc stepping down from Tc) Newton finishes.
+            EXPECT_NEAR(s.T, T, 1e-10 * T) << code << " " << Tr;
+            EXPECT_LT(std::fabs(s.Q), 5e-5) << code << " " << Tr;
             EXPECT_LT(Eos.vLoesung[0], Eos.vLoesung[2]);
         }
     }
@@ -335,7 +336,7 @@ TEST(Saettigung, SweepOverModelsAcentricFactorsAndTemperatures) {
                 const double p = s.p;
                 s.TLV(p);
                 ASSERT_EQ(s.fehler, 0) << code << " " << omega << " " << Tr;
-                ASSERT_NEAR(s.T, T, 3e-4 * T) << code << " " << omega << " " << Tr;
+                ASSERT_NEAR(s.T, T, 1e-10 * T) << code << " " << omega << " " << Tr;
                 ++geprueft;
             }
         }
