@@ -675,6 +675,12 @@ TEST(T_aus_pv, VapourOnlyModelsMeetTheirEquationAtLowTemperature) {
     Substanz(11, 500, 4000, 0);
     AktStoff.Molmasse = 50;
     EXPECT_NEAR(T_aus_pv(0.00505319, 0.491071, false), 0.397225, 1e-6);
+    // Lower still the steps alternate and shrink by 0.957 (0.1 K) and 0.9955
+    // (0.01 K) each: a thousand of them do not reach a small relative step.
+    for (double T : {0.1, 0.01}) {
+        const double v = 100, p = R * T / (v - CalcVirialB(11, T));
+        EXPECT_NEAR(T_aus_pv(p, 50 / v, false), T, 1e-9 * T) << T;
+    }
 }
 
 TEST(T_aus_pv, NoTemperatureForPressuresOrDensitiesThatAreNotPositive) {
