@@ -1,5 +1,8 @@
 // Speed of the equation-of-state core: root solve, state at (T, p) and the
-// equal-area saturation searches, Peng-Robinson for n-butane.
+// equal-area saturation searches for n-butane. The saturation searches run
+// with van der Waals, Soave-Redlich-Kwong and Peng-Robinson at 0.5, 0.7, 0.9
+// and 0.99 Tc (without a vapour-pressure equation); their mean over those
+// twelve cases is the figure to watch.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,11 +18,25 @@ using qirv::bench::ButanPR;
 namespace {
 
 constexpr double Tr[] = {0.5, 0.7, 0.9, 0.99};
+constexpr int Modelle[] = {2, 5, 6};  // van der Waals, SRK, Peng-Robinson
+constexpr const char* ModellNamen[] = {"vdW", "SRK", "PR"};
 
 double SaettigungsDruck(double T) {
     double Q, Ao, Au;
     int f = 0;
     return pLV_CEOS(T, Q, Ao, Au, f);
+}
+
+// n-butane with the model of the benchmark's first argument.
+void ButanMitModell(const benchmark::State& state) {
+    ButanPR();
+    Modell.EOSTyp = Modelle[state.range(0)];
+    int f = 0;
+    CalcEOSKonstanten(Modell.EOSTyp, f);
+}
+
+std::string Beschriftung(const benchmark::State& state) {
+    return std::string(ModellNamen[state.range(0)]) + " T/Tc " + std::to_string(Tr[state.range(1)]).substr(0, 4);
 }
 
 void BM_SolveCubicEOS(benchmark::State& state) {
@@ -51,19 +68,21 @@ void BM_CalcEOS_Tp(benchmark::State& state) {
 BENCHMARK(BM_CalcEOS_Tp)->DenseRange(0, 3);
 
 void BM_pLV_CEOS(benchmark::State& state) {
-    ButanPR();
-    const double T = Tr[state.range(0)] * AktStoff.Tkrit;
+    ButanMitModell(state);
+    const double T = Tr[state.range(1)] * AktStoff.Tkrit;
     for (auto _ : state) benchmark::DoNotOptimize(SaettigungsDruck(T));
+    state.SetLabel(Beschriftung(state));
 }
-BENCHMARK(BM_pLV_CEOS)->DenseRange(0, 3);
+BENCHMARK(BM_pLV_CEOS)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}});
 
 void BM_TLV_CEOS(benchmark::State& state) {
-    ButanPR();
-    const double p = SaettigungsDruck(Tr[state.range(0)] * AktStoff.Tkrit);
+    ButanMitModell(state);
+    const double p = SaettigungsDruck(Tr[state.range(1)] * AktStoff.Tkrit);
     double Q, Ao, Au;
     int f = 0;
     for (auto _ : state) benchmark::DoNotOptimize(TLV_CEOS(p, Q, Ao, Au, 0.0, f));
+    state.SetLabel(Beschriftung(state));
 }
-BENCHMARK(BM_TLV_CEOS)->DenseRange(0, 3);
+BENCHMARK(BM_TLV_CEOS)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}});
 
 }  // namespace

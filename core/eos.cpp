@@ -441,14 +441,29 @@ double T_aus_pv(double p, double rho, bool OhnePhasenTest) {
         const double v = chk::div(AktStoff.Molmasse, rho);
 
         if (Modell.NurVPhase) {
+            // Far below Tc the steps shrink slowly (by the factor -p B'(T) / R
+            // each): a small absolute step there is still far from the
+            // temperature, and where the factor nears -1 a thousand steps do
+            // not reach a small relative one. Every third step a steady factor
+            // q is taken to the limit of its series (Aitken).
             double T = p * v / R;
-            double Told;
+            double Told, schrittAlt = 0;
             int schritte = 0;
             do {
                 if (++schritte > 1000) return 0;
                 Told = T;
                 T = chk::fin(p * (v - CalcVirialB(Modell.EOSTyp, Told)) / R);
-            } while (!(std::fabs(T - Told) < 0.001 || T < 0));
+                const double schritt = T - Told;
+                const double q = schrittAlt != 0 ? schritt / schrittAlt : 0;
+                schrittAlt = schritt;
+                if (schritte % 3 == 0 && std::fabs(q) > 0.5 && std::fabs(q) < 1) {
+                    const double grenze = T + schritt * q / (1 - q);
+                    if (grenze > 0 && std::isfinite(grenze)) {
+                        T = grenze;
+                        schrittAlt = 0;
+                    }
+                }
+            } while (!(std::fabs(T - Told) <= 1e-12 * std::fabs(T) || T < 0));
             return T > 0 ? T : 0;
         }
 

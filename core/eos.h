@@ -77,7 +77,8 @@ void CalcEOS_Tp(double T, double p, int& Gebiet, bool& LPhase, bool& VPhase, dou
 double p_EOS(double T, double v, int& Fehler);
 
 // Temperature at pressure p and mass density rho; inside the two-phase region
-// of the cubic (unless OhnePhasenTest) the saturation temperature at p.
+// of the cubic (unless OhnePhasenTest) the saturation temperature at p. The
+// vapour-only models iterate T = p (v - B(T)) / R to a relative step of 1e-12.
 // 0 for every failure (catches its own) and for p or rho not positive.
 double T_aus_pv(double p, double rho, bool OhnePhasenTest);
 

@@ -10,12 +10,15 @@ namespace qirv {
 // (areas not reached stay unchanged); Fehler is not reset otherwise.
 double MaxwellResiduum(double T, double p, double& AOben, double& AUnten, int& Fehler);
 
-// Saturation pressure at T (kPa). pc at T = Tc. Catches its own failures
-// (Fehler True, result 0).
+// Saturation pressure at T (kPa): equal fugacities of both phases, to a
+// relative 1e-12 in pressure (close to Tc, where that is rounding noise, to
+// what the digits allow). pc at T = Tc. Catches its own failures (Fehler True,
+// result 0).
 double pLV_CEOS(double T, double& MaxwellQuotient, double& AOben, double& AUnten, int& Fehler);
 
-// Saturation temperature at p (K). Tc at p = pc. TStart != 0 starts the search
-// for p >= 0.02 pc. Catches its own failures (Fehler True, result 0).
+// Saturation temperature at p (K), never above Tc: p(LV) there is p to a
+// relative 1e-12. Tc at p = pc. TStart != 0 starts the fallback search for
+// p >= 0.02 pc. Catches its own failures (Fehler True, result 0).
 double TLV_CEOS(double p, double& MaxwellQuotient, double& AOben, double& AUnten, double TStart,
                 int& Fehler);
 

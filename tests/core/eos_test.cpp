@@ -647,6 +647,42 @@ TEST(T_aus_pv, TwoPhaseStateGivesTheSaturationTemperature) {
     }
 }
 
+// The vapour-only models solve T = p (v - B(T)) / R by iteration. Far below Tc
+// an iteration step shrinks slowly, and a stop on a small absolute step left
+// the temperature of the virial form of van der Waals (B = b - a/(R T), whose
+// temperature is the root of a quadratic) 4e-4 K off at 0.4 K.
+TEST(T_aus_pv, VapourOnlyModelsMeetTheirEquationAtLowTemperature) {
+    struct Fall {
+        int code;
+        double p, rho;
+    } faelle[] = {{11, 0.00505319, 0.491071}, {11, 0.2, 0.3}, {11, 100, 2}, {14, 0.00505319, 0.491071},
+                  {15, 0.01, 0.2},            {16, 50, 1},    {16, 5, 0.05}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.code << " " << f.p << " " << f.rho);
+        Substanz(f.code, 500, 4000, 0.1);
+        AktStoff.Molmasse = 50;
+        const double v = 50 / f.rho;
+        const double T = T_aus_pv(f.p, f.rho, false);
+        ASSERT_GT(T, 0);
+        EXPECT_NEAR(R * T / (v - CalcVirialB(f.code, T)), f.p, 1e-9 * f.p);
+        if (f.code == 11) {
+            // T^2 - c1 T - c2 = 0 with c1 = p (v - b) / R, c2 = p a / R^2
+            const double c1 = f.p * (v - Eos.EOSPar[1][0]) / R, c2 = f.p * Eos.EOSPar[0][0] / (R * R);
+            EXPECT_NEAR(T, (c1 + std::sqrt(c1 * c1 + 4 * c2)) / 2, 1e-10 * T);
+        }
+        EXPECT_EQ(T_aus_pv(f.p, f.rho, true), T);
+    }
+    Substanz(11, 500, 4000, 0);
+    AktStoff.Molmasse = 50;
+    EXPECT_NEAR(T_aus_pv(0.00505319, 0.491071, false), 0.397225, 1e-6);
+    // Lower still the steps alternate and shrink by 0.957 (0.1 K) and 0.9955
+    // (0.01 K) each: a thousand of them do not reach a small relative step.
+    for (double T : {0.1, 0.01}) {
+        const double v = 100, p = R * T / (v - CalcVirialB(11, T));
+        EXPECT_NEAR(T_aus_pv(p, 50 / v, false), T, 1e-9 * T) << T;
+    }
+}
+
 TEST(T_aus_pv, NoTemperatureForPressuresOrDensitiesThatAreNotPositive) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     const double nan = std::nan("");

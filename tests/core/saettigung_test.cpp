@@ -22,6 +22,118 @@ struct Saettigung {
     double TLV(double pin, double TStart = 0) { return T = TLV_CEOS(pin, Q, Ao, Au, TStart, fehler); }
 };
 
+// The saturation state of the cubic models by equal fugacities, in long
+// double and without the program's search: the constants from their closed
+// forms, the roots by Newton on the cubic, the pressure by bisection in ln p.
+namespace gleichgewicht {
+
+using L = long double;
+constexpr L RL = 8.31451L;
+
+struct Kubik {
+    L A, B, C, D, RT, vc;
+};
+
+// A, B, C, D at T of the models 2 (van der Waals), 4 (Redlich-Kwong), 5 (SRK), 6 (PR).
+inline Kubik Parameter(int code, L Tc, L pc, L omega, L T) {
+    const L Tr = T / Tc;
+    Kubik k{};
+    k.RT = RL * T;
+    const L RTc_pc = RL * Tc / pc, R2Tc2_pc = RL * RL * Tc * Tc / pc;
+    switch (code) {
+        case 2:
+            k.A = 27.0L / 64 * R2Tc2_pc;
+            k.B = RTc_pc / 8;
+            k.vc = 3.0L / 8 * RTc_pc;
+            break;
+        case 4:
+        case 5: {
+            const L c = std::cbrt(2.0L) - 1;
+            const L m = 0.48L + 1.574L * omega - 0.176L * omega * omega;
+            const L alpha = code == 4 ? 1 / std::sqrt(Tr) : (1 + m * (1 - std::sqrt(Tr))) * (1 + m * (1 - std::sqrt(Tr)));
+            k.A = 1 / (9 * c) * R2Tc2_pc * alpha;
+            k.B = k.D = c / 3 * RTc_pc;
+            k.vc = RTc_pc / 3;
+            break;
+        }
+        case 6: {
+            // Omega b: the root of 64 x^3 + 6 x^2 + 12 x - 1 (a triple root of the cubic at Tc, pc).
+            L x = 0.0778L;
+            for (int i = 0; i < 20; ++i) x -= (((64 * x + 6) * x + 12) * x - 1) / ((192 * x + 12) * x + 12);
+            const L m = 0.37464L + 1.54226L * omega - 0.26992L * omega * omega;
+            const L f = 1 + m * (1 - std::sqrt(Tr));
+            k.A = ((1 - x) * (1 - x) / 3 + 3 * x * x + 2 * x) * R2Tc2_pc * f * f;
+            k.B = x * RTc_pc;
+            k.C = (1 - std::sqrt(2.0L)) * k.B;
+            k.D = (1 + std::sqrt(2.0L)) * k.B;
+            k.vc = (1 - x) / 3 * RTc_pc;
+            break;
+        }
+    }
+    return k;
+}
+
+struct Wurzeln {
+    bool drei;  // liquid and vapour root; otherwise only v (vl = vg)
+    L vl, vg;
+};
+
+inline Wurzeln Loese(const Kubik& k, L p) {
+    // p (v - B)(v + C)(v + D) = RT (v + C)(v + D) - A (v - B), monic
+    const L s = k.C + k.D, q = k.C * k.D;
+    const L a2 = s - k.B - k.RT / p;
+    const L a1 = q - k.B * s + (k.A - k.RT * s) / p;
+    const L a0 = -k.B * q - (k.RT * q + k.A * k.B) / p;
+    const auto f = [&](L v) { return ((v + a2) * v + a1) * v + a0; };
+    const auto f1 = [&](L v) { return (3 * v + 2 * a2) * v + a1; };
+    L vg = k.RT / p + k.B;  // right of the largest root, where the cubic is convex
+    for (int i = 0; i < 500; ++i) {
+        const L dv = f(vg) / f1(vg);
+        vg -= dv;
+        if (std::fabs(dv) <= 1e-19L * vg) break;
+    }
+    L vl = k.B;  // left of the smallest root, where the cubic is concave
+    for (int i = 0; i < 500; ++i) {
+        const L dv = f(vl) / f1(vl);
+        vl -= dv;
+        if (std::fabs(dv) <= 1e-19L * vl) break;
+    }
+    const bool drei = vg - vl > 1e-9L * vg;
+    return {drei, vl, vg};
+}
+
+inline L LnPhi(const Kubik& k, L p, L v) {
+    const L anziehung =
+        k.C == k.D ? k.A / (k.RT * (v + k.C)) : k.A / (k.RT * (k.D - k.C)) * std::log((v + k.D) / (v + k.C));
+    return p * v / k.RT - 1 - std::log(p * (v - k.B) / k.RT) - anziehung;
+}
+
+struct Zustand {
+    L p, vl, vg;
+};
+
+// Below Tc: bisection in ln p between pc e^-300 and pc.
+inline Zustand Saettigung(const Kubik& k, L pc) {
+    L lo = std::log(pc) - 300, hi = std::log(pc);
+    Wurzeln w{};
+    for (int i = 0; i < 160; ++i) {
+        const L m = (lo + hi) / 2;
+        const L p = std::exp(m);
+        w = Loese(k, p);
+        bool zuHoch;
+        if (w.drei)
+            zuHoch = LnPhi(k, p, w.vl) < LnPhi(k, p, w.vg);  // the liquid is the stable phase
+        else
+            zuHoch = w.vg < k.vc;  // a single liquid-like root
+        (zuHoch ? hi : lo) = m;
+    }
+    const L p = std::exp((lo + hi) / 2);
+    w = Loese(k, p);
+    return {p, w.vl, w.vg};
+}
+
+}  // namespace gleichgewicht
+
 }  // namespace
 
 TEST(Saettigung, AtTheCriticalPointBothVolumesAreTheCriticalVolume) {
@@ -103,9 +215,10 @@ TEST(Saettigung, SaturationTemperatureInvertsTheSaturationPressure) {
             ASSERT_EQ(s.fehler, 0);
             s.TLV(p);
             EXPECT_EQ(s.fehler, 0) << code << " " << Tr;
-            // Below 0.02 pc the search steps down from Tc and stops at |Q| < 2e-4.
-            const double tol = p < 0.02 * Butanpc ? 3e-4 : 5e-5;
-            EXPECT_NEAR(s.T, T, tol * T) << code << " " << Tr;
+            // Also the models without a start curve (Lempe-Ji), whose secant
+            // searches (below 0.02 pc stepping down from Tc) Newton finishes.
+            EXPECT_NEAR(s.T, T, 1e-10 * T) << code << " " << Tr;
+            EXPECT_LT(std::fabs(s.Q), 5e-5) << code << " " << Tr;
             EXPECT_LT(Eos.vLoesung[0], Eos.vLoesung[2]);
         }
     }
@@ -223,7 +336,7 @@ TEST(Saettigung, SweepOverModelsAcentricFactorsAndTemperatures) {
                 const double p = s.p;
                 s.TLV(p);
                 ASSERT_EQ(s.fehler, 0) << code << " " << omega << " " << Tr;
-                ASSERT_NEAR(s.T, T, 3e-4 * T) << code << " " << omega << " " << Tr;
+                ASSERT_NEAR(s.T, T, 1e-10 * T) << code << " " << omega << " " << Tr;
                 ++geprueft;
             }
         }
@@ -317,12 +430,15 @@ TEST(Saettigung, CriticalDataThatAreNotFiniteSetTheFlag) {
 
 // Critical data far from any substance's (pc in kPa dwarfing Tc in K): the
 // stepping stage's steps of (pc - p)/100 K must not carry the search above
-// Tc. A saturation state found lies in (0, Tc]; otherwise the flag is set.
+// Tc; nor may the start Tc ln p / ln pc, which lies above Tc for pc < 1 kPa, at
+// a pressure a hair below pc. A saturation state found lies in (0, Tc];
+// otherwise the flag is set.
 TEST(Saettigung, SaturationTemperaturesStayBelowTc) {
     struct Fall {
         int code;
         double Tc, pc, omega, p;
-    } faelle[] = {{6, 3796, 1e48, 9, 7}, {6, 5, 1e7, 0.2, 100}, {2, 50, 1e12, 0, 1}, {5, 1000, 1e30, -0.3, 1e20}};
+    } faelle[] = {{6, 3796, 1e48, 9, 7},       {6, 5, 1e7, 0.2, 100},       {2, 50, 1e12, 0, 1},
+                  {5, 1000, 1e30, -0.3, 1e20}, {6, 37, 0.2000001, 10, 0.2}, {6, 37, 0.2000001, 37, 0.2}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.code << " " << f.Tc << " " << f.pc << " " << f.p);
         Substanz(f.code, f.Tc, f.pc, f.omega);
@@ -349,4 +465,52 @@ TEST(Saettigung, JustBelowTcThePressureConvergesWhereTheQuotientIsNoise) {
         EXPECT_NEAR((22064 - s.p) / 22064 / abstand, steigung, 0.01 * steigung) << abstand;
         EXPECT_GT(Eos.vLoesung[2], Eos.vLoesung[0]) << abstand;
     }
+}
+
+// The saturation pressure against equal fugacities to 1e-9, and the
+// saturation temperature by the way back: p(LV) at the temperature returned is
+// the pressure given, to 1e-9. Both still meet the quotient's stopping rule.
+TEST(Saettigung, ExactAgainstEqualFugacitiesOverModelsAcentricFactorsAndTemperatures) {
+    constexpr double Tc = ButanTc, pc = Butanpc;
+    for (int code : {2, 4, 5, 6}) {
+        for (double omega : {-0.2, 0.0, 0.3, 0.6, 1.0, 1.5}) {
+            ASSERT_EQ(Substanz(code, Tc, pc, omega), 0);
+            for (double Tr : {0.25, 0.3, 0.35, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95, 0.99, 0.999}) {
+                SCOPED_TRACE(testing::Message() << "code " << code << " omega " << omega << " T/Tc " << Tr);
+                const double T = Tr * Tc;
+                const auto k = gleichgewicht::Parameter(code, Tc, pc, omega, T);
+                const auto soll = gleichgewicht::Saettigung(k, pc);
+                Saettigung s;
+                s.pLV(T);
+                ASSERT_EQ(s.fehler, 0);
+                EXPECT_LT(std::fabs(s.p / soll.p - 1), 1e-9) << s.p << " " << static_cast<double>(soll.p);
+                EXPECT_LT(std::fabs(s.Q), 1e-5);
+                EXPECT_LT(std::fabs(Eos.vLoesung[0] / soll.vl - 1), 1e-8);
+                EXPECT_LT(std::fabs(Eos.vLoesung[2] / soll.vg - 1), 1e-8);
+
+                const double p = static_cast<double>(soll.p);
+                s.TLV(p);
+                ASSERT_EQ(s.fehler, 0);
+                ASSERT_GT(s.T, 0);
+                ASSERT_LE(s.T, Tc);
+                EXPECT_LT(std::fabs(s.Q), 5e-5);
+                const auto zurueck = gleichgewicht::Saettigung(gleichgewicht::Parameter(code, Tc, pc, omega, s.T), pc);
+                EXPECT_LT(std::fabs(zurueck.p / p - 1), 1e-9) << s.T << " " << T;
+            }
+        }
+    }
+}
+
+// van der Waals close to 0.3 Tc (p(LV) 1.2102291 kPa at 127.53 K): the
+// temperature of the equal areas, not one 0.02 K above it, so that p(LV)
+// there is the pressure given.
+TEST(Saettigung, VanDerWaalsAtLowReducedTemperature) {
+    Substanz(2);
+    Saettigung s;
+    s.TLV(1.2102);
+    EXPECT_EQ(s.fehler, 0);
+    EXPECT_NEAR(s.T, 127.529726, 1e-6);
+    Saettigung zurueck;
+    zurueck.pLV(s.T);
+    EXPECT_NEAR(zurueck.p, 1.2102, 1e-9 * 1.2102);
 }

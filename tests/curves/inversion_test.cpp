@@ -143,6 +143,17 @@ TEST_F(Vorzeichen, FailuresEndTheSearchWithoutAResult) {
     }
 }
 
+// The point's y is p(LV) at a temperature that x holds rounded to 32 bits:
+// it lies between p(LV) at the neighbours of x.
+testing::AssertionResult AufDerDampfdruckkurve(const XYPunkt& pt) {
+    double Q = 0, Ao = 0, Au = 0;
+    int f = 0;
+    const float unten = static_cast<float>(pLV_CEOS(std::nextafter(pt.x, 0.0f), Q, Ao, Au, f));
+    const float oben = static_cast<float>(pLV_CEOS(std::nextafter(pt.x, 2 * pt.x), Q, Ao, Au, f));
+    if (unten <= pt.y && pt.y <= oben) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << pt.y << " not in [" << unten << ", " << oben << "] at T " << pt.x;
+}
+
 class Inversion : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -238,9 +249,7 @@ TEST_F(Inversion, PressureOverTemperatureEndsOnTheVapourPressureCurve) {
     }
     const XYPunkt& letzter = pt.back();
     ASSERT_LT(letzter.x, Tc);
-    double Q = 0, Ao = 0, Au = 0;
-    int f = 0;
-    EXPECT_EQ(letzter.y, static_cast<float>(pLV_CEOS(letzter.x, Q, Ao, Au, f)));
+    EXPECT_TRUE(AufDerDampfdruckkurve(letzter));
     EXPECT_GT(letzter.y / pc, InversionsDruck(letzter.x / Tc));
 }
 
@@ -252,9 +261,7 @@ TEST(InversionPengRobinson, PressureOverTemperatureEndsOnTheVapourPressureCurve)
     ASSERT_GT(pt.size(), 10u);
     const XYPunkt& letzter = pt.back();
     ASSERT_LT(letzter.x, test::ButanTc);
-    double Q = 0, Ao = 0, Au = 0;
-    int f = 0;
-    EXPECT_EQ(letzter.y, static_cast<float>(pLV_CEOS(letzter.x, Q, Ao, Au, f)));
+    EXPECT_TRUE(AufDerDampfdruckkurve(letzter));
     for (size_t i = 0; i + 1 < pt.size(); i += 7) EXPECT_NEAR(JTBei(pt[i].x, pt[i].y), 0, 1e-6) << pt[i].x;
 }
 

@@ -61,7 +61,7 @@ TEST_F(TRhoZuPTest, InsideTheDomeTheLeverRuleSplitsTheState) {
     const Lauf l = Situation(1, 1234);
     const std::string& b = l.Bericht();
 
-    const double eta = (test::TestM / rho - s.vL) / (s.vV - s.vL);
+    const double eta = (static_cast<double>(test::TestM) / rho - s.vL) / (s.vV - s.vL);  // v in double, as the report
     EXPECT_EQ(b.substr(0, b.find("Dichte")),
               std::string(22, ' ') + "Verdampfungsgrad eta(V) = " + Format(eta, "0.0#######") + "\r\n\r\n");
     EXPECT_NEAR(eta, 0.3, 1e-6);
