@@ -25,25 +25,36 @@ void DichteWarnung(const KorrBlockTk<7>& g, double t, bool Warnen, const std::st
 
 }  // namespace
 
+RhoLLesart RhoLGlLesart(const KorrBlockTk<7>& g) {
+    const auto& P = g.Par;
+    if (g.Tmin == 0 && P[1] > 1e-6 && P[3] > 1e-6) return RhoLLesart::Einzelpunkt;
+    if (std::fabs(P[1]) > 1e-6) return RhoLLesart::Polynom;
+    // Without a positive base or critical temperature the record holds no Rackett equation either.
+    if (!(P[3] > 0) || !(g.Tkrit > 0)) return RhoLLesart::Keine;
+    return RhoLLesart::Rackett;
+}
+
 float rhoL_Datenbank(float T, bool Warnen, int& Fehler) {
     Fehler = 0;
     const KorrBlockTk<7>& g = AktStoff.rhoLGl;
     const auto& P = g.Par;
     const double t = T;
     double rho = 0;
-    if (g.Tmin == 0 && P[1] > 1e-6 && P[3] > 1e-6) return chk::to_float(P[1] + P[2] * (t - P[3]));
-    if (std::fabs(P[1]) > 1e-6) {
-        rho = P[1] + P[2] * t + P[3] * t * t + P[4] * t * t * t + chk::div(P[5], t + P[6]);
-        if (std::fabs(P[7]) > 1e-6 && t < g.Tkrit) rho += P[7] * chk::pow(1 - t / g.Tkrit, 1.0 / 3.0);
-        if (rho < 1e-10) {
-            Fehler = -1;
-            return 0;
-        }
-    } else {
-        if (t > g.Tkrit) return 0;
-        // Without a positive base the record holds no Rackett equation either.
-        if (!(P[3] > 0)) return 0;
-        rho = chk::div(P[2], chk::pow(P[3], 1 + chk::pow(1 - chk::div(t, g.Tkrit), P[4])));
+    switch (RhoLGlLesart(g)) {
+        case RhoLLesart::Einzelpunkt: return chk::to_float(P[1] + P[2] * (t - P[3]));
+        case RhoLLesart::Keine: return 0;
+        case RhoLLesart::Polynom:
+            rho = P[1] + P[2] * t + P[3] * t * t + P[4] * t * t * t + chk::div(P[5], t + P[6]);
+            if (std::fabs(P[7]) > 1e-6 && t < g.Tkrit) rho += P[7] * chk::pow(1 - t / g.Tkrit, 1.0 / 3.0);
+            if (rho < 1e-10) {
+                Fehler = -1;
+                return 0;
+            }
+            break;
+        case RhoLLesart::Rackett:
+            if (t > g.Tkrit) return 0;
+            rho = chk::div(P[2], chk::pow(P[3], 1 + chk::pow(1 - chk::div(t, g.Tkrit), P[4])));
+            break;
     }
     DichteWarnung(g, t, Warnen, "(zum Gültigkeitsbereich der Dichtegleichung vgl. Fenster \"Modelle\")",
                   "Warnung zur Dichtegleichung rho(L) = Fu(T)");

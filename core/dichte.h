@@ -5,11 +5,21 @@
 #include <cstdint>
 #include <string>
 
+#include "core/state.h"
+
 namespace qirv {
 
-// Liquid density from rhoLGl (single point with slope, polynomial with an optional
-// critical term, or the Rackett/DIPPR form). Fehler -1 and 0 when the polynomial
-// gives no positive density; 0 without error above Tk of the Rackett form.
+// How a liquid-density record is read: the single point with slope
+// Par1 + Par2 (T - Par3) (Tmin 0, Par1 and Par3 above 1e-6), the polynomial
+// with the optional critical term (|Par1| above 1e-6), the Rackett/DIPPR form
+// Par2 / Par3^(1 + (1 - T/Tk)^Par4), or none: a Rackett record without a
+// positive Par3 or Tk gives no density above 0 K.
+enum class RhoLLesart { Einzelpunkt, Polynom, Rackett, Keine };
+RhoLLesart RhoLGlLesart(const KorrBlockTk<7>& g);
+
+// Liquid density from rhoLGl, read as RhoLGlLesart says. Fehler -1 and 0 when
+// the polynomial gives no positive density; 0 without error above Tk of the
+// Rackett form and for a record that reads as none.
 float rhoL_Datenbank(float T, bool Warnen, int& Fehler);
 
 // Solid density from rhoSGl (cubic polynomial or single point with slope); Fehler stays 0.

@@ -48,8 +48,10 @@ Phasen LoeseTp(double T, double p, int& nLoesungen, double& quotient, double& AO
 
 }  // namespace
 
+bool DhLVMitTkrit(const KorrBlockTk<6>& g) { return g.Tkrit > 1e-6; }
+
 float CalcDeltaHLVDatenbank(double T, int& Fehler) {
-    if (AktStoff.dhLVGl.Tkrit <= 1e-6) return 0;
+    if (!DhLVMitTkrit(AktStoff.dhLVGl)) return 0;
     try {
         return chk::to_float(DhLVGleichung(T));
     } catch (const CalcFault&) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/state.h"
+
 namespace qirv {
 
 // T and p: the equilibrium; a value <= 1e-6 is completed (and written back)
@@ -23,6 +25,10 @@ int32_t CalcDeltaHLV(int Modus, double& T, double& p, int pLVTyp, bool Warnen, d
 // Tr = T / dhLVGl.Tkrit, unguarded: a zero Tkrit or Tr above 1 under a
 // fractional power are faults (CalcFault) for the caller.
 double DhLVGleichung(double T);
+
+// Whether the database equation has the critical temperature it needs (above
+// 1e-6 K); without it the calculations give it no value at any temperature.
+bool DhLVMitTkrit(const KorrBlockTk<6>& g);
 
 // The database equation alone (no range test); 0 without its critical
 // temperature; an arithmetic fault gives 0 and Fehler -1 (Fehler untouched otherwise).

@@ -3,7 +3,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "core/dichte.h"
 #include "core/numtext.h"
+#include "core/verdampfung.h"
 #include "core/waermekapazitaet.h"
 #include "platform/services.h"
 #include "session/fensterdienste.h"
@@ -61,6 +63,29 @@ std::string CpGrund(int k, int phase, const ParVektor& p, const KorrBlock<5>& b,
     }
     if (!(gas ? CpIdGPolyVorhanden(b) : CpKondensiertVorhanden(b)))
         return "Die c(p)-Gleichung gälte in den Stoffdaten als nicht vorhanden (T(min) und T(max) müssen über 0 K liegen).";
+    return "";
+}
+
+// Why the calculations would read the liquid-density record `b` of slot k
+// (9 Rackett, 10 Leuna, 11 polynomial) as another function or as none; "" when
+// it reads back as fitted. The rules are the core's (core/dichte.h).
+std::string RhoLGrund(int k, const KorrBlockTk<7>& b) {
+    const RhoLLesart l = RhoLGlLesart(b);
+    if (l == RhoLLesart::Einzelpunkt)
+        return "Mit T(min) = 0 K liest QIRV die Dichtegleichung als Einzelpunkt mit Steigung: rho = A + B*(T - C).";
+    if (k == 9) {
+        if (l != RhoLLesart::Keine) return "";
+        return b.Tkrit > 0 ? "Mit C <= 0 gibt QIRV für die RACKETT-Gleichung keine Dichte."
+                           : "Mit T(cr) <= 0 K gibt QIRV für die RACKETT-Gleichung keine Dichte.";
+    }
+    if (l != RhoLLesart::Polynom)
+        return "Mit |A| <= 1E-6 liest QIRV die Dichtegleichung als RACKETT-Gleichung: rho = B / C^(1 + (1 - T/T(cr))^D).";
+    return "";
+}
+
+// The same for the heat-of-vaporisation record of slots 14 and 15 (core/verdampfung.h).
+std::string DhLVGrund(const KorrBlockTk<6>& b) {
+    if (!DhLVMitTkrit(b)) return "Mit T(cr) <= 1E-6 K gibt QIRV für die Gleichung delta(LV)h = Fu(T) keinen Wert.";
     return "";
 }
 
@@ -156,16 +181,20 @@ FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const
             u.Neu = alt;
             return ablehnen("Ein Parameter liegt außerhalb des speicherbaren Zahlenbereichs.");
         }
-    if (k >= 16) {
-        // A record that the calculations would read as another function is refused;
-        // one they read as fitted can be chosen at once.
-        const std::string grund = CpGrund(k, phase, p, CpSatz(s, k, phase), s);
-        if (!grund.empty()) {
-            u.Neu = alt;
-            return ablehnen(grund);
-        }
-        CpDa(s, k, phase) = true;
+    // A block that the calculations would read as another function is refused;
+    // a heat-capacity record they read as fitted can be chosen at once.
+    std::string grund;
+    if (k >= 9 && k <= 11)
+        grund = RhoLGrund(k, s.rhoLGl);
+    else if (k == 14 || k == 15)
+        grund = DhLVGrund(s.dhLVGl);
+    else if (k >= 16)
+        grund = CpGrund(k, phase, p, CpSatz(s, k, phase), s);
+    if (!grund.empty()) {
+        u.Neu = alt;
+        return ablehnen(grund);
     }
+    if (k >= 16) CpDa(s, k, phase) = true;
     if (k >= 4 && k <= 7)
         u.Hinweis = std::string("Diese Parameter werden") + (fk == 1.0 ? " " : " (nach Umrechnung auf lg) ") + "in die" +
                     CrLf +

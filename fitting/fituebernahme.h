@@ -28,9 +28,10 @@ double RundeGerade(double x);
 // The range is the smallest and largest x of the active points. Refused:
 // slot 3, the slots without a block (0, 1, 2, 12, 13, 19, none), slot 18 for a
 // liquid or solid, a range outside 16 bits, a value beyond the 32-bit range,
-// and a heat-capacity record that the calculations would read as another
-// function or count as missing. A heat-capacity record written is marked
-// available (cpIdGPolyDa ... cpSDa).
+// a liquid-density or heat-of-vaporisation block that the calculations would
+// read as another function or as none, and a heat-capacity record that they
+// would read as another function or count as missing. A heat-capacity record
+// written is marked available (cpIdGPolyDa ... cpSDa).
 FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const Stoff& alt);
 
 // The click: closes the substance editor without asking, then refuses or

@@ -113,7 +113,7 @@ Blockende CalcBatchRechnung::Verdampfung() {
     }
     // The comparison needs a database equation: without its critical
     // temperature the equation has no value at all.
-    if (m.HLVTyp != HLVDatenbank && s.dhLVGl.Tkrit > 1e-6) {
+    if (m.HLVTyp != HLVDatenbank && DhLVMitTkrit(s.dhLVGl)) {
         const float dhDB = chk::to_float(
             Einheit.EnergieFaktor * CalcDeltaHLV(HLVDatenbank, T, p, m.pLVTyp, false, zV, zL, abweichung, nLoesungen,
                                                  AOben, AUnten, methode, quelle, f));

@@ -1,6 +1,6 @@
-// The take-over of a fitted heat capacity into the substance data, read back
-// as the calculations read it: every cp slot and phase either stores a record
-// that the core evaluates as the fitted function, or refuses with the reason.
+// The take-over of fitted parameters into the substance data, read back as the
+// calculations read it: every slot (and cp phase) either stores a block that the
+// core evaluates as the fitted function, or refuses with the reason.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "calcsetup/modellwahl.h"
+#include "core/dampfdruck.h"
+#include "core/dichte.h"
 #include "core/state.h"
+#include "core/verdampfung.h"
 #include "core/waermekapazitaet.h"
 #include "fitdaten.h"
 #include "fitting/fitmodelle.h"
@@ -103,7 +106,106 @@ TEST(FitUebernahmeCp, EveryStoredRecordReadsBackAsTheFittedFunctionOrIsRefusedWi
         }
         // The record can be chosen at once, without loading the substance again.
         EXPECT_TRUE(Verfuegbar(f.slot, f.phase));
-        if (f.phase == Gas) EXPECT_EQ(std::ranges::count(CpListe(), f.slot == 18 ? 2 : 1), 1) << "offered by the model window";
+        if (f.phase == Gas) {
+            EXPECT_EQ(std::ranges::count(CpListe(), f.slot == 18 ? 2 : 1), 1) << "offered by the model window";
+        }
+    }
+}
+
+// The value of a vapour-pressure, liquid-density or heat-of-vaporisation slot
+// as a calculation of the program reads it from the substance data.
+double AusStoffdaten(int slot, double T, int& fehler) {
+    switch (slot) {
+        case 4: return pLV_Gleichung(T, 1, false, fehler);
+        case 5:
+        case 6:
+        case 7: return pLV_Gleichung(T, 3, false, fehler);
+        case 8: return pLV_Gleichung(T, 4, false, fehler);
+        case 9:
+        case 10:
+        case 11: return rhoL_Datenbank(static_cast<float>(T), false, fehler);
+        default: return CalcDeltaHLVDatenbank(T, fehler);
+    }
+}
+
+TEST(FitUebernahmeKorrelationen, EveryStoredBlockReadsBackAsTheFittedFunctionOrIsRefusedWithItsReason) {
+    struct Fall {
+        int slot;
+        bool lg;  // vapour pressure: the parameters of the lg form
+        ParVektor par;
+        double Tkrit;  // the slot's T(cr) (and 22064 kPa for Wagner)
+        int Tlo, Thi;  // the points' range
+        const char* grund;  // nullptr: taken over; else a part of the refusal
+    };
+    const double L = Ln10;
+    const Fall faelle[] = {
+        // the ordinary fits of each slot, vapour pressures in both forms
+        {4, true, {0, 6, 1200, 230}, 0, 250, 350, nullptr},
+        {4, false, {0, 6 * L, 1200 * L, 230}, 0, 250, 350, nullptr},
+        {5, false, {0, 8 * L, -1500 * L, 230, -0.8, 50 * L}, 0, 280, 400, nullptr},
+        {5, true, {0, 8, -1500, 230, -0.8, 50}, 0, 280, 400, nullptr},
+        {6, false, {0, 8 * L, -1000 * L, 230, 5 * L}, 500, 280, 400, nullptr},
+        {7, false, {0, 66.741, -7258.2, -7.3037, 4.1653e-6, 2}, 0, 300, 600, nullptr},
+        {7, true, {0, 66.741 / L, -7258.2 / L, -7.3037, 4.1653e-6 / L, 2}, 0, 300, 600, nullptr},
+        {8, false, {0, -7.77224, 1.45684, -2.71942, -1.41336}, 647.096, 300, 640, nullptr},
+        {9, false, {0, 98.343, 0.30542, 0.081}, 647.13, 280, 620, nullptr},
+        {10, false, {0, 300, 0.5, -1e-3, 0, 500}, 647, 280, 620, nullptr},
+        {11, false, {0, 1200, -0.5, -5e-4, 0}, 0, 250, 450, nullptr},
+        {11, false, {0, -200, 9, -0.02, 1e-5}, 0, 250, 450, nullptr},  // a negative A is a polynomial too
+        {14, false, {0, 52053, 0.1, 0.35}, 647.096, 280, 600, nullptr},
+        {15, false, {0, 52053, 0.3199, -0.212, 0.25795, 0}, 647.096, 280, 600, nullptr},
+        // the core would read them as another equation
+        {10, false, {0, 0, 4, -5e-3, 0, 100}, 647, 280, 600, "|A| <= 1E-6"},  // read as Rackett: 0
+        {10, false, {0, 5e-7, 4, -5e-3, 0, 100}, 647, 280, 600, "|A| <= 1E-6"},
+        {11, false, {0, 0, 4, -5e-3, 0}, 0, 250, 450, "|A| <= 1E-6"},
+        {11, false, {0, 1000, -0.5, 2e-5, 0}, 0, 0, 100, "T(min) = 0 K"},  // read as a single point
+        {9, false, {0, 98.343, 0.30542, 0.081}, -5, 280, 620, "T(cr) <= 0 K"},
+        {14, false, {0, 52053, 0.1, 0.35}, 0, 280, 600, "T(cr) <= 1E-6 K"},  // fitted: A alone
+        {15, false, {0, 52053, 0.3199, -0.212, 0.25795, 0}, 0, 280, 600, "T(cr) <= 1E-6 K"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "slot " << f.slot << (f.lg ? " lg " : " ") << (f.grund ? f.grund : ""));
+        platform::ScriptedServices svc;
+        // What a refusal must leave alone.
+        AktStoff = Stoff{};
+        AktStoff.rhoLGl = {{0, 1000, -0.4, 0, 0, 0, 0, 0}, 0, 270, 400};
+        AktStoff.dhLVGl = {{0, 40000, 0, 0.38, 0, 0, 0}, 600, 270, 500};
+        const Stoff vorher = AktStoff;
+        Fit = FitZustand{};
+        std::vector<XYPunkt> punkte;
+        for (int i = 0; i <= 8; ++i) punkte.push_back({static_cast<float>(f.Tlo + (f.Thi - f.Tlo) * i / 8.0), 50});
+        SetzeFitPunkte(Fit, punkte);
+        Fit.FitModell = f.slot;
+        Fit.FitPar = f.par;
+        Fit.chkLg[static_cast<size_t>(std::min(f.slot, 7))] = f.lg;
+        Fit.Tcr_FRO = Fit.Tcr_WAG = Fit.Tcr_RHO = Fit.Tcr_HLV = f.Tkrit;
+        Fit.pcr_WAG = 22064;
+
+        cmdApply_Click(f.slot, 0);
+        ASSERT_FALSE(svc.msg.shown.empty());
+        if (f.grund) {
+            EXPECT_EQ(svc.msg.shown.back().title, "Ausführung nicht möglich");
+            EXPECT_NE(svc.msg.shown.back().text.find(f.grund), std::string::npos) << svc.msg.shown.back().text;
+            EXPECT_EQ(AktStoff.rhoLGl.Par, vorher.rhoLGl.Par) << "nothing written";
+            EXPECT_EQ(AktStoff.rhoLGl.Tkrit, vorher.rhoLGl.Tkrit);
+            EXPECT_EQ(AktStoff.rhoLGl.Tmin, vorher.rhoLGl.Tmin);
+            EXPECT_EQ(AktStoff.dhLVGl.Par, vorher.dhLVGl.Par);
+            EXPECT_EQ(AktStoff.dhLVGl.Tkrit, vorher.dhLVGl.Tkrit);
+            continue;
+        }
+        EXPECT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK");
+        for (int i = 0; i <= 4; ++i) {
+            const double T = f.Tlo + (f.Thi - f.Tlo) * i / 4.0;
+            const FitWert gefittet = CalcFitFunktion(Fit, T, f.slot);
+            ASSERT_FALSE(gefittet.Fehler) << T;
+            ASSERT_GT(gefittet.Wert, 0) << T;
+            int fehler = 0;
+            const double gelesen = AusStoffdaten(f.slot, T, fehler);
+            EXPECT_EQ(fehler, 0) << T;
+            // ln p of the stored 32-bit coefficients carries some 1e-6 of their size
+            const double tol = f.slot <= 8 ? 5e-5 : 2e-6;
+            EXPECT_NEAR(gelesen, gefittet.Wert, tol * gefittet.Wert) << T;
+        }
     }
 }
 
