@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "core/seqfile.h"
 #include "data/sicherschreiben.h"
 
 namespace qirv::designtext {
@@ -276,7 +277,9 @@ void PruefeSchluss(Leser& l) {
     if (!l.AmEnde()) l.Fehler("Daten nach dem Ende");
 }
 
-Ergebnis Speichere(const std::string& pfad, const std::string& text) {
+Ergebnis Speichere(const std::string& pfad, const std::string& text, std::streamoff maxBytes) {
+    if (static_cast<std::streamoff>(text.size()) > maxBytes)
+        return Ergebnis::Fehlschlag(std::string(ZuGrossFehler(static_cast<size_t>(maxBytes)).what()) + ":\n" + pfad);
     std::string fehler;
     if (!SchreibeDateiSicher(pfad, text, &fehler)) return Ergebnis::Fehlschlag(fehler);
     return Ergebnis::Erfolg();

@@ -143,8 +143,9 @@ bool Lies(std::string_view text, std::string_view kennung, int version, Inhalt&&
     return true;
 }
 
-// Written through a temporary file beside the target, which then replaces it.
-platform::Ergebnis Speichere(const std::string& pfad, const std::string& text);
+// Written through a temporary file beside the target, which then replaces it;
+// a text beyond `maxBytes`, which the reader would refuse, is not written.
+platform::Ergebnis Speichere(const std::string& pfad, const std::string& text, std::streamoff maxBytes);
 
 // The bytes of a file of at most `maxBytes`, or why it cannot be read.
 platform::Ergebnis LeseDatei(const std::string& pfad, std::streamoff maxBytes, std::string& text);
