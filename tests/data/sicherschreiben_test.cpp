@@ -232,22 +232,35 @@ TEST(SicherSchreiben, TemporaryFilesOfAKilledWriterGoWithTheNextWrite) {
                                         "b.QC6.~0123456789abcdef"}));
 
     // A real kill: a child writes a large file over and over and is killed
-    // once its temporary file is there.
+    // while its temporary file is being filled (again, should the kill have
+    // come just after a rename).
     test::TempDir ort;
     const std::string ziel = (ort / "k.QC6").string();
     const std::string gross(8 << 20, 'k');
-    for (int runde = 0; runde < 3; ++runde) {
+    const auto temporaere = [&] {
+        std::vector<fs::path> t;
+        for (const auto& e : fs::directory_iterator(ort.path()))
+            if (e.path().filename() != "k.QC6") t.push_back(e.path());
+        return t;
+    };
+    for (int runde = 0; runde < 10 && temporaere().empty(); ++runde) {
         const pid_t kind = ::fork();
         ASSERT_GE(kind, 0);
         if (kind == 0) {
             for (;;) SchreibeDateiSicher(ziel, gross);
         }
         const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (Namen(ort.path()).size() < 2 && std::chrono::steady_clock::now() < frist) std::this_thread::yield();
+        const auto inArbeit = [&] {
+            std::error_code ec;
+            for (const fs::path& t : temporaere())
+                if (fs::file_size(t, ec) > 0 && !ec) return true;
+            return false;
+        };
+        while (!inArbeit() && std::chrono::steady_clock::now() < frist) std::this_thread::yield();
         ::kill(kind, SIGKILL);
         ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
     }
-    ASSERT_GE(Namen(ort.path()).size(), 2u) << "the child left no temporary file";
+    ASSERT_EQ(temporaere().size(), 1u) << "the child left no temporary file";
     ASSERT_TRUE(SchreibeDateiSicher(ziel, "zuletzt"));
     EXPECT_EQ(Namen(ort.path()), std::vector<std::string>{"k.QC6"});
     EXPECT_EQ(test::ReadFile(ziel), "zuletzt");
