@@ -282,12 +282,12 @@ bool In32Bit(double x) { return std::isfinite(x) && std::fabs(x) <= std::numeric
 // parameter) takes the curve-parameter box's limits (the section parameter in
 // display units, the other types in K and kPa); the ends of a range, which
 // the default ranges may put at 0.001 or below, at most the box's 1E6 in
-// magnitude. The straight line's points and the polytrope's exponent fit 32
-// bits. The vapour fraction has a rule of its own.
+// magnitude; the polytrope's exponent within 32 bits. The straight line's
+// points (any axis) and the vapour fraction have rules of their own.
 bool BoxenImBereich(const std::array<double, 5>& w, int typ, int bereich) {
     const auto bereichsEnde = [](double x) { return std::fabs(x) <= 1000000; };
     switch (typ) {
-        case 0: return In32Bit(w[0]) && In32Bit(w[1]) && In32Bit(w[2]) && In32Bit(w[3]);
+        case 0: return true;
         case 7:
             // The parameter and the range of a section: T over p or p over T.
             if (bereich == 0)
@@ -533,10 +533,13 @@ ProzessLinienAntwort BestaetigeProzessLinie(const ProzessLinienEingabe& e, const
         neu.Von = w[1];
         neu.Bis = w[3];
     }
-    if (typ == 0 && !BoxenImBereich(w, typ, neu.Bereich)) {
-        Stop(NichtImBereichText);
-        return antwort;
-    }
+    // The four boxes are the line's 32-bit values, whatever the type reads of
+    // them; the vapour fraction has its own rule below.
+    for (size_t i = 0; i < 4; ++i)
+        if (!(typ == 8 && i == 1) && !In32Bit(w[i])) {
+            Stop(NichtImBereichText);
+            return antwort;
+        }
     neu.Linie = {static_cast<float>(w[0]), static_cast<float>(w[1]), static_cast<float>(w[2]),
                  static_cast<float>(w[3])};
     if (typ == 8) {
