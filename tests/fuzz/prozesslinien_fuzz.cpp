@@ -15,6 +15,7 @@
 #include "core/einheiten.h"
 #include "core/seqfile.h"
 #include "core/state.h"
+#include "curves/bereiche.h"
 #include "curves/prozesslinienregeln.h"
 #include "data/projekt.h"
 #include "fenster2d.h"
@@ -101,6 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     GetEinheitenFaktoren(Einheit.EinheitenModus, Einheit.VolFaktor, Einheit.EinheitT, Einheit.EinheitP,
                          Einheit.EinheitV);
     Option.KurvenPunktZahl = 50 + ein.Ganz(0, 100);
+    // The default ranges, and the open diagram's range from them.
+    IniStandardBereich(Diagramm.BereichsVorgabe);
     Option.KurveNurUeberTripel = schalter & 1;
     Option.ParameterSpeichern = true;
     ProzessLinienEingabe e;
@@ -114,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     pl.Aktiv = typ <= 6;
     pl.Phase = (schalter & 8) ? 1 : 0;
     Diagramm2D.DiagrammTyp = code;
+    SetzeDiagrammBereich(Diagramm.BereichsVorgabe, Diagramm2D);
     ProzessLinienKopien kopien;
     ProzessLinienLaden(true, kopien);
     if (schalter & 16) WaehleHomoHetero(1);
