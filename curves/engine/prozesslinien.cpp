@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/calcfault.h"
 #include "core/eos.h"
@@ -155,7 +156,9 @@ bool ProzessTBereich(double& von, double& bis) {
 }
 
 bool ProzessOhneZustand(double T, double p, double v) {
-    const auto positiv = [](double x) { return std::isfinite(x) && x > 0; };
+    // Positive also as the diagram's 32-bit values: a vapour pressure far
+    // below the triple point (1E-300 kPa) would be drawn at p = 0.
+    const auto positiv = [](double x) { return std::isfinite(x) && x >= std::numeric_limits<float>::min(); };
     return !positiv(T) || !positiv(p) || !positiv(v) || T < ProzessTUnten();
 }
 

@@ -52,7 +52,8 @@ double ProzessTUnten();
 bool ProzessTBereich(double& von, double& bis);
 
 // Whether a state of a line is to be left out: below ProzessTUnten, or with a
-// temperature, pressure or volume that is not a positive number.
+// temperature, pressure or volume that is not a positive number (as a 32-bit
+// value too).
 bool ProzessOhneZustand(double T, double p, double v);
 
 // ProzLin.Phase as a phase row: 1 vapour, 0 liquid.
