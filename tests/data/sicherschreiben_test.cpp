@@ -154,8 +154,18 @@ TEST(SicherSchreiben, AFullOrReadOnlyFileSystemIsNamedInGerman) {
 // replaced behind its back. Root may write any file, so a child process that
 // is no one in particular tries it where the test runs as root.
 TEST(SicherSchreiben, AFileThatMayNotBeWrittenIsRefused) {
-    test::TempDir dir;
-    fs::permissions(dir.path(), fs::perms::all);
+    // A folder everyone may reach and write, whatever folder the tests run in.
+    std::string muster = "/tmp/qirv-schreibschutz-XXXXXX";
+    ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+    const fs::path dir = muster;
+    struct Weg {
+        fs::path p;
+        ~Weg() {
+            std::error_code ec;
+            fs::remove_all(p, ec);
+        }
+    } weg{dir};
+    fs::permissions(dir, fs::perms::all);
     const std::string pfad = (dir / "fest.QC6").string();
     test::WriteFile(pfad, "alt");
     fs::permissions(pfad, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -189,10 +199,12 @@ TEST(SicherSchreiben, AFileThatMayNotBeWrittenIsRefused) {
         int status = 0;
         ASSERT_EQ(::waitpid(kind, &status, 0), kind);
         ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 2 || WEXITSTATUS(status) == 10)
+            GTEST_SKIP() << "no user without rights can write in " << dir;
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
     EXPECT_EQ(test::ReadFile(pfad), "alt");
-    EXPECT_EQ(Namen(dir.path()), (std::vector<std::string>{"fest.QC6", "frei.QC6"}));
+    EXPECT_EQ(Namen(dir), (std::vector<std::string>{"fest.QC6", "frei.QC6"}));
 }
 
 // A writer killed during its write leaves its temporary file; the next write
