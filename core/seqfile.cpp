@@ -76,6 +76,11 @@ DateiFehler DateiFehlerNr(int nummer) {
     }
 }
 
+DateiFehler ZuGrossFehler(size_t hoechstens) {
+    const size_t mb = (hoechstens + (size_t{1} << 20) - 1) >> 20;
+    return DateiFehler(7, "Datei zu groß (mehr als " + std::to_string(mb) + " MB)");
+}
+
 int DateiFehlerNummer(int err) {
     if (err == ENOENT || err == ENOTDIR) return 76;
     if (err == EACCES || err == EROFS || err == EPERM) return 70;
@@ -143,10 +148,7 @@ SeqReader::SeqReader(const std::string& pfad, size_t hoechstens) {
     } schliesser{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) Fehler(75);
-    const auto zuGross = [hoechstens] {
-        const size_t mb = (hoechstens + (size_t{1} << 20) - 1) >> 20;
-        throw DateiFehler(7, "Datei zu groß (mehr als " + std::to_string(mb) + " MB)");
-    };
+    const auto zuGross = [hoechstens] { throw ZuGrossFehler(hoechstens); };
     if (static_cast<uint64_t>(st.st_size) > hoechstens) zuGross();
     daten_.reserve(static_cast<size_t>(st.st_size));
     char buf[8192];

@@ -99,6 +99,11 @@ std::string TextAusZeile(std::string_view zeile);
 // Largest file a SeqReader takes unless its kind names another limit.
 inline constexpr size_t SeqStandardGrenze = size_t{1} << 20;
 
+// Error 7 of a file beyond the limit `hoechstens` of its kind, the limit in
+// its text: what a reader says of a file too large, and a writer of a file it
+// could not read again.
+DateiFehler ZuGrossFehler(size_t hoechstens);
+
 class SeqReader {
 public:
     // Opens the file for reading; it is read whole. Only a regular file (links

@@ -130,7 +130,7 @@ bool NimmIsobare(double x, ParameterAntwort& a) {
         platform::MsgBox(DruckNullText, platform::vbCritical, AusfuehrungNichtMoeglich);
         return false;
     }
-    const bool gueltig = x > 0.001 * e.pFaktor && x <= 1000000;
+    const bool gueltig = DruckImBereich(x, e.pFaktor);
     if (gueltig)
         p = static_cast<float>(x / e.pFaktor);
     else
@@ -149,7 +149,7 @@ bool NimmIsotherme(double x, ParameterAntwort& a) {
         platform::MsgBox(TemperaturNullText, platform::vbCritical, AusfuehrungNichtMoeglich);
         return false;
     }
-    if (!(x > 0.9 * e.TFaktor && x <= 1000000)) {
+    if (!TemperaturImBereich(x, e.TFaktor)) {
         Rot(a, NichtImBereichText);
         return false;
     }
@@ -167,6 +167,10 @@ bool NimmIsotherme(double x, ParameterAntwort& a) {
 }
 
 }  // namespace
+
+bool TemperaturImBereich(double x, double TFaktor) { return x > 0.9 * TFaktor && x <= 1000000; }
+
+bool DruckImBereich(double x, double pFaktor) { return x > 0.001 * pFaktor && x <= 1000000; }
 
 ParameterBoxInhalt ParameterBoxLaden() {
     ParameterBoxInhalt b;

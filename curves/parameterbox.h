@@ -19,6 +19,12 @@ inline constexpr const char* TemperaturNullText = "Die Vorgabe-Temperatur muss g
 inline constexpr const char* UebernehmenText = "übernehmen und schließen";
 inline constexpr const char* WeiterText = "Weiter";
 
+// The values the box takes for a temperature and a pressure, in display
+// units with their factor (1 for K and kPa): above 0.9 K and 0.001 kPa, and
+// up to 1E6 either.
+bool TemperaturImBereich(double x, double TFaktor);
+bool DruckImBereich(double x, double pFaktor);
+
 // What the box shows as it loads.
 struct ParameterBoxInhalt {
     std::string Caption;      // the window's caption; "" for a kind without a parameter

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "core/calcfault.h"
 #include "core/eos.h"
@@ -274,6 +275,32 @@ void Startpunkt(int typ, double T, double p, StartpunktAnzeige& a) {
 
 // ---- confirmation -------------------------------------------------------------------
 
+bool In32Bit(double x) { return std::isfinite(x) && std::fabs(x) <= std::numeric_limits<float>::max(); }
+
+// Whether the boxes the request reads lie within their limits. A temperature
+// or pressure that fixes a curve or a state (the start state, the section
+// parameter) takes the curve-parameter box's limits (the section parameter in
+// display units, the other types in K and kPa); the ends of a range, which
+// the default ranges may put at 0.001 or below, at most the box's 1E6 in
+// magnitude; the polytrope's exponent within 32 bits. The straight line's
+// points (any axis) and the vapour fraction have rules of their own.
+bool BoxenImBereich(const std::array<double, 5>& w, int typ, int bereich) {
+    const auto bereichsEnde = [](double x) { return std::fabs(x) <= 1000000; };
+    switch (typ) {
+        case 0: return true;
+        case 7:
+            // The parameter and the range of a section: T over p or p over T.
+            if (bereich == 0)
+                return TemperaturImBereich(w[0], Einheit.TFaktor) && bereichsEnde(w[1]) && bereichsEnde(w[3]);
+            return DruckImBereich(w[1], Einheit.pFaktor) && bereichsEnde(w[0]) && bereichsEnde(w[2]);
+        case 8: return true;
+        default:
+            if (!TemperaturImBereich(w[0], 1) || !DruckImBereich(w[1], 1)) return false;
+            if (!bereichsEnde(bereich == 1 ? w[2] : w[3])) return false;
+            return typ != 6 || In32Bit(w[4]);
+    }
+}
+
 // Whether the boxes the request reads hold numbers.
 bool BoxenLesbar(const ProzessLinienEingabe& e, int typ, int bereich) {
     for (int i = 0; i < 4; ++i) {
@@ -283,20 +310,27 @@ bool BoxenLesbar(const ProzessLinienEingabe& e, int typ, int bereich) {
     return typ != 6 || Feld(e.Par[4]).has_value();
 }
 
+// The refusals of the polytrope (exponent n, range given in T or p, kappa);
+// false after the box.
+bool PolytropeMoeglich(double n, int bereich) {
+    if (n == 1 && bereich == 1) {
+        Stop("Bedingung Polytropen-Exp. n = 1 (=> isotherm) ist im\nWiderspruch zur Angabe eines T-Bereichs.");
+        return false;
+    }
+    const double kappa = KurvenAnfrage.PolytropenKappa;
+    if (!(kappa >= 1e-6) || !In32Bit(kappa)) {
+        Stop("noch kein gültiges kappa vorhanden\n\nGeben Sie Ihren Wert ein oder klicken Sie auf die\n"
+             "Combo-Box, um einen angebotenen Wert zu übernehmen.");
+        return false;
+    }
+    return true;
+}
+
 // Step of the polytrope; false when it ends the confirmation.
 bool Polytrope(const ProzessLinienEingabe& e, double n) {
     const Prozesslinie& pl = Diagramm.ProzLin;
     Option.PolytropenExponent = n;
     Option.PolytropenEOS = e.IdealEOS ? 1 : 2;
-    if (n == 1 && pl.Bereich == 1) {
-        Stop("Bedingung Polytropen-Exp. n = 1 (=> isotherm) ist im\nWiderspruch zur Angabe eines T-Bereichs.");
-        return false;
-    }
-    if (KurvenAnfrage.PolytropenKappa < 1e-6) {
-        Stop("noch kein gültiges kappa vorhanden\n\nGeben Sie Ihren Wert ein oder klicken Sie auf die\n"
-             "Combo-Box, um einen angebotenen Wert zu übernehmen.");
-        return false;
-    }
     if (n == 1 && pl.Bereich == 0 && Option.PolytropenEOS == 1 &&
         Enthalten(Diagramm2D.DiagrammTyp, {13, 15, 90, 99, 183}))
         platform::MsgBox("Es wird nur 1 Punkt gezeichnet, da die Funktion hier druckunabhängig ist.",
@@ -481,24 +515,33 @@ void KappaGetippt(const std::string& text) { KurvenAnfrage.PolytropenKappa = Wer
 
 ProzessLinienAntwort BestaetigeProzessLinie(const ProzessLinienEingabe& e, const ProzessLinienKopien& kopien) {
     ProzessLinienAntwort antwort;
-    Prozesslinie& pl = Diagramm.ProzLin;
     Diagramm2DAnfrage& d = Diagramm2D;
-    const int typ = pl.Typ;
-    if (!BoxenLesbar(e, typ, pl.Bereich)) {
+    const int typ = Diagramm.ProzLin.Typ;
+    if (!BoxenLesbar(e, typ, Diagramm.ProzLin.Bereich)) {
         Stop(typ == 0 || typ == 8 ? UnzulaessigText : UnvollstaendigText);
         return antwort;
     }
     std::array<double, 5> w = Werte(e);
 
-    if (pl.Bereich == 1) {
-        pl.Von = w[0];
-        pl.Bis = w[2];
+    // Every check comes before anything of the request changes: a refused
+    // confirmation leaves it as it was.
+    Prozesslinie neu = Diagramm.ProzLin;
+    if (neu.Bereich == 1) {
+        neu.Von = w[0];
+        neu.Bis = w[2];
     } else {
-        pl.Von = w[1];
-        pl.Bis = w[3];
+        neu.Von = w[1];
+        neu.Bis = w[3];
     }
-    pl.Linie = {static_cast<float>(w[0]), static_cast<float>(w[1]), static_cast<float>(w[2]),
-                static_cast<float>(w[3])};
+    // The four boxes are the line's 32-bit values, whatever the type reads of
+    // them; the vapour fraction has its own rule below.
+    for (size_t i = 0; i < 4; ++i)
+        if (!(typ == 8 && i == 1) && !In32Bit(w[i])) {
+            Stop(NichtImBereichText);
+            return antwort;
+        }
+    neu.Linie = {static_cast<float>(w[0]), static_cast<float>(w[1]), static_cast<float>(w[2]),
+                 static_cast<float>(w[3])};
     if (typ == 8) {
         // A vapour fraction of exactly 0 would draw the plain coexistence curve.
         if (w[1] == 0) {
@@ -508,19 +551,19 @@ ProzessLinienAntwort BestaetigeProzessLinie(const ProzessLinienEingabe& e, const
             Stop(UnzulaessigText);
             return antwort;
         }
-    } else if (pl.Linie[0] == pl.Linie[2] && pl.Linie[1] == pl.Linie[3]) {
+    } else if (neu.Linie[0] == neu.Linie[2] && neu.Linie[1] == neu.Linie[3]) {
         Stop(UnzulaessigText);
         return antwort;
     }
-    pl.T1 = w[0];
-    pl.p1 = w[1];
-    pl.EndeZuAnfang = e.EndeZuAnfang;
+    neu.T1 = w[0];
+    neu.p1 = w[1];
+    neu.EndeZuAnfang = e.EndeZuAnfang;
 
     if (typ >= 1 && typ <= 7) {
         std::string M;
-        if (pl.Hetero && pl.Bereich == 0) {
-            pl.Von = pl.T1;
-            if (pl.Bis > AktStoff.pkrit) {
+        if (neu.Hetero && neu.Bereich == 0) {
+            neu.Von = neu.T1;
+            if (neu.Bis > AktStoff.pkrit) {
                 Stop("Druck für Endkonnode muss kleiner/gleich p(cr) = " + Text(AktStoff.pkrit) + " sein");
                 return antwort;
             }
@@ -528,28 +571,32 @@ ProzessLinienAntwort BestaetigeProzessLinie(const ProzessLinienEingabe& e, const
             // saturation temperature; without one there is no range.
             double Q = 0, Ao = 0, Au = 0;
             int fehler = 0;
-            const double p2 = pl.Bis;
-            pl.Bis = p2 > 0 ? TLV_CEOS(p2, Q, Ao, Au, 0, fehler) : 0;
-            if (fehler != 0 || !(pl.Bis > 0)) {
-                pl.Bis = 0;
+            const double p2 = neu.Bis;
+            neu.Bis = p2 > 0 ? TLV_CEOS(p2, Q, Ao, Au, 0, fehler) : 0;
+            if (fehler != 0 || !(neu.Bis > 0)) {
+                neu.Bis = 0;
                 M = UnvollstaendigText;
             }
-        } else if (pl.Hetero) {
-            if (pl.Bis > AktStoff.Tkrit)
+        } else if (neu.Hetero) {
+            if (neu.Bis > AktStoff.Tkrit)
                 M = "Temperatur für Endkonnode muss kleiner/gleich T(cr) = " + Text(AktStoff.Tkrit) + " sein";
-            if (pl.T1 > AktStoff.Tkrit)
+            if (neu.T1 > AktStoff.Tkrit)
                 M = "Temperatur für Anfangskonnode muss kleiner/gleich T(cr) = " + Text(AktStoff.Tkrit) + " sein";
         }
-        if ((pl.Bereich == 0 && (w[1] <= 0 || w[3] <= 0)) || (pl.Bereich == 1 && (w[0] <= 0 || w[2] <= 0)))
+        if ((neu.Bereich == 0 && (w[1] <= 0 || w[3] <= 0)) || (neu.Bereich == 1 && (w[0] <= 0 || w[2] <= 0)))
             M = UnvollstaendigText;
         if (w[0] <= 0 || w[1] <= 0) M = "T- und p-Vorgabe müssen größer Null sein";
-        if (pl.Von == pl.Bis) M = "Bereichsangabe ungültig";
+        if (neu.Von == neu.Bis) M = "Bereichsangabe ungültig";
+        if (M.empty() && !BoxenImBereich(w, typ, neu.Bereich)) M = NichtImBereichText;
         if (!M.empty()) {
             Stop(M);
             return antwort;
         }
     }
+    if (typ == 6 && !PolytropeMoeglich(w[4], neu.Bereich)) return antwort;
 
+    Prozesslinie& pl = Diagramm.ProzLin;
+    pl = neu;
     // The start-point calculation, as a click of its button: the phase follows.
     antwort.Startpunkt = BerechneStartpunkt(e.Par[0], e.Par[1]);
     if (antwort.Startpunkt->Waehle) pl.Phase = static_cast<uint8_t>(*antwort.Startpunkt->Waehle);
@@ -603,13 +650,17 @@ bool SchliesseProzessLinien(const ProzessLinienEingabe& e) {
     if (pl.Typ != 7) return true;
     const int art = Diagramm2D.KurvenArt;
     if (art != 1 && art != 2) return true;
-    // The boxes that are taken over must be numbers.
+    // The boxes that are taken over must be numbers within their limits.
     const size_t ende = art == 1 ? 3 : 2;
     for (size_t i : {size_t{0}, size_t{1}, ende})
         if (!Feld(e.Par[i])) {
             Stop(UnvollstaendigText);
             return false;
         }
+    if (!BoxenImBereich(Werte(e), 7, art == 1 ? 0 : 1)) {
+        Stop(NichtImBereichText);
+        return false;
+    }
     UebernimmSchnittParameter(Werte(e), true);
     if (Diagramm2DFenster& f = Fenster2D(); f.Geladen()) f.ZInputText(ZInputText());
     return true;

@@ -37,7 +37,7 @@ int PruefeAnzahl(double x, int schonGeladen) {
 
 void SchreibeBAQDatei(const std::string& pfad) {
     const int i = Bank.StoffIndex;
-    if (i < 1 || i > Bank.AnzahlStoffe) throw DateiFehler(9, "Index außerhalb des gültigen Bereichs");
+    if (i < 1 || i > Bank.AnzahlStoffe) throw DateiFehler(9, "Es ist kein Stoff gewählt");
     const int n = Daten.AnzahlDatensaetze;
     if (n < 0 || n >= static_cast<int>(Daten.Datenpunkt.size())) throw DateiFehler(9, "Index außerhalb des gültigen Bereichs");
     SchreibeTextSicher(pfad, [&](SeqWriter& w) {
@@ -54,7 +54,7 @@ void SchreibeBAQDatei(const std::string& pfad) {
             w.WriteZeile({p.dhLV});
             w.WriteZeile({p.cp});
         }
-    });
+    }, BAQDateiGrenze);
 }
 
 BAQSpeicherung SpeichereBAQ(bool& Abbruch) {
@@ -76,15 +76,18 @@ BAQSpeicherung SpeichereBAQ(bool& Abbruch) {
     if (DateiExistiert(res.path) &&
         MsgBox("Eine solche Datei ist bereits vorhanden.\nÜberschreiben?", vbYesNo + vbQuestion, "WARNUNG") == vbNo)
         return BAQSpeicherung::NichtGespeichert;
+    // The names follow only a file that was written: the next project names
+    // the data file in use.
+    const std::string pfad = ProgrammPfad(res.path);
+    try {
+        SchreibeBAQDatei(pfad);
+    } catch (const DateiFehler& e) {
+        MsgBox(std::string(e.what()) + ":\n" + pfad, vbCritical, "Fehler beim Schreiben der BAQ-Datei");
+        return BAQSpeicherung::NichtGespeichert;
+    }
     BAQ.BatchFileName = res.path;
     BAQ.BAQTitel = DateiNameAusPfad(res.path);
     BAQ.VerzeichnisBAQ = datei::Ordner(res.path);
-    try {
-        SchreibeBAQDatei(ProgrammPfad(res.path));
-    } catch (const DateiFehler& e) {
-        MsgBox(e.what(), vbCritical, "Fehler beim Schreiben der BAQ-Datei");
-        return BAQSpeicherung::NichtGespeichert;
-    }
     return BAQSpeicherung::Gespeichert;
 }
 

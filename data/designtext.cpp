@@ -1,13 +1,17 @@
 #include "data/designtext.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
+#include "core/seqfile.h"
 #include "data/sicherschreiben.h"
 
 namespace qirv::designtext {
@@ -276,21 +280,49 @@ void PruefeSchluss(Leser& l) {
     if (!l.AmEnde()) l.Fehler("Daten nach dem Ende");
 }
 
-Ergebnis Speichere(const std::string& pfad, const std::string& text) {
+Ergebnis Speichere(const std::string& pfad, const std::string& text, std::streamoff maxBytes) {
+    if (static_cast<std::streamoff>(text.size()) > maxBytes)
+        return Ergebnis::Fehlschlag(std::string(ZuGrossFehler(static_cast<size_t>(maxBytes)).what()) + ":\n" + pfad);
     std::string fehler;
     if (!SchreibeDateiSicher(pfad, text, &fehler)) return Ergebnis::Fehlschlag(fehler);
     return Ergebnis::Erfolg();
 }
 
 Ergebnis LeseDatei(const std::string& pfad, std::streamoff maxBytes, std::string& text) {
-    std::ifstream f(pfad, std::ios::binary);
-    if (!f) return Ergebnis::Fehlschlag(std::string(std::strerror(errno)) + ": " + pfad);
-    f.seekg(0, std::ios::end);
-    const std::streamoff laenge = f.tellg();
-    if (laenge < 0 || laenge > maxBytes) return Ergebnis::Fehlschlag("Die Datei ist zu groß: " + pfad);
-    f.seekg(0);
-    text.assign(static_cast<size_t>(laenge), '\0');
-    if (!f.read(text.data(), laenge)) return Ergebnis::Fehlschlag("Die Datei ist nicht lesbar: " + pfad);
+    // Opening a named pipe would wait for a writer: opened without waiting,
+    // and only an ordinary file (links followed) is read, checked on the
+    // file that was opened.
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        const char* grund = err == ENOENT || err == ENOTDIR ? "Datei nicht gefunden"
+                            : err == EACCES || err == EPERM ? "Zugriff verweigert"
+                                                            : "Die Datei ist nicht lesbar";
+        return Ergebnis::Fehlschlag(std::string(grund) + ": " + pfad);
+    }
+    struct Schliesser {
+        int fd;
+        ~Schliesser() { ::close(fd); }
+    } schliesser{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return Ergebnis::Fehlschlag("Es ist kein gewöhnliches File: " + pfad);
+    if (st.st_size > maxBytes) return Ergebnis::Fehlschlag("Die Datei ist zu groß: " + pfad);
+    text.clear();
+    text.reserve(static_cast<size_t>(st.st_size));
+    char puffer[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Ergebnis::Fehlschlag("Die Datei ist nicht lesbar: " + pfad);
+        }
+        // The file may have grown since it was measured.
+        if (static_cast<std::streamoff>(text.size()) + n > maxBytes)
+            return Ergebnis::Fehlschlag("Die Datei ist zu groß: " + pfad);
+        text.append(puffer, static_cast<size_t>(n));
+    }
     return Ergebnis::Erfolg();
 }
 

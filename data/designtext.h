@@ -143,10 +143,13 @@ bool Lies(std::string_view text, std::string_view kennung, int version, Inhalt&&
     return true;
 }
 
-// Written through a temporary file beside the target, which then replaces it.
-platform::Ergebnis Speichere(const std::string& pfad, const std::string& text);
+// Written through a temporary file beside the target, which then replaces it;
+// a text beyond `maxBytes`, which the reader would refuse, is not written.
+platform::Ergebnis Speichere(const std::string& pfad, const std::string& text, std::streamoff maxBytes);
 
-// The bytes of a file of at most `maxBytes`, or why it cannot be read.
+// The bytes of an ordinary file (links followed) of at most `maxBytes`, or
+// why it cannot be read; a named pipe, a device or a folder is refused
+// without waiting.
 platform::Ergebnis LeseDatei(const std::string& pfad, std::streamoff maxBytes, std::string& text);
 
 // The answer for a design file that the reader refused.

@@ -1,5 +1,6 @@
 #include "data/projekt.h"
 
+#include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <limits>
@@ -161,6 +162,17 @@ std::string ZeileAus(const ProjektInhalt& p, const Feld& f) {
         f.ziel);
 }
 
+bool Endlich(const ProjektInhalt& p, const Feld& f) {
+    return std::visit(
+        [&](auto ziel) {
+            const auto& x = p.*ziel;
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_floating_point_v<T>) return std::isfinite(x);
+            else return true;
+        },
+        f.ziel);
+}
+
 void LiesFeld(const std::string& zeile, ProjektInhalt& p, const Feld& f) {
     std::visit(
         [&](auto ziel) {
@@ -242,9 +254,14 @@ ProjektInhalt LeseProjektDatei(const std::string& pfad) {
 }
 
 void SchreibeProjektDatei(const std::string& pfad, const ProjektInhalt& p) {
+    // A number that is not finite would make the file unreadable.
+    for (int i = 0; i < AnzahlZeilen; ++i)
+        if (!Endlich(p, kFelder[i])) throw DateiFehler(6, "Überlauf in Zeile " + std::to_string(i + 1));
+    // The reader takes files up to its standard limit; a longer comment would
+    // make one it refuses.
     SchreibeTextSicher(pfad, [&](SeqWriter& w) {
         for (const Feld& f : kFelder) w.PrintZeile(ZeileAus(p, f));
-    });
+    }, SeqStandardGrenze);
 }
 
 ProjektInhalt ProjektAusZustand() {
@@ -292,7 +309,7 @@ ProjektInhalt ProjektAusZustand() {
     return p;
 }
 
-void SchreibeProjekt(std::string Datei) {
+bool SchreibeProjekt(std::string Datei) {
     using namespace platform;
     if (!IstLetzteSitzungName(Datei)) {
         const auto antwort = Svc().input->InputBox("Eingabe Kommentartext\n<Abbrechen> = kein Kommentar",
@@ -305,8 +322,10 @@ void SchreibeProjekt(std::string Datei) {
     try {
         SchreibeProjektDatei(Datei, ProjektAusZustand());
     } catch (const DateiFehler& e) {
-        MsgBox(e.what(), vbCritical, "Fehler beim Abspeichern der Sitzungs-Datei");
+        MsgBox(std::string(e.what()) + ":\n" + Datei, vbCritical, "Fehler beim Abspeichern der Sitzungs-Datei");
+        return false;
     }
+    return true;
 }
 
 void ProjektSpeichernUnter() {
@@ -321,9 +340,10 @@ void ProjektSpeichernUnter() {
     req.filter = "QIRV-Projektdatei (*.QC6)|*.QC6";
     const FileDialogResult res = Svc().fileDialog->Show(req);
     if (res.cancelled || res.path.empty()) return;
+    // The project's name follows only a file that was written.
+    if (!SchreibeProjekt(res.path)) return;
     Projekt.ProjektDatei = res.path;
     Projekt.ProjektTitel = DateiNameAusPfad(res.path);
-    SchreibeProjekt(Projekt.ProjektDatei);
     Projekt.VerzeichnisProjekt = Ordner(Projekt.ProjektDatei);
 }
 

@@ -56,7 +56,9 @@ struct ProjektInhalt {
 // Reads all 34 lines; throws DateiFehler (missing line, wrong value, a model or
 // unit code outside its range). Nothing of the program state changes.
 ProjektInhalt LeseProjektDatei(const std::string& pfad);
-// Writes the 34 lines through a temporary file; throws DateiFehler.
+// Writes the 34 lines through a temporary file; throws DateiFehler, also,
+// writing nothing, for a number that is not finite (6) and for a file the
+// reader would refuse as too large (7).
 void SchreibeProjektDatei(const std::string& pfad, const ProjektInhalt& p);
 
 // The project lines of the current state (date, comment and paths included).
@@ -65,8 +67,9 @@ ProjektInhalt ProjektAusZustand();
 // Save dialog, then SchreibeProjekt.
 void ProjektSpeichernUnter();
 // Writes the project (asks for a comment unless it is the last-run project,
-// which always goes into the program directory). Reports a write error.
-void SchreibeProjekt(std::string Datei);
+// which always goes into the program directory). Reports a write error and
+// then returns false.
+bool SchreibeProjekt(std::string Datei);
 
 // Reads a project and applies it when it was read completely and its substance
 // was found: database, substance, models, options, presets. BAQDatei = its data

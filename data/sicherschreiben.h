@@ -1,23 +1,27 @@
 #pragma once
-// Writing a file so that a failure never leaves it half written: the content
-// goes into a new temporary file of its own name in the target's folder, is
-// flushed to disk and then replaces the target. A target that is a link is
-// written through to the file it names (the link stays); an existing file
-// keeps its permissions.
+// The program's text files written the safe way of platform/sicherschreiben.h:
+// through a new temporary file of their own name, flushed and renamed over the
+// target, so that a failure never leaves a file half written.
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
+
+#include "platform/sicherschreiben.h"
 
 namespace qirv {
 
+class DateiFehler;
 class SeqWriter;
 
-// Writes `inhalt` (bytes as given) to `pfad`. On failure the old file is left as
-// it was, the temporary file is removed and `fehlerText` (when given) says why.
-bool SchreibeDateiSicher(const std::string& pfad, std::string_view inhalt, std::string* fehlerText = nullptr);
+// The DateiFehler of a failed write (errno): the classic runtime number, and
+// what failed in German as its text (SchreibFehlerGrund).
+DateiFehler SchreibFehler(int err);
 
 // Writes a text file of the program through `schreibe` the same way. Throws
-// DateiFehler (nothing of the old file lost) when creating, writing or replacing fails.
-void SchreibeTextSicher(const std::string& pfad, const std::function<void(SeqWriter&)>& schreibe);
+// SchreibFehler (nothing of the old file lost) when creating, writing or
+// replacing fails, and ZuGrossFehler, writing nothing, for a text of more than
+// `hoechstens` bytes, which the file's reader would refuse.
+void SchreibeTextSicher(const std::string& pfad, const std::function<void(SeqWriter&)>& schreibe,
+                        size_t hoechstens = SIZE_MAX);
 
 }  // namespace qirv

@@ -70,7 +70,7 @@ std::string XYDateiText(std::string_view kommentar, const std::vector<XYWerte>& 
 void SchreibeXYDatei(const std::string& pfad, std::string_view kommentar, const std::vector<XYWerte>& zeilen,
                      char trenner) {
     const std::string text = XYDateiText(kommentar, zeilen, trenner);
-    SchreibeTextSicher(pfad, [&](SeqWriter& w) { w.Print(text); });
+    SchreibeTextSicher(pfad, [&](SeqWriter& w) { w.Print(text); }, XYDateiGrenze);
 }
 
 void ErmittleTrennzeichen(std::string_view zeile, char& trenner) {
@@ -102,7 +102,7 @@ XYDateiInhalt LeseXYZeilen(const std::vector<std::string>& zeilen) {
 }
 
 XYDateiInhalt LeseXYDatei(const std::string& pfad) {
-    SeqReader r(pfad);
+    SeqReader r(pfad, XYDateiGrenze);
     std::vector<std::string> zeilen;
     if (!r.Eof()) zeilen.push_back(r.LineInput());
     // The comment and the point lines; past the limit only whether another

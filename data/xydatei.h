@@ -9,6 +9,7 @@
 // with CR LF, the file is Windows-1252. The reader takes CR LF, LF or CR,
 // skips empty lines and reads each value as the leading number of its text
 // after every "," has become ".".
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ QIRV_STATE(XYDateiStand, XYDateien)
 
 // A list of X-Y points holds no more than a 16-bit count.
 inline constexpr int MaxXYPunkte = 32767;
+// Largest X-Y file read and written: a full list of three values a line (the
+// pair export), each of the longest text, takes 1.5 MB; the rest is room for
+// the comment.
+inline constexpr size_t XYDateiGrenze = size_t{4} << 20;
 
 // A value as the files hold it.
 std::string XYZahlText(float x);
@@ -40,7 +45,8 @@ using XYWerte = std::vector<float>;
 std::string XYDateiText(std::string_view kommentar, const std::vector<XYWerte>& zeilen, char trenner);
 
 // Writes that text in Windows-1252 through the safe writer: when anything
-// fails the file keeps its old content. Throws DateiFehler.
+// fails the file keeps its old content. Throws DateiFehler, also, writing
+// nothing, for a text beyond XYDateiGrenze.
 void SchreibeXYDatei(const std::string& pfad, std::string_view kommentar, const std::vector<XYWerte>& zeilen,
                      char trenner);
 

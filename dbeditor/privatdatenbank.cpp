@@ -131,8 +131,7 @@ void Schreibe(const std::string& pfad) {
     } catch (const CalcFault&) {
         return Melde(pfad, "Ein Wert ist zu groß für eine Datenbank.");
     }
-    std::string fehler;
-    if (!SchreibeDateiSicher(pfad, bytes, &fehler)) return Melde(pfad, fehler);
+    if (const int err = SchreibeDateiSicherNr(pfad, bytes); err != 0) return Melde(pfad, SchreibFehlerGrund(err) + ".");
 }
 
 }  // namespace

@@ -234,7 +234,7 @@ std::optional<Chartstand> DesignAusText(std::string_view text, std::string* fehl
 }
 
 platform::Ergebnis SpeichereDesign(const Modell& chart, const std::string& pfad) {
-    return designtext::Speichere(pfad, DesignText(chart.Stand()));
+    return designtext::Speichere(pfad, DesignText(chart.Stand()), kMaxDatei);
 }
 
 platform::Ergebnis LadeDesign(Modell& chart, const std::string& pfad) {

@@ -63,7 +63,7 @@ void cmdSaveCurveAsXY_Click(Diagramm2DSeite& s, const Gestaltungsdialog& gst) {
     try {
         SchreibeXYDatei(pfad, KurvenXYKommentar(res.path), KurvenXYZeilen(s.Chart().Reihe(1, kurve)), trenner);
     } catch (const DateiFehler& e) {
-        MsgBox(e.what(), vbCritical, AusgabeFehlerTitel2D);
+        MsgBox(std::string(e.what()) + ":\n" + pfad, vbCritical, AusgabeFehlerTitel2D);
     }
 }
 

@@ -241,7 +241,7 @@ void SpeichereTyPaar(int k, const std::string& kommentar) {
     try {
         SchreibeXYDatei(pfad, kommentar, TyExportZeilen(Daten.Datenpunkt, Daten.AnzahlDatensaetze, k), trenner);
     } catch (const DateiFehler& e) {
-        MsgBox(e.what(), vbCritical, "FEHLER");
+        MsgBox(std::string(e.what()) + ":\n" + pfad, vbCritical, "FEHLER");
     }
 }
 

@@ -65,7 +65,7 @@ XYSpeicherung SpeichereXYDatei(const XYEditorZustand& z) {
     try {
         SchreibeXYDatei(pfad, z.Kommentar, XYSpeicherZeilen(z), trenner);
     } catch (const DateiFehler& e) {
-        MsgBox(e.what(), vbCritical, "FEHLER");
+        MsgBox(std::string(e.what()) + ":\n" + pfad, vbCritical, "FEHLER");
         return XYSpeicherung::Fehlgeschlagen;
     }
     return XYSpeicherung::Gespeichert;

@@ -38,7 +38,13 @@ lauf() {
   local quellen=("$dir/korpus/$n" "tests/fuzz/seeds/$n")
   [[ -n "${extra[$n]:-}" ]] && quellen+=("${extra[$n]}")
   "$dir/tests/fuzz/fuzz_$n" -max_total_time="$sekunden" -timeout=30 -rss_limit_mb=2048 -max_len=8192 \
-    -print_final_stats=1 -artifact_prefix="$dir/befunde/$n/" "${quellen[@]}" >"$dir/befunde/$n.log" 2>&1
+    -print_final_stats=1 -artifact_prefix="$dir/befunde/$n/" "${quellen[@]}" >"$dir/befunde/$n.log" 2>&1 &
+  local pid=$! rc=0
+  wait "$pid" || rc=$?
+  # A finding or a signal ends the target without its own clean-up: its
+  # scratch folder bears its process id.
+  rm -rf /dev/shm/qirv-fuzz-"$pid"-* /tmp/qirv-fuzz-"$pid"-*
+  return "$rc"
 }
 
 pids=()

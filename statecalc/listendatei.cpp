@@ -3,6 +3,7 @@
 #include "core/cp1252.h"
 #include "core/eos.h"
 #include "core/seqfile.h"
+#include "data/sicherschreiben.h"
 #include "platform/services.h"
 #include "session/ablage.h"
 #include "session/programm.h"
@@ -18,17 +19,19 @@ std::string ListenDateiName(const std::string& name) {
 void ResultFile(std::string& Dateiname, bool& Erweitert, bool& Global, std::string& Situationstext, int& Fehler) {
     Dateiname = ListenDateiName(Dateiname);
     std::string fehler;
+    ListenItems items;
     try {
-        SeqWriter datei(Dateiname);
-        ListenItems items;
-        try {
-            BaueErgebnisListe(ListenDatenAusProgramm(Erweitert, Global, Situationstext), DateiLayout(), items);
-        } catch (const std::exception& e) {
-            fehler = ListenFehlertext(e);
-        }
-        // What was built up to a failure is written all the same.
-        datei.Print(SetzeListenText(items, Prog.Dezimaltrennzeichen));
-        datei.Close();
+        BaueErgebnisListe(ListenDatenAusProgramm(Erweitert, Global, Situationstext), DateiLayout(), items);
+    } catch (const std::exception& e) {
+        fehler = ListenFehlertext(e);
+    }
+    // What was built up to a failure is written all the same, through a
+    // temporary file: a write that fails leaves the old list as it was.
+    try {
+        const std::string text = SetzeListenText(items, Prog.Dezimaltrennzeichen);
+        SchreibeTextSicher(Dateiname, [&](SeqWriter& w) { w.Print(text); });
+    } catch (const DateiFehler& e) {
+        fehler = std::string(e.what()) + ":\n" + Dateiname;
     } catch (const std::exception& e) {
         if (fehler.empty()) fehler = ListenFehlertext(e);
     }

@@ -14,9 +14,10 @@ namespace qirv {
 std::string ListenDateiName(const std::string& name);
 
 // Writes the result list of the loaded points into the file of that name
-// (changing the name argument as ListenDateiName does). Failing, it shows the
-// reason in a box "Ausgabe-Fehler", keeps what was written and sets `Fehler`
-// to Wahr; it never clears it. The two flags are "with the extended section"
+// (changing the name argument as ListenDateiName does), through a temporary
+// file. Failing, it shows the reason in a box "Ausgabe-Fehler" (a failed
+// write names the file and leaves the old one as it was; a list that fails
+// part-way is written up to there) and sets `Fehler` to Wahr; it never clears it. The two flags are "with the extended section"
 // and the concept of the calculation, the text names the calculation.
 void ResultFile(std::string& Dateiname, bool& Erweitert, bool& Global, std::string& Situationstext, int& Fehler);
 

@@ -44,13 +44,15 @@ std::optional<Startzustand> StartZustand() {
 // The state of the line at (T, p) in `Phase`, mapped and appended, and the
 // result; nothing when the state or its functions fail.
 void LinienPunkt(KurvenKontext& k, double T, double p, int Phase, int& art) {
+    if (ProzessOhneZustand(T, p, 1)) return;
     Phasenzustand z;
     if (!PhasenBei(T, p, z)) return;
     ProzessZustand zustand;
     zustand.T = T;
     zustand.p = p;
     zustand.v = ProzessVolumen(z, Phase);
-    if (zustand.v > 0) zustand.rho = AktStoff.Molmasse / zustand.v;
+    if (ProzessOhneZustand(T, p, zustand.v)) return;
+    zustand.rho = AktStoff.Molmasse / zustand.v;
     if (!ThermoFunktionen(T, p, zustand.v, Phase, zustand.f)) return;
     ProzessPunkt(k, zustand, art);
     ProzessErgebnis(T, p);
@@ -63,12 +65,15 @@ Ausgang IsentropeIsenthalpe(KurvenKontext& k) {
     // The line is solved in the requested phase, whichever the start state had.
     const int Phase = ProzessPhase();
     const IsoGroesse groesse = P.Typ == 5 ? IsoGroesse::Enthalpie : IsoGroesse::Entropie;
-    const double schritt = chk::div(0.8 * (P.Bis - P.Von), Option.KurvenPunktZahl);
+    double von = P.Von, bis = P.Bis;
+    // A range of temperatures starts at the line's lower end.
+    const bool bereich = P.Bereich == 0 || ProzessTBereich(von, bis);
+    const double schritt = chk::div(0.8 * (bis - von), Option.KurvenPunktZahl);
     int art = ZusatzKeine;
     bool stopp = false;
 
     k.SetzeEnergieFaktor(P.T1);
-    if (const std::optional<Startzustand> start = StartZustand()) {
+    if (const std::optional<Startzustand> start = bereich ? StartZustand() : std::nullopt) {
         // Molar: the display factor of a point is that of its own temperature.
         const double IsoWert = groesse == IsoGroesse::Enthalpie ? start->f.h : start->f.s;
         double T = P.T1, p = P.p1;
@@ -91,11 +96,11 @@ Ausgang IsentropeIsenthalpe(KurvenKontext& k) {
             return true;
         };
         if (P.Bereich == 0) {
-            ProzessSchritte(P.Von, P.Bis, schritt, [&](double pStep) {
+            ProzessSchritte(von, bis, schritt, [&](double pStep) {
                 return suche(IsoGesucht::Temperatur, T, pStep) ? Lauf::Weiter : Lauf::Ende;
             });
         } else {
-            ProzessSchritte(P.Von, P.Bis, schritt / 2, [&](double TStep) {
+            ProzessSchritte(von, bis, schritt / 2, [&](double TStep) {
                 return suche(IsoGesucht::Druck, TStep, p) ? Lauf::Weiter : Lauf::Ende;
             });
         }
@@ -137,11 +142,16 @@ Ausgang HeterogeneProzesslinie(KurvenKontext& k) {
         IsoWert = start->f.s;
     }
 
-    ProzessSchritte(P.Von, P.Bis, chk::div(1.5 * (P.Bis - P.Von), Option.KurvenPunktZahl), [&](double T) {
+    double von = P.Von, bis = P.Bis;
+    if (!ProzessTBereich(von, bis)) {
+        k.Kopf(art);
+        return Ausgang::Ende;
+    }
+    ProzessSchritte(von, bis, chk::div(1.5 * (bis - von), Option.KurvenPunktZahl), [&](double T) {
         k.SetzeEnergieFaktor(T);
         k.Fehler = 0;
         const double p = k.pLV(T);
-        if (k.Fehler != 0) return Lauf::Weiter;
+        if (k.Fehler != 0 || ProzessOhneZustand(T, p, 1)) return Lauf::Weiter;
         Phasenzustand z;
         // Without both coexisting volumes there is no mixture: no point, no result.
         if (!PhasenBei(T, p, z) || !(z.vL > 0 && z.vV > 0)) return Lauf::Weiter;

@@ -3,7 +3,9 @@
 // of a state into the diagram that every process line but the straight one uses.
 #include "curves/engine/prozesslinien.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/calcfault.h"
 #include "core/eos.h"
@@ -100,9 +102,11 @@ ProzessZustand Zustand(double T, double p, double v) {
 }
 
 // One state of the isotherm or the isobar: a point when its phase has a
-// volume and its functions; the result whenever the state was tried.
+// volume and its functions; the result whenever the state was tried. A state
+// below the line's lower end or without a positive volume is no state.
 void IsothermIsobarPunkt(KurvenKontext& k, double T, double p, int& art) {
     const int Phase = ProzessPhase();
+    if (ProzessOhneZustand(T, p, 1)) return;
     Phasenzustand z;
     if (PhasenBei(T, p, z)) {
         if (z.Wurzeln == 1) {
@@ -111,6 +115,7 @@ void IsothermIsobarPunkt(KurvenKontext& k, double T, double p, int& art) {
             if ((dampf && z.L && !z.V) || (!dampf && z.V && !z.L)) return;
         }
         ProzessZustand zustand = Zustand(T, p, ProzessVolumen(z, Phase));
+        if (ProzessOhneZustand(T, p, zustand.v)) return;
         if (ThermoFunktionen(T, p, zustand.v, Phase, zustand.f)) ProzessPunkt(k, zustand, art);
     }
     ProzessErgebnis(T, p);
@@ -135,6 +140,27 @@ void Strecke(double a1, double b1, double a2, double b2, bool entlangY, KurvenKo
 }
 
 }  // namespace
+
+double ProzessTUnten() {
+    // The ideal gas is not held to the triple point, as in the other curves.
+    if (!Option.KurveNurUeberTripel || Modell.EOSTyp <= 0) return 0;
+    return std::max(0.0, static_cast<double>(AktStoff.Ttripel));
+}
+
+bool ProzessTBereich(double& von, double& bis) {
+    const double unten = ProzessTUnten();
+    if (std::max(von, bis) < unten) return false;
+    von = std::max(von, unten);
+    bis = std::max(bis, unten);
+    return true;
+}
+
+bool ProzessOhneZustand(double T, double p, double v) {
+    // Positive also as the diagram's 32-bit values: a vapour pressure far
+    // below the triple point (1E-300 kPa) would be drawn at p = 0.
+    const auto positiv = [](double x) { return std::isfinite(x) && x >= std::numeric_limits<float>::min(); };
+    return !positiv(T) || !positiv(p) || !positiv(v) || T < ProzessTUnten();
+}
 
 int ProzessPhase() { return Diagramm.ProzLin.Phase == 1 ? 1 : 0; }
 
@@ -205,7 +231,13 @@ namespace {
 Ausgang IsothermeOderIsobare(KurvenKontext& k, bool isobare) {
     const Prozesslinie& P = Diagramm.ProzLin;
     int art = ZusatzKeine;
-    ProzessSchritte(P.Von, P.Bis, chk::div(P.Bis - P.Von, Option.KurvenPunktZahl), [&](double wert) {
+    double von = P.Von, bis = P.Bis;
+    // The isobar's temperatures start at the line's lower end.
+    if (isobare && !ProzessTBereich(von, bis)) {
+        k.Kopf(art);
+        return Ausgang::Ende;
+    }
+    ProzessSchritte(von, bis, chk::div(bis - von, Option.KurvenPunktZahl), [&](double wert) {
         if (isobare) {
             k.SetzeEnergieFaktor(wert);
             IsothermIsobarPunkt(k, wert, k.ParP, art);
@@ -241,23 +273,28 @@ Ausgang ProzessIsochore(KurvenKontext& k) {
         v = start.L ? start.vL : start.vV;
     const double rho = chk::div(AktStoff.Molmasse, v);
 
-    const double schritt = chk::div(P.Bis - P.Von, Option.KurvenPunktZahl);
-    // The phase of the functions is the requested one, whatever the start state had.
+    // The phase of the functions is the requested one, whatever the start
+    // state had. A state at or below 0 K or 0 kPa, or below the line's lower
+    // end, is no point (the isochore of a vapour reaches negative pressures
+    // towards 0 K).
     auto punkt = [&](double T, double p) {
+        if (ProzessOhneZustand(T, p, v)) return;
         k.SetzeEnergieFaktor(T);
         ProzessZustand z = Zustand(T, p, v);
         if (ThermoFunktionen(T, p, v, Phase, z.f)) ProzessPunkt(k, z, art);
         ProzessErgebnis(T, p);
     };
+    double von = P.Von, bis = P.Bis;
     if (P.Bereich == 1) {
-        ProzessSchritte(P.Von, P.Bis, schritt, [&](double T) {
-            k.Fehler = 0;
-            const double p = k.pEOS(T, v);
-            if (k.Fehler == 0) punkt(T, p);
-            return Lauf::Weiter;
-        });
+        if (ProzessTBereich(von, bis))
+            ProzessSchritte(von, bis, chk::div(bis - von, Option.KurvenPunktZahl), [&](double T) {
+                k.Fehler = 0;
+                const double p = k.pEOS(T, v);
+                if (k.Fehler == 0) punkt(T, p);
+                return Lauf::Weiter;
+            });
     } else {
-        ProzessSchritte(P.Von, P.Bis, schritt, [&](double p) {
+        ProzessSchritte(von, bis, chk::div(bis - von, Option.KurvenPunktZahl), [&](double p) {
             const double T = T_aus_pv(p, rho, false);
             if (T > 0) punkt(T, p);
             return Lauf::Weiter;

@@ -43,6 +43,19 @@ void ProzessSchritte(double von, double bis, double schritt, F&& f) {
     SchritteBisEnde(von, bis, schritt, 0.9, f);
 }
 
+// The lower end of a process line's temperatures: the triple point while
+// curves are drawn only above it (the ideal gas is not held to it), else 0.
+double ProzessTUnten();
+
+// A range of temperatures clipped at ProzessTUnten: an end below it moves up
+// to it. False for a range wholly below it, which gives no line.
+bool ProzessTBereich(double& von, double& bis);
+
+// Whether a state of a line is to be left out: below ProzessTUnten, or with a
+// temperature, pressure or volume that is not a positive number (as a 32-bit
+// value too).
+bool ProzessOhneZustand(double T, double p, double v);
+
 // ProzLin.Phase as a phase row: 1 vapour, 0 liquid.
 int ProzessPhase();
 

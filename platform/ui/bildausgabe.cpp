@@ -9,9 +9,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
+#include <string_view>
+
+#include "platform/sicherschreiben.h"
 
 namespace qirv::platform {
 namespace {
@@ -76,15 +78,17 @@ Ergebnis BildInZwischenablage(const Zeichner& zeichne, QSize groesse, int format
 Ergebnis BildInDatei(const Zeichner& zeichne, QSize groesse, const std::string& pfad, int format) {
     if (!GueltigesFormat(format)) return FormatFehler(format);
     groesse = Mindestens1(groesse);
-    const QString name = QString::fromStdString(pfad);
-    const QString endung = QFileInfo(name).suffix().toLower();
-    QSaveFile datei(name);
-    if (!datei.open(QIODevice::WriteOnly)) return Ergebnis::Fehlschlag(datei.errorString().toStdString() + ": " + pfad);
+    const QString endung = QFileInfo(QString::fromStdString(pfad)).suffix().toLower();
+    // The picture is made in memory and written as every file of the
+    // program: a failure leaves the old file as it was and says why.
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
     bool ok = true;
     if (format == BildBitmap) {
-        ok = BildAlsBitmap(zeichne, groesse).save(&datei, endung == "png" ? "PNG" : "BMP");
+        ok = BildAlsBitmap(zeichne, groesse).save(&puffer, endung == "png" ? "PNG" : "BMP");
     } else if (endung == "pdf") {
-        QPdfWriter pdf(&datei);
+        QPdfWriter pdf(&puffer);
         pdf.setResolution(96);
         pdf.setPageSize(QPageSize(QSizeF(groesse) * 72.0 / 96.0, QPageSize::Point));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -95,13 +99,13 @@ Ergebnis BildInDatei(const Zeichner& zeichne, QSize groesse, const std::string& 
             ok = p.end();
         }
     } else {
-        SvgZeichnen(zeichne, groesse, &datei);
+        SvgZeichnen(zeichne, groesse, &puffer);
     }
-    if (!ok) {
-        datei.cancelWriting();
-        return Ergebnis::Fehlschlag("Das Bild konnte nicht geschrieben werden: " + pfad);
-    }
-    if (!datei.commit()) return Ergebnis::Fehlschlag(datei.errorString().toStdString() + ": " + pfad);
+    puffer.close();
+    if (!ok) return Ergebnis::Fehlschlag("Das Bild konnte nicht geschrieben werden: " + pfad);
+    std::string fehler;
+    if (!SchreibeDateiSicher(pfad, std::string_view(daten.constData(), static_cast<size_t>(daten.size())), &fehler))
+        return Ergebnis::Fehlschlag(fehler);
     return Ergebnis::Erfolg();
 }
 

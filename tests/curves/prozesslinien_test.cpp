@@ -261,6 +261,64 @@ TEST_F(Prozesslinien, ARangeRunsFromVonToExactlyBis) {
     EXPECT_EQ(Diagramm.ProzLin.Ergebnis, (std::array<float, 2>{-1, -1}));
 }
 
+// A range in T starts at the triple point where curves are drawn only above
+// it (the ideal gas is not held to it); a point without a physical state, a
+// pressure at or below 0, is left out. Lines over T in a p-T diagram: x is T,
+// on the steps of the range from the triple point.
+TEST_F(Prozesslinien, ARangeStartsAtTheTriplePointAndNoPointLacksAState) {
+    const float butanTtr = AktStoff.Ttripel;
+    struct Fall {
+        int code, typ;
+        bool hetero;
+        int phase;
+        double von, bis, T1, p1, faktor;  // faktor: the family's step per range and point
+        float Ttr;
+    } faelle[] = {
+        {204, 2, false, 1, 1, 520, 450, 4000, 1, butanTtr},     // isobar
+        {206, 3, false, 1, 1, 520, 450, 4000, 1, butanTtr},     // vapour isochore: p < 0 far above the triple point
+        {206, 3, false, 0, 520, 1, 300, 4000, 1, butanTtr},     // liquid isochore, downwards
+        {211, 3, true, 1, 1, 400, 400, 1000, 1.5, butanTtr},    // heterogeneous isochore
+        // A supercritical isentrope, with a triple point it meets before the coexistence curve.
+        {210, 4, false, 1, 520, 1, 500, 1000, 0.4, 450},
+    };
+    Diagramm.ProzLin.Bereich = 1;
+    for (bool nurUeberTripel : {true, false}) {
+        Option.KurveNurUeberTripel = nurUeberTripel;
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::to_string(f.code) + (nurUeberTripel ? " above the triple point" : " anywhere") +
+                         " from " + std::to_string(f.von));
+            Diagramm.ProzLin.Typ = static_cast<uint8_t>(f.typ);
+            Diagramm.ProzLin.Hetero = f.hetero;
+            Diagramm.ProzLin.Phase = static_cast<uint8_t>(f.phase);
+            Diagramm.ProzLin.T1 = f.T1;
+            Diagramm.ProzLin.p1 = f.p1;
+            Diagramm.ProzLin.Von = f.von;
+            Diagramm.ProzLin.Bis = f.bis;
+            AktStoff.Ttripel = f.Ttr;
+            const auto q = Punkte(Linie(f.code, 5));
+            ASSERT_GT(q.size(), 10u);
+            const double unten = nurUeberTripel ? f.Ttr : std::min(f.von, f.bis);
+            const double schritt = f.faktor * (std::max(f.von, f.bis) - unten) / 500;
+            for (const XYPunkt& r : q) {
+                ASSERT_GT(r.y, 0) << "T " << r.x;
+                ASSERT_GE(r.x, unten - 1e-4);
+                const double stufen = (r.x - unten) / schritt;
+                ASSERT_NEAR(stufen, std::round(stufen), 2e-3) << "T " << r.x;
+            }
+        }
+    }
+    // A range wholly below the triple point draws nothing.
+    AktStoff.Ttripel = butanTtr;
+    Option.KurveNurUeberTripel = true;
+    Diagramm.ProzLin.Typ = 3;
+    Diagramm.ProzLin.Hetero = false;
+    Diagramm.ProzLin.T1 = 450;
+    Diagramm.ProzLin.p1 = 4000;
+    Diagramm.ProzLin.Von = 10;
+    Diagramm.ProzLin.Bis = 100;
+    EXPECT_EQ(Linie(206, 5).Punkte[0].x, 0);
+}
+
 // Below Tc the isotherm crosses the three-root region: the vapour (Phase 1)
 // follows the largest root from the low pressures up to where that root ends,
 // the liquid (Phase 0) the smallest root from where it begins. A step with

@@ -311,6 +311,40 @@ TEST_F(BAQTest, SaveAsksBeforeOverwritingAndReportsErrors) {
     EXPECT_TRUE(abbruch);
 }
 
+// A save that fails changes no name: the data file in use stays the one
+// last written, so that the next project names a file that exists. The
+// message says in German what failed and names the file.
+TEST_F(BAQTest, AFailedSaveKeepsTheNamesAndNamesTheFile) {
+    SetzePunkte({Punkt(300, 100, 1, 700, 40000, 110)});
+    const std::string alt = Datei("alt.BAQ", "alt");
+    BAQ.BatchFileName = alt;
+    BAQ.BAQTitel = "alt.BAQ";
+    BAQ.VerzeichnisBAQ = dir.str();
+    std::filesystem::create_directories(dir / "woanders");
+    const std::string neu = (dir / "woanders" / "neu.BAQ").string();
+    svc.fileDialog.answers.push_back({false, neu, 1});
+    bool abbruch = true;
+    {
+        test::DateiGroessenGrenze grenze(100);  // the file does not fit
+        EXPECT_EQ(SpeichereBAQ(abbruch), BAQSpeicherung::NichtGespeichert);
+    }
+    EXPECT_FALSE(abbruch);
+    EXPECT_EQ(BAQ.BatchFileName, alt);
+    EXPECT_EQ(BAQ.BAQTitel, "alt.BAQ");
+    EXPECT_EQ(BAQ.VerzeichnisBAQ, dir.str());
+    EXPECT_FALSE(std::filesystem::exists(neu));
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Fehler beim Schreiben der BAQ-Datei");
+    EXPECT_EQ(svc.msg.shown[0].text, "Datei zu groß:\n" + neu);
+
+    // Without a current substance the message says so, and names the file too.
+    Bank.StoffIndex = 0;
+    svc.fileDialog.answers.push_back({false, neu, 1});
+    EXPECT_EQ(SpeichereBAQ(abbruch), BAQSpeicherung::NichtGespeichert);
+    EXPECT_EQ(svc.msg.shown.back().text, "Es ist kein Stoff gewählt:\n" + neu);
+    EXPECT_EQ(BAQ.BatchFileName, alt);
+}
+
 TEST_F(BAQTest, LoadDialogEnablesTheEditButton) {
     test::HauptfensterAufnahme hauptfenster;
     const auto& aktiv = hauptfenster.aktiv;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/seqfile.h"
 #include "core/state.h"
 #include "data/baq.h"
@@ -283,6 +285,73 @@ TEST_F(ProjektTest, WriteErrorIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(svc.msg.shown[0].title, "Fehler beim Abspeichern der Sitzungs-Datei");
     EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
     EXPECT_EQ(test::ReadFile(pfad), "alt");
+}
+
+// "Save as" that fails keeps the current project's name and folder; the
+// message names the file.
+TEST_F(ProjektTest, AFailedSaveAsKeepsTheProjectName) {
+    Projekt.ProjektDatei = (dir / "alt.QC6").string();
+    Projekt.ProjektTitel = "alt.QC6";
+    Projekt.VerzeichnisProjekt = dir.str();
+    std::filesystem::create_directories(dir / "woanders");
+    const std::string neu = (dir / "woanders" / "neu.QC6").string();
+    svc.fileDialog.answers.push_back({false, neu, 1});
+    svc.input.answers.push_back(std::string("k"));
+    {
+        test::DateiGroessenGrenze grenze(100);
+        ProjektSpeichernUnter();
+    }
+    EXPECT_EQ(Projekt.ProjektDatei, (dir / "alt.QC6").string());
+    EXPECT_EQ(Projekt.ProjektTitel, "alt.QC6");
+    EXPECT_EQ(Projekt.VerzeichnisProjekt, dir.str());
+    EXPECT_FALSE(std::filesystem::exists(neu));
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Fehler beim Abspeichern der Sitzungs-Datei");
+    EXPECT_EQ(svc.msg.shown[0].text, "Datei zu groß:\n" + neu);
+
+    svc.fileDialog.answers.push_back({false, neu, 1});
+    svc.input.answers.push_back(std::string("k"));
+    ProjektSpeichernUnter();
+    EXPECT_EQ(Projekt.ProjektDatei, neu);
+    EXPECT_EQ(Projekt.ProjektTitel, "neu.QC6");
+    EXPECT_EQ(Projekt.VerzeichnisProjekt, (dir / "woanders").string());
+}
+
+// Whatever is saved loads again: a comment too long for the reader, or a
+// preset that is not a finite number, refuses the save with a message, and
+// the old file stays.
+TEST_F(ProjektTest, AProjectTheReaderWouldRefuseIsNotWritten) {
+    const std::string pfad = (dir / "p.QC6").string();
+    test::WriteFile(pfad, "alt");
+    Option.ParameterSpeichern = true;
+    struct Fall {
+        const char* name;
+        std::string kommentar;
+        float T;
+        std::string meldung;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Fall faelle[] = {
+        {"comment over the reader's limit", std::string(SeqStandardGrenze, 'k'), 300,
+         "Datei zu groß (mehr als 1 MB):\n" + pfad},
+        {"infinite preset", "k", inf, "Überlauf in Zeile 7:\n" + pfad},
+        {"preset not a number", "k", std::numeric_limits<float>::quiet_NaN(), "Überlauf in Zeile 7:\n" + pfad},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        svc.msg.shown.clear();
+        Vorgabe.VorgabeT = f.T;
+        svc.input.answers.push_back(f.kommentar);
+        EXPECT_FALSE(SchreibeProjekt(pfad));
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
+        EXPECT_EQ(test::ReadFile(pfad), "alt");
+    }
+    // Just below the limit it is written and loads back.
+    Vorgabe.VorgabeT = 300;
+    svc.input.answers.push_back(std::string(SeqStandardGrenze - 1000, 'k'));
+    EXPECT_TRUE(SchreibeProjekt(pfad));
+    EXPECT_EQ(LeseProjektDatei(pfad).Kommentar.size(), SeqStandardGrenze - 1000);
 }
 
 TEST_F(ProjektTest, DamagedFileChangesNothingAndIsReported) {

@@ -1,10 +1,17 @@
 #include "data/sicherschreiben.h"
 
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -97,17 +104,178 @@ TEST(SicherSchreiben, AFailedWriteKeepsTheOldFile) {
         test::DateiGroessenGrenze grenze(100);
         std::string text;
         EXPECT_FALSE(SchreibeDateiSicher((dir / "c.QC6").string(), std::string(1000, 'x'), &text));
-        EXPECT_EQ(text, std::string(std::strerror(EFBIG)) + ": " + (dir / "c.QC6").string());
+        EXPECT_EQ(text, "Datei zu groß:\n" + (dir / "c.QC6").string());
         try {
             SchreibeTextSicher((dir / "c.QC6").string(), [](SeqWriter& w) { w.PrintZeile(std::string(1000, 'x')); });
             ADD_FAILURE() << "no error";
         } catch (const DateiFehler& e) {
             EXPECT_EQ(e.Nummer(), 61);
+            EXPECT_STREQ(e.what(), "Datei zu groß");
         }
     }
     EXPECT_EQ(test::ReadFile(dir / "c.QC6"), "alt");
     EXPECT_FALSE(SchreibeDateiSicher((dir / "fehlt" / "c.QC6").string(), "x"));
     EXPECT_EQ(Namen(dir.path()), std::vector<std::string>{"c.QC6"});
+}
+
+
+// On a full and on a read-only file system a write fails with what failed in
+// German and the file's name; the old file stays, and nothing else is left.
+TEST(SicherSchreiben, AFullOrReadOnlyFileSystemIsNamedInGerman) {
+    test::KleinesDateisystem fs(16 * 1024);
+    if (!fs.Bereit()) GTEST_SKIP() << fs.Grund();
+    const std::string alt = (fs / "alt.QC6").string(), neu = (fs / "neu.QC6").string();
+    test::WriteFile(alt, "alt");
+    fs.Fuellen();
+    const std::string gross(8192, 'x');
+    for (const std::string& pfad : {alt, neu}) {
+        std::string text;
+        EXPECT_FALSE(SchreibeDateiSicher(pfad, gross, &text));
+        EXPECT_EQ(text, "Datenträger voll:\n" + pfad);
+        try {
+            SchreibeTextSicher(pfad, [&](SeqWriter& w) { w.Print(gross); });
+            ADD_FAILURE() << "no error";
+        } catch (const DateiFehler& e) {
+            EXPECT_EQ(e.Nummer(), 61);
+            EXPECT_STREQ(e.what(), "Datenträger voll");
+        }
+    }
+    fs.Schreibschutz();
+    for (const std::string& pfad : {alt, neu}) {
+        std::string text;
+        EXPECT_FALSE(SchreibeDateiSicher(pfad, "neu", &text));
+        EXPECT_EQ(text, "Datenträger schreibgeschützt:\n" + pfad);
+    }
+    EXPECT_EQ(test::ReadFile(alt), "alt");
+    EXPECT_EQ(Namen(fs.path()), (std::vector<std::string>{".fuellung", "alt.QC6"}));
+}
+
+// A file its user may not write is refused as a plain write refuses it, not
+// replaced behind its back. Root may write any file, so a child process that
+// is no one in particular tries it where the test runs as root.
+TEST(SicherSchreiben, AFileThatMayNotBeWrittenIsRefused) {
+    // A folder everyone may reach and write, whatever folder the tests run in.
+    std::string muster = "/tmp/qirv-schreibschutz-XXXXXX";
+    ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+    const fs::path dir = muster;
+    struct Weg {
+        fs::path p;
+        ~Weg() {
+            std::error_code ec;
+            fs::remove_all(p, ec);
+        }
+    } weg{dir};
+    fs::permissions(dir, fs::perms::all);
+    const std::string pfad = (dir / "fest.QC6").string();
+    test::WriteFile(pfad, "alt");
+    fs::permissions(pfad, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // 0: as expected; otherwise the number of the check that failed.
+    const auto pruefe = [&]() -> int {
+        if (std::FILE* f = std::fopen(pfad.c_str(), "wb")) {
+            std::fclose(f);
+            return 1;  // a plain write would take it: nothing to compare with
+        }
+        if (!SchreibeDateiSicher((dir / "frei.QC6").string(), "neu")) return 2;  // the folder is writable
+        std::string text;
+        if (SchreibeDateiSicher(pfad, "neu", &text)) return 3;
+        if (text != "Zugriff verweigert:\n" + pfad) return 4;
+        try {
+            SchreibeTextSicher(pfad, [](SeqWriter& w) { w.PrintZeile("neu"); });
+            return 5;
+        } catch (const DateiFehler& e) {
+            if (e.Nummer() != 70) return 6;
+        }
+        return 0;
+    };
+    if (::geteuid() != 0) {
+        EXPECT_EQ(pruefe(), 0);
+    } else {
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(10);
+            ::_exit(pruefe());
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 2 || WEXITSTATUS(status) == 10)
+            GTEST_SKIP() << "no user without rights can write in " << dir;
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    EXPECT_EQ(test::ReadFile(pfad), "alt");
+    EXPECT_EQ(Namen(dir), (std::vector<std::string>{"fest.QC6", "frei.QC6"}));
+}
+
+// A writer killed during its write leaves its temporary file; the next write
+// of the same file removes it. Only files of the writer's own pattern for
+// that file go, only older ones, and never one a living writer holds.
+TEST(SicherSchreiben, TemporaryFilesOfAKilledWriterGoWithTheNextWrite) {
+    test::TempDir dir;
+    const auto datei = [&](const std::string& name, bool alt) {
+        test::WriteFile(dir / name, "rest");
+        if (alt) {
+            const timespec zeiten[2] = {{1000000000, 0}, {1000000000, 0}};
+            ::utimensat(AT_FDCWD, (dir / name).c_str(), zeiten, 0);
+        }
+    };
+    datei("a.QC6", false);
+    datei("a.QC6.~0123456789abcdef", true);   // stale: goes
+    datei("a.QC6.~fedcba9876543210", true);   // stale: goes
+    datei("a.QC6.~0123456789abcde", true);    // not the pattern
+    datei("a.QC6.~0123456789ABCDEF", true);   // not the pattern
+    datei("a.QC6.~tmp", true);
+    datei("b.QC6.~0123456789abcdef", true);   // another file's
+    datei("a.QC6.~1111111111111111", false);  // not older than the write
+    datei("a.QC6.~2222222222222222", true);   // a living writer holds it
+    const int lebt = ::open((dir / "a.QC6.~2222222222222222").c_str(), O_RDONLY);
+    ASSERT_GE(lebt, 0);
+    ASSERT_EQ(::flock(lebt, LOCK_EX), 0);
+    // A future time stands for "made after this write began".
+    const timespec spaeter[2] = {{4000000000, 0}, {4000000000, 0}};
+    ::utimensat(AT_FDCWD, (dir / "a.QC6.~1111111111111111").c_str(), spaeter, 0);
+
+    ASSERT_TRUE(SchreibeDateiSicher((dir / "a.QC6").string(), "neu"));
+    ::close(lebt);
+    EXPECT_EQ(test::ReadFile(dir / "a.QC6"), "neu");
+    EXPECT_EQ(Namen(dir.path()),
+              (std::vector<std::string>{"a.QC6", "a.QC6.~0123456789ABCDEF", "a.QC6.~0123456789abcde",
+                                        "a.QC6.~1111111111111111", "a.QC6.~2222222222222222", "a.QC6.~tmp",
+                                        "b.QC6.~0123456789abcdef"}));
+
+    // A real kill: a child writes a large file over and over and is killed
+    // while its temporary file is being filled (again, should the kill have
+    // come just after a rename).
+    test::TempDir ort;
+    const std::string ziel = (ort / "k.QC6").string();
+    const std::string gross(8 << 20, 'k');
+    const auto temporaere = [&] {
+        std::vector<fs::path> t;
+        for (const auto& e : fs::directory_iterator(ort.path()))
+            if (e.path().filename() != "k.QC6") t.push_back(e.path());
+        return t;
+    };
+    for (int runde = 0; runde < 10 && temporaere().empty(); ++runde) {
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            for (;;) SchreibeDateiSicher(ziel, gross);
+        }
+        const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto inArbeit = [&] {
+            std::error_code ec;
+            for (const fs::path& t : temporaere())
+                if (fs::file_size(t, ec) > 0 && !ec) return true;
+            return false;
+        };
+        while (!inArbeit() && std::chrono::steady_clock::now() < frist) std::this_thread::yield();
+        ::kill(kind, SIGKILL);
+        ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
+    }
+    ASSERT_EQ(temporaere().size(), 1u) << "the child left no temporary file";
+    ASSERT_TRUE(SchreibeDateiSicher(ziel, "zuletzt"));
+    EXPECT_EQ(Namen(ort.path()), std::vector<std::string>{"k.QC6"});
+    EXPECT_EQ(test::ReadFile(ziel), "zuletzt");
 }
 
 }  // namespace

@@ -81,6 +81,32 @@ TEST(XYDatei, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(dir.path()), {}).size(), 1u);
 }
 
+// What the writers write the reader reads: a full list of points with the
+// longest values of the pair export (three a line) loads again; a file the
+// reader would refuse (a comment beyond its limit) is not written.
+TEST(XYDatei, WhatIsWrittenCanBeReadAgain) {
+    test::TempDir dir;
+    const std::string pfad = (dir / "voll.XY").string();
+    const float w = -std::numeric_limits<float>::max();
+    const std::vector<XYWerte> zeilen(MaxXYPunkte, XYWerte{w, w, w});
+    SchreibeXYDatei(pfad, std::string(1000, 'k'), zeilen, '\t');
+    ASSERT_GT(std::filesystem::file_size(pfad), SeqStandardGrenze);
+    const XYDateiInhalt d = LeseXYDatei(pfad);
+    EXPECT_FALSE(d.ZuViele);
+    ASSERT_EQ(d.Anzahl(), MaxXYPunkte);
+    EXPECT_FLOAT_EQ(d.Punkte[MaxXYPunkte].x, w);  // to its seven digits
+    EXPECT_FLOAT_EQ(d.Punkte[MaxXYPunkte].y, w);
+
+    test::WriteFile(pfad, "alt\r\n");
+    try {
+        SchreibeXYDatei(pfad, std::string(XYDateiGrenze, 'k'), {{1, 2}}, ';');
+        ADD_FAILURE() << "written";
+    } catch (const DateiFehler& e) {
+        EXPECT_EQ(e.Nummer(), 7);
+    }
+    EXPECT_EQ(test::ReadFile(pfad), "alt\r\n");
+}
+
 TEST(XYDatei, TheSeparatorIsTheStrongestCharacterOfTheFirstPointLine) {
     struct Fall {
         const char* zeile;

@@ -1,7 +1,9 @@
 #include "fuzz.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,15 +19,44 @@
 
 namespace qirv::fuzz {
 
+namespace {
+
+constexpr const char* kPraefix = "qirv-fuzz-";
+
+// Removes the folders of fuzz processes that ended without removing theirs (a
+// finding, a time-out, a kill end a run at once): each bears the number of its
+// process, which no longer exists. A folder of another user's process that
+// lives is kept, as is any folder whose process cannot be told.
+void EntferneVerwaiste(const std::filesystem::path& basis) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(basis, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(kPraefix, 0) != 0) continue;
+        const std::string rest = name.substr(std::strlen(kPraefix));
+        const size_t strich = rest.find('-');
+        if (strich == 0 || strich == std::string::npos ||
+            rest.find_first_not_of("0123456789") != strich)
+            continue;
+        const long pid = std::strtol(rest.substr(0, strich).c_str(), nullptr, 10);
+        if (pid <= 0 || pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::filesystem::remove_all(e.path(), ec);
+    }
+}
+
+}  // namespace
+
 const std::string& Ordner() {
     static const std::string ordner = [] {
         const char* basis = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-        std::string muster = std::string(basis) + "/qirv-fuzz-XXXXXX";
+        EntferneVerwaiste(basis);
+        std::string muster = std::string(basis) + "/" + kPraefix + std::to_string(::getpid()) + "-XXXXXX";
         if (!::mkdtemp(muster.data())) {
             std::perror("mkdtemp");
             std::abort();
         }
-        // The folder goes with the process.
+        // The folder goes with the process; where it ends without this
+        // (libFuzzer ends a run on a finding or a signal at once), the next
+        // run removes it, and so does scripts/fuzz.sh.
         static const std::string weg = muster;
         std::atexit([] {
             std::error_code ec;

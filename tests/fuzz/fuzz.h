@@ -10,7 +10,9 @@
 
 namespace qirv::fuzz {
 
-// The program directory of every input: a private folder made on first use.
+// The program directory of every input: a private folder made on first use,
+// "qirv-fuzz-<process id>-XXXXXX" in /dev/shm (or /tmp), removed when the
+// process ends; folders that ended processes left behind go first.
 const std::string& Ordner();
 
 // The whole program state back to its defaults, the program directory Ordner().

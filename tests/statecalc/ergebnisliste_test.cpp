@@ -339,7 +339,7 @@ TEST(ListenDatei, UnwritableFolderReportsAndSetsTheFlag) {
     ASSERT_EQ(dienste.msg.shown.size(), 1u);
     EXPECT_EQ(dienste.msg.shown[0].title, "Ausgabe-Fehler");
     EXPECT_EQ(dienste.msg.shown[0].style, platform::vbCritical);
-    EXPECT_EQ(dienste.msg.shown[0].text, "Pfad nicht gefunden");
+    EXPECT_EQ(dienste.msg.shown[0].text, "Pfad nicht gefunden:\n" + (ordner / "fehlt" / "liste.LST").string());
 
     const Ausgabe danach = SchreibeListe("gut", false, true, Situation3Text, Wahr);
     EXPECT_EQ(danach.fehler, Wahr);

@@ -1,6 +1,9 @@
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +12,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 #include <fstream>
@@ -76,6 +80,52 @@ DateiGroessenGrenze::~DateiGroessenGrenze() {
     r.rlim_cur = alt_;
     ::setrlimit(RLIMIT_FSIZE, &r);
     std::signal(SIGXFSZ, signalAlt_);
+}
+
+namespace {
+
+// A mount namespace of this thread's own, once: the test's mounts stay out of
+// everyone else's sight and vanish with the process.
+bool EigenerMountRaum() {
+    static const bool eigen = [] {
+        if (::unshare(CLONE_NEWNS) != 0) return false;
+        return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }();
+    return eigen;
+}
+
+}  // namespace
+
+KleinesDateisystem::KleinesDateisystem(unsigned long bytes) {
+    EigenerMountRaum();
+    const std::string optionen = "size=" + std::to_string(bytes) + ",mode=0777";
+    if (::mount("qirv-test", ordner_.path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, optionen.c_str()) != 0) {
+        grund_ = std::string("no small file system can be mounted here (") + std::strerror(errno) + ")";
+        return;
+    }
+    bereit_ = true;
+}
+
+KleinesDateisystem::~KleinesDateisystem() {
+    if (bereit_) ::umount2(ordner_.path().c_str(), MNT_DETACH);
+}
+
+void KleinesDateisystem::Fuellen() {
+    const std::string f = (ordner_.path() / ".fuellung").string();
+    const int fd = ::open(f.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    const std::string block(4096, 'f');
+    // Whole pages first, then single bytes into the last one.
+    for (size_t stueck : {block.size(), size_t{1}})
+        while (::write(fd, block.data(), stueck) > 0) {
+        }
+    ::close(fd);
+}
+
+void KleinesDateisystem::Schreibschutz() {
+    ASSERT_EQ(::mount(nullptr, ordner_.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr),
+              0)
+        << std::strerror(errno);
 }
 
 void WriteFile(const std::filesystem::path& file, const std::string& bytes) {

@@ -39,6 +39,35 @@ private:
     void (*signalAlt_)(int);
 };
 
+// A small file system of a test's own: a tmpfs of `bytes` on a fresh folder,
+// mounted in a mount namespace of the test's thread where one can be made
+// (otherwise where everyone sees it) and gone with the object. As root,
+// permissions cannot make a write fail; a full or a read-only file system
+// can. Mounting needs the right to mount: without it Bereit() is false and
+// Grund() says why (for GTEST_SKIP).
+class KleinesDateisystem {
+public:
+    explicit KleinesDateisystem(unsigned long bytes = 64 * 1024);
+    ~KleinesDateisystem();
+    KleinesDateisystem(const KleinesDateisystem&) = delete;
+    KleinesDateisystem& operator=(const KleinesDateisystem&) = delete;
+
+    bool Bereit() const { return bereit_; }
+    const std::string& Grund() const { return grund_; }
+    const std::filesystem::path& path() const { return ordner_.path(); }
+    std::filesystem::path operator/(const std::string& name) const { return ordner_.path() / name; }
+
+    // Fills what is left, so that not one byte more fits.
+    void Fuellen();
+    // Mounts the file system again, read-only: nothing in it can change.
+    void Schreibschutz();
+
+private:
+    TempDir ordner_;
+    bool bereit_ = false;
+    std::string grund_;
+};
+
 // Writes `bytes` to a file (binary, as given).
 void WriteFile(const std::filesystem::path& file, const std::string& bytes);
 // Reads a whole file as bytes.

@@ -1,0 +1,63 @@
+#include "data/designtext.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "support/test_env.h"
+
+namespace qirv {
+namespace {
+
+// A design text longer than its reader takes is refused with the reason and
+// the file, and the old file stays; one that fits is written.
+TEST(DesignText, ATextTheReaderWouldRefuseIsNotWritten) {
+    test::TempDir dir;
+    const std::string pfad = (dir / "d.oc2").string();
+    test::WriteFile(pfad, "alt");
+    const std::string text(3 << 20, 'x');
+    const platform::Ergebnis e = designtext::Speichere(pfad, text, 2 << 20);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(e.Fehler, "Datei zu groß (mehr als 2 MB):\n" + pfad);
+    EXPECT_EQ(test::ReadFile(pfad), "alt");
+    EXPECT_TRUE(designtext::Speichere(pfad, text, 3 << 20));
+    EXPECT_EQ(test::ReadFile(pfad), text);
+}
+
+// Only an ordinary file is read: a named pipe at the file's name is refused
+// at once (opening it used to wait for a writer for ever), as are a folder
+// and a name that is not there, each with its reason.
+TEST(DesignText, OnlyAnOrdinaryFileIsRead) {
+    test::TempDir dir;
+    const std::string pipe = (dir / "pipe.oc2").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "ordner.oc2");
+    test::WriteFile(dir / "echt.oc2", "Inhalt");
+    std::filesystem::create_symlink("echt.oc2", dir / "verweis.oc2");
+    struct Fall {
+        const char* name;
+        const char* grund;  // "" read
+    } faelle[] = {{"pipe.oc2", "Es ist kein gewöhnliches File"},
+                  {"ordner.oc2", "Es ist kein gewöhnliches File"},
+                  {"fehlt.oc2", "Datei nicht gefunden"},
+                  {"echt.oc2", ""},
+                  {"verweis.oc2", ""}};
+    for (const Fall& f : faelle) {
+        const std::string pfad = (dir / f.name).string();
+        std::string text = "vorher";
+        const platform::Ergebnis e = designtext::LeseDatei(pfad, 100, text);
+        if (*f.grund) {
+            EXPECT_EQ(e.Fehler, std::string(f.grund) + ": " + pfad);
+        } else {
+            EXPECT_TRUE(e) << e.Fehler;
+            EXPECT_EQ(text, "Inhalt");
+        }
+    }
+    std::string text;
+    EXPECT_EQ(designtext::LeseDatei((dir / "echt.oc2").string(), 5, text).Fehler,
+              "Die Datei ist zu groß: " + (dir / "echt.oc2").string());
+}
+
+}  // namespace
+}  // namespace qirv
