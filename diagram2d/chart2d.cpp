@@ -452,8 +452,8 @@ Punkt Modell::ZuPixel(double x, double y) const { return Aufteilung().Abb.ZuPixe
 
 Punkt Modell::ZuDaten(double px, double py) const { return Aufteilung().Abb.ZuDaten(px, py); }
 
-Treffer Modell::NaechsterPunkt(int gruppe, double px, double py) const {
-    const int n = Reihenzahl(gruppe);
+Treffer Modell::NaechsterPunkt(int gruppe, double px, double py, int bisReihe) const {
+    const int n = std::min(Reihenzahl(gruppe), bisReihe);
     const Abbildung abb = Aufteilung().Abb;
     Treffer t;
     double best = std::numeric_limits<double>::infinity();

@@ -220,6 +220,8 @@ TEST_F(Chart, NearestPointCountsPixelsInBothDirections) {
     const Punkt p = m.ZuPixel(5, 5);
     const Treffer t = m.NaechsterPunkt(2, p.X + 3, p.Y - 4);
     EXPECT_EQ(t, (Treffer{12, 1, 5}));
+    // Only the series up to the one given are searched.
+    EXPECT_EQ(m.NaechsterPunkt(2, p.X + 3, p.Y - 4, 11).Reihe, 1);
     // On a log axis a value <= 0 is not drawn, so it is not hit.
     m.Achse("Y").Logarithmisch = true;
     m.Achse("Y").Min = 1;
