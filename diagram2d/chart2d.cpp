@@ -6,6 +6,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/trim.h"
+
 namespace qirv::chart2d {
 namespace {
 
@@ -436,7 +438,10 @@ chart2d::Aufteilung Modell::Aufteilung() const {
         if (p.X < z.Links - 0.5 || p.X > z.Rechts() + 0.5 || p.Y < z.Oben - 0.5 || p.Y > z.Unten() + 0.5) continue;
         Textbox t;
         t.Nummer = k;
+        // Blanks around a line would push the text away from its point (the
+        // boiling-point mark has 22 in front): the box holds the trimmed lines.
         t.Zeilen = Zeilen(b.Text);
+        for (std::string& z : t.Zeilen) z = Trim(z);
         const double w = ZeilenBreite(m, b.Schrift, t.Zeilen) + 2 * kTextPolster;
         const double h = t.Zeilen.size() * m.Zeilenhoehe(b.Schrift) + 2 * kTextPolster;
         const double abst = std::max(0, b.Abstand);
