@@ -72,9 +72,9 @@ std::optional<Rechteck> Textfeldbox(const Textfeld& t, const Textmass& m, std::v
 
 }  // namespace
 
-bool SchneideStrecke(double& x0, double& y0, double& x1, double& y1, const Rechteck& r) {
+bool StreckenAnteil(double x0, double y0, double x1, double y1, const Rechteck& r, double& t0, double& t1) {
     const double dx = x1 - x0, dy = y1 - y0;
-    double t0 = 0, t1 = 1;
+    t0 = 0, t1 = 1;
     const double p[4] = {-dx, dx, -dy, dy};
     const double q[4] = {x0 - r.Links, r.Rechts() - x0, y0 - r.Oben, r.Unten() - y0};
     for (int i = 0; i < 4; ++i) {
@@ -90,16 +90,6 @@ bool SchneideStrecke(double& x0, double& y0, double& x1, double& y1, const Recht
             if (t < t0) return false;
             t1 = std::min(t1, t);
         }
-    }
-    // Ends inside stay exactly as they were, so that segments still join.
-    const double ax = x0 + t0 * dx, ay = y0 + t0 * dy;
-    if (t1 < 1) {
-        x1 = x0 + t1 * dx;
-        y1 = y0 + t1 * dy;
-    }
-    if (t0 > 0) {
-        x0 = ax;
-        y0 = ay;
     }
     return true;
 }
