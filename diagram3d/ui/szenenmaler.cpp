@@ -19,16 +19,16 @@ QColor Farbe(uint32_t bgr, uint8_t deckung = 255) {
     return c;
 }
 
-QPen Stift(uint32_t farbe, int muster) {
-    QPen pen(Farbe(farbe), 1);
-    pen.setCapStyle(Qt::FlatCap);
+QPen Stift(uint32_t farbe, int muster, double breite = 1, Qt::PenCapStyle ende = Qt::FlatCap) {
+    QPen pen(Farbe(farbe), breite);
+    pen.setCapStyle(ende);
     if (muster == GitterPunktiert) pen.setDashPattern({1, 3});
     return pen;
 }
 
 void MaleText(QPainter& p, const Szenentext& t, double dpi) {
     const QRectF box(t.Box.Links, t.Box.Oben, t.Box.Breite, t.Box.Hoehe);
-    if (t.Hintergrund) p.fillRect(box, Farbe(*t.Hintergrund));
+    if (t.Hintergrund) p.fillRect(box, Farbe(*t.Hintergrund, t.HintergrundDeckung));
     const QFont font = platform::ChartSchrift(t.Schrift, dpi);
     p.setFont(font);
     p.setPen(Farbe(t.Farbe));
@@ -94,20 +94,28 @@ void MaleSzene(QPainter& p, const QRectF& ziel, const Szene& s) {
             }
             case Form::Linie: {
                 p.setRenderHint(QPainter::Antialiasing, true);
-                p.setPen(Stift(e.Farbe, e.Muster));
                 p.setBrush(Qt::NoBrush);
-                if (e.Anzahl == 2) {
-                    const auto& a = s.Punkte[static_cast<size_t>(e.Erster)];
-                    const auto& b = s.Punkte[static_cast<size_t>(e.Erster + 1)];
-                    p.drawLine(QPointF(a.X, a.Y), QPointF(b.X, b.Y));
-                } else {
+                const auto& a = s.Punkte[static_cast<size_t>(e.Erster)];
+                if (e.Anzahl != 2) {
                     poly.resize(e.Anzahl);
                     for (int k = 0; k < e.Anzahl; ++k) {
                         const auto& q = s.Punkte[static_cast<size_t>(e.Erster + k)];
                         poly[k] = QPointF(q.X, q.Y);
                     }
-                    p.drawPolyline(poly);
                 }
+                auto ziehe = [&](const QPen& pen) {
+                    p.setPen(pen);
+                    if (e.Anzahl == 2) {
+                        const auto& b = s.Punkte[static_cast<size_t>(e.Erster + 1)];
+                        p.drawLine(QPointF(a.X, a.Y), QPointF(b.X, b.Y));
+                    } else {
+                        p.drawPolyline(poly);
+                    }
+                };
+                // A bordered line: the border first; the line's round ends then
+                // close the gaps of the borders where two pieces meet.
+                if (e.Randbreite > 0) ziehe(Stift(e.Randfarbe, e.Muster, e.Randbreite));
+                ziehe(Stift(e.Farbe, e.Muster, e.Breite, e.Randbreite > 0 ? Qt::RoundCap : Qt::FlatCap));
                 break;
             }
             case Form::Text:
