@@ -2,7 +2,9 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QLineF>
 #include <QPolygonF>
+#include <QVector>
 #include <vector>
 
 #include "platform/ui/forms.h"
@@ -61,7 +63,16 @@ void MaleSzene(QPainter& p, const QRectF& ziel, const Szene& s) {
     const QRegion aussen = p.clipRegion();
     bool beschnitten = false;
     QPolygonF poly;
-    for (const Element& e : s.Elemente) {
+    QVector<QLineF> strecken;
+    // Lines of one look that follow each other (a cell's mesh, its contour
+    // pieces) are drawn in one go: borders first, then the lines over them.
+    auto gleich = [](const Element& a, const Element& b) {
+        return b.Form == Form::Linie && b.Anzahl == 2 && a.Beschnitten == b.Beschnitten && a.Farbe == b.Farbe &&
+               a.Muster == b.Muster && a.Breite == b.Breite && a.Randfarbe == b.Randfarbe &&
+               a.Randbreite == b.Randbreite;
+    };
+    for (size_t i = 0; i < s.Elemente.size(); ++i) {
+        const Element& e = s.Elemente[i];
         if (e.Beschnitten != beschnitten) {
             beschnitten = e.Beschnitten;
             if (beschnitten)
@@ -95,8 +106,19 @@ void MaleSzene(QPainter& p, const QRectF& ziel, const Szene& s) {
             case Form::Linie: {
                 p.setRenderHint(QPainter::Antialiasing, true);
                 p.setBrush(Qt::NoBrush);
-                const auto& a = s.Punkte[static_cast<size_t>(e.Erster)];
-                if (e.Anzahl != 2) {
+                strecken.clear();
+                if (e.Anzahl == 2) {
+                    for (size_t j = i;; ++j) {
+                        const Element& f = s.Elemente[j];
+                        const auto& a = s.Punkte[static_cast<size_t>(f.Erster)];
+                        const auto& b = s.Punkte[static_cast<size_t>(f.Erster + 1)];
+                        strecken << QLineF(a.X, a.Y, b.X, b.Y);
+                        if (j + 1 == s.Elemente.size() || !gleich(e, s.Elemente[j + 1])) {
+                            i = j;
+                            break;
+                        }
+                    }
+                } else {
                     poly.resize(e.Anzahl);
                     for (int k = 0; k < e.Anzahl; ++k) {
                         const auto& q = s.Punkte[static_cast<size_t>(e.Erster + k)];
@@ -105,17 +127,31 @@ void MaleSzene(QPainter& p, const QRectF& ziel, const Szene& s) {
                 }
                 auto ziehe = [&](const QPen& pen) {
                     p.setPen(pen);
-                    if (e.Anzahl == 2) {
-                        const auto& b = s.Punkte[static_cast<size_t>(e.Erster + 1)];
-                        p.drawLine(QPointF(a.X, a.Y), QPointF(b.X, b.Y));
-                    } else {
+                    if (strecken.isEmpty()) {
                         p.drawPolyline(poly);
+                        return;
                     }
+                    // One at a time: a wide pen strokes many lines drawn together as one slow path.
+                    for (const QLineF& l : strecken) p.drawLine(l);
                 };
-                // A bordered line: the border first; the line's round ends then
-                // close the gaps of the borders where two pieces meet.
-                if (e.Randbreite > 0) ziehe(Stift(e.Randfarbe, e.Muster, e.Randbreite));
-                ziehe(Stift(e.Farbe, e.Muster, e.Breite, e.Randbreite > 0 ? Qt::RoundCap : Qt::FlatCap));
+                // A bordered line: the border first, as a thin line along each
+                // side (much faster than a wide one), then the line over it.
+                if (e.Randbreite > 0 && !strecken.isEmpty()) {
+                    const double abstand = (e.Randbreite - 1) / 2;
+                    const QVector<QLineF> mitte = strecken;
+                    for (double seite : {-abstand, abstand}) {
+                        strecken.clear();
+                        for (const QLineF& l : mitte) {
+                            const double n = l.length();
+                            if (n <= 0) continue;
+                            const QPointF d(-l.dy() / n * seite, l.dx() / n * seite);
+                            strecken << l.translated(d);
+                        }
+                        ziehe(Stift(e.Randfarbe, e.Muster, 1));
+                    }
+                    strecken = mitte;
+                }
+                ziehe(Stift(e.Farbe, e.Muster, e.Breite));
                 break;
             }
             case Form::Text:
