@@ -24,8 +24,10 @@ using platform::Zeilen;
 
 inline constexpr double kTicklaenge = 5;
 
-// Cuts the segment (x0, y0)-(x1, y1) to the rectangle; false when nothing of it lies inside.
-bool SchneideStrecke(double& x0, double& y0, double& x1, double& y1, const Rechteck& r);
+// The part of the segment (x0, y0)-(x1, y1) inside the rectangle as the
+// parameters t0 <= t1 of its ends (0 the first point, 1 the second); false
+// when nothing of it lies inside.
+bool StreckenAnteil(double x0, double y0, double x1, double y1, const Rechteck& r, double& t0, double& t1);
 
 // Data to pixels in the plot area by the "X" and "Y" axes.
 struct Abbildung {

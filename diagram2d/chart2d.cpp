@@ -6,6 +6,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/trim.h"
+
 namespace qirv::chart2d {
 namespace {
 
@@ -70,9 +72,9 @@ std::optional<Rechteck> Textfeldbox(const Textfeld& t, const Textmass& m, std::v
 
 }  // namespace
 
-bool SchneideStrecke(double& x0, double& y0, double& x1, double& y1, const Rechteck& r) {
+bool StreckenAnteil(double x0, double y0, double x1, double y1, const Rechteck& r, double& t0, double& t1) {
     const double dx = x1 - x0, dy = y1 - y0;
-    double t0 = 0, t1 = 1;
+    t0 = 0, t1 = 1;
     const double p[4] = {-dx, dx, -dy, dy};
     const double q[4] = {x0 - r.Links, r.Rechts() - x0, y0 - r.Oben, r.Unten() - y0};
     for (int i = 0; i < 4; ++i) {
@@ -88,16 +90,6 @@ bool SchneideStrecke(double& x0, double& y0, double& x1, double& y1, const Recht
             if (t < t0) return false;
             t1 = std::min(t1, t);
         }
-    }
-    // Ends inside stay exactly as they were, so that segments still join.
-    const double ax = x0 + t0 * dx, ay = y0 + t0 * dy;
-    if (t1 < 1) {
-        x1 = x0 + t1 * dx;
-        y1 = y0 + t1 * dy;
-    }
-    if (t0 > 0) {
-        x0 = ax;
-        y0 = ay;
     }
     return true;
 }
@@ -436,7 +428,10 @@ chart2d::Aufteilung Modell::Aufteilung() const {
         if (p.X < z.Links - 0.5 || p.X > z.Rechts() + 0.5 || p.Y < z.Oben - 0.5 || p.Y > z.Unten() + 0.5) continue;
         Textbox t;
         t.Nummer = k;
+        // Blanks around a line would push the text away from its point (the
+        // boiling-point mark has 22 in front): the box holds the trimmed lines.
         t.Zeilen = Zeilen(b.Text);
+        for (std::string& z : t.Zeilen) z = Trim(z);
         const double w = ZeilenBreite(m, b.Schrift, t.Zeilen) + 2 * kTextPolster;
         const double h = t.Zeilen.size() * m.Zeilenhoehe(b.Schrift) + 2 * kTextPolster;
         const double abst = std::max(0, b.Abstand);
@@ -452,8 +447,8 @@ Punkt Modell::ZuPixel(double x, double y) const { return Aufteilung().Abb.ZuPixe
 
 Punkt Modell::ZuDaten(double px, double py) const { return Aufteilung().Abb.ZuDaten(px, py); }
 
-Treffer Modell::NaechsterPunkt(int gruppe, double px, double py) const {
-    const int n = Reihenzahl(gruppe);
+Treffer Modell::NaechsterPunkt(int gruppe, double px, double py, int bisReihe) const {
+    const int n = std::min(Reihenzahl(gruppe), bisReihe);
     const Abbildung abb = Aufteilung().Abb;
     Treffer t;
     double best = std::numeric_limits<double>::infinity();

@@ -324,7 +324,8 @@ public:
     chart2d::Aufteilung Aufteilung() const;
     Punkt ZuPixel(double x, double y) const;
     Punkt ZuDaten(double px, double py) const;
-    Treffer NaechsterPunkt(int gruppe, double px, double py) const;
+    // The nearest drawn point of the group's series 1 to `bisReihe`.
+    Treffer NaechsterPunkt(int gruppe, double px, double py, int bisReihe = kReihenGruppe1) const;
     Bereich BereichAn(double px, double py) const;
 
 private:

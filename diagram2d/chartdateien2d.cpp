@@ -6,6 +6,7 @@
 #include "diagram2d/fenster2d.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/koordinaten2d.h"
+#include "diagram2d/kurvenslots.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/versuche.h"
 #include "platform/services.h"
@@ -54,6 +55,7 @@ void Kurven(Diagramm2DSeite& s, Gestaltungsdialog& gst, Slots2D& g) {
                 if (!belegt) return;
                 gst.SetzeText(gst::Feld::txtLegend, i, r.Legendentext);
                 g.KurvenFarbe[static_cast<size_t>(i)] = r.Linie.Farbe;
+                g.KurvenInfo[static_cast<size_t>(i)] = KurvenInfoAusLegende(r.Legendentext);
                 ++g.AnzahlKurven;
                 s.SetzeFreigabe("mnuSubDelKurv(0)", true);
                 s.SetzeFreigabe(Index("mnuSubDelKurv", i), true);

@@ -52,6 +52,8 @@ void NeueKurveAnlegen(Diagramm2DSeite& s, int& kurve, const XYPunkte& punkte, bo
     Versuche([&] { m.Reihe(1, k).SetzePunktzahl(static_cast<int>(std::lround(punkte.empty() ? 0 : punkte[0].x))); });
     *frei = false;
     g.AnzahlKurven = BelegteKurven();
+    g.KurvenInfo[static_cast<size_t>(k)].clear();
+    g.KurvenFarbe[static_cast<size_t>(k)] = g.FarbVorwahl;
     Versuche([&] { m.Reihe(1, k).Linie.Farbe = g.FarbVorwahl; });
     Gestaltung2D().SetzeFarbe(gst::Farbknopf::cmdKurvenFarbe, k, g.FarbVorwahl);
     Versuche([&] { m.Reihe(1, k).Symbol.Farbe = g.FarbVorwahl; });
@@ -62,6 +64,8 @@ void NeueKurveAnlegen(Diagramm2DSeite& s, int& kurve, const XYPunkte& punkte, bo
         Gestaltung2D().SetzeSchieber(gst::Schieber::scrShiftLab, k, m.Beschriftung(k).Punkt);
     });
 }
+
+std::string KurvenInfoAusLegende(const std::string& legende) { return "   " + legende; }
 
 void SetzeKurvenStil(Diagramm2DSeite& s, int kurve, const XYPunkte& punkte, bool& ausserhalb) {
     const int n = Anzahl(punkte);

@@ -6,6 +6,7 @@
 //
 // A new curve or point set takes the lowest free slot and is refused when none
 // is free; the counts are always the number of taken slots.
+#include <string>
 #include <vector>
 
 #include "core/xypunkt.h"
@@ -24,9 +25,14 @@ int BelegtePunktsaetze();
 // Takes the lowest free curve slot for the points `punkte` (element 0's x the
 // count n): its series gets n points, the colour FarbVorwahl and the legend
 // entry "K." k; its label is attached near the end of the part left of the
-// current range's xmax. With every slot taken: the "WARNUNG" box, keinPlatz
+// current range's xmax. The slot's status text is cleared and its colour is
+// FarbVorwahl, so the read-out never shows a former curve's. With every slot taken: the "WARNUNG" box, keinPlatz
 // true and `kurve` as it was.
 void NeueKurveAnlegen(Diagramm2DSeite& s, int& kurve, const XYPunkte& punkte, bool& keinPlatz);
+
+// The status-bar text of a curve that the draw command did not compute: its
+// legend entry after three blanks, as the draw command's texts begin.
+std::string KurvenInfoAusLegende(const std::string& legende);
 
 // Writes the points into series `kurve` and shows it and its label.
 // ausserhalb: at least 3 points and none inside Diagramm2D.AktBereich (borders

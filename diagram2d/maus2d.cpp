@@ -13,7 +13,13 @@ namespace {
 
 using chart2d::Treffer;
 
-// A hit of a curve slot (not a marking line) or of a point set.
+// The nearest point of the curve slots (group 1) or the point sets (group 2):
+// markings are never searched, so that one cannot hide a curve point beside it.
+Treffer Naechster(const chart2d::Modell& m, int gruppe, int px, int py) {
+    return m.NaechsterPunkt(gruppe, px, py, gruppe == 1 ? MaxKurven : MaxPunktsaetze);
+}
+
+// A hit of a curve slot or of a point set.
 bool Getroffen(const chart2d::Modell& m, int gruppe, const Treffer& t) {
     const int bis = gruppe == 1 ? MaxKurven : MaxPunktsaetze;
     if (t.Reihe < 1 || t.Reihe > bis || t.Punkt < 1 || t.Abstand > Fangradius2D) return false;
@@ -61,7 +67,7 @@ void UeberZeichenflaeche(Diagramm2DSeite& s, int px, int py) {
     const chart2d::Modell& m = s.Chart();
     for (const char* n : {"lblMausPosNr", "lblMausPosCol", "lblMausPosX", "lblMausPosY"}) s.SetzeSichtbar(n, true);
     for (const char* n : {"lblMausPosZ", "lblMausPosZ1"}) s.SetzeSichtbar(n, false);
-    const Treffer t = m.NaechsterPunkt(1, px, py);
+    const Treffer t = Naechster(m, 1, px, py);
     if (Getroffen(m, 1, t)) {
         const chart2d::Reihe& r = m.Reihe(1, t.Reihe);
         const int k = t.Reihe;
@@ -74,7 +80,7 @@ void UeberZeichenflaeche(Diagramm2DSeite& s, int px, int py) {
         s.SetzeText("txtFarbeStatusbar2", "");
         return;
     }
-    const Treffer p = m.NaechsterPunkt(2, px, py);
+    const Treffer p = Naechster(m, 2, px, py);
     if (Getroffen(m, 2, p)) {
         const chart2d::Reihe& r = m.Reihe(2, p.Reihe);
         s.SetzeFarbe("lblMausPosCol", Graph2D.PunktsatzFarbe[static_cast<size_t>(p.Reihe)]);
@@ -91,13 +97,13 @@ void RechtsKlick(Diagramm2DSeite& s, int px, int py) {
     const chart2d::Modell& m = s.Chart();
     switch (m.BereichAn(px, py)) {
         case chart2d::Bereich::Zeichenflaeche: {
-            const Treffer t = m.NaechsterPunkt(1, px, py);
+            const Treffer t = Naechster(m, 1, px, py);
             if (t.Reihe >= 1 && t.Reihe <= MaxKurven && t.Punkt >= 1 && t.Abstand <= Fangradius2D) {
                 mnuKurvenDesign_Click(s);
                 gst.WaehleTab(gst::Tabs::tabKurven, t.Reihe - 1);
                 return;
             }
-            const Treffer p = m.NaechsterPunkt(2, px, py);
+            const Treffer p = Naechster(m, 2, px, py);
             if (p.Reihe >= 1 && p.Punkt >= 1 && p.Abstand <= Fangradius2D) {
                 mnuPunktDesign_Click(s);
                 gst.WaehleTab(gst::Tabs::tabPunkte, p.Reihe - 1);
@@ -121,12 +127,12 @@ void LinksKlick(Diagramm2DSeite& s, int px, int py) {
     Gestaltungsdialog& gst = Gestaltung2D();
     const chart2d::Modell& m = s.Chart();
     // Only curve points and measured points: marking lines and undrawn points are not offered.
-    const Treffer t = m.NaechsterPunkt(1, px, py);
+    const Treffer t = Naechster(m, 1, px, py);
     if (Getroffen(m, 1, t))
         gst.LoescheKurvenpunkt(t.Reihe, t.Punkt);
     else
         gst.FormGST_Hide(true);
-    const Treffer p = m.NaechsterPunkt(2, px, py);
+    const Treffer p = Naechster(m, 2, px, py);
     if (Getroffen(m, 2, p))
         gst.LoescheMesspunkt(p.Reihe, p.Punkt);
     else

@@ -42,6 +42,7 @@ void cmdExternKurve_Click(Diagramm2DSeite& s) {
         gst.SetzeText(gst::Feld::txtLegend, k, slot + "   vom Fitting");
         Graph2D.FitGraph = true;
     }
+    Versuche([&] { Graph2D.KurvenInfo[static_cast<size_t>(k)] = KurvenInfoAusLegende(s.Chart().Reihe(1, k).Legendentext); });
     if (ausserhalb) platform::MsgBox(KurveNichtImBereichText, platform::vbExclamation, "Hinweis");
 }
 
@@ -59,8 +60,8 @@ void cmdExternPoints_Click(Diagramm2DSeite& s) {
 
     const std::string slot = "P." + std::to_string(j);
     std::string text;
+    // A point set has no label: the curve label of the same number stays as it is.
     if (d.DatenQuelle == 1) {
-        gst.SetzeHaken(gst::Kasten::chkEinzelLabelSichtbar, j, false);
         text = slot + "   vom X-Y-Editor ";
     } else if (d.DatenQuelle == 2) {
         text = slot + "   vom Editor für exp. Daten ";

@@ -15,19 +15,57 @@ constexpr double kTextPolster = 3;     // inside header and footer
 constexpr uint8_t kHalbDeckend = 128;  // fills of a transparent surface
 constexpr uint32_t kSchwarz = 0;
 
-// Brightness of a lit fill: light from the upper left, in front of the picture.
-constexpr double kUmgebung = 0.3;
-const Vektor kLicht = [] {
-    const double l = std::sqrt(0.6 * 0.6 + 0.6 * 0.6 + 0.5 * 0.5);
-    return Vektor{-0.6 / l, 0.6 / l, -0.5 / l};
-}();
+// Light on a cell: a key light from the upper left in front of the picture,
+// a weaker one from the viewer and some ambient light make its brightness; the
+// key light's highlight turns the colour towards white. Strong enough that a
+// saturated colour (the surface's blue) still shows the shape.
+constexpr double kUmgebung = 0.25, kHauptlicht = 0.6, kKopflicht = 0.45, kGlanz = 0.6, kGlanzExponent = 5;
+Vektor Einheitsvektor(double u, double v, double w) {
+    const double l = std::sqrt(u * u + v * v + w * w);
+    return {u / l, v / l, w / l};
+}
+const Vektor kLicht = Einheitsvektor(-0.6, 0.6, -0.5);  // towards the light, in the viewer's frame
+const Vektor kHalbwinkel = Einheitsvektor(kLicht.U, kLicht.V, kLicht.W - 1);
 
-uint32_t Beleuchtet(uint32_t farbe, double hell) {
+struct Licht {
+    double Hell = 1;   // times the colour
+    double Glanz = 0;  // share of white over it
+};
+
+// `n`: the unit normal of the side in view, in the viewer's frame (W < 0 towards the viewer).
+Licht LichtAuf(const Vektor& n) {
+    const double haupt = std::max(0.0, n.U * kLicht.U + n.V * kLicht.V + n.W * kLicht.W);
+    const double kopf = std::max(0.0, -n.W);
+    const double glanz = std::max(0.0, n.U * kHalbwinkel.U + n.V * kHalbwinkel.V + n.W * kHalbwinkel.W);
+    return {kUmgebung + kHauptlicht * haupt + kKopflicht * kopf, kGlanz * std::pow(glanz, kGlanzExponent)};
+}
+
+uint32_t Beleuchtet(uint32_t farbe, Licht l) {
     auto kanal = [&](int s) {
-        const double c = ((farbe >> s) & 0xFF) * hell;
-        return static_cast<uint32_t>(std::clamp(std::lround(c), 0L, 255L)) << s;
+        const double c = std::min(255.0, ((farbe >> s) & 0xFF) * l.Hell);
+        return static_cast<uint32_t>(std::clamp(std::lround(c + (255 - c) * l.Glanz), 0L, 255L)) << s;
     };
     return kanal(0) | kanal(8) | kanal(16);
+}
+
+// Mesh lines: thin, in the colour of their cell taken towards black.
+constexpr float kNetzBreite = 0.6f;
+constexpr double kNetzAnteil = 0.5;
+// Contour lines (and their projection on the ceiling): white with a dark
+// border, wider than the mesh, so that they stand out on any colour.
+constexpr uint32_t kKonturFarbe = 0xFFFFFF, kKonturRand = 0x1E1E1E;
+constexpr float kKonturBreite = 1.3f, kKonturRandbreite = 2.9f;
+// The ceiling's zones let the surface below show through.
+constexpr uint8_t kDeckenDeckung = 160;
+// Labels stand on a ground of the opposite lightness.
+constexpr uint8_t kGrundDeckung = 215;
+constexpr double kGrundPolster = 2;
+
+uint32_t Dunkler(uint32_t farbe, double anteil) { return Beleuchtet(farbe, {anteil, 0}); }
+
+// Relative luminance 0 (black) to 1 (white), roughly.
+double Helligkeit(uint32_t farbe) {
+    return (0.2126 * (farbe & 0xFF) + 0.7152 * ((farbe >> 8) & 0xFF) + 0.0722 * ((farbe >> 16) & 0xFF)) / 255;
 }
 
 Vektor Minus(const Vektor& a, const Vektor& b) { return {a.U - b.U, a.V - b.V, a.W - b.W}; }
@@ -126,8 +164,8 @@ public:
         Hintergrund();
         Waende();
         VorbereitenKonturen();
-        Decke();
         Flaeche();
+        Decke();  // over the surface: it would hide the projection
         Achsen();
         Texte();
         return std::move(sz_);
@@ -147,13 +185,20 @@ private:
     }
     void Schliesse(Element& e) { e.Anzahl = static_cast<int>(sz_.Punkte.size()) - e.Erster; }
 
-    void Strecke(Teil art, uint32_t farbe, int muster, const Punkt& a, const Punkt& b, int zelle = -1) {
+    Element& Strecke(Teil art, uint32_t farbe, int muster, const Punkt& a, const Punkt& b, int zelle = -1) {
         Element& e = Neu(art, Form::Linie, farbe, true);
         e.Muster = muster;
         e.Zelle = zelle;
         sz_.Punkte.push_back(a);
         sz_.Punkte.push_back(b);
         e.Anzahl = 2;
+        return e;
+    }
+    void Konturlinie(Teil art, const Punkt& a, const Punkt& b, int zelle = -1) {
+        Element& e = Strecke(art, kKonturFarbe, GitterVoll, a, b, zelle);
+        e.Breite = kKonturBreite;
+        e.Randfarbe = kKonturRand;
+        e.Randbreite = kKonturRandbreite;
     }
 
     void Rechteckzug(Teil art, uint32_t farbe, const Rechteck& r) {
@@ -262,8 +307,8 @@ private:
 
     Punkt Datenpunkt(double x, double y, double z) const { return p_.ZuPixel(p_.Normiert(x, y, z)); }
 
-    void Zonenstueck(const Zonen::Stueck& s, Teil art, std::optional<double> hoehe, double hell, uint8_t deckung) {
-        Element& e = Neu(art, Form::Polygon, Beleuchtet(Zonenfarbe(s.Zone, stufen_), hell), true);
+    void Zonenstueck(const Zonen::Stueck& s, Teil art, std::optional<double> hoehe, Licht licht, uint8_t deckung) {
+        Element& e = Neu(art, Form::Polygon, Beleuchtet(Zonenfarbe(s.Zone, stufen_), licht), true);
         e.Deckung = deckung;
         e.Zelle = s.Zelle;
         for (int k = 0; k < s.Anzahl; ++k) {
@@ -276,10 +321,10 @@ private:
     void Decke() {
         const double oben = p_.Bereich(2).Max;
         if (st_.Decke.Zonen)
-            for (const auto& s : zonen_.Stuecke) Zonenstueck(s, Teil::Decke, oben, 1.0, 255);
+            for (const auto& s : zonen_.Stuecke) Zonenstueck(s, Teil::Decke, oben, {}, kDeckenDeckung);
         if (st_.Decke.Linien)
             for (const auto& s : strecken_)
-                Strecke(Teil::Decke, kSchwarz, GitterVoll, Datenpunkt(s.X0, s.Y0, oben), Datenpunkt(s.X1, s.Y1, oben));
+                Konturlinie(Teil::Decke, Datenpunkt(s.X0, s.Y0, oben), Datenpunkt(s.X1, s.Y1, oben));
     }
 
     // ---- the surface ----
@@ -330,26 +375,33 @@ private:
             Vektor s = p_.Gedreht(n);
             const bool oberseite = s.W <= 0;
             const double laenge = std::sqrt(s.U * s.U + s.V * s.V + s.W * s.W);
-            double hell = 1;
+            Licht licht;
             if (laenge > 0) {
                 const double f = oberseite ? 1 / laenge : -1 / laenge;
-                const double licht = f * (s.U * kLicht.U + s.V * kLicht.V + s.W * kLicht.W);
-                hell = kUmgebung + (1 - kUmgebung) * std::max(0.0, licht);
+                licht = LichtAuf({s.U * f, s.V * f, s.W * f});
             }
+            const Licht schatten = eh.Schattierung ? licht : Licht{};
             // The fill: zones, or the lit colour of the side in view, or hiding only.
+            uint32_t grund = eh.Schattierung ? Beleuchtet(oberseite ? eh.Vorn : eh.Hinten, licht) : st_.Chart.Hintergrund;
             if (st_.Konturen.Zonen) {
-                for (int z = zonenAb_[c]; z < zonenAb_[c + 1]; ++z)
-                    Zonenstueck(zonen_.Stuecke[static_cast<size_t>(z)], Teil::Flaeche, std::nullopt,
-                                eh.Schattierung ? hell : 1.0, deckung);
+                for (int z = zonenAb_[c]; z < zonenAb_[c + 1]; ++z) {
+                    const auto& stueck = zonen_.Stuecke[static_cast<size_t>(z)];
+                    if (z == zonenAb_[c]) grund = Beleuchtet(Zonenfarbe(stueck.Zone, stufen_), schatten);
+                    Zonenstueck(stueck, Teil::Flaeche, std::nullopt, schatten, deckung);
+                }
             } else if (eh.Schattierung || o.Massiv) {
-                const uint32_t farbe =
-                    eh.Schattierung ? Beleuchtet(oberseite ? eh.Vorn : eh.Hinten, hell) : st_.Chart.Hintergrund;
-                Element& e = Neu(Teil::Flaeche, Form::Polygon, farbe, true);
+                Element& e = Neu(Teil::Flaeche, Form::Polygon, grund, true);
                 e.Deckung = deckung;
                 e.Zelle = c;
                 sz_.Punkte.insert(sz_.Punkte.end(), {px[k00], px[k10], px[k11], px[k01]});
                 Schliesse(e);
+            } else {
+                grund = oberseite ? eh.Vorn : eh.Hinten;  // lines only, in the side's colour
             }
+            const uint32_t netz = Dunkler(grund, kNetzAnteil);
+            auto netzlinie = [&](const Punkt& a, const Punkt& b) {
+                Strecke(Teil::Netz, netz, GitterVoll, a, b, c).Breite = kNetzBreite;
+            };
             // Mesh lines on the cell's edges. An edge two drawn cells share is
             // drawn with the later one, so that the earlier fill cannot cover it.
             auto spaeter = [&](int ni, int nj) {
@@ -358,23 +410,18 @@ private:
                 return r < 0 || r < rang[c];
             };
             if (xNetz) {
-                if (gewaehlt(j, o.XFilter) && spaeter(i, j - 1))
-                    Strecke(Teil::Netz, kSchwarz, GitterVoll, px[k00], px[k10], c);
-                if (gewaehlt(j + 1, o.XFilter) && spaeter(i, j + 1))
-                    Strecke(Teil::Netz, kSchwarz, GitterVoll, px[k01], px[k11], c);
+                if (gewaehlt(j, o.XFilter) && spaeter(i, j - 1)) netzlinie(px[k00], px[k10]);
+                if (gewaehlt(j + 1, o.XFilter) && spaeter(i, j + 1)) netzlinie(px[k01], px[k11]);
             }
             if (yNetz) {
-                if (gewaehlt(i, o.YFilter) && spaeter(i - 1, j))
-                    Strecke(Teil::Netz, kSchwarz, GitterVoll, px[k00], px[k01], c);
-                if (gewaehlt(i + 1, o.YFilter) && spaeter(i + 1, j))
-                    Strecke(Teil::Netz, kSchwarz, GitterVoll, px[k10], px[k11], c);
+                if (gewaehlt(i, o.YFilter) && spaeter(i - 1, j)) netzlinie(px[k00], px[k01]);
+                if (gewaehlt(i + 1, o.YFilter) && spaeter(i + 1, j)) netzlinie(px[k10], px[k11]);
             }
             if (st_.Konturen.Linien)
                 for (int k = streckenAb_[c]; k < streckenAb_[c + 1]; ++k) {
                     const auto& s = strecken_[static_cast<size_t>(k)];
                     const double z = werte_[static_cast<size_t>(s.Stufe)];
-                    Strecke(Teil::Kontur, kSchwarz, GitterVoll, Datenpunkt(s.X0, s.Y0, z), Datenpunkt(s.X1, s.Y1, z),
-                            c);
+                    Konturlinie(Teil::Kontur, Datenpunkt(s.X0, s.Y0, z), Datenpunkt(s.X1, s.Y1, z), c);
                 }
         }
     }
@@ -394,11 +441,15 @@ private:
             Szenentext t;
             t.Zeilen = platform::Zeilen(b.Text);
             t.Schrift = b.Schrift;
-            const double w = platform::ZeilenBreite(mass, t.Schrift, t.Zeilen);
-            const double h = t.Zeilen.size() * mass.Zeilenhoehe(t.Schrift);
-            // The text stands above and to the right of its point.
+            const double w = platform::ZeilenBreite(mass, t.Schrift, t.Zeilen) + 2 * kGrundPolster;
+            const double h = t.Zeilen.size() * mass.Zeilenhoehe(t.Schrift) + 2 * kGrundPolster;
+            // The text stands above and to the right of its point, on a ground
+            // that sets it off from the surface behind it.
             t.Box = {p.X + 2, p.Y - 2 - h, w, h};
+            t.Polster = kGrundPolster;
             t.Farbe = b.Textfarbe;
+            t.Hintergrund = Helligkeit(b.Textfarbe) < 0.5 ? kWeiss : kSchwarz;
+            t.HintergrundDeckung = kGrundDeckung;
             Text(Teil::Beschriftung, std::move(t), false);
         }
         auto feld = [&](const std::optional<Textlage>& lage, const Textfeld& f, Teil art) {

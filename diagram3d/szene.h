@@ -1,11 +1,18 @@
 #pragma once
 // The picture of the 3D chart as a list of polygons, lines and texts in chart
 // pixels, in the order they are painted: background and frames, the grid
-// lines and edges of the walls behind the cube, the ceiling projection, the
-// surface cell by cell from the farthest to the nearest (each cell's fill,
-// then its mesh lines and contour lines, so that nearer cells cover them),
-// the axes' numbers and titles, labels, header and footer. Built from the
-// chart; the widget only paints it.
+// lines and edges of the walls behind the cube, the surface cell by cell from
+// the farthest to the nearest (each cell's fill, then its mesh lines and
+// contour lines, so that nearer cells cover them), the ceiling projection over
+// it (its zones let the surface show through), the axes' numbers and titles,
+// labels on a ground of their own, header and footer. Built from the chart;
+// the widget only paints it.
+//
+// The look: a lit cell takes its colour times the light of a key light from
+// the upper left, a weaker one from the viewer and some ambient light, and the
+// key light's highlight turns it towards white; mesh lines are thin, in their
+// cell's colour half way to black; contour lines (and those on the ceiling)
+// are white with a dark border, wider than the mesh.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +46,9 @@ struct Element {
     uint32_t Farbe = 0;
     uint8_t Deckung = 255;       // 255 opaque
     int Muster = GitterVoll;     // lines: 2 solid, 4 dotted
+    float Breite = 1;            // lines: pixels
+    uint32_t Randfarbe = 0;      // lines: a border on both sides, drawn first
+    float Randbreite = 0;        // lines: the whole width with the border, 0 none
     bool Beschnitten = false;    // clipped to the chart area
     int Erster = 0, Anzahl = 0;  // polygon or line: its points; text: its index in Texte
     int Zelle = -1;              // surface parts: the grid cell
@@ -51,6 +61,7 @@ struct Szenentext {
     double Polster = 0;
     uint32_t Farbe = 0;
     std::optional<uint32_t> Hintergrund;
+    uint8_t HintergrundDeckung = 255;
     bool Gerahmt = false;
 };
 

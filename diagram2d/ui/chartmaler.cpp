@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
@@ -119,6 +120,16 @@ public:
         p.drawPath(umriss_);
         p.restore();
     }
+    // Only what lies inside `flaeche`, as outlines cut to it.
+    void MaleGeschnitten(QPainter& p, QPointF m, const QRectF& flaeche) const {
+        QPainterPath rahmen;
+        rahmen.addRect(flaeche.translated(-m));
+        p.save();
+        p.translate(m);
+        if (brush_.style() != Qt::NoBrush) p.fillPath(umriss_.intersected(rahmen), brush_);
+        p.fillPath(QPainterPathStroker(pen_).createStroke(umriss_).intersected(rahmen), pen_.color());
+        p.restore();
+    }
 
 private:
     QPainterPath umriss_;
@@ -227,57 +238,128 @@ private:
         }
     }
 
+    // Lines and symbols are cut to the plot area by their own geometry, not
+    // only by the painter's clip: a vector picture (SVG) ignores a clip, and
+    // every output shows what the screen shows.
     void Reihe(const chart2d::Reihe& r) {
         if (r.Anzeige != Gezeigt || r.Punktzahl() == 0) return;
+        if (HatLinie(r.Linie)) Linie(r);
+        if (HatSymbol(r.Symbol)) Symbole(r);
+    }
+
+    // A piece of a line: inside, where its stroke cannot reach the frame, or
+    // along the edge, where the stroke is cut; `Anfang` is the length of the
+    // line before it, for the dash pattern.
+    struct Stueck {
+        QPolygonF Punkte;
+        double Anfang = 0;
+        bool AmRand = false;
+    };
+
+    void Linie(const chart2d::Reihe& r) {
         const Abbildung& abb = a_.Abb;
-        // Segments are cut to a band around the plot area, so far-out points stay cheap.
         const Rechteck& z = a_.Zeichenflaeche;
-        const double rand = 10 + std::min<double>(std::max(r.Linie.Breite, r.Symbol.Groesse), kMaxSymbol);
-        const Rechteck band{z.Links - rand, z.Oben - rand, z.Breite + 2 * rand, z.Hoehe + 2 * rand};
-        if (HatLinie(r.Linie)) {
-            p_.setPen(Stift(r.Linie));
-            p_.setBrush(Qt::NoBrush);
-            QPolygonF zug;
-            auto ziehe = [&] {
-                if (zug.size() >= 2) p_.drawPolyline(zug);
-                zug.clear();
-            };
-            bool vorher = false;
-            Punkt a;
-            for (int i = 1; i <= r.Punktzahl(); ++i) {
-                const double x = r.X(i), y = r.Y(i);
-                if (!abb.Zeichenbar(x, y)) {  // a hole breaks the line
-                    ziehe();
-                    vorher = false;
-                    continue;
-                }
-                const Punkt b = abb.ZuPixel(x, y);
-                if (vorher) {
-                    double x0 = a.X, y0 = a.Y, x1 = b.X, y1 = b.Y;
-                    if (SchneideStrecke(x0, y0, x1, y1, band)) {
-                        const QPointF anfang(x0, y0);
-                        if (zug.isEmpty() || zug.back() != anfang) {
-                            ziehe();
-                            zug << anfang;
-                        }
-                        zug << QPointF(x1, y1);
-                    } else {
-                        ziehe();
-                    }
-                }
-                a = b;
-                vorher = true;
+        const QPen pen = Stift(r.Linie);
+        const double w = pen.widthF(), h = w / 2;
+        // Beyond `aussen` the stroke cannot touch the plot area; inside `innen` it cannot leave it.
+        const Rechteck aussen{z.Links - h - 1, z.Oben - h - 1, z.Breite + w + 2, z.Hoehe + w + 2};
+        const Rechteck innen{z.Links + h, z.Oben + h, z.Breite - w, z.Hoehe - w};
+        const bool hatInnen = innen.Breite > 0 && innen.Hoehe > 0;
+        std::vector<Stueck> stuecke;
+        auto haenge = [&](QPointF p, QPointF q, bool amRand, double anfang) {
+            if (!stuecke.empty() && stuecke.back().AmRand == amRand && stuecke.back().Punkte.back() == p) {
+                stuecke.back().Punkte << q;
+                return;
             }
-            ziehe();
+            stuecke.push_back({QPolygonF{p, q}, anfang, amRand});
+        };
+        double laenge = 0;  // along the line since its last hole
+        bool vorher = false;
+        Punkt a;
+        for (int i = 1; i <= r.Punktzahl(); ++i) {
+            const double x = r.X(i), y = r.Y(i);
+            if (!abb.Zeichenbar(x, y)) {  // a hole breaks the line
+                vorher = false;
+                laenge = 0;
+                continue;
+            }
+            const Punkt b = abb.ZuPixel(x, y);
+            if (vorher) {
+                const double dx = b.X - a.X, dy = b.Y - a.Y, l = std::hypot(dx, dy);
+                auto bei = [&](double t) { return QPointF(a.X + t * dx, a.Y + t * dy); };
+                double t0 = 0, t1 = 1;
+                if (StreckenAnteil(a.X, a.Y, b.X, b.Y, aussen, t0, t1)) {
+                    double u0 = 1, u1 = 0;  // the inside part, if any
+                    if (!hatInnen || !StreckenAnteil(a.X, a.Y, b.X, b.Y, innen, u0, u1)) u0 = u1 = t1;
+                    u0 = std::clamp(u0, t0, t1);
+                    u1 = std::clamp(u1, u0, t1);
+                    // Ends inside stay exactly the points, so that segments still join.
+                    const QPointF p0 = t0 > 0 ? bei(t0) : QPointF(a.X, a.Y);
+                    const QPointF p1 = t1 < 1 ? bei(t1) : QPointF(b.X, b.Y);
+                    const QPointF q0 = u0 <= 0 ? p0 : bei(u0), q1 = u1 >= 1 ? p1 : bei(u1);
+                    if (u0 > t0) haenge(p0, q0, true, laenge + t0 * l);
+                    if (u1 > u0) haenge(q0, q1, false, laenge + u0 * l);
+                    if (t1 > u1) haenge(q1, p1, true, laenge + u1 * l);
+                }
+                laenge += l;
+            }
+            a = b;
+            vorher = true;
         }
-        if (HatSymbol(r.Symbol)) {
-            const Symbolmaler symbol(r.Symbol);
-            for (int i = 1; i <= r.Punktzahl(); ++i) {
-                const double x = r.X(i), y = r.Y(i);
-                if (!abb.Zeichenbar(x, y)) continue;
-                const Punkt q = abb.ZuPixel(x, y);
-                if (band.Enthaelt(q.X, q.Y)) symbol.Male(p_, QPointF(q.X, q.Y));
+        const double einheit = std::max(1.0, w);  // dash lengths count in line widths
+        QPainterPath rahmen;
+        rahmen.addRect(Q(z));
+        constexpr double kUeberlapp = 1;  // pieces overlap where they meet, so no seam shows
+        for (size_t k = 0; k < stuecke.size(); ++k) {
+            const Stueck& s = stuecke[k];
+            if (!s.AmRand) {
+                QPen stift = pen;
+                if (stift.style() == Qt::CustomDashLine) stift.setDashOffset(s.Anfang / einheit);
+                p_.setPen(stift);
+                p_.setBrush(Qt::NoBrush);
+                p_.drawPolyline(s.Punkte);
+                continue;
             }
+            // Along the edge: the stroke as an outline cut to the plot area, with a
+            // little of its inside neighbours so that joins and seams look as one line.
+            QPolygonF zug = s.Punkte;
+            double anfang = s.Anfang;
+            auto ein = [](QPointF von, QPointF nach, double d) {
+                const QPointF r = nach - von;
+                const double l = std::hypot(r.x(), r.y());
+                return l > 1e-9 ? nach - r * (std::min(d, l) / l) : nach;
+            };
+            if (k > 0 && !stuecke[k - 1].AmRand && stuecke[k - 1].Punkte.back() == zug.front()) {
+                const QPolygonF& v = stuecke[k - 1].Punkte;
+                const QPointF q = ein(v[v.size() - 2], zug.front(), kUeberlapp);
+                anfang -= std::hypot(zug.front().x() - q.x(), zug.front().y() - q.y());
+                zug.prepend(q);
+            }
+            if (k + 1 < stuecke.size() && !stuecke[k + 1].AmRand && stuecke[k + 1].Punkte.front() == zug.back())
+                zug << ein(stuecke[k + 1].Punkte[1], zug.back(), kUeberlapp);
+            QPainterPath pfad;
+            pfad.addPolygon(zug);
+            QPainterPathStroker strich(pen);
+            if (pen.style() == Qt::CustomDashLine) strich.setDashOffset(anfang / einheit);
+            p_.fillPath(strich.createStroke(pfad).intersected(rahmen), pen.color());
+        }
+    }
+
+    void Symbole(const chart2d::Reihe& r) {
+        const Abbildung& abb = a_.Abb;
+        const Rechteck& z = a_.Zeichenflaeche;
+        const Symbolmaler symbol(r.Symbol);
+        const double g = std::min<double>(r.Symbol.Groesse, kMaxSymbol) / 2 + 2;
+        const Rechteck innen{z.Links + g, z.Oben + g, z.Breite - 2 * g, z.Hoehe - 2 * g};
+        const Rechteck aussen{z.Links - g, z.Oben - g, z.Breite + 2 * g, z.Hoehe + 2 * g};
+        for (int i = 1; i <= r.Punktzahl(); ++i) {
+            const double x = r.X(i), y = r.Y(i);
+            if (!abb.Zeichenbar(x, y)) continue;
+            const Punkt q = abb.ZuPixel(x, y);
+            if (innen.Breite > 0 && innen.Hoehe > 0 && innen.Enthaelt(q.X, q.Y))
+                symbol.Male(p_, QPointF(q.X, q.Y));
+            else if (aussen.Enthaelt(q.X, q.Y))
+                symbol.MaleGeschnitten(p_, QPointF(q.X, q.Y), Q(z));
         }
     }
 

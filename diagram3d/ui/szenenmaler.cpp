@@ -2,7 +2,9 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QLineF>
 #include <QPolygonF>
+#include <QVector>
 #include <vector>
 
 #include "platform/ui/forms.h"
@@ -19,16 +21,16 @@ QColor Farbe(uint32_t bgr, uint8_t deckung = 255) {
     return c;
 }
 
-QPen Stift(uint32_t farbe, int muster) {
-    QPen pen(Farbe(farbe), 1);
-    pen.setCapStyle(Qt::FlatCap);
+QPen Stift(uint32_t farbe, int muster, double breite = 1, Qt::PenCapStyle ende = Qt::FlatCap) {
+    QPen pen(Farbe(farbe), breite);
+    pen.setCapStyle(ende);
     if (muster == GitterPunktiert) pen.setDashPattern({1, 3});
     return pen;
 }
 
 void MaleText(QPainter& p, const Szenentext& t, double dpi) {
     const QRectF box(t.Box.Links, t.Box.Oben, t.Box.Breite, t.Box.Hoehe);
-    if (t.Hintergrund) p.fillRect(box, Farbe(*t.Hintergrund));
+    if (t.Hintergrund) p.fillRect(box, Farbe(*t.Hintergrund, t.HintergrundDeckung));
     const QFont font = platform::ChartSchrift(t.Schrift, dpi);
     p.setFont(font);
     p.setPen(Farbe(t.Farbe));
@@ -61,7 +63,16 @@ void MaleSzene(QPainter& p, const QRectF& ziel, const Szene& s) {
     const QRegion aussen = p.clipRegion();
     bool beschnitten = false;
     QPolygonF poly;
-    for (const Element& e : s.Elemente) {
+    QVector<QLineF> strecken;
+    // Lines of one look that follow each other (a cell's mesh, its contour
+    // pieces) are drawn in one go: borders first, then the lines over them.
+    auto gleich = [](const Element& a, const Element& b) {
+        return b.Form == Form::Linie && b.Anzahl == 2 && a.Beschnitten == b.Beschnitten && a.Farbe == b.Farbe &&
+               a.Muster == b.Muster && a.Breite == b.Breite && a.Randfarbe == b.Randfarbe &&
+               a.Randbreite == b.Randbreite;
+    };
+    for (size_t i = 0; i < s.Elemente.size(); ++i) {
+        const Element& e = s.Elemente[i];
         if (e.Beschnitten != beschnitten) {
             beschnitten = e.Beschnitten;
             if (beschnitten)
@@ -94,20 +105,53 @@ void MaleSzene(QPainter& p, const QRectF& ziel, const Szene& s) {
             }
             case Form::Linie: {
                 p.setRenderHint(QPainter::Antialiasing, true);
-                p.setPen(Stift(e.Farbe, e.Muster));
                 p.setBrush(Qt::NoBrush);
+                strecken.clear();
                 if (e.Anzahl == 2) {
-                    const auto& a = s.Punkte[static_cast<size_t>(e.Erster)];
-                    const auto& b = s.Punkte[static_cast<size_t>(e.Erster + 1)];
-                    p.drawLine(QPointF(a.X, a.Y), QPointF(b.X, b.Y));
+                    for (size_t j = i;; ++j) {
+                        const Element& f = s.Elemente[j];
+                        const auto& a = s.Punkte[static_cast<size_t>(f.Erster)];
+                        const auto& b = s.Punkte[static_cast<size_t>(f.Erster + 1)];
+                        strecken << QLineF(a.X, a.Y, b.X, b.Y);
+                        if (j + 1 == s.Elemente.size() || !gleich(e, s.Elemente[j + 1])) {
+                            i = j;
+                            break;
+                        }
+                    }
                 } else {
                     poly.resize(e.Anzahl);
                     for (int k = 0; k < e.Anzahl; ++k) {
                         const auto& q = s.Punkte[static_cast<size_t>(e.Erster + k)];
                         poly[k] = QPointF(q.X, q.Y);
                     }
-                    p.drawPolyline(poly);
                 }
+                auto ziehe = [&](const QPen& pen) {
+                    p.setPen(pen);
+                    if (strecken.isEmpty()) {
+                        p.drawPolyline(poly);
+                        return;
+                    }
+                    // One at a time: a wide pen strokes many lines drawn together as one slow path.
+                    for (const QLineF& l : strecken) p.drawLine(l);
+                };
+                // A bordered line: the border first, as a thin line along each
+                // side (much faster than a wide one), then the line over it.
+                if (e.Randbreite > 0 && !strecken.isEmpty()) {
+                    const double abstand = (e.Randbreite - 1) / 2;
+                    const QVector<QLineF> mitte = strecken;
+                    for (double seite : {-abstand, abstand}) {
+                        strecken.clear();
+                        for (const QLineF& l : mitte) {
+                            const double n = l.length();
+                            if (n <= 0) continue;
+                            const QPointF d(-l.dy() / n * seite, l.dx() / n * seite);
+                            strecken << l.translated(d);
+                        }
+                        ziehe(Stift(e.Randfarbe, e.Muster, 1));
+                    }
+                    strecken = mitte;
+                }
+                ziehe(Stift(e.Farbe, e.Muster, e.Breite));
                 break;
             }
             case Form::Text:

@@ -220,6 +220,8 @@ TEST_F(Chart, NearestPointCountsPixelsInBothDirections) {
     const Punkt p = m.ZuPixel(5, 5);
     const Treffer t = m.NaechsterPunkt(2, p.X + 3, p.Y - 4);
     EXPECT_EQ(t, (Treffer{12, 1, 5}));
+    // Only the series up to the one given are searched.
+    EXPECT_EQ(m.NaechsterPunkt(2, p.X + 3, p.Y - 4, 11).Reihe, 1);
     // On a log axis a value <= 0 is not drawn, so it is not hit.
     m.Achse("Y").Logarithmisch = true;
     m.Achse("Y").Min = 1;
@@ -336,6 +338,33 @@ TEST_F(Chart, ALabelStandsBesideItsPointByItsAnchor) {
         else
             EXPECT_DOUBLE_EQ(my, p.Y) << anker;
     }
+}
+
+// Blanks around a label's lines (the boiling-point text has 22 in front) do
+// not move its text away from its point: the box is that of the trimmed lines.
+TEST_F(Chart, ALabelIsPlacedByItsTrimmedText) {
+    const Punkt p = m.ZuPixel(5, 5);
+    const auto box = [&](const std::string& text, int anker) {
+        auto& b = TextBei(m, 28, text, 5, 5);
+        b.Anker = anker;
+        const auto a = m.Aufteilung();
+        EXPECT_EQ(a.Beschriftungen.size(), 1u) << text;
+        return a.Beschriftungen.empty() ? Textbox{} : a.Beschriftungen[0];
+    };
+    for (int anker : {AnkerRechts, AnkerLinks, AnkerOben, AnkerAufPunkt}) {
+        const Textbox knapp = box("T(LV) bei Normaldruck", anker);
+        for (const std::string text : {std::string(22, ' ') + "T(LV) bei Normaldruck", std::string("T(LV) bei Normaldruck  ")}) {
+            const Textbox t = box(text, anker);
+            EXPECT_EQ(t.Zeilen, std::vector<std::string>{"T(LV) bei Normaldruck"}) << anker;
+            EXPECT_DOUBLE_EQ(t.Box.Links, knapp.Box.Links) << anker;
+            EXPECT_DOUBLE_EQ(t.Box.Breite, knapp.Box.Breite) << anker;
+        }
+    }
+    EXPECT_DOUBLE_EQ(box(std::string(22, ' ') + "T(LV) bei Normaldruck", AnkerRechts).Box.Links, p.X);
+    // Each line of a text of several lines on its own; a line of blanks stays a line.
+    EXPECT_EQ(box("  a \r   \r b ", AnkerRechts).Zeilen, (std::vector<std::string>{"a", "", "b"}));
+    // The label keeps its text as written.
+    EXPECT_EQ(m.Beschriftung(28).Text, "  a \r   \r b ");
 }
 
 TEST_F(Chart, AreasFollowTheirSettings) {

@@ -46,6 +46,7 @@ protected:
 TEST_F(Chartdatei, LoadRebuildsSlotsMenusAndRangesFromTheChart) {
     Kurve(2);
     Kurve(7);
+    Chart().Reihe(1, 7).Legendentext = "K.7  Isobare p = 100 kPa";
     Chart().Reihe(1, 33).SetzePunktzahl(1);
     Chart().Beschriftung(27).Sichtbar = true;
     Chart().Achse("X").Min = 5;
@@ -62,6 +63,10 @@ TEST_F(Chartdatei, LoadRebuildsSlotsMenusAndRangesFromTheChart) {
     Graph2D.AnzahlKurven = 1;
     Chart().Reihe(2, 4).SetzePunktzahl(2);
     Graph2D.KurvenZusatzwert(2, 1, 0) = 300;
+    // What earlier curves in slots 2 and 7 left for the read-out.
+    Graph2D.KurvenInfo[2] = "   K.2    Isotherme T = 300 K";
+    Graph2D.KurvenInfo[7] = "   K.7    Isochore v = 1 m3/kmol";
+    Graph2D.KurvenFarbe[2] = Graph2D.KurvenFarbe[7] = 1;
     Diagramm2D.StdBereich = Diagramm2D.AktBereich = {0, 0, 1, 1};
     Chart().Reihe(1, 1).SetzePunktzahl(0);
     Chart().Reihe(2, 4).SetzePunktzahl(0);
@@ -77,7 +82,11 @@ TEST_F(Chartdatei, LoadRebuildsSlotsMenusAndRangesFromTheChart) {
     }
     EXPECT_TRUE(seite.Freigegeben("mnuSubDelKurv(0)"));
     EXPECT_TRUE(seite.Freigegeben("mnuDelKurv"));
-    EXPECT_EQ(gst.Text(gst::Feld::txtLegend, 7), "K.7");
+    EXPECT_EQ(gst.Text(gst::Feld::txtLegend, 7), "K.7  Isobare p = 100 kPa");
+    // The status text and colour of the loaded curves.
+    EXPECT_EQ(Graph2D.KurvenInfo[2], "   K.2");
+    EXPECT_EQ(Graph2D.KurvenInfo[7], "   K.7  Isobare p = 100 kPa");
+    EXPECT_EQ(Graph2D.KurvenFarbe[2], 2000u);
     EXPECT_EQ(Graph2D.KurvenFarbe[7], 7000u);
     // No point sets: every point-set item off, every tab off.
     EXPECT_EQ(Graph2D.AnzahlPunktsaetze, 0);

@@ -216,6 +216,30 @@ TEST_F(MausKlick, LeftClickOffersCurvePointsAndMeasuredPointsOnly) {
     }
 }
 
+// A marking point nearer to the pointer than a curve point does not hide the
+// curve point: read-out, right click and left click all find the curve.
+TEST_F(MausKlick, AMarkingPointNextToACurvePointDoesNotHideIt) {
+    const auto punkt = [&](int reihe, double px, double py) {
+        const chart2d::Punkt d = Chart().ZuDaten(px, py);
+        Kurve(reihe, {{d.X, d.Y}});
+    };
+    punkt(5, 300.5, 200);
+    for (int marke : {25, 33, 34, 39}) {
+        punkt(marke, 302, 201);  // 1.8 pixels from the curve point
+        Chart2D1_MouseMove(seite, 302, 201);
+        EXPECT_EQ(seite.Text("lblMausPosNr"), "K.5") << marke;
+        EXPECT_EQ(seite.zeiger, Mauszeiger2D::Kurve) << marke;
+        Chart2D1_MouseDown(seite, 2, 302, 201);
+        EXPECT_EQ(gst.speicher.Seite(), 2) << marke;
+        EXPECT_EQ(gst.GewaehlterTab(gst::Tabs::tabKurven), 4) << marke;
+        svc.msg.answers = {platform::vbNo};
+        gst.log.clear();
+        Chart2D1_MouseDown(seite, 1, 302, 201);
+        EXPECT_EQ(gst.Mit("Loesche"), (std::vector<std::string>{"LoescheKurvenpunkt(5, 1)"})) << marke;
+        Chart().Reihe(1, marke).SetzePunktzahl(0);
+    }
+}
+
 TEST_F(Maus, DeletingACurvePointAsksAndMovesItsExtraValuesUp) {
     Graph2D.KurvenZusatzwert(3, 3, 0) = 360;
     svc.msg.answers = {platform::vbNo, platform::vbYes};

@@ -103,13 +103,12 @@ TEST_F(Uebergabe2DTest, PointSetLegendTextBySource) {
     struct Fall {
         int quelle, datenArt;
         const char* text;  // nullptr: the series label as it was
-        bool etikett;      // curve label 1 still shown
         bool fitGraph;
     } faelle[] = {
-        {1, 3, "P.1   vom X-Y-Editor ", false, true},
-        {2, 1, "P.1   vom Editor für exp. Daten ", true, false},
-        {0, 3, "P.1   vom Fitting ", true, true},
-        {0, 1, nullptr, true, false},
+        {1, 3, "P.1   vom X-Y-Editor ", true},
+        {2, 1, "P.1   vom Editor für exp. Daten ", false},
+        {0, 3, "P.1   vom Fitting ", true},
+        {0, 1, nullptr, false},
     };
     for (const Fall& f : faelle) {
         Laden();
@@ -122,7 +121,6 @@ TEST_F(Uebergabe2DTest, PointSetLegendTextBySource) {
         EXPECT_EQ(Graph2D.AnzahlPunktsaetze, 1);
         EXPECT_EQ(Chart().Reihe(2, 1).Legendentext, f.text ? f.text : "alt") << f.quelle << f.datenArt;
         EXPECT_EQ(Gestaltung2D().Text(gst::Feld::txtLegPoints, 1), f.text ? f.text : "");
-        EXPECT_EQ(Chart().Beschriftung(1).Sichtbar, f.etikett) << f.quelle;
         EXPECT_EQ(Graph2D.FitGraph, f.fitGraph) << f.quelle << f.datenArt;
         EXPECT_EQ(Gestaltung2D().Text(gst::Feld::lblNumPoints, 1), "8");
         EXPECT_EQ(Graph2D.PunktsatzFarbe[1], platform::RGB(9, 9, 9));
@@ -130,6 +128,55 @@ TEST_F(Uebergabe2DTest, PointSetLegendTextBySource) {
         EXPECT_TRUE(seite.Freigegeben("mnuDelPoints"));
         EXPECT_TRUE(seite.Freigegeben("mnuSubDelPointSet(1)"));
         EXPECT_FALSE(seite.Freigegeben("mnuSubDelPointSet(2)"));
+    }
+}
+
+// A point set belongs to no curve: the label of the curve with its number stays.
+TEST_F(Uebergabe2DTest, APointSetLeavesTheLabelOfTheCurveWithItsNumber) {
+    for (int quelle : {1, 2}) {
+        Laden();
+        Diagramm2D.DatenArt = 2;
+        Kurve(Strecke(30, 10, 10, 90, 90));
+        Kurve(Strecke(30, 10, 20, 90, 80));
+        Gestaltung2D().SetzeHaken(gst::Kasten::chkEinzelLabelSichtbar, 2, true);
+        ASSERT_TRUE(Chart().Beschriftung(2).Sichtbar);
+        Diagramm2D.DatenQuelle = quelle;
+        Diagramm2D.DatenArt = quelle;
+        Punkte(Strecke(4, 10, 10, 20, 20));
+        Punkte(Strecke(4, 30, 30, 40, 40));
+        ASSERT_EQ(Graph2D.AktPunktsatz, 2);
+        EXPECT_TRUE(Chart().Beschriftung(2).Sichtbar) << quelle;
+        EXPECT_TRUE(Gestaltung2D().Haken(gst::Kasten::chkEinzelLabelSichtbar, 2)) << quelle;
+        EXPECT_TRUE(Chart().Beschriftung(1).Sichtbar) << quelle;
+    }
+}
+
+// The status text and colour a curve shows under the mouse are its own, not
+// those of the curve that used the slot before.
+TEST_F(Uebergabe2DTest, AHandedOverCurveHasTheStatusTextAndColourOfItsOwn) {
+    struct Fall {
+        bool polytrope;
+        int datenArt;
+        const char* info;
+    } faelle[] = {
+        {false, 1, "   K.1   vom X-Y-Editor"},
+        {false, 2, "   K.1   vom Editor für exp. Daten "},
+        {false, 3, "   K.1   vom Fitting"},
+        {false, 0, "   K.1"},
+        {true, 1, "   K.1   Polytrope"},
+    };
+    for (const Fall& f : faelle) {
+        Laden();
+        // What an isotherm drawn into slot 1 and deleted since left behind.
+        Graph2D.KurvenInfo[1] = "   K.1    Isotherme T = 300 K";
+        Graph2D.KurvenFarbe[1] = platform::RGB(255, 0, 0);
+        Graph2D.FarbVorwahl = platform::RGB(0, 128, 0);
+        Diagramm2D.DatenArt = f.datenArt;
+        Diagramm.ProzLin.Aktiv = f.polytrope;
+        Diagramm.ProzLin.Typ = 6;
+        Kurve(Strecke(30, 10, 10, 90, 90));
+        EXPECT_EQ(Graph2D.KurvenInfo[1], f.info) << f.datenArt << f.polytrope;
+        EXPECT_EQ(Graph2D.KurvenFarbe[1], platform::RGB(0, 128, 0)) << f.datenArt;
     }
 }
 

@@ -337,6 +337,82 @@ TEST_F(Ausgabe, PrintingKeepsTheChartsProportions) {
     EXPECT_FALSE(std::filesystem::exists(dir / "null.pdf"));
 }
 
+// Curves that leave the range: a flat line out through the right frame, a
+// thick one through the top, a dashed one through the left corner, symbols
+// on and beyond the right edge. A vector picture drawn back shows them cut at
+// the plot area's frame exactly as the bitmap does: nothing of them beyond it,
+// and the lines up to it.
+TEST_F(Ausgabe, VectorPicturesAreCutToThePlotAreaAsTheScreenIs) {
+    constexpr uint32_t kOrange = RGB(255, 128, 0), kViolett = RGB(160, 0, 200);
+    auto& m = w.Modell();
+    m.SetzeHalt(true);
+    m.Legende().Sichtbar = false;
+    m.Beschriftung(26).Sichtbar = false;
+    Fuelle(m, 1, 3, {{300, 12000}, {560, 12000}, {640, 12000}, {700, 12000}, {900, 12000}});
+    m.Reihe(1, 3).Linie = {LinieVoll, kOrange, 3};
+    Fuelle(m, 1, 4, {{400, 20000}, {470, 24000}, {520, 31000}});
+    m.Reihe(1, 4).Linie = {LinieVoll, kViolett, 7};
+    Fuelle(m, 1, 5, {{200, 30000}, {420, 15000}, {500, 5000}});
+    m.Reihe(1, 5).Linie = {LinieGestrichelt, kBlau, 2};
+    Fuelle(m, 2, 2, {{647, 3000}, {652, 5000}, {660, 7000}, {649, 24800}});
+    m.Reihe(2, 2).Linie.Muster = LinieKeine;
+    m.Reihe(2, 2).Symbol = {KreisVoll, kRot, 14};
+    m.SetzeHalt(false);
+
+    const std::string svg = (dir / "rand.svg").string();
+    ASSERT_TRUE(w.BildInDatei(svg, platform::BildErweitert).Ok());
+    QSvgRenderer leser(QString::fromStdString(svg));
+    ASSERT_TRUE(leser.isValid());
+    QImage vektor(w.size(), QImage::Format_RGB32);
+    vektor.fill(Qt::white);
+    {
+        QPainter p(&vektor);
+        p.setRenderHint(QPainter::Antialiasing);
+        leser.render(&p, QRectF(QPointF(0, 0), QSizeF(w.size())));
+    }
+    const QImage bitmap = w.Bild();
+    const std::filesystem::path ordner = std::filesystem::path(QIRV_PROGRAM_DIR).parent_path();
+    vektor.save(QString::fromStdString((ordner / "chart2d_svg_rand.png").string()));
+    bitmap.save(QString::fromStdString((ordner / "chart2d_bitmap_rand.png").string()));
+    const Aufteilung a = m.Aufteilung();
+    const Rechteck z = a.Zeichenflaeche;
+    const QRectF innen(z.Links, z.Oben, z.Breite, z.Hoehe);
+    ASSERT_TRUE(a.Kopf);
+    const QRectF kopf(a.Kopf->Links, a.Kopf->Oben, a.Kopf->Breite, a.Kopf->Hoehe);
+    // A pixel of a curve's colour, also faint at the edge of an antialiased line.
+    const auto kurvig = [&](QColor c) {
+        for (uint32_t f : {kOrange, kViolett, kBlau, kRot, kGruen}) {
+            const QColor s = ui::VonBGR(f);
+            const auto naeher = [&](int ist, int soll, int weiss) { return std::abs(ist - soll) + 24 < std::abs(ist - weiss); };
+            int n = 0;
+            n += s.red() != 255 && naeher(c.red(), s.red(), 255);
+            n += s.green() != 255 && naeher(c.green(), s.green(), 255);
+            n += s.blue() != 255 && naeher(c.blue(), s.blue(), 255);
+            if (n >= 2 && c != QColor(Qt::black) && std::abs(c.red() - c.green()) + std::abs(c.green() - c.blue()) > 30)
+                return true;
+        }
+        return false;
+    };
+    for (const auto& [bild, name] : {std::pair<const QImage*, const char*>{&vektor, "SVG"}, std::pair<const QImage*, const char*>{&bitmap, "bitmap"}}) {
+        int draussen = 0;
+        QPoint erstes;
+        // Beyond the frame line, around the plot area.
+        for (int y = static_cast<int>(innen.top()) - 40; y <= static_cast<int>(innen.bottom()) + 40; ++y)
+            for (int x = static_cast<int>(innen.left()) - 40; x <= static_cast<int>(innen.right()) + 40; ++x) {
+                const QPointF mitte(x + 0.5, y + 0.5);
+                if (innen.adjusted(-1.5, -1.5, 1.5, 1.5).contains(mitte) || kopf.contains(mitte)) continue;
+                if (!bild->rect().contains(x, y) || !kurvig(bild->pixelColor(x, y))) continue;
+                if (draussen++ == 0) erstes = QPoint(x, y);
+            }
+        EXPECT_EQ(draussen, 0) << name << ": first at " << erstes.x() << ", " << erstes.y();
+        // Inside, the lines reach the frame.
+        const Punkt rechts = m.ZuPixel(650, 12000), oben = m.ZuPixel(470 + 50.0 / 7, 25000);
+        EXPECT_TRUE(FarbeBei(*bild, {z.Rechts() - 2, rechts.Y}, kOrange, 0)) << name;
+        EXPECT_TRUE(FarbeBei(*bild, {oben.X, z.Oben + 3}, kViolett, 1)) << name;
+        EXPECT_TRUE(FarbeBei(*bild, {z.Rechts() - 2, m.ZuPixel(652, 5000).Y}, kRot, 0)) << name;
+    }
+}
+
 TEST_F(Ausgabe, TheClipboardHoldsThePicture) {
     QClipboard* ablage = QGuiApplication::clipboard();
     ablage->clear();

@@ -497,6 +497,18 @@ TEST_F(Bilder2D, WaterPressureOverTemperature) {
     for (const auto& t : Chart().Aufteilung().Beschriftungen) texte.push_back(t.Nummer);
     EXPECT_NE(std::find(texte.begin(), texte.end(), 26), texte.end());
     EXPECT_NE(std::find(texte.begin(), texte.end(), 29), texte.end());
+    // "T(LV) bei Normaldruck" starts right beside its line, its blanks notwithstanding.
+    const chart2d::Punkt siede =
+        Chart().ZuPixel(s.Tsiede, Diagramm2D.AktBereich.ymin + (Diagramm2D.AktBereich.ymax - Diagramm2D.AktBereich.ymin) / 6);
+    int erstes = -1;
+    for (int dx = 3; dx < 200 && erstes < 0; ++dx)
+        for (int dy = -12; dy <= 12; ++dy)
+            if (Zeigt(bild.pixelColor(static_cast<int>(siede.X) + dx, static_cast<int>(siede.Y) + dy), Blau)) {
+                erstes = dx;
+                break;
+            }
+    EXPECT_GE(erstes, 3);
+    EXPECT_LE(erstes, 12) << "the text stands " << erstes << " pixels right of its line";
 }
 
 // Water in p-v at 550 K: the coexistence curve, the isotherm with its

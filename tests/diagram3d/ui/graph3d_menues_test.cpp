@@ -120,6 +120,43 @@ TEST_F(Graph3D, TheCeilingProjectionComesWithItsPageAndDeletingGivesThePlain3DLo
         EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
 }
 
+// On the default surface the projection shows over the whole ceiling, over
+// the surface where that lies below it, and the marker "CrP" stands on a light
+// ground wherever it falls.
+TEST_F(Graph3D, TheCeilingProjectionAndTheMarkerShowOverTheSurface) {
+    auto& w = Oeffne(1);
+    const Modell& c = Chart(w);
+    const QImage vorher = w.Chart3D1->Bild();
+    Waehle(w, "mnuAddProjection");
+    Waehle(w, "mnuAddCritPoint");
+    Klick(w.cmdCloseTab);
+    const QImage nachher = w.Chart3D1->Bild();
+    const chart3d::Aufteilung a = c.Aufteilung();
+    QPolygonF decke;
+    for (int e : {4, 5, 7, 6}) decke << QPointF(a.Ecken[static_cast<size_t>(e)].X, a.Ecken[static_cast<size_t>(e)].Y);
+    const QRect r = decke.boundingRect().toRect();
+    int innen = 0, anders = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (!decke.containsPoint(QPointF(x + 0.5, y + 0.5), Qt::OddEvenFill)) continue;
+            ++innen;
+            const QColor p = vorher.pixelColor(x, y), q = nachher.pixelColor(x, y);
+            anders += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 60;
+        }
+    ASSERT_GT(innen, 10000);
+    EXPECT_GT(anders, 0.9 * innen) << anders << " of " << innen;
+
+    const chart3d::Szene s = chart3d::BaueSzene(c);
+    const auto t = std::find_if(s.Texte.begin(), s.Texte.end(), [](const chart3d::Szenentext& t) {
+        return t.Zeilen == std::vector<std::string>{"CrP"};
+    });
+    ASSERT_NE(t, s.Texte.end());
+    for (auto [x, y] : {std::pair{t->Box.Links + 1, t->Box.Oben + 1}, {t->Box.Rechts() - 1.5, t->Box.Unten() - 1.5}}) {
+        const QColor p = nachher.pixelColor(static_cast<int>(x), static_cast<int>(y));
+        EXPECT_GT(p.lightness(), 190) << x << ", " << y << ": " << p.name().toStdString();
+    }
+}
+
 TEST_F(Graph3D, TheFlatViewShowsContourLinesAndItsZonesFollowTheCeilingBox) {
     auto& w = Oeffne(6);
     const Modell& c = Chart(w);
