@@ -40,7 +40,7 @@ protected:
         for (const char* n : {"frmJOBACK", "frmQBankEdit", "frmTpRhoEdit", "frmQXYEdit", "frmQCmnDlg", "frmParinput",
                               "frmCalcIn", "frmQOptions", "frmQStoffWahl", "frmQModell", "frmReferenz",
                               "frmBParInput", "frmCEOSDiagnose", "frmQCalcOut", "frmIsoCalc", "frmKessel",
-                              "frmGraph3D", "frmInputProzessLinien"})
+                              "frmGraph3D", "frmInputProzessLinien", "frmTpVSInputBox", "frmQGraph2D"})
             platform::UnloadForm(n);
         mdiQIRV::UnloadDefault();
         frmQTextEdit::UnloadDefault();

@@ -3,7 +3,8 @@
 // after a start with the sample project: the main window with the model
 // window, the substance choice, the options, the input dialog, the own file
 // dialog, the result window, the iso calculator, the vessel picture, the
-// process-line dialog of the polytropic process and more, each into
+// process-line dialog of the polytropic process, the 2D diagram window with its
+// curve-parameter box, the 3D window and more, each into
 // build/bildschirmfotos/<name>.png (build/bildschirmfotos/1280x800/ on the
 // smaller desktop). No button of these windows may cut its caption, no text
 // may need more room than its label has, and every control must be in view.
@@ -56,6 +57,7 @@
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/state.h"
 #include "curves/ui/frminputprozesslinien.h"
+#include "curves/ui/frmtpvsinputbox.h"
 #include "data/projekt.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
@@ -63,6 +65,7 @@
 #include "dbeditor/ui/frmjoback.h"
 #include "dbeditor/ui/frmqbankedit.h"
 #include "diagram3d/flaeche3d.h"
+#include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
@@ -545,6 +548,21 @@ TEST_F(Bildschirmfotos, TheOwnFileDialogWithAProject) {
               Foto("dateidialog", {&d});
               ui::Press(d.cmdOpenCancel);
           });
+}
+
+// The 2D menu's p-v isotherm: the diagram window with the curve-parameter box
+// over it.
+TEST_F(Bildschirmfotos, The2DDiagramWindowWithTheParameterBox) {
+    for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
+    W().Menu("mnuGraf_sub_cut(1)")->trigger();
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    ASSERT_TRUE(frmTpVSInputBox::Loaded());
+    auto& g = frmQGraph2D::Instance();
+    auto& box = frmTpVSInputBox::Instance();
+    ASSERT_TRUE(box.Visible());
+    PruefeFenster(&g);
+    PruefeFenster(&box);
+    Foto("diagramm2d_parameter", {&box});
 }
 
 // The 3D menu's "Druck p(v, T)" for the sample project's water with
