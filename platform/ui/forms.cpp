@@ -374,12 +374,15 @@ void Form::SetCaption(const QString& caption) {
 
 bool Form::Visible() const { return !unloaded_ && !Frame()->isHidden(); }
 
-// Where a window opens: wholly on the free part of the desktop; a child window
-// in view of its MDI area, which scrolls to the rest of a larger one.
+// Where a window opens: wholly on the free part of the main window's desktop; a
+// child window in view of the main window's MDI area, which scrolls to the rest
+// of a larger one. Without a main window (tests of one window) a window stands
+// exactly where its position puts it.
 void Form::InSicht() {
+    if (!mainWindow) return;
     if (sub_) {
         const QMdiArea* area = sub_->mdiArea();
-        if (!area || !area->isVisible()) return;
+        if (!area || area != mainArea || !area->isVisible()) return;
         const QRect g = sub_->geometry();
         const platform::Flaeche neu =
             platform::InDerArbeitsflaeche(AlsFlaeche(g), area->viewport()->width(), area->viewport()->height());

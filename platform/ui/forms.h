@@ -28,7 +28,8 @@
 //   ShowModal() shows a window modal and returns when it is hidden or unloaded.
 // - A window opens wholly on the free part of its screen: Show() moves (and if
 //   need be shrinks) a free window that its place would put partly off it, and
-//   moves a child window that stands out of the MDI area into view.
+//   moves a child window that stands out of the MDI area into view. Without a
+//   main window (tests of one window) a window stays exactly where it is put.
 // - Code that sets a control's value runs the control's handler the way the
 //   user's action would: use Press / Select / SetChecked / SetText /
 //   SetListIndex below, and connect click handlers to `clicked`, change

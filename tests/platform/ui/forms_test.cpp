@@ -313,13 +313,20 @@ TEST_F(FormsTest, AWindowOpensWhollyOnTheScreen) {
     const QRect vorher = win.geometry();
     win.Show();
     EXPECT_EQ(win.geometry(), vorher);
-    // Without a main window a window counts from the screen, with the same rule.
-    SetMainWindow(nullptr, nullptr);
+    // A tool window too.
     auto& tool = ToolBox::Instance();
     tool.Move(Twips(frei.right()), Twips(frei.bottom()), 3000, 2000);
     tool.Show();
     EXPECT_TRUE(frei.contains(AussenRechteck(&tool)));
     EXPECT_EQ(main.frameGeometry(), hauptfenster) << "the main window stays";
+    tool.Hide();
+    // Without a main window (a test of one window) a window stands exactly
+    // where its position puts it.
+    SetMainWindow(nullptr, nullptr);
+    tool.Move(Twips(frei.right()), Twips(frei.bottom()), 3000, 2000);
+    tool.Show();
+    EXPECT_EQ(tool.Left(), Twips(frei.right()));
+    EXPECT_EQ(tool.Top(), Twips(frei.bottom()));
 
     // A child window standing out of its work area moves into view, as far as
     // it fits; one larger than the area keeps its top-left corner in view.
