@@ -6,24 +6,12 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
-#include <memory>
 
 #include "diagram2d/ui/chart2d.h"
 
 using namespace qirv;
 
 namespace {
-
-QApplication& Anwendung() {
-    static int argc = 1;
-    static char name[] = "bench_chart2d";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
 
 void Fuelle(Chart2D& w, bool legende) {
     auto& m = w.Modell();
@@ -56,7 +44,6 @@ void Fuelle(Chart2D& w, bool legende) {
 }
 
 void BM_ChartNeuZeichnen(benchmark::State& state) {
-    Anwendung();
     Chart2D w;
     w.resize(800, 560);
     Fuelle(w, state.range(0) != 0);
@@ -72,3 +59,17 @@ void BM_ChartNeuZeichnen(benchmark::State& state) {
 BENCHMARK(BM_ChartNeuZeichnen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The application lives in main and ends before the static objects do: held in
+// a static, it outlived Qt's thread storage and crashed at exit. The benchmark's
+// flags are read first, before the application takes over the desktop's locale
+// (a German one reads "0.5" no more).
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

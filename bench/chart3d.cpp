@@ -7,24 +7,12 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
-#include <memory>
 
 #include "diagram3d/ui/chart3d.h"
 
 using namespace qirv;
 
 namespace {
-
-QApplication& Anwendung() {
-    static int argc = 1;
-    static char name[] = "bench_chart3d";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
 
 void Fuelle(Chart3D& w) {
     auto& m = w.Modell();
@@ -49,7 +37,6 @@ void Fuelle(Chart3D& w) {
 }
 
 void BM_Chart3DNeuZeichnen(benchmark::State& state) {
-    Anwendung();
     Chart3D w;
     w.resize(900, 620);
     Fuelle(w);
@@ -65,3 +52,17 @@ void BM_Chart3DNeuZeichnen(benchmark::State& state) {
 BENCHMARK(BM_Chart3DNeuZeichnen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The application lives in main and ends before the static objects do: held in
+// a static, it outlived Qt's thread storage and crashed at exit. The benchmark's
+// flags are read first, before the application takes over the desktop's locale
+// (a German one reads "0.5" no more).
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

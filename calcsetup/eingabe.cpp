@@ -97,6 +97,20 @@ std::optional<double> FeldZahl(std::string_view text) {
 
 double FeldWert(std::string_view text) { return FeldZahl(text).value_or(0); }
 
+int ErstesLeeresFeld(const FeldTexte& texte, const FeldSchalter& felder) {
+    for (int i = 0; i < EingabeFelder; ++i)
+        if (felder[i] && FeldWert(texte[i]) == 0) return i;
+    for (int i = 0; i < EingabeFelder; ++i)
+        if (felder[i]) return i;
+    return -1;
+}
+
+int NaechstesFeld(int feld, const FeldSchalter& felder) {
+    for (int i = feld + 1; i < EingabeFelder; ++i)
+        if (felder[i]) return i;
+    return -1;
+}
+
 double VolumenAusDichte(double rho, double Molmasse, double VolFaktor) {
     const double v = Molmasse / rho * VolFaktor;
     return std::isfinite(v) ? v : 0;

@@ -90,6 +90,15 @@ double DichteAusVolumen(double v, double Molmasse, double VolFaktor);
 double MengeAusMasse(double m, double Molmasse);
 double MasseAusMenge(double n, double Molmasse);
 
+// ---- keyboard ----------------------------------------------------------------
+
+// The field that has the focus when the dialog opens: the first of `felder`
+// that holds nothing yet (no number or 0), else the first of them; -1 none.
+int ErstesLeeresFeld(const FeldTexte& texte, const FeldSchalter& felder);
+// The field Enter moves to from `feld`: the next of `felder`; -1 from the last,
+// where Enter calculates.
+int NaechstesFeld(int feld, const FeldSchalter& felder);
+
 // ---- confirmation ------------------------------------------------------------
 
 inline constexpr const char* EingabeFehlerText = "keine gültige Eingabe";

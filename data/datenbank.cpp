@@ -68,34 +68,52 @@ bool LeseSatzVon(int64_t nr, Satz& satz) {
 }
 
 // Opens database `datei` of kind `typ` and reads its substance list into `l`;
-// nothing of the database in use changes. Leer and Fehler as LadeDatenbank.
+// nothing of the database in use changes. Leer and Fehler as LadeDatenbank,
+// `b` why.
 void OeffneUndLies(int typ, const std::string& datei, bool& Leer, bool& Fehler, StoffListenPuffer& l,
-                   OffeneDatei& neu, int64_t& groesse) {
+                   OffeneDatei& neu, int64_t& groesse, DatenbankBefund& b) {
     Leer = false;
     Fehler = false;
+    b = {};
+    const auto mangel = [&](DatenbankMangel m) {
+        b.Mangel = m;
+        (m == DatenbankMangel::Fehlt || m == DatenbankMangel::Leer ? Leer : Fehler) = true;
+    };
     const int laenge = SatzLaengeVon(typ);
     if (!DateiExistiert(datei)) {
-        Leer = true;
+        mangel(DatenbankMangel::Fehlt);
         return;
     }
     const std::string pfad = ProgrammPfad(datei);
     if (laenge == 0) {
-        Fehler = true;
+        mangel(DatenbankMangel::Unlesbar);
         return;
     }
     neu = OffeneDatei(std::fopen(pfad.c_str(), "rb"));
     if (!neu) {
-        Fehler = true;
+        mangel(DatenbankMangel::Unlesbar);
         return;
     }
     groesse = DateiGroesse(neu.get());
+    b.Groesse = groesse;
     if (groesse == 0) {  // nothing in it: no substance
-        Leer = true;
+        mangel(DatenbankMangel::Leer);
         return;
     }
+    if (groesse < 0) {
+        mangel(DatenbankMangel::Unlesbar);
+        return;
+    }
+    // A database is whole records; a file of another size is none of this kind
+    // (a text, a picture, the other kind), whatever its header bytes say.
+    const bool ganzeSaetze = groesse % laenge == 0;
     std::string kopf(static_cast<size_t>(laenge), '\0');
-    if (groesse < 0 || !LeseBytes(neu.get(), 0, kopf.data(), kopf.size())) {
-        Fehler = true;
+    if (groesse < laenge) {
+        mangel(DatenbankMangel::KeineDatenbank);
+        return;
+    }
+    if (!LeseBytes(neu.get(), 0, kopf.data(), kopf.size())) {
+        mangel(DatenbankMangel::Unlesbar);
         return;
     }
     int16_t n = 0;
@@ -108,28 +126,50 @@ void OeffneUndLies(int typ, const std::string& datei, bool& Leer, bool& Fehler, 
         Dekodiere(kopf.data(), k);
         n = k.Nummer;
     }
-    if (n < 1) {
-        Leer = true;
+    b.Stoffe = n;
+    b.Saetze = groesse / laenge - 1;
+    if (n < 1) {  // no substance (the flag as for an empty file)
+        mangel(DatenbankMangel::Leer);
+        if (!ganzeSaetze) b.Mangel = DatenbankMangel::KeineDatenbank;
         return;
     }
     // The count is checked against the file before anything is allocated: a
     // truncated file is a read error and the database in use stays.
     if (groesse < (static_cast<int64_t>(n) + 1) * laenge) {
-        Fehler = true;
+        mangel(ganzeSaetze ? DatenbankMangel::Beschaedigt : DatenbankMangel::KeineDatenbank);
         return;
     }
     const bool gelesen = typ == 7 ? LeseListe<StoffSatzQ07>(neu.get(), n, l) : LeseListe<StoffSatzQ06>(neu.get(), n, l);
-    if (!gelesen) Fehler = true;
+    if (!gelesen) mangel(DatenbankMangel::Unlesbar);
 }
 
 }  // namespace
 
-void LeseStoffListe(int typ, const std::string& datei, StoffListenPuffer& liste, bool& Leer, bool& Fehler) {
+void LeseStoffListe(int typ, const std::string& datei, StoffListenPuffer& liste, bool& Leer, bool& Fehler,
+                    DatenbankBefund* befund) {
     StoffListenPuffer l;
     OffeneDatei f;
     int64_t groesse = 0;
-    OeffneUndLies(typ, datei, Leer, Fehler, l, f, groesse);
+    DatenbankBefund b;
+    OeffneUndLies(typ, datei, Leer, Fehler, l, f, groesse, b);
+    if (befund) *befund = b;
     if (!Leer && !Fehler) liste = std::move(l);
+}
+
+std::string DatenbankMangelText(const std::string& wer, const std::string& name, int typ, const DatenbankBefund& b) {
+    const std::string art = typ == 6 ? "*.Q06" : "*.Q07";
+    switch (b.Mangel) {
+        case DatenbankMangel::KeineDatenbank:
+            return wer + name + " ist keine Datenbank " + art + ": ihre Größe von " + std::to_string(b.Groesse) +
+                   " Byte ist kein Vielfaches der Satzlänge von " + std::to_string(SatzLaengeVon(typ)) + " Byte.";
+        case DatenbankMangel::Beschaedigt:
+            return wer + name + " ist beschädigt: ihr Kopf nennt " + std::to_string(b.Stoffe) +
+                   " Stoffe, sie enthält aber nur " + std::to_string(b.Saetze) + ".";
+        case DatenbankMangel::Unlesbar:
+            return wer + name + " kann nicht gelesen werden.";
+        default:
+            return "";
+    }
 }
 
 int StoffListenPuffer::FindeCAS(const std::string& CAS) const {
@@ -159,11 +199,13 @@ void DimensioniereStoffListen() {
     Bank.CASListe.assign(n, {});
 }
 
-void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler) {
+void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler, DatenbankBefund* befund) {
     StoffListenPuffer l;
     OffeneDatei neu;
     int64_t groesse = 0;
-    OeffneUndLies(typ, datei, Leer, Fehler, l, neu, groesse);
+    DatenbankBefund b;
+    OeffneUndLies(typ, datei, Leer, Fehler, l, neu, groesse, b);
+    if (befund) *befund = b;
     if (Leer || Fehler) return;
     const int laenge = SatzLaengeVon(typ);
     const int n = l.AnzahlStoffe;
@@ -217,14 +259,19 @@ void DatenbankOeffnen(int typ, bool& Fehler) {
     const std::string name = res.path;
 
     bool leer = false;
-    LadeDatenbank(typ, name, leer, Fehler);
+    DatenbankBefund befund;
+    LadeDatenbank(typ, name, leer, Fehler, &befund);
     if (Fehler || leer) {
+        // A file that is there but no database (or a damaged one) is named so.
+        const std::string wer = befund.Mangel == DatenbankMangel::KeineDatenbank ? "Datei " : "Datenbank ";
+        const std::string grund = DatenbankMangelText(wer, name, typ, befund);
         if (Bank.DatenbankGeladen) {
-            MsgBox("Datenbank " + name + " im QIRV-Verzeichnis nicht gefunden bzw. leer.\n"
-                   "Bereits geladene Datenbank wird weiter verwendet.",
+            MsgBox((grund.empty() ? "Datenbank " + name + " im QIRV-Verzeichnis nicht gefunden bzw. leer." : grund) +
+                       "\nBereits geladene Datenbank wird weiter verwendet.",
                    vbExclamation, "Warnung");
         } else {
-            MsgBox("Datenbank " + name + " nicht gefunden bzw. leer", vbCritical, "Ausführung nicht möglich");
+            MsgBox(grund.empty() ? "Datenbank " + name + " nicht gefunden bzw. leer" : grund, vbCritical,
+                   "Ausführung nicht möglich");
         }
         Fehler = true;
         return;

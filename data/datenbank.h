@@ -73,10 +73,32 @@ struct StoffListenPuffer {
     int FindeCAS(const std::string& CAS) const;
 };
 
+// Why a database could not be opened, beyond the flags Leer and Fehler.
+enum class DatenbankMangel {
+    Keiner,
+    Fehlt,           // no such file (Leer)
+    Leer,            // no bytes, or its header counts no substance (Leer)
+    KeineDatenbank,  // not a database of the kind: its size is no whole number of records (Fehler)
+    Beschaedigt,     // fewer records than its header counts (Fehler)
+    Unlesbar,        // it could not be opened or read (Fehler)
+};
+struct DatenbankBefund {
+    DatenbankMangel Mangel = DatenbankMangel::Keiner;
+    int64_t Groesse = 0;  // bytes of the file
+    int Stoffe = 0;       // the substances its header counts
+    int64_t Saetze = 0;   // the substance records it holds
+};
+
+// The reason in words for a database that is no database or is damaged or
+// unreadable, naming it `wer` ("Datei ", "Projekt-Datenbank ") and `name`;
+// "" for a missing or empty one, whose messages are the callers' own.
+std::string DatenbankMangelText(const std::string& wer, const std::string& name, int typ, const DatenbankBefund& b);
+
 // Reads the substance list of database `datei` of kind `typ` into `liste`
 // without making it the database in use; Leer and Fehler as LadeDatenbank
-// (`liste` is left as it was then).
-void LeseStoffListe(int typ, const std::string& datei, StoffListenPuffer& liste, bool& Leer, bool& Fehler);
+// (`liste` is left as it was then), `befund` why.
+void LeseStoffListe(int typ, const std::string& datei, StoffListenPuffer& liste, bool& Leer, bool& Fehler,
+                    DatenbankBefund* befund = nullptr);
 
 // Record lengths by kind; 0 for any other kind.
 int SatzLaengeVon(int typ);
@@ -89,7 +111,8 @@ void DimensioniereStoffListen();
 // its count says included). In both cases the database in use stays as it was.
 // A name without folder is taken in the program directory. After a successful
 // load StoffIndex names the current substance in the new list (0 when it is not there).
-void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler);
+// `befund`: why a load failed.
+void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler, DatenbankBefund* befund = nullptr);
 
 // File dialog for a database of kind `typ` (6 or 7), then LadeDatenbank with the
 // messages of a failed load. Fehler: cancelled or failed; the database in use

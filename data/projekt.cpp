@@ -197,9 +197,43 @@ void LiesFeld(const std::string& zeile, ProjektInhalt& p, const Feld& f) {
         f.ziel);
 }
 
-// Lines von to bis (1-based) into p.
+// A line of a project file that could not be read, with its number (from 1).
+class ZeilenFehler : public DateiFehler {
+public:
+    ZeilenFehler(int zeile, const DateiFehler& f) : DateiFehler(f.Nummer(), f.what()), zeile_(zeile) {}
+    int Zeile() const { return zeile_; }
+
+private:
+    int zeile_;
+};
+
+// Lines von to bis (1-based) into p; a line that cannot be read throws ZeilenFehler.
 void LeseFelder(SeqReader& r, ProjektInhalt& p, int von, int bis) {
-    for (int i = von; i <= bis; ++i) LiesFeld(r.LineInput(), p, kFelder[i - 1]);
+    for (int i = von; i <= bis; ++i) {
+        try {
+            LiesFeld(r.LineInput(), p, kFelder[i - 1]);
+        } catch (const DateiFehler& f) {
+            throw ZeilenFehler(i, f);
+        }
+    }
+}
+
+void LeseProjekt(const std::string& pfad, ProjektInhalt& p) {
+    SeqReader r(pfad);
+    LeseFelder(r, p, 1, AnzahlZeilen);
+}
+
+// Line 3 of a project of this program: the database path, whose last character
+// is its kind, or empty when the project was saved without a database.
+bool IstDatenbankZeile(const std::string& zeile) { return zeile.empty() || DatenbankArtAusPfad(zeile) > 0; }
+
+std::string KeinProjektText(const std::string& datei) { return "Datei " + datei + " ist keine QIRV-Projektdatei."; }
+
+// Why the lines of a project file could not be read: a file whose first three
+// lines are no project header is none; otherwise it is damaged at that line.
+std::string ZeilenFehlerText(const std::string& datei, const ZeilenFehler& f, const ProjektInhalt& gelesen) {
+    if (f.Zeile() <= 3 || !IstDatenbankZeile(gelesen.DatenbankPfad)) return KeinProjektText(datei);
+    return "Projektdatei " + datei + " ist beschädigt (Zeile " + std::to_string(f.Zeile()) + ": " + f.what() + ").";
 }
 
 const char* const kPLVCodes = "ALP.AHP.FRO.WAG.AUG.KFW.KFR.THO";
@@ -247,9 +281,8 @@ void WendeAn(const ProjektInhalt& p) {
 }  // namespace
 
 ProjektInhalt LeseProjektDatei(const std::string& pfad) {
-    SeqReader r(pfad);
     ProjektInhalt p;
-    LeseFelder(r, p, 1, AnzahlZeilen);
+    LeseProjekt(pfad, p);
     return p;
 }
 
@@ -355,9 +388,16 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
     // The whole file first: a file that fails part-way changes nothing.
     ProjektInhalt p;
     try {
-        p = LeseProjektDatei(Datei);
+        LeseProjekt(Datei, p);
+    } catch (const ZeilenFehler& e) {
+        MsgBox(ZeilenFehlerText(Datei, e, p), vbCritical, "Message from Sub LadeProjekt");
+        return;
     } catch (const DateiFehler& e) {
         MeldeLadefehler(e.what(), Datei);
+        return;
+    }
+    if (!IstDatenbankZeile(p.DatenbankPfad)) {
+        MsgBox(KeinProjektText(Datei), vbCritical, "Message from Sub LadeProjekt");
         return;
     }
 
@@ -373,20 +413,26 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
         const std::string bankPfad = DatenbankZumProjekt(p.DatenbankPfad, Datei);
         StoffListenPuffer liste;
         bool leer = false, fehler = false;
-        LeseStoffListe(art, bankPfad, liste, leer, fehler);
+        DatenbankBefund befund;
+        LeseStoffListe(art, bankPfad, liste, leer, fehler, &befund);
         if (!leer && !fehler && liste.FindeCAS(cas) == 0) {
             stoffFehlt();
             return;
         }
-        if (!leer && !fehler) LadeDatenbank(art, bankPfad, leer, fehler);
+        if (!leer && !fehler) LadeDatenbank(art, bankPfad, leer, fehler, &befund);
         if (leer || fehler) {
+            // A database file that is there but no database, or damaged, is named so.
+            const std::string grund = DatenbankMangelText("Projekt-Datenbank ", p.DatenbankPfad, art, befund);
             if (Bank.DatenbankTyp == 0) {
-                MsgBox("Projekt-Datenbank " + p.DatenbankPfad + " im QIRV-Verzeichnis nicht gefunden", vbCritical,
-                       "Ausführung nicht möglich");
+                MsgBox(grund.empty() ? "Projekt-Datenbank " + p.DatenbankPfad + " im QIRV-Verzeichnis nicht gefunden"
+                                     : grund,
+                       vbCritical, "Ausführung nicht möglich");
                 return;
             }
-            MsgBox("Projekt-Datenbank " + p.DatenbankPfad +
-                       " im QIRV-Verzeichnis nicht gefunden bzw. leer.\n\nDie aktuell geladene Bank wird weiter verwendet.",
+            MsgBox((grund.empty() ? "Projekt-Datenbank " + p.DatenbankPfad +
+                                        " im QIRV-Verzeichnis nicht gefunden bzw. leer."
+                                  : grund) +
+                       "\n\nDie aktuell geladene Bank wird weiter verwendet.",
                    vbExclamation, "Hinweis");
         } else if (auto* fenster = StoffWahlFenster()) {
             fenster->ZeigeDatenbank(DateiNameAusPfad(p.DatenbankPfad));
@@ -475,9 +521,12 @@ void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffT
         const int art = DatenbankArtAusPfad(DatenbankPfad);
         if (art < 6) {
             StoffOk = false;
-            MsgBox("Datenbanken *.Q04 oder *.Q05 werden nicht mehr unterstützt.\n"
-                   "(Ändern Sie in diesem Projektfile den Datenbanknamen auf *.Q07).",
-                   vbCritical, "Ausführung nicht möglich");
+            if (!IstDatenbankZeile(DatenbankPfad))
+                MsgBox(KeinProjektText(Datei), vbCritical, "Ausführung nicht möglich");
+            else
+                MsgBox("Datenbanken *.Q04 oder *.Q05 werden nicht mehr unterstützt.\n"
+                       "(Ändern Sie in diesem Projektfile den Datenbanknamen auf *.Q07).",
+                       vbCritical, "Ausführung nicht möglich");
             return;
         }
         // The project's database is only looked at: browsing changes nothing.
@@ -504,6 +553,11 @@ void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffT
                 StoffText = cas + " (Stoff nicht in aktueller Datenbank)";
             }
         }
+    } catch (const ZeilenFehler& e) {
+        // Lines 1 to 6: what is not even a project header is no project.
+        StoffOk = false;
+        const std::string text = ZeilenFehlerText(Datei, e, ProjektInhalt{});
+        MsgBox(text, vbCritical, e.Zeile() <= 3 ? "Ausführung nicht möglich" : "FEHLER");
     } catch (const DateiFehler& e) {
         MsgBox(e.what(), vbCritical, "FEHLER");
     }

@@ -96,6 +96,9 @@ mdiQIRV::mdiQIRV()
     Rahmen->setCentralWidget(MDIArea);
     Rahmen->setStatusBar(StatusBar1);
     MDIArea->setObjectName("MDIArea");
+    // A child window larger than the work area stays reachable: the area scrolls.
+    MDIArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MDIArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QLinearGradient hintergrund(0, 0, 0, 900);
     hintergrund.setColorAt(0, QColor(96, 120, 150));
     hintergrund.setColorAt(1, QColor(52, 66, 88));

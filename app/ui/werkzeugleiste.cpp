@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 
 #include "app/ampel.h"
 #include "app/gridmenue.h"
@@ -15,13 +16,16 @@
 #include "core/state.h"
 #include "editors/xyedit.h"
 #include "platform/fensternamen.h"
+#include "platform/forms.h"
 #include "platform/ui/forms.h"
 
 namespace qirv {
 
 namespace {
 
-// "Fenster...": the open child windows; choosing one activates it.
+// "Fenster...": every open window of the program, the child windows first, then
+// the free ones in the order they were loaded; choosing one brings it to the
+// front and activates it.
 void BaueFensterliste(mdiQIRV& w) {
     auto* liste = new QMenu(&w);
     liste->setObjectName("mnuWindowListe");
@@ -34,7 +38,21 @@ void BaueFensterliste(mdiQIRV& w) {
             QAction* a = liste->addAction(s->windowTitle());
             a->setCheckable(true);
             a->setChecked(s == aktiv);
-            QObject::connect(a, &QAction::triggered, &w, [&w, s] { w.MDIArea->setActiveSubWindow(s); });
+            QPointer<QMdiSubWindow> fenster(s);
+            QObject::connect(a, &QAction::triggered, &w, [&w, fenster] {
+                if (fenster) w.MDIArea->setActiveSubWindow(fenster);
+            });
+        }
+        for (const std::string& name : platform::LoadedFormNames()) {
+            ui::Form* f = ui::LoadedFormByName(name);
+            if (!f || f == &w || f->SubWindow() || !f->Visible()) continue;
+            QAction* a = liste->addAction(f->Caption());
+            a->setCheckable(true);
+            a->setChecked(f->isActiveWindow());
+            QPointer<ui::Form> fenster(f);
+            QObject::connect(a, &QAction::triggered, &w, [fenster] {
+                if (fenster) fenster->SetFocus();
+            });
         }
     });
     w.Verbinde("mnuWindow", [] {});

@@ -1,6 +1,7 @@
 #include "calcsetup/ui/frmcalcin.h"
 
 #include <QFontDatabase>
+#include <algorithm>
 #include <cmath>
 
 #include "calcsetup/eingabe.h"
@@ -96,7 +97,22 @@ frmCalcIn::frmCalcIn()
     };
     for (const auto& [control, kontext] : hilfe) ui::SetzeHilfeKontext(control, kontext);
     ui::VerbindeF1(this, 0);
-    resize(ui::Px(Breite - ui::RahmenBreite), ui::Px(Hoehe - ui::RahmenHoehe));
+
+    // The explanation at the top keeps every line of its longest text in the
+    // desktop's font: what lies below moves down and the window grows by that.
+    int noetig = 0;
+    for (const std::string& t :
+         {CalcInText(CalcInFall::A1), CalcInText(CalcInFall::A2), CalcInText(CalcInFall::A3),
+          CalcInText(CalcInFall::B1), CalcInText(CalcInFall::B2), CalcInText(CalcInFall::C), KonzeptText(true, true),
+          KonzeptText(true, false), KonzeptText(false, false), DichteQuelleText(true), DichteQuelleText(false)}) {
+        GlobalSit->setText(ui::LabelText(t));
+        noetig = std::max(noetig, ui::Twips(GlobalSit->heightForWidth(GlobalSit->width())));
+    }
+    GlobalSit->clear();
+    textHub_ = std::max(0, noetig - SitHoehe);
+    ui::SetHeight(GlobalSit, SitHoehe + textHub_);
+    for (QWidget* w : std::initializer_list<QWidget*>{R1, RefRahmen, OK, ESC}) ui::SetTop(w, ui::Top(w) + textHub_);
+    resize(ui::Px(Breite - ui::RahmenBreite), ui::Px(Hoehe + textHub_ - ui::RahmenHoehe));
 }
 
 void frmCalcIn::ZeigeSituation(const std::string& text) { GlobalSit->setText(ui::LabelText(text)); }
@@ -107,7 +123,7 @@ void frmCalcIn::Form_Load() {
 
     // Size and position.
     SetWidth(Breite);
-    SetHeight(Hoehe);
+    SetHeight(Hoehe + textHub_);
     SetPosition(FensterPos.PosCalcIn);
     SetCaption(QStringLiteral("Wahl GLOBAL- oder PARTIAL-Berechnung für Phasengleichgewicht V-L"));
     ui::SetWidth(RefRahmen, Width() - 100);

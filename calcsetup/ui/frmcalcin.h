@@ -52,6 +52,8 @@ private:
     void ESC_Click();
     void SetzeBezugspunktSteuerung(bool an);
     void ZeigeSituation(const std::string& text);
+
+    int textHub_ = 0;  // twips the explanation needs beyond its design height
 };
 
 }  // namespace qirv

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <algorithm>
+#include <iterator>
 
 #include "calcsetup/ui/bilder.h"
 #include "calcsetup/ui/steuerelemente.h"
@@ -40,7 +41,8 @@ frmParinput::frmParinput()
       fram_n(new QGroupBox(this)),
       Picture1(new BehaelterSkizze(this)),
       cmdParameter_OK(new QPushButton(QStringLiteral("berechnen"), this)),
-      cmdClose(new QPushButton(QStringLiteral("&Berechnung beenden <Esc>"), this)) {
+      // Its own mnemonic: "&Berechnen" has the B.
+      cmdClose(new QPushButton(QStringLiteral("Berechnung b&eenden <Esc>"), this)) {
     SetCaption(QStringLiteral(" Parameter-Eingabe für Calc"));
     const QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (int i = 0; i < EingabeFelder; ++i) {
@@ -84,10 +86,14 @@ frmParinput::frmParinput()
     }
     connect(cmdParameter_OK, &QPushButton::clicked, this, &frmParinput::cmdParameter_OK_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmParinput::cmdClose_Click);
-    // Enter moves between the fields and never confirms.
+    // Enter moves between the fields (in the last one it calculates, see par_KeyPress).
     cmdParameter_OK->setAutoDefault(false);
     cmdClose->setAutoDefault(false);
     SetCancelButton(cmdClose);
+    // Tab goes from the top down: density or volume, the fields, mass or amount, the buttons.
+    QWidget* reihe[] = {optRhoV[0], optRhoV[1], par[0], par[1], par[2], par[3], optm_n[0], optm_n[1],
+                        cmdParameter_OK, cmdClose};
+    for (size_t i = 0; i + 1 < std::size(reihe); ++i) setTabOrder(reihe[i], reihe[i + 1]);
     for (int i = 0; i < EingabeFelder; ++i) ui::SetzeHilfeKontext(par[i], 11014 + 2 * i);
     ui::SetzeHilfeKontext(fraRhoVInput, 11006);
     ui::SetzeHilfeKontext(optRhoV[0], 11008);
@@ -208,6 +214,12 @@ void frmParinput::Form_Load() {
     // The buttons at the bottom.
     ui::SetTop(cmdParameter_OK, Height() - KnopfAbstandUnten);
     ui::SetTop(cmdClose, Height() - KnopfAbstandUnten);
+
+    // The focus waits in the first field still to be filled, so that digits
+    // typed at once land there.
+    FeldSchalter tippbar = Sichtbar();
+    for (int i = 0; i < EingabeFelder; ++i) tippbar[i] = tippbar[i] && !par[i]->isReadOnly();
+    if (const int feld = ErstesLeeresFeld(Texte(), tippbar); feld >= 0) par[feld]->setFocus();
 }
 
 void frmParinput::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosParinput = Position(); }
@@ -295,13 +307,11 @@ void frmParinput::par_Change(int index) {
 
 void frmParinput::par_KeyPress(int index, int& KeyAscii) {
     if (!ui::ZiffernfeldTaste(KeyAscii)) return;
-    for (int k = 1; k <= EingabeFelder; ++k) {
-        QLineEdit* naechstes = par[(index + k) % EingabeFelder];
-        if (!naechstes->isHidden()) {
-            naechstes->setFocus();
-            return;
-        }
-    }
+    // Enter: on to the next visible field; the last one calculates, as a click would.
+    if (const int naechstes = NaechstesFeld(index, Sichtbar()); naechstes >= 0)
+        par[naechstes]->setFocus();
+    else if (cmdParameter_OK->isEnabled())
+        ui::Press(cmdParameter_OK);
 }
 
 }  // namespace qirv

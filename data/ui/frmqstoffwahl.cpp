@@ -147,7 +147,7 @@ frmQStoffWahl::frmQStoffWahl()
     ui::Move(Hilfe, 3340, 820, 1000, 420);
     ui::Move(ESC, 4460, 820, 1800, 420);
     ui::Move(StoffOK, DesignBreite - 2300, 780, 1900, 600);
-    ui::Move(Label1, 120, 1380, DesignBreite - 600, 255);
+    ui::Move(Label1, 120, 1380, DesignBreite - 240, 255);
 
     connect(StoffListe, &QListWidget::currentRowChanged, this, [this](int) { StoffListe_Click(); });
     connect(StoffListe, &QListWidget::itemDoubleClicked, this, [this] { StoffListe_DblClick(); });

@@ -38,7 +38,7 @@ namespace {
 // Client area in twips: wider and taller than the classic design, whose fields
 // were laid out for a smaller font.
 constexpr int Breite = 16200;
-constexpr int Hoehe = 10500;
+constexpr int Hoehe = 10260;  // with its frame within the work area of a maximised main window on 1280 x 800
 
 // Rows of fields: a label, then its field.
 constexpr int Zeile = 345;
@@ -169,7 +169,7 @@ frmQBankEdit::frmQBankEdit()
     StatusBar3->setObjectName("StatusBar3");
     StatusBar3->setSizeGripEnabled(false);
     StatusBar3->addWidget(txtStatus, 1);
-    ui::Move(StatusBar3, 0, Hoehe - 420, Breite, 420);
+    ui::Move(StatusBar3, 0, Hoehe - 330, Breite, 330);
     SSTab1->setObjectName(steuernamen::SSTab1);
     ui::Move(SSTab1, 120, 960, 13900, 8600);
     // All six tabs in one row, as the classic tab control showed them.

@@ -68,7 +68,7 @@ frmTpRhoEdit::frmTpRhoEdit() {
     for (int k = 0; k < EingabeFeldZahl; ++k) {
         const int links = FeldLinks + k * FeldSchritt;
         lblT0[k] = Benannt(new QLabel(Q(NamenTexte[k]), R1), Feldname("lblT0", k));
-        ui::Move(lblT0[k], links, NamenOben, FeldBreite, LabelHoehe);
+        ui::Move(lblT0[k], links, NamenOben, FeldSchritt, LabelHoehe);  // up to the next column: "Wärmekapazität"
         lblT1[k] = Benannt(new QLabel(Q(SymbolTexte[k]), R1), Feldname("lblT1", k));
         ui::Move(lblT1[k], links, SymbolOben, FeldBreite, LabelHoehe);
         y[k] = Benannt(new QLineEdit(QStringLiteral("0"), R1), Feldname("y", k));

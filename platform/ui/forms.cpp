@@ -13,14 +13,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTextEdit>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
+
+#include "platform/fensterlage.h"
 
 namespace qirv::ui {
 
@@ -185,6 +189,35 @@ void SetMainWindow(QWidget* window, QMdiArea* area) {
 
 QWidget* MainWindowWidget() { return mainWindow; }
 
+// ---- the desktop -----------------------------------------------------------------
+
+namespace {
+// Title bar and borders: those of the window's frame, at least those the
+// program counts for a free window (before a window manager framed it, a
+// window has none yet).
+QMargins Raender(const QWidget* fenster) {
+    constexpr int rand = RahmenBreite / TwipsProPixel / 2;
+    QMargins m(rand, RahmenHoehe / TwipsProPixel - rand, rand, rand);
+    if (const QWindow* w = fenster->windowHandle()) {
+        const QMargins r = w->frameMargins();
+        m = QMargins(std::max(m.left(), r.left()), std::max(m.top(), r.top()), std::max(m.right(), r.right()),
+                     std::max(m.bottom(), r.bottom()));
+    }
+    return m;
+}
+
+platform::Flaeche AlsFlaeche(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+}  // namespace
+
+QRect Arbeitsflaeche(const QWidget* fenster) {
+    const QWidget* bezug = mainWindow && mainWindow != fenster ? mainWindow.data() : fenster;
+    QScreen* screen = bezug ? bezug->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QRect AussenRechteck(const QWidget* fenster) { return fenster->geometry().marginsAdded(Raender(fenster)); }
+
 QMdiArea* MdiHost() {
     if (mainArea) return mainArea;
     if (!ownArea) {
@@ -253,7 +286,9 @@ void Form::LoadInto(Form** slot) {
             sub_->hide();
             break;
         case FormKind::Window:
-            setParent(MainWindowWidget(), Qt::Window);
+            // A dialog for the window manager: transient for the main window, so
+            // that it stays in front of it (a plain window would drop behind).
+            setParent(MainWindowWidget(), MainWindowWidget() ? Qt::Dialog : Qt::Window);
             break;
         case FormKind::ToolWindow:
             setParent(MainWindowWidget(), Qt::Tool | Qt::WindowStaysOnTopHint);
@@ -339,8 +374,37 @@ void Form::SetCaption(const QString& caption) {
 
 bool Form::Visible() const { return !unloaded_ && !Frame()->isHidden(); }
 
+// Where a window opens: wholly on the free part of the main window's desktop; a
+// child window in view of the main window's MDI area, which scrolls to the rest
+// of a larger one. Without a main window (tests of one window) a window stands
+// exactly where its position puts it.
+void Form::InSicht() {
+    if (!mainWindow) return;
+    if (sub_) {
+        const QMdiArea* area = sub_->mdiArea();
+        if (!area || area != mainArea || !area->isVisible()) return;
+        const QRect g = sub_->geometry();
+        const platform::Flaeche neu =
+            platform::InDerArbeitsflaeche(AlsFlaeche(g), area->viewport()->width(), area->viewport()->height());
+        if (neu.Links != g.x() || neu.Oben != g.y()) sub_->move(neu.Links, neu.Oben);
+        return;
+    }
+    const QRect frei = Arbeitsflaeche(this);
+    if (frei.isEmpty()) return;
+    const QMargins m = Raender(this);
+    QRect aussen = geometry().marginsAdded(m);
+    // A window never placed (the main window at start) stands in the middle.
+    if (!testAttribute(Qt::WA_Moved)) aussen.moveCenter(frei.center());
+    const QSize mindest = minimumSize().grownBy(m);
+    const platform::Flaeche neu =
+        platform::AufDemBildschirm(AlsFlaeche(aussen), AlsFlaeche(frei), mindest.width(), mindest.height());
+    const QRect innen = QRect(neu.Links, neu.Oben, neu.Breite, neu.Hoehe).marginsRemoved(m);
+    if (innen != geometry()) setGeometry(innen);
+}
+
 void Form::Show() {
     if (unloaded_) return;
+    if (Frame()->isHidden()) InSicht();
     Frame()->show();
     Frame()->raise();
     if (sub_) {
@@ -433,14 +497,22 @@ void Form::SetDefaultButton(QAbstractButton* button) { default_ = button; }
 
 void Form::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
+    // As a click would: a disabled button takes no key (a hidden one does).
     if (key == Qt::Key_Escape && cancel_) {
-        Press(cancel_);
+        if (cancel_->isEnabled()) Press(cancel_);
         return;
     }
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && default_ &&
-        !qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
-        Press(default_);
-        return;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // A command button with the focus takes Enter itself; an option button
+        // or a check box leaves it to the default button.
+        if (auto* knopf = qobject_cast<QPushButton*>(focusWidget()); knopf && isAncestorOf(knopf)) {
+            if (knopf->isEnabled()) Press(knopf);
+            return;
+        }
+        if (default_) {
+            if (default_->isEnabled()) Press(default_);
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

@@ -23,14 +23,20 @@
 //   child counts within the main window's MDI area, and so does a free window
 //   while there is a main window (Left/Top from the MDI area's top-left corner).
 // - Kinds: MDI children live in the main window's MDI area, windows are free
-//   windows owned by the main window, tool windows stay on top of all windows.
+//   windows owned by the main window (transient for it, so that they stay in
+//   front of it), tool windows stay on top of all windows.
 //   ShowModal() shows a window modal and returns when it is hidden or unloaded.
+// - A window opens wholly on the free part of its screen: Show() moves (and if
+//   need be shrinks) a free window that its place would put partly off it, and
+//   moves a child window that stands out of the MDI area into view. Without a
+//   main window (tests of one window) a window stays exactly where it is put.
 // - Code that sets a control's value runs the control's handler the way the
 //   user's action would: use Press / Select / SetChecked / SetText /
 //   SetListIndex below, and connect click handlers to `clicked`, change
 //   handlers to `textChanged`, list handlers to the current-index signals.
 #include <QColor>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -107,6 +113,13 @@ enum class UnloadMode { FormControlMenu = 0, FormCode = 1, AppWindows = 2, TaskM
 inline constexpr int RahmenBreite = 8 * TwipsProPixel;
 inline constexpr int RahmenHoehe = 30 * TwipsProPixel;
 
+// The free part of the desktop (without panels) that windows open on: that of
+// the main window's screen, else of the window's own (primary when none).
+QRect Arbeitsflaeche(const QWidget* fenster);
+// A free window's outer rectangle on the desktop: its frame, counted with at
+// least the title bar and borders above (before a window manager framed it).
+QRect AussenRechteck(const QWidget* fenster);
+
 class Form : public QWidget, public platform::LoadedForm {
     Q_OBJECT
 public:
@@ -153,7 +166,7 @@ public:
     void ZOrder();
 
     // Esc anywhere in the window presses the cancel button, Enter the default
-    // button (unless the focus is on another button).
+    // button; Enter on a command button that has the focus presses that one.
     void SetCancelButton(QAbstractButton* button);
     void SetDefaultButton(QAbstractButton* button);
 
@@ -185,6 +198,7 @@ protected:
 private:
     friend struct FormAccess;
     QPoint Ursprung() const;
+    void InSicht();
     void Detach();
     void ResizeClient(int widthTwips, int heightTwips);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "core/state.h"
 #include "fixture.h"
@@ -233,6 +234,54 @@ TEST_F(DatenbankTest, FailedOpenWithoutADatabaseIsCritical) {
     EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
     EXPECT_EQ(Bank.DatenbankTyp, 0);
     EXPECT_FALSE(Bank.DatenbankGeladen);
+}
+
+// A file that exists is not "not found or empty": a text file, random bytes or
+// a database of the other kind is no database of the kind chosen, one cut short
+// is damaged. The message says so, with or without a database in use, and
+// nothing changes.
+TEST_F(DatenbankTest, AFileThatIsNoDatabaseOrIsDamagedIsNamedSo) {
+    platform::ScriptedServices svc;
+    std::string zufall(3000, '\0');
+    std::minstd_rand zahlen(57);
+    for (char& c : zufall) c = static_cast<char>(zahlen() & 0xFF);
+    test::WriteFile(dir / "text.Q07", "Dies ist keine Datenbank.\r\nZweite Zeile\r\n");
+    test::WriteFile(dir / "zufall.Q07", zufall);
+    test::SchreibeQ06(dir / "q06.Q07", DreiStoffe());
+    test::SchreibeMitKopfzahl(dir / "kurz.Q07", 5, test::Saetze<StoffSatzQ07>(DreiStoffe()));
+    struct Fall {
+        const char* name;
+        std::string grund;
+    } faelle[] = {
+        {"text.Q07", " ist keine Datenbank *.Q07: ihre Größe von 41 Byte ist kein Vielfaches der Satzlänge von 950 Byte."},
+        {"zufall.Q07", " ist keine Datenbank *.Q07: ihre Größe von 3000 Byte ist kein Vielfaches der Satzlänge von 950 Byte."},
+        {"q06.Q07", " ist keine Datenbank *.Q07: ihre Größe von 3104 Byte ist kein Vielfaches der Satzlänge von 950 Byte."},
+        {"kurz.Q07", " ist beschädigt: ihr Kopf nennt 5 Stoffe, sie enthält aber nur 3."},
+    };
+    for (bool inGebrauch : {false, true}) {
+        const std::string erste = inGebrauch ? LadeErste() : "";
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.name);
+            const std::string pfad = (dir / f.name).string();
+            const std::string wer = std::string(f.name) == "kurz.Q07" ? "Datenbank " : "Datei ";
+            svc.msg.shown.clear();
+            svc.fileDialog.answers.push_back({false, pfad, 1});
+            bool fehler = false;
+            DatenbankOeffnen(7, fehler);
+            EXPECT_TRUE(fehler);
+            ASSERT_EQ(svc.msg.shown.size(), 1u);
+            if (inGebrauch) {
+                EXPECT_EQ(svc.msg.shown[0].text, wer + pfad + f.grund + "\nBereits geladene Datenbank wird weiter verwendet.");
+                EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+                ErwarteErsteInGebrauch(erste);
+            } else {
+                EXPECT_EQ(svc.msg.shown[0].text, wer + pfad + f.grund);
+                EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+                EXPECT_EQ(Bank.DatenbankTyp, 0);
+                EXPECT_FALSE(Bank.DatenbankGeladen);
+            }
+        }
+    }
 }
 
 TEST_F(DatenbankTest, CurrentSubstanceIndexFollowsItIntoANewList) {

@@ -390,9 +390,57 @@ TEST_F(ProjektTest, DamagedFileChangesNothingAndIsReported) {
         EXPECT_EQ(Modell.EOSTyp, -1);
         EXPECT_EQ(AktStoff.StoffName, "");
         ASSERT_EQ(svc.msg.shown.size(), 1u);
-        EXPECT_EQ(svc.msg.shown[0].text, std::string(f.fehler) + ":\n" + (dir / "d.QC6").string() + " (Projekt)");
+        EXPECT_EQ(svc.msg.shown[0].text, "Projektdatei " + (dir / "d.QC6").string() + " ist beschädigt (Zeile " +
+                                             std::to_string(f.zeile + 1) + ": " + f.fehler + ").");
         EXPECT_EQ(svc.msg.shown[0].title, "Message from Sub LadeProjekt");
     }
+}
+
+// A file that is no project of this program (a picture, a text) is named so,
+// when it is loaded and when the file dialog previews it; nothing changes.
+TEST_F(ProjektTest, AFileThatIsNoProjectIsNamedSo) {
+    const std::string svg = Schreibe("bild.QC6", {});
+    test::WriteFile(svg, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"80\">\n"
+                         "<rect x=\"10\" y=\"10\" width=\"100\" height=\"60\" fill=\"#3a5478\"/>\n</svg>\n");
+    const std::string text = (dir / "notiz.QC6").string();
+    test::WriteFile(text, "Einkaufsliste\r\n");
+    for (const std::string& datei : {svg, text}) {
+        SCOPED_TRACE(datei);
+        svc.msg.shown.clear();
+        EXPECT_FALSE(Lade(datei));
+        EXPECT_EQ(Bank.DatenbankTyp, 0);
+        EXPECT_EQ(AktStoff.StoffName, "");
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text, "Datei " + datei + " ist keine QIRV-Projektdatei.");
+        EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
+
+        svc.msg.shown.clear();
+        std::string d = datei, datum, stoff, kommentar, bankPfad, baq;
+        int anzahl = 0;
+        bool dbOk = true, stoffOk = true;
+        LeseProjektKopf(d, datum, stoff, kommentar, bankPfad, baq, anzahl, dbOk, stoffOk);
+        EXPECT_FALSE(dbOk);
+        EXPECT_FALSE(stoffOk);
+        EXPECT_LT(DatenbankArtAusPfad(bankPfad), 6) << "the file dialog keeps its OK button off";
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text, "Datei " + datei + " ist keine QIRV-Projektdatei.");
+        EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+    }
+
+    // A project whose database is a text file.
+    const std::string keineBank = (dir / "TEXT.Q07").string();
+    test::WriteFile(keineBank, "keine Datenbank\r\n");
+    ProjektInhalt p = ProjektFuer("7732-18-5");
+    p.DatenbankPfad = keineBank;
+    svc.msg.shown.clear();
+    EXPECT_FALSE(Lade(Schreibe("t.QC6", p)));
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Projekt-Datenbank " + keineBank +
+                                         " ist keine Datenbank *.Q07: ihre Größe von 17 Byte ist kein Vielfaches"
+                                         " der Satzlänge von 950 Byte.");
+    EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+    EXPECT_EQ(Bank.DatenbankTyp, 0);
 }
 
 // Texts in every text line and characters as the separator that the classic

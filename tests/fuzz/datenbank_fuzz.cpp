@@ -20,8 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
         const std::string pfad = Datei(typ == 7 ? "f.Q07" : "f.Q06", bytes);
         StoffListenPuffer liste;
         bool leer = false, fehler = false;
-        LeseStoffListe(typ, pfad, liste, leer, fehler);
+        DatenbankBefund befund;
+        LeseStoffListe(typ, pfad, liste, leer, fehler, &befund);
         if (!leer && !fehler) FUZZ_PRUEFE(liste.AnzahlStoffe >= 1 && liste.cas.size() == size_t(liste.AnzahlStoffe) + 1);
+        // A failure has its reason, and a read error is named in words.
+        FUZZ_PRUEFE((leer || fehler) == (befund.Mangel != DatenbankMangel::Keiner));
+        if (fehler) FUZZ_PRUEFE(!DatenbankMangelText("Datei ", pfad, typ, befund).empty());
 
         const std::string vorher = Bank.PfadDatenbankQ07;
         const int anzahlVorher = Bank.AnzahlStoffe, typVorher = Bank.DatenbankTyp;

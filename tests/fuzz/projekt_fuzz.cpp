@@ -86,8 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     const int stoffVorher = Bank.StoffIndex, anzahlVorher = Bank.AnzahlStoffe;
     bool geladen = false;
     std::string baqDatei;
+    svc.msg.shown.clear();
     LadeProjekt(pfad, baqDatei, geladen);
     if (!geladen) {
+        FUZZ_PRUEFE(!svc.msg.shown.empty());  // every failure says why
         FUZZ_PRUEFE(Bank.PfadDatenbankQ07 == bankVorher && Bank.DatenbankTyp == 7);
         FUZZ_PRUEFE(Bank.StoffIndex == stoffVorher && Bank.AnzahlStoffe == anzahlVorher);
         FUZZ_PRUEFE(AktStoff.StoffName == "Wasser" && Modell.EOSTyp == 6);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QSize>
 #include <QTest>
 #include <functional>
 
@@ -15,21 +14,24 @@
 #include "data/ui/frmqtextedit.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
+#include "platform/ui/forms.h"
 #include "support/modal.h"
 
 namespace qirv::test {
 
 class MitBeispielprojekt : public ::testing::Test {
 protected:
-    // `groesse`: the main window's size in pixels; empty keeps its own.
-    explicit MitBeispielprojekt(QSize groesse = {}) : groesse_(groesse) {}
+    // `bildschirmfuellend`: the main window covers the free desktop, as a
+    // maximised one does (its title bar and borders left aside); otherwise it
+    // stands where the start put it.
+    explicit MitBeispielprojekt(bool bildschirmfuellend = false) : bildschirmfuellend_(bildschirmfuellend) {}
 
     void SetUp() override {
         programmEnde = mdiQIRV::ProgrammEnde;
         mdiQIRV::ProgrammEnde = [] {};
         Start.Kommandozeile = BeispielprojektImProgrammverzeichnis();
         auto& w = mdiQIRV::Instance();
-        if (groesse_.isValid()) w.resize(groesse_);
+        if (bildschirmfuellend_) w.setGeometry(ui::Arbeitsflaeche(&w));
         w.Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         QCoreApplication::processEvents();
@@ -38,7 +40,7 @@ protected:
         for (const char* n : {"frmJOBACK", "frmQBankEdit", "frmTpRhoEdit", "frmQXYEdit", "frmQCmnDlg", "frmParinput",
                               "frmCalcIn", "frmQOptions", "frmQStoffWahl", "frmQModell", "frmReferenz",
                               "frmBParInput", "frmCEOSDiagnose", "frmQCalcOut", "frmIsoCalc", "frmKessel",
-                              "frmGraph3D", "frmInputProzessLinien"})
+                              "frmGraph3D", "frmInputProzessLinien", "frmTpVSInputBox", "frmQGraph2D"})
             platform::UnloadForm(n);
         mdiQIRV::UnloadDefault();
         frmQTextEdit::UnloadDefault();
@@ -52,7 +54,7 @@ protected:
     std::function<void()> programmEnde;
 
 private:
-    QSize groesse_;
+    bool bildschirmfuellend_;
 };
 
 }  // namespace qirv::test

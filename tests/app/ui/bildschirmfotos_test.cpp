@@ -1,18 +1,32 @@
-// What a user sees, grabbed offscreen with the main window at 1600 x 1000
-// pixels after a start with the sample project: the main window with the model
+// What a user sees, grabbed offscreen with the main window covering the
+// desktop (1600 x 1000 pixels, and 1280 x 800 in CTest Bildschirm1280x800)
+// after a start with the sample project: the main window with the model
 // window, the substance choice, the options, the input dialog, the own file
-// dialog, the result window, the iso calculator, the vessel picture and the
-// process-line dialog of the polytropic process, each
-// into build/bildschirmfotos/<name>.png. No button of these windows may cut its
-// caption. (The main window's picture is the README's:
-// scripts/bildschirmfotos.sh copies it into doc/.)
+// dialog, the result window, the iso calculator, the vessel picture, the
+// process-line dialog of the polytropic process, the 2D diagram window with its
+// curve-parameter box, the 3D window and more, each into
+// build/bildschirmfotos/<name>.png (build/bildschirmfotos/1280x800/ on the
+// smaller desktop). No button of these windows may cut its caption, no text
+// may need more room than its label has, and every control must be in view.
+// (The main window's picture is the README's: scripts/bildschirmfotos.sh
+// copies it into doc/.)
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -43,6 +57,7 @@
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/state.h"
 #include "curves/ui/frminputprozesslinien.h"
+#include "curves/ui/frmtpvsinputbox.h"
 #include "data/projekt.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
@@ -50,6 +65,7 @@
 #include "dbeditor/ui/frmjoback.h"
 #include "dbeditor/ui/frmqbankedit.h"
 #include "diagram3d/flaeche3d.h"
+#include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
@@ -66,8 +82,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int Breite = 1600;
-constexpr int Hoehe = 1000;
+// The free desktop, which the main window covers.
+QRect Desktop() { return ui::Arbeitsflaeche(&mdiQIRV::Instance()); }
+
+// The folder of the pictures: build/bildschirmfotos on the tests' usual
+// desktop, a folder named after its size below it on another.
+fs::path Ordner() {
+    fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    const QSize d = Desktop().size();
+    if (d != QSize(1600, 1000)) ordner /= std::to_string(d.width()) + "x" + std::to_string(d.height());
+    fs::create_directories(ordner);
+    return ordner;
+}
 
 // The text of a button as drawn: "&" marks the mnemonic, "&&" is one "&".
 QStringList Zeilen(QString text) {
@@ -125,9 +151,97 @@ std::vector<std::string> AbgeschnitteneBeschriftungen(const QWidget* fenster) {
     return zu;
 }
 
+// Labels whose text needs more room than they have: a wrapped text more
+// lines, a single line more width.
+std::vector<std::string> AbgeschnitteneTexte(const QWidget* fenster) {
+    std::vector<std::string> zu;
+    for (const QLabel* l : fenster->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(fenster) || l->text().isEmpty() || l->width() == 0) continue;
+        const int rand = 2 * l->margin() + 2 * l->frameWidth() + 2 * l->indent() * (l->indent() > 0);
+        int braucht = 0, hat = 0;
+        if (l->wordWrap()) {
+            braucht = l->heightForWidth(l->width());
+            hat = l->height();
+        } else {
+            // The ink of each line, from the label's left edge.
+            const QFontMetrics fm(l->font());
+            for (const QString& z : l->text().split(QLatin1Char('\n')))
+                if (!z.trimmed().isEmpty()) braucht = std::max(braucht, fm.boundingRect(z).right() + 1);
+            braucht += rand;
+            hat = l->width();
+        }
+        if (braucht > hat)
+            zu.push_back(l->objectName().toStdString() + ": \"" + l->text().toStdString() + "\" (needs " +
+                         std::to_string(braucht) + " px, has " + std::to_string(hat) + " px)");
+    }
+    return zu;
+}
+
+QRect Global(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+// Controls of `fenster` that the user cannot see: outside its window's part of
+// the screen (a free window wholly on the free desktop, a child window in view
+// of its work area) or cut by the frame they sit in by more than a window
+// border's width (designs whose frames run under the border keep them so).
+// Child windows of the main window and what scrolls inside a list or scroll
+// area count on their own.
+std::vector<std::string> AusserSicht(const ui::Form* fenster) {
+    std::vector<std::string> zu;
+    QRect sicht = Global(fenster);
+    const QRect desktop = ui::Arbeitsflaeche(fenster);
+    if (const QMdiSubWindow* sub = fenster->SubWindow()) {
+        const QRect bereich = Global(sub->mdiArea()->viewport());
+        if (!bereich.contains(Global(sub))) zu.push_back(fenster->FormName() + ": partly outside the work area");
+        sicht &= bereich;
+    } else if (sicht.size() != desktop.size() && !desktop.contains(ui::AussenRechteck(fenster))) {
+        // (A window as large as the desktop stands as a maximised one, without borders.)
+        zu.push_back(fenster->FormName() + ": partly off the screen");
+        sicht &= desktop;
+    }
+    constexpr int rand = ui::RahmenBreite / ui::TwipsProPixel;
+    for (const QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(fenster) || w->width() == 0 || w->height() == 0) continue;
+        const bool steuerelement = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+                                   qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+                                   qobject_cast<const QGroupBox*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+                                   qobject_cast<const QTabBar*>(w) ||
+                                   (qobject_cast<const QLabel*>(w) && !static_cast<const QLabel*>(w)->text().isEmpty());
+        if (!steuerelement) continue;
+        bool eigenes = true;  // not inside another window or a scrolling area
+        QRect frei = sicht;
+        for (const QWidget* p = w->parentWidget(); p && p != fenster; p = p->parentWidget()) {
+            if (qobject_cast<const ui::Form*>(p) || qobject_cast<const QMdiArea*>(p) ||
+                qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) || qobject_cast<const QToolBar*>(p) ||
+                qobject_cast<const QStatusBar*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+                qobject_cast<const QComboBox*>(p)) {
+                eigenes = false;
+                break;
+            }
+            frei &= Global(p);
+        }
+        if (!eigenes) continue;
+        if (!frei.adjusted(-rand, -rand, rand, rand).contains(Global(w))) {
+            const QString text = qobject_cast<const QAbstractButton*>(w)   ? static_cast<const QAbstractButton*>(w)->text()
+                                 : qobject_cast<const QLabel*>(w)          ? static_cast<const QLabel*>(w)->text()
+                                 : qobject_cast<const QGroupBox*>(w)       ? static_cast<const QGroupBox*>(w)->title()
+                                                                           : QString();
+            zu.push_back(fenster->FormName() + " " + w->metaObject()->className() + " " + w->objectName().toStdString() +
+                         " \"" + text.left(40).toStdString() + "\"");
+        }
+    }
+    return zu;
+}
+
+// All three checks of one window.
+void PruefeFenster(const ui::Form* f) {
+    EXPECT_EQ(AbgeschnitteneBeschriftungen(f), std::vector<std::string>{}) << f->FormName();
+    EXPECT_EQ(AbgeschnitteneTexte(f), std::vector<std::string>{}) << f->FormName();
+    EXPECT_EQ(AusserSicht(f), std::vector<std::string>{}) << f->FormName();
+}
+
 class Bildschirmfotos : public test::MitBeispielprojekt {
 protected:
-    Bildschirmfotos() : MitBeispielprojekt({Breite, Hoehe}) {}
+    Bildschirmfotos() : MitBeispielprojekt(true) {}
 
     // The main window with the free windows over it at their places, each with
     // a plain title bar, saved as build/bildschirmfotos/<name>.png.
@@ -147,11 +261,9 @@ protected:
                 p.drawRect(QRect(oben - QPoint(1, 1), f->size() + QSize(1, 1)));
             }
         }
-        const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
-        fs::create_directories(ordner);
-        const fs::path datei = ordner / (name + ".png");
+        const fs::path datei = Ordner() / (name + ".png");
         ASSERT_TRUE(bild.save(QString::fromStdString(datei.string()))) << datei;
-        EXPECT_EQ(bild.size(), QSize(Breite, Hoehe));
+        EXPECT_EQ(bild.size(), Desktop().size());
     }
 
     // A free window alone with a plain title bar, for one whose place lies
@@ -166,9 +278,7 @@ protected:
             p.drawText(QRect(8, 0, f->width() - 16, 24), Qt::AlignVCenter | Qt::AlignLeft, f->windowTitle());
             p.drawPixmap(1, 24, f->grab());
         }
-        const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
-        fs::create_directories(ordner);
-        ASSERT_TRUE(bild.save(QString::fromStdString((ordner / (name + ".png")).string())));
+        ASSERT_TRUE(bild.save(QString::fromStdString((Ordner() / (name + ".png")).string())));
     }
 
     // Runs `oeffnen`, which shows a modal window; `dann` gets that window while
@@ -192,8 +302,8 @@ protected:
 TEST_F(Bildschirmfotos, TheMainWindowWithTheModelWindow) {
     ASSERT_TRUE(frmQModell::Loaded());
     ASSERT_TRUE(frmQModell::Instance().Visible());
-    EXPECT_EQ(AbgeschnitteneBeschriftungen(&frmQModell::Instance()), std::vector<std::string>{});
-    EXPECT_EQ(AbgeschnitteneBeschriftungen(&W()), std::vector<std::string>{});
+    PruefeFenster(&frmQModell::Instance());
+    PruefeFenster(&W());
     Foto("hauptfenster");
 }
 
@@ -201,7 +311,7 @@ TEST_F(Bildschirmfotos, TheSubstanceChoice) {
     W().RufeAuf("mnuStoffwahl");
     auto& wahl = frmQStoffWahl::Instance();
     ASSERT_TRUE(wahl.Visible());
-    EXPECT_EQ(AbgeschnitteneBeschriftungen(&wahl), std::vector<std::string>{});
+    PruefeFenster(&wahl);
     Foto("stoffwahl", {&wahl});
     EXPECT_EQ(wahl.StoffListe->horizontalScrollBar()->maximum(), 0) << "a scroll bar for the names' padding";
 }
@@ -210,7 +320,7 @@ TEST_F(Bildschirmfotos, TheOptions) {
     Modal([] { W().RufeAuf("mnuOptions"); },
           [](ui::Form& f) {
               EXPECT_EQ(f.FormName(), "frmQOptions");
-              EXPECT_EQ(AbgeschnitteneBeschriftungen(&f), std::vector<std::string>{});
+              PruefeFenster(&f);
               Foto("optionen", {&f});
               ui::Press(frmQOptions::Instance().cmdClose);
           });
@@ -221,8 +331,19 @@ TEST_F(Bildschirmfotos, TheInputDialogOfADirectCalculation) {
     Eingabe.EingabeArt = EingabeDirekt + 3;
     auto& e = frmParinput::Instance();
     e.Show();
-    EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
+    PruefeFenster(&e);
     Foto("eingabe", {&e});
+}
+
+// "T => p(LV)" of the calculation menu opens the choice of GLOBAL or PARTIAL:
+// its explanation keeps every line above "Berechnungs-Modus".
+TEST_F(Bildschirmfotos, TheGlobalOrPartialChoice) {
+    W().RufeAuf("mnuCalc(5)");
+    ASSERT_TRUE(frmCalcIn::Loaded());
+    auto& d = frmCalcIn::Instance();
+    ASSERT_TRUE(d.Visible());
+    PruefeFenster(&d);
+    Foto("globalpartial", {&d});
 }
 
 // A calculation through the input dialog: the result window with its report,
@@ -242,7 +363,7 @@ TEST_F(Bildschirmfotos, TheResultWindowTheIsoCalculatorAndTheVessel) {
     ASSERT_TRUE(frmQCalcOut::Loaded());
     auto& ergebnis = frmQCalcOut::Instance();
     EXPECT_FALSE(ergebnis.ListeText().empty());
-    EXPECT_EQ(AbgeschnitteneBeschriftungen(&ergebnis), std::vector<std::string>{});
+    PruefeFenster(&ergebnis);
     const QWidget* bereich = ergebnis.SubWindow()->parentWidget();
     EXPECT_LE(ergebnis.SubWindow()->geometry().right(), bereich->width()) << "the whole window in view";
     Foto("ergebnis", {&frmParinput::Instance()});
@@ -250,7 +371,7 @@ TEST_F(Bildschirmfotos, TheResultWindowTheIsoCalculatorAndTheVessel) {
     ui::Press(ergebnis.cmdIsoCalc);
     ASSERT_TRUE(frmIsoCalc::Loaded());
     auto& iso = frmIsoCalc::Instance();
-    EXPECT_EQ(AbgeschnitteneBeschriftungen(&iso), std::vector<std::string>{});
+    PruefeFenster(&iso);
     Foto("isorechner", {&iso});
     platform::UnloadForms({"frmIsoCalc", "frmQCalcOut", "frmParinput"});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -261,7 +382,7 @@ TEST_F(Bildschirmfotos, TheResultWindowTheIsoCalculatorAndTheVessel) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(frmKessel::Loaded());
     auto& kessel = frmKessel::Instance();
-    EXPECT_EQ(AbgeschnitteneBeschriftungen(&kessel), std::vector<std::string>{});
+    PruefeFenster(&kessel);
     Foto("behaelter", {&kessel});
 }
 
@@ -276,7 +397,7 @@ TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsWithThreePoints) {
     e.Grid->WaehleZelle(1, 3);
     e.Grid->SetzeEndZeile(2);
     e.Grid->SetzeEndSpalte(4);
-    EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
+    PruefeFenster(&e);
     Foto("tprhoedit");
 }
 
@@ -294,11 +415,11 @@ TEST_F(Bildschirmfotos, TheXYEditorWithFourPointsOneInactive) {
     e.Grid->WaehleZelle(1, 2);
     e.ZeigeAktuelleZeile();
     ui::Press(e.cmdAus);
-    EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
+    PruefeFenster(&e);
     Foto("xyedit");
     // The recalculation frame over the buttons.
     ui::Press(e.cmdManip);
-    EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
+    PruefeFenster(&e);
     Foto("xyedit_umrechnen");
     XYEdit.XYGeaendert = false;
 }
@@ -311,7 +432,7 @@ TEST_F(Bildschirmfotos, TheProcessLineDialog) {
     auto& d = frmInputProzessLinien::Instance();
     ASSERT_TRUE(d.Visible());
     EXPECT_EQ(d.Caption().toStdString(), "Berechnung Polytropen-Prozess");
-    EXPECT_EQ(AbgeschnitteneBeschriftungen(&d), std::vector<std::string>{});
+    PruefeFenster(&d);
     Foto("polytrope", {&d});
     KurvenAnfrage.PolytropenBerechnung = false;
     Diagramm2D.DiagrammTyp = 21;
@@ -320,7 +441,8 @@ TEST_F(Bildschirmfotos, TheProcessLineDialog) {
         Kurvenberechnung().ZeigeProzessLinien();
         auto& f = frmInputProzessLinien::Instance();
         QCoreApplication::processEvents();
-        EXPECT_EQ(AbgeschnitteneBeschriftungen(&f), std::vector<std::string>{}) << typ;
+        SCOPED_TRACE(testing::Message() << typ);
+        PruefeFenster(&f);
     }
 }
 
@@ -336,7 +458,8 @@ TEST_F(Bildschirmfotos, TheSubstanceDataEditorTabByTab) {
     for (int k = 0; k < e.SSTab1->count(); ++k) {
         e.SSTab1->setCurrentIndex(k);
         QCoreApplication::processEvents();
-        EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{}) << k;
+        SCOPED_TRACE(testing::Message() << k);
+        PruefeFenster(&e);
         Foto("stoffeditor_" + std::to_string(k));
     }
 }
@@ -354,7 +477,8 @@ TEST_F(Bildschirmfotos, TheJobackWindowInEachMode) {
         ASSERT_EQ(w.Modus, modus);
         for (auto [i, n] : {std::pair{0, "2"}, {2, "1"}, {19, "1"}}) ui::SetText(w.txtInkr[i], n);
         ui::Press(modus == 0 ? w.cmdCalcBildung : modus == 1 ? w.cmdCalccp : w.cmdCalcCrit);
-        EXPECT_EQ(AbgeschnitteneBeschriftungen(&w), std::vector<std::string>{}) << modus;
+        SCOPED_TRACE(testing::Message() << modus);
+        PruefeFenster(&w);
         FotoAllein("joback_" + std::to_string(modus), &w);
     }
     // In the desktop's decimal separator, which the start-up took over.
@@ -390,7 +514,7 @@ TEST_F(Bildschirmfotos, TheEditorOfExperimentalPointsAfterEditing) {
     e.Grid->SetzeEndZeile(3);
     e.Grid->SetzeEndSpalte(5);
     ASSERT_EQ(Daten.AnzahlDatensaetze, 5);
-    EXPECT_EQ(AbgeschnitteneBeschriftungen(&e), std::vector<std::string>{});
+    PruefeFenster(&e);
     Foto("tprhoedit_bearbeitet");
 }
 
@@ -402,7 +526,7 @@ TEST_F(Bildschirmfotos, TheOtherDialogsCutNoCaptionEither) {
                                                         &frmQTextEdit::Instance()}) {
         f->Show();
         QCoreApplication::processEvents();
-        EXPECT_EQ(AbgeschnitteneBeschriftungen(f), std::vector<std::string>{}) << f->FormName();
+        PruefeFenster(f);
         f->Unload();
     }
 }
@@ -420,10 +544,25 @@ TEST_F(Bildschirmfotos, TheOwnFileDialogWithAProject) {
               ASSERT_NE(it, namen.end());
               ui::SetListIndex(d.filOpenList, static_cast<int>(it - namen.begin()));
               QCoreApplication::processEvents();
-              EXPECT_EQ(AbgeschnitteneBeschriftungen(&d), std::vector<std::string>{});
+              PruefeFenster(&d);
               Foto("dateidialog", {&d});
               ui::Press(d.cmdOpenCancel);
           });
+}
+
+// The 2D menu's p-v isotherm: the diagram window with the curve-parameter box
+// over it.
+TEST_F(Bildschirmfotos, The2DDiagramWindowWithTheParameterBox) {
+    for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
+    W().Menu("mnuGraf_sub_cut(1)")->trigger();
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    ASSERT_TRUE(frmTpVSInputBox::Loaded());
+    auto& g = frmQGraph2D::Instance();
+    auto& box = frmTpVSInputBox::Instance();
+    ASSERT_TRUE(box.Visible());
+    PruefeFenster(&g);
+    PruefeFenster(&box);
+    Foto("diagramm2d_parameter", {&box});
 }
 
 // The 3D menu's "Druck p(v, T)" for the sample project's water with
@@ -464,7 +603,7 @@ TEST_F(Bildschirmfotos, The3DWindowWithThePlateauAndWithTheLoops) {
             EXPECT_GT(plateau, 100);
             EXPECT_EQ(darunter, 0);
         }
-        EXPECT_EQ(AbgeschnitteneBeschriftungen(&g), std::vector<std::string>{});
+        PruefeFenster(&g);
         Foto(f.name, {&g});
     }
 }

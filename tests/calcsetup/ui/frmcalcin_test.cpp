@@ -1,5 +1,7 @@
 #include "calcsetup/ui/frmcalcin.h"
 
+#include <QApplication>
+
 #include "calcsetup/globalpartial.h"
 #include "calcsetup/starttp.h"
 #include "calcsetup/ui/fenster.h"
@@ -39,7 +41,9 @@ TEST_F(GlobalPartialFenster, WithBoilingPointAndDensityEquationTheProposalIsMade
     auto& w = Oeffne(4);
     EXPECT_EQ(w.Caption().toStdString(), "Wahl GLOBAL- oder PARTIAL-Berechnung für Phasengleichgewicht V-L");
     EXPECT_EQ(w.Width(), 8000);
-    EXPECT_EQ(w.Height(), 7032);
+    // 7032 high, grown only by what the explanation at the top needs in the desktop's font.
+    EXPECT_EQ(w.Height() - ui::Height(w.GlobalSit), 7032 - 1000);
+    EXPECT_GE(ui::Height(w.GlobalSit), 1000);
     EXPECT_EQ(ui::Width(w.RefRahmen), 7900);
     EXPECT_EQ(ui::Width(w.RefVorschlag), 7700);
 
@@ -223,6 +227,54 @@ TEST_F(GlobalPartialFenster, ThePartialConceptOfTheModelWindowShowsOnlyANotice) 
     EXPECT_FALSE(Modell.GlobalBerechnung);
     EXPECT_FALSE(Modell.PartialBenson);
     EXPECT_EQ(Eingabe.EingabeArt, 104);
+}
+
+// Enter presses "Weiter >" also while an option button has the focus, as it
+// mostly has in this dialog.
+TEST_F(GlobalPartialFenster, EnterOnAnOptionButtonGoesOn) {
+    MitDichtegleichung();
+    auto& w = Oeffne(4);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    Klicke(w.opt_glob[1]);
+    w.opt_glob[1]->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w.opt_glob[1]);
+    QTest::keyClick(w.opt_glob[1], Qt::Key_Return);
+    EXPECT_FALSE(frmCalcIn::Loaded());
+    EXPECT_TRUE(frmParinput::Loaded()) << "the input dialog of the direct input follows";
+    EXPECT_EQ(Eingabe.EingabeArt, 104);
+}
+
+// Every explanation the dialog shows at the top has all its lines above the
+// frame "Berechnungs-Modus", and the buttons stay inside the window.
+TEST_F(GlobalPartialFenster, TheExplanationShowsAllItsLinesAboveTheConcept) {
+    MitDichtegleichung();
+    struct Fall {
+        int situation, EOSTyp, HLVTyp;
+        bool gleichgewicht;
+    } faelle[] = {{3, 6, 1, true}, {4, 6, 1, false}, {4, 16, 1, false}, {3, 16, 1, true}, {6, 6, 6, false}};
+    for (const Fall& f : faelle) {
+        test::SetzePropan(f.EOSTyp);
+        MitDichtegleichung();
+        Modell.GlobalKonzept = true;
+        Modell.HLVTyp = f.HLVTyp;
+        Eingabe.VorgabeGleichgewicht = f.gleichgewicht;
+        auto& w = Oeffne(f.situation);
+        auto passt = [&](const char* nach) {
+            EXPECT_LE(w.GlobalSit->heightForWidth(w.GlobalSit->width()), w.GlobalSit->height())
+                << f.situation << " " << nach << ": " << Text(w.GlobalSit);
+            EXPECT_LE(ui::Top(w.GlobalSit) + ui::Height(w.GlobalSit), ui::Top(w.R1)) << f.situation << " " << nach;
+            EXPECT_LE(ui::Top(w.OK) + ui::Height(w.OK), w.Height() - ui::RahmenHoehe) << f.situation;
+        };
+        passt("load");
+        for (QRadioButton* o : {w.opt_glob[1], w.optPartialBenson[1], w.optPartialBenson[0], w.opt_glob[0]}) {
+            svc.msg.shown.clear();
+            Klicke(o);
+            passt(o->text().toUtf8().constData());
+        }
+        frmCalcIn::UnloadDefault();
+        frmParinput::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(GlobalPartialFenster, GlobalNeedsACubicEquation) {

@@ -6,6 +6,8 @@
 #include "session/sitzung.h"
 #include "support/dienste_fake.h"
 
+#include <QApplication>
+#include <QKeySequence>
 #include <algorithm>
 
 namespace qirv {
@@ -137,15 +139,92 @@ TEST_F(EingabeFenster, LayoutPerSituation) {
     EXPECT_EQ(Text(Direkt(2).Bz[3]), "rho(V)ref =");
 }
 
-TEST_F(EingabeFenster, EnterMovesToTheNextVisibleFieldAndNeverConfirms) {
-    auto& w = Direkt(1);
-    w.par[0]->setFocus();
-    QTest::keyClick(w.par[0], Qt::Key_Return);
-    EXPECT_EQ(w.focusWidget(), w.par[2]) << "field 1 is hidden";
-    QTest::keyClick(w.par[2], Qt::Key_Return);
-    EXPECT_EQ(w.focusWidget(), w.par[0]) << "after the last field comes the first";
-    EXPECT_TRUE(zustand.aufrufe.empty());
-    EXPECT_TRUE(svc.msg.shown.empty());
+// Enter moves on to the next visible field; in the last one it calculates, as
+// "Berechnen" does.
+TEST_F(EingabeFenster, EnterMovesToTheNextVisibleFieldAndInTheLastOneCalculates) {
+    AktStoff.Molmasse = 20;
+    struct Fall {
+        int art, situation;
+        std::vector<int> felder;  // the visible fields in the order Enter takes
+        const char* rechnung;
+    } faelle[] = {
+        {EingabeDirekt + 1, 1, {0, 2}, "CalcBatch 1"},
+        {EingabeDirekt + 8, 8, {0, 1}, "CalcBatch 8"},
+        {EingabeBehaelter, 9, {0, 1, 2, 3}, "CalcBatch 9"},
+    };
+    for (const Fall& f : faelle) {
+        zustand.ereignisse.clear();
+        Modell.BerechnungsModus = f.situation;
+        Eingabe.EingabeArt = f.art;
+        auto& w = frmParinput::Instance();
+        w.Show();
+        for (int feld : f.felder)
+            if (!w.par[feld]->isReadOnly()) Tippe(w.par[feld], "300");
+        for (size_t k = 0; k + 1 < f.felder.size(); ++k) {
+            w.par[f.felder[k]]->setFocus();
+            QTest::keyClick(w.par[f.felder[k]], Qt::Key_Return);
+            EXPECT_EQ(w.focusWidget(), w.par[f.felder[k + 1]]) << f.situation;
+        }
+        EXPECT_EQ(std::count(zustand.ereignisse.begin(), zustand.ereignisse.end(), f.rechnung), 0) << f.situation;
+        QTest::keyClick(w.par[f.felder.back()], Qt::Key_Return);
+        EXPECT_EQ(std::count(zustand.ereignisse.begin(), zustand.ereignisse.end(), f.rechnung), 1) << f.situation;
+        EXPECT_TRUE(svc.msg.shown.empty());
+        frmParinput::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The dialog opens with the focus in the first field that holds nothing yet,
+// its text selected: digits typed at once replace it.
+TEST_F(EingabeFenster, TheFirstFocusIsInTheFirstEmptyField) {
+    struct Fall {
+        int situation;
+        double T;
+        float rhoV;
+        int feld;
+    } faelle[] = {
+        {1, 0, 0, 0},    // nothing given yet
+        {1, 300, 0, 2},  // T kept from the last calculation
+        {1, 300, 2, 0},  // everything given: the first field
+        {5, 300, 0, 1},  // p alone: T is hidden
+    };
+    for (const Fall& f : faelle) {
+        Daten.Datenpunkt[0].T = f.T;
+        Daten.Datenpunkt[0].p = 0;
+        Daten.Datenpunkt[0].rhoV = f.rhoV;
+        auto& w = Direkt(f.situation);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), w.par[f.feld]) << f.situation << " " << f.T << " " << f.rhoV;
+        QTest::keyClicks(QApplication::focusWidget(), "42");
+        EXPECT_EQ(Text(w.par[f.feld]), "42");
+        frmParinput::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Alt and a letter press one button each; "Berechnen" keeps its B.
+TEST_F(EingabeFenster, EachButtonHasItsOwnMnemonic) {
+    for (auto [art, situation] : {std::pair{EingabeDirekt + 1, 1}, {EingabeBehaelter, 9}, {EingabeBezugspunkt, 4}}) {
+        Modell.BerechnungsModus = situation;
+        Eingabe.EingabeArt = art;
+        auto& w = frmParinput::Instance();
+        w.Show();
+        std::vector<QKeySequence> tasten;
+        for (const QAbstractButton* b : w.findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(&w)) continue;
+            const QKeySequence t = QKeySequence::mnemonic(b->text());
+            if (t.isEmpty()) continue;
+            EXPECT_EQ(std::count(tasten.begin(), tasten.end(), t), 0) << Text(b);
+            tasten.push_back(t);
+        }
+        if (art != EingabeBezugspunkt)
+            EXPECT_EQ(QKeySequence::mnemonic(w.cmdParameter_OK->text()), QKeySequence(Qt::ALT | Qt::Key_B));
+        EXPECT_FALSE(QKeySequence::mnemonic(w.cmdClose->text()).isEmpty());
+        EXPECT_EQ(w.cmdClose->text().remove(QLatin1Char('&')).toStdString(), "Berechnung beenden <Esc>");
+        frmParinput::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(EingabeFenster, TheKeyFilterOfNumberFields) {

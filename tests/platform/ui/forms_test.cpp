@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,7 +12,10 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -166,23 +170,40 @@ TEST_F(FormsTest, GeometryIsTheOuterWindowInTwips) {
     EXPECT_EQ(child.Height(), 0);
 }
 
+// A window manager keeps a window in front of the one it is transient for
+// only when its type says so (X11 writes WM_TRANSIENT_FOR for these types, not
+// for a plain window).
+bool BleibtVorDemHauptfenster(const QWidget& w, const QWidget& main) {
+    const Qt::WindowType typ = w.windowType();
+    return w.windowHandle() && w.windowHandle()->transientParent() == main.windowHandle() &&
+           (typ == Qt::Dialog || typ == Qt::Tool);
+}
+
 TEST_F(FormsTest, KindsDecideWhereAWindowLives) {
-    QMdiArea area;
     QWidget main;
-    SetMainWindow(&main, &area);
+    auto* area = new QMdiArea(&main);
+    main.setGeometry(100, 100, 900, 600);
+    main.show();
+    SetMainWindow(&main, area);
     auto& child = ChildWindow::Instance();
     ASSERT_NE(child.SubWindow(), nullptr);
-    EXPECT_EQ(child.SubWindow()->mdiArea(), &area);
+    EXPECT_EQ(child.SubWindow()->mdiArea(), area);
 
+    // Free windows and tool windows belong to the main window and stay in
+    // front of it; tool windows stay on top of all windows.
     auto& tool = ToolBox::Instance();
     EXPECT_EQ(tool.SubWindow(), nullptr);
     EXPECT_EQ(tool.parentWidget(), &main);
     EXPECT_TRUE(tool.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(tool.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_EQ(tool.windowType(), Qt::Tool);
+    tool.Show();
+    EXPECT_TRUE(BleibtVorDemHauptfenster(tool, main));
 
     auto& win = ModalWindow::Instance();
-    EXPECT_EQ(win.windowFlags() & Qt::WindowType_Mask, Qt::Window);
     EXPECT_EQ(win.parentWidget(), &main);
+    EXPECT_FALSE(win.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "not over other programs";
+    win.Show();
+    EXPECT_TRUE(BleibtVorDemHauptfenster(win, main));
 
     ChildWindow::UnloadDefault();
     ToolBox::UnloadDefault();
@@ -255,6 +276,113 @@ TEST_F(FormsTest, AWindowIsReachedByNameAndItsButtonPressedOnceShown) {
     EXPECT_EQ(FormByName("frmJOBACK"), nullptr);
     EXPECT_FALSE(ShowAndPress("frmJOBACK", "cmdOK"));
     EXPECT_THROW(FormByName("frmNirgends"), std::invalid_argument);
+}
+
+// Every window opens wholly on the free part of its screen (without panels),
+// title bar and borders included, wherever its stored place puts it; a child
+// window opens in view of its work area.
+TEST_F(FormsTest, AWindowOpensWhollyOnTheScreen) {
+    QWidget main;
+    auto* area = new QMdiArea(&main);
+    main.setGeometry(300, 200, 1000, 700);
+    area->setGeometry(0, 0, 1000, 700);
+    main.show();
+    SetMainWindow(&main, area);
+    const QRect frei = Arbeitsflaeche(&main);
+    ASSERT_FALSE(frei.isEmpty());
+    const QRect hauptfenster = main.frameGeometry();
+
+    auto& win = ModalWindow::Instance();
+    struct Fall {
+        const char* was;
+        int links, oben, breite, hoehe;  // twips
+    } faelle[] = {
+        {"beyond the right and bottom edge", Twips(frei.width()), Twips(frei.height()), 5500, 5600},
+        {"left of and above the screen", -Twips(frei.width()), -Twips(frei.height()), 5500, 5600},
+        {"larger than the screen", 0, 0, Twips(frei.width() + 400), Twips(frei.height() + 300)},
+    };
+    for (const Fall& f : faelle) {
+        win.Move(f.links, f.oben, f.breite, f.hoehe);
+        win.Show();
+        EXPECT_TRUE(frei.contains(AussenRechteck(&win))) << f.was;
+        EXPECT_GE(AussenRechteck(&win).width(), std::min(Px(f.breite), frei.width())) << f.was;
+        win.Hide();
+    }
+    // A window that fits stays where it was put.
+    win.Move(600, 450, 5500, 5600);
+    const QRect vorher = win.geometry();
+    win.Show();
+    EXPECT_EQ(win.geometry(), vorher);
+    // A tool window too.
+    auto& tool = ToolBox::Instance();
+    tool.Move(Twips(frei.right()), Twips(frei.bottom()), 3000, 2000);
+    tool.Show();
+    EXPECT_TRUE(frei.contains(AussenRechteck(&tool)));
+    EXPECT_EQ(main.frameGeometry(), hauptfenster) << "the main window stays";
+    tool.Hide();
+    // Without a main window (a test of one window) a window stands exactly
+    // where its position puts it.
+    SetMainWindow(nullptr, nullptr);
+    tool.Move(Twips(frei.right()), Twips(frei.bottom()), 3000, 2000);
+    tool.Show();
+    EXPECT_EQ(tool.Left(), Twips(frei.right()));
+    EXPECT_EQ(tool.Top(), Twips(frei.bottom()));
+
+    // A child window standing out of its work area moves into view, as far as
+    // it fits; one larger than the area keeps its top-left corner in view.
+    SetMainWindow(&main, area);
+    auto& child = ChildWindow::Instance();
+    child.Move(Twips(800), Twips(500), Twips(400), Twips(300));
+    child.Show();
+    EXPECT_EQ(child.SubWindow()->geometry(), QRect(area->viewport()->width() - 400, area->viewport()->height() - 300, 400, 300));
+    child.Hide();
+    child.Move(Twips(800), Twips(500), Twips(1400), Twips(300));
+    child.Show();
+    EXPECT_EQ(child.SubWindow()->pos(), QPoint(0, area->viewport()->height() - 300));
+
+    ChildWindow::UnloadDefault();
+    ToolBox::UnloadDefault();
+    ModalWindow::UnloadDefault();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetMainWindow(nullptr, nullptr);
+}
+
+// Enter presses the default button wherever the focus is but on another
+// command button, which Enter presses itself; Esc presses the cancel button.
+TEST_F(FormsTest, EnterAndEscPressTheDefaultAndTheCancelButton) {
+    auto& win = ModalWindow::Instance();
+    auto* weiter = new QPushButton("Weiter >", &win);
+    auto* abbrechen = new QPushButton("Abbrechen", &win);
+    auto* option = new QRadioButton("Option", &win);
+    auto* feld = new QLineEdit(&win);
+    std::vector<std::string> gedrueckt;
+    QObject::connect(weiter, &QPushButton::clicked, [&] { gedrueckt.push_back("Weiter"); });
+    QObject::connect(abbrechen, &QPushButton::clicked, [&] { gedrueckt.push_back("Abbrechen"); });
+    win.SetDefaultButton(weiter);
+    win.SetCancelButton(abbrechen);
+    win.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    struct Fall {
+        QWidget* fokus;
+        Qt::Key taste;
+        const char* erwartet;
+    } faelle[] = {
+        {option, Qt::Key_Return, "Weiter"}, {feld, Qt::Key_Enter, "Weiter"},       {abbrechen, Qt::Key_Return, "Abbrechen"},
+        {weiter, Qt::Key_Return, "Weiter"}, {option, Qt::Key_Escape, "Abbrechen"}, {feld, Qt::Key_Escape, "Abbrechen"},
+    };
+    for (const Fall& f : faelle) {
+        gedrueckt.clear();
+        f.fokus->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), f.fokus);
+        QTest::keyClick(f.fokus, f.taste);
+        EXPECT_EQ(gedrueckt, std::vector<std::string>{f.erwartet}) << f.fokus->metaObject()->className() << " " << f.taste;
+    }
+    // A disabled button takes no key, as it takes no click.
+    weiter->setEnabled(false);
+    gedrueckt.clear();
+    option->setFocus();
+    QTest::keyClick(option, Qt::Key_Return);
+    EXPECT_TRUE(gedrueckt.empty());
 }
 
 TEST_F(FormsTest, TwipsConvertAtFifteenPerPixel) {

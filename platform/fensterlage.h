@@ -1,0 +1,29 @@
+#pragma once
+// Where a window opens on the desktop, in whole pixels: the rule the window
+// system applies when a window is shown (platform/ui/forms.h).
+namespace qirv::platform {
+
+struct Flaeche {
+    int Links = 0, Oben = 0, Breite = 0, Hoehe = 0;
+    int Rechts() const { return Links + Breite; }  // one past the last column
+    int Unten() const { return Oben + Hoehe; }
+    bool Enthaelt(const Flaeche& f) const {
+        return f.Links >= Links && f.Oben >= Oben && f.Rechts() <= Rechts() && f.Unten() <= Unten();
+    }
+    bool operator==(const Flaeche&) const = default;
+};
+
+// A free window (its outer rectangle, title bar and borders included) on the
+// free part of the desktop `frei` (without panels): a window larger than `frei`
+// becomes as large as `frei`, though no smaller than its minimum size; then it
+// is moved in as little as needed, and one that still cannot fit keeps its
+// top-left corner, where its title bar is, in view.
+Flaeche AufDemBildschirm(Flaeche fenster, const Flaeche& frei, int mindestBreite = 0, int mindestHoehe = 0);
+
+// A child window in a work area of breite x hoehe (an MDI area): one that stands
+// out on the right or at the bottom moves left or up, no further than to the
+// area's edge; it keeps its size (the area scrolls to what it cannot show), and
+// one that stands left of or above the area stays there.
+Flaeche InDerArbeitsflaeche(Flaeche fenster, int breite, int hoehe);
+
+}  // namespace qirv::platform

@@ -1,0 +1,83 @@
+// The rules of the window system as a user meets them after a start with the
+// sample project: the main window and every free window open wholly on the
+// free part of the desktop, free windows stay in front of the main window (a
+// window manager keeps a dialog or tool window over the window it is transient
+// for, a plain top-level window it does not), and "Fenster..." lists every open
+// window and brings the chosen one to the front. Run on the 1600 x 1000 desktop
+// of the tests and on 1280 x 800 (CTest Bildschirm1280x800).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "beispielstart.h"
+#include "calcsetup/ui/frmparinput.h"
+#include "diagram3d/ui/frmgraph3d.h"
+
+namespace qirv {
+namespace {
+
+using Fensterregeln = test::MitBeispielprojekt;
+
+bool VorDemHauptfenster(const QWidget& f) {
+    const Qt::WindowType typ = f.windowType();
+    return f.windowHandle() && f.windowHandle()->transientParent() == mdiQIRV::Instance().windowHandle() &&
+           (typ == Qt::Dialog || typ == Qt::Tool);
+}
+
+bool GanzAufDemBildschirm(const QWidget& f) { return ui::Arbeitsflaeche(&f).contains(ui::AussenRechteck(&f)); }
+
+TEST_F(Fensterregeln, TheMainWindowOpensWhollyOnTheScreenWithItsStatusBar) {
+    EXPECT_TRUE(GanzAufDemBildschirm(W()));
+    const QRect leiste(W().StatusBar1->mapToGlobal(QPoint(0, 0)), W().StatusBar1->size());
+    EXPECT_TRUE(ui::Arbeitsflaeche(&W()).contains(leiste));
+}
+
+TEST_F(Fensterregeln, TheInputBoxAndThe3DWindowStayInFrontOfTheMainWindowAndAreListed) {
+    // A direct calculation: "Berechnen" brings the result window and with it
+    // the main window forward; the input box stays in front of it.
+    W().RufeAuf("mnuCalc(0)");
+    ASSERT_TRUE(frmParinput::Loaded());
+    auto& e = frmParinput::Instance();
+    ASSERT_TRUE(e.Visible());
+    EXPECT_TRUE(GanzAufDemBildschirm(e));
+    ui::SetText(e.par[0], QStringLiteral("400"));
+    ui::SetText(e.par[2], QStringLiteral("1"));
+    ui::Press(e.cmdParameter_OK);
+    EXPECT_TRUE(e.Visible());
+    EXPECT_TRUE(VorDemHauptfenster(e));
+
+    svc.msg.answers.push_back(platform::vbYes);  // the real behaviour
+    W().Menu("mnu3DSub(0)")->trigger();
+    ASSERT_TRUE(frmGraph3D::Loaded());
+    auto& g = frmGraph3D::Instance();
+    ASSERT_TRUE(g.Visible());
+    EXPECT_TRUE(VorDemHauptfenster(g));
+    EXPECT_TRUE(GanzAufDemBildschirm(g));
+
+    QMenu* liste = W().Menu("mnuWindow")->menu();
+    ASSERT_NE(liste, nullptr);
+    emit liste->aboutToShow();
+    auto eintrag = [&](const QString& titel) -> QAction* {
+        for (QAction* a : liste->actions())
+            if (a->text() == titel) return a;
+        return nullptr;
+    };
+    for (ui::Form* f : std::initializer_list<ui::Form*>{&e, &g}) {
+        QAction* a = eintrag(f->Caption());
+        ASSERT_NE(a, nullptr) << f->Caption().toStdString();
+        a->trigger();
+        // (A dialog counts as active already while its main window is.)
+        EXPECT_TRUE(QTest::qWaitFor([f] { return QApplication::activeWindow() == f; })) << f->Caption().toStdString();
+    }
+    EXPECT_NE(eintrag(QStringLiteral("Hauptfenster")), nullptr) << "the child windows stay listed";
+}
+
+}  // namespace
+}  // namespace qirv
