@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QSize>
 #include <QTest>
 #include <functional>
 
@@ -25,6 +26,8 @@ protected:
     // maximised one does (its title bar and borders left aside); otherwise it
     // stands where the start put it.
     explicit MitBeispielprojekt(bool bildschirmfuellend = false) : bildschirmfuellend_(bildschirmfuellend) {}
+    // `groesse`: the main window's size in pixels.
+    explicit MitBeispielprojekt(QSize groesse) : bildschirmfuellend_(false), groesse_(groesse) {}
 
     void SetUp() override {
         programmEnde = mdiQIRV::ProgrammEnde;
@@ -32,6 +35,7 @@ protected:
         Start.Kommandozeile = BeispielprojektImProgrammverzeichnis();
         auto& w = mdiQIRV::Instance();
         if (bildschirmfuellend_) w.setGeometry(ui::Arbeitsflaeche(&w));
+        else if (groesse_.isValid()) w.resize(groesse_);
         w.Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         QCoreApplication::processEvents();
@@ -55,6 +59,7 @@ protected:
 
 private:
     bool bildschirmfuellend_;
+    QSize groesse_;
 };
 
 }  // namespace qirv::test
