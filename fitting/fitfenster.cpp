@@ -189,6 +189,8 @@ void LadeFitDaten(FitAnsicht& a) {
 
 void FitFensterAktiviert(FitAnsicht& a) {
     LadeFitDaten(a);
+    // Points edited, left out or sent anew since the fit: the result is of other data.
+    if (Fit.ErgebnisModell >= 0 && !FitErgebnisAktuell(Fit)) VerwirfFitErgebnis(a);
     a.fraFQS.Text = "Qualität des Fitting (N = " + std::to_string(AktiveFitPunkte(Fit)) +
                     ", NPar = " + std::to_string(Fit.NPar) + ")";
     a.Label9 = Fit.FitModell >= 3 && Fit.FitModell <= 8 ? "Fehlerquadrasumme FQS = sum[(p(i),calc - p(i),exp)^2]"
@@ -215,11 +217,7 @@ void optFit_Click(FitAnsicht& a, int slot) {
     a.cmdGraphLnp.Text = "ln(p) = f(1/T)";
     a.optFitFett = slot;
 
-    GraphKnoepfe(a, false);
-    a.cmdGraphLnp.Frei = false;
-    a.cmdApply.Frei = false;
-    EinzelwerteFrei(a, false);
-    a.txtXY[Fit.EinzelwertModus == 0 ? 1 : 0].Text = " 0";
+    VerwirfFitErgebnis(a);
 
     Fenster2D().Schliessen();
 
@@ -325,6 +323,18 @@ void optLogFit_Click(FitAnsicht& a, int index) {
 
 // ---- controls -----------------------------------------------------------------------
 
+void VerwirfFitErgebnis(FitAnsicht& a) {
+    Fit.ErgebnisModell = -1;
+    Fit.ErgebnisGewarnt = false;
+    Fit.ErgebnisPunkte.clear();
+    GraphKnoepfe(a, false);
+    a.cmdGraphLnp.Frei = false;
+    a.cmdApply.Frei = false;
+    EinzelwerteFrei(a, false);
+    a.txtXY[Fit.EinzelwertModus == 0 ? 1 : 0].Text = " 0";
+    a.cmdSplineParAnzeigen.Sichtbar = false;
+}
+
 void LoescheFitErgebnis(FitAnsicht& a) {
     for (FitZeile& z : a.Zeilen) {
         z.txtPar.Text.clear();
@@ -332,6 +342,8 @@ void LoescheFitErgebnis(FitAnsicht& a) {
     }
     a.lblFQS2.Text.clear();
     a.lblsr2.Text.clear();
+    // Nothing shown, nothing to hand on: the fixings or the lg form changed.
+    VerwirfFitErgebnis(a);
 }
 
 void cmdleft_Click(FitAnsicht& a, int zeile) {
@@ -447,14 +459,17 @@ ParVektor SolverStartwerte(const FitAnsicht& a, std::array<bool, 8>& fix) {
     return q;
 }
 
-void cmdStart_Click(FitAnsicht& a) {
+namespace {
+
+// The driver; false when it refused or failed.
+bool Fitte(FitAnsicht& a) {
     FitZustand& f = Fit;
     if (f.AnzFitPunkte == 0) {
         Ablehnen(std::string("Noch keine Daten vorhanden,") + CrLf +
                  "manuelle Dateneingabe oder Laden per File über Dateneditor notwendig" + CrLf + CrLf +
                  "Die Daten können entweder aus dem T-p-rho-delta(LV)h-Editor oder" + CrLf +
                  "aus dem X-Y-Editor bezogen werden (von dort \"Daten zum Fitting senden\").");
-        return;
+        return false;
     }
     Fenster2D().Schliessen();
     a.lblXY[1].Text = "y =";
@@ -468,7 +483,7 @@ void cmdStart_Click(FitAnsicht& a) {
             f.Tcr_FRO = start(f.NPar + 1);
             if (f.Tcr_FRO < NichtGegeben) {
                 Ablehnen("Tcr wird für die Korrelation von Parameter D benötigt.");
-                return;
+                return false;
             }
             break;
         case 8:
@@ -487,16 +502,15 @@ void cmdStart_Click(FitAnsicht& a) {
             f.Tcr_HLV = start(f.NPar);
             tcrFehlt = f.Tcr_HLV < NichtGegeben;
             break;
-        case FitModellSpline: a.cmdSplineParAnzeigen.Sichtbar = true; break;
         default: break;
     }
     if (tcrFehlt) {
         Ablehnen("Tcr muss gegeben sein");
-        return;
+        return false;
     }
     if (pcrFehlt) {
         Ablehnen("pcr muss gegeben sein");
-        return;
+        return false;
     }
 
     const int N = AktiveFitPunkte(f);
@@ -504,13 +518,13 @@ void cmdStart_Click(FitAnsicht& a) {
         Ablehnen(std::string("Die Zahl der (aktiven) Messpunkte muss größer als die Gesamtzahl der Parameter sein!") +
                  CrLf + CrLf + "Ergänzen Sie die Daten im Dateneditor;" + CrLf +
                  "auch Mehrfach-Eingabe von Punkten kann hilfreich sein.");
-        return;
+        return false;
     }
     if (slot == FitModellSpline && N < 3) {
         Ablehnen(std::string("für Spline mindestens 3 aktive Punkte!") + CrLf + CrLf +
                  EditorHinweis("Gehen Sie zum Editor für experimentelle Daten (Icon 8).",
                                "Gehen Sie zum XY-Editor (Icon 9)."));
-        return;
+        return false;
     }
 
     std::array<bool, 8> fix{};
@@ -528,7 +542,7 @@ void cmdStart_Click(FitAnsicht& a) {
             RegressionsErgebnis r = LineareRegression(f, f.NPar, q);
             if (r.Abgelehnt) {
                 ResetHourglass();
-                return;
+                return false;
             }
             par = r.FitPar;
             abw.fill(0);
@@ -559,13 +573,13 @@ void cmdStart_Click(FitAnsicht& a) {
                                  platform::vbCritical, "Test auf Spline-Anwendbarkeit der exper. Daten");
                 s.SplineX[0] = 0;
                 ResetHourglass();
-                return;
+                return false;
             }
             if (!CalcAkimaSpline(knoten, s.SplineGlaettung, s.SplineX, s.SplineY, s.AkimaD, s.AkimaC, s.AkimaB,
                                  s.AkimaA)) {
                 s.SplineX[0] = 0;
                 ResetHourglass();
-                return;
+                return false;
             }
             s.SplineX[0] = knoten;
             par.fill(0);
@@ -588,8 +602,9 @@ void cmdStart_Click(FitAnsicht& a) {
         }
     } catch (const CalcFault&) {
         ResetHourglass();
-        Ablehnen("Das Fitting ist an einem Rechenfehler gescheitert; das letzte Ergebnis bleibt.");
-        return;
+        Ablehnen("Das Fitting ist an einem Rechenfehler gescheitert;\r\n"
+                 "das letzte Ergebnis bleibt nur zur Ansicht stehen.");
+        return false;
     }
 
     for (int k = 1; k <= 7; ++k) {
@@ -622,7 +637,21 @@ void cmdStart_Click(FitAnsicht& a) {
         Zeile(a, 4).txtPar.Text = ErgebnisText(par[4]);
         Zeile(a, 4).txtStDev.Text = ErgebnisText(abw[4]);
     }
+    a.cmdSplineParAnzeigen.Sichtbar = slot == FitModellSpline;
+    f.ErgebnisModell = slot;
+    f.ErgebnisGewarnt = warnen;
+    f.ErgebnisPunkte = GeladeneFitPunkte(f);
     if (warnen) platform::MsgBox(warnung, platform::vbExclamation, "Warnung");
+    return true;
+}
+
+}  // namespace
+
+void cmdStart_Click(FitAnsicht& a) {
+    // A Start refused or failed leaves no earlier result to hand on: it may
+    // have stored other critical data, and the points or settings it refused
+    // are not those of that result.
+    if (!Fitte(a)) VerwirfFitErgebnis(a);
 }
 
 // ---- the editors' hand-over --------------------------------------------------------

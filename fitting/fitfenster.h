@@ -93,6 +93,11 @@ void optLogFit_Click(FitAnsicht& a, int index);
 
 // ---- controls ------------------------------------------------------------------
 
+// The result in Fit is no longer the fit of the slot and the points: take-over,
+// graphs, single values and the spline table are off, the single value's
+// output box is reset; the values shown stay (for "<").
+void VerwirfFitErgebnis(FitAnsicht& a);
+// Empties the results shown, and so discards the result.
 void LoescheFitErgebnis(FitAnsicht& a);
 void cmdleft_Click(FitAnsicht& a, int zeile);
 void cmdLeftAll_Click(FitAnsicht& a);
@@ -114,8 +119,8 @@ int SplineKnoten();
 // factor) and the fixings from the fix boxes, by position.
 ParVektor SolverStartwerte(const FitAnsicht& a, std::array<bool, 8>& fix);
 
-// cmdStart_Click: checks, solver, display. Refusals show their box and leave
-// the last result as it is.
+// cmdStart_Click: checks, solver, display. Refusals and failures show their
+// box and leave the last result shown but discarded (VerwirfFitErgebnis).
 void cmdStart_Click(FitAnsicht& a);
 
 // The state to evaluate the fitted model with: the spline counts its nodes,

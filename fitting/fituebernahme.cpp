@@ -204,6 +204,20 @@ FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const
 }
 
 void cmdApply_Click(int k, int phase) {
+    // Parameters of another slot, other critical data or other points are never written.
+    std::string grund;
+    if (!FitErgebnisAktuell(Fit) || (k != 0 && k != Fit.FitModell))
+        grund = std::string("Es gibt kein aktuelles Fitting-Ergebnis zum Übernehmen:") + CrLf +
+                "Modell, kritische Daten, lg-Form, Fixierungen oder Messpunkte wurden seit dem" + CrLf +
+                "letzten Fitting geändert, oder das letzte Fitting wurde nicht ausgeführt." + CrLf + CrLf +
+                "Es wurde nichts übernommen; starten Sie das Fitting neu.";
+    else if (Fit.ErgebnisGewarnt)
+        grund = std::string("Das letzte Fitting ist nicht konvergiert oder ließ sich nicht auswerten;") + CrLf +
+                "seine Parameter werden nicht übernommen.";
+    if (!grund.empty()) {
+        platform::MsgBox(grund, platform::vbCritical, "Ausführung nicht möglich");
+        return;
+    }
     if (StoffEditor().Geladen()) StoffEditor().SchliesseOhneFrage();
     const FitUebernahme u = BerechneFitUebernahme(k, Fit, phase, AktStoff);
     if (u.Abgelehnt) {

@@ -34,8 +34,10 @@ double RundeGerade(double x);
 // written is marked available (cpIdGPolyDa ... cpSDa).
 FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const Stoff& alt);
 
-// The click: closes the substance editor without asking, then refuses or
-// writes AktStoff with its boxes.
+// The click: refuses when Fit holds no current result of slot `k` (see
+// FitErgebnisAktuell) or a fit that ended with a warning, leaving the
+// substance editor open; otherwise closes the editor without asking, then
+// refuses or writes AktStoff with its boxes.
 void cmdApply_Click(int k, int phase);
 
 }  // namespace qirv

@@ -59,6 +59,15 @@ struct FitZustand {
     // The "lg" boxes of the vapour-pressure slots 3..7: true = parameters of the
     // form in decimal logarithms. The window's load checks 4, 5 and 6.
     std::array<bool, 8> chkLg{false, false, false, false, true, true, true, false};
+
+    // What FitPar holds for the take-over, the graphs and the single values:
+    // the fit of slot ErgebnisModell to ErgebnisPunkte (the points 1..n then
+    // loaded). -1: no such result, since nothing was fitted, the last Start
+    // was refused or failed (it may have stored other critical data), or the
+    // slot, its lg form, its fixings or the points changed after the fit.
+    int ErgebnisModell = -1;
+    bool ErgebnisGewarnt = false;  // stopped at a limit or not evaluable: never taken over
+    std::vector<XYPunkt> ErgebnisPunkte;
 };
 QIRV_STATE(FitZustand, Fit)
 
@@ -71,6 +80,22 @@ inline int LetzterFitPunkt(const FitZustand& f) {
 
 // Number of active points as the window counts them.
 inline int AktiveFitPunkte(const FitZustand& f) { return f.AnzFitPunkte - f.NFitPunkte; }
+
+// The points 1..n now loaded.
+inline std::vector<XYPunkt> GeladeneFitPunkte(const FitZustand& f) {
+    if (f.FitPunkte.empty()) return {};
+    return {f.FitPunkte.begin() + 1, f.FitPunkte.begin() + 1 + LetzterFitPunkt(f)};
+}
+
+// Whether FitPar holds the fit of the chosen slot to the points now loaded.
+inline bool FitErgebnisAktuell(const FitZustand& f) {
+    if (f.ErgebnisModell < 0 || f.ErgebnisModell != f.FitModell) return false;
+    const std::vector<XYPunkt> jetzt = GeladeneFitPunkte(f);
+    return std::equal(jetzt.begin(), jetzt.end(), f.ErgebnisPunkte.begin(), f.ErgebnisPunkte.end(),
+                      [](const XYPunkt& p, const XYPunkt& q) {
+                          return p.x == q.x && p.y == q.y && PunktAktiv(p) == PunktAktiv(q);
+                      });
+}
 
 // Puts `punkte` into the list from index 1 and sets both counts.
 inline void SetzeFitPunkte(FitZustand& f, const std::vector<XYPunkt>& punkte) {

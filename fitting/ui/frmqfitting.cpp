@@ -120,7 +120,8 @@ public:
     int FitModell() const override { return Fit.FitModell; }
     void GraphFunktionDruecken() override {
         frmQFitting& f = frmQFitting::Instance();
-        ui::Press(f.cmdGraphFunction);
+        // A graph button that is off has no current fit to draw.
+        if (f.A.cmdGraphFunction.Frei) ui::Press(f.cmdGraphFunction);
     }
     void UebergabeTpRho(int k) override {
         Uebergib([k](FitAnsicht& a) { UebergabeTpRhoVorbereiten(a, k); });

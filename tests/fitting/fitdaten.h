@@ -43,6 +43,12 @@ inline FitZustand FitMit(int slot, const std::vector<XYPunkt>& punkte, double Tk
     return f;
 }
 
+// Marks FitPar as the fit of the chosen slot to the points loaded, as a good Start leaves it.
+inline void AlsGefittet(FitZustand& f) {
+    f.ErgebnisModell = f.FitModell;
+    f.ErgebnisPunkte = GeladeneFitPunkte(f);
+}
+
 // Start values divided by their scale factors, as the driver hands them to the solver.
 inline ParVektor SkalierterStart(const FitZustand& f, const std::vector<double>& start) {
     ParVektor q{};

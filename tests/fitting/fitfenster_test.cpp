@@ -221,6 +221,13 @@ TEST_F(FitFenster, AStopOrFailureWarnsAndKeepsTheTakeOverOff) {
     EXPECT_FALSE(a.cmdApply.Frei);
     EXPECT_EQ(a.lblFQS2.Text, "-9999");
     EXPECT_EQ(a.Zeilen[0].txtStDev.Text, "-9999") << "the mark is never scaled";
+    // Pressed anyway: refused with the reason, nothing written.
+    svc.msg.shown.clear();
+    const auto dichte = AktStoff.rhoLGl.Par;
+    cmdApply_Click(11, 0);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_NE(svc.msg.shown[0].text.find("nicht konvergiert"), std::string::npos);
+    EXPECT_EQ(AktStoff.rhoLGl.Par, dichte);
 
     // A refused regression keeps the last result.
     svc.msg.shown.clear();
@@ -234,6 +241,118 @@ TEST_F(FitFenster, AStopOrFailureWarnsAndKeepsTheTakeOverOff) {
     cmdStart_Click(a);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(Par(0), "alt");
+    EXPECT_FALSE(a.cmdApply.Frei);
+}
+
+// After a good fit, whatever makes the result no longer the fit of the slot,
+// its critical data, its lg form, its fixings or its points (a refused Start
+// included) leaves nothing that hands the old result on: no take-over (a press
+// says why and writes nothing), no graph, no single value, no spline table.
+TEST_F(FitFenster, NoStaleResultIsHandedOnAfterARefusedStartOrAChange) {
+    struct Fall {
+        const char* name;
+        int slot;
+        std::vector<XYPunkt> punkte;
+        std::function<void(FitAnsicht&)> aendern;
+        bool starten;
+        std::string meldung;  // of the Start; "" none
+    };
+    std::vector<XYPunkt> parabel;
+    for (int i = 0; i < 6; ++i) parabel.push_back({float(i), float(i * i)});
+    const std::string zuWenig =
+        "Die Zahl der (aktiven) Messpunkte muss größer als die Gesamtzahl der Parameter sein!\r\n\r\n"
+        "Ergänzen Sie die Daten im Dateneditor;\r\nauch Mehrfach-Eingabe von Punkten kann hilfreich sein.";
+    auto inaktiv = [](std::vector<int> punkte) {
+        return [punkte](FitAnsicht& v) {
+            for (int i : punkte) Daten.Datenpunkt[static_cast<size_t>(i)].Inaktiv = true;
+            FitFensterAktiviert(v);
+        };
+    };
+    const std::vector<Fall> faelle{
+        {"Wagner, T(cr) not given", 8, test::WagnerPunkte(20), [](FitAnsicht& v) { v.Zeilen[4].txtStart.Text = "0"; },
+         true, "Tcr muss gegeben sein"},
+        {"Wagner, p(cr) not given", 8, test::WagnerPunkte(20), [](FitAnsicht& v) { v.Zeilen[5].txtStart.Text = ""; },
+         true, "pcr muss gegeben sein"},
+        {"Antoine, a point left out in the editor", 4, test::AntoinePunkte(), inaktiv({3}), false, ""},
+        {"Antoine, too few points left", 4, test::AntoinePunkte(), inaktiv({1, 2, 3, 4, 5, 6, 7, 8}), true, zuWenig},
+        {"Antoine, its lg box unticked", 4, test::AntoinePunkte(), [](FitAnsicht& v) { chkLg_Click(v, 4, false); },
+         false, ""},
+        {"Antoine, C fixed", 4, test::AntoinePunkte(), [](FitAnsicht& v) { chkFix_Click(v, 2, true); }, false, ""},
+        {"spline, too few points left", FitModellSpline, parabel, inaktiv({1, 2, 3, 4}), true,
+         "für Spline mindestens 3 aktive Punkte!\r\n\r\nGehen Sie zum Editor für experimentelle Daten (Icon 8)."},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        AktStoff = Stoff{};
+        AktStoff.Tkrit = 500;
+        AktStoff.pkrit = 4000;
+        Messpunkte(fall.punkte);
+        Diagramm2D.DatenQuelle = 2;
+        a = FitAnsicht{};
+        Laden(fall.slot);
+        a.Seite = 1;
+        cmdStart_Click(a);
+        ASSERT_TRUE(Texte().empty()) << Texte()[0];
+        ASSERT_EQ(a.cmdApply.Frei, fall.slot != FitModellSpline);
+        ASSERT_TRUE(a.cmdGraphFunction.Frei);
+        a.txtXY[0].Text = "300";
+        cmdCalc_Click(a);
+        ASSERT_NE(a.txtXY[1].Text, " 0");
+
+        fall.aendern(a);
+        if (fall.starten) cmdStart_Click(a);
+        EXPECT_EQ(Texte(), fall.meldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{fall.meldung});
+        EXPECT_FALSE(a.cmdApply.Frei);
+        EXPECT_FALSE(a.cmdGraphFunction.Frei);
+        EXPECT_FALSE(a.cmdGraphLnp.Frei);
+        EXPECT_FALSE(a.cmdGraphResid.Frei);
+        EXPECT_FALSE(a.cmdCalc.Frei);
+        EXPECT_FALSE(a.txtXY[0].Frei);
+        EXPECT_EQ(a.txtXY[1].Text, " 0") << "no value of the old fit left in the output box";
+        EXPECT_FALSE(a.cmdSplineParAnzeigen.Sichtbar);
+
+        // A press anyway: nothing written, the editor left open, the reason given.
+        svc.msg.shown.clear();
+        test::StoffEditorAufnahme editor;
+        editor.geladen = true;
+        const Stoff vorher = AktStoff;
+        cmdApply_Click(fall.slot, 0);
+        EXPECT_TRUE(editor.geladen);
+        EXPECT_EQ(svc.msg.shown.size(), 1u);
+        if (!svc.msg.shown.empty()) {
+            EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+            EXPECT_NE(svc.msg.shown[0].text.find("kein aktuelles Fitting-Ergebnis"), std::string::npos)
+                << svc.msg.shown[0].text;
+        }
+        EXPECT_EQ(AktStoff.ParWAG.K, vorher.ParWAG.K);
+        EXPECT_EQ(AktStoff.ParALP.K, vorher.ParALP.K);
+        EXPECT_EQ(AktStoff.ParALP.Tmin, vorher.ParALP.Tmin);
+        svc.msg.shown.clear();
+    }
+}
+
+// Coming back to the window (or an editor sending the same points again) keeps
+// the fit: the take-over writes it.
+TEST_F(FitFenster, TheSamePointsGatheredAgainKeepTheResult) {
+    Messpunkte(test::AntoinePunkte());
+    Laden(4);
+    cmdStart_Click(a);
+    ASSERT_TRUE(a.cmdApply.Frei);
+    FitFensterAktiviert(a);
+    UebergabeTpRhoVorbereiten(a, 0);
+    FitFensterAktiviert(a);
+    EXPECT_TRUE(a.cmdApply.Frei);
+    EXPECT_TRUE(a.cmdGraphFunction.Frei);
+    cmdApply_Click(4, 0);
+    EXPECT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK");
+    EXPECT_NEAR(AktStoff.ParALP.K[2], 1200, 0.1);
+    EXPECT_EQ(AktStoff.ParALP.Tmin, 250);
+
+    // The X-Y editor's points in place of the editor's: a result of other data.
+    XYPunkte p(1);
+    for (const XYPunkt& q : test::AntoinePunkte()) p.push_back({q.x, q.y * 2});
+    UebergabeXYVorbereiten(a, p);
+    FitFensterAktiviert(a);
     EXPECT_FALSE(a.cmdApply.Frei);
 }
 
@@ -444,7 +563,9 @@ TEST_F(FitFenster, TakeOverValuesRangesAndRefusals) {
     test::StoffEditorAufnahme editor;
     editor.geladen = true;
     const Stoff vorher = AktStoff;
+    Fit.FitModell = 3;
     Fit.FitPar = {0, 9, 9, 9};
+    test::AlsGefittet(Fit);
     cmdApply_Click(3, 0);
     EXPECT_FALSE(editor.geladen);
     EXPECT_EQ(svc.msg.shown.size(), 1u);

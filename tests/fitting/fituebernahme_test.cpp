@@ -86,6 +86,7 @@ TEST(FitUebernahmeCp, EveryStoredRecordReadsBackAsTheFittedFunctionOrIsRefusedWi
         SetzeFitPunkte(Fit, punkte);
         Fit.FitModell = f.slot;
         Fit.FitPar = f.par;
+        test::AlsGefittet(Fit);
 
         cmdApply_Click(f.slot, f.phase);
         ASSERT_FALSE(svc.msg.shown.empty());
@@ -180,6 +181,7 @@ TEST(FitUebernahmeKorrelationen, EveryStoredBlockReadsBackAsTheFittedFunctionOrI
         Fit.chkLg[static_cast<size_t>(std::min(f.slot, 7))] = f.lg;
         Fit.Tcr_FRO = Fit.Tcr_WAG = Fit.Tcr_RHO = Fit.Tcr_HLV = f.Tkrit;
         Fit.pcr_WAG = 22064;
+        test::AlsGefittet(Fit);
 
         cmdApply_Click(f.slot, 0);
         ASSERT_FALSE(svc.msg.shown.empty());

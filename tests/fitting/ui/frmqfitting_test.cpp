@@ -141,6 +141,66 @@ TEST_F(FitFensterUi, AFailedFitWarnsAndLeavesTheTakeOverOff) {
     EXPECT_FALSE(f.cmdApply->isEnabled());
 }
 
+// A Start refused for its critical data after a good Wagner fit: the old
+// parameters are still shown, but neither taken over (a press says why and
+// writes nothing) nor drawn, also not by the 2D window's redraw; a good Start
+// offers them again.
+TEST_F(FitFensterUi, ARefusedStartAfterAGoodFitOffersNoTakeOver) {
+    test::Diagramm2DAufnahme zweiD(log);
+    InstallierteKurvenFenster().Diagramm2D = &zweiD;
+    Daten.Datenpunkt.assign(1, Messpunkt{});
+    for (const XYPunkt& p : test::WagnerPunkte(20)) {
+        Messpunkt m;
+        m.T = p.x;
+        m.p = p.y;
+        Daten.Datenpunkt.push_back(m);
+    }
+    Daten.AnzahlDatensaetze = 20;
+    AktStoff.pkrit = 4000;
+    Fit.FitQuelle = 1;
+    frmQFitting& f = Fenster();
+    f.SSTab1->tabBar()->tabBarClicked(1);
+    ui::Select(f.optFit[8]);
+    ui::Press(f.cmdStart);
+    ASSERT_TRUE(svc.msg.shown.empty());
+    ASSERT_TRUE(f.cmdApply->isEnabled());
+
+    f.txtStart[4]->setText("0");
+    ui::Press(f.cmdStart);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Tcr muss gegeben sein");
+    EXPECT_FALSE(f.cmdApply->isEnabled());
+    EXPECT_FALSE(f.cmdGraphFunction->isEnabled());
+    EXPECT_FALSE(f.cmdCalc->isEnabled());
+    EXPECT_FALSE(f.txtPar[0]->text().isEmpty()) << "the last result stays to be copied back";
+    QCoreApplication::processEvents();
+    const std::filesystem::path ordner = std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    std::filesystem::create_directories(ordner);
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((ordner / "fitting_abgelehnt.png").string())));
+
+    log.clear();
+    Anpassung2D().GraphFunktionDruecken();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "2D cmdExternKurve"), 0) << "no stale fit redrawn";
+
+    svc.msg.shown.clear();
+    const Stoff vorher = AktStoff;
+    ui::Press(f.cmdApply);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+    EXPECT_NE(svc.msg.shown[0].text.find("kein aktuelles Fitting-Ergebnis"), std::string::npos);
+    EXPECT_EQ(AktStoff.ParWAG.K, vorher.ParWAG.K);
+
+    f.txtStart[4]->setText("500");
+    ui::Press(f.cmdStart);
+    EXPECT_TRUE(f.cmdApply->isEnabled());
+    svc.msg.shown.clear();
+    ui::Press(f.cmdApply);
+    EXPECT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK");
+    EXPECT_FLOAT_EQ(AktStoff.ParWAG.K[9], 500);
+    EXPECT_NEAR(AktStoff.ParWAG.K[1], -7, 1e-3);
+    InstallierteKurvenFenster().Diagramm2D = nullptr;
+}
+
 TEST_F(FitFensterUi, AStopAtTheIterationLimitWarnsAndLeavesTheTakeOverOff) {
     // Antoine from its default start over strongly scattered pressures runs into the limit.
     Daten.Datenpunkt.assign(1, Messpunkt{});
