@@ -9,6 +9,7 @@
 #include "core/numtext.h"
 #include "core/state.h"
 #include "data/baq.h"
+#include "data/baqfrage.h"
 #include "data/projekt.h"
 #include "diagram2d/nachbarn2d.h"
 #include "session/kurvendienste.h"
@@ -337,22 +338,7 @@ void frmTpRhoEdit::Edit_OK_Click() {
     Unload();
 }
 
-void frmTpRhoEdit::BatchSaveFrage(bool& Abbruch) {
-    using namespace platform;
-    Abbruch = false;
-    const int antwort = MsgBox("Die Daten wurden nach Änderung noch nicht gespeichert.\n\njetzt in *.BAQ speichern?",
-                               vbYesNoCancel + vbExclamation, "WARNUNG");
-    if (antwort == vbCancel) {
-        Abbruch = true;
-    } else if (antwort == vbYes) {
-        // Only points that reached their file may go: a cancelled dialog, No
-        // to overwriting or a failed write keep the window and the flag.
-        if (SpeichereBAQ(Abbruch) == BAQSpeicherung::Gespeichert)
-            Daten.TpRhoGeaendert = false;
-        else
-            Abbruch = true;
-    }
-}
+void frmTpRhoEdit::BatchSaveFrage(bool& Abbruch) { qirv::BatchSaveFrage(Abbruch); }
 
 // ---- the grid -----------------------------------------------------------------------
 
