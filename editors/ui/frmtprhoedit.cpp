@@ -269,7 +269,6 @@ void frmTpRhoEdit::Form_Load() {
 
     for (QLineEdit* feld : y) ui::SetText(feld, QStringLiteral("0"));
     AktZeile = 1;
-    Daten.TpRhoGeaendert = false;
     SetCaption(Q(TpRhoCaption(AktStoff.StoffName, Projekt.BAQDateiProjekt)));
     MolMenge = 1;
     lblKreis->setText(Q("•"));
@@ -297,6 +296,9 @@ void frmTpRhoEdit::Form_Load() {
     if (Auftrag.TpRhoGeladen) {
         ZeileEditieren = false;
         Daten.AnzahlDatensaetze = 0;
+        // Nothing left to save. Points shown stay as changed as they came: the
+        // exit and a project load still offer them for saving.
+        Daten.TpRhoGeaendert = false;
         ui::Select(optInputMode[0]);
         Grid->Leeren();
         Grid->ZeileAnfuegen(LeereListeZeile);

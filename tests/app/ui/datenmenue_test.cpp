@@ -524,6 +524,40 @@ TEST_F(DatenMenue, AProjectLoadAsksForChangedExperimentalPointsFirst) {
     EXPECT_EQ(werte(), getippt);
 }
 
+// Points the state reset keeps stay changed: viewed in the editor again and
+// at the exit they are still offered for saving.
+TEST_F(DatenMenue, ChangedPointsKeptForANewSubstanceAreStillOfferedAtTheExit) {
+    WaehleStoff("ethanol");
+    auto& w = mdiQIRV::Instance();
+    w.RufeAuf("mnuData_BatchInput");
+    auto& e = frmTpRhoEdit::Instance();
+    ui::SetText(e.y[0], QStringLiteral("300"));
+    ui::Press(e.OKinput);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
+    ASSERT_TRUE(Daten.TpRhoGeaendert);
+
+    // Another database and substance (two state resets); the points are kept.
+    svc.msg.answers.push_back(platform::vbNo);
+    WaehleStoff("methan");
+    ASSERT_EQ(svc.msg.shown.back().text, "Neuer Stoff wurde gewählt.\nGeladene exper. Daten jetzt löschen?");
+    EXPECT_EQ(AktStoff.StoffName, "Methan");
+    EXPECT_FALSE(frmTpRhoEdit::Loaded());
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 1);
+    EXPECT_TRUE(Daten.TpRhoGeaendert);
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.RufeAuf("mnuData_BatchEdit");
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    EXPECT_EQ(frmTpRhoEdit::Instance().Grid->Zeilen(), 1);
+    EXPECT_TRUE(Daten.TpRhoGeaendert);
+
+    svc.msg.shown.clear();
+    svc.msg.answers.push_back(platform::vbNo);
+    w.RufeAuf("mnuData_Exit");
+    ASSERT_FALSE(svc.msg.shown.empty());
+    EXPECT_EQ(svc.msg.shown[0].text, "Die experimentellen Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?");
+}
+
 // Each item unloads the Joback window and shows it again in its mode.
 TEST_F(DatenMenue, TheThreeJobackItemsOpenTheirModes) {
     auto& w = mdiQIRV::Instance();
