@@ -14,8 +14,9 @@ void ResetProgrammStatus() {
     for (const char* name : AbhaengigeFenster) platform::UnloadForm(name);
 
     // No substance, direct input, reference and ambient state, default ranges.
+    // The experimental points stay, and so does their changed flag: the exit
+    // and a project load still offer them for saving.
     Daten.StapelModus = false;
-    Daten.TpRhoGeaendert = false;
     Bank.StoffIndex = 0;
     Modell.HLVTyp = 0;
     Bezug.hRef = 0;

@@ -122,6 +122,8 @@ void LadeProjektDatenfile() {
             bool ok = false;
             LadeBatchFile(baq, ok, false);
             if (ok) {
+                // The points are now those of the file.
+                Daten.TpRhoGeaendert = false;
                 BAQ.BatchFileName = baq;
                 w.SetEnabled("Toolbar1(22)", Daten.AnzahlDatensaetze > 0);
                 w.SetEnabled("mnuData_BatchEdit", Daten.AnzahlDatensaetze > 0);

@@ -15,6 +15,7 @@
 #include "core/seqfile.h"
 #include "core/state.h"
 #include "data/baq.h"
+#include "data/baqfrage.h"
 #include "data/dateidatum.h"
 #include "data/dateidialog.h"
 #include "data/dateiwerkzeug.h"
@@ -407,18 +408,23 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
                "Ausführung nicht möglich");
     };
     const int art = DatenbankArtAusPfad(p.DatenbankPfad);
+    const std::string bankPfad = art > 5 ? DatenbankZumProjekt(p.DatenbankPfad, Datei) : std::string();
+    bool leer = false, fehler = false;
+    DatenbankBefund befund;
     if (art > 5) {
         // The substance is looked for in the project's database before that
         // becomes the database in use: a project that fails changes nothing.
-        const std::string bankPfad = DatenbankZumProjekt(p.DatenbankPfad, Datei);
         StoffListenPuffer liste;
-        bool leer = false, fehler = false;
-        DatenbankBefund befund;
         LeseStoffListe(art, bankPfad, liste, leer, fehler, &befund);
         if (!leer && !fehler && liste.FindeCAS(cas) == 0) {
             stoffFehlt();
             return;
         }
+    }
+    // Changed experimental points are saved, if the user wants, while their
+    // substance is still the current one; Cancel leaves everything as it is.
+    if (!TpRhoAenderungenErledigt()) return;
+    if (art > 5) {
         if (!leer && !fehler) LadeDatenbank(art, bankPfad, leer, fehler, &befund);
         if (leer || fehler) {
             // A database file that is there but no database, or damaged, is named so.
@@ -474,12 +480,14 @@ void ProjektLadenDialog(bool& Geladen) {
     bool abbruch = true;
     ZeigeDateiDialog(pfad, titel, ordner, "*.QC6", "Projekt laden (*.QC6)", abbruch);
     if (abbruch || titel.empty()) return;
+
+    // A project not loaded (or a load cancelled at the save question) leaves
+    // the current project's names, which the next save proposes.
+    LadeProjekt(pfad, Projekt.BAQDateiProjekt, Geladen);
+    if (!Geladen) return;
     Projekt.VerzeichnisProjekt = ordner;
     Projekt.ProjektDatei = pfad;
     Projekt.ProjektTitel = titel;
-
-    LadeProjekt(Projekt.ProjektDatei, Projekt.BAQDateiProjekt, Geladen);
-    if (!Geladen) return;
 
     const std::string& baq = Projekt.BAQDateiProjekt;
     if (baq.empty()) {
@@ -501,6 +509,8 @@ void ProjektLadenDialog(bool& Geladen) {
     }
     bool ok = false;
     LadeBatchFile(baq, ok, false);
+    // The points are now those of the file.
+    if (ok) Daten.TpRhoGeaendert = false;
     platform::MainWindow().SetEnabled("Toolbar1(22)", Daten.AnzahlDatensaetze >= 1);
 }
 

@@ -74,10 +74,14 @@ bool SchreibeProjekt(std::string Datei);
 // Reads a project and applies it when it was read completely and its substance
 // was found: database, substance, models, options, presets. BAQDatei = its data
 // file, resolved against the project's folder, then the program directory.
-// Every failure is reported; Geladen False then.
+// Before anything changes, changed experimental points are offered for saving
+// (BatchSaveFrage, data/baqfrage.h); Cancel, or a save cancelled or failed,
+// stops the load. Every failure is reported; Geladen False then.
 void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen);
 
-// File dialog, LadeProjekt, then the project's experimental data.
+// File dialog, LadeProjekt, then the project's experimental data (a complete
+// read of its data file leaves the points unchanged). The project's names
+// (ProjektDatei, ...) change only with a project loaded.
 void ProjektLadenDialog(bool& Geladen);
 
 // Header preview for the own file dialog. The project's database is read apart

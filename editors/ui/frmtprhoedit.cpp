@@ -9,6 +9,7 @@
 #include "core/numtext.h"
 #include "core/state.h"
 #include "data/baq.h"
+#include "data/baqfrage.h"
 #include "data/projekt.h"
 #include "diagram2d/nachbarn2d.h"
 #include "session/kurvendienste.h"
@@ -268,7 +269,6 @@ void frmTpRhoEdit::Form_Load() {
 
     for (QLineEdit* feld : y) ui::SetText(feld, QStringLiteral("0"));
     AktZeile = 1;
-    Daten.TpRhoGeaendert = false;
     SetCaption(Q(TpRhoCaption(AktStoff.StoffName, Projekt.BAQDateiProjekt)));
     MolMenge = 1;
     lblKreis->setText(Q("•"));
@@ -296,6 +296,9 @@ void frmTpRhoEdit::Form_Load() {
     if (Auftrag.TpRhoGeladen) {
         ZeileEditieren = false;
         Daten.AnzahlDatensaetze = 0;
+        // Nothing left to save. Points shown stay as changed as they came: the
+        // exit and a project load still offer them for saving.
+        Daten.TpRhoGeaendert = false;
         ui::Select(optInputMode[0]);
         Grid->Leeren();
         Grid->ZeileAnfuegen(LeereListeZeile);
@@ -337,22 +340,7 @@ void frmTpRhoEdit::Edit_OK_Click() {
     Unload();
 }
 
-void frmTpRhoEdit::BatchSaveFrage(bool& Abbruch) {
-    using namespace platform;
-    Abbruch = false;
-    const int antwort = MsgBox("Die Daten wurden nach Änderung noch nicht gespeichert.\n\njetzt in *.BAQ speichern?",
-                               vbYesNoCancel + vbExclamation, "WARNUNG");
-    if (antwort == vbCancel) {
-        Abbruch = true;
-    } else if (antwort == vbYes) {
-        // Only points that reached their file may go: a cancelled dialog, No
-        // to overwriting or a failed write keep the window and the flag.
-        if (SpeichereBAQ(Abbruch) == BAQSpeicherung::Gespeichert)
-            Daten.TpRhoGeaendert = false;
-        else
-            Abbruch = true;
-    }
-}
+void frmTpRhoEdit::BatchSaveFrage(bool& Abbruch) { qirv::BatchSaveFrage(Abbruch); }
 
 // ---- the grid -----------------------------------------------------------------------
 

@@ -76,8 +76,8 @@ TEST(ResetProgrammStatus, RestoresReferenceAmbientStateAndRanges) {
     ResetProgrammStatus();
 
     EXPECT_FALSE(Daten.StapelModus);
-    EXPECT_FALSE(Daten.TpRhoGeaendert);
     EXPECT_EQ(Daten.AnzahlDatensaetze, 7) << "the points stay";
+    EXPECT_TRUE(Daten.TpRhoGeaendert) << "and stay changed: the exit still offers them for saving";
     EXPECT_EQ(Bank.StoffIndex, 0);
     EXPECT_EQ(Modell.HLVTyp, 0);
     EXPECT_EQ(Modell.EOSTyp, 6) << "the model choice stays";

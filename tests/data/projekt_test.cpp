@@ -6,6 +6,7 @@
 
 #include "core/seqfile.h"
 #include "core/state.h"
+#include "core/trim.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
 #include "data/protokoll.h"
@@ -687,6 +688,117 @@ TEST_F(ProjektTest, LoadDialogAsksAboutPointsWhenTheProjectHasNone) {
     svc.fileDialog.answers.push_back({false, Schreibe("t.QC6", p), 1});
     ProjektLadenDialog(geladen);
     EXPECT_EQ(svc.msg.shown.back().text, "Datenfile ist nicht vom Typ *.BAQ und kann nicht geladen werden");
+}
+
+// Changed experimental points belong to the substance in use: their save
+// question comes before the project replaces database, substance or points.
+TEST_F(ProjektTest, ChangedPointsAreOfferedForSavingBeforeTheProjectReplacesThem) {
+    test::LadeTestbank(dir / "BANK.Q07", test::Testbank());
+    ProjektInhalt p = ProjektFuer("64-17-5");
+    p.BAQDatei = "ethanol.BAQ";
+    const std::string projekt = Schreibe("ethanol.QC6", p);
+    test::WriteFile(dir / "ethanol.BAQ", "03-14-2025\r\nEthanolreihe\r\n64-17-5     ;Ethanol\r\n1\r\n"
+                                         "350\r\n80\r\n1.2\r\n750\r\n38000\r\n110\r\n");
+    test::WriteFile(dir / "da.BAQ", "alt");
+    const auto werte = [] {
+        std::vector<std::vector<double>> w;
+        for (int i = 1; i <= Daten.AnzahlDatensaetze; ++i) {
+            const Messpunkt& m = Daten.Datenpunkt.at(static_cast<size_t>(i));
+            w.push_back({m.T, m.p, m.rhoV, m.rhoL, m.dhLV, m.cp});
+        }
+        return w;
+    };
+    const std::vector<std::vector<double>> wasser = {{300.123456789012, 101.325, 1.5, 998.25, 40657.5, 75.75},
+                                                     {310.5, 6.25, 0.25, 991, 40200, 76.125}};
+    const std::vector<std::vector<double>> ethanol = {{350, 80, 1.2000000476837158, 750, 38000, 110}};
+
+    struct Fall {
+        const char* name;
+        std::vector<int> antworten;  // the question, then overwriting
+        const char* datei;           // chosen in the save dialog; nullptr: cancelled
+        bool geladen;
+    };
+    const Fall faelle[] = {
+        {"Cancel", {platform::vbCancel}, nullptr, false},
+        {"Yes, save dialog cancelled", {platform::vbYes}, nullptr, false},
+        {"Yes, no to overwriting", {platform::vbYes, platform::vbNo}, "da.BAQ", false},
+        {"Yes, the write fails", {platform::vbYes}, "fehlt/w.BAQ", false},
+        {"Yes and saved", {platform::vbYes}, "wasser.BAQ", true},
+        {"No", {platform::vbNo}, nullptr, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bool fehler = false;
+        Bank.StoffIndex = 1;
+        LadeStoff(1, fehler);
+        Modell.EOSTyp = 4;
+        Daten.Datenpunkt.assign(1, Messpunkt{});
+        for (const auto& w : wasser)
+            Daten.Datenpunkt.push_back(Messpunkt{false, w[0], w[1], static_cast<float>(w[3]), static_cast<float>(w[2]),
+                                                 static_cast<float>(w[4]), static_cast<float>(w[5])});
+        Daten.AnzahlDatensaetze = 2;
+        Daten.TpRhoGeaendert = true;
+        BAQ = BAQzustand{};
+        BAQ.BAQKommentar = "Reihe W";
+        Projekt.ProjektDatei = "alt.QC6";
+        svc.msg.shown.clear();
+        svc.msg.answers.assign(f.antworten.begin(), f.antworten.end());
+        svc.fileDialog.requests.clear();
+        svc.fileDialog.answers.push_back({false, projekt, 1});
+        if (f.datei) svc.fileDialog.answers.push_back({false, (dir / f.datei).string(), 1});
+
+        bool geladen = !f.geladen;
+        ProjektLadenDialog(geladen);
+        EXPECT_EQ(geladen, f.geladen);
+        ASSERT_FALSE(svc.msg.shown.empty());
+        EXPECT_EQ(svc.msg.shown[0].text, "Die Daten wurden nach Änderung noch nicht gespeichert.\n\njetzt in *.BAQ speichern?");
+        EXPECT_EQ(svc.msg.shown[0].title, "WARNUNG");
+        EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNoCancel | platform::vbExclamation);
+        EXPECT_EQ(svc.fileDialog.requests.size(), f.antworten[0] == platform::vbYes ? 2u : 1u);
+        if (!f.geladen) {
+            // Nothing of the project arrived and the points are still the changed ones.
+            EXPECT_EQ(Bank.StoffIndex, 1);
+            EXPECT_EQ(Trim(AktStoff.StoffName), "Wasser");
+            EXPECT_EQ(Modell.EOSTyp, 4);
+            EXPECT_EQ(werte(), wasser);
+            EXPECT_TRUE(Daten.TpRhoGeaendert);
+            EXPECT_EQ(BAQ.BAQKommentar, "Reihe W");
+            EXPECT_EQ(Projekt.ProjektDatei, "alt.QC6");
+        } else {
+            // The project's substance with the points of its data file, unchanged.
+            EXPECT_EQ(Trim(AktStoff.StoffName), "Ethanol");
+            EXPECT_EQ(Modell.EOSTyp, 10);
+            EXPECT_EQ(werte(), ethanol);
+            EXPECT_FALSE(Daten.TpRhoGeaendert);
+            EXPECT_EQ(Projekt.ProjektDatei, projekt);
+        }
+    }
+    EXPECT_EQ(test::ReadFile(dir / "da.BAQ"), "alt");
+
+    // Saved before the substance changed, the file names water and loads back equal.
+    const auto zeilen = test::CrLfZeilen(test::ReadFile(dir / "wasser.BAQ"));
+    ASSERT_GE(zeilen.size(), 3u);
+    EXPECT_EQ(zeilen[1], "Reihe W");
+    EXPECT_EQ(zeilen[2].substr(0, 13), "7732-18-5   ;");
+    bool fehler = false;
+    Bank.StoffIndex = 1;
+    LadeStoff(1, fehler);
+    bool ok = false;
+    LadeBatchFile((dir / "wasser.BAQ").string(), ok, false);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(werte(), wasser);
+
+    // Unchanged points, or none: no question.
+    for (const bool geaendert : {false, true}) {
+        Daten.TpRhoGeaendert = geaendert;
+        Daten.AnzahlDatensaetze = geaendert ? 0 : 1;
+        svc.msg.shown.clear();
+        svc.fileDialog.answers.push_back({false, projekt, 1});
+        bool geladen = false;
+        ProjektLadenDialog(geladen);
+        EXPECT_TRUE(geladen);
+        for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "WARNUNG") << m.text;
+    }
 }
 
 TEST_F(ProjektTest, HeaderPreview) {

@@ -447,6 +447,117 @@ TEST_F(DatenMenue, TheXYEditorKeepsItsPointsWhileHiddenAndAProjectLoadEmptiesIt)
     EXPECT_EQ(frmQXYEdit::Instance().Grid->Zeilen(), 1);
 }
 
+// Changed experimental points are offered for saving before a project load
+// replaces them: Cancel keeps the editor, its points and the substance; Yes
+// saves them as points of the substance they were measured for, then the
+// project loads.
+TEST_F(DatenMenue, AProjectLoadAsksForChangedExperimentalPointsFirst) {
+    test::TempDir dir;
+    WaehleStoff("ethanol");
+    ProjektInhalt p = ProjektAusZustand();
+    p.CAS = "74-82-8";
+    const std::string projekt = (dir / "Methan.QC6").string();
+    SchreibeProjektDatei(projekt, p);
+    const std::string vorher = Projekt.ProjektDatei;
+    auto& w = mdiQIRV::Instance();
+    w.RufeAuf("mnuData_BatchInput");
+    auto& e = frmTpRhoEdit::Instance();
+    for (const char* T : {"300.5", "310.25"}) {
+        ui::SetText(e.y[0], QString::fromLatin1(T));
+        ui::SetText(e.y[1], QStringLiteral("101.325"));
+        ui::Press(e.OKinput);
+    }
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    ASSERT_TRUE(Daten.TpRhoGeaendert);
+    const auto werte = [] {
+        std::vector<std::pair<double, double>> w;
+        for (int i = 1; i <= Daten.AnzahlDatensaetze; ++i)
+            w.emplace_back(Daten.Datenpunkt.at(static_cast<size_t>(i)).T, Daten.Datenpunkt.at(static_cast<size_t>(i)).p);
+        return w;
+    };
+    const auto getippt = werte();
+    const auto lade = [&] {
+        ImDateiDialog([&](frmQCmnDlg& d) {
+            ui::SetText(d.txtOpenFile, QString::fromStdString(projekt));
+            ui::Press(d.cmdOpenOK);
+        });
+        w.RufeAuf("mnuData_LoadProject");
+    };
+    const char* const frage = "Die Daten wurden nach Änderung noch nicht gespeichert.\n\njetzt in *.BAQ speichern?";
+    svc.msg.shown.clear();
+    angewendet = 0;
+
+    svc.msg.answers.push_back(platform::vbCancel);
+    lade();
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, frage);
+    EXPECT_EQ(AktStoff.StoffName, "Ethanol");
+    EXPECT_EQ(Bank.StoffIndex, 24);
+    EXPECT_EQ(angewendet, 0);
+    EXPECT_EQ(Projekt.ProjektDatei, vorher);
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    EXPECT_EQ(frmTpRhoEdit::Instance().Grid->Zeilen(), 2);
+    EXPECT_EQ(werte(), getippt);
+    EXPECT_TRUE(Daten.TpRhoGeaendert);
+
+    // Yes and saved; the project has no data file, and the points are not kept.
+    svc.msg.shown.clear();
+    svc.msg.answers = {platform::vbYes, platform::vbNo};
+    const std::string baq = (dir / "ethanol.BAQ").string();
+    svc.fileDialog.answers.push_back({false, baq, 1});
+    lade();
+    ASSERT_EQ(svc.msg.shown.size(), 2u);
+    EXPECT_EQ(svc.msg.shown[0].text, frage);
+    EXPECT_EQ(svc.msg.shown[1].title, "exper. Daten");
+    EXPECT_EQ(AktStoff.StoffName, "Methan");
+    EXPECT_EQ(angewendet, 1);
+    EXPECT_EQ(Projekt.ProjektDatei, projekt);
+    EXPECT_FALSE(frmTpRhoEdit::Loaded());
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 0);
+    const auto zeilen = test::CrLfZeilen(test::ReadFile(baq));
+    ASSERT_GE(zeilen.size(), 3u);
+    EXPECT_EQ(zeilen[2].substr(0, 13), "64-17-5     ;") << "saved while ethanol was current";
+    svc.msg.answers = {platform::vbYes};  // data of another substance: load anyway
+    bool ok = false;
+    LadeBatchFile(baq, ok, false);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(werte(), getippt);
+}
+
+// Points the state reset keeps stay changed: viewed in the editor again and
+// at the exit they are still offered for saving.
+TEST_F(DatenMenue, ChangedPointsKeptForANewSubstanceAreStillOfferedAtTheExit) {
+    WaehleStoff("ethanol");
+    auto& w = mdiQIRV::Instance();
+    w.RufeAuf("mnuData_BatchInput");
+    auto& e = frmTpRhoEdit::Instance();
+    ui::SetText(e.y[0], QStringLiteral("300"));
+    ui::Press(e.OKinput);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
+    ASSERT_TRUE(Daten.TpRhoGeaendert);
+
+    // Another database and substance (two state resets); the points are kept.
+    svc.msg.answers.push_back(platform::vbNo);
+    WaehleStoff("methan");
+    ASSERT_EQ(svc.msg.shown.back().text, "Neuer Stoff wurde gewählt.\nGeladene exper. Daten jetzt löschen?");
+    EXPECT_EQ(AktStoff.StoffName, "Methan");
+    EXPECT_FALSE(frmTpRhoEdit::Loaded());
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 1);
+    EXPECT_TRUE(Daten.TpRhoGeaendert);
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.RufeAuf("mnuData_BatchEdit");
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    EXPECT_EQ(frmTpRhoEdit::Instance().Grid->Zeilen(), 1);
+    EXPECT_TRUE(Daten.TpRhoGeaendert);
+
+    svc.msg.shown.clear();
+    svc.msg.answers.push_back(platform::vbNo);
+    w.RufeAuf("mnuData_Exit");
+    ASSERT_FALSE(svc.msg.shown.empty());
+    EXPECT_EQ(svc.msg.shown[0].text, "Die experimentellen Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?");
+}
+
 // Each item unloads the Joback window and shows it again in its mode.
 TEST_F(DatenMenue, TheThreeJobackItemsOpenTheirModes) {
     auto& w = mdiQIRV::Instance();

@@ -61,6 +61,27 @@ TEST_F(TpRhoFenster, WithoutPointsItOpensOnTheEmptyList) {
     EXPECT_TRUE(Hervorgehoben(w.optInputMode[0]));
 }
 
+// Opening the editor changes no point, so it keeps their changed flag (the
+// exit and a project load offer them for saving); only the new list that
+// drops the points by the user's leave has nothing left to save.
+TEST_F(TpRhoFenster, OpeningKeepsTheChangedFlagOfThePointsItShows) {
+    struct Fall {
+        const char* name;
+        bool geaendert, neueListe, danach;
+    };
+    for (const Fall& f : {Fall{"changed", true, false, true}, Fall{"unchanged", false, false, false},
+                          Fall{"changed, new list", true, true, false}}) {
+        SCOPED_TRACE(f.name);
+        SetzePunkte({Punkt(300, 100), Punkt(310, 110)});
+        Daten.TpRhoGeaendert = f.geaendert;
+        Auftrag.TpRhoGeladen = f.neueListe;
+        Oeffne();
+        EXPECT_EQ(Daten.AnzahlDatensaetze, f.neueListe ? 0 : 2);
+        EXPECT_EQ(Daten.TpRhoGeaendert, f.danach);
+        Schliesse();
+    }
+}
+
 TEST_F(TpRhoFenster, WithPointsOneRowEachAndTheButtonsByTheirCount) {
     struct Fall {
         char dezimal;

@@ -45,6 +45,7 @@ TEST_F(TpRhoZeilen, EnterStoresTheTypedCellInThePointOfItsRow) {
         SCOPED_TRACE(f.tippen.toStdString());
         SetzeKomma(f.komma);
         SetzePunkte(Reihe(5));
+        Daten.TpRhoGeaendert = false;  // new points; the last case's change stays with its own
         auto& w = Oeffne();
         ASSERT_FALSE(Daten.TpRhoGeaendert);
         QLineEdit* e = TippeInZelle(w, 3, 2, f.tippen);
