@@ -270,7 +270,7 @@ void frmQCmnDlg::ZeigeDateiDialog(std::string& Pfad, std::string& Titel, std::st
         } catch (const fs::filesystem_error&) {
         }
     }
-    d.lblOpenPath->setText(Q(d.filOpenList->Path()));
+    d.ZeigePfad(d.filOpenList->Path());
     // The dialog stays loaded between calls: nothing of the last file's
     // preview (a data file's, when a project is to be chosen) stays shown.
     d.LeereVorschau();
@@ -375,6 +375,7 @@ void frmQCmnDlg::Form_Resize() {
     } else {
         SetWidth(4000);
     }
+    PassePfadAn();
     // The file name row under the path.
     ui::SetTop(lblOpenFile, ui::Top(lblOpenPath) + 500);
     ui::SetTop(txtOpenFile, ui::Top(lblOpenFile));
@@ -441,11 +442,32 @@ void frmQCmnDlg::drvOpenList_Change() {
         });
 }
 
+void frmQCmnDlg::ZeigePfad(const std::string& pfad) {
+    pfad_ = pfad;
+    PassePfadAn();
+}
+
+void frmQCmnDlg::PassePfadAn() {
+    // A deep folder or a wide font would run past the label: leading folders
+    // give way first, so that the folder the list shows stays readable.
+    const QFontMetrics fm(lblOpenPath->font());
+    const int platz = lblOpenPath->contentsRect().width();
+    const int laenge = static_cast<int>(pfad_.size());
+    for (int n = std::min(laenge, 60); n > 0; --n) {
+        const QString t = Q(KuerzePfad(pfad_, n));
+        if (fm.horizontalAdvance(t) <= platz) {
+            lblOpenPath->setText(t);
+            return;
+        }
+    }
+    lblOpenPath->setText(fm.elidedText(Q(KuerzePfad(pfad_, 1)), Qt::ElideLeft, platz));
+}
+
 void frmQCmnDlg::dirOpenList_Change() {
     Versuche(
         [this] {
             filOpenList->SetPath(dirOpenList->Path());
-            lblOpenPath->setText(Q(KuerzePfad(dirOpenList->Path(), 60)));
+            ZeigePfad(dirOpenList->Path());
             txtOpenFile->setText(Q(filOpenList->Pattern()));
         },
         [this] { txtOpenFile->setFocus(); });

@@ -149,9 +149,13 @@ private:
     std::string LaufwerkVon(const std::string& pfad) const;  // among the drives of the list
     void FaerbeLabel5(bool fehlt);
     void LeereVorschau();
+    // The folder shown above the file list, shortened from the front to fit.
+    void ZeigePfad(const std::string& pfad);
+    void PassePfadAn();
 
     std::map<std::string, std::string> letzterOrdner_;  // by drive, as the drives keep their folder
     bool vorschau_ = false;                             // the preview fills the comment field
+    std::string pfad_;                                  // the folder lblOpenPath shows
 };
 
 }  // namespace qirv

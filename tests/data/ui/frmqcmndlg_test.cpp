@@ -376,6 +376,35 @@ TEST_F(DateiDialogTest, TheFolderListAndTheDrivesMoveTheFileList) {
     });
 }
 
+// However deep the folder and wide its letters, the path label shows the end
+// of the path whole, within its width, at the dialog's first showing, after a
+// folder change and after a resize.
+TEST_F(DateiDialogTest, ThePathLabelFitsItsWidth) {
+    const fs::path tief = dir / "WWWWWWWWWW Messreihen" / "WWWWWWWW Projekte" / "Meine Projekte";
+    fs::create_directories(tief);
+    const auto passt = [](frmQCmnDlg& d, const char* wann) {
+        const QString t = d.lblOpenPath->text();
+        EXPECT_TRUE(t.endsWith("/Meine Projekte")) << wann << ": " << t.toStdString();
+        EXPECT_LE(d.lblOpenPath->fontMetrics().horizontalAdvance(t), d.lblOpenPath->contentsRect().width())
+            << wann << ": " << t.toStdString();
+    };
+    Aufruf a{"", "", tief.string()};
+    Zeige(a, "*.QC6", [&](frmQCmnDlg& d) {
+        passt(d, "shown");
+        ui::Press(d.cmdReturn);
+        const auto treffer = d.dirOpenList->findItems("Meine Projekte", Qt::MatchEndsWith);
+        ASSERT_EQ(treffer.size(), 1);
+        d.dirOpenList->setCurrentItem(treffer[0]);
+        ui::Press(d.cmdOpenOK);
+        passt(d, "folder changed");
+        d.SetWidth(9000);
+        passt(d, "widened");
+        d.SetWidth(4000);
+        passt(d, "narrowed");
+        ui::Press(d.cmdOpenCancel);
+    });
+}
+
 TEST_F(DateiDialogTest, AStepThatKeepsFailingIsReportedTwiceAndGivenUp) {
     Aufruf a{"", "", dir.str()};
     Zeige(a, "*.QC6", [&](frmQCmnDlg& d) {
