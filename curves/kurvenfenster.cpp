@@ -7,31 +7,6 @@
 namespace qirv {
 namespace {
 
-// A window not built yet: never loaded, and every call does nothing.
-class Kein2DFenster : public Diagramm2DFenster {
-public:
-    bool Geladen() const override { return false; }
-    void Schliessen() override {}
-    void Zeigen() override {}
-    void DrawFreigeben(bool) override {}
-    void DrawZeigen(bool) override {}
-    void DrawDruecken() override {}
-    void MarkTGrenzen(float, float) override {}
-    void StatusFarbeNormal() override {}
-    void ZInputText(const std::string&) override {}
-    void ZInputSichtbar(bool) override {}
-    void ExternKurveDruecken() override {}
-    void ExternPunkteDruecken() override {}
-    void AllesLoeschen() override {}
-    void SetzeLage(const platform::TwipsRect&) override {}
-    void StatusleisteZeigen(bool) override {}
-    void ChangeXYZeigen(bool) override {}
-    void FarbKnoepfeZeigen(bool) override {}
-    void SetzeFusszeile(const std::string&) override {}
-    void Fokus() override {}
-    void Marky0() override {}
-};
-
 class Kein3DFenster : public Diagramm3DFenster {
 public:
     bool Geladen() const override { return false; }

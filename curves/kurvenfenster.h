@@ -70,6 +70,32 @@ public:
     virtual void Marky0() = 0;
 };
 
+// A 2D window not built yet: never loaded, and every call does nothing (the
+// store, and the base of fakes that need only a few of the calls).
+class Kein2DFenster : public Diagramm2DFenster {
+public:
+    bool Geladen() const override { return false; }
+    void Schliessen() override {}
+    void Zeigen() override {}
+    void DrawFreigeben(bool) override {}
+    void DrawZeigen(bool) override {}
+    void DrawDruecken() override {}
+    void MarkTGrenzen(float, float) override {}
+    void StatusFarbeNormal() override {}
+    void ZInputText(const std::string&) override {}
+    void ZInputSichtbar(bool) override {}
+    void ExternKurveDruecken() override {}
+    void ExternPunkteDruecken() override {}
+    void AllesLoeschen() override {}
+    void SetzeLage(const platform::TwipsRect&) override {}
+    void StatusleisteZeigen(bool) override {}
+    void ChangeXYZeigen(bool) override {}
+    void FarbKnoepfeZeigen(bool) override {}
+    void SetzeFusszeile(const std::string&) override {}
+    void Fokus() override {}
+    void Marky0() override {}
+};
+
 // frmGraph3D: it takes ranges and captions from Bereich3D and computes the
 // surface of KurvenAnfrage.Diagramm3DTyp.
 class Diagramm3DFenster {

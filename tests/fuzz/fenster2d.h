@@ -12,7 +12,7 @@
 
 namespace qirv::fuzz {
 
-class Fenster2D final : public Diagramm2DFenster {
+class Fenster2D final : public Kein2DFenster {
 public:
     Fenster2D() { InstallierteKurvenFenster().Diagramm2D = this; }
     ~Fenster2D() override { InstallierteKurvenFenster().Diagramm2D = nullptr; }
@@ -24,29 +24,12 @@ public:
     int gezeichnet = 0;
 
     bool Geladen() const override { return true; }
-    void Schliessen() override {}
-    void Zeigen() override {}
-    void DrawFreigeben(bool) override {}
-    void DrawZeigen(bool) override {}
     void DrawDruecken() override {
         ++gezeichnet;
         const KurvenErgebnis e = CalcCurve(Diagramm2D, Vorgabe.VorgabeT, Vorgabe.Vorgabep, Vorgabe.Vorgabev);
         if (geprueft) geprueft(e);
     }
-    void MarkTGrenzen(float, float) override {}
-    void StatusFarbeNormal() override {}
     void ZInputText(const std::string& text) override { zInput = text; }
-    void ZInputSichtbar(bool) override {}
-    void ExternKurveDruecken() override {}
-    void ExternPunkteDruecken() override {}
-    void AllesLoeschen() override {}
-    void SetzeLage(const platform::TwipsRect&) override {}
-    void StatusleisteZeigen(bool) override {}
-    void ChangeXYZeigen(bool) override {}
-    void FarbKnoepfeZeigen(bool) override {}
-    void SetzeFusszeile(const std::string&) override {}
-    void Fokus() override {}
-    void Marky0() override {}
 };
 
 }  // namespace qirv::fuzz

@@ -39,6 +39,7 @@
 #include "platform/forms.h"
 #include "platform/posixprocess.h"
 #include "platform/scripted.h"
+#include "mitbeispielbank.h"
 #include "stofftippen.h"
 #include "support/test_env.h"
 
@@ -47,19 +48,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Diagramm2DDurchlauf : public ::testing::Test {
+class Diagramm2DDurchlauf : public test::MitBeispielbank {
 protected:
-    void SetUp() override {
-        programmEnde = mdiQIRV::ProgrammEnde;
-        mdiQIRV::ProgrammEnde = [] {};
-        for (const char* n : {"QIRV.Q07", "SYNOM7.TXT"})
-            fs::copy_file(fs::path(QIRV_PROGRAM_DIR) / n, fs::path(Prog.ProgrammVerzeichnis) / n);
-    }
-    void TearDown() override {
-        for (const std::string& n : platform::LoadedFormNames()) platform::UnloadForm(n);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mdiQIRV::ProgrammEnde = programmEnde;
-    }
     // Opens the menus on the way as the user does, then clicks the item.
     static void Waehle(mdiQIRV& w, std::initializer_list<const char*> menues, const char* item) {
         for (const char* m : menues) emit w.Untermenue(m)->aboutToShow();
@@ -76,39 +66,19 @@ protected:
             ASSERT_EQ(r.Y(i), e.Punkte[static_cast<size_t>(i)].y) << i;
         }
     }
-
-    platform::ScriptedServices svc;
-    std::function<void()> programmEnde;
+    // Water with Peng-Robinson from the sample database, the p-v isotherm drawn.
+    void WasserIsotherme() {
+        ASSERT_NO_FATAL_FAILURE(WasserMitPengRobinson());
+        auto& w = mdiQIRV::Instance();
+        for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit w.Untermenue(m)->aboutToShow();
+        w.Menu("mnuGraf_sub_cut(1)")->trigger();
+        auto& box = frmTpVSInputBox::Instance();
+        box.rText->setFocus();
+        QTest::keyClick(box.rText, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(Graph2D.AnzahlKurven, 1);
+    }
 };
-
-// The main window with water and Peng-Robinson from the sample database.
-void WasserMitPengRobinson(platform::ScriptedServices& svc) {
-    auto& w = mdiQIRV::Instance();
-    w.resize(1600, 1000);
-    w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    svc.fileDialog.answers.push_back({false, (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
-    for (const char* m : {"mnuData"}) emit w.Untermenue(m)->aboutToShow();
-    w.Menu("mnuData_OpenBank(0)")->trigger();
-    test::StoffTippen("wasser");
-    auto& modelle = frmQModell::Instance();
-    ui::SetListIndex(modelle.EOSKombi, modelle.EOSKombi->findText("CEOS Peng / Robinson"));
-    ui::Press(modelle.cmdOKModell);
-    frmQModell::UnloadDefault();
-}
-
-// Water with Peng-Robinson from the sample database, the p-v isotherm drawn.
-void WasserIsotherme(platform::ScriptedServices& svc) {
-    WasserMitPengRobinson(svc);
-    auto& w = mdiQIRV::Instance();
-    for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit w.Untermenue(m)->aboutToShow();
-    w.Menu("mnuGraf_sub_cut(1)")->trigger();
-    auto& box = frmTpVSInputBox::Instance();
-    box.rText->setFocus();
-    QTest::keyClick(box.rText, Qt::Key_Return);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(Graph2D.AnzahlKurven, 1);
-}
 
 TEST_F(Diagramm2DDurchlauf, IsothermOfWaterWithPengRobinson) {
     auto& w = mdiQIRV::Instance();
@@ -184,7 +154,7 @@ TEST_F(Diagramm2DDurchlauf, IsothermOfWaterWithPengRobinson) {
 // dialog's coordinates page: the dialog closes, the axes and the default
 // ranges take it, and the next isochore is drawn in it.
 TEST_F(Diagramm2DDurchlauf, CoordinateRangeOfThePTDiagram) {
-    WasserMitPengRobinson(svc);
+    ASSERT_NO_FATAL_FAILURE(WasserMitPengRobinson());
     ASSERT_EQ(Modell.EOSTyp, 6);
     auto& w = mdiQIRV::Instance();
     Waehle(w, {"mnu2D", "mnuGraf(1)"}, "mnuGraf_sub_cut(8)");
@@ -235,7 +205,7 @@ TEST_F(Diagramm2DDurchlauf, CoordinateRangeOfThePTDiagram) {
 // polytrope from the stand-in program; each a new curve of the diagram, which
 // keeps its own code and presets.
 TEST_F(Diagramm2DDurchlauf, ProcessLinesIntoTheIsothermDiagram) {
-    WasserIsotherme(svc);
+    ASSERT_NO_FATAL_FAILURE(WasserIsotherme());
     auto& g = frmQGraph2D::Instance();
     const float T = Vorgabe.VorgabeT, p = Vorgabe.Vorgabep;
 
@@ -287,7 +257,7 @@ TEST_F(Diagramm2DDurchlauf, ProcessLinesIntoTheIsothermDiagram) {
 // into a PDF, and exported from the curve page as an X-Y file
 // (build/bildschirmfotos/diagramm2d_bild.png is the PNG written).
 TEST_F(Diagramm2DDurchlauf, IsothermAsPictureFilesPrintoutAndXYFile) {
-    WasserIsotherme(svc);
+    ASSERT_NO_FATAL_FAILURE(WasserIsotherme());
     auto& g = frmQGraph2D::Instance();
     auto& d = frmQGraph2D_Gestaltung::Instance();
     const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
@@ -350,7 +320,7 @@ int Pixel(const QImage& bild, uint32_t farbe, int toleranz = 0) {
 // standard look, a red dotted curve, stars, a framed two-line header and a
 // horizontal legend; then the black sheet (bildschirmfotos/gestaltung2d_durchlauf*.png).
 TEST_F(Diagramm2DDurchlauf, DesignDialogOnAnIsothermAndAPointSet) {
-    WasserIsotherme(svc);
+    ASSERT_NO_FATAL_FAILURE(WasserIsotherme());
     auto& w = mdiQIRV::Instance();
     auto& g = frmQGraph2D::Instance();
     const auto& a = g.Chart().Achse("X");

@@ -40,7 +40,7 @@
 #include "session/programm.h"
 #include "session/sitzung.h"
 #include "statecalc/listendatei.h"
-#include "stofftippen.h"
+#include "mitbeispielbank.h"
 #include "support/messpunkte.h"
 #include "support/test_env.h"
 
@@ -58,25 +58,12 @@ struct Schreiber {
     std::function<void()> nichtsGeaendert = [] {};
 };
 
-class Schreibfehler : public ::testing::Test {
+class Schreibfehler : public test::MitBeispielbank {
 protected:
     void SetUp() override {
-        programmEnde = mdiQIRV::ProgrammEnde;
-        mdiQIRV::ProgrammEnde = [] {};
-        for (const char* n : {"QIRV.Q07", "SYNOM7.TXT"})
-            fs::copy_file(fs::path(QIRV_PROGRAM_DIR) / n, fs::path(Prog.ProgrammVerzeichnis) / n);
+        test::MitBeispielbank::SetUp();
+        ASSERT_NO_FATAL_FAILURE(WasserMitPengRobinson());
         auto& w = mdiQIRV::Instance();
-        w.resize(1600, 1000);
-        w.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        svc.fileDialog.answers.push_back({false, (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
-        emit w.Untermenue("mnuData")->aboutToShow();
-        w.Menu("mnuData_OpenBank(0)")->trigger();
-        test::StoffTippen("wasser");
-        auto& modelle = frmQModell::Instance();
-        ui::SetListIndex(modelle.EOSKombi, modelle.EOSKombi->findText("CEOS Peng / Robinson"));
-        ui::Press(modelle.cmdOKModell);
-        frmQModell::UnloadDefault();
         // The p-v isotherm at the proposed temperature.
         for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit w.Untermenue(m)->aboutToShow();
         w.Menu("mnuGraf_sub_cut(1)")->trigger();
@@ -104,12 +91,6 @@ protected:
         BAQ.BAQTitel = "daten.BAQ";
         BAQ.VerzeichnisBAQ = "/ort";
     }
-    void TearDown() override {
-        for (const std::string& n : platform::LoadedFormNames()) platform::UnloadForm(n);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mdiQIRV::ProgrammEnde = programmEnde;
-    }
-
     std::vector<Schreiber> AlleSchreiber() {
         auto datei = [this](const std::string& pfad) { svc.fileDialog.answers.push_back({false, pfad, 1}); };
         auto& g = frmQGraph2D::Instance();
@@ -227,9 +208,6 @@ protected:
             if (e.path().filename() != ".fuellung") namen.push_back(e.path().filename().string());
         EXPECT_EQ(namen.size(), schreiber.size()) << "a temporary file was left";
     }
-
-    platform::ScriptedServices svc;
-    std::function<void()> programmEnde;
 };
 
 TEST_F(Schreibfehler, OnAFullFileSystemEveryWriterSaysSoAndKeepsTheOldFile) {

@@ -20,38 +20,23 @@
 #include "platform/scripted.h"
 #include "session/kurvendienste.h"
 #include "session/programm.h"
-#include "stofftippen.h"
+#include "mitbeispielbank.h"
 
 namespace qirv {
 namespace {
 
 namespace fs = std::filesystem;
 
-class StoffEditorDurchlauf : public ::testing::Test {
+class StoffEditorDurchlauf : public test::MitBeispielbank {
 protected:
     void SetUp() override {
-        programmEnde = mdiQIRV::ProgrammEnde;
-        mdiQIRV::ProgrammEnde = [] {};
-        for (const char* n : {"QIRV.Q07", "SYNOM7.TXT"})
-            fs::copy_file(fs::path(QIRV_PROGRAM_DIR) / n, fs::path(Prog.ProgrammVerzeichnis) / n);
+        test::MitBeispielbank::SetUp();
+        ASSERT_NO_FATAL_FAILURE(WasserGewaehlt());
         auto& w = mdiQIRV::Instance();
-        w.resize(1600, 1000);
-        w.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        svc.fileDialog.answers.push_back({false, (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
-        w.RufeAuf("mnuData_OpenBank(0)");
-        test::StoffTippen("wasser");
         ASSERT_EQ(AktStoff.StoffName, "Wasser");
         w.RufeAuf("mnuData_EditDatenbank");
         ASSERT_TRUE(frmQBankEdit::Loaded());
     }
-    void TearDown() override {
-        for (const std::string& n : platform::LoadedFormNames()) platform::UnloadForm(n);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mdiQIRV::ProgrammEnde = programmEnde;
-    }
-    platform::ScriptedServices svc;
-    std::function<void()> programmEnde;
 };
 
 TEST_F(StoffEditorDurchlauf, CurveButtonsDrawIntoThe2DWindow) {
