@@ -1,55 +1,41 @@
-# Precompiled headers. The window files spend most of their compile time parsing
-# the same standard and Qt headers; each header set below is compiled once, in a
-# small anchor target, and every other target of its kind reuses it. Reuse needs
-# the flags of the anchor (position-independent code, Qt's definitions), so
-# there is one anchor per kind of target. Every file still includes what it
-# uses: QIRV_PCH=OFF builds without and shows a missing include.
-option(QIRV_PCH "Build with precompiled headers" ON)
+# Precompiled headers for the test programs: every test file parses GoogleTest,
+# the window tests Qt's widget headers as well. Each header set is compiled once,
+# in a small anchor program, and every test program of its kind reuses it; reuse
+# needs the anchor's flags (position-independent code, Qt's definitions), hence
+# one anchor per kind. Every file still includes what it uses: QIRV_PCH=OFF
+# builds without and shows a missing include.
+#
+# The libraries of the program are unity builds instead (QIRV_UNITY): on a busy
+# machine loading a precompiled header of 80-170 MB into every compile cost more
+# than it saved, while a unity batch parses the headers once for several files.
+option(QIRV_PCH "Build the test programs with precompiled headers" ON)
 
-set(QIRV_PCH_STD
+set(QIRV_PCH_TEST
   <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <limits> <map>
-  <memory> <optional> <stdexcept> <string> <string_view> <utility> <vector>)
+  <memory> <optional> <stdexcept> <string> <string_view> <utility> <vector>
+  <gtest/gtest.h>)
 set(QIRV_PCH_QT
   <QApplication> <QCheckBox> <QComboBox> <QFrame> <QGroupBox> <QImage> <QKeyEvent>
   <QLabel> <QLineEdit> <QMdiArea> <QMdiSubWindow> <QMenu> <QMouseEvent> <QPainter>
   <QPlainTextEdit> <QPointer> <QPrinter> <QPushButton> <QRadioButton> <QString>
-  <QStyle> <QTabWidget> <QWidget>)
-set(QIRV_PCH_TEST <gtest/gtest.h>)
+  <QStyle> <QTabWidget> <QTest> <QWidget>)
 
-# Kinds: std (engine libraries), qt (window libraries), test (engine test
-# programs), test_qt (window test programs).
-set(_qirv_pch_dir ${CMAKE_BINARY_DIR}/vorkompiliert)
+# Kinds: test (engine test programs), test_qt (window test programs).
 function(_qirv_pch_anker art)
-  set(_src ${_qirv_pch_dir}/${art}.cpp)
-  # Test programs are executables: their anchor is one too, for the same flags.
-  if(art MATCHES "^test")
-    set(_inhalt "int main() { return 0; }\n")
-  else()
-    set(_inhalt "// Anchor of the precompiled headers \"${art}\".\n")
-  endif()
-  file(CONFIGURE OUTPUT ${_src} CONTENT "${_inhalt}")
-  if(art MATCHES "^test")
-    add_executable(qirv_pch_${art} ${_src})
-  else()
-    add_library(qirv_pch_${art} STATIC ${_src})
-  endif()
-  set_target_properties(qirv_pch_${art} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
-  set(_kopf ${QIRV_PCH_STD})
-  if(art MATCHES "qt$")
+  set(_src ${CMAKE_BINARY_DIR}/vorkompiliert/${art}.cpp)
+  file(CONFIGURE OUTPUT ${_src} CONTENT "int main() { return 0; }\n")
+  add_executable(qirv_pch_${art} ${_src})
+  set_target_properties(qirv_pch_${art} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF UNITY_BUILD OFF)
+  target_link_libraries(qirv_pch_${art} PRIVATE GTest::gtest)
+  set(_kopf ${QIRV_PCH_TEST})
+  if(art STREQUAL "test_qt")
     list(APPEND _kopf ${QIRV_PCH_QT})
-    target_link_libraries(qirv_pch_${art} PRIVATE Qt6::Widgets Qt6::PrintSupport)
-  endif()
-  if(art MATCHES "^test")
-    list(APPEND _kopf ${QIRV_PCH_TEST})
-    target_link_libraries(qirv_pch_${art} PRIVATE GTest::gtest)
-    if(art MATCHES "qt$")
-      target_link_libraries(qirv_pch_${art} PRIVATE Qt6::Test)
-    endif()
+    target_link_libraries(qirv_pch_${art} PRIVATE Qt6::Widgets Qt6::PrintSupport Qt6::Test)
   endif()
   target_precompile_headers(qirv_pch_${art} PRIVATE ${_kopf})
 endfunction()
 
-# qirv_vorkompiliert(target kind): the target reuses the header set of its kind.
+# qirv_vorkompiliert(target kind): the test program reuses the header set of its kind.
 function(qirv_vorkompiliert target art)
   if(NOT QIRV_PCH)
     return()

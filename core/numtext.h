@@ -5,6 +5,9 @@
 //  - Format:     classic numeric format masks ("###0.000", ".00000000E+00",
 //                "0.0### %", two sections "pos;neg") in a given decimal separator.
 //  - Val:        numeric value of a text (leading numeric part, "." as point, 0 when none).
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,5 +44,11 @@ double Val(std::string_view text);
 
 // Number-field input rule: every "," becomes ".".
 std::string KommaZuPunkt(std::string text);
+
+// `v` as a 32-bit value, or nothing when it is not finite or does not fit.
+inline std::optional<float> Als32(double v) {
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(v);
+}
 
 }  // namespace qirv

@@ -23,7 +23,7 @@ inline void Setze(double& ziel, F&& wert) {
 }
 
 template <class F>
-inline void Versuche(F&& schritt) {
+inline void VersucheSchritt(F&& schritt) {
     try {
         schritt();
     } catch (const CalcFault&) {
@@ -198,14 +198,14 @@ void CalcResidualFunktionen(int Zeile, double T, double p, double v, AblTabelle&
     Setze(RT, [&] { return R * T; });
     // The virial coefficient of this temperature, whatever state was solved last.
     if (virial) Setze(Eos.VirialB, [&] { return CalcVirialB(Modell.EOSTyp, T); });
-    Versuche([&] { CalcEOSParameter(T); });
+    VersucheSchritt([&] { CalcEOSParameter(T); });
     const double A = Eos.EOS_A, B = Eos.EOS_B, C = Eos.EOS_C, D = Eos.EOS_D;
     double u = 0;
     Setze(u, [&] { return chk::div(A, RT); });
     ParameterAbleitungen d;
-    Versuche([&] { CalcParameterAbleitungen(T, d); });
+    VersucheSchritt([&] { CalcParameterAbleitungen(T, d); });
     double dBv = 0, d2Bv = 0;
-    Versuche([&] { CalcEOSAbleitungen(Zeile, T, p, v, Abl, Abl2, dBv, d2Bv, d); });
+    VersucheSchritt([&] { CalcEOSAbleitungen(Zeile, T, p, v, Abl, Abl2, dBv, d2Bv, d); });
 
     if (virial) {
         const double Bv = Eos.VirialB;

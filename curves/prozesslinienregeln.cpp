@@ -24,10 +24,10 @@
 namespace qirv {
 namespace {
 
-constexpr const char* CRLF = "\r\n";
-constexpr const char* AusfuehrungNichtMoeglich = "Ausführung nicht möglich";
+constexpr const char* ZeilenEnde = "\r\n";
+constexpr const char* NichtAusfuehrbar = "Ausführung nicht möglich";
 
-void Stop(const std::string& text) { platform::MsgBox(text, platform::vbCritical, AusfuehrungNichtMoeglich); }
+void Stop(const std::string& text) { platform::MsgBox(text, platform::vbCritical, NichtAusfuehrbar); }
 
 // A number of the program's texts ("&" of the classic language): 32-bit digits
 // in the system's separator.
@@ -209,7 +209,7 @@ void Startpunkt(int typ, double T, double p, StartpunktAnzeige& a) {
     const char* lagetext[] = {"V-Phase", "L-Phase", "Phasengleichg. V-L", "kritischer Punkt",
                               "überkritisch (L)", "überkritisch (V)", "überkritisch (L = V)", ""};
     if (typ == 1 || typ == 2) {
-        if (lage != Keine) a.Text = std::string(CRLF) + "    " + lagetext[lage];
+        if (lage != Keine) a.Text = std::string(ZeilenEnde) + "    " + lagetext[lage];
         return;
     }
     if (typ < 3 || typ > 5) return;
@@ -228,12 +228,12 @@ void Startpunkt(int typ, double T, double p, StartpunktAnzeige& a) {
     if (typ == 3) {
         const double f = Einheit.VolFaktor;
         const std::string ve = VolumenEinheit();
-        const auto zeile = [&](double v) { return " v = " + Text(f * v) + ve + CRLF + CRLF; };
+        const auto zeile = [&](double v) { return " v = " + Text(f * v) + ve + ZeilenEnde + ZeilenEnde; };
         switch (lage) {
             case NurV: a.Text = zeile(vV); phase(1); break;
             case NurL: a.Text = zeile(vL); phase(0); break;
             case Beide:
-                a.Text = " v(L) = " + Text(f * vL) + ve + CRLF + " v(V) = " + Text(f * vV) + ve + CRLF;
+                a.Text = " v(L) = " + Text(f * vL) + ve + ZeilenEnde + " v(V) = " + Text(f * vV) + ve + ZeilenEnde;
                 break;
             case Kritisch: a.Text = zeile(Eos.vkritCalc); break;
             case UeberL: a.Text = zeile(vL); phase(0); break;
@@ -251,18 +251,18 @@ void Startpunkt(int typ, double T, double p, StartpunktAnzeige& a) {
                                              : "";
     const std::string name = entropie ? "s" : "h";
     const auto zeile = [&](double v, int z) {
-        return " " + name + " = " + Text(KalorischerWert(entropie, T, p, v, z)) + einheit + CRLF + CRLF;
+        return " " + name + " = " + Text(KalorischerWert(entropie, T, p, v, z)) + einheit + ZeilenEnde + ZeilenEnde;
     };
     switch (lage) {
         case NurV: a.Text = zeile(vV, 1); phase(1); break;
         case NurL: a.Text = zeile(vL, 0); phase(0); break;
         case Beide:
-            a.Text = " " + name + "(L) = " + Text(KalorischerWert(entropie, T, p, vL, 0)) + einheit + CRLF + " " +
-                     name + "(V) = " + Text(KalorischerWert(entropie, T, p, vV, 1)) + einheit + CRLF;
+            a.Text = " " + name + "(L) = " + Text(KalorischerWert(entropie, T, p, vL, 0)) + einheit + ZeilenEnde + " " +
+                     name + "(V) = " + Text(KalorischerWert(entropie, T, p, vV, 1)) + einheit + ZeilenEnde;
             break;
         case Kritisch: {
             const double X = KalorischerWert(entropie, AktStoff.Tkrit, AktStoff.pkrit, Eos.vkritCalc, 0);
-            a.Text = " " + name + " = " + Text(X) + einheit + CRLF + (entropie ? "" : CRLF);
+            a.Text = " " + name + " = " + Text(X) + einheit + ZeilenEnde + (entropie ? "" : ZeilenEnde);
             break;
         }
         case UeberL: a.Text = zeile(vL, 0); phase(0); break;
@@ -343,7 +343,7 @@ bool Polytrope(const ProzessLinienEingabe& e, double n) {
         return false;
     }
     if (KurvenAnfrage.PolytropenBerechnung) {
-        KurvenAnfrage.PolytropenMeldung = CRLF + text;
+        KurvenAnfrage.PolytropenMeldung = ZeilenEnde + text;
         Zustandsberechnung().ErgebnisFensterZeigen();
     } else {
         Fenster2D().ExternKurveDruecken();

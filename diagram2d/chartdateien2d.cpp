@@ -18,7 +18,6 @@ namespace {
 
 using platform::MsgBox;
 
-std::string Index(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
 platform::FileDialogRequest Dialog(bool speichern) {
     platform::FileDialogRequest req;
@@ -33,10 +32,10 @@ platform::FileDialogRequest Dialog(bool speichern) {
 }
 
 void Loeschmenue(Diagramm2DSeite& s, Slots2D& g) {
-    for (int k = 0; k <= MaxKurven; ++k) s.SetzeFreigabe(Index("mnuSubDelKurv", k), false);
+    for (int k = 0; k <= MaxKurven; ++k) s.SetzeFreigabe(MenueEintrag("mnuSubDelKurv", k), false);
     s.SetzeFreigabe("mnuDelKurv", false);
     s.SetzeFreigabe("mnuDelPoints", false);
-    for (int j = 0; j <= MaxPunktsaetze; ++j) s.SetzeFreigabe(Index("mnuSubDelPointSet", j), false);
+    for (int j = 0; j <= MaxPunktsaetze; ++j) s.SetzeFreigabe(MenueEintrag("mnuSubDelPointSet", j), false);
     for (const char* n : {"mnuDelMarkTP", "mnuDelCritPointEx", "mnuDelCritPointCalc"}) s.SetzeFreigabe(n, false);
     g.AnzahlKurven = 0;
 }
@@ -58,7 +57,7 @@ void Kurven(Diagramm2DSeite& s, Gestaltungsdialog& gst, Slots2D& g) {
                 g.KurvenInfo[static_cast<size_t>(i)] = KurvenInfoAusLegende(r.Legendentext);
                 ++g.AnzahlKurven;
                 s.SetzeFreigabe("mnuSubDelKurv(0)", true);
-                s.SetzeFreigabe(Index("mnuSubDelKurv", i), true);
+                s.SetzeFreigabe(MenueEintrag("mnuSubDelKurv", i), true);
                 s.SetzeFreigabe("mnuDelKurv", true);
             } else if (i > BereichsReihe) {
                 if (m.Beschriftung(i).Sichtbar) s.SetzeFreigabe("mnuDelMarkLabels", true);

@@ -13,7 +13,6 @@ namespace {
 
 using gst::Element;
 
-std::string Index(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
 std::string OhneEndblanks(std::string t) {
     const size_t ende = t.find_last_not_of(' ');
@@ -93,7 +92,7 @@ bool NimmPunktsatzAuf(Diagramm2DSeite& s, Gestaltungsdialog& gst, int k) {
     int punkte = 0;
     Versuche([&] { punkte = s.Chart().Reihe(2, k).Punktzahl(); });
     if (punkte <= 0) {
-        s.SetzeFreigabe(Index("mnuSubDelPointSet", k), false);
+        s.SetzeFreigabe(MenueEintrag("mnuSubDelPointSet", k), false);
         return false;
     }
     Graph2D.PunktsatzFrei[static_cast<size_t>(k - 1)] = false;
@@ -102,7 +101,7 @@ bool NimmPunktsatzAuf(Diagramm2DSeite& s, Gestaltungsdialog& gst, int k) {
     gst.WaehleTab(gst::Tabs::tabPunkte, k - 1);
     s.SetzeFreigabe("mnuDelPoints", true);
     s.SetzeFreigabe("mnuSubDelPointSet(0)", true);
-    s.SetzeFreigabe(Index("mnuSubDelPointSet", k), true);
+    s.SetzeFreigabe(MenueEintrag("mnuSubDelPointSet", k), true);
     return true;
 }
 

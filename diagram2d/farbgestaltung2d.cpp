@@ -9,6 +9,7 @@
 #include "diagram2d/graph2d.h"
 #include "diagram2d/seite2d.h"
 #include "diagram2d/versuche.h"
+#include "platform/mainwindow.h"
 #include "platform/services.h"
 
 namespace qirv {
@@ -16,8 +17,8 @@ namespace {
 
 using gst::Farbknopf;
 
-constexpr uint32_t Schwarz = 0x000000;
-constexpr uint32_t Weiss = 0xFFFFFF;
+using platform::Schwarz;
+using platform::Weiss;
 
 void Kopfzeilen(chart2d::Modell& m, uint32_t schrift, uint32_t hintergrund) {
     m.Kopf().Textfarbe = schrift;

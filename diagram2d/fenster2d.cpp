@@ -30,11 +30,10 @@ using platform::RGB;
 using platform::TwipsRect;
 
 constexpr uint32_t Gruen = RGB(0, 128, 0);
-constexpr uint32_t Weiss = RGB(255, 255, 255);
-constexpr uint32_t Schwarz = RGB(0, 0, 0);
+using platform::Schwarz;
+using platform::Weiss;
 constexpr uint32_t Rot = RGB(255, 0, 0);
 
-std::string Index(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
 // A geometry kept in 16-bit variables: values beyond them stored as the nearest one.
 int Kurz(int twips) { return std::clamp(twips, -32768, 32767); }
@@ -50,7 +49,7 @@ void RichteReihenEin(Diagramm2DSeite& s, Gestaltungsdialog& gst, bool gross) {
     for (const char* l : {"lblMausPosZ1", "lblMausPosZ", "lblMausPosX", "lblMausPosY", "lblMausPosNr", "lblMausPosCol"})
         s.SetzeSichtbar(l, false);
     for (int k = 1; k <= MaxKurven; ++k) {
-        s.SetzeSichtbar(Index("mnuSubDelKurv", k), true);
+        s.SetzeSichtbar(MenueEintrag("mnuSubDelKurv", k), true);
         chart2d::Reihe& r = m.Reihe(1, k);
         r.SetzePunktzahl(0);
         m.Reihe(1, k + 15).Anzeige = chart2d::Verborgen;
@@ -62,14 +61,14 @@ void RichteReihenEin(Diagramm2DSeite& s, Gestaltungsdialog& gst, bool gross) {
         gst.SetzeListe(gst::Liste::cmbKStil, k, 1);
         m.Reihe(1, k).Linie.Muster = chart2d::LinieVoll;
         gst.SetzeText(gst::Feld::Label39, k, "1");
-        s.SetzeFreigabe(Index("mnuSubDelKurv", k), false);
+        s.SetzeFreigabe(MenueEintrag("mnuSubDelKurv", k), false);
         g.KurveFrei[static_cast<size_t>(k - 1)] = true;
         gst.SchalteTab(gst::Tabs::tabKurven, k - 1, false);
     }
     for (int j = 1; j <= MaxPunktsaetze; ++j) {
         g.PunktsatzFrei[static_cast<size_t>(j - 1)] = true;
-        s.SetzeSichtbar(Index("mnuSubDelPointSet", j), true);
-        s.SetzeFreigabe(Index("mnuSubDelPointSet", j), false);
+        s.SetzeSichtbar(MenueEintrag("mnuSubDelPointSet", j), true);
+        s.SetzeFreigabe(MenueEintrag("mnuSubDelPointSet", j), false);
         chart2d::Reihe& r = m.Reihe(2, j);
         r.SetzePunktzahl(0);
         r.Legendentext.clear();
@@ -340,7 +339,7 @@ void Fenster2DAktivieren(Diagramm2DSeite& s) {
     const Aktivierung2D a =
         AktivierungFuer(code, KurvenAnfrage.ResidualDiagramm, Daten.AnzahlDatensaetze, Modell.NurVPhase);
     s.SetzeFreigabe("mnuAddPunkte", false);
-    for (int i = 0; i <= 6; ++i) s.SetzeFreigabe(Index("mnuAddProcessLine", i), a.mnuAddProcessLine);
+    for (int i = 0; i <= 6; ++i) s.SetzeFreigabe(MenueEintrag("mnuAddProcessLine", i), a.mnuAddProcessLine);
     s.SetzeFreigabe("mnuAddPunkte", a.mnuAddPunkte);
     s.SetzeFreigabe("mnuMarkHalbierende", a.mnuMarkHalbierende);
     if (const auto text = ZInputBeschriftung(code, Einheit, Vorgabe, Prog.Dezimaltrennzeichen))

@@ -229,9 +229,9 @@ void GestaltungsSpeicher::SetzeHaken(Kasten c, int index, bool an) {
     }
 }
 
-int GestaltungsSpeicher::Gewaehlt(Option c) const { return Wert(optionen_, c, -1); }
+int GestaltungsSpeicher::Gewaehlt(gst::Option c) const { return Wert(optionen_, c, -1); }
 
-void GestaltungsSpeicher::Waehle(Option c, int index) {
+void GestaltungsSpeicher::Waehle(gst::Option c, int index) {
     int& o = optionen_.try_emplace(c, -1).first->second;
     if (o == index) return;
     o = index;

@@ -11,8 +11,6 @@
 namespace qirv {
 namespace {
 
-std::string Index(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
-
 // Marking series and texts of chart group 1.
 constexpr int ErsteMarkierung = 26;
 constexpr int LetzteMarkierungslinie = 37;
@@ -66,7 +64,7 @@ void mnuSubDelKurv_Click(Diagramm2DSeite& s, int index) {
             KeineKurveMehr(s);
         }
         LeereKurve(m, index);
-        s.SetzeFreigabe(Index("mnuSubDelKurv", index), false);
+        s.SetzeFreigabe(MenueEintrag("mnuSubDelKurv", index), false);
         return;
     }
     // The items of single curves are set anew each time the menu opens.
@@ -94,14 +92,14 @@ void mnuSubDelPointSet_Click(Diagramm2DSeite& s, int index) {
             s.SetzeFreigabe("mnuDelPoints", false);
         }
         LeerePunktsatz(m, index);
-        s.SetzeFreigabe(Index("mnuSubDelPointSet", index), false);
+        s.SetzeFreigabe(MenueEintrag("mnuSubDelPointSet", index), false);
         return;
     }
     for (int j = 1; j <= MaxPunktsaetze; ++j) {
         LeerePunktsatz(m, j);
         g.PunktsatzFrei[static_cast<size_t>(j - 1)] = true;
         gst.SchalteTab(gst::Tabs::tabPunkte, j - 1, false);
-        s.SetzeFreigabe(Index("mnuSubDelPointSet", j), false);
+        s.SetzeFreigabe(MenueEintrag("mnuSubDelPointSet", j), false);
     }
     g.AnzahlPunktsaetze = 0;
     s.SetzeFreigabe("mnuDelPoints", false);
@@ -174,7 +172,7 @@ void mnuDelTotal_Click(Diagramm2DSeite& s) {
 void SetzeKurvenLoeschpunkte(Diagramm2DSeite& s) {
     for (int k = 1; k <= MaxKurven; ++k) {
         const bool belegt = !Graph2D.KurveFrei[static_cast<size_t>(k - 1)];
-        s.SetzeFreigabe(Index("mnuSubDelKurv", k), belegt);
+        s.SetzeFreigabe(MenueEintrag("mnuSubDelKurv", k), belegt);
         if (belegt) s.SetzeFreigabe("mnuSubDelKurv(0)", true);
     }
 }

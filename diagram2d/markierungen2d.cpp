@@ -19,7 +19,7 @@ namespace {
 using codes2d::In;
 
 // A value of a marking; empty where it cannot be formed.
-using Zahl = std::optional<double>;
+using Wahlzahl = std::optional<double>;
 
 // Lines run this far along the other axis, so that they cross any range.
 constexpr double TLaenge = 1e10;
@@ -27,12 +27,12 @@ constexpr double KehrwertLaenge = 1e6;
 constexpr double PLaenge = 1e6;
 constexpr double VLaenge = 1e8;
 
-Zahl Endlich(double v) { return std::isfinite(v) ? Zahl(v) : std::nullopt; }
+Wahlzahl Endlich(double v) { return std::isfinite(v) ? Wahlzahl(v) : std::nullopt; }
 // A database value counts only above 1e-6 (an empty field holds 1E-37).
-Zahl Gegeben(double v) { return v > NichtGegeben && std::isfinite(v) ? Zahl(v) : std::nullopt; }
-Zahl Mal(Zahl a, double f) { return a ? Endlich(*a * f) : std::nullopt; }
-Zahl Kehrwert(Zahl a) { return a && *a != 0 ? Endlich(1 / *a) : std::nullopt; }
-Zahl Logarithmus(Zahl a) { return a && *a > 0 ? Endlich(std::log(*a)) : std::nullopt; }
+Wahlzahl Gegeben(double v) { return v > NichtGegeben && std::isfinite(v) ? Wahlzahl(v) : std::nullopt; }
+Wahlzahl Mal(Wahlzahl a, double f) { return a ? Endlich(*a * f) : std::nullopt; }
+Wahlzahl Kehrwert(Wahlzahl a) { return a && *a != 0 ? Endlich(1 / *a) : std::nullopt; }
+Wahlzahl Logarithmus(Wahlzahl a) { return a && *a > 0 ? Endlich(std::log(*a)) : std::nullopt; }
 
 // The text points of the moment: one sixth of the span from the lower end.
 double TextXImBereich() {
@@ -74,7 +74,7 @@ void SetzeText(Markierung& e, const std::string& text, double x, double y, const
 }
 
 // A vertical line at x from -laenge to laenge with its text at (x, textY).
-void Senkrecht(Markierungen& m, int reihe, Zahl x, double laenge, const std::string& text, double textY,
+void Senkrecht(Markierungen& m, int reihe, Wahlzahl x, double laenge, const std::string& text, double textY,
                const Codes& c) {
     if (!x) return;
     Markierung& e = Eintrag(m, reihe);
@@ -83,7 +83,7 @@ void Senkrecht(Markierungen& m, int reihe, Zahl x, double laenge, const std::str
 }
 
 // A horizontal line at y from x = von to bis with its text at (textX, y).
-void Waagrecht(Markierungen& m, int reihe, Zahl y, double von, double bis, const std::string& text, double textX,
+void Waagrecht(Markierungen& m, int reihe, Wahlzahl y, double von, double bis, const std::string& text, double textX,
                const Codes& c) {
     if (!y) return;
     Markierung& e = Eintrag(m, reihe);
@@ -92,7 +92,7 @@ void Waagrecht(Markierungen& m, int reihe, Zahl y, double von, double bis, const
 }
 
 // T(LV) at the isobars' preset pressure in display units, with the equation's warnings.
-Zahl TLVBeiVorgabe() {
+Wahlzahl TLVBeiVorgabe() {
     try {
         return Mal(Gegeben(TLV_Gleichung(Vorgabe.Vorgabep, Modell.pLVTyp, true)), Einheit.TFaktor);
     } catch (const std::exception&) {
@@ -101,7 +101,7 @@ Zahl TLVBeiVorgabe() {
 }
 
 // p(LV) at the isotherms' preset temperature in display units, with the equation's warnings.
-Zahl PLVBeiVorgabe() {
+Wahlzahl PLVBeiVorgabe() {
     try {
         int fehler = 0;
         const double p = pLV_Gleichung(Vorgabe.VorgabeT, Modell.pLVTyp, true, fehler);
@@ -162,7 +162,7 @@ void MarkierungenFreigeben(Diagramm2DSeite& s) {
     });
 }
 
-std::optional<std::pair<double, double>> Punkt(Zahl x, Zahl y) {
+std::optional<std::pair<double, double>> Punkt(Wahlzahl x, Wahlzahl y) {
     if (!x || !y) return std::nullopt;
     return std::pair{*x, *y};
 }
@@ -178,9 +178,9 @@ const Markierung* FindeMarkierung(const Markierungen& m, int reihe) {
 Markierungen TMarkierungen() {
     const Stoff& st = AktStoff;
     const double tf = Einheit.TFaktor;
-    const Zahl tkrit = Mal(Gegeben(st.Tkrit), tf);
-    const Zahl ttripel = Mal(Gegeben(st.Ttripel), tf);
-    const Zahl tsiede = Mal(Gegeben(st.Tsiede), tf);
+    const Wahlzahl tkrit = Mal(Gegeben(st.Tkrit), tf);
+    const Wahlzahl ttripel = Mal(Gegeben(st.Ttripel), tf);
+    const Wahlzahl tsiede = Mal(Gegeben(st.Tsiede), tf);
     const double textX = TextXImBereich(), textY = TextYImBereich();
     Markierungen m;
 
@@ -189,7 +189,7 @@ Markierungen TMarkierungen() {
         Senkrecht(m, ReiheTTripel, ttripel, TLaenge, TTripelText, textY, {2, 2, 1});
         if (Option.PartialKurve) {
             // Each use evaluates T(LV) anew, with its warnings.
-            const Zahl anfang = TLVBeiVorgabe(), ende = TLVBeiVorgabe(), text = TLVBeiVorgabe();
+            const Wahlzahl anfang = TLVBeiVorgabe(), ende = TLVBeiVorgabe(), text = TLVBeiVorgabe();
             if (anfang && ende)
                 Eintrag(m, ReiheTSiede).Linie = std::array<double, 4>{*anfang, -TLaenge, *ende, TLaenge};
             if (text) SetzeText(Eintrag(m, ReiheTSiede), TLVBeiPText, *text, textY, {2, 2, 1});
@@ -222,8 +222,8 @@ Markierungen TMarkierungen() {
 Markierungen PMarkierungen() {
     const Stoff& st = AktStoff;
     const double pf = Einheit.pFaktor;
-    const Zahl pkrit = Mal(Gegeben(st.pkrit), pf);
-    const Zahl ptripel = Mal(Gegeben(st.ptripel), pf);
+    const Wahlzahl pkrit = Mal(Gegeben(st.pkrit), pf);
+    const Wahlzahl ptripel = Mal(Gegeben(st.ptripel), pf);
     const double textX = TextXImBereich(), textY = TextYImBereich();
     Markierungen m;
 
@@ -232,9 +232,9 @@ Markierungen PMarkierungen() {
         Markierung& e = Eintrag(m, ReihePZwei);
         if (Option.PartialKurve) {
             // The test and each use evaluate p(LV) anew, with its warnings.
-            const Zahl test = PLVBeiVorgabe();
+            const Wahlzahl test = PLVBeiVorgabe();
             if (test && *test > 0) {
-                const Zahl anfang = PLVBeiVorgabe(), ende = PLVBeiVorgabe(), text = PLVBeiVorgabe();
+                const Wahlzahl anfang = PLVBeiVorgabe(), ende = PLVBeiVorgabe(), text = PLVBeiVorgabe();
                 if (anfang && ende) e.Linie = std::array<double, 4>{*anfang, -PLaenge, *ende, PLaenge};
                 if (text) {
                     e.Text = PLVBeiTText;
@@ -264,7 +264,7 @@ Markierungen PMarkierungen() {
 }
 
 Markierung VKritMarkierung() {
-    const Zahl vc = Endlich(Eos.vkritCalc * Einheit.VolFaktor);
+    const Wahlzahl vc = Endlich(Eos.vkritCalc * Einheit.VolFaktor);
     Markierungen m;
     if (Diagramm2D.DiagrammTyp == 301)
         Waagrecht(m, ReiheVKrit, vc, -VLaenge, VLaenge, VKritText, TextXImBereich(), {1, {}, 32});
@@ -277,7 +277,7 @@ std::optional<Markierung> VGleichBMarkierung() {
     const int code = Diagramm2D.DiagrammTyp;
     const double b = Eos.EOSPar[1][0];
     // The density of the co-volume, kg/m^3 whatever the display unit.
-    const Zahl dichte = b != 0 ? Endlich(AktStoff.Molmasse / b) : std::nullopt;
+    const Wahlzahl dichte = b != 0 ? Endlich(AktStoff.Molmasse / b) : std::nullopt;
     Markierungen m;
     if (In(code, {{1, 1}, {3, 3}, {6, 7}, {156, 160}}))
         Senkrecht(m, ReiheVGleichB, Endlich(b * Einheit.VolFaktor), VLaenge, VGleichBText, TextYImBereich(),
@@ -321,10 +321,10 @@ void SchreibeMarkierung(chart2d::Modell& chart, const Markierung& m) {
 std::optional<std::pair<double, double>> KritischerPunktPVT(int code, double vc, double rhoc) {
     const Stoff& st = AktStoff;
     const Einheiten& e = Einheit;
-    const Zahl T = Endlich(e.TFaktor * st.Tkrit);
-    const Zahl p = Endlich(e.pFaktor * st.pkrit);
-    const Zahl v = Endlich(vc * e.VolFaktor);
-    const Zahl rho = Endlich(rhoc);
+    const Wahlzahl T = Endlich(e.TFaktor * st.Tkrit);
+    const Wahlzahl p = Endlich(e.pFaktor * st.pkrit);
+    const Wahlzahl v = Endlich(vc * e.VolFaktor);
+    const Wahlzahl rho = Endlich(rhoc);
     if (In(code, {{1, 1}, {6, 6}})) return Punkt(v, p);
     if (In(code, {{2, 2}, {106, 106}})) return Punkt(p, p && v ? Endlich(*p * *v) : std::nullopt);
     if (In(code, {{3, 3}, {7, 7}})) return Punkt(v, T);
@@ -402,7 +402,7 @@ std::optional<std::pair<double, double>> KritischerPunktKalorisch(int code) {
     }
     // The energy factor of T(cr), not that of the curves' preset.
     const double ef = EnergieFaktorBei(e.EnergieBasis, st.Tkrit, st.Molmasse);
-    Zahl x;
+    Wahlzahl x;
     switch (z->x) {
         case X::T: x = Endlich(e.TFaktor * st.Tkrit); break;
         case X::P: x = Endlich(e.pFaktor * st.pkrit); break;

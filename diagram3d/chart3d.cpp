@@ -13,7 +13,6 @@ namespace {
 constexpr double kTextPolster = 3;  // inside header and footer boxes
 constexpr double kGradProPixel = 0.5;
 constexpr double kPixelJeVerdopplung = 100;
-constexpr double kMinSkalierung = 1e-3, kMaxSkalierung = 1e3;
 constexpr double kMindestZoom = 3;  // pixels
 constexpr double kFrei = 2;         // pixels inside the chart area's edge
 constexpr double kMinFuellung = 0.4;

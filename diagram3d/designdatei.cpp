@@ -17,7 +17,6 @@ constexpr const char* kKennung = "QIRV-Chart3D-Design";
 constexpr std::streamoff kMaxDatei = 64 << 20;  // bytes of a design file
 constexpr int kMaxCode = 1000;                  // frames, patterns
 constexpr double kMaxVerschiebung = 1e6;        // pixels
-constexpr double kMinSkalierung = 1e-3, kMaxSkalierung = 1e3;
 
 }  // namespace
 

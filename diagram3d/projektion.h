@@ -27,6 +27,8 @@ struct Blick {
     double VerschiebungX = 0, VerschiebungY = 0;  // pixels
     bool operator==(const Blick&) const = default;
 };
+// The range of Blick::Skalierung.
+inline constexpr double kMinSkalierung = 1e-3, kMaxSkalierung = 1e3;
 
 struct Vektor {
     double U = 0, V = 0, W = 0;

@@ -10,14 +10,14 @@ public:
     int NFitPunkte() const override { return 0; }
 };
 
-QIRV_DIENSTSTELLE(FitDienste, KeinFitFenster, stelle)
+QIRV_DIENSTSTELLE(FitDienste, KeinFitFenster, fitStelle)
 
 }  // namespace
 
-FitDienste& FitFenster() { return stelle.Aktiv(); }
+FitDienste& FitFenster() { return fitStelle.Aktiv(); }
 
-void InstalliereFitDienste(FitDienste* dienste) { stelle.Installiere(dienste); }
+void InstalliereFitDienste(FitDienste* dienste) { fitStelle.Installiere(dienste); }
 
-void SetzeProgrammFitDienste(FitDienste* dienste) { stelle.SetzeProgramm(dienste); }
+void SetzeProgrammFitDienste(FitDienste* dienste) { fitStelle.SetzeProgramm(dienste); }
 
 }  // namespace qirv

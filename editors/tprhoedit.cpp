@@ -12,7 +12,7 @@ namespace qirv {
 namespace {
 
 // A 64-bit value shown as its 32-bit value; one beyond that range as it is.
-std::string Als32(double x, char dezimal) {
+std::string Text32(double x, char dezimal) {
     if (std::isfinite(x) && std::fabs(x) <= std::numeric_limits<float>::max())
         return FormatAllgemein(static_cast<float>(x), dezimal);
     return FormatAllgemein(x, dezimal);
@@ -30,7 +30,7 @@ TpRhoZeile TpRhoZellen(int nummer, const Messpunkt& p, char dezimal) {
 }
 
 TpRhoZeile TpRhoEingabeZellen(int nummer, const Messpunkt& p, char dezimal) {
-    return Zellen(nummer, Als32(p.T, dezimal), Als32(p.p, dezimal), p, dezimal);
+    return Zellen(nummer, Text32(p.T, dezimal), Text32(p.p, dezimal), p, dezimal);
 }
 
 std::string TpRhoZeilenText(const TpRhoZeile& zellen) {

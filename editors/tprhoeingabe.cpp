@@ -15,11 +15,6 @@ constexpr double Atm = 101.325;  // kPa
 constexpr double Torr = 760;     // per atm
 constexpr double Kelvin0 = 273.15;
 
-std::optional<float> Als32(double x) {
-    if (!std::isfinite(x) || std::fabs(x) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(x);
-}
-
 std::optional<std::string> Str32(double x) {
     if (auto f = Als32(x)) return Str(*f);
     return std::nullopt;

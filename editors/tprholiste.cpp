@@ -14,11 +14,6 @@ namespace qirv {
 
 namespace {
 
-float Als32(double v) {
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return 0;
-    return static_cast<float>(v);
-}
-
 // The points as a vector of exactly N + 1 records.
 int Ordne(Messdaten& d) {
     const int n = std::clamp(d.AnzahlDatensaetze, 0, MaxDatenpunkte);
@@ -54,10 +49,10 @@ void SetzeSpaltenWert(Messpunkt& p, int spalte, double v) {
     switch (spalte) {
         case 2: p.T = v; break;
         case 3: p.p = v; break;
-        case 4: p.rhoV = Als32(v); break;
-        case 5: p.rhoL = Als32(v); break;
-        case 6: p.dhLV = Als32(v); break;
-        case 7: p.cp = Als32(v); break;
+        case 4: p.rhoV = Als32(v).value_or(0); break;
+        case 5: p.rhoL = Als32(v).value_or(0); break;
+        case 6: p.dhLV = Als32(v).value_or(0); break;
+        case 7: p.cp = Als32(v).value_or(0); break;
         default: break;
     }
 }

@@ -13,11 +13,6 @@ namespace qirv {
 
 namespace {
 
-std::optional<float> Als32(double v) {
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(v);
-}
-
 // The new value of operation `art` for a point, in 64-bit arithmetic; throws
 // CalcFault when it cannot be formed or does not fit a 32-bit value.
 float ManipWertVon(const XYPunkt& p, int art, double W) {

@@ -13,7 +13,7 @@
 namespace qirv {
 namespace {
 
-constexpr const char* CrLf = "\r\n";
+constexpr const char* ZeilenEnde = "\r\n";
 
 // A value as the block stores it; false when it does not fit 32 bits.
 bool Speicherbar(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX; }
@@ -108,7 +108,7 @@ FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const
         return u;
     };
     if (k == 3)
-        return ablehnen(std::string("AUGUST/DUPRÉ-RANKINE sind keine von QIRV verwendeten Gleichungen.") + CrLf +
+        return ablehnen(std::string("AUGUST/DUPRÉ-RANKINE sind keine von QIRV verwendeten Gleichungen.") + ZeilenEnde +
                         "Wenn Sie AUGUST verwenden wollen, wählen Sie ANTOINE mit C-fixiert = 273.15.");
     const bool mitBlock = (k >= 4 && k <= 11) || (k >= 14 && k <= 18);
     if (!mitBlock) return ablehnen("Für dieses Fitting-Modell gibt es keine Gleichung in den Stoffdaten.");
@@ -197,7 +197,7 @@ FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const
     if (k >= 16) CpDa(s, k, phase) = true;
     if (k >= 4 && k <= 7)
         u.Hinweis = std::string("Diese Parameter werden") + (fk == 1.0 ? " " : " (nach Umrechnung auf lg) ") + "in die" +
-                    CrLf +
+                    ZeilenEnde +
                     (k == 4 ? "ANTOINE (Lo-p)-Gleichung von QIRV eingefügt."
                             : "FROST-KALKWARF-MILLER-Gleichung von QIRV eingefügt.");
     return u;
@@ -207,12 +207,12 @@ void cmdApply_Click(int k, int phase) {
     // Parameters of another slot, other critical data or other points are never written.
     std::string grund;
     if (!FitErgebnisAktuell(Fit) || (k != 0 && k != Fit.FitModell))
-        grund = std::string("Es gibt kein aktuelles Fitting-Ergebnis zum Übernehmen:") + CrLf +
-                "Modell, kritische Daten, lg-Form, Fixierungen oder Messpunkte wurden seit dem" + CrLf +
-                "letzten Fitting geändert, oder das letzte Fitting wurde nicht ausgeführt." + CrLf + CrLf +
+        grund = std::string("Es gibt kein aktuelles Fitting-Ergebnis zum Übernehmen:") + ZeilenEnde +
+                "Modell, kritische Daten, lg-Form, Fixierungen oder Messpunkte wurden seit dem" + ZeilenEnde +
+                "letzten Fitting geändert, oder das letzte Fitting wurde nicht ausgeführt." + ZeilenEnde + ZeilenEnde +
                 "Es wurde nichts übernommen; starten Sie das Fitting neu.";
     else if (Fit.ErgebnisGewarnt)
-        grund = std::string("Das letzte Fitting ist nicht konvergiert oder ließ sich nicht auswerten;") + CrLf +
+        grund = std::string("Das letzte Fitting ist nicht konvergiert oder ließ sich nicht auswerten;") + ZeilenEnde +
                 "seine Parameter werden nicht übernommen.";
     if (!grund.empty()) {
         platform::MsgBox(grund, platform::vbCritical, "Ausführung nicht möglich");
@@ -226,9 +226,9 @@ void cmdApply_Click(int k, int phase) {
     }
     if (!u.Hinweis.empty()) platform::MsgBox(u.Hinweis, platform::vbOKOnly, "");
     AktStoff = u.Neu;
-    platform::MsgBox(std::string("Diese Parameter sind nun in der jeweiligen Datenbankfunktion von QIRV aktiv") + CrLf +
-                         "und können unter \"Daten/Stoffdaten-Editor\" eingesehen werden." + CrLf + CrLf +
-                         "Einzelwertberechnungen y = f(T) können unter" + CrLf +
+    platform::MsgBox(std::string("Diese Parameter sind nun in der jeweiligen Datenbankfunktion von QIRV aktiv") + ZeilenEnde +
+                         "und können unter \"Daten/Stoffdaten-Editor\" eingesehen werden." + ZeilenEnde + ZeilenEnde +
+                         "Einzelwertberechnungen y = f(T) können unter" + ZeilenEnde +
                          "Berechnung/Datenbankfunktionen durchgeführt werden.",
                      platform::vbInformation, "Parameterübernahme OK");
 }

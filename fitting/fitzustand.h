@@ -22,6 +22,8 @@ namespace qirv {
 
 // Parameters by position: 1..7 for the rows A..G, element 0 unused.
 using ParVektor = std::array<double, 8>;
+// Fit parameters A(1) ... A(MaxPar).
+inline constexpr int MaxPar = 7;
 
 // Mark of a standard deviation that cannot be computed.
 inline constexpr double KeineStdAbw = -9999;

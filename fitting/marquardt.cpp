@@ -8,7 +8,6 @@
 namespace qirv {
 namespace {
 
-constexpr int MaxPar = 7;
 constexpr int Packed = MaxPar * (MaxPar + 1) / 2;
 
 constexpr double LambdaStart = 1e-4;

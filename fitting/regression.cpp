@@ -11,8 +11,6 @@
 namespace qirv {
 namespace {
 
-constexpr int MaxPar = 7;
-
 using Basis = std::array<double, MaxPar + 1>;
 
 // The terms of the slot at x; switched-off terms stay 0.

@@ -19,6 +19,8 @@ namespace qirv::platform {
 constexpr uint32_t RGB(int r, int g, int b) {
     return static_cast<uint32_t>(r) | (static_cast<uint32_t>(g) << 8) | (static_cast<uint32_t>(b) << 16);
 }
+inline constexpr uint32_t Schwarz = RGB(0, 0, 0);
+inline constexpr uint32_t Weiss = RGB(255, 255, 255);
 inline constexpr uint32_t vbButtonFace = 0x8000000F;
 inline constexpr uint32_t vbInactiveBorder = 0x8000000B;
 

@@ -15,14 +15,14 @@ public:
     void IniStandardBereich(Bereichsvorgaben&) override {}
 };
 
-QIRV_DIENSTSTELLE(KurvenDienste, KeineKurvenberechnung, stelle)
+QIRV_DIENSTSTELLE(KurvenDienste, KeineKurvenberechnung, kurvenStelle)
 
 }  // namespace
 
-KurvenDienste& Kurvenberechnung() { return stelle.Aktiv(); }
+KurvenDienste& Kurvenberechnung() { return kurvenStelle.Aktiv(); }
 
-void InstalliereKurvenDienste(KurvenDienste* dienste) { stelle.Installiere(dienste); }
+void InstalliereKurvenDienste(KurvenDienste* dienste) { kurvenStelle.Installiere(dienste); }
 
-void SetzeProgrammKurvenDienste(KurvenDienste* dienste) { stelle.SetzeProgramm(dienste); }
+void SetzeProgrammKurvenDienste(KurvenDienste* dienste) { kurvenStelle.SetzeProgramm(dienste); }
 
 }  // namespace qirv

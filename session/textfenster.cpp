@@ -10,15 +10,15 @@ public:
     void Zeige(const TextFensterInhalt&) override {}
 };
 
-QIRV_DIENSTSTELLE(TextFensterDienste, KeinTextFenster, stelle)
+QIRV_DIENSTSTELLE(TextFensterDienste, KeinTextFenster, textStelle)
 
 }  // namespace
 
-TextFensterDienste& TextFensterDienst() { return stelle.Aktiv(); }
+TextFensterDienste& TextFensterDienst() { return textStelle.Aktiv(); }
 
-void InstalliereTextFensterDienste(TextFensterDienste* dienste) { stelle.Installiere(dienste); }
+void InstalliereTextFensterDienste(TextFensterDienste* dienste) { textStelle.Installiere(dienste); }
 
-void SetzeProgrammTextFensterDienste(TextFensterDienste* dienste) { stelle.SetzeProgramm(dienste); }
+void SetzeProgrammTextFensterDienste(TextFensterDienste* dienste) { textStelle.SetzeProgramm(dienste); }
 
 int iZeilen(std::string_view text) {
     int zeilen = 0;

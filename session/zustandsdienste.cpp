@@ -14,16 +14,16 @@ public:
     void IsoCalcFreigeben(bool) override {}
 };
 
-QIRV_DIENSTSTELLE(ZustandsDienste, KeineZustandsberechnung, stelle)
+QIRV_DIENSTSTELLE(ZustandsDienste, KeineZustandsberechnung, zustandsStelle)
 
 }  // namespace
 
-ZustandsDienste& Zustandsberechnung() { return stelle.Aktiv(); }
+ZustandsDienste& Zustandsberechnung() { return zustandsStelle.Aktiv(); }
 
-void InstalliereZustandsDienste(ZustandsDienste* dienste) { stelle.Installiere(dienste); }
+void InstalliereZustandsDienste(ZustandsDienste* dienste) { zustandsStelle.Installiere(dienste); }
 
-void SetzeProgrammZustandsDienste(ZustandsDienste* dienste) { stelle.SetzeProgramm(dienste); }
+void SetzeProgrammZustandsDienste(ZustandsDienste* dienste) { zustandsStelle.SetzeProgramm(dienste); }
 
-bool ZustandsberechnungInstalliert() { return stelle.Besetzt(); }
+bool ZustandsberechnungInstalliert() { return zustandsStelle.Besetzt(); }
 
 }  // namespace qirv

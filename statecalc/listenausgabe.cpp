@@ -20,19 +20,19 @@ ErgebnisListenAusgabe* fake = nullptr;
 struct ListenAnschluss {
     ErgebnisListenAusgabe* programm = nullptr;
 };
-QIRV_STATE(ListenAnschluss, anschluss)
+QIRV_STATE(ListenAnschluss, listenAnschluss)
 
 }  // namespace
 
 ErgebnisListenAusgabe& ErgebnisListe() {
     if (fake) return *fake;
-    return anschluss.programm ? *anschluss.programm : keine;
+    return listenAnschluss.programm ? *listenAnschluss.programm : keine;
 }
 
 bool ErgebnisListeVorhanden() { return &ErgebnisListe() != &keine; }
 
 void InstalliereErgebnisListe(ErgebnisListenAusgabe* ausgabe) { fake = ausgabe; }
 
-void SetzeProgrammErgebnisListe(ErgebnisListenAusgabe* ausgabe) { anschluss.programm = ausgabe; }
+void SetzeProgrammErgebnisListe(ErgebnisListenAusgabe* ausgabe) { listenAnschluss.programm = ausgabe; }
 
 }  // namespace qirv

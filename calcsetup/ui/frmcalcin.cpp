@@ -20,8 +20,8 @@
 namespace qirv {
 
 namespace {
-constexpr int Breite = 8000;
-constexpr int Hoehe = 7032;
+constexpr int CalcInBreite = 8000;
+constexpr int CalcInHoehe = 7032;
 constexpr int SitHoehe = 1000;
 }  // namespace
 
@@ -58,10 +58,10 @@ frmCalcIn::frmCalcIn()
     ui::Move(lblRhoLimits, 400, 610, 4900, 270);
     ui::Move(GlobHilfe, 6200, 300, 1200, 375);
 
-    ui::Move(RefRahmen, 0, 3150, Breite - 100, 2800);
+    ui::Move(RefRahmen, 0, 3150, CalcInBreite - 100, 2800);
     RefVorschlag->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     RefVorschlag->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui::Move(RefVorschlag, 100, 300, Breite - 300, 1350);
+    ui::Move(RefVorschlag, 100, 300, CalcInBreite - 300, 1350);
     ui::Move(Bz1, 100, 1680, 5000, 270);
     const char* ref[] = {"oben vorgeschlagene Bezugsdaten", "BENSON-Näherung für rho(L)(ref) bei Normalsiedepunkt",
                          "Handeingabe der Bezugsdaten"};
@@ -112,7 +112,7 @@ frmCalcIn::frmCalcIn()
     textHub_ = std::max(0, noetig - SitHoehe);
     ui::SetHeight(GlobalSit, SitHoehe + textHub_);
     for (QWidget* w : std::initializer_list<QWidget*>{R1, RefRahmen, OK, ESC}) ui::SetTop(w, ui::Top(w) + textHub_);
-    resize(ui::Px(Breite - ui::RahmenBreite), ui::Px(Hoehe + textHub_ - ui::RahmenHoehe));
+    resize(ui::Px(CalcInBreite - ui::RahmenBreite), ui::Px(CalcInHoehe + textHub_ - ui::RahmenHoehe));
 }
 
 void frmCalcIn::ZeigeSituation(const std::string& text) { GlobalSit->setText(ui::LabelText(text)); }
@@ -122,8 +122,8 @@ void frmCalcIn::Form_Load() {
     const int situation = m.BerechnungsModus;
 
     // Size and position.
-    SetWidth(Breite);
-    SetHeight(Hoehe + textHub_);
+    SetWidth(CalcInBreite);
+    SetHeight(CalcInHoehe + textHub_);
     SetPosition(FensterPos.PosCalcIn);
     SetCaption(QStringLiteral("Wahl GLOBAL- oder PARTIAL-Berechnung für Phasengleichgewicht V-L"));
     ui::SetWidth(RefRahmen, Width() - 100);

@@ -12,7 +12,7 @@
 namespace qirv {
 
 namespace {
-constexpr int Breite = 6600;
+constexpr int DiagnoseBreite = 6600;
 constexpr int HoeheDrei = 8000;
 constexpr int HoeheEine = 5600;
 
@@ -40,7 +40,7 @@ frmCEOSDiagnose::frmCEOSDiagnose()
     lblLoesungen[2]->hide();
     lblLoesungen[3]->hide();
 
-    ui::Move(Frame1, 20, 1750, Breite - 100, 1750);
+    ui::Move(Frame1, 20, 1750, DiagnoseBreite - 100, 1750);
     Label4 = ui::Etikett(Frame1, "Wert der oberen Fläche:", 120, 200, 2600);
     Label5 = ui::Etikett(Frame1, "A(o) =", 2800, 200, 800);
     lblA_o = ui::Etikett(Frame1, "", 3600, 200, 2000);
@@ -57,7 +57,7 @@ frmCEOSDiagnose::frmCEOSDiagnose()
     ui::Move(cmdClose, 120, HoeheDrei - 1100, 1900, 375);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     SetCancelButton(cmdClose);
-    resize(ui::Px(Breite - ui::RahmenBreite), ui::Px(HoeheDrei - ui::RahmenHoehe));
+    resize(ui::Px(DiagnoseBreite - ui::RahmenBreite), ui::Px(HoeheDrei - ui::RahmenHoehe));
 }
 
 void frmCEOSDiagnose::Form_Load() {
@@ -65,7 +65,7 @@ void frmCEOSDiagnose::Form_Load() {
     const bool drei = d.AnzahlLoesungen == 3;
 
     // Size and position.
-    SetWidth(Breite);
+    SetWidth(DiagnoseBreite);
     SetPosition(FensterPos.PosCEOSDiagnose);
     ui::SetLeft(Frame1, 20);
     ui::SetWidth(Frame1, Width() - 100);

@@ -15,10 +15,10 @@
 namespace qirv {
 
 namespace {
-constexpr int Breite = 6100;
-constexpr int Hoehe = 5900;
+constexpr int IsoBreite = 6100;
+constexpr int IsoHoehe = 5900;
 constexpr int Rand = 120;
-constexpr int Innen = Breite - ui::RahmenBreite - 2 * Rand;  // width of the full-width frames
+constexpr int Innen = IsoBreite - ui::RahmenBreite - 2 * Rand;  // width of the full-width frames
 
 QRadioButton* Wahl(const char* text, QWidget* eltern, int links, int oben, int breite) {
     auto* o = new QRadioButton(QString::fromUtf8(text), eltern);
@@ -28,7 +28,7 @@ QRadioButton* Wahl(const char* text, QWidget* eltern, int links, int oben, int b
 
 QPushButton* Knopf(const char* text, QWidget* eltern, int links, int breite) {
     auto* b = new QPushButton(QString::fromUtf8(text), eltern);
-    ui::Move(b, links, Hoehe - ui::RahmenHoehe - 375 - Rand, breite, 375);
+    ui::Move(b, links, IsoHoehe - ui::RahmenHoehe - 375 - Rand, breite, 375);
     b->setAutoDefault(false);
     return b;
 }
@@ -51,7 +51,7 @@ frmIsoCalc::frmIsoCalc()
     optIsoPhase[0] = Wahl("L-Phase", this, Rand + 200, 1350, 1200);
     optIsoPhase[1] = Wahl("V-Phase", this, Rand + 1500, 1350, 1200);
 
-    ui::Move(fraFu, 3000, Rand, Breite - ui::RahmenBreite - 3000 - Rand, 2900);
+    ui::Move(fraFu, 3000, Rand, IsoBreite - ui::RahmenBreite - 3000 - Rand, 2900);
     static constexpr const char* funktionen[IsoFunktionen] = {
         "Volumen V",        "Enthalpie H",     "Entropie",     "Freie Enthalpie G",
         "Innere Energie U", "Freie Energie A", "Exergie E(H)", "Exergie E(U)"};
@@ -107,7 +107,7 @@ frmIsoCalc::frmIsoCalc()
     connect(cmdIsoHelp, &QPushButton::clicked, this, [] { ZeigeHilfe(IsoHilfeKontext); });
     connect(cmdEsc, &QPushButton::clicked, this, [this] { Unload(); });
     SetCancelButton(cmdEsc);
-    resize(ui::Px(Breite - ui::RahmenBreite), ui::Px(Hoehe - ui::RahmenHoehe));
+    resize(ui::Px(IsoBreite - ui::RahmenBreite), ui::Px(IsoHoehe - ui::RahmenHoehe));
 }
 
 void frmIsoCalc::Form_Load() {

@@ -25,7 +25,7 @@ constexpr int FeldAbstand = 360;
 constexpr int FeldBreite = 1500;
 constexpr int FeldHoehe = 315;
 constexpr int DesignHoehe = 3850;
-constexpr int Breite = 4600;
+constexpr int ParInputBreite = 4600;
 constexpr int BreiteBehaelter = 6700;
 constexpr int KnopfAbstandUnten = 1150;
 
@@ -101,7 +101,7 @@ frmParinput::frmParinput()
     ui::SetzeHilfeKontext(cmdParameter_OK, 11004);
     ui::SetzeHilfeKontext(cmdClose, 11002);
     ui::VerbindeF1(this, 11000);
-    resize(ui::Px(Breite - ui::RahmenBreite), ui::Px(DesignHoehe - ui::RahmenHoehe));
+    resize(ui::Px(ParInputBreite - ui::RahmenBreite), ui::Px(DesignHoehe - ui::RahmenHoehe));
 }
 
 FeldTexte frmParinput::Texte() const {
@@ -126,7 +126,7 @@ void frmParinput::Form_Load() {
 
     // Size and position, all four fields shown; wide enough for the close
     // button as the desktop's font writes it.
-    SetWidth(std::max(art == EingabeBehaelter ? BreiteBehaelter : Breite,
+    SetWidth(std::max(art == EingabeBehaelter ? BreiteBehaelter : ParInputBreite,
                       ui::Left(cmdClose) + ui::Width(cmdClose) + 120 + ui::RahmenBreite));
     SetHeight(DesignHoehe);
     SetPosition(FensterPos.PosParinput);

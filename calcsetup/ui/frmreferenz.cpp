@@ -15,8 +15,8 @@ namespace qirv {
 
 namespace {
 // Outer size of the child window, title bar included.
-constexpr int Breite = 9800;
-constexpr int Hoehe = 5700;
+constexpr int ReferenzBreite = 9800;
+constexpr int ReferenzHoehe = 5700;
 }  // namespace
 
 frmReferenz::frmReferenz()
@@ -77,7 +77,7 @@ frmReferenz::frmReferenz()
     connect(OK, &QPushButton::clicked, this, &frmReferenz::OK_Click);
     connect(ESC, &QPushButton::clicked, this, [this] { Unload(); });
     connect(cmdRefHelp, &QPushButton::clicked, this, [] { ZeigeHilfe(12000); });
-    resize(ui::Px(Breite), ui::Px(Hoehe));
+    resize(ui::Px(ReferenzBreite), ui::Px(ReferenzHoehe));
 }
 
 void frmReferenz::ZeigeReferenzwerte() {
@@ -92,7 +92,7 @@ void frmReferenz::Form_Load() {
     // Position; as wide as the longest option needs in the desktop's font;
     // energies in the display basis.
     Move(FensterPos.PosReferenz.Left, FensterPos.PosReferenz.Top,
-         std::max(Breite, ui::Left(opt_HNull[2]) + ui::Width(opt_HNull[2]) + 260), Hoehe);
+         std::max(ReferenzBreite, ui::Left(opt_HNull[2]) + ui::Width(opt_HNull[2]) + 260), ReferenzHoehe);
     f_ = ReferenzFaktor(basis, Bezug.To);
     opt_HNull[0]->setText(QString::fromStdString(EinheitH(basis)));
     Label1->setText(QString::fromStdString(EinheitS(basis)));

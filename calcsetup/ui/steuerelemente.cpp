@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -129,6 +130,13 @@ QLabel* Etikett(QWidget* eltern, const char* text, int links, int oben, int brei
     auto* l = new QLabel(QString::fromUtf8(text), eltern);
     ui::Move(l, links, oben, breite, hoehe);
     return l;
+}
+
+QGroupBox* Rahmen(QWidget* eltern, const char* name, const char* titel, int links, int oben, int breite, int hoehe) {
+    auto* g = new QGroupBox(QString::fromUtf8(titel), eltern);
+    g->setObjectName(QString::fromUtf8(name));
+    ui::Move(g, links, oben, breite, hoehe);
+    return g;
 }
 
 void Optionsgruppe(std::initializer_list<QRadioButton*> optionen) {

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 
+class QGroupBox;
 class QKeyEvent;
 
 namespace qirv::ui {
@@ -38,6 +39,8 @@ bool ZiffernfeldTaste(int& KeyAscii);
 
 // A label with a fixed text at a place in twips.
 QLabel* Etikett(QWidget* eltern, const char* text, int links, int oben, int breite, int hoehe = 285);
+// A titled frame at a design position (twips).
+QGroupBox* Rahmen(QWidget* eltern, const char* name, const char* titel, int links, int oben, int breite, int hoehe);
 
 // The option buttons of one array exclude each other, and only each other
 // (without a group Qt also counts the options of frames inside the same parent).

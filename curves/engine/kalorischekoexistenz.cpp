@@ -122,7 +122,7 @@ Funktion VolumenFunktion(int code) {
 
 // Over v: the temperature rises from 0.1 K to Tc; the curve starts where the
 // vapour branch comes within reach of the window.
-void UeberVolumen(KurvenKontext& k) {
+void KoexistenzUeberVolumen(KurvenKontext& k) {
     const Stoff& s = AktStoff;
     const Funktion was = VolumenFunktion(k.Code);
     const double dT = chk::div(s.Tkrit, Option.KurvenPunktZahl);
@@ -198,7 +198,7 @@ Ausgang KalorischeKoexistenz(KurvenKontext& k) {
     } else if (k.Code == 96 || k.Code == 120 || k.Code == 121) {
         EnergieUeberEnergie(k);
     } else {
-        UeberVolumen(k);
+        KoexistenzUeberVolumen(k);
     }
     return Ausgang::Ende;
 }

@@ -27,14 +27,14 @@ public:
 };
 
 // Margins and rows in twips.
-constexpr int Rand = 120;
+constexpr int BoxRand = 120;
 constexpr int ZeileOben = 90;
 constexpr int ZeileWert = 480;
 constexpr int ZeileHinweis = 930;
 constexpr int ZeileB1 = 1230;
 constexpr int ZeileB2 = 1500;
 constexpr int Zeilenabstand = 90;
-constexpr int Feldhoehe = 285;
+constexpr int BoxFeldhoehe = 285;
 constexpr int Knopfhoehe = 420;
 constexpr int Wertbreite = 1800;
 constexpr int MindestBreite = 5400;
@@ -121,33 +121,33 @@ void frmTpVSInputBox::Anordnen() {
     for (QPushButton* b : {cmdOK, cmdOKAndDraw, cmdAbbrechen})
         if (!b->isHidden()) knoepfe.push_back(b);
     std::vector<int> knopfBreite;
-    int zeile = Rand;
+    int zeile = BoxRand;
     for (QPushButton* b : knoepfe) {
         knopfBreite.push_back(std::max(1200, ui::KnopfTextBreite(b)));
-        zeile += knopfBreite.back() + Rand;
+        zeile += knopfBreite.back() + BoxRand;
     }
     const int bezeichnung = std::max(900, breite(lblText0->text(), 8));
-    int innen = std::max({MindestBreite, zeile, 2 * Rand + bezeichnung + 60 + Wertbreite});
+    int innen = std::max({MindestBreite, zeile, 2 * BoxRand + bezeichnung + 60 + Wertbreite});
     for (QLabel* l : {txtOben, txtHinweis, txtbHinweis1, txtbHinweis2})
-        innen = std::max(innen, 2 * Rand + breite(l->text(), 8));
+        innen = std::max(innen, 2 * BoxRand + breite(l->text(), 8));
 
-    const int textbreite = innen - 2 * Rand;
-    ui::Move(txtOben, Rand, ZeileOben, textbreite, Feldhoehe);
-    ui::Move(lblText0, Rand, ZeileWert + 15, bezeichnung, Feldhoehe);
-    ui::Move(rText, Rand + bezeichnung + 60, ZeileWert, Wertbreite, 345);
-    ui::Move(txtHinweis, Rand, ZeileHinweis, textbreite, Feldhoehe);
-    ui::Move(txtbHinweis1, Rand, ZeileB1, textbreite, Feldhoehe);
-    ui::Move(txtbHinweis2, Rand, ZeileB2, textbreite, Feldhoehe);
+    const int textbreite = innen - 2 * BoxRand;
+    ui::Move(txtOben, BoxRand, ZeileOben, textbreite, BoxFeldhoehe);
+    ui::Move(lblText0, BoxRand, ZeileWert + 15, bezeichnung, BoxFeldhoehe);
+    ui::Move(rText, BoxRand + bezeichnung + 60, ZeileWert, Wertbreite, 345);
+    ui::Move(txtHinweis, BoxRand, ZeileHinweis, textbreite, BoxFeldhoehe);
+    ui::Move(txtbHinweis1, BoxRand, ZeileB1, textbreite, BoxFeldhoehe);
+    ui::Move(txtbHinweis2, BoxRand, ZeileB2, textbreite, BoxFeldhoehe);
     const bool regelZeilen = kurvenArt_ == 3 && !txtbHinweis1->text().isEmpty();
-    const int linie = (regelZeilen ? ZeileB2 : ZeileHinweis) + Feldhoehe + Zeilenabstand;
+    const int linie = (regelZeilen ? ZeileB2 : ZeileHinweis) + BoxFeldhoehe + Zeilenabstand;
     ui::Move(Line2, 0, linie, innen, 30);
     const int knopfZeile = linie + 30 + Zeilenabstand;
-    int links = Rand;
+    int links = BoxRand;
     for (size_t i = 0; i < knoepfe.size(); ++i) {
         ui::Move(knoepfe[i], links, knopfZeile, knopfBreite[i], Knopfhoehe);
-        links += knopfBreite[i] + Rand;
+        links += knopfBreite[i] + BoxRand;
     }
-    Move(Left(), Top(), innen + ui::RahmenBreite, knopfZeile + Knopfhoehe + Rand + ui::RahmenHoehe);
+    Move(Left(), Top(), innen + ui::RahmenBreite, knopfZeile + Knopfhoehe + BoxRand + ui::RahmenHoehe);
 }
 
 void frmTpVSInputBox::SetzeHinweis(const std::string& text, bool rot) {

@@ -40,11 +40,11 @@ using ui::Q;
 using ui::S;
 
 // Design measures, twips.
-constexpr int DesignBreite = 8772;
-constexpr int DesignHoehe = 9200;
+constexpr int StoffwahlBreite = 8772;
+constexpr int StoffwahlHoehe = 9200;
 constexpr int BreiteQ07 = 12000;
 constexpr int MindestBreite = 7900;
-constexpr int ListenTop = 760;
+constexpr int StoffListenTop = 760;
 constexpr int NamenZahl = 7;  // typed names kept in the drop-down list
 
 // The text of a name field, cut before its first ";".
@@ -134,20 +134,20 @@ frmQStoffWahl::frmQStoffWahl()
 
     ui::Move(Label2, 120, 130, 2300, 255);
     ui::Move(txtDatenbank, 2450, 90, 3600, 330);
-    ui::Move(Label6, 120, 480, DesignBreite - 600, 255);
-    ui::Move(StoffListe, 120, ListenTop, DesignBreite - 600, DesignHoehe - 3800);
-    ui::Move(tex4, 120, ListenTop + DesignHoehe - 3800 + 50, DesignBreite - 600, 315);
-    ui::Move(Text2, 120, ListenTop + DesignHoehe - 3800 + 360, DesignBreite - 600, 315);
-    ui::Move(fraUnten, 0, ListenTop + DesignHoehe - 3800 + 760, DesignBreite, 1800);
+    ui::Move(Label6, 120, 480, StoffwahlBreite - 600, 255);
+    ui::Move(StoffListe, 120, StoffListenTop, StoffwahlBreite - 600, StoffwahlHoehe - 3800);
+    ui::Move(tex4, 120, StoffListenTop + StoffwahlHoehe - 3800 + 50, StoffwahlBreite - 600, 315);
+    ui::Move(Text2, 120, StoffListenTop + StoffwahlHoehe - 3800 + 360, StoffwahlBreite - 600, 315);
+    ui::Move(fraUnten, 0, StoffListenTop + StoffwahlHoehe - 3800 + 760, StoffwahlBreite, 1800);
     ui::Move(Bez3, 120, 60, 3200, 255);
-    ui::Move(NameCombo, 120, 330, DesignBreite - 1700, 345);
-    ui::Move(Bez2, 120 + DesignBreite - 1700, 60, 1500, 255);
-    ui::Move(Text1, 120 + DesignBreite - 1700 + 260, 330, 900, 345);
+    ui::Move(NameCombo, 120, 330, StoffwahlBreite - 1700, 345);
+    ui::Move(Bez2, 120 + StoffwahlBreite - 1700, 60, 1500, 255);
+    ui::Move(Text1, 120 + StoffwahlBreite - 1700 + 260, 330, 900, 345);
     ui::Move(cmdSynonyme, 120, 820, 3100, 420);
     ui::Move(Hilfe, 3340, 820, 1000, 420);
     ui::Move(ESC, 4460, 820, 1800, 420);
-    ui::Move(StoffOK, DesignBreite - 2300, 780, 1900, 600);
-    ui::Move(Label1, 120, 1380, DesignBreite - 240, 255);
+    ui::Move(StoffOK, StoffwahlBreite - 2300, 780, 1900, 600);
+    ui::Move(Label1, 120, 1380, StoffwahlBreite - 240, 255);
 
     connect(StoffListe, &QListWidget::currentRowChanged, this, [this](int) { StoffListe_Click(); });
     connect(StoffListe, &QListWidget::itemDoubleClicked, this, [this] { StoffListe_DblClick(); });
@@ -162,7 +162,7 @@ frmQStoffWahl::frmQStoffWahl()
                        static_cast<QObject*>(StoffListe)})
         o->installEventFilter(this);
     SetCancelButton(ESC);
-    resize(ui::Px(DesignBreite - ui::RahmenBreite), ui::Px(DesignHoehe - ui::RahmenHoehe));
+    resize(ui::Px(StoffwahlBreite - ui::RahmenBreite), ui::Px(StoffwahlHoehe - ui::RahmenHoehe));
 }
 
 frmQStoffWahl::~frmQStoffWahl() {
@@ -175,8 +175,8 @@ void frmQStoffWahl::Form_Load() {
     MeldeStoffWahlFenster(this);
     // Where it stood last, in the size of the database kind.
     SetPosition(FensterPos.PosStoffWahl);
-    SetHeight(DesignHoehe);
-    SetWidth(Bank.DatenbankTyp > 6 ? BreiteQ07 : DesignBreite);
+    SetHeight(StoffwahlHoehe);
+    SetWidth(Bank.DatenbankTyp > 6 ? BreiteQ07 : StoffwahlBreite);
     // The rest follows the database in use.
     FuelleFenster();
 }

@@ -10,8 +10,8 @@ namespace qirv {
 
 namespace {
 // Size in the window's design, used by layouts other than the two known ones.
-constexpr int DesignBreite = 5500;
-constexpr int DesignHoehe = 6000;
+constexpr int TextEditBreite = 5500;
+constexpr int TextEditHoehe = 6000;
 
 }  // namespace
 
@@ -30,12 +30,12 @@ frmQTextEdit::frmQTextEdit()
     txtEditText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtEditText->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtEditInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ui::Move(txtEditInfo, 80, 80, DesignBreite - 296, 880);
-    ui::Move(txtEditText, 80, 1040, DesignBreite - 296, 3600);
-    ui::Move(cmdClose, 80, DesignHoehe - 1170, 1900, 375);
+    ui::Move(txtEditInfo, 80, 80, TextEditBreite - 296, 880);
+    ui::Move(txtEditText, 80, 1040, TextEditBreite - 296, 3600);
+    ui::Move(cmdClose, 80, TextEditHoehe - 1170, 1900, 375);
     connect(cmdClose, &QPushButton::clicked, this, &frmQTextEdit::cmdClose_Click);
     SetCancelButton(cmdClose);
-    resize(ui::Px(DesignBreite - ui::RahmenBreite), ui::Px(DesignHoehe - ui::RahmenHoehe));
+    resize(ui::Px(TextEditBreite - ui::RahmenBreite), ui::Px(TextEditHoehe - ui::RahmenHoehe));
 }
 
 void frmQTextEdit::Form_Load() {

@@ -8,6 +8,7 @@
 #include "core/calcfault.h"
 #include "core/numtext.h"
 #include "platform/services.h"
+#include "platform/ui/text.h"
 #include "session/fensterdienste.h"
 #include "session/fensterpos.h"
 #include "session/programm.h"
@@ -38,7 +39,7 @@ constexpr int ErgebnisHoehe = 2550;
 
 constexpr const char* OmegaKnopf = "Berechne        azentr. Faktor";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using ui::Q;
 
 QLineEdit* Feld(QWidget* eltern, const char* name, int links, int oben, int breite) {
     auto* f = new QLineEdit(eltern);
@@ -55,13 +56,6 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, int l
     ui::Move(b, links, oben, breite, hoehe);
     ui::MindestensTextBreite(b);
     return b;
-}
-
-QGroupBox* Rahmen(QWidget* eltern, const char* name, const char* titel, int links, int oben, int breite, int hoehe) {
-    auto* g = new QGroupBox(QString::fromUtf8(titel), eltern);
-    g->setObjectName(QString::fromUtf8(name));
-    ui::Move(g, links, oben, breite, hoehe);
-    return g;
 }
 
 // A result row: caption, field, unit.
@@ -89,7 +83,7 @@ frmJOBACK::frmJOBACK()
     for (size_t r = 0; r < joback::InkrementRahmen.size(); ++r) {
         const joback::Rahmen& rahmen = joback::InkrementRahmen[r];
         const int zeilen = rahmen.Letzte - rahmen.Erste + 1;
-        QGroupBox* g = Rahmen(this, ("fraInkr(" + std::to_string(r) + ")").c_str(), rahmen.Titel,
+        QGroupBox* g = ui::Rahmen(this, ("fraInkr(" + std::to_string(r) + ")").c_str(), rahmen.Titel,
                               Rand + plaetze[r].spalte * (RahmenBreite + Rand), plaetze[r].oben, RahmenBreite,
                               RahmenKopf + zeilen * Zeile + 90);
         fraInkr[r] = g;
@@ -115,12 +109,12 @@ frmJOBACK::frmJOBACK()
         setTabOrder(txtInkr[static_cast<size_t>(i)], txtInkr[static_cast<size_t>(i + 1)]);
 
     // The result frames of the three modes lie on one another.
-    fraBildung = Rahmen(this, "fraBildung", "Bildungsgrößen für Idealgas; 298,15 K; Normaldruck", Rechts, Rand,
+    fraBildung = ui::Rahmen(this, "fraBildung", "Bildungsgrößen für Idealgas; 298,15 K; Normaldruck", Rechts, Rand,
                         RechtsBreite, ErgebnisHoehe);
     txtResultH = Ergebnis(fraBildung, "txtResultH", "delta(F)h = ", 500, 1300, 1900, "kJ/kmol");
     txtResultG = Ergebnis(fraBildung, "txtResultG", "delta(F)g =", 950, 1300, 1900, "kJ/kmol");
 
-    fracp = Rahmen(this, "fracp", "Temperatur-Koeffizienten für Polynom", Rechts, Rand, RechtsBreite, ErgebnisHoehe);
+    fracp = ui::Rahmen(this, "fracp", "Temperatur-Koeffizienten für Polynom", Rechts, Rand, RechtsBreite, ErgebnisHoehe);
     // The formula breaks after its "=" where the frame is too narrow for one line.
     ui::Etikett(fracp, "cp(idGas) /kJ/(kmol K) =\nC0 + C1 T + C2 T^2 + C3 T^3", 150, 330, RechtsBreite - 300, 500);
     for (size_t k = 0; k < 4; ++k) {
@@ -129,7 +123,7 @@ frmJOBACK::frmJOBACK()
                            900 + static_cast<int>(k) * 390, 800, 2200);
     }
 
-    fraCritData = Rahmen(this, "fraCritData", "Krit. Daten, Normalsiede-T T(LV),  Schmelz-T T(SL)", Rechts, Rand,
+    fraCritData = ui::Rahmen(this, "fraCritData", "Krit. Daten, Normalsiede-T T(LV),  Schmelz-T T(SL)", Rechts, Rand,
                          RechtsBreite, ErgebnisHoehe);
     struct Zeile_ {
         QLineEdit** feld;
@@ -146,7 +140,7 @@ frmJOBACK::frmJOBACK()
         *krit[k].feld = Ergebnis(fraCritData, krit[k].name, krit[k].text, 380 + static_cast<int>(k) * 350, 2100, 1700);
     txtTf->setToolTip(QString::fromUtf8("Schmelztemperatur , nur grobe Abschätzung (durchschnittl. Fehler 23 K)"));
 
-    Frame7 = Rahmen(this, "Frame7", "aus den Inkrementen berechnete Molmasse", Rechts, Rand + ErgebnisHoehe + 120,
+    Frame7 = ui::Rahmen(this, "Frame7", "aus den Inkrementen berechnete Molmasse", Rechts, Rand + ErgebnisHoehe + 120,
                     RechtsBreite, 800);
     txtMM = Ergebnis(Frame7, "txtMM", "M =", 360, 1300, 1900, "kg/kmol");
 

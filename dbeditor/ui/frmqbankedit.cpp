@@ -37,17 +37,17 @@ namespace {
 
 // Client area in twips: wider and taller than the classic design, whose fields
 // were laid out for a smaller font.
-constexpr int Breite = 16200;
-constexpr int Hoehe = 10260;  // with its frame within the work area of a maximised main window on 1280 x 800
+constexpr int BankBreite = 16200;
+constexpr int BankHoehe = 10260;  // with its frame within the work area of a maximised main window on 1280 x 800
 
 // Rows of fields: a label, then its field.
-constexpr int Zeile = 345;
-constexpr int FeldHoehe = 315;
+constexpr int BankZeile = 345;
+constexpr int BankFeldHoehe = 315;
 constexpr int Spalt = 60;
 
 constexpr const char* Titelfarbe = "Titelfarbe";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using ui::Q;
 
 QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, int links, int oben, int breite,
                    int hoehe = 375) {
@@ -56,14 +56,6 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, int link
     b->setAutoDefault(false);
     ui::Move(b, links, oben, breite, hoehe);
     return b;
-}
-
-QGroupBox* Rahmen(QWidget* eltern, const char* name, const char* titel, int links, int oben, int breite,
-                  int hoehe) {
-    auto* g = new QGroupBox(QString::fromUtf8(titel), eltern);
-    g->setObjectName(name);
-    ui::Move(g, links, oben, breite, hoehe);
-    return g;
 }
 
 // Lines of formulas keep their columns in a font of fixed pitch.
@@ -169,7 +161,7 @@ frmQBankEdit::frmQBankEdit()
     StatusBar3->setObjectName("StatusBar3");
     StatusBar3->setSizeGripEnabled(false);
     StatusBar3->addWidget(txtStatus, 1);
-    ui::Move(StatusBar3, 0, Hoehe - 330, Breite, 330);
+    ui::Move(StatusBar3, 0, BankHoehe - 330, BankBreite, 330);
     SSTab1->setObjectName(steuernamen::SSTab1);
     ui::Move(SSTab1, 120, 960, 13900, 8600);
     // All six tabs in one row, as the classic tab control showed them.
@@ -189,7 +181,7 @@ frmQBankEdit::frmQBankEdit()
     connect(OK, &QPushButton::clicked, this, &frmQBankEdit::OK_Click);
     connect(ESC, &QPushButton::clicked, this, &frmQBankEdit::ESC_Click);
     ui::VerbindeF1(this, 1000);
-    resize(ui::Px(Breite), ui::Px(Hoehe));
+    resize(ui::Px(BankBreite), ui::Px(BankHoehe));
 }
 
 void frmQBankEdit::BaueFelder() {
@@ -214,7 +206,7 @@ void frmQBankEdit::BaueFelder() {
         f->setFocusPolicy(Qt::ClickFocus);
         auto* l = new QLabel(QString::fromUtf8(FeldKarte()[static_cast<size_t>(o.dd)].Beschriftung), this);
         ui::Move(l, o.labelLinks, o.oben + 15, o.labelBreite, 285);
-        ui::Move(f, o.labelLinks + o.labelBreite, o.oben, o.feldBreite, FeldHoehe);
+        ui::Move(f, o.labelLinks + o.labelBreite, o.oben, o.feldBreite, BankFeldHoehe);
         Bez[static_cast<size_t>(o.dd)] = l;
     }
 }
@@ -226,7 +218,7 @@ namespace {
 struct Raster {
     frmQBankEdit& w;
     void operator()(QWidget* eltern, const std::vector<int>& dds, int x, int y, int spalten, int lb, int fb,
-                    int zeile = Zeile) {
+                    int zeile = BankZeile) {
         const int n = static_cast<int>(dds.size());
         const int proSpalte = (n + spalten - 1) / spalten;
         int k = 0;
@@ -239,7 +231,7 @@ struct Raster {
             ui::Move(l, links, zweizeilig ? oben - 90 : oben + 15, lb - Spalt, zweizeilig ? 480 : 285);
             QLineEdit* f = w.DD[static_cast<size_t>(dd)];
             f->setParent(eltern);
-            ui::Move(f, links + lb, oben, fb, FeldHoehe);
+            ui::Move(f, links + lb, oben, fb, BankFeldHoehe);
             if (e.Unsichtbar) {
                 l->hide();
                 f->hide();
@@ -273,7 +265,7 @@ void frmQBankEdit::BaueSeiten() {
 
     // ---- "Einzeldaten" ----
     QWidget* s0 = Seite(SSTab1, "Einzeldaten");
-    fraEinzel = Rahmen(s0, "fraEinzel", "", 120, 120, 6650, 2700);
+    fraEinzel = ui::Rahmen(s0, "fraEinzel", "", 120, 120, 6650, 2700);
     raster(fraEinzel, {0, 1, 2, 3}, 150, 240, 1, 2700, 1500, 400);
     optpSL[0] = new QRadioButton(QStringLiteral("aus Datenbank"), fraEinzel);
     optpSL[1] = new QRadioButton(QStringLiteral("aus aktueller Dampfdruckgleichung"), fraEinzel);
@@ -285,10 +277,10 @@ void frmQBankEdit::BaueSeiten() {
         connect(optpSL[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { optpSL_Click(i); });
     }
     optpSL[0]->setChecked(true);
-    fraKrit = Rahmen(s0, "fraKrit", "kritische Daten", 6950, 120, 6650, 2700);
+    fraKrit = ui::Rahmen(s0, "fraKrit", "kritische Daten", 6950, 120, 6650, 2700);
     raster(fraKrit, {4, 5, 6, 7}, 150, 360, 1, 2500, 1700, 400);
     cmdJOBACKCrit = Knopf(fraKrit, "cmdJOBACKCrit", "JOBACK-Werte berechnen", 2650, 2050, 3000, 400);
-    fraKalorisch = Rahmen(s0, "fraKalorisch", "Kalorische Daten", 120, 3000, 13480, 2600);
+    fraKalorisch = ui::Rahmen(s0, "fraKalorisch", "Kalorische Daten", 120, 3000, 13480, 2600);
     Fett(ui::Etikett(fraKalorisch, "Idealgas-Zustand", 150, 400, 2600));
     ui::Etikett(fraKalorisch, "298,15 K, Normaldruck", 150, 700, 2600);
     raster(fraKalorisch, {44, 45, 122}, 3100, 400, 1, 3400, 1700, 700);
@@ -302,22 +294,22 @@ void frmQBankEdit::BaueSeiten() {
     cmdDrawpLV = Knopf(s1, "cmdDrawpLV", "aktuelle Kurve zeichnen", 6500, 120, 2800, 400);
     cmdDrawpLV->setToolTip(QString::fromUtf8(" Dampfdruckfunktion entsprechend Einstellung in \"Berechnungs-Modelle\" "));
     cmdP0 = Knopf(s1, "cmdP0", "Hilfe", 9450, 120, 900, 400);
-    frapLV[1] = Rahmen(s1, "frapLV(1)", "ANTOINE (Niederdruck)", 120, 620, 3520, 2100);
+    frapLV[1] = ui::Rahmen(s1, "frapLV(1)", "ANTOINE (Niederdruck)", 120, 620, 3520, 2100);
     raster(frapLV[1], {8, 9, 10, 11, 12}, 150, 330, 1, 1000, 1500);
-    frapLV[2] = Rahmen(s1, "frapLV(2)", "ANTOINE (Hochdruck)", 3720, 620, 3520, 2100);
+    frapLV[2] = ui::Rahmen(s1, "frapLV(2)", "ANTOINE (Hochdruck)", 3720, 620, 3520, 2100);
     raster(frapLV[2], {13, 14, 15, 16, 17}, 150, 330, 1, 1000, 1500);
-    frapLV[3] = Rahmen(s1, "frapLV(3)", " FROST/KALKWARF ", 120, 2800, 7120, 1800);
+    frapLV[3] = ui::Rahmen(s1, "frapLV(3)", " FROST/KALKWARF ", 120, 2800, 7120, 1800);
     raster(frapLV[3], {51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61}, 150, 330, 3, 850, 1350);
-    frapLV[4] = Rahmen(s1, "frapLV(4)", " WAGNER ", 120, 4680, 7120, 1800);
+    frapLV[4] = ui::Rahmen(s1, "frapLV(4)", " WAGNER ", 120, 4680, 7120, 1800);
     raster(frapLV[4], {62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73}, 150, 330, 3, 1000, 1200);
 
     const char* neu = "neu berechnen";
     const char* neuHinweis = "... nach Änderung von kritischem Punkt oder Normalsiedepunkt";
-    frapLV[5] = Rahmen(s1, "frapLV(5)", " AUGUST, aus T(crit) und Normalsiedetemp. korrel.", 7320, 620, 6280, 1250);
+    frapLV[5] = ui::Rahmen(s1, "frapLV(5)", " AUGUST, aus T(crit) und Normalsiedetemp. korrel.", 7320, 620, 6280, 1250);
     raster(frapLV[5], {46, 47}, 150, 330, 2, 350, 1500);
     cmdCorrelateAugust = Knopf(frapLV[5], "cmdCorrelateAugust", neu, 500, 760, 1900, 380);
     NichtEditierbar(frapLV[5], 2600, 800);
-    frapLV[8] = Rahmen(s1, "frapLV(8)", "ANTOINE-Konstanten, korreliert nach Thompson", 7320, 1950, 6280, 1250);
+    frapLV[8] = ui::Rahmen(s1, "frapLV(8)", "ANTOINE-Konstanten, korreliert nach Thompson", 7320, 1950, 6280, 1250);
     raster(frapLV[8], {48, 49, 50}, 150, 330, 3, 300, 1250);
     cmdCorrelateAntoine = Knopf(frapLV[8], "cmdCorrelateAntoine", neu, 500, 760, 1900, 380);
     NichtEditierbar(frapLV[8], 2600, 800);
@@ -325,7 +317,7 @@ void frmQBankEdit::BaueSeiten() {
     // The two correlated Frost-Kalkwarf frames: sub-caption, A to I, the hidden limit rows.
     auto korreliert = [&](int code, int oben, const char* unter, int erstes, const char* knopfName, QLabel*& lbl,
                           QPushButton*& knopf) {
-        QGroupBox* r = Rahmen(s1, ("frapLV(" + std::to_string(code) + ")").c_str(), " FROST/KALKWARF ", 7320, oben,
+        QGroupBox* r = ui::Rahmen(s1, ("frapLV(" + std::to_string(code) + ")").c_str(), " FROST/KALKWARF ", 7320, oben,
                               6280, 2250);
         frapLV[static_cast<size_t>(code)] = r;
         lbl = ui::Etikett(r, unter, 150, 300, 3000);
@@ -344,11 +336,11 @@ void frmQBankEdit::BaueSeiten() {
     // ---- "Wärmekapazität Idealgas" ----
     QWidget* s2 = Seite(SSTab1, "Wärmekapazität Idealgas");
     Fett(ui::Etikett(s2, "mol. Idealgas-Wärmekapazitäten", 120, 120, 6000));
-    fraCp = Rahmen(s2, "fraCp", " cp(T) ", 120, 450, 13480, 3750);
-    Rahmen6[0] = Rahmen(fraCp, "Rahmen6(0)", " Polynom-Funktion ", 150, 300, 4300, 3300);
+    fraCp = ui::Rahmen(s2, "fraCp", " cp(T) ", 120, 450, 13480, 3750);
+    Rahmen6[0] = ui::Rahmen(fraCp, "Rahmen6(0)", " Polynom-Funktion ", 150, 300, 4300, 3300);
     raster(Rahmen6[0], {28, 29, 30, 31, 32, 33, 34}, 150, 330, 1, 900, 1700);
     cmdApplyJOBACKcp = Knopf(Rahmen6[0], "cmdApplyJOBACKcp", "JOBACK-Werte berechnen", 150, 2800, 3000, 380);
-    Rahmen6[1] = Rahmen(fraCp, "Rahmen6(1)", "DIPPR-sinh/cosh-Funktion", 4600, 300, 4300, 3300);
+    Rahmen6[1] = ui::Rahmen(fraCp, "Rahmen6(1)", "DIPPR-sinh/cosh-Funktion", 4600, 300, 4300, 3300);
     raster(Rahmen6[1], {35, 36, 37, 38, 39, 40, 41}, 150, 330, 1, 900, 1700);
     cmdDrawcpIdGas = Knopf(fraCp, "cmdDrawcpIdGas", "aktuelle Kurve zeichnen", 9100, 400, 2900, 400);
     cmdDrawcpIdGas->setToolTip(QString::fromUtf8(" cp(IdGas)-Funktion entsprechend Einstellung in \"Berechnungs-Modelle\" "));
@@ -363,13 +355,13 @@ void frmQBankEdit::BaueSeiten() {
     QWidget* s3 = Seite(SSTab1, "Dichten rho(T) L und S ");
     Fett(ui::Etikett(s3, "Flüssigkeitsdichte", 120, 120, 6000));
     Fett(ui::Etikett(s3, "Feststoffdichte", 6950, 120, 6000));
-    fraRhoL = Rahmen(s3, "fraRhoL", " rhoL(T) ", 120, 450, 6650, 3850);
+    fraRhoL = ui::Rahmen(s3, "fraRhoL", " rhoL(T) ", 120, 450, 6650, 3850);
     raster(fraRhoL, {18, 19, 20, 21, 22, 23, 24, 25, 26, 27}, 150, 330, 1, 1000, 1700);
     cmdRhoHelp = Knopf(fraRhoL, "cmdRhoHelp", "Hilfe", 3200, 330, 900, 400);
     cmdDrawRhoL = Knopf(fraRhoL, "cmdDrawRhoL", "Kurve zeichnen", 3200, 830, 2600, 400);
-    fraRhoS = Rahmen(s3, "fraRhoS", " rhoS(T) ", 6950, 450, 6650, 3850);
+    fraRhoS = ui::Rahmen(s3, "fraRhoS", " rhoS(T) ", 6950, 450, 6650, 3850);
     raster(fraRhoS, {123, 124, 125, 126, 128, 129}, 150, 330, 1, 1000, 1700);
-    raster(fraRhoS, {127}, 150, 330 + 6 * Zeile, 1, 1000, 1700);
+    raster(fraRhoS, {127}, 150, 330 + 6 * BankZeile, 1, 1000, 1700);
     cmdRhoSHelp = Knopf(fraRhoS, "cmdRhoSHelp", "Hilfe", 3200, 330, 900, 400);
     cmdDrawRhoS = Knopf(fraRhoS, "cmdDrawRhoS", "Kurve zeichnen", 3200, 830, 2600, 400);
     Fett(ui::Etikett(s3, "Varianten der rhoL-Funktion", 120, 4450, 6000));
@@ -385,13 +377,13 @@ void frmQBankEdit::BaueSeiten() {
     // ---- "Verdampfungsenthalpie  Fu(T)" ----
     QWidget* s4 = Seite(SSTab1, "Verdampfungsenthalpie  Fu(T)");
     Fett(ui::Etikett(s4, "molare Verdampfungsenthalpie", 120, 120, 6000));
-    fraHLV = Rahmen(s4, "fraHLV", "delta(LV)h (T)", 120, 450, 6650, 3600);
+    fraHLV = ui::Rahmen(s4, "fraHLV", "delta(LV)h (T)", 120, 450, 6650, 3600);
     raster(fraHLV, {74, 75, 76, 77, 78, 79, 80, 81, 82}, 150, 330, 1, 1000, 1700);
     cmdHLV = Knopf(fraHLV, "cmdHLV", "Hilfe", 3200, 330, 900, 400);
     cmdDrawHLV = Knopf(fraHLV, "cmdDrawHLV", "Kurve zeichnen", 3200, 830, 2600, 400);
     cmdDrawHLV->setToolTip(
         QString::fromUtf8(" diese Datenbank-Gleichung wird unabhängig von der Einstellung in \"Berechnungs-Modelle\" gezeichnet "));
-    fraWatson = Rahmen(s4, "fraWatson", "WATSON-Referenzpunkt", 6950, 450, 6650, 1400);
+    fraWatson = ui::Rahmen(s4, "fraWatson", "WATSON-Referenzpunkt", 6950, 450, 6650, 1400);
     raster(fraWatson, {42, 43}, 150, 330, 1, 1700, 1700);
     cmdHLVHelp = Knopf(fraWatson, "cmdHLVHelp", "Hilfe", 3900, 330, 900, 400);
     Formel(s4, "delta(LV)h = A * (1 - Tr)^{beta + C*Tr + D*Tr^2 + E*Tr^3} * exp(-alpha * Tr) ", 120, 4300);
@@ -400,12 +392,12 @@ void frmQBankEdit::BaueSeiten() {
     // ---- "Wärmekapazitäten cp(T) L und S" ----
     QWidget* s5 = Seite(SSTab1, "Wärmekapazitäten cp(T) L und S");
     Fett(ui::Etikett(s5, "mol. Flüssigkeits- und Feststoff-Wärmekapazitäten cp(T)", 120, 120, 8000));
-    Rahmen6[2] = Rahmen(s5, "Rahmen6(2)", "Funktion cp_L(T)", 120, 450, 6650, 3300);
+    Rahmen6[2] = ui::Rahmen(s5, "Rahmen6(2)", "Funktion cp_L(T)", 120, 450, 6650, 3300);
     Label76 = Fett(ui::Etikett(Rahmen6[2], "", 150, 330, 5000));
     Label76->setObjectName("Label76");
     raster(Rahmen6[2], {108, 109, 110, 111, 112, 113, 114}, 150, 700, 1, 800, 1700);
     cmdDrawcpL = Knopf(Rahmen6[2], "cmdDrawcpL", "Kurve zeichnen", 2900, 700, 2600, 400);
-    Rahmen6[3] = Rahmen(s5, "Rahmen6(3)", "Funktion cp_S(T)", 6950, 450, 6650, 3300);
+    Rahmen6[3] = ui::Rahmen(s5, "Rahmen6(3)", "Funktion cp_S(T)", 6950, 450, 6650, 3300);
     Label77 = Fett(ui::Etikett(Rahmen6[3], "", 150, 330, 5000));
     Label77->setObjectName("Label77");
     raster(Rahmen6[3], {115, 116, 117, 118, 119, 120, 121}, 150, 700, 1, 800, 1700);
@@ -445,7 +437,7 @@ void frmQBankEdit::BaueSeiten() {
 // ---- loading and activation --------------------------------------------------------------
 
 void frmQBankEdit::Form_Load() {
-    Move(FensterPos.PosBankEdit.Left, FensterPos.PosBankEdit.Top, Breite + ui::RahmenBreite, Hoehe + ui::RahmenHoehe);
+    Move(FensterPos.PosBankEdit.Left, FensterPos.PosBankEdit.Top, BankBreite + ui::RahmenBreite, BankHoehe + ui::RahmenHoehe);
     // The triple-point pressure from the vapour-pressure equation, when chosen so.
     if (!Option.pSLAusDatenbank) ui::Select(optpSL[1]);
     DatenGeaendert = true;

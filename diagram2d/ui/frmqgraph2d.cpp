@@ -35,7 +35,6 @@ static_assert(TwipsProPixel2D == ui::TwipsProPixel);
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(const char* s) { return QString::fromUtf8(s); }
 std::string S(const QString& s) { return s.toStdString(); }
-std::string Index(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
 // The window as the draw command reaches it: the default instance of the
 // moment, which the fitting tool may have replaced.
@@ -84,7 +83,7 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, const ch
     return b;
 }
 
-QLabel* Feld(QWidget* eltern, const char* name, const char* text = "") {
+QLabel* StatusFeld(QWidget* eltern, const char* name, const char* text = "") {
     auto* l = new QLabel(Q(text), eltern);
     l->setObjectName(name);
     return l;
@@ -111,9 +110,9 @@ frmQGraph2D::frmQGraph2D()
     StatusBar2->setObjectName("StatusBar2");
     StatusBar2->setFrameShape(QFrame::StyledPanel);
     StatusBar2->setFrameShadow(QFrame::Sunken);
-    panel1_ = Feld(StatusBar2, "StatusBar2_Panel1");
+    panel1_ = StatusFeld(StatusBar2, "StatusBar2_Panel1");
     panel1_->setTextFormat(Qt::PlainText);
-    txtFarbeStatusbar2 = Feld(innen_, "txtFarbeStatusbar2");
+    txtFarbeStatusbar2 = StatusFeld(innen_, "txtFarbeStatusbar2");
     txtFarbeStatusbar2->setToolTip(Q(" \"Daten-Ampel\" grün - gelb - orange - rot "));
     txtFarbeStatusbar2->setAutoFillBackground(true);
     txtFarbeStatusbar2->setFrameShape(QFrame::Box);
@@ -183,7 +182,7 @@ void frmQGraph2D::BaueKnoepfe() {
         {&lblMausPosCol, "lblMausPosCol", "", entwurf2d::lblMausPosCol},
     };
     for (const auto& l : leser) {
-        *l.feld = Feld(innen_, l.name, l.text);
+        *l.feld = StatusFeld(innen_, l.name, l.text);
         ui::Move(*l.feld, l.lage.Left, l.lage.Top, l.lage.Width, l.lage.Height);
         steuer_[l.name] = *l.feld;
     }
@@ -231,7 +230,7 @@ void frmQGraph2D::BaueMenue() {
     QMenu* bild = NeuesMenue(nullptr, "mnuBildsenden", "  &Bild ...");
     const char* bilder[] = {"... zur Windows-Zwischenablage", "... als Bildfile speichern (BMP, PNG, SVG, PDF)",
                             "... zum Drucker"};
-    for (int i = 1; i <= 3; ++i) Punkt(bild, Index("mnuBild", i), bilder[i - 1]);
+    for (int i = 1; i <= 3; ++i) Punkt(bild, MenueEintrag("mnuBild", i), bilder[i - 1]);
     bild->addSeparator();
     Punkt(bild, "mnuSaveOC2", "... als *.OC2-File speichern");
     Punkt(bild, "mnuLoadOC2", "... importieren (*.OC2)");
@@ -263,7 +262,7 @@ void frmQGraph2D::BaueMenue() {
     const char* linien[] = {"Prozesslinie Gerade (x1, y1) - (x2, y2)", "Prozesslinie isotherm", "Prozesslinie isobar",
                             "Prozesslinie isochor", "Prozesslinie isentrop (= adiabat-reversibel)",
                             "Prozesslinie isenthalp", "Prozesslinie polytrop"};
-    for (int i = 0; i <= 6; ++i) Punkt(einf, Index("mnuAddProcessLine", i), linien[i]);
+    for (int i = 0; i <= 6; ++i) Punkt(einf, MenueEintrag("mnuAddProcessLine", i), linien[i]);
     einf->addSeparator();
     Punkt(einf, "mnuAddPunkte", "Messpunkte aus dem Editor für exper. Daten (mit Datenprüfung) ");
     Punkt(einf, "mnuManuXY", "Punkt(e) / Kurve aus dem XY-Editor");
@@ -281,17 +280,17 @@ void frmQGraph2D::BaueMenue() {
     QMenu* punktsaetze = NeuesMenue(loeschen, "mnuDelPoints", "Punktsatz");
     Punkt(punktsaetze, "mnuSubDelPointSet(0)", "alle");
     for (int j = 1; j <= 12; ++j)
-        Punkt(punktsaetze, Index("mnuSubDelPointSet", j), ("Punktsatz " + std::to_string(j)).c_str());
+        Punkt(punktsaetze, MenueEintrag("mnuSubDelPointSet", j), ("Punktsatz " + std::to_string(j)).c_str());
     QMenu* kurven = NeuesMenue(loeschen, "mnuDelKurv", "Kurve");
     Punkt(kurven, "mnuSubDelKurv(0)", "alle");
-    for (int k = 1; k <= 24; ++k) Punkt(kurven, Index("mnuSubDelKurv", k), ("Kurve " + std::to_string(k)).c_str());
+    for (int k = 1; k <= 24; ++k) Punkt(kurven, MenueEintrag("mnuSubDelKurv", k), ("Kurve " + std::to_string(k)).c_str());
 
     QMenu* gestalten = NeuesMenue(nullptr, "mnuDesign", "&Gestalten...");
     Punkt(gestalten, "mnuDesignMore", "Diagramm");
     QMenu* texte = NeuesMenue(gestalten, "mnuTxt", "Beschriftungen");
     const char* textarten[] = {"Kopftext", "Zusatz-Text", "x-Achsenbeschriftung", "y-Achsenbeschriftung",
                                "Kurvenetikett/Legende"};
-    for (int i = 1; i <= 5; ++i) Punkt(texte, Index("mnuTextDesign", i), textarten[i - 1]);
+    for (int i = 1; i <= 5; ++i) Punkt(texte, MenueEintrag("mnuTextDesign", i), textarten[i - 1]);
     Punkt(gestalten, "mnuPunktDesign", "Punktsatz");
     Punkt(gestalten, "mnuKurvenDesign", "Kurve");
 
@@ -301,7 +300,7 @@ void frmQGraph2D::BaueMenue() {
     connect(einf, &QMenu::aboutToShow, this, [this] { mnuInsert_Click(*this); });
     // Commands of windows that are not part of the program stay disabled.
     if (ProgrammKurvenFenster().ProzessLinien || InstallierteKurvenFenster().ProzessLinien)
-        for (int i = 0; i <= 6; ++i) Verbinde(Index("mnuAddProcessLine", i), [i] { mnuAddProcessLine_Click(i); });
+        for (int i = 0; i <= 6; ++i) Verbinde(MenueEintrag("mnuAddProcessLine", i), [i] { mnuAddProcessLine_Click(i); });
     if (XYEditorVorhanden()) Verbinde("mnuManuXY", [] { mnuManuXY_Click(); });
 
     // Delete menu, legend and labels, coordinate range.
@@ -319,9 +318,9 @@ void frmQGraph2D::BaueMenue() {
     };
     for (const auto& [name, handler] : befehle) Verbinde(name, [this, h = handler] { h(*this); });
     for (int k = 0; k <= MaxKurven; ++k)
-        Verbinde(Index("mnuSubDelKurv", k), [this, k] { mnuSubDelKurv_Click(*this, k); });
+        Verbinde(MenueEintrag("mnuSubDelKurv", k), [this, k] { mnuSubDelKurv_Click(*this, k); });
     for (int j = 0; j <= MaxPunktsaetze; ++j)
-        Verbinde(Index("mnuSubDelPointSet", j), [this, j] { mnuSubDelPointSet_Click(*this, j); });
+        Verbinde(MenueEintrag("mnuSubDelPointSet", j), [this, j] { mnuSubDelPointSet_Click(*this, j); });
     // The coordinates page needs the design dialog's window.
     if (GestaltungVorhanden()) Verbinde("mnuCoord", [] { mnuCoord_Click(); });
 

@@ -34,7 +34,7 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 QString U(const std::string& s) { return QString::fromStdString(s); }
 std::string Idx(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
-constexpr int Rand = 120;
+constexpr int GestaltungsRand = 120;
 constexpr int Zeile = 300;
 constexpr int KnopfHoehe = 360;
 
@@ -88,7 +88,7 @@ QWidget* NeuerSeitenrahmen(QWidget* eltern, const char* name, const char* titel,
 
 // The window as the store reaches it: the default instance of the moment,
 // loaded on first use like any control of an unloaded window.
-class Zugang : public Gestaltungsdialog {
+class GestaltungsZugang : public Gestaltungsdialog {
     static frmQGraph2D_Gestaltung& D() { return frmQGraph2D_Gestaltung::Instance(); }
 
 public:
@@ -143,7 +143,7 @@ public:
 }  // namespace
 
 void frmQGraph2D_Gestaltung::Anschliessen() {
-    static Zugang zugang;
+    static GestaltungsZugang zugang;
     SetzeProgrammGestaltung2D(&zugang);
 }
 
@@ -221,21 +221,21 @@ void frmQGraph2D_Gestaltung::BaueAllgemein() {
     };
 
     // "Gitter"
-    QGroupBox* g = Gruppe(tab[0], "", Rand, Rand, 2700, 1440);
+    QGroupBox* g = Gruppe(tab[0], "", GestaltungsRand, GestaltungsRand, 2700, 1440);
     const char* gitter[] = {"ohne Gitter", "nur y-Gitter", "nur x-Gitter", "Gitter komplett"};
     QRadioButton* o1[4];
     for (int i = 0; i < 4; ++i) o1[i] = wahl(g, Option::opt1Gitter, i, gitter[i], 150, 180 + i * Zeile);
     ui::Optionsgruppe({o1[0], o1[1], o1[2], o1[3]});
-    g = Gruppe(tab[0], "", Rand, 1680, 2700, 840);
+    g = Gruppe(tab[0], "", GestaltungsRand, 1680, 2700, 840);
     QRadioButton* o2[2];
     o2[0] = wahl(g, Option::opt2Gitter, 0, "punktiert", 150, 180);
     o2[1] = wahl(g, Option::opt2Gitter, 1, "volle Linie", 150, 180 + Zeile);
     ui::Optionsgruppe({o2[0], o2[1]});
-    farbe(tab[0], "cmdGitterFarbe", "Gitterfarbe", 3200, Rand + 60);
+    farbe(tab[0], "cmdGitterFarbe", "Gitterfarbe", 3200, GestaltungsRand + 60);
 
     // "Rahmen"
-    kasten(tab[1], "chkDiaFrame", "Diagramm gerahmt", Rand, Rand);
-    g = Gruppe(tab[1], "Außenrahmen", Rand, 600, 4200, 1560);
+    kasten(tab[1], "chkDiaFrame", "Diagramm gerahmt", GestaltungsRand, GestaltungsRand);
+    g = Gruppe(tab[1], "Außenrahmen", GestaltungsRand, 600, 4200, 1560);
     const char* rahmen[] = {"ohne", "3D", "normal", "Doppelleiste"};
     QRadioButton* art[4];
     for (int i = 0; i < 4; ++i) art[i] = wahl(g, Option::optFrameType, i, rahmen[i], 150, 300 + i * Zeile);
@@ -249,10 +249,10 @@ void frmQGraph2D_Gestaltung::BaueAllgemein() {
     Lege(updown, 2450, 620, 800, 330);
 
     // "Design-Muster"
-    farbe(tab[2], "cmdColorPlotArea", "Zeichenfläche", Rand, Rand);
-    farbe(tab[2], "cmdRandCol_out", "Außenrand", Rand, Rand + 450);
-    farbe(tab[2], "cmdRandCol_in", "Innenrand", Rand, Rand + 900);
-    g = Gruppe(tab[2], "fertige Muster", 2700, Rand, 5400, 2400);
+    farbe(tab[2], "cmdColorPlotArea", "Zeichenfläche", GestaltungsRand, GestaltungsRand);
+    farbe(tab[2], "cmdRandCol_out", "Außenrand", GestaltungsRand, GestaltungsRand + 450);
+    farbe(tab[2], "cmdRandCol_in", "Innenrand", GestaltungsRand, GestaltungsRand + 900);
+    g = Gruppe(tab[2], "fertige Muster", 2700, GestaltungsRand, 5400, 2400);
     farbe(g, "cmdFullBlack", "Gesamtblatt schwarz", 150, 300);
     farbe(g, "cmdFullWhite", "Gesamtblatt weiß", 150, 750);
     farbe(g, "cmdRandColGrau", "Gesamtrand grau", 150, 1200);
@@ -262,8 +262,8 @@ void frmQGraph2D_Gestaltung::BaueAllgemein() {
     Etikett(g, "(PA = Zeichenfläche)", 150, 2040, 3000);
 
     // "Ränder"
-    kasten(tab[3], "chkAutoRand", "Ränder automatisch", Rand, Rand);
-    g = Merke(Gruppe(tab[3], "Breite ändern", Rand, 600, 5200, 1800), "frRandBreite");
+    kasten(tab[3], "chkAutoRand", "Ränder automatisch", GestaltungsRand, GestaltungsRand);
+    g = Merke(Gruppe(tab[3], "Breite ändern", GestaltungsRand, 600, 5200, 1800), "frRandBreite");
     const struct {
         gst::Schieber s;
         const char* text;
@@ -282,26 +282,26 @@ void frmQGraph2D_Gestaltung::BaueAllgemein() {
     g->setEnabled(false);
 
     // "Legende"
-    kasten(tab[4], "chkLegend", "Sichtbar", Rand, Rand)
+    kasten(tab[4], "chkLegend", "Sichtbar", GestaltungsRand, GestaltungsRand)
         ->setToolTip(U(" Legende nur sichtbar, wenn für mindestens eine Kurve Legendentext existiert "));
-    kasten(tab[4], "chkLegFrame", "mit Rahmen", Rand, Rand + Zeile);
-    g = Gruppe(tab[4], "Orientierung", Rand, 780, 2200, 900);
+    kasten(tab[4], "chkLegFrame", "mit Rahmen", GestaltungsRand, GestaltungsRand + Zeile);
+    g = Gruppe(tab[4], "Orientierung", GestaltungsRand, 780, 2200, 900);
     wahl(g, Option::optLegOrient, 0, "horizontal", 150, 270);
     wahl(g, Option::optLegOrient, 1, "vertikal", 150, 270 + Zeile);
-    g = Gruppe(tab[4], "Position", 2500, Rand, 2700, 1000);
+    g = Gruppe(tab[4], "Position", 2500, GestaltungsRand, 2700, 1000);
     for (int i = 0; i < 2; ++i) {
         auto* s = Merke(new QScrollBar(Qt::Horizontal, g), gst::Name(i == 0 ? Schieber::scrLegH : Schieber::scrlegV, 0));
         s->setRange(0, 32767);
         Lege(s, 150, 300 + i * 330, 2400, 255);
     }
-    g = Gruppe(tab[4], "Farbe", 5400, Rand, 2900, 1560);
+    g = Gruppe(tab[4], "Farbe", 5400, GestaltungsRand, 2900, 1560);
     kasten(g, "chkLegTransparent", "transparent", 150, 300);
     farbe(g, "cmdLegBColor", "Hintergrund", 150, 660);
     farbe(g, "cmdLegFColor", "Schrift", 150, 1080);
-    LegeKnopf(Merke(NeuerKnopf(tab[4], "Schriftart"), "cmdLegFont"), Rand, 1860, 1500, KnopfHoehe);
+    LegeKnopf(Merke(NeuerKnopf(tab[4], "Schriftart"), "cmdLegFont"), GestaltungsRand, 1860, 1500, KnopfHoehe);
     LegeKnopf(Merke(NeuerKnopf(tab[4], "Löschen einer Legendenzeile"), "cmdLegendInfo"), 2500, 1860, 2700,
               KnopfHoehe);
-    g = Gruppe(tab[4], " Legendentext ändern ", Rand, 2460, 5100, 700);
+    g = Gruppe(tab[4], " Legendentext ändern ", GestaltungsRand, 2460, 5100, 700);
     const QString nurMitText = U(" Legende nur sichtbar, wenn für mindestens eine Kurve Legendentext existiert ");
     Etikett(g, "=> Gestalten Kurve", 150, 300, 2300)->setToolTip(nurMitText);
     Etikett(g, "=> Gestalten Punkte", 2600, 300, 2300)->setToolTip(nurMitText);
@@ -309,38 +309,38 @@ void frmQGraph2D_Gestaltung::BaueAllgemein() {
     // "Achs.-Koordinaten"
     const char* grenzen[] = {"x(min)", "x(max)", "y(min)", "y(max)"};
     for (int i = 1; i <= 4; ++i) {
-        Etikett(tab[5], grenzen[i - 1], Rand, Rand + (i - 1) * 420 + 30, 800);
+        Etikett(tab[5], grenzen[i - 1], GestaltungsRand, GestaltungsRand + (i - 1) * 420 + 30, 800);
         Tabcoord[static_cast<size_t>(i)] = Merke(new QLineEdit(tab[5]), gst::Name(Feld::Tabcoord, i));
-        Lege(Tabcoord[static_cast<size_t>(i)], 1000, Rand + (i - 1) * 420, 1800, 330);
+        Lege(Tabcoord[static_cast<size_t>(i)], 1000, GestaltungsRand + (i - 1) * 420, 1800, 330);
     }
     cmdTabCoord_OK = Merke(NeuerKnopf(tab[5], "anwenden"), "cmdTabCoord_OK");
-    LegeKnopf(cmdTabCoord_OK, 3100, Rand + 3 * 420 - 15, 1200, KnopfHoehe);
+    LegeKnopf(cmdTabCoord_OK, 3100, GestaltungsRand + 3 * 420 - 15, 1200, KnopfHoehe);
 
     // "Skalierung"
-    g = Gruppe(tab[6], "", Rand, Rand, 1900, 840);
+    g = Gruppe(tab[6], "", GestaltungsRand, GestaltungsRand, 1900, 840);
     QRadioButton* sk[2] = {wahl(g, Option::optScaling, 0, "automat.", 150, 180),
                            wahl(g, Option::optScaling, 1, "manuell", 150, 180 + Zeile)};
     ui::Optionsgruppe({sk[0], sk[1]});
-    Etikett(tab[6], "X-Achse", 4300, Rand, 1500);
-    Etikett(tab[6], "Y-Achse", 6000, Rand, 1500);
+    Etikett(tab[6], "X-Achse", 4300, GestaltungsRand, 1500);
+    Etikett(tab[6], "Y-Achse", 6000, GestaltungsRand, 1500);
     const char* zeilen[] = {"Gitter-Abstand", "Tick-Abstand", "Ziffern-Abstand"};
     const Feld felder[3][2] = {{Feld::txtXGridValue, Feld::txtYGridValue},
                                {Feld::txtXTickValue, Feld::txtYTickValue},
                                {Feld::txtXZiffValue, Feld::txtYZiffValue}};
     for (int z = 0; z < 3; ++z) {
-        Etikett(tab[6], zeilen[z], 2400, Rand + 420 + z * 420 + 30, 1800);
+        Etikett(tab[6], zeilen[z], 2400, GestaltungsRand + 420 + z * 420 + 30, 1800);
         for (int a = 0; a < 2; ++a) {
             auto* f = Merke(new QLineEdit(tab[6]), gst::Name(felder[z][a], 0));
-            Lege(f, 4300 + a * 1700, Rand + 420 + z * 420, 1500, 330);
+            Lege(f, 4300 + a * 1700, GestaltungsRand + 420 + z * 420, 1500, 330);
         }
     }
 
     // "Achs.-Ursprung"
-    g = Gruppe(tab[7], "", Rand, Rand, 3400, 840);
+    g = Gruppe(tab[7], "", GestaltungsRand, GestaltungsRand, 3400, 840);
     QRadioButton* so[2] = {wahl(g, Option::optStandardOrigin, 0, "autom. in den Achsen-Minima", 150, 180),
                            wahl(g, Option::optStandardOrigin, 1, "manuell", 150, 180 + Zeile)};
     ui::Optionsgruppe({so[0], so[1]});
-    fraOrigin = Merke(Gruppe(tab[7], "", Rand, 1080, 8100, 1700), "fraOrigin");
+    fraOrigin = Merke(Gruppe(tab[7], "", GestaltungsRand, 1080, 8100, 1700), "fraOrigin");
     const struct {
         Option o;
         Feld f;
@@ -359,10 +359,10 @@ void frmQGraph2D_Gestaltung::BaueAllgemein() {
         Lege(f, 2000, 300 + 3 * Zeile - 30, 1600, 330);
         f->setEnabled(false);
     }
-    Etikett(tab[7], "ACHTUNG: Zoom stellt zurück in Standardeinstellung", Rand, 2900, 7000);
+    Etikett(tab[7], "ACHTUNG: Zoom stellt zurück in Standardeinstellung", GestaltungsRand, 2900, 7000);
 
     // "Achs.-Ziffern"
-    g = Gruppe(tab[8], "Position der Achsenbezifferung", Rand, Rand, 5200, 1600);
+    g = Gruppe(tab[8], "Position der Achsenbezifferung", GestaltungsRand, GestaltungsRand, 5200, 1600);
     const char* ziffern[] = {"im Minimum", "an Achse", "im Maximum"};
     for (int a = 0; a < 2; ++a) {
         QGroupBox* h = Gruppe(g, a == 0 ? "X-Achse" : "Y-Achse", 150 + a * 2500, 300, 2300, 1180);
@@ -372,38 +372,38 @@ void frmQGraph2D_Gestaltung::BaueAllgemein() {
         ui::Optionsgruppe({r[0], r[1], r[2]});
     }
     auto* achsfarbe = Merke(NeuerKnopf(tab[8], ""), "cmdDiaAxColor");
-    Lege(achsfarbe, Rand, 1900, 450, 330);
+    Lege(achsfarbe, GestaltungsRand, 1900, 450, 330);
     auto* achstext =
         Etikett(tab[8], "Achsenfarbe und -beschriftung,  Farbe Diagramm-Rahmen;  s. a. Menü Gestaltung/Beschriftung",
-                Rand + 540, 1880, 7200, 600);
+                GestaltungsRand + 540, 1880, 7200, 600);
     achstext->setWordWrap(true);
 
     // "Kurven-Etikett"
-    LegeKnopf(Merke(NeuerKnopf(tab[9], "Schriftart/-größe"), "cmdFontLabel"), Rand, Rand, 1800, KnopfHoehe);
-    kasten(tab[9], "chkLabelNotVisible", "alle unsichtbar", Rand, 660);
-    farbe(tab[9], "cmdLabelFColor", "Schriftfarbe", Rand, 1050);
-    farbe(tab[9], "cmdLabelBColor", "Hintergrundfarbe", Rand, 1500);
-    kasten(tab[9], "chkLabelFrame", "gerahmt", Rand, 1950);
-    Etikett(tab[9], "(Texteingabe unter \"Gestalten.../Kurven\")", Rand, 2400, 5000);
+    LegeKnopf(Merke(NeuerKnopf(tab[9], "Schriftart/-größe"), "cmdFontLabel"), GestaltungsRand, GestaltungsRand, 1800, KnopfHoehe);
+    kasten(tab[9], "chkLabelNotVisible", "alle unsichtbar", GestaltungsRand, 660);
+    farbe(tab[9], "cmdLabelFColor", "Schriftfarbe", GestaltungsRand, 1050);
+    farbe(tab[9], "cmdLabelBColor", "Hintergrundfarbe", GestaltungsRand, 1500);
+    kasten(tab[9], "chkLabelFrame", "gerahmt", GestaltungsRand, 1950);
+    Etikett(tab[9], "(Texteingabe unter \"Gestalten.../Kurven\")", GestaltungsRand, 2400, 5000);
 
     // "log <=> linear"
     cmdXLog = Merke(NeuerKnopf(tab[10], " X-Achse   (on / off)"), "cmdXLog");
     cmdYLog = Merke(NeuerKnopf(tab[10], " Y-Achse  (on / off)"), "cmdYLog");
-    LegeKnopf(cmdXLog, Rand, Rand, 2400, KnopfHoehe + 60);
-    LegeKnopf(cmdYLog, Rand, Rand + 600, 2400, KnopfHoehe + 60);
+    LegeKnopf(cmdXLog, GestaltungsRand, GestaltungsRand, 2400, KnopfHoehe + 60);
+    LegeKnopf(cmdYLog, GestaltungsRand, GestaltungsRand + 600, 2400, KnopfHoehe + 60);
 
     // "Markierungen T,p,v"
-    Etikett(tab[11], "Position der Texte:", Rand, Rand, 3000);
-    LegeKnopf(Merke(NeuerKnopf(tab[11], "Schriftart, Farbe "), "cmdMarkerSchrift"), Rand, 480, 1800, KnopfHoehe);
+    Etikett(tab[11], "Position der Texte:", GestaltungsRand, GestaltungsRand, 3000);
+    LegeKnopf(Merke(NeuerKnopf(tab[11], "Schriftart, Farbe "), "cmdMarkerSchrift"), GestaltungsRand, 480, 1800, KnopfHoehe);
     Steuerelement("cmdMarkerSchrift");
-    kasten(tab[11], "chkMarkerText", "Beschriftung auf die Linie setzen", Rand, 960);
+    kasten(tab[11], "chkMarkerText", "Beschriftung auf die Linie setzen", GestaltungsRand, 960);
 
     // "Kopf- + Zusatztext"
     cmdHeaderDesign = Merke(NeuerKnopf(tab[12], "Gestaltung  Kopfzeile"), "cmdHeaderDesign");
     cmdZusatzzeileDesign = Merke(NeuerKnopf(tab[12], "Gestaltung  Zusatz-Text"), "cmdZusatzzeileDesign");
-    LegeKnopf(cmdHeaderDesign, Rand, Rand, 2400, KnopfHoehe + 60);
-    Etikett(tab[12], "= Diagramm-Überschrift", 2700, Rand + 60, 4000);
-    LegeKnopf(cmdZusatzzeileDesign, Rand, 720, 2400, KnopfHoehe + 60);
+    LegeKnopf(cmdHeaderDesign, GestaltungsRand, GestaltungsRand, 2400, KnopfHoehe + 60);
+    Etikett(tab[12], "= Diagramm-Überschrift", 2700, GestaltungsRand + 60, 4000);
+    LegeKnopf(cmdZusatzzeileDesign, GestaltungsRand, 720, 2400, KnopfHoehe + 60);
     auto* zusatz = Etikett(tab[12], "falls keiner vorhanden ist, kann er hier eingefügt werden", 2700, 720, 5400, 500);
     zusatz->setWordWrap(true);
 }
@@ -413,14 +413,14 @@ void frmQGraph2D_Gestaltung::Stilzeile(QWidget* s, const char* stilTitel, const 
                                        std::initializer_list<const char*> eintraege, const std::string& farbName,
                                        const char* groesseTitel, const std::string& groesseName,
                                        const std::string& updownName, int updownMin, int updownMax) {
-    Etikett(s, stilTitel, Rand, Rand, 1500);
+    Etikett(s, stilTitel, GestaltungsRand, GestaltungsRand, 1500);
     auto* stil = Merke(new QComboBox(s), stilName);
     for (const char* e : eintraege) stil->addItem(U(e));
     stil->setCurrentIndex(-1);
-    Lege(stil, Rand, 420, 2200, 330);
-    Etikett(s, "Farbe", 2500, Rand, 900);
+    Lege(stil, GestaltungsRand, 420, 2200, 330);
+    Etikett(s, "Farbe", 2500, GestaltungsRand, 900);
     Lege(Merke(NeuerKnopf(s, ""), farbName), 2500, 420, 600, 330);
-    Etikett(s, groesseTitel, 3400, Rand, 1200);
+    Etikett(s, groesseTitel, 3400, GestaltungsRand, 1200);
     Lege(Merke(new QLabel(s), groesseName), 3400, 450, 450, 285);
     auto* updown = Merke(new QSpinBox(s), updownName);
     updown->setRange(updownMin, updownMax);
@@ -437,13 +437,13 @@ void frmQGraph2D_Gestaltung::BaueKurven() {
                   {"nur Einzelpunkte", "Kurve normal", "Kurve punktiert", "Kurve gestrichelt", "Kurve strichpunkt."},
                   gst::Name(Farbknopf::cmdKurvenFarbe, k), "Lin.-breite", gst::Name(Feld::Label39, k),
                   Idx("UpDown1_KBreite", k), 1, 5);
-        Etikett(s, "Legendentext", Rand, 900, 1800);
-        Lege(Merke(new QLineEdit(s), gst::Name(Feld::txtLegend, k)), Rand, 1200, 3800, 330);
+        Etikett(s, "Legendentext", GestaltungsRand, 900, 1800);
+        Lege(Merke(new QLineEdit(s), gst::Name(Feld::txtLegend, k)), GestaltungsRand, 1200, 3800, 330);
         LegeKnopf(Merke(new QCheckBox(U("Legende sichtbar"), s), gst::Name(Kasten::chkLegend1, k - 1)), 4100, 1220, 2000);
-        Etikett(s, "Kurvenetikett:", Rand, 1680, 2000);
-        Etikett(s, "Text", Rand, 1980, 600);
+        Etikett(s, "Kurvenetikett:", GestaltungsRand, 1680, 2000);
+        Etikett(s, "Text", GestaltungsRand, 1980, 600);
         Lege(Merke(new QLineEdit(s), gst::Name(Feld::txtLabel, k)), 800, 1960, 3100, 330);
-        Etikett(s, "Position", Rand, 2400, 900);
+        Etikett(s, "Position", GestaltungsRand, 2400, 900);
         auto* lage = Merke(new QScrollBar(Qt::Horizontal, s), gst::Name(Schieber::scrShiftLab, k));
         lage->setRange(0, 32767);
         Lege(lage, 1100, 2420, 2800, 255);
@@ -463,15 +463,15 @@ void frmQGraph2D_Gestaltung::BauePunkte() {
                    "Punkte verstecken"},
                   gst::Name(Farbknopf::cmdPunktFarbe, j), "Größe", gst::Name(Feld::Label56, j),
                   Idx("UpDown1_PointSize", j), 4, 16);
-        Etikett(s, "Legendentext", Rand, 900, 1800);
-        Lege(Merke(new QLineEdit(s), gst::Name(Feld::txtLegPoints, j)), Rand, 1200, 4200, 330);
-        Lege(Merke(new QLabel(s), gst::Name(Feld::lblNumPoints, j)), Rand, 1650, 3000, 285);
+        Etikett(s, "Legendentext", GestaltungsRand, 900, 1800);
+        Lege(Merke(new QLineEdit(s), gst::Name(Feld::txtLegPoints, j)), GestaltungsRand, 1200, 4200, 330);
+        Lege(Merke(new QLabel(s), gst::Name(Feld::lblNumPoints, j)), GestaltungsRand, 1650, 3000, 285);
     }
 }
 
 void frmQGraph2D_Gestaltung::BaueSchrift() {
     auto* text = Merke(new QPlainTextEdit(fraSchrift), "schrift");
-    Lege(text, Rand, 330, 4300, 1500);
+    Lege(text, GestaltungsRand, 330, 4300, 1500);
     auto* font = Merke(NeuerKnopf(fraSchrift, "Schriftart/-farbe"), "cmdFont");
     LegeKnopf(font, 4600, 330, 2000, KnopfHoehe);
     Lege(Merke(new QLabel(U("Hintergrundfarbe"), fraSchrift), "Label60"), 4600, 840, 1800, 285);
@@ -480,7 +480,7 @@ void frmQGraph2D_Gestaltung::BaueSchrift() {
     auto* gerahmt = Merke(new QCheckBox(U("gerahmt"), fraSchrift), "chkTextFrame");
     LegeKnopf(gerahmt, 4600, 1260, 1500);
 
-    QGroupBox* lage = Merke(Gruppe(fraSchrift, "Position", Rand, 1980, 2600, 1800), "fraTextShift");
+    QGroupBox* lage = Merke(Gruppe(fraSchrift, "Position", GestaltungsRand, 1980, 2600, 1800), "fraTextShift");
     HScroll1 = Merke(new QScrollBar(Qt::Horizontal, lage), "HScroll1");
     VScroll1 = Merke(new QScrollBar(Qt::Vertical, lage), "VScroll1");
     for (QScrollBar* s : {HScroll1, VScroll1}) {
@@ -509,14 +509,14 @@ void frmQGraph2D_Gestaltung::BaueSchrift() {
 }
 
 void frmQGraph2D_Gestaltung::BauePrint() {
-    QGroupBox* format = Merke(Gruppe(fraPrintIt, "", Rand, 330, 3300, 900), "frGraphFormat");
+    QGroupBox* format = Merke(Gruppe(fraPrintIt, "", GestaltungsRand, 330, 3300, 900), "frGraphFormat");
     Etikett(format, "Grafik-Format", 150, 120, 2000);
     Lege(Merke(new QComboBox(format), "cmbGraphFormat"), 150, 430, 3000, 330);
-    QGroupBox* lage = Merke(Gruppe(fraPrintIt, "Position", Rand, 1350, 3300, 1100), "frPrintPos");
-    Etikett(lage, "Rand links  =", 150, 330, 1300);
+    QGroupBox* lage = Merke(Gruppe(fraPrintIt, "Position", GestaltungsRand, 1350, 3300, 1100), "frPrintPos");
+    Etikett(lage, "GestaltungsRand links  =", 150, 330, 1300);
     Lege(Merke(new QLineEdit(lage), "txtLeft_in_cm"), 1500, 300, 900, 330);
     Etikett(lage, "cm", 2500, 330, 500);
-    Etikett(lage, "Rand oben =", 150, 720, 1300);
+    Etikett(lage, "GestaltungsRand oben =", 150, 720, 1300);
     Lege(Merke(new QLineEdit(lage), "txtTop_in_cm"), 1500, 690, 900, 330);
     Etikett(lage, "cm", 2500, 720, 500);
     QGroupBox* skala = Merke(Gruppe(fraPrintIt, "Scaling-Methoden ", 3550, 330, 3200, 2120), "frPrintScaling");
@@ -532,7 +532,7 @@ void frmQGraph2D_Gestaltung::BauePrint() {
     Lege(Merke(new QLineEdit(skala), "txtHeight_in_cm"), 1200, 1440, 900, 330);
     Etikett(skala, "cm", 2200, 1470, 500);
     // The tip takes the place of the printer's frame (the picture menu moves it there).
-    QGroupBox* tipp = Merke(Gruppe(fraPrintIt, " Tipp ", Rand, 330, 3200, 2120), "frHinweis");
+    QGroupBox* tipp = Merke(Gruppe(fraPrintIt, " Tipp ", GestaltungsRand, 330, 3200, 2120), "frHinweis");
     auto* hinweis = Merke(new QLabel(tipp), "Label45");
     hinweis->setWordWrap(true);
     hinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);

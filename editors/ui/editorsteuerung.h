@@ -11,12 +11,14 @@
 #include <functional>
 #include <string>
 
+#include "calcsetup/ui/steuerelemente.h"
 #include "editors/ui/datengrid.h"
 #include "editors/zeilenbearbeitung.h"
 #include "platform/ui/druckerwahl.h"
 #include "session/programm.h"
 #include "statecalc/ergebnisliste.h"
 #include "statecalc/ui/ergebnisdruck.h"
+#include "platform/mainwindow.h"
 #include "platform/services.h"
 #include "platform/ui/forms.h"
 
@@ -41,11 +43,10 @@ inline QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, i
     return k;
 }
 
-inline QGroupBox* Rahmen(QWidget* eltern, const char* name, const char* titel, int l, int t, int b, int h) {
-    auto* r = Benannt(new QGroupBox(Q(titel), eltern), QLatin1String(name));
-    ui::Move(r, l, t, b, h);
-    return r;
-}
+using ui::Rahmen;
+
+// Enables or disables a control of the main window's menu.
+inline void SetzeAktiv(const char* control, bool an) { platform::MainWindow().SetEnabled(control, an); }
 
 inline QRadioButton* Optionsknopf(QWidget* eltern, const QString& name, const char* text, int l, int t, int b) {
     auto* o = Benannt(new QRadioButton(Q(text), eltern), name);

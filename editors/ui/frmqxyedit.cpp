@@ -41,8 +41,6 @@ constexpr int LabelHoehe = 240;
 constexpr int ManipLinks = 4550;
 constexpr int ManipOben = 3120;
 
-void SetzeAktiv(const char* control, bool an) { platform::MainWindow().SetEnabled(control, an); }
-
 void Piep() { platform::Svc().sound->Beep(); }
 
 // A left click on a panel that is no button (Picture2).

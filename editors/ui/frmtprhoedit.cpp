@@ -39,22 +39,20 @@ constexpr int FeldBreite = 1440;
 constexpr int NamenOben = 560;
 constexpr int SymbolOben = 800;
 constexpr int FeldOben = 1060;
-constexpr int FeldHoehe = 315;
+constexpr int TpFeldHoehe = 315;
 constexpr int EinheitOben = 1400;
-constexpr int LabelHoehe = 240;
+constexpr int TpLabelHoehe = 240;
 constexpr int EinheitenRahmenOben = 1680;
 constexpr int EinheitenRahmenHoehe = 800;
-constexpr int GridLinks = 48;
+constexpr int TpGridLinks = 48;
 constexpr int GridOben = 3480;
-constexpr int BandOben = 3180;
+constexpr int TpBandOben = 3180;
 
 constexpr const char* NamenTexte[] = {"Temperatur", "Druck", "Dichte", "Dichte", "Verd.-enthalpie", "Wärmekapazität"};
 constexpr const char* SymbolTexte[] = {"T", " p", "rho(V)", "rho(L)", "(LV)h", "cp"};
 constexpr const char* EinheitTexte[] = {" K      ", " kPa    ", " kg/m^3  ", " kg/m^3  ", " kJ/kmol ", " kJ/(kmol K) "};
 constexpr const char* SpaltenKoepfe[] = {" T/K", " p/kPa  ", " rhoV/(kg/m^3) ", " rhoL/(kg/m^3) ", "delta(LV)h", "cp"};
 constexpr int KopfLinks[] = {960, 2520, 3960, 5400, 6960, 8520};
-
-void SetzeAktiv(const char* control, bool an) { platform::MainWindow().SetEnabled(control, an); }
 
 }  // namespace
 
@@ -65,22 +63,22 @@ frmTpRhoEdit::frmTpRhoEdit() {
     optInputMode[1] = Optionsknopf(R1, Feldname("optInputMode", 1), "Zeile editieren", 2100, 220, 2000);
     ui::Optionsgruppe({optInputMode[0], optInputMode[1]});
     lblZeile = Benannt(new QLabel(R1), QStringLiteral("lblZeile"));
-    ui::Move(lblZeile, 4300, 250, 1800, LabelHoehe);
+    ui::Move(lblZeile, 4300, 250, 1800, TpLabelHoehe);
     for (int k = 0; k < EingabeFeldZahl; ++k) {
         const int links = FeldLinks + k * FeldSchritt;
         lblT0[k] = Benannt(new QLabel(Q(NamenTexte[k]), R1), Feldname("lblT0", k));
-        ui::Move(lblT0[k], links, NamenOben, FeldSchritt, LabelHoehe);  // up to the next column: "Wärmekapazität"
+        ui::Move(lblT0[k], links, NamenOben, FeldSchritt, TpLabelHoehe);  // up to the next column: "Wärmekapazität"
         lblT1[k] = Benannt(new QLabel(Q(SymbolTexte[k]), R1), Feldname("lblT1", k));
-        ui::Move(lblT1[k], links, SymbolOben, FeldBreite, LabelHoehe);
+        ui::Move(lblT1[k], links, SymbolOben, FeldBreite, TpLabelHoehe);
         y[k] = Benannt(new QLineEdit(QStringLiteral("0"), R1), Feldname("y", k));
-        ui::Move(y[k], links, FeldOben, FeldBreite, FeldHoehe);
+        ui::Move(y[k], links, FeldOben, FeldBreite, TpFeldHoehe);
         Bz2[k] = Benannt(new QLabel(Q(EinheitTexte[k]), R1), Feldname("Bz2", k));
-        ui::Move(Bz2[k], links, EinheitOben, FeldBreite, LabelHoehe);
+        ui::Move(Bz2[k], links, EinheitOben, FeldBreite, TpLabelHoehe);
     }
     // A capital delta before "(LV)h".
     lblDelta = Benannt(new QLabel(Q("Δ"), R1), QStringLiteral("lblDelta"));
-    ui::Move(lblDelta, FeldLinks + 4 * FeldSchritt, SymbolOben, 150, LabelHoehe);
-    ui::Move(lblT1[4], FeldLinks + 4 * FeldSchritt + 135, SymbolOben, FeldBreite - 135, LabelHoehe);
+    ui::Move(lblDelta, FeldLinks + 4 * FeldSchritt, SymbolOben, 150, TpLabelHoehe);
+    ui::Move(lblT1[4], FeldLinks + 4 * FeldSchritt + 135, SymbolOben, FeldBreite - 135, TpLabelHoehe);
     lblT1[4]->setToolTip(Q(" Verdampfungsenthalpie "));
     lblT1[5]->setToolTip(Q(" Wärmekapazität  V | L | S "));
 
@@ -102,9 +100,9 @@ frmTpRhoEdit::frmTpRhoEdit() {
     opt_Rho_Unit[0]->setToolTip(Q(" direkte Übernahme in Tabelle "));
     opt_Rho_Unit[1]->setToolTip(Q(" V = M n / rho "));
     Label1 = Benannt(new QLabel(Q("n/kmol ="), fraRhoUnit), QStringLiteral("Label1"));
-    ui::Move(Label1, 1440, 390, 860, LabelHoehe);
+    ui::Move(Label1, 1440, 390, 860, TpLabelHoehe);
     txtMol = Benannt(new QLineEdit(QStringLiteral(" 1"), fraRhoUnit), QStringLiteral("txtMol"));
-    ui::Move(txtMol, 2300, 340, 760, FeldHoehe);
+    ui::Move(txtMol, 2300, 340, 760, TpFeldHoehe);
     Label1->setEnabled(false);
     txtMol->setEnabled(false);
     OKinput = Knopf(R1, "OKinput", "Eingabedaten in Liste\nübernehmen <+>", 7950, 1760, 2150, 640);
@@ -114,34 +112,34 @@ frmTpRhoEdit::frmTpRhoEdit() {
     lblKreis = Benannt(new QLabel(this), QStringLiteral("lblKreis"));
     ui::Move(lblKreis, 1580, 2680, 240, 285);
     Label2 = Benannt(new QLabel(Q("T-y-Auswahl"), this), QStringLiteral("Label2"));
-    ui::Move(Label2, 1860, 2844, 1200, LabelHoehe);
+    ui::Move(Label2, 1860, 2844, 1200, TpLabelHoehe);
     optFitFunction[0] = nullptr;
     for (int k = 1; k <= 5; ++k)
-        optFitFunction[k] = Optionsknopf(this, Feldname("optFitFunction", k), "", GridLinks + FeldLinks + k * FeldSchritt + 620,
+        optFitFunction[k] = Optionsknopf(this, Feldname("optFitFunction", k), "", TpGridLinks + FeldLinks + k * FeldSchritt + 620,
                                    2820, 300);
     ui::Optionsgruppe({optFitFunction[1], optFitFunction[2], optFitFunction[3], optFitFunction[4], optFitFunction[5]});
 
     B70 = Benannt(new QLabel(QStringLiteral("    "), this), QStringLiteral("B70"));
-    ui::Move(B70, GridLinks, BandOben, 9912, 264);
+    ui::Move(B70, TpGridLinks, TpBandOben, 9912, 264);
     B70->setAutoFillBackground(true);
     B70->setBackgroundRole(QPalette::Button);
     lblOff = Benannt(new QLabel(QStringLiteral("  #     aus"), this), QStringLiteral("lblOff"));
-    ui::Move(lblOff, GridLinks, BandOben, 900, 264);
+    ui::Move(lblOff, TpGridLinks, TpBandOben, 900, 264);
     lblOff->setToolTip(Q(" deaktiviert den markierten  Datensatz, ohne ihn zu löschen (wird nicht gespeichert) "));
     for (int k = 0; k < 6; ++k) {
         B7[k] = Benannt(new QLabel(Q(SpaltenKoepfe[k]), this), Feldname("B7", k));
-        ui::Move(B7[k], KopfLinks[k], BandOben, 1420, 264);
+        ui::Move(B7[k], KopfLinks[k], TpBandOben, 1420, 264);
     }
     B7[4]->setToolTip(Q(" Verdampfungsenthalpie "));
     B7[5]->setToolTip(Q(" Wärmekapazität  V | L | S "));
 
     Grid = Benannt(new ui::DatenGrid(this), QStringLiteral("Grid"));
-    ui::Move(Grid, GridLinks, GridOben, 10176, 3936);
+    ui::Move(Grid, TpGridLinks, GridOben, 10176, 3936);
 
     // ---- comment, buttons ----
     fraXYComment = Rahmen(this, "fraXYComment", "optionaler File-Kommentar für BAQ-Files", 120, 7680, 7896, 852);
     txtComment = Benannt(new QLineEdit(fraXYComment), QStringLiteral("txtComment"));
-    ui::Move(txtComment, 120, 360, 7650, FeldHoehe);
+    ui::Move(txtComment, 120, 360, 7650, TpFeldHoehe);
 
     Frame1 = Rahmen(this, "Frame1", "", 10320, 120, 1932, 2592);
     cmdBatchLoad = Knopf(Frame1, "cmdBatchLoad", "Neu-&Laden *.BAQ", 60, 200, 1812, 520);
@@ -180,7 +178,7 @@ frmTpRhoEdit::frmTpRhoEdit() {
     Edit_OK = Knopf(this, "Edit_OK", "Schließen <Esc>", 8400, 7920, 1800, 450);
     ui::MindestensTextBreite(Edit_OK);
     Label3 = Benannt(new QLabel(Q("<F1> Hilfe"), this), QStringLiteral("Label3"));
-    ui::Move(Label3, 10440, 8500, 1500, LabelHoehe);
+    ui::Move(Label3, 10440, 8500, 1500, TpLabelHoehe);
     cmdEraseSelected = Knopf(this, "cmdEraseSelected", "", 0, 0, 0, 0);
     cmdClipboard = Knopf(this, "cmdClipboard", "", 0, 0, 0, 0);
     cmdEraseSelected->hide();

@@ -60,12 +60,7 @@ QLineEdit* Feld(QWidget* eltern, const std::string& name, int l, int t, int w, i
     return e;
 }
 
-QGroupBox* Rahmen(QWidget* eltern, const char* name, const char* text, int l, int t, int w, int h) {
-    auto* g = new QGroupBox(Q(text), eltern);
-    g->setObjectName(QString::fromLatin1(name));
-    ui::Move(g, l, t, w, h);
-    return g;
-}
+using ui::Rahmen;
 
 void Setze(QWidget* w, const FitSteuer& s) {
     w->setVisible(s.Sichtbar);
