@@ -44,4 +44,9 @@ function(qirv_vorkompiliert target art)
     _qirv_pch_anker(${art})
   endif()
   target_precompile_headers(${target} REUSE_FROM qirv_pch_${art})
+  # GCC 12 warns falsely of std::string copies out of bounds once the standard
+  # headers come precompiled (-Warray-bounds at -O2).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-array-bounds)
+  endif()
 endfunction()
