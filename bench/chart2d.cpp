@@ -2,7 +2,6 @@
 // dotted grid, drawn into a bitmap of the size of a diagram window (offscreen).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -59,17 +58,3 @@ void BM_ChartNeuZeichnen(benchmark::State& state) {
 BENCHMARK(BM_ChartNeuZeichnen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The application lives in main and ends before the static objects do: held in
-// a static, it outlived Qt's thread storage and crashed at exit. The benchmark's
-// flags are read first, before the application takes over the desktop's locale
-// (a German one reads "0.5" no more).
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

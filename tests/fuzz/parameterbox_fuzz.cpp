@@ -28,19 +28,6 @@ namespace {
 
 constexpr int kModelle[] = {0, 2, 4, 6, 11};
 
-void Fluid(int eos) {
-    AktStoff.Tkrit = 425.1;
-    AktStoff.pkrit = 3796;
-    AktStoff.Omega = 0.2;
-    AktStoff.Molmasse = 58.123f;
-    AktStoff.Ttripel = 134.86f;
-    Modell.EOSTyp = eos;
-    Modell.NurVPhase = eos == 0 || eos >= 10;
-    int fehler = 0;
-    CalcEOSKonstanten(eos, fehler);
-    if (fehler != 0) std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
@@ -50,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     fuzz::Fenster2D fenster;
     const int art = ein.Ganz(1, 3);
     const uint8_t schalter = ein.Byte();
-    Fluid(kModelle[ein.Ganz(0, std::size(kModelle) - 1)]);
+    Butan(kModelle[ein.Ganz(0, std::size(kModelle) - 1)]);
     Einheit.EinheitenModus = ein.Ganz(0, 2);
     GetEinheitenFaktoren(Einheit.EinheitenModus, Einheit.VolFaktor, Einheit.EinheitT, Einheit.EinheitP,
                          Einheit.EinheitV);

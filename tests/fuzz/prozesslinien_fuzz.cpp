@@ -34,23 +34,6 @@ constexpr int kCodes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17, 18, 19, 20, 21,
                           90, 107, 109, 150, 151, 152, 153, 154, 155, 156, 158, 181, 183, 184, 185};
 constexpr int kModelle[] = {0, 2, 6, 11};
 
-void Fluid(int eos) {
-    AktStoff.Tkrit = 425.1;
-    AktStoff.pkrit = 3796;
-    AktStoff.Omega = 0.2;
-    AktStoff.Molmasse = 58.123f;
-    AktStoff.Tsiede = 272.7f;
-    AktStoff.Ttripel = 134.86f;
-    AktStoff.ptripel = 0.00067f;
-    AktStoff.cpIdGPoly.K = {0, static_cast<float>(4 * R), 0, 0, 0, 0};
-    Modell.cpIdGTyp = 1;
-    Modell.EOSTyp = eos;
-    Modell.NurVPhase = eos == 0 || eos >= 10;
-    int fehler = 0;
-    CalcEOSKonstanten(eos, fehler);
-    if (fehler != 0) std::abort();
-}
-
 bool Endlich(const Prozesslinie& p) {
     bool ok = std::isfinite(p.Von) && std::isfinite(p.Bis) && std::isfinite(p.T1) && std::isfinite(p.p1);
     for (float x : p.Linie) ok = ok && std::isfinite(x);
@@ -96,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     const int typ = ein.Ganz(0, 8);
     const int code = kCodes[ein.Ganz(0, std::size(kCodes) - 1)];
     const uint8_t schalter = ein.Byte();
-    Fluid(kModelle[ein.Ganz(0, std::size(kModelle) - 1)]);
+    Butan(kModelle[ein.Ganz(0, std::size(kModelle) - 1)]);
     Einheit.EinheitenModus = ein.Ganz(0, 2);
     Einheit.EnergieBasis = ein.Ganz(0, 3);
     GetEinheitenFaktoren(Einheit.EinheitenModus, Einheit.VolFaktor, Einheit.EinheitT, Einheit.EinheitP,

@@ -66,18 +66,6 @@ protected:
             ASSERT_EQ(r.Y(i), e.Punkte[static_cast<size_t>(i)].y) << i;
         }
     }
-    // Water with Peng-Robinson from the sample database, the p-v isotherm drawn.
-    void WasserIsotherme() {
-        ASSERT_NO_FATAL_FAILURE(WasserMitPengRobinson());
-        auto& w = mdiQIRV::Instance();
-        for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit w.Untermenue(m)->aboutToShow();
-        w.Menu("mnuGraf_sub_cut(1)")->trigger();
-        auto& box = frmTpVSInputBox::Instance();
-        box.rText->setFocus();
-        QTest::keyClick(box.rText, Qt::Key_Return);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_EQ(Graph2D.AnzahlKurven, 1);
-    }
 };
 
 TEST_F(Diagramm2DDurchlauf, IsothermOfWaterWithPengRobinson) {

@@ -24,6 +24,7 @@
 #include "platform/scripted.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
+#include "mitbeispielbank.h"
 #include "stofftippen.h"
 #include "support/dienste_fake.h"
 #include "support/modal.h"
@@ -33,18 +34,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Durchlauf : public ::testing::Test {
+class Durchlauf : public test::MitBeispielbank {
 protected:
     void SetUp() override {
-        programmEnde = mdiQIRV::ProgrammEnde;
+        test::MitBeispielbank::SetUp();
         mdiQIRV::ProgrammEnde = [this] { ++beendet; };
-        for (const char* n : {"QIRV.Q07", "SYNOM7.TXT"})
-            fs::copy_file(fs::path(QIRV_PROGRAM_DIR) / n, fs::path(Prog.ProgrammVerzeichnis) / n);
-    }
-    void TearDown() override {
-        for (const std::string& n : platform::LoadedFormNames()) platform::UnloadForm(n);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mdiQIRV::ProgrammEnde = programmEnde;
     }
     std::string ImProgramm(const char* name) const { return (fs::path(Prog.ProgrammVerzeichnis) / name).string(); }
 
@@ -88,10 +82,8 @@ protected:
     void Ethanol();
     void SpezifischMitVorgaben();
 
-    platform::ScriptedServices svc;
     test::ZustandsDiensteAufnahme zustand;
     test::ProjektStatusSchliesser projektStatus;
-    std::function<void()> programmEnde;
     int beendet = 0;
 };
 

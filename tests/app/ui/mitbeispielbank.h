@@ -13,6 +13,8 @@
 
 #include "app/ui/mdiqirv.h"
 #include "calcsetup/ui/frmqmodell.h"
+#include "curves/ui/frmtpvsinputbox.h"
+#include "diagram2d/graph2d.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
 #include "session/programm.h"
@@ -55,6 +57,18 @@ protected:
         ui::SetListIndex(modelle.EOSKombi, modelle.EOSKombi->findText("CEOS Peng / Robinson"));
         ui::Press(modelle.cmdOKModell);
         frmQModell::UnloadDefault();
+    }
+    // ... and the p-v isotherm drawn at the proposed temperature.
+    void WasserIsotherme() {
+        ASSERT_NO_FATAL_FAILURE(WasserMitPengRobinson());
+        auto& w = mdiQIRV::Instance();
+        for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit w.Untermenue(m)->aboutToShow();
+        w.Menu("mnuGraf_sub_cut(1)")->trigger();
+        auto& box = frmTpVSInputBox::Instance();
+        box.rText->setFocus();
+        QTest::keyClick(box.rText, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(Graph2D.AnzahlKurven, 1);
     }
 
     platform::ScriptedServices svc;

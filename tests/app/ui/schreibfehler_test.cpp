@@ -62,16 +62,8 @@ class Schreibfehler : public test::MitBeispielbank {
 protected:
     void SetUp() override {
         test::MitBeispielbank::SetUp();
-        ASSERT_NO_FATAL_FAILURE(WasserMitPengRobinson());
+        ASSERT_NO_FATAL_FAILURE(WasserIsotherme());
         auto& w = mdiQIRV::Instance();
-        // The p-v isotherm at the proposed temperature.
-        for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit w.Untermenue(m)->aboutToShow();
-        w.Menu("mnuGraf_sub_cut(1)")->trigger();
-        auto& box = frmTpVSInputBox::Instance();
-        box.rText->setFocus();
-        QTest::keyClick(box.rText, Qt::Key_Return);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_EQ(Graph2D.AnzahlKurven, 1);
         svc.msg.answers.push_back(platform::vbYes);
         w.Menu("mnu3DSub(0)")->trigger();
         ASSERT_TRUE(frmGraph3D::Loaded());
