@@ -11,6 +11,13 @@ if [[ "${QIRV_SANITIZE:-0}" == 1 ]]; then
   # Line tables (-g1) are enough for the sanitizers' reports and build faster.
   opts+=(-DQIRV_SANITIZE=ON -DQIRV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1)
 fi
+# ccache, when it is installed, keeps compiled files across build folders and
+# clean builds. The test programs' precompiled headers need its sloppiness
+# settings to be cached at all.
+if command -v ccache >/dev/null && [[ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]]; then
+  opts+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+fi
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
 # Build output goes to stderr; stdout carries only the build folder for the caller.

@@ -28,9 +28,12 @@ class XYFenster : public ::testing::Test {
 protected:
     void SetUp() override {
         SetzeStartPositionen(20000);
-        // A child window: its MDI area must be on screen for keys and clicks.
+        // A child window: its MDI area must be on screen and active for keys
+        // and clicks, whatever window a test before left active.
         ui::MdiHost()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
+        ui::MdiHost()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ui::MdiHost()));
     }
     void TearDown() override {
         XYEdit.XYGeaendert = false;  // the test's points go unasked

@@ -27,9 +27,12 @@ protected:
         SetzeStartPositionen(20000);
         AktStoff.StoffName = " Wasser ";
         AktStoff.Molmasse = 18.0153f;
-        // A child window: its MDI area must be on screen for keys and clicks.
+        // A child window: its MDI area must be on screen and active for keys
+        // and clicks, whatever window a test before left active.
         ui::MdiHost()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
+        ui::MdiHost()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ui::MdiHost()));
     }
     void TearDown() override { Schliesse(); }
     static frmTpRhoEdit& Oeffne() {
