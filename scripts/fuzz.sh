@@ -19,7 +19,7 @@ if [[ ! -f "$dir/build.ninja" ]]; then
   launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQIRV_FUZZ=ON -DQIRV_BUILD_BENCH=OFF \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >&2
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQIRV_TEST_OPT= "${launcher[@]}" >&2
 fi
 cmake --build "$dir" --target fuzz_alle --parallel "${QIRV_FUZZ_JOBS:-4}" >&2
 
