@@ -21,8 +21,6 @@
 namespace qirv {
 namespace {
 
-constexpr const char* AusfuehrungNichtMoeglich = "Ausführung nicht möglich";
-
 bool Reduziert() { return Einheit.EinheitenModus == 2; }
 
 void Einheitenfaktoren() {

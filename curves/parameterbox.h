@@ -16,6 +16,8 @@ inline constexpr const char* VNaheBText =
     "v ist sehr nahe b.\nEs treten möglicherweise Probleme bei der Berechnung auf.";
 inline constexpr const char* DruckNullText = "Der Vorgabe-Druck muss größer Null sein!";
 inline constexpr const char* TemperaturNullText = "Die Vorgabe-Temperatur muss größer Null sein!";
+// Title of the boxes that refuse a curve request.
+inline constexpr const char* AusfuehrungNichtMoeglich = "Ausführung nicht möglich";
 inline constexpr const char* UebernehmenText = "übernehmen und schließen";
 inline constexpr const char* WeiterText = "Weiter";
 

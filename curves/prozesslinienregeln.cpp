@@ -25,9 +25,8 @@ namespace qirv {
 namespace {
 
 constexpr const char* ZeilenEnde = "\r\n";
-constexpr const char* NichtAusfuehrbar = "Ausführung nicht möglich";
 
-void Stop(const std::string& text) { platform::MsgBox(text, platform::vbCritical, NichtAusfuehrbar); }
+void Stop(const std::string& text) { platform::MsgBox(text, platform::vbCritical, AusfuehrungNichtMoeglich); }
 
 // A number of the program's texts ("&" of the classic language): 32-bit digits
 // in the system's separator.
@@ -275,8 +274,6 @@ void Startpunkt(int typ, double T, double p, StartpunktAnzeige& a) {
 
 // ---- confirmation -------------------------------------------------------------------
 
-bool In32Bit(double x) { return std::isfinite(x) && std::fabs(x) <= std::numeric_limits<float>::max(); }
-
 // Whether the boxes the request reads lie within their limits. A temperature
 // or pressure that fixes a curve or a state (the start state, the section
 // parameter) takes the curve-parameter box's limits (the section parameter in
@@ -297,7 +294,7 @@ bool BoxenImBereich(const std::array<double, 5>& w, int typ, int bereich) {
         default:
             if (!TemperaturImBereich(w[0], 1) || !DruckImBereich(w[1], 1)) return false;
             if (!bereichsEnde(bereich == 1 ? w[2] : w[3])) return false;
-            return typ != 6 || In32Bit(w[4]);
+            return typ != 6 || Als32(w[4]).has_value();
     }
 }
 
@@ -318,7 +315,7 @@ bool PolytropeMoeglich(double n, int bereich) {
         return false;
     }
     const double kappa = KurvenAnfrage.PolytropenKappa;
-    if (!(kappa >= 1e-6) || !In32Bit(kappa)) {
+    if (!(kappa >= 1e-6) || !Als32(kappa).has_value()) {
         Stop("noch kein gültiges kappa vorhanden\n\nGeben Sie Ihren Wert ein oder klicken Sie auf die\n"
              "Combo-Box, um einen angebotenen Wert zu übernehmen.");
         return false;
@@ -536,7 +533,7 @@ ProzessLinienAntwort BestaetigeProzessLinie(const ProzessLinienEingabe& e, const
     // The four boxes are the line's 32-bit values, whatever the type reads of
     // them; the vapour fraction has its own rule below.
     for (size_t i = 0; i < 4; ++i)
-        if (!(typ == 8 && i == 1) && !In32Bit(w[i])) {
+        if (!(typ == 8 && i == 1) && !Als32(w[i]).has_value()) {
             Stop(NichtImBereichText);
             return antwort;
         }

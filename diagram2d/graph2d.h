@@ -95,7 +95,7 @@ struct Gestaltungsauftrag2D {
 };
 QIRV_STATE(Gestaltungsauftrag2D, Auftrag2D)
 
-// The name of the numbered menu entry i: "name(i)".
+// The name of the numbered menu entry or control i: "name(i)".
 inline std::string MenueEintrag(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
 }  // namespace qirv

@@ -32,7 +32,6 @@ using namespace gst;
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 QString U(const std::string& s) { return QString::fromStdString(s); }
-std::string Idx(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
 constexpr int GestaltungsRand = 120;
 constexpr int Zeile = 300;
@@ -436,7 +435,7 @@ void frmQGraph2D_Gestaltung::BaueKurven() {
         Stilzeile(s, "Kurvenstil", gst::Name(gst::Liste::cmbKStil, k),
                   {"nur Einzelpunkte", "Kurve normal", "Kurve punktiert", "Kurve gestrichelt", "Kurve strichpunkt."},
                   gst::Name(Farbknopf::cmdKurvenFarbe, k), "Lin.-breite", gst::Name(Feld::Label39, k),
-                  Idx("UpDown1_KBreite", k), 1, 5);
+                  MenueEintrag("UpDown1_KBreite", k), 1, 5);
         Etikett(s, "Legendentext", GestaltungsRand, 900, 1800);
         Lege(Merke(new QLineEdit(s), gst::Name(Feld::txtLegend, k)), GestaltungsRand, 1200, 3800, 330);
         LegeKnopf(Merke(new QCheckBox(U("Legende sichtbar"), s), gst::Name(Kasten::chkLegend1, k - 1)), 4100, 1220, 2000);
@@ -462,7 +461,7 @@ void frmQGraph2D_Gestaltung::BauePunkte() {
                    "Quadrat hohl", "Dreieck 2 voll", "Dreieck 1 hohl", "Rhombus hohl", "Dreieck 2 hohl",
                    "Punkte verstecken"},
                   gst::Name(Farbknopf::cmdPunktFarbe, j), "Größe", gst::Name(Feld::Label56, j),
-                  Idx("UpDown1_PointSize", j), 4, 16);
+                  MenueEintrag("UpDown1_PointSize", j), 4, 16);
         Etikett(s, "Legendentext", GestaltungsRand, 900, 1800);
         Lege(Merke(new QLineEdit(s), gst::Name(Feld::txtLegPoints, j)), GestaltungsRand, 1200, 4200, 330);
         Lege(Merke(new QLabel(s), gst::Name(Feld::lblNumPoints, j)), GestaltungsRand, 1650, 3000, 285);
@@ -513,10 +512,10 @@ void frmQGraph2D_Gestaltung::BauePrint() {
     Etikett(format, "Grafik-Format", 150, 120, 2000);
     Lege(Merke(new QComboBox(format), "cmbGraphFormat"), 150, 430, 3000, 330);
     QGroupBox* lage = Merke(Gruppe(fraPrintIt, "Position", GestaltungsRand, 1350, 3300, 1100), "frPrintPos");
-    Etikett(lage, "GestaltungsRand links  =", 150, 330, 1300);
+    Etikett(lage, "Rand links  =", 150, 330, 1300);
     Lege(Merke(new QLineEdit(lage), "txtLeft_in_cm"), 1500, 300, 900, 330);
     Etikett(lage, "cm", 2500, 330, 500);
-    Etikett(lage, "GestaltungsRand oben =", 150, 720, 1300);
+    Etikett(lage, "Rand oben =", 150, 720, 1300);
     Lege(Merke(new QLineEdit(lage), "txtTop_in_cm"), 1500, 690, 900, 330);
     Etikett(lage, "cm", 2500, 720, 500);
     QGroupBox* skala = Merke(Gruppe(fraPrintIt, "Scaling-Methoden ", 3550, 330, 3200, 2120), "frPrintScaling");
@@ -702,7 +701,7 @@ void frmQGraph2D_Gestaltung::VerbindeFarbenUndStile() {
                 &QPushButton::clicked, this, [this, k] {
                     if (Fenster()) cmdKurvenFarbe_Click(*Fenster(), *this, k);
                 });
-        connect(static_cast<QSpinBox*>(Steuerelement(Idx("UpDown1_KBreite", k))), &QSpinBox::valueChanged, this,
+        connect(static_cast<QSpinBox*>(Steuerelement(MenueEintrag("UpDown1_KBreite", k))), &QSpinBox::valueChanged, this,
                 [this, k](int wert) { SetzeText(Feld::Label39, k, std::to_string(wert)); });
     }
     for (int j = 1; j <= MaxPunktsaetze; ++j) {
@@ -713,7 +712,7 @@ void frmQGraph2D_Gestaltung::VerbindeFarbenUndStile() {
                 &QPushButton::clicked, this, [this, j] {
                     if (Fenster()) cmdPunktFarbe_Click(*Fenster(), *this, j);
                 });
-        connect(static_cast<QSpinBox*>(Steuerelement(Idx("UpDown1_PointSize", j))), &QSpinBox::valueChanged, this,
+        connect(static_cast<QSpinBox*>(Steuerelement(MenueEintrag("UpDown1_PointSize", j))), &QSpinBox::valueChanged, this,
                 [this, j](int wert) { SetzeText(Feld::Label56, j, std::to_string(wert)); });
     }
 }
@@ -895,7 +894,7 @@ void frmQGraph2D_Gestaltung::SetzeText(Feld c, int index, const std::string& tex
                          : c == Feld::labRBreite ? "UpDownRBreite"
                                                  : nullptr;
     if (!updown) return;
-    if (auto* u = qobject_cast<QSpinBox*>(Steuerelement(c == Feld::labRBreite ? std::string(updown) : Idx(updown, index)))) {
+    if (auto* u = qobject_cast<QSpinBox*>(Steuerelement(c == Feld::labRBreite ? std::string(updown) : MenueEintrag(updown, index)))) {
         const QSignalBlocker sperre(u);
         u->setValue(UpDownWert(Text(c, index).c_str()));
     }

@@ -14,6 +14,7 @@
 #include "diagram2d/chartdateien2d.h"
 #include "diagram2d/designmenue2d.h"
 #include "diagram2d/gestaltung2d.h"
+#include "diagram2d/graph2d.h"
 #include "diagram2d/maus2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram2d/zoom2d.h"
@@ -24,8 +25,6 @@ static void LadeZeigerRessourcen() { Q_INIT_RESOURCE(zeiger2d); }
 
 namespace qirv {
 namespace {
-
-std::string Index(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
 // The cursors over a curve point and over a measured point, loaded once; the
 // tip of their arrow is the hot spot.
@@ -82,11 +81,11 @@ void frmQGraph2D::VerbindeInteraktion() {
     // Items that only open a page of the design dialog wait for its window.
     if (!GestaltungVorhanden()) return;
     Verbinde("mnuDesignMore", [] { mnuDesignMore_Click(); });
-    for (int i = 1; i <= 5; ++i) Verbinde(Index("mnuTextDesign", i), [this, i] { mnuTextDesign_Click(*this, i); });
+    for (int i = 1; i <= 5; ++i) Verbinde(MenueEintrag("mnuTextDesign", i), [this, i] { mnuTextDesign_Click(*this, i); });
     Verbinde("mnuPunktDesign", [this] { mnuPunktDesign_Click(*this); });
     Verbinde("mnuKurvenDesign", [this] { mnuKurvenDesign_Click(*this); });
     Verbinde("mnuAddText", [this] { mnuAddText_Click(*this); });
-    for (int i = 1; i <= 3; ++i) Verbinde(Index("mnuBild", i), [this, i] { mnuBild_Click(*this, i); });
+    for (int i = 1; i <= 3; ++i) Verbinde(MenueEintrag("mnuBild", i), [this, i] { mnuBild_Click(*this, i); });
 }
 
 void frmQGraph2D::SetzeZoomModus(bool an) { Chart2D1->SetzeZoomModus(an); }

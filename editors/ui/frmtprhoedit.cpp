@@ -330,15 +330,9 @@ void frmTpRhoEdit::Form_QueryUnload(bool&, ui::UnloadMode) {
 }
 
 void frmTpRhoEdit::Edit_OK_Click() {
-    if (Daten.TpRhoGeaendert && Daten.AnzahlDatensaetze >= 1) {
-        bool abbruch = false;
-        BatchSaveFrage(abbruch);
-        if (abbruch) return;
-    }
+    if (!TpRhoAenderungenErledigt()) return;
     Unload();
 }
-
-void frmTpRhoEdit::BatchSaveFrage(bool& Abbruch) { qirv::BatchSaveFrage(Abbruch); }
 
 // ---- the grid -----------------------------------------------------------------------
 
@@ -698,11 +692,7 @@ void frmTpRhoEdit::KopiereMarkierung() { editorsteuerung::KopiereMarkierung(*Gri
 
 void frmTpRhoEdit::cmdBatchLoad_Click() {
     // Changed points are offered for saving before a file replaces them.
-    if (Daten.TpRhoGeaendert && Daten.AnzahlDatensaetze >= 1) {
-        bool abbruch = false;
-        BatchSaveFrage(abbruch);
-        if (abbruch) return;
-    }
+    if (!TpRhoAenderungenErledigt()) return;
     bool ok = false, abbruch = false;
     BAQLadenMitVorschau(false, ok, abbruch);
     if (abbruch) return;

@@ -101,10 +101,6 @@ public:
     void ZeigeAktuelleZeile();
     // Enables the pair options by the data present and marks the pair's columns.
     void AktualisiereTyAuswahl();
-    // Asks whether changed data are to be saved (data/baqfrage.h, the question
-    // a project load asks too); Abbruch when the user cancels the question or
-    // the save dialog, or the points could not be saved.
-    void BatchSaveFrage(bool& Abbruch);
     // The marked cells as text on the clipboard.
     void KopiereMarkierung();
     // The values of the marked cells become 0.

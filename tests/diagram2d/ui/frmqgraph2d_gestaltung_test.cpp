@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QGroupBox>
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -379,6 +380,11 @@ TEST_F(Dialog2D, PicturePageWritesTheFileChosen) {
     EXPECT_FALSE(d.Visible());
     EXPECT_TRUE(fs::exists(datei));
     EXPECT_EQ(svc.fileDialog.requests.back().defaultExt, ".PNG");
+    // The position frame's captions.
+    QStringList texte;
+    for (const QLabel* l : W("frPrintPos")->findChildren<QLabel*>()) texte << l->text();
+    EXPECT_TRUE(texte.contains("Rand links  =")) << texte.join('|').toStdString();
+    EXPECT_TRUE(texte.contains("Rand oben =")) << texte.join('|').toStdString();
 }
 
 // "Kopf- + Zusatztext" opens the text page for the header or the extra text.
