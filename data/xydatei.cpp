@@ -6,7 +6,12 @@
 #include "core/calcfault.h"
 #include "core/numtext.h"
 #include "core/seqfile.h"
+#include "data/dateiwerkzeug.h"
 #include "data/sicherschreiben.h"
+#include "platform/services.h"
+#include "session/programm.h"
+#include "session/programmpfad.h"
+#include "session/sitzung.h"
 
 namespace qirv {
 
@@ -71,6 +76,25 @@ void SchreibeXYDatei(const std::string& pfad, std::string_view kommentar, const 
                      char trenner) {
     const std::string text = XYDateiText(kommentar, zeilen, trenner);
     SchreibeTextSicher(pfad, [&](SeqWriter& w) { w.Print(text); }, XYDateiGrenze);
+}
+
+bool SpeichereXYDateiUnter(const std::string& gewaehlt, std::string_view kommentar,
+                           const std::vector<XYWerte>& zeilen) {
+    const std::string pfad = ProgrammPfad(gewaehlt);
+    const char trenner = Option.TrennzeichenXY.empty() ? ';' : Option.TrennzeichenXY[0];
+    try {
+        SchreibeXYDatei(pfad, kommentar, zeilen, trenner);
+    } catch (const DateiFehler& e) {
+        platform::MsgBox(std::string(e.what()) + ":\n" + pfad, platform::vbCritical, "FEHLER");
+        return false;
+    }
+    MerkeXYDatei(gewaehlt);
+    return true;
+}
+
+void MerkeXYDatei(const std::string& gewaehlt) {
+    XYDateien.XYDatei = gewaehlt;
+    Verzeichnis.VerzeichnisXY = datei::Ordner(ProgrammPfad(gewaehlt));
 }
 
 void ErmittleTrennzeichen(std::string_view zeile, char& trenner) {

@@ -50,6 +50,16 @@ std::string XYDateiText(std::string_view kommentar, const std::vector<XYWerte>& 
 void SchreibeXYDatei(const std::string& pfad, std::string_view kommentar, const std::vector<XYWerte>& zeilen,
                      char trenner);
 
+// Saves an X-Y file at the path a save dialog gave (`gewaehlt`; a bare name
+// lies in the program folder) with the separator TrennzeichenXY. The names
+// follow only a file that was written: then XYDatei and VerzeichnisXY name it
+// and the result is true. A failure shows its reason and the path under
+// "FEHLER"; the names stay those of the last file.
+bool SpeichereXYDateiUnter(const std::string& gewaehlt, std::string_view kommentar,
+                           const std::vector<XYWerte>& zeilen);
+// XYDatei and VerzeichnisXY := the chosen path and its folder.
+void MerkeXYDatei(const std::string& gewaehlt);
+
 // The separator of a point line: TAB before ";" before "," before the blank.
 // `trenner` keeps its value when the line holds none of them.
 void ErmittleTrennzeichen(std::string_view zeile, char& trenner);

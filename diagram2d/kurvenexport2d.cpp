@@ -1,9 +1,6 @@
 #include "diagram2d/kurvenexport2d.h"
 
 #include "core/numtext.h"
-#include "core/seqfile.h"
-#include "data/dateiwerkzeug.h"
-#include "diagram2d/bildmenue2d.h"
 #include "diagram2d/gestaltungsseiten2d.h"
 #include "diagram2d/graph2d.h"
 #include "platform/services.h"
@@ -53,18 +50,14 @@ void cmdSaveCurveAsXY_Click(Diagramm2DSeite& s, const Gestaltungsdialog& gst) {
     req.overwritePrompt = false;
     const FileDialogResult res = Svc().fileDialog->Show(req);
     if (res.cancelled || res.path.empty()) return;
-    const std::string pfad = ProgrammPfad(res.path);
-    XYDateien.XYDatei = res.path;
-    Verzeichnis.VerzeichnisXY = datei::Ordner(pfad);
-    if (DateiExistiert(pfad) && MsgBox("Eine solche Datei ist bereits vorhanden.\r\nÜberschreiben?",
-                                       vbYesNo + vbQuestion, "WARNUNG") != vbYes)
+    if (DateiExistiert(ProgrammPfad(res.path)) &&
+        MsgBox("Eine solche Datei ist bereits vorhanden.\r\nÜberschreiben?", vbYesNo + vbQuestion, "WARNUNG") !=
+            vbYes) {
+        // The file stays as it was; the next dialog starts from the choice all the same.
+        MerkeXYDatei(res.path);
         return;
-    const char trenner = Option.TrennzeichenXY.empty() ? ';' : Option.TrennzeichenXY[0];
-    try {
-        SchreibeXYDatei(pfad, KurvenXYKommentar(res.path), KurvenXYZeilen(s.Chart().Reihe(1, kurve)), trenner);
-    } catch (const DateiFehler& e) {
-        MsgBox(std::string(e.what()) + ":\n" + pfad, vbCritical, AusgabeFehlerTitel2D);
     }
+    SpeichereXYDateiUnter(res.path, KurvenXYKommentar(res.path), KurvenXYZeilen(s.Chart().Reihe(1, kurve)));
 }
 
 void cmdClipboard_Click(Diagramm2DSeite& s, const Gestaltungsdialog& gst) {

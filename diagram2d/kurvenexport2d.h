@@ -19,10 +19,11 @@ std::vector<XYWerte> KurvenXYZeilen(const chart2d::Reihe& r);
 // One line "x TAB y CR LF" per point, in the short number form with `dezimal`.
 std::string KurvenClipboardText(const chart2d::Reihe& r, char dezimal);
 
-// cmdSaveCurveAsXY_Click: the save dialog ("Kurve speichern als *.XY"), then
-// XYDatei and VerzeichnisXY follow the choice; an existing file is replaced
-// only after "Überschreiben?" is answered Yes. A write error shows its reason
-// in a box titled "FEHLER"; a cancelled dialog changes nothing.
+// cmdSaveCurveAsXY_Click: the save dialog ("Kurve speichern als *.XY"); an
+// existing file is replaced only after "Überschreiben?" is answered Yes.
+// XYDatei and VerzeichnisXY follow a file that was written, and the choice
+// after No. A write error shows its reason in a box titled "FEHLER" and keeps
+// the names; a cancelled dialog changes nothing.
 void cmdSaveCurveAsXY_Click(Diagramm2DSeite& s, const Gestaltungsdialog& gst);
 // cmdClipboard_Click: the curve's points as text on the clipboard.
 void cmdClipboard_Click(Diagramm2DSeite& s, const Gestaltungsdialog& gst);

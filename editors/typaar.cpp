@@ -5,17 +5,14 @@
 #include <string_view>
 #include <utility>
 
-#include "core/seqfile.h"
 #include "curves/kurvenfenster.h"
 #include "curves/zentrale2d.h"
-#include "data/dateiwerkzeug.h"
 #include "data/xydatei.h"
 #include "editors/datengrafik.h"
 #include "platform/services.h"
 #include "session/fensterpos.h"
 #include "session/kurvendienste.h"
 #include "session/programm.h"
-#include "session/programmpfad.h"
 #include "session/sitzung.h"
 
 namespace qirv {
@@ -234,15 +231,7 @@ void SpeichereTyPaar(int k, const std::string& kommentar) {
     req.overwritePrompt = true;
     const FileDialogResult res = Svc().fileDialog->Show(req);
     if (res.cancelled || res.path.empty()) return;
-    const std::string pfad = ProgrammPfad(res.path);
-    XYDateien.XYDatei = res.path;
-    Verzeichnis.VerzeichnisXY = datei::Ordner(pfad);
-    const char trenner = Option.TrennzeichenXY.empty() ? ';' : Option.TrennzeichenXY[0];
-    try {
-        SchreibeXYDatei(pfad, kommentar, TyExportZeilen(Daten.Datenpunkt, Daten.AnzahlDatensaetze, k), trenner);
-    } catch (const DateiFehler& e) {
-        MsgBox(std::string(e.what()) + ":\n" + pfad, vbCritical, "FEHLER");
-    }
+    SpeichereXYDateiUnter(res.path, kommentar, TyExportZeilen(Daten.Datenpunkt, Daten.AnzahlDatensaetze, k));
 }
 
 }  // namespace qirv

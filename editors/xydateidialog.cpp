@@ -58,17 +58,8 @@ XYSpeicherung SpeichereXYDatei(const XYEditorZustand& z) {
     req.overwritePrompt = true;
     const FileDialogResult res = Svc().fileDialog->Show(req);
     if (res.cancelled || res.path.empty()) return XYSpeicherung::Abgebrochen;
-    const std::string pfad = ProgrammPfad(res.path);
-    XYDateien.XYDatei = res.path;
-    Verzeichnis.VerzeichnisXY = datei::Ordner(pfad);
-    const char trenner = Option.TrennzeichenXY.empty() ? ';' : Option.TrennzeichenXY[0];
-    try {
-        SchreibeXYDatei(pfad, z.Kommentar, XYSpeicherZeilen(z), trenner);
-    } catch (const DateiFehler& e) {
-        MsgBox(std::string(e.what()) + ":\n" + pfad, vbCritical, "FEHLER");
-        return XYSpeicherung::Fehlgeschlagen;
-    }
-    return XYSpeicherung::Gespeichert;
+    return SpeichereXYDateiUnter(res.path, z.Kommentar, XYSpeicherZeilen(z)) ? XYSpeicherung::Gespeichert
+                                                                              : XYSpeicherung::Fehlgeschlagen;
 }
 
 }  // namespace qirv

@@ -17,9 +17,9 @@ bool LadeXYDatei(std::string& Datei, std::string& Titel, std::string& Verzeichni
 enum class XYSpeicherung { Gespeichert, Abgebrochen, Fehlgeschlagen };
 
 // Shows the save dialog and writes the comment and the active points with the
-// separator TrennzeichenXY. Without a point: a beep. The chosen path becomes
+// separator TrennzeichenXY. Without a point: a beep. A written file becomes
 // XYDatei; a failed write shows the reason ("FEHLER") and leaves an existing
-// file as it was.
+// file and the names as they were.
 XYSpeicherung SpeichereXYDatei(const XYEditorZustand& z);
 
 }  // namespace qirv

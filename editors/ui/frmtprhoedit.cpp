@@ -776,17 +776,19 @@ void frmTpRhoEdit::cmdClipEinfuegen_Click() {
     Grid->SetzeAuswahlText(e.Text);
     Grid->SetzeZeilen(e.Anzahl);
     for (int i = 1; i <= e.Anzahl; ++i) Grid->SetzeZellenText(i - 1, 0, FormatAllgemein(i, Prog.Dezimaltrennzeichen));
-    Grid->SetzeZeile(0);
-    Grid->WaehleZelle(0, TpRhoSpalteT);
+    // The input line shows the first row the paste wrote, with its values. The
+    // grid's cursor goes there too: the key-up of Ctrl+V and the next click
+    // show the cursor's row, and "+" writes the row shown.
+    const int erste = std::clamp(e.Bereich.ErsteZeile, 0, e.Anzahl - 1);
+    Grid->SetzeZeile(erste);
+    Grid->WaehleZelle(erste, TpRhoSpalteT);
     ZeileEditieren = true;
-    // The input line shows the first row the paste wrote: choosing the mode
-    // runs its handler only when it was not chosen yet, and "+" would write
-    // the row shown before over the pasted values.
+    // Choosing the mode runs its handler only when it was not chosen yet.
     if (optInputMode[1]->isChecked())
         optInputMode_Click(1);
     else
         ui::Select(optInputMode[1]);
-    lblZeile->setText(Q(ZeilenText(1)));
+    lblZeile->setText(Q(ZeilenText(erste + 1)));
     if (Grid->Text() == LeereListe) Grid->SetzeText("");
     DatenpunkteEntstanden();
     SchalteButtons();

@@ -1,5 +1,5 @@
-// Every writer of the program against a full file system and a read-only
-// one, as a user meets them: water with Peng-Robinson from the sample
+// Every writer of the program against a full file system, a read-only one
+// and a folder at the chosen name, as a user meets them: water with Peng-Robinson from the sample
 // database, an isotherm in the 2D window and the 3D window open. Each save
 // is refused with a message that says in German what failed and names the
 // file; the file that was there keeps its content, and no name or flag says
@@ -23,6 +23,7 @@
 #include "data/baq.h"
 #include "data/projekt.h"
 #include "data/protokoll.h"
+#include "data/xydatei.h"
 #include "dbeditor/privatdatenbank.h"
 #include "diagram2d/bildmenue2d.h"
 #include "diagram2d/chartdateien2d.h"
@@ -56,6 +57,8 @@ struct Schreiber {
     std::string titel;
     std::function<void(const std::string& pfad)> schreibe;
     std::function<void()> nichtsGeaendert = [] {};
+    // What its message says of a folder at the chosen name.
+    const char* ordnerGrund = "Der Name ist ein Ordner";
 };
 
 class Schreibfehler : public test::MitBeispielbank {
@@ -82,6 +85,13 @@ protected:
         BAQ.BatchFileName = "/ort/daten.BAQ";
         BAQ.BAQTitel = "daten.BAQ";
         BAQ.VerzeichnisBAQ = "/ort";
+        XYDateien.XYDatei = "/ort/alt.XY";
+        Verzeichnis.VerzeichnisXY = "/ort";
+    }
+    // The X-Y writers share the current X-Y file: the editor's printout names it.
+    static void XYNamenBleiben() {
+        EXPECT_EQ(XYDateien.XYDatei, "/ort/alt.XY");
+        EXPECT_EQ(Verzeichnis.VerzeichnisXY, "/ort");
     }
     std::vector<Schreiber> AlleSchreiber() {
         auto datei = [this](const std::string& pfad) { svc.fileDialog.answers.push_back({false, pfad, 1}); };
@@ -115,18 +125,21 @@ protected:
              [=](const std::string& p) {
                  datei(p);
                  EXPECT_EQ(SpeichereXYDatei(XYEdit), XYSpeicherung::Fehlgeschlagen);
-             }},
+             },
+             XYNamenBleiben},
             {"paar.XY", "FEHLER",
              [=](const std::string& p) {
                  datei(p);
                  SpeichereTyPaar(1, "T-p");
-             }},
+             },
+             XYNamenBleiben},
             {"kurve.XY", AusgabeFehlerTitel2D,
              [=, this, &g](const std::string& p) {
                  datei(p);
                  svc.msg.answers.push_back(platform::vbYes);  // over the old file
                  cmdSaveCurveAsXY_Click(g, Gestaltung2D());
-             }},
+             },
+             XYNamenBleiben},
             {"liste.LST", "Ausgabe-Fehler",
              [](const std::string& p) {
                  std::string name = p, text = "Zustand";
@@ -146,7 +159,8 @@ protected:
              [=](const std::string& p) {
                  datei(p);
                  SchreibePrivateDatenbank(7);
-             }},
+             },
+             [] {}, "Es ist kein gewöhnliches File."},
             {"gestalt.oc2", OC2SchreibFehlerTitel,
              [=, &g](const std::string& p) {
                  datei(p);
@@ -184,21 +198,28 @@ protected:
         for (const Schreiber& s : schreiber) {
             SCOPED_TRACE(s.datei);
             const std::string pfad = (klein / s.datei).string();
-            svc.msg.shown.clear();
-            s.schreibe(pfad);
-            QCoreApplication::processEvents();
-            ASSERT_FALSE(svc.msg.shown.empty()) << "no message";
-            const auto& m = svc.msg.shown.back();
-            EXPECT_EQ(m.title, s.titel);
-            EXPECT_NE(m.text.find(grund), std::string::npos) << m.text;
-            EXPECT_NE(m.text.find(pfad), std::string::npos) << m.text;
+            PruefeAbgelehnt(s, pfad, grund);
             EXPECT_EQ(test::ReadFile(pfad), "alt");
-            s.nichtsGeaendert();
         }
+        KeineResteIn(klein.path(), schreiber.size());
+    }
+    // Runs one writer for `pfad`, which it cannot write: it says so and why.
+    void PruefeAbgelehnt(const Schreiber& s, const std::string& pfad, const std::string& grund) {
+        svc.msg.shown.clear();
+        s.schreibe(pfad);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(svc.msg.shown.empty()) << "no message";
+        const auto& m = svc.msg.shown.back();
+        EXPECT_EQ(m.title, s.titel);
+        EXPECT_NE(m.text.find(grund), std::string::npos) << m.text;
+        EXPECT_NE(m.text.find(pfad), std::string::npos) << m.text;
+        s.nichtsGeaendert();
+    }
+    static void KeineResteIn(const fs::path& ordner, size_t ziele) {
         std::vector<std::string> namen;
-        for (const auto& e : fs::directory_iterator(klein.path()))
+        for (const auto& e : fs::directory_iterator(ordner))
             if (e.path().filename() != ".fuellung") namen.push_back(e.path().filename().string());
-        EXPECT_EQ(namen.size(), schreiber.size()) << "a temporary file was left";
+        EXPECT_EQ(namen.size(), ziele) << "a temporary file was left";
     }
 };
 
@@ -208,6 +229,20 @@ TEST_F(Schreibfehler, OnAFullFileSystemEveryWriterSaysSoAndKeepsTheOldFile) {
 
 TEST_F(Schreibfehler, OnAReadOnlyFileSystemEveryWriterSaysSoAndKeepsTheOldFile) {
     PruefeAlle([](test::KleinesDateisystem& k) { k.Schreibschutz(); }, "Datenträger schreibgeschützt");
+}
+
+TEST_F(Schreibfehler, AFolderAtTheChosenNameIsRefusedByEveryWriter) {
+    test::TempDir dir;
+    const std::vector<Schreiber> schreiber = AlleSchreiber();
+    for (const Schreiber& s : schreiber) {
+        SCOPED_TRACE(s.datei);
+        const fs::path pfad = dir / s.datei;
+        fs::create_directory(pfad);
+        PruefeAbgelehnt(s, pfad.string(), s.ordnerGrund);
+        EXPECT_TRUE(fs::is_directory(pfad));
+        EXPECT_TRUE(fs::is_empty(pfad));
+    }
+    KeineResteIn(dir.path(), schreiber.size());
 }
 
 }  // namespace

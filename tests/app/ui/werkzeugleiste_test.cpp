@@ -345,6 +345,37 @@ TEST_F(Werkzeugleiste, TheGridPopUpOfTheExperimentalPointsOpensAtTheMouse) {
     EXPECT_EQ(svc.clipboard.text, "300");
 }
 
+TEST_F(Werkzeugleiste, EinfuegenOfTheGridPopUpShowsTheFirstRowThePasteWrote) {
+    auto& w = mdiQIRV::Instance();
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    test::SetzePunkte({test::Punkt(301, 101), test::Punkt(302, 102), test::Punkt(303, 103), test::Punkt(304, 104),
+                       test::Punkt(305, 105)});
+    Auftrag.TpRhoGeladen = false;  // as the view item opens the editor
+    auto& e = frmTpRhoEdit::Instance();
+    e.Show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(e.ZeileEditieren);
+    const QPoint zeile4 = e.Grid->visualItemRect(e.Grid->item(3, 2)).center();
+    QTest::mouseClick(e.Grid->viewport(), Qt::LeftButton, {}, zeile4);
+    ASSERT_EQ(e.lblZeile->text().toStdString(), "Zeile 4");
+    svc.clipboard.text = "400\t200\r\n410\t210\r\n";
+    QTest::mouseClick(e.Grid->viewport(), Qt::RightButton, {}, zeile4);
+    QMenu* menu = w.Untermenue("mnuEdit1");
+    ASSERT_EQ(QApplication::activePopupWidget(), menu);
+    QAction* einfuegen = w.Menu("mnuPaste1");
+    ASSERT_TRUE(einfuegen->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(einfuegen).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Daten.Datenpunkt[5].T == 410; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Daten.Datenpunkt[4].T, 400);
+    EXPECT_EQ(e.lblZeile->text().toStdString(), "Zeile 4");
+    EXPECT_EQ(e.y[0]->text().toStdString(), " 400");
+    EXPECT_EQ(e.y[1]->text().toStdString(), " 200");
+    EXPECT_EQ(e.Grid->Zeile(), 3);
+    Daten.TpRhoGeaendert = false;
+}
+
 TEST_F(Werkzeugleiste, TheGridPopUpOfTheXYEditorOpensAtTheMouse) {
     auto& w = mdiQIRV::Instance();
     w.Show();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "support/test_env.h"
@@ -106,6 +107,41 @@ TEST_F(TpRhoAusgabe, APasteShowsTheRowItWroteSoPlusKeepsThePastedValues) {
     QTest::keyClick(w.y[1], '+');
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(Daten.Datenpunkt[static_cast<size_t>(i)].T, 390 + 10 * i) << i;
     EXPECT_EQ(Daten.Datenpunkt[1].p, 100);
+}
+
+TEST_F(TpRhoAusgabe, APasteByKeyOrButtonShowsTheFirstRowItWroteWithItsValues) {
+    struct Weg {
+        const char* name;
+        std::function<void(frmTpRhoEdit&)> fuegeEin;
+    };
+    const Weg wege[] = {
+        {"Ctrl+V", [](frmTpRhoEdit& w) { QTest::keyClick(w.Grid, Qt::Key_V, Qt::ControlModifier); }},
+        {"Einfügen Clipboard-Inhalt", [](frmTpRhoEdit& w) { Klicke(w.cmdClipEinfuegen); }},
+    };
+    for (const Weg& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        auto& w = OeffneMit({Punkt(301, 101), Punkt(302, 102), Punkt(303, 103), Punkt(304, 104), Punkt(305, 105)});
+        ASSERT_TRUE(w.ZeileEditieren);
+        KlickeZelle(w, 3, 2);
+        ASSERT_EQ(Text(w.lblZeile), "Zeile 4");
+        svc.clipboard.text = "400\t200\r\n410\t210\r\n";
+        weg.fuegeEin(w);
+        ASSERT_EQ(Daten.Datenpunkt[4].T, 400);
+        ASSERT_EQ(Daten.Datenpunkt[5].T, 410);
+        EXPECT_EQ(Text(w.lblZeile), "Zeile 4");
+        EXPECT_EQ(w.AktZeile, 4);
+        EXPECT_EQ(Text(w.y[0]), " 400");
+        EXPECT_EQ(Text(w.y[1]), " 200");
+        EXPECT_EQ(w.Grid->Zeile(), 3) << "the grid's cursor on the row shown";
+        EXPECT_TRUE(w.optInputMode[1]->isChecked());
+        // "+" takes the line over into the row it shows.
+        Tippe(w.y[1], "250");
+        QTest::keyClick(w.y[1], '+');
+        EXPECT_EQ(Daten.Datenpunkt[4].p, 250);
+        EXPECT_EQ(Daten.Datenpunkt[1].T, 301);
+        EXPECT_EQ(Daten.Datenpunkt[1].p, 101);
+        Daten.TpRhoGeaendert = false;
+    }
 }
 
 TEST_F(TpRhoAusgabe, TheTableGoesToTheDefaultPrinterWithoutADialog) {

@@ -265,8 +265,9 @@ TEST_F(TpRhoZeilen, CtrlCCopiesCtrlVPastesAndTheRightButtonAsksForThePopUp) {
     w.Grid->WaehleZelle(1, 2);
     QTest::keyClick(w.Grid, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Daten.Datenpunkt[2].T, 400);
+    svc.clipboard.text = "";
     ui::Press(w.cmdClipboard);
-    EXPECT_EQ(svc.clipboard.text, "300");
+    EXPECT_EQ(svc.clipboard.text, "400") << "the cell the paste left current";
 
     auto* haupt = dynamic_cast<platform::MainWindowStore*>(&platform::MainWindow());
     ASSERT_NE(haupt, nullptr);
