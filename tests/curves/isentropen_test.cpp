@@ -366,7 +366,7 @@ protected:
 TEST_F(ButanUnterTripel, AHeterogeneousLineDrawsOnlyStatesAndEndsQuietlyAtThe32BitRange) {
     enum Rand { Keiner, AmEnde, AmAnfang };  // where the line meets the 32-bit range
     struct Fall {
-        int typ, diagramm, einheiten;  // diagram: 1 p-v, 156 a-v, 158 s-v; units 0 molar, 1 specific
+        int typ, diagramm, einheiten;  // diagram: 1 p-v, 156 a-v, 158 s-v, 181 eU-T; units 0 molar, 1 specific
         double T1, p1, von, bis;
         Rand rand;
     } faelle[] = {
@@ -375,6 +375,7 @@ TEST_F(ButanUnterTripel, AHeterogeneousLineDrawsOnlyStatesAndEndsQuietlyAtThe32B
         {5, 156, 0, 72, 6, 72, 10, AmEnde},    // isenthalpe: the overflow
         {4, 158, 0, 72, 16, 72, 10, AmEnde},   // v = -6.7e9, then the overflow
         {5, 156, 0, 72, 6, 10, 72, AmAnfang},  // the same upwards
+        {5, 181, 0, 72, 6, 72, 10, AmEnde},    // eU, with p0 v of the vapour, leaves the range
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.typ) + " in " + std::to_string(f.diagramm) + " from " + std::to_string(f.von));
@@ -387,7 +388,7 @@ TEST_F(ButanUnterTripel, AHeterogeneousLineDrawsOnlyStatesAndEndsQuietlyAtThe32B
         EXPECT_TRUE(svc.msg.shown.empty());
         // A line without a point leaves the list as passed.
         const auto q = e.Punkte[0].x > 0 ? Punkte(e) : std::vector<XYPunkt>{};
-        // Positive v (x), and p (y) in the p-v diagram; z1 the vapour fraction.
+        // Positive v or T (x), and p (y) in the p-v diagram; z1 the vapour fraction.
         const auto kein = std::find_if(q.begin(), q.end(), [&](const XYPunkt& r) {
             return !(r.x > 0) || (f.diagramm == 1 && !(r.y > 0)) || !(r.z1 > -1e-5 && r.z1 < 1.00001);
         });
@@ -398,7 +399,8 @@ TEST_F(ButanUnterTripel, AHeterogeneousLineDrawsOnlyStatesAndEndsQuietlyAtThe32B
         if (f.rand == Keiner || q.empty()) continue;
         // The point next to the range's edge is close to it. The result is the
         // line's last state: where it ended, or the end of the range.
-        EXPECT_GT((f.rand == AmEnde ? q.back() : q.front()).x, 1e37f);
+        const XYPunkt& rand = f.rand == AmEnde ? q.back() : q.front();
+        EXPECT_GT(std::max(std::fabs(rand.x), std::fabs(rand.y)), 1e37f);
         if (f.rand == AmEnde)
             EXPECT_GT(Diagramm.ProzLin.Ergebnis[0], 30);
         else

@@ -26,10 +26,11 @@ namespace qirv {
 namespace {
 
 // Open diagrams: p over v (T in z1), p over T (v in z1), rho over p, p v
-// over p. Each axis shows a quantity that a state has only positive. The
-// lines that search their states cost most: they take the first only, which
-// shows T, p and v.
-constexpr int DurchlaufDiagramme[] = {1, 5, 26, 2};
+// over p, each axis a quantity that a state has only positive; the exergy
+// of u over T, whose p0 v grows with the vapour's volume. The lines that
+// search their states cost most: they take the first only, which shows T,
+// p and v.
+constexpr int DurchlaufDiagramme[] = {1, 5, 26, 2, 181};
 
 // A line as the dialog hands it over: type, code, range in T (1) or p (0),
 // start state (K, kPa), phase, the range's ends and whether it lies inside
@@ -55,9 +56,10 @@ bool ModellAngeboten(int eos) {
     return !omega || AktStoff.Omega != 0;
 }
 
-// The points of a line in the open diagram `diagramm` (1, 2, 5 or 26):
-// finite, positive on both axes, v in z1 of p over T positive (but for the
-// vapour fraction of a heterogeneous line), T not below `Tunten`.
+// The points of a line in the open diagram `diagramm` (1, 2, 5, 26 or 181):
+// finite, positive on both axes (but the exergy), v in z1 of p over T
+// positive (but for the vapour fraction of a heterogeneous line), T not below
+// `Tunten`.
 ::testing::AssertionResult LauterZustaende(const KurvenErgebnis& e, int diagramm, bool hetero, double Tunten) {
     // A line without a point leaves the fresh list of two elements.
     const size_t n = static_cast<size_t>(e.Punkte.at(0).x);
@@ -70,9 +72,9 @@ bool ModellAngeboten(int eos) {
                                                  << " z1 " << r.z1;
         };
         if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z1)) return fehler();
-        if (!(r.x > 0 && r.y > 0)) return fehler();
+        if (!(r.x > 0) || (diagramm != 181 && !(r.y > 0))) return fehler();
         if (diagramm == 5 && !hetero && !(r.z1 > 0)) return fehler();
-        const double T = diagramm == 5 ? r.x : diagramm == 1 && !hetero ? r.z1 : -1;
+        const double T = diagramm == 5 || diagramm == 181 ? r.x : diagramm == 1 && !hetero ? r.z1 : -1;
         if (T >= 0 && T < Tunten * (1 - 1e-6)) return fehler() << " below the triple point";
     }
     return ::testing::AssertionSuccess();
