@@ -42,20 +42,22 @@ std::optional<Startzustand> StartZustand() {
 }
 
 // The state of the line at (T, p) in `Phase`, mapped and appended, and the
-// result; nothing when the state or its functions fail.
-void LinienPunkt(KurvenKontext& k, double T, double p, int Phase, int& art) {
-    if (ProzessOhneZustand(T, p, 1)) return;
+// result; nothing when the state or its functions fail. Lauf::Ende where the
+// line ends at the 32-bit range (ProzessPunkt).
+Lauf LinienPunkt(KurvenKontext& k, double T, double p, int Phase, int& art) {
+    if (ProzessOhneZustand(T, p, 1)) return Lauf::Weiter;
     Phasenzustand z;
-    if (!PhasenBei(T, p, z)) return;
+    if (!PhasenBei(T, p, z)) return Lauf::Weiter;
     ProzessZustand zustand;
     zustand.T = T;
     zustand.p = p;
     zustand.v = ProzessVolumen(z, Phase);
-    if (ProzessOhneZustand(T, p, zustand.v)) return;
+    if (ProzessOhneZustand(T, p, zustand.v)) return Lauf::Weiter;
     zustand.rho = AktStoff.Molmasse / zustand.v;
-    if (!ThermoFunktionen(T, p, zustand.v, Phase, zustand.f)) return;
-    ProzessPunkt(k, zustand, art);
+    if (!ThermoFunktionen(T, p, zustand.v, Phase, zustand.f)) return Lauf::Weiter;
+    if (ProzessPunkt(k, zustand, art) == Lauf::Ende) return Lauf::Ende;
     ProzessErgebnis(T, p);
+    return Lauf::Weiter;
 }
 
 }  // namespace
@@ -77,12 +79,14 @@ Ausgang IsentropeIsenthalpe(KurvenKontext& k) {
         // Molar: the display factor of a point is that of its own temperature.
         const double IsoWert = groesse == IsoGroesse::Enthalpie ? start->f.h : start->f.s;
         double T = P.T1, p = P.p1;
-        // Each search starts from the value found at the step before.
+        // Each search starts from the value found at the step before. A
+        // failed search stops the line early; its end at the 32-bit range
+        // does not.
         auto suche = [&](IsoGesucht gesucht, double TStep, double pStep) {
             const IsoSuche s = LoeseIsoPunkt(gesucht, groesse, IsoWert, Phase, TStep, pStep);
             if (!s.Gefunden() || !(s.X > 0)) {
                 stopp = true;
-                return false;
+                return Lauf::Ende;
             }
             if (gesucht == IsoGesucht::Temperatur) {
                 T = s.X;
@@ -92,17 +96,12 @@ Ausgang IsentropeIsenthalpe(KurvenKontext& k) {
                 p = s.X;
             }
             k.SetzeEnergieFaktor(T);
-            LinienPunkt(k, T, p, Phase, art);
-            return true;
+            return LinienPunkt(k, T, p, Phase, art);
         };
         if (P.Bereich == 0) {
-            ProzessSchritte(von, bis, schritt, [&](double pStep) {
-                return suche(IsoGesucht::Temperatur, T, pStep) ? Lauf::Weiter : Lauf::Ende;
-            });
+            ProzessSchritte(von, bis, schritt, [&](double pStep) { return suche(IsoGesucht::Temperatur, T, pStep); });
         } else {
-            ProzessSchritte(von, bis, schritt / 2, [&](double TStep) {
-                return suche(IsoGesucht::Druck, TStep, p) ? Lauf::Weiter : Lauf::Ende;
-            });
+            ProzessSchritte(von, bis, schritt / 2, [&](double TStep) { return suche(IsoGesucht::Druck, TStep, p); });
         }
     }
 
@@ -171,12 +170,15 @@ Ausgang HeterogeneProzesslinie(KurvenKontext& k) {
             if (status != KurveNormal) {
                 // The phases do not tell the mixture apart (at Tc): no point.
                 k.Erg.Status = status;
-            } else if (-1e-5 < eta && eta < 1.00001) {
+            } else if (-1e-5 < eta && eta < 1.00001 && !ProzessOhneZustand(T, p, tab[1][3])) {
+                // A fraction just below 0 times the vapour volume near 0 K,
+                // which grows without bound, leaves the mixture no volume:
+                // no point.
                 ProzessZustand m;
                 m.T = T;
                 m.p = p;
                 m.v = tab[1][3];
-                if (m.v > 0) m.rho = AktStoff.Molmasse / m.v;
+                m.rho = AktStoff.Molmasse / m.v;
                 m.f.h = tab[2][3];
                 m.f.s = tab[3][3];
                 m.f.u = tab[4][3];
@@ -187,7 +189,7 @@ Ausgang HeterogeneProzesslinie(KurvenKontext& k) {
                 m.f.eU = tab[9][3];
                 // g of the saturated phases at this T (equal at equilibrium).
                 m.f.g = L.g + eta * (V.g - L.g);
-                ProzessPunkt(k, m, art, eta);
+                if (ProzessPunkt(k, m, art, eta) == Lauf::Ende) return Lauf::Ende;
             }
         }
         ProzessErgebnis(T, p);

@@ -9,6 +9,7 @@
 
 #include "core/calcfault.h"
 #include "core/eos.h"
+#include "core/numtext.h"
 #include "core/state.h"
 #include "curves/engine/familien.h"
 #include "session/programm.h"
@@ -104,21 +105,23 @@ ProzessZustand Zustand(double T, double p, double v) {
 // One state of the isotherm or the isobar: a point when its phase has a
 // volume and its functions; the result whenever the state was tried. A state
 // below the line's lower end or without a positive volume is no state.
-void IsothermIsobarPunkt(KurvenKontext& k, double T, double p, int& art) {
+Lauf IsothermIsobarPunkt(KurvenKontext& k, double T, double p, int& art) {
     const int Phase = ProzessPhase();
-    if (ProzessOhneZustand(T, p, 1)) return;
+    if (ProzessOhneZustand(T, p, 1)) return Lauf::Weiter;
     Phasenzustand z;
     if (PhasenBei(T, p, z)) {
         if (z.Wurzeln == 1) {
             const bool dampf = Phase == 1;
             // Only the other phase at this step: no point, no result.
-            if ((dampf && z.L && !z.V) || (!dampf && z.V && !z.L)) return;
+            if ((dampf && z.L && !z.V) || (!dampf && z.V && !z.L)) return Lauf::Weiter;
         }
         ProzessZustand zustand = Zustand(T, p, ProzessVolumen(z, Phase));
-        if (ProzessOhneZustand(T, p, zustand.v)) return;
-        if (ThermoFunktionen(T, p, zustand.v, Phase, zustand.f)) ProzessPunkt(k, zustand, art);
+        if (ProzessOhneZustand(T, p, zustand.v)) return Lauf::Weiter;
+        if (ThermoFunktionen(T, p, zustand.v, Phase, zustand.f) && ProzessPunkt(k, zustand, art) == Lauf::Ende)
+            return Lauf::Ende;
     }
     ProzessErgebnis(T, p);
+    return Lauf::Weiter;
 }
 
 // The line of the two points of the dialog, stepped in 50 along the axis of
@@ -186,26 +189,39 @@ bool ProzessPunktXY(const KurvenKontext& k, const ProzessZustand& z, double& x, 
     return a.has_value();
 }
 
+namespace {
+
+// The extra value the kind code names, nothing for a kind without one.
+std::optional<double> Zusatzwert(int art, const ProzessZustand& z, std::optional<double> anteil) {
+    switch (art) {
+        case ZusatzTemperatur: return z.T;
+        case ZusatzDruck: return z.p;
+        case ZusatzVolumen: return z.v;
+        case ZusatzDampfanteil: return anteil;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void ProzessAnhaengen(KurvenKontext& k, double x, double y, int art, const ProzessZustand& z,
                       std::optional<double> anteil) {
-    switch (art) {
-        case ZusatzTemperatur: k.Anhaengen(x, y, z.T); break;
-        case ZusatzDruck: k.Anhaengen(x, y, z.p); break;
-        case ZusatzVolumen: k.Anhaengen(x, y, z.v); break;
-        case ZusatzDampfanteil:
-            if (anteil)
-                k.Anhaengen(x, y, *anteil);
-            else
-                k.Anhaengen(x, y);
-            break;
-        default: k.Anhaengen(x, y); break;
-    }
+    if (const std::optional<double> z1 = Zusatzwert(art, z, anteil))
+        k.Anhaengen(x, y, *z1);
+    else
+        k.Anhaengen(x, y);
     k.Fenstertest();
 }
 
-void ProzessPunkt(KurvenKontext& k, const ProzessZustand& z, int& art, std::optional<double> anteil) {
+Lauf ProzessPunkt(KurvenKontext& k, const ProzessZustand& z, int& art, std::optional<double> anteil) {
     double x = 0, y = 0;
-    if (ProzessPunktXY(k, z, x, y, art)) ProzessAnhaengen(k, x, y, art, z, anteil);
+    if (!ProzessPunktXY(k, z, x, y, art)) return Lauf::Weiter;
+    // Towards 0 K a vapour's volume grows beyond any 32-bit value: the line
+    // ends with the points it has instead of in an overflow.
+    const std::optional<double> z1 = Zusatzwert(art, z, anteil);
+    if (!Als32(x) || !Als32(y) || (z1 && !Als32(*z1))) return k.Anzahl() > 0 ? Lauf::Ende : Lauf::Weiter;
+    ProzessAnhaengen(k, x, y, art, z, anteil);
+    return Lauf::Weiter;
 }
 
 void ProzessErgebnis(double T, double p) {
@@ -238,13 +254,9 @@ Ausgang IsothermeOderIsobare(KurvenKontext& k, bool isobare) {
         return Ausgang::Ende;
     }
     ProzessSchritte(von, bis, chk::div(bis - von, Option.KurvenPunktZahl), [&](double wert) {
-        if (isobare) {
-            k.SetzeEnergieFaktor(wert);
-            IsothermIsobarPunkt(k, wert, k.ParP, art);
-        } else {
-            IsothermIsobarPunkt(k, k.ParT, wert, art);
-        }
-        return Lauf::Weiter;
+        if (!isobare) return IsothermIsobarPunkt(k, k.ParT, wert, art);
+        k.SetzeEnergieFaktor(wert);
+        return IsothermIsobarPunkt(k, wert, k.ParP, art);
     });
     k.Kopf(art);
     return Ausgang::Ende;
@@ -278,11 +290,12 @@ Ausgang ProzessIsochore(KurvenKontext& k) {
     // end, is no point (the isochore of a vapour reaches negative pressures
     // towards 0 K).
     auto punkt = [&](double T, double p) {
-        if (ProzessOhneZustand(T, p, v)) return;
+        if (ProzessOhneZustand(T, p, v)) return Lauf::Weiter;
         k.SetzeEnergieFaktor(T);
         ProzessZustand z = Zustand(T, p, v);
-        if (ThermoFunktionen(T, p, v, Phase, z.f)) ProzessPunkt(k, z, art);
+        if (ThermoFunktionen(T, p, v, Phase, z.f) && ProzessPunkt(k, z, art) == Lauf::Ende) return Lauf::Ende;
         ProzessErgebnis(T, p);
+        return Lauf::Weiter;
     };
     double von = P.Von, bis = P.Bis;
     if (P.Bereich == 1) {
@@ -290,14 +303,12 @@ Ausgang ProzessIsochore(KurvenKontext& k) {
             ProzessSchritte(von, bis, chk::div(bis - von, Option.KurvenPunktZahl), [&](double T) {
                 k.Fehler = 0;
                 const double p = k.pEOS(T, v);
-                if (k.Fehler == 0) punkt(T, p);
-                return Lauf::Weiter;
+                return k.Fehler == 0 ? punkt(T, p) : Lauf::Weiter;
             });
     } else {
         ProzessSchritte(von, bis, chk::div(bis - von, Option.KurvenPunktZahl), [&](double p) {
             const double T = T_aus_pv(p, rho, false);
-            if (T > 0) punkt(T, p);
-            return Lauf::Weiter;
+            return T > 0 ? punkt(T, p) : Lauf::Weiter;
         });
     }
     k.Kopf(art);

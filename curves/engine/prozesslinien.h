@@ -28,8 +28,11 @@ bool ProzessPunktXY(const KurvenKontext& k, const ProzessZustand& z, double& x, 
 void ProzessAnhaengen(KurvenKontext& k, double x, double y, int art, const ProzessZustand& z,
                       std::optional<double> anteil = std::nullopt);
 
-// Maps the state and appends it; a diagram without a row gets no point.
-void ProzessPunkt(KurvenKontext& k, const ProzessZustand& z, int& art, std::optional<double> anteil = std::nullopt);
+// Maps the state and appends it; a diagram without a row gets no point. A
+// point whose values a 32-bit list cannot hold is not appended either: once
+// the line has points it ends there (Lauf::Ende, and the caller writes no
+// result for the state), before its first one the state is only left out.
+Lauf ProzessPunkt(KurvenKontext& k, const ProzessZustand& z, int& art, std::optional<double> anteil = std::nullopt);
 
 // ProzLin.Ergebnis: the last state a family reached.
 void ProzessErgebnis(double T, double p);

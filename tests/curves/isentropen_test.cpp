@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "butan_fixture.h"
 #include "core/kalorik.h"
@@ -14,6 +15,7 @@
 #include "session/zustandsdienste.h"
 #include "curves/engine/calccurve.h"
 #include "support/dienste_fake.h"
+#include "platform/scripted.h"
 #include "session/programm.h"
 
 namespace qirv {
@@ -340,6 +342,70 @@ TEST_F(ButanIsentropen, AtTheCriticalTemperatureTheLeverRuleDropsThePoint) {
     ASSERT_GT(q.size(), 50u);
     EXPECT_LT(q.back().x, static_cast<float>(Tc));
     EXPECT_EQ(Diagramm.ProzLin.Ergebnis[0], static_cast<float>(Tc));
+}
+
+// n-butane as the process-line fuzzing has it: Peng-Robinson with an ideal-gas
+// cp of 4 R, curves drawn below the triple point too.
+class ButanUnterTripel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ButanPengRobinson();
+        test::KonstantesIdealgasCp();
+        Option.KurvenPunktZahl = 500;
+        Option.KurveNurUeberTripel = false;
+    }
+    platform::ScriptedServices svc;  // would show the error box of a run-time error
+};
+
+// Towards 0 K the vapour volume grows without bound: a vapour fraction just
+// below 0, which the lever rule still takes, makes the mixture's volume
+// negative, and further down the states leave what a 32-bit point holds.
+// No point without a positive volume; where its states leave the 32-bit
+// range the line ends with the points it has, without an error, and a line
+// that starts beyond it begins where its states enter it.
+TEST_F(ButanUnterTripel, AHeterogeneousLineDrawsOnlyStatesAndEndsQuietlyAtThe32BitRange) {
+    enum Rand { Keiner, AmEnde, AmAnfang };  // where the line meets the 32-bit range
+    struct Fall {
+        int typ, diagramm, einheiten;  // diagram: 1 p-v, 156 a-v, 158 s-v, 181 eU-T; units 0 molar, 1 specific
+        double T1, p1, von, bis;
+        Rand rand;
+    } faelle[] = {
+        {4, 1, 1, 102, 6, 102, 202, Keiner},   // isentrope: a point at v = -55.3 m^3/kg
+        {4, 1, 0, 105, 2, 105, 1, AmEnde},     // v = -440.9 m^3/kmol, then the overflow
+        {5, 156, 0, 72, 6, 72, 10, AmEnde},    // isenthalpe: the overflow
+        {4, 158, 0, 72, 16, 72, 10, AmEnde},   // v = -6.7e9, then the overflow
+        {5, 156, 0, 72, 6, 10, 72, AmAnfang},  // the same upwards
+        {5, 181, 0, 72, 6, 72, 10, AmEnde},    // eU, with p0 v of the vapour, leaves the range
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.typ) + " in " + std::to_string(f.diagramm) + " from " + std::to_string(f.von));
+        svc.msg.shown.clear();
+        Einheit.EinheitenModus = f.einheiten;
+        Diagramm.ProzLin.Ergebnis = {-1, -1};
+        const KurvenErgebnis e = Linie(211, f.diagramm, {f.typ, 1, f.T1, f.p1, 1, f.von, f.bis}, true);
+        EXPECT_EQ(e.Status, KurveNormal) << e.Meldung;
+        EXPECT_EQ(e.Meldung, "");
+        EXPECT_TRUE(svc.msg.shown.empty());
+        // A line without a point leaves the list as passed.
+        const auto q = e.Punkte[0].x > 0 ? Punkte(e) : std::vector<XYPunkt>{};
+        // Positive v or T (x), and p (y) in the p-v diagram; z1 the vapour fraction.
+        const auto kein = std::find_if(q.begin(), q.end(), [&](const XYPunkt& r) {
+            return !(r.x > 0) || (f.diagramm == 1 && !(r.y > 0)) || !(r.z1 > -1e-5 && r.z1 < 1.00001);
+        });
+        if (kein != q.end())
+            ADD_FAILURE() << "point " << kein - q.begin() + 1 << ": x " << kein->x << " y " << kein->y << " z1 "
+                          << kein->z1;
+        EXPECT_TRUE(f.rand == Keiner || q.size() > 100) << q.size() << " points";
+        if (f.rand == Keiner || q.empty()) continue;
+        // The point next to the range's edge is close to it. The result is the
+        // line's last state: where it ended, or the end of the range.
+        const XYPunkt& rand = f.rand == AmEnde ? q.back() : q.front();
+        EXPECT_GT(std::max(std::fabs(rand.x), std::fabs(rand.y)), 1e37f);
+        if (f.rand == AmEnde)
+            EXPECT_GT(Diagramm.ProzLin.Ergebnis[0], 30);
+        else
+            EXPECT_EQ(Diagramm.ProzLin.Ergebnis[0], static_cast<float>(f.bis));
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
 #include "session/programm.h"
+#include "platform/scripted.h"
 
 namespace qirv {
 namespace {
@@ -401,6 +402,51 @@ TEST_F(Prozesslinien, PerRTDividesByTheTemperatureOfThePoint) {
             ASSERT_EQ(proRT[i].x, molar[i].x);
             ASSERT_NEAR(proRT[i].y, molar[i].y / (R * T), 1e-6 * std::fabs(molar[i].y / (R * T)) + 1e-7) << i;
         }
+    }
+}
+
+// The end box of a pressure range takes any positive value up to 1E6 kPa. At
+// 1E-37 kPa a gas's volume lies beyond any 32-bit value: a line whose points
+// leave the 32-bit range ends there with the points it has, without an error
+// and with the result of its last point; one that starts beyond it begins
+// where its points enter it. The range is the diagram's: p v over p stays
+// R T and reaches the end.
+TEST_F(Prozesslinien, ALineEndsQuietlyWhereItsPointsLeaveThe32BitRange) {
+    platform::ScriptedServices svc;  // would show the error box of a run-time error
+    struct Fall {
+        int code, typ, diagramm;
+        double von, bis, p;  // p: the isobar's
+        int punkte;
+        float pErstes, pLetztes;
+    } faelle[] = {
+        {202, 1, 1, 1, 1e-37, 0, 500, 1, 0.002f},       // isotherm, p-v
+        {202, 1, 1, 1e-37, 1, 0, 500, 0.002f, 1},       // upwards
+        {202, 1, 2, 1, 1e-37, 0, 501, 1, 1e-37f},       // p v over p
+        {210, 4, 1, 1000, 1e-37, 0, 625, 1000, 1.6f},   // isentrope from 450 K, 1000 kPa
+        {204, 2, 1, 300, 500, 1e-37, 0, 0, 0},          // an isobar at 1E-37 kPa
+    };
+    Diagramm.ProzLin.T1 = 450;
+    Diagramm.ProzLin.p1 = 1000;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(::testing::Message() << f.code << " in " << f.diagramm << " from " << f.von);
+        svc.msg.shown.clear();
+        Diagramm.ProzLin.Typ = static_cast<uint8_t>(f.typ);
+        Diagramm.ProzLin.Bereich = f.code == 204 ? 1 : 0;
+        Diagramm.ProzLin.Von = f.von;
+        Diagramm.ProzLin.Bis = f.bis;
+        Diagramm.ProzLin.Ergebnis = {-1, -1};
+        const KurvenErgebnis e = Linie(f.code, f.diagramm, 450, f.code == 204 ? f.p : 5000);
+        EXPECT_EQ(e.Status, KurveNormal) << e.Meldung;
+        EXPECT_TRUE(svc.msg.shown.empty());
+        EXPECT_EQ(e.Punkte[0].x, f.punkte);
+        if (e.Punkte[0].x != f.punkte || f.punkte == 0) continue;
+        const auto q = Punkte(e);
+        for (const XYPunkt& r : q) ASSERT_TRUE(r.x > 0 && r.y > 0 && std::isfinite(r.x) && std::isfinite(r.y));
+        // p is y of p over v, x of p v over p.
+        auto p = [&](const XYPunkt& r) { return f.diagramm == 1 ? r.y : r.x; };
+        EXPECT_FLOAT_EQ(p(q.front()), f.pErstes);
+        EXPECT_FLOAT_EQ(p(q.back()), f.pLetztes);
+        EXPECT_EQ(Diagramm.ProzLin.Ergebnis, (std::array<float, 2>{q.back().z1, p(q.back())}));
     }
 }
 

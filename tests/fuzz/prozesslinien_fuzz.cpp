@@ -3,9 +3,10 @@
 // a van der Waals fluid, its virial form, Peng-Robinson or the ideal gas. A
 // confirmation that is refused changes nothing of the request and the presets;
 // whatever is taken is finite, a project written afterwards reads back, and
-// every point of a line the 2D window draws is finite and, in the diagrams
-// whose axes show it, lies at positive T, p and v and not below the triple
-// point while curves are drawn only above it.
+// no line ends in a run-time error, and every point of a line the 2D window
+// draws is finite and, in the diagrams whose axes show it, lies at positive
+// T, p, v, rho and pv and not below the triple point while curves are drawn
+// only above it.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -45,26 +46,53 @@ bool VorgabenGleich(const Vorgaben& a, const Vorgaben& b) {
     return a.VorgabeT == b.VorgabeT && a.Vorgabep == b.Vorgabep && a.Vorgabev == b.Vorgabev;
 }
 
+// The axes of the open diagram that show a state quantity, which a point of
+// a line of states has only as a positive number.
+struct Achsen {
+    bool xT, xp, xv, xrho, yT, yp, yrho, ypv;
+};
+Achsen AchsenVon(int diagramm) {
+    switch (diagramm) {
+        case 1: case 6: return {.xv = true, .yp = true};
+        case 2: case 106: return {.xp = true, .ypv = true};
+        case 3: case 7: return {.xv = true, .yT = true};
+        case 4: case 12: return {.xrho = true, .yT = true};
+        case 5: case 9: return {.xT = true, .yp = true};
+        case 8: return {.xT = true, .yrho = true};
+        case 26: case 27: return {.xp = true, .yrho = true};
+        case 150: case 151: case 152: case 153: case 154: case 155: return {.xp = true};
+        case 156: case 157: case 158: case 159: case 160: return {.xv = true};
+        case 21: case 22: case 23: case 24: case 107: case 109: return {};
+        default: return {.xT = true};  // the caloric functions over T
+    }
+}
+
 // The points of a process line drawn into the open diagram.
 void PruefeLinie(const KurvenErgebnis& e, int code) {
+    // A run-time error first: it leaves the header unwritten, which would
+    // read as a wrong count.
+    if (e.Status == -1) Befund(("run-time error: " + e.Meldung).c_str(), __FILE__, __LINE__);
     const size_t n = static_cast<size_t>(e.Punkte.at(0).x);
     FUZZ_PRUEFE(e.Punkte.size() == n + 1 || (n == 0 && e.Punkte.size() == 2));
     for (size_t i = 1; i <= n; ++i) {
         const XYPunkt& q = e.Punkte[i];
         FUZZ_PRUEFE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z1) && std::isfinite(q.z2));
     }
-    // Only the lines of states, in diagrams of p over v (z1 T) and p over T.
-    if (code < 202 || code > 211 || e.Status == -1) return;
+    // Only the lines of states.
+    if (code < 202 || code > 211) return;
     const int diagramm = Diagramm.ProzLin.DiagrammTyp;
-    const bool pv = diagramm == 1 || diagramm == 6, pT = diagramm == 5 || diagramm == 9;
-    if (!pv && !pT) return;
+    const Achsen a = AchsenVon(diagramm);
+    const bool pv = diagramm == 1 || diagramm == 6;
     const double Tunten = Option.KurveNurUeberTripel && Modell.EOSTyp > 0 ? AktStoff.Ttripel : 0;
     for (size_t i = 1; i <= n; ++i) {
         const XYPunkt& q = e.Punkte[i];
-        FUZZ_PRUEFE(q.x > 0 && q.y > 0);
+        FUZZ_PRUEFE(!(a.xT || a.xp || a.xv || a.xrho) || q.x > 0);
+        FUZZ_PRUEFE(!(a.yT || a.yp || a.yrho || a.ypv) || q.y > 0);
+        // The temperature where the diagram shows it: on an axis, or in z1 of p over v.
         double T = -1;
-        if (pT) T = q.x / Einheit.TFaktor;
-        else if (!Diagramm.ProzLin.Hetero) T = q.z1;
+        if (a.xT) T = q.x / Einheit.TFaktor;
+        else if (a.yT) T = q.y / Einheit.TFaktor;
+        else if (pv && !Diagramm.ProzLin.Hetero) T = q.z1;
         if (T >= 0) FUZZ_PRUEFE(T > 0 && T >= Tunten * (1 - 1e-6));
     }
 }
