@@ -563,6 +563,17 @@ TEST_F(Bildschirmfotos, The2DDiagramWindowWithTheParameterBox) {
     PruefeFenster(&g);
     PruefeFenster(&box);
     Foto("diagramm2d_parameter", {&box});
+    // With the X-Y editor open over the diagram, the box opened again from the
+    // parameter field: diagramm2d_parameter_xyedit.
+    box.Unload();
+    W().RufeAuf("mnuData_EditXY");
+    ASSERT_TRUE(frmQXYEdit::Loaded());
+    ui::Press(g.cmdZInput);
+    ASSERT_TRUE(frmTpVSInputBox::Loaded());
+    auto& neu = frmTpVSInputBox::Instance();
+    ASSERT_TRUE(neu.Visible());
+    PruefeFenster(&neu);
+    Foto("diagramm2d_parameter_xyedit", {&neu});
 }
 
 // The 3D menu's "Druck p(v, T)" for the sample project's water with
