@@ -1,6 +1,7 @@
 #include "platform/fensterlage.h"
 
 #include <algorithm>
+#include <compare>
 
 namespace qirv::platform {
 
@@ -26,6 +27,74 @@ Flaeche InDerArbeitsflaeche(Flaeche fenster, int breite, int hoehe) {
     if (fenster.Rechts() > breite) fenster.Links = std::min(fenster.Links, std::max(0, breite - fenster.Breite));
     if (fenster.Unten() > hoehe) fenster.Oben = std::min(fenster.Oben, std::max(0, hoehe - fenster.Hoehe));
     return fenster;
+}
+
+namespace {
+long long Ueberdeckung(const Flaeche& a, const Flaeche& b) {
+    const long long breite = std::min(a.Rechts(), b.Rechts()) - std::max(a.Links, b.Links);
+    const long long hoehe = std::min(a.Unten(), b.Unten()) - std::max(a.Oben, b.Oben);
+    return breite > 0 && hoehe > 0 ? breite * hoehe : 0;
+}
+
+// The gap between two rectangles along both axes; 0 where they touch or overlap.
+int Luecke(const Flaeche& a, const Flaeche& b) {
+    const int x = std::max({0, a.Links - b.Rechts(), b.Links - a.Rechts()});
+    const int y = std::max({0, a.Oben - b.Unten(), b.Oben - a.Unten()});
+    return x + y;
+}
+
+// What a place of the box costs, compared in this order.
+struct Kosten {
+    long long Zeilen = 0, Andere = 0, Fenster = 0;
+    int Luecke = 0;
+    auto operator<=>(const Kosten&) const = default;
+    bool Nichts() const { return Zeilen == 0 && Andere == 0 && Fenster == 0; }
+};
+}  // namespace
+
+Flaeche NebenDemFenster(Flaeche box, const Flaeche& fenster, const Flaeche& zeilen, const std::vector<Flaeche>& andere,
+                        const Flaeche& frei) {
+    if (frei.Breite <= 0 || frei.Hoehe <= 0) return box;
+    const auto kosten = [&](const Flaeche& b) {
+        Kosten k{Ueberdeckung(b, zeilen), 0, Ueberdeckung(b, fenster), Luecke(b, fenster)};
+        for (const Flaeche& a : andere) k.Andere += Ueberdeckung(b, a);
+        return k;
+    };
+    if (frei.Enthaelt(box) && kosten(box).Nichts()) return box;
+    const int B = box.Breite, H = box.Hoehe;
+    const auto ort = [&](int links, int oben) {
+        return Flaeche{Hinein(links, B, frei.Links, frei.Breite), Hinein(oben, H, frei.Oben, frei.Hoehe), B, H};
+    };
+    // Beside the window first, in this order, where the desktop has room.
+    std::vector<Flaeche> orte;
+    for (const Flaeche& b : {Flaeche{fenster.Rechts(), ort(0, fenster.Oben).Oben, B, H},
+                             Flaeche{fenster.Links - B, ort(0, fenster.Oben).Oben, B, H},
+                             Flaeche{ort(fenster.Links, 0).Links, fenster.Unten(), B, H},
+                             Flaeche{ort(fenster.Links, 0).Links, fenster.Oben - H, B, H}})
+        if (frei.Enthaelt(b)) orte.push_back(b);
+    // Then anywhere on the desktop. The covered areas change their slope only
+    // where an edge of the box meets an edge of the window or of a row: the
+    // least of them lies at such a place (or at the desktop's edge).
+    std::vector<int> xs{frei.Links, frei.Rechts() - B}, ys{frei.Oben, frei.Unten() - H};
+    const auto kanten = [&](const Flaeche& r) {
+        for (int x : {r.Links - B, r.Links, r.Rechts() - B, r.Rechts()}) xs.push_back(x);
+        for (int y : {r.Oben - H, r.Oben, r.Unten() - H, r.Unten()}) ys.push_back(y);
+    };
+    kanten(fenster);
+    kanten(zeilen);
+    for (const Flaeche& a : andere) kanten(a);
+    for (int x : xs)
+        for (int y : ys) orte.push_back(ort(x, y));
+    Flaeche beste = orte.front();
+    Kosten wenigste = kosten(beste);
+    for (const Flaeche& b : orte) {
+        const Kosten k = kosten(b);
+        if (k < wenigste) {
+            beste = b;
+            wenigste = k;
+        }
+    }
+    return beste;
 }
 
 }  // namespace qirv::platform

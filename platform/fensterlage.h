@@ -1,6 +1,8 @@
 #pragma once
 // Where a window opens on the desktop, in whole pixels: the rule the window
 // system applies when a window is shown (platform/ui/forms.h).
+#include <vector>
+
 namespace qirv::platform {
 
 struct Flaeche {
@@ -25,5 +27,16 @@ Flaeche AufDemBildschirm(Flaeche fenster, const Flaeche& frei, int mindestBreite
 // area's edge; it keeps its size (the area scrolls to what it cannot show), and
 // one that stands left of or above the area stays there.
 Flaeche InDerArbeitsflaeche(Flaeche fenster, int breite, int hoehe);
+
+// A tool window that stays on top (its outer rectangle `box`) for the window
+// `fenster` it serves, whose title bar and working rows (tool row, input row)
+// are `zeilen`; `andere`: the working rows of other open windows. The box keeps
+// its place when that lies on the free desktop `frei` and covers neither the
+// window nor any of the rows. Else it opens beside the window (right, left,
+// below, above) where `frei` has room and it covers none of the rows; else
+// where on `frei` it covers least: of the window's rows first, then of the
+// other rows, then of the window, and nearest to the window.
+Flaeche NebenDemFenster(Flaeche box, const Flaeche& fenster, const Flaeche& zeilen, const std::vector<Flaeche>& andere,
+                        const Flaeche& frei);
 
 }  // namespace qirv::platform

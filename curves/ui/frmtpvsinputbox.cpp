@@ -21,7 +21,12 @@ public:
     void Zeigen() override {
         if (frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().GeladeneKurvenArt() != Diagramm2D.KurvenArt)
             frmTpVSInputBox::UnloadDefault();
-        frmTpVSInputBox::Instance().Show();
+        auto& box = frmTpVSInputBox::Instance();
+        // Beside the 2D window it serves: it stays on top, and over the window
+        // it would hide the tool row with the parameter field.
+        if (const ui::Form* fenster = ui::LoadedFormByName(fensternamen::frmQGraph2D))
+            ui::NebenDasFenster(box, *fenster);
+        box.Show();
     }
     void Schliessen() override { frmTpVSInputBox::UnloadDefault(); }
 };

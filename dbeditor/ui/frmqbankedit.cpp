@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QTabBar>
 #include <initializer_list>
 #include <numeric>
@@ -38,7 +40,14 @@ namespace {
 // Client area in twips: wider and taller than the classic design, whose fields
 // were laid out for a smaller font.
 constexpr int BankBreite = 16200;
-constexpr int BankHoehe = 10260;  // with its frame within the work area of a maximised main window on 1280 x 800
+constexpr int BankHoehe = 10260;
+// The tab pages from their top; below them the strip with the private-database
+// line and the status line, which stays in view when the window is lower.
+constexpr int SeitenOben = 960;
+constexpr int StreifenHoehe = 700;
+constexpr int StatusHoehe = 330;
+// The tab pages give way down to a few rows; what they hold then scrolls.
+constexpr int SeitenMindestHoehe = 3000;
 
 // Rows of fields: a label, then its field.
 constexpr int BankZeile = 345;
@@ -161,9 +170,7 @@ frmQBankEdit::frmQBankEdit()
     StatusBar3->setObjectName("StatusBar3");
     StatusBar3->setSizeGripEnabled(false);
     StatusBar3->addWidget(txtStatus, 1);
-    ui::Move(StatusBar3, 0, BankHoehe - 330, BankBreite, 330);
     SSTab1->setObjectName(steuernamen::SSTab1);
-    ui::Move(SSTab1, 120, 960, 13900, 8600);
     // All six tabs in one row, as the classic tab control showed them.
     QFont tf = SSTab1->tabBar()->font();
     tf.setPointSizeF(tf.pointSizeF() * 0.9);
@@ -173,6 +180,7 @@ frmQBankEdit::frmQBankEdit()
     BaueSeiten();
     // Every load opens on the densities.
     SSTab1->setCurrentIndex(3);
+    Anordnen(BankHoehe);
 
     connect(cmdSynonyme, &QPushButton::clicked, this, [] {
         bool fehler = false;
@@ -242,9 +250,19 @@ struct Raster {
     }
 };
 
+// A tab page scrolls what it holds when the window is too low for it; it looks
+// like a plain page.
 QWidget* Seite(QTabWidget* tabs, const char* titel) {
+    auto* rolle = new QScrollArea;
+    rolle->setFrameShape(QFrame::NoFrame);
+    rolle->setWidgetResizable(true);
+    // As wide as the tab; a scroll bar covers no more than the frames' right edges.
+    rolle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rolle->viewport()->setAutoFillBackground(false);
     auto* s = new QWidget;
-    tabs->addTab(s, QString::fromUtf8(titel));
+    rolle->setWidget(s);
+    s->setAutoFillBackground(false);
+    tabs->addTab(rolle, QString::fromUtf8(titel));
     return s;
 }
 
@@ -411,6 +429,13 @@ void frmQBankEdit::BaueSeiten() {
     lblCpFall[1]->setObjectName("lblCpFall(1)");
     Formel(s5, "cp = C0+ C1*((C2/T)/sinh(C2/T))^2 + C3*((C4/T)/cosh(C4/T))^2  (DIPPR-Funktion)", 420, 5550);
 
+    // A page scrolls only when it is lower than what it holds, with the margin of its first row.
+    for (int k = 0; k < SSTab1->count(); ++k) {
+        QWidget* s = static_cast<QScrollArea*>(SSTab1->widget(k))->widget();
+        const QRect inhalt = s->childrenRect();
+        s->setMinimumHeight(inhalt.bottom() + 1 + inhalt.top());
+    }
+
     // The frames the activation highlights keep the caption colour they were given.
     for (int i = 1; i <= 8; ++i) frapLV[static_cast<size_t>(i)]->setProperty(Titelfarbe, Grau);
     for (auto* r : Rahmen6) r->setProperty(Titelfarbe, 0u);
@@ -438,6 +463,7 @@ void frmQBankEdit::BaueSeiten() {
 
 void frmQBankEdit::Form_Load() {
     Move(FensterPos.PosBankEdit.Left, FensterPos.PosBankEdit.Top, BankBreite + ui::RahmenBreite, BankHoehe + ui::RahmenHoehe);
+    HoeheInSicht();
     // The triple-point pressure from the vapour-pressure equation, when chosen so.
     if (!Option.pSLAusDatenbank) ui::Select(optpSL[1]);
     DatenGeaendert = true;
@@ -461,6 +487,31 @@ void frmQBankEdit::Form_Load() {
     for (int i = dd::AugustA; i <= dd::ThompsonA + 2; ++i) DD[static_cast<size_t>(i)]->setReadOnly(true);
     for (int i = dd::KFWErstes; i <= dd::KFRErstes + 10; ++i) DD[static_cast<size_t>(i)]->setReadOnly(true);
     DatenGeaendert = false;
+}
+
+void frmQBankEdit::HoeheInSicht() {
+    // Only a work area on the screen has a height to go by.
+    const QWidget* bereich = SubWindow() ? SubWindow()->parentWidget() : nullptr;
+    if (!bereich || !bereich->isVisible()) return;
+    const int frei = ui::Twips(bereich->height());
+    int hoehe = Height();
+    if (Top() + hoehe <= frei) return;
+    // A low work area (a laptop's 800 lines less a title bar and the main
+    // window's bars): up first, then lower with the sub-window's own title bar
+    // and border, the tab pages giving way.
+    const int rahmen = hoehe - ui::Twips(height());
+    hoehe = std::min(hoehe, std::max(frei, rahmen + SeitenOben + SeitenMindestHoehe + StreifenHoehe));
+    Move(Left(), std::max(0, std::min(Top(), frei - hoehe)), Width(), hoehe);
+}
+
+void frmQBankEdit::Form_Resize() { Anordnen(ui::Twips(height())); }
+
+void frmQBankEdit::Anordnen(int hoehe) {
+    const int seiten = std::max(SeitenMindestHoehe, hoehe - SeitenOben - StreifenHoehe);
+    ui::Move(SSTab1, 120, SeitenOben, 13900, seiten);
+    const int streifen = SeitenOben + seiten;
+    ui::SetTop(WriteDataBaseQ07, streifen + 100);
+    ui::Move(StatusBar3, 0, streifen + StreifenHoehe - StatusHoehe, BankBreite, StatusHoehe);
 }
 
 void frmQBankEdit::SetzeRahmenTitel(QGroupBox* rahmen, uint32_t farbe, bool fett, bool flach) {

@@ -515,6 +515,14 @@ void frmQGraph2D::Form_Load() {
 
 void frmQGraph2D::Form_Activate() { Fenster2DAktivieren(*this); }
 
+int frmQGraph2D::ObereZeilen() const {
+    int unten = 0;
+    for (const QWidget* w : std::initializer_list<const QWidget*>{cmdDraw, cmdFarbe, cmdZoom, cmdZoomReset, cmdZInput,
+                                                                  cmdChangeXY, lblMausPosX, lblMausPosY})
+        if (!w->isHidden()) unten = std::max(unten, w->mapTo(this, QPoint(0, w->height())).y());
+    return unten;
+}
+
 void frmQGraph2D::Form_Resize() {
     PlatziereRahmen();
     if (geladen_) Fenster2DAnordnen(*this);

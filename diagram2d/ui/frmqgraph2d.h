@@ -96,6 +96,9 @@ public:
     platform::Ergebnis BildDrucken(const platform::PrintDialogResult& drucker, int format, int skalierung,
                                    const Drucklage& lage) override;
 
+    // Title bar, menu and the tool row (drawing, zoom, the parameter field, the read-outs).
+    int ObereZeilen() const override;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;

@@ -278,6 +278,8 @@ void frmQXYEdit::Form_Load() {
     geladen_ = true;
 }
 
+int frmQXYEdit::ObereZeilen() const { return R1->geometry().bottom() + 1; }
+
 void frmQXYEdit::Form_Resize() {
     const XYLage l = XYGroessen(Height(), ui::Top(B7));
     ui::SetTop(fraXYComment, l.KommentarOben);

@@ -98,6 +98,9 @@ public:
     // Enables the controls by the point count.
     void SchalteButtons();
 
+    // The input line (R1) below the title bar.
+    int ObereZeilen() const override;
+
 protected:
     void Form_Load() override;
     void Form_Resize() override;

@@ -309,6 +309,8 @@ void frmTpRhoEdit::Form_Load() {
     geladen_ = true;
 }
 
+int frmTpRhoEdit::ObereZeilen() const { return R1->geometry().bottom() + 1; }
+
 void frmTpRhoEdit::Form_Resize() {
     const TpRhoLage l = TpRhoGroessen(Height(), ui::Top(B70));
     ui::SetTop(fraXYComment, l.KommentarOben);

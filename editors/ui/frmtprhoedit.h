@@ -113,6 +113,9 @@ public:
     double MolMenge = 1;
     bool ImLaden = false;
 
+    // The input line with its units (R1) below the title bar.
+    int ObereZeilen() const override;
+
 protected:
     void Form_Load() override;
     void Form_Resize() override;

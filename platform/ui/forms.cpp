@@ -23,6 +23,8 @@
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/fensterlage.h"
 
@@ -400,6 +402,46 @@ void Form::InSicht() {
         platform::AufDemBildschirm(AlsFlaeche(aussen), AlsFlaeche(frei), mindest.width(), mindest.height());
     const QRect innen = QRect(neu.Links, neu.Oben, neu.Breite, neu.Hoehe).marginsRemoved(m);
     if (innen != geometry()) setGeometry(innen);
+}
+
+namespace {
+// A window's part of the desktop: a child window as far as its MDI area shows it.
+QRect Sichtbar(const Form& f, const QRect& rahmen) {
+    const QMdiSubWindow* sub = f.SubWindow();
+    if (!sub || !sub->mdiArea()) return rahmen;
+    const QWidget* sicht = sub->mdiArea()->viewport();
+    return rahmen & QRect(sicht->mapToGlobal(QPoint(0, 0)), sicht->size());
+}
+
+QRect Aussen(const Form& f) {
+    const QWidget* rahmen = f.Frame();
+    return Sichtbar(f, f.SubWindow() ? QRect(rahmen->mapToGlobal(QPoint(0, 0)), rahmen->size()) : AussenRechteck(&f));
+}
+
+// Title bar and working rows: from the window's outer top down to the bottom of its rows.
+QRect ObererStreifen(const Form& f) {
+    const QRect aussen = Aussen(f);
+    const int unten = f.mapToGlobal(QPoint(0, f.ObereZeilen())).y();
+    return QRect(aussen.left(), aussen.top(), aussen.width(), std::max(0, unten - aussen.top())) & aussen;
+}
+}  // namespace
+
+void NebenDasFenster(Form& werkzeug, const Form& fenster) {
+    if (!mainWindow || werkzeug.SubWindow() || !fenster.Visible()) return;
+    const QRect frei = Arbeitsflaeche(&werkzeug);
+    if (frei.isEmpty()) return;
+    std::vector<platform::Flaeche> andere;
+    for (const std::string& name : platform::LoadedFormNames()) {
+        const Form* f = LoadedFormByName(name);
+        if (!f || f == &werkzeug || f == &fenster || !f->Visible() || f->ObereZeilen() <= 0) continue;
+        andere.push_back(AlsFlaeche(ObererStreifen(*f)));
+    }
+    const QMargins m = Raender(&werkzeug);
+    const QRect aussen = werkzeug.geometry().marginsAdded(m);
+    const platform::Flaeche neu = platform::NebenDemFenster(
+        AlsFlaeche(aussen), AlsFlaeche(Aussen(fenster)), AlsFlaeche(ObererStreifen(fenster)), andere, AlsFlaeche(frei));
+    const QRect innen = QRect(neu.Links, neu.Oben, neu.Breite, neu.Hoehe).marginsRemoved(m);
+    if (innen != werkzeug.geometry()) werkzeug.setGeometry(innen);
 }
 
 void Form::Show() {

@@ -174,6 +174,11 @@ public:
     QWidget* Frame() const;
     QMdiSubWindow* SubWindow() const { return sub_; }
 
+    // How far down its client area the rows reach that the user works in (a
+    // tool row, an input row), in pixels; a tool window opening beside the
+    // window leaves them free with the title bar. 0: the window has none.
+    virtual int ObereZeilen() const { return 0; }
+
 signals:
     // The window was hidden or unloaded.
     void Closed();
@@ -211,6 +216,13 @@ private:
     bool unloaded_ = false;
     bool loading_ = false;
 };
+
+// Puts the tool window `werkzeug` (a free window) beside the shown window
+// `fenster` it serves, off the title bar and working rows of that window and of
+// the other open windows that have such rows (platform::NebenDemFenster); it
+// keeps its place where it covers none of them. Without a main window (tests
+// of one window) it stays where it is.
+void NebenDasFenster(Form& werkzeug, const Form& fenster);
 
 // ---- windows by name ----------------------------------------------------------
 // Code of a lower layer reaches a window of a later one by its name. Every

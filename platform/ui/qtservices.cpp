@@ -9,6 +9,8 @@
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -48,6 +50,29 @@ void HaltePlatzFuerTitel(QMessageBox& box) {
     if (auto* raster = qobject_cast<QGridLayout*>(box.layout()))
         raster->addItem(new QSpacerItem(breite, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), raster->rowCount(), 0,
                         1, raster->columnCount());
+}
+
+// An input box is as narrow as a field of 17 characters: the title bar cut its
+// title ("Datei-K… tional)") and the field showed only the end of the text it
+// proposed. Its field widens to the whole title (beside the title bar's symbol
+// and buttons) and to the whole text, as far as the desktop's width allows.
+void HaltePlatzFuerTitelUndText(QInputDialog& dlg) {
+    auto* feld = dlg.findChild<QLineEdit*>();
+    (void)dlg.sizeHint();  // builds the box's layout
+    if (!feld || !dlg.layout()) return;
+    const QMargins raender = dlg.layout()->contentsMargins();
+    const int rand = raender.left() + raender.right();
+    QFont titelSchrift = dlg.font();
+    titelSchrift.setBold(true);
+    const int titel = QFontMetrics(titelSchrift).horizontalAdvance(dlg.windowTitle()) + kTitelleistenRand - rand;
+    // The field's own width for 17 characters, the 17 characters replaced by the
+    // text and the cursor behind it.
+    const QFontMetrics fm(feld->font());
+    const int text = feld->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x')) +
+                     fm.horizontalAdvance(feld->text()) + 2;
+    const int hoechstens = ui::Arbeitsflaeche(&dlg).width() - ui::RahmenBreite / ui::TwipsProPixel - rand;
+    const int breite = std::min(std::max(titel, text), hoechstens);
+    if (breite > feld->sizeHint().width()) feld->setMinimumWidth(breite);
 }
 
 struct Knopf {
@@ -150,6 +175,7 @@ std::optional<std::string> QtInput::InputBox(const std::string& prompt, const st
     dlg.setTextValue(Q(defaultText));
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Abbrechen"));
+    HaltePlatzFuerTitelUndText(dlg);
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     return S(dlg.textValue());
 }

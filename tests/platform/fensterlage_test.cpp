@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 namespace qirv::platform {
+
+void PrintTo(const Flaeche& f, std::ostream* os) {
+    *os << "{" << f.Links << ", " << f.Oben << ", " << f.Breite << ", " << f.Hoehe << "}";
+}
+
 namespace {
 
 // A desktop of 1280 x 800 with a panel of 32 px at the top.
@@ -48,6 +57,64 @@ TEST(Fensterlage, AChildWindowMovesLeftAndUpIntoItsWorkArea) {
         {"left of the area and too wide it stays", {-200, 10, 1400, 200}, {-200, 10, 1400, 200}},
     };
     for (const Fall& f : faelle) EXPECT_EQ(InDerArbeitsflaeche(f.fenster, 1272, 650), f.erwartet) << f.was;
+}
+
+// How much of the rows of the window, of the other rows and of the window a box covers.
+using Deckung = std::tuple<long long, long long, long long>;
+long long Ueber(const Flaeche& a, const Flaeche& b) {
+    const long long breite = std::min(a.Rechts(), b.Rechts()) - std::max(a.Links, b.Links);
+    const long long hoehe = std::min(a.Unten(), b.Unten()) - std::max(a.Oben, b.Oben);
+    return breite > 0 && hoehe > 0 ? breite * hoehe : 0;
+}
+Deckung DeckungVon(const Flaeche& box, const Flaeche& fenster, const Flaeche& zeilen, const std::vector<Flaeche>& andere) {
+    long long a = 0;
+    for (const Flaeche& z : andere) a += Ueber(box, z);
+    return {Ueber(box, zeilen), a, Ueber(box, fenster)};
+}
+
+// The curve-parameter box (370 x 150 with its frame) beside the 2D window or a
+// data editor it must not cover. Wherever it goes, it covers no more than the
+// least any place on the desktop covers, tried pixel by pixel.
+TEST(Fensterlage, AToolWindowOpensBesideTheWindowItServesOrCoversTheLeastOfIt) {
+    struct Fall {
+        const char* was;
+        Flaeche box, fenster, zeilen;
+        std::vector<Flaeche> andere;
+        Flaeche erwartet;
+    } faelle[] = {
+        {"over the window it moves to its right", {500, 120, 370, 150}, {100, 100, 600, 400}, {100, 100, 600, 60}, {},
+         {700, 100, 370, 150}},
+        {"no room on the right: on its left", {650, 110, 370, 150}, {600, 100, 600, 400}, {600, 100, 600, 60}, {},
+         {230, 100, 370, 150}},
+        {"no room on either side: below", {300, 120, 370, 150}, {200, 100, 900, 400}, {200, 100, 900, 60}, {},
+         {200, 500, 370, 150}},
+        {"no room on the sides or below: above", {300, 420, 370, 150}, {200, 400, 900, 380}, {200, 400, 900, 60}, {},
+         {200, 250, 370, 150}},
+        {"where it covers nothing it stays", {900, 600, 370, 150}, {100, 100, 600, 400}, {100, 100, 600, 60}, {},
+         {900, 600, 370, 150}},
+        {"partly off the desktop it does not stay", {1100, 600, 370, 150}, {100, 100, 600, 400}, {100, 100, 600, 60},
+         {}, {700, 100, 370, 150}},
+        {"the 2D window over the desktop: off its tool row, over the least of it", {467, 39, 370, 150},
+         {280, 90, 1000, 660}, {280, 90, 1000, 65}, {}, {0, 650, 370, 150}},
+        {"beside the window, off a data editor's title and input row", {500, 120, 370, 150}, {100, 100, 600, 400},
+         {100, 100, 600, 60}, {{650, 80, 500, 120}}, {100, 500, 370, 150}},
+        {"the window's own rows before those of another", {467, 39, 370, 150}, {280, 90, 1000, 660},
+         {280, 90, 1000, 65}, {{0, 155, 1280, 645}}, {0, 650, 370, 150}},
+    };
+    for (const Fall& f : faelle) {
+        const Flaeche neu = NebenDemFenster(f.box, f.fenster, f.zeilen, f.andere, Frei);
+        EXPECT_EQ(neu, f.erwartet) << f.was;
+        EXPECT_TRUE(Frei.Enthaelt(neu)) << f.was;
+        Deckung wenigste{-1, -1, -1};
+        for (int x = Frei.Links; x + f.box.Breite <= Frei.Rechts(); ++x)
+            for (int y = Frei.Oben; y + f.box.Hoehe <= Frei.Unten(); ++y) {
+                const Deckung d = DeckungVon({x, y, f.box.Breite, f.box.Hoehe}, f.fenster, f.zeilen, f.andere);
+                if (std::get<0>(wenigste) < 0 || d < wenigste) wenigste = d;
+            }
+        EXPECT_EQ(DeckungVon(neu, f.fenster, f.zeilen, f.andere), wenigste) << f.was;
+    }
+    // Without a desktop the box stays where it is.
+    EXPECT_EQ(NebenDemFenster({5, 5, 370, 150}, {0, 0, 600, 400}, {0, 0, 600, 60}, {}, {}), (Flaeche{5, 5, 370, 150}));
 }
 
 }  // namespace

@@ -563,6 +563,17 @@ TEST_F(Bildschirmfotos, The2DDiagramWindowWithTheParameterBox) {
     PruefeFenster(&g);
     PruefeFenster(&box);
     Foto("diagramm2d_parameter", {&box});
+    // With the X-Y editor open over the diagram, the box opened again from the
+    // parameter field: diagramm2d_parameter_xyedit.
+    box.Unload();
+    W().RufeAuf("mnuData_EditXY");
+    ASSERT_TRUE(frmQXYEdit::Loaded());
+    ui::Press(g.cmdZInput);
+    ASSERT_TRUE(frmTpVSInputBox::Loaded());
+    auto& neu = frmTpVSInputBox::Instance();
+    ASSERT_TRUE(neu.Visible());
+    PruefeFenster(&neu);
+    Foto("diagramm2d_parameter_xyedit", {&neu});
 }
 
 // The 3D menu's "Druck p(v, T)" for the sample project's water with
@@ -657,6 +668,60 @@ TEST_F(BildschirmfotosLaptop, TheResultWindowKeepsEveryControlInView) {
             w.Unload();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+    }
+}
+
+// The substance editor in main windows of 1280 x 800 and 1280 x 700 less the
+// title bar a window manager gives them: the whole window, its bottom strip
+// with the private-database line and the status line included, inside the MDI
+// area, which shows no scroll bar; the tab pages give way and every field of
+// them can still be scrolled into view. Pictures stoffeditor_1280x770 and
+// stoffeditor_1280x670.
+TEST_F(BildschirmfotosLaptop, TheSubstanceEditorFitsTheWorkAreaItsTabPagesGivingWay) {
+    constexpr int titelleiste = ui::RahmenHoehe / ui::TwipsProPixel;
+    for (int hauptfenster : {800 - titelleiste, 700 - titelleiste}) {
+        SCOPED_TRACE(testing::Message() << "main window 1280 x " << hauptfenster);
+        W().resize(1280, hauptfenster);
+        QCoreApplication::processEvents();
+        W().RufeAuf("mnuData_EditDatenbank");
+        ASSERT_TRUE(frmQBankEdit::Loaded());
+        auto& e = frmQBankEdit::Instance();
+        ASSERT_TRUE(e.Visible());
+        QCoreApplication::processEvents();
+        const QMdiArea* bereich = W().MDIArea;
+        const QRect sicht = Global(bereich->viewport());
+        EXPECT_TRUE(sicht.contains(Global(e.SubWindow()))) << "the window with its title bar and border";
+        for (const QWidget* w : std::initializer_list<const QWidget*>{e.WriteDataBaseQ07, e.StatusBar3, e.txtStatus})
+            EXPECT_TRUE(sicht.contains(Global(w))) << w->objectName().toStdString();
+        EXPECT_FALSE(bereich->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(bereich->horizontalScrollBar()->isVisible());
+        EXPECT_LT(e.SSTab1->height(), ui::Px(8600)) << "the tab pages gave way";
+        EXPECT_GT(Global(e.WriteDataBaseQ07).top(), Global(e.SSTab1).bottom()) << "below the tab pages";
+        // The lowest field of each page comes into view as the page is scrolled down.
+        for (int k = 0; k < e.SSTab1->count(); ++k) {
+            e.SSTab1->setCurrentIndex(k);
+            QCoreApplication::processEvents();
+            QWidget* seite = e.SSTab1->currentWidget();
+            QLineEdit* unterstes = nullptr;
+            for (QLineEdit* f : seite->findChildren<QLineEdit*>()) {
+                if (!f->isVisibleTo(seite)) continue;
+                if (!unterstes || f->mapTo(&e, QPoint()).y() > unterstes->mapTo(&e, QPoint()).y()) unterstes = f;
+            }
+            ASSERT_NE(unterstes, nullptr) << k;
+            if (auto* rolle = qobject_cast<QAbstractScrollArea*>(seite))
+                rolle->verticalScrollBar()->setValue(rolle->verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(Global(seite).contains(Global(unterstes)))
+                << "page " << k << ": " << unterstes->objectName().toStdString();
+        }
+        e.SSTab1->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+        fs::create_directories(ordner);
+        const std::string name = "stoffeditor_1280x" + std::to_string(hauptfenster) + ".png";
+        ASSERT_TRUE(W().grab().save(QString::fromStdString((ordner / name).string())));
+        e.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

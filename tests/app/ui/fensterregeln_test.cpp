@@ -8,17 +8,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "beispielstart.h"
 #include "calcsetup/ui/frmparinput.h"
+#include "curves/ui/frmtpvsinputbox.h"
+#include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram3d/ui/frmgraph3d.h"
+#include "editors/ui/frmqxyedit.h"
+#include "editors/ui/frmtprhoedit.h"
+#include "support/messpunkte.h"
 
 namespace qirv {
 namespace {
@@ -77,6 +85,64 @@ TEST_F(Fensterregeln, TheInputBoxAndThe3DWindowStayInFrontOfTheMainWindowAndAreL
         EXPECT_TRUE(QTest::qWaitFor([f] { return QApplication::activeWindow() == f; })) << f->Caption().toStdString();
     }
     EXPECT_NE(eintrag(QStringLiteral("Hauptfenster")), nullptr) << "the child windows stay listed";
+}
+
+// A child window's band from the top of its title bar down to the bottom of
+// `zeilen` (its tool row, its input row), as far as the MDI area shows it.
+QRect ObererStreifen(const ui::Form& f, std::initializer_list<const QWidget*> zeilen) {
+    const QMdiSubWindow* sub = f.SubWindow();
+    const QRect rahmen(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+    int unten = rahmen.top();
+    for (const QWidget* z : zeilen) unten = std::max(unten, z->mapToGlobal(QPoint(0, z->height())).y());
+    const QWidget* sicht = sub->mdiArea()->viewport();
+    return QRect(rahmen.left(), rahmen.top(), rahmen.width(), unten - rahmen.top()) &
+           QRect(sicht->mapToGlobal(QPoint(0, 0)), sicht->size());
+}
+
+// The curve-parameter box, which stays on top, opens off the 2D window's title
+// and tool row (Zoom, Reset, the parameter field) and, with a data editor open
+// over the diagram, off that editor's title and input row as well.
+TEST_F(Fensterregeln, TheCurveParameterBoxLeavesTheToolRowAndTheDataEditorsInputRowFree) {
+    test::SetzePunkte({test::Punkt(373.15, 101.325, 0.5977f, 958.35f, 40657, 75.97f)});
+    for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
+    W().Menu("mnuGraf_sub_cut(1)")->trigger();
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    auto& g = frmQGraph2D::Instance();
+    const auto werkzeugzeile = [&g] { return ObererStreifen(g, {g.cmdZoom, g.cmdZoomReset, g.cmdZInput}); };
+    ASSERT_TRUE(frmTpVSInputBox::Loaded());
+    ASSERT_TRUE(frmTpVSInputBox::Instance().Visible());
+    const QRect box = ui::AussenRechteck(&frmTpVSInputBox::Instance());
+    EXPECT_FALSE(box.intersects(werkzeugzeile()));
+    EXPECT_TRUE(GanzAufDemBildschirm(frmTpVSInputBox::Instance()));
+
+    struct Editor {
+        const char* menue;
+        std::function<ui::Form&()> fenster;
+        std::function<const QWidget*()> eingabezeile;
+    } editoren[] = {
+        {"mnuData_EditXY", [] () -> ui::Form& { return frmQXYEdit::Instance(); },
+         [] { return frmQXYEdit::Instance().R1; }},
+        {"mnuData_BatchEdit", [] () -> ui::Form& { return frmTpRhoEdit::Instance(); },
+         [] { return frmTpRhoEdit::Instance().R1; }},
+    };
+    for (const Editor& e : editoren) {
+        SCOPED_TRACE(e.menue);
+        frmTpVSInputBox::UnloadDefault();
+        W().RufeAuf(e.menue);
+        ui::Form& editor = e.fenster();
+        ASSERT_TRUE(editor.Visible());
+        ui::Press(g.cmdZInput);
+        ASSERT_TRUE(frmTpVSInputBox::Loaded());
+        auto& b = frmTpVSInputBox::Instance();
+        ASSERT_TRUE(b.Visible());
+        QCoreApplication::processEvents();
+        const QRect aussen = ui::AussenRechteck(&b);
+        EXPECT_FALSE(aussen.intersects(werkzeugzeile()));
+        EXPECT_FALSE(aussen.intersects(ObererStreifen(editor, {e.eingabezeile()})));
+        EXPECT_TRUE(GanzAufDemBildschirm(b));
+        editor.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

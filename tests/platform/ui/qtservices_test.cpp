@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QPushButton>
 #include <QTest>
 #include <QPointer>
@@ -189,6 +190,47 @@ TEST_F(QtServicesTest, InputBoxReturnsTheTextOrNothingOnCancel) {
               "Methan, Messreihe 2");
     Bediene<QInputDialog>([](QInputDialog* d) { d->reject(); });
     EXPECT_EQ(Svc().input->InputBox("x", "y", "alt"), std::nullopt);
+}
+
+// The project comment's box: its whole title beside the title bar's symbol and
+// buttons, and the comment it proposes whole in the field, from its first
+// character to its last; a comment longer than the desktop is wide keeps the
+// box on the desktop.
+TEST_F(QtServicesTest, AnInputBoxShowsItsWholeTitleAndItsWholeText) {
+    const QString titel = QStringLiteral(" Datei-Kommentar (optional) ");
+    const QString lang = QString::fromUtf8("Dampfdruck und Dichten von Propan, Messreihe März 2024 (Labor 3, Probe B)");
+    struct Fall {
+        QString text;
+        bool ganz;  // fits the desktop's width
+    } faelle[] = {{QStringLiteral("<>"), true}, {lang, true}, {QString(lang + QLatin1Char(' ')).repeated(12), false}};
+    QFont fett = QApplication::font();
+    fett.setBold(true);
+    const int titelBreite = QFontMetrics(fett).horizontalAdvance(titel) + kTitelleistenRand;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text.left(20).toStdString());
+        Bediene<QInputDialog>([&](QInputDialog* d) {
+            EXPECT_GE(d->width(), titelBreite);
+            const QRect desktop = d->screen()->availableGeometry();
+            EXPECT_LE(d->frameGeometry().width(), desktop.width());
+            EXPECT_TRUE(desktop.contains(d->frameGeometry()));
+            auto* feld = d->findChild<QLineEdit*>();
+            ASSERT_NE(feld, nullptr);
+            EXPECT_EQ(feld->text(), f.text);
+            if (f.ganz) {
+                // As the box shows it, the cursor behind the last character: the
+                // first one is in view, at the field's left edge.
+                feld->end(false);
+                feld->grab();  // lays the text out as drawn
+                const QRect innen = feld->contentsRect();
+                const int mitte = innen.center().y();
+                EXPECT_EQ(feld->cursorPositionAt(QPoint(innen.left() + 3, mitte)), 0);
+                EXPECT_EQ(feld->cursorPositionAt(QPoint(innen.right() - 2, mitte)), f.text.size());
+            }
+            d->reject();
+        });
+        Svc().input->InputBox("Eingabe Kommentartext\r\n<Abbrechen> = kein Kommentar", titel.toStdString(),
+                              f.text.toStdString());
+    }
 }
 
 TEST(QtNameFilters, ClassicFilterTextsBecomeQtFilters) {
