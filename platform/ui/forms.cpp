@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/fensterlage.h"
 
@@ -189,6 +191,58 @@ void SetMainWindow(QWidget* window, QMdiArea* area) {
 
 QWidget* MainWindowWidget() { return mainWindow; }
 
+// ---- whom a dialog belongs to ------------------------------------------------------
+
+namespace {
+// The windows the user activated, the latest at the back.
+class Aktivierungen : public QObject {
+public:
+    static Aktivierungen& Beobachte() {
+        static Aktivierungen* a = [] {
+            auto* neu = new Aktivierungen;
+            qApp->installEventFilter(neu);
+            return neu;
+        }();
+        return *a;
+    }
+    QWidget* Letztes() const {
+        for (auto it = fenster_.rbegin(); it != fenster_.rend(); ++it)
+            if (*it && (*it)->isVisible()) return *it;
+        return nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::WindowActivate && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+            auto* w = static_cast<QWidget*>(o);
+            std::erase_if(fenster_, [w](const QPointer<QWidget>& f) { return !f || f == w; });
+            fenster_.emplace_back(w);
+        }
+        return false;
+    }
+
+private:
+    Aktivierungen() : QObject(qApp) {}
+    std::vector<QPointer<QWidget>> fenster_;
+};
+}  // namespace
+
+QWidget* DialogBesitzer() {
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    if (QWidget* w = Aktivierungen::Beobachte().Letztes()) return w;
+    return mainWindow;
+}
+
+bool UeberFensternImVordergrund(QWidget* dialog) {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != dialog && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            return true;
+        }
+    return false;
+}
+
 // ---- the desktop -----------------------------------------------------------------
 
 namespace {
@@ -295,6 +349,8 @@ void Form::LoadInto(Form** slot) {
             break;
     }
     platform::NoteFormLoaded(name_, this);
+    // From the first window on, it is known where the user worked last.
+    Aktivierungen::Beobachte();
     Form_Load();
     loading_ = false;
 }
@@ -471,7 +527,10 @@ void Form::SetFocus() {
     } else {
         raise();
         activateWindow();
-        setFocus();
+        // As when the user comes back to the window: its control that had the
+        // focus takes it again. The window itself would swallow the keys.
+        if (QWidget* f = focusWidget(); f && f != this) f->setFocus(Qt::ActiveWindowFocusReason);
+        else if (!focusNextChild()) setFocus();
     }
 }
 
