@@ -22,6 +22,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -234,14 +235,6 @@ QWidget* DialogBesitzer() {
     return mainWindow;
 }
 
-bool UeberFensternImVordergrund(QWidget* dialog) {
-    for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w != dialog && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-            dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-            return true;
-        }
-    return false;
-}
 
 // ---- the desktop -----------------------------------------------------------------
 
@@ -458,10 +451,43 @@ void Form::InSicht() {
     if (innen != geometry()) setGeometry(innen);
 }
 
+namespace {
+// Runs `nachher` once, when `fenster` is first exposed: a window manager has
+// framed it by then.
+class BeimZeigen : public QObject {
+public:
+    BeimZeigen(QWindow* fenster, std::function<void()> nachher) : QObject(fenster), nachher_(std::move(nachher)) {
+        fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed()) {
+            o->removeEventFilter(this);
+            deleteLater();
+            nachher_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> nachher_;
+};
+}  // namespace
+
 void Form::Show() {
     if (unloaded_) return;
-    if (Frame()->isHidden()) InSicht();
+    const bool platzieren = Frame()->isHidden();
+    if (platzieren) InSicht();
     Frame()->show();
+    // Placed with the title bar and borders a window usually has; once the
+    // window manager has framed it, its own may be larger.
+    if (platzieren && !sub_ && mainWindow && windowHandle()) {
+        QPointer<Form> self(this);
+        new BeimZeigen(windowHandle(), [self] {
+            if (self && !self->unloaded_) self->InSicht();
+        });
+    }
     Frame()->raise();
     if (sub_) {
         sub_->mdiArea()->setActiveSubWindow(sub_);

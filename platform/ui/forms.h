@@ -267,14 +267,11 @@ void SetMainWindow(QWidget* window, QMdiArea* area);
 QWidget* MainWindowWidget();
 QMdiArea* MdiHost();
 
-// The window a dialog belongs to: the one the user works in, else the one he
-// worked in last that is still shown (while a dialog closes, the window system
-// has not yet handed the focus back), else the main window.
+// The window a dialog belongs to, which it stands over: the one the user works
+// in, else the one he worked in last that is still shown (while a dialog
+// closes, the window system has not yet handed the focus back: a dialog after a
+// dialog would belong to the main window, beneath a window that stays on top),
+// else the main window.
 QWidget* DialogBesitzer();
-// A dialog that waits for an answer stands above the windows that stay on top
-// (curve-parameter box, process-line dialog, design dialog): beneath one of
-// them its buttons could lie hidden. Marks `dialog` so while such a window is
-// shown; true when it did.
-bool UeberFensternImVordergrund(QWidget* dialog);
 
 }  // namespace qirv::ui

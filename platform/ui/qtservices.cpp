@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCursor>
-#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -33,12 +32,6 @@ QString Titel(const std::string& title) { return title.empty() ? QString(kAnwend
 
 // Dialogs belong to the window the user works in and open in its middle.
 QWidget* Besitzer() { return ui::DialogBesitzer(); }
-
-// Shows a dialog modally, above the windows that stay on top.
-int Zeige(QDialog& dlg) {
-    ui::UeberFensternImVordergrund(&dlg);
-    return dlg.exec();
-}
 
 // A message box is as wide as its short text, and the title bar cuts a longer
 // title ("Parameter der ge…"): the box keeps room for the whole title, with the
@@ -130,7 +123,7 @@ int QtMessages::MsgBox(const std::string& text, int style, const std::string& ti
     box.setDefaultButton(static_cast<QPushButton*>(antworten[vorgabe].first));
     if (escape) box.setEscapeButton(escape);
     HaltePlatzFuerTitel(box);
-    Zeige(box);
+    box.exec();
 
     const QAbstractButton* geklickt = box.clickedButton();
     for (const auto& [b, a] : antworten)
@@ -152,7 +145,7 @@ std::optional<std::string> QtInput::InputBox(const std::string& prompt, const st
     dlg.setTextValue(Q(defaultText));
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Abbrechen"));
-    if (Zeige(dlg) != QDialog::Accepted) return std::nullopt;
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     return S(dlg.textValue());
 }
 
@@ -211,7 +204,7 @@ FileDialogResult QtFileDialog::Show(const FileDialogRequest& r) {
     if (!r.fileName.empty()) dlg.selectFile(pfad(r.fileName));
 
     FileDialogResult ergebnis;
-    if (Zeige(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return ergebnis;
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return ergebnis;
     ergebnis.cancelled = false;
     ergebnis.path = S(dlg.selectedFiles().first());
     ergebnis.filterIndex = std::max<int>(static_cast<int>(filter.indexOf(dlg.selectedNameFilter())) + 1, 1);
@@ -221,7 +214,7 @@ FileDialogResult QtFileDialog::Show(const FileDialogRequest& r) {
 std::optional<uint32_t> QtColorDialog::ChooseColor(uint32_t initial) {
     QColorDialog dlg(QColor(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF), Besitzer());
     dlg.setOption(QColorDialog::DontUseNativeDialog);
-    if (Zeige(dlg) != QDialog::Accepted) return std::nullopt;
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     const QColor c = dlg.currentColor();
     return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
            (static_cast<uint32_t>(c.blue()) << 16);
@@ -236,7 +229,7 @@ std::optional<FontSpec> QtFontDialog::ChooseFont(const FontSpec& initial) {
     f.setStrikeOut(initial.strikeout);
     QFontDialog dlg(f, Besitzer());
     dlg.setOption(QFontDialog::DontUseNativeDialog);
-    if (Zeige(dlg) != QDialog::Accepted) return std::nullopt;
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     const QFont g = dlg.currentFont();
     FontSpec s;
     s.name = S(g.family());
@@ -272,7 +265,7 @@ PrintDialogResult QtPrintDialog::Show(const PrintDialogRequest& r) {
     optionen.setFlag(QAbstractPrintDialog::PrintPageRange, r.allowPageRange);
     optionen.setFlag(QAbstractPrintDialog::PrintCurrentPage, false);
     dlg.setOptions(optionen);
-    if (Zeige(dlg) != QDialog::Accepted) return ergebnis;
+    if (dlg.exec() != QDialog::Accepted) return ergebnis;
     ergebnis.cancelled = false;
     if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty())
         ergebnis.pdfFile = S(drucker.outputFileName());
