@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -228,8 +229,18 @@ private:
 };
 }  // namespace
 
+namespace {
+QPointer<QWidget> folgeBesitzer;
+}  // namespace
+
+void DialogGeschlossen(QWidget* besitzer) {
+    folgeBesitzer = besitzer;
+    QTimer::singleShot(0, qApp, [] { folgeBesitzer = nullptr; });
+}
+
 QWidget* DialogBesitzer() {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
+    if (folgeBesitzer && folgeBesitzer->isVisible()) return folgeBesitzer;
     if (QWidget* w = QApplication::activeWindow()) return w;
     if (QWidget* w = Aktivierungen::Beobachte().Letztes()) return w;
     return mainWindow;

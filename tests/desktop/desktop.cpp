@@ -133,16 +133,21 @@ void Klick(QPoint global) {
     Eingabe(XCB_BUTTON_RELEASE, 1);
 }
 
-bool MenuePunkt(QWidget* fenster, QAction* eintrag, QAction* punkt) {
+bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad) {
     QMenuBar* leiste = fenster->findChild<QMenuBar*>();
-    if (!leiste || !eintrag || !eintrag->menu() || !punkt) return false;
-    Klick(leiste->mapToGlobal(leiste->actionGeometry(eintrag).center()));
-    QMenu* menue = eintrag->menu();
-    if (!QTest::qWaitFor([menue] { return menue->isVisible() && menue->windowHandle() &&
-                                          menue->windowHandle()->isExposed(); }, 5000))
-        return false;
-    Klick(menue->mapToGlobal(menue->actionGeometry(punkt).center()));
-    return QTest::qWaitFor([menue] { return !menue->isVisible(); }, 5000);
+    if (!leiste || pfad.size() < 2) return false;
+    for (const QAction* a : pfad)
+        if (!a) return false;
+    auto offen = [](const QMenu* m) { return m->isVisible() && m->windowHandle() && m->windowHandle()->isExposed(); };
+    Klick(leiste->mapToGlobal(leiste->actionGeometry(pfad[0]).center()));
+    QMenu* menue = pfad[0]->menu();
+    for (size_t i = 1; i < pfad.size(); ++i) {
+        if (!menue || !QTest::qWaitFor([&] { return offen(menue); }, 5000)) return false;
+        Klick(menue->mapToGlobal(menue->actionGeometry(pfad[i]).center()));
+        menue = pfad[i]->menu();
+    }
+    QMenu* erstes = pfad[0]->menu();
+    return QTest::qWaitFor([erstes] { return !erstes->isVisible(); }, 5000);
 }
 
 std::string Beschreibe(const QWidget* w) {

@@ -45,9 +45,10 @@ QRect Verfuegbar(const QWidget* w);
 void Taste(uint32_t keysym);
 void Tippe(const std::string& text);  // digits, lower-case letters, '.', ' '
 void Klick(QPoint global);
-// Clicks the menu bar's entry `eintrag` and then its item `punkt`, waiting for
-// the menu to open in between.
-bool MenuePunkt(QWidget* fenster, QAction* eintrag, QAction* punkt);
+// Clicks the menu bar's entry, then each item of `pfad` in the menu the click
+// before opened, waiting for each menu to open; true when the last item was
+// clicked and the menus closed.
+bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad);
 
 // "class name \"text\" in window title", for messages about focus.
 std::string Beschreibe(const QWidget* w);

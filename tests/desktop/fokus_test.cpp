@@ -10,6 +10,8 @@
 #include "app/ui/beispielstart.h"
 #include "calcsetup/ui/frmcalcin.h"
 #include "calcsetup/ui/frmparinput.h"
+#include "curves/ui/frmtpvsinputbox.h"
+#include "diagram2d/graph2d.h"
 #include "desktop.h"
 #include "statecalc/ui/frmqcalcout.h"
 
@@ -28,7 +30,7 @@ protected:
     }
     // The calculation menu's item, clicked.
     void Berechnung(const char* punkt) {
-        ASSERT_TRUE(desktop::MenuePunkt(&W(), W().Menu("mnuCalcMain"), W().Menu(punkt))) << punkt;
+        ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnuCalcMain"), W().Menu(punkt)})) << punkt;
     }
 };
 
@@ -60,6 +62,22 @@ TEST_F(Fokus, TheInputBoxOfTheFunctionsAtTAndPTakesTheTemperatureAtOnce) {
     desktop::Tippe("350");
     EXPECT_TRUE(QTest::qWaitFor([t] { return t->text() == QStringLiteral("350"); }, 5000))
         << "T field reads \"" << t->text().toStdString() << "\"";
+}
+
+// The 2D menu's p-v isotherm: the curve-parameter box takes the temperature
+// typed at once, and Enter draws the curve.
+TEST_F(Fokus, TheCurveParameterBoxTakesTheParameterAndEnterDraws) {
+    ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isActiveWindow(); },
+                                5000));
+    QLineEdit* feld = frmTpVSInputBox::Instance().rText;
+    EXPECT_EQ(QApplication::focusWidget(), feld) << desktop::Beschreibe(QApplication::focusWidget());
+    EXPECT_TRUE(QTest::qWaitFor([feld] { return feld->hasSelectedText() && feld->selectedText() == feld->text(); }, 5000));
+    desktop::Tippe("600");
+    EXPECT_TRUE(QTest::qWaitFor([feld] { return feld->text() == QStringLiteral("600"); }, 5000))
+        << "the field reads \"" << feld->text().toStdString() << "\"";
+    desktop::Taste(Enter);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Graph2D.AnzahlKurven == 1; }, 5000)) << "Enter drew no curve";
 }
 
 }  // namespace

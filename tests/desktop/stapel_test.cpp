@@ -44,8 +44,10 @@ protected:
 // Waits until `oben` stands above `unten`.
 ::testing::AssertionResult StehtUeber(const QWidget* oben, const QWidget* unten) {
     if (QTest::qWaitFor([&] { return desktop::Ueber(oben, unten); }, 5000)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << oben->windowTitle().toStdString() << " stands below "
-                                         << unten->windowTitle().toStdString();
+    const QWidget* besitzer = oben->parentWidget();
+    return ::testing::AssertionFailure() << oben->windowTitle().toStdString() << " (of "
+                                         << (besitzer ? besitzer->window()->windowTitle().toStdString() : "nobody")
+                                         << ") stands below " << unten->windowTitle().toStdString();
 }
 
 TEST_F(Stapel, TheColourDialogAfterTheFontDialogOpensAboveTheDesignDialog) {
