@@ -4,9 +4,12 @@ set -euo pipefail
 # qt6-translations-l10n: Qt's own dialogs in German; desktop-file-utils checks
 # the installed menu entry; poppler-utils (pdftotext) reads a printed result
 # list back; fonts-noto-mono is a common desktop's fixed font, which the
-# program must not depend on (it draws columns with DejaVu Sans Mono).
+# program must not depend on (it draws columns with DejaVu Sans Mono); xvfb,
+# openbox and the xcb libraries run the desktop tests on an X server of their
+# own with a window manager (tests/desktop).
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgtest-dev libgmock-dev
-      libbenchmark-dev fonts-dejavu-core fonts-noto-mono poppler-utils desktop-file-utils)
+      libbenchmark-dev fonts-dejavu-core fonts-noto-mono poppler-utils desktop-file-utils
+      xvfb openbox libxcb1-dev libxcb-xtest0-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -178,6 +178,9 @@ void frmCalcIn::Form_Load() {
     // The situation in words.
     ZeigeSituation(CalcInText(fall));
     opt_glob[0]->setEnabled(situation != 10);
+    // The first focus is on "Weiter >", so that Enter goes on at once (the
+    // first control in the tab order would be a help button).
+    OK->setFocus();
 }
 
 void frmCalcIn::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosCalcIn = Position(); }

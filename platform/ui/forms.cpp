@@ -13,14 +13,17 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -191,6 +194,60 @@ void SetMainWindow(QWidget* window, QMdiArea* area) {
 
 QWidget* MainWindowWidget() { return mainWindow; }
 
+// ---- whom a dialog belongs to ------------------------------------------------------
+
+namespace {
+// The windows the user activated, the latest at the back.
+class Aktivierungen : public QObject {
+public:
+    static Aktivierungen& Beobachte() {
+        static Aktivierungen* a = [] {
+            auto* neu = new Aktivierungen;
+            qApp->installEventFilter(neu);
+            return neu;
+        }();
+        return *a;
+    }
+    QWidget* Letztes() const {
+        for (auto it = fenster_.rbegin(); it != fenster_.rend(); ++it)
+            if (*it && (*it)->isVisible()) return *it;
+        return nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::WindowActivate && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+            auto* w = static_cast<QWidget*>(o);
+            std::erase_if(fenster_, [w](const QPointer<QWidget>& f) { return !f || f == w; });
+            fenster_.emplace_back(w);
+        }
+        return false;
+    }
+
+private:
+    Aktivierungen() : QObject(qApp) {}
+    std::vector<QPointer<QWidget>> fenster_;
+};
+}  // namespace
+
+namespace {
+QPointer<QWidget> folgeBesitzer;
+}  // namespace
+
+void DialogGeschlossen(QWidget* besitzer) {
+    folgeBesitzer = besitzer;
+    QTimer::singleShot(0, qApp, [] { folgeBesitzer = nullptr; });
+}
+
+QWidget* DialogBesitzer() {
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    if (folgeBesitzer && folgeBesitzer->isVisible()) return folgeBesitzer;
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    if (QWidget* w = Aktivierungen::Beobachte().Letztes()) return w;
+    return mainWindow;
+}
+
+
 // ---- the desktop -----------------------------------------------------------------
 
 namespace {
@@ -297,6 +354,8 @@ void Form::LoadInto(Form** slot) {
             break;
     }
     platform::NoteFormLoaded(name_, this);
+    // From the first window on, it is known where the user worked last.
+    Aktivierungen::Beobachte();
     Form_Load();
     loading_ = false;
 }
@@ -444,10 +503,43 @@ void NebenDasFenster(Form& werkzeug, const Form& fenster) {
     if (innen != werkzeug.geometry()) werkzeug.setGeometry(innen);
 }
 
+namespace {
+// Runs `nachher` once, when `fenster` is first exposed: a window manager has
+// framed it by then.
+class BeimZeigen : public QObject {
+public:
+    BeimZeigen(QWindow* fenster, std::function<void()> nachher) : QObject(fenster), nachher_(std::move(nachher)) {
+        fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed()) {
+            o->removeEventFilter(this);
+            deleteLater();
+            nachher_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> nachher_;
+};
+}  // namespace
+
 void Form::Show() {
     if (unloaded_) return;
-    if (Frame()->isHidden()) InSicht();
+    const bool platzieren = Frame()->isHidden();
+    if (platzieren) InSicht();
     Frame()->show();
+    // Placed with the title bar and borders a window usually has; once the
+    // window manager has framed it, its own may be larger.
+    if (platzieren && !sub_ && mainWindow && windowHandle()) {
+        QPointer<Form> self(this);
+        new BeimZeigen(windowHandle(), [self] {
+            if (self && !self->unloaded_) self->InSicht();
+        });
+    }
     Frame()->raise();
     if (sub_) {
         sub_->mdiArea()->setActiveSubWindow(sub_);
@@ -513,7 +605,10 @@ void Form::SetFocus() {
     } else {
         raise();
         activateWindow();
-        setFocus();
+        // As when the user comes back to the window: its control that had the
+        // focus takes it again. The window itself would swallow the keys.
+        if (QWidget* f = focusWidget(); f && f != this) f->setFocus(Qt::ActiveWindowFocusReason);
+        else if (!focusNextChild()) setFocus();
     }
 }
 

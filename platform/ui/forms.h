@@ -279,4 +279,15 @@ void SetMainWindow(QWidget* window, QMdiArea* area);
 QWidget* MainWindowWidget();
 QMdiArea* MdiHost();
 
+// The window a dialog belongs to, which it stands over: a modal window that is
+// open; the one the dialog before belonged to, when a handler opens one dialog
+// after another; the one the user works in; the one he worked in last that is
+// still shown; else the main window. (While a dialog closes, the window system
+// hands the focus back in its own time, maybe to the main window first: a
+// second dialog would then stand beneath a window that stays on top.)
+QWidget* DialogBesitzer();
+// A dialog of `besitzer` has closed: a dialog opened before control returns to
+// the event loop belongs to it as well.
+void DialogGeschlossen(QWidget* besitzer);
+
 }  // namespace qirv::ui

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCursor>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -32,12 +33,13 @@ using ui::S;
 
 QString Titel(const std::string& title) { return title.empty() ? QString(kAnwendungsTitel) : Q(title); }
 
-// Dialogs belong to the window the user works in, else to the main window,
-// and open in its middle.
-QWidget* Besitzer() {
-    if (QWidget* w = QApplication::activeModalWidget()) return w;
-    if (QWidget* w = QApplication::activeWindow()) return w;
-    return ui::MainWindowWidget();
+// Dialogs belong to the window the user works in and open in its middle.
+QWidget* Besitzer() { return ui::DialogBesitzer(); }
+
+int Zeige(QDialog& dlg) {
+    const int antwort = dlg.exec();
+    ui::DialogGeschlossen(dlg.parentWidget());
+    return antwort;
 }
 
 // A message box is as wide as its short text, and the title bar cuts a longer
@@ -153,7 +155,7 @@ int QtMessages::MsgBox(const std::string& text, int style, const std::string& ti
     box.setDefaultButton(static_cast<QPushButton*>(antworten[vorgabe].first));
     if (escape) box.setEscapeButton(escape);
     HaltePlatzFuerTitel(box);
-    box.exec();
+    Zeige(box);
 
     const QAbstractButton* geklickt = box.clickedButton();
     for (const auto& [b, a] : antworten)
@@ -176,7 +178,7 @@ std::optional<std::string> QtInput::InputBox(const std::string& prompt, const st
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Abbrechen"));
     HaltePlatzFuerTitelUndText(dlg);
-    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    if (Zeige(dlg) != QDialog::Accepted) return std::nullopt;
     return S(dlg.textValue());
 }
 
@@ -235,7 +237,7 @@ FileDialogResult QtFileDialog::Show(const FileDialogRequest& r) {
     if (!r.fileName.empty()) dlg.selectFile(pfad(r.fileName));
 
     FileDialogResult ergebnis;
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return ergebnis;
+    if (Zeige(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return ergebnis;
     ergebnis.cancelled = false;
     ergebnis.path = S(dlg.selectedFiles().first());
     ergebnis.filterIndex = std::max<int>(static_cast<int>(filter.indexOf(dlg.selectedNameFilter())) + 1, 1);
@@ -245,7 +247,7 @@ FileDialogResult QtFileDialog::Show(const FileDialogRequest& r) {
 std::optional<uint32_t> QtColorDialog::ChooseColor(uint32_t initial) {
     QColorDialog dlg(QColor(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF), Besitzer());
     dlg.setOption(QColorDialog::DontUseNativeDialog);
-    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    if (Zeige(dlg) != QDialog::Accepted) return std::nullopt;
     const QColor c = dlg.currentColor();
     return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
            (static_cast<uint32_t>(c.blue()) << 16);
@@ -260,7 +262,7 @@ std::optional<FontSpec> QtFontDialog::ChooseFont(const FontSpec& initial) {
     f.setStrikeOut(initial.strikeout);
     QFontDialog dlg(f, Besitzer());
     dlg.setOption(QFontDialog::DontUseNativeDialog);
-    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    if (Zeige(dlg) != QDialog::Accepted) return std::nullopt;
     const QFont g = dlg.currentFont();
     FontSpec s;
     s.name = S(g.family());
@@ -296,7 +298,7 @@ PrintDialogResult QtPrintDialog::Show(const PrintDialogRequest& r) {
     optionen.setFlag(QAbstractPrintDialog::PrintPageRange, r.allowPageRange);
     optionen.setFlag(QAbstractPrintDialog::PrintCurrentPage, false);
     dlg.setOptions(optionen);
-    if (dlg.exec() != QDialog::Accepted) return ergebnis;
+    if (Zeige(dlg) != QDialog::Accepted) return ergebnis;
     ergebnis.cancelled = false;
     if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty())
         ergebnis.pdfFile = S(drucker.outputFileName());

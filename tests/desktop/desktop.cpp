@@ -1,0 +1,187 @@
+#include "desktop.h"
+
+#include <QElapsedTimer>
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace qirv::desktop {
+namespace {
+
+xcb_connection_t* Verbindung() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t Wurzel(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> r(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
+        &free);
+    return r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+// The 32-bit values of a window property of type WINDOW.
+std::vector<uint32_t> Fenster(xcb_connection_t* c, xcb_window_t w, const char* name) {
+    std::vector<uint32_t> werte;
+    const xcb_atom_t atom = Atom(c, name);
+    if (atom == XCB_ATOM_NONE) return werte;
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> r(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, atom, XCB_ATOM_WINDOW, 0, 4096), nullptr), &free);
+    if (!r || r->format != 32) return werte;
+    const auto* daten = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+    werte.assign(daten, daten + xcb_get_property_value_length(r.get()) / 4);
+    return werte;
+}
+
+}  // namespace
+
+std::vector<uint32_t> Stapel() {
+    xcb_connection_t* c = Verbindung();
+    return c ? Fenster(c, Wurzel(c), "_NET_CLIENT_LIST_STACKING") : std::vector<uint32_t>{};
+}
+
+bool FensterverwalterBereit() {
+    xcb_connection_t* c = Verbindung();
+    return c && !Fenster(c, Wurzel(c), "_NET_SUPPORTING_WM_CHECK").empty();
+}
+
+uint32_t XFenster(const QWidget* w) {
+    const QWindow* h = w ? w->window()->windowHandle() : nullptr;
+    return h ? static_cast<uint32_t>(h->winId()) : 0;
+}
+
+bool Ueber(const QWidget* oben, const QWidget* unten) {
+    const std::vector<uint32_t> s = Stapel();
+    const auto o = std::find(s.begin(), s.end(), XFenster(oben));
+    const auto u = std::find(s.begin(), s.end(), XFenster(unten));
+    return o != s.end() && u != s.end() && o > u;
+}
+
+bool WarteAufRahmen(QWidget* w, int ms) {
+    if (!QTest::qWaitForWindowExposed(w, ms)) return false;
+    return QTest::qWaitFor(
+        [w] {
+            const std::vector<uint32_t> s = Stapel();
+            return std::find(s.begin(), s.end(), XFenster(w)) != s.end() && w->frameGeometry() != w->geometry();
+        },
+        ms);
+}
+
+QRect AussenMitRahmen(const QWidget* w) { return w->window()->frameGeometry(); }
+
+QRect Verfuegbar(const QWidget* w) {
+    const QScreen* s = w->window()->screen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+namespace {
+
+xcb_keycode_t Tastencode(xcb_connection_t* c, uint32_t keysym) {
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const int anzahl = setup->max_keycode - setup->min_keycode + 1;
+    std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&free)> r(
+        xcb_get_keyboard_mapping_reply(
+            c, xcb_get_keyboard_mapping(c, setup->min_keycode, static_cast<uint8_t>(anzahl)), nullptr),
+        &free);
+    if (!r) return 0;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(r.get());
+    for (int k = 0; k < anzahl; ++k)
+        if (syms[k * r->keysyms_per_keycode] == keysym) return static_cast<xcb_keycode_t>(setup->min_keycode + k);
+    return 0;
+}
+
+void Eingabe(uint8_t art, uint8_t detail, int16_t x = 0, int16_t y = 0) {
+    xcb_connection_t* c = Verbindung();
+    if (!c) return;
+    xcb_test_fake_input(c, art, detail, XCB_CURRENT_TIME, art == XCB_MOTION_NOTIFY ? Wurzel(c) : XCB_NONE, x, y, 0);
+    xcb_flush(c);
+}
+
+}  // namespace
+
+void Taste(uint32_t keysym) {
+    xcb_connection_t* c = Verbindung();
+    const xcb_keycode_t code = c ? Tastencode(c, keysym) : 0;
+    if (!code) {
+        ADD_FAILURE() << "no key for keysym " << keysym;
+        return;
+    }
+    Eingabe(XCB_KEY_PRESS, code);
+    Eingabe(XCB_KEY_RELEASE, code);
+}
+
+void Tippe(const std::string& text) {
+    for (char z : text) Taste(static_cast<unsigned char>(z) == '.' ? 0x2e : static_cast<unsigned char>(z));
+}
+
+void Klick(QPoint global) {
+    Eingabe(XCB_MOTION_NOTIFY, 0, static_cast<int16_t>(global.x()), static_cast<int16_t>(global.y()));
+    Eingabe(XCB_BUTTON_PRESS, 1);
+    Eingabe(XCB_BUTTON_RELEASE, 1);
+}
+
+bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad) {
+    QMenuBar* leiste = fenster->findChild<QMenuBar*>();
+    if (!leiste || pfad.size() < 2) return false;
+    for (const QAction* a : pfad)
+        if (!a) return false;
+    auto offen = [](const QMenu* m) { return m->isVisible() && m->windowHandle() && m->windowHandle()->isExposed(); };
+    Klick(leiste->mapToGlobal(leiste->actionGeometry(pfad[0]).center()));
+    QMenu* menue = pfad[0]->menu();
+    for (size_t i = 1; i < pfad.size(); ++i) {
+        if (!menue || !QTest::qWaitFor([&] { return offen(menue); }, 5000)) return false;
+        Klick(menue->mapToGlobal(menue->actionGeometry(pfad[i]).center()));
+        menue = pfad[i]->menu();
+    }
+    QMenu* erstes = pfad[0]->menu();
+    return QTest::qWaitFor([erstes] { return !erstes->isVisible(); }, 5000);
+}
+
+std::string Beschreibe(const QWidget* w) {
+    if (!w) return "nothing";
+    QString text;
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
+    else if (const auto* e = qobject_cast<const QLineEdit*>(w)) text = e->text();
+    return std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() + " \"" +
+           text.toStdString() + "\" in \"" + w->window()->windowTitle().toStdString() + "\"";
+}
+
+int MitModalenDialogen(const std::function<void()>& oeffnen,
+                       const std::vector<std::function<void(QWidget&)>>& handler, int ms) {
+    size_t naechster = 0;
+    QPointer<QWidget> letzter;
+    QTimer t;
+    t.setInterval(10);
+    QElapsedTimer uhr;
+    uhr.start();
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || d == letzter || naechster >= handler.size()) return;
+        if (d->windowHandle() && d->windowHandle()->isExposed()) {
+            letzter = d;
+            uhr.restart();
+            handler[naechster++](*d);
+        } else if (uhr.hasExpired(ms)) {
+            d->close();
+        }
+    });
+    t.start();
+    oeffnen();
+    t.stop();
+    return static_cast<int>(naechster);
+}
+
+}  // namespace qirv::desktop

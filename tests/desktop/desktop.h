@@ -1,0 +1,64 @@
+#pragma once
+// Window tests on a real X desktop (Xvfb with the openbox window manager, see
+// xvfb.sh): what the window manager does with the program's windows — frames
+// with title bars, the stacking order, the keyboard focus. Everything waits on
+// what the X server reports, never for a fixed time.
+#include <QApplication>
+#include <QRect>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qirv::desktop {
+
+// The client windows the window manager manages, bottom to top
+// (_NET_CLIENT_LIST_STACKING of the root window).
+std::vector<uint32_t> Stapel();
+
+// True when the window manager runs (it announces itself on the root window).
+bool FensterverwalterBereit();
+
+// The X window of a top-level widget (0 before it has one).
+uint32_t XFenster(const QWidget* w);
+
+// Where `oben` stands above `unten` in the window manager's stacking order.
+bool Ueber(const QWidget* oben, const QWidget* unten);
+
+// Waits until the window manager framed `w` and shows it: mapped, exposed and
+// with its frame extents known (frameGeometry then holds the title bar).
+bool WarteAufRahmen(QWidget* w, int ms = 10000);
+
+// The window's outer rectangle with the window manager's frame and title bar.
+QRect AussenMitRahmen(const QWidget* w);
+
+// The screen's free area.
+QRect Verfuegbar(const QWidget* w);
+
+// Input as a user gives it: through the X server (XTest), so that the window
+// manager and the keyboard focus of the X server decide where it goes.
+// `keysym` is an X key symbol (0xff0d Return, '0'..'9', 'a'..'z').
+void Taste(uint32_t keysym);
+void Tippe(const std::string& text);  // digits, lower-case letters, '.', ' '
+void Klick(QPoint global);
+// Clicks the menu bar's entry, then each item of `pfad` in the menu the click
+// before opened, waiting for each menu to open; true when the last item was
+// clicked and the menus closed.
+bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad);
+
+// "class name \"text\" in window title", for messages about focus.
+std::string Beschreibe(const QWidget* w);
+
+// Runs `oeffnen`, which opens modal dialogs one after the other (a QDialog, a
+// message box or a form shown modal). Each handler in turn gets the next one
+// once it is exposed, and must close it. Returns how many were handled; a
+// dialog that is never exposed is closed after `ms`, so that the test fails
+// instead of waiting for ever.
+int MitModalenDialogen(const std::function<void()>& oeffnen,
+                       const std::vector<std::function<void(QWidget&)>>& handler, int ms = 15000);
+
+}  // namespace qirv::desktop

@@ -1,0 +1,170 @@
+// Every window a user opens after a start with the sample project lies, with
+// the window manager's frame and title bar, inside the screen's free area, and
+// every child window inside the main window's MDI area (1280 x 800 pixels).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "app/ui/beispielstart.h"
+#include "calcsetup/eingabe.h"
+#include "calcsetup/ui/frmcalcin.h"
+#include "calcsetup/ui/frmisocalc.h"
+#include "calcsetup/ui/frmkessel.h"
+#include "calcsetup/ui/frmparinput.h"
+#include "calcsetup/ui/frmqmodell.h"
+#include "core/state.h"
+#include "curves/ui/frminputprozesslinien.h"
+#include "curves/ui/frmtpvsinputbox.h"
+#include "data/ui/frmqstoffwahl.h"
+#include "dbeditor/ui/frmjoback.h"
+#include "dbeditor/ui/frmqbankedit.h"
+#include "desktop.h"
+#include "diagram2d/ui/frmqgraph2d.h"
+#include "diagram2d/ui/frmqgraph2d_gestaltung.h"
+#include "diagram3d/ui/frmgraph3d.h"
+#include "editors/ui/frmqxyedit.h"
+#include "editors/ui/frmtprhoedit.h"
+#include "fitting/ui/frmqfitting.h"
+#include "statecalc/ui/frmqcalcout.h"
+#include "support/messpunkte.h"
+
+namespace qirv {
+namespace {
+
+class Fensterlage : public test::MitBeispielprojekt {
+protected:
+    Fensterlage() {
+        // The project's status, shown modally by the start.
+        status.vorDemSchliessen = [](ui::Form& f) { PruefeLage(f); };
+    }
+    void SetUp() override {
+        MitBeispielprojekt::SetUp();
+        ASSERT_TRUE(desktop::WarteAufRahmen(&W()));
+    }
+
+    // `f` as the user sees it once shown: a free window framed by the window
+    // manager inside the free area, a child window inside the MDI area.
+    static void PruefeLage(ui::Form& f) {
+        SCOPED_TRACE(f.FormName());
+        ASSERT_TRUE(f.Visible());
+        if (const QMdiSubWindow* sub = f.SubWindow()) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&W()));
+            const QRect bereich(QPoint(0, 0), sub->mdiArea()->viewport()->size());
+            EXPECT_TRUE(bereich.contains(sub->geometry()))
+                << "child window " << Text(sub->geometry()) << " in an MDI area of " << Text(bereich);
+        } else {
+            ASSERT_TRUE(desktop::WarteAufRahmen(&f));
+            const QRect aussen = desktop::AussenMitRahmen(&f);
+            EXPECT_TRUE(desktop::Verfuegbar(&f).contains(aussen))
+                << "window with frame " << Text(aussen) << " on a free area of " << Text(desktop::Verfuegbar(&f));
+        }
+    }
+    static std::string Text(const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    }
+};
+
+TEST_F(Fensterlage, TheMainWindowAndTheModelWindow) {
+    EXPECT_EQ(status.geschlossen.size(), 1u) << "the project's status was looked at";
+    const QRect aussen = desktop::AussenMitRahmen(&W());
+    EXPECT_TRUE(desktop::Verfuegbar(&W()).contains(aussen)) << Text(aussen);
+    ASSERT_TRUE(frmQModell::Loaded());
+    PruefeLage(frmQModell::Instance());
+}
+
+// The windows the menus open, one after the other.
+TEST_F(Fensterlage, EveryWindowOfTheMenus) {
+    struct Fall {
+        const char* menue;
+        std::function<ui::Form*()> fenster;
+    } faelle[] = {
+        {"mnuStoffwahl", [] { return &frmQStoffWahl::Instance(); }},
+        {"mnuCalc(0)", [] { return &frmParinput::Instance(); }},
+        {"mnuCalc(5)", [] { return &frmCalcIn::Instance(); }},
+        {"mnuCalc(13)", [] { return &frmInputProzessLinien::Instance(); }},
+        {"mnuData_BatchEdit", [] { return &frmTpRhoEdit::Instance(); }},
+        {"mnuData_EditXY", [] { return &frmQXYEdit::Instance(); }},
+        {"mnuData_EditDatenbank", [] { return &frmQBankEdit::Instance(); }},
+        {"mnuData_JOBACK_bildung", [] { return &frmJOBACK::Instance(); }},
+        {"mnuData_Fitting", [] { return &frmQFitting::Instance(); }},
+    };
+    test::SetzePunkte({test::Punkt(373.15, 101.325, 0.5977f, 958.35f, 40657, 75.97f),
+                       test::Punkt(423.15, 476.16, 2.548f, 917.01f, 38154, 78.43f)});
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.menue);
+        W().RufeAuf(f.menue);
+        ui::Form* fenster = f.fenster();
+        PruefeLage(*fenster);
+        fenster->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The modal dialogs: the options and the own file dialog.
+TEST_F(Fensterlage, TheModalDialogs) {
+    for (const char* menue : {"mnuOptions", "mnuData_LoadProject"}) {
+        SCOPED_TRACE(menue);
+        const int gesehen = desktop::MitModalenDialogen([menue] { W().RufeAuf(menue); },
+                                                        {[](QWidget& d) {
+                                                            auto* f = qobject_cast<ui::Form*>(&d);
+                                                            ASSERT_NE(f, nullptr);
+                                                            PruefeLage(*f);
+                                                            f->close();
+                                                        }});
+        EXPECT_EQ(gesehen, 1);
+    }
+}
+
+// A direct calculation: the result window, the iso calculator and, for the
+// vessel, its picture.
+TEST_F(Fensterlage, TheResultWindowTheIsoCalculatorAndTheVessel) {
+    Modell.BerechnungsModus = 8;
+    W().RufeAuf("mnuCalc(11)");
+    auto& e = frmParinput::Instance();
+    ui::SetText(e.par[0], QStringLiteral("400"));
+    ui::SetText(e.par[1], QStringLiteral("100"));
+    ui::Press(e.cmdParameter_OK);
+    ASSERT_TRUE(frmQCalcOut::Loaded());
+    PruefeLage(frmQCalcOut::Instance());
+    PruefeLage(e);
+    ui::Press(frmQCalcOut::Instance().cmdIsoCalc);
+    ASSERT_TRUE(frmIsoCalc::Loaded());
+    PruefeLage(frmIsoCalc::Instance());
+    platform::UnloadForms({"frmIsoCalc", "frmQCalcOut", "frmParinput"});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Modell.BerechnungsModus = 9;
+    Eingabe.EingabeArt = EingabeBehaelter;
+    auto& k = frmParinput::Instance();
+    k.Show();
+    for (auto [i, wert] : {std::pair{0, "1"}, {1, "300"}, {3, "400"}}) ui::SetText(k.par[i], QString::fromUtf8(wert));
+    ui::Press(k.cmdParameter_OK);
+    ASSERT_TRUE(frmKessel::Loaded());
+    PruefeLage(frmKessel::Instance());
+}
+
+// The 2D diagram with its curve-parameter box and its design dialog, and the
+// 3D window.
+TEST_F(Fensterlage, TheDiagramWindowsAndTheirTools) {
+    for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
+    W().Menu("mnuGraf_sub_cut(1)")->trigger();
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    PruefeLage(frmQGraph2D::Instance());
+    PruefeLage(frmTpVSInputBox::Instance());
+    frmQGraph2D::Instance().Menue("mnuDesignMore")->trigger();
+    PruefeLage(frmQGraph2D_Gestaltung::Instance());
+
+    svc.msg.answers.push_back(platform::vbYes);
+    W().Menu("mnu3DSub(0)")->trigger();
+    ASSERT_TRUE(frmGraph3D::Loaded());
+    PruefeLage(frmGraph3D::Instance());
+}
+
+}  // namespace
+}  // namespace qirv

@@ -1,0 +1,84 @@
+// The first keyboard focus of a freshly opened dialog, and what Enter and
+// typed digits do there, with the input of a user: through the X server, the
+// menu clicked with the mouse.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/ui/beispielstart.h"
+#include "calcsetup/ui/frmcalcin.h"
+#include "calcsetup/ui/frmparinput.h"
+#include "curves/ui/frmtpvsinputbox.h"
+#include "diagram2d/graph2d.h"
+#include "desktop.h"
+#include "statecalc/ui/frmqcalcout.h"
+
+namespace qirv {
+namespace {
+
+constexpr uint32_t Enter = 0xff0d;
+
+class Fokus : public test::MitBeispielprojekt {
+protected:
+    void SetUp() override {
+        MitBeispielprojekt::SetUp();
+        ASSERT_TRUE(desktop::WarteAufRahmen(&W()));
+        W().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+    }
+    // The calculation menu's item, clicked.
+    void Berechnung(const char* punkt) {
+        ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnuCalcMain"), W().Menu(punkt)})) << punkt;
+    }
+};
+
+// "L-V-Gleichgewicht: T => p(LV)": Enter right after the choice opened goes
+// on with "Weiter >", and no help is asked for.
+TEST_F(Fokus, EnterInTheGlobalOrPartialChoiceGoesOn) {
+    Berechnung("mnuCalc(5)");
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmCalcIn::Loaded() && frmCalcIn::Instance().isActiveWindow(); }, 5000));
+    auto& wahl = frmCalcIn::Instance();
+    ASSERT_TRUE(desktop::WarteAufRahmen(&wahl));
+    const QWidget* fokus = QApplication::focusWidget();
+    EXPECT_TRUE(fokus == wahl.OK || (fokus && !qobject_cast<const QAbstractButton*>(fokus)))
+        << "first focus on " << desktop::Beschreibe(fokus);
+    desktop::Taste(Enter);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !frmCalcIn::Loaded(); }, 5000)) << "Enter did not go on";
+    EXPECT_TRUE(svc.help.topics.empty()) << "help topic " << svc.help.topics.front().contextId;
+    EXPECT_TRUE(frmQCalcOut::Loaded());
+}
+
+// "Thermodynam. Funktionen: T, p": the input box opens with the T field
+// focused, its text selected; digits typed at once stand in it.
+TEST_F(Fokus, TheInputBoxOfTheFunctionsAtTAndPTakesTheTemperatureAtOnce) {
+    Berechnung("mnuCalc(11)");
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmParinput::Loaded() && frmParinput::Instance().isActiveWindow(); }, 5000));
+    auto& e = frmParinput::Instance();
+    QLineEdit* t = e.par[0];
+    EXPECT_EQ(QApplication::focusWidget(), t) << desktop::Beschreibe(QApplication::focusWidget());
+    EXPECT_TRUE(QTest::qWaitFor([t] { return t->hasSelectedText() && t->selectedText() == t->text(); }, 5000));
+    desktop::Tippe("350");
+    EXPECT_TRUE(QTest::qWaitFor([t] { return t->text() == QStringLiteral("350"); }, 5000))
+        << "T field reads \"" << t->text().toStdString() << "\"";
+}
+
+// The 2D menu's p-v isotherm: the curve-parameter box takes the temperature
+// typed at once, and Enter draws the curve.
+TEST_F(Fokus, TheCurveParameterBoxTakesTheParameterAndEnterDraws) {
+    ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isActiveWindow(); },
+                                5000));
+    QLineEdit* feld = frmTpVSInputBox::Instance().rText;
+    EXPECT_EQ(QApplication::focusWidget(), feld) << desktop::Beschreibe(QApplication::focusWidget());
+    EXPECT_TRUE(QTest::qWaitFor([feld] { return feld->hasSelectedText() && feld->selectedText() == feld->text(); }, 5000));
+    desktop::Tippe("600");
+    EXPECT_TRUE(QTest::qWaitFor([feld] { return feld->text() == QStringLiteral("600"); }, 5000))
+        << "the field reads \"" << feld->text().toStdString() << "\"";
+    desktop::Taste(Enter);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Graph2D.AnzahlKurven == 1; }, 5000)) << "Enter drew no curve";
+}
+
+}  // namespace
+}  // namespace qirv

@@ -1,0 +1,162 @@
+// Dialogs and message boxes opened from a window that stays on top open above
+// it, as the window manager stacks them.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <functional>
+#include <QTest>
+
+#include "app/ui/beispielstart.h"
+#include "desktop.h"
+#include "calcsetup/ui/frmparinput.h"
+#include "curves/ui/frmtpvsinputbox.h"
+#include "diagram2d/gestaltung2d.h"
+#include "diagram2d/ui/frmqgraph2d.h"
+#include "diagram2d/ui/frmqgraph2d_gestaltung.h"
+#include "diagram3d/ui/frmgraph3d.h"
+#include "platform/scripted.h"
+#include "platform/ui/qtservices.h"
+
+namespace qirv {
+namespace {
+
+// The program after a start with the sample project, its dialogs Qt's own.
+class Stapel : public test::MitBeispielprojekt {
+protected:
+    void SetUp() override {
+        MitBeispielprojekt::SetUp();
+        platform::Svc().msg = &meldungen;
+        platform::Svc().colorDialog = &farben;
+        platform::Svc().fontDialog = &schriften;
+        ASSERT_TRUE(desktop::WarteAufRahmen(&W()));
+    }
+    platform::QtMessages meldungen;
+    platform::QtColorDialog farben;
+    platform::QtFontDialog schriften;
+};
+
+// Waits until `oben` stands above `unten`.
+::testing::AssertionResult StehtUeber(const QWidget* oben, const QWidget* unten) {
+    if (QTest::qWaitFor([&] { return desktop::Ueber(oben, unten); }, 5000)) return ::testing::AssertionSuccess();
+    const QWidget* besitzer = oben->parentWidget();
+    return ::testing::AssertionFailure() << oben->windowTitle().toStdString() << " (of "
+                                         << (besitzer ? besitzer->window()->windowTitle().toStdString() : "nobody")
+                                         << ") stands below " << unten->windowTitle().toStdString();
+}
+
+TEST_F(Stapel, TheColourDialogAfterTheFontDialogOpensAboveTheDesignDialog) {
+    for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
+    W().Menu("mnuGraf_sub_cut(1)")->trigger();
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    frmQGraph2D::Instance().Menue("mnuDesignMore")->trigger();
+    ASSERT_TRUE(frmQGraph2D_Gestaltung::Loaded());
+    auto& gestaltung = frmQGraph2D_Gestaltung::Instance();
+    ASSERT_TRUE(desktop::WarteAufRahmen(&gestaltung));
+    gestaltung.WaehleTab(gst::Tabs::tabDesign, 4);
+    gestaltung.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&gestaltung));
+    auto* knopf = gestaltung.findChild<QAbstractButton*>(QStringLiteral("cmdLegFont"));
+    ASSERT_NE(knopf, nullptr);
+    const int gesehen = desktop::MitModalenDialogen(
+        [&] { QTest::mouseClick(knopf, Qt::LeftButton); },
+        {[&](QWidget& schrift) {
+             EXPECT_NE(qobject_cast<QFontDialog*>(&schrift), nullptr);
+             EXPECT_TRUE(StehtUeber(&schrift, &gestaltung));
+             static_cast<QDialog&>(schrift).accept();
+         },
+         [&](QWidget& farbe) {
+             EXPECT_NE(qobject_cast<QColorDialog*>(&farbe), nullptr);
+             EXPECT_TRUE(StehtUeber(&farbe, &gestaltung));
+             static_cast<QDialog&>(farbe).reject();
+         }});
+    EXPECT_EQ(gesehen, 2);
+}
+
+// A message box from each window that stays in front: the curve-parameter box
+// (a temperature of 0), the input box (nothing typed), the 3D window (a
+// coordinate range upside down).
+TEST_F(Stapel, AMessageBoxOpensAboveTheWindowItComesFrom) {
+    struct Fall {
+        const char* name;
+        std::function<QWidget*()> oeffnen;  // the window, shown and active
+        std::function<void(QWidget&)> ausloesen;
+    } faelle[] = {
+        {"curve-parameter box",
+         [this]() -> QWidget* {
+             for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
+             W().Menu("mnuGraf_sub_cut(1)")->trigger();
+             return &frmTpVSInputBox::Instance();
+         },
+         [](QWidget&) {
+             auto& box = frmTpVSInputBox::Instance();
+             ui::SetText(box.rText, QStringLiteral("0"));
+             ui::Press(box.cmdOK);
+         }},
+        {"input box",
+         [this]() -> QWidget* {
+             W().RufeAuf("mnuCalc(0)");
+             return &frmParinput::Instance();
+         },
+         [](QWidget&) {
+             auto& e = frmParinput::Instance();
+             for (QLineEdit* f : e.par) ui::SetText(f, QStringLiteral("0"));
+             ui::Press(e.cmdParameter_OK);
+         }},
+        {"3D window",
+         [this]() -> QWidget* {
+             platform::ScriptedMessages ja;
+             ja.answers.push_back(platform::vbYes);  // the real behaviour
+             platform::Svc().msg = &ja;
+             W().Menu("mnu3DSub(0)")->trigger();
+             platform::Svc().msg = &meldungen;
+             return &frmGraph3D::Instance();
+         },
+         [](QWidget&) {
+             auto& g = frmGraph3D::Instance();
+             ui::Press(g.cmdCoord3);
+             ui::SetText(g.coord3[1], QStringLiteral("5"));
+             ui::SetText(g.coord3[2], QStringLiteral("1"));
+             ui::Press(g.cmdCoord3_OK);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QWidget* fenster = f.oeffnen();
+        ASSERT_TRUE(desktop::WarteAufRahmen(fenster));
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+        const int gesehen = desktop::MitModalenDialogen([&] { f.ausloesen(*fenster); },
+                                                        {[&](QWidget& box) {
+                                                            EXPECT_NE(qobject_cast<QMessageBox*>(&box), nullptr);
+                                                            EXPECT_TRUE(StehtUeber(&box, fenster));
+                                                            box.close();
+                                                        }});
+        EXPECT_EQ(gesehen, 1);
+    }
+}
+
+// A message box of the main window while the curve-parameter box stands over
+// it: the box waiting for an answer is not hidden beneath the tool window.
+TEST_F(Stapel, AMessageBoxOfTheMainWindowOpensAboveTheToolWindows) {
+    for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
+    W().Menu("mnuGraf_sub_cut(1)")->trigger();
+    auto& box = frmTpVSInputBox::Instance();
+    ASSERT_TRUE(desktop::WarteAufRahmen(&box));
+    W().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+    const int gesehen = desktop::MitModalenDialogen([this] { W().RufeAuf("mnuInfo"); },
+                                                    {[&](QWidget& info) {
+                                                        EXPECT_TRUE(StehtUeber(&info, &box));
+                                                        info.close();
+                                                    }});
+    EXPECT_EQ(gesehen, 1);
+}
+
+}  // namespace
+}  // namespace qirv

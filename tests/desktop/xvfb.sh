@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Runs a command on a desktop of its own: a fresh X server (Xvfb) of
+# QIRV_DESKTOP (default 1280x800) pixels with the openbox window manager, both
+# ended afterwards; the command gets DISPLAY and the xcb platform. Where Xvfb or
+# openbox is missing or the server does not start, it says why and exits with
+# 77, which CTest counts as skipped.
+set -u
+groesse=${QIRV_DESKTOP:-1280x800}
+for p in Xvfb openbox; do
+  if ! command -v "$p" >/dev/null; then
+    echo "Desktop tests skipped: $p is not installed (scripts/deps.sh installs it)."
+    exit 77
+  fi
+done
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/qirv-desktop-XXXXXX")
+xvfb=""
+wm=""
+ende() {
+  [[ -n "$wm" ]] && kill "$wm" 2>/dev/null
+  [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$tmp"
+}
+trap ende EXIT
+trap 'exit 130' INT TERM
+# Xvfb writes its display number into the pipe once it accepts clients: no
+# guessing of a free display and no waiting for a fixed time.
+mkfifo "$tmp/anzeige"
+Xvfb -displayfd 3 -screen 0 "${groesse}x24" -nolisten tcp \
+  3>"$tmp/anzeige" >"$tmp/xvfb.log" 2>&1 &
+xvfb=$!
+nummer=""
+read -r -t 60 nummer <"$tmp/anzeige"
+if [[ -z "$nummer" ]]; then
+  echo "Desktop tests skipped: Xvfb did not start:"
+  cat "$tmp/xvfb.log"
+  exit 77
+fi
+export DISPLAY=":$nummer"
+export QT_QPA_PLATFORM=xcb
+# openbox with the settings a user has by default; the tests wait until it
+# manages the screen.
+openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+wm=$!
+"$@"
+rc=$?
+if [[ $rc -ne 0 && $rc -ne 77 ]]; then
+  echo "--- openbox:"; cat "$tmp/openbox.log"
+fi
+exit $rc
