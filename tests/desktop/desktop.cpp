@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include <xcb/xtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstring>
 #include <memory>
 
@@ -148,6 +150,15 @@ bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad) {
     }
     QMenu* erstes = pfad[0]->menu();
     return QTest::qWaitFor([erstes] { return !erstes->isVisible(); }, 5000);
+}
+
+bool Bildschirmfoto(const std::string& name) {
+    QCoreApplication::processEvents();
+    QScreen* bildschirm = QGuiApplication::primaryScreen();
+    if (!bildschirm) return false;
+    const std::filesystem::path ordner = std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos" / "desktop";
+    std::filesystem::create_directories(ordner);
+    return bildschirm->grabWindow(0).save(QString::fromStdString((ordner / (name + ".png")).string()));
 }
 
 std::string Beschreibe(const QWidget* w) {

@@ -50,6 +50,10 @@ void Klick(QPoint global);
 // clicked and the menus closed.
 bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad);
 
+// The whole screen as the user sees it, frames and title bars included, into
+// build/bildschirmfotos/desktop/<name>.png; false when it could not be saved.
+bool Bildschirmfoto(const std::string& name);
+
 // "class name \"text\" in window title", for messages about focus.
 std::string Beschreibe(const QWidget* w);
 

@@ -101,6 +101,7 @@ TEST_F(Fensterlage, EveryWindowOfTheMenus) {
         W().RufeAuf(f.menue);
         ui::Form* fenster = f.fenster();
         PruefeLage(*fenster);
+        if (fenster->FormName() == "frmQBankEdit") EXPECT_TRUE(desktop::Bildschirmfoto("stoffeditor"));
         fenster->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -157,6 +158,7 @@ TEST_F(Fensterlage, TheDiagramWindowsAndTheirTools) {
     ASSERT_TRUE(frmQGraph2D::Loaded());
     PruefeLage(frmQGraph2D::Instance());
     PruefeLage(frmTpVSInputBox::Instance());
+    EXPECT_TRUE(desktop::Bildschirmfoto("parameterbox"));
     frmQGraph2D::Instance().Menue("mnuDesignMore")->trigger();
     PruefeLage(frmQGraph2D_Gestaltung::Instance());
 

@@ -73,6 +73,7 @@ TEST_F(Stapel, TheColourDialogAfterTheFontDialogOpensAboveTheDesignDialog) {
          [&](QWidget& farbe) {
              EXPECT_NE(qobject_cast<QColorDialog*>(&farbe), nullptr);
              EXPECT_TRUE(StehtUeber(&farbe, &gestaltung));
+             EXPECT_TRUE(desktop::Bildschirmfoto("farbe_nach_schrift"));
              static_cast<QDialog&>(farbe).reject();
          }});
     EXPECT_EQ(gesehen, 2);
