@@ -17,6 +17,7 @@
 #include "calcsetup/ui/frmkessel.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "calcsetup/ui/frmqmodell.h"
+#include "calcsetup/ui/frmreferenz.h"
 #include "core/state.h"
 #include "curves/ui/frminputprozesslinien.h"
 #include "curves/ui/frmtpvsinputbox.h"
@@ -122,6 +123,13 @@ TEST_F(Fensterlage, TheModalDialogs) {
     }
 }
 
+// The reference state of the caloric functions, from the tool bar.
+TEST_F(Fensterlage, TheReferenceStateDialog) {
+    W().Knopf(11)->trigger();
+    ASSERT_TRUE(frmReferenz::Loaded());
+    PruefeLage(frmReferenz::Instance());
+}
+
 // A direct calculation: the result window, the iso calculator and, for the
 // vessel, its picture.
 TEST_F(Fensterlage, TheResultWindowTheIsoCalculatorAndTheVessel) {
@@ -134,6 +142,14 @@ TEST_F(Fensterlage, TheResultWindowTheIsoCalculatorAndTheVessel) {
     ASSERT_TRUE(frmQCalcOut::Loaded());
     PruefeLage(frmQCalcOut::Instance());
     PruefeLage(e);
+    EXPECT_EQ(desktop::MitModalenDialogen([] { ui::Press(frmQCalcOut::Instance().cmdCEOSDiagnose); },
+                                          {[](QWidget& d) {
+                                              auto* f = qobject_cast<ui::Form*>(&d);
+                                              ASSERT_NE(f, nullptr);
+                                              PruefeLage(*f);
+                                              f->close();
+                                          }}),
+              1);
     ui::Press(frmQCalcOut::Instance().cmdIsoCalc);
     ASSERT_TRUE(frmIsoCalc::Loaded());
     PruefeLage(frmIsoCalc::Instance());
