@@ -80,11 +80,19 @@ void OeffneUndLies(int typ, const std::string& datei, bool& Leer, bool& Fehler, 
         (m == DatenbankMangel::Fehlt || m == DatenbankMangel::Leer ? Leer : Fehler) = true;
     };
     const int laenge = SatzLaengeVon(typ);
+    const std::string pfad = ProgrammPfad(datei);
     if (!DateiExistiert(datei)) {
-        mangel(DatenbankMangel::Fehlt);
+        // A name that is there but no file is missing as a file, and named so.
+        std::error_code ec;
+        const auto art = std::filesystem::status(pfad, ec).type();
+        if (ec || art == std::filesystem::file_type::not_found || art == std::filesystem::file_type::regular) {
+            mangel(DatenbankMangel::Fehlt);
+        } else {
+            mangel(DatenbankMangel::Leer);
+            b.Mangel = art == std::filesystem::file_type::directory ? DatenbankMangel::Ordner : DatenbankMangel::KeineDatei;
+        }
         return;
     }
-    const std::string pfad = ProgrammPfad(datei);
     if (laenge == 0) {
         mangel(DatenbankMangel::Unlesbar);
         return;
@@ -130,7 +138,10 @@ void OeffneUndLies(int typ, const std::string& datei, bool& Leer, bool& Fehler, 
     b.Saetze = groesse / laenge - 1;
     if (n < 1) {  // no substance (the flag as for an empty file)
         mangel(DatenbankMangel::Leer);
-        if (!ganzeSaetze) b.Mangel = DatenbankMangel::KeineDatenbank;
+        if (!ganzeSaetze)
+            b.Mangel = DatenbankMangel::KeineDatenbank;
+        else if (b.Saetze > 0)  // substances behind a header that counts none
+            b.Mangel = DatenbankMangel::Beschaedigt;
         return;
     }
     // The count is checked against the file before anything is allocated: a
@@ -164,9 +175,14 @@ std::string DatenbankMangelText(const std::string& wer, const std::string& name,
                    " Byte ist kein Vielfaches der Satzlänge von " + std::to_string(SatzLaengeVon(typ)) + " Byte.";
         case DatenbankMangel::Beschaedigt:
             return wer + name + " ist beschädigt: ihr Kopf nennt " + std::to_string(b.Stoffe) +
-                   " Stoffe, sie enthält aber nur " + std::to_string(b.Saetze) + ".";
+                   " Stoffe, sie enthält aber " + (b.Saetze < b.Stoffe ? "nur " : "") + std::to_string(b.Saetze) +
+                   ".";
         case DatenbankMangel::Unlesbar:
             return wer + name + " kann nicht gelesen werden.";
+        case DatenbankMangel::Ordner:
+            return wer + name + " ist ein Ordner.";
+        case DatenbankMangel::KeineDatei:
+            return wer + name + " ist keine Datei.";
         default:
             return "";
     }

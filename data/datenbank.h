@@ -77,10 +77,13 @@ struct StoffListenPuffer {
 enum class DatenbankMangel {
     Keiner,
     Fehlt,           // no such file (Leer)
-    Leer,            // no bytes, or its header counts no substance (Leer)
+    Leer,            // no bytes, or a header that counts no substance and none behind it (Leer)
     KeineDatenbank,  // not a database of the kind: its size is no whole number of records (Fehler)
-    Beschaedigt,     // fewer records than its header counts (Fehler)
+    Beschaedigt,     // fewer records than its header counts (Fehler), or substances behind a
+                     // header that counts none (Leer)
     Unlesbar,        // it could not be opened or read (Fehler)
+    Ordner,          // the name is a folder (Leer)
+    KeineDatei,      // the name is a named pipe, a device or a socket (Leer)
 };
 struct DatenbankBefund {
     DatenbankMangel Mangel = DatenbankMangel::Keiner;
@@ -89,9 +92,10 @@ struct DatenbankBefund {
     int64_t Saetze = 0;   // the substance records it holds
 };
 
-// The reason in words for a database that is no database or is damaged or
-// unreadable, naming it `wer` ("Datei ", "Projekt-Datenbank ") and `name`;
-// "" for a missing or empty one, whose messages are the callers' own.
+// The reason in words for a database that is no database, is damaged or
+// unreadable, or is no file at all, naming it `wer` ("Datei ",
+// "Projekt-Datenbank ") and `name`; "" for a missing or empty one, whose
+// messages are the callers' own.
 std::string DatenbankMangelText(const std::string& wer, const std::string& name, int typ, const DatenbankBefund& b);
 
 // Reads the substance list of database `datei` of kind `typ` into `liste`

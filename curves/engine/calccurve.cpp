@@ -9,6 +9,7 @@
 #include "curves/engine/familien.h"
 #include "curves/engine/konnode.h"
 #include "curves/engine/kurvenwerte.h"
+#include "curves/engine/punktliste.h"
 #include "platform/services.h"
 #include "session/programm.h"
 
@@ -132,7 +133,12 @@ KurvenErgebnis CalcCurve(const Diagramm2DAnfrage& anfrage, double ParT, double P
         // The tie-line marking draws the line between the coexisting phases instead.
         const Familie familie = Kurven.KonnodeModus ? Konnodenlinie : FamilieFuer(k.Code);
         if (familie) {
-            if (familie(k) == Ausgang::Endmarke && e.AlleAusserhalb && e.Status == KurveNormal)
+            const Ausgang ausgang = familie(k);
+            // The window tests look at points; a line between two points outside
+            // may still cross the window, and then the curve is in it.
+            if (e.AlleAusserhalb && LinieImFenster(k.Anzahl(), e.Punkte, k.xmin, k.xmax, k.ymin, k.ymax))
+                e.AlleAusserhalb = false;
+            if (ausgang == Ausgang::Endmarke && e.AlleAusserhalb && e.Status == KurveNormal)
                 e.Status = KurveAusserhalb;
         }
     } catch (const CalcFault& fehler) {

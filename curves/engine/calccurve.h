@@ -36,7 +36,8 @@ struct AnfrageFelder {
 // A curve as the engine hands it back. Punkte[0] is the header: x the number
 // n of points, z1 and z2 the kinds (ZusatzArt) of the points' z1 and z2.
 // Punkte[1..n] in drawing order, x and y in display units, z1 and z2 in
-// internal units. AlleAusserhalb: no point lies strictly inside the range.
+// internal units. AlleAusserhalb: the curve as drawn does not meet the inside
+// of the range (no point in it, no line between consecutive points through it).
 struct KurvenErgebnis {
     XYPunkte Punkte = XYPunkte(2);  // the fresh list of the draw command: elements 0 and 1
     std::string Meldung;            // note for the curve's legend

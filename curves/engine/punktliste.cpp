@@ -29,6 +29,34 @@ void SortierePunkteY(int n, XYPunkte& Punkte) {
     Sortiere(n, Punkte, [](const XYPunkt& p) { return p.y; });
 }
 
+bool LinieImFenster(int n, const XYPunkte& Punkte, float xmin, float xmax, float ymin, float ymax) {
+    if (!(xmin < xmax && ymin < ymax)) return false;
+    n = std::min<int>(n, static_cast<int>(Punkte.size()) - 1);
+    // The part of the line a + t (b - a), 0 <= t <= 1, strictly inside on both
+    // axes: on each axis an open interval of t, all of them overlapping.
+    const auto strecke = [&](const XYPunkt& a, const XYPunkt& b) {
+        double von = -INFINITY, bis = INFINITY;
+        const auto achse = [&](double u0, double u1, double lo, double hi) {
+            const double d = u1 - u0;
+            if (d == 0) return lo < u0 && u0 < hi;
+            const double t1 = (lo - u0) / d, t2 = (hi - u0) / d;
+            von = std::max(von, std::min(t1, t2));
+            bis = std::min(bis, std::max(t1, t2));
+            return true;
+        };
+        for (float w : {a.x, a.y, b.x, b.y})
+            if (!std::isfinite(w)) return false;
+        if (!achse(a.x, b.x, xmin, xmax) || !achse(a.y, b.y, ymin, ymax)) return false;
+        return von < bis && von < 1 && bis > 0;
+    };
+    for (int i = 1; i <= n; ++i) {
+        const XYPunkt& p = Punkte[static_cast<size_t>(i)];
+        if (xmin < p.x && p.x < xmax && ymin < p.y && p.y < ymax) return true;
+        if (i > 1 && strecke(Punkte[static_cast<size_t>(i) - 1], p)) return true;
+    }
+    return false;
+}
+
 void Hebelgesetz(int Zeile, Phasentabelle& Tabelle, double& Anteil, int& Status) {
     Anteil = 0;
     if (Zeile < 0 || Zeile >= static_cast<int>(Tabelle.size()))

@@ -1,5 +1,6 @@
 #pragma once
-// Small routines of the curve families: sorts of a point list and the lever rule.
+// Small routines of the curve families: sorts of a point list, whether it meets
+// the window, and the lever rule.
 #include <array>
 
 #include "core/xypunkt.h"
@@ -10,6 +11,11 @@ namespace qirv {
 // order; element 0 is not touched. An n beyond the list is a run-time fault.
 void SortierePunkteX(int n, XYPunkte& Punkte);
 void SortierePunkteY(int n, XYPunkte& Punkte);
+
+// Whether points 1..n as the chart draws them, each joined to the next by a
+// straight line, meet the inside of the window: a point inside, or a line
+// through it. The edges themselves do not count, as in a family's window test.
+bool LinieImFenster(int n, const XYPunkte& Punkte, float xmin, float xmax, float ymin, float ymax);
 
 // Rows 1..9 of a quantity each: column 1 the liquid, 2 the vapour, 3 the
 // mixture value. Rows 0 and 10 and column 0 are not used.

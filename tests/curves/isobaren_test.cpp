@@ -191,23 +191,32 @@ TEST_F(Isochore, StopsAtTheTriplePoint) {
     }
 }
 
-// n-hexane, Peng-Robinson, with a vapour-pressure equation whose coefficients
-// are placeholders: the equal-area search that starts from it fails near Tc
-// (it gave 4 kPa there, drawn as 53 points). Where p(LV) fails below Tc the
-// isochore cannot tell the two-phase region: no point.
+// n-hexane, Peng-Robinson, curves also below the triple point: below about
+// 14 K the saturation pressure of the equal-area rule is too small for any
+// search, and p(LV) fails. On an isochore of a dilute gas the equation of state
+// still gives a positive pressure there, a state that the two-phase region
+// hides (it drew 12 such points, 1.2 to 14.4 K). Where p(LV) fails below Tc the isochore
+// cannot tell the two-phase region: no point.
 TEST(IsochoreBeispielstoff, NoPointAtAFailedVapourPressure) {
     ASSERT_TRUE(test::BeispielStoff("n-Hexan"));
     test::WaehleModell(6);
-    Modell.pLVTyp = 2;
+    Option.KurveNurUeberTripel = false;
     Option.KurvenPunktZahl = 500;
     const double Tc = AktStoff.Tkrit;
-    const auto e = CalcCurve(test::Anfrage(5, 150, 600, 0, 3000), 300, 1000, 0.5);
+    const double v = 5000;  // m^3/kmol
+    // p(LV) does fail in the window's lowest steps.
+    double Q = 0, Ao = 0, Au = 0;
+    int fehler = 0;
+    pLV_CEOS(10, Q, Ao, Au, fehler);
+    ASSERT_NE(fehler, 0);
+    ASSERT_GT(p_EOS(10, v, fehler), 0);
+
+    const auto e = CalcCurve(test::Anfrage(5, 0, 600, 0, 3), 300, 1000, v);
     ASSERT_EQ(e.Status, KurveNormal);
     const auto pt = Punkte(e);
     ASSERT_GT(pt.size(), 100u);
     for (const auto& q : pt) {
         if (q.x >= Tc) continue;
-        double Q = 0, Ao = 0, Au = 0;
         int f = 0;
         const double pLV = pLV_CEOS(q.x, Q, Ao, Au, f);
         EXPECT_EQ(f, 0) << "a point at " << q.x << " K, p " << q.y << " kPa, without p(LV)";

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "curves/engine/calccurve.h"
 
 namespace qirv {
@@ -52,6 +55,41 @@ Phasentabelle Tabelle(double liquid, double vapour) {
     Phasentabelle t{};
     for (int k = 0; k <= 10; ++k) t[k] = {-7, liquid + k, vapour + 2 * k, -9};
     return t;
+}
+
+// The window 0 < x < 10, 0 < y < 10; the points joined in order as the chart
+// draws them.
+TEST(LinieImFenster, APointOrALineThroughTheInsideMeetsTheWindow) {
+    struct Fall {
+        const char* name;
+        std::vector<XYPunkt> punkte;
+        bool trifft;
+    } faelle[] = {
+        {"point inside", {{5, 5}}, true},
+        {"point outside", {{15, 5}}, false},
+        {"point on the edge", {{0, 5}}, false},
+        {"horizontal line through", {{-5, 5}, {15, 5}}, true},
+        {"vertical line through", {{5, -5}, {5, 15}}, true},
+        {"diagonal through a corner", {{-1, 8}, {2, 11}}, true},
+        {"diagonal past a corner", {{-1, 10}, {1, 12}}, false},
+        {"through the corner point only", {{-1, 9}, {1, 11}}, false},
+        {"along an edge", {{-5, 10}, {15, 10}}, false},
+        {"ends on the edges", {{0, 0}, {0, 10}, {10, 10}}, false},
+        {"into the window and out", {{-5, 20}, {5, 5}, {20, -5}}, true},
+        {"the third line crosses", {{-5, 20}, {-5, -5}, {20, -5}, {20, 5}, {-1, 5}}, true},
+        {"a line over a point that is no number", {{-5, 5}, {NAN, 5}, {15, 5}}, false},
+    };
+    for (const Fall& f : faelle) {
+        XYPunkte p(1);
+        p.insert(p.end(), f.punkte.begin(), f.punkte.end());
+        p[0].x = static_cast<float>(f.punkte.size());
+        EXPECT_EQ(LinieImFenster(static_cast<int>(f.punkte.size()), p, 0, 10, 0, 10), f.trifft) << f.name;
+    }
+    // Only points 1..n count.
+    const XYPunkte p = {{3, 0}, {-5, 5}, {-5, 6}, {15, 5}};
+    EXPECT_FALSE(LinieImFenster(2, p, 0, 10, 0, 10));
+    EXPECT_TRUE(LinieImFenster(3, p, 0, 10, 0, 10));
+    EXPECT_FALSE(LinieImFenster(0, p, 0, 10, 0, 10));
 }
 
 TEST(Hebelgesetz, TheVapourFractionMixesEveryRow) {

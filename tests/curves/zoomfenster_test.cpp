@@ -84,5 +84,36 @@ TEST(Zoomfenster, CurvesFromTheCriticalPointReachIntoASmallWindow) {
     }
 }
 
+// A curve is out of the window only when no part of it as drawn meets the
+// window: a line between two points outside that crosses it counts.
+TEST(Zoomfenster, ALineAcrossTheWindowIsNotOutside) {
+    platform::ScriptedServices dienste;
+    ASSERT_TRUE(test::BeispielStoff("Wasser"));
+    test::WaehleModell(6);
+    Option.KurvenPunktZahl = 500;
+    struct Fall {
+        const char* name;
+        double T;
+        float xmin, xmax, ymin, ymax;
+        bool ausserhalb;
+    } faelle[] = {
+        // Every volume step lies between the saturation volumes: the list holds
+        // the two saturation points, left and right of the window, joined by
+        // the horizontal line at p(LV) through it.
+        {"line through", 647.05, 0.073f, 0.0768f, 21980, 22150, false},
+        // The same line below and above the window.
+        {"line below", 647.05, 0.073f, 0.0768f, 22100, 22150, true},
+        {"line above", 647.05, 0.073f, 0.0768f, 21980, 22000, true},
+    };
+    for (const Fall& f : faelle) {
+        const KurvenErgebnis e = CalcCurve(test::Anfrage(1, f.xmin, f.xmax, f.ymin, f.ymax), f.T, 0, 0);
+        EXPECT_EQ(e.Status, KurveNormal) << f.name << ": " << e.Meldung;
+        const auto p = Punkte(e);
+        ASSERT_EQ(p.size(), 2u) << f.name;
+        for (const XYPunkt& q : p) EXPECT_FALSE(f.xmin < q.x && q.x < f.xmax) << f.name;
+        EXPECT_EQ(e.AlleAusserhalb, f.ausserhalb) << f.name << " at p " << p[0].y;
+    }
+}
+
 }  // namespace
 }  // namespace qirv

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <random>
 
 #include "core/state.h"
@@ -238,8 +241,9 @@ TEST_F(DatenbankTest, FailedOpenWithoutADatabaseIsCritical) {
 
 // A file that exists is not "not found or empty": a text file, random bytes or
 // a database of the other kind is no database of the kind chosen, one cut short
-// is damaged. The message says so, with or without a database in use, and
-// nothing changes.
+// or whose header counts none of its substances is damaged, and a folder or a
+// named pipe is no file. The message says so, with or without a database in
+// use, and nothing changes.
 TEST_F(DatenbankTest, AFileThatIsNoDatabaseOrIsDamagedIsNamedSo) {
     platform::ScriptedServices svc;
     std::string zufall(3000, '\0');
@@ -249,21 +253,32 @@ TEST_F(DatenbankTest, AFileThatIsNoDatabaseOrIsDamagedIsNamedSo) {
     test::WriteFile(dir / "zufall.Q07", zufall);
     test::SchreibeQ06(dir / "q06.Q07", DreiStoffe());
     test::SchreibeMitKopfzahl(dir / "kurz.Q07", 5, test::Saetze<StoffSatzQ07>(DreiStoffe()));
+    // Whole records, but a header that counts none of them.
+    const auto zwei = test::Saetze<StoffSatzQ07>({DreiStoffe()[0], DreiStoffe()[1]});
+    test::SchreibeMitKopfzahl(dir / "null.Q07", 0, zwei);
+    test::SchreibeMitKopfzahl(dir / "negativ.Q07", -3, zwei);
+    std::filesystem::create_directory(dir / "ordner.Q07");
+    ASSERT_EQ(::mkfifo((dir / "rohr.Q07").c_str(), 0600), 0);
     struct Fall {
         const char* name;
+        const char* wer;
         std::string grund;
     } faelle[] = {
-        {"text.Q07", " ist keine Datenbank *.Q07: ihre Größe von 41 Byte ist kein Vielfaches der Satzlänge von 950 Byte."},
-        {"zufall.Q07", " ist keine Datenbank *.Q07: ihre Größe von 3000 Byte ist kein Vielfaches der Satzlänge von 950 Byte."},
-        {"q06.Q07", " ist keine Datenbank *.Q07: ihre Größe von 3104 Byte ist kein Vielfaches der Satzlänge von 950 Byte."},
-        {"kurz.Q07", " ist beschädigt: ihr Kopf nennt 5 Stoffe, sie enthält aber nur 3."},
+        {"text.Q07", "Datei ", " ist keine Datenbank *.Q07: ihre Größe von 41 Byte ist kein Vielfaches der Satzlänge von 950 Byte."},
+        {"zufall.Q07", "Datei ", " ist keine Datenbank *.Q07: ihre Größe von 3000 Byte ist kein Vielfaches der Satzlänge von 950 Byte."},
+        {"q06.Q07", "Datei ", " ist keine Datenbank *.Q07: ihre Größe von 3104 Byte ist kein Vielfaches der Satzlänge von 950 Byte."},
+        {"kurz.Q07", "Datenbank ", " ist beschädigt: ihr Kopf nennt 5 Stoffe, sie enthält aber nur 3."},
+        {"null.Q07", "Datenbank ", " ist beschädigt: ihr Kopf nennt 0 Stoffe, sie enthält aber 2."},
+        {"negativ.Q07", "Datenbank ", " ist beschädigt: ihr Kopf nennt -3 Stoffe, sie enthält aber 2."},
+        {"ordner.Q07", "Datenbank ", " ist ein Ordner."},
+        {"rohr.Q07", "Datenbank ", " ist keine Datei."},
     };
     for (bool inGebrauch : {false, true}) {
         const std::string erste = inGebrauch ? LadeErste() : "";
         for (const Fall& f : faelle) {
             SCOPED_TRACE(f.name);
             const std::string pfad = (dir / f.name).string();
-            const std::string wer = std::string(f.name) == "kurz.Q07" ? "Datenbank " : "Datei ";
+            const std::string wer = f.wer;
             svc.msg.shown.clear();
             svc.fileDialog.answers.push_back({false, pfad, 1});
             bool fehler = false;

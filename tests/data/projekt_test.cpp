@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <limits>
 
 #include "core/seqfile.h"
@@ -533,6 +536,45 @@ TEST_F(ProjektTest, MissingDatabaseOrSubstance) {
     EXPECT_FALSE(Lade(Schreibe("b.QC6", ProjektFuer("50-00-0"))));
     EXPECT_EQ(svc.msg.shown.back().text, "Der Stoff des Projekts (CAS-RN 50-00-0) ist in der Datenbank nicht enthalten.");
     EXPECT_EQ(Modell.EOSTyp, -1);
+}
+
+// A project database that is there but is a folder, a named pipe or a file
+// whose header counts none of its substances gets the reason the data menu
+// gives, with and without a database in use.
+TEST_F(ProjektTest, ADatabaseThatIsNoFileOrCountsNoSubstanceIsNamedSo) {
+    const auto zwei = test::Saetze<StoffSatzQ07>({test::Testbank()[0], test::Testbank()[1]});
+    test::SchreibeMitKopfzahl(dir / "NULL.Q07", 0, zwei);
+    std::filesystem::create_directory(dir / "ORDNER.Q07");
+    ASSERT_EQ(::mkfifo((dir / "ROHR.Q07").c_str(), 0600), 0);
+    struct Fall {
+        const char* name;
+        const char* grund;
+    } faelle[] = {
+        {"NULL.Q07", " ist beschädigt: ihr Kopf nennt 0 Stoffe, sie enthält aber 2."},
+        {"ORDNER.Q07", " ist ein Ordner."},
+        {"ROHR.Q07", " ist keine Datei."},
+    };
+    for (bool inGebrauch : {false, true}) {
+        if (inGebrauch) test::LadeTestbank(dir / "IN_GEBRAUCH.Q07", test::Testbank());
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.name);
+            ProjektInhalt p = ProjektFuer("64-17-5");
+            p.DatenbankPfad = (dir / f.name).string();
+            svc.msg.shown.clear();
+            EXPECT_EQ(Lade(Schreibe("d.QC6", p)), inGebrauch);
+            ASSERT_FALSE(svc.msg.shown.empty());
+            const std::string grund = "Projekt-Datenbank " + p.DatenbankPfad + f.grund;
+            if (inGebrauch) {
+                EXPECT_EQ(svc.msg.shown[0].text, grund + "\n\nDie aktuell geladene Bank wird weiter verwendet.");
+                EXPECT_EQ(Bank.PfadDatenbankQ07, (dir / "IN_GEBRAUCH.Q07").string());
+                EXPECT_EQ(AktStoff.StoffName, "Ethanol");
+            } else {
+                EXPECT_EQ(svc.msg.shown[0].text, grund);
+                EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+                EXPECT_EQ(Bank.DatenbankTyp, 0);
+            }
+        }
+    }
 }
 
 TEST_F(ProjektTest, DatabaseKindStaysTheKindOfTheOpenFile) {

@@ -23,9 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
         DatenbankBefund befund;
         LeseStoffListe(typ, pfad, liste, leer, fehler, &befund);
         if (!leer && !fehler) FUZZ_PRUEFE(liste.AnzahlStoffe >= 1 && liste.cas.size() == size_t(liste.AnzahlStoffe) + 1);
-        // A failure has its reason, and a read error is named in words.
+        // A failure has its reason, and every reason but an empty file (no
+        // bytes, or no substance behind a header that counts none) is named
+        // in words.
         FUZZ_PRUEFE((leer || fehler) == (befund.Mangel != DatenbankMangel::Keiner));
-        if (fehler) FUZZ_PRUEFE(!DatenbankMangelText("Datei ", pfad, typ, befund).empty());
+        if (befund.Mangel == DatenbankMangel::Leer)
+            FUZZ_PRUEFE(befund.Groesse == 0 || (befund.Stoffe < 1 && befund.Saetze == 0));
+        else if (leer || fehler)
+            FUZZ_PRUEFE(!DatenbankMangelText("Datei ", pfad, typ, befund).empty());
 
         const std::string vorher = Bank.PfadDatenbankQ07;
         const int anzahlVorher = Bank.AnzahlStoffe, typVorher = Bank.DatenbankTyp;

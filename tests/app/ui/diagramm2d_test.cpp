@@ -189,6 +189,42 @@ TEST_F(Diagramm2DDurchlauf, CoordinateRangeOfThePTDiagram) {
     for (int i = 1; i <= r.Punktzahl(); ++i) ASSERT_TRUE(r.X(i) >= 299.99 && r.X(i) <= 600.01) << r.X(i);
 }
 
+// Zoomed far into the two-phase line of the isotherm just below Tc: every
+// volume step of the window lies between the saturation volumes, so the curve
+// is the line between its two saturation points, both outside, across the
+// window. It is drawn without an out-of-window warning.
+TEST_F(Diagramm2DDurchlauf, ALineAcrossAZoomedWindowIsDrawnWithoutAWarning) {
+    ASSERT_NO_FATAL_FAILURE(WasserIsotherme());
+    auto& g = frmQGraph2D::Instance();
+    g.Menue("mnuCoord")->trigger();
+    auto& d = frmQGraph2D_Gestaltung::Instance();
+    const char* werte[] = {"0.073", "0.0768", "21980", "22150"};
+    for (int i = 1; i <= 4; ++i) {
+        QLineEdit* f = d.coord[static_cast<size_t>(i)];
+        f->selectAll();
+        QTest::keyClick(f, Qt::Key_Delete);
+        QTest::keyClicks(f, werte[i - 1]);
+    }
+    QTest::mouseClick(d.cmdCoord_OK, Qt::LeftButton);
+    ASSERT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
+
+    QTest::mouseClick(g.cmdZInput, Qt::LeftButton);
+    ASSERT_TRUE(frmTpVSInputBox::Loaded());
+    auto& box = frmTpVSInputBox::Instance();
+    box.rText->selectAll();
+    QTest::keyClicks(box.rText, "647.05");
+    QTest::keyClick(box.rText, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
+    ASSERT_EQ(Graph2D.AnzahlKurven, 2);
+    const chart2d::Reihe& r = g.Chart().Reihe(1, 2);
+    ASSERT_EQ(r.Punktzahl(), 2);
+    EXPECT_LT(r.X(1), 0.073);
+    EXPECT_GT(r.X(2), 0.0768);
+    EXPECT_EQ(r.Y(1), r.Y(2));
+    EXPECT_NEAR(r.Y(1), 22052, 1);
+}
+
 // The 2D window's process-line menu: an isobar over T from the dialog, then a
 // polytrope from the stand-in program; each a new curve of the diagram, which
 // keeps its own code and presets.
