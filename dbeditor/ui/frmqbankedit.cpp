@@ -463,7 +463,8 @@ void frmQBankEdit::BaueSeiten() {
 
 void frmQBankEdit::Form_Load() {
     Move(FensterPos.PosBankEdit.Left, FensterPos.PosBankEdit.Top, BankBreite + ui::RahmenBreite, BankHoehe + ui::RahmenHoehe);
-    HoeheInSicht();
+    // The tab pages give way, not the strip below them.
+    HoeheInSicht(SeitenOben + SeitenMindestHoehe + StreifenHoehe);
     // The triple-point pressure from the vapour-pressure equation, when chosen so.
     if (!Option.pSLAusDatenbank) ui::Select(optpSL[1]);
     DatenGeaendert = true;
@@ -489,20 +490,6 @@ void frmQBankEdit::Form_Load() {
     DatenGeaendert = false;
 }
 
-void frmQBankEdit::HoeheInSicht() {
-    // Only a work area on the screen has a height to go by.
-    const QWidget* bereich = SubWindow() ? SubWindow()->parentWidget() : nullptr;
-    if (!bereich || !bereich->isVisible()) return;
-    const int frei = ui::Twips(bereich->height());
-    int hoehe = Height();
-    if (Top() + hoehe <= frei) return;
-    // A low work area (a laptop's 800 lines less a title bar and the main
-    // window's bars): up first, then lower with the sub-window's own title bar
-    // and border, the tab pages giving way.
-    const int rahmen = hoehe - ui::Twips(height());
-    hoehe = std::min(hoehe, std::max(frei, rahmen + SeitenOben + SeitenMindestHoehe + StreifenHoehe));
-    Move(Left(), std::max(0, std::min(Top(), frei - hoehe)), Width(), hoehe);
-}
 
 void frmQBankEdit::Form_Resize() { Anordnen(ui::Twips(height())); }
 

@@ -128,8 +128,6 @@ private:
     void BaueFelder();
     // The tab pages and the strip below them in a client area `hoehe` twips high.
     void Anordnen(int hoehe);
-    // A window taller than the MDI area moves up, then gets lower.
-    void HoeheInSicht();
     void BaueSeiten();
     void DD_Change(int i);
     void SetzeRahmenTitel(QGroupBox* rahmen, uint32_t farbe, bool fett, bool flach);

@@ -412,6 +412,18 @@ void Form::LinksInSicht() {
     if (Left() > frei) SetLeft(std::max(0, frei));
 }
 
+void Form::HoeheInSicht(int mindestHoehe) {
+    // Only a work area on the screen has a height to go by.
+    const QWidget* bereich = sub_ ? sub_->parentWidget() : nullptr;
+    if (!bereich || !bereich->isVisible()) return;
+    const int frei = ui::Twips(bereich->height());
+    int hoehe = Height();
+    if (Top() + hoehe <= frei) return;
+    const int rahmen = hoehe - ui::Twips(height());
+    hoehe = std::min(hoehe, std::max(frei, rahmen + mindestHoehe));
+    Move(Left(), std::max(0, std::min(Top(), frei - hoehe)), Width(), hoehe);
+}
+
 void Form::ResizeClient(int widthTwips, int heightTwips) {
     if (widthTwips == Width() && heightTwips == Height()) return;
     if (sub_) {

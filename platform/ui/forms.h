@@ -144,6 +144,10 @@ public:
     // Start places suit a wide screen: a child window that would stand out on
     // the right of a narrower main window moves left into view.
     void LinksInSicht();
+    // A child window that stands out below its MDI area (a laptop's 800 lines
+    // less the bars) moves up, then gets lower with its sub-window's own frame,
+    // its client area down to `mindestHoehe` twips.
+    void HoeheInSicht(int mindestHoehe);
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption);

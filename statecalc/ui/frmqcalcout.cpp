@@ -200,7 +200,8 @@ void frmQCalcOut::Form_Load() {
     // Where it stood, lower by what the situation leaves out.
     Move(FensterPos.PosCalcOut.Left, FensterPos.PosCalcOut.Top, Breite, Hoehe - s.HoehenAbzug);
     LinksInSicht();
-    ObenInSicht();
+    // The report gives way down to a few lines, the frames and buttons stay.
+    HoeheInSicht(MindestHoehe);
     // The critical data and models in the status line.
     statusZeile->setText(Q(KritDatenText()));
     ui::SetWidth(statusZeile, Width());
@@ -246,19 +247,6 @@ void frmQCalcOut::Form_Load() {
     if (!ohneBerechnung_) Rechne();
 }
 
-void frmQCalcOut::ObenInSicht() {
-    // Only a work area on the screen has a height to go by.
-    const QWidget* bereich = SubWindow() ? SubWindow()->parentWidget() : nullptr;
-    if (!bereich || !bereich->isVisible()) return;
-    const int frei = ui::Twips(bereich->height());
-    int hoehe = Height();
-    if (Top() + hoehe <= frei) return;
-    // A low screen (a laptop's 800 lines): up first, then lower, the report
-    // giving way down to a few lines so that the frames and buttons stay.
-    const int rahmen = hoehe - ui::Twips(height());
-    hoehe = std::min(hoehe, std::max(frei, rahmen + MindestHoehe));
-    Move(Left(), std::max(0, std::min(Top(), frei - hoehe)), Width(), hoehe);
-}
 
 void frmQCalcOut::Form_Activate() {
     const Messpunkt& d = Daten.Datenpunkt.at(0);

@@ -83,8 +83,6 @@ protected:
 
 private:
     void Rechne();
-    // Moves the window up into the work area and, where that is too low, makes it lower.
-    void ObenInSicht();
     void Schritt(int richtung);
     void ResPlus_Click();
     void optResultPrint_Click(int index);
