@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QTest>
+#include <array>
 #include <filesystem>
 
 #include "app/ui/frmphantom.h"
@@ -67,6 +68,17 @@ protected:
         }
     }
 };
+
+// x min, x max, y min, y max typed over the coordinate page's fields, then OK.
+void TippeKoordinaten(frmQGraph2D_Gestaltung& d, const std::array<const char*, 4>& werte) {
+    for (int i = 1; i <= 4; ++i) {
+        QLineEdit* f = d.coord[static_cast<size_t>(i)];
+        f->selectAll();
+        QTest::keyClick(f, Qt::Key_Delete);
+        QTest::keyClicks(f, werte[static_cast<size_t>(i) - 1]);
+    }
+    QTest::mouseClick(d.cmdCoord_OK, Qt::LeftButton);
+}
 
 TEST_F(Diagramm2DDurchlauf, IsothermOfWaterWithPengRobinson) {
     auto& w = mdiQIRV::Instance();
@@ -165,14 +177,7 @@ TEST_F(Diagramm2DDurchlauf, CoordinateRangeOfThePTDiagram) {
     koordinaten->trigger();
     auto& d = frmQGraph2D_Gestaltung::Instance();
     ASSERT_TRUE(d.Visible());
-    const char* werte[] = {"300", "600", "0", "8000"};
-    for (int i = 1; i <= 4; ++i) {
-        QLineEdit* f = d.coord[static_cast<size_t>(i)];
-        f->selectAll();
-        QTest::keyClick(f, Qt::Key_Delete);
-        QTest::keyClicks(f, werte[i - 1]);
-    }
-    QTest::mouseClick(d.cmdCoord_OK, Qt::LeftButton);
+    TippeKoordinaten(d, {"300", "600", "0", "8000"});
     EXPECT_FALSE(d.Visible());
     EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
     EXPECT_EQ(Diagramm2D.AktBereich, (Achsenbereich{300, 0, 600, 8000}));
@@ -198,14 +203,7 @@ TEST_F(Diagramm2DDurchlauf, ALineAcrossAZoomedWindowIsDrawnWithoutAWarning) {
     auto& g = frmQGraph2D::Instance();
     g.Menue("mnuCoord")->trigger();
     auto& d = frmQGraph2D_Gestaltung::Instance();
-    const char* werte[] = {"0.073", "0.0768", "21980", "22150"};
-    for (int i = 1; i <= 4; ++i) {
-        QLineEdit* f = d.coord[static_cast<size_t>(i)];
-        f->selectAll();
-        QTest::keyClick(f, Qt::Key_Delete);
-        QTest::keyClicks(f, werte[i - 1]);
-    }
-    QTest::mouseClick(d.cmdCoord_OK, Qt::LeftButton);
+    TippeKoordinaten(d, {"0.073", "0.0768", "21980", "22150"});
     ASSERT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
 
     QTest::mouseClick(g.cmdZInput, Qt::LeftButton);
