@@ -21,10 +21,6 @@ double Mischvolumen() {
     return vL + KurvenAnfrage.EtaV * (vV - vL);
 }
 
-bool DruckUnterTripel(double p) {
-    return Option.KurveNurUeberTripel && static_cast<float>(p) < AktStoff.ptripel;
-}
-
 // p-v (code 6): the temperature falls from the top of the window; its step
 // doubles whenever a step moves the curve by less than 1/800 of the window.
 Ausgang ProjektionPV(KurvenKontext& k) {
@@ -101,7 +97,9 @@ Ausgang ProjektionPV(KurvenKontext& k) {
 }
 
 // rho-p (27) and pv-p (106): the pressure rises along x up to 5 kPa below pc;
-// the critical point closes the curve when some point lay in the window.
+// the critical point closes the curve when some point lay in the window. The
+// triple point is a temperature here too, as on the curves that step in T: the
+// equation's p(LV) there need not be the database's triple-point pressure.
 Ausgang ProjektionDruck(KurvenKontext& k) {
     const Stoff& s = AktStoff;
     const double pF = k.pFaktor;
@@ -114,15 +112,13 @@ Ausgang ProjektionDruck(KurvenKontext& k) {
     for (double pD = k.xmin; schritt > 0 && pD <= ende;) {
         if (pD < 0.1) pD = 0.1;
         const double p = chk::div(pD, pF);
-        if (!DruckUnterTripel(p)) {
-            // Each search starts from the temperature of the step before.
-            T = k.TLV(p, T);
-            if (k.Fehler == 0) {
-                const double v = Mischvolumen();
-                const double y = pv ? pF * k.VolFaktor * p * v : chk::div(s.Molmasse, v);
-                k.Anhaengen(pF * p, y, T);
-                k.Fenstertest();
-            }
+        // Each search starts from the temperature of the step before.
+        T = k.TLV(p, T);
+        if (k.Fehler == 0 && !k.UnterTripel(T)) {
+            const double v = Mischvolumen();
+            const double y = pv ? pF * k.VolFaktor * p * v : chk::div(s.Molmasse, v);
+            k.Anhaengen(pF * p, y, T);
+            k.Fenstertest();
         }
         const double naechster = pD + schritt;
         if (naechster == pD) break;
