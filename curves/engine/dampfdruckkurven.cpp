@@ -103,7 +103,7 @@ void Verdampfungsenthalpie(KurvenKontext& k, double& letzterDruck) {
     const double TF = k.TFaktor;
     Schritte(k.xmax, k.xmin, -k.dX, [&](double x) {
         double T = chk::div(x, TF);
-        k.SetzeEnergieFaktor(T);
+        if (!k.TemperaturSchritt(T)) return Lauf::Ende;
         if (T > AktStoff.Tkrit) return Lauf::Weiter;
         if (static_cast<float>(T) < AktStoff.Ttripel) {
             if (Option.KurveNurUeberTripel) return Lauf::Ende;

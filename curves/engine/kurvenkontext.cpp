@@ -133,6 +133,12 @@ void KurvenKontext::SetzeEnergieFaktor(double T) {
     EnergieFaktor = faktoren[basis];
 }
 
+bool KurvenKontext::TemperaturSchritt(double T) {
+    if (!(T > 1e-6)) return false;
+    SetzeEnergieFaktor(T);
+    return true;
+}
+
 bool KurvenKontext::UnterTripel(double T) const {
     return Option.KurveNurUeberTripel && static_cast<float>(T) < AktStoff.Ttripel;
 }

@@ -85,6 +85,12 @@ public:
     // EnergieFaktor of the basis Einheit.EnergieBasis at T; all four are
     // computed, so T = 0 or Molmasse = 0 is a run-time fault whatever the basis.
     void SetzeEnergieFaktor(double T);
+    // The step of a curve at temperature T: sets EnergieFaktor for it. False at
+    // or below 1e-6 K (a window whose T axis reaches 0 or below; its steps
+    // land on 0 give or take rounding): there is no state, and the core takes
+    // such a T as none given. The family leaves the step out, or ends where T
+    // only falls.
+    bool TemperaturSchritt(double T);
     // The option "only above the triple point" stops a curve at this temperature.
     bool UnterTripel(double T) const;
     // At a temperature below the triple point: true when the option stops the
