@@ -51,8 +51,10 @@ void IsothermePV(KurvenKontext& k) {
     });
     // The saturation points; sorted by v they make the horizontal line of the
     // equal-area rule, or close the loop of the S-curve.
-    k.Anhaengen(k.VolFaktor * vL, k.pFaktor * pLV, T);
-    k.Anhaengen(k.VolFaktor * vV, k.pFaktor * pLV, T);
+    for (const double v : {vL, vV}) {
+        const double x = k.VolFaktor * v, y = k.pFaktor * pLV;
+        if (Darstellbar(x) && Darstellbar(y)) k.Anhaengen(x, y, T);
+    }
     SortierePunkteX(k.Anzahl(), k.Erg.Punkte);
 }
 
@@ -60,6 +62,12 @@ void IsothermePV(KurvenKontext& k) {
 double YWert(const KurvenKontext& k, double p, double v) {
     if (k.Code == 2) return k.pFaktor * p * v * k.VolFaktor;
     return chk::div(AktStoff.Molmasse, v);
+}
+
+// A saturation point of the pressure isotherms, where the list can hold it.
+void Saettigungspunkt(KurvenKontext& k, double pLV, double v) {
+    const double x = k.pFaktor * pLV, y = YWert(k, pLV, v);
+    if (Darstellbar(x) && Darstellbar(y)) k.Anhaengen(x, y, k.ParT);
 }
 
 // The pressure of a step of the pressure isotherms: none below 0 (no state,
@@ -124,8 +132,8 @@ void DruckIsothermeKubisch(KurvenKontext& k, bool unterkritisch) {
     });
     if (!unterkritisch) return;
     k.Wurzeln(T, pLV);
-    k.Anhaengen(k.pFaktor * pLV, YWert(k, pLV, GroessteWurzel()), T);
-    k.Anhaengen(k.pFaktor * pLV, YWert(k, pLV, KleinsteWurzel()), T);
+    Saettigungspunkt(k, pLV, GroessteWurzel());
+    Saettigungspunkt(k, pLV, KleinsteWurzel());
     SortierePunkteX(k.Anzahl(), k.Erg.Punkte);
 }
 
@@ -152,7 +160,7 @@ void DruckIsothermeSKurve(KurvenKontext& k) {
         return Lauf::Weiter;
     });
     k.Wurzeln(T, pLV);
-    k.Anhaengen(k.pFaktor * pLV, YWert(k, pLV, KleinsteWurzel()), T);
+    Saettigungspunkt(k, pLV, KleinsteWurzel());
 }
 
 void DruckIsotherme(KurvenKontext& k) {

@@ -134,7 +134,8 @@ void UeberVolumen(KurvenKontext& k) {
             vAlt = v;
             double p;
             Zustandsfunktionen f;
-            if (ZustandBei(k, T, v, p, f) && v > b) {
+            // The jump lands on vV, which far below the triple point leaves the list's range.
+            if (ZustandBei(k, T, v, p, f) && v > b && Darstellbar(v * VF) && Darstellbar(Y(k, f, T))) {
                 k.Anhaengen(v * VF, Y(k, f, T), p, T);
                 k.Fenstertest();
             }
@@ -148,8 +149,11 @@ void UeberVolumen(KurvenKontext& k) {
         for (int zeile = 0; zeile <= 1; ++zeile) {
             const double v = zeile == 0 ? vL : vV;
             const double p = k.pEOS(T, v);
+            // Far below the triple point p rounds below 0 and vV leaves the list's range.
             Zustandsfunktionen f;
-            if (ThermoFunktionen(T, p, v, zeile, f)) k.Anhaengen(v * VF, Y(k, f, T), p, T);
+            if (!(p > 0) || !ThermoFunktionen(T, p, v, zeile, f)) continue;
+            const double y = Y(k, f, T);
+            if (Darstellbar(v * VF) && Darstellbar(y) && Darstellbar(p)) k.Anhaengen(v * VF, y, p, T);
         }
         SortierePunkteX(k.Anzahl(), k.Erg.Punkte);
     }
@@ -225,8 +229,7 @@ Ausgang KalorischeIsochore(KurvenKontext& k) {
     const bool zweiphasig = !Modell.NurVPhase;
     SchritteBisEnde(k.xmax, k.xmin, -k.dX, 0.8, [&](double x) {
         const double T = chk::div(x, k.TFaktor);
-        k.SetzeEnergieFaktor(T);
-        if (k.TripelEnde(T, false)) return Lauf::Ende;
+        if (!k.TemperaturSchritt(T) || k.TripelEnde(T, false)) return Lauf::Ende;
         const double p = k.pEOS(T, v);
         if (p <= 0 || k.Fehler != 0) return Lauf::Ende;
         Zustandsfunktionen f;

@@ -86,8 +86,8 @@ Ausgang ProjektionPV(KurvenKontext& k) {
         v = Mischvolumen();
         x = vF * v;
         const bool imBereich = k.xmin <= x && x <= k.xmax && v > 1e-6;
-        // A pressure of 0 is no state.
-        if (k.Fehler == 0 && imBereich && p > 0) {
+        // A pressure of 0 is no state, nor one that rounds to 0 in the list.
+        if (k.Fehler == 0 && imBereich && p > 0 && Darstellbar(pF * p)) {
             k.Anhaengen(x, pF * p, T);
             k.Fenstertest();
         }
@@ -147,8 +147,7 @@ Ausgang ProjektionTemperatur(KurvenKontext& k) {
     k.Fenstertest();
     const double dT = chk::div(schritt, TF);
     Schritte(GitterAnfang(s.Tkrit - dT, -dT, chk::div(k.ymax, TF)), chk::div(k.ymin, TF), -dT, [&](double T) {
-        k.SetzeEnergieFaktor(T);
-        if (k.UnterTripel(T)) return Lauf::Ende;
+        if (!k.TemperaturSchritt(T) || k.UnterTripel(T)) return Lauf::Ende;
         const double p = k.pLV(T);
         if (k.Fehler != 0 || p <= 1e-6) return Lauf::Weiter;
         k.Anhaengen(xWert(Mischvolumen()), TF * T, p);
@@ -173,8 +172,7 @@ Ausgang ProjektionDichteT(KurvenKontext& k) {
     k.Fenstertest();
     Schritte(GitterAnfang(TF * s.Tkrit, -k.dX, k.xmax), k.xmin, -k.dX, [&](double TD) {
         const double T = chk::div(TD, TF);
-        k.SetzeEnergieFaktor(T);
-        if (k.UnterTripel(T)) return Lauf::Ende;
+        if (!k.TemperaturSchritt(T) || k.UnterTripel(T)) return Lauf::Ende;
         const double p = k.pLV(T);
         const double vL = KleinsteWurzel(), vV = GroessteWurzel();
         if (!(vL > Eos.EOS_B && k.Fehler == 0 && p > 1e-6 && vV > 1e-6)) return Lauf::Weiter;
@@ -198,7 +196,7 @@ Ausgang Halbierende(KurvenKontext& k) {
     k.Fenstertest();
     const double dT = chk::div(-3 * k.dX, TF);
     Schritte(GitterAnfang(s.Tkrit, dT, chk::div(k.xmax, TF)), chk::div(k.xmin, TF), dT, [&](double T) {
-        if (k.UnterTripel(T)) return Lauf::Ende;
+        if (!(T > 1e-6) || k.UnterTripel(T)) return Lauf::Ende;
         const double p = k.pLV(T);
         const double vL = KleinsteWurzel(), vV = GroessteWurzel();
         if (vL * vV < 0.0001) return Lauf::Weiter;
