@@ -162,6 +162,9 @@ void UeberVolumen(KurvenKontext& k) {
 // From the liquid to the vapour volume in half x steps, a point where the
 // pressure moved by a full step; closed by the saturated vapour. The half step
 // is a display volume: the molar volume steps by it over the volume factor.
+// The first step beyond the window's right edge is always drawn and ends the
+// course there (the chart clips the rest): at a low temperature the vapour
+// volume lies millions of window widths away, too many half steps to take.
 void SUeberVolumen(KurvenKontext& k) {
     const double T = k.ParT, VF = k.VolFaktor;
     const double h = k.dX / 2;
@@ -170,16 +173,17 @@ void SUeberVolumen(KurvenKontext& k) {
     const bool mitLnP = k.Code == 156 || k.Code == 158 || k.Code == 160;
     double pAlt = 0;
     Schritte(vL, vV, chk::div(h, VF), [&](double v) {
+        const bool jenseits = v * VF > k.xmax;
         const double p = k.pEOS(T, v);
         if (p <= 0 && mitLnP) return Lauf::Weiter;
-        if (std::fabs(p - pAlt) < 2 * h) return Lauf::Weiter;
+        if (!jenseits && std::fabs(p - pAlt) < 2 * h) return Lauf::Weiter;
         Zustandsfunktionen f;
         if (ThermoFunktionen(T, p, v, 1, f)) {
             k.Anhaengen(v * VF, Y(k, f, T), p, T);
             k.Fenstertest();
         }
         pAlt = p;
-        return Lauf::Weiter;
+        return jenseits ? Lauf::Ende : Lauf::Weiter;
     });
     double pLV;
     Zustandsfunktionen f;

@@ -306,6 +306,26 @@ TEST_F(SKurveIsotherme, OverVolumeHalfStepsOfVolume) {
     for (const auto& q : entropie) EXPECT_GT(q.z1, 0);
 }
 
+// Beyond the window's right edge only its first step is drawn, then the
+// saturated vapour: at 0.4 Tc v(V) lies 35 window widths away, at 0.12 Tc
+// (far below any triple point) so far that stepping there would not end.
+TEST_F(SKurveIsotherme, OverVolumeEndsOneStepBeyondTheWindow) {
+    Option.KurvenPunktZahl = 400;
+    for (double Tr : {0.4, 0.12}) {
+        const double T = Tr * test::VdwTc;
+        const Saettigung s = BeiTemperatur(T);
+        ASSERT_GT(s.vV, 70) << Tr;
+        const KurvenErgebnis e = CalcCurve(test::Anfrage(157, 0, 2, -1e5f, 1e5f), T, 1000, 0.5);
+        ASSERT_EQ(e.Status, KurveNormal) << Tr;
+        const auto pt = Punkte(e);
+        ASSERT_GT(pt.size(), 10u) << Tr;
+        EXPECT_EQ(std::count_if(pt.begin(), pt.end(), [](auto& q) { return q.x > 2; }), 2) << Tr;
+        EXPECT_LE(pt[pt.size() - 2].x, 2 + 2.0 / 400 / 2 + 1e-6) << Tr;
+        EXPECT_FLOAT_EQ(pt.back().x, static_cast<float>(s.vV)) << Tr;
+        EXPECT_FLOAT_EQ(pt.back().z1, static_cast<float>(s.p)) << Tr;
+    }
+}
+
 // In specific units the half x step is a specific volume: the course steps
 // the molar volume by it divided by the volume factor, over the grid of the
 // molar display.
