@@ -94,7 +94,8 @@ void SUeberDruck(KurvenKontext& k) {
     });
     double pLV;
     Zustandsfunktionen f;
-    if (!SaettigterDampf(k, T, gezeigt ? 1 : 0, pLV, f)) return;
+    // Far below the triple point p(LV) rounds to 0 in the list: no state to close on.
+    if (!SaettigterDampf(k, T, gezeigt ? 1 : 0, pLV, f) || !Darstellbar(pLV * k.pFaktor)) return;
     k.Anhaengen(pLV * k.pFaktor, Y(k, f, T), T);
     k.Fenstertest();
 }
