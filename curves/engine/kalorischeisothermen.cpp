@@ -135,8 +135,7 @@ void UeberVolumen(KurvenKontext& k) {
             vAlt = v;
             double p;
             Zustandsfunktionen f;
-            // The jump lands on vV, which far below the triple point leaves the list's range.
-            if (ZustandBei(k, T, v, p, f) && v > b && Darstellbar(v * VF) && Darstellbar(Y(k, f, T))) {
+            if (ZustandBei(k, T, v, p, f) && v > b) {
                 k.Anhaengen(v * VF, Y(k, f, T), p, T);
                 k.Fenstertest();
             }
@@ -150,11 +149,9 @@ void UeberVolumen(KurvenKontext& k) {
         for (int zeile = 0; zeile <= 1; ++zeile) {
             const double v = zeile == 0 ? vL : vV;
             const double p = k.pEOS(T, v);
-            // Far below the triple point p rounds below 0 and vV leaves the list's range.
+            // Far below the triple point p rounds to 0 or below: no state.
             Zustandsfunktionen f;
-            if (!(p > 0) || !ThermoFunktionen(T, p, v, zeile, f)) continue;
-            const double y = Y(k, f, T);
-            if (Darstellbar(v * VF) && Darstellbar(y) && Darstellbar(p)) k.Anhaengen(v * VF, y, p, T);
+            if (p > 0 && Darstellbar(p) && ThermoFunktionen(T, p, v, zeile, f)) k.Anhaengen(v * VF, Y(k, f, T), p, T);
         }
         SortierePunkteX(k.Anzahl(), k.Erg.Punkte);
     }
