@@ -27,8 +27,7 @@ void DampfdruckT(KurvenKontext& k) {
     const double TF = k.TFaktor;
     SchritteZumFenster(TF * AktStoff.Tkrit, k.xmax, k.xmin, -k.dX, [&](double x) {
         const double T = chk::div(x, TF);
-        k.SetzeEnergieFaktor(T);
-        if (k.UnterTripel(T)) return Lauf::Ende;
+        if (!k.TemperaturSchritt(T) || k.UnterTripel(T)) return Lauf::Ende;
         const double p = Dampfdruck(k, T);
         if (k.Fehler == 0 && p > 1e-6) {
             k.Anhaengen(x, k.pFaktor * p);
@@ -45,8 +44,7 @@ void UeberKehrwertT(KurvenKontext& k, F&& schritt) {
     const double TF = k.TFaktor;
     SchritteZumFenster(chk::div(1.0, TF * AktStoff.Tkrit), k.xmin, k.xmax, k.dX, [&](double x) {
         const double T = chk::div(1.0, TF * x);
-        k.SetzeEnergieFaktor(T);
-        if (k.UnterTripel(T)) return Lauf::Ende;
+        if (!k.TemperaturSchritt(T) || k.UnterTripel(T)) return Lauf::Ende;
         schritt(x, T);
         return Lauf::Weiter;
     });
@@ -103,7 +101,7 @@ void Verdampfungsenthalpie(KurvenKontext& k, double& letzterDruck) {
     const double TF = k.TFaktor;
     Schritte(k.xmax, k.xmin, -k.dX, [&](double x) {
         double T = chk::div(x, TF);
-        k.SetzeEnergieFaktor(T);
+        if (!k.TemperaturSchritt(T)) return Lauf::Ende;
         if (T > AktStoff.Tkrit) return Lauf::Weiter;
         if (static_cast<float>(T) < AktStoff.Ttripel) {
             if (Option.KurveNurUeberTripel) return Lauf::Ende;
@@ -112,8 +110,15 @@ void Verdampfungsenthalpie(KurvenKontext& k, double& letzterDruck) {
         double p = 0, zV = 0, zL = 0, AOben = 0, AUnten = 0;
         int abweichung = 0, nLoesungen = 0;
         std::string methode, quelle;
-        const int32_t h = CalcDeltaHLV(Modell.HLVTyp, T, p, Modell.pLVTyp, false, zV, zL, abweichung, nLoesungen,
-                                       AOben, AUnten, methode, quelle, k.Fehler);
+        int32_t h = 0;
+        try {
+            h = CalcDeltaHLV(Modell.HLVTyp, T, p, Modell.pLVTyp, false, zV, zL, abweichung, nLoesungen, AOben, AUnten,
+                             methode, quelle, k.Fehler);
+        } catch (const CalcFault&) {
+            // A model without a value here (the database equation above its own
+            // critical temperature) loses the step, not the curve.
+            return Lauf::Weiter;
+        }
         const double y = k.EnergieFaktor * h;
         letzterDruck = p;
         if (k.Fehler != 0) return Lauf::Weiter;

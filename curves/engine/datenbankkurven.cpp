@@ -17,16 +17,24 @@ Ausgang Datenbankfunktion(KurvenKontext& k) {
     k.SetzeKurvenArt(7);
     Schritte(k.xmin, k.xmax, k.dX, [&](double x) {
         const double T = chk::div(x, k.TFaktor);
-        k.SetzeEnergieFaktor(T);
-        // A correlation that fails here loses only this point.
-        k.Fehler = 0;
-        const double y = DatenbankWert(k.Code, T, {k.EnergieFaktor, k.VolFaktor, k.pFaktor}, k.Fehler);
+        if (!k.TemperaturSchritt(T)) return Lauf::Weiter;
         if (SchreibtGrenzen(k.Code)) {
             const TGrenzen g = DatenbankGrenzen(k.Code);
             k.SetzeTGrenzen(g.lo, g.hi);
         }
+        // A correlation that fails here loses only this point, also where it
+        // faults (an Antoine equation at its pole, far below its range).
+        k.Fehler = 0;
+        double y = 0;
+        try {
+            y = DatenbankWert(k.Code, T, {k.EnergieFaktor, k.VolFaktor, k.pFaktor}, k.Fehler);
+        } catch (const CalcFault&) {
+            return Lauf::Weiter;
+        }
         if (k.Code == 300 && y < 1e-6) return Lauf::Weiter;
-        if (k.Fehler != 0) return Lauf::Weiter;
+        // Far outside its range a correlation's value (the pole of an Antoine
+        // equation) may leave the list's range: no point there.
+        if (k.Fehler != 0 || !Darstellbar(y)) return Lauf::Weiter;
         k.Anhaengen(k.TFaktor * T, y);
         k.Fenstertest();
         return Lauf::Weiter;

@@ -53,7 +53,7 @@ void Isobare(KurvenKontext& k, double von, double bis, double d) {
     const double p = k.ParP;
     const double TLV = KoexistenzTemperatur(k, p);
     SchritteBisEnde(von, bis, d, 0.9, [&](double T) {
-        k.SetzeEnergieFaktor(T);
+        if (!k.TemperaturSchritt(T)) return Lauf::Weiter;
         if (static_cast<float>(T) < AktStoff.Ttripel) {
             if (Option.KurveNurUeberTripel && Modell.EOSTyp > 0) return Lauf::Weiter;
             k.Erg.Status = KurveUnterTripel;

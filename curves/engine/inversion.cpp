@@ -97,7 +97,8 @@ Ausgang InversionPT(KurvenKontext& k) {
                     v = KleinsteWurzel();
                 }
                 if (erreicht) {
-                    k.Anhaengen(k.TFaktor * T, k.pFaktor * pLV, v);
+                    // Near 0 K p(LV) rounds to 0 in the list: no state to end on.
+                    if (Darstellbar(k.pFaktor * pLV)) k.Anhaengen(k.TFaktor * T, k.pFaktor * pLV, v);
                     return Lauf::Ende;
                 }
             }

@@ -60,7 +60,7 @@ void Isobare(KurvenKontext& k) {
 
     Schritte(k.ymin, k.ymax, k.dY, [&](double y) {
         const double T = chk::div(y, k.TFaktor);
-        k.SetzeEnergieFaktor(T);
+        if (!k.TemperaturSchritt(T)) return Lauf::Weiter;
         // The ideal gas is not held to the triple point.
         if (k.UnterTripel(T) && (!nurV || Modell.EOSTyp > 0)) return Lauf::Weiter;
         double v;
@@ -107,8 +107,8 @@ void Isochore(KurvenKontext& k) {
     bool zweiphasig = false;
     SchritteBisEnde(k.xmax, k.xmin, -k.dX, 0.8, [&](double x) {
         const double T = chk::div(x, k.TFaktor);
-        k.SetzeEnergieFaktor(T);
         // T only falls from here.
+        if (!k.TemperaturSchritt(T)) return Lauf::Ende;
         if (k.UnterTripel(T) && Modell.EOSTyp > 0) return Lauf::Ende;
         const double pLV = k.pLV(T);
         // Below Tc a cubic isochore needs p(LV) to tell the two-phase region:

@@ -20,8 +20,11 @@ void IsothermePV(KurvenKontext& k) {
     if (T - AktStoff.Tkrit >= 0 || Modell.NurVPhase) {
         Schritte(k.xmin, k.xmax, k.dX, [&](double x) {
             const double v = chk::div(x, k.VolFaktor);
+            // The virial equation gives v = 0 and the volumes between B < 0 and 0
+            // a pressure, but they are no state.
+            if (!(v > 0)) return Lauf::Weiter;
             const double p = k.pEOS(T, v) * k.pFaktor;
-            if (k.Fehler == 0) {
+            if (k.Fehler == 0 && p > 0) {
                 k.Anhaengen(k.VolFaktor * v, p, T);
                 k.Fenstertest();
             }
@@ -48,8 +51,10 @@ void IsothermePV(KurvenKontext& k) {
     });
     // The saturation points; sorted by v they make the horizontal line of the
     // equal-area rule, or close the loop of the S-curve.
-    k.Anhaengen(k.VolFaktor * vL, k.pFaktor * pLV, T);
-    k.Anhaengen(k.VolFaktor * vV, k.pFaktor * pLV, T);
+    for (const double v : {vL, vV}) {
+        const double x = k.VolFaktor * v, y = k.pFaktor * pLV;
+        if (Darstellbar(x) && Darstellbar(y)) k.Anhaengen(x, y, T);
+    }
     SortierePunkteX(k.Anzahl(), k.Erg.Punkte);
 }
 
@@ -59,19 +64,35 @@ double YWert(const KurvenKontext& k, double p, double v) {
     return chk::div(AktStoff.Molmasse, v);
 }
 
+// A saturation point of the pressure isotherms, where the list can hold it.
+void Saettigungspunkt(KurvenKontext& k, double pLV, double v) {
+    const double x = k.pFaktor * pLV, y = YWert(k, pLV, v);
+    if (Darstellbar(x) && Darstellbar(y)) k.Anhaengen(x, y, k.ParT);
+}
+
+// The pressure of a step of the pressure isotherms: none below 0 (no state,
+// as in a window reaching below 0), at least `pMin` above it, since the root
+// solver and R T / p divide by it.
+bool StufenDruck(const KurvenKontext& k, double x, double pMin, double& p) {
+    p = chk::div(x, k.pFaktor);
+    if (p < 0) return false;
+    if (p < pMin) p = pMin;
+    return true;
+}
+
 // pv-p and rho-p of a vapour-only model (virial equation truncated after B).
 // With B < 0 the volume R T / p + B reaches 0 at p = -R T / B: beyond, the
 // equation gives no state (the state calculation refuses it), so no point.
 void DruckIsothermeVPhase(KurvenKontext& k, double ende) {
     const double T = k.ParT, B = Eos.VirialB;
     SchritteBisEnde(k.xmin, ende, k.dX, 0.9, [&](double x) {
-        double p = chk::div(x, k.pFaktor);
+        double p;
+        if (!StufenDruck(k, x, 1e-10, p)) return Lauf::Weiter;
         if (k.Code == 2) {
             const double pv = R * T + B * p;
-            if (p > 0 && !(pv > 0)) return Lauf::Weiter;
+            if (!(pv > 0)) return Lauf::Weiter;
             k.Anhaengen(k.pFaktor * p, k.pFaktor * pv * k.VolFaktor, T);
         } else {
-            if (p < 1e-10) p = 1e-10;
             const double v = chk::fin(R * T / p + B);
             if (!(v > 0)) return Lauf::Weiter;
             k.Anhaengen(k.pFaktor * p, chk::div(AktStoff.Molmasse, v), T);
@@ -91,10 +112,8 @@ void DruckIsothermeKubisch(KurvenKontext& k, bool unterkritisch) {
         if (k.Fehler != 0) return;
     }
     Schritte(k.xmin, k.xmax, k.dX, [&](double x) {
-        double p = chk::div(x, k.pFaktor);
-        // The root solver divides by p.
-        const double pMin = unterkritisch ? 0.01 : 1e-10;
-        if (p < pMin) p = pMin;
+        double p;
+        if (!StufenDruck(k, x, unterkritisch ? 0.01 : 1e-10, p)) return Lauf::Weiter;
         const int n = k.Wurzeln(T, p);
         if (k.Fehler != 0) return Lauf::Weiter;
         double v;
@@ -113,8 +132,8 @@ void DruckIsothermeKubisch(KurvenKontext& k, bool unterkritisch) {
     });
     if (!unterkritisch) return;
     k.Wurzeln(T, pLV);
-    k.Anhaengen(k.pFaktor * pLV, YWert(k, pLV, GroessteWurzel()), T);
-    k.Anhaengen(k.pFaktor * pLV, YWert(k, pLV, KleinsteWurzel()), T);
+    Saettigungspunkt(k, pLV, GroessteWurzel());
+    Saettigungspunkt(k, pLV, KleinsteWurzel());
     SortierePunkteX(k.Anzahl(), k.Erg.Punkte);
 }
 
@@ -141,7 +160,7 @@ void DruckIsothermeSKurve(KurvenKontext& k) {
         return Lauf::Weiter;
     });
     k.Wurzeln(T, pLV);
-    k.Anhaengen(k.pFaktor * pLV, YWert(k, pLV, KleinsteWurzel()), T);
+    Saettigungspunkt(k, pLV, KleinsteWurzel());
 }
 
 void DruckIsotherme(KurvenKontext& k) {

@@ -45,8 +45,7 @@ void Regulaer(KurvenKontext& k) {
     Phasenzustand z;
     SchritteBisEnde(k.xmax, unten, -k.dX, 0.9, [&](double x) {
         const double T = chk::div(x, k.TFaktor);
-        k.SetzeEnergieFaktor(T);
-        if (k.TripelEnde(T, false)) return Lauf::Ende;
+        if (!k.TemperaturSchritt(T) || k.TripelEnde(T, false)) return Lauf::Ende;
         PhasenBei(T, p, z);
         const bool fluessig = NimmtFluessigkeit(z, SeiteBeiTemperatur(T, TLV));
         const double v = fluessig ? z.vL : z.vV;
@@ -73,8 +72,7 @@ void RegulaerCp(KurvenKontext& k) {
     double v = 0;
     Schritte(k.xmax, k.xmin, -k.dX, [&](double x) {
         const double T = chk::div(x, k.TFaktor);
-        k.SetzeEnergieFaktor(T);
-        if (k.TripelEnde(T, true)) return Lauf::Ende;
+        if (!k.TemperaturSchritt(T) || k.TripelEnde(T, true)) return Lauf::Ende;
         Phasenzustand z;
         PhasenBei(T, p, z);
         if (z.L || z.V) {

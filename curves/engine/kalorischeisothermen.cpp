@@ -94,7 +94,8 @@ void SUeberDruck(KurvenKontext& k) {
     });
     double pLV;
     Zustandsfunktionen f;
-    if (!SaettigterDampf(k, T, gezeigt ? 1 : 0, pLV, f)) return;
+    // Far below the triple point p(LV) rounds to 0 in the list: no state to close on.
+    if (!SaettigterDampf(k, T, gezeigt ? 1 : 0, pLV, f) || !Darstellbar(pLV * k.pFaktor)) return;
     k.Anhaengen(pLV * k.pFaktor, Y(k, f, T), T);
     k.Fenstertest();
 }
@@ -148,8 +149,9 @@ void UeberVolumen(KurvenKontext& k) {
         for (int zeile = 0; zeile <= 1; ++zeile) {
             const double v = zeile == 0 ? vL : vV;
             const double p = k.pEOS(T, v);
+            // Far below the triple point p rounds to 0 or below: no state.
             Zustandsfunktionen f;
-            if (ThermoFunktionen(T, p, v, zeile, f)) k.Anhaengen(v * VF, Y(k, f, T), p, T);
+            if (p > 0 && Darstellbar(p) && ThermoFunktionen(T, p, v, zeile, f)) k.Anhaengen(v * VF, Y(k, f, T), p, T);
         }
         SortierePunkteX(k.Anzahl(), k.Erg.Punkte);
     }
@@ -158,6 +160,9 @@ void UeberVolumen(KurvenKontext& k) {
 // From the liquid to the vapour volume in half x steps, a point where the
 // pressure moved by a full step; closed by the saturated vapour. The half step
 // is a display volume: the molar volume steps by it over the volume factor.
+// The first step beyond the window's right edge is always drawn and ends the
+// course there (the chart clips the rest): at a low temperature the vapour
+// volume lies millions of window widths away, too many half steps to take.
 void SUeberVolumen(KurvenKontext& k) {
     const double T = k.ParT, VF = k.VolFaktor;
     const double h = k.dX / 2;
@@ -166,16 +171,17 @@ void SUeberVolumen(KurvenKontext& k) {
     const bool mitLnP = k.Code == 156 || k.Code == 158 || k.Code == 160;
     double pAlt = 0;
     Schritte(vL, vV, chk::div(h, VF), [&](double v) {
+        const bool jenseits = v * VF > k.xmax;
         const double p = k.pEOS(T, v);
         if (p <= 0 && mitLnP) return Lauf::Weiter;
-        if (std::fabs(p - pAlt) < 2 * h) return Lauf::Weiter;
+        if (!jenseits && std::fabs(p - pAlt) < 2 * h) return Lauf::Weiter;
         Zustandsfunktionen f;
         if (ThermoFunktionen(T, p, v, 1, f)) {
             k.Anhaengen(v * VF, Y(k, f, T), p, T);
             k.Fenstertest();
         }
         pAlt = p;
-        return Lauf::Weiter;
+        return jenseits ? Lauf::Ende : Lauf::Weiter;
     });
     double pLV;
     Zustandsfunktionen f;
@@ -225,8 +231,7 @@ Ausgang KalorischeIsochore(KurvenKontext& k) {
     const bool zweiphasig = !Modell.NurVPhase;
     SchritteBisEnde(k.xmax, k.xmin, -k.dX, 0.8, [&](double x) {
         const double T = chk::div(x, k.TFaktor);
-        k.SetzeEnergieFaktor(T);
-        if (k.TripelEnde(T, false)) return Lauf::Ende;
+        if (!k.TemperaturSchritt(T) || k.TripelEnde(T, false)) return Lauf::Ende;
         const double p = k.pEOS(T, v);
         if (p <= 0 || k.Fehler != 0) return Lauf::Ende;
         Zustandsfunktionen f;

@@ -52,13 +52,16 @@ void UeberDruckOderTemperatur(KurvenKontext& k, const Familie1Code& c) {
         double T, p;
         if (c.ueberDruck) {
             p = chk::div(xD, k.pFaktor);
-            if (static_cast<float>(p) < s.ptripel) {
-                if (Option.KurveNurUeberTripel) return Lauf::Ende;
-                k.Erg.Status = KurveUnterTripel;
-            }
             if (p > s.pkrit) return Lauf::Weiter;
             T = k.TLV(p, 0);
             if (T < 1e-6) return Lauf::Weiter;
+            // The triple point is a temperature, as on the temperature codes: the
+            // equation's p(LV) there need not be the database's triple-point
+            // pressure. T falls with p.
+            if (static_cast<float>(T) < s.Ttripel) {
+                if (Option.KurveNurUeberTripel) return Lauf::Ende;
+                k.Erg.Status = KurveUnterTripel;
+            }
         } else {
             T = chk::div(xD, k.TFaktor);
             if (static_cast<float>(T) < s.Ttripel) {
@@ -121,7 +124,8 @@ Funktion VolumenFunktion(int code) {
 }
 
 // Over v: the temperature rises from 0.1 K to Tc; the curve starts where the
-// vapour branch comes within reach of the window.
+// vapour branch comes within reach of the window, and at the triple point
+// where curves are drawn only above it.
 void KoexistenzUeberVolumen(KurvenKontext& k) {
     const Stoff& s = AktStoff;
     const Funktion was = VolumenFunktion(k.Code);
@@ -130,6 +134,7 @@ void KoexistenzUeberVolumen(KurvenKontext& k) {
     Zustandsfunktionen L, V;
     Schritte(0.1, s.Tkrit, dT, [&](double T) {
         k.SetzeEnergieFaktor(T);
+        if (k.UnterTripel(T)) return Lauf::Weiter;
         const double p = k.pLV(T);
         PhasenBei(T, p, z);
         if (k.VolFaktor * z.vV > 50.0 * k.xmax) return Lauf::Weiter;

@@ -21,10 +21,6 @@ double Mischvolumen() {
     return vL + KurvenAnfrage.EtaV * (vV - vL);
 }
 
-bool DruckUnterTripel(double p) {
-    return Option.KurveNurUeberTripel && static_cast<float>(p) < AktStoff.ptripel;
-}
-
 // p-v (code 6): the temperature falls from the top of the window; its step
 // doubles whenever a step moves the curve by less than 1/800 of the window.
 Ausgang ProjektionPV(KurvenKontext& k) {
@@ -90,8 +86,8 @@ Ausgang ProjektionPV(KurvenKontext& k) {
         v = Mischvolumen();
         x = vF * v;
         const bool imBereich = k.xmin <= x && x <= k.xmax && v > 1e-6;
-        // A pressure of 0 is no state.
-        if (k.Fehler == 0 && imBereich && p > 0) {
+        // A pressure of 0 is no state, nor one that rounds to 0 in the list.
+        if (k.Fehler == 0 && imBereich && p > 0 && Darstellbar(pF * p)) {
             k.Anhaengen(x, pF * p, T);
             k.Fenstertest();
         }
@@ -101,7 +97,9 @@ Ausgang ProjektionPV(KurvenKontext& k) {
 }
 
 // rho-p (27) and pv-p (106): the pressure rises along x up to 5 kPa below pc;
-// the critical point closes the curve when some point lay in the window.
+// the critical point closes the curve when some point lay in the window. The
+// triple point is a temperature here too, as on the curves that step in T: the
+// equation's p(LV) there need not be the database's triple-point pressure.
 Ausgang ProjektionDruck(KurvenKontext& k) {
     const Stoff& s = AktStoff;
     const double pF = k.pFaktor;
@@ -114,15 +112,13 @@ Ausgang ProjektionDruck(KurvenKontext& k) {
     for (double pD = k.xmin; schritt > 0 && pD <= ende;) {
         if (pD < 0.1) pD = 0.1;
         const double p = chk::div(pD, pF);
-        if (!DruckUnterTripel(p)) {
-            // Each search starts from the temperature of the step before.
-            T = k.TLV(p, T);
-            if (k.Fehler == 0) {
-                const double v = Mischvolumen();
-                const double y = pv ? pF * k.VolFaktor * p * v : chk::div(s.Molmasse, v);
-                k.Anhaengen(pF * p, y, T);
-                k.Fenstertest();
-            }
+        // Each search starts from the temperature of the step before.
+        T = k.TLV(p, T);
+        if (k.Fehler == 0 && !k.UnterTripel(T)) {
+            const double v = Mischvolumen();
+            const double y = pv ? pF * k.VolFaktor * p * v : chk::div(s.Molmasse, v);
+            k.Anhaengen(pF * p, y, T);
+            k.Fenstertest();
         }
         const double naechster = pD + schritt;
         if (naechster == pD) break;
@@ -151,8 +147,7 @@ Ausgang ProjektionTemperatur(KurvenKontext& k) {
     k.Fenstertest();
     const double dT = chk::div(schritt, TF);
     Schritte(GitterAnfang(s.Tkrit - dT, -dT, chk::div(k.ymax, TF)), chk::div(k.ymin, TF), -dT, [&](double T) {
-        k.SetzeEnergieFaktor(T);
-        if (k.UnterTripel(T)) return Lauf::Ende;
+        if (!k.TemperaturSchritt(T) || k.UnterTripel(T)) return Lauf::Ende;
         const double p = k.pLV(T);
         if (k.Fehler != 0 || p <= 1e-6) return Lauf::Weiter;
         k.Anhaengen(xWert(Mischvolumen()), TF * T, p);
@@ -177,8 +172,7 @@ Ausgang ProjektionDichteT(KurvenKontext& k) {
     k.Fenstertest();
     Schritte(GitterAnfang(TF * s.Tkrit, -k.dX, k.xmax), k.xmin, -k.dX, [&](double TD) {
         const double T = chk::div(TD, TF);
-        k.SetzeEnergieFaktor(T);
-        if (k.UnterTripel(T)) return Lauf::Ende;
+        if (!k.TemperaturSchritt(T) || k.UnterTripel(T)) return Lauf::Ende;
         const double p = k.pLV(T);
         const double vL = KleinsteWurzel(), vV = GroessteWurzel();
         if (!(vL > Eos.EOS_B && k.Fehler == 0 && p > 1e-6 && vV > 1e-6)) return Lauf::Weiter;
@@ -202,7 +196,7 @@ Ausgang Halbierende(KurvenKontext& k) {
     k.Fenstertest();
     const double dT = chk::div(-3 * k.dX, TF);
     Schritte(GitterAnfang(s.Tkrit, dT, chk::div(k.xmax, TF)), chk::div(k.xmin, TF), dT, [&](double T) {
-        if (k.UnterTripel(T)) return Lauf::Ende;
+        if (!(T > 1e-6) || k.UnterTripel(T)) return Lauf::Ende;
         const double p = k.pLV(T);
         const double vL = KleinsteWurzel(), vV = GroessteWurzel();
         if (vL * vV < 0.0001) return Lauf::Weiter;

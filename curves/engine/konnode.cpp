@@ -52,8 +52,10 @@ public:
         k.KonnodeX2 = 0;
     }
     // The two points and the steps of the line between them in x (inX) and y
-    // (inY), from the stored 32-bit ends.
+    // (inY), from the stored 32-bit ends. States the list cannot hold (far
+    // below the triple point) are refused.
     void Punkte(double x1, double y1, double x2, double y2, bool inX, bool inY) {
+        if (!(Darstellbar(x1) && Darstellbar(y1) && Darstellbar(x2) && Darstellbar(y2))) return Ablehnen();
         k.KonnodeX1 = chk::to_float(x1);
         k.KonnodeY1 = chk::to_float(y1);
         k.KonnodeX2 = chk::to_float(x2);

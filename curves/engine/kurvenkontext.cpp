@@ -65,24 +65,31 @@ XYPunkt& KurvenKontext::Neu() {
     return Erg.Punkte[n_];
 }
 
-void KurvenKontext::Anhaengen(double x, double y) {
-    const float fx = chk::to_float(x), fy = chk::to_float(y);
+bool KurvenKontext::Punkt(std::initializer_list<double> werte) {
+    float f[4] = {};
+    size_t i = 0;
+    for (const double w : werte) {
+        // NaN is a fault of the computation; a value beyond the 32-bit range
+        // (a state near 0 K, a correlation far outside its range) is only no
+        // point of the list.
+        if (std::isnan(w)) chk::fin(w);
+        const std::optional<float> g = Als32(w);
+        if (!g) return false;
+        f[i++] = *g;
+    }
     XYPunkt& p = Neu();
-    p.x = fx;
-    p.y = fy;
+    p.x = f[0];
+    p.y = f[1];
+    if (werte.size() > 2) p.z1 = f[2];
+    if (werte.size() > 3) p.z2 = f[3];
+    return true;
 }
 
-void KurvenKontext::Anhaengen(double x, double y, double z1) {
-    const float fz = chk::to_float(z1);
-    Anhaengen(x, y);
-    Erg.Punkte[n_].z1 = fz;
-}
+bool KurvenKontext::Anhaengen(double x, double y) { return Punkt({x, y}); }
 
-void KurvenKontext::Anhaengen(double x, double y, double z1, double z2) {
-    const float fz = chk::to_float(z2);
-    Anhaengen(x, y, z1);
-    Erg.Punkte[n_].z2 = fz;
-}
+bool KurvenKontext::Anhaengen(double x, double y, double z1) { return Punkt({x, y, z1}); }
+
+bool KurvenKontext::Anhaengen(double x, double y, double z1, double z2) { return Punkt({x, y, z1, z2}); }
 
 void KurvenKontext::Fenstertest() {
     const XYPunkt& p = Letzter();
@@ -131,6 +138,12 @@ void KurvenKontext::SetzeEnergieFaktor(double T) {
     // Another basis is out of the table's range: a subscript fault.
     if (basis < 0 || basis > 3) chk::fail(CalcFault::Art::UngueltigesArgument, "subscript out of range");
     EnergieFaktor = faktoren[basis];
+}
+
+bool KurvenKontext::TemperaturSchritt(double T) {
+    if (!(T > 1e-6)) return false;
+    SetzeEnergieFaktor(T);
+    return true;
 }
 
 bool KurvenKontext::UnterTripel(double T) const {

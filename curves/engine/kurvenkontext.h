@@ -2,8 +2,11 @@
 // The working values of one CalcCurve run, shared by the frame and the curve
 // families, and the rules every family builds its list by.
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 #include <string>
 
+#include "core/numtext.h"
 #include "core/residual.h"
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
@@ -59,10 +62,12 @@ public:
     int Anzahl() const { return n_; }
     const XYPunkt& Letzter() const { return Erg.Punkte[n_]; }
 
-    // Appends one point (values stored as 32-bit floats; a field not given is not written).
-    void Anhaengen(double x, double y);
-    void Anhaengen(double x, double y, double z1);
-    void Anhaengen(double x, double y, double z1, double z2);
+    // Appends one point (values stored as 32-bit floats; a field not given is
+    // not written). A point with a value beyond the 32-bit range is left out:
+    // false, and the list stays as it was.
+    bool Anhaengen(double x, double y);
+    bool Anhaengen(double x, double y, double z1);
+    bool Anhaengen(double x, double y, double z1, double z2);
     // While AlleAusserhalb holds: clears it when the last point lies strictly
     // inside the range (both axes, or x only).
     void Fenstertest();
@@ -85,6 +90,12 @@ public:
     // EnergieFaktor of the basis Einheit.EnergieBasis at T; all four are
     // computed, so T = 0 or Molmasse = 0 is a run-time fault whatever the basis.
     void SetzeEnergieFaktor(double T);
+    // The step of a curve at temperature T: sets EnergieFaktor for it. False at
+    // or below 1e-6 K (a window whose T axis reaches 0 or below; its steps
+    // land on 0 give or take rounding): there is no state, and the core takes
+    // such a T as none given. The family leaves the step out, or ends where T
+    // only falls.
+    bool TemperaturSchritt(double T);
     // The option "only above the triple point" stops a curve at this temperature.
     bool UnterTripel(double T) const;
     // At a temperature below the triple point: true when the option stops the
@@ -96,11 +107,21 @@ public:
 
 private:
     XYPunkt& Neu();
+    bool Punkt(std::initializer_list<double> werte);
     int n_ = 0;
     AblTabelle abl_{};
     Abl2Tabelle abl2_{};
     double maxwell_ = 0, aOben_ = 0, aUnten_ = 0;  // scratch of the equal-area searches
 };
+
+// Whether a value keeps itself as the 32-bit float the list stores: within
+// the range, and not rounded to 0 unless it is 0. Far below the triple point
+// p(LV) rounds to 0 and the vapour volume leaves the range; such a state is no
+// point of the list.
+inline bool Darstellbar(double w) {
+    const std::optional<float> f = Als32(w);
+    return f && (*f != 0 || w == 0);
+}
 
 // The volume roots the core leaves, ascending. After a saturation search the
 // smallest is the liquid's and the largest the vapour's; with one root it is

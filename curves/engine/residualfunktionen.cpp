@@ -61,8 +61,7 @@ void Isobare(KurvenKontext& k) {
     bool eingefuegt = false;
     SchritteBisEnde(k.xmax, unten, -k.dX, 0.9, [&](double x) {
         double T = chk::div(x, k.TFaktor);
-        k.SetzeEnergieFaktor(T);
-        if (k.TripelEnde(T, true)) return Lauf::Ende;
+        if (!k.TemperaturSchritt(T) || k.TripelEnde(T, true)) return Lauf::Ende;
         if (!eingefuegt && std::fabs(T - TLV) * k.TFaktor < k.dX && unterkritisch && KonnodeDa(k)) {
             KonnodeAnhaengen(k, p);
             eingefuegt = true;
@@ -107,8 +106,7 @@ void JouleThomson(KurvenKontext& k) {
     const double TLV = KoexistenzTemperatur(k, p);
     Schritte(k.xmax, k.xmin, -k.dX, [&](double x) {
         const double T = chk::div(x, k.TFaktor);
-        k.SetzeEnergieFaktor(T);
-        if (k.TripelEnde(T, true)) return Lauf::Ende;
+        if (!k.TemperaturSchritt(T) || k.TripelEnde(T, true)) return Lauf::Ende;
         Phasenzustand z;
         if (!PhasenBei(T, p, z)) return Lauf::Ende;
         int zeile;

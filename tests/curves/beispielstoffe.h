@@ -2,11 +2,12 @@
 // The substances of the sample database with a model as the model window
 // applies it: the equation of state by its code (0 and the virial forms are
 // vapour-only), the first vapour-pressure equation the substance offers, its
-// ideal-gas cp.
+// ideal-gas cp, the first heat-of-vaporisation model it offers.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "calcsetup/modellwahl.h"
 #include "core/eos.h"
 #include "core/state.h"
 #include "data/datenbank.h"
@@ -37,6 +38,7 @@ inline void WaehleModell(int eos) {
     const Stoff& s = AktStoff;
     m.pLVTyp = s.ParFRO.Tmin != 0 ? 3 : s.ParWAG.Tmin > 0 ? 4 : s.ParALP.K[1] > 0 ? 1 : s.ParAHP.K[1] > 0 ? 2 : 0;
     m.cpIdGTyp = s.cpIdGSinhDa ? 2 : s.cpIdGPolyDa ? 1 : 0;
+    m.HLVTyp = HLVListe().front();
     LoescheEOSBlock();
     int f = 0;
     CalcEOSKonstanten(eos, f);

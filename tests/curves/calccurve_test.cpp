@@ -37,8 +37,9 @@ void ErwarteGleich(const KurvenErgebnis& ist, const KurvenErgebnis& soll) {
 
 class Rahmen : public ::testing::Test {
 protected:
-    void SetUp() override { test::VanDerWaalsStoff(); }
+    void SetUp() override { vdw = test::VanDerWaalsStoff(); }
     platform::ScriptedServices svc;
+    test::VanDerWaals vdw;
 };
 
 TEST_F(Rahmen, ASpanOfZeroWritesNothing) {
@@ -90,20 +91,39 @@ TEST_F(Rahmen, RunTimeErrorsEndTheRunWithStatusMinusOneAndTheErrorBox) {
     }
 }
 
-// An ideal-gas isochore from 10 K down to 0 K in steps of 1 K: the step at
-// 0 K divides by zero for the energy factor after ten points.
-TEST_F(Rahmen, AFaultAfterTenPointsKeepsThemWithoutAHeader) {
-    test::VanDerWaalsStoff(0);
-    Option.KurvenPunktZahl = 10;
-    const KurvenErgebnis e = CalcCurve(test::Anfrage(5, 0, 10, 0, 100), 300, 0, 1.0);
+// A p-v isotherm of 40000 steps: the 16-bit point counter overflows after
+// 32767 points, which stay, without a header.
+TEST_F(Rahmen, AFaultAfterPointsKeepsThemWithoutAHeader) {
+    Option.KurvenPunktZahl = 40000;
+    const double T = 1.2 * test::VdwTc;
+    const KurvenErgebnis e = CalcCurve(test::Anfrage(1, 0.5f, 4.5f, 0, 5000), T, 0, 1.0);
     EXPECT_EQ(e.Status, KurveLaufzeitfehler);
-    ASSERT_EQ(e.Punkte.size(), 11u);
+    ASSERT_EQ(e.Punkte.size(), 32768u);
     EXPECT_EQ(e.Punkte[0], XYPunkt{});
-    for (int i = 1; i <= 10; ++i) {
-        EXPECT_FLOAT_EQ(e.Punkte[i].x, 11 - i);
-        EXPECT_FLOAT_EQ(e.Punkte[i].y, R * (11 - i) / 1.0);
+    for (int i : {1, 2, 32767}) {
+        const double v = 0.5 + (i - 1) * 4.0 / 40000;
+        EXPECT_NEAR(e.Punkte[i].x, v, 1e-6) << i;
+        EXPECT_NEAR(e.Punkte[i].y, vdw.p(T, v), 1e-5 * vdw.p(T, v)) << i;
     }
     EXPECT_EQ(svc.msg.shown.size(), 1u);
+}
+
+// A point whose value the list cannot hold as a 32-bit float is left out and
+// the curve goes on, instead of ending in the error box: the cp isobar of the
+// Pitzer-Curl virial form at 10 kPa, whose step at 0.01 K takes the volume of
+// the step before (no volume of its own there) and gets a cp beyond the range.
+TEST_F(Rahmen, APointBeyondTheThirtyTwoBitRangeIsLeftOut) {
+    test::VanDerWaalsStoff(16);
+    test::KonstantesIdealgasCp();
+    Option.KurvenPunktZahl = 3;
+    const float tief = 0.01f, xmin = static_cast<float>(300 - 1.5 * (300 - tief));
+    const KurvenErgebnis e = CalcCurve(test::Anfrage(19, xmin, 300, -10, 100), 300, 10, 1.0);
+    EXPECT_EQ(e.Status, KurveNormal) << e.Meldung;
+    EXPECT_TRUE(svc.msg.shown.empty());
+    const auto p = test::Punkte(e);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_FLOAT_EQ(p[0].x, 150.005f);
+    EXPECT_FLOAT_EQ(p[1].x, 300);
 }
 
 TEST_F(Rahmen, ACodeWithoutAFamilyLeavesTheListAsPassed) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "beispielstoffe.h"
 #include "core/numtext.h"
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
@@ -175,6 +176,38 @@ TEST_F(Dampfdruck, HeatOfVaporisationBelowTheTriplePoint) {
             const double h = q.y * R * q.x;
             EXPECT_NEAR(h, std::round(h), 0.02) << q.x;
             EXPECT_GT(q.z1, 0);
+        }
+    }
+}
+
+// The examples of the report: a T axis from 0 (or below) with "only above the
+// triple point" off. The steps down from xmax reach 0 K, where there is no
+// state: the curve ends at its lowest positive temperature, under the model
+// the model window offers first and under Carruth-Kobayashi (3) and Watson (4).
+TEST(VerdampfungsenthalpieBeispielstoff, NoStepAtOrBelowZeroKelvin) {
+    platform::ScriptedServices dienste;  // a run-time fault's "FEHLER" box
+    struct Fall {
+        const char* stoff;
+        int eos;
+        float xmin, xmax;
+    } faelle[] = {{"Wasser", 6, 0, 300}, {"Sauerstoff", 6, 0, 55}, {"Sauerstoff", 5, 0, 55}, {"Wasser", 6, -100, 300}};
+    Option.KurveNurUeberTripel = false;
+    Option.KurvenPunktZahl = 500;
+    for (const Fall& f : faelle) {
+        ASSERT_TRUE(test::BeispielStoff(f.stoff)) << f.stoff;
+        test::WaehleModell(f.eos);
+        for (int hlv : {Modell.HLVTyp, 3, 4}) {
+            Modell.HLVTyp = hlv;
+            const std::string fall = std::string(f.stoff) + " eos " + std::to_string(f.eos) + " model " +
+                                     std::to_string(hlv) + " from " + std::to_string(f.xmin);
+            const auto e = CalcCurve(test::Anfrage(13, f.xmin, f.xmax, -1e5f, 1e5f), 300, 1000, 1);
+            EXPECT_EQ(e.Status, KurveUnterTripel) << fall << ": " << e.Meldung.substr(e.Meldung.find('\n') + 1);
+            if (e.Status == KurveLaufzeitfehler) continue;
+            const auto p = Punkte(e);
+            ASSERT_GT(p.size(), 100u) << fall;
+            EXPECT_GT(p.front().x, 0) << fall;
+            // The curve reaches down to the lowest steps of the window.
+            EXPECT_LT(p.front().x, 0.2 * f.xmax) << fall;
         }
     }
 }

@@ -157,6 +157,33 @@ TEST_F(Isotherme, VapourOnlyPressureIsothermsEndWhereTheVolumeDoes) {
     }
 }
 
+// A window reaching down to or below 0 (the design dialog takes any finite
+// range): the steps without a positive volume (p-v) or pressure (pv-p, rho-p)
+// are left out, so the curve starts at the first step above 0. The virial
+// equation gives v = 0 a finite pressure, R T / (-B).
+TEST_F(Isotherme, StepsWithoutAPositiveVolumeOrPressureAreLeftOut) {
+    const double T = 0.8 * test::VdwTc;
+    struct Fall {
+        int code, eos;
+        float xmin, xmax;
+    } faelle[] = {{1, 11, 0, 2},       {1, 11, -1, 2},      {1, 13, -1, 2},      {1, 0, -1, 2},
+                  {2, 0, -1000, 5000}, {2, 11, -1000, 5000}, {26, 0, -1000, 5000}, {26, 15, -1000, 5000},
+                  {2, 2, -1000, 5000}, {26, 2, -1000, 5000}};
+    for (const Fall& f : faelle) {
+        test::VanDerWaalsStoff(f.eos);
+        const auto e = CalcCurve(test::Anfrage(f.code, f.xmin, f.xmax, -1e6f, 1e6f), T, 0, 0);
+        ASSERT_EQ(e.Status, KurveNormal) << f.code << " eos " << f.eos;
+        const auto p = Punkte(e);
+        ASSERT_GT(p.size(), 100u) << f.code << " eos " << f.eos;
+        const double dX = (f.xmax - f.xmin) / 500.0;
+        const double erster = f.xmin + std::floor(-f.xmin / dX + 1) * dX;
+        EXPECT_NEAR(p.front().x, erster, 1e-3 * dX) << f.code << " eos " << f.eos << " from " << f.xmin;
+        const auto ohneZustand = std::find_if(p.begin(), p.end(), [](auto& q) { return !(q.x > 0 && q.y > 0); });
+        if (ohneZustand != p.end())
+            ADD_FAILURE() << f.code << " eos " << f.eos << ": a point at " << ohneZustand->x << ", " << ohneZustand->y;
+    }
+}
+
 TEST_F(Isotherme, PvBelowTcStepsFromTheVapourDownToTheLiquidAtPLV) {
     const double T = 0.9 * test::VdwTc;
     const test::Saettigungszustand s = test::Saettigung(T);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "beispielstoffe.h"
 #include "butan_fixture.h"
 #include "core/eos.h"
 #include "core/kalorik.h"
@@ -304,6 +305,44 @@ TEST_F(SKurveIsotherme, OverVolumeHalfStepsOfVolume) {
     ASSERT_GT(entropie.size(), 3u);
     EXPECT_TRUE(std::any_of(pt.begin(), pt.end(), [](auto& q) { return q.z1 <= 0; }));
     for (const auto& q : entropie) EXPECT_GT(q.z1, 0);
+}
+
+// Beyond the window's right edge only its first step is drawn, then the
+// saturated vapour: at 0.4 Tc v(V) lies 35 window widths away, at 0.12 Tc
+// (far below any triple point) so far that stepping there would not end.
+TEST_F(SKurveIsotherme, OverVolumeEndsOneStepBeyondTheWindow) {
+    Option.KurvenPunktZahl = 400;
+    for (double Tr : {0.4, 0.12}) {
+        const double T = Tr * test::VdwTc;
+        const Saettigung s = BeiTemperatur(T);
+        ASSERT_GT(s.vV, 70) << Tr;
+        const KurvenErgebnis e = CalcCurve(test::Anfrage(157, 0, 2, -1e5f, 1e5f), T, 1000, 0.5);
+        ASSERT_EQ(e.Status, KurveNormal) << Tr;
+        const auto pt = Punkte(e);
+        ASSERT_GT(pt.size(), 10u) << Tr;
+        EXPECT_EQ(std::count_if(pt.begin(), pt.end(), [](auto& q) { return q.x > 2; }), 2) << Tr;
+        EXPECT_LE(pt[pt.size() - 2].x, 2 + 2.0 / 400 / 2 + 1e-6) << Tr;
+        EXPECT_FLOAT_EQ(pt.back().x, static_cast<float>(s.vV)) << Tr;
+        EXPECT_FLOAT_EQ(pt.back().z1, static_cast<float>(s.p)) << Tr;
+    }
+}
+
+// Far below the triple point (propane, Berthelot, 59.87 K) p(LV) rounds to 0
+// as a 32-bit float: the saturated vapour that closes the S-course over p is
+// no point there, rather than one at p = 0.
+TEST(SKurveIsothermeBeispielstoff, NoClosingPointAtAPressureOfZero) {
+    platform::ScriptedServices dienste;
+    ASSERT_TRUE(test::BeispielStoff("Propan"));
+    test::WaehleModell(3);
+    Option.KurveNurUeberTripel = false;
+    Option.KurvenPunktZahl = 48;
+    Kurven.SKurveModus = true;
+    for (int code : {148, 151, 152}) {
+        const KurvenErgebnis e = CalcCurve(test::Anfrage(code, 0, 6000, -1e5f, 1e5f), 59.8675, 1000, 0.5);
+        EXPECT_EQ(e.Status, KurveNormal) << code;
+        // The loop's pressures lie below 0.1 kPa: the list may hold no point at all.
+        for (int i = 1; i <= static_cast<int>(e.Punkte[0].x); ++i) EXPECT_GT(e.Punkte[i].x, 0) << code;
+    }
 }
 
 // In specific units the half x step is a specific volume: the course steps

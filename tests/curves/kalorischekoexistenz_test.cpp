@@ -10,6 +10,7 @@
 #include "butan_fixture.h"
 #include "core/dampfdruck.h"
 #include "core/kalorik.h"
+#include "core/saettigung.h"
 #include "session/kurvendienste.h"
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
@@ -47,8 +48,18 @@ Koexistenz KoexistenzBei(double T) {
 }
 
 // Family 1 walks the window from the right: from xmax, or from the first x at
-// or below the critical value, down to xmin or to the triple point.
+// or below the critical value, down to xmin or to the triple point. Over p too
+// the triple point is its temperature: the equation's p(LV) there, not the
+// database's triple-point pressure, ends the curve.
 TEST_F(KalorischeKoexistenz, OverPressureOrTemperatureFromTheRightToTheLeftEdgeOrTheTriplePoint) {
+    const auto TLV = [](double p) {
+        double Q = 0, Ao = 0, Au = 0;
+        int fehler = 0;
+        const double T = TLV_CEOS(p, Q, Ao, Au, 0, fehler);
+        EXPECT_EQ(fehler, 0) << p;
+        return static_cast<float>(T);
+    };
+    const float T99 = TLV(99), T2000 = TLV(2000);
     struct Fall {
         const char* name;
         int code;
@@ -64,8 +75,8 @@ TEST_F(KalorischeKoexistenz, OverPressureOrTemperatureFromTheRightToTheLeftEdgeO
         {"T to the triple point", 90, 200, 400, 300, 0.00067f, true, 400, 300, KurveNormal},
         {"T below the triple point", 90, 200, 400, 300, 0.00067f, false, 400, 200, KurveUnterTripel},
         {"p beyond pc", 70, 0, 5000, 134.86f, 0.00067f, true, 3787.5f, 12.5f, KurveNormal},
-        {"p to the triple point", 70, 0, 5000, 134.86f, 100, true, 3787.5f, 100, KurveNormal},
-        {"p below the triple point", 70, 1000, 5000, 134.86f, 2000, false, 3790, 1000, KurveUnterTripel},
+        {"p to the triple point", 70, 0, 5000, T99, 1000, true, 3787.5f, 100, KurveNormal},
+        {"p below the triple point", 70, 1000, 5000, T2000, 0.00067f, false, 3790, 1000, KurveUnterTripel},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -184,6 +195,29 @@ TEST_F(KalorischeKoexistenz, OverVolumeStartsWhereTheVapourComesWithinReach) {
         const double T0 = p.front().z1;
         EXPECT_LE(test::Saettigung(T0).vV, 50 * xmax) << xmax;
         EXPECT_GT(test::Saettigung(T0 - dT).vV, 50 * xmax) << xmax;
+    }
+}
+
+// Over v with "only above the triple point" on, the curve starts at the first
+// step at or above the triple-point temperature; with it off, below it.
+TEST_F(KalorischeKoexistenz, OverVolumeStartsAtTheTriplePointWhereCurvesStopThere) {
+    AktStoff.Ttripel = 320;
+    const double dT = test::ButanTc / 400;
+    for (int code : {89, 97, 100, 101, 102}) {
+        for (bool nurUeberTripel : {true, false}) {
+            SCOPED_TRACE(std::to_string(code) + (nurUeberTripel ? " only above" : " also below"));
+            Option.KurveNurUeberTripel = nurUeberTripel;
+            const auto p = Punkte(Kurve(code, 0, 2, -1e6f, 1e6f, 0.5));
+            ASSERT_GT(p.size(), 20u);
+            const auto kaelter = [](const XYPunkt& a, const XYPunkt& b) { return a.z1 < b.z1; };
+            const float kaeltester = std::min_element(p.begin(), p.end(), kaelter)->z1;
+            if (nurUeberTripel) {
+                EXPECT_GE(kaeltester, 320);
+                EXPECT_LT(kaeltester, 320 + dT);
+            } else {
+                EXPECT_LT(kaeltester, 320);
+            }
+        }
     }
 }
 

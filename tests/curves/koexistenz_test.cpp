@@ -4,18 +4,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
-#include "session/kurvendienste.h"
+#include "beispielstoffe.h"
 #include "core/eos.h"
 #include "core/state.h"
+#include "curves/bereiche.h"
 #include "curves/engine/calccurve.h"
 #include "kurven_fixture.h"
+#include "platform/scripted.h"
+#include "session/kurvendienste.h"
 #include "session/programm.h"
 
 namespace qirv {
 namespace {
 
 using test::Punkte;
+
+// The point of the lowest temperature of a curve whose z1 is T.
+XYPunkt Kaeltester(const std::vector<XYPunkt>& p) {
+    return *std::min_element(p.begin(), p.end(), [](auto& a, auto& b) { return a.z1 < b.z1; });
+}
 
 class Koexistenz : public ::testing::Test {
 protected:
@@ -95,21 +104,69 @@ TEST_F(Koexistenz, RhoPAndPvPEndAtTheCriticalPointOnlyAfterAPointInTheWindow) {
 }
 
 // Display pressures below 0.1 are raised to 0.1: 0.1 kPa, or 0.1 pc in
-// reduced units; the triple-point pressure cuts the curve instead where set.
+// reduced units; the triple-point temperature cuts the curve instead where
+// set: its first point lies within one pressure step (0.75 x steps) above
+// p(LV) of the equation at the triple point, as the temperature curves end there.
 TEST_F(Koexistenz, RhoPAndPvPStartAtATenthOrTheTriplePoint) {
+    const double pTripel = test::Saettigung(0.6 * test::VdwTc).p;
     struct Fall {
         int code, modus;
+        double Ttripel;
         float ptripel, xmax;
         double erster, bis;  // display units: the first x lies in [erster, bis]
-    } faelle[] = {{27, 0, 0, 4000, 0.1, 0.1}, {106, 2, 0, 1, 0.1, 0.1}, {27, 0, 100, 4000, 100, 106}};
+    } faelle[] = {{27, 0, 0, 0, 4000, 0.1, 0.1},
+                  {106, 2, 0, 0, 1, 0.1, 0.1},
+                  {27, 0, 0.6 * test::VdwTc, 0, 4000, pTripel, pTripel + 6},
+                  // The database's triple-point pressure does not decide.
+                  {106, 0, 0.6 * test::VdwTc, 1, 4000, pTripel, pTripel + 6}};
+    Option.KurveNurUeberTripel = true;
     for (const auto& f : faelle) {
         test::Einheiten(f.modus);
+        AktStoff.Ttripel = static_cast<float>(f.Ttripel);
         AktStoff.ptripel = f.ptripel;
         const auto e = Kurve(f.code, 0, f.xmax, 0, 1e5f);
         const auto p = Punkte(e);
         ASSERT_FALSE(p.empty()) << f.code;
         EXPECT_GE(p.front().x, static_cast<float>(f.erster)) << f.code;
         EXPECT_LE(p.front().x, static_cast<float>(f.bis)) << f.code;
+        EXPECT_GE(Kaeltester(p).z1, AktStoff.Ttripel) << f.code;
+    }
+}
+
+// The examples of the report: sample substances with their own triple point,
+// in the default window and in one of x 0 to 50 kPa.
+TEST(KoexistenzBeispielstoff, RhoPAndPvPEndAtTheTriplePointTemperature) {
+    platform::ScriptedServices dienste;  // warnings of the model set-up
+    struct Fall {
+        const char* stoff;
+        int eos, code;
+        double eta;
+        float xmax;  // 0: the default window
+    } faelle[] = {{"Wasser", 2, 106, 0, 0}, {"Kohlendioxid", 4, 27, 1, 0}, {"Stickstoff", 6, 106, 0, 50}};
+    Option.KurveNurUeberTripel = true;
+    Option.KurvenPunktZahl = 500;
+    for (const Fall& f : faelle) {
+        ASSERT_TRUE(test::BeispielStoff(f.stoff)) << f.stoff;
+        test::WaehleModell(f.eos);
+        KurvenAnfrage.BereicheNeu = true;
+        Diagramm.BereichsVorgabe = {};
+        IniStandardBereich(Diagramm.BereichsVorgabe);
+        Diagramm2DAnfrage a;
+        a.DiagrammTyp = f.code;
+        a.KurvenArt = 5;
+        SetzeDiagrammBereich(Diagramm.BereichsVorgabe, a);
+        if (f.xmax > 0) a.AktBereich = {0, a.AktBereich.ymin, f.xmax, a.AktBereich.ymax};
+        KurvenAnfrage.EtaV = f.eta;
+        const auto e = CalcCurve(a, 300, 1000, 1);
+        ASSERT_EQ(e.Status, KurveNormal) << f.stoff;
+        const auto p = Punkte(e);
+        ASSERT_GT(p.size(), 10u) << f.stoff;
+        const float Ttripel = AktStoff.Ttripel;
+        ASSERT_GT(Ttripel, 0) << f.stoff;
+        EXPECT_GE(Kaeltester(p).z1, Ttripel) << f.stoff;
+        const double schritt = 0.75 * (a.AktBereich.xmax - a.AktBereich.xmin) / 500;
+        const double pTripel = test::Saettigung(Ttripel).p;
+        EXPECT_LE(p.front().x, std::max(0.1, pTripel) + schritt) << f.stoff;
     }
 }
 
