@@ -15,12 +15,19 @@
 
 namespace qirv::test {
 
-// Loads the sample database of the program directory once per test and makes
-// substance `name` (German name) current; false when it is not there.
-inline bool BeispielStoff(const std::string& name) {
+// Loads the sample database of the program directory; the number of its
+// substances, 0 when it could not be loaded.
+inline int Beispielbank() {
     bool leer = false, fehler = false;
     LadeDatenbank(7, std::string(QIRV_PROGRAM_DIR) + "/QIRV.Q07", leer, fehler);
-    if (leer || fehler) return false;
+    return leer || fehler ? 0 : Bank.AnzahlStoffe;
+}
+
+// Loads the sample database once per test and makes substance `name`
+// (German name) current; false when it is not there.
+inline bool BeispielStoff(const std::string& name) {
+    if (Beispielbank() == 0) return false;
+    bool fehler = false;
     for (int i = 1; i <= Bank.AnzahlStoffe; ++i) {
         LadeStoff(i, fehler);
         if (!fehler && AktStoff.StoffName == name) return true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "butan_fixture.h"
+#include "prozesslinien_fixture.h"
 #include "core/kalorik.h"
 #include "session/sitzung.h"
 #include "core/state.h"
@@ -23,29 +24,8 @@ namespace {
 
 using test::Punkte;
 
-struct Linienwahl {
-    int typ;       // 3 isochore, 4 isentrope, 5 isenthalpe
-    int bereich;   // 1 T, 0 p
-    double T1, p1;
-    int phase;
-    double von, bis;
-};
-
-// The line of process code `code` in the open diagram `diagramm`, presets T
-// and p passed as the draw command passes them.
-KurvenErgebnis Linie(int code, int diagramm, const Linienwahl& w, bool hetero = false, double VorgabeT = 350) {
-    Prozesslinie& P = Diagramm.ProzLin;
-    P.Typ = static_cast<uint8_t>(w.typ);
-    P.Bereich = w.bereich;
-    P.T1 = w.T1;
-    P.p1 = w.p1;
-    P.Phase = static_cast<uint8_t>(w.phase);
-    P.Von = w.von;
-    P.Bis = w.bis;
-    P.Hetero = hetero;
-    P.DiagrammTyp = diagramm;
-    return CalcCurve(test::Anfrage(code, -1e6f, 1e6f, -1e6f, 1e6f), VorgabeT, 1000, 0.5);
-}
+using test::Linie;
+using test::Linienwahl;
 
 int Anzahl(const KurvenErgebnis& e) { return static_cast<int>(e.Punkte[0].x); }
 

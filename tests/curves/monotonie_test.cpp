@@ -88,11 +88,9 @@ void FensterUm(Diagramm2DAnfrage& a, double mitte, double versatz, double breite
 
 TEST(Monotonie, IsobarsAndIsothermsOfEverySampleSubstanceAndEquation) {
     platform::ScriptedServices dienste;  // warnings of the model set-up
-    bool leer = false, fehler = false;
-    LadeDatenbank(7, std::string(QIRV_PROGRAM_DIR) + "/QIRV.Q07", leer, fehler);
-    ASSERT_FALSE(leer || fehler);
-    const int stoffe = Bank.AnzahlStoffe;
+    const int stoffe = test::Beispielbank();
     ASSERT_GE(stoffe, 20);
+    bool fehler = false;
     int kurven = 0;
     for (int i = 1; i <= stoffe; ++i) {
         LadeStoff(i, fehler);

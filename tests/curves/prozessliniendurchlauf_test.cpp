@@ -18,6 +18,7 @@
 #include "data/datenbank.h"
 #include "data/suche.h"
 #include "kurven_fixture.h"
+#include "prozesslinien_fixture.h"
 #include "platform/scripted.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
@@ -32,22 +33,21 @@ namespace {
 // p and v.
 constexpr int DurchlaufDiagramme[] = {1, 5, 26, 2, 181};
 
-// A line as the dialog hands it over: type, code, range in T (1) or p (0),
-// start state (K, kPa), phase, the range's ends and whether it lies inside
-// the liquid-vapour region.
+// A line as the dialog hands it over: its code, the choices (type, range in
+// T (1) or p (0), start state in K and kPa, phase, the range's ends) and
+// whether it lies inside the liquid-vapour region.
 struct Linienvorgabe {
-    int typ, code, bereich;
-    double T1, p1;
-    int phase;
-    double von, bis;
+    int code;
+    test::Linienwahl w;
     bool hetero;
 };
 
 std::string LinienFall(int eos, const Linienvorgabe& l, int diagramm, bool nurUeber) {
     std::ostringstream s;
-    s << AktStoff.StoffName << ", EOS " << eos << ", code " << l.code << " type " << l.typ << " in " << diagramm
-      << (nurUeber ? " above the triple point" : " anywhere") << ": T1 " << l.T1 << " p1 " << l.p1 << " from "
-      << l.von << " to " << l.bis << " phase " << l.phase;
+    const test::Linienwahl& w = l.w;
+    s << AktStoff.StoffName << ", EOS " << eos << ", code " << l.code << " type " << w.typ << " in " << diagramm
+      << (nurUeber ? " above the triple point" : " anywhere") << ": T1 " << w.T1 << " p1 " << w.p1 << " from "
+      << w.von << " to " << w.bis << " phase " << w.phase;
     return s.str();
 }
 
@@ -82,11 +82,9 @@ bool ModellAngeboten(int eos) {
 
 TEST(Prozessliniendurchlauf, EveryPointOfEveryLineIsAState) {
     platform::ScriptedServices dienste;  // warnings of the model set-up
-    bool leer = false, fehler = false;
-    LadeDatenbank(7, std::string(QIRV_PROGRAM_DIR) + "/QIRV.Q07", leer, fehler);
-    ASSERT_FALSE(leer || fehler);
-    const int stoffe = Bank.AnzahlStoffe;
+    const int stoffe = test::Beispielbank();
     ASSERT_GE(stoffe, 20);
+    bool fehler = false;
     Option.KurvenPunktZahl = 50;
     for (int i = 1; i <= stoffe; ++i) {
         LadeStoff(i, fehler);
@@ -100,22 +98,22 @@ TEST(Prozessliniendurchlauf, EveryPointOfEveryLineIsAState) {
             const double T07 = 0.7 * Tc, T04 = 0.4 * Tc;
             const double pLV07 = Modell.NurVPhase ? 0 : pLV_CEOS(T07, Q, Ao, Au, f);
             const Linienvorgabe linien[] = {
-                {2, 204, 1, 0, 0, 1, 1, 2 * Tc, false},                    // isobar (ParP)
-                {1, 202, 0, 0, 0, 1, 1e-6 * pc, 3 * pc, false},            // isotherm (ParT)
-                {1, 202, 0, 0, 0, 0, 3 * pc, 1e-6 * pc, false},
-                {3, 206, 1, 0.5 * Tc, 1e-3 * pc, 1, 2 * Tc, 1, false},     // isochores
-                {3, 206, 1, 0.5 * Tc, pc, 0, 2 * Tc, 1, false},
-                {3, 206, 0, 0.5 * Tc, pc, 0, 3 * pc, 1e-6 * pc, false},
-                {4, 210, 1, 1.2 * Tc, pc, 1, 1.2 * Tc, 1, false},          // isentropes, isenthalpes
-                {5, 210, 1, 0.5 * Tc, pc, 0, 0.5 * Tc, 1, false},
-                {4, 210, 0, 1.2 * Tc, pc, 1, pc, 1e-6 * pc, false},
-                {4, 210, 0, 0.5 * Tc, pc, 0, pc, 1e-6 * pc, false},
-                {3, 211, 1, T07, pLV07, 1, T07, 1, true},                  // inside the two-phase region
-                {4, 211, 1, T07, pLV07, 0, T07, 1, true},
-                {5, 211, 1, T07, pLV07, 1, T07, 1, true},
-                {4, 211, 1, T04, pc, 0, T04, 1, true},
-                {5, 211, 1, T04, 1e-3 * pc, 0, T04, Tc, true},
-                {4, 211, 1, 1, 1e-3 * pc, 0, 1, T07, true},
+                {204, {2, 1, 0, 0, 1, 1, 2 * Tc}, false},                    // isobar (ParP)
+                {202, {1, 0, 0, 0, 1, 1e-6 * pc, 3 * pc}, false},            // isotherm (ParT)
+                {202, {1, 0, 0, 0, 0, 3 * pc, 1e-6 * pc}, false},
+                {206, {3, 1, 0.5 * Tc, 1e-3 * pc, 1, 2 * Tc, 1}, false},     // isochores
+                {206, {3, 1, 0.5 * Tc, pc, 0, 2 * Tc, 1}, false},
+                {206, {3, 0, 0.5 * Tc, pc, 0, 3 * pc, 1e-6 * pc}, false},
+                {210, {4, 1, 1.2 * Tc, pc, 1, 1.2 * Tc, 1}, false},          // isentropes, isenthalpes
+                {210, {5, 1, 0.5 * Tc, pc, 0, 0.5 * Tc, 1}, false},
+                {210, {4, 0, 1.2 * Tc, pc, 1, pc, 1e-6 * pc}, false},
+                {210, {4, 0, 0.5 * Tc, pc, 0, pc, 1e-6 * pc}, false},
+                {211, {3, 1, T07, pLV07, 1, T07, 1}, true},                  // inside the two-phase region
+                {211, {4, 1, T07, pLV07, 0, T07, 1}, true},
+                {211, {5, 1, T07, pLV07, 1, T07, 1}, true},
+                {211, {4, 1, T04, pc, 0, T04, 1}, true},
+                {211, {5, 1, T04, 1e-3 * pc, 0, T04, Tc}, true},
+                {211, {4, 1, 1, 1e-3 * pc, 0, 1, T07}, true},
             };
             for (const Linienvorgabe& l : linien) {
                 if (l.hetero && (Modell.NurVPhase || f != 0)) continue;
@@ -123,19 +121,9 @@ TEST(Prozessliniendurchlauf, EveryPointOfEveryLineIsAState) {
                     Option.KurveNurUeberTripel = nurUeber;
                     for (int diagramm : DurchlaufDiagramme) {
                         if (l.code == 210 && diagramm != 1) continue;
-                        Prozesslinie& P = Diagramm.ProzLin;
-                        P.Typ = static_cast<uint8_t>(l.typ);
-                        P.Bereich = l.bereich;
-                        P.T1 = l.T1;
-                        P.p1 = l.p1;
-                        P.Phase = static_cast<uint8_t>(l.phase);
-                        P.Von = l.von;
-                        P.Bis = l.bis;
-                        P.Hetero = l.hetero;
-                        P.DiagrammTyp = diagramm;
-                        const double ParT = l.code == 202 ? (l.phase == 1 ? 0.3 * Tc : 1.5 * Tc) : 300;
+                        const double ParT = l.code == 202 ? (l.w.phase == 1 ? 0.3 * Tc : 1.5 * Tc) : 300;
                         const double ParP = l.code == 204 ? 0.01 * pc : 1000;
-                        const KurvenErgebnis e = CalcCurve(test::Anfrage(l.code, -1e6f, 1e6f, -1e6f, 1e6f), ParT, ParP, 1);
+                        const KurvenErgebnis e = test::Linie(l.code, diagramm, l.w, l.hetero, ParT, ParP, 1);
                         const std::string was = LinienFall(eos, l, diagramm, nurUeber);
                         EXPECT_NE(e.Status, KurveLaufzeitfehler) << was << ": " << e.Meldung;
                         const double Tunten = nurUeber && eos > 0 ? AktStoff.Ttripel : 0;

@@ -182,9 +182,8 @@ protected:
 
 TEST_F(Randfenster, EveryCurveDrawsOnlyStates) {
     platform::ScriptedServices dienste;  // warnings of the model set-up, a fault's "FEHLER" box
-    bool leer = false, fehler = false;
-    LadeDatenbank(7, std::string(QIRV_PROGRAM_DIR) + "/QIRV.Q07", leer, fehler);
-    ASSERT_FALSE(leer || fehler);
+    ASSERT_GT(test::Beispielbank(), 0);
+    bool fehler = false;
     const std::vector<Kurve> kurven = AlleKurven();
     const Fenster alle[] = {Fenster::Standard, Fenster::AbNull, Fenster::UnterNull};
     int paar = 0;
