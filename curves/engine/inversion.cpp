@@ -98,7 +98,7 @@ Ausgang InversionPT(KurvenKontext& k) {
                 }
                 if (erreicht) {
                     // Near 0 K p(LV) rounds to 0 in the list: no state to end on.
-                    if (Darstellbar(k.pFaktor * pLV)) k.Anhaengen(k.TFaktor * T, k.pFaktor * pLV, v);
+                    k.Zustandspunkt(k.TFaktor * T, k.pFaktor * pLV, v);
                     return Lauf::Ende;
                 }
             }

@@ -51,10 +51,7 @@ void IsothermePV(KurvenKontext& k) {
     });
     // The saturation points; sorted by v they make the horizontal line of the
     // equal-area rule, or close the loop of the S-curve.
-    for (const double v : {vL, vV}) {
-        const double x = k.VolFaktor * v, y = k.pFaktor * pLV;
-        if (Darstellbar(x) && Darstellbar(y)) k.Anhaengen(x, y, T);
-    }
+    for (const double v : {vL, vV}) k.Zustandspunkt(k.VolFaktor * v, k.pFaktor * pLV, T);
     SortierePunkteX(k.Anzahl(), k.Erg.Punkte);
 }
 
@@ -64,10 +61,9 @@ double YWert(const KurvenKontext& k, double p, double v) {
     return chk::div(AktStoff.Molmasse, v);
 }
 
-// A saturation point of the pressure isotherms, where the list can hold it.
+// A saturation point of the pressure isotherms.
 void Saettigungspunkt(KurvenKontext& k, double pLV, double v) {
-    const double x = k.pFaktor * pLV, y = YWert(k, pLV, v);
-    if (Darstellbar(x) && Darstellbar(y)) k.Anhaengen(x, y, k.ParT);
+    k.Zustandspunkt(k.pFaktor * pLV, YWert(k, pLV, v), k.ParT);
 }
 
 // The pressure of a step of the pressure isotherms: none below 0 (no state,

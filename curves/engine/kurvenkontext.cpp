@@ -89,6 +89,10 @@ bool KurvenKontext::Anhaengen(double x, double y) { return Punkt({x, y}); }
 
 bool KurvenKontext::Anhaengen(double x, double y, double z1) { return Punkt({x, y, z1}); }
 
+bool KurvenKontext::Zustandspunkt(double x, double y, double z1) {
+    return Darstellbar(x) && Darstellbar(y) && Anhaengen(x, y, z1);
+}
+
 bool KurvenKontext::Anhaengen(double x, double y, double z1, double z2) { return Punkt({x, y, z1, z2}); }
 
 void KurvenKontext::Fenstertest() {

@@ -67,6 +67,10 @@ public:
     // false, and the list stays as it was.
     bool Anhaengen(double x, double y);
     bool Anhaengen(double x, double y, double z1);
+    // A saturation state's point, appended only where the list holds x and y
+    // as they are (Darstellbar): far below the triple point p(LV) rounds to 0
+    // and the vapour volume leaves the range. False when left out.
+    bool Zustandspunkt(double x, double y, double z1);
     bool Anhaengen(double x, double y, double z1, double z2);
     // While AlleAusserhalb holds: clears it when the last point lies strictly
     // inside the range (both axes, or x only).

@@ -490,7 +490,6 @@ void frmQBankEdit::Form_Load() {
     DatenGeaendert = false;
 }
 
-
 void frmQBankEdit::Form_Resize() { Anordnen(ui::Twips(height())); }
 
 void frmQBankEdit::Anordnen(int hoehe) {

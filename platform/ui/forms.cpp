@@ -228,9 +228,8 @@ private:
     Aktivierungen() : QObject(qApp) {}
     std::vector<QPointer<QWidget>> fenster_;
 };
-}  // namespace
 
-namespace {
+// The owner of the dialog that closed last, until control is back in the event loop.
 QPointer<QWidget> folgeBesitzer;
 }  // namespace
 
@@ -246,7 +245,6 @@ QWidget* DialogBesitzer() {
     if (QWidget* w = Aktivierungen::Beobachte().Letztes()) return w;
     return mainWindow;
 }
-
 
 // ---- the desktop -----------------------------------------------------------------
 

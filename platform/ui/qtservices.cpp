@@ -33,22 +33,27 @@ using ui::S;
 
 QString Titel(const std::string& title) { return title.empty() ? QString(kAnwendungsTitel) : Q(title); }
 
-// Dialogs belong to the window the user works in and open in its middle.
-QWidget* Besitzer() { return ui::DialogBesitzer(); }
-
+// Dialogs belong to the window the user works in and open in its middle
+// (ui::DialogBesitzer); a dialog right after this one belongs there too.
 int Zeige(QDialog& dlg) {
     const int antwort = dlg.exec();
     ui::DialogGeschlossen(dlg.parentWidget());
     return antwort;
 }
 
-// A message box is as wide as its short text, and the title bar cuts a longer
-// title ("Parameter der ge…"): the box keeps room for the whole title, with the
-// title bar's symbol and buttons beside it.
-void HaltePlatzFuerTitel(QMessageBox& box) {
-    QFont titelSchrift = box.font();
+// The width a window needs for its whole title in a title bar, beside the
+// title bar's symbol and buttons.
+int TitelleistenBreite(const QWidget& fenster) {
+    QFont titelSchrift = fenster.font();
     titelSchrift.setBold(true);
-    const int breite = QFontMetrics(titelSchrift).horizontalAdvance(box.windowTitle()) + kTitelleistenRand;
+    return QFontMetrics(titelSchrift).horizontalAdvance(fenster.windowTitle()) + kTitelleistenRand;
+}
+
+// A message box is as wide as its short text, and the title bar cuts a longer
+// title ("Parameter der ge…"): the box keeps room for the whole title.
+
+void HaltePlatzFuerTitel(QMessageBox& box) {
+    const int breite = TitelleistenBreite(box);
     if (auto* raster = qobject_cast<QGridLayout*>(box.layout()))
         raster->addItem(new QSpacerItem(breite, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), raster->rowCount(), 0,
                         1, raster->columnCount());
@@ -64,9 +69,7 @@ void HaltePlatzFuerTitelUndText(QInputDialog& dlg) {
     if (!feld || !dlg.layout()) return;
     const QMargins raender = dlg.layout()->contentsMargins();
     const int rand = raender.left() + raender.right();
-    QFont titelSchrift = dlg.font();
-    titelSchrift.setBold(true);
-    const int titel = QFontMetrics(titelSchrift).horizontalAdvance(dlg.windowTitle()) + kTitelleistenRand - rand;
+    const int titel = TitelleistenBreite(dlg) - rand;
     // The field's own width for 17 characters, the 17 characters replaced by the
     // text and the cursor behind it.
     const QFontMetrics fm(feld->font());
@@ -133,7 +136,7 @@ Qt::CursorShape FormVon(int code) {
 }  // namespace
 
 int QtMessages::MsgBox(const std::string& text, int style, const std::string& title) {
-    QMessageBox box(Besitzer());
+    QMessageBox box(ui::DialogBesitzer());
     box.setWindowTitle(Titel(title));
     QString t = Q(text);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -168,7 +171,7 @@ int QtMessages::MsgBox(const std::string& text, int style, const std::string& ti
 
 std::optional<std::string> QtInput::InputBox(const std::string& prompt, const std::string& title,
                                              const std::string& defaultText) {
-    QInputDialog dlg(Besitzer());
+    QInputDialog dlg(ui::DialogBesitzer());
     dlg.setInputMode(QInputDialog::TextInput);
     dlg.setWindowTitle(Titel(title));
     QString p = Q(prompt);
@@ -216,7 +219,7 @@ FileDialogResult QtFileDialog::Show(const FileDialogRequest& r) {
     QString start = pfad(r.initDir);
     if (QFileInfo(start).isFile()) start = QFileInfo(start).absolutePath();
 
-    QFileDialog dlg(Besitzer(), Q(r.title), start);
+    QFileDialog dlg(ui::DialogBesitzer(), Q(r.title), start);
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     const QStringList filter = QtNameFilters(r.filter);
     if (!filter.isEmpty()) {
@@ -245,7 +248,7 @@ FileDialogResult QtFileDialog::Show(const FileDialogRequest& r) {
 }
 
 std::optional<uint32_t> QtColorDialog::ChooseColor(uint32_t initial) {
-    QColorDialog dlg(QColor(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF), Besitzer());
+    QColorDialog dlg(QColor(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF), ui::DialogBesitzer());
     dlg.setOption(QColorDialog::DontUseNativeDialog);
     if (Zeige(dlg) != QDialog::Accepted) return std::nullopt;
     const QColor c = dlg.currentColor();
@@ -260,7 +263,7 @@ std::optional<FontSpec> QtFontDialog::ChooseFont(const FontSpec& initial) {
     f.setItalic(initial.italic);
     f.setUnderline(initial.underline);
     f.setStrikeOut(initial.strikeout);
-    QFontDialog dlg(f, Besitzer());
+    QFontDialog dlg(f, ui::DialogBesitzer());
     dlg.setOption(QFontDialog::DontUseNativeDialog);
     if (Zeige(dlg) != QDialog::Accepted) return std::nullopt;
     const QFont g = dlg.currentFont();
@@ -291,7 +294,7 @@ PrintDialogResult QtPrintDialog::Show(const PrintDialogRequest& r) {
         return ergebnis;
     }
     QPrinter drucker;
-    QPrintDialog dlg(&drucker, Besitzer());
+    QPrintDialog dlg(&drucker, ui::DialogBesitzer());
     QAbstractPrintDialog::PrintDialogOptions optionen = dlg.options();
     optionen.setFlag(QAbstractPrintDialog::PrintToFile, r.allowPrintToFile);
     optionen.setFlag(QAbstractPrintDialog::PrintSelection, r.allowSelection);
