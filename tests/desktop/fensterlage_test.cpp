@@ -32,6 +32,7 @@
 #include "editors/ui/frmtprhoedit.h"
 #include "fitting/ui/frmqfitting.h"
 #include "statecalc/ui/frmqcalcout.h"
+#include "platform/ui/qtservices.h"
 #include "support/messpunkte.h"
 
 namespace qirv {
@@ -128,6 +129,29 @@ TEST_F(Fensterlage, TheReferenceStateDialog) {
     W().Knopf(11)->trigger();
     ASSERT_TRUE(frmReferenz::Loaded());
     PruefeLage(frmReferenz::Instance());
+}
+
+// The project's comment box of "Projekt speichern", framed: room for its
+// whole title beside the title bar's buttons and for the comment.
+TEST_F(Fensterlage, TheProjectCommentBox) {
+    platform::QtInput eingabe;
+    platform::Svc().input = &eingabe;
+    const std::string kommentar = "Dampfdruck und Dichten von Wasser, Messreihe März 2024 (Labor 3)";
+    const int gesehen = desktop::MitModalenDialogen(
+        [&] {
+            platform::Svc().input->InputBox("Eingabe Kommentartext\n<Abbrechen> = kein Kommentar",
+                                            " Datei-Kommentar (optional) ", kommentar);
+        },
+        {[](QWidget& box) {
+            ASSERT_TRUE(desktop::WarteAufRahmen(&box));
+            QFont fett = box.font();
+            fett.setBold(true);
+            EXPECT_GE(box.width(), QFontMetrics(fett).horizontalAdvance(box.windowTitle()) + platform::kTitelleistenRand);
+            EXPECT_TRUE(desktop::Verfuegbar(&box).contains(desktop::AussenMitRahmen(&box)));
+            EXPECT_TRUE(desktop::Bildschirmfoto("projektkommentar"));
+            box.close();
+        }});
+    EXPECT_EQ(gesehen, 1);
 }
 
 // A direct calculation: the result window, the iso calculator and, for the
