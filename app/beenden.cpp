@@ -33,28 +33,31 @@ void Schritt(const char* was, F&& f) {
     }
 }
 
+// Offers changed data for saving. "Ja" is a promise to keep them: a save
+// dialog cancelled or a write that failed asks again, until they are saved or
+// the answer is "Nein" (the exit itself cannot be cancelled).
+template <class Speichern>
+void BieteSpeichernAn(const char* frage, Speichern&& speichern) {
+    while (platform::MsgBox(frage, platform::vbYesNo | platform::vbQuestion, "Programmende") == platform::vbYes)
+        if (speichern()) return;
+}
+
 }  // namespace
 
 void BeendeProgramm() {
-    // Changed experimental points are offered for saving once, then the exit goes on.
     if (Daten.TpRhoGeaendert && Daten.AnzahlDatensaetze >= 1) {
         Schritt("Speichern der exper. Daten", [] {
-            const int antwort = platform::MsgBox(
-                "Die experimentellen Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?",
-                platform::vbYesNo | platform::vbQuestion, "Programmende");
-            if (antwort == platform::vbYes) {
+            BieteSpeichernAn("Die experimentellen Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?", [] {
                 bool abbruch = false;
-                SpeichereBAQ(abbruch);
-            }
+                return SpeichereBAQ(abbruch) == BAQSpeicherung::Gespeichert;
+            });
         });
     }
     // So are the X-Y editor's: its points live only as long as the program.
     if (XYEdit.XYGeaendert && XYEdit.NXYPunkte >= 1) {
         Schritt("Speichern der X-Y-Daten", [] {
-            const int antwort =
-                platform::MsgBox("Die X-Y-Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?",
-                                 platform::vbYesNo | platform::vbQuestion, "Programmende");
-            if (antwort == platform::vbYes) SpeichereXYDatei(XYEdit);
+            BieteSpeichernAn("Die X-Y-Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?",
+                             [] { return SpeichereXYDatei(XYEdit) == XYSpeicherung::Gespeichert; });
         });
     }
     // Pending records.

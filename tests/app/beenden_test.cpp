@@ -86,23 +86,18 @@ TEST_F(Beenden, AReadOnlyProgramDirectoryMovesTheWrittenFilesToTheUsersFolder) {
     EXPECT_TRUE(svc.msg.shown.empty());
 }
 
-TEST_F(Beenden, ChangedPointsAreOfferedForSavingOnceAndTheExitGoesOn) {
+TEST_F(Beenden, ChangedPointsAreOfferedForSavingAndNoLetsTheExitGoOn) {
     LadeBeispiel();
     Daten.TpRhoGeaendert = true;
     Daten.AnzahlDatensaetze = 1;
     Daten.Datenpunkt.assign(2, Messpunkt{false, 300, 100});
-    for (int antwort : {platform::vbNo, platform::vbYes}) {
-        fs::remove(LetzteSitzung());
-        svc.msg.shown.clear();
-        svc.fileDialog.requests.clear();
-        svc.msg.answers.push_back(antwort);
-        BeendeProgramm();
-        ASSERT_EQ(svc.msg.shown.size(), 1u);
-        EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo | platform::vbQuestion);
-        // Yes opens the save dialog (cancelled here); either way the exit goes on.
-        EXPECT_EQ(svc.fileDialog.requests.size(), antwort == platform::vbYes ? 1u : 0u);
-        EXPECT_TRUE(fs::exists(LetzteSitzung()));
-    }
+    svc.msg.answers.push_back(platform::vbNo);
+    BeendeProgramm();
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Die experimentellen Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo | platform::vbQuestion);
+    EXPECT_TRUE(svc.fileDialog.requests.empty());
+    EXPECT_TRUE(fs::exists(LetzteSitzung()));
 
     // Unchanged points, or none: no question.
     svc.msg.shown.clear();
@@ -112,6 +107,63 @@ TEST_F(Beenden, ChangedPointsAreOfferedForSavingOnceAndTheExitGoesOn) {
     Daten.AnzahlDatensaetze = 0;
     BeendeProgramm();
     EXPECT_TRUE(svc.msg.shown.empty());
+}
+
+// "Ja" is a promise to keep the data: a save dialog cancelled or a write that
+// fails asks the question again, until the data are saved or the answer is
+// "Nein". The exit itself still goes on.
+TEST_F(Beenden, ASaveCancelledOrFailedAsksAgainUntilSavedOrNo) {
+    LadeBeispiel();
+    const std::string ordner = Prog.ProgrammVerzeichnis;
+    const std::string unschreibbar = (fs::path(ordner) / "fehlt" / "ende.dat").string();
+    enum class Editor { TpRho, XY };
+    enum class Misserfolg { Abgebrochen, Schreibfehler };
+    for (const Editor editor : {Editor::TpRho, Editor::XY}) {
+        for (const Misserfolg erst : {Misserfolg::Abgebrochen, Misserfolg::Schreibfehler}) {
+            for (const int zweite : {platform::vbNo, platform::vbYes}) {
+                const bool tprho = editor == Editor::TpRho;
+                const std::string fall = std::string(tprho ? "T-p-rho" : "X-Y") +
+                                         (erst == Misserfolg::Abgebrochen ? ", cancelled" : ", write failed") +
+                                         (zweite == platform::vbYes ? ", then Ja" : ", then Nein");
+                const fs::path ziel = fs::path(ordner) / (tprho ? "ende.BAQ" : "ende.XY");
+                fs::remove(ziel);
+                fs::remove(LetzteSitzung());
+                Daten.TpRhoGeaendert = tprho;
+                Daten.AnzahlDatensaetze = tprho ? 1 : 0;
+                Daten.Datenpunkt.assign(2, Messpunkt{false, 300, 100});
+                XYEdit.XYPunkte = {XYPunkt{}, XYPunkt{1.5f, 2.5f}};
+                XYEdit.NXYPunkte = tprho ? 0 : 1;
+                XYEdit.XYGeaendert = !tprho;
+                svc.msg.shown.clear();
+                svc.msg.answers.clear();
+                svc.fileDialog.requests.clear();
+                svc.fileDialog.answers.clear();
+
+                svc.msg.answers.push_back(platform::vbYes);
+                if (erst == Misserfolg::Abgebrochen) {
+                    svc.fileDialog.answers.push_back({true, "", 0});
+                } else {
+                    svc.fileDialog.answers.push_back({false, unschreibbar, 1});
+                    svc.msg.answers.push_back(platform::vbOK);  // the write error's box
+                }
+                svc.msg.answers.push_back(zweite);
+                if (zweite == platform::vbYes) svc.fileDialog.answers.push_back({false, ziel.string(), 1});
+
+                BeendeProgramm();
+
+                std::vector<std::string> fragen;
+                for (const auto& m : svc.msg.shown)
+                    if (m.style == (platform::vbYesNo | platform::vbQuestion)) fragen.push_back(m.text);
+                EXPECT_EQ(fragen.size(), 2u) << fall;
+                if (fragen.size() == 2) EXPECT_EQ(fragen[0], fragen[1]) << fall;
+                EXPECT_EQ(svc.msg.shown.size(), erst == Misserfolg::Schreibfehler ? 3u : 2u) << fall;
+                EXPECT_EQ(svc.fileDialog.requests.size(), zweite == platform::vbYes ? 2u : 1u) << fall;
+                EXPECT_EQ(fs::exists(ziel), zweite == platform::vbYes) << fall;
+                EXPECT_FALSE(fs::exists(unschreibbar)) << fall;
+                EXPECT_TRUE(fs::exists(LetzteSitzung())) << fall << ": the exit goes on";
+            }
+        }
+    }
 }
 
 TEST_F(Beenden, ChangedXYPointsAreOfferedForSavingAndYesWritesThem) {

@@ -12,7 +12,9 @@
 #include "../beispiel.h"
 #include "app/start.h"
 #include "app/ui/mdiqirv.h"
+#include "core/state.h"
 #include "data/ui/frmqtextedit.h"
+#include "editors/xyedit.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
 #include "platform/ui/forms.h"
@@ -46,6 +48,10 @@ protected:
                               "frmBParInput", "frmCEOSDiagnose", "frmQCalcOut", "frmIsoCalc", "frmKessel",
                               "frmGraph3D", "frmInputProzessLinien", "frmTpVSInputBox", "frmQGraph2D"})
             platform::UnloadForm(n);
+        // The main window's unload runs the exit, which asks until changed data
+        // are saved or the user says no; a test's end is no user's exit.
+        Daten.TpRhoGeaendert = false;
+        XYEdit.XYGeaendert = false;
         mdiQIRV::UnloadDefault();
         frmQTextEdit::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -22,6 +22,7 @@
 #include "diagram2d/nachbarn2d.h"
 #include "editors/fitdienste.h"
 #include "editors/ui/frmqxyedit.h"
+#include "editors/xyedit.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "fitting/fitzustand.h"
 #include "fitting/ui/frmqfitting.h"
@@ -63,6 +64,10 @@ protected:
         for (const char* n : {"frmJOBACK", "frmQBankEdit", "frmQModell", "frmTpRhoEdit", "frmQXYEdit", "frmQStoffWahl",
                               "frmQCmnDlg", "frmQTextEdit"})
             platform::UnloadForm(n);
+        // The exit asks until changed data are saved or the answer is no: a
+        // test's end is no user's exit.
+        Daten.TpRhoGeaendert = false;
+        XYEdit.XYGeaendert = false;
         mdiQIRV::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
