@@ -66,6 +66,7 @@ XYPunkt& KurvenKontext::Neu() {
 }
 
 bool KurvenKontext::Punkt(std::initializer_list<double> werte) {
+    letzterDa_ = false;
     float f[4] = {};
     size_t i = 0;
     for (const double w : werte) {
@@ -82,6 +83,7 @@ bool KurvenKontext::Punkt(std::initializer_list<double> werte) {
     p.y = f[1];
     if (werte.size() > 2) p.z1 = f[2];
     if (werte.size() > 3) p.z2 = f[3];
+    letzterDa_ = true;
     return true;
 }
 
@@ -90,22 +92,27 @@ bool KurvenKontext::Anhaengen(double x, double y) { return Punkt({x, y}); }
 bool KurvenKontext::Anhaengen(double x, double y, double z1) { return Punkt({x, y, z1}); }
 
 bool KurvenKontext::Zustandspunkt(double x, double y, double z1) {
-    return Darstellbar(x) && Darstellbar(y) && Anhaengen(x, y, z1);
+    if (Darstellbar(x) && Darstellbar(y)) return Anhaengen(x, y, z1);
+    letzterDa_ = false;
+    return false;
 }
 
 bool KurvenKontext::Anhaengen(double x, double y, double z1, double z2) { return Punkt({x, y, z1, z2}); }
 
 void KurvenKontext::Fenstertest() {
+    if (!letzterDa_) return;
     const XYPunkt& p = Letzter();
     if (Erg.AlleAusserhalb && xmin < p.x && p.x < xmax && ymin < p.y && p.y < ymax) Erg.AlleAusserhalb = false;
 }
 
 void KurvenKontext::FenstertestX() {
+    if (!letzterDa_) return;
     const XYPunkt& p = Letzter();
     if (Erg.AlleAusserhalb && xmin < p.x && p.x < xmax) Erg.AlleAusserhalb = false;
 }
 
 void KurvenKontext::FenstertestY() {
+    if (!letzterDa_) return;
     const XYPunkt& p = Letzter();
     if (Erg.AlleAusserhalb && ymin < p.y && p.y < ymax) Erg.AlleAusserhalb = false;
 }

@@ -72,8 +72,10 @@ public:
     // and the vapour volume leaves the range. False when left out.
     bool Zustandspunkt(double x, double y, double z1);
     bool Anhaengen(double x, double y, double z1, double z2);
-    // While AlleAusserhalb holds: clears it when the last point lies strictly
-    // inside the range (both axes, or x only).
+    // While AlleAusserhalb holds: clears it when the point just appended lies
+    // strictly inside the range (both axes, x or y only). After an append that
+    // left its point out they do nothing: the list's last point is then an
+    // older one, or the header (0, 0), which a window reaching below 0 holds.
     void Fenstertest();
     void FenstertestX();
     void FenstertestY();
@@ -113,6 +115,7 @@ private:
     XYPunkt& Neu();
     bool Punkt(std::initializer_list<double> werte);
     int n_ = 0;
+    bool letzterDa_ = false;  // the last append kept its point
     AblTabelle abl_{};
     Abl2Tabelle abl2_{};
     double maxwell_ = 0, aOben_ = 0, aUnten_ = 0;  // scratch of the equal-area searches

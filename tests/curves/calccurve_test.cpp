@@ -221,5 +221,64 @@ TEST_F(Rahmen, TheEnergyFactorOfTheLastTemperatureStepOutlastsTheRun) {
     EXPECT_NEAR(Einheit.EnergieFaktor, 1 / (R * TLetzter), 1e-6 / (R * TLetzter));
 }
 
+// A point the list cannot hold (beyond the 32-bit range, or a saturation state
+// that rounds to 0) takes no part in the window test: neither the point
+// appended before it nor the list's header (0, 0), which a window reaching
+// below 0 holds, may count as a point inside the window.
+TEST(Fenstertest, APointLeftOutIsNotTested) {
+    enum class Test { Beide, X, Y };
+    struct Fall {
+        const char* name;
+        bool davor;  // a point outside the window appended before
+        double x, y;
+        bool zustand;  // appended as a saturation state
+    } faelle[] = {
+        {"first point beyond 32 bits", false, 1e39, 0.5, false},
+        {"first point, y beyond 32 bits", false, 0.5, -1e39, false},
+        {"first saturation state rounding to 0", false, 0.5, 1e-50, true},
+        {"after a point outside", true, 1e39, 0.5, false},
+    };
+    for (const auto& f : faelle) {
+        for (const Test t : {Test::Beide, Test::X, Test::Y}) {
+            // The window reaches below 0 on both axes: it holds the header's (0, 0).
+            const Diagramm2DAnfrage anfrage = test::Anfrage(1, -1, 1, -1, 1);
+            KurvenErgebnis erg;
+            erg.AlleAusserhalb = true;
+            KurvenKontext k(anfrage, erg, 300, 100, 1);
+            if (f.davor) {
+                // Inside in x only: outside for the test of both axes, inside
+                // for a test of x.
+                ASSERT_TRUE(k.Anhaengen(0.5, 5, 0));
+                k.Fenstertest();
+                ASSERT_TRUE(erg.AlleAusserhalb);
+            }
+            const int vorher = k.Anzahl();
+            const bool dabei = f.zustand ? k.Zustandspunkt(f.x, f.y, 0) : k.Anhaengen(f.x, f.y, 0);
+            ASSERT_FALSE(dabei) << f.name;
+            ASSERT_EQ(k.Anzahl(), vorher) << f.name;
+            switch (t) {
+                case Test::Beide: k.Fenstertest(); break;
+                case Test::X: k.FenstertestX(); break;
+                case Test::Y: k.FenstertestY(); break;
+            }
+            EXPECT_TRUE(erg.AlleAusserhalb) << f.name << ", test " << static_cast<int>(t);
+        }
+    }
+}
+
+// The window test still counts a point appended after one left out.
+TEST(Fenstertest, APointAppendedAfterOneLeftOutIsTested) {
+    const Diagramm2DAnfrage anfrage = test::Anfrage(1, -1, 1, -1, 1);
+    KurvenErgebnis erg;
+    erg.AlleAusserhalb = true;
+    KurvenKontext k(anfrage, erg, 300, 100, 1);
+    ASSERT_FALSE(k.Anhaengen(1e39, 0.5));
+    k.Fenstertest();
+    ASSERT_TRUE(erg.AlleAusserhalb);
+    ASSERT_TRUE(k.Anhaengen(0.5, 0.5));
+    k.Fenstertest();
+    EXPECT_FALSE(erg.AlleAusserhalb);
+}
+
 }  // namespace
 }  // namespace qirv
