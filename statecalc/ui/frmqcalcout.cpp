@@ -1,5 +1,6 @@
 #include "statecalc/ui/frmqcalcout.h"
 
+#include <QFontMetrics>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <algorithm>
@@ -122,6 +123,10 @@ frmQCalcOut::frmQCalcOut()
     klein.setPointSize(8);
     statusZeile->setFont(klein);
     co1->setFont(klein);
+    // The longer state texts (a model's name with its p(LV), the phase beyond
+    // the critical point) break onto a second line, right above the result line.
+    co1->setWordWrap(true);
+    co1->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
     ResPlus[1] = Haken(fraCalcErweitert, "ResPlus(1)", "");
     ResPlus[2] = Haken(fraCalcErweitert, "ResPlus(2)", "Ableitungen nach T, p, v");
@@ -259,8 +264,13 @@ void frmQCalcOut::Form_Resize() {
     const int rechts = b - Rand - RechtsBreite;
     ui::Move(statusZeile, 60, 30, b - 120, 255);
     ui::Move(fraBatchVorgabe, Rand, 300, 4600, 1000);
-    ui::Move(co1, 4900, 400, rechts - 5000, 285);
-    ui::Move(txtco2, 4900, 780, rechts - 5000, 315);
+    // Two lines of co1's larger look (bold, 10 points), the result line below.
+    QFont gross = co1->font();
+    gross.setPointSize(10);
+    gross.setBold(true);
+    const int zeilen = ui::Twips(2 * QFontMetrics(gross).lineSpacing() + 2);
+    ui::Move(co1, 4900, 330, rechts - 5000, zeilen);
+    ui::Move(txtco2, 4900, 330 + zeilen + 45, rechts - 5000, 315);
     ui::Move(cmdCEOSDiagnose, rechts, 330, RechtsBreite, 330);
     ui::Move(cmdInfoSuperCrit, rechts, 680, RechtsBreite, 330);
     ui::Move(cmdShowManuInput, rechts, 1030, RechtsBreite, 330);
@@ -270,7 +280,11 @@ void frmQCalcOut::Form_Resize() {
     const int text = Rand + ui::Twips(Liste->contentsRect().left() +
                                       static_cast<int>(Liste->document()->documentMargin()));
     ui::Move(lblLphase, text + 34 * zeichen, ListeOben - 285, 12 * zeichen, 270);
-    ui::Move(lblGleich, text + 45 * zeichen, ListeOben - 285, 9 * zeichen, 270);
+    // The mark of equal columns ends where the vapour caption begins, wide
+    // enough for "(identisch)".
+    const int gleich = std::max(9 * zeichen, ui::Twips(lblGleich->fontMetrics().horizontalAdvance(
+                                                            QStringLiteral("(identisch)")) + 2));
+    ui::Move(lblGleich, text + 54 * zeichen - gleich, ListeOben - 285, gleich, 270);
     ui::Move(lblVphase, text + 54 * zeichen, ListeOben - 285, 12 * zeichen, 270);
 
     const int band = std::max(MindestHoehe - Band, h - Band);

@@ -1,0 +1,88 @@
+// The result window of a calculation typed in as a user does, on the screen of
+// 1280 x 800 with the window manager: its captions whole and in view.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "app/ui/beispielstart.h"
+#include "app/ui/beschriftungsraum.h"
+#include "calcsetup/ui/frmparinput.h"
+#include "core/state.h"
+#include "desktop.h"
+#include "statecalc/ui/frmqcalcout.h"
+
+namespace qirv {
+namespace {
+
+constexpr uint32_t Eingabetaste = 0xff0d;
+
+class ErgebnisAmBildschirm : public test::MitBeispielprojekt {
+protected:
+    void SetUp() override {
+        MitBeispielprojekt::SetUp();
+        ASSERT_TRUE(desktop::WarteAufRahmen(&W()));
+        W().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+    }
+};
+
+// Berechnung, "T, rho => p" with water and Peng-Robinson, T = 400 K and
+// rho = 0.5455612 kg/m^3 typed, "Berechnen" clicked: the line that compares
+// with the vapour pressure of the cubic equation shows its whole text, the
+// value included, and nothing covers it. Picture: bildschirmfotos/desktop/ergebnis_t_rho.png.
+TEST_F(ErgebnisAmBildschirm, TheComparisonLineOfTRhoToPShowsItsValue) {
+    Daten.Datenpunkt.at(0) = Messpunkt{};  // empty fields: the typing starts with T
+    ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnuCalcMain"), W().Menu("mnuCalc(0)")}));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return frmParinput::Loaded() && frmParinput::Instance().isActiveWindow(); }, 5000));
+    auto& eingabe = frmParinput::Instance();
+    ASSERT_TRUE(desktop::WarteAufRahmen(&eingabe));
+    // Each value into its field, Enter on to the next.
+    for (auto [feld, wert] : {std::pair{0, "400"}, {2, "0.5455612"}}) {
+        QLineEdit* f = eingabe.par[static_cast<size_t>(feld)];
+        ASSERT_TRUE(QTest::qWaitFor([f] { return QApplication::focusWidget() == f && f->selectedText() == f->text(); },
+                                    5000))
+            << "focus on " << desktop::Beschreibe(QApplication::focusWidget());
+        desktop::Tippe(wert);
+        ASSERT_TRUE(QTest::qWaitFor([f, wert] { return f->text() == QString::fromLatin1(wert); }, 5000))
+            << "field " << feld << " reads \"" << f->text().toStdString() << "\"";
+        if (feld == 0) desktop::Taste(Eingabetaste);
+    }
+    QPushButton* berechnen = eingabe.cmdParameter_OK;
+    desktop::Klick(berechnen->mapToGlobal(berechnen->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmQCalcOut::Loaded() && frmQCalcOut::Instance().isVisible(); }, 5000));
+    auto& ergebnis = frmQCalcOut::Instance();
+    QLabel* zeile = ergebnis.co1;
+    ASSERT_TRUE(QTest::qWaitFor([zeile] { return zeile->text().startsWith(QStringLiteral("vgl. mit")); }, 5000))
+        << "co1 reads \"" << zeile->text().toStdString() << "\"";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W()));
+    QCoreApplication::processEvents();
+
+    const std::string text = zeile->text().toStdString();
+    EXPECT_EQ(text.rfind("vgl. mit Dampfdruck aus CEOS Peng / Robinson: p(LV) = 238", 0), 0u) << text;
+    EXPECT_EQ(text.substr(text.size() - 4), " kPa") << text;
+    EXPECT_EQ(test::UnlesbareBeschriftungen(ergebnis), std::vector<std::string>{});
+
+    // On the screen: inside the main window's work area and under no other window.
+    const std::optional<test::Textraum> raum = test::TextraumVon(zeile);
+    ASSERT_TRUE(raum);
+    const QRect global(zeile->mapToGlobal(raum->braucht.topLeft()), raum->braucht.size());
+    const QWidget* bereich = ergebnis.SubWindow()->mdiArea()->viewport();
+    EXPECT_TRUE(QRect(bereich->mapToGlobal(QPoint(0, 0)), bereich->size()).contains(global));
+    EXPECT_TRUE(desktop::Verfuegbar(&W()).contains(global));
+    for (QWidget* anderes : QApplication::topLevelWidgets()) {
+        if (anderes == &W() || !anderes->isVisible() || !desktop::Ueber(anderes, &W())) continue;
+        EXPECT_FALSE(desktop::AussenMitRahmen(anderes).intersects(global))
+            << anderes->windowTitle().toStdString() << " covers the comparison line";
+    }
+    EXPECT_TRUE(desktop::Bildschirmfoto("ergebnis_t_rho"));
+}
+
+}  // namespace
+}  // namespace qirv
