@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test (offscreen
 # Qt) twice: under the "C" locale and under the German one (de_DE.UTF-8), in
-# which the system writes numbers with a decimal comma.
+# which the system writes numbers with a decimal comma. With QIRV_CI=1 (as
+# .ci/run sets it) a test that cannot run fails instead of being skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/locale.sh de_DE.UTF-8
 dir=$(bash scripts/build.sh)
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+export QIRV_CI="${QIRV_CI:-0}"
 for loc in C de_DE.UTF-8; do
   echo "== Tests under the locale $loc"
   LANG=$loc LC_ALL=$loc LANGUAGE= ctest --test-dir "$dir" --output-on-failure --parallel "${QIRV_JOBS:-$(nproc)}" --timeout 300

@@ -1,27 +1,37 @@
 // The desktop tests' main: they need an X display with a window manager, as
-// xvfb.sh provides. Elsewhere they say so and count as skipped (exit code 77).
+// xvfb.sh provides. Elsewhere they say so and count as skipped (exit code 77),
+// in CI (QIRV_CI=1) as failed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QByteArray>
 #include <QTest>
 #include <cstdio>
+#include <string>
 
 #include "desktop.h"
 #include "support/test_env.h"
 
+namespace {
+
+int KannNichtLaufen(const std::string& grund) {
+    if (qirv::test::ImCI()) {
+        std::printf("Desktop tests cannot run, and in CI that is a failure: %s\n", grund.c_str());
+        return 1;
+    }
+    std::printf("Desktop tests skipped: %s\n", grund.c_str());
+    return 77;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (qgetenv("QT_QPA_PLATFORM") != "xcb" || qgetenv("DISPLAY").isEmpty()) {
-        std::printf("Desktop tests skipped: they run on an X display with a window manager "
-                    "(tests/desktop/xvfb.sh starts one).\n");
-        return 77;
-    }
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb" || qgetenv("DISPLAY").isEmpty())
+        return KannNichtLaufen("they run on an X display with a window manager (tests/desktop/xvfb.sh starts one).");
     QApplication app(argc, argv);
-    if (!QTest::qWaitFor([] { return qirv::desktop::FensterverwalterBereit(); }, 30000)) {
-        std::printf("Desktop tests skipped: no window manager came up on %s.\n", qgetenv("DISPLAY").constData());
-        return 77;
-    }
+    if (!QTest::qWaitFor([] { return qirv::desktop::FensterverwalterBereit(); }, 30000))
+        return KannNichtLaufen("no window manager came up on " + qgetenv("DISPLAY").toStdString() + ".");
     qirv::test::InstallFreshStateListener();
     return RUN_ALL_TESTS();
 }

@@ -3,13 +3,26 @@
 # QIRV_DESKTOP (default 1280x800) pixels with the openbox window manager, both
 # ended afterwards; the command gets DISPLAY and the xcb platform. Where Xvfb or
 # openbox is missing or the server does not start, it says why and exits with
-# 77, which CTest counts as skipped.
+# 77, which CTest counts as skipped; in CI (QIRV_CI=1) with 1, a failure.
+# `xvfb.sh --nicht-gebaut <reason>` only says why the tests were not built and
+# exits the same way.
 set -u
 groesse=${QIRV_DESKTOP:-1280x800}
+kann_nicht() {
+  if [[ "${QIRV_CI:-0}" == 1 ]]; then
+    echo "Desktop tests cannot run, and in CI that is a failure: $*"
+    exit 1
+  fi
+  echo "Desktop tests skipped: $*"
+  exit 77
+}
+if [[ "${1:-}" == --nicht-gebaut ]]; then
+  shift
+  kann_nicht "$*"
+fi
 for p in Xvfb openbox; do
   if ! command -v "$p" >/dev/null; then
-    echo "Desktop tests skipped: $p is not installed (scripts/deps.sh installs it)."
-    exit 77
+    kann_nicht "$p is not installed (scripts/deps.sh installs it)."
   fi
 done
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/qirv-desktop-XXXXXX")
@@ -32,9 +45,8 @@ xvfb=$!
 nummer=""
 read -r -t 60 nummer <"$tmp/anzeige"
 if [[ -z "$nummer" ]]; then
-  echo "Desktop tests skipped: Xvfb did not start:"
-  cat "$tmp/xvfb.log"
-  exit 77
+  kann_nicht "Xvfb did not start:
+$(cat "$tmp/xvfb.log")"
 fi
 export DISPLAY=":$nummer"
 export QT_QPA_PLATFORM=xcb

@@ -61,14 +61,19 @@ TEST_F(Programmpfad, GetNewCSVFileNameTakesTheFirstFreeNumber) {
 }
 
 TEST_F(Programmpfad, GetNewCSVFileNameUsesTodaysDate) {
-    const std::time_t jetzt = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&jetzt, &t);
-    char heute[16];
-    std::strftime(heute, sizeof heute, "%y%m%d", &t);
+    const auto heute = [] {
+        const std::time_t jetzt = std::time(nullptr);
+        std::tm t{};
+        localtime_r(&jetzt, &t);
+        char text[16];
+        std::strftime(text, sizeof text, "%y%m%d", &t);
+        return std::string(text);
+    };
+    // The day before and after the call: midnight may pass in between.
+    const std::string vorher = heute();
     const std::string name = GetNewCSVFileName();
-    if (name.substr(0, 6) != heute) GTEST_SKIP() << "midnight passed";
-    EXPECT_EQ(name, std::string(heute) + "01.CSV");
+    const std::string nachher = heute();
+    EXPECT_TRUE(name == vorher + "01.CSV" || name == nachher + "01.CSV") << name;
 }
 
 TEST_F(Programmpfad, SetAppPathAsCurDir) {

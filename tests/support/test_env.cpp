@@ -17,6 +17,7 @@
 #include <memory>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "session/programm.h"
 
@@ -46,10 +47,29 @@ class FreshState : public ::testing::EmptyTestEventListener {
     std::filesystem::path cwd_;
 };
 
+// In CI (QIRV_CI=1) a test that cannot run fails, with the reason it gave for
+// skipping: a machine without what a test needs must not pass unseen.
+class SkipInCI : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        const ::testing::TestResult& r = *info.result();
+        if (!r.Skipped()) return;
+        std::string grund;
+        for (int i = 0; i < r.total_part_count(); ++i)
+            if (r.GetTestPartResult(i).skipped()) grund += r.GetTestPartResult(i).message();
+        ADD_FAILURE() << "skipped, and in CI a test that cannot run fails: " << grund;
+    }
+};
+
 }  // namespace
+
+bool ImCI() {
+    const char* ci = std::getenv("QIRV_CI");
+    return ci && std::string(ci) == "1";
+}
 
 void InstallFreshStateListener() {
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
+    if (ImCI()) ::testing::UnitTest::GetInstance()->listeners().Append(new SkipInCI);
 }
 
 TempDir::TempDir() {

@@ -6,8 +6,13 @@
 namespace qirv::test {
 
 // Before every test: the whole program state back to its defaults, and the
-// program directory pointed at a fresh temporary folder.
+// program directory pointed at a fresh temporary folder. In CI a skipped test
+// fails.
 void InstallFreshStateListener();
+
+// Whether the tests run in CI (QIRV_CI=1, set by .ci/run): there a test that
+// cannot run fails instead of being skipped.
+bool ImCI();
 
 // A fresh empty directory for one test, removed when the object goes.
 class TempDir {
