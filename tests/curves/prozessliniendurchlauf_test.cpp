@@ -52,11 +52,6 @@ std::string LinienFall(int eos, const Linienvorgabe& l, int diagramm, bool nurUe
     return s.str();
 }
 
-bool ModellAngeboten(int eos) {
-    const bool omega = (eos >= 5 && eos <= 6) || eos >= 14;
-    return !omega || AktStoff.Omega != 0;
-}
-
 // What an axis of the open diagrams shows.
 enum class Groesse { T, p, v, rho, pv, Exergie };
 
@@ -149,8 +144,7 @@ TEST(Prozessliniendurchlauf, EveryPointOfEveryLineIsAState) {
         LadeStoff(i, fehler);
         ASSERT_FALSE(fehler) << i;
         const double Tc = AktStoff.Tkrit, pc = AktStoff.pkrit;
-        for (int eos : {0, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16}) {
-            if (!ModellAngeboten(eos)) continue;
+        for (int eos : test::AngeboteneModelle()) {
             test::WaehleModell(eos);
             double Q = 0, Ao = 0, Au = 0;
             int f = 0;

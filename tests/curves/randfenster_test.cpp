@@ -85,14 +85,6 @@ bool Koexistenzkurve(const Kurve& k) { return k.nurKubisch ? k.code != 190 : k.c
 
 enum class Fenster { Standard, AbNull, UnterNull };
 
-// The equations of state by code as the model window offers them: those that
-// need the acentric factor only where the substance has one.
-bool Angeboten(int eos) {
-    const bool omega = (eos >= 5 && eos <= 6) || eos >= 14;
-    if (eos == 16 && AktStoff.Omega < 0) return false;
-    return !omega || AktStoff.Omega != 0;
-}
-
 class Randfenster : public ::testing::Test {
 protected:
     // The first fault of a code, with the case it was found in.
@@ -191,8 +183,7 @@ TEST_F(Randfenster, EveryCurveDrawsOnlyStates) {
         LadeStoff(i, fehler);
         ASSERT_FALSE(fehler) << i;
         bool erstes = true;
-        for (int eos : {0, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16}) {
-            if (!Angeboten(eos)) continue;
+        for (int eos : test::AngeboteneModelle()) {
             test::WaehleModell(eos);
             // The display units and energy bases in turn; a number of points
             // divisible by 3 for the windows below 0.
