@@ -53,19 +53,19 @@ std::string LinienFall(int eos, const Linienvorgabe& l, int diagramm, bool nurUe
 }
 
 // What an axis of the open diagrams shows.
-enum class Groesse { T, p, v, rho, pv, Exergie };
+enum class LinienGroesse { T, p, v, rho, pv, Exergie };
 
-struct Achsen {
-    Groesse x, y;
+struct LinienAchsen {
+    LinienGroesse x, y;
 };
 
-Achsen AchsenVon(int diagramm) {
+LinienAchsen LinienAchsenVon(int diagramm) {
     switch (diagramm) {
-        case 1: return {Groesse::v, Groesse::p};
-        case 2: return {Groesse::p, Groesse::pv};
-        case 5: return {Groesse::T, Groesse::p};
-        case 26: return {Groesse::p, Groesse::rho};
-        default: return {Groesse::T, Groesse::Exergie};  // 181
+        case 1: return {LinienGroesse::v, LinienGroesse::p};
+        case 2: return {LinienGroesse::p, LinienGroesse::pv};
+        case 5: return {LinienGroesse::T, LinienGroesse::p};
+        case 26: return {LinienGroesse::p, LinienGroesse::rho};
+        default: return {LinienGroesse::T, LinienGroesse::Exergie};  // 181
     }
 }
 
@@ -78,7 +78,7 @@ Achsen AchsenVon(int diagramm) {
     const size_t n = static_cast<size_t>(e.Punkte.at(0).x);
     if (!(e.Punkte.size() == n + 1 || (n == 0 && e.Punkte.size() == 2)))
         return ::testing::AssertionFailure() << "count " << n << " in a list of " << e.Punkte.size();
-    const Achsen a = AchsenVon(diagramm);
+    const LinienAchsen a = LinienAchsenVon(diagramm);
     const int art = static_cast<int>(e.Punkte[0].z1);
     for (size_t i = 1; i <= n; ++i) {
         const XYPunkt& r = e.Punkte[i];
@@ -87,7 +87,7 @@ Achsen AchsenVon(int diagramm) {
                                                  << " z1 " << r.z1 << " (kind " << art << ")";
         };
         if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z1)) return fehler();
-        if (!(r.x > 0) || (a.y != Groesse::Exergie && !(r.y > 0))) return fehler();
+        if (!(r.x > 0) || (a.y != LinienGroesse::Exergie && !(r.y > 0))) return fehler();
         const bool zustandsgroesse = art == ZusatzTemperatur || art == ZusatzDruck || art == ZusatzVolumen;
         if (zustandsgroesse && !(r.z1 > 0)) return fehler() << " carried";
         // The lever rule's rounding: at 1 K a line that starts on the saturated
@@ -95,7 +95,7 @@ Achsen AchsenVon(int diagramm) {
         if (art == ZusatzDampfanteil && !(r.z1 >= -1e-5 && r.z1 <= 1 + 1e-5)) return fehler() << " vapour fraction";
         // The temperature the point shows, if it shows one.
         std::optional<double> T;
-        if (a.x == Groesse::T) T = r.x;
+        if (a.x == LinienGroesse::T) T = r.x;
         else if (art == ZusatzTemperatur) T = r.z1;
         if (T && *T < Tunten * (1 - 1e-6)) return fehler() << " below the triple point";
     }
