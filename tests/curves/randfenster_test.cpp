@@ -208,7 +208,8 @@ TEST(RandfensterPruefung, FindsWhatNoStateHas) {
         XYPunkt kopf, punkt;
         bool zustand;
     } faelle[] = {
-        {"p over v, T carried", {1, 1, false, 1}, Achse::v, Achse::p, {1, 0, ZusatzTemperatur}, {0.5f, 1000, 300}, true},
+        {"p over v, T carried", {1, 1, false, 1}, Achse::v, Achse::p, {1, 0, ZusatzTemperatur}, {0.5f, 1000, 300},
+         true},
         {"p over v, T of 0 carried", {1, 1, false, 1}, Achse::v, Achse::p, {1, 0, ZusatzTemperatur}, {0.5f, 1000, 0},
          false},
         {"u over T, p of 0 carried", {14, 2, false, 14}, Achse::T, Achse::Anderes, {1, 0, ZusatzDruck},
