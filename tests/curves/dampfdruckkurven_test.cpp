@@ -209,7 +209,9 @@ TEST_F(Dampfdruck, OnlyTheDatabaseEquationAboveItsCriticalTemperatureLosesSteps)
             EXPECT_EQ(e.Status, KurveLaufzeitfehler) << f.name << ": " << e.Punkte.at(0).x << " points";
             EXPECT_EQ(e.Meldung, std::string("Call from CalcCurve:\r\n") + f.fehler) << f.name;
             EXPECT_EQ(svc.msg.shown.size(), 1u) << f.name;
-            if (!svc.msg.shown.empty()) EXPECT_EQ(svc.msg.shown[0].title, "FEHLER") << f.name;
+            if (!svc.msg.shown.empty()) {
+                EXPECT_EQ(svc.msg.shown[0].title, "FEHLER") << f.name;
+            }
             continue;
         }
         EXPECT_EQ(e.Status, KurveNormal) << f.name << ": " << e.Meldung;
