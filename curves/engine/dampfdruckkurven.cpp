@@ -97,6 +97,13 @@ bool Anstieg(KurvenKontext& k) {
     return true;
 }
 
+// Whether the chosen heat-of-vaporisation model is the database equation and
+// T lies at or above its own critical temperature (or it has none).
+bool DatenbankGleichungOhneWert(double T) {
+    const auto& g = AktStoff.dhLVGl;
+    return Modell.HLVTyp == 1 && !(DhLVMitTkrit(g) && T < g.Tkrit);
+}
+
 void Verdampfungsenthalpie(KurvenKontext& k, double& letzterDruck) {
     const double TF = k.TFaktor;
     Schritte(k.xmax, k.xmin, -k.dX, [&](double x) {
@@ -115,8 +122,10 @@ void Verdampfungsenthalpie(KurvenKontext& k, double& letzterDruck) {
             h = CalcDeltaHLV(Modell.HLVTyp, T, p, Modell.pLVTyp, false, zV, zL, abweichung, nLoesungen, AOben, AUnten,
                              methode, quelle, k.Fehler);
         } catch (const CalcFault&) {
-            // A model without a value here (the database equation above its own
-            // critical temperature) loses the step, not the curve.
+            // The database equation has no value at and above its own critical
+            // temperature, which may lie below the substance's: the step is lost,
+            // not the curve. Any other fault is the curve's run-time error.
+            if (!DatenbankGleichungOhneWert(T)) throw;
             return Lauf::Weiter;
         }
         const double y = k.EnergieFaktor * h;

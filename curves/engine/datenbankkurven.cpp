@@ -11,6 +11,12 @@ namespace {
 // Codes whose curve marks its validity limits again as it draws.
 bool SchreibtGrenzen(int code) { return code == 300 || (code >= 306 && code <= 309) || code >= 312; }
 
+// Whether T (K) lies within the validity limits of the correlation of `code`.
+bool InnerhalbGrenzen(int code, double T) {
+    const TGrenzen g = DatenbankGrenzen(code);
+    return T >= g.lo && T <= g.hi;
+}
+
 }  // namespace
 
 Ausgang Datenbankfunktion(KurvenKontext& k) {
@@ -23,12 +29,14 @@ Ausgang Datenbankfunktion(KurvenKontext& k) {
             k.SetzeTGrenzen(g.lo, g.hi);
         }
         // A correlation that fails here loses only this point, also where it
-        // faults (an Antoine equation at its pole, far below its range).
+        // faults outside its limits (an Antoine equation at its pole, far below
+        // its range). A fault within them is the curve's run-time error.
         k.Fehler = 0;
         double y = 0;
         try {
             y = DatenbankWert(k.Code, T, {k.EnergieFaktor, k.VolFaktor, k.pFaktor}, k.Fehler);
         } catch (const CalcFault&) {
+            if (InnerhalbGrenzen(k.Code, T)) throw;
             return Lauf::Weiter;
         }
         if (k.Code == 300 && y < 1e-6) return Lauf::Weiter;

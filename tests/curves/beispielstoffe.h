@@ -1,11 +1,13 @@
 #pragma once
 // The substances of the sample database with a model as the model window
-// applies it: the equation of state by its code (0 and the virial forms are
-// vapour-only), the first vapour-pressure equation the substance offers, its
-// ideal-gas cp, the first heat-of-vaporisation model it offers.
+// offers and applies it: the equation of state by its code (0 and the virial
+// forms are vapour-only), the first vapour-pressure equation the substance
+// offers, its ideal-gas cp, the first heat-of-vaporisation model it offers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "calcsetup/modellwahl.h"
 #include "core/eos.h"
@@ -35,16 +37,30 @@ inline bool BeispielStoff(const std::string& name) {
     return false;
 }
 
+// The equations of state that the model window offers the current substance
+// (its list while none is chosen), ascending, without Lempe-Ji (7, 8), which
+// needs its sibling program: the sweeps over every sample substance and
+// equation take them from here.
+inline std::vector<int> AngeboteneModelle() {
+    const int gewaehlt = qirv::Modell.EOSTyp;
+    qirv::Modell.EOSTyp = -1;
+    std::vector<int> l = EOSListe();
+    qirv::Modell.EOSTyp = gewaehlt;
+    std::erase_if(l, [](int eos) { return eos == 7 || eos == 8; });
+    std::sort(l.begin(), l.end());
+    return l;
+}
+
 // The model window's choice of equation `eos` for the current substance.
 inline void WaehleModell(int eos) {
     Modellwahl& m = qirv::Modell;
     m.EOSTyp = eos;
     m.NurVPhase = eos == 0 || eos >= 10;
     m.GlobalKonzept = !m.NurVPhase;
-    // The model list's first vapour-pressure equation and cp form.
-    const Stoff& s = AktStoff;
-    m.pLVTyp = s.ParFRO.Tmin != 0 ? 3 : s.ParWAG.Tmin > 0 ? 4 : s.ParALP.K[1] > 0 ? 1 : s.ParAHP.K[1] > 0 ? 2 : 0;
-    m.cpIdGTyp = s.cpIdGSinhDa ? 2 : s.cpIdGPolyDa ? 1 : 0;
+    // The model lists' first vapour-pressure equation, cp form and heat of vaporisation.
+    m.pLVTyp = DampfdruckListe().front();
+    m.cpIdGTyp = 0;
+    KorrigiereCpIdGTyp();
     m.HLVTyp = HLVListe().front();
     LoescheEOSBlock();
     int f = 0;

@@ -180,10 +180,58 @@ TEST_F(Dampfdruck, HeatOfVaporisationBelowTheTriplePoint) {
     }
 }
 
+// The database equation has no value between its own critical temperature and
+// the substance's: those steps are left out and the curve goes on. Any other
+// fault of a model is a run-time error of the curve ("FEHLER", status -1), not
+// a curve that quietly lost its points.
+TEST_F(Dampfdruck, OnlyTheDatabaseEquationAboveItsCriticalTemperatureLosesSteps) {
+    struct Fall {
+        const char* name;
+        int modell;
+        KorrBlockTk<6> gleichung;
+        float watsonTref;
+        const char* fehler;  // nullptr: the curve is drawn
+    } faelle[] = {
+        {"own Tc 420 K", 1, {{0, 30000, 0, 0.38f}, 420, 300, 420}, 0, nullptr},
+        {"exponential overflows below its Tc", 1, {{0, 30000, -2000, 0.38f}, 430, 300, 430}, 0, "overflow"},
+        {"Watson reference above Tc", 4, {}, 500, "invalid procedure call or argument"},
+    };
+    Option.KurvenPunktZahl = 150;  // whole kelvins from 450 K down
+    for (const Fall& f : faelle) {
+        Modell.HLVTyp = f.modell;
+        AktStoff.dhLVGl = f.gleichung;
+        AktStoff.WatsonTref = f.watsonTref;
+        AktStoff.WatsonDhLVref = 20000;
+        AktStoff.WatsonExponent = 0.38f;
+        svc.msg.shown.clear();
+        const auto e = Kurve(13, 300, 450, 0, 40000);
+        if (f.fehler) {
+            EXPECT_EQ(e.Status, KurveLaufzeitfehler) << f.name << ": " << e.Punkte.at(0).x << " points";
+            EXPECT_EQ(e.Meldung, std::string("Call from CalcCurve:\r\n") + f.fehler) << f.name;
+            EXPECT_EQ(svc.msg.shown.size(), 1u) << f.name;
+            if (!svc.msg.shown.empty()) {
+                EXPECT_EQ(svc.msg.shown[0].title, "FEHLER") << f.name;
+            }
+            continue;
+        }
+        EXPECT_EQ(e.Status, KurveNormal) << f.name << ": " << e.Meldung;
+        EXPECT_TRUE(svc.msg.shown.empty()) << f.name;
+        const auto p = Punkte(e);
+        // 300 K to 420 K, where (1 - Tr)^0.38 reaches 0.
+        ASSERT_EQ(p.size(), 121u) << f.name;
+        EXPECT_EQ(p.front().x, 300) << f.name;
+        EXPECT_EQ(p.back().x, 420) << f.name;
+        EXPECT_EQ(p.back().y, 0) << f.name;
+    }
+}
+
 // The examples of the report: a T axis from 0 (or below) with "only above the
 // triple point" off. The steps down from xmax reach 0 K, where there is no
 // state: the curve ends at its lowest positive temperature, under the model
 // the model window offers first and under Carruth-Kobayashi (3) and Watson (4).
+// A step at or below 1e-6 K that reached the model would have it complete T
+// from p = 0 through the vapour-pressure equation, whose fault is the curve's
+// run-time error (status -1).
 TEST(VerdampfungsenthalpieBeispielstoff, NoStepAtOrBelowZeroKelvin) {
     platform::ScriptedServices dienste;  // a run-time fault's "FEHLER" box
     struct Fall {

@@ -2,6 +2,7 @@
 // dispatcher derives from their validity limits, and the curve over it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "curves/bereiche.h"
 #include "curves/datenbankfunktionen.h"
 #include "curves/engine/calccurve.h"
+#include "platform/scripted.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
 
@@ -142,6 +144,44 @@ TEST_F(Datenbankkurven, WagnerUpToTcKeepsItsGoodPoints) {
     EXPECT_LT(p.back().x, 425.1);
     EXPECT_GT(p.back().x, 425.1 - 0.5);
     for (size_t i = 1; i < p.size(); ++i) ASSERT_GT(p[i].x, p[i - 1].x);
+}
+
+// Far outside its range a correlation may fault (an Antoine equation near its
+// pole overflows): the point is lost and the curve goes on. A correlation that
+// faults within its own limits is the curve's run-time error ("FEHLER").
+TEST_F(Datenbankkurven, OnlyAFaultOutsideTheLimitsLosesThePoint) {
+    platform::ScriptedServices svc;
+    struct Fall {
+        const char* name;
+        float C;  // the pole lies at 273.15 - C K
+        bool fehler;
+    } faelle[] = {{"pole at 200 K", 73.15f, false}, {"pole at 300 K", -26.85f, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        AktStoff.ParALP.K = {0, 6, 1000, f.C};
+        svc.msg.shown.clear();
+        Diagramm2DAnfrage d = Anfrage(308);
+        d.AktBereich.xmin = 150;  // zoomed out far below the lower limit 250 K
+        const KurvenErgebnis e = Kurve(d);
+        if (f.fehler) {
+            EXPECT_EQ(e.Status, KurveLaufzeitfehler) << e.Punkte.at(0).x << " points";
+            EXPECT_EQ(e.Meldung, "Call from CalcCurve:\r\noverflow");
+            ASSERT_EQ(svc.msg.shown.size(), 1u);
+            EXPECT_EQ(svc.msg.shown[0].title, "FEHLER");
+            continue;
+        }
+        EXPECT_EQ(e.Status, KurveNormal) << e.Meldung;
+        EXPECT_TRUE(svc.msg.shown.empty());
+        // The steps just below the pole overflow; the curve has its points on
+        // either side, where p lies within the list's range (above 224 K and
+        // below 168 K), up to the right edge.
+        const auto p = Punkte(e);
+        const auto bei = [&](double T) {
+            return std::any_of(p.begin(), p.end(), [&](const XYPunkt& q) { return std::fabs(q.x - T) < 0.25; });
+        };
+        EXPECT_TRUE(bei(150) && bei(160) && bei(230) && bei(300) && bei(354.8));
+        EXPECT_FALSE(bei(180) || bei(199) || bei(210));
+    }
 }
 
 // Each code draws its own correlation in its display unit over the limits of its record.

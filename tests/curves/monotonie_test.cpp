@@ -39,18 +39,6 @@ struct Monoton {
 constexpr Monoton Kurven[] = {{1, 1, -1},  {26, 1, +1},  {148, 1, +1}, {151, 1, -1}, {152, 1, +1},
                               {3, 2, +1},  {4, 2, -1},   {14, 2, +1},  {15, 2, +1},  {16, 2, +1}};
 
-// The equations of state by code: ideal gas, the cubic ones, the virial forms
-// (10 the hand input, here without constants). Those that need the acentric
-// factor only where the substance has one, as the model window offers them.
-// The Pitzer-Curl correlation of B with a negative acentric factor (hydrogen,
-// helium) has dB/dT below -R/p at low T: its own v falls with T there, so its
-// isobars are not monotone by the model's physics.
-bool Angeboten(int eos) {
-    const bool omega = (eos >= 5 && eos <= 6) || eos >= 14;
-    if (eos == 16 && AktStoff.Omega < 0) return false;
-    return !omega || AktStoff.Omega != 0;
-}
-
 std::string Fall(int eos, int code, const Diagramm2DAnfrage& a, double par) {
     std::ostringstream s;
     s << AktStoff.StoffName << ", EOS " << eos << ", code " << code << " at " << par << " in x " << a.AktBereich.xmin
@@ -95,8 +83,7 @@ TEST(Monotonie, IsobarsAndIsothermsOfEverySampleSubstanceAndEquation) {
     for (int i = 1; i <= stoffe; ++i) {
         LadeStoff(i, fehler);
         ASSERT_FALSE(fehler) << i;
-        for (int eos : {0, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16}) {
-            if (!Angeboten(eos)) continue;
+        for (int eos : test::AngeboteneModelle()) {
             test::WaehleModell(eos);
             Option.KurvenPunktZahl = 100;
             KurvenAnfrage.BereicheNeu = true;
@@ -113,6 +100,11 @@ TEST(Monotonie, IsobarsAndIsothermsOfEverySampleSubstanceAndEquation) {
             const bool mitPLV = f == 0 && !Modell.NurVPhase;
 
             for (const Monoton& m : Kurven) {
+                // The Pitzer-Curl B with a negative acentric factor (hydrogen,
+                // helium) rises as 1/Tr^8 towards low T, with dB/dT below -R/p:
+                // the model's own v falls with T there, so its isobars are not
+                // monotone by its physics. Its isotherms are.
+                if (eos == 16 && AktStoff.Omega < 0 && m.art == 2) continue;
                 Diagramm2DAnfrage a;
                 a.DiagrammTyp = m.code;
                 a.KurvenArt = m.art;

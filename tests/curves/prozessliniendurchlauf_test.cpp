@@ -3,10 +3,11 @@
 // the critical point, over ranges that reach down to 1 K, with curves drawn
 // only above the triple point and everywhere. No line ends in a run-time
 // error, and every point is finite, with a positive value on each axis that
-// shows T, p, v, rho or p v.
+// shows T, p, v, rho or p v and a positive T, p or v where it carries one.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,33 +52,86 @@ std::string LinienFall(int eos, const Linienvorgabe& l, int diagramm, bool nurUe
     return s.str();
 }
 
-bool ModellAngeboten(int eos) {
-    const bool omega = (eos >= 5 && eos <= 6) || eos >= 14;
-    return !omega || AktStoff.Omega != 0;
+// What an axis of the open diagrams shows.
+enum class LinienGroesse { T, p, v, rho, pv, Exergie };
+
+struct LinienAchsen {
+    LinienGroesse x, y;
+};
+
+LinienAchsen LinienAchsenVon(int diagramm) {
+    switch (diagramm) {
+        case 1: return {LinienGroesse::v, LinienGroesse::p};
+        case 2: return {LinienGroesse::p, LinienGroesse::pv};
+        case 5: return {LinienGroesse::T, LinienGroesse::p};
+        case 26: return {LinienGroesse::p, LinienGroesse::rho};
+        default: return {LinienGroesse::T, LinienGroesse::Exergie};  // 181
+    }
 }
 
 // The points of a line in the open diagram `diagramm` (1, 2, 5, 26 or 181):
-// finite, positive on both axes (but the exergy), v in z1 of p over T
-// positive (but for the vapour fraction of a heterogeneous line), T not below
-// `Tunten`.
-::testing::AssertionResult LauterZustaende(const KurvenErgebnis& e, int diagramm, bool hetero, double Tunten) {
+// finite; positive on each axis that shows T, p, v, rho or p v; a T, p or v
+// carried in z1 (the header's kind) positive, a vapour fraction within 0 and
+// 1 (give or take rounding); the temperature, on an axis or carried, not below `Tunten`.
+::testing::AssertionResult LauterZustaende(const KurvenErgebnis& e, int diagramm, double Tunten) {
     // A line without a point leaves the fresh list of two elements.
     const size_t n = static_cast<size_t>(e.Punkte.at(0).x);
     if (!(e.Punkte.size() == n + 1 || (n == 0 && e.Punkte.size() == 2)))
         return ::testing::AssertionFailure() << "count " << n << " in a list of " << e.Punkte.size();
+    const LinienAchsen a = LinienAchsenVon(diagramm);
+    const int art = static_cast<int>(e.Punkte[0].z1);
     for (size_t i = 1; i <= n; ++i) {
         const XYPunkt& r = e.Punkte[i];
         auto fehler = [&] {
             return ::testing::AssertionFailure() << "point " << i << " of " << n << ": x " << r.x << " y " << r.y
-                                                 << " z1 " << r.z1;
+                                                 << " z1 " << r.z1 << " (kind " << art << ")";
         };
         if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.z1)) return fehler();
-        if (!(r.x > 0) || (diagramm != 181 && !(r.y > 0))) return fehler();
-        if (diagramm == 5 && !hetero && !(r.z1 > 0)) return fehler();
-        const double T = diagramm == 5 || diagramm == 181 ? r.x : diagramm == 1 && !hetero ? r.z1 : -1;
-        if (T >= 0 && T < Tunten * (1 - 1e-6)) return fehler() << " below the triple point";
+        if (!(r.x > 0) || (a.y != LinienGroesse::Exergie && !(r.y > 0))) return fehler();
+        const bool zustandsgroesse = art == ZusatzTemperatur || art == ZusatzDruck || art == ZusatzVolumen;
+        if (zustandsgroesse && !(r.z1 > 0)) return fehler() << " carried";
+        // The lever rule's rounding: at 1 K a line that starts on the saturated
+        // liquid finds a fraction a few millionths below 0.
+        if (art == ZusatzDampfanteil && !(r.z1 >= -1e-5 && r.z1 <= 1 + 1e-5)) return fehler() << " vapour fraction";
+        // The temperature the point shows, if it shows one.
+        std::optional<double> T;
+        if (a.x == LinienGroesse::T) T = r.x;
+        else if (art == ZusatzTemperatur) T = r.z1;
+        if (T && *T < Tunten * (1 - 1e-6)) return fehler() << " below the triple point";
     }
     return ::testing::AssertionSuccess();
+}
+
+// The check itself on lists that hold one point each: a value no state has,
+// on an axis or carried in z1, fails it.
+TEST(Prozessliniendurchlauf, TheCheckRefusesWhatNoStateHas) {
+    struct Fall {
+        const char* name;
+        int diagramm;
+        float art;  // the header's kind of z1
+        XYPunkt punkt;
+        bool zustand;
+    } faelle[] = {
+        {"p over v, T carried", 1, ZusatzTemperatur, {0.5f, 1000, 300}, true},
+        {"p over v, negative T carried", 1, ZusatzTemperatur, {0.5f, 1000, -5}, false},
+        {"p over v, T of 0 carried", 1, ZusatzTemperatur, {0.5f, 1000, 0}, false},
+        {"p over v, T carried below the triple point", 1, ZusatzTemperatur, {0.5f, 1000, 150}, false},
+        {"rho over p, negative T carried", 26, ZusatzTemperatur, {1000, 600, -1}, false},
+        {"p v over p, T of 0 carried", 2, ZusatzTemperatur, {1000, 500, 0}, false},
+        {"p over T, v of 0 carried", 5, ZusatzVolumen, {300, 1000, 0}, false},
+        {"p over T below the triple point", 5, ZusatzVolumen, {150, 1000, 0.5f}, false},
+        {"p over v, no volume", 1, ZusatzTemperatur, {0, 1000, 300}, false},
+        {"exergy of u over T, negative", 181, ZusatzDruck, {300, -20, 1000}, true},
+        {"exergy of u over T, p of 0 carried", 181, ZusatzDruck, {300, -20, 0}, false},
+        {"p over v, vapour fraction", 1, ZusatzDampfanteil, {0.5f, 1000, 0.3f}, true},
+        {"p over v, vapour fraction beyond 1", 1, ZusatzDampfanteil, {0.5f, 1000, 1.5f}, false},
+    };
+    for (const Fall& f : faelle) {
+        KurvenErgebnis e;
+        e.Punkte = {{1, 0, f.art, 0}, f.punkt};
+        EXPECT_EQ(static_cast<bool>(LauterZustaende(e, f.diagramm, 200)), f.zustand)
+            << f.name;
+    }
 }
 
 TEST(Prozessliniendurchlauf, EveryPointOfEveryLineIsAState) {
@@ -90,8 +144,7 @@ TEST(Prozessliniendurchlauf, EveryPointOfEveryLineIsAState) {
         LadeStoff(i, fehler);
         ASSERT_FALSE(fehler) << i;
         const double Tc = AktStoff.Tkrit, pc = AktStoff.pkrit;
-        for (int eos : {0, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16}) {
-            if (!ModellAngeboten(eos)) continue;
+        for (int eos : test::AngeboteneModelle()) {
             test::WaehleModell(eos);
             double Q = 0, Ao = 0, Au = 0;
             int f = 0;
@@ -127,7 +180,7 @@ TEST(Prozessliniendurchlauf, EveryPointOfEveryLineIsAState) {
                         const std::string was = LinienFall(eos, l, diagramm, nurUeber);
                         EXPECT_NE(e.Status, KurveLaufzeitfehler) << was << ": " << e.Meldung;
                         const double Tunten = nurUeber && eos > 0 ? AktStoff.Ttripel : 0;
-                        EXPECT_TRUE(LauterZustaende(e, diagramm, l.hetero, Tunten)) << was;
+                        EXPECT_TRUE(LauterZustaende(e, diagramm, Tunten)) << was;
                     }
                 }
             }

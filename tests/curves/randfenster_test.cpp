@@ -4,14 +4,16 @@
 // point" on; one whose axes start at 0, with a parameter below the triple
 // point; one whose axes reach below 0 (the design dialog takes any finite
 // range); both with the option off. Every curve draws states only: no run-time
-// error, every value finite, every axis of p, v, rho, T, p v or 1/T positive, no
-// negative T, p or v carried, and with the option on no coexistence state
-// below the triple-point temperature.
+// error, every value finite, every axis of p, v, rho, T, p v or 1/T and every
+// T, p or v carried positive (the liquid volume of a database density of 0
+// aside), and with the option on no coexistence state below the triple-point
+// temperature.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,12 +87,54 @@ bool Koexistenzkurve(const Kurve& k) { return k.nurKubisch ? k.code != 190 : k.c
 
 enum class Fenster { Standard, AbNull, UnterNull };
 
-// The equations of state by code as the model window offers them: those that
-// need the acentric factor only where the substance has one.
-bool Angeboten(int eos) {
-    const bool omega = (eos >= 5 && eos <= 6) || eos >= 14;
-    if (eos == 16 && AktStoff.Omega < 0) return false;
-    return !omega || AktStoff.Omega != 0;
+// What in the list of curve `k` is no state, in words: a run-time error, a
+// value not finite, an axis of p, v, rho, T, p v or 1/T not positive (x, y:
+// what the axes show), a T, p or v carried that is not positive, with "only
+// above the triple point" a coexistence state below it. Empty when every point
+// is a state. The curves' own zeros that are no state pass: the liquid volume
+// of a database density of 0 and the critical point's unwritten pressure.
+std::string KeinZustand(const KurvenErgebnis& e, const Kurve& k, Achse x, Achse y) {
+    if (e.Status == KurveLaufzeitfehler) return "status -1, " + e.Meldung.substr(e.Meldung.find('\n') + 1);
+    if (e.Punkte.empty()) return {};
+    const int n = static_cast<int>(e.Punkte[0].x);
+    if (n < 0 || static_cast<size_t>(n) >= e.Punkte.size()) return "count " + std::to_string(n);
+    const XYPunkt& kopf = e.Punkte[0];
+    const double TF = Einheit.TFaktor;
+    for (int i = 1; i <= n; ++i) {
+        const XYPunkt& q = e.Punkte[i];
+        const auto fehlt = [&](const char* was) {
+            std::ostringstream punkt;
+            punkt << was << " at point " << i << " of " << n << " (" << q.x << ", " << q.y << ", " << q.z1 << ", "
+                  << q.z2 << ")";
+            return punkt.str();
+        };
+        if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z1) || !std::isfinite(q.z2))
+            return fehlt("a value not finite");
+        // The liquid volume of a database density of 0 (the Rackett form above
+        // its critical temperature) counts 0: a correlation's value, no state.
+        const bool nullVolumen = k.code == 301 && q.y == 0;
+        if ((x != Achse::Anderes && !(q.x > 0)) || (y != Achse::Anderes && !(q.y > 0) && !nullVolumen))
+            return fehlt("an axis not positive");
+        const int art1 = static_cast<int>(kopf.z1), art2 = static_cast<int>(kopf.z2);
+        const auto zustandsgroesse = [](int art) { return art <= ZusatzTemperatur && art >= ZusatzVolumen; };
+        // The critical point, first on 7, 12 and 80, carries no pressure (z1
+        // not written), so the mouse read-out shows no second value there.
+        const float Tk = static_cast<float>(TF * AktStoff.Tkrit);
+        const bool kritischOhneDruck = (k.code == 7 || k.code == 12 || k.code == 80) && i == 1 && q.z1 == 0 &&
+                                       (k.code == 80 ? q.x : q.y) == Tk;
+        if ((zustandsgroesse(art1) && !(q.z1 > 0) && !kritischOhneDruck) || (zustandsgroesse(art2) && !(q.z2 > 0)))
+            return fehlt("a T, p or v carried that is not positive");
+        if (!Option.KurveNurUeberTripel || !Koexistenzkurve(k)) continue;
+        // The temperature the point shows, if it shows one.
+        std::optional<double> Tq;
+        if (x == Achse::T) Tq = q.x / TF;
+        else if (y == Achse::T) Tq = q.y / TF;
+        else if (x == Achse::KehrwertT) Tq = 1 / (q.x * TF);
+        else if (art1 == ZusatzTemperatur) Tq = q.z1;
+        else if (art2 == ZusatzTemperatur) Tq = q.z2;
+        if (Tq && static_cast<float>(*Tq) < AktStoff.Ttripel) return fehlt("below the triple point");
+    }
+    return {};
 }
 
 class Randfenster : public ::testing::Test {
@@ -144,41 +188,52 @@ protected:
                 << r.ymax << ", T " << T << ", p " << p << ", v " << v << ": " << text;
             befunde.emplace(k.code, was.str());
         };
-        if (e.Status == KurveLaufzeitfehler) return befund("status -1, " + e.Meldung.substr(e.Meldung.find('\n') + 1));
-        if (e.Punkte.empty()) return;
-        const int n = static_cast<int>(e.Punkte[0].x);
-        if (n < 0 || static_cast<size_t>(n) >= e.Punkte.size()) return befund("count " + std::to_string(n));
-        const XYPunkt& kopf = e.Punkte[0];
-        const double TF = Einheit.TFaktor;
-        for (int i = 1; i <= n; ++i) {
-            const XYPunkt& q = e.Punkte[i];
-            const auto fehlt = [&](const char* was) {
-                std::ostringstream punkt;
-                punkt << was << " at point " << i << " of " << n << " (" << q.x << ", " << q.y << ", " << q.z1 << ", "
-                      << q.z2 << ")";
-                befund(punkt.str());
-            };
-            if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z1) || !std::isfinite(q.z2))
-                return fehlt("a value not finite");
-            // The liquid volume of a database density of 0 (the Rackett form above
-            // its critical temperature) counts 0: a correlation's value, no state.
-            const bool nullVolumen = k.code == 301 && q.y == 0;
-            if ((x != Achse::Anderes && !(q.x > 0)) || (y != Achse::Anderes && !(q.y > 0) && !nullVolumen))
-                return fehlt("an axis not positive");
-            const auto zustandsgroesse = [](float art) { return art <= ZusatzTemperatur && art >= ZusatzVolumen; };
-            if ((zustandsgroesse(kopf.z1) && q.z1 < 0) || (zustandsgroesse(kopf.z2) && q.z2 < 0))
-                return fehlt("a negative T, p or v carried");
-            if (!Option.KurveNurUeberTripel || !Koexistenzkurve(k)) continue;
-            double Tq = 0;
-            if (x == Achse::T) Tq = q.x / TF;
-            else if (y == Achse::T) Tq = q.y / TF;
-            else if (x == Achse::KehrwertT) Tq = 1 / (q.x * TF);
-            else if (kopf.z1 == ZusatzTemperatur) Tq = q.z1;
-            else if (kopf.z2 == ZusatzTemperatur) Tq = q.z2;
-            if (Tq > 0 && static_cast<float>(Tq) < s.Ttripel) return fehlt("below the triple point");
-        }
+        const std::string fehlt = KeinZustand(e, k, x, y);
+        if (!fehlt.empty()) befund(fehlt);
     }
 };
+
+// The check itself on lists of one point: a value no state has, on an axis or
+// carried, is found; the liquid volume of code 301 may be 0, and the critical
+// point of 7, 12 and 80 carries no pressure.
+TEST(RandfensterPruefung, FindsWhatNoStateHas) {
+    AktStoff.Ttripel = 200;
+    AktStoff.Tkrit = 400;
+    Einheit.TFaktor = 1;
+    Option.KurveNurUeberTripel = true;
+    struct Fall {
+        const char* name;
+        Kurve k;
+        Achse x, y;
+        XYPunkt kopf, punkt;
+        bool zustand;
+    } faelle[] = {
+        {"p over v, T carried", {1, 1, false, 1}, Achse::v, Achse::p, {1, 0, ZusatzTemperatur}, {0.5f, 1000, 300},
+         true},
+        {"p over v, T of 0 carried", {1, 1, false, 1}, Achse::v, Achse::p, {1, 0, ZusatzTemperatur}, {0.5f, 1000, 0},
+         false},
+        {"u over T, p of 0 carried", {14, 2, false, 14}, Achse::T, Achse::Anderes, {1, 0, ZusatzDruck},
+         {300, -20, 0}, false},
+        {"u over T, negative p carried", {14, 2, false, 14}, Achse::T, Achse::Anderes, {1, 0, ZusatzDruck},
+         {300, -20, -1}, false},
+        {"T over v, v of 0 carried in z2", {7, 5, true, 7}, Achse::v, Achse::T, {1, 0, ZusatzDruck, ZusatzVolumen},
+         {0.5f, 300, 1000, 0}, false},
+        {"a vapour fraction of 0 carried", {70, 5, true, 7}, Achse::v, Achse::Anderes,
+         {1, 0, ZusatzDampfanteil}, {0.5f, -20, 0}, true},
+        {"p over v, no volume", {1, 1, false, 1}, Achse::v, Achse::p, {1, 0, ZusatzTemperatur}, {0, 1000, 300}, false},
+        {"coexistence below the triple point", {9, 5, true, 9}, Achse::T, Achse::p, {1}, {150, 10}, false},
+        {"critical point of T over v", {7, 5, true, 7}, Achse::v, Achse::T, {1, 0, ZusatzDruck}, {0.1f, 400}, true},
+        {"T over v, p of 0 carried", {7, 5, true, 7}, Achse::v, Achse::T, {1, 0, ZusatzDruck}, {0.1f, 399}, false},
+        {"liquid volume of a density of 0", {301, 7, false, 301}, Achse::T, Achse::v, {1}, {300, 0}, true},
+        {"liquid volume of 0 elsewhere", {3, 2, false, 3}, Achse::T, Achse::v, {1}, {300, 0}, false},
+    };
+    for (const Fall& f : faelle) {
+        KurvenErgebnis e;
+        e.Punkte = {f.kopf, f.punkt};
+        const std::string befund = KeinZustand(e, f.k, f.x, f.y);
+        EXPECT_EQ(befund.empty(), f.zustand) << f.name << ": " << befund;
+    }
+}
 
 TEST_F(Randfenster, EveryCurveDrawsOnlyStates) {
     platform::ScriptedServices dienste;  // warnings of the model set-up, a fault's "FEHLER" box
@@ -191,8 +246,7 @@ TEST_F(Randfenster, EveryCurveDrawsOnlyStates) {
         LadeStoff(i, fehler);
         ASSERT_FALSE(fehler) << i;
         bool erstes = true;
-        for (int eos : {0, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16}) {
-            if (!Angeboten(eos)) continue;
+        for (int eos : test::AngeboteneModelle()) {
             test::WaehleModell(eos);
             // The display units and energy bases in turn; a number of points
             // divisible by 3 for the windows below 0.

@@ -5,11 +5,12 @@
 // whatever is taken is finite, a project written afterwards reads back, and
 // no line ends in a run-time error, and every point of a line the 2D window
 // draws is finite and, in the diagrams whose axes show it, lies at positive
-// T, p, v, rho and pv and not below the triple point while curves are drawn
-// only above it.
+// T, p, v, rho and pv, carries a positive T, p or v, and lies not below the
+// triple point while curves are drawn only above it.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "core/eos.h"
@@ -82,18 +83,21 @@ void PruefeLinie(const KurvenErgebnis& e, int code) {
     if (code < 202 || code > 211) return;
     const int diagramm = Diagramm.ProzLin.DiagrammTyp;
     const Achsen a = AchsenVon(diagramm);
-    const bool pv = diagramm == 1 || diagramm == 6;
+    // What z1 of the points carries (the header's kind): a T, p or v is positive.
+    const int art = static_cast<int>(e.Punkte[0].z1);
+    const bool zustandsgroesse = art == ZusatzTemperatur || art == ZusatzDruck || art == ZusatzVolumen;
     const double Tunten = Option.KurveNurUeberTripel && Modell.EOSTyp > 0 ? AktStoff.Ttripel : 0;
     for (size_t i = 1; i <= n; ++i) {
         const XYPunkt& q = e.Punkte[i];
         FUZZ_PRUEFE(!(a.xT || a.xp || a.xv || a.xrho) || q.x > 0);
         FUZZ_PRUEFE(!(a.yT || a.yp || a.yrho || a.ypv) || q.y > 0);
-        // The temperature where the diagram shows it: on an axis, or in z1 of p over v.
-        double T = -1;
+        FUZZ_PRUEFE(!zustandsgroesse || q.z1 > 0);
+        // The temperature where the point shows one: on an axis, or carried in z1.
+        std::optional<double> T;
         if (a.xT) T = q.x / Einheit.TFaktor;
         else if (a.yT) T = q.y / Einheit.TFaktor;
-        else if (pv && !Diagramm.ProzLin.Hetero) T = q.z1;
-        if (T >= 0) FUZZ_PRUEFE(T > 0 && T >= Tunten * (1 - 1e-6));
+        else if (art == ZusatzTemperatur) T = q.z1;
+        if (T) FUZZ_PRUEFE(*T > 0 && *T >= Tunten * (1 - 1e-6));
     }
 }
 
