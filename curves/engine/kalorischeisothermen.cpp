@@ -129,7 +129,7 @@ void UeberVolumen(KurvenKontext& k) {
         if (x > k.xmax) x = k.xmax;
         if (chk::div(x, VF) > 1.04 * B) {
             // Only forward: in a window beyond v(V) the jump would lead back
-            // to it and the half steps from there would never end.
+            // to it, and the half steps from there pass the list's length.
             if (zweiphasig && !gesprungen && vAlt >= vL) {
                 x = std::max(vV * VF, x);
                 gesprungen = true;
