@@ -1,13 +1,18 @@
 // Speed of the curve engine: one curve of 500 points per code, Peng-Robinson
-// for n-butane over the default ranges of the diagrams.
+// for n-butane over the default ranges of the diagrams; and curves of the
+// sample database's substances in zoomed windows, whose time must not grow
+// with the zoom.
 #include <benchmark/benchmark.h>
 
 #include <iterator>
+#include <string>
 
+#include "core/eos.h"
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
 #include "curves/engine/kurvenwerte.h"
 #include "butan.h"
+#include "data/datenbank.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
 
@@ -77,5 +82,88 @@ void BM_CalcCurve(benchmark::State& state) {
                    std::to_string(punkte) + " points");
 }
 BENCHMARK(BM_CalcCurve)->DenseRange(0, static_cast<int>(std::size(Kurven)) - 1)->Unit(benchmark::kMillisecond);
+
+// Curves in narrow windows: an isotherm over v whose window lies beyond v(V),
+// the S-courses over v inside the loop (one where a, s and eU have no value),
+// the cp S-course in a T window of 1 K (and in the wide one), an isobar whose
+// jump lies below the triple point. Their time must not grow with the zoom.
+struct Zoom {
+    const char* stoff;  // German name in the sample database
+    int eos;
+    int code;
+    bool sKurve;
+    double T, p;
+    Achsenbereich bereich;  // xmin, ymin, xmax, ymax
+    int punkte;
+    const char* name;
+};
+const Zoom Zooms[] = {
+    {"Wasser", 4, 156, false, 625, 0, {0.4f, -1e6f, 0.41f, 1e6f}, 500, "water RK a-v 0.4..0.41"},
+    {"Wasser", 5, 156, false, 625, 0, {0.4f, -1e6f, 0.41f, 1e6f}, 500, "water SRK a-v 0.4..0.41"},
+    {"Kohlendioxid", 6, 157, false, 300, 0, {20, -1e6f, 20.5f, 1e6f}, 500, "CO2 PR u-v 20..20.5"},
+    {"Wasser", 4, 157, true, 448, 0, {0.08267f, -1e6f, 0.08269f, 1e6f}, 100, "water RK u-v S 2e-5 wide"},
+    {"Wasser", 3, 160, true, 351.3, 0, {0.3f, -1e6f, 0.3000002f, 1e6f}, 500, "water Berthelot eU-v S 2e-7 wide"},
+    {"Wasser", 3, 160, true, 351.3, 0, {0.3f, -1e6f, 0.3000018f, 1e6f}, 500, "water Berthelot eU-v S 1.8e-6 wide"},
+    {"Wasser", 6, 19, true, 300, 100, {300, -1e6f, 301, 1e6f}, 500, "water PR cp-T S 300..301 K"},
+    {"Wasser", 6, 19, true, 300, 100, {200, -1e6f, 700, 1e6f}, 500, "water PR cp-T S 200..700 K"},
+    {"Wasser", 2, 14, false, 300, 102.08, {255, -1e6f, 256, 1e6f}, 500, "water vdW u-T 255..256 K"},
+};
+
+// The substance with the model as the model window applies it: its first
+// vapour-pressure equation and ideal-gas cp. False when it is not there.
+bool BeispielStoff(const char* name, int eos) {
+    bool leer = false, fehler = false;
+    LadeDatenbank(7, std::string(QIRV_PROGRAM_DIR) + "/QIRV.Q07", leer, fehler);
+    if (leer || fehler) return false;
+    for (int i = 1; i <= Bank.AnzahlStoffe; ++i) {
+        LadeStoff(i, fehler);
+        if (fehler || AktStoff.StoffName != name) continue;
+        const Stoff& s = AktStoff;
+        Modell.EOSTyp = eos;
+        Modell.NurVPhase = false;
+        Modell.GlobalKonzept = true;
+        Modell.pLVTyp = s.ParFRO.Tmin != 0   ? 3
+                        : s.ParWAG.Tmin > 0  ? 4
+                        : s.ParALP.K[1] > 0 ? 1
+                        : s.ParAHP.K[1] > 0 ? 2
+                                            : 0;
+        Modell.cpIdGTyp = s.cpIdGSinhDa ? 2 : s.cpIdGPolyDa ? 1 : 0;
+        LoescheEOSBlock();
+        int f = 0;
+        CalcEOSKonstanten(eos, f);
+        return f == 0;
+    }
+    return false;
+}
+
+void BM_ZoomKurve(benchmark::State& state) {
+    const Zoom& z = Zooms[state.range(0)];
+    // The n-butane of the other benchmark sets only its own fields.
+    const Stoff stoff = AktStoff;
+    const auto modell = Modell;
+    const auto option = Option;
+    if (BeispielStoff(z.stoff, z.eos)) {
+        Option.KurvenPunktZahl = z.punkte;
+        Option.KurveNurUeberTripel = true;
+        qirv::Kurven.SKurveModus = z.sKurve;
+        Diagramm2DAnfrage anfrage;
+        anfrage.DiagrammTyp = z.code;
+        anfrage.AktBereich = z.bereich;
+        int punkte = 0;
+        for (auto _ : state) {
+            const KurvenErgebnis e = CalcCurve(anfrage, z.T, z.p, 1);
+            punkte = static_cast<int>(e.Punkte[0].x);
+            if (e.Status == KurveLaufzeitfehler) state.SkipWithError("status -1");
+            benchmark::DoNotOptimize(e.Punkte.data());
+        }
+        state.SetLabel(std::string(z.name) + ", " + std::to_string(punkte) + " points");
+    } else {
+        state.SkipWithError("no sample database");
+    }
+    AktStoff = stoff;
+    Modell = modell;
+    Option = option;
+}
+BENCHMARK(BM_ZoomKurve)->DenseRange(0, static_cast<int>(std::size(Zooms)) - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

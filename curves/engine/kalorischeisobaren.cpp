@@ -3,6 +3,7 @@
 // curve runs vertically through the jump; or, in the S-curve mode, the
 // metastable and unstable states between the two coexisting volumes.
 #include <cmath>
+#include <optional>
 
 #include "core/calcfault.h"
 #include "core/eos.h"
@@ -34,7 +35,8 @@ double IsobarenWert(KurvenKontext& k, const Zustandsfunktionen& f, double T) {
     return k.EnergieFaktor * Wert(f, KalorischeFunktionFuer(k.Code), T);
 }
 
-void Regulaer(KurvenKontext& k) {
+// The regular courses return T(LV) of their isobar (0 without one).
+double Regulaer(KurvenKontext& k) {
     const double p = k.ParP;
     double unten = k.xmin;
     // A vapour-only model draws the gas part down to T(LV) of its vapour-pressure equation.
@@ -55,6 +57,7 @@ void Regulaer(KurvenKontext& k) {
         k.FenstertestY();
         return Lauf::Weiter;
     });
+    return TLV;
 }
 
 // cp from the residual table: the ideal-gas cp plus R (cp - cp_id)/R.
@@ -64,7 +67,7 @@ double Cp(KurvenKontext& k, int zeile, double T, double v) {
     return cpIdealgas(T, Modell.cpIdGTyp, fehler) + R * k.ResKurve[zeile][6];
 }
 
-void RegulaerCp(KurvenKontext& k) {
+double RegulaerCp(KurvenKontext& k) {
     const double p = k.ParP;
     const double TLV = KoexistenzTemperatur(k, p);
     // A step whose state finds no phase keeps the phase of the step before.
@@ -85,6 +88,7 @@ void RegulaerCp(KurvenKontext& k) {
         k.Fenstertest();
         return Lauf::Weiter;
     });
+    return TLV;
 }
 
 // From the liquid to the vapour volume in 800 steps, every state the equation
@@ -112,23 +116,48 @@ void SKurve(KurvenKontext& k) {
 }
 
 // cp from the vapour to the liquid volume in 40000 steps, thinned to one point
-// per x step of the diagram; the states below Tc only.
+// per x step of the diagram; the states below Tc only. Steps that stay on one
+// side outside the window in x are left out: only the step before the course
+// enters the window or passes it and the step where it leaves are kept, so
+// the lines across the window's edges stay. In a narrow window nearly every
+// step lies an x step from the one before; kept, they would pass the list's
+// length. A window that holds the course in x keeps every point.
 void SKurveCp(KurvenKontext& k) {
     const double p = k.ParP;
     double TLV, vL, vV;
     if (!SVolumina(k, TLV, vL, vV)) return;
+    const auto seiteVon = [&](double x) { return x < k.xmin ? -1 : x > k.xmax ? 1 : 0; };
     double xAlt = 0;
+    int seiteAlt = 2;  // no step yet
+    // The last step left out beyond the window, while the course stays there.
+    struct Schritt {
+        double T, v;
+    };
+    std::optional<Schritt> aussen;
+    const auto anhaengen = [&](double T, double v) {
+        const double cp = Cp(k, 0, T, v);
+        k.SetzeEnergieFaktor(T);
+        k.Anhaengen(k.TFaktor * T, k.EnergieFaktor * cp, p);
+        k.Fenstertest();
+        xAlt = k.TFaktor * T;
+    };
     Schritte(vV, vL, -(vV - vL) / 40000, [&](double v) {
         const double T = T_aus_pv(p, chk::div(AktStoff.Molmasse, v), true);
         // T 0: no solution.
         if (T <= 0 || T >= AktStoff.Tkrit) return Lauf::Weiter;
         const double x = k.TFaktor * T;
-        if (std::abs(x - xAlt) < k.dX) return Lauf::Weiter;
-        const double cp = Cp(k, 0, T, v);
-        k.SetzeEnergieFaktor(T);
-        k.Anhaengen(x, k.EnergieFaktor * cp, p);
-        k.Fenstertest();
-        xAlt = x;
+        const int seite = seiteVon(x);
+        const bool gewechselt = seite != seiteAlt;
+        seiteAlt = seite;
+        if (seite != 0 && !gewechselt) {
+            aussen = Schritt{T, v};
+            return Lauf::Weiter;
+        }
+        if (aussen && gewechselt) anhaengen(aussen->T, aussen->v);
+        aussen.reset();
+        // Where it leaves the window, and the first step, always.
+        if (seite == 0 && std::abs(x - xAlt) < k.dX) return Lauf::Weiter;
+        anhaengen(T, v);
         return Lauf::Weiter;
     });
     k.Kopf(ZusatzDruck);
@@ -147,11 +176,9 @@ Ausgang KalorischeIsobare(KurvenKontext& k) {
         }
         return Ausgang::Ende;
     }
-    if (cp)
-        RegulaerCp(k);
-    else
-        Regulaer(k);
-    KonnodeEinfuegen(k, 0, k.ParP, k.ParP);
+    const double TLV = cp ? RegulaerCp(k) : Regulaer(k);
+    // Where the option stops the curve at the triple point, its jump below goes too.
+    if (!k.UnterTripel(TLV)) KonnodeEinfuegen(k, 0, k.ParP, k.ParP);
     SortierePunkteX(k.Anzahl(), k.Erg.Punkte);
     k.Kopf(ZusatzDruck);
     return Ausgang::Ende;

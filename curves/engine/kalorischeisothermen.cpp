@@ -4,6 +4,7 @@
 // states; in the S-curve mode they draw the metastable and unstable course
 // between the coexisting volumes instead. The isochore stops where it enters
 // the two-phase region and keeps that state for the tie-line marking.
+#include <algorithm>
 #include <cmath>
 
 #include "core/calcfault.h"
@@ -127,8 +128,10 @@ void UeberVolumen(KurvenKontext& k) {
     for (double x = k.xmin; x <= k.xmax + 0.9 * h;) {
         if (x > k.xmax) x = k.xmax;
         if (chk::div(x, VF) > 1.04 * B) {
+            // Only forward: in a window beyond v(V) the jump would lead back
+            // to it, and the half steps from there pass the list's length.
             if (zweiphasig && !gesprungen && vAlt >= vL) {
-                x = vV * VF;
+                x = std::max(vV * VF, x);
                 gesprungen = true;
             }
             const double v = chk::div(x, VF);
@@ -160,20 +163,23 @@ void UeberVolumen(KurvenKontext& k) {
 // From the liquid to the vapour volume in half x steps, a point where the
 // pressure moved by a full step; closed by the saturated vapour. The half step
 // is a display volume: the molar volume steps by it over the volume factor.
-// The first step beyond the window's right edge is always drawn and ends the
-// course there (the chart clips the rest): at a low temperature the vapour
-// volume lies millions of window widths away, too many half steps to take.
+// Only the steps that reach the window are taken: the course starts at the
+// last step of its grid at or before the window's left edge, and its first
+// step beyond the right edge ends it, drawn whenever it has a value (the chart
+// clips the rest). A zoomed window lies millions of half steps from v(L), and
+// at a low temperature v(V) as far beyond it.
 void SUeberVolumen(KurvenKontext& k) {
     const double T = k.ParT, VF = k.VolFaktor;
     const double h = k.dX / 2;
     double vL, vV;
     if (!SVolumina(k, T, vL, vV)) return;
     const bool mitLnP = k.Code == 156 || k.Code == 158 || k.Code == 160;
+    const double dv = chk::div(h, VF);
     double pAlt = 0;
-    Schritte(vL, vV, chk::div(h, VF), [&](double v) {
+    Schritte(GitterAnfang(vL, dv, chk::div(k.xmin, VF)), vV, dv, [&](double v) {
         const bool jenseits = v * VF > k.xmax;
         const double p = k.pEOS(T, v);
-        if (p <= 0 && mitLnP) return Lauf::Weiter;
+        if (p <= 0 && mitLnP) return jenseits ? Lauf::Ende : Lauf::Weiter;
         if (!jenseits && std::fabs(p - pAlt) < 2 * h) return Lauf::Weiter;
         Zustandsfunktionen f;
         if (ThermoFunktionen(T, p, v, 1, f)) {
