@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "beispielstoffe.h"
-#include "calcsetup/modellwahl.h"
 #include "core/einheiten.h"
 #include "core/saettigung.h"
 #include "core/state.h"
@@ -161,9 +160,8 @@ TEST(ZoomKalorik, EveryCubicModelInZoomedWindowsKeepsItsCourseBound) {
     for (int i = 1; i <= Bank.AnzahlStoffe; ++i) {
         LadeStoff(i, fehler);
         ASSERT_FALSE(fehler) << i;
-        Modell.EOSTyp = -1;
-        for (const int eos : EOSListe()) {
-            if (eos < 2 || eos > 6) continue;  // the cubic ones this program computes
+        for (const int eos : test::AngeboteneModelle()) {
+            if (eos < 2 || eos > 6) continue;  // the cubic ones
             test::WaehleModell(eos);
             Einheit.EinheitenModus = paar % 3;
             Einheit.EnergieBasis = paar % 4;
