@@ -72,6 +72,28 @@ bool Ueber(const QWidget* oben, const QWidget* unten) {
     return o != s.end() && u != s.end() && o > u;
 }
 
+bool Aktiviere(QWidget* w, int ms) {
+    xcb_connection_t* c = Verbindung();
+    const xcb_window_t ziel = XFenster(w);
+    if (!c || !ziel) return false;
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = ziel;
+    e.type = Atom(c, "_NET_ACTIVE_WINDOW");
+    e.data.data32[0] = 2;  // from a pager: the window manager does not weigh it against focus stealing
+    e.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, Wurzel(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+    return QTest::qWaitFor(
+        [c, w, ziel] {
+            const std::vector<uint32_t> aktiv = Fenster(c, Wurzel(c), "_NET_ACTIVE_WINDOW");
+            return !aktiv.empty() && aktiv.front() == ziel && QApplication::activeWindow() == w->window();
+        },
+        ms);
+}
+
 bool WarteAufRahmen(QWidget* w, int ms) {
     if (!QTest::qWaitForWindowExposed(w, ms)) return false;
     return QTest::qWaitFor(

@@ -29,6 +29,10 @@ uint32_t XFenster(const QWidget* w);
 // Where `oben` stands above `unten` in the window manager's stacking order.
 bool Ueber(const QWidget* oben, const QWidget* unten);
 
+// Asks the window manager to activate `w` as a pager or task bar does
+// (_NET_ACTIVE_WINDOW), and waits until it did and Qt reports `w` active.
+bool Aktiviere(QWidget* w, int ms = 5000);
+
 // Waits until the window manager framed `w` and shows it: mapped, exposed and
 // with its frame extents known (frameGeometry then holds the title bar).
 bool WarteAufRahmen(QWidget* w, int ms = 10000);

@@ -69,6 +69,9 @@ TEST_F(Stapel, TheColourDialogAfterTheFontDialogOpensAboveTheDesignDialog) {
              EXPECT_NE(qobject_cast<QFontDialog*>(&schrift), nullptr);
              EXPECT_TRUE(StehtUeber(&schrift, &gestaltung));
              static_cast<QDialog&>(schrift).accept();
+             // A window manager may hand the focus to the main window before
+             // the colour dialog opens; here it does so every time.
+             EXPECT_TRUE(desktop::Aktiviere(&W()));
          },
          [&](QWidget& farbe) {
              EXPECT_NE(qobject_cast<QColorDialog*>(&farbe), nullptr);
