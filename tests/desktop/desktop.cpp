@@ -202,13 +202,18 @@ int MitModalenDialogen(const std::function<void()>& oeffnen,
     uhr.start();
     QObject::connect(&t, &QTimer::timeout, [&] {
         QWidget* d = QApplication::activeModalWidget();
-        if (!d || d == letzter || naechster >= handler.size()) return;
-        if (d->windowHandle() && d->windowHandle()->isExposed()) {
+        if (!d) return;
+        if (d != letzter && naechster < handler.size() && d->windowHandle() && d->windowHandle()->isExposed()) {
             letzter = d;
             uhr.restart();
             handler[naechster++](*d);
-        } else if (uhr.hasExpired(ms)) {
+            return;
+        }
+        // A dialog that is never exposed, one that its handler left open (a
+        // failed ASSERT returns early) or one more than the handlers expect.
+        if (uhr.hasExpired(ms)) {
             d->close();
+            uhr.restart();
         }
     });
     t.start();

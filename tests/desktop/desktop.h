@@ -45,7 +45,8 @@ QRect Verfuegbar(const QWidget* w);
 
 // Input as a user gives it: through the X server (XTest), so that the window
 // manager and the keyboard focus of the X server decide where it goes.
-// `keysym` is an X key symbol (0xff0d Return, '0'..'9', 'a'..'z').
+// `keysym` is an X key symbol (Eingabetaste, '0'..'9', 'a'..'z').
+inline constexpr uint32_t Eingabetaste = 0xff0d;  // Return
 void Taste(uint32_t keysym);
 void Tippe(const std::string& text);  // digits, lower-case letters, '.', ' '
 void Klick(QPoint global);
@@ -64,8 +65,9 @@ std::string Beschreibe(const QWidget* w);
 // Runs `oeffnen`, which opens modal dialogs one after the other (a QDialog, a
 // message box or a form shown modal). Each handler in turn gets the next one
 // once it is exposed, and must close it. Returns how many were handled; a
-// dialog that is never exposed is closed after `ms`, so that the test fails
-// instead of waiting for ever.
+// dialog that is never exposed, that its handler left open or that no handler
+// is left for is closed after `ms`, so that the test fails instead of waiting
+// for ever.
 int MitModalenDialogen(const std::function<void()>& oeffnen,
                        const std::vector<std::function<void(QWidget&)>>& handler, int ms = 15000);
 

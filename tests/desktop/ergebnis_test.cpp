@@ -10,27 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/beispielstart.h"
 #include "app/ui/beschriftungsraum.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "core/state.h"
 #include "desktop.h"
+#include "hauptfenster.h"
 #include "statecalc/ui/frmqcalcout.h"
 
 namespace qirv {
 namespace {
 
-constexpr uint32_t Eingabetaste = 0xff0d;
-
-class ErgebnisAmBildschirm : public test::MitBeispielprojekt {
-protected:
-    void SetUp() override {
-        MitBeispielprojekt::SetUp();
-        ASSERT_TRUE(desktop::WarteAufRahmen(&W()));
-        W().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
-    }
-};
+using ErgebnisAmBildschirm = desktop::MitAktivemHauptfenster;
 
 // Berechnung, "T, rho => p" with water and Peng-Robinson, T = 400 K and
 // rho = 0.5455612 kg/m^3 typed, "Berechnen" clicked: the line that compares
@@ -38,7 +28,7 @@ protected:
 // value included, and nothing covers it. Picture: bildschirmfotos/desktop/ergebnis_t_rho.png.
 TEST_F(ErgebnisAmBildschirm, TheComparisonLineOfTRhoToPShowsItsValue) {
     Daten.Datenpunkt.at(0) = Messpunkt{};  // empty fields: the typing starts with T
-    ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnuCalcMain"), W().Menu("mnuCalc(0)")}));
+    Berechnung("mnuCalc(0)");
     ASSERT_TRUE(
         QTest::qWaitFor([] { return frmParinput::Loaded() && frmParinput::Instance().isActiveWindow(); }, 5000));
     auto& eingabe = frmParinput::Instance();
@@ -52,7 +42,7 @@ TEST_F(ErgebnisAmBildschirm, TheComparisonLineOfTRhoToPShowsItsValue) {
         desktop::Tippe(wert);
         ASSERT_TRUE(QTest::qWaitFor([f, wert] { return f->text() == QString::fromLatin1(wert); }, 5000))
             << "field " << feld << " reads \"" << f->text().toStdString() << "\"";
-        if (feld == 0) desktop::Taste(Eingabetaste);
+        if (feld == 0) desktop::Taste(desktop::Eingabetaste);
     }
     QPushButton* berechnen = eingabe.cmdParameter_OK;
     desktop::Klick(berechnen->mapToGlobal(berechnen->rect().center()));

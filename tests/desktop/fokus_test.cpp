@@ -7,32 +7,18 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/ui/beispielstart.h"
 #include "calcsetup/ui/frmcalcin.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "curves/ui/frmtpvsinputbox.h"
 #include "diagram2d/graph2d.h"
 #include "desktop.h"
+#include "hauptfenster.h"
 #include "statecalc/ui/frmqcalcout.h"
 
 namespace qirv {
 namespace {
 
-constexpr uint32_t Enter = 0xff0d;
-
-class Fokus : public test::MitBeispielprojekt {
-protected:
-    void SetUp() override {
-        MitBeispielprojekt::SetUp();
-        ASSERT_TRUE(desktop::WarteAufRahmen(&W()));
-        W().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
-    }
-    // The calculation menu's item, clicked.
-    void Berechnung(const char* punkt) {
-        ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnuCalcMain"), W().Menu(punkt)})) << punkt;
-    }
-};
+using Fokus = desktop::MitAktivemHauptfenster;
 
 // "L-V-Gleichgewicht: T => p(LV)": Enter right after the choice opened goes
 // on with "Weiter >", and no help is asked for.
@@ -44,7 +30,7 @@ TEST_F(Fokus, EnterInTheGlobalOrPartialChoiceGoesOn) {
     const QWidget* fokus = QApplication::focusWidget();
     EXPECT_TRUE(fokus == wahl.OK || (fokus && !qobject_cast<const QAbstractButton*>(fokus)))
         << "first focus on " << desktop::Beschreibe(fokus);
-    desktop::Taste(Enter);
+    desktop::Taste(desktop::Eingabetaste);
     EXPECT_TRUE(QTest::qWaitFor([] { return !frmCalcIn::Loaded(); }, 5000)) << "Enter did not go on";
     EXPECT_TRUE(svc.help.topics.empty()) << "help topic " << svc.help.topics.front().contextId;
     EXPECT_TRUE(frmQCalcOut::Loaded());
@@ -76,7 +62,7 @@ TEST_F(Fokus, TheCurveParameterBoxTakesTheParameterAndEnterDraws) {
     desktop::Tippe("600");
     EXPECT_TRUE(QTest::qWaitFor([feld] { return feld->text() == QStringLiteral("600"); }, 5000))
         << "the field reads \"" << feld->text().toStdString() << "\"";
-    desktop::Taste(Enter);
+    desktop::Taste(desktop::Eingabetaste);
     EXPECT_TRUE(QTest::qWaitFor([] { return Graph2D.AnzahlKurven == 1; }, 5000)) << "Enter drew no curve";
 }
 
