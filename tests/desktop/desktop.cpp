@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMargins>
 #include <QMenu>
 #include <QPixmap>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace qirv::desktop {
 namespace {
@@ -46,6 +48,31 @@ std::vector<uint32_t> Fenster(xcb_connection_t* c, xcb_window_t w, const char* n
     const auto* daten = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
     werte.assign(daten, daten + xcb_get_property_value_length(r.get()) / 4);
     return werte;
+}
+
+// The frame the window manager put around `w` (_NET_FRAME_EXTENTS), none
+// before it framed it. Asked of the X server: Qt's own frame of a widget is
+// read when the widget moves or is resized, and a dialog that the window
+// manager framed without moving it may keep none.
+std::optional<QMargins> RahmenAmServer(xcb_connection_t* c, xcb_window_t w) {
+    const xcb_atom_t atom = Atom(c, "_NET_FRAME_EXTENTS");
+    if (atom == XCB_ATOM_NONE) return std::nullopt;
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> r(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, atom, XCB_ATOM_CARDINAL, 0, 4), nullptr), &free);
+    if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) != 16) return std::nullopt;
+    const auto* d = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+    // left, right, top, bottom
+    return QMargins(static_cast<int>(d[0]), static_cast<int>(d[2]), static_cast<int>(d[1]), static_cast<int>(d[3]));
+}
+
+// The window's inside on the screen, as the X server has it.
+std::optional<QRect> FlaecheAmServer(xcb_connection_t* c, xcb_window_t w) {
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> g(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr), &free);
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> t(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, Wurzel(c), 0, 0), nullptr), &free);
+    if (!g || !t) return std::nullopt;
+    return QRect(t->dst_x, t->dst_y, g->width, g->height);
 }
 
 }  // namespace
@@ -96,15 +123,27 @@ bool Aktiviere(QWidget* w, int ms) {
 
 bool WarteAufRahmen(QWidget* w, int ms) {
     if (!QTest::qWaitForWindowExposed(w, ms)) return false;
-    return QTest::qWaitFor(
-        [w] {
-            const std::vector<uint32_t> s = Stapel();
-            return std::find(s.begin(), s.end(), XFenster(w)) != s.end() && w->frameGeometry() != w->geometry();
-        },
-        ms);
+    xcb_connection_t* c = Verbindung();
+    return c && QTest::qWaitFor(
+                    [c, w] {
+                        const xcb_window_t x = XFenster(w);
+                        const std::vector<uint32_t> s = Stapel();
+                        const std::optional<QMargins> rahmen = RahmenAmServer(c, x);
+                        return std::find(s.begin(), s.end(), x) != s.end() && rahmen && !rahmen->isNull();
+                    },
+                    ms);
 }
 
-QRect AussenMitRahmen(const QWidget* w) { return w->window()->frameGeometry(); }
+QRect AussenMitRahmen(const QWidget* w) {
+    xcb_connection_t* c = Verbindung();
+    const xcb_window_t x = XFenster(w);
+    if (c && x) {
+        const std::optional<QMargins> rahmen = RahmenAmServer(c, x);
+        const std::optional<QRect> innen = FlaecheAmServer(c, x);
+        if (rahmen && innen) return innen->marginsAdded(*rahmen);
+    }
+    return w->window()->frameGeometry();
+}
 
 QRect Verfuegbar(const QWidget* w) {
     const QScreen* s = w->window()->screen();

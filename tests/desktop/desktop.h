@@ -33,11 +33,12 @@ bool Ueber(const QWidget* oben, const QWidget* unten);
 // (_NET_ACTIVE_WINDOW), and waits until it did and Qt reports `w` active.
 bool Aktiviere(QWidget* w, int ms = 5000);
 
-// Waits until the window manager framed `w` and shows it: mapped, exposed and
-// with its frame extents known (frameGeometry then holds the title bar).
+// Waits until the window manager framed `w` and shows it: mapped, exposed,
+// managed and with the frame extents it set on the X server.
 bool WarteAufRahmen(QWidget* w, int ms = 10000);
 
-// The window's outer rectangle with the window manager's frame and title bar.
+// The window's outer rectangle with the window manager's frame and title bar,
+// as the X server has them.
 QRect AussenMitRahmen(const QWidget* w);
 
 // The screen's free area.
