@@ -150,6 +150,10 @@ QRect Verfuegbar(const QWidget* w) {
     return s ? s->availableGeometry() : QRect();
 }
 
+bool WarteBisImFreien(const QWidget* w, int ms) {
+    return QTest::qWaitFor([w] { return Verfuegbar(w).contains(AussenMitRahmen(w)); }, ms);
+}
+
 namespace {
 
 xcb_keycode_t Tastencode(xcb_connection_t* c, uint32_t keysym) {

@@ -44,6 +44,10 @@ QRect AussenMitRahmen(const QWidget* w);
 // The screen's free area.
 QRect Verfuegbar(const QWidget* w);
 
+// Waits until `w` with its frame lies wholly in the free area: once framed, a
+// window may still be moved by the program's placement with the real frame.
+bool WarteBisImFreien(const QWidget* w, int ms = 5000);
+
 // Input as a user gives it: through the X server (XTest), so that the window
 // manager and the keyboard focus of the X server decide where it goes.
 // `keysym` is an X key symbol (Eingabetaste, '0'..'9', 'a'..'z').

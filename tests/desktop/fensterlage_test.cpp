@@ -61,9 +61,8 @@ protected:
                 << "child window " << Text(sub->geometry()) << " in an MDI area of " << Text(bereich);
         } else {
             ASSERT_TRUE(desktop::WarteAufRahmen(&f));
-            const QRect aussen = desktop::AussenMitRahmen(&f);
-            EXPECT_TRUE(desktop::Verfuegbar(&f).contains(aussen))
-                << "window with frame " << Text(aussen) << " on a free area of " << Text(desktop::Verfuegbar(&f));
+            EXPECT_TRUE(desktop::WarteBisImFreien(&f)) << "window with frame " << Text(desktop::AussenMitRahmen(&f))
+                                                       << " on a free area of " << Text(desktop::Verfuegbar(&f));
         }
     }
     static std::string Text(const QRect& r) {
@@ -74,8 +73,7 @@ protected:
 
 TEST_F(Fensterlage, TheMainWindowAndTheModelWindow) {
     EXPECT_EQ(status.geschlossen.size(), 1u) << "the project's status was looked at";
-    const QRect aussen = desktop::AussenMitRahmen(&W());
-    EXPECT_TRUE(desktop::Verfuegbar(&W()).contains(aussen)) << Text(aussen);
+    EXPECT_TRUE(desktop::WarteBisImFreien(&W())) << Text(desktop::AussenMitRahmen(&W()));
     ASSERT_TRUE(frmQModell::Loaded());
     PruefeLage(frmQModell::Instance());
 }
@@ -147,7 +145,7 @@ TEST_F(Fensterlage, TheProjectCommentBox) {
             QFont fett = box.font();
             fett.setBold(true);
             EXPECT_GE(box.width(), QFontMetrics(fett).horizontalAdvance(box.windowTitle()) + platform::kTitelleistenRand);
-            EXPECT_TRUE(desktop::Verfuegbar(&box).contains(desktop::AussenMitRahmen(&box)));
+            EXPECT_TRUE(desktop::WarteBisImFreien(&box)) << Text(desktop::AussenMitRahmen(&box));
             EXPECT_TRUE(desktop::Bildschirmfoto("projektkommentar"));
             box.close();
         }});
