@@ -238,6 +238,16 @@ void DialogGeschlossen(QWidget* besitzer) {
     QTimer::singleShot(0, qApp, [] { folgeBesitzer = nullptr; });
 }
 
+bool UeberObenBleibenden(QWidget& modal) {
+    if (modal.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return false;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == &modal || !w->isVisible() || !w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) continue;
+        modal.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        return true;
+    }
+    return false;
+}
+
 QWidget* DialogBesitzer() {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
     if (folgeBesitzer && folgeBesitzer->isVisible()) return folgeBesitzer;
@@ -564,6 +574,7 @@ void Form::ShowModal() {
     QPointer<Form> self(this);
     if (!isHidden()) hide();
     setWindowModality(Qt::ApplicationModal);
+    const bool obenGesetzt = UeberObenBleibenden(*this);
     // A dialog stands in the middle of the main window, as dialogs do.
     if (mainWindow && mainWindow != this && mainWindow->isVisible()) {
         QRect r(QPoint(), frameGeometry().size());
@@ -575,8 +586,10 @@ void Form::ShowModal() {
     Show();
     if (self && Visible()) loop.exec(QEventLoop::DialogExec);
     if (self && !self->unloaded_) {
-        // Hidden again: the next Show is modeless unless asked otherwise.
+        // Hidden again: the next Show is modeless unless asked otherwise, and
+        // no longer on top.
         setWindowModality(Qt::NonModal);
+        if (obenGesetzt) setWindowFlag(Qt::WindowStaysOnTopHint, false);
     }
 }
 

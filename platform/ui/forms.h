@@ -293,5 +293,11 @@ QWidget* DialogBesitzer();
 // A dialog of `besitzer` has closed: a dialog opened before control returns to
 // the event loop belongs to it as well.
 void DialogGeschlossen(QWidget* besitzer);
+// A modal window about to open while a window that stays on top is shown (a
+// tool window such as the curve-parameter box) stays on top as well: the
+// window manager would otherwise stand it, and the answer it waits for,
+// beneath that window when it belongs to a window below it. True when it set
+// the flag (the caller clears it again on a window that outlives the dialog).
+bool UeberObenBleibenden(QWidget& modal);
 
 }  // namespace qirv::ui

@@ -34,8 +34,10 @@ using ui::S;
 QString Titel(const std::string& title) { return title.empty() ? QString(kAnwendungsTitel) : Q(title); }
 
 // Dialogs belong to the window the user works in and open in its middle
-// (ui::DialogBesitzer); a dialog right after this one belongs there too.
+// (ui::DialogBesitzer); a dialog right after this one belongs there too. Over
+// a window that stays on top, they stay on top as well.
 int Zeige(QDialog& dlg) {
+    ui::UeberObenBleibenden(dlg);
     const int antwort = dlg.exec();
     ui::DialogGeschlossen(dlg.parentWidget());
     return antwort;

@@ -145,21 +145,28 @@ TEST_F(Stapel, AMessageBoxOpensAboveTheWindowItComesFrom) {
     }
 }
 
-// A message box of the main window while the curve-parameter box stands over
-// it: the box waiting for an answer is not hidden beneath the tool window.
-TEST_F(Stapel, AMessageBoxOfTheMainWindowOpensAboveTheToolWindows) {
+// A message box and a modal window of the main window while the
+// curve-parameter box, which stays on top, stands over it: the window waiting
+// for an answer is not hidden beneath the tool window.
+TEST_F(Stapel, AModalWindowOfTheMainWindowOpensAboveTheToolWindows) {
     for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
     W().Menu("mnuGraf_sub_cut(1)")->trigger();
     auto& box = frmTpVSInputBox::Instance();
     ASSERT_TRUE(desktop::WarteAufRahmen(&box));
-    W().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
-    const int gesehen = desktop::MitModalenDialogen([this] { W().RufeAuf("mnuInfo"); },
-                                                    {[&](QWidget& info) {
-                                                        EXPECT_TRUE(StehtUeber(&info, &box));
-                                                        info.close();
-                                                    }});
-    EXPECT_EQ(gesehen, 1);
+    for (const char* punkt : {"mnuInfo", "mnuOptions"}) {
+        SCOPED_TRACE(punkt);
+        // The main window active, as the window manager confirms: the window
+        // manager may hand the focus to the freshly shown box after a plain
+        // request, and a message box would then belong to the box.
+        ASSERT_TRUE(desktop::Aktiviere(&W()));
+        const int gesehen = desktop::MitModalenDialogen([&] { W().RufeAuf(punkt); },
+                                                        {[&](QWidget& modal) {
+                                                            EXPECT_EQ(modal.parentWidget(), &W()) << "the main window's";
+                                                            EXPECT_TRUE(StehtUeber(&modal, &box));
+                                                            modal.close();
+                                                        }});
+        EXPECT_EQ(gesehen, 1);
+    }
 }
 
 }  // namespace
