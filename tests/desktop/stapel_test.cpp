@@ -133,8 +133,7 @@ TEST_F(Stapel, AMessageBoxOpensAboveTheWindowItComesFrom) {
         SCOPED_TRACE(f.name);
         QWidget* fenster = f.oeffnen();
         ASSERT_TRUE(desktop::WarteAufRahmen(fenster));
-        fenster->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+        ASSERT_TRUE(desktop::Aktiviere(fenster));
         const int gesehen = desktop::MitModalenDialogen([&] { f.ausloesen(*fenster); },
                                                         {[&](QWidget& box) {
                                                             EXPECT_NE(qobject_cast<QMessageBox*>(&box), nullptr);
