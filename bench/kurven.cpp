@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "calcsetup/modellwahl.h"
 #include "core/eos.h"
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
@@ -109,8 +110,9 @@ const Zoom Zooms[] = {
     {"Wasser", 2, 14, false, 300, 102.08, {255, -1e6f, 256, 1e6f}, 500, "water vdW u-T 255..256 K"},
 };
 
-// The substance with the model as the model window applies it: its first
-// vapour-pressure equation and ideal-gas cp. False when it is not there.
+// The substance with the model as the model window applies it: the first
+// vapour-pressure equation and ideal-gas cp its lists offer. False when it is
+// not there.
 bool BeispielStoff(const char* name, int eos) {
     bool leer = false, fehler = false;
     LadeDatenbank(7, std::string(QIRV_PROGRAM_DIR) + "/QIRV.Q07", leer, fehler);
@@ -118,16 +120,12 @@ bool BeispielStoff(const char* name, int eos) {
     for (int i = 1; i <= Bank.AnzahlStoffe; ++i) {
         LadeStoff(i, fehler);
         if (fehler || AktStoff.StoffName != name) continue;
-        const Stoff& s = AktStoff;
         Modell.EOSTyp = eos;
         Modell.NurVPhase = false;
         Modell.GlobalKonzept = true;
-        Modell.pLVTyp = s.ParFRO.Tmin != 0   ? 3
-                        : s.ParWAG.Tmin > 0  ? 4
-                        : s.ParALP.K[1] > 0 ? 1
-                        : s.ParAHP.K[1] > 0 ? 2
-                                            : 0;
-        Modell.cpIdGTyp = s.cpIdGSinhDa ? 2 : s.cpIdGPolyDa ? 1 : 0;
+        Modell.pLVTyp = DampfdruckListe().front();
+        Modell.cpIdGTyp = 0;
+        KorrigiereCpIdGTyp();
         LoescheEOSBlock();
         int f = 0;
         CalcEOSKonstanten(eos, f);
