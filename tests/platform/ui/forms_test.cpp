@@ -225,6 +225,38 @@ TEST_F(FormsTest, AModalWindowBlocksUntilItUnloadsItself) {
     EXPECT_THROW(ChildWindow::Instance().ShowModal(), std::logic_error);
 }
 
+// A modal window opened while a tool window stays on top stays on top too,
+// and only while it is open: shown again modeless it is an ordinary window
+// again. Without a tool window it never is.
+TEST_F(FormsTest, AModalWindowStaysOnTopOnlyWhileAToolWindowDoesAndItIsOpen) {
+    QWidget main;
+    main.setGeometry(100, 100, 900, 600);
+    main.show();
+    SetMainWindow(&main, new QMdiArea(&main));
+    for (const bool mitWerkzeug : {false, true}) {
+        SCOPED_TRACE(mitWerkzeug ? "tool window shown" : "no tool window");
+        if (mitWerkzeug) ToolBox::Instance().Show();
+        bool obenOffen = !mitWerkzeug;
+        QTimer::singleShot(0, [&] {
+            auto& win = ModalWindow::Instance();
+            obenOffen = win.isModal() && win.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            win.Hide();
+        });
+        auto& win = ModalWindow::Instance();
+        win.ShowModal();
+        EXPECT_EQ(obenOffen, mitWerkzeug);
+        ASSERT_TRUE(ModalWindow::Loaded());
+        EXPECT_FALSE(win.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "after it closed";
+        win.Show();
+        EXPECT_TRUE(BleibtVorDemHauptfenster(win, main));
+        win.Hide();
+    }
+    ToolBox::UnloadDefault();
+    ModalWindow::UnloadDefault();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetMainWindow(nullptr, nullptr);
+}
+
 TEST_F(FormsTest, CodeSettingAValueRunsTheHandlerAsTheUserWould) {
     QWidget parent;
     std::vector<std::string> ran;
