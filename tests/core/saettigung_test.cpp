@@ -405,25 +405,29 @@ TEST(Saettigung, JustBelowTcTheSearchSolvesInsteadOfStoppingAtPc) {
     EXPECT_EQ(Eos.vLoesung[2], Eos.vkritCalc);
 }
 
-TEST(Saettigung, CriticalDataThatAreNotFiniteSetTheFlag) {
+// Without a finite positive T(cr) and p(cr) there is no saturation state, not
+// even the critical point: p(cr) = 0 must not give 0 kPa at T(cr), nor T(cr) at
+// p = 0.
+TEST(Saettigung, CriticalDataThatAreNotFiniteAndPositiveSetTheFlag) {
     platform::ScriptedServices svc;  // the constants report their own failure
     constexpr double inf = std::numeric_limits<double>::infinity();
     const double nan = std::nan("");
-    const double faelle[][2] = {{nan, 4000}, {400, nan}, {inf, 4000}, {400, inf}, {nan, nan}};
+    const double faelle[][2] = {{nan, 4000}, {400, nan}, {inf, 4000}, {400, inf}, {nan, nan},
+                                {400, 0},    {400, -4000}, {0, 4000}, {-400, 4000}, {0, 0}};
     for (const auto& f : faelle) {
-        SCOPED_TRACE(testing::Message() << f[0] << " " << f[1]);
+        SCOPED_TRACE(testing::Message() << "T(cr) " << f[0] << ", p(cr) " << f[1]);
         Substanz(6, f[0], f[1], 0.2);
         for (double T : {f[0], 300.0}) {
             Saettigung s;
             s.pLV(T);
             EXPECT_EQ(s.fehler, Wahr) << T;
-            EXPECT_TRUE(std::isfinite(s.p)) << T;
+            EXPECT_EQ(s.p, 0.0) << T;
         }
         for (double p : {f[1], 1000.0, 10.0}) {
             Saettigung s;
             s.TLV(p);
             EXPECT_EQ(s.fehler, Wahr) << p;
-            EXPECT_TRUE(std::isfinite(s.T)) << p;
+            EXPECT_EQ(s.T, 0.0) << p;
         }
     }
 }

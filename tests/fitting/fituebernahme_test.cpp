@@ -211,5 +211,46 @@ TEST(FitUebernahmeKorrelationen, EveryStoredBlockReadsBackAsTheFittedFunctionOrI
     }
 }
 
+// The stored range is the smallest and largest x of the active points, each
+// rounded to the nearest kelvin (halves to the even one), not cut off: a lowest
+// point at 299.7 K stores 300. Both kinds of block take the same range.
+TEST(FitUebernahmeBereich, TminAndTmaxAreTheActivePointsRangeRounded) {
+    struct Fall {
+        const char* name;
+        std::vector<XYPunkt> punkte;
+        int Tmin, Tmax;
+    } faelle[] = {
+        {"299.7 ... 350.3 K", {{299.7f, 50}, {320, 50}, {350.3f, 50}}, 300, 350},
+        {"300.2 ... 349.6 K", {{300.2f, 50}, {320, 50}, {349.6f, 50}}, 300, 350},
+        {"halves go to the even kelvin", {{301.5f, 50}, {320, 50}, {348.5f, 50}}, 302, 348},
+        {"any order, inactive points left out",
+         {{330, 50}, {250.9f, 50, -1}, {299.7f, 50}, {400.2f, 50, -1}, {350.7f, 50}, {310, 50}}, 300, 351},
+    };
+    struct Block {
+        int slot;
+        ParVektor par;
+    } bloecke[] = {
+        {4, {0, 6, 1200, 230}},           // vapour pressure, ParALP
+        {11, {0, 1200, -0.5, -5e-4, 0}},  // liquid density, rhoLGl
+    };
+    for (const Fall& f : faelle) {
+        for (const Block& b : bloecke) {
+            SCOPED_TRACE(testing::Message() << f.name << ", slot " << b.slot);
+            FitZustand fit;
+            SetzeFitPunkte(fit, f.punkte);
+            fit.FitModell = b.slot;
+            fit.FitPar = b.par;
+            const FitUebernahme u = BerechneFitUebernahme(b.slot, fit, 0, Stoff{});
+            ASSERT_FALSE(u.Abgelehnt) << u.Meldung;
+            EXPECT_EQ(u.Tmin, f.Tmin);
+            EXPECT_EQ(u.Tmax, f.Tmax);
+            const int gespeichertMin = b.slot == 4 ? u.Neu.ParALP.Tmin : u.Neu.rhoLGl.Tmin;
+            const int gespeichertMax = b.slot == 4 ? u.Neu.ParALP.Tmax : u.Neu.rhoLGl.Tmax;
+            EXPECT_EQ(gespeichertMin, f.Tmin);
+            EXPECT_EQ(gespeichertMax, f.Tmax);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qirv

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "fitting/fitmodelle.h"
 #include "tests/fitting/fitdaten.h"
@@ -217,4 +220,121 @@ TEST(Marquardt, DerivativeRowByForwardDifferences) {
     f.LogFit = true;
     f.FitPunkte[5].y = 0;
     EXPECT_EQ(CalcAbleitungen(f, 3, 5, q, J), std::nullopt);
+}
+
+namespace {
+
+// A polynomial least-squares problem solved the textbook way, in long double:
+// the free columns' normal matrix inverted by Gauss-Jordan, s^2 = RSS / (N - p)
+// over the N active points and the p free parameters, sd(j) = sqrt(s^2 (X'X)^-1 jj).
+struct Lehrbuch {
+    std::vector<long double> par, sd;
+};
+
+Lehrbuch PolynomKleinsteQuadrate(const std::vector<XYPunkt>& punkte, const std::vector<int>& frei,
+                                 const std::vector<std::pair<int, double>>& fest) {
+    using L = long double;
+    const size_t p = frei.size();
+    std::vector<std::vector<L>> A(p, std::vector<L>(2 * p, 0));
+    std::vector<L> b(p, 0);
+    auto rest = [&](const XYPunkt& pt) {  // y less the fixed terms
+        L y = pt.y;
+        for (const auto& [k, c] : fest) y -= c * std::pow(static_cast<L>(pt.x), k);
+        return y;
+    };
+    size_t N = 0;
+    for (const XYPunkt& pt : punkte) {
+        if (!PunktAktiv(pt)) continue;
+        ++N;
+        for (size_t i = 0; i < p; ++i) {
+            const L xi = std::pow(static_cast<L>(pt.x), frei[i]);
+            b[i] += xi * rest(pt);
+            for (size_t j = 0; j < p; ++j) A[i][j] += xi * std::pow(static_cast<L>(pt.x), frei[j]);
+        }
+    }
+    for (size_t i = 0; i < p; ++i) A[i][p + i] = 1;
+    for (size_t i = 0; i < p; ++i) {  // X'X is positive definite: no pivoting needed
+        const L d = A[i][i];
+        for (L& a : A[i]) a /= d;
+        for (size_t r = 0; r < p; ++r) {
+            if (r == i) continue;
+            const L f = A[r][i];
+            for (size_t c = 0; c < 2 * p; ++c) A[r][c] -= f * A[i][c];
+        }
+    }
+    Lehrbuch l{std::vector<L>(p, 0), std::vector<L>(p, 0)};
+    for (size_t i = 0; i < p; ++i)
+        for (size_t j = 0; j < p; ++j) l.par[i] += A[i][p + j] * b[j];
+    L rss = 0;
+    for (const XYPunkt& pt : punkte) {
+        if (!PunktAktiv(pt)) continue;
+        L r = rest(pt);
+        for (size_t i = 0; i < p; ++i) r -= l.par[i] * std::pow(static_cast<L>(pt.x), frei[i]);
+        rss += r * r;
+    }
+    const L s2 = rss / static_cast<L>(N - p);
+    for (size_t i = 0; i < p; ++i) l.sd[i] = std::sqrt(s2 * A[i][p + i]);
+    return l;
+}
+
+}  // namespace
+
+// The liquid-density polynomial (slot 11, rho = A + B T + C T^2 + D T^3) is
+// linear in its parameters, so its standard deviations are the textbook ones.
+// The residual variance is divided by N - p with p the free parameters only:
+// with 5 points and 3 free of 4, dividing by N would give sqrt(2/5), 37 % too
+// small, and counting the fixed D as free sqrt(2) too large.
+TEST(Marquardt, StandardDeviationsOfALinearModelAreTheTextbookOnes) {
+    const std::vector<XYPunkt> fuenf = {{1, 12.8f}, {2, 13.6f}, {3, 15.6f}, {4, 15.25f}, {5, 12.3f}};
+    std::vector<XYPunkt> mitInaktivem = fuenf;
+    mitInaktivem.insert(mitInaktivem.begin() + 2, XYPunkt{2.5f, 40, -1, 0});
+    // rho = 1000 - 0.5 T + 1e-3 T^2 - 1e-6 T^3 with scatter; over 100 ... 700 K the
+    // scaled columns are of one size
+    const std::vector<XYPunkt> sieben = {{100, 959.6f}, {200, 931.1f}, {300, 913.2f}, {400, 896.7f},
+                                         {500, 874.6f}, {600, 843.5f}, {700, 797.3f}};
+    struct Fall {
+        const char* name;
+        std::vector<XYPunkt> punkte;
+        std::vector<std::pair<int, double>> fest;  // position 1..4 and its fixed value
+    } faelle[] = {
+        {"quadratic, 5 points, D fixed at 0", fuenf, {{4, 0.0}}},
+        {"quadratic, 5 points, D fixed at 0.004", fuenf, {{4, 0.004}}},
+        {"straight line, 5 points, C and D fixed", fuenf, {{3, 0.0}, {4, 0.0}}},
+        {"quadratic, 5 active points and an inactive one", mitInaktivem, {{4, 0.0}}},
+        {"cubic, 7 points, all free", sieben, {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        FitZustand f = FitMit(11, fall.punkte);
+        ParVektor start{0, 100, 1, -1e-3, 0};
+        std::vector<int> frei;
+        std::vector<std::pair<int, double>> festPotenz;
+        for (int k = 1; k <= 4; ++k) {
+            const auto it = std::find_if(fall.fest.begin(), fall.fest.end(), [k](const auto& e) { return e.first == k; });
+            f.ParFixiert[static_cast<size_t>(k)] = it != fall.fest.end();
+            if (it != fall.fest.end()) {
+                start[static_cast<size_t>(k)] = it->second;
+                festPotenz.push_back({k - 1, it->second});
+            } else {
+                frei.push_back(k - 1);
+            }
+        }
+        const Lehrbuch soll = PolynomKleinsteQuadrate(fall.punkte, frei, festPotenz);
+        const MarquardtErgebnis e =
+            MarquardtNashFitting(f, f.NPar, AktiveFitPunkte(f), SkalierterStart(f, {start[1], start[2], start[3], start[4]}));
+        ASSERT_FALSE(e.Abbruch);
+        ASSERT_FALSE(e.Fehler);
+        size_t i = 0;
+        for (int k = 1; k <= 4; ++k) {
+            const double skala = f.ParSkala[static_cast<size_t>(k)];
+            if (f.ParFixiert[static_cast<size_t>(k)]) {
+                EXPECT_EQ(e.FitStdAbw[k], 0.0) << k;
+                continue;
+            }
+            const double par = static_cast<double>(soll.par[i]), sd = static_cast<double>(soll.sd[i]);
+            ++i;
+            EXPECT_NEAR(e.FitPar[k] * skala, par, 1e-6 * std::fabs(par)) << k;
+            EXPECT_NEAR(e.FitStdAbw[k] * skala, sd, 1e-6 * sd) << k;
+        }
+    }
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <regex>
+#include <utility>
+#include <vector>
 
 #include "core/eos.h"
 #include "core/modellnamen.h"
@@ -510,5 +514,110 @@ TEST(ListenSeiten, NewPageWhenThePageIsFull) {
         }
         EXPECT_EQ(zusammen.Texte, eine[0].Texte) << zeilen;
         EXPECT_EQ(zusammen.Linien, eine[0].Linien) << zeilen;
+    }
+}
+
+namespace {
+
+// The means of the five columns (T, p, rho(V), rho(L), delta(LV)h) as the
+// statistics line after the layout's head holds them; nullopt where the
+// column is left blank.
+std::array<std::optional<double>, 5> Mittelwerte(const ListenDaten& d, const ListenLayout& layout) {
+    ListenItems items;
+    BaueErgebnisListe(d, layout, items);
+    const auto kopf = std::search(items.begin(), items.end(), layout.StatistikKopf.begin(), layout.StatistikKopf.end());
+    std::array<std::optional<double>, 5> m;
+    if (kopf == items.end()) {
+        ADD_FAILURE() << "no statistics line";
+        return m;
+    }
+    using A = ListenItem::Art;
+    auto it = kopf + static_cast<std::ptrdiff_t>(layout.StatistikKopf.size());
+    for (size_t k = 0; k < 5; ++k) {
+        if (it != items.end() && it->art == A::Text && it->text == std::string(13, ' ')) {
+            ++it;
+            continue;
+        }
+        const bool zahl = items.end() - it >= 3 && it[0].art == A::Tab && it[0].n == layout.Spalten[k] &&
+                          it[1].art == A::Zahl64 && it[2].art == A::Text && it[2].text == "%";
+        if (!zahl) {
+            ADD_FAILURE() << "column " << k << " is neither blank nor a mean in %";
+            return m;
+        }
+        m[k] = it[1].zahl;
+        it += 3;
+    }
+    EXPECT_TRUE(it != items.end() && it->art == A::Ende);
+    return m;
+}
+
+ListenDaten Abweichungen(const std::vector<std::pair<Messpunkt, ErgebnisSatz>>& punkte) {
+    ListenDaten d;
+    d.BerechnungsModus = 3;
+    d.EOSTyp = 3;
+    d.AnzahlDatensaetze = static_cast<int>(punkte.size());
+    d.Datenpunkt.assign(1, Messpunkt{});
+    d.Ergebnis.assign(1, ErgebnisSatz{});
+    for (const auto& [exp, ber] : punkte) {
+        d.Datenpunkt.push_back(exp);
+        d.Ergebnis.push_back(ber);
+        d.Ergebnis.back().Phase = PhaseVL;
+    }
+    return d;
+}
+
+ErgebnisSatz Berechnet(float T, float p, float rhoV, float rhoL, float dhLV) {
+    ErgebnisSatz e;
+    e.TBer = T;
+    e.pBer = p;
+    e.rhoVBer = rhoV;
+    e.rhoLBer = rhoL;
+    e.dhLVBer = dhLV;
+    return e;
+}
+
+}  // namespace
+
+// The mean deviation of a column is the mean of the absolute percent
+// deviations over the points where both values are given: points +2 % and
+// -2 % off give 2 %, not 0 (which the list leaves blank). A point that hits
+// its value exactly counts with 0 %.
+TEST(ListenStatistik, MeanOfTheAbsolutePercentDeviations) {
+    struct Fall {
+        const char* name;
+        ListenDaten daten;
+        std::array<std::optional<double>, 5> mittel;
+    } faelle[] = {
+        {"+2 % and -2 % in every column",
+         Abweichungen({
+             {{.T = 300, .p = 1000, .rhoL = 500, .rhoV = 10, .dhLV = 20000}, Berechnet(306, 1020, 10.2f, 510, 20400)},
+             {{.T = 300, .p = 1000, .rhoL = 500, .rhoV = 10, .dhLV = 20000}, Berechnet(294, 980, 9.8f, 490, 19600)},
+         }),
+         {2.0, 2.0, 2.0, 2.0, 2.0}},
+        // T +3, 0, -3; p -1, -3, -2; rho(V) +4, none, -1; rho(L) +2 each; delta(LV)h -2, +6, 0
+        {"mixed signs, an exact value and a missing one",
+         Abweichungen({
+             {{.T = 300, .p = 1000, .rhoL = 500, .rhoV = 10, .dhLV = 20000}, Berechnet(309, 990, 10.4f, 510, 19600)},
+             {{.T = 310, .p = 1100, .rhoL = 490, .dhLV = 19000}, Berechnet(310, 1067, 5, 499.8f, 20140)},
+             {{.T = 320, .p = 1200, .rhoL = 480, .rhoV = 12, .dhLV = 18000}, Berechnet(310.4f, 1176, 11.88f, 489.6f, 18000)},
+         }),
+         {2.0, 2.0, 2.5, 2.0, 2.67}},
+        {"no deviation at all",
+         Abweichungen({{{.T = 300, .p = 1000, .rhoL = 500}, Berechnet(300, 1000, 0, 500, 0)}}),
+         {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+    };
+    for (const Fall& f : faelle) {
+        for (const ListenLayout* layout : {&DateiLayout(), &SeitenLayout()}) {
+            SCOPED_TRACE(std::string(f.name) + (layout == &DateiLayout() ? ", file" : ", page"));
+            const auto m = Mittelwerte(f.daten, *layout);
+            for (size_t k = 0; k < 5; ++k) {
+                if (!f.mittel[k])
+                    EXPECT_FALSE(m[k].has_value()) << "column " << k << ": " << m[k].value_or(0) << " %";
+                else if (!m[k])
+                    ADD_FAILURE() << "column " << k << " blank, expected " << *f.mittel[k] << " %";
+                else
+                    EXPECT_DOUBLE_EQ(*m[k], *f.mittel[k]) << "column " << k;
+            }
+        }
     }
 }
