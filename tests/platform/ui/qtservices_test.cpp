@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -32,6 +33,11 @@ QT_END_NAMESPACE
 
 namespace {
 
+// How long a dialog may take to appear or close before the test gives up: a
+// guard against a hang only, generous for a loaded machine, as the Qt file
+// dialog fills its lists in a thread of its own.
+constexpr int DialogFrist = 30000;
+
 // Works the modal dialog of type D that the next call opens. A dialog the
 // action leaves open is closed after a while, so a failing test cannot hang.
 template <class D>
@@ -39,14 +45,14 @@ void Bediene(std::function<void(D*)> aktion) {
     // Owned by the application: its deleteLater, posted inside the dialog's own
     // event loop, need not run once that loop has ended.
     auto* timer = new QTimer(qApp);
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, aktion, ticks] {
+    const QDeadlineTimer frist(DialogFrist);
+    QObject::connect(timer, &QTimer::timeout, [timer, aktion, frist] {
         QWidget* w = QApplication::activeModalWidget();
         if (auto* d = qobject_cast<D*>(w)) {
             timer->stop();
             timer->deleteLater();
             aktion(d);
-        } else if (++*ticks > 500) {
+        } else if (frist.hasExpired()) {
             timer->stop();
             timer->deleteLater();
             ADD_FAILURE() << "no dialog appeared, or another one";
@@ -63,18 +69,19 @@ void BedieneDateiDialog(std::function<void(QFileDialog*)> aktion) {
     // event loop, need not run once that loop has ended.
     auto* timer = new QTimer(qApp);
     auto ticks = std::make_shared<int>(0);
+    const QDeadlineTimer frist(DialogFrist);
     auto dialog = std::make_shared<QPointer<QFileDialog>>();
-    QObject::connect(timer, &QTimer::timeout, [timer, aktion, ticks, dialog] {
+    QObject::connect(timer, &QTimer::timeout, [timer, aktion, ticks, frist, dialog] {
         auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         const bool fertig = !dialog->isNull() && (!(*dialog)->isVisible() || d != dialog->data());
-        if (fertig || ++*ticks > 500) {
+        if (fertig || frist.hasExpired()) {
             timer->stop();
             timer->deleteLater();
             if (!fertig) {
                 ADD_FAILURE() << "no file dialog appeared, or it did not close";
                 if (QWidget* w = QApplication::activeModalWidget()) w->close();
             }
-        } else if (d && *ticks % 10 == 1) {
+        } else if (d && ++*ticks % 10 == 1) {
             *dialog = d;
             aktion(d);
         }
