@@ -281,6 +281,20 @@ ModellAnwendung WendeModelleAn() {
     return ergebnis;
 }
 
+EOSStand MerkeEOSStand() {
+    const Modellwahl& m = Modell;
+    return {m.EOSTyp, m.HLVTyp, m.NurVPhase, m.GlobalKonzept, Eos};
+}
+
+void StelleEOSStandHer(const EOSStand& stand) {
+    Modellwahl& m = Modell;
+    m.EOSTyp = stand.EOSTyp;
+    m.HLVTyp = stand.HLVTyp;
+    m.NurVPhase = stand.NurVPhase;
+    m.GlobalKonzept = stand.GlobalKonzept;
+    Eos = stand.Konstanten;
+}
+
 // ---- curve-parameter box -------------------------------------------------------------
 
 KurvenBoxTexte KurvenBoxNachEOSWechsel() {

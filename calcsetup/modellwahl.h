@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state.h"
+
 namespace qirv {
 
 // The first code in von..bis whose name, without leading and trailing blanks,
@@ -77,6 +79,19 @@ struct ModellAnwendung {
     explicit operator bool() const { return Angewendet; }
 };
 ModellAnwendung WendeModelleAn();
+
+// The equation of state in effect with its concept, heat-of-vaporisation model
+// and constants. A choice whose apply step is refused gives it back, so the
+// list, the status bar and the calculations keep agreeing on one equation.
+struct EOSStand {
+    int EOSTyp = -1;
+    int HLVTyp = 0;
+    bool NurVPhase = false;
+    bool GlobalKonzept = true;
+    EosZustand Konstanten;
+};
+EOSStand MerkeEOSStand();
+void StelleEOSStandHer(const EOSStand& stand);
 
 // What the curve-parameter box shows after the equation of state changed.
 struct KurvenBoxTexte {

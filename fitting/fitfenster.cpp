@@ -21,6 +21,8 @@ namespace {
 
 constexpr const char* Abgelehnt = "Ausführung nicht möglich";
 constexpr const char* CrLf = "\r\n";
+// The definition under FQS while the sum runs over ln differences.
+constexpr const char* FQSLnDefinition = "Fehlerquadratsumme FQS = sum[ln((p(i),calc) - ln(p(i),exp))^2]";
 
 void Ablehnen(const std::string& text, const std::string& titel = Abgelehnt) {
     platform::MsgBox(text, platform::vbCritical, titel);
@@ -193,8 +195,13 @@ void FitFensterAktiviert(FitAnsicht& a) {
     if (Fit.ErgebnisModell >= 0 && !FitErgebnisAktuell(Fit)) VerwirfFitErgebnis(a);
     a.fraFQS.Text = "Qualität des Fitting (N = " + std::to_string(AktiveFitPunkte(Fit)) +
                     ", NPar = " + std::to_string(Fit.NPar) + ")";
-    a.Label9 = Fit.FitModell >= 3 && Fit.FitModell <= 8 ? "Fehlerquadrasumme FQS = sum[(p(i),calc - p(i),exp)^2]"
-                                                         : "Fehlerquadrasumme FQS = sum[(y(i),calc - y(i),exp)^2]";
+    // With the ln measure chosen FQS is the sum over ln differences, and the
+    // definition says so.
+    if (a.optLogFit == 1)
+        a.Label9 = FQSLnDefinition;
+    else
+        a.Label9 = Fit.FitModell >= 3 && Fit.FitModell <= 8 ? "Fehlerquadrasumme FQS = sum[(p(i),calc - p(i),exp)^2]"
+                                                             : "Fehlerquadrasumme FQS = sum[(y(i),calc - y(i),exp)^2]";
     a.Label12Sichtbar = a.Seite != 0;
 }
 
@@ -317,8 +324,7 @@ void optCalc_Click(FitAnsicht& a, int index) {
 
 void optLogFit_Click(FitAnsicht& a, int index) {
     a.optLogFit = index;
-    a.Label9 = index == 0 ? "Fehlerquadratsumme FQS = sum[(p(i),calc - p(i),exp)^2]"
-                          : "Fehlerquadratsumme FQS = sum[ln((p(i),calc) - ln(p(i),exp))^2]";
+    a.Label9 = index == 0 ? "Fehlerquadratsumme FQS = sum[(p(i),calc - p(i),exp)^2]" : FQSLnDefinition;
 }
 
 // ---- controls -----------------------------------------------------------------------

@@ -169,9 +169,12 @@ void frmQModell::VerbindeListe(QComboBox* liste, void (frmQModell::*handler)()) 
     auto gewechselt = std::make_shared<bool>(false);
     connect(liste, &QComboBox::currentIndexChanged, this, [this, liste, handler, gewechselt](int index) {
         if (index < 0) return;
-        *gewechselt = true;  // the activation that follows a user's change is the same choice
-        QTimer::singleShot(0, liste, [gewechselt] { *gewechselt = false; });
         (this->*handler)();
+        // The activation that follows a user's change is the same choice; it
+        // comes straight after the handler. Marked only now, since a message
+        // box of the handler runs events and would clear the mark too early.
+        *gewechselt = true;
+        QTimer::singleShot(0, liste, [gewechselt] { *gewechselt = false; });
     });
     connect(liste, &QComboBox::activated, this, [this, handler, gewechselt](int) {
         if (*gewechselt) {
@@ -287,6 +290,16 @@ void frmQModell::EOSKombi_Click() {
     Modellwahl& m = Modell;
     const bool warNurV = m.NurVPhase;
     const int k = EOSCodeAusText(Text(EOSKombi));
+    const EOSStand vorher = MerkeEOSStand();
+    const QStringList hlvVorher = [this] {
+        QStringList l;
+        for (int i = 0; i < HLVKombi->count(); ++i) l << HLVKombi->itemText(i);
+        return l;
+    }();
+    const int hlvIndexVorher = HLVKombi->currentIndex();
+    // The concept options this handler selects apply once, at its end.
+    const bool warAktiv = eosWahlAktiv_;
+    eosWahlAktiv_ = true;
     if (k >= 0) {
         m.EOSTyp = k;
         const int letzte = HLVKombi->count() - 1;
@@ -314,7 +327,30 @@ void frmQModell::EOSKombi_Click() {
         }
     }
     if (m.NurVPhase) ui::Select(PriorOpt[1]);
+    eosWahlAktiv_ = warAktiv;
     ui::Press(cmdOKModell);
+
+    // A refused equation leaves the one in effect before: its list entry, its
+    // concept and its constants, as the menus and the status bar still show it.
+    if (!angewendet_ && k >= 0 && k != vorher.EOSTyp) {
+        StelleEOSStandHer(vorher);
+        {
+            const QSignalBlocker still(EOSKombi);
+            EOSKombi->setCurrentIndex(EOSKombi->findText(QString::fromStdString(EOSListenText(vorher.EOSTyp))));
+        }
+        {
+            const QSignalBlocker still(HLVKombi);
+            HLVKombi->clear();
+            HLVKombi->addItems(hlvVorher);
+            HLVKombi->setCurrentIndex(hlvIndexVorher);
+        }
+        WatsonKombi->setVisible(m.HLVTyp == 4);
+        Bz1->setVisible(m.HLVTyp == 4);
+        const int konzept = m.GlobalKonzept ? 0 : 1;
+        PriorOpt[konzept]->setChecked(true);
+        MarkiereKonzept(konzept);
+        return;
+    }
 
     // The curve-parameter box and the 2D window follow the new equation.
     const char* box = fensternamen::frmTpVSInputBox;
@@ -358,7 +394,12 @@ void frmQModell::WatsonKombi_Click() { WatsonKombi_Change(); }
 
 void frmQModell::PriorOpt_Click(int index) {
     Modell.GlobalKonzept = index == 0;
-    ui::Press(cmdOKModell);
+    if (!eosWahlAktiv_) ui::Press(cmdOKModell);
+    MarkiereKonzept(index);
+}
+
+// The chosen concept in bold green with its dot.
+void frmQModell::MarkiereKonzept(int index) {
     for (auto* o : PriorOpt) {
         QFont f = o->font();
         f.setBold(false);
@@ -376,8 +417,9 @@ void frmQModell::PriorOpt_Click(int index) {
 // ---- buttons ------------------------------------------------------------------------------
 
 void frmQModell::cmdOKModell_Click() {
-    if (WendeModelleAn().PartialKurveAus)
-        ui::SetzeFremdHaken(fensternamen::frmQOptions, steuernamen::chkPartialKurve, false);
+    const ModellAnwendung a = WendeModelleAn();
+    angewendet_ = a.Angewendet;
+    if (a.PartialKurveAus) ui::SetzeFremdHaken(fensternamen::frmQOptions, steuernamen::chkPartialKurve, false);
 }
 
 void frmQModell::cmdEsc_Click() {

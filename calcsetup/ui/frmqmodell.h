@@ -97,8 +97,11 @@ private:
     void FuelleCpKombi();
     void VerbindeListe(QComboBox* liste, void (frmQModell::*handler)());
     void SetzeTextFarbe(QRadioButton* option, uint32_t farbe);
+    void MarkiereKonzept(int index);
 
     bool ladenAktiv_ = false;
+    bool eosWahlAktiv_ = false;  // EOSKombi_Click runs and applies at its end
+    bool angewendet_ = false;    // the last apply step went through
 };
 
 }  // namespace qirv

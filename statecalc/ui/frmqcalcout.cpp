@@ -24,6 +24,7 @@
 #include "statecalc/ergebnis.h"
 #include "statecalc/ergebnisfensterregeln.h"
 #include "statecalc/listenausgabe.h"
+#include "statecalc/listenrechnung.h"
 #include "statecalc/protokollierung.h"
 
 namespace qirv {
@@ -393,6 +394,8 @@ void frmQCalcOut::cmdCalc_OK_Click() {
     listeErweitert_ = false;
     if (!optResultPrint[0]->isChecked()) {
         listeErweitert_ = chkFuncPrint->isChecked();
+        // Points calculated before the extended output was switched on get their block too.
+        if (listeErweitert_) RechneErweiterteListenPunkte();
         bool fehler = false;
         try {
             if (optResultPrint[1]->isChecked()) {

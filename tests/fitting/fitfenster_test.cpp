@@ -525,6 +525,73 @@ TEST_F(FitFenster, ControlsSmoothingInversionFixAndTabs) {
     EXPECT_FALSE(a.optLogFitFrei[1]);
 }
 
+// The definition under FQS is the formula of the measure the next Start fits
+// with, however that measure came to be chosen.
+TEST_F(FitFenster, TheDefinitionOfFQSIsThatOfTheMeasureInUse) {
+    const std::string ln = "Fehlerquadratsumme FQS = sum[ln((p(i),calc) - ln(p(i),exp))^2]";
+    const std::string pKlick = "Fehlerquadratsumme FQS = sum[(p(i),calc - p(i),exp)^2]";
+    const std::string p = "Fehlerquadrasumme FQS = sum[(p(i),calc - p(i),exp)^2]";
+    const std::string y = "Fehlerquadrasumme FQS = sum[(y(i),calc - y(i),exp)^2]";
+    struct Fall {
+        const char* name;
+        void (*wahl)(FitAnsicht&);
+        int mass;
+        std::string label;
+    };
+    const Fall faelle[] = {
+        {"vapour pressures sent by the editor",
+         [](FitAnsicht& a) {
+             UebergabeTpRhoVorbereiten(a, 1);
+             FitFensterAktiviert(a);
+             NachUebergabe(a);
+         },
+         1, ln},
+        {"the vapour-pressure tab", [](FitAnsicht& a) { SSTab1_Wechsel(a, 1); }, 1, ln},
+        {"another vapour-pressure model after the tab", [](FitAnsicht& a) {
+             SSTab1_Wechsel(a, 1);
+             optFit_Click(a, 5);
+         },
+         1, ln},
+        {"the window activated again", [](FitAnsicht& a) {
+             SSTab1_Wechsel(a, 1);
+             FitFensterAktiviert(a);
+         },
+         1, ln},
+        {"the ln option clicked on the density tab", [](FitAnsicht& a) {
+             SSTab1_Wechsel(a, 2);
+             optLogFit_Click(a, 1);
+             FitFensterAktiviert(a);
+         },
+         1, ln},
+        {"the y option clicked after the ln one", [](FitAnsicht& a) {
+             SSTab1_Wechsel(a, 1);
+             optLogFit_Click(a, 0);
+         },
+         0, pKlick},
+        {"the density tab", [](FitAnsicht& a) { SSTab1_Wechsel(a, 2); }, 0, y},
+        {"liquid densities sent by the editor",
+         [](FitAnsicht& a) {
+             UebergabeTpRhoVorbereiten(a, 3);
+             FitFensterAktiviert(a);
+         },
+         0, y},
+        {"a vapour-pressure model with the y measure", [](FitAnsicht& a) {
+             optLogFit_Click(a, 0);
+             optFit_Click(a, 4);
+         },
+         0, p},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Messpunkte(test::AntoinePunkte());
+        a = FitAnsicht{};
+        Laden(0);
+        fall.wahl(a);
+        ASSERT_EQ(a.optLogFit, fall.mass);
+        EXPECT_EQ(a.Label9, fall.label);
+    }
+}
+
 TEST_F(FitFenster, TakeOverValuesRangesAndRefusals) {
     FitZustand f;
     SetzeFitPunkte(f, {{350, 1}, {300.5f, 2}, {400, 3, -1}, {320, 2}});

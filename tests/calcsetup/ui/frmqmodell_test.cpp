@@ -1,19 +1,25 @@
 #include "calcsetup/ui/frmqmodell.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
-#include <algorithm>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTabWidget>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
 
 #include "calcsetup/modellwahl.h"
 #include "calcsetup/ui/fenster.h"
 #include "calcsetup/ui/frmbparinput.h"
+#include "core/eos_fixture.h"
 #include "core/modellnamen.h"
 #include "core/numtext.h"
 #include "core/trim.h"
 #include "data/datenbank.h"
 #include "platform/mainwindow.h"
+#include "session/lempeji.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
 
@@ -76,6 +82,25 @@ public:
     QPushButton* cmdZInput;
 };
 
+// A message box waits in an event loop of its own until it is answered, as a
+// modal box does: what was posted before it runs while it is shown.
+class ModaleMeldungen : public platform::ScriptedMessages {
+public:
+    ModaleMeldungen() : alt_(platform::Svc().msg) { platform::Svc().msg = this; }
+    ~ModaleMeldungen() override { platform::Svc().msg = alt_; }
+    ModaleMeldungen(const ModaleMeldungen&) = delete;
+    ModaleMeldungen& operator=(const ModaleMeldungen&) = delete;
+    int MsgBox(const std::string& text, int style, const std::string& title) override {
+        QEventLoop schleife;
+        QTimer::singleShot(0, &schleife, &QEventLoop::quit);
+        schleife.exec();
+        return ScriptedMessages::MsgBox(text, style, title);
+    }
+
+private:
+    platform::MessageService* alt_;
+};
+
 class ModellFenster : public test::CalcSetupFenster {
 protected:
     void SetUp() override {
@@ -126,6 +151,17 @@ protected:
         const int i = k->findText(QString::fromStdString(text));
         ASSERT_GE(i, 0) << text;
         ui::SetListIndex(k, i);
+    }
+    // The user opens the list, moves to the entry and takes it with Return.
+    static void WaehleAusListe(QComboBox* k, const std::string& text) {
+        const int i = k->findText(QString::fromStdString(text));
+        ASSERT_GE(i, 0) << text;
+        k->showPopup();
+        QAbstractItemView* ansicht = k->view();
+        ASSERT_TRUE(ansicht->isVisible());
+        ansicht->setCurrentIndex(k->model()->index(i, 0));
+        QTest::keyClick(ansicht, Qt::Key_Return);
+        ASSERT_FALSE(ansicht->isVisible());
     }
     int Anwendungen() const {
         return static_cast<int>(std::count(kurven.ereignisse.begin(), kurven.ereignisse.end(), "IniStandardBereich"));
@@ -419,6 +455,61 @@ TEST_F(ModellFenster, ACubicEquationClearsTheGasPartOptionOfOpenOptions) {
     Option.PartialKurve = true;
     ui::Press(f.cmdOKModell);
     EXPECT_TRUE(Option.PartialKurve) << "a vapour-only equation keeps it";
+}
+
+// A Lempe-Ji equation whose parameter program is missing is refused once per
+// choice, and the equation in effect before stays in effect everywhere.
+TEST_F(ModellFenster, ARefusedEquationIsReportedOnceAndThePreviousOneStays) {
+    struct Fall {
+        int vorher;
+        bool global;
+    };
+    for (const Fall& fall : {Fall{6, true}, Fall{15, false}}) {
+        SCOPED_TRACE(EOSNamen[static_cast<size_t>(fall.vorher)]);
+        Stoff("Propan");
+        Modell.EOSTyp = fall.vorher;
+        auto& f = Oeffne();
+        ASSERT_EQ(Modell.EOSTyp, fall.vorher);
+        ASSERT_EQ(Modell.GlobalKonzept, fall.global);
+        const EosZustand eos = Eos;
+        const std::string panel3 = haupt.PanelText(3), panel4 = haupt.PanelText(4);
+        const auto hlv = Eintraege(f.HLVKombi);
+        const int hlvTyp = Modell.HLVTyp;
+        const int anwendungen = Anwendungen();
+        QCoreApplication::processEvents();
+
+        ModaleMeldungen meldungen;
+        test::LempeJiTestAnschluss ohneProgramm{&StarteLempeJiRechnung};
+        WaehleAusListe(f.EOSKombi, "CEOS Lempe / Ji II");
+        QCoreApplication::processEvents();
+
+        std::vector<std::string> texte;
+        for (const auto& m : meldungen.shown) texte.push_back(m.text);
+        EXPECT_EQ(texte, (std::vector<std::string>{"Kein Parameterfile erzeugt.",
+                                                   "Fehler bei der EOS-Parameterberechnung (Lempe-Ji-Modell)"}));
+        EXPECT_EQ(Modell.EOSTyp, fall.vorher);
+        EXPECT_EQ(f.EOSKombi->currentText().toStdString(), EOSListenText(fall.vorher));
+        EXPECT_EQ(Modell.NurVPhase, !fall.global);
+        EXPECT_EQ(Modell.GlobalKonzept, fall.global);
+        EXPECT_EQ(f.PriorOpt[0]->isChecked(), fall.global);
+        EXPECT_EQ(f.txtFlag[1]->isVisibleTo(&f), fall.global);
+        EXPECT_EQ(Eintraege(f.HLVKombi), hlv);
+        EXPECT_EQ(Modell.HLVTyp, hlvTyp);
+        EXPECT_EQ(haupt.PanelText(3), panel3);
+        EXPECT_EQ(haupt.PanelText(4), panel4);
+        EXPECT_EQ(Anwendungen(), anwendungen) << "the ranges stay";
+        // The calculations go on with the constants of the equation in effect.
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) EXPECT_EQ(Eos.EOSPar[i][j], eos.EOSPar[i][j]) << i << j;
+        EXPECT_EQ(Eos.AlphaTyp, eos.AlphaTyp);
+        EXPECT_EQ(Eos.vkritCalc, eos.vkritCalc);
+        if (fall.global) {
+            const auto ordner = std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+            std::filesystem::create_directories(ordner);
+            EXPECT_TRUE(f.grab().save(QString::fromStdString((ordner / "modelle_abgelehnt.png").string())));
+        }
+        frmQModell::UnloadDefault();
+    }
 }
 
 TEST_F(ModellFenster, TheCurveBoxAndTheDiagramFollowTheEquationOfAnIsochore) {

@@ -235,6 +235,8 @@ TEST_F(FitFensterUi, EditorHandOverAndPicture) {
     EXPECT_EQ(f.cmdGraphFunction->text().toStdString(), "p = f(T)");
     EXPECT_FALSE(f.cmdGraphFunction->isEnabled());
     EXPECT_EQ(f.windowTitle().toStdString(), " Fitting y = f(T) (11 (aktive) Datensätze geladen aus T-p-Rho-Editor)");
+    EXPECT_TRUE(f.optLogFit[1]->isChecked());
+    EXPECT_EQ(f.Label9->text().toStdString(), "Fehlerquadratsumme FQS = sum[ln((p(i),calc) - ln(p(i),exp))^2]");
     ui::Select(f.optFit[4]);
     ui::Press(f.cmdFitA);
     EXPECT_TRUE(f.cmdApply->isEnabled());

@@ -586,6 +586,39 @@ TEST_F(ErgebnisFenster, MainButtonWritesTheListOrStays) {
     EXPECT_EQ(liste.aufrufe.size(), 2u);
 }
 
+// The extended output switched on at the last point of a run: the list file
+// still has the extended block of every point calculated, each with its own values.
+TEST_F(ErgebnisFenster, AnExtendedListHoldsEveryPointCalculated) {
+    ZaehlenderRechner rechner;
+    InstalliereErgebnisListe(nullptr);
+    Punkte(3, {});
+    auto& w = Oeffne(3, true);
+    ui::Press(w.cmdVor);
+    ui::Press(w.cmdVor);
+    ui::SetChecked(w.ResPlus[1], true);
+    ui::Select(w.optResultPrint[2]);
+    ui::SetChecked(w.chkFuncPrint, true);
+    const std::string lst = Prog.ProgrammVerzeichnis + "/erweitert.LST";
+    svc.fileDialog.answers.push_back({false, lst, 1});
+    ui::Press(w.cmdCalc_OK);
+    ASSERT_FALSE(frmQCalcOut::Loaded());
+    EXPECT_EQ(rechner.modi.size(), 4u) << "the window's calculations, the run before the list goes to the core";
+
+    const std::string datei = test::ReadFile(lst);
+    std::vector<std::string> ableitungen;
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const size_t block = datei.find("for data set " + std::to_string(i) + "\r\nT/K = " + std::to_string(300 + i) + " ");
+        ASSERT_NE(block, std::string::npos) << datei.substr(datei.find("T -, p -"));
+        const size_t zeile = datei.find("(dp/dV) bei T: ", block);
+        ASSERT_NE(zeile, std::string::npos);
+        ableitungen.push_back(datei.substr(zeile, datei.find("\r\n", zeile) - zeile));
+    }
+    EXPECT_NE(ableitungen[0], ableitungen[1]);
+    EXPECT_NE(ableitungen[1], ableitungen[2]);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The printer chosen and its dialog cancelled: the window stays as it was,
 // with the results of the run and "Drucker" chosen, and prints nothing.
 TEST_F(ErgebnisFenster, ACancelledPrintDialogKeepsTheWindow) {
