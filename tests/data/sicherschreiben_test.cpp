@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -273,6 +274,17 @@ TEST(SicherSchreiben, TemporaryFilesOfAKilledWriterGoWithTheNextWrite) {
         ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
     }
     ASSERT_EQ(temporaere().size(), 1u) << "the child left no temporary file";
+    // The next write begins in a later tick of the file clock than the killed
+    // one's last change: a file of the same tick may be a living writer's.
+    struct stat rest {};
+    ASSERT_EQ(::stat(temporaere().front().c_str(), &rest), 0);
+    for (timespec jetzt{};;) {
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &jetzt);
+        if (jetzt.tv_sec > rest.st_mtim.tv_sec ||
+            (jetzt.tv_sec == rest.st_mtim.tv_sec && jetzt.tv_nsec > rest.st_mtim.tv_nsec))
+            break;
+        std::this_thread::yield();
+    }
     ASSERT_TRUE(SchreibeDateiSicher(ziel, "zuletzt"));
     EXPECT_EQ(Namen(ort.path()), std::vector<std::string>{"k.QC6"});
     EXPECT_EQ(test::ReadFile(ziel), "zuletzt");
