@@ -55,9 +55,7 @@ void Isobare(KurvenKontext& k) {
     const double TLV = KoexistenzTemperatur(k, p);
     KonnodeBei(k, TLV, p);
 
-    double unten = k.xmin;
-    // A vapour-only model draws the gas part down to T(LV) of its vapour-pressure equation.
-    if (unterkritisch && Option.PartialKurve && Modell.NurVPhase) unten = k.TLVPartial * k.TFaktor;
+    const double unten = k.GasteilAbTemperatur();
     bool eingefuegt = false;
     SchritteBisEnde(k.xmax, unten, -k.dX, 0.9, [&](double x) {
         double T = chk::div(x, k.TFaktor);
@@ -82,8 +80,7 @@ void Isotherme(KurvenKontext& k) {
     const double pLV = KoexistenzDruck(k, T);
     KonnodeBei(k, T, k.ParP);
 
-    double start = k.xmax;
-    if (unterkritisch && Option.PartialKurve && Modell.NurVPhase) start = k.pLVPartial * k.pFaktor;
+    const double start = k.GasteilBisDruck();
     bool eingefuegt = false;
     Schritte(start, k.xmin, -k.dX, [&](double x) {
         const double p = chk::div(x, k.pFaktor);
