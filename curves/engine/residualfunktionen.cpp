@@ -56,11 +56,14 @@ void Isobare(KurvenKontext& k) {
     KonnodeBei(k, TLV, p);
 
     const double unten = k.GasteilAbTemperatur();
+    // Where the option stops the curve at the triple point, its jump below goes
+    // too, and with it the step moved to the jump.
+    const bool sprung = unterkritisch && KonnodeDa(k) && !k.UnterTripel(TLV);
     bool eingefuegt = false;
     SchritteBisEnde(k.xmax, unten, -k.dX, 0.9, [&](double x) {
         double T = chk::div(x, k.TFaktor);
         if (!k.TemperaturSchritt(T) || k.TripelEnde(T, true)) return Lauf::Ende;
-        if (!eingefuegt && std::fabs(T - TLV) * k.TFaktor < k.dX && unterkritisch && KonnodeDa(k)) {
+        if (sprung && !eingefuegt && std::fabs(T - TLV) * k.TFaktor < k.dX) {
             KonnodeAnhaengen(k, p);
             eingefuegt = true;
             // The step nearest the jump becomes the last liquid state before it.
