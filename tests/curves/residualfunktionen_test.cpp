@@ -13,6 +13,7 @@
 #include "beispielstoffe.h"
 #include "butan_fixture.h"
 #include "core/einheiten.h"
+#include "core/numtext.h"
 #include "core/eos.h"
 #include "core/residual.h"
 #include "core/saettigung.h"
@@ -274,11 +275,10 @@ TEST(ResidualTripel, EveryCubicModelStopsAtTheTriplePointWithoutItsJump) {
             // Only where T(LV) lies within the step below the triple point.
             if (f != 0 || !(TLV < Ttr && TLV > Ttr - dX / 2 / TF)) continue;
             ++gesucht;
+            const float lo = static_cast<float>(xmax - w), hi = static_cast<float>(xmax);
             for (int code = 30; code <= 33; ++code) {
                 if (befunde.count(code)) continue;
-                const KurvenErgebnis e =
-                    CalcCurve(test::Anfrage(code, static_cast<float>(xmax - w), static_cast<float>(xmax), -1e30f, 1e30f),
-                              Ttr, p, 1);
+                const KurvenErgebnis e = CalcCurve(test::Anfrage(code, lo, hi, -1e30f, 1e30f), Ttr, p, 1);
                 std::ostringstream was;
                 was.precision(9);
                 was << AktStoff.StoffName << ", EOS " << eos << ", units " << Einheit.EinheitenModus << ", code "
@@ -291,7 +291,7 @@ TEST(ResidualTripel, EveryCubicModelStopsAtTheTriplePointWithoutItsJump) {
                 const auto unten = std::find_if(pt.begin(), pt.end(),
                                                 [&](const XYPunkt& q) { return static_cast<float>(q.x / TF) < Ttr; });
                 if (unten != pt.end())
-                    befunde.emplace(code, was.str() + "a point below the triple point at x " + std::to_string(unten->x));
+                    befunde.emplace(code, was.str() + "a point below the triple point at x " + Str(unten->x));
                 // The step a quarter step above the triple point stays.
                 else if (pt.empty() || !(pt.front().x < TF * Ttr + dX / 2))
                     befunde.emplace(code, was.str() + "no step above the triple point");

@@ -15,6 +15,7 @@
 #include "beispielstoffe.h"
 #include "core/dampfdruck.h"
 #include "core/einheiten.h"
+#include "core/numtext.h"
 #include "core/state.h"
 #include "curves/bereiche.h"
 #include "curves/engine/calccurve.h"
@@ -155,8 +156,7 @@ TEST(ZoomGasphase, EveryVapourOnlyModelDrawsItsGasPartInZoomedWindows) {
             const float pLV = static_cast<float>(pLV_Gleichung(T, Modell.pLVTyp, false, f));
             const float TLV = static_cast<float>(TLV_Gleichung(p, Modell.pLVTyp, false));
             if (!(pLV > 0) || !(TLV > st.Ttripel)) {
-                befunde.emplace(0, paarText + ": no saturation value, p(LV) " + std::to_string(pLV) + ", T(LV) " +
-                                       std::to_string(TLV));
+                befunde.emplace(0, paarText + ": no saturation value, p(LV) " + Str(pLV) + ", T(LV) " + Str(TLV));
                 continue;
             }
 
