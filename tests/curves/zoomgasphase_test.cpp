@@ -33,9 +33,11 @@ namespace {
 
 using test::Punkte;
 
-// The gas-part codes: over p along an isotherm, over T along an isobar.
-constexpr int GasIsothermen[] = {2, 26, 40, 41, 42, 43, 148, 149, 150, 151, 152, 153, 154, 155};
-constexpr int GasIsobaren[] = {14, 15, 16, 17, 18, 20, 25, 30, 31, 32, 33};
+// The gas-part codes by the loop they share: over p along an isotherm, over T
+// along an isobar.
+const std::vector<std::vector<int>> GasIsothermen = {
+    {2}, {26}, {40, 41, 42, 43}, {148, 149, 150, 151, 152, 153, 154, 155}};
+const std::vector<std::vector<int>> GasIsobaren = {{14, 15, 16, 17, 18, 20, 25}, {30, 31, 32, 33}};
 
 bool UeberDruck(int code) { return code == 2 || code == 26 || code >= 40; }
 
@@ -106,10 +108,10 @@ struct GasLage {
 // Every sample substance with every vapour-only model the model window offers
 // it, "nur Teilkurve Gasphase" on, in windows down to a millionth of the
 // saturation value wide: far inside the gas part, just inside it, across the
-// saturation value and just beyond it. No curve ends in a run-time error or
-// passes its N + 3 points, none has a point beyond the saturation value or
-// more than a step outside its window, a window on the gas part is drawn and
-// one beyond it is not.
+// saturation value and just beyond it; every loop in each, the codes that share
+// it by turns. No curve ends in a run-time error or passes its N + 3 points,
+// none has a point beyond the saturation value or more than a step outside its
+// window, a window on the gas part is drawn and one beyond it is not.
 TEST(ZoomGasphase, EveryVapourOnlyModelDrawsItsGasPartInZoomedWindows) {
     platform::ScriptedServices dienste;  // warnings of the model set-up, a fault's "FEHLER" box
     ASSERT_GT(test::Beispielbank(), 0);
@@ -195,10 +197,16 @@ TEST(ZoomGasphase, EveryVapourOnlyModelDrawsItsGasPartInZoomedWindows) {
             };
 
             const float pLVx = pLV * pF, TLVx = TLV * TF;
+            // Each loop in every window, its codes by turns.
+            const auto code = [&](const std::vector<int>& schleife, int j) {
+                return schleife[static_cast<size_t>(paar + j) % schleife.size()];
+            };
             for (int j = 0; j < 4; ++j) {
                 const double breite = breiten[(paar + j) % 3];
-                for (const int code : GasIsothermen) zeichne(code, isothermenLagen[j], pLVx, breite * pLVx);
-                for (const int code : GasIsobaren) zeichne(code, isobarenLagen[j], TLVx, breite * TLVx);
+                for (const auto& schleife : GasIsothermen)
+                    zeichne(code(schleife, j), isothermenLagen[j], pLVx, breite * pLVx);
+                for (const auto& schleife : GasIsobaren)
+                    zeichne(code(schleife, j), isobarenLagen[j], TLVx, breite * TLVx);
             }
             ++paar;
         }
