@@ -15,7 +15,6 @@
 #include "curves/engine/konnode.h"
 #include "curves/engine/kurvenwerte.h"
 #include "curves/engine/punktliste.h"
-#include "session/programm.h"
 
 namespace qirv {
 namespace {

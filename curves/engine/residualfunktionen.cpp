@@ -14,7 +14,6 @@
 #include "curves/engine/konnode.h"
 #include "curves/engine/punktliste.h"
 #include "curves/engine/zustandsfunktionen.h"
-#include "session/programm.h"
 
 namespace qirv {
 namespace {

@@ -17,16 +17,12 @@
 #include "core/einheiten.h"
 #include "core/numtext.h"
 #include "core/state.h"
-#include "curves/bereiche.h"
 #include "curves/engine/calccurve.h"
-#include "curves/engine/kurvenwerte.h"
 #include "data/datenbank.h"
-#include "data/suche.h"
 #include "kurven_fixture.h"
 #include "platform/scripted.h"
 #include "session/kurvendienste.h"
 #include "session/programm.h"
-#include "session/sitzung.h"
 
 namespace qirv {
 namespace {
@@ -42,7 +38,7 @@ const std::vector<std::vector<int>> GasIsobaren = {{14, 15, 16, 17, 18, 20, 25},
 bool UeberDruck(int code) { return code == 2 || code == 26 || code >= 40; }
 
 // Water with its virial form of van der Waals, as a user met it: a window far
-// inside the gas part drew every step from p(LV) (at 500 K 2637 kPa) or from
+// inside the gas part drew every step from p(LV) (at 500 K 2635 kPa) or from
 // T(LV) (at 100 kPa 372.8 K) down to it, and a narrow one passed the point
 // counter ("overflow"). The curve now spans its window from edge to edge in
 // its N + 3 points.
