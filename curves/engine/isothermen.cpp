@@ -162,9 +162,7 @@ void DruckIsothermeSKurve(KurvenKontext& k) {
 void DruckIsotherme(KurvenKontext& k) {
     const bool unterkritisch = static_cast<float>(AktStoff.Tkrit) > static_cast<float>(k.ParT);
     if (Modell.NurVPhase) {
-        // The gas part of a vapour-only model ends at p(LV) of the vapour-pressure equation.
-        const bool gasteil = unterkritisch && Option.PartialKurve;
-        DruckIsothermeVPhase(k, gasteil ? k.pLVPartial * static_cast<double>(k.pFaktor) : k.xmax);
+        DruckIsothermeVPhase(k, k.GasteilBisDruck());
     } else if (Kurven.SKurveModus) {
         DruckIsothermeSKurve(k);
     } else {

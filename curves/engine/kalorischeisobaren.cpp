@@ -15,7 +15,6 @@
 #include "curves/engine/konnode.h"
 #include "curves/engine/kurvenwerte.h"
 #include "curves/engine/punktliste.h"
-#include "session/programm.h"
 
 namespace qirv {
 namespace {
@@ -38,10 +37,7 @@ double IsobarenWert(KurvenKontext& k, const Zustandsfunktionen& f, double T) {
 // The regular courses return T(LV) of their isobar (0 without one).
 double Regulaer(KurvenKontext& k) {
     const double p = k.ParP;
-    double unten = k.xmin;
-    // A vapour-only model draws the gas part down to T(LV) of its vapour-pressure equation.
-    if (static_cast<float>(AktStoff.pkrit) > static_cast<float>(p) && Modell.NurVPhase && Option.PartialKurve)
-        unten = k.TLVPartial * k.TFaktor;
+    const double unten = k.GasteilAbTemperatur();
     const double TLV = KoexistenzTemperatur(k, p);
     // A step whose state cannot be solved takes the phases of the step before.
     Phasenzustand z;

@@ -48,9 +48,7 @@ bool SaettigterDampf(KurvenKontext& k, double T, int zeile, double& pLV, Zustand
 
 void UeberDruck(KurvenKontext& k) {
     const double T = k.ParT;
-    double start = k.xmax;
-    // A vapour-only model draws the gas part only, from p(LV) of its vapour-pressure equation.
-    if (UnterKritisch(T) && Option.PartialKurve && Modell.NurVPhase) start = k.pLVPartial * k.pFaktor;
+    const double start = k.GasteilBisDruck();
     const double pLV = KoexistenzDruck(k, T);
     SchritteBisEnde(start, k.xmin, -k.dX, 0.9, [&](double x) {
         const double p = chk::div(x, k.pFaktor);

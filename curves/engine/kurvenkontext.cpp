@@ -168,6 +168,20 @@ bool KurvenKontext::TripelEnde(double T, bool idealgasStopp) {
     return false;
 }
 
+double KurvenKontext::GasteilBisDruck() const {
+    const bool gasteil = Option.PartialKurve && Modell.NurVPhase &&
+                         static_cast<float>(AktStoff.Tkrit) > static_cast<float>(ParT);
+    const float pLVx = pLVPartial * pFaktor;
+    return gasteil && pLVx < xmax ? pLVx : xmax;
+}
+
+double KurvenKontext::GasteilAbTemperatur() const {
+    const bool gasteil = Option.PartialKurve && Modell.NurVPhase &&
+                         static_cast<float>(AktStoff.pkrit) > static_cast<float>(ParP);
+    const float TLVx = TLVPartial * TFaktor;
+    return gasteil && TLVx > xmin ? TLVx : xmin;
+}
+
 void KurvenKontext::Zurueckschreiben() const {
     Kurven.pLVPartial = pLVPartial;
     Kurven.TLVPartial = TLVPartial;

@@ -109,6 +109,15 @@ public:
     // status becomes 2 and the curve goes on.
     bool TripelEnde(double T, bool idealgasStopp);
 
+    // "nur Teilkurve Gasphase": a vapour-only model's isotherm over p below Tc
+    // ends at p(LV) of its vapour-pressure equation, its isobar over T below pc
+    // at T(LV). The end in x of such a course: that value, or the window's edge
+    // (xmax, xmin) where the value lies beyond it, so that a window far inside
+    // the gas part is not stepped to from the saturation value. Without the
+    // gas part the edge.
+    double GasteilBisDruck() const;
+    double GasteilAbTemperatur() const;
+
     void Zurueckschreiben() const;
 
 private:

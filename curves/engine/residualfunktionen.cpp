@@ -14,7 +14,6 @@
 #include "curves/engine/konnode.h"
 #include "curves/engine/punktliste.h"
 #include "curves/engine/zustandsfunktionen.h"
-#include "session/programm.h"
 
 namespace qirv {
 namespace {
@@ -55,14 +54,15 @@ void Isobare(KurvenKontext& k) {
     const double TLV = KoexistenzTemperatur(k, p);
     KonnodeBei(k, TLV, p);
 
-    double unten = k.xmin;
-    // A vapour-only model draws the gas part down to T(LV) of its vapour-pressure equation.
-    if (unterkritisch && Option.PartialKurve && Modell.NurVPhase) unten = k.TLVPartial * k.TFaktor;
+    const double unten = k.GasteilAbTemperatur();
+    // Where the option stops the curve at the triple point, its jump below goes
+    // too, and with it the step moved to the jump.
+    const bool sprung = unterkritisch && KonnodeDa(k) && !k.UnterTripel(TLV);
     bool eingefuegt = false;
     SchritteBisEnde(k.xmax, unten, -k.dX, 0.9, [&](double x) {
         double T = chk::div(x, k.TFaktor);
         if (!k.TemperaturSchritt(T) || k.TripelEnde(T, true)) return Lauf::Ende;
-        if (!eingefuegt && std::fabs(T - TLV) * k.TFaktor < k.dX && unterkritisch && KonnodeDa(k)) {
+        if (sprung && !eingefuegt && std::fabs(T - TLV) * k.TFaktor < k.dX) {
             KonnodeAnhaengen(k, p);
             eingefuegt = true;
             // The step nearest the jump becomes the last liquid state before it.
@@ -82,8 +82,7 @@ void Isotherme(KurvenKontext& k) {
     const double pLV = KoexistenzDruck(k, T);
     KonnodeBei(k, T, k.ParP);
 
-    double start = k.xmax;
-    if (unterkritisch && Option.PartialKurve && Modell.NurVPhase) start = k.pLVPartial * k.pFaktor;
+    const double start = k.GasteilBisDruck();
     bool eingefuegt = false;
     Schritte(start, k.xmin, -k.dX, [&](double x) {
         const double p = chk::div(x, k.pFaktor);

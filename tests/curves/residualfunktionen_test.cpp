@@ -5,14 +5,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
+#include "beispielstoffe.h"
 #include "butan_fixture.h"
+#include "core/einheiten.h"
+#include "core/numtext.h"
 #include "core/eos.h"
 #include "core/residual.h"
 #include "core/saettigung.h"
 #include "core/state.h"
 #include "curves/engine/calccurve.h"
+#include "data/datenbank.h"
+#include "platform/scripted.h"
 #include "session/programm.h"
 
 namespace qirv {
@@ -174,6 +182,124 @@ TEST_F(Residualfunktionen, TheJouleThomsonCoefficientNeedsTheIdealGasCp) {
     EXPECT_EQ(ohne.Status, KurveOhneErgebnis);
     EXPECT_EQ(ohne.Meldung, KeinIdealgasCpText);
     EXPECT_FALSE(ohne.AlleAusserhalb);
+}
+
+// "Only above the triple point": a residual isobar whose T(LV) lies below the
+// triple point but within one x step of a step above it shows neither the
+// coexisting states nor the step moved to T(LV) - 0.0001 K down there. The
+// cases users met, in the window T 0.01..300 at 500 points; without the
+// option the curve goes on below and shows both states at T(LV).
+TEST(ResidualTripel, IsobarsOfTheReportShowNoStateBelowTheTriplePoint) {
+    platform::ScriptedServices dienste;  // a run-time fault's "FEHLER" box
+    struct Fall {
+        const char* stoff;
+        int eos;
+        double p;
+    } faelle[] = {
+        {"Wasser", 6, 0.48},      // T(LV) 273.03 K, Ttripel 273.16 K
+        {"Helium", 4, 0.000818},  // T(LV) 1.83 K, Ttripel 2.18 K
+    };
+    for (const Fall& f : faelle) {
+        ASSERT_TRUE(test::BeispielStoff(f.stoff)) << f.stoff;
+        test::WaehleModell(f.eos);
+        Option.KurvenPunktZahl = 500;
+        double Q = 0, Ao = 0, Au = 0;
+        int fehler = 0;
+        const double TLV = TLV_CEOS(f.p, Q, Ao, Au, 0, fehler);
+        ASSERT_EQ(fehler, 0) << f.stoff;
+        const float Ttr = AktStoff.Ttripel;
+        ASSERT_LT(TLV, Ttr) << f.stoff;
+        for (int code = 30; code <= 33; ++code) {
+            for (const bool nurUeber : {true, false}) {
+                SCOPED_TRACE(std::string(f.stoff) + ", code " + std::to_string(code) +
+                             (nurUeber ? ", only above the triple point" : ", below it too"));
+                Option.KurveNurUeberTripel = nurUeber;
+                const KurvenErgebnis e = CalcCurve(test::Anfrage(code, 0.01f, 300, -1e6f, 1e6f), 300, f.p, 1);
+                ASSERT_NE(e.Status, KurveLaufzeitfehler) << e.Meldung;
+                const auto pt = Punkte(e);
+                EXPECT_FALSE(pt.empty());
+                const auto unten = std::count_if(pt.begin(), pt.end(), [&](const XYPunkt& q) { return q.x < Ttr; });
+                const auto beiTLV = std::count_if(pt.begin(), pt.end(),
+                                                  [&](const XYPunkt& q) { return q.x == static_cast<float>(TLV); });
+                if (nurUeber) {
+                    EXPECT_EQ(unten, 0) << "first point at " << pt.front().x;
+                    // The last step above the triple point stays, a vapour state.
+                    EXPECT_LT(pt.front().x, Ttr + (300 - 0.01f) / 500) << "first point";
+                } else {
+                    EXPECT_GT(unten, 2);
+                    EXPECT_EQ(beiTLV, 2);
+                }
+            }
+        }
+    }
+}
+
+// Every sample substance with every cubic equation of state the model window
+// offers it, with "only above the triple point": an isobar whose T(LV) lies a
+// quarter step below the triple point, in a window whose grid has a step a
+// quarter step above it, in turn a hundredth and a ten-thousandth of the
+// triple-point temperature wide. No point of 30-33 lies below the triple point,
+// and the step above it stays.
+TEST(ResidualTripel, EveryCubicModelStopsAtTheTriplePointWithoutItsJump) {
+    platform::ScriptedServices dienste;  // warnings of the model set-up, a fault's "FEHLER" box
+    ASSERT_GT(test::Beispielbank(), 0);
+    const int N = 40;
+    Option.KurvenPunktZahl = N;
+    Option.KurveNurUeberTripel = true;
+    std::map<int, std::string> befunde;  // the first fault of a code
+    int paar = 0, gesucht = 0;
+    bool fehler = false;
+    for (int i = 1; i <= Bank.AnzahlStoffe; ++i) {
+        LadeStoff(i, fehler);
+        ASSERT_FALSE(fehler) << i;
+        const float Ttr = AktStoff.Ttripel;
+        if (!(Ttr > 0)) continue;
+        for (const int eos : test::AngeboteneModelle()) {
+            if (eos < 2 || eos > 6) continue;  // the cubic ones
+            test::WaehleModell(eos);
+            Einheit.EinheitenModus = paar % 3;
+            Einheit.EnergieBasis = paar % 4;
+            double VF = 1;
+            std::string eT, eP, eV;
+            GetEinheitenFaktoren(Einheit.EinheitenModus, VF, eT, eP, eV);
+            const double TF = Einheit.TFaktor;
+            ++paar;
+            // The window's grid from its top edge: its middle step a quarter step above Ttripel.
+            const double w = (paar % 2 ? 1e-2 : 1e-4) * TF * Ttr, dX = w / N;
+            const double xmax = TF * Ttr + dX / 4 + N / 2 * dX;
+            double Q = 0, Ao = 0, Au = 0;
+            int f = 0;
+            const double p = pLV_CEOS(Ttr - dX / 4 / TF, Q, Ao, Au, f);
+            if (f != 0 || !(p > 0)) continue;
+            const double TLV = TLV_CEOS(p, Q, Ao, Au, 0, f);
+            // Only where T(LV) lies within the step below the triple point.
+            if (f != 0 || !(TLV < Ttr && TLV > Ttr - dX / 2 / TF)) continue;
+            ++gesucht;
+            const float lo = static_cast<float>(xmax - w), hi = static_cast<float>(xmax);
+            for (int code = 30; code <= 33; ++code) {
+                if (befunde.count(code)) continue;
+                const KurvenErgebnis e = CalcCurve(test::Anfrage(code, lo, hi, -1e30f, 1e30f), Ttr, p, 1);
+                std::ostringstream was;
+                was.precision(9);
+                was << AktStoff.StoffName << ", EOS " << eos << ", units " << Einheit.EinheitenModus << ", code "
+                    << code << " at p " << p << " (T(LV) " << TLV << ", Ttripel " << Ttr << "): ";
+                if (e.Status == KurveLaufzeitfehler) {
+                    befunde.emplace(code, was.str() + e.Meldung);
+                    continue;
+                }
+                const auto pt = Punkte(e);
+                const auto unten = std::find_if(pt.begin(), pt.end(),
+                                                [&](const XYPunkt& q) { return static_cast<float>(q.x / TF) < Ttr; });
+                if (unten != pt.end())
+                    befunde.emplace(code, was.str() + "a point below the triple point at x " + Str(unten->x));
+                // The step a quarter step above the triple point stays.
+                else if (pt.empty() || !(pt.front().x < TF * Ttr + dX / 2))
+                    befunde.emplace(code, was.str() + "no step above the triple point");
+            }
+        }
+    }
+    EXPECT_GT(gesucht, 100) << "of " << paar << " pairs";
+    for (const auto& [code, text] : befunde) ADD_FAILURE() << text;
 }
 
 }  // namespace
