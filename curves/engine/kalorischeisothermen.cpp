@@ -123,19 +123,21 @@ void UeberVolumen(KurvenKontext& k) {
     const double B = Modell.NurVPhase ? Eos.VirialB : Eos.EOS_B;  // at ParT
     const double b = Eos.EOSPar[1][0];
     bool gesprungen = false;
-    double vAlt = 0;
     // The loop value itself jumps over the two-phase region.
     for (double x = k.xmin; x <= k.xmax + 0.9 * h;) {
         if (x > k.xmax) x = k.xmax;
         if (chk::div(x, VF) > 1.04 * B) {
-            // Only forward: in a window beyond v(V) the jump would lead back
-            // to it, and the half steps from there pass the list's length.
-            if (zweiphasig && !gesprungen && vAlt >= vL) {
+            // The first volume beyond v(L), also a window's left edge, goes on
+            // at v(V): between them the stable state is wet, and the line
+            // between the coexisting states draws it; the cubic's own state
+            // there is metastable or unstable. Only forward: in a window
+            // beyond v(V) the jump would lead back to it, and the half steps
+            // from there pass the list's length.
+            if (zweiphasig && !gesprungen && chk::div(x, VF) > vL) {
                 x = std::max(vV * VF, x);
                 gesprungen = true;
             }
             const double v = chk::div(x, VF);
-            vAlt = v;
             double p;
             Zustandsfunktionen f;
             if (ZustandBei(k, T, v, p, f) && v > b) {
@@ -242,18 +244,19 @@ Ausgang KalorischeIsochore(KurvenKontext& k) {
         if (p <= 0 || k.Fehler != 0) return Lauf::Ende;
         Zustandsfunktionen f;
         const bool ausgewertet = ThermoFunktionen(T, p, v, 0, f);
-        if (ausgewertet && p > 1e-6) {
-            k.Anhaengen(T * k.TFaktor, Y(k, f, T), p);
-            k.FenstertestY();
-        }
         if (zweiphasig && T < AktStoff.Tkrit) {
             k.TKoexIsochore = 0;
             if (Zweiphasig(k, T, v, ausgewertet)) {
                 // On the vapour side the state where it met the curve lies within the last step.
                 k.TKoexIsochore = static_cast<float>(v) > static_cast<float>(Eos.vkritCalc) ? T + 0.3 * k.dX : T;
                 k.pKoexIsochore = p;
+                // The stable state here is wet, not the cubic's at (T, v): no point.
                 return Lauf::Ende;
             }
+        }
+        if (ausgewertet && p > 1e-6) {
+            k.Anhaengen(T * k.TFaktor, Y(k, f, T), p);
+            k.FenstertestY();
         }
         return Lauf::Weiter;
     });
