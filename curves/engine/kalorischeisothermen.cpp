@@ -177,20 +177,32 @@ void SUeberVolumen(KurvenKontext& k) {
     if (!SVolumina(k, T, vL, vV)) return;
     const bool mitLnP = k.Code == 156 || k.Code == 158 || k.Code == 160;
     const double dv = chk::div(h, VF);
+    const double anfang = GitterAnfang(vL, dv, chk::div(k.xmin, VF));
+    // Each step from its number: added up over a window far from v(L), the
+    // half step rounded the same way every time and the sum fell short of the
+    // right edge, a step more than the window holds. The window is 2 N half
+    // steps wide, so step 2 N + 1 from the start lies beyond it, also where
+    // the product rounds onto the edge.
+    const long letzter = 2L * Option.KurvenPunktZahl + 1;
     double pAlt = 0;
-    Schritte(GitterAnfang(vL, dv, chk::div(k.xmin, VF)), vV, dv, [&](double v) {
-        const bool jenseits = v * VF > k.xmax;
+    for (long i = 0; i <= letzter; ++i) {
+        const double v = anfang + static_cast<double>(i) * dv;
+        if (v > vV) break;
+        const bool jenseits = i == letzter || v * VF > k.xmax;
         const double p = k.pEOS(T, v);
-        if (p <= 0 && mitLnP) return jenseits ? Lauf::Ende : Lauf::Weiter;
-        if (!jenseits && std::fabs(p - pAlt) < 2 * h) return Lauf::Weiter;
+        if (p <= 0 && mitLnP) {
+            if (jenseits) break;
+            continue;
+        }
+        if (!jenseits && std::fabs(p - pAlt) < 2 * h) continue;
         Zustandsfunktionen f;
         if (ThermoFunktionen(T, p, v, 1, f)) {
             k.Anhaengen(v * VF, Y(k, f, T), p, T);
             k.Fenstertest();
         }
         pAlt = p;
-        return jenseits ? Lauf::Ende : Lauf::Weiter;
-    });
+        if (jenseits) break;
+    }
     double pLV;
     Zustandsfunktionen f;
     if (!SaettigterDampf(k, T, 1, pLV, f)) return;
