@@ -121,19 +121,21 @@ void UeberVolumen(KurvenKontext& k) {
     const double B = Modell.NurVPhase ? Eos.VirialB : Eos.EOS_B;  // at ParT
     const double b = Eos.EOSPar[1][0];
     bool gesprungen = false;
-    double vAlt = 0;
     // The loop value itself jumps over the two-phase region.
     for (double x = k.xmin; x <= k.xmax + 0.9 * h;) {
         if (x > k.xmax) x = k.xmax;
         if (chk::div(x, VF) > 1.04 * B) {
-            // Only forward: in a window beyond v(V) the jump would lead back
-            // to it, and the half steps from there pass the list's length.
-            if (zweiphasig && !gesprungen && vAlt >= vL) {
+            // The first volume beyond v(L), also a window's left edge, goes on
+            // at v(V): between them the stable state is wet, and the line
+            // between the coexisting states draws it; the cubic's own state
+            // there is metastable or unstable. Only forward: in a window
+            // beyond v(V) the jump would lead back to it, and the half steps
+            // from there pass the list's length.
+            if (zweiphasig && !gesprungen && chk::div(x, VF) > vL) {
                 x = std::max(vV * VF, x);
                 gesprungen = true;
             }
             const double v = chk::div(x, VF);
-            vAlt = v;
             double p;
             Zustandsfunktionen f;
             if (ZustandBei(k, T, v, p, f) && v > b) {
@@ -173,20 +175,32 @@ void SUeberVolumen(KurvenKontext& k) {
     if (!SVolumina(k, T, vL, vV)) return;
     const bool mitLnP = k.Code == 156 || k.Code == 158 || k.Code == 160;
     const double dv = chk::div(h, VF);
+    const double anfang = GitterAnfang(vL, dv, chk::div(k.xmin, VF));
+    // Each step from its number: added up over a window far from v(L), the
+    // half step rounded the same way every time and the sum fell short of the
+    // right edge, a step more than the window holds. The window is 2 N half
+    // steps wide, so step 2 N + 1 from the start lies beyond it, also where
+    // the product rounds onto the edge.
+    const long letzter = 2L * Option.KurvenPunktZahl + 1;
     double pAlt = 0;
-    Schritte(GitterAnfang(vL, dv, chk::div(k.xmin, VF)), vV, dv, [&](double v) {
-        const bool jenseits = v * VF > k.xmax;
+    for (long i = 0; i <= letzter; ++i) {
+        const double v = anfang + static_cast<double>(i) * dv;
+        if (v > vV) break;
+        const bool jenseits = i == letzter || v * VF > k.xmax;
         const double p = k.pEOS(T, v);
-        if (p <= 0 && mitLnP) return jenseits ? Lauf::Ende : Lauf::Weiter;
-        if (!jenseits && std::fabs(p - pAlt) < 2 * h) return Lauf::Weiter;
+        if (p <= 0 && mitLnP) {
+            if (jenseits) break;
+            continue;
+        }
+        if (!jenseits && std::fabs(p - pAlt) < 2 * h) continue;
         Zustandsfunktionen f;
         if (ThermoFunktionen(T, p, v, 1, f)) {
             k.Anhaengen(v * VF, Y(k, f, T), p, T);
             k.Fenstertest();
         }
         pAlt = p;
-        return jenseits ? Lauf::Ende : Lauf::Weiter;
-    });
+        if (jenseits) break;
+    }
     double pLV;
     Zustandsfunktionen f;
     if (!SaettigterDampf(k, T, 1, pLV, f)) return;
@@ -240,18 +254,19 @@ Ausgang KalorischeIsochore(KurvenKontext& k) {
         if (p <= 0 || k.Fehler != 0) return Lauf::Ende;
         Zustandsfunktionen f;
         const bool ausgewertet = ThermoFunktionen(T, p, v, 0, f);
-        if (ausgewertet && p > 1e-6) {
-            k.Anhaengen(T * k.TFaktor, Y(k, f, T), p);
-            k.FenstertestY();
-        }
         if (zweiphasig && T < AktStoff.Tkrit) {
             k.TKoexIsochore = 0;
             if (Zweiphasig(k, T, v, ausgewertet)) {
                 // On the vapour side the state where it met the curve lies within the last step.
                 k.TKoexIsochore = static_cast<float>(v) > static_cast<float>(Eos.vkritCalc) ? T + 0.3 * k.dX : T;
                 k.pKoexIsochore = p;
+                // The stable state here is wet, not the cubic's at (T, v): no point.
                 return Lauf::Ende;
             }
+        }
+        if (ausgewertet && p > 1e-6) {
+            k.Anhaengen(T * k.TFaktor, Y(k, f, T), p);
+            k.FenstertestY();
         }
         return Lauf::Weiter;
     });

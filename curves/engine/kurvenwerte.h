@@ -23,7 +23,7 @@ struct Kurvenwerte {
     // display units (both abscissas 0 after a refusal).
     float KonnodeX1 = 0, KonnodeY1 = 0, KonnodeX2 = 0, KonnodeY2 = 0;
     // Where the last caloric isochore entered the two-phase region (K, kPa);
-    // TKoexIsochore 0 when its last point below Tc did not.
+    // TKoexIsochore 0 when its last step below Tc did not.
     double TKoexIsochore = 0, pKoexIsochore = 0;
     // The residual table of the curve engine, rows 0 liquid and 1 vapour.
     ResTabelle ResKurve{};

@@ -126,9 +126,9 @@ TEST_F(KalorischeIsotherme, OverPressureTheVapourPrecedesTheLiquidAtTheVapourPre
     EXPECT_EQ(pt.size(), 400u);
 }
 
-// Over v the isotherm leaves out the two-phase region: after the first volume
-// at or beyond v(L) it goes on at v(V); both coexisting states are in the
-// list with their pressure and the isotherm's temperature.
+// Over v the isotherm leaves out the two-phase region: its first volume
+// beyond v(L) goes on at v(V); both coexisting states are in the list with
+// their pressure and the isotherm's temperature.
 TEST_F(KalorischeIsotherme, OverVolumeTheTwoPhaseRegionIsLeftOut) {
     const double T = 380;
     const Saettigung s = BeiTemperatur(T);
@@ -146,11 +146,12 @@ TEST_F(KalorischeIsotherme, OverVolumeTheTwoPhaseRegionIsLeftOut) {
     EXPECT_TRUE(Nahe(bei(s.vL)->y, ZustandBei(T, s.p, s.vL, 0).u));
     EXPECT_TRUE(Nahe(bei(s.vV)->y, ZustandBei(T, s.p, s.vV, 1).u));
     EXPECT_NEAR(bei(s.vL)->z1, s.p, 1e-3 * s.p);
-    // Only the first step beyond v(L) lies inside; the next one is v(V) itself.
-    const int innen = static_cast<int>(std::count_if(pt.begin(), pt.end(), [&](auto& q) {
-        return q.x > static_cast<float>(s.vL) && q.x < static_cast<float>(s.vV);
-    }));
-    EXPECT_EQ(innen, 1);
+    // No step lies between them: the line of the two coexisting states, the
+    // wet states, joins the liquid and the vapour.
+    const auto erstesDanach = std::upper_bound(pt.begin(), pt.end(), static_cast<float>(s.vL),
+                                               [](float x, auto& q) { return x < q.x; });
+    ASSERT_NE(erstesDanach, pt.end());
+    EXPECT_EQ(erstesDanach->x, static_cast<float>(s.vV));
     const double bMal104 = 1.04 * Eos.EOS_B;
     for (const auto& q : pt) {
         EXPECT_EQ(q.z2, static_cast<float>(T));
@@ -158,8 +159,8 @@ TEST_F(KalorischeIsotherme, OverVolumeTheTwoPhaseRegionIsLeftOut) {
         int f = 0;
         EXPECT_NEAR(q.z1, p_EOS(T, q.x, f), 2e-4 * std::fabs(q.z1) + 1e-3);
     }
-    // A window that starts inside the loop of the cubic evaluates its first
-    // volume there: a negative pressure counts as 0.01 kPa.
+    // A window that starts inside the loop of the cubic, where its pressure is
+    // negative, starts at v(V) as well.
     double vNegativ = 0;
     for (double v = s.vL; v < s.vV; v += 0.001) {
         int f = 0;
@@ -171,10 +172,11 @@ TEST_F(KalorischeIsotherme, OverVolumeTheTwoPhaseRegionIsLeftOut) {
     ASSERT_GT(vNegativ, 0);
     const auto innerhalb = Punkte(CalcCurve(test::Anfrage(157, static_cast<float>(vNegativ), 2, -1e5f, 1e5f), T, 1000, 0.5));
     const auto erster = std::find_if(innerhalb.begin(), innerhalb.end(),
-                                     [&](auto& q) { return q.x == static_cast<float>(vNegativ); });
+                                     [&](auto& q) { return q.x >= static_cast<float>(vNegativ); });
     ASSERT_NE(erster, innerhalb.end());
-    EXPECT_EQ(erster->z1, 0.01f);
-    EXPECT_TRUE(Nahe(erster->y, ZustandBei(T, 0.01, vNegativ, 0).u));
+    EXPECT_EQ(erster->x, static_cast<float>(s.vV));
+    EXPECT_NEAR(erster->z1, s.p, 1e-3 * s.p);
+    EXPECT_TRUE(Nahe(erster->y, ZustandBei(T, s.p, s.vV, 1).u));
 }
 
 // At Tc or above, and for a vapour-only model, no S-course; neither loops.
@@ -376,10 +378,11 @@ protected:
     }
 };
 
-// From above Tc down: on the vapour side the curve stops at the first point
-// whose volume is not above v(V) and keeps T + 0.3 dX as where it met the
-// coexistence curve, on the liquid side at the first one not below v(L),
-// keeping T; an isochore above Tc keeps the values of the curve before.
+// From above Tc down: on the vapour side the curve stops at the first step
+// whose volume is not above v(V), without its point, and keeps T + 0.3 dX as
+// where it met the coexistence curve, on the liquid side at the first one not
+// below v(L), keeping T; an isochore above Tc keeps the values of the curve
+// before.
 TEST_F(KalorischeIsochore, StopsWhereItEntersTheTwoPhaseRegion) {
     const double vc = Eos.vkritCalc;
     struct Fall {
@@ -413,7 +416,9 @@ TEST_F(KalorischeIsochore, StopsWhereItEntersTheTwoPhaseRegion) {
             EXPECT_EQ(Kurven.pKoexIsochore, 8) << f.name;
             continue;
         }
-        const double T = pt.back().x, TDavor = pt[pt.size() - 2].x;
+        // The last point lies outside the two-phase region, the next step,
+        // where it stopped, inside; that step has no point (its stable state is wet).
+        const double TDavor = pt.back().x, T = TDavor - dX;
         const Saettigung jetzt = BeiTemperatur(T), davor = BeiTemperatur(std::min(TDavor, test::ButanTc - 1e-3));
         if (f.v > vc) {
             EXPECT_LE(f.v, jetzt.vV) << f.name;
@@ -423,7 +428,8 @@ TEST_F(KalorischeIsochore, StopsWhereItEntersTheTwoPhaseRegion) {
             EXPECT_TRUE(TDavor >= test::ButanTc || f.v < davor.vL) << f.name;
         }
         EXPECT_NEAR(Kurven.TKoexIsochore, T + f.plus * dX, 1e-4) << f.name;
-        EXPECT_FLOAT_EQ(static_cast<float>(Kurven.pKoexIsochore), pt.back().z1) << f.name;
+        int fehler = 0;
+        EXPECT_NEAR(Kurven.pKoexIsochore, p_EOS(T, f.v, fehler), 1e-3 * std::fabs(Kurven.pKoexIsochore)) << f.name;
 
         // The tie line of the isochore runs at that state.
         Diagramm2DAnfrage a = test::Anfrage(183, f.xmin, f.xmax, -1e5f, 1e5f);
@@ -433,7 +439,7 @@ TEST_F(KalorischeIsochore, StopsWhereItEntersTheTwoPhaseRegion) {
         const KurvenErgebnis linie = CalcCurve(a, 300, 1000, f.v);
         Kurven.KonnodeModus = false;
         EXPECT_EQ(linie.Status, KurveNormal) << f.name;
-        EXPECT_EQ(linie.Punkte[1].z1, pt.back().z1) << f.name;
+        EXPECT_EQ(linie.Punkte[1].z1, static_cast<float>(Kurven.pKoexIsochore)) << f.name;
         EXPECT_FLOAT_EQ(linie.Punkte[1].x, static_cast<float>(Kurven.TKoexIsochore)) << f.name;
     }
 }

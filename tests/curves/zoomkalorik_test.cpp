@@ -88,6 +88,42 @@ TEST(ZoomKalorik, NarrowWindowsOfTheReportDrawWithinTheCourse) {
     }
 }
 
+// The S-course over v takes no more steps than its window holds: the last
+// one of its grid at or before the left edge, 2 N half steps across, the
+// first one beyond the right edge; then the saturated vapour. Added up over a
+// window far from v(L), the half steps fell short of the right edge by their
+// rounding (methanol, SRK, 130.84 K: 1004 points); and in specific units a
+// step 2 N + 1 from the start could still land on the edge.
+TEST(ZoomKalorik, TheSCourseOverVolumeTakesNoStepBeyondItsWindow) {
+    platform::ScriptedServices dienste;
+    ASSERT_TRUE(test::BeispielStoff("Methanol"));
+    test::WaehleModell(5);
+    Kurven.SKurveModus = true;
+    struct Fall {
+        int code;
+        double T;
+        int einheiten;  // EinheitenModus
+        float xmin, xmax;
+        int punkte;  // KurvenPunktZahl
+    } faelle[] = {
+        {159, 130.8381093509405, 0, 0.6978079f, 0.6978084f, 500},
+        {157, 358.75, 1, 0.0101142842f, 0.0101142973f, 657},
+        {159, 358.75, 1, 0.0101142842f, 0.0101142973f, 657},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "code " << f.code << " at " << f.T << " K, units " << f.einheiten
+                                        << ", N " << f.punkte);
+        Einheit.EinheitenModus = f.einheiten;
+        Option.KurvenPunktZahl = f.punkte;
+        const KurvenErgebnis e = CalcCurve(test::Anfrage(f.code, f.xmin, f.xmax, -1e6f, 1e6f), f.T, 100, 1);
+        ASSERT_EQ(e.Status, KurveNormal) << e.Meldung;
+        EXPECT_FALSE(e.AlleAusserhalb);
+        // Every step is kept here (cv has a value at p <= 0, and the pressure
+        // moves by more than a step between them): the bound is reached.
+        EXPECT_EQ(Punkte(e).size(), 2u * f.punkte + 3);
+    }
+}
+
 // "Only above the triple point": a caloric isobar whose T(LV) lies below it
 // stops at the triple point and shows no coexisting states down there.
 TEST(ZoomKalorik, NoCoexistingStatesBelowTheTriplePoint) {
