@@ -7,9 +7,12 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "../kurvenrechner_attrappe.h"
 #include "core/state.h"
@@ -304,6 +307,58 @@ TEST_F(Markierungen2D, WholeDrawingKeepsLegendAxesAndRange) {
     EXPECT_EQ(f.Text("StatusBar2"), "");
     EXPECT_TRUE(f.txtFarbeStatusbar2->isHidden());
     EXPECT_TRUE(svc.msg.shown.empty());
+}
+
+// Curve 1 to 24 by the draw button, then "Kurve" -> "alle": nothing of them stays
+// in the picture, and the next curve takes slot 1.
+TEST_F(Menues2D, AllCurvesOfAFullDiagramFreeEverySlot) {
+    auto& f = Oeffne();
+    Graph2D.FarbVorwahl = RGB(255, 0, 0);
+    // Pixels of the curves' colour in the plot area outside the legend (which
+    // has its own test), as the screen shows them.
+    auto rotePixel = [&] {
+        QCoreApplication::processEvents();
+        const chart2d::Aufteilung a = Chart().Aufteilung();
+        const QImage bild = f.Chart2D1->grab().toImage();
+        auto q = [](const chart2d::Rechteck& r) { return QRectF(r.Links, r.Oben, r.Breite, r.Hoehe).toAlignedRect(); };
+        const QRect flaeche = q(a.Zeichenflaeche) & bild.rect();
+        const QRect legende = a.Legende ? q(*a.Legende) : QRect();
+        EXPECT_GT(flaeche.width(), 100);
+        int n = 0;
+        for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
+            for (int x = flaeche.left(); x <= flaeche.right(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                n += !legende.contains(x, y) && c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        return n;
+    };
+    for (int k = 1; k <= 24; ++k) {
+        rechner.antworten = {test::Ergebnis(Strecke(10, 2.0f * k, 5, 2.0f * k + 40, 95))};
+        Zeichne(f, 1);
+    }
+    ASSERT_EQ(Graph2D.AnzahlKurven, 24);
+    ASSERT_EQ(Chart().Aufteilung().Beschriftungen.size(), 24u);
+    ASSERT_GT(rotePixel(), 1000);
+
+    Klicke(f, {"mnuDelete", "mnuDelKurv"}, "mnuSubDelKurv(0)");
+    EXPECT_EQ(Graph2D.AnzahlKurven, 0);
+    for (int k = 1; k <= 24; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(Graph2D.KurveFrei[static_cast<size_t>(k - 1)]);
+        EXPECT_EQ(Chart().Reihe(1, k).Punktzahl(), 0);
+        EXPECT_NE(Chart().Reihe(1, k).Anzeige, chart2d::Gezeigt);
+    }
+    EXPECT_TRUE(Chart().Aufteilung().Beschriftungen.empty());
+    EXPECT_EQ(rotePixel(), 0);
+    EXPECT_FALSE(f.Menue("mnuDelKurv")->isEnabled());
+
+    rechner.antworten = {test::Ergebnis(Strecke(6, 10, 10, 90, 90))};
+    Zeichne(f, 1);
+    EXPECT_EQ(Graph2D.AktKurve, 1);
+    EXPECT_EQ(Graph2D.AnzahlKurven, 1);
+    EXPECT_EQ(Chart().Reihe(1, 1).Punktzahl(), 6);
+    EXPECT_EQ(Chart().Reihe(1, 1).Anzeige, chart2d::Gezeigt);
+    EXPECT_EQ(Chart().Aufteilung().Beschriftungen.size(), 1u);
 }
 
 // ---- legend and curve labels -----------------------------------------------------
