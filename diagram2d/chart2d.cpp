@@ -258,12 +258,14 @@ chart2d::Aufteilung Modell::Aufteilung() const {
     a.Kopf = Textfeldbox(s_.Kopf, m, a.KopfZeilen, a.Breite, a.Hoehe, true);
     a.Fuss = Textfeldbox(s_.Fuss, m, a.FussZeilen, a.Breite, a.Hoehe, false);
 
-    // Legend: every series with a legend text, curves first.
+    // Legend: every shown series with a legend text, curves first. A deleted
+    // curve is hidden and keeps its text for the "Legende" check; it is not drawn,
+    // so it is not listed.
     const auto& lg = s_.Legende;
     if (lg.Sichtbar) {
         const double lh = m.Zeilenhoehe(lg.Schrift);
         auto nimm = [&](int gruppe, const chart2d::Reihe& r, int k) {
-            if (r.Legendentext.empty()) return;
+            if (r.Legendentext.empty() || r.Anzeige != Gezeigt) return;
             Legendenzeile e;
             e.Gruppe = gruppe;
             e.Reihe = k;

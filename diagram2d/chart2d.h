@@ -113,7 +113,7 @@ public:
     int Anzeige = Gezeigt;
     Linienstil Linie;
     Symbolstil Symbol;
-    std::string Legendentext;  // the series is in the legend while this is not empty
+    std::string Legendentext;  // the series is in the legend while it is shown and this is not empty
 
     int Punktzahl() const { return static_cast<int>(x_.size()); }
     // 0 to kMaxPunkte; points added are holes until set.

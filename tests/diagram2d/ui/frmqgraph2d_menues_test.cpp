@@ -363,6 +363,62 @@ TEST_F(Menues2D, AllCurvesOfAFullDiagramFreeEverySlot) {
 
 // ---- legend and curve labels -----------------------------------------------------
 
+// What the legend lists, by the slot tag in front of each entry ("K.3", "P.1").
+std::vector<std::string> Legendenmarken(const chart2d::Aufteilung& a) {
+    std::vector<std::string> marken;
+    for (const auto& e : a.Legendenzeilen)
+        marken.push_back(e.Zeilen.empty() ? "" : e.Zeilen[0].substr(0, e.Zeilen[0].find(' ')));
+    return marken;
+}
+
+// A deleted curve or point set leaves the legend at once; a curve drawn afterwards
+// is listed with the ones left.
+TEST_F(Menues2D, TheLegendListsOnlyWhatIsDrawn) {
+    using Marken = std::vector<std::string>;
+    struct Fall {
+        const char* was;
+        std::vector<const char*> menues;  // opened before the item is clicked
+        const char* eintrag;
+        Marken danach, mitNeuerKurve;
+    } faelle[] = {
+        {"gesamte Zeichenfläche", {"mnuDelete"}, "mnuDelTotal", {}, {"K.1"}},
+        {"Kurve 2", {"mnuDelete", "mnuDelKurv"}, "mnuSubDelKurv(2)",
+         {"K.1", "K.3", "K.4", "P.1", "P.2"}, {"K.1", "K.2", "K.3", "K.4", "P.1", "P.2"}},
+        {"Kurve 4", {"mnuDelete", "mnuDelKurv"}, "mnuSubDelKurv(4)",
+         {"K.1", "K.2", "K.3", "P.1", "P.2"}, {"K.1", "K.2", "K.3", "K.4", "P.1", "P.2"}},
+        {"Kurve alle", {"mnuDelete", "mnuDelKurv"}, "mnuSubDelKurv(0)", {"P.1", "P.2"}, {"K.1", "P.1", "P.2"}},
+        {"Punktsatz 1", {"mnuDelete", "mnuDelPoints"}, "mnuSubDelPointSet(1)",
+         {"K.1", "K.2", "K.3", "K.4", "P.2"}, {"K.1", "K.2", "K.3", "K.4", "K.5", "P.2"}},
+        {"Punktsatz alle", {"mnuDelete", "mnuDelPoints"}, "mnuSubDelPointSet(0)",
+         {"K.1", "K.2", "K.3", "K.4"}, {"K.1", "K.2", "K.3", "K.4", "K.5"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        test::XYEditorAufnahme xy;
+        auto& f = Oeffne();
+        for (int k = 1; k <= 4; ++k) {
+            rechner.antworten = {test::Ergebnis(Strecke(10, 5.0f * k, 10, 5.0f * k + 50, 90))};
+            Zeichne(f, 1);
+        }
+        for (int j = 1; j <= 2; ++j) xy.Zeichne(Strecke(4, 20, 10.0f * j, 80, 10.0f * j + 30), false, true);
+        ASSERT_EQ(Legendenmarken(Chart().Aufteilung()), (Marken{"K.1", "K.2", "K.3", "K.4", "P.1", "P.2"}));
+
+        for (const char* m : fall.menues) emit f.Untermenue(m)->aboutToShow();
+        Klicke(f, {}, fall.eintrag);
+        QCoreApplication::processEvents();
+        const chart2d::Aufteilung a = Chart().Aufteilung();
+        EXPECT_EQ(Legendenmarken(a), fall.danach);
+        // No box is drawn for an empty legend.
+        EXPECT_EQ(a.Legende.has_value(), !fall.danach.empty());
+
+        rechner.antworten = {test::Ergebnis(Strecke(10, 0, 0, 100, 100))};
+        Zeichne(f, 1);
+        EXPECT_EQ(Legendenmarken(Chart().Aufteilung()), fall.mitNeuerKurve);
+        frmQGraph2D::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(Menues2D, LegendIsRefusedWithoutAnyLegendText) {
     test::GestaltungAufnahme gst;
     auto& f = Oeffne();
@@ -561,9 +617,13 @@ TEST_F(Menues2D, PictureOfCurvesWithLegendAndLabels) {
     fs::create_directories(ordner);
     ASSERT_TRUE(f.SubWindow()->grab().save(QString::fromStdString((ordner / "diagramm2d_legende.png").string())));
 
-    // Curve 2 deleted and the legend off:
-    // build/bildschirmfotos/diagramm2d_geloescht.png.
+    // Curve 2 deleted: build/bildschirmfotos/diagramm2d_geloescht_legende.png;
+    // then the legend off: build/bildschirmfotos/diagramm2d_geloescht.png.
     LoescheKurve(f, 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Legendenmarken(Chart().Aufteilung()), (std::vector<std::string>{"K.1", "K.3", "K.4", "K.5"}));
+    ASSERT_TRUE(
+        f.SubWindow()->grab().save(QString::fromStdString((ordner / "diagramm2d_geloescht_legende.png").string())));
     Klicke(f, {"mnuDelete"}, "mnuDelLegend");
     QCoreApplication::processEvents();
     EXPECT_EQ(Chart().Aufteilung().Beschriftungen.size(), 4u);
