@@ -27,11 +27,14 @@ double Lese(const std::string& text) {
 double MalZehnHoch(int m, int e) { return Lese(std::to_string(m) + "e" + std::to_string(e)); }
 
 // The fewest decimals (0..15) that write `a` without loss at the size of `a`.
+// A value below half a unit of the last decimal is not written by rounding it
+// away: 1E-07 needs seven decimals, not none.
 int NoetigeStellen(double a) {
     a = std::fabs(a);
+    if (a == 0) return 0;
     for (int d = 0; d < 15; ++d) {
         const double s = a * MalZehnHoch(1, d);
-        if (std::fabs(s - std::round(s)) <= 1e-6 * std::max(1.0, s)) return d;
+        if (s >= 0.5 && std::fabs(s - std::round(s)) <= 1e-6 * std::max(1.0, s)) return d;
     }
     return 15;
 }
