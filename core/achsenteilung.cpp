@@ -98,6 +98,17 @@ double AutoAbstand(double w) {
     return MalZehnHoch(1, e + 3);
 }
 
+double GroebererAbstand(double abstand) {
+    if (!(abstand > 0) || !std::isfinite(abstand)) return 1;
+    const int e = static_cast<int>(std::floor(std::log10(abstand)));
+    for (int k = 0; k < 2; ++k)
+        for (int m : {1, 2, 5}) {
+            const double s = MalZehnHoch(m, e + k);
+            if (s > abstand * (1 + 1e-9)) return s;
+        }
+    return MalZehnHoch(1, e + 2);
+}
+
 std::vector<double> Teilung(Spanne s, bool log, double abstand) {
     std::vector<double> werte;
     if (!(abstand > 0) || !std::isfinite(abstand)) return werte;

@@ -317,7 +317,8 @@ public:
     int Hoehe() const;
     const Textmass& Mass() const;
 
-    // The spacing in effect (the computed one while automatic).
+    // The spacing in effect (the computed one while automatic: the 1-2-5
+    // spacing of the range, coarser where the numbers would not fit).
     double Abstand(std::string_view achse, Abstandsart art) const;
 
     // Where everything lies now, in chart pixels.
