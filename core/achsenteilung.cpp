@@ -27,11 +27,14 @@ double Lese(const std::string& text) {
 double MalZehnHoch(int m, int e) { return Lese(std::to_string(m) + "e" + std::to_string(e)); }
 
 // The fewest decimals (0..15) that write `a` without loss at the size of `a`.
+// A value below half a unit of the last decimal is not written by rounding it
+// away: 1E-07 needs seven decimals, not none.
 int NoetigeStellen(double a) {
     a = std::fabs(a);
+    if (a == 0) return 0;
     for (int d = 0; d < 15; ++d) {
         const double s = a * MalZehnHoch(1, d);
-        if (std::fabs(s - std::round(s)) <= 1e-6 * std::max(1.0, s)) return d;
+        if (s >= 0.5 && std::fabs(s - std::round(s)) <= 1e-6 * std::max(1.0, s)) return d;
     }
     return 15;
 }
@@ -93,6 +96,17 @@ double AutoAbstand(double w) {
             if (w / s <= 10 * (1 + 1e-12)) return s;
         }
     return MalZehnHoch(1, e + 3);
+}
+
+double GroebererAbstand(double abstand) {
+    if (!(abstand > 0) || !std::isfinite(abstand)) return 1;
+    const int e = static_cast<int>(std::floor(std::log10(abstand)));
+    for (int k = 0; k < 2; ++k)
+        for (int m : {1, 2, 5}) {
+            const double s = MalZehnHoch(m, e + k);
+            if (s > abstand * (1 + 1e-9)) return s;
+        }
+    return MalZehnHoch(1, e + 2);
 }
 
 std::vector<double> Teilung(Spanne s, bool log, double abstand) {

@@ -24,6 +24,10 @@ Spanne WirksameSpanne(double min, double max, bool log);
 // the smallest that gives at most 10 intervals (so more than 4).
 double AutoAbstand(double w);
 
+// The next coarser spacing of the 1-2-5 steps: the smallest 1, 2 or 5 times a
+// power of 10 above `abstand` (2.5 gives 5, 5 gives 10).
+double GroebererAbstand(double abstand);
+
 // The values at which lines stand for a spacing: the multiples of it inside the
 // range on a linear axis; on a log axis the powers of ten at every `abstand`
 // decades, and within less than about two decades the values 1, 2 and 5 (or 1

@@ -10,18 +10,22 @@ bool Zeichenbar(double v, bool log) {
     return !log || v > 0;
 }
 
+bool AbstandVerwendbar(Spanne s, bool log, double wert) {
+    if (!std::isfinite(wert)) return false;
+    if (log) {
+        const double k = std::round(wert);
+        return k >= 1 && (std::log10(s.Max) - std::log10(s.Min)) / k <= 1000;
+    }
+    return wert > 0 && (s.Max - s.Min) / wert <= 1000;
+}
+
 double WirksamerAbstand(Spanne s, bool log, double wert, bool automatisch) {
+    if (!automatisch && AbstandVerwendbar(s, log, wert)) return log ? std::round(wert) : wert;
     if (log) {
         const double dekaden = std::log10(s.Max) - std::log10(s.Min);
-        if (!automatisch && std::isfinite(wert)) {
-            const double k = std::round(wert);
-            if (k >= 1 && dekaden / k <= 1000) return k;
-        }
         return dekaden <= 10 ? 1 : AutoAbstand(dekaden);
     }
-    const double w = s.Max - s.Min;
-    if (!automatisch && std::isfinite(wert) && wert > 0 && w / wert <= 1000) return wert;
-    return AutoAbstand(w);
+    return AutoAbstand(s.Max - s.Min);
 }
 
 double ZuPixel(double v, Spanne s, bool log, double p0, double p1) {

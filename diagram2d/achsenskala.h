@@ -10,6 +10,7 @@
 namespace qirv::chart2d {
 
 using skala::AutoAbstand;
+using skala::GroebererAbstand;
 using skala::Spanne;
 using skala::Teilung;
 using skala::WirksameSpanne;
@@ -27,6 +28,8 @@ bool Zeichenbar(double v, bool log);
 // lines over the range. On a log axis the spacing counts decades (rounded; below
 // one decade it is not usable).
 double WirksamerAbstand(Spanne s, bool log, double wert, bool automatisch);
+// Whether a spacing set by hand is usable in the sense above.
+bool AbstandVerwendbar(Spanne s, bool log, double wert);
 
 // Axis value to pixel and back: the range's ends lie at p0 and p1 (for a y axis
 // p0 is the bottom). Values far outside are held at 1e9 pixels from p0, so

@@ -20,21 +20,58 @@ std::string Nummer(int k) { return std::to_string(k); }
 
 std::out_of_range Ausserhalb(const std::string& was) { return std::out_of_range(was + " gibt es nicht"); }
 
+bool AbstandAutomatisch(const Abstand& abst, const Spanne& s, bool log) {
+    return abst.Automatisch || !AbstandVerwendbar(s, log, abst.Wert);
+}
+
+// How the automatic numbering of an axis is made to fit its length: a coarser
+// spacing, and where even two numbers do not fit, the middle one alone.
+struct Zahlenwahl {
+    double Abstand = 0;  // 0: the 1-2-5 spacing of the range
+    bool NurMitte = false;
+};
+
 // Scale of one axis: range, spacings, values and texts (pixels come later).
-Achsenbild Skala(const Achse& a, bool horizontal) {
+Achsenbild Skala(const Achse& a, bool horizontal, const Zahlenwahl& wahl) {
     Achsenbild b;
     b.Sichtbar = a.Sichtbar;
     b.Horizontal = horizontal;
     b.Log = a.Logarithmisch;
     b.Skala = WirksameSpanne(a.Min, a.Max, a.Logarithmisch);
     const Abstand* abst[3] = {&a.Gitter, &a.Ticks, &a.Zahlen};
-    for (int i = 0; i < 3; ++i) b.Abstand[i] = WirksamerAbstand(b.Skala, b.Log, abst[i]->Wert, abst[i]->Automatisch);
+    for (int i = 0; i < 3; ++i) {
+        b.Abstand[i] = WirksamerAbstand(b.Skala, b.Log, abst[i]->Wert, abst[i]->Automatisch);
+        // Automatic grid lines and ticks stay with numbers made coarser, so that
+        // every number keeps its tick; a spacing set by hand stays as set.
+        if (wahl.Abstand > 0 && AbstandAutomatisch(*abst[i], b.Skala, b.Log)) b.Abstand[i] = wahl.Abstand;
+    }
     for (double v : Teilung(b.Skala, b.Log, b.Abstand[0])) b.Gitter.push_back({v, 0, {}, {}});
     for (double v : Teilung(b.Skala, b.Log, b.Abstand[1])) b.Ticks.push_back({v, 0, {}, {}});
-    for (double v : Teilung(b.Skala, b.Log, b.Abstand[2])) b.Zahlen.push_back({v, 0, ZahlText(v, b.Log, b.Abstand[2]), {}});
+    std::vector<double> zahlen = Teilung(b.Skala, b.Log, b.Abstand[2]);
+    if (wahl.NurMitte && zahlen.size() > 1) {
+        auto lage = [&](double v) { return b.Log ? std::log10(v) : v; };
+        const double mitte = (lage(b.Skala.Min) + lage(b.Skala.Max)) / 2;
+        const double v = *std::min_element(zahlen.begin(), zahlen.end(), [&](double p, double q) {
+            return std::fabs(lage(p) - mitte) < std::fabs(lage(q) - mitte);
+        });
+        zahlen = {v};
+    }
+    for (double v : zahlen) b.Zahlen.push_back({v, 0, ZahlText(v, b.Log, b.Abstand[2]), {}});
     b.ZahlenSenkrecht = !horizontal && a.Zahlenrichtung == Senkrecht;
     b.TitelSenkrecht = !horizontal && a.Titelrichtung == Senkrecht;
     return b;
+}
+
+// Whether two neighbouring numbers of an axis overlap or come closer than
+// `luecke` pixels along it.
+bool ZahlenZuEng(const Achsenbild& b, double luecke) {
+    std::vector<std::pair<double, double>> strecken;
+    for (const auto& z : b.Zahlen)
+        strecken.push_back(b.Horizontal ? std::pair{z.Box.Links, z.Box.Rechts()} : std::pair{z.Box.Oben, z.Box.Unten()});
+    std::sort(strecken.begin(), strecken.end());
+    for (size_t i = 1; i < strecken.size(); ++i)
+        if (strecken[i].first < strecken[i - 1].second + luecke) return true;
+    return false;
 }
 
 // Width and height of the largest number box of an axis (turned for vertical numbers).
@@ -242,9 +279,11 @@ const Textmass& Modell::Mass() const {
 }
 
 double Modell::Abstand(std::string_view achse, Abstandsart art) const {
+    // The layout's: an automatic numbering may have been made coarser to fit.
     const auto& a = Achse(achse);
-    const chart2d::Abstand& abst = art == Abstandsart::Gitter ? a.Gitter : art == Abstandsart::Ticks ? a.Ticks : a.Zahlen;
-    return WirksamerAbstand(WirksameSpanne(a.Min, a.Max, a.Logarithmisch), a.Logarithmisch, abst.Wert, abst.Automatisch);
+    const chart2d::Aufteilung auf = Aufteilung();
+    const Achsenbild& b = &a == &s_.X ? auf.X : &a == &s_.Y ? auf.Y : auf.Y2;
+    return b.Abstand[art == Abstandsart::Gitter ? 0 : art == Abstandsart::Ticks ? 1 : 2];
 }
 
 // ---- layout -----------------------------------------------------------------
@@ -258,12 +297,14 @@ chart2d::Aufteilung Modell::Aufteilung() const {
     a.Kopf = Textfeldbox(s_.Kopf, m, a.KopfZeilen, a.Breite, a.Hoehe, true);
     a.Fuss = Textfeldbox(s_.Fuss, m, a.FussZeilen, a.Breite, a.Hoehe, false);
 
-    // Legend: every series with a legend text, curves first.
+    // Legend: every shown series with a legend text, curves first. A deleted
+    // curve is hidden and keeps its text for the "Legende" check; it is not drawn,
+    // so it is not listed.
     const auto& lg = s_.Legende;
     if (lg.Sichtbar) {
         const double lh = m.Zeilenhoehe(lg.Schrift);
         auto nimm = [&](int gruppe, const chart2d::Reihe& r, int k) {
-            if (r.Legendentext.empty()) return;
+            if (r.Legendentext.empty() || r.Anzeige != Gezeigt) return;
             Legendenzeile e;
             e.Gruppe = gruppe;
             e.Reihe = k;
@@ -301,83 +342,110 @@ chart2d::Aufteilung Modell::Aufteilung() const {
                          std::max(1.0, df.Hoehe ? *df.Hoehe : unten - dob)};
     const Rechteck& d = a.Diagrammflaeche;
 
-    a.X = Skala(s_.X, true);
-    a.Y = Skala(s_.Y, false);
-    a.Y2 = Skala(s_.Y2, false);
-    const Punkt xz = ZahlenGroesse(a.X, m, s_.X.Zahlenschrift);
-    const Punkt yz = ZahlenGroesse(a.Y, m, s_.Y.Zahlenschrift);
-    const Punkt y2z = ZahlenGroesse(a.Y2, m, s_.Y2.Zahlenschrift);
     const auto xTitel = Zeilen(s_.X.Titel), yTitel = Zeilen(s_.Y.Titel), y2Titel = Zeilen(s_.Y2.Titel);
-    const Punkt xt = TitelGroesse(xTitel, m, s_.X.Titelschrift, false);
-    const Punkt yt = TitelGroesse(yTitel, m, s_.Y.Titelschrift, a.Y.TitelSenkrecht);
-    const Punkt y2t = TitelGroesse(y2Titel, m, s_.Y2.Titelschrift, true);
-
-    // Margins the chart chooses: room for numbers, ticks and titles.
     const bool yZahlenRechts = s_.Y.Zahlenposition == ImMaximum;
-    double autoRand[4];
-    autoRand[RandLinks] = kLuecke;
-    autoRand[RandRechts] = 2 * kLuecke;
-    if (a.Y.Sichtbar) {
-        const double zahlen = yz.X + kTicklaenge + kLuecke;
-        (yZahlenRechts ? autoRand[RandRechts] : autoRand[RandLinks]) += zahlen;
-        if (a.Y.TitelSenkrecht && yt.X > 0) autoRand[RandLinks] += yt.X + kLuecke;
-    }
-    if (a.X.Sichtbar && !a.X.Zahlen.empty())
-        autoRand[RandRechts] = std::max(autoRand[RandRechts], xz.X / 2 + kLuecke);
-    if (a.Y2.Sichtbar) autoRand[RandRechts] += y2z.X + kTicklaenge + kLuecke + (y2t.X > 0 ? y2t.X + kLuecke : 0);
-    autoRand[RandOben] = std::max(2 * kLuecke, yz.Y / 2 + kLuecke);
-    if (a.Y.Sichtbar && !a.Y.TitelSenkrecht && yt.Y > 0) autoRand[RandOben] += yt.Y + kLuecke;
-    autoRand[RandUnten] = std::max(2 * kLuecke, yz.Y / 2 + kLuecke);
-    if (a.X.Sichtbar) {
-        const double zahlen = xz.Y + kTicklaenge + kLuecke;
-        if (s_.X.Zahlenposition == ImMaximum)
-            autoRand[RandOben] += zahlen;
-        else
-            autoRand[RandUnten] = std::max(autoRand[RandUnten], zahlen + kLuecke);
-        if (xt.Y > 0) autoRand[RandUnten] += xt.Y + kLuecke;
-    }
-    for (int i = 0; i < 4; ++i) {
-        const Rand& r = s_.Zeichenflaeche.Raender[i];
-        a.Raender[i] = r.Automatisch ? std::round(autoRand[i]) : r.Wert;
-    }
-    a.Zeichenflaeche = {d.Links + a.Raender[RandLinks], d.Oben + a.Raender[RandOben],
-                        std::max(1.0, d.Breite - a.Raender[RandLinks] - a.Raender[RandRechts]),
-                        std::max(1.0, d.Hoehe - a.Raender[RandOben] - a.Raender[RandUnten])};
-    const Rechteck& z = a.Zeichenflaeche;
-    a.Abb = {z, a.X.Skala, a.Y.Skala, a.X.Log, a.Y.Log};
+    // The numbers decide the margins and the margins the room for the numbers:
+    // an automatic numbering whose neighbours come too close is made coarser
+    // and everything laid out again (in an ordinary window never).
+    const chart2d::Achse* achsen[3] = {&s_.X, &s_.Y, &s_.Y2};
+    Achsenbild* bilder[3] = {&a.X, &a.Y, &a.Y2};
+    std::array<Zahlenwahl, 3> wahl{};
+    Punkt xz, yz, y2z, xt, yt, y2t;
+    double xZahlOben = 0;
+    for (int runde = 0;; ++runde) {
+        for (int i = 0; i < 3; ++i) *bilder[i] = Skala(*achsen[i], i == 0, wahl[static_cast<size_t>(i)]);
+        xz = ZahlenGroesse(a.X, m, s_.X.Zahlenschrift);
+        yz = ZahlenGroesse(a.Y, m, s_.Y.Zahlenschrift);
+        y2z = ZahlenGroesse(a.Y2, m, s_.Y2.Zahlenschrift);
+        xt = TitelGroesse(xTitel, m, s_.X.Titelschrift, false);
+        yt = TitelGroesse(yTitel, m, s_.Y.Titelschrift, a.Y.TitelSenkrecht);
+        y2t = TitelGroesse(y2Titel, m, s_.Y2.Titelschrift, true);
 
-    // Pixels along the axes, and where the axis lines stand.
-    auto pixel = [](Achsenbild& b, double p0, double p1) {
-        for (auto* liste : {&b.Gitter, &b.Ticks, &b.Zahlen})
-            for (auto& mk : *liste) mk.Pixel = chart2d::ZuPixel(mk.Wert, b.Skala, b.Log, p0, p1);
-    };
-    pixel(a.X, z.Links, z.Rechts());
-    pixel(a.Y, z.Unten(), z.Oben);
-    pixel(a.Y2, z.Unten(), z.Oben);
-    a.X.Linie = Kreuzung(s_.Y.Ursprung, a.Y.Skala, a.Y.Log, z.Unten(), z.Oben);
-    a.Y.Linie = Kreuzung(s_.X.Ursprung, a.X.Skala, a.X.Log, z.Links, z.Rechts());
-    a.Y2.Linie = z.Rechts();
-
-    // Number boxes.
-    const double xZahlOben = s_.X.Zahlenposition == ImMaximum ? z.Oben - kTicklaenge - 2 - xz.Y
-                             : s_.X.Zahlenposition == AnAchse ? a.X.Linie + kTicklaenge + 2
-                                                              : z.Unten() + kTicklaenge + 2;
-    for (auto& mk : a.X.Zahlen) {
-        const double w = m.Breite(s_.X.Zahlenschrift, mk.Text);
-        mk.Box = {mk.Pixel - w / 2, xZahlOben, w, xz.Y};
-    }
-    auto yZahlen = [&](Achsenbild& b, const chart2d::Achse& achse, double kante, bool rechts) {
-        for (auto& mk : b.Zahlen) {
-            const double w = m.Breite(achse.Zahlenschrift, mk.Text), h = m.Zeilenhoehe(achse.Zahlenschrift);
-            const double bw = b.ZahlenSenkrecht ? h : w, bh = b.ZahlenSenkrecht ? w : h;
-            const double l = rechts ? kante + kTicklaenge + 2 : kante - kTicklaenge - 2 - bw;
-            mk.Box = {l, mk.Pixel - bh / 2, bw, bh};
+        // Margins the chart chooses: room for numbers, ticks and titles.
+        double autoRand[4];
+        autoRand[RandLinks] = kLuecke;
+        autoRand[RandRechts] = 2 * kLuecke;
+        if (a.Y.Sichtbar) {
+            const double zahlen = yz.X + kTicklaenge + kLuecke;
+            (yZahlenRechts ? autoRand[RandRechts] : autoRand[RandLinks]) += zahlen;
+            if (a.Y.TitelSenkrecht && yt.X > 0) autoRand[RandLinks] += yt.X + kLuecke;
         }
-    };
-    yZahlen(a.Y, s_.Y, yZahlenRechts ? z.Rechts() : s_.Y.Zahlenposition == AnAchse ? a.Y.Linie : z.Links,
-            yZahlenRechts);
-    yZahlen(a.Y2, s_.Y2, z.Rechts(), true);
+        if (a.X.Sichtbar && !a.X.Zahlen.empty())
+            autoRand[RandRechts] = std::max(autoRand[RandRechts], xz.X / 2 + kLuecke);
+        if (a.Y2.Sichtbar) autoRand[RandRechts] += y2z.X + kTicklaenge + kLuecke + (y2t.X > 0 ? y2t.X + kLuecke : 0);
+        autoRand[RandOben] = std::max(2 * kLuecke, yz.Y / 2 + kLuecke);
+        if (a.Y.Sichtbar && !a.Y.TitelSenkrecht && yt.Y > 0) autoRand[RandOben] += yt.Y + kLuecke;
+        autoRand[RandUnten] = std::max(2 * kLuecke, yz.Y / 2 + kLuecke);
+        if (a.X.Sichtbar) {
+            const double zahlen = xz.Y + kTicklaenge + kLuecke;
+            if (s_.X.Zahlenposition == ImMaximum)
+                autoRand[RandOben] += zahlen;
+            else
+                autoRand[RandUnten] = std::max(autoRand[RandUnten], zahlen + kLuecke);
+            if (xt.Y > 0) autoRand[RandUnten] += xt.Y + kLuecke;
+        }
+        for (int i = 0; i < 4; ++i) {
+            const Rand& r = s_.Zeichenflaeche.Raender[i];
+            a.Raender[i] = r.Automatisch ? std::round(autoRand[i]) : r.Wert;
+        }
+        a.Zeichenflaeche = {d.Links + a.Raender[RandLinks], d.Oben + a.Raender[RandOben],
+                            std::max(1.0, d.Breite - a.Raender[RandLinks] - a.Raender[RandRechts]),
+                            std::max(1.0, d.Hoehe - a.Raender[RandOben] - a.Raender[RandUnten])};
+        const Rechteck& z = a.Zeichenflaeche;
+        a.Abb = {z, a.X.Skala, a.Y.Skala, a.X.Log, a.Y.Log};
 
+        // Pixels along the axes, and where the axis lines stand.
+        auto pixel = [](Achsenbild& b, double p0, double p1) {
+            for (auto* liste : {&b.Gitter, &b.Ticks, &b.Zahlen})
+                for (auto& mk : *liste) mk.Pixel = chart2d::ZuPixel(mk.Wert, b.Skala, b.Log, p0, p1);
+        };
+        pixel(a.X, z.Links, z.Rechts());
+        pixel(a.Y, z.Unten(), z.Oben);
+        pixel(a.Y2, z.Unten(), z.Oben);
+        a.X.Linie = Kreuzung(s_.Y.Ursprung, a.Y.Skala, a.Y.Log, z.Unten(), z.Oben);
+        a.Y.Linie = Kreuzung(s_.X.Ursprung, a.X.Skala, a.X.Log, z.Links, z.Rechts());
+        a.Y2.Linie = z.Rechts();
+
+        // Number boxes.
+        xZahlOben = s_.X.Zahlenposition == ImMaximum ? z.Oben - kTicklaenge - 2 - xz.Y
+                    : s_.X.Zahlenposition == AnAchse ? a.X.Linie + kTicklaenge + 2
+                                                     : z.Unten() + kTicklaenge + 2;
+        for (auto& mk : a.X.Zahlen) {
+            const double w = m.Breite(s_.X.Zahlenschrift, mk.Text);
+            mk.Box = {mk.Pixel - w / 2, xZahlOben, w, xz.Y};
+        }
+        auto yZahlen = [&](Achsenbild& b, const chart2d::Achse& achse, double kante, bool rechts) {
+            for (auto& mk : b.Zahlen) {
+                const double w = m.Breite(achse.Zahlenschrift, mk.Text), h = m.Zeilenhoehe(achse.Zahlenschrift);
+                const double bw = b.ZahlenSenkrecht ? h : w, bh = b.ZahlenSenkrecht ? w : h;
+                const double l = rechts ? kante + kTicklaenge + 2 : kante - kTicklaenge - 2 - bw;
+                mk.Box = {l, mk.Pixel - bh / 2, bw, bh};
+            }
+        };
+        yZahlen(a.Y, s_.Y, yZahlenRechts ? z.Rechts() : s_.Y.Zahlenposition == AnAchse ? a.Y.Linie : z.Links,
+                yZahlenRechts);
+        yZahlen(a.Y2, s_.Y2, z.Rechts(), true);
+
+        // Side by side the numbers keep a blank between them; stacked, their lines
+        // do not overlap (by more than the pixel a line's height is rounded up by).
+        bool neu = false;
+        for (int i = 0; i < 3 && runde < 100; ++i) {
+            const Achsenbild& b = *bilder[i];
+            Zahlenwahl& w = wahl[static_cast<size_t>(i)];
+            if (!b.Sichtbar || w.NurMitte || !AbstandAutomatisch(achsen[i]->Zahlen, b.Skala, b.Log)) continue;
+            const bool quer = b.Horizontal || b.ZahlenSenkrecht;
+            if (!ZahlenZuEng(b, quer ? m.Breite(achsen[i]->Zahlenschrift, " ") : -1)) continue;
+            const double groeber = GroebererAbstand(b.Abstand[2]);
+            if (Teilung(b.Skala, b.Log, groeber).empty())
+                w.NurMitte = true;
+            else
+                w.Abstand = groeber;
+            neu = true;
+        }
+        if (!neu) break;
+    }
+
+    const Rechteck& z = a.Zeichenflaeche;
     // Titles.
     if (xt.X > 0) {
         const double oben = (s_.X.Zahlenposition == ImMaximum ? z.Unten() + kTicklaenge : xZahlOben + xz.Y) + kLuecke;

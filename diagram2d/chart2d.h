@@ -113,7 +113,7 @@ public:
     int Anzeige = Gezeigt;
     Linienstil Linie;
     Symbolstil Symbol;
-    std::string Legendentext;  // the series is in the legend while this is not empty
+    std::string Legendentext;  // the series is in the legend while it is shown and this is not empty
 
     int Punktzahl() const { return static_cast<int>(x_.size()); }
     // 0 to kMaxPunkte; points added are holes until set.
@@ -317,7 +317,8 @@ public:
     int Hoehe() const;
     const Textmass& Mass() const;
 
-    // The spacing in effect (the computed one while automatic).
+    // The spacing in effect (the computed one while automatic: the 1-2-5
+    // spacing of the range, coarser where the numbers would not fit).
     double Abstand(std::string_view achse, Abstandsart art) const;
 
     // Where everything lies now, in chart pixels.

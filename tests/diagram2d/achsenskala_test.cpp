@@ -61,6 +61,25 @@ TEST(AchsenSkala, NumbersAreWrittenWithoutBinaryNoise) {
     for (const auto& f : faelle) EXPECT_EQ(ZahlText(f.wert, false, f.abstand), f.text) << f.wert;
 }
 
+// A spacing far below the size of the values still gets its digits: the
+// neighbours of a narrow range differ.
+TEST(AchsenSkala, NumbersOfANarrowRangeTellNeighboursApart) {
+    struct Fall {
+        double min, max, abstand;
+        std::vector<std::string> texte;
+    };
+    const Fall faelle[] = {
+        {2, 2 + 4e-7, 1e-7, {"2E+00", "2.0000001E+00", "2.0000002E+00", "2.0000003E+00", "2.0000004E+00"}},
+        {1e13, 1e13 + 4e7, 1e7, {"1E+13", "1.000001E+13", "1.000002E+13", "1.000003E+13", "1.000004E+13"}},
+        {-3e-12, 3e-12, 1e-12, {"-3E-12", "-2E-12", "-1E-12", "0", "1E-12", "2E-12", "3E-12"}},
+    };
+    for (const auto& f : faelle) {
+        std::vector<std::string> texte;
+        for (double v : Teilung({f.min, f.max}, false, f.abstand)) texte.push_back(ZahlText(v, false, f.abstand));
+        EXPECT_EQ(texte, f.texte) << f.min << ".." << f.max;
+    }
+}
+
 TEST(AchsenSkala, LogAxesCountDecades) {
     struct Fall {
         double min, max;

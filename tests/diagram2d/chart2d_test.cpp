@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "chartfuellung.h"
 
@@ -106,6 +108,23 @@ TEST_F(Chart, SpacingReadsBackWhatTheChartUses) {
     EXPECT_EQ(a.X.Gitter.size(), 8u);
     EXPECT_EQ(a.X.Zahlen.front().Text, "0");
     EXPECT_EQ(a.X.Zahlen.back().Text, "7");
+}
+
+// Where two numbers do not fit beside each other and the next coarser spacing
+// leaves none in the range, the number nearest the middle stands alone.
+TEST_F(Chart, AnAxisTooShortForTwoNumbersShowsTheMiddleOne) {
+    auto& x = m.Achse("X");
+    x.Min = 1000005.9;
+    x.Max = 1000008.3;
+    for (int breite : {400, 100}) {
+        m.SetzeGroesse(breite, 400);
+        std::vector<std::string> texte;
+        for (const auto& z : m.Aufteilung().X.Zahlen) texte.push_back(z.Text);
+        if (breite == 400)
+            EXPECT_EQ(texte, (std::vector<std::string>{"1000006", "1000006.5", "1000007", "1000007.5", "1000008"}));
+        else
+            EXPECT_EQ(texte, std::vector<std::string>{"1000008"});
+    }
 }
 
 TEST_F(Chart, ALogAxisWithAMinimumBelowZeroStillHasPixels) {

@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "curves/kurvenfenster.h"
 #include "diagram2d/gestaltung2d.h"
+#include "diagram2d/uebergabe2d.h"
+#include "diagram2d/zeichnen2d.h"
 #include "fenster2d_fixture.h"
 
 namespace qirv {
 namespace {
 
+using test::Ergebnis;
 using test::Strecke;
 
 class Slots : public test::Fenster2DTest {
@@ -148,6 +154,48 @@ TEST_F(Slots, ExtraValuesUpToPointTwelveHundred) {
     MerkeZusatzwerte(5, luege);
     EXPECT_EQ(Graph2D.KurvenZusatzwert(5, 5, 0), 5);
     EXPECT_EQ(Graph2D.KurvenZusatzwert(5, 6, 0), 0);
+}
+
+// A list whose count in element 0 promises more points than follow it: every
+// way into a slot draws the points the list holds, nothing from beyond its end
+// (the sanitizer build reports a read there).
+TEST_F(Slots, AListPromisingMorePointsThanItHoldsDrawsThePointsItHolds) {
+    struct Fall {
+        const char* weg;
+        int gruppe;
+        std::function<void(const XYPunkte&)> zeichne;
+    } faelle[] = {
+        {"draw command", 1,
+         [&](const XYPunkte& p) {
+             rechner.antworten = {Ergebnis(p)};
+             cmdDraw_Click(seite);
+         }},
+        {"curve handed over", 1,
+         [&](const XYPunkte& p) {
+             Uebergabe.UebergabePunkte = p;
+             cmdExternKurve_Click(seite);
+         }},
+        {"point set handed over", 2,
+         [&](const XYPunkte& p) {
+             Uebergabe.UebergabePunkte = p;
+             cmdExternPoints_Click(seite);
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.weg);
+        XYPunkte p = Strecke(5, 10, 20, 50, 60);
+        p[0].x = 40;  // the count says 40
+        p.shrink_to_fit();
+        fall.zeichne(p);
+        const int slot = fall.gruppe == 1 ? Graph2D.AktKurve : Graph2D.AktPunktsatz;
+        const chart2d::Reihe& r = Chart().Reihe(fall.gruppe, slot);
+        EXPECT_EQ(r.Punktzahl(), 5);
+        for (int i = 1; i <= std::min(5, r.Punktzahl()); ++i) {
+            EXPECT_EQ(r.X(i), p[static_cast<size_t>(i)].x) << i;
+            EXPECT_EQ(r.Y(i), p[static_cast<size_t>(i)].y) << i;
+        }
+        EXPECT_EQ(r.Anzeige, chart2d::Gezeigt);
+    }
 }
 
 TEST_F(Slots, HandedPointsAreDrawnInThePresetColourAndY2TakesY) {

@@ -7,9 +7,12 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "../kurvenrechner_attrappe.h"
 #include "core/state.h"
@@ -306,7 +309,115 @@ TEST_F(Markierungen2D, WholeDrawingKeepsLegendAxesAndRange) {
     EXPECT_TRUE(svc.msg.shown.empty());
 }
 
+// Curve 1 to 24 by the draw button, then "Kurve" -> "alle": nothing of them stays
+// in the picture, and the next curve takes slot 1.
+TEST_F(Menues2D, AllCurvesOfAFullDiagramFreeEverySlot) {
+    auto& f = Oeffne();
+    Graph2D.FarbVorwahl = RGB(255, 0, 0);
+    // Pixels of the curves' colour in the plot area outside the legend (which
+    // has its own test), as the screen shows them.
+    auto rotePixel = [&] {
+        QCoreApplication::processEvents();
+        const chart2d::Aufteilung a = Chart().Aufteilung();
+        const QImage bild = f.Chart2D1->grab().toImage();
+        auto q = [](const chart2d::Rechteck& r) { return QRectF(r.Links, r.Oben, r.Breite, r.Hoehe).toAlignedRect(); };
+        const QRect flaeche = q(a.Zeichenflaeche) & bild.rect();
+        const QRect legende = a.Legende ? q(*a.Legende) : QRect();
+        EXPECT_GT(flaeche.width(), 100);
+        int n = 0;
+        for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
+            for (int x = flaeche.left(); x <= flaeche.right(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                n += !legende.contains(x, y) && c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        return n;
+    };
+    for (int k = 1; k <= 24; ++k) {
+        rechner.antworten = {test::Ergebnis(Strecke(10, 2.0f * k, 5, 2.0f * k + 40, 95))};
+        Zeichne(f, 1);
+    }
+    ASSERT_EQ(Graph2D.AnzahlKurven, 24);
+    ASSERT_EQ(Chart().Aufteilung().Beschriftungen.size(), 24u);
+    ASSERT_GT(rotePixel(), 1000);
+
+    Klicke(f, {"mnuDelete", "mnuDelKurv"}, "mnuSubDelKurv(0)");
+    EXPECT_EQ(Graph2D.AnzahlKurven, 0);
+    for (int k = 1; k <= 24; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(Graph2D.KurveFrei[static_cast<size_t>(k - 1)]);
+        EXPECT_EQ(Chart().Reihe(1, k).Punktzahl(), 0);
+        EXPECT_NE(Chart().Reihe(1, k).Anzeige, chart2d::Gezeigt);
+    }
+    EXPECT_TRUE(Chart().Aufteilung().Beschriftungen.empty());
+    EXPECT_EQ(rotePixel(), 0);
+    EXPECT_FALSE(f.Menue("mnuDelKurv")->isEnabled());
+
+    rechner.antworten = {test::Ergebnis(Strecke(6, 10, 10, 90, 90))};
+    Zeichne(f, 1);
+    EXPECT_EQ(Graph2D.AktKurve, 1);
+    EXPECT_EQ(Graph2D.AnzahlKurven, 1);
+    EXPECT_EQ(Chart().Reihe(1, 1).Punktzahl(), 6);
+    EXPECT_EQ(Chart().Reihe(1, 1).Anzeige, chart2d::Gezeigt);
+    EXPECT_EQ(Chart().Aufteilung().Beschriftungen.size(), 1u);
+}
+
 // ---- legend and curve labels -----------------------------------------------------
+
+// What the legend lists, by the slot tag in front of each entry ("K.3", "P.1").
+std::vector<std::string> Legendenmarken(const chart2d::Aufteilung& a) {
+    std::vector<std::string> marken;
+    for (const auto& e : a.Legendenzeilen)
+        marken.push_back(e.Zeilen.empty() ? "" : e.Zeilen[0].substr(0, e.Zeilen[0].find(' ')));
+    return marken;
+}
+
+// A deleted curve or point set leaves the legend at once; a curve drawn afterwards
+// is listed with the ones left.
+TEST_F(Menues2D, TheLegendListsOnlyWhatIsDrawn) {
+    using Marken = std::vector<std::string>;
+    struct Fall {
+        const char* was;
+        std::vector<const char*> menues;  // opened before the item is clicked
+        const char* eintrag;
+        Marken danach, mitNeuerKurve;
+    } faelle[] = {
+        {"gesamte Zeichenfläche", {"mnuDelete"}, "mnuDelTotal", {}, {"K.1"}},
+        {"Kurve 2", {"mnuDelete", "mnuDelKurv"}, "mnuSubDelKurv(2)",
+         {"K.1", "K.3", "K.4", "P.1", "P.2"}, {"K.1", "K.2", "K.3", "K.4", "P.1", "P.2"}},
+        {"Kurve 4", {"mnuDelete", "mnuDelKurv"}, "mnuSubDelKurv(4)",
+         {"K.1", "K.2", "K.3", "P.1", "P.2"}, {"K.1", "K.2", "K.3", "K.4", "P.1", "P.2"}},
+        {"Kurve alle", {"mnuDelete", "mnuDelKurv"}, "mnuSubDelKurv(0)", {"P.1", "P.2"}, {"K.1", "P.1", "P.2"}},
+        {"Punktsatz 1", {"mnuDelete", "mnuDelPoints"}, "mnuSubDelPointSet(1)",
+         {"K.1", "K.2", "K.3", "K.4", "P.2"}, {"K.1", "K.2", "K.3", "K.4", "K.5", "P.2"}},
+        {"Punktsatz alle", {"mnuDelete", "mnuDelPoints"}, "mnuSubDelPointSet(0)",
+         {"K.1", "K.2", "K.3", "K.4"}, {"K.1", "K.2", "K.3", "K.4", "K.5"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        test::XYEditorAufnahme xy;
+        auto& f = Oeffne();
+        for (int k = 1; k <= 4; ++k) {
+            rechner.antworten = {test::Ergebnis(Strecke(10, 5.0f * k, 10, 5.0f * k + 50, 90))};
+            Zeichne(f, 1);
+        }
+        for (int j = 1; j <= 2; ++j) xy.Zeichne(Strecke(4, 20, 10.0f * j, 80, 10.0f * j + 30), false, true);
+        ASSERT_EQ(Legendenmarken(Chart().Aufteilung()), (Marken{"K.1", "K.2", "K.3", "K.4", "P.1", "P.2"}));
+
+        for (const char* m : fall.menues) emit f.Untermenue(m)->aboutToShow();
+        Klicke(f, {}, fall.eintrag);
+        QCoreApplication::processEvents();
+        const chart2d::Aufteilung a = Chart().Aufteilung();
+        EXPECT_EQ(Legendenmarken(a), fall.danach);
+        // No box is drawn for an empty legend.
+        EXPECT_EQ(a.Legende.has_value(), !fall.danach.empty());
+
+        rechner.antworten = {test::Ergebnis(Strecke(10, 0, 0, 100, 100))};
+        Zeichne(f, 1);
+        EXPECT_EQ(Legendenmarken(Chart().Aufteilung()), fall.mitNeuerKurve);
+        frmQGraph2D::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 TEST_F(Menues2D, LegendIsRefusedWithoutAnyLegendText) {
     test::GestaltungAufnahme gst;
@@ -506,9 +617,13 @@ TEST_F(Menues2D, PictureOfCurvesWithLegendAndLabels) {
     fs::create_directories(ordner);
     ASSERT_TRUE(f.SubWindow()->grab().save(QString::fromStdString((ordner / "diagramm2d_legende.png").string())));
 
-    // Curve 2 deleted and the legend off:
-    // build/bildschirmfotos/diagramm2d_geloescht.png.
+    // Curve 2 deleted: build/bildschirmfotos/diagramm2d_geloescht_legende.png;
+    // then the legend off: build/bildschirmfotos/diagramm2d_geloescht.png.
     LoescheKurve(f, 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Legendenmarken(Chart().Aufteilung()), (std::vector<std::string>{"K.1", "K.3", "K.4", "K.5"}));
+    ASSERT_TRUE(
+        f.SubWindow()->grab().save(QString::fromStdString((ordner / "diagramm2d_geloescht_legende.png").string())));
     Klicke(f, {"mnuDelete"}, "mnuDelLegend");
     QCoreApplication::processEvents();
     EXPECT_EQ(Chart().Aufteilung().Beschriftungen.size(), 4u);
