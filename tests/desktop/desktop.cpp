@@ -24,8 +24,11 @@
 #include "platform/ui/forms.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -266,16 +269,16 @@ std::string Benenne(const QWidget* d) {
            text.toStdString();
 }
 
-// Closes a modal dialog whatever it is: a message box without an escape
-// button ignores close(), a form that refuses its unload is hidden.
+// Closes a modal dialog as its close box does (a message box answers what
+// Esc stands for, a form unloads), and whatever it is: a message box without
+// an escape button ignores that, a form may refuse its unload.
 void Schliesse(QWidget* d) {
-    if (auto* dialog = qobject_cast<QDialog*>(d)) {
-        dialog->reject();
-    } else if (auto* f = qobject_cast<ui::Form*>(d)) {
-        if (!f->Unload()) f->Hide();
-    } else {
-        d->close();
-    }
+    QPointer<QWidget> z(d);
+    d->close();
+    if (!z || !z->isVisible()) return;
+    if (auto* dialog = qobject_cast<QDialog*>(d)) dialog->reject();
+    else if (auto* f = qobject_cast<ui::Form*>(d)) f->Hide();
+    else d->hide();
 }
 
 }  // namespace
@@ -285,6 +288,8 @@ int MitModalenDialogen(const std::function<void()>& oeffnen,
     size_t naechster = 0;
     QPointer<QWidget> offen;     // handed to a handler or closed here, while it still shows
     QPointer<QWidget> gesehen;   // the modal dialog of the last look, since `uhr`
+    std::map<std::string, int> unerwartet;
+    constexpr int UnerwartetGrenze = 100;
     QElapsedTimer uhr;
     QTimer t;
     t.setInterval(10);
@@ -298,7 +303,16 @@ int MitModalenDialogen(const std::function<void()>& oeffnen,
         }
         if (d != offen) {
             if (naechster == handler.size()) {
-                ADD_FAILURE() << "a modal dialog that no handler expects: " << Benenne(d);
+                const std::string name = Benenne(d);
+                ADD_FAILURE() << "a modal dialog that no handler expects: " << name;
+                // The program may ask again after a dialog closed without an
+                // answer, for ever: end the program then, naming the dialog.
+                if (++unerwartet[name] == UnerwartetGrenze) {
+                    std::fflush(stdout);
+                    std::fprintf(stderr, "\nThe modal dialog came back %d times after it was closed: %s\n",
+                                 UnerwartetGrenze, name.c_str());
+                    std::abort();
+                }
                 offen = d;
                 Schliesse(d);
                 return;

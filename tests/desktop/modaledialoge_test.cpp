@@ -48,9 +48,12 @@ TEST_F(ModaleDialoge, OneThatNoHandlerExpectsOrThatItsHandlerLeavesOpenFailsTheT
              QMessageBox::critical(&W(), QStringLiteral("Speichern"), QStringLiteral("Die Datei ist\nschreibgeschützt."));
          },
          {schliessen}, 1, "no handler expects: QMessageBox \"Speichern\": Die Datei ist schreibgeschützt."},
-        // Yes and No only: the box has no escape button and ignores a close.
+        // No button stands for Esc: the box ignores a close.
         {"a question with no handler at all",
-         [this] { QMessageBox::question(&W(), QStringLiteral("Programmende"), QStringLiteral("Jetzt speichern?")); },
+         [this] {
+             QMessageBox::question(&W(), QStringLiteral("Programmende"), QStringLiteral("Jetzt speichern?"),
+                                   QMessageBox::Save | QMessageBox::Discard);
+         },
          {}, 0, "no handler expects: QMessageBox \"Programmende\": Jetzt speichern?"},
         {"the options with no handler at all", [this] { W().RufeAuf("mnuOptions"); }, {}, 0,
          "no handler expects: qirv::frmQOptions \"Optionen\""},
