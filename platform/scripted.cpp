@@ -14,7 +14,8 @@ const char* KnoepfeDesStils(int style) {
 }
 
 const char* KnopfName(int antwort) {
-    static const char* const namen[8] = {"?", "OK", "Abbrechen", "Abbrechen", "Wiederholen", "Ignorieren", "Ja", "Nein"};
+    static const char* const namen[8] = {"?",          "OK",         "Abbrechen", "Abbrechen",
+                                         "Wiederholen", "Ignorieren", "Ja",        "Nein"};
     return antwort >= 1 && antwort <= 7 ? namen[antwort] : "?";
 }
 
@@ -52,8 +53,8 @@ int ScriptedMessages::MsgBox(const std::string& text, int style, const std::stri
     shown.push_back({text, style, title});
     if (answers.empty()) {
         const int a = DefaultAnswer(style);
-        unbeantwortet_.Zaehle("message box " + InAnfuehrung(title) + " (" + KnoepfeDesStils(style) + "): " + InAnfuehrung(text) +
-                              ", answered " + KnopfName(a));
+        unbeantwortet_.Zaehle("message box " + InAnfuehrung(title) + " (" + KnoepfeDesStils(style) +
+                              "): " + InAnfuehrung(text) + ", answered " + KnopfName(a));
         return a;
     }
     int a = answers.front();
@@ -65,8 +66,8 @@ std::optional<std::string> ScriptedInput::InputBox(const std::string& prompt, co
                                                    const std::string& defaultText) {
     asked.push_back({prompt, title, defaultText});
     if (answers.empty()) {
-        unbeantwortet_.Zaehle("input box " + InAnfuehrung(title) + ": " + InAnfuehrung(prompt) + ", answered with its default " +
-                              InAnfuehrung(defaultText));
+        unbeantwortet_.Zaehle("input box " + InAnfuehrung(title) + ": " + InAnfuehrung(prompt) +
+                              ", answered with its default " + InAnfuehrung(defaultText));
         return defaultText;
     }
     auto a = answers.front();
@@ -77,9 +78,9 @@ std::optional<std::string> ScriptedInput::InputBox(const std::string& prompt, co
 FileDialogResult ScriptedFileDialog::Show(const FileDialogRequest& request) {
     requests.push_back(request);
     if (answers.empty()) {
-        unbeantwortet_.Zaehle(std::string(request.save ? "save" : "open") + " dialog " + InAnfuehrung(request.title) + " (" +
-                              request.filter + ") in " + InAnfuehrung(request.initDir) + " for " + InAnfuehrung(request.fileName) +
-                              ", cancelled");
+        unbeantwortet_.Zaehle(std::string(request.save ? "save" : "open") + " dialog " + InAnfuehrung(request.title) +
+                              " (" + request.filter + ") in " + InAnfuehrung(request.initDir) + " for " +
+                              InAnfuehrung(request.fileName) + ", cancelled");
         return FileDialogResult{};
     }
     auto a = answers.front();

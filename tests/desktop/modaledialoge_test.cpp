@@ -45,7 +45,8 @@ TEST_F(ModaleDialoge, OneThatNoHandlerExpectsOrThatItsHandlerLeavesOpenFailsTheT
         {"a message box after the one expected",
          [this] {
              W().RufeAuf("mnuInfo");
-             QMessageBox::critical(&W(), QStringLiteral("Speichern"), QStringLiteral("Die Datei ist\nschreibgeschützt."));
+             QMessageBox::critical(&W(), QStringLiteral("Speichern"),
+                                   QStringLiteral("Die Datei ist\nschreibgeschützt."));
          },
          {schliessen}, 1, "no handler expects: QMessageBox \"Speichern\": Die Datei ist schreibgeschützt."},
         // No button stands for Esc: the box ignores a close.
