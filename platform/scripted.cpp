@@ -1,6 +1,43 @@
 #include "platform/scripted.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace qirv::platform {
+namespace {
+
+const char* KnoepfeDesStils(int style) {
+    static const char* const namen[6] = {"OK", "OK/Abbrechen", "Abbrechen/Wiederholen/Ignorieren", "Ja/Nein/Abbrechen",
+                                         "Ja/Nein", "Wiederholen/Abbrechen"};
+    const int buttons = style & 7;
+    return buttons < 6 ? namen[buttons] : "?";
+}
+
+const char* KnopfName(int antwort) {
+    static const char* const namen[8] = {"?",          "OK",         "Abbrechen", "Abbrechen",
+                                         "Wiederholen", "Ignorieren", "Ja",        "Nein"};
+    return antwort >= 1 && antwort <= 7 ? namen[antwort] : "?";
+}
+
+// A text in quotes on one line.
+std::string InAnfuehrung(const std::string& text) {
+    std::string z = "\"";
+    for (char c : text) z += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
+    return z + "\"";
+}
+
+}  // namespace
+
+void UnbeantworteteFragen::Zaehle(const std::string& frage) {
+    if (++anzahl_[frage] < UnbeantworteteFragenGrenze) return;
+    std::fflush(stdout);
+    std::fprintf(stderr,
+                 "\nScriptedServices: the same question was asked %d times with no answer scripted, a loop that "
+                 "only another answer ends; script the answers the test means.\n  %s\n",
+                 UnbeantworteteFragenGrenze, frage.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
 
 int ScriptedMessages::DefaultAnswer(int style) {
     const int buttons = style & 7;
@@ -14,7 +51,12 @@ int ScriptedMessages::DefaultAnswer(int style) {
 
 int ScriptedMessages::MsgBox(const std::string& text, int style, const std::string& title) {
     shown.push_back({text, style, title});
-    if (answers.empty()) return DefaultAnswer(style);
+    if (answers.empty()) {
+        const int a = DefaultAnswer(style);
+        unbeantwortet_.Zaehle("message box " + InAnfuehrung(title) + " (" + KnoepfeDesStils(style) +
+                              "): " + InAnfuehrung(text) + ", answered " + KnopfName(a));
+        return a;
+    }
     int a = answers.front();
     answers.pop_front();
     return a;
@@ -23,7 +65,11 @@ int ScriptedMessages::MsgBox(const std::string& text, int style, const std::stri
 std::optional<std::string> ScriptedInput::InputBox(const std::string& prompt, const std::string& title,
                                                    const std::string& defaultText) {
     asked.push_back({prompt, title, defaultText});
-    if (answers.empty()) return defaultText;
+    if (answers.empty()) {
+        unbeantwortet_.Zaehle("input box " + InAnfuehrung(title) + ": " + InAnfuehrung(prompt) +
+                              ", answered with its default " + InAnfuehrung(defaultText));
+        return defaultText;
+    }
     auto a = answers.front();
     answers.pop_front();
     return a;
@@ -31,7 +77,12 @@ std::optional<std::string> ScriptedInput::InputBox(const std::string& prompt, co
 
 FileDialogResult ScriptedFileDialog::Show(const FileDialogRequest& request) {
     requests.push_back(request);
-    if (answers.empty()) return FileDialogResult{};
+    if (answers.empty()) {
+        unbeantwortet_.Zaehle(std::string(request.save ? "save" : "open") + " dialog " + InAnfuehrung(request.title) +
+                              " (" + request.filter + ") in " + InAnfuehrung(request.initDir) + " for " +
+                              InAnfuehrung(request.fileName) + ", cancelled");
+        return FileDialogResult{};
+    }
     auto a = answers.front();
     answers.pop_front();
     return a;
@@ -39,7 +90,13 @@ FileDialogResult ScriptedFileDialog::Show(const FileDialogRequest& request) {
 
 PrintDialogResult ScriptedPrintDialog::Show(const PrintDialogRequest& request) {
     requests.push_back(request);
-    if (answers.empty()) return PrintDialogResult{};
+    if (answers.empty()) {
+        unbeantwortet_.Zaehle("print dialog (selection " + std::to_string(request.allowSelection) + ", pages " +
+                              std::to_string(request.allowPageRange) + ", file " +
+                              std::to_string(request.allowPrintToFile) + ", default printer " +
+                              std::to_string(request.defaultPrinter) + "), cancelled");
+        return PrintDialogResult{};
+    }
     auto a = answers.front();
     answers.pop_front();
     return a;
@@ -47,7 +104,10 @@ PrintDialogResult ScriptedPrintDialog::Show(const PrintDialogRequest& request) {
 
 std::optional<uint32_t> ScriptedColorDialog::ChooseColor(uint32_t initial) {
     asked.push_back(initial);
-    if (answers.empty()) return std::nullopt;
+    if (answers.empty()) {
+        unbeantwortet_.Zaehle("colour dialog from colour " + std::to_string(initial) + ", cancelled");
+        return std::nullopt;
+    }
     auto a = answers.front();
     answers.pop_front();
     return a;
@@ -55,7 +115,13 @@ std::optional<uint32_t> ScriptedColorDialog::ChooseColor(uint32_t initial) {
 
 std::optional<FontSpec> ScriptedFontDialog::ChooseFont(const FontSpec& initial) {
     asked.push_back(initial);
-    if (answers.empty()) return std::nullopt;
+    if (answers.empty()) {
+        unbeantwortet_.Zaehle("font dialog from " + InAnfuehrung(initial.name) + " " + std::to_string(initial.size) +
+                              (initial.bold ? " bold" : "") + (initial.italic ? " italic" : "") +
+                              (initial.underline ? " underlined" : "") + (initial.strikeout ? " struck out" : "") +
+                              ", cancelled");
+        return std::nullopt;
+    }
     auto a = answers.front();
     answers.pop_front();
     return a;

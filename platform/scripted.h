@@ -1,8 +1,10 @@
 #pragma once
 // Scripted doubles of the platform services: they record what the program
-// showed and answer from queues. Unscripted questions get the default button.
+// showed and answer from queues. Unscripted questions get the default button;
+// one asked over and over ends the test program (UnbeantworteteFragen).
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,24 @@
 #include "platform/services.h"
 
 namespace qirv::platform {
+
+// A question asked again and again with no answer scripted is a loop that
+// only another answer would end (the exit asks until the data are saved or
+// the answer is "Nein"): the same unscripted question, asked this often to one
+// double, ends the test program with the question's text instead of letting
+// it run until the test's time limit. Far above what a test asks on purpose
+// (at most 76 times, an OK box).
+inline constexpr int UnbeantworteteFragenGrenze = 1000;
+
+class UnbeantworteteFragen {
+public:
+    // Counts `frage`, a description that names it; at the limit it says so on
+    // stderr and aborts.
+    void Zaehle(const std::string& frage);
+
+private:
+    std::map<std::string, int> anzahl_;
+};
 
 struct ShownMessage {
     std::string text;
@@ -24,6 +44,9 @@ public:
     int MsgBox(const std::string& text, int style, const std::string& title) override;
     // The default button of a style (what Enter would press).
     static int DefaultAnswer(int style);
+
+private:
+    UnbeantworteteFragen unbeantwortet_;
 };
 
 struct AskedInput {
@@ -36,6 +59,9 @@ public:
     std::deque<std::optional<std::string>> answers;  // unscripted: the default text
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
+
+private:
+    UnbeantworteteFragen unbeantwortet_;
 };
 
 class ScriptedFileDialog : public FileDialogService {
@@ -43,6 +69,9 @@ public:
     std::vector<FileDialogRequest> requests;
     std::deque<FileDialogResult> answers;  // unscripted: cancelled
     FileDialogResult Show(const FileDialogRequest& request) override;
+
+private:
+    UnbeantworteteFragen unbeantwortet_;
 };
 
 class ScriptedColorDialog : public ColorDialogService {
@@ -50,6 +79,9 @@ public:
     std::vector<uint32_t> asked;
     std::deque<std::optional<uint32_t>> answers;
     std::optional<uint32_t> ChooseColor(uint32_t initial) override;
+
+private:
+    UnbeantworteteFragen unbeantwortet_;
 };
 
 class ScriptedFontDialog : public FontDialogService {
@@ -57,6 +89,9 @@ public:
     std::vector<FontSpec> asked;
     std::deque<std::optional<FontSpec>> answers;
     std::optional<FontSpec> ChooseFont(const FontSpec& initial) override;
+
+private:
+    UnbeantworteteFragen unbeantwortet_;
 };
 
 class ScriptedClipboard : public ClipboardService {
@@ -72,6 +107,9 @@ public:
     std::vector<PrintDialogRequest> requests;
     std::deque<PrintDialogResult> answers;  // unscripted: cancelled
     PrintDialogResult Show(const PrintDialogRequest& request) override;
+
+private:
+    UnbeantworteteFragen unbeantwortet_;
 };
 
 struct HelpRequest {

@@ -166,6 +166,26 @@ TEST_F(Beenden, ASaveCancelledOrFailedAsksAgainUntilSavedOrNo) {
     }
 }
 
+// Changed data and no answer scripted, as in a test that unloads the main
+// window: the double's default "Ja" and its cancelled save dialog would keep
+// the exit asking for ever. The test program ends at once, naming the question.
+using BeendenDeathTest = Beenden;
+TEST_F(BeendenDeathTest, ChangedDataWithNoAnswerScriptedEndTheTestNamingTheQuestion) {
+    for (const bool tprho : {true, false}) {
+        SCOPED_TRACE(tprho ? "T-p-rho" : "X-Y");
+        Daten.TpRhoGeaendert = tprho;
+        Daten.AnzahlDatensaetze = 1;
+        Daten.Datenpunkt.assign(2, Messpunkt{false, 300, 100});
+        XYEdit.XYPunkte = {XYPunkt{}, XYPunkt{1.5f, 2.5f}};
+        XYEdit.NXYPunkte = 1;
+        XYEdit.XYGeaendert = !tprho;
+        const std::string frage = std::string("message box \"Programmende\" \\(Ja/Nein\\): \"Die ") +
+                                  (tprho ? "experimentellen " : "X-Y-") +
+                                  "Daten wurden ge.*Jetzt speichern\\?\", answered Ja";
+        EXPECT_DEATH(BeendeProgramm(), frage);
+    }
+}
+
 TEST_F(Beenden, ChangedXYPointsAreOfferedForSavingAndYesWritesThem) {
     XYEdit.XYPunkte = {XYPunkt{}, XYPunkt{1.5f, 2.5f}, XYPunkt{3, 4}};
     XYEdit.NXYPunkte = 2;

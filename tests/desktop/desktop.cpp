@@ -1,7 +1,13 @@
 #include "desktop.h"
 
+#include <gtest/gtest.h>
+
 #include <QElapsedTimer>
 #include <QAbstractButton>
+#include <QDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMargins>
@@ -10,13 +16,19 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QStringList>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include "platform/ui/forms.h"
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -235,27 +247,94 @@ std::string Beschreibe(const QWidget* w) {
            text.toStdString() + "\" in \"" + w->window()->windowTitle().toStdString() + "\"";
 }
 
+namespace {
+
+// Title and text of a dialog, for a failure that names it.
+std::string Benenne(const QWidget* d) {
+    QString text;
+    if (const auto* box = qobject_cast<const QMessageBox*>(d)) {
+        text = box->text();
+        if (!box->informativeText().isEmpty()) text += QStringLiteral(" ") + box->informativeText();
+    } else if (const auto* eingabe = qobject_cast<const QInputDialog*>(d)) {
+        text = eingabe->labelText();
+    } else {
+        QStringList teile;
+        for (const QLabel* l : d->findChildren<const QLabel*>())
+            if (l->isVisibleTo(d) && !l->text().trimmed().isEmpty()) teile << l->text().trimmed();
+        text = teile.join(QStringLiteral(" | "));
+    }
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (text.size() > 300) text = text.left(300) + QStringLiteral(" ...");
+    return std::string(d->metaObject()->className()) + " \"" + d->windowTitle().trimmed().toStdString() + "\": " +
+           text.toStdString();
+}
+
+// Closes a modal dialog as its close box does (a message box answers what
+// Esc stands for, a form unloads), and whatever it is: a message box without
+// an escape button ignores that, a form may refuse its unload.
+void Schliesse(QWidget* d) {
+    QPointer<QWidget> z(d);
+    d->close();
+    if (!z || !z->isVisible()) return;
+    if (auto* dialog = qobject_cast<QDialog*>(d)) dialog->reject();
+    else if (auto* f = qobject_cast<ui::Form*>(d)) f->Hide();
+    else d->hide();
+}
+
+}  // namespace
+
 int MitModalenDialogen(const std::function<void()>& oeffnen,
                        const std::vector<std::function<void(QWidget&)>>& handler, int ms) {
     size_t naechster = 0;
-    QPointer<QWidget> letzter;
+    QPointer<QWidget> offen;     // handed to a handler or closed here, while it still shows
+    QPointer<QWidget> gesehen;   // the modal dialog of the last look, since `uhr`
+    std::map<std::string, int> unerwartet;
+    constexpr int UnerwartetGrenze = 100;
+    QElapsedTimer uhr;
     QTimer t;
     t.setInterval(10);
-    QElapsedTimer uhr;
-    uhr.start();
     QObject::connect(&t, &QTimer::timeout, [&] {
+        if (offen && !offen->isVisible()) offen = nullptr;
         QWidget* d = QApplication::activeModalWidget();
         if (!d) return;
-        if (d != letzter && naechster < handler.size() && d->windowHandle() && d->windowHandle()->isExposed()) {
-            letzter = d;
+        if (d != gesehen) {
+            gesehen = d;
             uhr.restart();
-            handler[naechster++](*d);
-            return;
         }
-        // A dialog that is never exposed, one that its handler left open (a
-        // failed ASSERT returns early) or one more than the handlers expect.
+        if (d != offen) {
+            if (naechster == handler.size()) {
+                const std::string name = Benenne(d);
+                ADD_FAILURE() << "a modal dialog that no handler expects: " << name;
+                // The program may ask again after a dialog closed without an
+                // answer, for ever: end the program then, naming the dialog.
+                if (++unerwartet[name] == UnerwartetGrenze) {
+                    std::fflush(stdout);
+                    std::fprintf(stderr, "\nThe modal dialog came back %d times after it was closed: %s\n",
+                                 UnerwartetGrenze, name.c_str());
+                    std::abort();
+                }
+                offen = d;
+                Schliesse(d);
+                return;
+            }
+            if (d->windowHandle() && d->windowHandle()->isExposed()) {
+                offen = d;
+                handler[naechster++](*d);
+                // The handler closes its dialog before it returns; a failed
+                // ASSERT in it returns early.
+                if (offen && offen->isVisible() && QApplication::activeModalWidget() == offen) {
+                    ADD_FAILURE() << "the handler of modal dialog " << naechster << " left it open: " << Benenne(offen);
+                    Schliesse(offen);
+                }
+                return;
+            }
+        }
+        // The last guard: a dialog that is not exposed, or that does not close.
         if (uhr.hasExpired(ms)) {
-            d->close();
+            ADD_FAILURE() << "a modal dialog " << (d == offen ? "still open" : "not exposed") << " after " << ms
+                          << " ms: " << Benenne(d);
+            if (auto* f = qobject_cast<ui::Form*>(d)) f->Hide();
+            else d->hide();
             uhr.restart();
         }
     });

@@ -69,10 +69,13 @@ std::string Beschreibe(const QWidget* w);
 
 // Runs `oeffnen`, which opens modal dialogs one after the other (a QDialog, a
 // message box or a form shown modal). Each handler in turn gets the next one
-// once it is exposed, and must close it. Returns how many were handled; a
-// dialog that is never exposed, that its handler left open or that no handler
-// is left for is closed after `ms`, so that the test fails instead of waiting
-// for ever.
+// once it is exposed, and closes it before it returns (one that closes it
+// through the X server waits until it is closed). Returns how many were
+// handled. A dialog that no handler is left for, or that its handler left
+// open, fails the test at once with its title and text and is closed as its
+// close box does; one that is not exposed within `ms` fails it and is closed
+// then. A dialog that comes back 100 times after such a close (a loop that
+// only another answer ends) ends the program, naming it.
 int MitModalenDialogen(const std::function<void()>& oeffnen,
                        const std::vector<std::function<void(QWidget&)>>& handler, int ms = 15000);
 

@@ -24,8 +24,12 @@
 #include "core/modellnamen.h"
 #include "core/state.h"
 #include "core/trim.h"
+#include "curves/polytropenaustausch.h"
+#include "curves/ui/frminputprozesslinien.h"
+#include "platform/posixprocess.h"
 #include "statecalc/ui/frmqcalcout.h"
 #include "support/messpunkte.h"
+#include "support/test_env.h"
 
 namespace qirv {
 namespace {
@@ -130,6 +134,24 @@ protected:
         return w;
     }
 
+    // The polytropic process as the calculation menu runs it: the start state
+    // and the end pressure typed into the process-line dialog, the process
+    // computed by the polytropic-process program, then the result window;
+    // nullptr when no result window came.
+    frmQCalcOut* BerechnePolytrope(const char* T1, const char* p1) {
+        platform::UnloadForms({"frmQCalcOut", "frmInputProzessLinien"});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        W().RufeAuf("mnuCalc(13)");
+        if (!frmInputProzessLinien::Loaded()) return nullptr;
+        auto& d = frmInputProzessLinien::Instance();
+        for (auto [i, t] : {std::pair{0, T1}, {1, p1}, {2, "400"}, {3, "500"}, {4, "1.3"}})
+            ui::SetText(d.par[static_cast<size_t>(i)], QString::fromUtf8(t));
+        d.cmbKappa->setEditText(QStringLiteral("1.4"));
+        ui::Press(d.cmdDrawPL);
+        QCoreApplication::processEvents();
+        return frmQCalcOut::Loaded() ? &frmQCalcOut::Instance() : nullptr;
+    }
+
     void SetUp() override {
         MitBeispielprojekt::SetUp();
         // After the main window's load, which plugs in the exchange with the parameter program.
@@ -185,6 +207,9 @@ TEST_F(ErgebnisBeschriftungen, EveryCaptionShowsItsWholeText) {
          "kritischer Punkt"},
         {"vessel GLOBAL", 9, true, test::Punkt(400, 0, 0.5455612f), Wahl::KubischeEOS, "co1", ""},
         {"vessel PARTIAL", 10, false, test::Punkt(400, 0, 0.5455612f), Wahl::Keine, "par2", "rho = "},
+        {"virial comparison", 11, true, test::Punkt(400, 0), Wahl::AlleEOS, "par1", "T = 400.000 K"},
+        {"virial comparison at 1e9 K", 11, true, test::Punkt(1e9, 0), Wahl::AlleEOS, "par1",
+         "T = 1000000000.000 K"},
         {"p, rho => T", 13, true, test::Punkt(0, 100, 0.6f), Wahl::Keine, "txtco2", " T = "},
     };
     auto pruefe = [](const Fall& f, const Variante& v, const frmQCalcOut& w) {
@@ -209,6 +234,30 @@ TEST_F(ErgebnisBeschriftungen, EveryCaptionShowsItsWholeText) {
         Modell.HLVTyp = 1;
         WaehleEOS(6);
     }
+    // The polytropic process, its start state reported under the process text:
+    // a vapour, then the phase marks of the supercritical states.
+    test::InstalliereStandin("kompra_1", KompraProgramm, "kompra_modus.txt", "ok");
+    platform::PosixProcessService prozesse;
+    platform::Svc().process = &prozesse;
+    for (const auto& [T1, p1, p] : {std::tuple{"300", "100", "p = 100.000 kPa"},
+                                    {"1000000", "1000000", "p = 1000000.000 kPa"},
+                                    {"1000000", "100", "p = 100.000 kPa"},
+                                    {"500", "30000", "p = 30000.000 kPa"}}) {
+        // par2 holds the start pressure also where its frame is hidden, as here.
+        const Fall f{"polytropic process", 12, true, {}, Wahl::AlleEOS, "par2", p};
+        for (const Variante& v : Varianten(f.wahl)) {
+            SCOPED_TRACE(testing::Message() << "polytropic process from " << T1 << " K, " << p1 << " kPa, "
+                                            << v.name);
+            v.setze();
+            svc.msg.shown.clear();
+            const frmQCalcOut* w = BerechnePolytrope(T1, p1);
+            ASSERT_NE(w, nullptr) << (svc.msg.shown.empty() ? "" : svc.msg.shown.back().text);
+            EXPECT_EQ(w->windowTitle().toStdString(), "Ergebnis der Berechnung Polytropen-Prozess");
+            pruefe(f, v, *w);
+        }
+    }
+    platform::Svc().process = &svc.process;
+    WaehleEOS(6);
     // The functions of the database in every unit.
     for (int situation = 14; situation <= 24; ++situation) {
         const Fall f{"database function", situation, true, test::Punkt(373.15, 0), Wahl::Einheiten, "txtco2", ""};
