@@ -28,6 +28,14 @@ Flaeche AufDemBildschirm(Flaeche fenster, const Flaeche& frei, int mindestBreite
 // one that stands left of or above the area stays there.
 Flaeche InDerArbeitsflaeche(Flaeche fenster, int breite, int hoehe);
 
+// A child window (`fenster`) that opens over another in a work area of
+// breite x hoehe, where `bedienteile` are what the user clicks in that other
+// window (title bar, tab bar, buttons): it keeps its place where it covers none
+// of them; else it moves to the nearest place in the area where it covers none;
+// where there is none, to where it covers the fewest of them (then the least of
+// them), nearest to its place.
+Flaeche AbseitsDerBedienteile(Flaeche fenster, const std::vector<Flaeche>& bedienteile, int breite, int hoehe);
+
 // A tool window that stays on top (its outer rectangle `box`) for the window
 // `fenster` it serves, whose title bar and working rows (tool row, input row)
 // are `zeilen`; `andere`: the working rows of other open windows. The box keeps

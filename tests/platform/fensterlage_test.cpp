@@ -117,5 +117,49 @@ TEST(Fensterlage, AToolWindowOpensBesideTheWindowItServesOrCoversTheLeastOfIt) {
     EXPECT_EQ(NebenDemFenster({5, 5, 370, 150}, {0, 0, 600, 400}, {0, 0, 600, 60}, {}, {}), (Flaeche{5, 5, 370, 150}));
 }
 
+// The 2D window (300 x 180) over the substance editor in an MDI area of
+// 600 x 400: the editor's title bar, its tab bar and its right button column.
+// Wherever the window goes, it covers no more parts, and no more of them, than
+// any place in the area, and of those places it takes the nearest.
+TEST(Fensterlage, AChildWindowStandsOffTheButtonsOfTheWindowItOpensOver) {
+    const std::vector<Flaeche> editor{{100, 0, 500, 20}, {110, 60, 400, 20}, {520, 60, 70, 120}};
+    struct Fall {
+        const char* was;
+        Flaeche fenster;
+        std::vector<Flaeche> teile;
+        Flaeche erwartet;
+    } faelle[] = {
+        {"where it covers nothing it stays", {0, 200, 300, 180}, editor, {0, 200, 300, 180}},
+        {"over the tab bar and the button column: left of it, below the tab bar", {300, 40, 300, 180}, editor,
+         {220, 80, 300, 180}},
+        {"over the title and tab bars: down below them", {0, 10, 300, 180}, editor, {0, 80, 300, 180}},
+        {"no place is free: over the fewest parts, nearest", {300, 130, 300, 180},
+         {{0, 0, 600, 20}, {0, 150, 600, 20}, {0, 300, 600, 20}}, {300, 120, 300, 180}},
+        {"larger than the area: at its corner", {50, 50, 700, 500}, editor, {0, 0, 700, 500}},
+        {"no parts: it stays", {300, 40, 300, 180}, {}, {300, 40, 300, 180}},
+    };
+    for (const Fall& f : faelle) {
+        const Flaeche neu = AbseitsDerBedienteile(f.fenster, f.teile, 600, 400);
+        EXPECT_EQ(neu, f.erwartet) << f.was;
+        if (f.fenster.Breite > 600) continue;
+        // Tried pixel by pixel: parts covered, their area covered, way from the place.
+        using Preis = std::tuple<int, long long, long long>;
+        const auto preis = [&](const Flaeche& g) {
+            Preis p{0, 0, std::abs(g.Links - f.fenster.Links) + std::abs(g.Oben - f.fenster.Oben)};
+            for (const Flaeche& t : f.teile)
+                if (const long long a = Ueber(g, t); a > 0) {
+                    ++std::get<0>(p);
+                    std::get<1>(p) += a;
+                }
+            return p;
+        };
+        Preis bester = preis(neu);
+        for (int x = 0; x + f.fenster.Breite <= 600; ++x)
+            for (int y = 0; y + f.fenster.Hoehe <= 400; ++y)
+                bester = std::min(bester, preis({x, y, f.fenster.Breite, f.fenster.Hoehe}));
+        EXPECT_EQ(preis(neu), bester) << f.was;
+    }
+}
+
 }  // namespace
 }  // namespace qirv::platform
