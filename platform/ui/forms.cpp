@@ -464,6 +464,11 @@ void Form::InSicht() {
     if (sub_) {
         const QMdiArea* area = sub_->mdiArea();
         if (!area || area != mainArea || !area->isVisible()) return;
+        // Start sizes suit the classic fonts: a menu bar would fold behind "»".
+        const QMargins rahmen = sub_->contentsMargins();
+        const int fehlt = std::min(Mindestbreite() + rahmen.left() + rahmen.right() - sub_->width(),
+                                   area->viewport()->width() - sub_->width());
+        if (fehlt > 0) sub_->resize(sub_->width() + fehlt, sub_->height());
         const QRect g = sub_->geometry();
         const platform::Flaeche neu =
             platform::InDerArbeitsflaeche(AlsFlaeche(g), area->viewport()->width(), area->viewport()->height());

@@ -182,6 +182,10 @@ public:
     // tool row, an input row), in pixels; a tool window opening beside the
     // window leaves them free with the title bar. 0: the window has none.
     virtual int ObereZeilen() const { return 0; }
+    // The width in pixels the window needs to show its menu bar and status
+    // line whole; a child window opened narrower widens to it, as far as its
+    // MDI area allows. 0: the window asks for none.
+    virtual int Mindestbreite() const { return 0; }
 
 signals:
     // The window was hidden or unloaded.

@@ -11,6 +11,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QWindow>
@@ -22,10 +24,14 @@
 #include "beispielstart.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "curves/ui/frmtpvsinputbox.h"
+#include "dbeditor/ui/frmqbankedit.h"
+#include "diagram2d/graph2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
+#include "session/fensterpos.h"
+#include "support/fensterteile.h"
 #include "support/messpunkte.h"
 
 namespace qirv {
@@ -142,6 +148,43 @@ TEST_F(Fensterregeln, TheCurveParameterBoxLeavesTheToolRowAndTheDataEditorsInput
         EXPECT_TRUE(GanzAufDemBildschirm(b));
         editor.Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The substance editor's curve buttons open the diagram window for data, whose
+// start place lies over the editor on a small desktop: it shows its menu bar
+// and status line whole, in the MDI area and off the editor's title bar, tab
+// bar and buttons.
+TEST_F(Fensterregeln, TheEditorsCurveButtonsOpenTheDiagramWholeAndOffTheEditorsButtons) {
+    W().RufeAuf("mnuData_EditDatenbank");
+    ASSERT_TRUE(frmQBankEdit::Loaded());
+    auto& e = frmQBankEdit::Instance();
+    const platform::TwipsRect start = FensterPos.PosGraph2DDaten;
+    const std::pair<const char*, int> knoepfe[] = {{"cmdDrawRhoL", 3}, {"cmdDrawpLV", 1}, {"cmdDrawcpIdGas", 2},
+                                                   {"cmdDrawHLV", 4},  {"cmdDrawcpS", 5}};
+    for (const auto& [name, seite] : knoepfe) {
+        SCOPED_TRACE(name);
+        frmQGraph2D::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FensterPos.PosGraph2DDaten = start;
+        e.SSTab1->setCurrentIndex(seite);
+        ui::Press(e.findChild<QPushButton*>(name));
+        ASSERT_TRUE(frmQGraph2D::Loaded());
+        auto& g = frmQGraph2D::Instance();
+        ASSERT_TRUE(g.Visible());
+        EXPECT_EQ(Graph2D.AnzahlKurven, 1);
+        QCoreApplication::processEvents();
+        const QMdiSubWindow* sub = g.SubWindow();
+        const QWidget* sicht = sub->mdiArea()->viewport();
+        const QRect lage(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+        EXPECT_TRUE(QRect(sicht->mapToGlobal(QPoint(0, 0)), sicht->size()).contains(lage)) << test::RechteckText(lage);
+        EXPECT_EQ(test::MenueleisteGefaltet(*g.findChild<QMenuBar*>()), "");
+        const auto* status = g.findChild<QLabel*>("StatusBar2_Panel1");
+        ASSERT_NE(status, nullptr);
+        EXPECT_TRUE(test::TextGanz(*status)) << status->text().toStdString();
+        for (const test::Fensterteil& t : test::Bedienteile(e))
+            EXPECT_FALSE(lage.intersects(t.lage)) << "the diagram " << test::RechteckText(lage) << " covers the "
+                                                  << t.name << " at " << test::RechteckText(t.lage);
     }
 }
 
