@@ -90,19 +90,20 @@ int Luecke(const Flaeche& a, const Flaeche& b) {
 
 // What a place of the box costs, compared in this order.
 struct Kosten {
-    long long Zeilen = 0, Andere = 0, Fenster = 0;
+    long long Zeilen = 0, Andere = 0, Teile = 0, Fenster = 0;
     int Luecke = 0;
     auto operator<=>(const Kosten&) const = default;
-    bool Nichts() const { return Zeilen == 0 && Andere == 0 && Fenster == 0; }
+    bool Nichts() const { return Zeilen == 0 && Andere == 0 && Teile == 0 && Fenster == 0; }
 };
 }  // namespace
 
 Flaeche NebenDemFenster(Flaeche box, const Flaeche& fenster, const Flaeche& zeilen, const std::vector<Flaeche>& andere,
-                        const Flaeche& frei) {
+                        const Flaeche& frei, const std::vector<Flaeche>& teile) {
     if (frei.Breite <= 0 || frei.Hoehe <= 0) return box;
     const auto kosten = [&](const Flaeche& b) {
-        Kosten k{Ueberdeckung(b, zeilen), 0, Ueberdeckung(b, fenster), Luecke(b, fenster)};
+        Kosten k{Ueberdeckung(b, zeilen), 0, 0, Ueberdeckung(b, fenster), Luecke(b, fenster)};
         for (const Flaeche& a : andere) k.Andere += Ueberdeckung(b, a);
+        for (const Flaeche& t : teile) k.Teile += Ueberdeckung(b, t);
         return k;
     };
     if (frei.Enthaelt(box) && kosten(box).Nichts()) return box;
@@ -128,6 +129,7 @@ Flaeche NebenDemFenster(Flaeche box, const Flaeche& fenster, const Flaeche& zeil
     kanten(fenster);
     kanten(zeilen);
     for (const Flaeche& a : andere) kanten(a);
+    for (const Flaeche& t : teile) kanten(t);
     for (int x : xs)
         for (int y : ys) orte.push_back(ort(x, y));
     Flaeche beste = orte.front();

@@ -38,13 +38,15 @@ Flaeche AbseitsDerBedienteile(Flaeche fenster, const std::vector<Flaeche>& bedie
 
 // A tool window that stays on top (its outer rectangle `box`) for the window
 // `fenster` it serves, whose title bar and working rows (tool row, input row)
-// are `zeilen`; `andere`: the working rows of other open windows. The box keeps
-// its place when that lies on the free desktop `frei` and covers neither the
-// window nor any of the rows. Else it opens beside the window (right, left,
-// below, above) where `frei` has room and it covers none of the rows; else
-// where on `frei` it covers least: of the window's rows first, then of the
-// other rows, then of the window, and nearest to the window.
+// are `zeilen`; `andere`: the working rows of other open windows; `teile`: what
+// else the user reads in the window (its status line, the texts of its chart).
+// The box keeps its place when that lies on the free desktop `frei` and covers
+// neither the window nor any of the rows. Else it opens beside the window
+// (right, left, below, above) where `frei` has room and it covers none of the
+// rows; else where on `frei` it covers least: of the window's rows first, then
+// of the other rows, then of the window's parts, then of the window, and
+// nearest to the window.
 Flaeche NebenDemFenster(Flaeche box, const Flaeche& fenster, const Flaeche& zeilen, const std::vector<Flaeche>& andere,
-                        const Flaeche& frei);
+                        const Flaeche& frei, const std::vector<Flaeche>& teile = {});
 
 }  // namespace qirv::platform

@@ -535,6 +535,24 @@ int frmQGraph2D::Mindestbreite() const {
     return breite;
 }
 
+std::vector<QRect> frmQGraph2D::Lesestellen() const {
+    std::vector<QRect> stellen;
+    if (StatusBar2->isVisible()) stellen.emplace_back(StatusBar2->mapTo(this, QPoint(0, 0)), StatusBar2->size());
+    const chart2d::Aufteilung a = Chart2D1->Modell().Aufteilung();
+    const QPoint chart = Chart2D1->mapTo(this, QPoint(0, 0));
+    const auto stelle = [&](const platform::Rechteck& r) {
+        stellen.push_back(QRectF(r.Links, r.Oben, r.Breite, r.Hoehe).toAlignedRect().translated(chart));
+    };
+    if (a.Kopf) stelle(*a.Kopf);
+    if (a.Legende) stelle(*a.Legende);
+    for (const chart2d::Achsenbild* achse : {&a.X, &a.Y, &a.Y2}) {
+        if (!achse->Sichtbar) continue;
+        for (const chart2d::Marke& m : achse->Zahlen) stelle(m.Box);
+        if (achse->Titel) stelle(*achse->Titel);
+    }
+    return stellen;
+}
+
 void frmQGraph2D::Form_Resize() {
     PlatziereRahmen();
     if (geladen_) Fenster2DAnordnen(*this);

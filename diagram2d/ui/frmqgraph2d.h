@@ -100,6 +100,8 @@ public:
     int ObereZeilen() const override;
     // The menu bar with every item, and the status line with its text.
     int Mindestbreite() const override;
+    // The status line and the chart's title, legend, axis numbers and titles.
+    std::vector<QRect> Lesestellen() const override;
 
 protected:
     void Form_Load() override;

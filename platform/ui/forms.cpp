@@ -520,10 +520,16 @@ void NebenDasFenster(Form& werkzeug, const Form& fenster) {
         if (!f || f == &werkzeug || f == &fenster || !f->Visible() || f->ObereZeilen() <= 0) continue;
         andere.push_back(AlsFlaeche(ObererStreifen(*f)));
     }
+    std::vector<platform::Flaeche> teile;
+    for (const QRect& r : fenster.Lesestellen()) {
+        const QRect sichtbar = QRect(fenster.mapToGlobal(r.topLeft()), r.size()) & Aussen(fenster);
+        if (!sichtbar.isEmpty()) teile.push_back(AlsFlaeche(sichtbar));
+    }
     const QMargins m = Raender(&werkzeug);
     const QRect aussen = werkzeug.geometry().marginsAdded(m);
-    const platform::Flaeche neu = platform::NebenDemFenster(
-        AlsFlaeche(aussen), AlsFlaeche(Aussen(fenster)), AlsFlaeche(ObererStreifen(fenster)), andere, AlsFlaeche(frei));
+    const platform::Flaeche neu =
+        platform::NebenDemFenster(AlsFlaeche(aussen), AlsFlaeche(Aussen(fenster)), AlsFlaeche(ObererStreifen(fenster)),
+                                  andere, AlsFlaeche(frei), teile);
     const QRect innen = QRect(neu.Links, neu.Oben, neu.Breite, neu.Hoehe).marginsRemoved(m);
     if (innen != werkzeug.geometry()) werkzeug.setGeometry(innen);
 }

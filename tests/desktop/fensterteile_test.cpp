@@ -1,6 +1,7 @@
 // What a window shows stays whole on the screen of 1280 x 800 with the window
 // manager: the 2D window that the substance editor's curve buttons open shows
-// its whole menu bar and status line and leaves the editor's buttons free.
+// its whole menu bar and status line and leaves the editor's buttons free; the
+// curve-parameter box leaves the 2D window's status line and chart texts free.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/state.h"
+#include "curves/ui/frmtpvsinputbox.h"
 #include "dbeditor/ui/frmqbankedit.h"
 #include "desktop.h"
 #include "diagram2d/graph2d.h"
@@ -84,6 +86,34 @@ TEST_F(Fensterteile, TheEditorsCurveButtonsOpenTheDiagramWholeAndOffTheEditorsBu
                 << RechteckText(t.lage);
         EXPECT_TRUE(desktop::Bildschirmfoto(std::string("stoffeditor_kurve_") + f.name));
     }
+}
+
+// The p-v diagram from the 2D menu: the curve-parameter box, which stays on
+// top, opens where it covers none of the 2D window's texts, the status line
+// and the first x number among them. Picture: bildschirmfotos/desktop/parameterbox_texte.png.
+TEST_F(Fensterteile, TheCurveParameterBoxLeavesTheDiagramsStatusLineAndTextsFree) {
+    test::Zeigeorte<frmTpVSInputBox> gezeigt;
+    ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().Visible(); }, 5000));
+    auto& box = frmTpVSInputBox::Instance();
+    ASSERT_TRUE(desktop::WarteAufRahmen(&box));
+    ASSERT_TRUE(desktop::WarteBisImFreien(&box));
+    auto& g = frmQGraph2D::Instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    QCoreApplication::processEvents();
+    const QRect aussen = desktop::AussenMitRahmen(&box);
+    const std::vector<test::Fensterteil> texte = test::Diagrammtexte(g);
+    ASSERT_GT(texte.size(), 10u);
+    for (const test::Fensterteil& t : texte)
+        EXPECT_FALSE(aussen.intersects(t.lage))
+            << "the box " << RechteckText(aussen) << " covers the diagram's " << t.name << " at " << RechteckText(t.lage);
+    // It was shown once, already at that place: from a first showing at its
+    // start place the window manager's late answer could put it back there.
+    ASSERT_EQ(gezeigt.orte.size(), 1u);
+    for (const test::Fensterteil& t : texte)
+        EXPECT_FALSE(gezeigt.orte.front().intersects(t.lage))
+            << "the box was first shown at " << RechteckText(gezeigt.orte.front()) << " over the diagram's " << t.name;
+    EXPECT_TRUE(desktop::Bildschirmfoto("parameterbox_texte"));
 }
 
 }  // namespace

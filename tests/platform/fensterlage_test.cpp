@@ -59,28 +59,37 @@ TEST(Fensterlage, AChildWindowMovesLeftAndUpIntoItsWorkArea) {
     for (const Fall& f : faelle) EXPECT_EQ(InDerArbeitsflaeche(f.fenster, 1272, 650), f.erwartet) << f.was;
 }
 
-// How much of the rows of the window, of the other rows and of the window a box covers.
-using Deckung = std::tuple<long long, long long, long long>;
+// How much of the rows of the window, of the other rows, of the window's parts
+// and of the window a box covers.
+using Deckung = std::tuple<long long, long long, long long, long long>;
 long long Ueber(const Flaeche& a, const Flaeche& b) {
     const long long breite = std::min(a.Rechts(), b.Rechts()) - std::max(a.Links, b.Links);
     const long long hoehe = std::min(a.Unten(), b.Unten()) - std::max(a.Oben, b.Oben);
     return breite > 0 && hoehe > 0 ? breite * hoehe : 0;
 }
-Deckung DeckungVon(const Flaeche& box, const Flaeche& fenster, const Flaeche& zeilen, const std::vector<Flaeche>& andere) {
-    long long a = 0;
+Deckung DeckungVon(const Flaeche& box, const Flaeche& fenster, const Flaeche& zeilen, const std::vector<Flaeche>& andere,
+                   const std::vector<Flaeche>& teile) {
+    long long a = 0, t = 0;
     for (const Flaeche& z : andere) a += Ueber(box, z);
-    return {Ueber(box, zeilen), a, Ueber(box, fenster)};
+    for (const Flaeche& z : teile) t += Ueber(box, z);
+    return {Ueber(box, zeilen), a, t, Ueber(box, fenster)};
 }
 
 // The curve-parameter box (370 x 150 with its frame) beside the 2D window or a
-// data editor it must not cover. Wherever it goes, it covers no more than the
-// least any place on the desktop covers, tried pixel by pixel.
+// data editor it must not cover, and off what the user reads in the 2D window.
+// Wherever it goes, it covers no more than the least any place on the desktop
+// covers, tried pixel by pixel.
 TEST(Fensterlage, AToolWindowOpensBesideTheWindowItServesOrCoversTheLeastOfIt) {
+    // The 2D window's status line, chart title, x numbers (a row) and y numbers (a column).
+    std::vector<Flaeche> Diagramm{{280, 725, 1000, 20}, {680, 160, 200, 20}};
+    for (int x = 360; x <= 1060; x += 140) Diagramm.push_back({x, 690, 30, 18});
+    for (int y = 200; y <= 600; y += 100) Diagramm.push_back({300, y, 50, 18});
     struct Fall {
         const char* was;
         Flaeche box, fenster, zeilen;
         std::vector<Flaeche> andere;
         Flaeche erwartet;
+        std::vector<Flaeche> teile = {};
     } faelle[] = {
         {"over the window it moves to its right", {500, 120, 370, 150}, {100, 100, 600, 400}, {100, 100, 600, 60}, {},
          {700, 100, 370, 150}},
@@ -100,18 +109,25 @@ TEST(Fensterlage, AToolWindowOpensBesideTheWindowItServesOrCoversTheLeastOfIt) {
          {100, 100, 600, 60}, {{650, 80, 500, 120}}, {100, 500, 370, 150}},
         {"the window's own rows before those of another", {467, 39, 370, 150}, {280, 90, 1000, 660},
          {280, 90, 1000, 65}, {{0, 155, 1280, 645}}, {0, 650, 370, 150}},
+        {"the 2D window over the desktop: off its rows, status line, title and axis numbers, over its plot",
+         {467, 39, 370, 150}, {280, 90, 1000, 660}, {280, 90, 1000, 65}, {}, {910, 155, 370, 150}, Diagramm},
+        {"no room between the parts: over the least of them, off the rows", {467, 39, 370, 150},
+         {280, 90, 1000, 660}, {280, 90, 1000, 65}, {}, {0, 155, 370, 150},
+         {{280, 250, 1000, 20}, {280, 380, 1000, 20}, {280, 510, 1000, 20}, {280, 640, 1000, 20},
+          {280, 725, 1000, 20}}},
     };
     for (const Fall& f : faelle) {
-        const Flaeche neu = NebenDemFenster(f.box, f.fenster, f.zeilen, f.andere, Frei);
+        const Flaeche neu = NebenDemFenster(f.box, f.fenster, f.zeilen, f.andere, Frei, f.teile);
         EXPECT_EQ(neu, f.erwartet) << f.was;
         EXPECT_TRUE(Frei.Enthaelt(neu)) << f.was;
-        Deckung wenigste{-1, -1, -1};
+        Deckung wenigste{-1, -1, -1, -1};
         for (int x = Frei.Links; x + f.box.Breite <= Frei.Rechts(); ++x)
             for (int y = Frei.Oben; y + f.box.Hoehe <= Frei.Unten(); ++y) {
-                const Deckung d = DeckungVon({x, y, f.box.Breite, f.box.Hoehe}, f.fenster, f.zeilen, f.andere);
+                const Deckung d =
+                    DeckungVon({x, y, f.box.Breite, f.box.Hoehe}, f.fenster, f.zeilen, f.andere, f.teile);
                 if (std::get<0>(wenigste) < 0 || d < wenigste) wenigste = d;
             }
-        EXPECT_EQ(DeckungVon(neu, f.fenster, f.zeilen, f.andere), wenigste) << f.was;
+        EXPECT_EQ(DeckungVon(neu, f.fenster, f.zeilen, f.andere, f.teile), wenigste) << f.was;
     }
     // Without a desktop the box stays where it is.
     EXPECT_EQ(NebenDemFenster({5, 5, 370, 150}, {0, 0, 600, 400}, {0, 0, 600, 60}, {}, {}), (Flaeche{5, 5, 370, 150}));

@@ -1,7 +1,9 @@
 #pragma once
-// Window tests: what of a window the user sees and clicks, on the screen (in
-// global coordinates), and whether a menu bar or a text shows whole.
+// Window tests: what of a window the user sees, reads and clicks, on the
+// screen (in global coordinates), and whether a menu bar or a text shows whole.
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -11,6 +13,8 @@
 #include <QWidget>
 #include <string>
 #include <vector>
+
+#include "diagram2d/ui/frmqgraph2d.h"
 
 namespace qirv::test {
 
@@ -66,9 +70,44 @@ inline std::string MenueleisteGefaltet(const QMenuBar& leiste) {
     return fehler;
 }
 
+// Records where each window of class T stands when it is shown (the geometry
+// Qt gives the window system as it maps the window).
+template <class T>
+class Zeigeorte : public QObject {
+public:
+    Zeigeorte() { QCoreApplication::instance()->installEventFilter(this); }
+    std::vector<QRect> orte;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (const auto* w = qobject_cast<const T*>(o); w && w->isWindow()) orte.push_back(w->geometry());
+        return false;
+    }
+};
+
 // Whether the label's one-line text fits its width.
 inline bool TextGanz(const QLabel& l) {
     return l.fontMetrics().horizontalAdvance(l.text()) <= l.contentsRect().width();
+}
+
+// The 2D window's texts a user reads, on the screen: the status line, the
+// chart's title, the numbers and titles of its axes and its legend.
+inline std::vector<Fensterteil> Diagrammtexte(const frmQGraph2D& g) {
+    std::vector<Fensterteil> teile{{"status line", AmSchirm(g.StatusBar2)}};
+    const chart2d::Aufteilung a = g.Chart2D1->Modell().Aufteilung();
+    const auto amSchirm = [&g](const platform::Rechteck& r) {
+        const QRect im = QRectF(r.Links, r.Oben, r.Breite, r.Hoehe).toAlignedRect();
+        return QRect(g.Chart2D1->mapToGlobal(im.topLeft()), im.size()) & AmSchirm(g.Chart2D1);
+    };
+    if (a.Kopf) teile.push_back({"title", amSchirm(*a.Kopf)});
+    if (a.Legende) teile.push_back({"legend", amSchirm(*a.Legende)});
+    for (const auto& [achse, bild] : {std::pair{"x", &a.X}, {"y", &a.Y}, {"y2", &a.Y2}}) {
+        if (!bild->Sichtbar) continue;
+        for (const chart2d::Marke& m : bild->Zahlen) teile.push_back({achse + (" number " + m.Text), amSchirm(m.Box)});
+        if (bild->Titel) teile.push_back({achse + std::string(" title"), amSchirm(*bild->Titel)});
+    }
+    return teile;
 }
 
 }  // namespace qirv::test

@@ -151,6 +151,41 @@ TEST_F(Fensterregeln, TheCurveParameterBoxLeavesTheToolRowAndTheDataEditorsInput
     }
 }
 
+// The p-v diagram from the 2D menu: the curve-parameter box opens off what the
+// user reads in the 2D window, its status line, the chart's title and the
+// numbers and titles of its axes; and, opened again for a second curve, off the
+// legend of the first as well.
+TEST_F(Fensterregeln, TheCurveParameterBoxLeavesTheDiagramsStatusLineAndTextsFree) {
+    test::Zeigeorte<frmTpVSInputBox> gezeigt;
+    for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
+    W().Menu("mnuGraf_sub_cut(1)")->trigger();
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    auto& g = frmQGraph2D::Instance();
+    // It opens once, at its place: not first at its start place, from where a
+    // window manager's late answer could put it back.
+    ASSERT_TRUE(frmTpVSInputBox::Loaded());
+    ASSERT_EQ(gezeigt.orte.size(), 1u) << "first shown at " << test::RechteckText(gezeigt.orte.front());
+    EXPECT_EQ(gezeigt.orte.front(), frmTpVSInputBox::Instance().geometry())
+        << test::RechteckText(gezeigt.orte.front());
+    for (const char* wann : {"first curve", "second curve"}) {
+        SCOPED_TRACE(wann);
+        ASSERT_TRUE(frmTpVSInputBox::Loaded());
+        auto& box = frmTpVSInputBox::Instance();
+        ASSERT_TRUE(box.Visible());
+        QCoreApplication::processEvents();
+        const QRect aussen = ui::AussenRechteck(&box);
+        const std::vector<test::Fensterteil> texte = test::Diagrammtexte(g);
+        ASSERT_GT(texte.size(), 10u);
+        for (const test::Fensterteil& t : texte)
+            EXPECT_FALSE(aussen.intersects(t.lage)) << "the box " << test::RechteckText(aussen) << " covers the "
+                                                    << t.name << " at " << test::RechteckText(t.lage);
+        EXPECT_TRUE(GanzAufDemBildschirm(box));
+        ui::Press(box.cmdOKAndDraw);
+        ASSERT_EQ(Graph2D.AnzahlKurven, std::string(wann) == "first curve" ? 1 : 2);
+        ui::Press(g.cmdZInput);
+    }
+}
+
 // The substance editor's curve buttons open the diagram window for data, whose
 // start place lies over the editor on a small desktop: it shows its menu bar
 // and status line whole, in the MDI area and off the editor's title bar, tab
