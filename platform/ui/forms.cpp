@@ -442,10 +442,17 @@ void Form::ResizeClient(int widthTwips, int heightTwips) {
     } else {
         setProperty(kW, widthTwips);
         setProperty(kH, heightTwips);
-        resize(PxSize(widthTwips - RahmenBreite), PxSize(heightTwips - RahmenHoehe));
+        const QSize neu(PxSize(widthTwips - RahmenBreite), PxSize(heightTwips - RahmenHoehe));
+        if (groessenfest_) setFixedSize(neu);
+        else resize(neu);
     }
     // A hidden window gets its resize event only when shown; the handler runs now.
     if (!Visible()) Form_Resize();
+}
+
+void Form::Groessenfest() {
+    groessenfest_ = true;
+    if (!sub_) setFixedSize(size());
 }
 
 void Form::SetCaption(const QString& caption) {

@@ -212,6 +212,11 @@ protected:
 
     // Loads the window into `slot`: frame, list of loaded windows, Form_Load.
     void LoadInto(Form** slot);
+    // A free window whose controls stand where its code puts them, not where
+    // its size would: the window manager offers no resizing (a larger window
+    // would show empty room, a smaller one cut its buttons) and draws a plain
+    // border instead of a resize handle. Sizes its code sets still apply.
+    void Groessenfest();
 
 private:
     friend struct FormAccess;
@@ -228,6 +233,7 @@ private:
     QPointer<QAbstractButton> default_;
     bool unloaded_ = false;
     bool loading_ = false;
+    bool groessenfest_ = false;
 };
 
 // Puts the tool window `werkzeug` (a free window) beside the shown window

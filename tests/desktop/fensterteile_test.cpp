@@ -1,21 +1,33 @@
 // What a window shows stays whole on the screen of 1280 x 800 with the window
 // manager: the 2D window that the substance editor's curve buttons open shows
 // its whole menu bar and status line and leaves the editor's buttons free; the
-// curve-parameter box leaves the 2D window's status line and chart texts free.
+// curve-parameter box leaves the 2D window's status line and chart texts free;
+// the free windows show nothing cut at their bottom edge.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLabel>
+#include <QMargins>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <cstring>
+#include <memory>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "calcsetup/ui/frmparinput.h"
 #include "core/state.h"
 #include "curves/ui/frmtpvsinputbox.h"
+#include "data/ui/frmqstoffwahl.h"
 #include "dbeditor/ui/frmqbankedit.h"
 #include "desktop.h"
 #include "diagram2d/graph2d.h"
@@ -27,8 +39,74 @@
 namespace qirv {
 namespace {
 
-using Fensterteile = desktop::MitAktivemHauptfenster;
 using test::RechteckText;
+
+// The frame the window manager put around a free window, read from the X
+// server (_NET_FRAME_EXTENTS: left, right, top, bottom).
+std::optional<QMargins> RahmenVonFensterteilen(const QWidget* w) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || !w->windowHandle()) return std::nullopt;
+    const char* name = "_NET_FRAME_EXTENTS";
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
+        &free);
+    if (!atom) return std::nullopt;
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> r(
+        xcb_get_property_reply(c,
+                               xcb_get_property(c, 0, static_cast<xcb_window_t>(w->windowHandle()->winId()),
+                                                atom->atom, XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr),
+        &free);
+    if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) != 16) return std::nullopt;
+    const auto* d = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+    return QMargins(static_cast<int>(d[0]), static_cast<int>(d[2]), static_cast<int>(d[1]), static_cast<int>(d[3]));
+}
+
+// What is cut at a free window's edges: its controls and texts that its client
+// area does not show whole (the contents of scrolled areas aside), and, below it, a
+// resize handle of the window manager where the window's controls do not
+// follow its size (openbox draws a strip with two grips there).
+std::string UntenAbgeschnitten(const QWidget& fenster, bool folgtDerGroesse) {
+    std::string schnitt;
+    const QRect innen = fenster.rect();
+    for (const QWidget* w : fenster.findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        bool gerollt = false;
+        for (const QWidget* p = w->parentWidget(); p && p != &fenster; p = p->parentWidget())
+            if (const auto* s = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); s && s->viewport() == p)
+                gerollt = true;
+        // A label needs room for its text, a frame without a line none of its own.
+        QSize braucht = w->size();
+        if (qobject_cast<const QLabel*>(w)) braucht = braucht.boundedTo(w->sizeHint());
+        else if (const auto* rahmen = qobject_cast<const QFrame*>(w); rahmen && rahmen->frameShape() == QFrame::NoFrame &&
+                                                                      !rahmen->autoFillBackground())
+            continue;
+        const QRect r(w->mapTo(&fenster, QPoint(0, 0)), braucht);
+        if (!gerollt && !innen.contains(r))
+            schnitt += w->metaObject()->className() + (" " + w->objectName().toStdString()) + " at " +
+                       RechteckText(r) + " in " + RechteckText(innen) + "; ";
+    }
+    const std::optional<QMargins> rahmen = RahmenVonFensterteilen(&fenster);
+    if (!rahmen) return schnitt + "no frame; ";
+    if (!folgtDerGroesse && rahmen->bottom() > rahmen->left())
+        schnitt += "a strip of " + std::to_string(rahmen->bottom()) + " px below it (border " +
+                   std::to_string(rahmen->left()) + " px): a resize handle on a window of fixed layout; ";
+    return schnitt;
+}
+
+class Fensterteile : public desktop::MitAktivemHauptfenster {
+protected:
+    Fensterteile() {
+        // The project's status, shown modally by the start.
+        status.vorDemSchliessen = [this](ui::Form& f) {
+            if (!desktop::WarteAufRahmen(&f) || !desktop::WarteBisImFreien(&f)) return;
+            statusSchnitt = UntenAbgeschnitten(f, true);
+            if (!desktop::Bildschirmfoto("projektstatus")) *statusSchnitt += "no picture";
+        };
+    }
+    std::optional<std::string> statusSchnitt;
+};
 
 // Each curve button of the editor, clicked through the X server on its tab
 // page with no diagram open: the diagram window opens with its menu bar whole
@@ -114,6 +192,45 @@ TEST_F(Fensterteile, TheCurveParameterBoxLeavesTheDiagramsStatusLineAndTextsFree
         EXPECT_FALSE(gezeigt.orte.front().intersects(t.lage))
             << "the box was first shown at " << RechteckText(gezeigt.orte.front()) << " over the diagram's " << t.name;
     EXPECT_TRUE(desktop::Bildschirmfoto("parameterbox_texte"));
+}
+
+// "Info Projekt-Status" after the start, the substance choice and "Eingabe
+// Direktberechnung": nothing of them is cut at their edges. The first two lay
+// out their text and list anew when the user resizes them, and keep the
+// window manager's resize handle; the input box's controls stand where its
+// situation puts them, so the window manager offers no resizing and draws a
+// plain border. Pictures: bildschirmfotos/desktop/{projektstatus,stoffwahl,eingabe_direkt}.png.
+TEST_F(Fensterteile, TheFreeWindowsShowNothingCutAtTheirBottomEdge) {
+    ASSERT_TRUE(statusSchnitt) << "the project's status was not framed";
+    EXPECT_EQ(*statusSchnitt, "") << "Info Projekt-Status";
+    const struct {
+        const char* bild;
+        bool folgtDerGroesse;
+        std::function<bool()> oeffnen;  // with the mouse
+        std::function<ui::Form&()> fenster;
+    } faelle[] = {
+        {"stoffwahl", true,
+         [] {
+             const QMenuBar* leiste = W().findChild<QMenuBar*>();
+             desktop::Klick(leiste->mapToGlobal(leiste->actionGeometry(W().Menu("mnuStoffwahl")).center()));
+             return QTest::qWaitFor([] { return frmQStoffWahl::Loaded() && frmQStoffWahl::Instance().Visible(); });
+         },
+         [] () -> ui::Form& { return frmQStoffWahl::Instance(); }},
+        {"eingabe_direkt", false,
+         [] { return desktop::MenuePfad(&W(), {W().Menu("mnuCalcMain"), W().Menu("mnuCalc(0)")}); },
+         [] () -> ui::Form& { return frmParinput::Instance(); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.bild);
+        ASSERT_TRUE(f.oeffnen());
+        ui::Form& fenster = f.fenster();
+        ASSERT_TRUE(desktop::WarteAufRahmen(&fenster));
+        ASSERT_TRUE(desktop::WarteBisImFreien(&fenster));
+        EXPECT_EQ(UntenAbgeschnitten(fenster, f.folgtDerGroesse), "") << fenster.Caption().toStdString();
+        EXPECT_TRUE(desktop::Bildschirmfoto(f.bild));
+        fenster.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

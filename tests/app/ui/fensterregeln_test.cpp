@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "beispielstart.h"
+#include "calcsetup/eingabe.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "curves/ui/frmtpvsinputbox.h"
 #include "dbeditor/ui/frmqbankedit.h"
@@ -149,6 +150,32 @@ TEST_F(Fensterregeln, TheCurveParameterBoxLeavesTheToolRowAndTheDataEditorsInput
         editor.Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// "Eingabe Direktberechnung" and the vessel's input: the window manager is asked
+// for no resizing (minimum = maximum = the size the input kind gives the box),
+// so that it draws no resize handle under a window whose fields and buttons
+// stand where the code puts them; the buttons lie within it.
+TEST_F(Fensterregeln, TheInputBoxKeepsTheSizeItsInputKindGivesIt) {
+    const auto pruefe = [](frmParinput& e) {
+        EXPECT_TRUE(e.Visible());
+        EXPECT_EQ(e.minimumSize(), e.size());
+        EXPECT_EQ(e.maximumSize(), e.size());
+        for (const QWidget* k : {static_cast<QWidget*>(e.cmdParameter_OK), static_cast<QWidget*>(e.cmdClose)})
+            EXPECT_TRUE(e.rect().contains(k->geometry())) << test::RechteckText(k->geometry());
+        return e.size();
+    };
+    W().RufeAuf("mnuCalc(0)");
+    ASSERT_TRUE(frmParinput::Loaded());
+    const QSize direkt = pruefe(frmParinput::Instance());
+    platform::UnloadForms({"frmQCalcOut", "frmParinput"});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Modell.BerechnungsModus = 9;
+    Eingabe.EingabeArt = EingabeBehaelter;
+    frmParinput::Instance().Show();
+    const QSize behaelter = pruefe(frmParinput::Instance());
+    EXPECT_NE(behaelter, direkt) << "the vessel's input box has a size of its own";
 }
 
 // The p-v diagram from the 2D menu: the curve-parameter box opens off what the
