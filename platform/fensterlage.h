@@ -28,15 +28,25 @@ Flaeche AufDemBildschirm(Flaeche fenster, const Flaeche& frei, int mindestBreite
 // one that stands left of or above the area stays there.
 Flaeche InDerArbeitsflaeche(Flaeche fenster, int breite, int hoehe);
 
+// A child window (`fenster`) that opens over another in a work area of
+// breite x hoehe, where `bedienteile` are what the user clicks in that other
+// window (title bar, tab bar, buttons): it keeps its place where it covers none
+// of them; else it moves to the nearest place in the area where it covers none;
+// where there is none, to where it covers the fewest of them (then the least of
+// them), nearest to its place.
+Flaeche AbseitsDerBedienteile(Flaeche fenster, const std::vector<Flaeche>& bedienteile, int breite, int hoehe);
+
 // A tool window that stays on top (its outer rectangle `box`) for the window
 // `fenster` it serves, whose title bar and working rows (tool row, input row)
-// are `zeilen`; `andere`: the working rows of other open windows. The box keeps
-// its place when that lies on the free desktop `frei` and covers neither the
-// window nor any of the rows. Else it opens beside the window (right, left,
-// below, above) where `frei` has room and it covers none of the rows; else
-// where on `frei` it covers least: of the window's rows first, then of the
-// other rows, then of the window, and nearest to the window.
+// are `zeilen`; `andere`: the working rows of other open windows; `teile`: what
+// else the user reads in the window (its status line, the texts of its chart).
+// The box keeps its place when that lies on the free desktop `frei` and covers
+// neither the window nor any of the rows. Else it opens beside the window
+// (right, left, below, above) where `frei` has room and it covers none of the
+// rows; else where on `frei` it covers least: of the window's rows first, then
+// of the other rows, then of the window's parts, then of the window, and
+// nearest to the window.
 Flaeche NebenDemFenster(Flaeche box, const Flaeche& fenster, const Flaeche& zeilen, const std::vector<Flaeche>& andere,
-                        const Flaeche& frei);
+                        const Flaeche& frei, const std::vector<Flaeche>& teile = {});
 
 }  // namespace qirv::platform

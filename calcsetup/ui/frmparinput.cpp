@@ -102,6 +102,8 @@ frmParinput::frmParinput()
     ui::SetzeHilfeKontext(cmdClose, 11002);
     ui::VerbindeF1(this, 11000);
     resize(ui::Px(ParInputBreite - ui::RahmenBreite), ui::Px(DesignHoehe - ui::RahmenHoehe));
+    // The fields and buttons stand where the situation puts them.
+    Groessenfest();
 }
 
 FeldTexte frmParinput::Texte() const {

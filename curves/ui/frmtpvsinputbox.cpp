@@ -22,8 +22,13 @@ public:
         if (frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().GeladeneKurvenArt() != Diagramm2D.KurvenArt)
             frmTpVSInputBox::UnloadDefault();
         auto& box = frmTpVSInputBox::Instance();
-        // Beside the 2D window it serves: it stays on top, and over the window
-        // it would hide the tool row with the parameter field.
+        // Before the 2D window it serves is open, the dispatcher only has the
+        // box loaded and shows it again once the window is up: shown now, it
+        // would flash at its start place, where a window manager's late answer
+        // may put it back.
+        if (!Fenster2D().Geladen()) return;
+        // Beside the 2D window: it stays on top, and over the window it would
+        // hide the tool row with the parameter field.
         if (const ui::Form* fenster = ui::LoadedFormByName(fensternamen::frmQGraph2D))
             ui::NebenDasFenster(box, *fenster);
         box.Show();

@@ -1,11 +1,13 @@
 #include "dbeditor/ui/frmqbankedit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTabBar>
 #include <initializer_list>
@@ -24,6 +26,7 @@
 #include "dbeditor/privatdatenbank.h"
 #include "dbeditor/ui/frmjoback.h"
 #include "dbeditor/uebernahme.h"
+#include "platform/fensterlage.h"
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "platform/ui/schriften.h"
@@ -107,6 +110,26 @@ protected:
 private:
     std::function<void()> handler_;
 };
+
+// What the user clicks in the editor, in the MDI area `bereich`: its title bar,
+// the tab bar, the buttons shown and the lines that act on a click.
+std::vector<platform::Flaeche> BankBedienteile(const frmQBankEdit& e, const QWidget* bereich) {
+    const auto flaeche = [](const QRect& r) { return platform::Flaeche{r.x(), r.y(), r.width(), r.height()}; };
+    const QMdiSubWindow* sub = e.SubWindow();
+    std::vector<platform::Flaeche> teile{
+        flaeche(QRect(sub->pos(), QSize(sub->width(), e.mapTo(sub, QPoint(0, 0)).y())))};
+    for (const QWidget* w : e.findChildren<QWidget*>()) {
+        const bool klickbar = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QTabBar*>(w) ||
+                              (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor);
+        if (!klickbar || !w->isVisible()) continue;
+        // As far as its parents show it: a tab page may be scrolled.
+        QRect r(w->mapTo(bereich, QPoint(0, 0)), w->size());
+        for (const QWidget* p = w->parentWidget(); p && p != bereich; p = p->parentWidget())
+            r &= QRect(p->mapTo(bereich, QPoint(0, 0)), p->size());
+        if (!r.isEmpty()) teile.push_back(flaeche(r));
+    }
+    return teile;
+}
 
 // Up and Down move the focus through the tab order as Shift+Tab and Tab do.
 class Pfeile : public QObject {
@@ -667,7 +690,23 @@ void frmQBankEdit::NeuBerechnen_Click(int code) {
     }
 }
 
-void frmQBankEdit::ZeichneKurve(KurvenKnopf knopf) { ZeichneDatenbankKurve(knopf); }
+void frmQBankEdit::ZeichneKurve(KurvenKnopf knopf) {
+    const QPointer<ui::Form> vorher = ui::LoadedFormByName(fensternamen::frmQGraph2D);
+    const bool warOffen = vorher && vorher->Visible();
+    ZeichneDatenbankKurve(knopf);
+    // A diagram window the button opened starts at the place for data
+    // diagrams, which on a laptop's screen lies over this window: it moves off
+    // the buttons that draw on, take over and close.
+    ui::Form* diagramm = ui::LoadedFormByName(fensternamen::frmQGraph2D);
+    if (!diagramm || !diagramm->Visible() || (diagramm == vorher && warOffen)) return;
+    QMdiSubWindow* sub = diagramm->SubWindow();
+    if (!sub || !SubWindow() || sub->mdiArea() != SubWindow()->mdiArea()) return;
+    const QWidget* bereich = sub->parentWidget();
+    const QRect g = sub->geometry();
+    const platform::Flaeche neu = platform::AbseitsDerBedienteile(
+        {g.x(), g.y(), g.width(), g.height()}, BankBedienteile(*this, bereich), bereich->width(), bereich->height());
+    sub->move(neu.Links, neu.Oben);
+}
 
 void frmQBankEdit::JobackZeigen(int modus) {
     // Unloaded first, the estimator loads again in the new mode.

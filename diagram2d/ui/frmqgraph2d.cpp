@@ -32,6 +32,9 @@ namespace {
 
 static_assert(TwipsProPixel2D == ui::TwipsProPixel);
 
+// Where the status line's text starts, right of the colour box (twips).
+constexpr int Status2DTextLinks = 400;
+
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(const char* s) { return QString::fromUtf8(s); }
 std::string S(const QString& s) { return s.toStdString(); }
@@ -504,7 +507,8 @@ void frmQGraph2D::PlatziereRahmen() {
     innen_->setGeometry(0, menue, width(), std::max(0, height() - menue));
     const int status = StatusBar2->height();
     StatusBar2->setGeometry(0, std::max(0, innen_->height() - status), innen_->width(), status);
-    panel1_->setGeometry(ui::Px(400), 0, std::max(0, StatusBar2->width() - ui::Px(400)), status);
+    panel1_->setGeometry(ui::Px(Status2DTextLinks), 0, std::max(0, StatusBar2->width() - ui::Px(Status2DTextLinks)),
+                         status);
 }
 
 void frmQGraph2D::Form_Load() {
@@ -521,6 +525,32 @@ int frmQGraph2D::ObereZeilen() const {
                                                                   cmdChangeXY, lblMausPosX, lblMausPosY})
         if (!w->isHidden()) unten = std::max(unten, w->mapTo(this, QPoint(0, w->height())).y());
     return unten;
+}
+
+int frmQGraph2D::Mindestbreite() const {
+    // The menu bar's hint lays every item out in one row.
+    int breite = menueleiste_->sizeHint().width();
+    if (!StatusBar2->isHidden())
+        breite = std::max(breite, ui::Px(Status2DTextLinks) + panel1_->sizeHint().width() + StatusBar2->frameWidth());
+    return breite;
+}
+
+std::vector<QRect> frmQGraph2D::Lesestellen() const {
+    std::vector<QRect> stellen;
+    if (StatusBar2->isVisible()) stellen.emplace_back(StatusBar2->mapTo(this, QPoint(0, 0)), StatusBar2->size());
+    const chart2d::Aufteilung a = Chart2D1->Modell().Aufteilung();
+    const QPoint chart = Chart2D1->mapTo(this, QPoint(0, 0));
+    const auto stelle = [&](const platform::Rechteck& r) {
+        stellen.push_back(QRectF(r.Links, r.Oben, r.Breite, r.Hoehe).toAlignedRect().translated(chart));
+    };
+    if (a.Kopf) stelle(*a.Kopf);
+    if (a.Legende) stelle(*a.Legende);
+    for (const chart2d::Achsenbild* achse : {&a.X, &a.Y, &a.Y2}) {
+        if (!achse->Sichtbar) continue;
+        for (const chart2d::Marke& m : achse->Zahlen) stelle(m.Box);
+        if (achse->Titel) stelle(*achse->Titel);
+    }
+    return stellen;
 }
 
 void frmQGraph2D::Form_Resize() {

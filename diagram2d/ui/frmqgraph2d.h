@@ -98,6 +98,10 @@ public:
 
     // Title bar, menu and the tool row (drawing, zoom, the parameter field, the read-outs).
     int ObereZeilen() const override;
+    // The menu bar with every item, and the status line with its text.
+    int Mindestbreite() const override;
+    // The status line and the chart's title, legend, axis numbers and titles.
+    std::vector<QRect> Lesestellen() const override;
 
 protected:
     void Form_Load() override;

@@ -442,10 +442,17 @@ void Form::ResizeClient(int widthTwips, int heightTwips) {
     } else {
         setProperty(kW, widthTwips);
         setProperty(kH, heightTwips);
-        resize(PxSize(widthTwips - RahmenBreite), PxSize(heightTwips - RahmenHoehe));
+        const QSize neu(PxSize(widthTwips - RahmenBreite), PxSize(heightTwips - RahmenHoehe));
+        if (groessenfest_) setFixedSize(neu);
+        else resize(neu);
     }
     // A hidden window gets its resize event only when shown; the handler runs now.
     if (!Visible()) Form_Resize();
+}
+
+void Form::Groessenfest() {
+    groessenfest_ = true;
+    if (!sub_) setFixedSize(size());
 }
 
 void Form::SetCaption(const QString& caption) {
@@ -464,6 +471,11 @@ void Form::InSicht() {
     if (sub_) {
         const QMdiArea* area = sub_->mdiArea();
         if (!area || area != mainArea || !area->isVisible()) return;
+        // Start sizes suit the classic fonts: a menu bar would fold behind "»".
+        const QMargins rahmen = sub_->contentsMargins();
+        const int fehlt = std::min(Mindestbreite() + rahmen.left() + rahmen.right() - sub_->width(),
+                                   area->viewport()->width() - sub_->width());
+        if (fehlt > 0) sub_->resize(sub_->width() + fehlt, sub_->height());
         const QRect g = sub_->geometry();
         const platform::Flaeche neu =
             platform::InDerArbeitsflaeche(AlsFlaeche(g), area->viewport()->width(), area->viewport()->height());
@@ -515,10 +527,16 @@ void NebenDasFenster(Form& werkzeug, const Form& fenster) {
         if (!f || f == &werkzeug || f == &fenster || !f->Visible() || f->ObereZeilen() <= 0) continue;
         andere.push_back(AlsFlaeche(ObererStreifen(*f)));
     }
+    std::vector<platform::Flaeche> teile;
+    for (const QRect& r : fenster.Lesestellen()) {
+        const QRect sichtbar = QRect(fenster.mapToGlobal(r.topLeft()), r.size()) & Aussen(fenster);
+        if (!sichtbar.isEmpty()) teile.push_back(AlsFlaeche(sichtbar));
+    }
     const QMargins m = Raender(&werkzeug);
     const QRect aussen = werkzeug.geometry().marginsAdded(m);
-    const platform::Flaeche neu = platform::NebenDemFenster(
-        AlsFlaeche(aussen), AlsFlaeche(Aussen(fenster)), AlsFlaeche(ObererStreifen(fenster)), andere, AlsFlaeche(frei));
+    const platform::Flaeche neu =
+        platform::NebenDemFenster(AlsFlaeche(aussen), AlsFlaeche(Aussen(fenster)), AlsFlaeche(ObererStreifen(fenster)),
+                                  andere, AlsFlaeche(frei), teile);
     const QRect innen = QRect(neu.Links, neu.Oben, neu.Breite, neu.Hoehe).marginsRemoved(m);
     if (innen != werkzeug.geometry()) werkzeug.setGeometry(innen);
 }

@@ -40,6 +40,7 @@
 #include <QString>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "platform/forms.h"
 
@@ -182,6 +183,14 @@ public:
     // tool row, an input row), in pixels; a tool window opening beside the
     // window leaves them free with the title bar. 0: the window has none.
     virtual int ObereZeilen() const { return 0; }
+    // What else the user reads in the window (a status line, the texts of a
+    // chart), in its own pixels; such a tool window leaves them free too where
+    // it can.
+    virtual std::vector<QRect> Lesestellen() const { return {}; }
+    // The width in pixels the window needs to show its menu bar and status
+    // line whole; a child window opened narrower widens to it, as far as its
+    // MDI area allows. 0: the window asks for none.
+    virtual int Mindestbreite() const { return 0; }
 
 signals:
     // The window was hidden or unloaded.
@@ -203,6 +212,11 @@ protected:
 
     // Loads the window into `slot`: frame, list of loaded windows, Form_Load.
     void LoadInto(Form** slot);
+    // A free window whose controls stand where its code puts them, not where
+    // its size would: the window manager offers no resizing (a larger window
+    // would show empty room, a smaller one cut its buttons) and draws a plain
+    // border instead of a resize handle. Sizes its code sets still apply.
+    void Groessenfest();
 
 private:
     friend struct FormAccess;
@@ -219,13 +233,14 @@ private:
     QPointer<QAbstractButton> default_;
     bool unloaded_ = false;
     bool loading_ = false;
+    bool groessenfest_ = false;
 };
 
 // Puts the tool window `werkzeug` (a free window) beside the shown window
 // `fenster` it serves, off the title bar and working rows of that window and of
-// the other open windows that have such rows (platform::NebenDemFenster); it
-// keeps its place where it covers none of them. Without a main window (tests
-// of one window) it stays where it is.
+// the other open windows that have such rows, and then off what the user reads
+// in `fenster` (platform::NebenDemFenster); it keeps its place where it covers
+// none of them. Without a main window (tests of one window) it stays where it is.
 void NebenDasFenster(Form& werkzeug, const Form& fenster);
 
 // ---- windows by name ----------------------------------------------------------

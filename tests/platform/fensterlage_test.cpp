@@ -59,28 +59,37 @@ TEST(Fensterlage, AChildWindowMovesLeftAndUpIntoItsWorkArea) {
     for (const Fall& f : faelle) EXPECT_EQ(InDerArbeitsflaeche(f.fenster, 1272, 650), f.erwartet) << f.was;
 }
 
-// How much of the rows of the window, of the other rows and of the window a box covers.
-using Deckung = std::tuple<long long, long long, long long>;
+// How much of the rows of the window, of the other rows, of the window's parts
+// and of the window a box covers.
+using Deckung = std::tuple<long long, long long, long long, long long>;
 long long Ueber(const Flaeche& a, const Flaeche& b) {
     const long long breite = std::min(a.Rechts(), b.Rechts()) - std::max(a.Links, b.Links);
     const long long hoehe = std::min(a.Unten(), b.Unten()) - std::max(a.Oben, b.Oben);
     return breite > 0 && hoehe > 0 ? breite * hoehe : 0;
 }
-Deckung DeckungVon(const Flaeche& box, const Flaeche& fenster, const Flaeche& zeilen, const std::vector<Flaeche>& andere) {
-    long long a = 0;
+Deckung DeckungVon(const Flaeche& box, const Flaeche& fenster, const Flaeche& zeilen, const std::vector<Flaeche>& andere,
+                   const std::vector<Flaeche>& teile) {
+    long long a = 0, t = 0;
     for (const Flaeche& z : andere) a += Ueber(box, z);
-    return {Ueber(box, zeilen), a, Ueber(box, fenster)};
+    for (const Flaeche& z : teile) t += Ueber(box, z);
+    return {Ueber(box, zeilen), a, t, Ueber(box, fenster)};
 }
 
 // The curve-parameter box (370 x 150 with its frame) beside the 2D window or a
-// data editor it must not cover. Wherever it goes, it covers no more than the
-// least any place on the desktop covers, tried pixel by pixel.
+// data editor it must not cover, and off what the user reads in the 2D window.
+// Wherever it goes, it covers no more than the least any place on the desktop
+// covers, tried pixel by pixel.
 TEST(Fensterlage, AToolWindowOpensBesideTheWindowItServesOrCoversTheLeastOfIt) {
+    // The 2D window's status line, chart title, x numbers (a row) and y numbers (a column).
+    std::vector<Flaeche> Diagramm{{280, 725, 1000, 20}, {680, 160, 200, 20}};
+    for (int x = 360; x <= 1060; x += 140) Diagramm.push_back({x, 690, 30, 18});
+    for (int y = 200; y <= 600; y += 100) Diagramm.push_back({300, y, 50, 18});
     struct Fall {
         const char* was;
         Flaeche box, fenster, zeilen;
         std::vector<Flaeche> andere;
         Flaeche erwartet;
+        std::vector<Flaeche> teile = {};
     } faelle[] = {
         {"over the window it moves to its right", {500, 120, 370, 150}, {100, 100, 600, 400}, {100, 100, 600, 60}, {},
          {700, 100, 370, 150}},
@@ -100,21 +109,72 @@ TEST(Fensterlage, AToolWindowOpensBesideTheWindowItServesOrCoversTheLeastOfIt) {
          {100, 100, 600, 60}, {{650, 80, 500, 120}}, {100, 500, 370, 150}},
         {"the window's own rows before those of another", {467, 39, 370, 150}, {280, 90, 1000, 660},
          {280, 90, 1000, 65}, {{0, 155, 1280, 645}}, {0, 650, 370, 150}},
+        {"the 2D window over the desktop: off its rows, status line, title and axis numbers, over its plot",
+         {467, 39, 370, 150}, {280, 90, 1000, 660}, {280, 90, 1000, 65}, {}, {910, 155, 370, 150}, Diagramm},
+        {"no room between the parts: over the least of them, off the rows", {467, 39, 370, 150},
+         {280, 90, 1000, 660}, {280, 90, 1000, 65}, {}, {0, 155, 370, 150},
+         {{280, 250, 1000, 20}, {280, 380, 1000, 20}, {280, 510, 1000, 20}, {280, 640, 1000, 20},
+          {280, 725, 1000, 20}}},
     };
     for (const Fall& f : faelle) {
-        const Flaeche neu = NebenDemFenster(f.box, f.fenster, f.zeilen, f.andere, Frei);
+        const Flaeche neu = NebenDemFenster(f.box, f.fenster, f.zeilen, f.andere, Frei, f.teile);
         EXPECT_EQ(neu, f.erwartet) << f.was;
         EXPECT_TRUE(Frei.Enthaelt(neu)) << f.was;
-        Deckung wenigste{-1, -1, -1};
+        Deckung wenigste{-1, -1, -1, -1};
         for (int x = Frei.Links; x + f.box.Breite <= Frei.Rechts(); ++x)
             for (int y = Frei.Oben; y + f.box.Hoehe <= Frei.Unten(); ++y) {
-                const Deckung d = DeckungVon({x, y, f.box.Breite, f.box.Hoehe}, f.fenster, f.zeilen, f.andere);
+                const Deckung d =
+                    DeckungVon({x, y, f.box.Breite, f.box.Hoehe}, f.fenster, f.zeilen, f.andere, f.teile);
                 if (std::get<0>(wenigste) < 0 || d < wenigste) wenigste = d;
             }
-        EXPECT_EQ(DeckungVon(neu, f.fenster, f.zeilen, f.andere), wenigste) << f.was;
+        EXPECT_EQ(DeckungVon(neu, f.fenster, f.zeilen, f.andere, f.teile), wenigste) << f.was;
     }
     // Without a desktop the box stays where it is.
     EXPECT_EQ(NebenDemFenster({5, 5, 370, 150}, {0, 0, 600, 400}, {0, 0, 600, 60}, {}, {}), (Flaeche{5, 5, 370, 150}));
+}
+
+// The 2D window (300 x 180) over the substance editor in an MDI area of
+// 600 x 400: the editor's title bar, its tab bar and its right button column.
+// Wherever the window goes, it covers no more parts, and no more of them, than
+// any place in the area, and of those places it takes the nearest.
+TEST(Fensterlage, AChildWindowStandsOffTheButtonsOfTheWindowItOpensOver) {
+    const std::vector<Flaeche> editor{{100, 0, 500, 20}, {110, 60, 400, 20}, {520, 60, 70, 120}};
+    struct Fall {
+        const char* was;
+        Flaeche fenster;
+        std::vector<Flaeche> teile;
+        Flaeche erwartet;
+    } faelle[] = {
+        {"where it covers nothing it stays", {0, 200, 300, 180}, editor, {0, 200, 300, 180}},
+        {"over the tab bar and the button column: left of it, below the tab bar", {300, 40, 300, 180}, editor,
+         {220, 80, 300, 180}},
+        {"over the title and tab bars: down below them", {0, 10, 300, 180}, editor, {0, 80, 300, 180}},
+        {"no place is free: over the fewest parts, nearest", {300, 130, 300, 180},
+         {{0, 0, 600, 20}, {0, 150, 600, 20}, {0, 300, 600, 20}}, {300, 120, 300, 180}},
+        {"larger than the area: at its corner", {50, 50, 700, 500}, editor, {0, 0, 700, 500}},
+        {"no parts: it stays", {300, 40, 300, 180}, {}, {300, 40, 300, 180}},
+    };
+    for (const Fall& f : faelle) {
+        const Flaeche neu = AbseitsDerBedienteile(f.fenster, f.teile, 600, 400);
+        EXPECT_EQ(neu, f.erwartet) << f.was;
+        if (f.fenster.Breite > 600) continue;
+        // Tried pixel by pixel: parts covered, their area covered, way from the place.
+        using Preis = std::tuple<int, long long, long long>;
+        const auto preis = [&](const Flaeche& g) {
+            Preis p{0, 0, std::abs(g.Links - f.fenster.Links) + std::abs(g.Oben - f.fenster.Oben)};
+            for (const Flaeche& t : f.teile)
+                if (const long long a = Ueber(g, t); a > 0) {
+                    ++std::get<0>(p);
+                    std::get<1>(p) += a;
+                }
+            return p;
+        };
+        Preis bester = preis(neu);
+        for (int x = 0; x + f.fenster.Breite <= 600; ++x)
+            for (int y = 0; y + f.fenster.Hoehe <= 400; ++y)
+                bester = std::min(bester, preis({x, y, f.fenster.Breite, f.fenster.Hoehe}));
+        EXPECT_EQ(preis(neu), bester) << f.was;
+    }
 }
 
 }  // namespace

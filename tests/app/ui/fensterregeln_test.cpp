@@ -11,6 +11,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QWindow>
@@ -20,12 +22,17 @@
 #include <vector>
 
 #include "beispielstart.h"
+#include "calcsetup/eingabe.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "curves/ui/frmtpvsinputbox.h"
+#include "dbeditor/ui/frmqbankedit.h"
+#include "diagram2d/graph2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
+#include "session/fensterpos.h"
+#include "support/fensterteile.h"
 #include "support/messpunkte.h"
 
 namespace qirv {
@@ -142,6 +149,104 @@ TEST_F(Fensterregeln, TheCurveParameterBoxLeavesTheToolRowAndTheDataEditorsInput
         EXPECT_TRUE(GanzAufDemBildschirm(b));
         editor.Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// "Eingabe Direktberechnung" and the vessel's input: the window manager is asked
+// for no resizing (minimum = maximum = the size the input kind gives the box),
+// so that it draws no resize handle under a window whose fields and buttons
+// stand where the code puts them; the buttons lie within it.
+TEST_F(Fensterregeln, TheInputBoxKeepsTheSizeItsInputKindGivesIt) {
+    const auto pruefe = [](frmParinput& e) {
+        EXPECT_TRUE(e.Visible());
+        EXPECT_EQ(e.minimumSize(), e.size());
+        EXPECT_EQ(e.maximumSize(), e.size());
+        for (const QWidget* k : {static_cast<QWidget*>(e.cmdParameter_OK), static_cast<QWidget*>(e.cmdClose)})
+            EXPECT_TRUE(e.rect().contains(k->geometry())) << test::RechteckText(k->geometry());
+        return e.size();
+    };
+    W().RufeAuf("mnuCalc(0)");
+    ASSERT_TRUE(frmParinput::Loaded());
+    const QSize direkt = pruefe(frmParinput::Instance());
+    platform::UnloadForms({"frmQCalcOut", "frmParinput"});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Modell.BerechnungsModus = 9;
+    Eingabe.EingabeArt = EingabeBehaelter;
+    frmParinput::Instance().Show();
+    const QSize behaelter = pruefe(frmParinput::Instance());
+    EXPECT_NE(behaelter, direkt) << "the vessel's input box has a size of its own";
+}
+
+// The p-v diagram from the 2D menu: the curve-parameter box opens off what the
+// user reads in the 2D window, its status line, the chart's title and the
+// numbers and titles of its axes; and, opened again for a second curve, off the
+// legend of the first as well.
+TEST_F(Fensterregeln, TheCurveParameterBoxLeavesTheDiagramsStatusLineAndTextsFree) {
+    test::Zeigeorte<frmTpVSInputBox> gezeigt;
+    for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
+    W().Menu("mnuGraf_sub_cut(1)")->trigger();
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    auto& g = frmQGraph2D::Instance();
+    // It opens once, at its place: not first at its start place, from where a
+    // window manager's late answer could put it back.
+    ASSERT_TRUE(frmTpVSInputBox::Loaded());
+    ASSERT_EQ(gezeigt.orte.size(), 1u) << "first shown at " << test::RechteckText(gezeigt.orte.front());
+    EXPECT_EQ(gezeigt.orte.front(), frmTpVSInputBox::Instance().geometry())
+        << test::RechteckText(gezeigt.orte.front());
+    for (const char* wann : {"first curve", "second curve"}) {
+        SCOPED_TRACE(wann);
+        ASSERT_TRUE(frmTpVSInputBox::Loaded());
+        auto& box = frmTpVSInputBox::Instance();
+        ASSERT_TRUE(box.Visible());
+        QCoreApplication::processEvents();
+        const QRect aussen = ui::AussenRechteck(&box);
+        const std::vector<test::Fensterteil> texte = test::Diagrammtexte(g);
+        ASSERT_GT(texte.size(), 10u);
+        for (const test::Fensterteil& t : texte)
+            EXPECT_FALSE(aussen.intersects(t.lage)) << "the box " << test::RechteckText(aussen) << " covers the "
+                                                    << t.name << " at " << test::RechteckText(t.lage);
+        EXPECT_TRUE(GanzAufDemBildschirm(box));
+        ui::Press(box.cmdOKAndDraw);
+        ASSERT_EQ(Graph2D.AnzahlKurven, std::string(wann) == "first curve" ? 1 : 2);
+        ui::Press(g.cmdZInput);
+    }
+}
+
+// The substance editor's curve buttons open the diagram window for data, whose
+// start place lies over the editor on a small desktop: it shows its menu bar
+// and status line whole, in the MDI area and off the editor's title bar, tab
+// bar and buttons.
+TEST_F(Fensterregeln, TheEditorsCurveButtonsOpenTheDiagramWholeAndOffTheEditorsButtons) {
+    W().RufeAuf("mnuData_EditDatenbank");
+    ASSERT_TRUE(frmQBankEdit::Loaded());
+    auto& e = frmQBankEdit::Instance();
+    const platform::TwipsRect start = FensterPos.PosGraph2DDaten;
+    const std::pair<const char*, int> knoepfe[] = {{"cmdDrawRhoL", 3}, {"cmdDrawpLV", 1}, {"cmdDrawcpIdGas", 2},
+                                                   {"cmdDrawHLV", 4},  {"cmdDrawcpS", 5}};
+    for (const auto& [name, seite] : knoepfe) {
+        SCOPED_TRACE(name);
+        frmQGraph2D::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FensterPos.PosGraph2DDaten = start;
+        e.SSTab1->setCurrentIndex(seite);
+        ui::Press(e.findChild<QPushButton*>(name));
+        ASSERT_TRUE(frmQGraph2D::Loaded());
+        auto& g = frmQGraph2D::Instance();
+        ASSERT_TRUE(g.Visible());
+        EXPECT_EQ(Graph2D.AnzahlKurven, 1);
+        QCoreApplication::processEvents();
+        const QMdiSubWindow* sub = g.SubWindow();
+        const QWidget* sicht = sub->mdiArea()->viewport();
+        const QRect lage(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+        EXPECT_TRUE(QRect(sicht->mapToGlobal(QPoint(0, 0)), sicht->size()).contains(lage)) << test::RechteckText(lage);
+        EXPECT_EQ(test::MenueleisteGefaltet(*g.findChild<QMenuBar*>()), "");
+        const auto* status = g.findChild<QLabel*>("StatusBar2_Panel1");
+        ASSERT_NE(status, nullptr);
+        EXPECT_TRUE(test::TextGanz(*status)) << status->text().toStdString();
+        for (const test::Fensterteil& t : test::Bedienteile(e))
+            EXPECT_FALSE(lage.intersects(t.lage)) << "the diagram " << test::RechteckText(lage) << " covers the "
+                                                  << t.name << " at " << test::RechteckText(t.lage);
     }
 }
 

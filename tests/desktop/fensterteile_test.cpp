@@ -1,0 +1,237 @@
+// What a window shows stays whole on the screen of 1280 x 800 with the window
+// manager: the 2D window that the substance editor's curve buttons open shows
+// its whole menu bar and status line and leaves the editor's buttons free; the
+// curve-parameter box leaves the 2D window's status line and chart texts free;
+// the free windows show nothing cut at their bottom edge.
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QLabel>
+#include <QMargins>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <cstring>
+#include <memory>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calcsetup/ui/frmparinput.h"
+#include "core/state.h"
+#include "curves/ui/frmtpvsinputbox.h"
+#include "data/ui/frmqstoffwahl.h"
+#include "dbeditor/ui/frmqbankedit.h"
+#include "desktop.h"
+#include "diagram2d/graph2d.h"
+#include "diagram2d/ui/frmqgraph2d.h"
+#include "hauptfenster.h"
+#include "session/fensterpos.h"
+#include "support/fensterteile.h"
+
+namespace qirv {
+namespace {
+
+using test::RechteckText;
+
+// The frame the window manager put around a free window, read from the X
+// server (_NET_FRAME_EXTENTS: left, right, top, bottom).
+std::optional<QMargins> RahmenVonFensterteilen(const QWidget* w) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || !w->windowHandle()) return std::nullopt;
+    const char* name = "_NET_FRAME_EXTENTS";
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
+        &free);
+    if (!atom) return std::nullopt;
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> r(
+        xcb_get_property_reply(c,
+                               xcb_get_property(c, 0, static_cast<xcb_window_t>(w->windowHandle()->winId()),
+                                                atom->atom, XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr),
+        &free);
+    if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) != 16) return std::nullopt;
+    const auto* d = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+    return QMargins(static_cast<int>(d[0]), static_cast<int>(d[2]), static_cast<int>(d[1]), static_cast<int>(d[3]));
+}
+
+// What is cut at a free window's edges: its controls and texts that its client
+// area does not show whole (the contents of scrolled areas aside), and, below it, a
+// resize handle of the window manager where the window's controls do not
+// follow its size (openbox draws a strip with two grips there).
+std::string UntenAbgeschnitten(const QWidget& fenster, bool folgtDerGroesse) {
+    std::string schnitt;
+    const QRect innen = fenster.rect();
+    for (const QWidget* w : fenster.findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        bool gerollt = false;
+        for (const QWidget* p = w->parentWidget(); p && p != &fenster; p = p->parentWidget())
+            if (const auto* s = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); s && s->viewport() == p)
+                gerollt = true;
+        // A label needs room for its text, a frame without a line none of its own.
+        QSize braucht = w->size();
+        if (qobject_cast<const QLabel*>(w)) braucht = braucht.boundedTo(w->sizeHint());
+        else if (const auto* rahmen = qobject_cast<const QFrame*>(w); rahmen && rahmen->frameShape() == QFrame::NoFrame &&
+                                                                      !rahmen->autoFillBackground())
+            continue;
+        const QRect r(w->mapTo(&fenster, QPoint(0, 0)), braucht);
+        if (!gerollt && !innen.contains(r))
+            schnitt += w->metaObject()->className() + (" " + w->objectName().toStdString()) + " at " +
+                       RechteckText(r) + " in " + RechteckText(innen) + "; ";
+    }
+    const std::optional<QMargins> rahmen = RahmenVonFensterteilen(&fenster);
+    if (!rahmen) return schnitt + "no frame; ";
+    if (!folgtDerGroesse && rahmen->bottom() > rahmen->left())
+        schnitt += "a strip of " + std::to_string(rahmen->bottom()) + " px below it (border " +
+                   std::to_string(rahmen->left()) + " px): a resize handle on a window of fixed layout; ";
+    return schnitt;
+}
+
+class Fensterteile : public desktop::MitAktivemHauptfenster {
+protected:
+    Fensterteile() {
+        // The project's status, shown modally by the start.
+        status.vorDemSchliessen = [this](ui::Form& f) {
+            if (!desktop::WarteAufRahmen(&f) || !desktop::WarteBisImFreien(&f)) return;
+            statusSchnitt = UntenAbgeschnitten(f, true);
+            if (!desktop::Bildschirmfoto("projektstatus")) *statusSchnitt += "no picture";
+        };
+    }
+    std::optional<std::string> statusSchnitt;
+};
+
+// Each curve button of the editor, clicked through the X server on its tab
+// page with no diagram open: the diagram window opens with its menu bar whole
+// (no "»"), its status line whole and in view, in front of the editor and off
+// the editor's title bar, tab bar and buttons, the right button column among
+// them. Pictures: bildschirmfotos/desktop/stoffeditor_kurve_<button>.png.
+TEST_F(Fensterteile, TheEditorsCurveButtonsOpenTheDiagramWholeAndOffTheEditorsButtons) {
+    W().RufeAuf("mnuData_EditDatenbank");
+    ASSERT_TRUE(frmQBankEdit::Loaded());
+    auto& e = frmQBankEdit::Instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    const platform::TwipsRect start = FensterPos.PosGraph2DDaten;
+    const struct {
+        const char* name;
+        int seite;
+    } faelle[] = {{"RhoL", 3}, {"RhoS", 3}, {"pLV", 1}, {"cpIdGas", 2}, {"HLV", 4}, {"cpL", 5}, {"cpS", 5}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        frmQGraph2D::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FensterPos.PosGraph2DDaten = start;
+        e.SSTab1->setCurrentIndex(f.seite);
+        auto* knopf = e.findChild<QPushButton*>(QStringLiteral("cmdDraw") + QString::fromLatin1(f.name));
+        ASSERT_NE(knopf, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([knopf] { return knopf->isVisible(); }, 5000));
+        desktop::Klick(knopf->mapToGlobal(knopf->rect().center()));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible() && Graph2D.AnzahlKurven == 1; },
+            5000))
+            << "no curve drawn";
+        auto& g = frmQGraph2D::Instance();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+        QCoreApplication::processEvents();
+
+        const QMdiSubWindow* fenster = g.SubWindow();
+        const QWidget* sicht = fenster->mdiArea()->viewport();
+        const QRect bereich(sicht->mapToGlobal(QPoint(0, 0)), sicht->size());
+        const QRect lage(fenster->mapToGlobal(QPoint(0, 0)), fenster->size());
+        EXPECT_TRUE(bereich.contains(lage)) << "diagram " << RechteckText(lage) << " in an MDI area of "
+                                            << RechteckText(bereich);
+        EXPECT_EQ(fenster->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), fenster)
+            << "the diagram stands behind another child window";
+        const QMenuBar* leiste = g.findChild<QMenuBar*>();
+        ASSERT_NE(leiste, nullptr);
+        EXPECT_EQ(test::MenueleisteGefaltet(*leiste), "");
+        const auto* status = g.findChild<QLabel*>("StatusBar2_Panel1");
+        ASSERT_NE(status, nullptr);
+        EXPECT_TRUE(test::TextGanz(*status)) << "status line \"" << status->text().toStdString() << "\" cut at a width of "
+                                             << status->contentsRect().width();
+        EXPECT_EQ(test::AmSchirm(g.StatusBar2).size(), g.StatusBar2->size()) << "status line partly out of view";
+        EXPECT_TRUE(bereich.contains(test::AmSchirm(g.StatusBar2)));
+        for (const test::Fensterteil& t : test::Bedienteile(e))
+            EXPECT_FALSE(lage.intersects(t.lage))
+                << "the diagram " << RechteckText(lage) << " covers the editor's " << t.name << " at "
+                << RechteckText(t.lage);
+        EXPECT_TRUE(desktop::Bildschirmfoto(std::string("stoffeditor_kurve_") + f.name));
+    }
+}
+
+// The p-v diagram from the 2D menu: the curve-parameter box, which stays on
+// top, opens where it covers none of the 2D window's texts, the status line
+// and the first x number among them. Picture: bildschirmfotos/desktop/parameterbox_texte.png.
+TEST_F(Fensterteile, TheCurveParameterBoxLeavesTheDiagramsStatusLineAndTextsFree) {
+    test::Zeigeorte<frmTpVSInputBox> gezeigt;
+    ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().Visible(); }, 5000));
+    auto& box = frmTpVSInputBox::Instance();
+    ASSERT_TRUE(desktop::WarteAufRahmen(&box));
+    ASSERT_TRUE(desktop::WarteBisImFreien(&box));
+    auto& g = frmQGraph2D::Instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    QCoreApplication::processEvents();
+    const QRect aussen = desktop::AussenMitRahmen(&box);
+    const std::vector<test::Fensterteil> texte = test::Diagrammtexte(g);
+    ASSERT_GT(texte.size(), 10u);
+    for (const test::Fensterteil& t : texte)
+        EXPECT_FALSE(aussen.intersects(t.lage))
+            << "the box " << RechteckText(aussen) << " covers the diagram's " << t.name << " at " << RechteckText(t.lage);
+    // It was shown once, already at that place: from a first showing at its
+    // start place the window manager's late answer could put it back there.
+    ASSERT_EQ(gezeigt.orte.size(), 1u);
+    for (const test::Fensterteil& t : texte)
+        EXPECT_FALSE(gezeigt.orte.front().intersects(t.lage))
+            << "the box was first shown at " << RechteckText(gezeigt.orte.front()) << " over the diagram's " << t.name;
+    EXPECT_TRUE(desktop::Bildschirmfoto("parameterbox_texte"));
+}
+
+// "Info Projekt-Status" after the start, the substance choice and "Eingabe
+// Direktberechnung": nothing of them is cut at their edges. The first two lay
+// out their text and list anew when the user resizes them, and keep the
+// window manager's resize handle; the input box's controls stand where its
+// situation puts them, so the window manager offers no resizing and draws a
+// plain border. Pictures: bildschirmfotos/desktop/{projektstatus,stoffwahl,eingabe_direkt}.png.
+TEST_F(Fensterteile, TheFreeWindowsShowNothingCutAtTheirBottomEdge) {
+    ASSERT_TRUE(statusSchnitt) << "the project's status was not framed";
+    EXPECT_EQ(*statusSchnitt, "") << "Info Projekt-Status";
+    const struct {
+        const char* bild;
+        bool folgtDerGroesse;
+        std::function<bool()> oeffnen;  // with the mouse
+        std::function<ui::Form&()> fenster;
+    } faelle[] = {
+        {"stoffwahl", true,
+         [] {
+             const QMenuBar* leiste = W().findChild<QMenuBar*>();
+             desktop::Klick(leiste->mapToGlobal(leiste->actionGeometry(W().Menu("mnuStoffwahl")).center()));
+             return QTest::qWaitFor([] { return frmQStoffWahl::Loaded() && frmQStoffWahl::Instance().Visible(); });
+         },
+         [] () -> ui::Form& { return frmQStoffWahl::Instance(); }},
+        {"eingabe_direkt", false,
+         [] { return desktop::MenuePfad(&W(), {W().Menu("mnuCalcMain"), W().Menu("mnuCalc(0)")}); },
+         [] () -> ui::Form& { return frmParinput::Instance(); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.bild);
+        ASSERT_TRUE(f.oeffnen());
+        ui::Form& fenster = f.fenster();
+        ASSERT_TRUE(desktop::WarteAufRahmen(&fenster));
+        ASSERT_TRUE(desktop::WarteBisImFreien(&fenster));
+        EXPECT_EQ(UntenAbgeschnitten(fenster, f.folgtDerGroesse), "") << fenster.Caption().toStdString();
+        EXPECT_TRUE(desktop::Bildschirmfoto(f.bild));
+        fenster.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}  // namespace
+}  // namespace qirv
