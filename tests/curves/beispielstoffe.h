@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calcsetup/modellwahl.h"
+#include "core/einheiten.h"
 #include "core/eos.h"
 #include "core/state.h"
 #include "data/datenbank.h"
@@ -66,6 +69,55 @@ inline void WaehleModell(int eos) {
     int f = 0;
     CalcEOSKonstanten(eos, f);
     EXPECT_EQ(f, 0) << AktStoff.StoffName << " " << eos;
+}
+
+inline bool Kubisch(int eos) { return eos >= 2 && eos <= 6; }
+inline bool NurGasphase(int eos) { return eos == 0 || eos >= 10; }
+
+// One pair of substance and equation of a sweep: its running number, from 0,
+// for the settings a sweep takes by turns; the volume factor of its units; its
+// name for a finding.
+struct Paar {
+    int nummer;
+    int eos;
+    double VF;
+    std::string text;
+};
+
+// Every sample substance with every equation of state the model window offers
+// it that `nimm(eos)` accepts, chosen as the model window does, the units taken
+// by turns: `f(paar)` for each. The number of pairs.
+template <class Nimm, class F>
+int JedesPaar(Nimm nimm, F f) {
+    int n = 0;
+    bool fehler = false;
+    for (int i = 1; i <= Bank.AnzahlStoffe; ++i) {
+        LadeStoff(i, fehler);
+        EXPECT_FALSE(fehler) << "substance " << i;
+        if (fehler) continue;
+        for (const int eos : AngeboteneModelle()) {
+            if (!nimm(eos)) continue;
+            WaehleModell(eos);
+            Einheit.EinheitenModus = n % 3;
+            double VF = 1;
+            std::string eT, eP, eV;
+            GetEinheitenFaktoren(Einheit.EinheitenModus, VF, eT, eP, eV);
+            f(Paar{n++, eos, VF,
+                   AktStoff.StoffName + ", EOS " + std::to_string(eos) + ", units " +
+                       std::to_string(Einheit.EinheitenModus)});
+        }
+    }
+    return n;
+}
+
+// The window [a, a + w] in the 32-bit range: at least eight float steps wide,
+// as narrow as a user can zoom.
+inline std::pair<float, float> ZoomFenster(double a, double w) {
+    const float lo = static_cast<float>(a);
+    float hi = std::max(lo, static_cast<float>(a + w));
+    for (int i = 0; i < 8 && hi - lo < 8 * (std::nextafter(lo, 2 * std::fabs(lo) + 1) - lo); ++i)
+        hi = std::nextafter(hi, 2 * std::fabs(hi) + 1);
+    return {lo, hi};
 }
 
 }  // namespace qirv::test

@@ -247,58 +247,47 @@ TEST(ResidualTripel, EveryCubicModelStopsAtTheTriplePointWithoutItsJump) {
     Option.KurvenPunktZahl = N;
     Option.KurveNurUeberTripel = true;
     std::map<int, std::string> befunde;  // the first fault of a code
-    int paar = 0, gesucht = 0;
-    bool fehler = false;
-    for (int i = 1; i <= Bank.AnzahlStoffe; ++i) {
-        LadeStoff(i, fehler);
-        ASSERT_FALSE(fehler) << i;
+    int gesucht = 0;
+    const int paare = test::JedesPaar(test::Kubisch, [&](const test::Paar& pr) {
         const float Ttr = AktStoff.Ttripel;
-        if (!(Ttr > 0)) continue;
-        for (const int eos : test::AngeboteneModelle()) {
-            if (eos < 2 || eos > 6) continue;  // the cubic ones
-            test::WaehleModell(eos);
-            Einheit.EinheitenModus = paar % 3;
-            Einheit.EnergieBasis = paar % 4;
-            double VF = 1;
-            std::string eT, eP, eV;
-            GetEinheitenFaktoren(Einheit.EinheitenModus, VF, eT, eP, eV);
-            const double TF = Einheit.TFaktor;
-            ++paar;
-            // The window's grid from its top edge: its middle step a quarter step above Ttripel.
-            const double w = (paar % 2 ? 1e-2 : 1e-4) * TF * Ttr, dX = w / N;
-            const double xmax = TF * Ttr + dX / 4 + N / 2 * dX;
-            double Q = 0, Ao = 0, Au = 0;
-            int f = 0;
-            const double p = pLV_CEOS(Ttr - dX / 4 / TF, Q, Ao, Au, f);
-            if (f != 0 || !(p > 0)) continue;
-            const double TLV = TLV_CEOS(p, Q, Ao, Au, 0, f);
-            // Only where T(LV) lies within the step below the triple point.
-            if (f != 0 || !(TLV < Ttr && TLV > Ttr - dX / 2 / TF)) continue;
-            ++gesucht;
-            const float lo = static_cast<float>(xmax - w), hi = static_cast<float>(xmax);
-            for (int code = 30; code <= 33; ++code) {
-                if (befunde.count(code)) continue;
-                const KurvenErgebnis e = CalcCurve(test::Anfrage(code, lo, hi, -1e30f, 1e30f), Ttr, p, 1);
-                std::ostringstream was;
-                was.precision(9);
-                was << AktStoff.StoffName << ", EOS " << eos << ", units " << Einheit.EinheitenModus << ", code "
-                    << code << " at p " << p << " (T(LV) " << TLV << ", Ttripel " << Ttr << "): ";
-                if (e.Status == KurveLaufzeitfehler) {
-                    befunde.emplace(code, was.str() + e.Meldung);
-                    continue;
-                }
-                const auto pt = Punkte(e);
-                const auto unten = std::find_if(pt.begin(), pt.end(),
-                                                [&](const XYPunkt& q) { return static_cast<float>(q.x / TF) < Ttr; });
-                if (unten != pt.end())
-                    befunde.emplace(code, was.str() + "a point below the triple point at x " + Str(unten->x));
-                // The step a quarter step above the triple point stays.
-                else if (pt.empty() || !(pt.front().x < TF * Ttr + dX / 2))
-                    befunde.emplace(code, was.str() + "no step above the triple point");
+        if (!(Ttr > 0)) return;
+        const int paar = pr.nummer + 1;
+        Einheit.EnergieBasis = pr.nummer % 4;
+        const double TF = Einheit.TFaktor;
+        // The window's grid from its top edge: its middle step a quarter step above Ttripel.
+        const double w = (paar % 2 ? 1e-2 : 1e-4) * TF * Ttr, dX = w / N;
+        const double xmax = TF * Ttr + dX / 4 + N / 2 * dX;
+        double Q = 0, Ao = 0, Au = 0;
+        int f = 0;
+        const double p = pLV_CEOS(Ttr - dX / 4 / TF, Q, Ao, Au, f);
+        if (f != 0 || !(p > 0)) return;
+        const double TLV = TLV_CEOS(p, Q, Ao, Au, 0, f);
+        // Only where T(LV) lies within the step below the triple point.
+        if (f != 0 || !(TLV < Ttr && TLV > Ttr - dX / 2 / TF)) return;
+        ++gesucht;
+        const float lo = static_cast<float>(xmax - w), hi = static_cast<float>(xmax);
+        for (int code = 30; code <= 33; ++code) {
+            if (befunde.count(code)) continue;
+            const KurvenErgebnis e = CalcCurve(test::Anfrage(code, lo, hi, -1e30f, 1e30f), Ttr, p, 1);
+            std::ostringstream was;
+            was.precision(9);
+            was << pr.text << ", code " << code << " at p " << p << " (T(LV) " << TLV << ", Ttripel " << Ttr
+                << "): ";
+            if (e.Status == KurveLaufzeitfehler) {
+                befunde.emplace(code, was.str() + e.Meldung);
+                continue;
             }
+            const auto pt = Punkte(e);
+            const auto unten = std::find_if(pt.begin(), pt.end(),
+                                            [&](const XYPunkt& q) { return static_cast<float>(q.x / TF) < Ttr; });
+            if (unten != pt.end())
+                befunde.emplace(code, was.str() + "a point below the triple point at x " + Str(unten->x));
+            // The step a quarter step above the triple point stays.
+            else if (pt.empty() || !(pt.front().x < TF * Ttr + dX / 2))
+                befunde.emplace(code, was.str() + "no step above the triple point");
         }
-    }
-    EXPECT_GT(gesucht, 100) << "of " << paar << " pairs";
+    });
+    EXPECT_GT(gesucht, 100) << "of " << paare << " pairs";
     for (const auto& [code, text] : befunde) ADD_FAILURE() << text;
 }
 

@@ -79,15 +79,6 @@ TEST(ZoomGasphase, WindowsInsideTheGasPartOfTheReportSpanTheirWindow) {
     }
 }
 
-// The window [a, a + w] in the 32-bit range, at least eight float steps wide.
-std::pair<float, float> GasFenster(double a, double w) {
-    const float lo = static_cast<float>(a);
-    float hi = std::max(lo, static_cast<float>(a + w));
-    for (int i = 0; i < 8 && hi - lo < 8 * (std::nextafter(lo, 2 * std::fabs(lo) + 1) - lo); ++i)
-        hi = std::nextafter(hi, 2 * std::fabs(hi) + 1);
-    return {lo, hi};
-}
-
 // Where a window lies on the course: it ends at, is centred on or starts at
 // its anchor, a multiple of the saturation value.
 struct GasLage {
@@ -129,85 +120,72 @@ TEST(ZoomGasphase, EveryVapourOnlyModelDrawsItsGasPartInZoomedWindows) {
         {"beyond T(LV)", 1 - 1e-3, GasLage::Links, false},
     };
     std::map<int, std::string> befunde;  // the first fault of a code
-    int paar = 0;
-    bool fehler = false;
-    for (int i = 1; i <= Bank.AnzahlStoffe; ++i) {
-        LadeStoff(i, fehler);
-        ASSERT_FALSE(fehler) << i;
-        for (const int eos : test::AngeboteneModelle()) {
-            if (eos != 0 && eos < 10) continue;  // the vapour-only ones
-            test::WaehleModell(eos);
-            Einheit.EinheitenModus = paar % 3;
-            Einheit.EnergieBasis = paar % 4;
-            double VF = 1;
-            std::string eT, eP, eV;
-            GetEinheitenFaktoren(Einheit.EinheitenModus, VF, eT, eP, eV);
-            const float TF = Einheit.TFaktor, pF = Einheit.pFaktor;
-            const Stoff& st = AktStoff;
-            const std::string paarText = st.StoffName + ", EOS " + std::to_string(eos) + ", units " +
-                                         std::to_string(Einheit.EinheitenModus);
-            // The presets: an isotherm and an isobar below the critical point,
-            // above the triple point.
-            const double T = (paar % 2 ? 0.9 : 0.75) * st.Tkrit;
-            const double p = (paar % 2 ? 0.7 : 0.3) * st.pkrit;
-            int f = 0;
-            const float pLV = static_cast<float>(pLV_Gleichung(T, Modell.pLVTyp, false, f));
-            const float TLV = static_cast<float>(TLV_Gleichung(p, Modell.pLVTyp, false));
-            if (!(pLV > 0) || !(TLV > st.Ttripel)) {
-                befunde.emplace(0, paarText + ": no saturation value, p(LV) " + Str(pLV) + ", T(LV) " + Str(TLV));
-                continue;
-            }
-
-            // One curve; `sattX` the saturation value in display units.
-            const auto zeichne = [&](int code, const GasLage& lage, double sattX, double w) {
-                if (befunde.count(code)) return;  // a code that failed once costs no more time
-                const auto [lo, hi] = GasFenster(lage.Anfang(lage.anteil * sattX, w), w);
-                Diagramm2DAnfrage anfrage = test::Anfrage(code, lo, hi, -1e30f, 1e30f);
-                anfrage.KurvenArt = UeberDruck(code) || code >= 148 ? 1 : 2;
-                const KurvenErgebnis e = CalcCurve(anfrage, T, p, 1);
-                const auto befund = [&](const std::string& text) {
-                    std::ostringstream was;
-                    was.precision(9);
-                    was << paarText << ", code " << code << " at T " << T << ", p " << p << ", " << lage.name
-                        << " window " << lo << ".." << hi << " (saturation " << sattX << "): " << text;
-                    befunde.emplace(code, was.str());
-                };
-                if (e.Status == KurveLaufzeitfehler)
-                    return befund("status -1, " + e.Meldung.substr(e.Meldung.find('\n') + 1));
-                const int n = e.Punkte.empty() ? 0 : static_cast<int>(e.Punkte[0].x);
-                if (n > N + 3) return befund(std::to_string(n) + " points, bound " + std::to_string(N + 3));
-                if (e.AlleAusserhalb == lage.gezeichnet)
-                    return befund(lage.gezeichnet ? "not drawn" : "drawn beyond the gas part");
-                // A step, and the rounding of the stored x.
-                const double rand = (static_cast<double>(hi) - lo) / N * 1.001 + 2e-7 * std::fabs(hi);
-                const bool ueberP = UeberDruck(code) || code >= 148;
-                for (int j = 1; j <= n; ++j) {
-                    const float x = e.Punkte[j].x;
-                    std::ostringstream wo;
-                    wo.precision(9);
-                    wo << "point " << j << " of " << n << " at x " << x;
-                    if (ueberP ? x > sattX * (1 + 1e-6) : x < sattX * (1 - 1e-6))
-                        return befund(wo.str() + " beyond the saturation value");
-                    if (x < lo - rand || x > hi + rand) return befund(wo.str() + " outside the window");
-                }
-            };
-
-            const float pLVx = pLV * pF, TLVx = TLV * TF;
-            // Each loop in every window, its codes by turns.
-            const auto code = [&](const std::vector<int>& schleife, int j) {
-                return schleife[static_cast<size_t>(paar + j) % schleife.size()];
-            };
-            for (int j = 0; j < 4; ++j) {
-                const double breite = breiten[(paar + j) % 3];
-                for (const auto& schleife : GasIsothermen)
-                    zeichne(code(schleife, j), isothermenLagen[j], pLVx, breite * pLVx);
-                for (const auto& schleife : GasIsobaren)
-                    zeichne(code(schleife, j), isobarenLagen[j], TLVx, breite * TLVx);
-            }
-            ++paar;
+    const int paare = test::JedesPaar(test::NurGasphase, [&](const test::Paar& pr) {
+        const int paar = pr.nummer;
+        const std::string& paarText = pr.text;
+        Einheit.EnergieBasis = paar % 4;
+        const float TF = Einheit.TFaktor, pF = Einheit.pFaktor;
+        const Stoff& st = AktStoff;
+        // The presets: an isotherm and an isobar below the critical point,
+        // above the triple point.
+        const double T = (paar % 2 ? 0.9 : 0.75) * st.Tkrit;
+        const double p = (paar % 2 ? 0.7 : 0.3) * st.pkrit;
+        int f = 0;
+        const float pLV = static_cast<float>(pLV_Gleichung(T, Modell.pLVTyp, false, f));
+        const float TLV = static_cast<float>(TLV_Gleichung(p, Modell.pLVTyp, false));
+        if (!(pLV > 0) || !(TLV > st.Ttripel)) {
+            befunde.emplace(0, paarText + ": no saturation value, p(LV) " + Str(pLV) + ", T(LV) " + Str(TLV));
+            return;
         }
-    }
-    EXPECT_GT(paar, 100);
+
+        // One curve; `sattX` the saturation value in display units.
+        const auto zeichne = [&](int code, const GasLage& lage, double sattX, double w) {
+            if (befunde.count(code)) return;  // a code that failed once costs no more time
+            const auto [lo, hi] = test::ZoomFenster(lage.Anfang(lage.anteil * sattX, w), w);
+            Diagramm2DAnfrage anfrage = test::Anfrage(code, lo, hi, -1e30f, 1e30f);
+            anfrage.KurvenArt = UeberDruck(code) || code >= 148 ? 1 : 2;
+            const KurvenErgebnis e = CalcCurve(anfrage, T, p, 1);
+            const auto befund = [&](const std::string& text) {
+                std::ostringstream was;
+                was.precision(9);
+                was << paarText << ", code " << code << " at T " << T << ", p " << p << ", " << lage.name
+                    << " window " << lo << ".." << hi << " (saturation " << sattX << "): " << text;
+                befunde.emplace(code, was.str());
+            };
+            if (e.Status == KurveLaufzeitfehler)
+                return befund("status -1, " + e.Meldung.substr(e.Meldung.find('\n') + 1));
+            const int n = e.Punkte.empty() ? 0 : static_cast<int>(e.Punkte[0].x);
+            if (n > N + 3) return befund(std::to_string(n) + " points, bound " + std::to_string(N + 3));
+            if (e.AlleAusserhalb == lage.gezeichnet)
+                return befund(lage.gezeichnet ? "not drawn" : "drawn beyond the gas part");
+            // A step, and the rounding of the stored x.
+            const double rand = (static_cast<double>(hi) - lo) / N * 1.001 + 2e-7 * std::fabs(hi);
+            const bool ueberP = UeberDruck(code) || code >= 148;
+            for (int j = 1; j <= n; ++j) {
+                const float x = e.Punkte[j].x;
+                std::ostringstream wo;
+                wo.precision(9);
+                wo << "point " << j << " of " << n << " at x " << x;
+                if (ueberP ? x > sattX * (1 + 1e-6) : x < sattX * (1 - 1e-6))
+                    return befund(wo.str() + " beyond the saturation value");
+                if (x < lo - rand || x > hi + rand) return befund(wo.str() + " outside the window");
+            }
+        };
+
+        const float pLVx = pLV * pF, TLVx = TLV * TF;
+        // Each loop in every window, its codes by turns.
+        const auto code = [&](const std::vector<int>& schleife, int j) {
+            return schleife[static_cast<size_t>(paar + j) % schleife.size()];
+        };
+        for (int j = 0; j < 4; ++j) {
+            const double breite = breiten[(paar + j) % 3];
+            for (const auto& schleife : GasIsothermen)
+                zeichne(code(schleife, j), isothermenLagen[j], pLVx, breite * pLVx);
+            for (const auto& schleife : GasIsobaren)
+                zeichne(code(schleife, j), isobarenLagen[j], TLVx, breite * TLVx);
+        }
+    });
+    EXPECT_GT(paare, 100);
     for (const auto& [code, text] : befunde) ADD_FAILURE() << text;
 }
 

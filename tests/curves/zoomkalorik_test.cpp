@@ -148,15 +148,6 @@ TEST(ZoomKalorik, NoCoexistingStatesBelowTheTriplePoint) {
     }
 }
 
-// The window [a, a + w] in the 32-bit range: at least eight float steps wide,
-// as narrow as a user can zoom.
-std::pair<float, float> ZoomFenster(double a, double w) {
-    const float lo = static_cast<float>(a);
-    float hi = std::max(lo, static_cast<float>(a + w));
-    for (int i = 0; i < 8 && hi - lo < 8 * (std::nextafter(lo, 2 * std::fabs(lo) + 1) - lo); ++i)
-        hi = std::nextafter(hi, 2 * std::fabs(hi) + 1);
-    return {lo, hi};
-}
 
 std::string Text(float x) {
     std::ostringstream s;
@@ -191,140 +182,128 @@ TEST(ZoomKalorik, EveryCubicModelInZoomedWindowsKeepsItsCourseBound) {
     // Of the default range's width, by turns over the pairs and windows.
     const double breiten[] = {1e-2, 1e-4, 1e-6};
     std::map<std::string, std::string> befunde;   // the first fault of a course
-    int paar = 0;
-    bool fehler = false;
-    for (int i = 1; i <= Bank.AnzahlStoffe; ++i) {
-        LadeStoff(i, fehler);
-        ASSERT_FALSE(fehler) << i;
-        for (const int eos : test::AngeboteneModelle()) {
-            if (eos < 2 || eos > 6) continue;  // the cubic ones
-            test::WaehleModell(eos);
-            Einheit.EinheitenModus = paar % 3;
-            Einheit.EnergieBasis = paar % 4;
-            Option.KurvenPunktZahl = N;
-            KurvenAnfrage.BereicheNeu = true;
-            Diagramm.BereichsVorgabe = {};
-            IniStandardBereich(Diagramm.BereichsVorgabe);
-            double VF = 1;
-            std::string eT, eP, eV;
-            GetEinheitenFaktoren(Einheit.EinheitenModus, VF, eT, eP, eV);
-            const double TF = Einheit.TFaktor;
-            const Stoff& st = AktStoff;
-            const std::string paarText = st.StoffName + ", EOS " + std::to_string(eos) + ", units " +
-                                         std::to_string(Einheit.EinheitenModus);
+    const int paare = test::JedesPaar(test::Kubisch, [&](const test::Paar& pr) {
+        const int paar = pr.nummer;
+        const double VF = pr.VF;
+        const std::string& paarText = pr.text;
+        Einheit.EnergieBasis = paar % 4;
+        Option.KurvenPunktZahl = N;
+        KurvenAnfrage.BereicheNeu = true;
+        Diagramm.BereichsVorgabe = {};
+        IniStandardBereich(Diagramm.BereichsVorgabe);
+        const double TF = Einheit.TFaktor;
+        const Stoff& st = AktStoff;
 
-            float xL = 0;  // v(L) of the isotherm over v, where its S-course starts
-            // One curve in the window [a, a + w] (display units of x).
-            const auto zeichne = [&](int code, bool sKurve, double T, double p, double a, double w, int grenze,
-                                     bool gezeichnet, const std::string& lage) {
-                Diagramm2DAnfrage anfrage;
-                anfrage.DiagrammTyp = code;
-                anfrage.KurvenArt = code < 100 ? 2 : 1;
-                const auto [lo, hi] = ZoomFenster(a, w);
-                anfrage.AktBereich = {lo, -1e30f, hi, 1e30f};
-                anfrage.StdBereich = anfrage.AktBereich;
-                Kurven.SKurveModus = sKurve;
-                const KurvenErgebnis e = CalcCurve(anfrage, T, p, 1);
-                const std::string verlauf = std::to_string(code) + (sKurve ? " S-course" : "");
-                const auto befund = [&](const std::string& text) {
-                    std::ostringstream was;
-                    was.precision(9);
-                    was << paarText << ", code " << verlauf << " at T " << T << ", p " << p << ", " << lage
-                        << " window " << lo << ".." << hi << ": " << text;
-                    befunde.emplace(verlauf, was.str());
-                };
-                if (e.Status == KurveLaufzeitfehler)
-                    return befund("status -1, " + e.Meldung.substr(e.Meldung.find('\n') + 1));
-                const int n = e.Punkte.empty() ? 0 : static_cast<int>(e.Punkte[0].x);
-                if (n > grenze) return befund(std::to_string(n) + " points, bound " + std::to_string(grenze));
-                if (gezeichnet && e.AlleAusserhalb) return befund("not drawn");
-                // The S-course over v steps from the left edge (or v(L)) to one
-                // step beyond the right one (or v(L)); then the saturated vapour.
-                // A half step, and the rounding of the stored x.
-                const double h = (static_cast<double>(hi) - lo) / N / 2 + 2e-7 * std::fabs(hi);
-                for (int j = 1; sKurve && code >= 156 && j < n; ++j)
-                    if (e.Punkte[j].x < lo - h || (e.Punkte[j].x > hi + h && e.Punkte[j].x != xL))
-                        return befund("point " + std::to_string(j) + " of " + std::to_string(n) + " at x " +
-                                      Text(e.Punkte[j].x));
-                if (!Option.KurveNurUeberTripel) return;
-                for (int j = 1; j <= n; ++j)
-                    if (static_cast<float>(e.Punkte[j].x / TF) < st.Ttripel)
-                        return befund("a point below the triple point at x " + Text(e.Punkte[j].x));
+        float xL = 0;  // v(L) of the isotherm over v, where its S-course starts
+        // One curve in the window [a, a + w] (display units of x).
+        const auto zeichne = [&](int code, bool sKurve, double T, double p, double a, double w, int grenze,
+                                 bool gezeichnet, const std::string& lage) {
+            Diagramm2DAnfrage anfrage;
+            anfrage.DiagrammTyp = code;
+            anfrage.KurvenArt = code < 100 ? 2 : 1;
+            const auto [lo, hi] = test::ZoomFenster(a, w);
+            anfrage.AktBereich = {lo, -1e30f, hi, 1e30f};
+            anfrage.StdBereich = anfrage.AktBereich;
+            Kurven.SKurveModus = sKurve;
+            const KurvenErgebnis e = CalcCurve(anfrage, T, p, 1);
+            const std::string verlauf = std::to_string(code) + (sKurve ? " S-course" : "");
+            const auto befund = [&](const std::string& text) {
+                std::ostringstream was;
+                was.precision(9);
+                was << paarText << ", code " << verlauf << " at T " << T << ", p " << p << ", " << lage
+                    << " window " << lo << ".." << hi << ": " << text;
+                befunde.emplace(verlauf, was.str());
             };
+            if (e.Status == KurveLaufzeitfehler)
+                return befund("status -1, " + e.Meldung.substr(e.Meldung.find('\n') + 1));
+            const int n = e.Punkte.empty() ? 0 : static_cast<int>(e.Punkte[0].x);
+            if (n > grenze) return befund(std::to_string(n) + " points, bound " + std::to_string(grenze));
+            if (gezeichnet && e.AlleAusserhalb) return befund("not drawn");
+            // The S-course over v steps from the left edge (or v(L)) to one
+            // step beyond the right one (or v(L)); then the saturated vapour.
+            // A half step, and the rounding of the stored x.
+            const double h = (static_cast<double>(hi) - lo) / N / 2 + 2e-7 * std::fabs(hi);
+            for (int j = 1; sKurve && code >= 156 && j < n; ++j)
+                if (e.Punkte[j].x < lo - h || (e.Punkte[j].x > hi + h && e.Punkte[j].x != xL))
+                    return befund("point " + std::to_string(j) + " of " + std::to_string(n) + " at x " +
+                                  Text(e.Punkte[j].x));
+            if (!Option.KurveNurUeberTripel) return;
+            for (int j = 1; j <= n; ++j)
+                if (static_cast<float>(e.Punkte[j].x / TF) < st.Ttripel)
+                    return befund("a point below the triple point at x " + Text(e.Punkte[j].x));
+        };
 
-            // Isotherms over v, at 0.65 or 0.9 Tc in turn.
-            Option.KurveNurUeberTripel = false;
-            const double T = (paar % 2 ? 0.9 : 0.65) * st.Tkrit;
-            const test::Saettigungszustand s = test::Saettigung(T);
-            xL = static_cast<float>(VF * s.vL);
-            Diagramm2DAnfrage standard;
-            standard.DiagrammTyp = 157;
-            standard.KurvenArt = 1;
-            SetzeDiagrammBereich(Diagramm.BereichsVorgabe, standard);
-            const double Wv = standard.AktBereich.xmax - standard.AktBereich.xmin;
-            const ZoomLage lagenV[] = {
-                {"liquid", VF * s.vL * (1 - 1e-3), ZoomLage::Links, true},
-                {"near v(L)", VF * (s.vL + 1e-3 * (s.vV - s.vL)), ZoomLage::Rechts, false},
-                {"inside", VF * std::sqrt(s.vL * s.vV), ZoomLage::Rechts, false},
-                {"near v(V)", VF * s.vV * 1.001, ZoomLage::Rechts, true},
-                {"vapour", VF * s.vV * 1.2, ZoomLage::Rechts, true},
-            };
-            for (int j = 0; j < 5; ++j) {
-                const ZoomLage& l = lagenV[j];
-                const double w = breiten[(paar + j) % 3] * Wv;
-                for (int code = 156; code <= 160; ++code) {
-                    zeichne(code, false, T, 0, l.Anfang(w), w, 2 * N + 3, l.einphasig, l.name);
-                    zeichne(code, true, T, 0, l.Anfang(w), w, 2 * N + 3, false, l.name);
-                }
+        // Isotherms over v, at 0.65 or 0.9 Tc in turn.
+        Option.KurveNurUeberTripel = false;
+        const double T = (paar % 2 ? 0.9 : 0.65) * st.Tkrit;
+        const test::Saettigungszustand s = test::Saettigung(T);
+        xL = static_cast<float>(VF * s.vL);
+        Diagramm2DAnfrage standard;
+        standard.DiagrammTyp = 157;
+        standard.KurvenArt = 1;
+        SetzeDiagrammBereich(Diagramm.BereichsVorgabe, standard);
+        const double Wv = standard.AktBereich.xmax - standard.AktBereich.xmin;
+        const ZoomLage lagenV[] = {
+            {"liquid", VF * s.vL * (1 - 1e-3), ZoomLage::Links, true},
+            {"near v(L)", VF * (s.vL + 1e-3 * (s.vV - s.vL)), ZoomLage::Rechts, false},
+            {"inside", VF * std::sqrt(s.vL * s.vV), ZoomLage::Rechts, false},
+            {"near v(V)", VF * s.vV * 1.001, ZoomLage::Rechts, true},
+            {"vapour", VF * s.vV * 1.2, ZoomLage::Rechts, true},
+        };
+        for (int j = 0; j < 5; ++j) {
+            const ZoomLage& l = lagenV[j];
+            const double w = breiten[(paar + j) % 3] * Wv;
+            for (int code = 156; code <= 160; ++code) {
+                zeichne(code, false, T, 0, l.Anfang(w), w, 2 * N + 3, l.einphasig, l.name);
+                zeichne(code, true, T, 0, l.Anfang(w), w, 2 * N + 3, false, l.name);
             }
-
-            // Isobars over T: at 0.3 pc, and at p(LV) of 0.9 of the triple point.
-            Diagramm2DAnfrage tAchse;
-            tAchse.DiagrammTyp = 15;
-            tAchse.KurvenArt = 2;
-            SetzeDiagrammBereich(Diagramm.BereichsVorgabe, tAchse);
-            const double WT = tAchse.AktBereich.xmax - tAchse.AktBereich.xmin;
-            std::vector<double> drucke{0.3 * st.pkrit};
-            if (st.Ttripel > 0) drucke.push_back(test::Saettigung(0.9 * st.Ttripel).p);
-            for (size_t d = 0; d < drucke.size(); ++d) {
-                const double p = drucke[d];
-                double Q = 0, Ao = 0, Au = 0;
-                int f = 0;
-                const double TLV = TLV_CEOS(p, Q, Ao, Au, 0, f);
-                if (f != 0) {
-                    befunde.emplace("T(LV)", paarText + ": no T(LV) at " + std::to_string(p));
-                    continue;
-                }
-                const bool ueberTripel = TLV > 1.03 * st.Ttripel;
-                // cp's S-course (40001 states each) for every other pair, in one
-                // window and at one of the pressures by turns: its course lies on
-                // both sides of T(LV).
-                const int runde = paar / 2;
-                if (Modell.cpIdGTyp != 0 && paar % 2 == 0 && d == runde / 6 % drucke.size()) {
-                    Option.KurveNurUeberTripel = false;
-                    const double w = breiten[runde % 3] * WT;
-                    const double a = TF * TLV * (runde / 3 % 2 ? 1.005 : 0.99);
-                    zeichne(19, true, T, p, a, w, 3 * N + 15, false, "S-course");
-                }
-                Option.KurveNurUeberTripel = true;
-                const ZoomLage lagenT[] = {
-                    {"liquid", TF * TLV * 0.98, ZoomLage::Links, ueberTripel},
-                    {"T(LV)", TF * TLV, ZoomLage::Mitte, false},
-                    {"vapour", TF * TLV * 1.02, ZoomLage::Rechts, ueberTripel},
-                };
-                for (int j = 0; j < 3; ++j) {
-                    const ZoomLage& l = lagenT[j];
-                    const double w = breiten[(paar + j + d) % 3] * WT;
-                    for (const int code : {14, 15, 16, 17, 18, 19, 20, 25}) {
-                        if (code == 19 && Modell.cpIdGTyp == 0) continue;
-                        zeichne(code, false, T, p, l.Anfang(w), w, N + 3, l.einphasig, l.name);
-                    }
-                }
-            }
-            ++paar;
         }
-    }
-    EXPECT_GT(paar, 100);
+
+        // Isobars over T: at 0.3 pc, and at p(LV) of 0.9 of the triple point.
+        Diagramm2DAnfrage tAchse;
+        tAchse.DiagrammTyp = 15;
+        tAchse.KurvenArt = 2;
+        SetzeDiagrammBereich(Diagramm.BereichsVorgabe, tAchse);
+        const double WT = tAchse.AktBereich.xmax - tAchse.AktBereich.xmin;
+        std::vector<double> drucke{0.3 * st.pkrit};
+        if (st.Ttripel > 0) drucke.push_back(test::Saettigung(0.9 * st.Ttripel).p);
+        for (size_t d = 0; d < drucke.size(); ++d) {
+            const double p = drucke[d];
+            double Q = 0, Ao = 0, Au = 0;
+            int f = 0;
+            const double TLV = TLV_CEOS(p, Q, Ao, Au, 0, f);
+            if (f != 0) {
+                befunde.emplace("T(LV)", paarText + ": no T(LV) at " + std::to_string(p));
+                continue;
+            }
+            const bool ueberTripel = TLV > 1.03 * st.Ttripel;
+            // cp's S-course (40001 states each) for every other pair, in one
+            // window and at one of the pressures by turns: its course lies on
+            // both sides of T(LV).
+            const int runde = paar / 2;
+            if (Modell.cpIdGTyp != 0 && paar % 2 == 0 && d == runde / 6 % drucke.size()) {
+                Option.KurveNurUeberTripel = false;
+                const double w = breiten[runde % 3] * WT;
+                const double a = TF * TLV * (runde / 3 % 2 ? 1.005 : 0.99);
+                zeichne(19, true, T, p, a, w, 3 * N + 15, false, "S-course");
+            }
+            Option.KurveNurUeberTripel = true;
+            const ZoomLage lagenT[] = {
+                {"liquid", TF * TLV * 0.98, ZoomLage::Links, ueberTripel},
+                {"T(LV)", TF * TLV, ZoomLage::Mitte, false},
+                {"vapour", TF * TLV * 1.02, ZoomLage::Rechts, ueberTripel},
+            };
+            for (int j = 0; j < 3; ++j) {
+                const ZoomLage& l = lagenT[j];
+                const double w = breiten[(paar + j + d) % 3] * WT;
+                for (const int code : {14, 15, 16, 17, 18, 19, 20, 25}) {
+                    if (code == 19 && Modell.cpIdGTyp == 0) continue;
+                    zeichne(code, false, T, p, l.Anfang(w), w, N + 3, l.einphasig, l.name);
+                }
+            }
+        }
+    });
+    EXPECT_GT(paare, 100);
     for (const auto& [verlauf, text] : befunde) ADD_FAILURE() << text;
 }
 

@@ -135,124 +135,112 @@ TEST(Zweiphasenfenster, EveryCubicModelShowsOnlyWetStatesBetweenTheCoexistingVol
     // Per code: how many curves showed a state that is not wet, and the first.
     std::map<int, std::pair<int, std::string>> befunde;
     std::map<int, int> kurven;
-    int paar = 0;
-    bool fehler = false;
-    for (int i = 1; i <= Bank.AnzahlStoffe; ++i) {
-        LadeStoff(i, fehler);
-        ASSERT_FALSE(fehler) << i;
-        for (const int eos : test::AngeboteneModelle()) {
-            if (eos < 2 || eos > 6) continue;  // the cubic ones
-            test::WaehleModell(eos);
-            Einheit.EinheitenModus = paar % 3;
-            double VF = 1;
-            std::string eT, eP, eV;
-            GetEinheitenFaktoren(Einheit.EinheitenModus, VF, eT, eP, eV);
-            const double TF = Einheit.TFaktor, Tc = AktStoff.Tkrit;
-            const std::string paarText = AktStoff.StoffName + ", EOS " + std::to_string(eos) + ", units " +
-                                         std::to_string(Einheit.EinheitenModus);
-            const auto befund = [&](int code, const std::string& text) {
-                auto& [anzahl, erster] = befunde[code];
-                if (anzahl++ == 0) erster = paarText + ", code " + std::to_string(code) + ", " + text;
-            };
-            // One curve in the window a..b of x; false after a finding.
-            const auto zeichne = [&](int code, double T, double v, double a, double b, int grenze,
-                                     bool gezeichnet, std::vector<XYPunkt>& pt) {
-                ++kurven[code];
-                std::ostringstream lage;
-                lage.precision(9);
-                lage << "T " << T << ", v " << v << ", window " << a << ".." << b << ": ";
-                const KurvenErgebnis e =
-                    CalcCurve(test::Anfrage(code, static_cast<float>(a), static_cast<float>(b), -1e30f, 1e30f), T,
-                              1000, v);
-                if (e.Status == KurveLaufzeitfehler) {
-                    befund(code, lage.str() + "status -1, " + e.Meldung);
-                    return false;
-                }
-                pt = PunkteDerKurve(e);
-                if (static_cast<int>(pt.size()) > grenze) {
-                    befund(code, lage.str() + std::to_string(pt.size()) + " points");
-                    return false;
-                }
-                if (gezeichnet && e.AlleAusserhalb) {
-                    befund(code, lage.str() + "not drawn");
-                    return false;
-                }
-                return true;
-            };
-            const auto nichtNass = [&](int code, double T, double v, double y, const test::Saettigungszustand& s,
-                                       const std::string& wo) {
-                const Nass n = NassBei(code, T, v, s);
-                if (std::fabs(y - n.y) <= n.toleranz) return false;
-                std::ostringstream t;
-                t.precision(9);
-                t << wo << ": y " << y << ", the wet state " << n.y << " (v(L) " << s.vL << ", v(V) " << s.vV
-                  << ")";
-                befund(code, t.str());
-                return true;
-            };
+    const int paare = test::JedesPaar(test::Kubisch, [&](const test::Paar& pr) {
+        const int paar = pr.nummer;
+        const double VF = pr.VF;
+        const std::string& paarText = pr.text;
+        const double TF = Einheit.TFaktor, Tc = AktStoff.Tkrit;
+        const auto befund = [&](int code, const std::string& text) {
+            auto& [anzahl, erster] = befunde[code];
+            if (anzahl++ == 0) erster = paarText + ", code " + std::to_string(code) + ", " + text;
+        };
+        // One curve in the window a..b of x; false after a finding.
+        const auto zeichne = [&](int code, double T, double v, double a, double b, int grenze,
+                                 bool gezeichnet, std::vector<XYPunkt>& pt) {
+            ++kurven[code];
+            std::ostringstream lage;
+            lage.precision(9);
+            lage << "T " << T << ", v " << v << ", window " << a << ".." << b << ": ";
+            const KurvenErgebnis e =
+                CalcCurve(test::Anfrage(code, static_cast<float>(a), static_cast<float>(b), -1e30f, 1e30f), T,
+                          1000, v);
+            if (e.Status == KurveLaufzeitfehler) {
+                befund(code, lage.str() + "status -1, " + e.Meldung);
+                return false;
+            }
+            pt = PunkteDerKurve(e);
+            if (static_cast<int>(pt.size()) > grenze) {
+                befund(code, lage.str() + std::to_string(pt.size()) + " points");
+                return false;
+            }
+            if (gezeichnet && e.AlleAusserhalb) {
+                befund(code, lage.str() + "not drawn");
+                return false;
+            }
+            return true;
+        };
+        const auto nichtNass = [&](int code, double T, double v, double y, const test::Saettigungszustand& s,
+                                   const std::string& wo) {
+            const Nass n = NassBei(code, T, v, s);
+            if (std::fabs(y - n.y) <= n.toleranz) return false;
+            std::ostringstream t;
+            t.precision(9);
+            t << wo << ": y " << y << ", the wet state " << n.y << " (v(L) " << s.vL << ", v(V) " << s.vV
+              << ")";
+            befund(code, t.str());
+            return true;
+        };
 
-            // Isotherms over v.
-            {
-                const double T = (paar % 3 == 0 ? 0.6 : paar % 3 == 1 ? 0.8 : 0.95) * Tc;
-                const test::Saettigungszustand s = test::Saettigung(T);
-                const double vL = s.vL, vV = s.vV, d = vV - vL;
-                const float xL = static_cast<float>(VF * vL), xV = static_cast<float>(VF * vV);
-                const double fenster[][2] = {
-                    {vL + 0.3 * d, vV + 0.5 * d},          // left edge inside
-                    {0.9 * vL, vL + 0.3 * d},              // right edge inside
-                    {vL + 0.2 * d, vL + 0.6 * d},          // both inside
-                    {vL * (1 + 1e-4), vL * (1 + 2e-4)},    // both just beyond v(L)
-                    {vV - 2e-4 * d, vV - 1e-4 * d},        // both just short of v(V)
-                };
-                for (const auto& f : fenster) {
-                    const double a = VF * f[0], b = VF * f[1];
-                    for (const int code : {1, 156, 157, 158, 159, 160}) {
-                        std::vector<XYPunkt> pt;
-                        if (!zeichne(code, T, 0, a, b, code == 1 ? N + 3 : 2 * N + 3, true, pt)) continue;
-                        bool falsch = false;
-                        for (size_t j = 0; j < pt.size() && !falsch; ++j)
-                            if (pt[j].x > xL && pt[j].x < xV)
-                                falsch = nichtNass(code, T, pt[j].x / VF, pt[j].y, s,
-                                                   "the point at x " + std::to_string(pt[j].x));
-                        for (const double x : {a, b})
-                            if (!falsch && x > xL && x < xV)
-                                falsch = nichtNass(code, T, x / VF, LinieBei(pt, x), s,
-                                                   "the line at the edge x " + std::to_string(x));
-                    }
+        // Isotherms over v.
+        {
+            const double T = (paar % 3 == 0 ? 0.6 : paar % 3 == 1 ? 0.8 : 0.95) * Tc;
+            const test::Saettigungszustand s = test::Saettigung(T);
+            const double vL = s.vL, vV = s.vV, d = vV - vL;
+            const float xL = static_cast<float>(VF * vL), xV = static_cast<float>(VF * vV);
+            const double fenster[][2] = {
+                {vL + 0.3 * d, vV + 0.5 * d},          // left edge inside
+                {0.9 * vL, vL + 0.3 * d},              // right edge inside
+                {vL + 0.2 * d, vL + 0.6 * d},          // both inside
+                {vL * (1 + 1e-4), vL * (1 + 2e-4)},    // both just beyond v(L)
+                {vV - 2e-4 * d, vV - 1e-4 * d},        // both just short of v(V)
+            };
+            for (const auto& f : fenster) {
+                const double a = VF * f[0], b = VF * f[1];
+                for (const int code : {1, 156, 157, 158, 159, 160}) {
+                    std::vector<XYPunkt> pt;
+                    if (!zeichne(code, T, 0, a, b, code == 1 ? N + 3 : 2 * N + 3, true, pt)) continue;
+                    bool falsch = false;
+                    for (size_t j = 0; j < pt.size() && !falsch; ++j)
+                        if (pt[j].x > xL && pt[j].x < xV)
+                            falsch = nichtNass(code, T, pt[j].x / VF, pt[j].y, s,
+                                               "the point at x " + std::to_string(pt[j].x));
+                    for (const double x : {a, b})
+                        if (!falsch && x > xL && x < xV)
+                            falsch = nichtNass(code, T, x / VF, LinieBei(pt, x), s,
+                                               "the line at the edge x " + std::to_string(x));
                 }
             }
+        }
 
-            // Isochores over T, stepped down from the window's right edge.
-            {
-                const double T0 = (paar % 3 == 0 ? 0.75 : paar % 3 == 1 ? 0.85 : 0.95) * Tc;
-                const test::Saettigungszustand s0 = test::Saettigung(T0);
-                const double fenster[][2] = {
-                    {T0 - 0.1 * Tc, std::min(T0 + 0.1 * Tc, 1.2 * Tc)},  // across T0
-                    {T0 * (1 - 1e-4), T0 * (1 + 1e-4)},                   // narrow, across T0
-                    {T0 - 0.1 * Tc, T0 - 0.02 * Tc},                      // below T0
-                };
-                for (const double v : {s0.vL, s0.vV}) {
-                    for (int w = 0; w < 3; ++w) {
-                        const double a = TF * fenster[w][0], b = TF * fenster[w][1];
-                        for (const int code : {5, 180, 181, 182, 183, 184, 185}) {
-                            std::vector<XYPunkt> pt;
-                            if (!zeichne(code, 300, v, a, b, N + 1, w < 2, pt)) continue;
-                            for (const XYPunkt& q : pt) {
-                                const double T = q.x / TF;
-                                if (!(T < Tc)) continue;
-                                const test::Saettigungszustand s = test::Saettigung(T);
-                                if (v > s.vL && v < s.vV &&
-                                    nichtNass(code, T, v, q.y, s, "the point at T " + std::to_string(T)))
-                                    break;
-                            }
+        // Isochores over T, stepped down from the window's right edge.
+        {
+            const double T0 = (paar % 3 == 0 ? 0.75 : paar % 3 == 1 ? 0.85 : 0.95) * Tc;
+            const test::Saettigungszustand s0 = test::Saettigung(T0);
+            const double fenster[][2] = {
+                {T0 - 0.1 * Tc, std::min(T0 + 0.1 * Tc, 1.2 * Tc)},  // across T0
+                {T0 * (1 - 1e-4), T0 * (1 + 1e-4)},                   // narrow, across T0
+                {T0 - 0.1 * Tc, T0 - 0.02 * Tc},                      // below T0
+            };
+            for (const double v : {s0.vL, s0.vV}) {
+                for (int w = 0; w < 3; ++w) {
+                    const double a = TF * fenster[w][0], b = TF * fenster[w][1];
+                    for (const int code : {5, 180, 181, 182, 183, 184, 185}) {
+                        std::vector<XYPunkt> pt;
+                        if (!zeichne(code, 300, v, a, b, N + 1, w < 2, pt)) continue;
+                        for (const XYPunkt& q : pt) {
+                            const double T = q.x / TF;
+                            if (!(T < Tc)) continue;
+                            const test::Saettigungszustand s = test::Saettigung(T);
+                            if (v > s.vL && v < s.vV &&
+                                nichtNass(code, T, v, q.y, s, "the point at T " + std::to_string(T)))
+                                break;
                         }
                     }
                 }
             }
-            ++paar;
         }
-    }
-    EXPECT_GT(paar, 100);
+    });
+    EXPECT_GT(paare, 100);
     for (const auto& [code, b] : befunde)
         ADD_FAILURE() << b.first << " of " << kurven[code] << " curves, the first: " << b.second;
 }
