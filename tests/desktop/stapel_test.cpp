@@ -50,6 +50,16 @@ protected:
                                          << ") stands below " << unten->windowTitle().toStdString();
 }
 
+// Whether `dialog` belongs to `besitzer`: stands over it as its own, not only
+// because it stays on top.
+::testing::AssertionResult GehoertZu(const QWidget& dialog, const QWidget& besitzer) {
+    const QWidget* eigner = dialog.parentWidget();
+    if (eigner == &besitzer) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << dialog.windowTitle().toStdString() << " belongs to "
+                                         << (eigner ? eigner->window()->windowTitle().toStdString() : "nobody")
+                                         << ", not to " << besitzer.windowTitle().toStdString();
+}
+
 TEST_F(Stapel, TheColourDialogAfterTheFontDialogOpensAboveTheDesignDialog) {
     for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
     W().Menu("mnuGraf_sub_cut(1)")->trigger();
@@ -59,14 +69,16 @@ TEST_F(Stapel, TheColourDialogAfterTheFontDialogOpensAboveTheDesignDialog) {
     auto& gestaltung = frmQGraph2D_Gestaltung::Instance();
     ASSERT_TRUE(desktop::WarteAufRahmen(&gestaltung));
     gestaltung.WaehleTab(gst::Tabs::tabDesign, 4);
-    gestaltung.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&gestaltung));
+    // Active as the window manager confirms: after a plain request it may
+    // still hand the focus to the curve-parameter box shown with the diagram.
+    ASSERT_TRUE(desktop::Aktiviere(&gestaltung));
     auto* knopf = gestaltung.findChild<QAbstractButton*>(QStringLiteral("cmdLegFont"));
     ASSERT_NE(knopf, nullptr);
     const int gesehen = desktop::MitModalenDialogen(
         [&] { QTest::mouseClick(knopf, Qt::LeftButton); },
         {[&](QWidget& schrift) {
              EXPECT_NE(qobject_cast<QFontDialog*>(&schrift), nullptr);
+             EXPECT_TRUE(GehoertZu(schrift, gestaltung));
              EXPECT_TRUE(StehtUeber(&schrift, &gestaltung));
              static_cast<QDialog&>(schrift).accept();
              // A window manager may hand the focus to the main window before
@@ -75,6 +87,7 @@ TEST_F(Stapel, TheColourDialogAfterTheFontDialogOpensAboveTheDesignDialog) {
          },
          [&](QWidget& farbe) {
              EXPECT_NE(qobject_cast<QColorDialog*>(&farbe), nullptr);
+             EXPECT_TRUE(GehoertZu(farbe, gestaltung));
              EXPECT_TRUE(StehtUeber(&farbe, &gestaltung));
              EXPECT_TRUE(desktop::Bildschirmfoto("farbe_nach_schrift"));
              static_cast<QDialog&>(farbe).reject();
