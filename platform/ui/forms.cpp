@@ -357,6 +357,11 @@ void Form::LoadInto(Form** slot) {
             // that it stays in front of it (a plain window would drop behind).
             setParent(MainWindowWidget(), MainWindowWidget() ? Qt::Dialog : Qt::Window);
             break;
+        case FormKind::TopLevel:
+            // Not transient for the main window: a click on the main window or
+            // one of its child windows brings it in front of this one.
+            setParent(MainWindowWidget(), Qt::Window);
+            break;
         case FormKind::ToolWindow:
             setParent(MainWindowWidget(), Qt::Tool | Qt::WindowStaysOnTopHint);
             break;
@@ -563,6 +568,10 @@ void Form::Show() {
     Frame()->raise();
     if (sub_) {
         sub_->mdiArea()->setActiveSubWindow(sub_);
+        // The main window comes in front of a window beside it (the 3D
+        // window); the focus stays where the user types (the curve-parameter box).
+        QWidget* haupt = sub_->mdiArea()->window();
+        if (haupt == mainWindow && haupt->isVisible()) haupt->raise();
     } else {
         activateWindow();
     }

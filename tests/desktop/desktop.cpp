@@ -235,6 +235,16 @@ std::string Beschreibe(const QWidget* w) {
            text.toStdString() + "\" in \"" + w->window()->windowTitle().toStdString() + "\"";
 }
 
+std::vector<std::string> Verdecker(const QWidget* w) {
+    const QRect global(w->mapToGlobal(QPoint(0, 0)), w->size());
+    std::vector<std::string> titel;
+    for (const QWidget* anderes : QApplication::topLevelWidgets()) {
+        if (anderes == w->window() || !anderes->isVisible() || !Ueber(anderes, w)) continue;
+        if (AussenMitRahmen(anderes).intersects(global)) titel.push_back(anderes->windowTitle().toStdString());
+    }
+    return titel;
+}
+
 int MitModalenDialogen(const std::function<void()>& oeffnen,
                        const std::vector<std::function<void(QWidget&)>>& handler, int ms) {
     size_t naechster = 0;

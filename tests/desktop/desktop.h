@@ -67,6 +67,10 @@ bool Bildschirmfoto(const std::string& name);
 // "class name \"text\" in window title", for messages about focus.
 std::string Beschreibe(const QWidget* w);
 
+// The titles of the windows that stand above `w`'s window and cover part of
+// `w` with their frames, as the X server has them: none when the user sees it whole.
+std::vector<std::string> Verdecker(const QWidget* w);
+
 // Runs `oeffnen`, which opens modal dialogs one after the other (a QDialog, a
 // message box or a form shown modal). Each handler in turn gets the next one
 // once it is exposed, and must close it. Returns how many were handled; a
