@@ -9,16 +9,19 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QToolBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "calcsetup/ui/frmcalcin.h"
 #include "calcsetup/ui/frmparinput.h"
+#include "calcsetup/ui/frmreferenz.h"
 #include "core/state.h"
 #include "curves/ui/frmtpvsinputbox.h"
 #include "dbeditor/ui/frmqbankedit.h"
@@ -108,14 +111,41 @@ TEST_F(VorDem3DFenster, TheResultWindowComesInFrontOpenedAndClicked) {
     EXPECT_TRUE(D().isVisible());
 }
 
-// Daten, "Editor für Stoffdatenbank": the editor's buttons "Übernehmen" and
-// "Schließen" in front of the 3D window.
-TEST_F(VorDem3DFenster, TheSubstanceEditorComesInFront) {
-    ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnuData"), W().Menu("mnuData_EditDatenbank")}));
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmQBankEdit::Loaded() && frmQBankEdit::Instance().isVisible(); }, 5000));
-    auto& editor = frmQBankEdit::Instance();
-    for (QPushButton* knopf : {editor.OK, editor.ESC}) EXPECT_TRUE(VornUndFrei(knopf));
-    EXPECT_TRUE(desktop::Bildschirmfoto("3d_stoffeditor"));
+// Windows the main window opens, their buttons in front of the 3D window: the
+// substance editor ("Daten", "Editor für Stoffdatenbank") with "Übernehmen"
+// and "Schließen", the reference-state dialog (its tool-bar button) with "OK"
+// and "Abbrechen <Esc>".
+TEST_F(VorDem3DFenster, ChildWindowsOpenedFromTheMainWindowComeInFront) {
+    struct Fall {
+        const char* name;
+        const char* bild;  // the screenshot's name
+        std::function<bool()> oeffnen;  // through the X server
+        std::function<ui::Form*()> fenster;  // once loaded and shown
+        std::function<std::vector<QPushButton*>()> knoepfe;
+    } faelle[] = {
+        {"substance editor", "3d_stoffeditor",
+         [this] { return desktop::MenuePfad(&W(), {W().Menu("mnuData"), W().Menu("mnuData_EditDatenbank")}); },
+         []() -> ui::Form* { return frmQBankEdit::Loaded() ? &frmQBankEdit::Instance() : nullptr; },
+         [] { return std::vector<QPushButton*>{frmQBankEdit::Instance().OK, frmQBankEdit::Instance().ESC}; }},
+        {"reference-state dialog", "3d_bezugszustand",
+         [this] {
+             QWidget* knopf = W().Toolbar1->widgetForAction(W().Knopf(11));
+             if (!knopf) return false;
+             desktop::Klick(knopf->mapToGlobal(knopf->rect().center()));
+             return true;
+         },
+         []() -> ui::Form* { return frmReferenz::Loaded() ? &frmReferenz::Instance() : nullptr; },
+         [] { return std::vector<QPushButton*>{frmReferenz::Instance().OK, frmReferenz::Instance().ESC}; }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Zum3DFenster();
+        ASSERT_TRUE(f.oeffnen());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.fenster() && f.fenster()->Visible(); }, 5000));
+        for (QPushButton* knopf : f.knoepfe()) EXPECT_TRUE(VornUndFrei(knopf));
+        EXPECT_TRUE(desktop::Bildschirmfoto(f.bild));
+        f.fenster()->Unload();
+    }
 }
 
 // The 2D menu's p-v isotherm, then back to the 3D window: Enter in the
