@@ -298,7 +298,10 @@ void DialogGeschlossen(QWidget* besitzer);
 // A modal window about to open while a window that stays on top is shown (a
 // tool window such as the curve-parameter box) stays on top as well: the
 // window manager would otherwise stand it, and the answer it waits for,
-// beneath that window when it belongs to a window below it. True when it set
+// beneath that window when it belongs to a window below it. Until it is hidden
+// the other windows that stay on top (not the open modal ones) step down to
+// the ordinary windows on the screen, so that a click on one cannot lift it
+// over the modal window; their windowFlags() keep the hint. True when it set
 // the flag (the caller clears it again on a window that outlives the dialog).
 bool UeberObenBleibenden(QWidget& modal);
 

@@ -55,6 +55,11 @@ inline constexpr uint32_t Eingabetaste = 0xff0d;  // Return
 void Taste(uint32_t keysym);
 void Tippe(const std::string& text);  // digits, lower-case letters, '.', ' '
 void Klick(QPoint global);
+// Clicks at `global` and waits until the X server delivered the release to
+// `w`'s window. The window manager passes a click on to a window once it has
+// done what it does on a click (focus, raise), so it is done by then, also
+// where the program takes no input (a window blocked by a modal one).
+bool KlickAuf(const QWidget* w, QPoint global, int ms = 5000);
 // Clicks the menu bar's entry, then each item of `pfad` in the menu the click
 // before opened, waiting for each menu to open; true when the last item was
 // clicked and the menus closed.
