@@ -610,9 +610,10 @@ void Form::Show() {
     if (sub_) {
         sub_->mdiArea()->setActiveSubWindow(sub_);
         // The main window comes in front of a window beside it (the 3D
-        // window); the focus stays where the user types (the curve-parameter box).
+        // window); the focus stays where the user types (the curve-parameter
+        // box). An active main window stands in front already.
         QWidget* haupt = sub_->mdiArea()->window();
-        if (haupt == mainWindow && haupt->isVisible()) haupt->raise();
+        if (haupt == mainWindow && haupt->isVisible() && QApplication::activeWindow() != haupt) haupt->raise();
     } else {
         activateWindow();
     }
