@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QToolBar>
@@ -66,10 +67,21 @@ protected:
         return fehler;
     }
 
-    // Back to the 3D window as from a task bar: it comes in front of the main
-    // window, which may hide it whole.
+    // Back to the 3D window, which the main window may hide whole, as a user
+    // goes there: "Fenster...", its entry. It comes in front of the main window.
     static void Zum3DFenster() {
-        ASSERT_TRUE(desktop::Aktiviere(&D()));
+        QMenuBar* leiste = W().findChild<QMenuBar*>();
+        QAction* fenster = W().Menu("mnuWindow");
+        ASSERT_TRUE(leiste && fenster && fenster->menu());
+        QMenu* liste = fenster->menu();
+        desktop::Klick(leiste->mapToGlobal(leiste->actionGeometry(fenster).center()));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [liste] { return liste->isVisible() && liste->windowHandle() && liste->windowHandle()->isExposed(); }, 5000));
+        QAction* eintrag = nullptr;
+        for (QAction* a : liste->actions())
+            if (a->text() == D().Caption()) eintrag = a;
+        ASSERT_NE(eintrag, nullptr) << "\"Fenster...\" lists no 3D window";
+        desktop::Klick(liste->mapToGlobal(liste->actionGeometry(eintrag).center()));
         ASSERT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()); }, 5000))
             << "the 3D window stays behind the main window";
     }
@@ -173,7 +185,6 @@ TEST_F(VorDem3DFenster, TheDiagramWindowComesInFrontWhenTheCurveParameterBoxDraw
 // "Haupmenü" in the 3D window's menu bar: the main window in front, the 3D
 // window still open behind it.
 TEST_F(VorDem3DFenster, TheMainMenuItemBringsTheMainWindowForward) {
-    Zum3DFenster();
     QMenuBar* leiste = D().findChild<QMenuBar*>();
     ASSERT_NE(leiste, nullptr);
     desktop::Klick(leiste->mapToGlobal(leiste->actionGeometry(D().Menue("mnuHaupt")).center()));
