@@ -82,7 +82,8 @@ protected:
             if (a->text() == D().Caption()) eintrag = a;
         ASSERT_NE(eintrag, nullptr) << "\"Fenster...\" lists no 3D window";
         desktop::Klick(liste->mapToGlobal(liste->actionGeometry(eintrag).center()));
-        ASSERT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([liste] { return !liste->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()) && D().isActiveWindow(); }, 5000))
             << "the 3D window stays behind the main window";
     }
 };
