@@ -117,9 +117,12 @@ TEST_F(VorDem3DFenster, TheResultWindowComesInFrontOpenedAndClicked) {
     QMdiSubWindow* sub = ergebnis.SubWindow();
     QStyleOptionTitleBar titel;
     titel.initFrom(sub);
-    const QRect leiste = sub->style()->subControlRect(QStyle::CC_TitleBar, &titel, QStyle::SC_TitleBarLabel, sub);
-    desktop::Klick(sub->mapToGlobal(leiste.center()));
+    const int hoehe = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titel, sub);
+    const QPoint titelmitte = sub->mapToGlobal(QPoint(sub->width() / 2, hoehe / 2));
+    ASSERT_FALSE(desktop::AussenMitRahmen(&D()).contains(titelmitte)) << "the 3D window covers the title";
+    desktop::Klick(titelmitte);
     EXPECT_TRUE(VornUndFrei(ergebnis.Liste)) << "clicked";
+    EXPECT_TRUE(QTest::qWaitFor([sub] { return sub->mdiArea()->activeSubWindow() == sub; }, 5000));
     EXPECT_TRUE(desktop::Bildschirmfoto("3d_ergebnis_geklickt"));
     EXPECT_TRUE(D().isVisible());
 }
