@@ -10,11 +10,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QToolBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
+#include <QToolBar>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000));
         ASSERT_TRUE(desktop::WarteAufRahmen(&D()));
         ASSERT_TRUE(desktop::WarteBisImFreien(&D()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return desktop::Ueber(&D(), &W()); }, 5000)) << "the 3D window opened behind";
+        ASSERT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()); }, 5000)) << "the 3D window opened behind";
     }
     static frmGraph3D& D() { return frmGraph3D::Instance(); }
 
@@ -113,7 +113,7 @@ TEST_F(VorDem3DFenster, TheResultWindowComesInFrontOpenedAndClicked) {
     EXPECT_TRUE(VornUndFrei(ergebnis.Liste)) << "opened";
     EXPECT_TRUE(desktop::Bildschirmfoto("3d_ergebnis_geoeffnet"));
 
-    Zum3DFenster();
+    ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
     QMdiSubWindow* sub = ergebnis.SubWindow();
     QStyleOptionTitleBar titel;
     titel.initFrom(sub);
@@ -155,7 +155,7 @@ TEST_F(VorDem3DFenster, ChildWindowsOpenedFromTheMainWindowComeInFront) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Zum3DFenster();
+        ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
         ASSERT_TRUE(f.oeffnen());
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.fenster() && f.fenster()->Visible(); }, 5000));
         for (QPushButton* knopf : f.knoepfe()) EXPECT_TRUE(VornUndFrei(knopf));
@@ -172,7 +172,7 @@ TEST_F(VorDem3DFenster, TheDiagramWindowComesInFrontWhenTheCurveParameterBoxDraw
     ASSERT_TRUE(QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible(); }, 5000));
     auto& box = frmTpVSInputBox::Instance();
     ASSERT_TRUE(desktop::WarteAufRahmen(&box));
-    Zum3DFenster();
+    ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
     ASSERT_TRUE(desktop::Aktiviere(&box));
     QLineEdit* feld = box.rText;
     ASSERT_TRUE(QTest::qWaitFor([feld] { return QApplication::focusWidget() == feld; }, 5000))
