@@ -47,7 +47,7 @@ class frmGraph3D : public ui::DefaultForm<frmGraph3D> {
     Q_OBJECT
 public:
     static constexpr const char* Name = fensternamen::frmGraph3D;
-    static constexpr ui::FormKind Kind = ui::FormKind::Window;
+    static constexpr ui::FormKind Kind = ui::FormKind::TopLevel;
 
     frmGraph3D();
 

@@ -238,14 +238,55 @@ void DialogGeschlossen(QWidget* besitzer) {
     QTimer::singleShot(0, qApp, [] { folgeBesitzer = nullptr; });
 }
 
+namespace {
+// The windows that stay on top step down to the ordinary ones while a modal
+// window is open over them, and up again once it is hidden. A window manager
+// raises a window the user clicks within its layer, and openbox raises a
+// modal window only together with the window it belongs to: a click on the
+// curve-parameter box would otherwise lift it over the modal window for good.
+class Abgestiegen : public QObject {
+public:
+    Abgestiegen(QWidget& modal, std::vector<QPointer<QWidget>> fenster) : QObject(&modal), fenster_(std::move(fenster)) {
+        for (const QPointer<QWidget>& w : fenster_) w->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, false);
+        modal.installEventFilter(this);
+    }
+    ~Abgestiegen() override { Aufsteigen(); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == parent() && e->type() == QEvent::Hide) {
+            o->removeEventFilter(this);
+            Aufsteigen();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void Aufsteigen() {
+        for (const QPointer<QWidget>& w : fenster_)
+            if (w && w->windowHandle()) w->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
+        fenster_.clear();
+    }
+    std::vector<QPointer<QWidget>> fenster_;
+};
+}  // namespace
+
 bool UeberObenBleibenden(QWidget& modal) {
     if (modal.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return false;
-    for (const QWidget* w : QApplication::topLevelWidgets()) {
+    bool oben = false;
+    std::vector<QPointer<QWidget>> absteigen;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == &modal || !w->isVisible() || !w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) continue;
-        modal.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        return true;
+        oben = true;
+        // An open modal window stays above the modal one it opens.
+        const QWindow* h = w->windowHandle();
+        if (!w->isModal() && h && h->flags().testFlag(Qt::WindowStaysOnTopHint)) absteigen.emplace_back(w);
     }
-    return false;
+    if (!oben) return false;
+    modal.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (!absteigen.empty()) new Abgestiegen(modal, std::move(absteigen));
+    return true;
 }
 
 QWidget* DialogBesitzer() {
@@ -356,6 +397,11 @@ void Form::LoadInto(Form** slot) {
             // A dialog for the window manager: transient for the main window, so
             // that it stays in front of it (a plain window would drop behind).
             setParent(MainWindowWidget(), MainWindowWidget() ? Qt::Dialog : Qt::Window);
+            break;
+        case FormKind::TopLevel:
+            // Not transient for the main window: a click on the main window or
+            // one of its child windows brings it in front of this one.
+            setParent(MainWindowWidget(), Qt::Window);
             break;
         case FormKind::ToolWindow:
             setParent(MainWindowWidget(), Qt::Tool | Qt::WindowStaysOnTopHint);
@@ -581,6 +627,11 @@ void Form::Show() {
     Frame()->raise();
     if (sub_) {
         sub_->mdiArea()->setActiveSubWindow(sub_);
+        // The main window comes in front of a window beside it (the 3D
+        // window); the focus stays where the user types (the curve-parameter
+        // box). An active main window stands in front already.
+        QWidget* haupt = sub_->mdiArea()->window();
+        if (haupt == mainWindow && haupt->isVisible() && QApplication::activeWindow() != haupt) haupt->raise();
     } else {
         activateWindow();
     }

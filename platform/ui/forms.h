@@ -24,7 +24,9 @@
 //   while there is a main window (Left/Top from the MDI area's top-left corner).
 // - Kinds: MDI children live in the main window's MDI area, windows are free
 //   windows owned by the main window (transient for it, so that they stay in
-//   front of it), tool windows stay on top of all windows.
+//   front of it), top-level windows stand beside the main window as equals
+//   (the one the user clicks comes in front), tool windows stay on top of all
+//   windows.
 //   ShowModal() shows a window modal and returns when it is hidden or unloaded.
 // - A window opens wholly on the free part of its screen: Show() moves (and if
 //   need be shrinks) a free window that its place would put partly off it, and
@@ -105,7 +107,7 @@ void SetListIndex(QListWidget* list, int index);
 void SetListIndex(QComboBox* list, int index);
 
 // ---- windows ---------------------------------------------------------------
-enum class FormKind { MdiChild, Window, ToolWindow };
+enum class FormKind { MdiChild, Window, TopLevel, ToolWindow };
 
 // Why a window is being unloaded (the values of the classic query-unload event).
 enum class UnloadMode { FormControlMenu = 0, FormCode = 1, AppWindows = 2, TaskManager = 3, MdiForm = 4 };
@@ -311,7 +313,10 @@ void DialogGeschlossen(QWidget* besitzer);
 // A modal window about to open while a window that stays on top is shown (a
 // tool window such as the curve-parameter box) stays on top as well: the
 // window manager would otherwise stand it, and the answer it waits for,
-// beneath that window when it belongs to a window below it. True when it set
+// beneath that window when it belongs to a window below it. Until it is hidden
+// the other windows that stay on top (not the open modal ones) step down to
+// the ordinary windows on the screen, so that a click on one cannot lift it
+// over the modal window; their windowFlags() keep the hint. True when it set
 // the flag (the caller clears it again on a window that outlives the dialog).
 bool UeberObenBleibenden(QWidget& modal);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QAbstractButton>
 #include <QDialog>
@@ -212,6 +213,56 @@ void Klick(QPoint global) {
     Eingabe(XCB_BUTTON_RELEASE, 1);
 }
 
+namespace {
+
+// Counts the button releases the X server delivers to one window, as core
+// events or as those of XInput 2, which Qt takes the mouse from.
+class Loslasszaehler : public QAbstractNativeEventFilter {
+public:
+    explicit Loslasszaehler(xcb_window_t fenster) : fenster_(fenster) {
+        if (xcb_connection_t* c = Verbindung()) {
+            const char name[] = "XInputExtension";
+            std::unique_ptr<xcb_query_extension_reply_t, decltype(&free)> r(
+                xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr), &free);
+            if (r && r->present) xi_ = r->major_opcode;
+        }
+        qApp->installNativeEventFilter(this);
+    }
+    ~Loslasszaehler() override { qApp->removeNativeEventFilter(this); }
+    int Anzahl() const { return anzahl_; }
+    bool nativeEventFilter(const QByteArray& typ, void* nachricht, qintptr*) override {
+        if (typ != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(nachricht);
+        xcb_window_t fenster = XCB_WINDOW_NONE;
+        if ((e->response_type & 0x7f) == XCB_BUTTON_RELEASE) {
+            fenster = static_cast<const xcb_button_release_event_t*>(nachricht)->event;
+        } else if ((e->response_type & 0x7f) == XCB_GE_GENERIC) {
+            // An XInput 2 device event (XI_ButtonRelease = 5) names its
+            // window at byte 24 of its wire header.
+            const auto* ge = static_cast<const xcb_ge_generic_event_t*>(nachricht);
+            if (xi_ && ge->extension == xi_ && ge->event_type == 5)
+                std::memcpy(&fenster, static_cast<const char*>(nachricht) + 24, sizeof fenster);
+        }
+        if (fenster == fenster_) ++anzahl_;
+        return false;
+    }
+
+private:
+    xcb_window_t fenster_;
+    uint8_t xi_ = 0;
+    int anzahl_ = 0;
+};
+
+}  // namespace
+
+bool KlickAuf(const QWidget* w, QPoint global, int ms) {
+    const xcb_window_t fenster = XFenster(w);
+    if (!fenster) return false;
+    Loslasszaehler losgelassen(fenster);
+    Klick(global);
+    return QTest::qWaitFor([&] { return losgelassen.Anzahl() > 0; }, ms);
+}
+
 bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad) {
     QMenuBar* leiste = fenster->findChild<QMenuBar*>();
     if (!leiste || pfad.size() < 2) return false;
@@ -282,6 +333,16 @@ void Schliesse(QWidget* d) {
 }
 
 }  // namespace
+
+std::vector<std::string> Verdecker(const QWidget* w) {
+    const QRect global(w->mapToGlobal(QPoint(0, 0)), w->size());
+    std::vector<std::string> titel;
+    for (const QWidget* anderes : QApplication::topLevelWidgets()) {
+        if (anderes == w->window() || !anderes->isVisible() || !Ueber(anderes, w)) continue;
+        if (AussenMitRahmen(anderes).intersects(global)) titel.push_back(anderes->windowTitle().toStdString());
+    }
+    return titel;
+}
 
 int MitModalenDialogen(const std::function<void()>& oeffnen,
                        const std::vector<std::function<void(QWidget&)>>& handler, int ms) {

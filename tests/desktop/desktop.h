@@ -55,6 +55,11 @@ inline constexpr uint32_t Eingabetaste = 0xff0d;  // Return
 void Taste(uint32_t keysym);
 void Tippe(const std::string& text);  // digits, lower-case letters, '.', ' '
 void Klick(QPoint global);
+// Clicks at `global` and waits until the X server delivered the release to
+// `w`'s window. The window manager passes a click on to a window once it has
+// done what it does on a click (focus, raise), so it is done by then, also
+// where the program takes no input (a window blocked by a modal one).
+bool KlickAuf(const QWidget* w, QPoint global, int ms = 5000);
 // Clicks the menu bar's entry, then each item of `pfad` in the menu the click
 // before opened, waiting for each menu to open; true when the last item was
 // clicked and the menus closed.
@@ -66,6 +71,10 @@ bool Bildschirmfoto(const std::string& name);
 
 // "class name \"text\" in window title", for messages about focus.
 std::string Beschreibe(const QWidget* w);
+
+// The titles of the windows that stand above `w`'s window and cover part of
+// `w` with their frames, as the X server has them: none when the user sees it whole.
+std::vector<std::string> Verdecker(const QWidget* w);
 
 // Runs `oeffnen`, which opens modal dialogs one after the other (a QDialog, a
 // message box or a form shown modal). Each handler in turn gets the next one

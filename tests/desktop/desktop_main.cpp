@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -23,6 +26,22 @@ int KannNichtLaufen(const std::string& grund) {
     return 77;
 }
 
+// The window manager announces itself before it has finished starting up, and
+// a window mapped meanwhile it never frames (the first main window then waited
+// in vain on a busy machine). It is ready once it frames a window: a probe is
+// shown afresh, with longer waits each time, until one is framed.
+bool RahmtFenster(int ms) {
+    QElapsedTimer uhr;
+    uhr.start();
+    for (int warten = 250; uhr.elapsed() < ms; warten = std::min(2 * warten, 4000)) {
+        QWidget probe;
+        probe.resize(40, 40);
+        probe.show();
+        if (qirv::desktop::WarteAufRahmen(&probe, warten)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,7 +49,7 @@ int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM") != "xcb" || qgetenv("DISPLAY").isEmpty())
         return KannNichtLaufen("they run on an X display with a window manager (tests/desktop/xvfb.sh starts one).");
     QApplication app(argc, argv);
-    if (!QTest::qWaitFor([] { return qirv::desktop::FensterverwalterBereit(); }, 30000))
+    if (!QTest::qWaitFor([] { return qirv::desktop::FensterverwalterBereit(); }, 30000) || !RahmtFenster(30000))
         return KannNichtLaufen("no window manager came up on " + qgetenv("DISPLAY").toStdString() + ".");
     qirv::test::InstallFreshStateListener();
     return RUN_ALL_TESTS();

@@ -1,5 +1,6 @@
 // Dialogs and message boxes opened from a window that stays on top open above
-// it, as the window manager stacks them.
+// it, as the window manager stacks them, and a modal window stays above the
+// windows that stay on top whatever the user clicks.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -9,8 +10,13 @@
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <functional>
+#include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/ui/beispielstart.h"
 #include "desktop.h"
@@ -50,6 +56,16 @@ protected:
                                          << ") stands below " << unten->windowTitle().toStdString();
 }
 
+// Whether `dialog` belongs to `besitzer`: stands over it as its own, not only
+// because it stays on top.
+::testing::AssertionResult GehoertZu(const QWidget& dialog, const QWidget& besitzer) {
+    const QWidget* eigner = dialog.parentWidget();
+    if (eigner == &besitzer) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << dialog.windowTitle().toStdString() << " belongs to "
+                                         << (eigner ? eigner->window()->windowTitle().toStdString() : "nobody")
+                                         << ", not to " << besitzer.windowTitle().toStdString();
+}
+
 TEST_F(Stapel, TheColourDialogAfterTheFontDialogOpensAboveTheDesignDialog) {
     for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
     W().Menu("mnuGraf_sub_cut(1)")->trigger();
@@ -59,14 +75,16 @@ TEST_F(Stapel, TheColourDialogAfterTheFontDialogOpensAboveTheDesignDialog) {
     auto& gestaltung = frmQGraph2D_Gestaltung::Instance();
     ASSERT_TRUE(desktop::WarteAufRahmen(&gestaltung));
     gestaltung.WaehleTab(gst::Tabs::tabDesign, 4);
-    gestaltung.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&gestaltung));
+    // Active as the window manager confirms: after a plain request it may
+    // still hand the focus to the curve-parameter box shown with the diagram.
+    ASSERT_TRUE(desktop::Aktiviere(&gestaltung));
     auto* knopf = gestaltung.findChild<QAbstractButton*>(QStringLiteral("cmdLegFont"));
     ASSERT_NE(knopf, nullptr);
     const int gesehen = desktop::MitModalenDialogen(
         [&] { QTest::mouseClick(knopf, Qt::LeftButton); },
         {[&](QWidget& schrift) {
              EXPECT_NE(qobject_cast<QFontDialog*>(&schrift), nullptr);
+             EXPECT_TRUE(GehoertZu(schrift, gestaltung));
              EXPECT_TRUE(StehtUeber(&schrift, &gestaltung));
              static_cast<QDialog&>(schrift).accept();
              // A window manager may hand the focus to the main window before
@@ -75,6 +93,7 @@ TEST_F(Stapel, TheColourDialogAfterTheFontDialogOpensAboveTheDesignDialog) {
          },
          [&](QWidget& farbe) {
              EXPECT_NE(qobject_cast<QColorDialog*>(&farbe), nullptr);
+             EXPECT_TRUE(GehoertZu(farbe, gestaltung));
              EXPECT_TRUE(StehtUeber(&farbe, &gestaltung));
              EXPECT_TRUE(desktop::Bildschirmfoto("farbe_nach_schrift"));
              static_cast<QDialog&>(farbe).reject();
@@ -144,10 +163,39 @@ TEST_F(Stapel, AMessageBoxOpensAboveTheWindowItComesFrom) {
     }
 }
 
-// A message box and a modal window of the main window while the
-// curve-parameter box, which stays on top, stands over it: the window waiting
-// for an answer is not hidden beneath the tool window.
-TEST_F(Stapel, AModalWindowOfTheMainWindowOpensAboveTheToolWindows) {
+// Moves `modal`, as a user drags it by its title bar, so that its bottom row of
+// buttons lies over the middle of `box` (wherever the two opened), and gives a
+// point of the box's own face that it leaves free; nullopt when there is none.
+std::optional<QPoint> UeberDieBoxGezogen(QWidget& modal, QWidget& box) {
+    std::vector<const QPushButton*> knoepfe;
+    for (const QPushButton* k : modal.findChildren<QPushButton*>())
+        if (k->isVisible()) knoepfe.push_back(k);
+    if (knoepfe.empty()) return std::nullopt;
+    auto global = [](const QWidget* k) { return QRect(k->mapToGlobal(QPoint(0, 0)), k->size()); };
+    int unten = 0;
+    for (const QPushButton* k : knoepfe) unten = std::max(unten, global(k).bottom());
+    QRect reihe;
+    for (const QPushButton* k : knoepfe)
+        if (global(k).bottom() >= unten - 5) reihe |= global(k);
+    const QRect b = desktop::AussenMitRahmen(&box);
+    const QPoint ziel = modal.pos() + (b.center() - reihe.center());
+    modal.move(ziel);
+    if (!QTest::qWaitFor([&] { return desktop::AussenMitRahmen(&modal).contains(b.center()); }, 5000))
+        return std::nullopt;
+    const QRect m = desktop::AussenMitRahmen(&modal).adjusted(-3, -3, 3, 3);
+    for (int y = 2; y < box.height() - 2; y += 4)
+        for (int x = 2; x < box.width() - 2; x += 4) {
+            const QPoint p = box.mapToGlobal(QPoint(x, y));
+            if (!m.contains(p) && !box.childAt(x, y)) return p;
+        }
+    return std::nullopt;
+}
+
+// A message box ("Info") and a modal window ("Optionen") of the main window
+// while the curve-parameter box, which stays on top, stands over it: the
+// window waiting for an answer opens above the box and stays above it when
+// the user clicks the box's free face, its buttons in view.
+TEST_F(Stapel, AModalWindowOfTheMainWindowStaysAboveTheToolWindowsAlsoWhenOneIsClicked) {
     for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
     W().Menu("mnuGraf_sub_cut(1)")->trigger();
     auto& box = frmTpVSInputBox::Instance();
@@ -158,12 +206,23 @@ TEST_F(Stapel, AModalWindowOfTheMainWindowOpensAboveTheToolWindows) {
         // manager may hand the focus to the freshly shown box after a plain
         // request, and a message box would then belong to the box.
         ASSERT_TRUE(desktop::Aktiviere(&W()));
-        const int gesehen = desktop::MitModalenDialogen([&] { W().RufeAuf(punkt); },
-                                                        {[&](QWidget& modal) {
-                                                            EXPECT_EQ(modal.parentWidget(), &W()) << "the main window's";
-                                                            EXPECT_TRUE(StehtUeber(&modal, &box));
-                                                            modal.close();
-                                                        }});
+        const int gesehen = desktop::MitModalenDialogen(
+            [&] { W().RufeAuf(punkt); },
+            {[&](QWidget& modal) {
+                EXPECT_TRUE(GehoertZu(modal, W()));
+                EXPECT_TRUE(StehtUeber(&modal, &box));
+                const std::optional<QPoint> frei = UeberDieBoxGezogen(modal, box);
+                ASSERT_TRUE(frei) << "no free face of the box beside the dragged window";
+                ASSERT_TRUE(desktop::KlickAuf(&box, *frei)) << "the click never reached the box";
+                EXPECT_TRUE(StehtUeber(&modal, &box)) << "after a click on the box";
+                for (const QPushButton* knopf : modal.findChildren<QPushButton*>()) {
+                    if (!knopf->isVisible()) continue;
+                    const std::vector<std::string> verdecker = desktop::Verdecker(knopf);
+                    EXPECT_TRUE(verdecker.empty()) << desktop::Beschreibe(knopf) << " covered by " << verdecker.front();
+                }
+                EXPECT_TRUE(desktop::Bildschirmfoto(std::string("box_geklickt_") + punkt));
+                modal.close();
+            }});
         EXPECT_EQ(gesehen, 1);
     }
 }

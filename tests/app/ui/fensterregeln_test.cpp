@@ -2,8 +2,9 @@
 // sample project: the main window and every free window open wholly on the
 // free part of the desktop, free windows stay in front of the main window (a
 // window manager keeps a dialog or tool window over the window it is transient
-// for, a plain top-level window it does not), and "Fenster..." lists every open
-// window and brings the chosen one to the front. Run on the 1600 x 1000 desktop
+// for, a plain top-level window it does not) except the 3D window, which
+// stands beside it, and "Fenster..." lists every open window and brings the
+// chosen one to the front. Run on the 1600 x 1000 desktop
 // of the tests and on 1280 x 800 (CTest Bildschirm1280x800).
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST_F(Fensterregeln, TheMainWindowOpensWhollyOnTheScreenWithItsStatusBar) {
     EXPECT_TRUE(ui::Arbeitsflaeche(&W()).contains(leiste));
 }
 
-TEST_F(Fensterregeln, TheInputBoxAndThe3DWindowStayInFrontOfTheMainWindowAndAreListed) {
+TEST_F(Fensterregeln, TheInputBoxStaysInFrontOfTheMainWindowThe3DWindowBesideItAndBothAreListed) {
     // A direct calculation: "Berechnen" brings the result window and with it
     // the main window forward; the input box stays in front of it.
     W().RufeAuf("mnuCalc(0)");
@@ -73,7 +74,10 @@ TEST_F(Fensterregeln, TheInputBoxAndThe3DWindowStayInFrontOfTheMainWindowAndAreL
     ASSERT_TRUE(frmGraph3D::Loaded());
     auto& g = frmGraph3D::Instance();
     ASSERT_TRUE(g.Visible());
-    EXPECT_TRUE(VorDemHauptfenster(g));
+    // A window of its own: the main window comes in front of it when the
+    // user works there.
+    EXPECT_FALSE(VorDemHauptfenster(g));
+    EXPECT_EQ(g.windowType(), Qt::Window);
     EXPECT_TRUE(GanzAufDemBildschirm(g));
 
     QMenu* liste = W().Menu("mnuWindow")->menu();

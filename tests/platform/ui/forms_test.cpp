@@ -227,19 +227,31 @@ TEST_F(FormsTest, AModalWindowBlocksUntilItUnloadsItself) {
 
 // A modal window opened while a tool window stays on top stays on top too,
 // and only while it is open: shown again modeless it is an ordinary window
-// again. Without a tool window it never is.
+// again. Without a tool window it never is. Meanwhile the tool window steps
+// down to the ordinary windows, so that a click on it cannot lift it over the
+// modal window; a dialog the modal window opens leaves that one on top.
 TEST_F(FormsTest, AModalWindowStaysOnTopOnlyWhileAToolWindowDoesAndItIsOpen) {
     QWidget main;
     main.setGeometry(100, 100, 900, 600);
     main.show();
     SetMainWindow(&main, new QMdiArea(&main));
+    auto obenAmSchirm = [](const QWidget& w) { return w.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); };
     for (const bool mitWerkzeug : {false, true}) {
         SCOPED_TRACE(mitWerkzeug ? "tool window shown" : "no tool window");
         if (mitWerkzeug) ToolBox::Instance().Show();
         bool obenOffen = !mitWerkzeug;
+        bool werkzeugOben = true, werkzeugMitDialogOben = true, modalMitDialogOben = false;
         QTimer::singleShot(0, [&] {
             auto& win = ModalWindow::Instance();
             obenOffen = win.isModal() && win.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            if (mitWerkzeug) {
+                werkzeugOben = obenAmSchirm(ToolBox::Instance());
+                QWidget dialog(&win, Qt::Dialog);
+                UeberObenBleibenden(dialog);
+                dialog.show();
+                werkzeugMitDialogOben = obenAmSchirm(ToolBox::Instance());
+                modalMitDialogOben = obenAmSchirm(win);
+            }
             win.Hide();
         });
         auto& win = ModalWindow::Instance();
@@ -247,6 +259,13 @@ TEST_F(FormsTest, AModalWindowStaysOnTopOnlyWhileAToolWindowDoesAndItIsOpen) {
         EXPECT_EQ(obenOffen, mitWerkzeug);
         ASSERT_TRUE(ModalWindow::Loaded());
         EXPECT_FALSE(win.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "after it closed";
+        if (mitWerkzeug) {
+            EXPECT_FALSE(werkzeugOben) << "the tool window while the modal window is open";
+            EXPECT_FALSE(werkzeugMitDialogOben) << "the tool window while a dialog of the modal window is open";
+            EXPECT_TRUE(modalMitDialogOben) << "the modal window while a dialog of its own is open";
+            EXPECT_TRUE(obenAmSchirm(ToolBox::Instance())) << "the tool window after the modal window closed";
+            EXPECT_TRUE(ToolBox::Instance().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        }
         win.Show();
         EXPECT_TRUE(BleibtVorDemHauptfenster(win, main));
         win.Hide();

@@ -1,0 +1,203 @@
+// The 3D window beside the main window: the main window with a child window
+// the user opens or clicks comes in front of it, and "Haupmenü" brings the
+// main window forward while the 3D window stays open. Input through the X
+// server, the order and what covers what read from it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTest>
+#include <QToolBar>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calcsetup/ui/frmcalcin.h"
+#include "calcsetup/ui/frmparinput.h"
+#include "calcsetup/ui/frmreferenz.h"
+#include "core/state.h"
+#include "curves/ui/frmtpvsinputbox.h"
+#include "dbeditor/ui/frmqbankedit.h"
+#include "desktop.h"
+#include "diagram2d/graph2d.h"
+#include "diagram2d/ui/frmqgraph2d.h"
+#include "diagram3d/ui/frmgraph3d.h"
+#include "hauptfenster.h"
+#include "statecalc/ui/frmqcalcout.h"
+
+namespace qirv {
+namespace {
+
+// The sample project with the p(v, T) surface of water open in the 3D window,
+// opened through the 3D menu with the real behaviour ("Ja"), in front of the
+// main window as a freshly opened window is.
+class VorDem3DFenster : public desktop::MitAktivemHauptfenster {
+protected:
+    void SetUp() override {
+        MitAktivemHauptfenster::SetUp();
+        svc.msg.answers.push_back(platform::vbYes);  // "Reales Verhalten zeichnen?"
+        ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu3D"), W().Menu("mnu3DSub(0)")}));
+        ASSERT_TRUE(QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000));
+        ASSERT_TRUE(desktop::WarteAufRahmen(&D()));
+        ASSERT_TRUE(desktop::WarteBisImFreien(&D()));
+        ASSERT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()); }, 5000)) << "the 3D window opened behind";
+    }
+    static frmGraph3D& D() { return frmGraph3D::Instance(); }
+
+    // Waits until the main window stands in front of the 3D window, and
+    // `teil` of it lies free of the 3D window. (The input dialog, the main
+    // window's own, may stand over part of the result window.)
+    static ::testing::AssertionResult VornUndFrei(const QWidget* teil) {
+        const bool vorn = QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000);
+        const std::vector<std::string> verdecker = desktop::Verdecker(teil);
+        const bool frei = std::find(verdecker.begin(), verdecker.end(), D().windowTitle().toStdString()) ==
+                          verdecker.end();
+        if (vorn && frei) return ::testing::AssertionSuccess();
+        auto fehler = ::testing::AssertionFailure() << desktop::Beschreibe(teil);
+        if (!vorn) fehler << ": the main window stands behind the 3D window";
+        if (!frei) fehler << "; the 3D window covers it";
+        return fehler;
+    }
+
+    // Back to the 3D window, which the main window may hide whole, as a user
+    // goes there: "Fenster...", its entry. It comes in front of the main window.
+    static void Zum3DFenster() {
+        QMenuBar* leiste = W().findChild<QMenuBar*>();
+        QAction* fenster = W().Menu("mnuWindow");
+        ASSERT_TRUE(leiste && fenster && fenster->menu());
+        QMenu* liste = fenster->menu();
+        desktop::Klick(leiste->mapToGlobal(leiste->actionGeometry(fenster).center()));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [liste] { return liste->isVisible() && liste->windowHandle() && liste->windowHandle()->isExposed(); }, 5000));
+        QAction* eintrag = nullptr;
+        for (QAction* a : liste->actions())
+            if (a->text() == D().Caption()) eintrag = a;
+        ASSERT_NE(eintrag, nullptr) << "\"Fenster...\" lists no 3D window";
+        desktop::Klick(liste->mapToGlobal(liste->actionGeometry(eintrag).center()));
+        ASSERT_TRUE(QTest::qWaitFor([liste] { return !liste->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()) && D().isActiveWindow(); }, 5000))
+            << "the 3D window stays behind the main window";
+    }
+};
+
+// Berechnung, "L-V-Gleichgewicht: T => p(LV)", "Weiter >", 400 K, "Berechnen":
+// the result window shows its lines in front of the 3D window; back in the 3D
+// window, a click on the result window's title brings them back.
+TEST_F(VorDem3DFenster, TheResultWindowComesInFrontOpenedAndClicked) {
+    Daten.Datenpunkt.at(0) = Messpunkt{};
+    Berechnung("mnuCalc(5)");
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmCalcIn::Loaded() && frmCalcIn::Instance().isActiveWindow(); }, 5000));
+    desktop::Taste(desktop::Eingabetaste);  // "Weiter >"
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return frmParinput::Loaded() && frmParinput::Instance().isActiveWindow(); }, 5000));
+    auto& eingabe = frmParinput::Instance();
+    QLineEdit* t = eingabe.par[0];
+    ASSERT_TRUE(QTest::qWaitFor([t] { return QApplication::focusWidget() == t && t->selectedText() == t->text(); }, 5000))
+        << "focus on " << desktop::Beschreibe(QApplication::focusWidget());
+    desktop::Tippe("400");
+    ASSERT_TRUE(QTest::qWaitFor([t] { return t->text() == QStringLiteral("400"); }, 5000));
+    QPushButton* berechnen = eingabe.cmdParameter_OK;
+    desktop::Klick(berechnen->mapToGlobal(berechnen->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmQCalcOut::Loaded() && frmQCalcOut::Instance().isVisible(); }, 5000));
+    auto& ergebnis = frmQCalcOut::Instance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ergebnis.Liste->toPlainText().contains(QStringLiteral("Dichte")); }, 5000))
+        << ergebnis.Liste->toPlainText().toStdString();
+    EXPECT_TRUE(VornUndFrei(ergebnis.Liste)) << "opened";
+    EXPECT_TRUE(desktop::Bildschirmfoto("3d_ergebnis_geoeffnet"));
+
+    ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
+    QMdiSubWindow* sub = ergebnis.SubWindow();
+    QStyleOptionTitleBar titel;
+    titel.initFrom(sub);
+    const int hoehe = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titel, sub);
+    const QPoint titelmitte = sub->mapToGlobal(QPoint(sub->width() / 2, hoehe / 2));
+    ASSERT_FALSE(desktop::AussenMitRahmen(&D()).contains(titelmitte)) << "the 3D window covers the title";
+    desktop::Klick(titelmitte);
+    EXPECT_TRUE(VornUndFrei(ergebnis.Liste)) << "clicked";
+    EXPECT_TRUE(QTest::qWaitFor([sub] { return sub->mdiArea()->activeSubWindow() == sub; }, 5000));
+    EXPECT_TRUE(desktop::Bildschirmfoto("3d_ergebnis_geklickt"));
+    EXPECT_TRUE(D().isVisible());
+}
+
+// Windows the main window opens, their buttons in front of the 3D window: the
+// substance editor ("Daten", "Editor für Stoffdatenbank") with "Übernehmen"
+// and "Schließen", the reference-state dialog (its tool-bar button) with "OK"
+// and "Abbrechen <Esc>".
+TEST_F(VorDem3DFenster, ChildWindowsOpenedFromTheMainWindowComeInFront) {
+    struct Fall {
+        const char* name;
+        const char* bild;  // the screenshot's name
+        std::function<bool()> oeffnen;  // through the X server
+        std::function<ui::Form*()> fenster;  // once loaded and shown
+        std::function<std::vector<QPushButton*>()> knoepfe;
+    } faelle[] = {
+        {"substance editor", "3d_stoffeditor",
+         [this] { return desktop::MenuePfad(&W(), {W().Menu("mnuData"), W().Menu("mnuData_EditDatenbank")}); },
+         []() -> ui::Form* { return frmQBankEdit::Loaded() ? &frmQBankEdit::Instance() : nullptr; },
+         [] { return std::vector<QPushButton*>{frmQBankEdit::Instance().OK, frmQBankEdit::Instance().ESC}; }},
+        {"reference-state dialog", "3d_bezugszustand",
+         [this] {
+             QWidget* knopf = W().Toolbar1->widgetForAction(W().Knopf(11));
+             if (!knopf) return false;
+             desktop::Klick(knopf->mapToGlobal(knopf->rect().center()));
+             return true;
+         },
+         []() -> ui::Form* { return frmReferenz::Loaded() ? &frmReferenz::Instance() : nullptr; },
+         [] { return std::vector<QPushButton*>{frmReferenz::Instance().OK, frmReferenz::Instance().ESC}; }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
+        ASSERT_TRUE(f.oeffnen());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.fenster() && f.fenster()->Visible(); }, 5000));
+        for (QPushButton* knopf : f.knoepfe()) EXPECT_TRUE(VornUndFrei(knopf));
+        EXPECT_TRUE(desktop::Bildschirmfoto(f.bild));
+        f.fenster()->Unload();
+    }
+}
+
+// The 2D menu's p-v isotherm, then back to the 3D window: Enter in the
+// curve-parameter box, which stays on top, draws the curve into the 2D window
+// in front of the 3D window.
+TEST_F(VorDem3DFenster, TheDiagramWindowComesInFrontWhenTheCurveParameterBoxDraws) {
+    ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible(); }, 5000));
+    auto& box = frmTpVSInputBox::Instance();
+    ASSERT_TRUE(desktop::WarteAufRahmen(&box));
+    ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
+    ASSERT_TRUE(desktop::Aktiviere(&box));
+    QLineEdit* feld = box.rText;
+    ASSERT_TRUE(QTest::qWaitFor([feld] { return QApplication::focusWidget() == feld; }, 5000))
+        << "focus on " << desktop::Beschreibe(QApplication::focusWidget());
+    feld->selectAll();
+    desktop::Tippe("600");
+    ASSERT_TRUE(QTest::qWaitFor([feld] { return feld->text() == QStringLiteral("600"); }, 5000));
+    desktop::Taste(desktop::Eingabetaste);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Graph2D.AnzahlKurven == 1; }, 5000)) << "Enter drew no curve";
+    EXPECT_TRUE(VornUndFrei(frmQGraph2D::Instance().Chart2D1));
+    EXPECT_TRUE(desktop::Bildschirmfoto("3d_kurve_2d"));
+}
+
+// "Haupmenü" in the 3D window's menu bar: the main window in front, the 3D
+// window still open behind it.
+TEST_F(VorDem3DFenster, TheMainMenuItemBringsTheMainWindowForward) {
+    QMenuBar* leiste = D().findChild<QMenuBar*>();
+    ASSERT_NE(leiste, nullptr);
+    desktop::Klick(leiste->mapToGlobal(leiste->actionGeometry(D().Menue("mnuHaupt")).center()));
+    EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000))
+        << "the main window stays behind the 3D window";
+    EXPECT_TRUE(QTest::qWaitFor([] { return W().isActiveWindow(); }, 5000));
+    EXPECT_TRUE(frmGraph3D::Loaded() && D().isVisible());
+    EXPECT_TRUE(desktop::Bildschirmfoto("3d_hauptmenue"));
+}
+
+}  // namespace
+}  // namespace qirv
