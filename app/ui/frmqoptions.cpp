@@ -153,6 +153,8 @@ frmQOptions::frmQOptions()
     // The model window clears it by name.
     chkPartialKurve->setObjectName(steuernamen::chkPartialKurve);
     resize(ui::Px(Breite), ui::Px(Hoehe));
+    // The frames and buttons stand at their design places.
+    Groessenfest();
 }
 
 void frmQOptions::Form_Load() {

@@ -113,6 +113,8 @@ frmCalcIn::frmCalcIn()
     ui::SetHeight(GlobalSit, SitHoehe + textHub_);
     for (QWidget* w : std::initializer_list<QWidget*>{R1, RefRahmen, OK, ESC}) ui::SetTop(w, ui::Top(w) + textHub_);
     resize(ui::Px(CalcInBreite - ui::RahmenBreite), ui::Px(CalcInHoehe + textHub_ - ui::RahmenHoehe));
+    // The frames and buttons stand where the situation puts them.
+    Groessenfest();
 }
 
 void frmCalcIn::ZeigeSituation(const std::string& text) { GlobalSit->setText(ui::LabelText(text)); }

@@ -58,6 +58,8 @@ frmCEOSDiagnose::frmCEOSDiagnose()
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     SetCancelButton(cmdClose);
     resize(ui::Px(DiagnoseBreite - ui::RahmenBreite), ui::Px(HoeheDrei - ui::RahmenHoehe));
+    // Labels, picture and button stand where the number of roots puts them.
+    Groessenfest();
 }
 
 void frmCEOSDiagnose::Form_Load() {

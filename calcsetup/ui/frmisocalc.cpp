@@ -108,6 +108,8 @@ frmIsoCalc::frmIsoCalc()
     connect(cmdEsc, &QPushButton::clicked, this, [this] { Unload(); });
     SetCancelButton(cmdEsc);
     resize(ui::Px(IsoBreite - ui::RahmenBreite), ui::Px(IsoHoehe - ui::RahmenHoehe));
+    // The frames and buttons stand at their design places.
+    Groessenfest();
 }
 
 void frmIsoCalc::Form_Load() {

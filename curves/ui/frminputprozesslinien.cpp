@@ -179,6 +179,8 @@ frmInputProzessLinien::frmInputProzessLinien()
     connect(cmdHelp, &QPushButton::clicked, this,
             [] { platform::Svc().help->ShowTopic(Prog.HilfeDatei, ProzessLinienHilfe); });
     SetCancelButton(cmdClose);
+    // Its layout gives it the size of what the request shows.
+    Groessenfest();
 }
 
 void frmInputProzessLinien::Anschliessen() {

@@ -89,6 +89,8 @@ frmTpVSInputBox::frmTpVSInputBox()
     connect(cmdOKAndDraw, &QPushButton::clicked, this, [this] { Nehmen(false); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { Nehmen(true); });
     connect(cmdAbbrechen, &QPushButton::clicked, this, [this] { Unload(); });
+    // Its layout gives it the size of the curve kind's texts.
+    Groessenfest();
 }
 
 void frmTpVSInputBox::Anschliessen() {

@@ -171,6 +171,8 @@ frmJOBACK::frmJOBACK()
     connect(cmdReset, &QPushButton::clicked, this, &frmJOBACK::cmdReset_Click);
     connect(cmdEsc, &QPushButton::clicked, this, [this] { Unload(); });
     resize(ui::Px(Breite), ui::Px(Hoehe));
+    // The frames, buttons and status bar stand at their design places.
+    Groessenfest();
 }
 
 void frmJOBACK::Form_Load() {

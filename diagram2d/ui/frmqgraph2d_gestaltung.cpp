@@ -192,6 +192,8 @@ frmQGraph2D_Gestaltung::frmQGraph2D_Gestaltung() {
     BaueKoordinaten();
     BaueLoeschenUndExport();
     Verbinde();
+    // It takes the size of the page it shows; the page does not follow a resize.
+    Groessenfest();
 }
 
 // ---- pages --------------------------------------------------------------------

@@ -2,7 +2,8 @@
 // manager: the 2D window that the substance editor's curve buttons open shows
 // its whole menu bar and status line and leaves the editor's buttons free; the
 // curve-parameter box leaves the 2D window's status line and chart texts free;
-// the free windows show nothing cut at their bottom edge.
+// the free windows show nothing cut at their bottom edge, and those whose
+// controls do not follow their size no resize handle there.
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
@@ -24,16 +25,25 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/frmqoptions.h"
+#include "calcsetup/ui/frmcalcin.h"
+#include "calcsetup/ui/frmceosdiagnose.h"
+#include "calcsetup/ui/frmisocalc.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "core/state.h"
+#include "curves/ui/frminputprozesslinien.h"
 #include "curves/ui/frmtpvsinputbox.h"
 #include "data/ui/frmqstoffwahl.h"
+#include "dbeditor/ui/frmjoback.h"
 #include "dbeditor/ui/frmqbankedit.h"
 #include "desktop.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
+#include "diagram2d/ui/frmqgraph2d_gestaltung.h"
 #include "hauptfenster.h"
+#include "platform/ui/forms.h"
 #include "session/fensterpos.h"
+#include "statecalc/ui/frmqcalcout.h"
 #include "support/fensterteile.h"
 
 namespace qirv {
@@ -66,10 +76,16 @@ std::optional<QMargins> RahmenVonFensterteilen(const QWidget* w) {
 // What is cut at a free window's edges: its controls and texts that its client
 // area does not show whole (the contents of scrolled areas aside), and, below it, a
 // resize handle of the window manager where the window's controls do not
-// follow its size (openbox draws a strip with two grips there).
+// follow its size (openbox draws a strip with two grips there). A design's
+// frame or button may reach under the window's border by the width of a classic
+// border (4 px), as the pictures' offscreen check lets it: the frames of the
+// GLOBAL/PARTIAL choice and the CEOS diagnosis are the window's width less 100
+// twips.
 std::string UntenAbgeschnitten(const QWidget& fenster, bool folgtDerGroesse) {
     std::string schnitt;
     const QRect innen = fenster.rect();
+    constexpr int unterDemRand = ui::RahmenBreite / ui::TwipsProPixel / 2;
+    const QRect erlaubt = innen.adjusted(-unterDemRand, -unterDemRand, unterDemRand, unterDemRand);
     for (const QWidget* w : fenster.findChildren<QWidget*>()) {
         if (!w->isVisible()) continue;
         bool gerollt = false;
@@ -83,7 +99,7 @@ std::string UntenAbgeschnitten(const QWidget& fenster, bool folgtDerGroesse) {
                                                                       !rahmen->autoFillBackground())
             continue;
         const QRect r(w->mapTo(&fenster, QPoint(0, 0)), braucht);
-        if (!gerollt && !innen.contains(r))
+        if (!gerollt && !erlaubt.contains(r))
             schnitt += w->metaObject()->className() + (" " + w->objectName().toStdString()) + " at " +
                        RechteckText(r) + " in " + RechteckText(innen) + "; ";
     }
@@ -105,6 +121,29 @@ protected:
             if (!desktop::Bildschirmfoto("projektstatus")) *statusSchnitt += "no picture";
         };
     }
+    // The main window's menu bar entry, clicked.
+    static bool KlickeMenueleiste(const char* name) {
+        const QMenuBar* leiste = W().findChild<QMenuBar*>();
+        if (!leiste) return false;
+        desktop::Klick(leiste->mapToGlobal(leiste->actionGeometry(W().Menu(name)).center()));
+        return true;
+    }
+    static void Klicke(const QWidget* knopf) { desktop::Klick(knopf->mapToGlobal(knopf->rect().center())); }
+    // A calculation as a user starts it: "T, p => H, U, S, ..." from the
+    // calculation menu, the point's T and p in the input box, "Berechnen" clicked;
+    // true once the result window shows.
+    static bool Gerechnet() {
+        Daten.Datenpunkt.at(0).T = 400;
+        Daten.Datenpunkt.at(0).p = 100;
+        if (!desktop::MenuePfad(&W(), {W().Menu("mnuCalcMain"), W().Menu("mnuCalc(11)")}) ||
+            !QTest::qWaitFor([] { return frmParinput::Loaded() && frmParinput::Instance().Visible(); }) ||
+            !desktop::WarteAufRahmen(&frmParinput::Instance()) || !desktop::WarteBisImFreien(&frmParinput::Instance()))
+            return false;
+        Klicke(frmParinput::Instance().cmdParameter_OK);
+        return QTest::qWaitFor([] { return frmQCalcOut::Loaded() && frmQCalcOut::Instance().Visible(); }) &&
+               QTest::qWaitForWindowExposed(&W());
+    }
+
     std::optional<std::string> statusSchnitt;
 };
 
@@ -194,41 +233,130 @@ TEST_F(Fensterteile, TheCurveParameterBoxLeavesTheDiagramsStatusLineAndTextsFree
     EXPECT_TRUE(desktop::Bildschirmfoto("parameterbox_texte"));
 }
 
-// "Info Projekt-Status" after the start, the substance choice and "Eingabe
-// Direktberechnung": nothing of them is cut at their edges. The first two lay
-// out their text and list anew when the user resizes them, and keep the
-// window manager's resize handle; the input box's controls stand where its
-// situation puts them, so the window manager offers no resizing and draws a
-// plain border. Pictures: bildschirmfotos/desktop/{projektstatus,stoffwahl,eingabe_direkt}.png.
+// "Info Projekt-Status" after the start and every free window a user opens:
+// nothing of them is cut at their edges. The project status and the substance
+// choice lay out their text and list anew when the user resizes them, and keep
+// the window manager's resize handle; the others' controls stand where their
+// code puts them, so the window manager offers no resizing and draws a plain
+// border. The design dialog is checked on two pages of their own sizes.
+// Pictures: bildschirmfotos/desktop/<picture>.png.
 TEST_F(Fensterteile, TheFreeWindowsShowNothingCutAtTheirBottomEdge) {
     ASSERT_TRUE(statusSchnitt) << "the project's status was not framed";
     EXPECT_EQ(*statusSchnitt, "") << "Info Projekt-Status";
-    const struct {
+    const auto graph2D = [] { return frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible(); };
+    const auto gestaltung = [](int seite) {
+        return [seite] {
+            return frmQGraph2D_Gestaltung::Loaded() && frmQGraph2D_Gestaltung::Instance().Visible() &&
+                   frmQGraph2D_Gestaltung::Instance().AktSeite == seite;
+        };
+    };
+    struct Fall {
         const char* bild;
         bool folgtDerGroesse;
         std::function<bool()> oeffnen;  // with the mouse
         std::function<ui::Form&()> fenster;
-    } faelle[] = {
+        bool modal = false;
+        std::function<void(ui::Form&)> schliessen = [](ui::Form& f) { f.Unload(); };
+    };
+    const Fall faelle[] = {
         {"stoffwahl", true,
          [] {
-             const QMenuBar* leiste = W().findChild<QMenuBar*>();
-             desktop::Klick(leiste->mapToGlobal(leiste->actionGeometry(W().Menu("mnuStoffwahl")).center()));
+             KlickeMenueleiste("mnuStoffwahl");
              return QTest::qWaitFor([] { return frmQStoffWahl::Loaded() && frmQStoffWahl::Instance().Visible(); });
          },
          [] () -> ui::Form& { return frmQStoffWahl::Instance(); }},
         {"eingabe_direkt", false,
          [] { return desktop::MenuePfad(&W(), {W().Menu("mnuCalcMain"), W().Menu("mnuCalc(0)")}); },
          [] () -> ui::Form& { return frmParinput::Instance(); }},
+        {"optionen", false, [] { return KlickeMenueleiste("mnuOptions"); },
+         [] () -> ui::Form& { return frmQOptions::Instance(); }, true},
+        {"global_partial", false,
+         [] {
+             return desktop::MenuePfad(&W(), {W().Menu("mnuCalcMain"), W().Menu("mnuCalc(5)")}) &&
+                    QTest::qWaitFor([] { return frmCalcIn::Loaded() && frmCalcIn::Instance().Visible(); });
+         },
+         [] () -> ui::Form& { return frmCalcIn::Instance(); }},
+        {"isorechner", false,
+         [] {
+             if (!Gerechnet()) return false;
+             Klicke(frmQCalcOut::Instance().cmdIsoCalc);
+             return QTest::qWaitFor([] { return frmIsoCalc::Loaded() && frmIsoCalc::Instance().Visible(); });
+         },
+         [] () -> ui::Form& { return frmIsoCalc::Instance(); }},
+        {"ceos_diagnose", false,
+         [] {
+             if (!Gerechnet()) return false;
+             Klicke(frmQCalcOut::Instance().cmdCEOSDiagnose);
+             return true;
+         },
+         [] () -> ui::Form& { return frmCEOSDiagnose::Instance(); }, true},
+        {"prozesslinien", false,
+         [] {
+             return desktop::MenuePfad(&W(), {W().Menu("mnuCalcMain"), W().Menu("mnuCalc(13)")}) &&
+                    QTest::qWaitFor([] {
+                        return frmInputProzessLinien::Loaded() && frmInputProzessLinien::Instance().Visible();
+                    });
+         },
+         [] () -> ui::Form& { return frmInputProzessLinien::Instance(); }},
+        {"joback", false,
+         [] {
+             return desktop::MenuePfad(&W(), {W().Menu("mnuData"), W().Menu("mnuJOBACK"),
+                                              W().Menu("mnuData_JOBACK_bildung")}) &&
+                    QTest::qWaitFor([] { return frmJOBACK::Loaded() && frmJOBACK::Instance().Visible(); });
+         },
+         [] () -> ui::Form& { return frmJOBACK::Instance(); }},
+        {"parameterbox", false,
+         [graph2D] {
+             return desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"),
+                                              W().Menu("mnuGraf_sub_cut(1)")}) &&
+                    QTest::qWaitFor(graph2D) &&
+                    QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().Visible(); });
+         },
+         [] () -> ui::Form& { return frmTpVSInputBox::Instance(); }},
+        // Page 1, then page 4 over it: the shown dialog takes the second page's
+        // size. It stays loaded with the 2D window; the user can only hide it.
+        {"gestaltung", false,
+         [graph2D, gestaltung] {
+             auto& g = frmQGraph2D::Instance();
+             return QTest::qWaitFor(graph2D) &&
+                    desktop::MenuePfad(&g, {g.Menue("mnuDesign"), g.Menue("mnuDesignMore")}) &&
+                    QTest::qWaitFor(gestaltung(1));
+         },
+         [] () -> ui::Form& { return frmQGraph2D_Gestaltung::Instance(); }, false,
+         [](ui::Form&) {}},
+        {"gestaltung_kopftext", false,
+         [gestaltung] {
+             auto& g = frmQGraph2D::Instance();
+             return desktop::MenuePfad(&g, {g.Menue("mnuDesign"), g.Menue("mnuTxt"), g.Menue("mnuTextDesign(1)")}) &&
+                    QTest::qWaitFor(gestaltung(4));
+         },
+         [] () -> ui::Form& { return frmQGraph2D_Gestaltung::Instance(); }, false,
+         [](ui::Form&) { frmQGraph2D_Gestaltung::Instance().FormGST_Hide(true); }},
     };
-    for (const auto& f : faelle) {
+    for (const Fall& f : faelle) {
         SCOPED_TRACE(f.bild);
-        ASSERT_TRUE(f.oeffnen());
-        ui::Form& fenster = f.fenster();
-        ASSERT_TRUE(desktop::WarteAufRahmen(&fenster));
-        ASSERT_TRUE(desktop::WarteBisImFreien(&fenster));
-        EXPECT_EQ(UntenAbgeschnitten(fenster, f.folgtDerGroesse), "") << fenster.Caption().toStdString();
-        EXPECT_TRUE(desktop::Bildschirmfoto(f.bild));
-        fenster.Unload();
+        const auto pruefe = [&f](ui::Form& fenster) {
+            ASSERT_TRUE(desktop::WarteAufRahmen(&fenster));
+            ASSERT_TRUE(desktop::WarteBisImFreien(&fenster));
+            EXPECT_EQ(UntenAbgeschnitten(fenster, f.folgtDerGroesse), "") << fenster.Caption().toStdString();
+            EXPECT_TRUE(desktop::Bildschirmfoto(f.bild));
+            f.schliessen(fenster);
+        };
+        if (f.modal) {
+            // Checked while it is open; closing it ends its modal loop.
+            bool geprueft = false;
+            const int gesehen = desktop::MitModalenDialogen(
+                [&] { ASSERT_TRUE(f.oeffnen() && QTest::qWaitFor([&geprueft] { return geprueft; })); },
+                {[&](QWidget& d) {
+                    geprueft = true;
+                    ASSERT_EQ(&d, &f.fenster());
+                    pruefe(f.fenster());
+                }});
+            EXPECT_EQ(gesehen, 1);
+        } else {
+            ASSERT_TRUE(f.oeffnen());
+            pruefe(f.fenster());
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

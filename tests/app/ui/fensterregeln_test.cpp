@@ -23,16 +23,26 @@
 #include <vector>
 
 #include "beispielstart.h"
+#include "app/ui/frmqoptions.h"
 #include "calcsetup/eingabe.h"
+#include "calcsetup/ui/frmcalcin.h"
+#include "calcsetup/ui/frmceosdiagnose.h"
+#include "calcsetup/ui/frmisocalc.h"
 #include "calcsetup/ui/frmparinput.h"
+#include "core/state.h"
+#include "curves/prozesslinienregeln.h"
+#include "curves/ui/frminputprozesslinien.h"
 #include "curves/ui/frmtpvsinputbox.h"
+#include "dbeditor/ui/frmjoback.h"
 #include "dbeditor/ui/frmqbankedit.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
+#include "diagram2d/ui/frmqgraph2d_gestaltung.h"
 #include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "session/fensterpos.h"
+#include "statecalc/ui/frmqcalcout.h"
 #include "support/fensterteile.h"
 #include "support/messpunkte.h"
 
@@ -48,6 +58,13 @@ bool VorDemHauptfenster(const QWidget& f) {
 }
 
 bool GanzAufDemBildschirm(const QWidget& f) { return ui::Arbeitsflaeche(&f).contains(ui::AussenRechteck(&f)); }
+
+// The curve-parameter box in the size its layout gives it: the line under the
+// fields spans it, and the margin below the buttons is the one left of them.
+void PruefeBoxGroesse(const frmTpVSInputBox& b) {
+    EXPECT_EQ(b.Line2->width(), b.width()) << "the line";
+    EXPECT_EQ(b.height() - b.cmdAbbrechen->geometry().bottom() - 1, b.cmdOK->x()) << "the margin below the buttons";
+}
 
 TEST_F(Fensterregeln, TheMainWindowOpensWhollyOnTheScreenWithItsStatusBar) {
     EXPECT_TRUE(GanzAufDemBildschirm(W()));
@@ -180,6 +197,143 @@ TEST_F(Fensterregeln, TheInputBoxKeepsTheSizeItsInputKindGivesIt) {
     frmParinput::Instance().Show();
     const QSize behaelter = pruefe(frmParinput::Instance());
     EXPECT_NE(behaelter, direkt) << "the vessel's input box has a size of its own";
+}
+
+// The other free windows whose controls stand where their code puts them: the
+// window manager is asked for no resizing in each size their code gives them
+// (the GLOBAL/PARTIAL choice and its plain notice, the CEOS diagnosis with
+// three roots and with one, the curve-parameter box for each curve kind, the
+// design dialog's pages shown one over the other, and the windows of one
+// size), and that size applies: nothing shown lies outside the window.
+TEST_F(Fensterregeln, TheWindowsOfFixedLayoutKeepEachSizeTheirCodeGivesThem) {
+    const auto rechne = [](const char* T, const char* p) {
+        W().RufeAuf("mnuCalc(11)");
+        auto& e = frmParinput::Instance();
+        ui::SetText(e.par[0], QString::fromLatin1(T));
+        ui::SetText(e.par[1], QString::fromLatin1(p));
+        ui::Press(e.cmdParameter_OK);
+        return frmQCalcOut::Loaded();
+    };
+    const auto kurve = [](const char* punkt) {
+        for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
+        W().Menu(punkt)->trigger();
+        return frmTpVSInputBox::Loaded();
+    };
+    const auto seite = [](const char* punkt) {
+        frmQGraph2D::Instance().Menue(punkt)->trigger();
+        return frmQGraph2D_Gestaltung::Instance().Visible();
+    };
+    const auto hoehe = [](int twips) { return [twips](ui::Form& f) { EXPECT_EQ(f.Height(), twips); }; };
+    // A page of the design dialog and the dialog's border.
+    const auto seitenmass = [](int breite, int hoehe) {
+        return [breite, hoehe](ui::Form& f) {
+            EXPECT_EQ(f.Width(), breite + 70);
+            EXPECT_EQ(f.Height(), hoehe + 340);
+        };
+    };
+    const auto nichts = [](ui::Form&) {};
+    struct Fall {
+        const char* was;
+        std::function<bool()> oeffnen;
+        std::function<ui::Form&()> fenster;
+        // The size its code gives it in this situation.
+        std::function<void(ui::Form&)> groesse;
+    };
+    const Fall faelle[] = {
+        {"GLOBAL/PARTIAL choice",
+         [] {
+             Modell.GlobalKonzept = true;
+             W().RufeAuf("mnuCalc(5)");
+             return frmCalcIn::Loaded();
+         },
+         [] () -> ui::Form& { return frmCalcIn::Instance(); }, nichts},
+        {"GLOBAL/PARTIAL notice",
+         [] {
+             frmCalcIn::UnloadDefault();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+             Modell.GlobalKonzept = false;
+             W().RufeAuf("mnuCalc(5)");
+             return frmCalcIn::Loaded();
+         },
+         [] () -> ui::Form& { return frmCalcIn::Instance(); },
+         [](ui::Form& f) { EXPECT_EQ(f.Height(), 2 * ui::Height(frmCalcIn::Instance().GlobalSit)); }},
+        {"iso calculator",
+         [rechne] {
+             if (!rechne("400", "100")) return false;
+             ui::Press(frmQCalcOut::Instance().cmdIsoCalc);
+             return frmIsoCalc::Loaded();
+         },
+         [] () -> ui::Form& { return frmIsoCalc::Instance(); }, nichts},
+        // The state of the last calculation: a vapour with three roots, a
+        // supercritical state with one.
+        {"CEOS diagnosis, three roots",
+         [rechne] {
+             if (!rechne("400", "100")) return false;
+             frmCEOSDiagnose::Instance().Show();
+             return CEOSDiagnoseDaten.AnzahlLoesungen == 3;
+         },
+         [] () -> ui::Form& { return frmCEOSDiagnose::Instance(); }, hoehe(8000)},
+        {"CEOS diagnosis, one root",
+         [rechne] {
+             frmCEOSDiagnose::UnloadDefault();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+             if (!rechne("800", "30000")) return false;
+             frmCEOSDiagnose::Instance().Show();
+             return CEOSDiagnoseDaten.AnzahlLoesungen == 1;
+         },
+         [] () -> ui::Form& { return frmCEOSDiagnose::Instance(); }, hoehe(5600)},
+        {"options",
+         [] {
+             frmQOptions::Instance().Show();
+             return true;
+         },
+         [] () -> ui::Form& { return frmQOptions::Instance(); }, nichts},
+        {"Joback",
+         [] {
+             W().RufeAuf("mnuData_JOBACK_bildung");
+             return frmJOBACK::Loaded();
+         },
+         [] () -> ui::Form& { return frmJOBACK::Instance(); }, nichts},
+        {"polytropic process",
+         [] {
+             W().RufeAuf("mnuCalc(13)");
+             return frmInputProzessLinien::Loaded();
+         },
+         [] () -> ui::Form& { return frmInputProzessLinien::Instance(); }, hoehe(ProzessLinienHoehe)},
+        // Each kind its own box: the rule rows only for the isochore. The line
+        // spans the box, the buttons keep the margin below them that they
+        // keep on the left.
+        {"curve-parameter box, isotherm", [kurve] { return kurve("mnuGraf_sub_cut(1)"); },
+         [] () -> ui::Form& { return frmTpVSInputBox::Instance(); },
+         [](ui::Form&) { PruefeBoxGroesse(frmTpVSInputBox::Instance()); }},
+        {"curve-parameter box, isobar", [kurve] { return kurve("mnuGraf_sub_cut(5)"); },
+         [] () -> ui::Form& { return frmTpVSInputBox::Instance(); },
+         [](ui::Form&) { PruefeBoxGroesse(frmTpVSInputBox::Instance()); }},
+        {"curve-parameter box, isochore", [kurve] { return kurve("mnuGraf_sub_cut(8)"); },
+         [] () -> ui::Form& { return frmTpVSInputBox::Instance(); },
+         [](ui::Form&) { PruefeBoxGroesse(frmTpVSInputBox::Instance()); }},
+        // Shown over the first, the second page gives the dialog its size.
+        {"design dialog, general page", [seite] { return seite("mnuDesignMore"); },
+         [] () -> ui::Form& { return frmQGraph2D_Gestaltung::Instance(); }, seitenmass(9300, 5400)},
+        {"design dialog, text page", [seite] { return seite("mnuTextDesign(1)"); },
+         [] () -> ui::Form& { return frmQGraph2D_Gestaltung::Instance(); }, seitenmass(7400, 4300)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_TRUE(f.oeffnen());
+        ui::Form& fenster = f.fenster();
+        ASSERT_TRUE(fenster.Visible());
+        const auto text = [](QSize g) { return std::to_string(g.width()) + "x" + std::to_string(g.height()); };
+        EXPECT_EQ(text(fenster.minimumSize()), text(fenster.size())) << "smallest size";
+        EXPECT_EQ(text(fenster.maximumSize()), text(fenster.size())) << "largest size";
+        f.groesse(fenster);
+        // (A frame of the design may reach under the border, as a classic one of 4 px.)
+        for (const QWidget* w : fenster.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(&fenster))
+                EXPECT_TRUE(fenster.rect().adjusted(-4, -4, 4, 4).contains(w->geometry()))
+                    << w->metaObject()->className() << " " << w->objectName().toStdString() << " at "
+                    << test::RechteckText(w->geometry()) << " in " << test::RechteckText(fenster.rect());
+    }
 }
 
 // The p-v diagram from the 2D menu: the curve-parameter box opens off what the
