@@ -116,22 +116,34 @@ bool Aktiviere(QWidget* w, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t ziel = XFenster(w);
     if (!c || !ziel) return false;
-    xcb_client_message_event_t e{};
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = ziel;
-    e.type = Atom(c, "_NET_ACTIVE_WINDOW");
-    e.data.data32[0] = 2;  // from a pager: the window manager does not weigh it against focus stealing
-    e.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, Wurzel(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&e));
-    xcb_flush(c);
-    return QTest::qWaitFor(
-        [c, w, ziel] {
-            const std::vector<uint32_t> aktiv = Fenster(c, Wurzel(c), "_NET_ACTIVE_WINDOW");
-            return !aktiv.empty() && aktiv.front() == ziel && QApplication::activeWindow() == w->window();
-        },
-        ms);
+    const auto bitte = [c, ziel] {
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = ziel;
+        e.type = Atom(c, "_NET_ACTIVE_WINDOW");
+        e.data.data32[0] = 2;  // from a pager: the window manager does not weigh it against focus stealing
+        e.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c, 0, Wurzel(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&e));
+        xcb_flush(c);
+    };
+    const auto aktiv = [c, w, ziel] {
+        const std::vector<uint32_t> a = Fenster(c, Wurzel(c), "_NET_ACTIVE_WINDOW");
+        return !a.empty() && a.front() == ziel && QApplication::activeWindow() == w->window();
+    };
+    // Asked again while another window is active, as a user clicks the pager
+    // again: a window the program still hands the focus to on its own (the
+    // tool window after a modal window closed, on a busy machine) may come
+    // after the first request.
+    QElapsedTimer uhr;
+    uhr.start();
+    do {
+        bitte();
+        if (QTest::qWaitFor(aktiv, static_cast<int>(std::min<qint64>(500, std::max<qint64>(0, ms - uhr.elapsed())))))
+            return true;
+    } while (uhr.elapsed() < ms);
+    return aktiv();
 }
 
 bool WarteAufRahmen(QWidget* w, int ms) {

@@ -30,7 +30,8 @@ uint32_t XFenster(const QWidget* w);
 bool Ueber(const QWidget* oben, const QWidget* unten);
 
 // Asks the window manager to activate `w` as a pager or task bar does
-// (_NET_ACTIVE_WINDOW), and waits until it did and Qt reports `w` active.
+// (_NET_ACTIVE_WINDOW), again every half second while another window is
+// active, and waits until it did and Qt reports `w` active.
 bool Aktiviere(QWidget* w, int ms = 5000);
 
 // Waits until the window manager framed `w` and shows it: mapped, exposed,
