@@ -1,6 +1,7 @@
 #include "calcsetup/ui/frmisocalc.h"
 
 #include <algorithm>
+#include <array>
 
 #include "calcsetup/eingabe.h"
 #include "calcsetup/hilfe.h"
@@ -78,12 +79,28 @@ frmIsoCalc::frmIsoCalc()
         QStringLiteral(" öffnet Eingabe-Fenster für manuelle Kurvenpunkte (x-y-Datenfile) "));
     cmdIsoHelp = Knopf("Hilfe", this, Rand + 3590, 900);
     cmdEsc = Knopf("schließen ", this, Rand + 4570, 1200);
-    // A desktop font wider than the design's widens the buttons; the row closes up.
-    int links = Rand;
-    for (QPushButton* b : {cmdCalc, cmdReset, cmdShowManuInput, cmdIsoHelp, cmdEsc}) {
-        ui::SetLeft(b, links);
+    // A desktop font wider than the design's widens the buttons; the row closes
+    // up and stays inside the window: the buttons wider than their text give up
+    // the excess first, then the gaps narrow.
+    const std::array<QPushButton*, 5> reihe{cmdCalc, cmdReset, cmdShowManuInput, cmdIsoHelp, cmdEsc};
+    int belegt = 0;
+    for (QPushButton* b : reihe) {
         ui::MindestensTextBreite(b);
-        links += ui::Width(b) + 80;
+        belegt += ui::Width(b);
+    }
+    const int platz = IsoBreite - ui::RahmenBreite - 2 * Rand;
+    int ueber = belegt + 80 * static_cast<int>(reihe.size() - 1) - platz;
+    for (auto b = reihe.rbegin(); b != reihe.rend() && ueber > 0; ++b) {
+        const int weg = std::min(ueber, ui::Width(*b) - ui::KnopfTextBreite(*b));
+        if (weg <= 0) continue;
+        ui::SetWidth(*b, ui::Width(*b) - weg);
+        ueber -= weg;
+    }
+    const int luecke = std::max(ui::TwipsProPixel, 80 - std::max(0, ueber) / static_cast<int>(reihe.size() - 1));
+    int links = Rand;
+    for (QPushButton* b : reihe) {
+        ui::SetLeft(b, links);
+        links += ui::Width(b) + luecke;
     }
 
     ui::Optionsgruppe({optIsoTp[0], optIsoTp[1]});

@@ -1,5 +1,7 @@
 #include "calcsetup/ui/frmisocalc.h"
 
+#include <QPushButton>
+
 #include <cmath>
 #include <filesystem>
 
@@ -206,6 +208,21 @@ TEST_F(IsoFenster, HelpCloseAndPicture) {
     EXPECT_EQ(FensterPos.PosIsoCalc.Top, 2000);
     EXPECT_EQ(Option.IsoTpWahl, 0) << "the choices outlive the window";
     EXPECT_EQ(Option.IsoFunktion, 2);
+}
+
+// The row of buttons in the desktop's font, which is wider than the design's:
+// it closes up and stays inside the window, every button as wide as its text.
+TEST_F(IsoFenster, TheButtonRowFitsTheWindow) {
+    auto& w = Oeffne();
+    const QRect innen = w.rect();
+    for (const QPushButton* k : w.findChildren<QPushButton*>()) {
+        if (!k->isVisibleTo(&w)) continue;
+        SCOPED_TRACE(k->text().toStdString());
+        const QRect r(k->mapTo(&w, QPoint(0, 0)), k->size());
+        EXPECT_TRUE(innen.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " in "
+                                       << innen.width() << "x" << innen.height();
+        EXPECT_GE(ui::Width(k), ui::KnopfTextBreite(k));
+    }
 }
 
 }  // namespace
