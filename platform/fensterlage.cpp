@@ -30,50 +30,6 @@ Flaeche InDerArbeitsflaeche(Flaeche fenster, int breite, int hoehe) {
     return fenster;
 }
 
-Flaeche AbseitsDerBedienteile(Flaeche fenster, const std::vector<Flaeche>& bedienteile, int breite, int hoehe) {
-    const int B = fenster.Breite, H = fenster.Hoehe;
-    struct Kosten {
-        int Teile = 0;
-        long long Flaeche = 0;
-        long long Weg = 0;
-        auto operator<=>(const Kosten&) const = default;
-    };
-    const auto kosten = [&](int x, int y) {
-        Kosten k;
-        const struct Flaeche f{x, y, B, H};
-        for (const struct Flaeche& t : bedienteile) {
-            const long long breiteUeber = std::min(f.Rechts(), t.Rechts()) - std::max(f.Links, t.Links);
-            const long long hoeheUeber = std::min(f.Unten(), t.Unten()) - std::max(f.Oben, t.Oben);
-            if (breiteUeber > 0 && hoeheUeber > 0) {
-                ++k.Teile;
-                k.Flaeche += breiteUeber * hoeheUeber;
-            }
-        }
-        k.Weg = std::llabs(static_cast<long long>(x) - fenster.Links) + std::llabs(static_cast<long long>(y) - fenster.Oben);
-        return k;
-    };
-    // The covered parts change only where an edge of the window meets an edge
-    // of a part, and the way grows away from the window's place: the best
-    // place lies at such an edge, at the area's edge or in line with the place.
-    std::vector<int> xs{fenster.Links, 0, breite - B}, ys{fenster.Oben, 0, hoehe - H};
-    for (const struct Flaeche& t : bedienteile) {
-        xs.insert(xs.end(), {t.Links - B, t.Rechts()});
-        ys.insert(ys.end(), {t.Oben - H, t.Unten()});
-    }
-    Flaeche beste{Hinein(fenster.Links, B, 0, breite), Hinein(fenster.Oben, H, 0, hoehe), B, H};
-    Kosten wenigste = kosten(beste.Links, beste.Oben);
-    for (int x : xs)
-        for (int y : ys) {
-            const int links = Hinein(x, B, 0, breite), oben = Hinein(y, H, 0, hoehe);
-            const Kosten k = kosten(links, oben);
-            if (k < wenigste) {
-                wenigste = k;
-                beste = {links, oben, B, H};
-            }
-        }
-    return beste;
-}
-
 namespace {
 long long Ueberdeckung(const Flaeche& a, const Flaeche& b) {
     const long long breite = std::min(a.Rechts(), b.Rechts()) - std::max(a.Links, b.Links);
@@ -87,7 +43,52 @@ int Luecke(const Flaeche& a, const Flaeche& b) {
     const int y = std::max({0, a.Oben - b.Unten(), b.Oben - a.Unten()});
     return x + y;
 }
+}  // namespace
 
+Flaeche AbseitsDerBedienteile(Flaeche fenster, const std::vector<Flaeche>& bedienteile, int breite, int hoehe) {
+    const int B = fenster.Breite, H = fenster.Hoehe;
+    // What a place costs, compared in this order.
+    struct Deckung {
+        int Teile = 0;
+        long long Flaeche = 0;
+        long long Weg = 0;
+        auto operator<=>(const Deckung&) const = default;
+    };
+    const auto kosten = [&](int x, int y) {
+        Deckung k;
+        const struct Flaeche f{x, y, B, H};
+        for (const struct Flaeche& t : bedienteile)
+            if (const long long ueber = Ueberdeckung(f, t); ueber > 0) {
+                ++k.Teile;
+                k.Flaeche += ueber;
+            }
+        k.Weg = std::llabs(static_cast<long long>(x) - fenster.Links) +
+                std::llabs(static_cast<long long>(y) - fenster.Oben);
+        return k;
+    };
+    // The covered parts change only where an edge of the window meets an edge
+    // of a part, and the way grows away from the window's place: the best
+    // place lies at such an edge, at the area's edge or in line with the place.
+    std::vector<int> xs{fenster.Links, 0, breite - B}, ys{fenster.Oben, 0, hoehe - H};
+    for (const struct Flaeche& t : bedienteile) {
+        xs.insert(xs.end(), {t.Links - B, t.Rechts()});
+        ys.insert(ys.end(), {t.Oben - H, t.Unten()});
+    }
+    Flaeche beste{Hinein(fenster.Links, B, 0, breite), Hinein(fenster.Oben, H, 0, hoehe), B, H};
+    Deckung wenigste = kosten(beste.Links, beste.Oben);
+    for (int x : xs)
+        for (int y : ys) {
+            const int links = Hinein(x, B, 0, breite), oben = Hinein(y, H, 0, hoehe);
+            const Deckung k = kosten(links, oben);
+            if (k < wenigste) {
+                wenigste = k;
+                beste = {links, oben, B, H};
+            }
+        }
+    return beste;
+}
+
+namespace {
 // What a place of the box costs, compared in this order.
 struct Kosten {
     long long Zeilen = 0, Andere = 0, Teile = 0, Fenster = 0;

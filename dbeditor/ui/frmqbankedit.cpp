@@ -114,10 +114,9 @@ private:
 // What the user clicks in the editor, in the MDI area `bereich`: its title bar,
 // the tab bar, the buttons shown and the lines that act on a click.
 std::vector<platform::Flaeche> BankBedienteile(const frmQBankEdit& e, const QWidget* bereich) {
-    const auto flaeche = [](const QRect& r) { return platform::Flaeche{r.x(), r.y(), r.width(), r.height()}; };
     const QMdiSubWindow* sub = e.SubWindow();
     std::vector<platform::Flaeche> teile{
-        flaeche(QRect(sub->pos(), QSize(sub->width(), e.mapTo(sub, QPoint(0, 0)).y())))};
+        ui::AlsFlaeche(QRect(sub->pos(), QSize(sub->width(), e.mapTo(sub, QPoint(0, 0)).y())))};
     for (const QWidget* w : e.findChildren<QWidget*>()) {
         const bool klickbar = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QTabBar*>(w) ||
                               (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor);
@@ -126,7 +125,7 @@ std::vector<platform::Flaeche> BankBedienteile(const frmQBankEdit& e, const QWid
         QRect r(w->mapTo(bereich, QPoint(0, 0)), w->size());
         for (const QWidget* p = w->parentWidget(); p && p != bereich; p = p->parentWidget())
             r &= QRect(p->mapTo(bereich, QPoint(0, 0)), p->size());
-        if (!r.isEmpty()) teile.push_back(flaeche(r));
+        if (!r.isEmpty()) teile.push_back(ui::AlsFlaeche(r));
     }
     return teile;
 }
@@ -702,9 +701,8 @@ void frmQBankEdit::ZeichneKurve(KurvenKnopf knopf) {
     QMdiSubWindow* sub = diagramm->SubWindow();
     if (!sub || !SubWindow() || sub->mdiArea() != SubWindow()->mdiArea()) return;
     const QWidget* bereich = sub->parentWidget();
-    const QRect g = sub->geometry();
     const platform::Flaeche neu = platform::AbseitsDerBedienteile(
-        {g.x(), g.y(), g.width(), g.height()}, BankBedienteile(*this, bereich), bereich->width(), bereich->height());
+        ui::AlsFlaeche(sub->geometry()), BankBedienteile(*this, bereich), bereich->width(), bereich->height());
     sub->move(neu.Links, neu.Oben);
 }
 

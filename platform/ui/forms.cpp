@@ -314,8 +314,9 @@ QMargins Raender(const QWidget* fenster) {
     return m;
 }
 
-platform::Flaeche AlsFlaeche(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 }  // namespace
+
+platform::Flaeche AlsFlaeche(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
 QRect Arbeitsflaeche(const QWidget* fenster) {
     const QWidget* bezug = mainWindow && mainWindow != fenster ? mainWindow.data() : fenster;

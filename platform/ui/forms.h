@@ -44,6 +44,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fensterlage.h"
 #include "platform/forms.h"
 
 class QAbstractButton;
@@ -244,6 +245,9 @@ private:
 // in `fenster` (platform::NebenDemFenster); it keeps its place where it covers
 // none of them. Without a main window (tests of one window) it stays where it is.
 void NebenDasFenster(Form& werkzeug, const Form& fenster);
+
+// A rectangle for the placement rules of platform/fensterlage.h.
+platform::Flaeche AlsFlaeche(const QRect& r);
 
 // ---- windows by name ----------------------------------------------------------
 // Code of a lower layer reaches a window of a later one by its name. Every

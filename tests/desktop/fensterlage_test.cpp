@@ -33,10 +33,13 @@
 #include "fitting/ui/frmqfitting.h"
 #include "statecalc/ui/frmqcalcout.h"
 #include "platform/ui/qtservices.h"
+#include "support/fensterteile.h"
 #include "support/messpunkte.h"
 
 namespace qirv {
 namespace {
+
+using test::RechteckText;
 
 class Fensterlage : public test::MitBeispielprojekt {
 protected:
@@ -58,22 +61,20 @@ protected:
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&W()));
             const QRect bereich(QPoint(0, 0), sub->mdiArea()->viewport()->size());
             EXPECT_TRUE(bereich.contains(sub->geometry()))
-                << "child window " << Text(sub->geometry()) << " in an MDI area of " << Text(bereich);
+                << "child window " << RechteckText(sub->geometry()) << " in an MDI area of "
+                << RechteckText(bereich);
         } else {
             ASSERT_TRUE(desktop::WarteAufRahmen(&f));
-            EXPECT_TRUE(desktop::WarteBisImFreien(&f)) << "window with frame " << Text(desktop::AussenMitRahmen(&f))
-                                                       << " on a free area of " << Text(desktop::Verfuegbar(&f));
+            EXPECT_TRUE(desktop::WarteBisImFreien(&f))
+                << "window with frame " << RechteckText(desktop::AussenMitRahmen(&f)) << " on a free area of "
+                << RechteckText(desktop::Verfuegbar(&f));
         }
-    }
-    static std::string Text(const QRect& r) {
-        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-               std::to_string(r.height());
     }
 };
 
 TEST_F(Fensterlage, TheMainWindowAndTheModelWindow) {
     EXPECT_EQ(status.geschlossen.size(), 1u) << "the project's status was looked at";
-    EXPECT_TRUE(desktop::WarteBisImFreien(&W())) << Text(desktop::AussenMitRahmen(&W()));
+    EXPECT_TRUE(desktop::WarteBisImFreien(&W())) << RechteckText(desktop::AussenMitRahmen(&W()));
     ASSERT_TRUE(frmQModell::Loaded());
     PruefeLage(frmQModell::Instance());
 }
@@ -145,7 +146,7 @@ TEST_F(Fensterlage, TheProjectCommentBox) {
             QFont fett = box.font();
             fett.setBold(true);
             EXPECT_GE(box.width(), QFontMetrics(fett).horizontalAdvance(box.windowTitle()) + platform::kTitelleistenRand);
-            EXPECT_TRUE(desktop::WarteBisImFreien(&box)) << Text(desktop::AussenMitRahmen(&box));
+            EXPECT_TRUE(desktop::WarteBisImFreien(&box)) << RechteckText(desktop::AussenMitRahmen(&box));
             EXPECT_TRUE(desktop::Bildschirmfoto("projektkommentar"));
             box.close();
         }});

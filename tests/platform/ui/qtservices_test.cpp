@@ -78,8 +78,13 @@ void BedieneDateiDialog(std::function<void(QFileDialog*)> aktion) {
             timer->stop();
             timer->deleteLater();
             if (!fertig) {
-                ADD_FAILURE() << "no file dialog appeared, or it did not close";
-                if (QWidget* w = QApplication::activeModalWidget()) w->close();
+                QWidget* w = QApplication::activeModalWidget();
+                const auto* box = qobject_cast<QMessageBox*>(w);
+                ADD_FAILURE() << (dialog->isNull() ? "no file dialog appeared" : "the file dialog did not close")
+                              << "; in front: " << (w ? w->metaObject()->className() : "nothing") << " "
+                              << (w ? w->windowTitle().toStdString() : "") << " "
+                              << (box ? box->text().toStdString() : "");
+                if (w) w->close();
             }
         } else if (d && ++*ticks % 10 == 1) {
             *dialog = d;
