@@ -106,7 +106,8 @@ TEST(StoffSatz, DatabaseFileHasHeaderWithDateAndCountThenTheRecords) {
 }
 
 // The header counts the substances in 16 bits: 32,767 records are written
-// and read back; one more is refused and the file written before stays.
+// and read back; one more is refused and the file written before stays. The
+// file cut by one record is damaged.
 TEST(StoffSatz, TheHeadersCountLimitsTheFileTo32767Substances) {
     test::TempDir dir;
     const std::string pfad = (dir / "gross.Q07").string();
@@ -136,6 +137,14 @@ TEST(StoffSatz, TheHeadersCountLimitsTheFileTo32767Substances) {
     EXPECT_FALSE(SchreibeDatenbankDatei(pfad, saetze, "05-06-2025"));
     EXPECT_EQ(geschrieben(), "31129600 Byte vom 03-04-2025");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+
+    // One record short of its full count it is damaged, and says so.
+    std::filesystem::resize_file(pfad, 32767u * 950);
+    DatenbankBefund befund;
+    LeseStoffListe(7, pfad, liste, leer, fehler, &befund);
+    EXPECT_TRUE(fehler);
+    EXPECT_EQ(DatenbankMangelText("Datenbank ", "gross.Q07", 7, befund),
+              "Datenbank gross.Q07 ist beschädigt: ihr Kopf nennt 32767 Stoffe, sie enthält aber nur 32766.");
 }
 
 TEST(StoffSatz, FailedWriteLeavesNoTemporaryFileBehind) {
