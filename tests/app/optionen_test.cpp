@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calcsetup/propan_fixture.h"
+#include "core/einheiten.h"
 #include "core/state.h"
 #include "data/protokoll.h"
 #include "support/fensterattrappe.h"
@@ -149,31 +150,43 @@ TEST_F(Optionen, ReducedUnitsWithoutCriticalVolumeFallBackToMolar) {
     EXPECT_EQ(Einheit.VolFaktor, 1);
 }
 
+// The volume unit alone (molar and reduced, the energy basis kept) changes a
+// factor as much as the energy basis does.
 TEST_F(Optionen, AChangedFactorRecomputesAllRangesAndClosesThe2DDiagramWhenAsked) {
     struct Fall {
+        const char* was;
         bool spezifisch;
+        bool reduziertVorher, reduziert;
         bool unload;
         bool bereicheNeu;
         Liste entladen;
     };
     const Fall faelle[] = {
-        {false, true, false, {}},                  // nothing changed: the diagram stays
-        {true, true, true, {"entladen frmQGraph2D"}},
-        {true, false, true, {}},
+        {"nothing changed: the diagram stays", false, false, false, true, false, {}},
+        {"reduced kept", false, true, true, true, false, {}},
+        {"molar to specific", true, false, false, true, true, {"entladen frmQGraph2D"}},
+        {"molar to specific, diagram kept", true, false, false, false, true, {}},
+        {"molar to reduced", false, false, true, true, true, {"entladen frmQGraph2D"}},
+        {"reduced to molar", false, true, false, true, true, {"entladen frmQGraph2D"}},
+        {"molar to reduced, diagram kept", false, false, true, false, true, {}},
     };
     for (const auto& f : faelle) {
-        Einheit.EnergieBasis = 0;
-        Einheit.EinheitenModus = 0;
-        Einheit.EnergieFaktor = 1;
-        Einheit.VolFaktor = 1;
+        SCOPED_TRACE(f.was);
+        auto& e = Einheit;
+        e.EnergieBasis = 0;
+        e.EinheitenModus = f.reduziertVorher ? 2 : 0;
+        e.EnergieFaktor = 1;
+        GetEinheitenFaktoren(e.EinheitenModus, e.VolFaktor, e.EinheitT, e.EinheitP, e.EinheitV);
         KurvenAnfrage.BereicheNeu = !f.bereicheNeu;
         kurven.ereignisse.clear();
         Liste log;
         test::FensterAttrappe diagramm("frmQGraph2D", &log);
         OptionenAuswahl a;
         a.Spezifisch = f.spezifisch;
+        a.Reduziert = f.reduziert;
         a.UnloadGraph2D = f.unload;
         ASSERT_TRUE(OptionenUebernehmen(a));
+        EXPECT_EQ(Einheit.EinheitenModus, f.reduziert ? 2 : f.spezifisch ? 1 : 0);
         EXPECT_EQ(KurvenAnfrage.BereicheNeu, f.bereicheNeu);
         EXPECT_EQ(log, f.entladen);
         EXPECT_EQ(kurven.ereignisse, Liste{"IniStandardBereich"});

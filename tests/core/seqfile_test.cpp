@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <future>
 #include <functional>
+#include <utility>
 
 #include "core/seqfile.h"
 #include "session/programm.h"
@@ -159,15 +160,18 @@ TEST(SeqFile, ReadsOnlyRegularFilesOfASaneSize) {
     fs::create_symlink(Datei("fifo"), Datei("zur_fifo"));
     WriteFile(Datei("klein.txt"), "1,2\r\n");
     fs::create_symlink(Datei("klein.txt"), Datei("zur_datei"));
-    {
-        std::FILE* f = std::fopen(Datei("gross.txt").c_str(), "wb");
-        ASSERT_EQ(::ftruncate(::fileno(f), SeqStandardGrenze + 1), 0);  // sparse: takes no room
+    // Sparse files, which take no room: one of exactly the limit, one a byte beyond.
+    const std::pair<const char*, size_t> dateien[] = {{"genau.txt", SeqStandardGrenze}, {"gross.txt", SeqStandardGrenze + 1}};
+    for (const auto& [name, groesse] : dateien) {
+        std::FILE* f = std::fopen(Datei(name).c_str(), "wb");
+        ASSERT_EQ(::ftruncate(::fileno(f), static_cast<off_t>(groesse)), 0);
         std::fclose(f);
     }
     struct Fall {
         std::string pfad;
         int nummer;
-    } faelle[] = {{Datei("fifo"), 75}, {Datei("zur_fifo"), 75}, {"/dev/zero", 75}, {Datei("gross.txt"), 7}};
+    } faelle[] = {{Datei("fifo"), 75},      {Datei("zur_fifo"), 75}, {"/dev/zero", 75},
+                  {Datei("genau.txt"), 0}, {Datei("gross.txt"), 7}};
     for (const Fall& f : faelle) {
         // A reader that blocks is freed by a writer that opens and closes the FIFO.
         auto ergebnis = std::async(std::launch::async, [&] { return FehlerNummer([&] { SeqReader r(f.pfad); }); });

@@ -253,6 +253,7 @@ TEST_F(DatenbankTest, AFileThatIsNoDatabaseOrIsDamagedIsNamedSo) {
     test::WriteFile(dir / "zufall.Q07", zufall);
     test::SchreibeQ06(dir / "q06.Q07", DreiStoffe());
     test::SchreibeMitKopfzahl(dir / "kurz.Q07", 5, test::Saetze<StoffSatzQ07>(DreiStoffe()));
+    test::SchreibeMitKopfzahl(dir / "knapp.Q07", 4, test::Saetze<StoffSatzQ07>(DreiStoffe()));  // one short
     // Whole records, but a header that counts none of them.
     const auto zwei = test::Saetze<StoffSatzQ07>({DreiStoffe()[0], DreiStoffe()[1]});
     test::SchreibeMitKopfzahl(dir / "null.Q07", 0, zwei);
@@ -268,6 +269,7 @@ TEST_F(DatenbankTest, AFileThatIsNoDatabaseOrIsDamagedIsNamedSo) {
         {"zufall.Q07", "Datei ", " ist keine Datenbank *.Q07: ihre Größe von 3000 Byte ist kein Vielfaches der Satzlänge von 950 Byte."},
         {"q06.Q07", "Datei ", " ist keine Datenbank *.Q07: ihre Größe von 3104 Byte ist kein Vielfaches der Satzlänge von 950 Byte."},
         {"kurz.Q07", "Datenbank ", " ist beschädigt: ihr Kopf nennt 5 Stoffe, sie enthält aber nur 3."},
+        {"knapp.Q07", "Datenbank ", " ist beschädigt: ihr Kopf nennt 4 Stoffe, sie enthält aber nur 3."},
         {"null.Q07", "Datenbank ", " ist beschädigt: ihr Kopf nennt 0 Stoffe, sie enthält aber 2."},
         {"negativ.Q07", "Datenbank ", " ist beschädigt: ihr Kopf nennt -3 Stoffe, sie enthält aber 2."},
         {"ordner.Q07", "Datenbank ", " ist ein Ordner."},

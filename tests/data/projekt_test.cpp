@@ -255,6 +255,42 @@ TEST_F(ProjektTest, SaveAndReloadKeepTheHandInputVirialConstants) {
     EXPECT_EQ(ProjektAusZustand().b1, 0.0);
 }
 
+// Every code of every model list is saved from the program state and loads
+// again: no equation of state (-1, loaded as the ideal gas 0) up to
+// Pitzer-Curl (16), and each vapour-pressure, heat-of-vaporisation and
+// ideal-gas cp model.
+TEST_F(ProjektTest, EveryModelIsSavedAndLoadsAgain) {
+    test::LadeTestbank(dir / "BANK.Q07", test::Testbank());
+    bool fehler = false;
+    Bank.StoffIndex = 1;
+    LadeStoff(1, fehler);
+    ASSERT_FALSE(fehler);
+    struct Liste {
+        const char* was;
+        int Modellwahl::*modell;
+        int ProjektInhalt::*zeile;
+        int von, bis;
+    } listen[] = {
+        {"equation of state", &Modellwahl::EOSTyp, &ProjektInhalt::EOSTyp, -1, 16},
+        {"vapour pressure", &Modellwahl::pLVTyp, &ProjektInhalt::pLVTyp, 0, 8},
+        {"heat of vaporisation", &Modellwahl::HLVTyp, &ProjektInhalt::HLVTyp, 0, 7},
+        {"ideal-gas cp", &Modellwahl::cpIdGTyp, &ProjektInhalt::cpIdGTyp, 0, 2},
+    };
+    const std::string pfad = (dir / "m.QC6").string();
+    for (const Liste& l : listen)
+        for (int code = l.von; code <= l.bis; ++code) {
+            SCOPED_TRACE(std::string(l.was) + " " + std::to_string(code));
+            Modell = Modellwahl{};
+            Modell.*l.modell = code;
+            SchreibeProjektDatei(pfad, ProjektAusZustand());
+            Modell = Modellwahl{};
+            svc.msg.shown.clear();
+            ASSERT_TRUE(Lade(pfad)) << (svc.msg.shown.empty() ? "" : svc.msg.shown[0].text);
+            EXPECT_EQ(Modell.*l.modell, code == -1 ? 0 : code);
+            EXPECT_EQ(LeseProjektDatei(pfad).*l.zeile, code);
+        }
+}
+
 TEST_F(ProjektTest, CommentIsAskedExceptForTheLastRunProject) {
     Projekt.ProjektKommentar = "alt";
     svc.input.answers.push_back(std::string("neuer Kommentar"));
@@ -368,6 +404,7 @@ TEST_F(ProjektTest, DamagedFileChangesNothingAndIsReported) {
     };
     const Fall faelle[] = {
         {"cut after line 20", 20, nullptr, "Einlesen hinter Dateiende"},
+        {"cut after the database line", 3, nullptr, "Einlesen hinter Dateiende"},
         {"text for a number", 9, "abc", "Typen unverträglich"},
         {"model code out of range", 16, "77", "Typen unverträglich"},
         {"vapour-pressure index out of range", 15, "9", "Typen unverträglich"},
@@ -409,7 +446,12 @@ TEST_F(ProjektTest, AFileThatIsNoProjectIsNamedSo) {
                          "<rect x=\"10\" y=\"10\" width=\"100\" height=\"60\" fill=\"#3a5478\"/>\n</svg>\n");
     const std::string text = (dir / "notiz.QC6").string();
     test::WriteFile(text, "Einkaufsliste\r\n");
-    for (const std::string& datei : {svg, text}) {
+    // A project's first two lines: the file ends where its third line, the
+    // database, would begin.
+    const auto projekt = test::Zeilen(test::ReadFile(Schreibe("ganz.QC6", ProjektFuer("7732-18-5"))));
+    const std::string kopf = (dir / "kopf.QC6").string();
+    test::WriteFile(kopf, Verbinde({projekt[0], projekt[1]}));
+    for (const std::string& datei : {svg, text, kopf}) {
         SCOPED_TRACE(datei);
         svc.msg.shown.clear();
         EXPECT_FALSE(Lade(datei));

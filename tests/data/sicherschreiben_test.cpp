@@ -15,11 +15,13 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/seqfile.h"
+#include "data/designtext.h"
 #include "support/test_env.h"
 
 namespace qirv {
@@ -119,6 +121,61 @@ TEST(SicherSchreiben, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(Namen(dir.path()), std::vector<std::string>{"c.QC6"});
 }
 
+// Writers and readers with a size limit agree at its edge: a text of exactly
+// the limit is written and read back, one byte more is neither written (the
+// old file stays) nor read.
+TEST(SicherSchreiben, AFileOfExactlyTheReadersLimitIsWrittenAndReadOneByteMoreNeither) {
+    test::TempDir dir;
+    // Each gives "" or why it refused.
+    struct Art {
+        const char* was;
+        std::function<std::string(const std::string&, const std::string&, size_t)> schreibe;
+        std::function<std::string(const std::string&, size_t, std::string&)> lies;
+    } arten[] = {
+        {"text file",
+         [](const std::string& pfad, const std::string& text, size_t grenze) {
+             try {
+                 SchreibeTextSicher(pfad, [&](SeqWriter& w) { w.Print(text); }, grenze);
+                 return std::string();
+             } catch (const DateiFehler& e) {
+                 return std::string(e.what());
+             }
+         },
+         [](const std::string& pfad, size_t grenze, std::string& gelesen) {
+             try {
+                 SeqReader r(pfad, grenze);
+                 gelesen = r.LineInput();
+                 return std::string();
+             } catch (const DateiFehler& e) {
+                 return std::string(e.what());
+             }
+         }},
+        {"design file",
+         [](const std::string& pfad, const std::string& text, size_t grenze) {
+             return designtext::Speichere(pfad, text, static_cast<std::streamoff>(grenze)).Fehler;
+         },
+         [](const std::string& pfad, size_t grenze, std::string& gelesen) {
+             return designtext::LeseDatei(pfad, static_cast<std::streamoff>(grenze), gelesen).Fehler;
+         }},
+    };
+    for (const Art& a : arten)
+        for (const size_t grenze : {size_t{100}, SeqStandardGrenze}) {
+            SCOPED_TRACE(std::string(a.was) + ", limit " + std::to_string(grenze));
+            const std::string pfad = (dir / "datei").string();
+            const std::string genau(grenze, 'x');
+            EXPECT_EQ(a.schreibe(pfad, genau, grenze), "");
+            std::string gelesen;
+            EXPECT_EQ(a.lies(pfad, grenze, gelesen), "");
+            EXPECT_TRUE(gelesen == genau) << gelesen.size() << " bytes read";
+
+            const std::string mehr = genau + "x";
+            EXPECT_NE(a.schreibe(pfad, mehr, grenze).find("zu groß"), std::string::npos);
+            EXPECT_TRUE(test::ReadFile(pfad) == genau) << "the file written before stays";
+            test::WriteFile(pfad, mehr);
+            EXPECT_NE(a.lies(pfad, grenze, gelesen).find("zu groß"), std::string::npos);
+        }
+    EXPECT_EQ(Namen(dir.path()), std::vector<std::string>{"datei"});
+}
 
 // On a full and on a read-only file system a write fails with what failed in
 // German and the file's name; the old file stays, and nothing else is left.

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
+#include "core/trim.h"
+#include "data/datenbank.h"
 #include "support/test_env.h"
 
 namespace qirv {
@@ -99,6 +103,48 @@ TEST(StoffSatz, DatabaseFileHasHeaderWithDateAndCountThenTheRecords) {
     EXPECT_EQ(b[384], 2);
     EXPECT_EQ(b.substr(950, 950), Bytes(saetze[0]));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary file left
+}
+
+// The header counts the substances in 16 bits: 32,767 records are written
+// and read back; one more is refused and the file written before stays. The
+// file cut by one record is damaged.
+TEST(StoffSatz, TheHeadersCountLimitsTheFileTo32767Substances) {
+    test::TempDir dir;
+    const std::string pfad = (dir / "gross.Q07").string();
+    // The file written before: its size and its header's date.
+    const auto geschrieben = [&] {
+        std::string datum(10, '\0');
+        std::ifstream(pfad, std::ios::binary).read(datum.data(), 10);
+        return std::to_string(std::filesystem::file_size(pfad)) + " Byte vom " + datum;
+    };
+    std::vector<StoffSatzQ07> saetze;
+    saetze.reserve(32768);
+    saetze.assign(32767, SatzQ07Aus(Beispiel()));
+    SetzeFeld(saetze.back().Name, "Der Letzte");
+    saetze.back().Nummer = 32767;
+    ASSERT_TRUE(SchreibeDatenbankDatei(pfad, saetze, "03-04-2025"));
+    EXPECT_EQ(geschrieben(), "31129600 Byte vom 03-04-2025");
+    StoffListenPuffer liste;
+    bool leer = true, fehler = true;
+    LeseStoffListe(7, pfad, liste, leer, fehler);
+    ASSERT_FALSE(leer || fehler);
+    EXPECT_EQ(liste.AnzahlStoffe, 32767);
+    EXPECT_EQ(Trim(liste.name[1]), "Wässer");
+    EXPECT_EQ(Trim(liste.name[32767]), "Der Letzte");
+    EXPECT_EQ(liste.nr[32767], 32767);
+
+    saetze.push_back(saetze.front());
+    EXPECT_FALSE(SchreibeDatenbankDatei(pfad, saetze, "05-06-2025"));
+    EXPECT_EQ(geschrieben(), "31129600 Byte vom 03-04-2025");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+
+    // One record short of its full count it is damaged, and says so.
+    std::filesystem::resize_file(pfad, 32767u * 950);
+    DatenbankBefund befund;
+    LeseStoffListe(7, pfad, liste, leer, fehler, &befund);
+    EXPECT_TRUE(fehler);
+    EXPECT_EQ(DatenbankMangelText("Datenbank ", "gross.Q07", 7, befund),
+              "Datenbank gross.Q07 ist beschädigt: ihr Kopf nennt 32767 Stoffe, sie enthält aber nur 32766.");
 }
 
 TEST(StoffSatz, FailedWriteLeavesNoTemporaryFileBehind) {

@@ -86,31 +86,43 @@ TEST(Regression, InactivePointsTakeNoPart) {
     EXPECT_TRUE(svc.msg.shown.empty());
 }
 
+// x = 0 itself is refused for what it is: its 1/x, 1/x^2 or ln x would
+// otherwise overflow the normal system and be reported as too large.
 TEST(Regression, NonPositiveXIsRefusedWhileATermNeedsIt) {
-    const std::vector<XYPunkt> punkte = Punkte({-1, 0, 1, 2, 3, 4, 5, 6, 7, 8}, Parabel);
-    for (const int freierTerm : {5, 6, 7}) {
-        SCOPED_TRACE(freierTerm);
-        ScriptedServices svc;
-        FitZustand f = test::FitMit(1, punkte);
-        f.ParFixiert = {false, false, false, false, false, true, true, true};
-        f.ParFixiert[freierTerm] = false;
-        const ParVektor vorher{0, 1, 2, 3, 4, 5, 6, 7};
-        const RegressionsErgebnis e = LineareRegression(f, 7, vorher);
-        EXPECT_TRUE(e.Abgelehnt);
-        EXPECT_EQ(e.FitPar, vorher);
-        ASSERT_EQ(svc.msg.shown.size(), 1u);  // once, for the first such point
-        EXPECT_EQ(svc.msg.shown[0].text, "Für dieses Fitting-Modell müssen alle aktiven x-Werte größer Null sein.");
-        EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
-        EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
+    const std::vector<double> xs[] = {{-1, 0, 1, 2, 3, 4, 5, 6, 7, 8},
+                                      {0, 1, 2, 3, 4, 5, 6, 7, 8},
+                                      {1, 2, 3, 4, 5, 6, 7, 8, 0}};
+    for (const auto& x : xs) {
+        const std::vector<XYPunkt> punkte = Punkte(x, Parabel);
+        for (const int freierTerm : {5, 6, 7}) {
+            SCOPED_TRACE("first x " + std::to_string(x.front()) + ", term " + std::to_string(freierTerm));
+            ScriptedServices svc;
+            FitZustand f = test::FitMit(1, punkte);
+            f.ParFixiert = {false, false, false, false, false, true, true, true};
+            f.ParFixiert[freierTerm] = false;
+            const ParVektor vorher{0, 1, 2, 3, 4, 5, 6, 7};
+            const RegressionsErgebnis e = LineareRegression(f, 7, vorher);
+            EXPECT_TRUE(e.Abgelehnt);
+            EXPECT_EQ(e.FitPar, vorher);
+            ASSERT_EQ(svc.msg.shown.size(), 1u);  // once, for the first such point
+            EXPECT_EQ(svc.msg.shown[0].text,
+                      "Für dieses Fitting-Modell müssen alle aktiven x-Werte größer Null sein.");
+            EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+            EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
+        }
+        // Without those three terms the same points fit A + B x + C x^2 + D x^3,
+        // and the polynomial takes them as they are.
+        for (const int slot : {1, 0}) {
+            SCOPED_TRACE("slot " + std::to_string(slot));
+            ScriptedServices svc;
+            FitZustand f = test::FitMit(slot, punkte);
+            f.ParFixiert = {false, false, false, false, false, true, true, true};
+            const RegressionsErgebnis e = LineareRegression(f, 7, ParVektor{});
+            EXPECT_FALSE(e.Abgelehnt);
+            EXPECT_NEAR(e.FitPar[3], 3, 1e-9);
+            EXPECT_TRUE(svc.msg.shown.empty());
+        }
     }
-    // without those three terms the same points fit A + B x + C x^2 + D x^3
-    ScriptedServices svc;
-    FitZustand f = test::FitMit(1, punkte);
-    f.ParFixiert = {false, false, false, false, false, true, true, true};
-    const RegressionsErgebnis e = LineareRegression(f, 7, ParVektor{});
-    EXPECT_FALSE(e.Abgelehnt);
-    EXPECT_NEAR(e.FitPar[3], 3, 1e-9);
-    EXPECT_TRUE(svc.msg.shown.empty());
 }
 
 TEST(Regression, OverflowingNormalSystemIsRefused) {

@@ -149,6 +149,8 @@ TEST(Fensterlage, AChildWindowStandsOffTheButtonsOfTheWindowItOpensOver) {
         {"over the tab bar and the button column: left of it, below the tab bar", {300, 40, 300, 180}, editor,
          {220, 80, 300, 180}},
         {"over the title and tab bars: down below them", {0, 10, 300, 180}, editor, {0, 80, 300, 180}},
+        {"over a button column on the left: just right of it", {60, 100, 300, 180},
+         {{0, 0, 600, 20}, {10, 60, 100, 120}}, {110, 100, 300, 180}},
         {"no place is free: over the fewest parts, nearest", {300, 130, 300, 180},
          {{0, 0, 600, 20}, {0, 150, 600, 20}, {0, 300, 600, 20}}, {300, 120, 300, 180}},
         {"larger than the area: at its corner", {50, 50, 700, 500}, editor, {0, 0, 700, 500}},

@@ -172,12 +172,14 @@ TEST_F(Menues2D, PointSetsOneByOneAndAll) {
     test::GestaltungAufnahme gst;
     test::XYEditorAufnahme xy;
     auto& f = Oeffne();
-    for (int j = 1; j <= 3; ++j) xy.Zeichne(Strecke(j + 3, 10, 10, 90, 90), false, true);
+    // Every slot in use, so that "alle" has the last one to free as well.
+    for (int j = 1; j <= 12; ++j) xy.Zeichne(Strecke(j + 3, 10, 10, 90, 90), false, true);
+    ASSERT_EQ(Graph2D.AnzahlPunktsaetze, 12);
     // Deleted from the design dialog's point-set page, which stays open (the
     // delete menu hides it when it opens).
     gst.speicher.FormGST_Show(3);
     mnuSubDelPointSet_Click(f, 2);
-    EXPECT_EQ(Graph2D.AnzahlPunktsaetze, 2);
+    EXPECT_EQ(Graph2D.AnzahlPunktsaetze, 11);
     EXPECT_TRUE(Graph2D.PunktsatzFrei[1]);
     EXPECT_EQ(Chart().Reihe(2, 2).Punktzahl(), 0);
     EXPECT_EQ(Chart().Reihe(2, 2).Legendentext, "");
