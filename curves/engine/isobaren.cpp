@@ -102,9 +102,7 @@ void Isochore(KurvenKontext& k) {
     const double v = k.ParV;
     const float vPreset = static_cast<float>(v);
     const double vc = Eos.vkritCalc;
-    const float vcF = static_cast<float>(vc);
     const bool nahKritisch = !Modell.NurVPhase && std::fabs(vPreset - vc) < std::fabs(vc) / 1000;
-    bool zweiphasig = false;
     SchritteBisEnde(k.xmax, k.xmin, -k.dX, 0.8, [&](double x) {
         const double T = chk::div(x, k.TFaktor);
         // T only falls from here.
@@ -114,21 +112,18 @@ void Isochore(KurvenKontext& k) {
         // Below Tc a cubic isochore needs p(LV) to tell the two-phase region:
         // a failed search gives no point (it returns a stray trial value).
         if (k.Fehler != 0 && !Modell.NurVPhase && T < AktStoff.Tkrit) return Lauf::Weiter;
+        // Between the coexisting volumes the stable state is wet. Where the
+        // cubic's own p lies against p(LV) does not tell it: between vc and the
+        // middle root of a vapour-side isochore it lies below, and a window
+        // below the temperature where the isochore enters the region never
+        // sees where it crossed p(LV).
+        const bool nass = pLV > 0 && v > KleinsteWurzel() && v < GroessteWurzel();
         double p;
         if (nahKritisch) {
             p = T >= AktStoff.Tkrit ? k.pEOS(T, v) : pLV;
         } else {
             p = k.pEOS(T, v);
-            if (pLV > 0) {
-                const bool fluessigSeite = vPreset < vcF, dampfSeite = vPreset > vcF;
-                if ((fluessigSeite && p < pLV) || (dampfSeite && p > pLV)) {
-                    p = pLV;
-                    zweiphasig = true;
-                } else if (dampfSeite && zweiphasig) {
-                    // Once on the vapour-pressure curve, the vapour side stays there.
-                    p = pLV;
-                }
-            }
+            if (nass) p = pLV;
         }
         if (k.Fehler == 0 && p > 1e-6) {
             k.Anhaengen(k.TFaktor * T, k.pFaktor * p, v);

@@ -110,9 +110,9 @@ void UeberVolumen(KurvenKontext& k) {
     const double T = k.ParT, VF = k.VolFaktor;
     const double h = k.dX / 2;
     bool zweiphasig = UnterKritisch(T) && !Modell.NurVPhase;
-    double vL = 0, vV = 0;
+    double vL = 0, vV = 0, pLV = 0;
     if (zweiphasig) {
-        k.pLV(T);
+        pLV = k.pLV(T);
         vL = KleinsteWurzel();
         vV = GroessteWurzel();
         // Without the coexisting volumes there is nothing to leave out.
@@ -149,12 +149,14 @@ void UeberVolumen(KurvenKontext& k) {
     }
     if (std::fabs(Vorgabe.VorgabeT - AktStoff.Tkrit) < 0.01) SortierePunkteX(k.Anzahl(), k.Erg.Punkte);
     if (zweiphasig) {
+        // The coexisting states at p(LV): far below Tc the cubic's p at v(L)
+        // is the small difference of two large terms and rounds to 0 or below.
+        // Far below the triple point p(LV) itself rounds to 0: no state.
         for (int zeile = 0; zeile <= 1; ++zeile) {
             const double v = zeile == 0 ? vL : vV;
-            const double p = k.pEOS(T, v);
-            // Far below the triple point p rounds to 0 or below: no state.
             Zustandsfunktionen f;
-            if (p > 0 && Darstellbar(p) && ThermoFunktionen(T, p, v, zeile, f)) k.Anhaengen(v * VF, Y(k, f, T), p, T);
+            if (pLV > 0 && Darstellbar(pLV) && ThermoFunktionen(T, pLV, v, zeile, f))
+                k.Anhaengen(v * VF, Y(k, f, T), pLV, T);
         }
         SortierePunkteX(k.Anzahl(), k.Erg.Punkte);
     }

@@ -65,8 +65,10 @@ void Isobare(KurvenKontext& k) {
         if (sprung && !eingefuegt && std::fabs(T - TLV) * k.TFaktor < k.dX) {
             KonnodeAnhaengen(k, p);
             eingefuegt = true;
-            // The step nearest the jump becomes the last liquid state before it.
-            T = TLV - 0.0001;
+            // The step nearest the jump becomes the last liquid state before
+            // it, unless that lies below the triple point where the option
+            // stops the curve (T(LV) less than 0.1 mK above it): the step stays.
+            if (!k.UnterTripel(TLV - 0.0001)) T = TLV - 0.0001;
         }
         ResidualPunkt(k, T, p, SeiteBeiTemperatur(T, TLV), spalte, T * k.TFaktor, p);
         return Lauf::Weiter;

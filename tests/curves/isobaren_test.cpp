@@ -28,7 +28,7 @@ protected:
         int f = 0;
         TLV = TLV_CEOS(p, Q, Ao, Au, 0, f);
         EXPECT_EQ(f, 0);
-        return {p, Eos.vLoesung[0], Eos.vLoesung[2]};
+        return {p, Eos.vLoesung[0], Eos.vLoesung[2], Eos.vLoesung[1]};
     }
     test::VanDerWaals vdw;
 };

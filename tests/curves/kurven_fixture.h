@@ -95,16 +95,17 @@ inline Phasenbefund StabilePhasen(double T, double p) {
     return z;
 }
 
-// Saturation pressure and volumes of the cubic at T.
+// Saturation pressure and volumes of the cubic at T: liquid, vapour and the
+// middle root between them.
 struct Saettigungszustand {
-    double p, vL, vV;
+    double p, vL, vV, vM;
 };
 inline Saettigungszustand Saettigung(double T) {
     double Q = 0, Ao = 0, Au = 0;
     int fehler = 0;
     const double p = pLV_CEOS(T, Q, Ao, Au, fehler);
     EXPECT_EQ(fehler, 0) << T;
-    return {p, Eos.vLoesung[0], Eos.vLoesung[2]};
+    return {p, Eos.vLoesung[0], Eos.vLoesung[2], Eos.vLoesung[1]};
 }
 
 }  // namespace qirv::test

@@ -186,8 +186,10 @@ TEST_F(Residualfunktionen, TheJouleThomsonCoefficientNeedsTheIdealGasCp) {
 
 // "Only above the triple point": a residual isobar whose T(LV) lies below the
 // triple point but within one x step of a step above it shows neither the
-// coexisting states nor the step moved to T(LV) - 0.0001 K down there. The
-// cases users met, in the window T 0.01..300 at 500 points; without the
+// coexisting states nor the step moved to T(LV) - 0.0001 K down there; one
+// whose T(LV) lies less than 0.1 mK above it shows both states but does not
+// move that step below it (water at 0.48472 kPa drew a point at 273.159943 K).
+// The cases users met, in the window T 0.01..300 at 500 points; without the
 // option the curve goes on below and shows both states at T(LV).
 TEST(ResidualTripel, IsobarsOfTheReportShowNoStateBelowTheTriplePoint) {
     platform::ScriptedServices dienste;  // a run-time fault's "FEHLER" box
@@ -196,8 +198,9 @@ TEST(ResidualTripel, IsobarsOfTheReportShowNoStateBelowTheTriplePoint) {
         int eos;
         double p;
     } faelle[] = {
-        {"Wasser", 6, 0.48},      // T(LV) 273.03 K, Ttripel 273.16 K
-        {"Helium", 4, 0.000818},  // T(LV) 1.83 K, Ttripel 2.18 K
+        {"Wasser", 6, 0.48},                   // T(LV) 273.03 K, Ttripel 273.16 K
+        {"Helium", 4, 0.000818},               // T(LV) 1.83 K, Ttripel 2.18 K
+        {"Wasser", 6, 0.48472261428833008},    // T(LV) 273.16004 K
     };
     for (const Fall& f : faelle) {
         ASSERT_TRUE(test::BeispielStoff(f.stoff)) << f.stoff;
@@ -208,7 +211,8 @@ TEST(ResidualTripel, IsobarsOfTheReportShowNoStateBelowTheTriplePoint) {
         const double TLV = TLV_CEOS(f.p, Q, Ao, Au, 0, fehler);
         ASSERT_EQ(fehler, 0) << f.stoff;
         const float Ttr = AktStoff.Ttripel;
-        ASSERT_LT(TLV, Ttr) << f.stoff;
+        const bool darueber = !(static_cast<float>(TLV) < Ttr);
+        ASSERT_LT(TLV, Ttr + 1e-4) << f.stoff;
         for (int code = 30; code <= 33; ++code) {
             for (const bool nurUeber : {true, false}) {
                 SCOPED_TRACE(std::string(f.stoff) + ", code " + std::to_string(code) +
@@ -223,7 +227,8 @@ TEST(ResidualTripel, IsobarsOfTheReportShowNoStateBelowTheTriplePoint) {
                                                   [&](const XYPunkt& q) { return q.x == static_cast<float>(TLV); });
                 if (nurUeber) {
                     EXPECT_EQ(unten, 0) << "first point at " << pt.front().x;
-                    // The last step above the triple point stays, a vapour state.
+                    EXPECT_EQ(beiTLV, darueber ? 2 : 0);
+                    // The last step above the triple point stays.
                     EXPECT_LT(pt.front().x, Ttr + (300 - 0.01f) / 500) << "first point";
                 } else {
                     EXPECT_GT(unten, 2);
@@ -236,10 +241,11 @@ TEST(ResidualTripel, IsobarsOfTheReportShowNoStateBelowTheTriplePoint) {
 
 // Every sample substance with every cubic equation of state the model window
 // offers it, with "only above the triple point": an isobar whose T(LV) lies a
-// quarter step below the triple point, in a window whose grid has a step a
-// quarter step above it, in turn a hundredth and a ten-thousandth of the
-// triple-point temperature wide. No point of 30-33 lies below the triple point,
-// and the step above it stays.
+// quarter step below the triple point, and one whose T(LV) lies 0.06 mK above
+// it, in a window whose grid has a step a quarter step above it, in turn a
+// hundredth and a ten-thousandth of the triple-point temperature wide. No
+// point of 30-33 lies below the triple point; the step above it stays below
+// the jump, and the coexisting states above it.
 TEST(ResidualTripel, EveryCubicModelStopsAtTheTriplePointWithoutItsJump) {
     platform::ScriptedServices dienste;  // warnings of the model set-up, a fault's "FEHLER" box
     ASSERT_GT(test::Beispielbank(), 0);
@@ -247,7 +253,7 @@ TEST(ResidualTripel, EveryCubicModelStopsAtTheTriplePointWithoutItsJump) {
     Option.KurvenPunktZahl = N;
     Option.KurveNurUeberTripel = true;
     std::map<int, std::string> befunde;  // the first fault of a code
-    int gesucht = 0;
+    int gesucht[2] = {0, 0};  // T(LV) below, and just above, the triple point
     const int paare = test::JedesPaar(test::Kubisch, [&](const test::Paar& pr) {
         const float Ttr = AktStoff.Ttripel;
         if (!(Ttr > 0)) return;
@@ -257,37 +263,49 @@ TEST(ResidualTripel, EveryCubicModelStopsAtTheTriplePointWithoutItsJump) {
         // The window's grid from its top edge: its middle step a quarter step above Ttripel.
         const double w = (paar % 2 ? 1e-2 : 1e-4) * TF * Ttr, dX = w / N;
         const double xmax = TF * Ttr + dX / 4 + N / 2 * dX;
-        double Q = 0, Ao = 0, Au = 0;
-        int f = 0;
-        const double p = pLV_CEOS(Ttr - dX / 4 / TF, Q, Ao, Au, f);
-        if (f != 0 || !(p > 0)) return;
-        const double TLV = TLV_CEOS(p, Q, Ao, Au, 0, f);
-        // Only where T(LV) lies within the step below the triple point.
-        if (f != 0 || !(TLV < Ttr && TLV > Ttr - dX / 2 / TF)) return;
-        ++gesucht;
-        const float lo = static_cast<float>(xmax - w), hi = static_cast<float>(xmax);
-        for (int code = 30; code <= 33; ++code) {
-            if (befunde.count(code)) continue;
-            const KurvenErgebnis e = CalcCurve(test::Anfrage(code, lo, hi, -1e30f, 1e30f), Ttr, p, 1);
-            std::ostringstream was;
-            was.precision(9);
-            was << pr.text << ", code " << code << " at p " << p << " (T(LV) " << TLV << ", Ttripel " << Ttr
-                << "): ";
-            if (e.Status == KurveLaufzeitfehler) {
-                befunde.emplace(code, was.str() + e.Meldung);
+        for (const bool darueber : {false, true}) {
+            double Q = 0, Ao = 0, Au = 0;
+            int f = 0;
+            const double p = pLV_CEOS(darueber ? Ttr + 6e-5 : Ttr - dX / 4 / TF, Q, Ao, Au, f);
+            if (f != 0 || !(p > 0)) continue;
+            const double TLV = TLV_CEOS(p, Q, Ao, Au, 0, f);
+            // Only where T(LV) lies within the step below the triple point, or
+            // less than 0.1 mK above it.
+            if (f != 0) continue;
+            if (darueber ? static_cast<float>(TLV) < Ttr || !(TLV < Ttr + 1e-4)
+                         : !(TLV < Ttr && TLV > Ttr - dX / 2 / TF))
                 continue;
+            ++gesucht[darueber];
+            const float lo = static_cast<float>(xmax - w), hi = static_cast<float>(xmax);
+            const float xLV = static_cast<float>(TF * TLV);
+            for (int code = 30; code <= 33; ++code) {
+                if (befunde.count(code)) continue;
+                const KurvenErgebnis e = CalcCurve(test::Anfrage(code, lo, hi, -1e30f, 1e30f), Ttr, p, 1);
+                std::ostringstream was;
+                was.precision(9);
+                was << pr.text << ", code " << code << " at p " << p << " (T(LV) " << TLV << ", Ttripel " << Ttr
+                    << "): ";
+                if (e.Status == KurveLaufzeitfehler) {
+                    befunde.emplace(code, was.str() + e.Meldung);
+                    continue;
+                }
+                const auto pt = Punkte(e);
+                const auto unten = std::find_if(
+                    pt.begin(), pt.end(), [&](const XYPunkt& q) { return static_cast<float>(q.x / TF) < Ttr; });
+                if (unten != pt.end())
+                    befunde.emplace(code, was.str() + "a point below the triple point at x " + Str(unten->x));
+                // The step a quarter step above the triple point stays.
+                else if (pt.empty() || !(pt.front().x < TF * Ttr + dX / 2))
+                    befunde.emplace(code, was.str() + "no step above the triple point");
+                else if (darueber && std::count_if(pt.begin(), pt.end(), [&](const XYPunkt& q) {
+                                         return q.x == xLV;
+                                     }) < 2)
+                    befunde.emplace(code, was.str() + "not both coexisting states");
             }
-            const auto pt = Punkte(e);
-            const auto unten = std::find_if(pt.begin(), pt.end(),
-                                            [&](const XYPunkt& q) { return static_cast<float>(q.x / TF) < Ttr; });
-            if (unten != pt.end())
-                befunde.emplace(code, was.str() + "a point below the triple point at x " + Str(unten->x));
-            // The step a quarter step above the triple point stays.
-            else if (pt.empty() || !(pt.front().x < TF * Ttr + dX / 2))
-                befunde.emplace(code, was.str() + "no step above the triple point");
         }
     });
-    EXPECT_GT(gesucht, 100) << "of " << paare << " pairs";
+    EXPECT_GT(gesucht[0], 100) << "of " << paare << " pairs";
+    EXPECT_GT(gesucht[1], 100) << "of " << paare << " pairs";
     for (const auto& [code, text] : befunde) ADD_FAILURE() << text;
 }
 

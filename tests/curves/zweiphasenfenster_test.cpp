@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -116,15 +117,107 @@ TEST(Zweiphasenfenster, TheReportsWindowsShowTheWetState) {
     }
 }
 
+// Molar units, N steps, curves below the triple point too, no S-course.
+void Einstellen(int N) {
+    Einheit.EinheitenModus = 0;
+    double VF = 1;
+    std::string eT, eP, eV;
+    GetEinheitenFaktoren(Einheit.EinheitenModus, VF, eT, eP, eV);
+    Option.KurvenPunktZahl = N;
+    Option.KurveNurUeberTripel = false;
+    Kurven.SKurveModus = false;
+}
+
+// The report's isochores: water, Peng-Robinson, v 0.08 m^3/kmol, T 550..600 K
+// and 550..700 K; oxygen, Berthelot, v 0.0996553078 m^3/kmol, T 132.59..144.24
+// K, a window wholly below where the isochore enters the two-phase region
+// (154.5 K). Every step is wet and lies on p(LV), whatever the window; the
+// narrow water window drew the cubic's 5494 kPa at 575.2 K and ended at 552.1
+// K, oxygen drew 2776.7 kPa at 144.24 K.
+TEST(Zweiphasenfenster, TheReportsIsochoresFollowTheVapourPressureInEveryWindow) {
+    platform::ScriptedServices dienste;
+    struct Fall {
+        const char* stoff;
+        int eos;
+        double v;
+        float Tmin, Tmax;
+        double T0, pLV0;  // p(LV) at T0 as the report gives it
+    } faelle[] = {
+        {"Wasser", 6, 0.08, 550, 600, 575.2, 8972},
+        {"Wasser", 6, 0.08, 550, 700, 575.2, 8972},
+        {"Sauerstoff", 3, 0.0996553078, 132.59f, 144.24f, 144.24, 3030.8},
+    };
+    const int N = 500;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.stoff << ", EOS " << f.eos << ", T " << f.Tmin << ".." << f.Tmax);
+        ASSERT_TRUE(test::BeispielStoff(f.stoff));
+        test::WaehleModell(f.eos);
+        Einstellen(N);
+        const KurvenErgebnis e = CalcCurve(test::Anfrage(5, f.Tmin, f.Tmax, 0, 2e4f), 300, 1000, f.v);
+        ASSERT_EQ(e.Status, KurveNormal) << e.Meldung;
+        EXPECT_FALSE(e.AlleAusserhalb);
+        const auto pt = PunkteDerKurve(e);
+        EXPECT_EQ(pt.size(), static_cast<size_t>(N + 1)) << "last point at T " << pt.back().x;
+        int nass = 0, falsch = 0;
+        std::ostringstream erster;
+        for (const XYPunkt& q : pt) {
+            if (!(q.x < AktStoff.Tkrit)) continue;
+            const test::Saettigungszustand s = test::Saettigung(q.x);
+            if (!(f.v > s.vL && f.v < s.vV)) continue;
+            ++nass;
+            if (std::fabs(q.y - s.p) <= 1e-5 * s.p || falsch++ > 0) continue;
+            erster.precision(9);
+            erster << "the point at T " << q.x << ": p " << q.y << ", p(LV) " << s.p;
+        }
+        EXPECT_GT(nass, N / 2);
+        EXPECT_EQ(falsch, 0) << "of " << nass << " wet points, the first: " << erster.str();
+        const auto bei = std::min_element(pt.begin(), pt.end(), [&](const XYPunkt& a, const XYPunkt& b) {
+            return std::fabs(a.x - f.T0) < std::fabs(b.x - f.T0);
+        });
+        ASSERT_NE(bei, pt.end());
+        EXPECT_NEAR(bei->x, f.T0, 1e-3);
+        EXPECT_NEAR(bei->y, f.pLV0, 1) << "at T " << bei->x;
+    }
+}
+
+// Propene, Berthelot, s over v at 114.88 K, far below Tc, in v 4.81e11..1.62e12
+// m^3/kmol: p(T, v(L)) of the cubic rounds to 0 or below there, and the curve
+// left out the coexisting liquid, so the line between the coexisting states,
+// the wet state at the window's left edge, was missing. The liquid stands at
+// p(LV).
+TEST(Zweiphasenfenster, FarBelowTcTheLiquidOfTheTieLineStandsAtTheSaturationPressure) {
+    platform::ScriptedServices dienste;
+    ASSERT_TRUE(test::BeispielStoff("Propen"));
+    test::WaehleModell(3);
+    Einstellen(500);
+    const double T = 114.88130187988281;
+    const test::Saettigungszustand s = test::Saettigung(T);
+    const float xmin = 4.81e11f, xmax = 1.62e12f;
+    ASSERT_GT(s.vV, xmin);
+    ASSERT_LT(s.vV, xmax);
+    const KurvenErgebnis e = CalcCurve(test::Anfrage(158, xmin, xmax, -1e30f, 1e30f), T, 1000, 1);
+    ASSERT_EQ(e.Status, KurveNormal) << e.Meldung;
+    const auto pt = PunkteDerKurve(e);
+    ASSERT_FALSE(pt.empty());
+    EXPECT_EQ(pt.front().x, static_cast<float>(s.vL)) << "the first point";
+    const Nass n = NassBei(158, T, xmin, s);
+    EXPECT_NEAR(LinieBei(pt, xmin), n.y, n.toleranz) << "the line at the window's left edge";
+    EXPECT_FALSE(e.AlleAusserhalb);
+}
+
 // Every sample substance with every cubic equation of state the model window
 // offers for it. Isotherms over v (1, 156-160) at 0.6, 0.8 or 0.95 Tc in turn,
 // in windows whose left edge, right edge or both lie between v(L) and v(V);
 // isochores over T (5, 180-185) at v(L) and at v(V) of 0.75, 0.85 or 0.95 Tc,
-// in windows across that temperature and below it. Every point strictly
-// between the coexisting volumes of its temperature is the wet state, and so
-// is the line the chart draws at an isotherm's window edge inside them; no
-// curve ends in a run-time error or passes its bound of points, and the
-// isotherms and the isochores across their coexistence temperature are drawn.
+// in windows across that temperature and below it, and halfway between vc and
+// the middle root there, in windows wholly below where that isochore enters
+// the region (the cubic's p lies on the other side of p(LV) than vc's side
+// tells). Every point strictly between the coexisting volumes of its
+// temperature is the wet state, and so is the line the chart draws at an
+// isotherm's window edge inside them; no curve ends in a run-time error or
+// passes its bound of points, and the isotherms, the isochores across their
+// coexistence temperature and the p-T isochores wholly inside the region are
+// drawn. A finding names how many pairs showed it.
 TEST(Zweiphasenfenster, EveryCubicModelShowsOnlyWetStatesBetweenTheCoexistingVolumes) {
     platform::ScriptedServices dienste;  // warnings of the model set-up, a fault's "FEHLER" box
     ASSERT_GT(test::Beispielbank(), 0);
@@ -132,8 +225,10 @@ TEST(Zweiphasenfenster, EveryCubicModelShowsOnlyWetStatesBetweenTheCoexistingVol
     Option.KurvenPunktZahl = N;
     Option.KurveNurUeberTripel = false;
     Kurven.SKurveModus = false;
-    // Per code: how many curves showed a state that is not wet, and the first.
+    // Per code: how many curves showed a state that is not wet, and the first;
+    // the pairs they belong to.
     std::map<int, std::pair<int, std::string>> befunde;
+    std::map<int, std::set<int>> befundPaare;
     std::map<int, int> kurven;
     const int paare = test::JedesPaar(test::Kubisch, [&](const test::Paar& pr) {
         const int paar = pr.nummer;
@@ -143,6 +238,7 @@ TEST(Zweiphasenfenster, EveryCubicModelShowsOnlyWetStatesBetweenTheCoexistingVol
         const auto befund = [&](int code, const std::string& text) {
             auto& [anzahl, erster] = befunde[code];
             if (anzahl++ == 0) erster = paarText + ", code " + std::to_string(code) + ", " + text;
+            befundPaare[code].insert(paar);
         };
         // One curve in the window a..b of x; false after a finding.
         const auto zeichne = [&](int code, double T, double v, double a, double b, int grenze,
@@ -221,28 +317,42 @@ TEST(Zweiphasenfenster, EveryCubicModelShowsOnlyWetStatesBetweenTheCoexistingVol
                 {T0 * (1 - 1e-4), T0 * (1 + 1e-4)},                   // narrow, across T0
                 {T0 - 0.1 * Tc, T0 - 0.02 * Tc},                      // below T0
             };
+            const auto pruefe = [&](int code, double v, const std::vector<XYPunkt>& pt) {
+                for (const XYPunkt& q : pt) {
+                    const double T = q.x / TF;
+                    if (!(T < Tc)) continue;
+                    const test::Saettigungszustand s = test::Saettigung(T);
+                    if (v > s.vL && v < s.vV &&
+                        nichtNass(code, T, v, q.y, s, "the point at T " + std::to_string(T)))
+                        return;
+                }
+            };
+            const int codes[] = {5, 180, 181, 182, 183, 184, 185};
             for (const double v : {s0.vL, s0.vV}) {
                 for (int w = 0; w < 3; ++w) {
                     const double a = TF * fenster[w][0], b = TF * fenster[w][1];
-                    for (const int code : {5, 180, 181, 182, 183, 184, 185}) {
+                    for (const int code : codes) {
                         std::vector<XYPunkt> pt;
-                        if (!zeichne(code, 300, v, a, b, N + 1, w < 2, pt)) continue;
-                        for (const XYPunkt& q : pt) {
-                            const double T = q.x / TF;
-                            if (!(T < Tc)) continue;
-                            const test::Saettigungszustand s = test::Saettigung(T);
-                            if (v > s.vL && v < s.vV &&
-                                nichtNass(code, T, v, q.y, s, "the point at T " + std::to_string(T)))
-                                break;
-                        }
+                        if (zeichne(code, 300, v, a, b, N + 1, w < 2, pt)) pruefe(code, v, pt);
                     }
+                }
+            }
+            // Wet at T0 and below; it enters the region above T0.
+            const double vMitte = (Eos.vkritCalc + s0.vM) / 2;
+            const double darunter[][2] = {{T0 - 0.1 * Tc, T0}, {T0 * (1 - 1e-4), T0}};
+            for (const auto& f : darunter) {
+                for (const int code : codes) {
+                    std::vector<XYPunkt> pt;
+                    if (zeichne(code, 300, vMitte, TF * f[0], TF * f[1], N + 1, code == 5, pt))
+                        pruefe(code, vMitte, pt);
                 }
             }
         }
     });
     EXPECT_GT(paare, 100);
     for (const auto& [code, b] : befunde)
-        ADD_FAILURE() << b.first << " of " << kurven[code] << " curves, the first: " << b.second;
+        ADD_FAILURE() << b.first << " of " << kurven[code] << " curves, in " << befundPaare[code].size() << " of "
+                      << paare << " pairs, the first: " << b.second;
 }
 
 }  // namespace
