@@ -13,10 +13,12 @@
 
 #include "app/ui/mdiqirv.h"
 #include "core/state.h"
+#include "core/trim.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/stoffaenderung.h"
+#include "data/suche.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "dbeditor/ui/frmqbankedit.h"
 #include "diagram2d/nachbarn2d.h"
@@ -225,12 +227,13 @@ TEST_F(GeaenderteStoffdaten, AProjectAnotherSubstanceOrDatabaseAskFirst) {
          [&] { return AktStoff.ParALP.K == datenbankALP.K && Projekt.ProjektDatei == projekt.string(); }},
         {"substance", "Stoffwahl",
          [&] {
-             if (!frmQStoffWahl::Loaded() || !frmQStoffWahl::Instance().Visible()) {
-                 w.RufeAuf("mnuStoffwahl");
-                 test::StoffTippen("propan");
-             } else {
-                 ui::Press(frmQStoffWahl::Instance().StoffOK);  // still showing propane
-             }
+             // Propane clicked in the list (which moves AktStoff.CASNr on), then OK.
+             if (!frmQStoffWahl::Loaded() || !frmQStoffWahl::Instance().Visible()) w.RufeAuf("mnuStoffwahl");
+             auto& wahl = frmQStoffWahl::Instance();
+             std::string propan = "74-98-6";
+             wahl.WaehleListenPosition(FindeStoffNachCAS(propan) - 1);
+             ASSERT_EQ(Trim(AktStoff.CASNr), propan);
+             ui::Press(wahl.StoffOK);
          },
          [&] { return AktStoff.StoffName == "Propan"; }},
         {"database", "Datenbank laden",
