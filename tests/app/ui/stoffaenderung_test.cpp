@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,23 +13,20 @@
 #include "app/ui/mdiqirv.h"
 #include "core/state.h"
 #include "core/trim.h"
-#include "data/baq.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/stoffaenderung.h"
 #include "data/suche.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "dbeditor/ui/frmqbankedit.h"
-#include "diagram2d/nachbarn2d.h"
 #include "fitting/ui/frmqfitting.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
-#include "session/kurvendienste.h"
 #include "session/programm.h"
 #include "mitbeispielbank.h"
 #include "stofftippen.h"
+#include "support/antoinefit.h"
 #include "support/dienste_fake.h"
-#include "support/messpunkte.h"
 #include "support/modal.h"
 
 namespace qirv {
@@ -58,24 +54,8 @@ protected:
     // T-p points of an Antoine curve loaded from their file, sent to the fitting
     // window as the T-p-rho editor's button does, ANTOINE fitted and taken over.
     void AntoineUebernommen() {
-        std::vector<Messpunkt> punkte;
-        for (int i = 0; i <= 10; ++i) {
-            const double T = 250 + 10 * i;
-            punkte.push_back(test::Punkt(T, std::pow(10.0, 6 - 1200 / (T - 43.15))));
-        }
-        test::SetzePunkte(punkte);
-        const std::string datei = ImProgramm("antoine.BAQ").string();
-        SchreibeBAQDatei(datei);
-        test::SetzePunkte({});
-        bool ok = false;
-        LadeBatchFile(datei, ok, false);
-        ASSERT_TRUE(ok);
-        Option.FitYSpalte = 1;
-        Diagramm2D.DatenQuelle = 2;
-        Anpassung2D().UebergabeTpRho(1);
+        ASSERT_NO_FATAL_FAILURE(test::AntoineGefittet(ImProgramm("antoine.BAQ").string()));
         frmQFitting& f = frmQFitting::Instance();
-        ui::Select(f.optFit[4]);
-        ui::Press(f.cmdStart);
         ui::Press(f.cmdApply);
         ASSERT_FALSE(svc.msg.shown.empty());
         ASSERT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK");
