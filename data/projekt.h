@@ -77,7 +77,8 @@ bool SchreibeProjekt(std::string Datei);
 // Before anything changes, changed substance data are offered for a private
 // database (StoffAenderungenErledigt, data/stoffaenderung.h; Abbrechen stops
 // the load), then changed experimental points for saving (BatchSaveFrage,
-// data/baqfrage.h); Cancel, or a save cancelled or failed, stops the load. Every failure is reported; Geladen False then.
+// data/baqfrage.h); Cancel, or a save cancelled or failed, stops the load.
+// Every failure is reported; Geladen False then.
 void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen);
 
 // File dialog, LadeProjekt, then the project's experimental data (a complete
