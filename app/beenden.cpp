@@ -12,6 +12,7 @@
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/protokoll.h"
+#include "data/stoffaenderung.h"
 #include "editors/xydateidialog.h"
 #include "editors/xyedit.h"
 #include "platform/services.h"
@@ -44,7 +45,12 @@ void BieteSpeichernAn(const char* frage, Speichern&& speichern) {
 
 }  // namespace
 
-void BeendeProgramm() {
+bool BeendeProgramm() {
+    // Substance data a take-over changed live in memory only; this question
+    // alone may keep the program running, so it comes before any step.
+    bool weiter = true;
+    Schritt("Schreiben der geänderten Stoffdaten", [&weiter] { weiter = StoffAenderungenErledigt("Programmende"); });
+    if (!weiter) return false;
     if (Daten.TpRhoGeaendert && Daten.AnzahlDatensaetze >= 1) {
         Schritt("Speichern der exper. Daten", [] {
             BieteSpeichernAn("Die experimentellen Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?", [] {
@@ -77,6 +83,7 @@ void BeendeProgramm() {
     Bank.Datei.schliessen();
     // Help windows.
     platform::Svc().help->CloseAll();
+    return true;
 }
 
 }  // namespace qirv

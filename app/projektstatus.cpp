@@ -76,9 +76,12 @@ std::string ProjektStatusText(const DateiDatumFn& dateiDatum) {
 
     t += "    " + Bank.DatenbankName + " mit " + Anzahl(Bank.AnzahlStoffe) + " Stoff(en)" + CRLF + CRLF +
          "Stoff" + CRLF;
-    if (Bank.StoffIndex != 0)
+    if (Bank.StoffIndex != 0) {
         t += "    " + Trim(AktStoff.StoffName) + "  " + Trim(AktStoff.Formel) + " " + Trim(AktStoff.CASNr) + CRLF;
-    else
+        // Data a take-over changed live in memory only, as points not saved do.
+        if (StoffAenderung.Ungeschrieben)
+            t += std::string("    Stoffdaten geändert,") + CRLF + "noch nicht in privates Datenbank-File geschrieben." + CRLF;
+    } else
         t += std::string("    noch kein Stoff") + CRLF;
     t += std::string(CRLF) + "experimentelle T-p-rho-HLV-cp-Daten" + CRLF;
     ExperimentelleDaten(t);

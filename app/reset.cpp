@@ -18,6 +18,8 @@ void ResetProgrammStatus() {
     // and a project load still offer them for saving.
     Daten.StapelModus = false;
     Bank.StoffIndex = 0;
+    // Changed substance data cannot be written without their substance.
+    StoffAenderung = {};
     Modell.HLVTyp = 0;
     Bezug.hRef = 0;
     Bezug.sRef = 0;

@@ -101,6 +101,20 @@ struct Stoff {
 };
 QIRV_STATE(Stoff, AktStoff)
 
+// The current substance's data changed in memory (a fit's take-over, the
+// editor's, the Joback transfer) and not yet written to a private database:
+// loading a substance, another database or the exit would drop them.
+struct Stoffaenderung {
+    bool Ungeschrieben = false;
+    // Its CAS-RN as changed: highlighting an entry of the choice window moves
+    // AktStoff.CASNr on before that window loads the other substance.
+    std::string CASNr;
+};
+QIRV_STATE(Stoffaenderung, StoffAenderung)
+
+// Marks AktStoff as changed and not written.
+inline void StoffGeaendert() { StoffAenderung = {true, AktStoff.CASNr}; }
+
 // The chosen models and concept flags.
 struct Modellwahl {
     int EOSTyp = -1;            // -1 none chosen, 0 ideal gas, 2..8 cubic, 10..16 virial

@@ -5,6 +5,7 @@
 
 #include "core/helpers.h"
 #include "core/state.h"
+#include "data/stoffaenderung.h"
 #include "data/suche.h"
 #include "data/textwerkzeug.h"
 #include "platform/services.h"
@@ -273,6 +274,11 @@ void DatenbankOeffnen(int typ, bool& Fehler) {
         return;
     }
     const std::string name = res.path;
+    // Changed substance data go with the database in use: offered for a private one first.
+    if (!StoffAenderungenErledigt("Datenbank laden")) {
+        Fehler = true;
+        return;
+    }
 
     bool leer = false;
     DatenbankBefund befund;

@@ -118,9 +118,10 @@ void DimensioniereStoffListen();
 // `befund`: why a load failed.
 void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler, DatenbankBefund* befund = nullptr);
 
-// File dialog for a database of kind `typ` (6 or 7), then LadeDatenbank with the
-// messages of a failed load. Fehler: cancelled or failed; the database in use
-// (and DatenbankTyp) stay unchanged then.
+// File dialog for a database of kind `typ` (6 or 7), the question about changed
+// substance data (StoffAenderungenErledigt, data/stoffaenderung.h), then
+// LadeDatenbank with the messages of a failed load. Fehler: cancelled or
+// failed; the database in use (and DatenbankTyp) stay unchanged then.
 void DatenbankOeffnen(int typ, bool& Fehler);
 
 // Reads record `nr` (1 = header) of the open database. False when no database of

@@ -22,6 +22,7 @@
 #include "data/datenbank.h"
 #include "data/protokoll.h"
 #include "data/sicherschreiben.h"
+#include "data/stoffaenderung.h"
 #include "data/suche.h"
 #include "data/textwerkzeug.h"
 #include "platform/mainwindow.h"
@@ -421,9 +422,10 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
             return;
         }
     }
-    // Changed experimental points are saved, if the user wants, while their
-    // substance is still the current one; Cancel leaves everything as it is.
-    if (!TpRhoAenderungenErledigt()) return;
+    // Changed substance data and experimental points are saved, if the user
+    // wants, while their substance is still the current one; Cancel leaves
+    // everything as it is.
+    if (!StoffAenderungenErledigt("Projekt laden") || !TpRhoAenderungenErledigt()) return;
     if (art > 5) {
         if (!leer && !fehler) LadeDatenbank(art, bankPfad, leer, fehler, &befund);
         if (leer || fehler) {

@@ -74,9 +74,11 @@ bool SchreibeProjekt(std::string Datei);
 // Reads a project and applies it when it was read completely and its substance
 // was found: database, substance, models, options, presets. BAQDatei = its data
 // file, resolved against the project's folder, then the program directory.
-// Before anything changes, changed experimental points are offered for saving
-// (BatchSaveFrage, data/baqfrage.h); Cancel, or a save cancelled or failed,
-// stops the load. Every failure is reported; Geladen False then.
+// Before anything changes, changed substance data are offered for a private
+// database (StoffAenderungenErledigt, data/stoffaenderung.h; Abbrechen stops
+// the load), then changed experimental points for saving (BatchSaveFrage,
+// data/baqfrage.h); Cancel, or a save cancelled or failed, stops the load.
+// Every failure is reported; Geladen False then.
 void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen);
 
 // File dialog, LadeProjekt, then the project's experimental data (a complete

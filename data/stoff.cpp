@@ -62,8 +62,10 @@ std::string StoffNameAus(const TextFeld<N>& name) {
 
 template <class Satz>
 void LeseStoff(int i, bool& Fehler, Satz& satz) {
-    // Nothing of the previously current substance may survive a failed step.
+    // Nothing of the previously current substance may survive a failed step,
+    // nor the mark of its changed data.
     AktStoff = Stoff{};
+    StoffAenderung = {};
     Modell.pLVCode = "<> ";
     Fehler = false;
     if (i < 1 || i > Bank.AnzahlStoffe || !LeseSatz(static_cast<int64_t>(i) + 1, satz)) {

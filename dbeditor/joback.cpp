@@ -316,6 +316,8 @@ void Uebertrage(int modus, const Gezeigt& g) {
             if (inEditor) editor.SetzeFeld(dd::dGBildung, Str(*g.dG));
             else AktStoff.dGBildung = *g.dG;
         }
+        // Estimates written straight into the substance live in memory only.
+        if (!inEditor && ((g.dH && *g.dH != 0) || (g.dG && *g.dG != 0))) StoffGeaendert();
     } else if (modus == 1 && g.C) {
         const std::array<float, 4>& C = *g.C;
         if (!(std::fabs(C[0] * C[1] * C[2] * C[3]) > 0)) return;
@@ -332,6 +334,7 @@ void Uebertrage(int modus, const Gezeigt& g) {
             p.Tmax = 1000;
             // The substance has a polynomial now, as a take-over of the editor would say.
             AktStoff.cpIdGPolyDa = true;
+            StoffGeaendert();
         }
     }
 }

@@ -102,13 +102,14 @@ bool GleicheDatei(const std::string& a, const std::string& b) {
     return !b.empty() && std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
-void Melde(const std::string& pfad, const std::string& grund) {
+bool Melde(const std::string& pfad, const std::string& grund) {
     platform::MsgBox("Das private Datenbank-File\n" + pfad + "\nwurde nicht geschrieben:\n" + grund,
                      platform::vbCritical, AusfuehrungNichtMoeglich);
+    return false;
 }
 
 template <class Satz>
-void Schreibe(const std::string& pfad) {
+bool Schreibe(const std::string& pfad) {
     Satz satz;
     if (!LeseHauptsatz(satz))
         return Melde(pfad, "Der Datensatz des aktuellen Stoffs ist in der geladenen Datenbank nicht lesbar.");
@@ -132,6 +133,7 @@ void Schreibe(const std::string& pfad) {
         return Melde(pfad, "Ein Wert ist zu groß für eine Datenbank.");
     }
     if (const int err = SchreibeDateiSicherNr(pfad, bytes); err != 0) return Melde(pfad, SchreibFehlerGrund(err) + ".");
+    return true;
 }
 
 }  // namespace
@@ -149,8 +151,8 @@ std::string PrivateDatenbankBytes(const StoffSatzQ06& satz, const std::string& d
     return Bytes(satz, datum, alt);
 }
 
-void SchreibePrivateDatenbank(int Version) {
-    if (Version != 6 && Version != 7) return;
+bool SchreibePrivateDatenbank(int Version) {
+    if (Version != 6 && Version != 7) return false;
     const std::string v = std::to_string(Version);
     platform::FileDialogRequest req;
     req.save = true;
@@ -161,13 +163,12 @@ void SchreibePrivateDatenbank(int Version) {
     req.filter = "Datenbank (*.Q0" + v + ")|*.Q0" + v;
     req.fileName = PrivatDatenbank.LetzterName;
     const platform::FileDialogResult res = platform::Svc().fileDialog->Show(req);
-    if (res.cancelled || res.path.empty()) return;
+    if (res.cancelled || res.path.empty()) return false;
     const std::string pfad = datei::IstBloss(res.path) ? ProgrammPfad(res.path) : res.path;
     PrivatDatenbank.LetzterName = pfad;
-    if (Version == 7)
-        Schreibe<StoffSatzQ07>(pfad);
-    else
-        Schreibe<StoffSatzQ06>(pfad);
+    const bool geschrieben = Version == 7 ? Schreibe<StoffSatzQ07>(pfad) : Schreibe<StoffSatzQ06>(pfad);
+    if (geschrieben) StoffAenderung = {};
+    return geschrieben;
 }
 
 }  // namespace qirv

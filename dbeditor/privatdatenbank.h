@@ -35,7 +35,9 @@ std::string PrivateDatenbankBytes(const StoffSatzQ06& satz, const std::string& d
 // in the save dialog, copies the substance's record from the open database and
 // writes the file safely. A cancel writes nothing; a failure says why in a box
 // "Ausführung nicht möglich" and leaves an existing file as it was. Version 6 or 7.
-void SchreibePrivateDatenbank(int Version);
+// True when the file was written: the substance's changes are kept then
+// (StoffAenderung cleared).
+bool SchreibePrivateDatenbank(int Version);
 
 struct PrivatDatenbankZustand {
     std::string LetzterName;  // the dialog offers the file written last

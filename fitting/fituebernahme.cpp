@@ -226,6 +226,8 @@ void cmdApply_Click(int k, int phase) {
     }
     if (!u.Hinweis.empty()) platform::MsgBox(u.Hinweis, platform::vbOKOnly, "");
     AktStoff = u.Neu;
+    // Until a private database holds them, the parameters live in memory only.
+    StoffGeaendert();
     platform::MsgBox(std::string("Diese Parameter sind nun in der jeweiligen Datenbankfunktion von QIRV aktiv") + ZeilenEnde +
                          "und können unter \"Daten/Stoffdaten-Editor\" eingesehen werden." + ZeilenEnde + ZeilenEnde +
                          "Einzelwertberechnungen y = f(T) können unter" + ZeilenEnde +

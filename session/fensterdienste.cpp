@@ -23,6 +23,7 @@ public:
     bool Geladen() const override { return false; }
     void SchliesseOhneFrage() override {}
     void SetzeFeld(int, const std::string&) override {}
+    bool SchreibePrivateDatenbank() override { return false; }
 };
 
 class KeineRechenFenster : public RechenFensterDienste {

@@ -73,7 +73,8 @@ void SetzeProgrammDateiDialogDienste(DateiDialogDienste* dienste);
 // ---- the substance data editor (frmQBankEdit) ------------------------------------------
 
 // What other windows do with the editor: the take-over of fitted parameters
-// closes it, the Joback transfer writes into its fields.
+// closes it, the Joback transfer writes into its fields, the questions before
+// changed substance data are dropped write its private database.
 class StoffEditorDienste {
 public:
     virtual ~StoffEditorDienste() = default;
@@ -83,6 +84,10 @@ public:
     // Writes `text` into field DD(dd) as typing it would: the field counts as
     // changed and its change rule runs. Nothing happens while it is not loaded.
     virtual void SetzeFeld(int dd, const std::string& text) = 0;
+    // The private one-substance database (*.Q07) of the current substance as
+    // it is in memory: the editor's save dialog, then the file. True when
+    // written; a cancel or a failure (the writer said why) gives false.
+    virtual bool SchreibePrivateDatenbank() = 0;
 };
 
 // Without the editor in the program: not loaded, the calls do nothing.

@@ -470,13 +470,18 @@ void mdiQIRV::mnuData_Exit_Click() {
     // The program ends here; closing the window afterwards must not run it again.
     if (beendet_) return;
     beendet_ = true;
-    BeendeProgramm();
+    // Cancelled at the question about changed substance data, it goes on.
+    if (!BeendeProgramm()) {
+        beendet_ = false;
+        return;
+    }
     ProgrammEnde();
 }
 
-void mdiQIRV::Form_QueryUnload(bool&, ui::UnloadMode) {
-    // Every way of closing runs the exit; it cannot be cancelled.
+void mdiQIRV::Form_QueryUnload(bool& cancel, ui::UnloadMode) {
+    // Every way of closing runs the exit; only its first question can cancel it.
     mnuData_Exit_Click();
+    cancel = !beendet_;
 }
 
 void mdiQIRV::Form_Unload(bool&) { Abmelden(); }

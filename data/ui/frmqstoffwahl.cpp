@@ -18,6 +18,7 @@
 #include "data/baq.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
+#include "data/stoffaenderung.h"
 #include "data/suche.h"
 #include "data/synonyme.h"
 #include "data/textwerkzeug.h"
@@ -339,6 +340,9 @@ void frmQStoffWahl::StoffOK_Click() {
     FindeStoff(S(NameCombo->currentText()), Bank.StoffWahlIndex, gefunden);
     ZeigeName(S(NameCombo->currentText().trimmed()));
     if (!gefunden) return;
+    // Changed data of the substance in use are offered for a private database
+    // while it still is; Abbrechen keeps it and this window.
+    if (!StoffAenderungenErledigt("Stoffwahl")) return;
     // A new substance: the program state as without one.
     HauptfensterDienst().ResetProgrammStatus();
     // The loaded points of the former substance go only when the user agrees.

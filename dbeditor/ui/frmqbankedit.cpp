@@ -156,6 +156,7 @@ public:
         if (!frmQBankEdit::Loaded() || dd < 0 || dd >= AnzahlFelder) return;
         ui::SetText(frmQBankEdit::Instance().DD[static_cast<size_t>(dd)], Q(text));
     }
+    bool SchreibePrivateDatenbank() override { return qirv::SchreibePrivateDatenbank(7); }
 };
 
 }  // namespace
@@ -619,6 +620,8 @@ bool frmQBankEdit::UebernehmeStoffdaten() {
         return false;
     }
     WendeUebernahmeAn(u);
+    // Edited data live in memory only, until a private database holds them.
+    if (DatenGeaendert) StoffGeaendert();
     KeineKritDaten = u.KeineKritDaten;
     for (size_t i = 0; i < AnzahlFelder; ++i) ui::SetText(DD[i], Q(u.Texte[i]));
     DatenGeaendert = false;

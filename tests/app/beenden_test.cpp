@@ -12,10 +12,12 @@
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/protokoll.h"
+#include "data/stoffaenderung.h"
 #include "editors/xyedit.h"
 #include "platform/scripted.h"
 #include "session/programm.h"
 #include "session/programmpfad.h"
+#include "support/dienste_fake.h"
 #include "support/test_env.h"
 
 namespace qirv {
@@ -166,11 +168,72 @@ TEST_F(Beenden, ASaveCancelledOrFailedAsksAgainUntilSavedOrNo) {
     }
 }
 
+// Substance data a take-over changed are asked for first: "Abbrechen" is the
+// one answer that keeps the program running, before any step of the exit ran.
+TEST_F(Beenden, ChangedSubstanceDataAreAskedForFirstAndAbbrechenKeepsTheProgramRunning) {
+    LadeBeispiel();
+    test::StoffEditorAufnahme editor;
+    const std::string cas = AktStoff.CASNr;
+    Protokoll.ProtokollDatei = "26121201.CSV";
+    const fs::path protokoll = ProgrammPfad(Protokoll.ProtokollDatei);
+    const std::string exper = "Die experimentellen Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?";
+    struct Fall {
+        const char* name;
+        std::vector<int> antworten;
+        std::deque<bool> geschrieben;
+        bool beendet;
+        std::vector<std::string> fragen;
+    };
+    const Fall faelle[] = {
+        {"Abbrechen", {platform::vbCancel}, {}, false, {StoffAenderungFrage}},
+        {"Nein", {platform::vbNo, platform::vbNo}, {}, true, {StoffAenderungFrage, exper}},
+        {"Ja, written", {platform::vbYes, platform::vbNo}, {true}, true, {StoffAenderungFrage, exper}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove(LetzteSitzung());
+        test::WriteFile(protokoll, "");
+        Daten.TpRhoGeaendert = true;
+        Daten.AnzahlDatensaetze = 1;
+        Daten.Datenpunkt.assign(2, Messpunkt{false, 300, 100});
+        StoffGeaendert();
+        editor.ereignisse.clear();
+        editor.geschrieben = f.geschrieben;
+        svc.msg.shown.clear();
+        svc.msg.answers.assign(f.antworten.begin(), f.antworten.end());
+        svc.help.closeAllCalls = 0;
+
+        EXPECT_EQ(BeendeProgramm(), f.beendet);
+
+        std::vector<std::string> fragen;
+        for (const auto& m : svc.msg.shown) fragen.push_back(m.text);
+        EXPECT_EQ(fragen, f.fragen);
+        EXPECT_EQ(svc.msg.shown[0].title, "Programmende");
+        EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNoCancel | platform::vbQuestion);
+        EXPECT_EQ(editor.ereignisse.size(), f.geschrieben.size());
+        // Cancelled, the exit did nothing: no last run, the empty record file, the help still there.
+        EXPECT_EQ(fs::exists(LetzteSitzung()), f.beendet);
+        EXPECT_EQ(fs::exists(protokoll), !f.beendet);
+        EXPECT_EQ(svc.help.closeAllCalls, f.beendet ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(Bank.Datei), !f.beendet) << "the database stays open";
+        if (!f.beendet) EXPECT_TRUE(StoffAenderung.Ungeschrieben);
+        StoffAenderung = {};
+        Daten.TpRhoGeaendert = false;
+        if (!Bank.Datei) LadeBeispiel();
+    }
+    EXPECT_EQ(AktStoff.CASNr, cas);
+}
+
 // Changed data and no answer scripted, as in a test that unloads the main
 // window: the double's default "Ja" and its cancelled save dialog would keep
 // the exit asking for ever. The test program ends at once, naming the question.
 using BeendenDeathTest = Beenden;
 TEST_F(BeendenDeathTest, ChangedDataWithNoAnswerScriptedEndTheTestNamingTheQuestion) {
+    // Substance data: "Ja" and a private database that is never written.
+    StoffGeaendert();
+    EXPECT_DEATH(BeendeProgramm(), "message box \"Programmende\" \\(Ja/Nein/Abbrechen\\): \"Die Stoffdaten wurden "
+                                   "ge.*Jetzt schreiben\\?\", answered Ja");
+    StoffAenderung = {};
     for (const bool tprho : {true, false}) {
         SCOPED_TRACE(tprho ? "T-p-rho" : "X-Y");
         Daten.TpRhoGeaendert = tprho;

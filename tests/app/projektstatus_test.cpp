@@ -98,6 +98,13 @@ TEST_F(ProjektStatus, SubstanceAndWithoutADatabaseName) {
     EXPECT_TRUE(t.ends_with("Stoffdatenbank\r\n    (noch keine)")) << t;
 }
 
+TEST_F(ProjektStatus, SubstanceDataChangedAndNotWritten) {
+    Wasser();
+    StoffGeaendert();
+    EXPECT_EQ(Abschnitt(Text(), "Stoff\r\n", "\r\nexperimentelle"),
+              "    Wasser  H2O 7732-18-5\r\n    Stoffdaten geändert,\r\nnoch nicht in privates Datenbank-File geschrieben.\r\n");
+}
+
 TEST_F(ProjektStatus, PointsNotSavedInAFile) {
     Wasser();
     Daten.AnzahlDatensaetze = 1;

@@ -393,19 +393,30 @@ TEST_F(JobackTransfer, IntoTheEditorsFieldsWhenItIsLoaded) {
     }
     EXPECT_EQ(AktStoff.dHBildung, 11) << "the substance stays as it is";
     EXPECT_EQ(AktStoff.cpIdGPoly.Tmin, 100);
+    EXPECT_FALSE(StoffAenderung.Ungeschrieben) << "the editor's take-over changes the substance";
 }
 
+// Written straight into the substance, the estimates are changed data that
+// only a private database keeps.
 TEST_F(JobackTransfer, IntoTheSubstanceWithoutTheEditor) {
+    AktStoff.CASNr = "64-17-5";
+    Uebertrage(0, Gezeigt{});
+    EXPECT_FALSE(StoffAenderung.Ungeschrieben) << "nothing to transfer";
     Uebertrage(0, Bildung(-125890, {}));
     EXPECT_EQ(AktStoff.dHBildung, -125890);
     EXPECT_EQ(AktStoff.dGBildung, 22);
+    EXPECT_TRUE(StoffAenderung.Ungeschrieben);
+    EXPECT_EQ(StoffAenderung.CASNr, "64-17-5");
     Uebertrage(0, Bildung(-262760, -164880));
     EXPECT_EQ(AktStoff.dGBildung, -164880);
 
+    StoffAenderung = {};
     Uebertrage(1, Gezeigt{});
     EXPECT_EQ(AktStoff.cpIdGPoly.Tmin, 100);
     EXPECT_FALSE(AktStoff.cpIdGPolyDa);
+    EXPECT_FALSE(StoffAenderung.Ungeschrieben);
     Uebertrage(1, Polynom({3.77f, .32874f, -1.73e-4f, 3.38e-8f}));
+    EXPECT_TRUE(StoffAenderung.Ungeschrieben);
     const KorrBlock<5>& p = AktStoff.cpIdGPoly;
     EXPECT_EQ(p.K, (std::array<float, 6>{0, 3.77f, .32874f, -1.73e-4f, 3.38e-8f, LeerWert}));
     EXPECT_EQ(p.Tmin, 250);

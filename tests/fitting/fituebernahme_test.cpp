@@ -80,6 +80,7 @@ TEST(FitUebernahmeCp, EveryStoredRecordReadsBackAsTheFittedFunctionOrIsRefusedWi
         platform::ScriptedServices svc;
         AktStoff = Stoff{};
         AktStoff.CASNr = "74-98-6";
+        StoffAenderung = {};
         Fit = FitZustand{};
         std::vector<XYPunkt> punkte;
         for (int T = 200; T <= 1000; T += 100) punkte.push_back({static_cast<float>(T), 50});
@@ -95,9 +96,13 @@ TEST(FitUebernahmeCp, EveryStoredRecordReadsBackAsTheFittedFunctionOrIsRefusedWi
             EXPECT_NE(svc.msg.shown.back().text.find(f.grund), std::string::npos) << svc.msg.shown.back().text;
             EXPECT_EQ(Satz(f.slot, f.phase).K, KorrBlock<5>{}.K) << "nothing written";
             EXPECT_FALSE(Verfuegbar(f.slot, f.phase));
+            EXPECT_FALSE(StoffAenderung.Ungeschrieben);
             continue;
         }
         EXPECT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK");
+        // Held in memory only, until a private database keeps them.
+        EXPECT_TRUE(StoffAenderung.Ungeschrieben);
+        EXPECT_EQ(StoffAenderung.CASNr, "74-98-6");
         EXPECT_EQ(Satz(f.slot, f.phase).Tmin, 200);
         EXPECT_EQ(Satz(f.slot, f.phase).Tmax, 1000);
         for (double T : {200.0, 298.15, 500.0, 777.0, 1000.0}) {

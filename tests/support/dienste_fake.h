@@ -153,11 +153,14 @@ public:
 };
 
 // The substance data editor as other windows reach it: loaded while `geladen`,
-// records "SchliesseOhneFrage" and "DD(44) = -110.5" in `ereignisse`.
+// records "SchliesseOhneFrage", "DD(44) = -110.5" and "SchreibePrivateDatenbank
+// <CAS-RN>" (AktStoff's as the writer sees it) in `ereignisse`; the private
+// database is written as `geschrieben` says, one answer a call (unscripted: not written).
 class StoffEditorAufnahme : public Aufnahme<StoffEditorDienste, &InstalliereStoffEditorDienste> {
 public:
     bool geladen = false;
     std::vector<std::string> ereignisse;
+    std::deque<bool> geschrieben;
     bool Geladen() const override { return geladen; }
     void SchliesseOhneFrage() override {
         ereignisse.push_back("SchliesseOhneFrage");
@@ -165,6 +168,13 @@ public:
     }
     void SetzeFeld(int dd, const std::string& text) override {
         ereignisse.push_back("DD(" + std::to_string(dd) + ") = " + text);
+    }
+    bool SchreibePrivateDatenbank() override {
+        ereignisse.push_back("SchreibePrivateDatenbank " + AktStoff.CASNr);
+        if (geschrieben.empty()) return false;
+        const bool ja = geschrieben.front();
+        geschrieben.pop_front();
+        return ja;
     }
 };
 

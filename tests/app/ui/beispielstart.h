@@ -52,6 +52,7 @@ protected:
         // are saved or the user says no; a test's end is no user's exit.
         Daten.TpRhoGeaendert = false;
         XYEdit.XYGeaendert = false;
+        StoffAenderung = {};
         mdiQIRV::UnloadDefault();
         frmQTextEdit::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -68,6 +68,7 @@ protected:
         // test's end is no user's exit.
         Daten.TpRhoGeaendert = false;
         XYEdit.XYGeaendert = false;
+        StoffAenderung = {};
         mdiQIRV::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -13,6 +13,7 @@
 
 #include "app/ui/mdiqirv.h"
 #include "calcsetup/ui/frmqmodell.h"
+#include "core/state.h"
 #include "curves/ui/frmtpvsinputbox.h"
 #include "diagram2d/graph2d.h"
 #include "platform/forms.h"
@@ -32,6 +33,8 @@ protected:
             fs::copy_file(fs::path(QIRV_PROGRAM_DIR) / n, fs::path(Prog.ProgrammVerzeichnis) / n);
     }
     void TearDown() override {
+        // The exit asks about substance data a test took over: a test's end is no user's exit.
+        StoffAenderung = {};
         for (const std::string& n : platform::LoadedFormNames()) platform::UnloadForm(n);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mdiQIRV::ProgrammEnde = programmEnde;

@@ -370,6 +370,57 @@ TEST_F(BankEditor, TheLabelWritesThePrivateDatabaseAndTheWindowStays) {
     EXPECT_TRUE(svc.msg.shown.empty());
 }
 
+// Data taken over live in memory only: an edit taken over marks them for the
+// questions before they are dropped, until a private database holds them.
+TEST_F(BankEditor, AnEditTakenOverIsMarkedUntilAPrivateDatabaseHoldsIt) {
+    InstalliereStoffEditor();
+    auto& w = Oeffne();
+    Klicke(w.OK);
+    EXPECT_FALSE(StoffAenderung.Ungeschrieben) << "nothing edited";
+
+    Tippe(frmQBankEdit::Instance().DD[122], "270.2");
+    Klicke(frmQBankEdit::Instance().OK);
+    EXPECT_EQ(AktStoff.S0IdGas, 270.2f);
+    EXPECT_TRUE(StoffAenderung.Ungeschrieben);
+    EXPECT_EQ(StoffAenderung.CASNr, AktStoff.CASNr);
+
+    // The label's dialog cancelled: taken over, not written.
+    StoffAenderung = {};
+    auto& neu = frmQBankEdit::Instance();
+    Tippe(neu.DD[122], "271.5");
+    svc.fileDialog.answers.push_back({true, "", 0});
+    QTest::mouseClick(neu.WriteDataBaseQ07, Qt::LeftButton);
+    EXPECT_EQ(AktStoff.S0IdGas, 271.5f);
+    EXPECT_TRUE(StoffAenderung.Ungeschrieben);
+
+    // The service the questions use: the same dialog; a file written keeps the data.
+    svc.fileDialog.requests.clear();
+    svc.fileDialog.answers.push_back({true, "", 0});
+    EXPECT_FALSE(StoffEditor().SchreibePrivateDatenbank());
+    EXPECT_TRUE(StoffAenderung.Ungeschrieben);
+    svc.fileDialog.answers.push_back({false, (dir / "fehlt" / "privat.Q07").string(), 1});
+    EXPECT_FALSE(StoffEditor().SchreibePrivateDatenbank()) << "a failed write";
+    EXPECT_TRUE(StoffAenderung.Ungeschrieben);
+    svc.fileDialog.answers.push_back({false, (dir / "privat.Q07").string(), 1});
+    EXPECT_TRUE(StoffEditor().SchreibePrivateDatenbank());
+    EXPECT_FALSE(StoffAenderung.Ungeschrieben);
+    ASSERT_EQ(svc.fileDialog.requests.size(), 3u);
+    EXPECT_EQ(svc.fileDialog.requests[0].title, "Speichern eines privaten Datenbank-Files *.Q07 für aktuellen Stoff");
+    bool leer = false, fehler = false;
+    LadeDatenbank(7, (dir / "privat.Q07").string(), leer, fehler);
+    ASSERT_FALSE(leer || fehler);
+    LadeStoff(1, fehler);
+    EXPECT_EQ(AktStoff.S0IdGas, 271.5f);
+
+    // The label with a file written leaves nothing to ask about.
+    auto& wieder = NeuGeoeffnet();
+    Tippe(wieder.DD[122], "272.5");
+    svc.fileDialog.answers.push_back({false, (dir / "privat2.Q07").string(), 1});
+    QTest::mouseClick(wieder.WriteDataBaseQ07, Qt::LeftButton);
+    EXPECT_EQ(AktStoff.S0IdGas, 272.5f);
+    EXPECT_FALSE(StoffAenderung.Ungeschrieben);
+}
+
 TEST_F(BankEditor, FrostKalkwarfRecorrelatesTheFieldsOnly) {
     Modell.pLVTyp = 6;
     auto& w = Oeffne();

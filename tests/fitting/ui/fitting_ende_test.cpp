@@ -19,7 +19,7 @@
 #include "session/fensterpos.h"
 #include "session/kurvendienste.h"
 #include "session/programm.h"
-#include "support/messpunkte.h"
+#include "support/antoinefit.h"
 #include "support/test_env.h"
 #include "data/fixture.h"
 
@@ -31,29 +31,11 @@ TEST(FittingEnde, AntoineFromADataFileIntoTheSubstanceData) {
     platform::ScriptedServices svc;
     test::LadeTestbank(dir / "t.Q07", test::Testbank());
     Bank.StoffIndex = 2;
-    std::vector<Messpunkt> punkte;
-    for (int i = 0; i <= 10; ++i) {
-        const double T = 250 + 10 * i;
-        punkte.push_back(test::Punkt(T, std::pow(10.0, 6 - 1200 / (T - 43.15))));
-    }
-    test::SetzePunkte(punkte);
-    const std::string datei = (dir / "antoine.BAQ").string();
-    SchreibeBAQDatei(datei);
-    test::SetzePunkte({});
-    bool ok = false;
-    LadeBatchFile(datei, ok, false);
-    ASSERT_TRUE(ok);
-    ASSERT_EQ(Daten.AnzahlDatensaetze, 11);
-
     FensterPos.PosGraph2DDaten = {0, 0, 13500, 9000};
     frmQGraph2D::Anschliessen();
     frmQFitting::Anschliessen();
-    Option.FitYSpalte = 1;
-    Diagramm2D.DatenQuelle = 2;
-    Anpassung2D().UebergabeTpRho(1);
+    ASSERT_NO_FATAL_FAILURE(test::AntoineGefittet((dir / "antoine.BAQ").string()));
     frmQFitting& f = frmQFitting::Instance();
-    ui::Select(f.optFit[4]);
-    ui::Press(f.cmdStart);
     EXPECT_NEAR(Fit.FitPar[1], 6, 6e-6);
     EXPECT_NEAR(Fit.FitPar[2], 1200, 1200e-6);
     EXPECT_NEAR(Fit.FitPar[3], 230, 230e-6);
