@@ -32,11 +32,9 @@ double& Gesucht(int TpWahl) {
     return TpWahl == IsoTGegeben ? d.p : d.T;
 }
 
-}  // namespace
-
-int IsoSpalte(int IsoFunktion, bool VPhase) { return (VPhase ? 9 : 19) + IsoFunktion; }
-
-IsoPunkt CalcIsoPunkt(int TpWahl, int IsoFunktion, double Wert, bool VPhase) {
+// The search from the slot's value, without a report: on success the slot
+// holds the solution, else the last trial.
+IsoPunkt IsoSuchlauf(int TpWahl, int IsoFunktion, double Wert, bool VPhase) {
     const int spalte = IsoSpalte(IsoFunktion, VPhase);
     const double schritt = TpWahl == IsoTGegeben ? IsoErsterSchrittDruck : IsoErsterSchrittTemperatur;
     const IsoSuche s = IsoNewton(Gesucht(TpWahl), schritt, Wert, [&](double X) -> std::optional<double> {
@@ -52,6 +50,28 @@ IsoPunkt CalcIsoPunkt(int TpWahl, int IsoFunktion, double Wert, bool VPhase) {
         punkt.Ergebnis = s.X;
     } else {
         punkt.Fehler = true;
+    }
+    return punkt;
+}
+
+}  // namespace
+
+int IsoSpalte(int IsoFunktion, bool VPhase) { return (VPhase ? 9 : 19) + IsoFunktion; }
+
+IsoPunkt CalcIsoPunkt(int TpWahl, int IsoFunktion, double Wert, bool VPhase) {
+    const IsoPunkt punkt = IsoSuchlauf(TpWahl, IsoFunktion, Wert, VPhase);
+    Situation8(false);
+    return punkt;
+}
+
+IsoPunkt IsoSuchen(int TpWahl, int IsoFunktion, double Wert, bool VPhase, double vorgabe) {
+    Messpunkt& d = Daten.Datenpunkt.at(0);
+    const double T = d.T, p = d.p;
+    (TpWahl == IsoPGegeben ? d.p : d.T) = vorgabe;
+    const IsoPunkt punkt = IsoSuchlauf(TpWahl, IsoFunktion, Wert, VPhase);
+    if (punkt.Fehler) {
+        d.T = T;
+        d.p = p;
     }
     Situation8(false);
     return punkt;

@@ -29,6 +29,12 @@ struct IsoPunkt {
 // slot goes to the result window.
 IsoPunkt CalcIsoPunkt(int TpWahl, int IsoFunktion, double Wert, bool VPhase);
 
+// The window's search: the given T (TpWahl IsoTGegeben) or p `vorgabe` into
+// the slot, then the search. One without solution puts the slot back as it was
+// before, the given value too, and shows that state: a failed search does not
+// become the start of the next.
+IsoPunkt IsoSuchen(int TpWahl, int IsoFunktion, double Wert, bool VPhase, double vorgabe);
+
 // Which phases exist at the slot: one calculation with its report shown.
 struct IsoPhasen {
     bool L = false;

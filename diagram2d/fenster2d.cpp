@@ -299,7 +299,8 @@ void Fenster2DLaden(Seitenquelle2D& quelle) {
     farbfeld.Top = s.Lage("StatusBar2").Top + 40;
     farbfeld.Left = 20;
     s.SetzeLage("txtFarbeStatusbar2", farbfeld);
-    s.SetzeFensterLage(d.DatenDiagramm ? FensterPos.PosGraph2DDaten : FensterPos.PosGraph2D);
+    g.DatenFenster = d.DatenDiagramm;
+    s.SetzeFensterLage(g.DatenFenster ? FensterPos.PosGraph2DDaten : FensterPos.PosGraph2D);
     s.SetzeFreigabe("cmdDraw", d.KurvenArt != 7);
 
     chart2d::Modell& m = s.Chart();
@@ -414,7 +415,10 @@ void Fenster2DSchliessen(Diagramm2DSeite& s) {
     Versuche([] { platform::Svc().cursor->SetAppPointer(platform::PointerDefault); });
     ParameterBox().Schliessen();
     const TwipsRect f = s.FensterLage();
-    (Diagramm2D.DatenDiagramm ? FensterPos.PosGraph2DDaten : FensterPos.PosGraph2D) =
+    // The place the window opened at: a request refused or replaced while it
+    // was open may have changed the flag (the substance editor's curve buttons
+    // set it before they refuse the axes of a state diagram).
+    (Graph2D.DatenFenster ? FensterPos.PosGraph2DDaten : FensterPos.PosGraph2D) =
         TwipsRect{Kurz(f.Left), Kurz(f.Top), Kurz(f.Width), Kurz(f.Height)};
     ProzessLinienDialog().Schliessen();
     const chart2d::Modell& m = s.Chart();

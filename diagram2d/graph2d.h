@@ -48,6 +48,11 @@ struct Slots2D {
     // draw command let the fitting tool rebuild the window.
     bool FitGraph = false;
 
+    // The window loaded for a diagram of data (Diagramm2D.DatenDiagramm at its
+    // load): it opened at PosGraph2DDaten and stores its place there when it
+    // closes, whatever a request since then set the flag to.
+    bool DatenFenster = false;
+
     // The engine's note and status of the curve being drawn, its status-bar
     // description and its legend text.
     std::string KurvenMeldung;

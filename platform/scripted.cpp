@@ -26,9 +26,20 @@ std::string InAnfuehrung(const std::string& text) {
     return z + "\"";
 }
 
+int& Fragerunde() {
+    static int runde = 0;
+    return runde;
+}
+
 }  // namespace
 
+void NeueFragerunde() { ++Fragerunde(); }
+
 void UnbeantworteteFragen::Zaehle(const std::string& frage) {
+    if (runde_ != Fragerunde()) {
+        anzahl_.clear();
+        runde_ = Fragerunde();
+    }
     if (++anzahl_[frage] < UnbeantworteteFragenGrenze) return;
     std::fflush(stdout);
     std::fprintf(stderr,

@@ -29,7 +29,12 @@ public:
 
 private:
     std::map<std::string, int> anzahl_;
+    int runde_ = 0;
 };
+
+// Every double counts anew from here, also one that outlives a test (held by
+// a suite): the limit is per test. The test programs call it as each test starts.
+void NeueFragerunde();
 
 struct ShownMessage {
     std::string text;

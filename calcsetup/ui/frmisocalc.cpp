@@ -131,6 +131,9 @@ frmIsoCalc::frmIsoCalc()
 
 void frmIsoCalc::Form_Load() {
     SetPosition(FensterPos.PosIsoCalc);
+    // The state it opens on is the first to go back to.
+    LetzterDruck = static_cast<float>(Daten.Datenpunkt.at(0).p);
+    LetzteTemperatur = static_cast<float>(Daten.Datenpunkt.at(0).T);
     const IsoPhasen phasen = ZeigeIsoZustand();
     IsoPhase = phasen.V ? 1 : 0;
     ui::Select(optIsoTp[std::clamp(Option.IsoTpWahl, 0, 1)]);
@@ -196,13 +199,11 @@ void frmIsoCalc::cmdCalc_Click() {
     Option.IsoTpWahl = optIsoTp[1]->isChecked() ? IsoPGegeben : IsoTGegeben;
     Option.IsoFunktion = GewaehlteFunktion();
     const double vorgabe = FeldWert(txtTpVorgabe->text().toStdString());
-    Messpunkt& d = Daten.Datenpunkt.at(0);
-    (Option.IsoTpWahl == IsoPGegeben ? d.p : d.T) = vorgabe;
-    ZeigeErgebnis(CalcIsoPunkt(Option.IsoTpWahl, Option.IsoFunktion, IsoWert, IsoPhase != 0));
+    ZeigeErgebnis(IsoSuchen(Option.IsoTpWahl, Option.IsoFunktion, IsoWert, IsoPhase != 0, vorgabe));
 }
 
 void frmIsoCalc::cmdReset_Click() {
-    // Nothing to go back to before the first successful search.
+    // Nothing to go back to without a state (a slot of T and p 0).
     if (!(LetzteTemperatur + LetzterDruck > 0)) return;
     Messpunkt& d = Daten.Datenpunkt.at(0);
     d.p = LetzterDruck;
@@ -213,7 +214,8 @@ void frmIsoCalc::cmdReset_Click() {
     }
     ZeigeVorgabe(Option.IsoTpWahl, true);
     ZeigeIsoZustand();
-    const IsoPunkt punkt = CalcIsoPunkt(Option.IsoTpWahl, Option.IsoFunktion, IsoWert, IsoPhase != 0);
+    const IsoPunkt punkt = IsoSuchen(Option.IsoTpWahl, Option.IsoFunktion, IsoWert, IsoPhase != 0,
+                                     Option.IsoTpWahl == IsoPGegeben ? d.p : d.T);
     ui::SetText(txtTpCalc, QString::fromStdString(IsoErgebnisText(Option.IsoTpWahl, punkt)));
 }
 

@@ -43,7 +43,8 @@ public:
     QPushButton* cmdEsc;
 
     // Window state: the fixed value (display units), its phase (0 liquid,
-    // 1 vapour) and the state of the last successful search.
+    // 1 vapour) and the state of the last successful search (the state the
+    // window opened on until then).
     double IsoWert = 0;
     int IsoPhase = 0;
     float LetzterDruck = 0;

@@ -205,6 +205,73 @@ TEST_F(Fensterteile, TheEditorsCurveButtonsOpenTheDiagramWholeAndOffTheEditorsBu
     }
 }
 
+// U(V) from the 2D menu, a state diagram larger than a diagram of data, drawn
+// and closed, the editor's "Kurve zeichnen" of the liquid density clicked
+// before (refused for the axes of U(V)) or after the close: the diagram of data
+// opens at its own size of a fresh session, off the editor's title bar, tab
+// bar and buttons. Picture: bildschirmfotos/desktop/stoffeditor_kurve_nach_uv.png.
+TEST_F(Fensterteile, TheEditorsDiagramKeepsItsSizeAfterAStateDiagramWasClosed) {
+    W().RufeAuf("mnuData_EditDatenbank");
+    auto& e = frmQBankEdit::Instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    e.SSTab1->setCurrentIndex(3);
+    ASSERT_TRUE(QTest::qWaitFor([&e] { return e.cmdDrawRhoL->isVisible(); }, 5000));
+    const auto gezeichnet = [] {
+        return QTest::qWaitFor(
+            [] { return frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible() && Graph2D.AnzahlKurven == 1; },
+            5000);
+    };
+    const auto schliesse2D = [] {
+        frmQGraph2D::Instance().SubWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !frmQGraph2D::Loaded();
+    };
+    // Its size in a fresh session.
+    Klicke(e.cmdDrawRhoL);
+    ASSERT_TRUE(gezeichnet());
+    const QSize eigen = frmQGraph2D::Instance().SubWindow()->size();
+    ASSERT_TRUE(schliesse2D());
+
+    for (const bool knopfBeiOffenemDiagramm : {false, true}) {
+        SCOPED_TRACE(knopfBeiOffenemDiagramm ? "button clicked over the open U(V)" : "U(V) closed first");
+        ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(6)"), W().Menu("mnuGraf_sub_FuV(2)")}));
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().Visible(); }, 5000));
+        auto& box = frmTpVSInputBox::Instance();
+        ASSERT_TRUE(desktop::WarteAufRahmen(&box));
+        ASSERT_TRUE(desktop::WarteBisImFreien(&box));
+        Klicke(box.cmdOKAndDraw);
+        ASSERT_TRUE(gezeichnet()) << "U(V) not drawn";
+        const QSize zustand = frmQGraph2D::Instance().SubWindow()->size();
+        if (knopfBeiOffenemDiagramm) {
+            // The editor brought in front of U(V), as a click on it does.
+            e.SubWindow()->mdiArea()->setActiveSubWindow(e.SubWindow());
+            ASSERT_TRUE(desktop::Aktiviere(&W()));
+            Klicke(e.cmdDrawRhoL);
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !svc.msg.shown.empty(); }, 5000)) << "no refusal";
+            svc.msg.shown.clear();
+        }
+        ASSERT_TRUE(schliesse2D());
+        ASSERT_TRUE(desktop::Aktiviere(&W()));
+        Klicke(e.cmdDrawRhoL);
+        ASSERT_TRUE(gezeichnet());
+        auto& g = frmQGraph2D::Instance();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+        QCoreApplication::processEvents();
+        const QMdiSubWindow* fenster = g.SubWindow();
+        const QRect lage(fenster->mapToGlobal(QPoint(0, 0)), fenster->size());
+        EXPECT_EQ(fenster->size(), eigen) << "the diagram " << RechteckText(lage) << ", U(V) was " << zustand.width()
+                                          << " x " << zustand.height();
+        for (const test::Fensterteil& t : test::Bedienteile(e))
+            EXPECT_FALSE(lage.intersects(t.lage))
+                << "the diagram " << RechteckText(lage) << " covers the editor's " << t.name << " at "
+                << RechteckText(t.lage);
+        EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown.front().text;
+        if (knopfBeiOffenemDiagramm) EXPECT_TRUE(desktop::Bildschirmfoto("stoffeditor_kurve_nach_uv"));
+        ASSERT_TRUE(schliesse2D());
+    }
+}
+
 // The p-v diagram from the 2D menu: the curve-parameter box, which stays on
 // top, opens where it covers none of the 2D window's texts, the status line
 // and the first x number among them. Picture: bildschirmfotos/desktop/parameterbox_texte.png.

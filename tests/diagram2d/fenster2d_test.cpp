@@ -398,6 +398,32 @@ TEST_F(Laden2D, ClosingStoresGeometryAndLegendAndClosesTheToolWindows) {
     EXPECT_EQ(svc.cursor.history, std::vector<int>{platform::PointerDefault});
 }
 
+// A request of the other kind while the window is open (the substance editor's
+// curve button refused over a state diagram, the 2D menu opened over a diagram
+// of data) changes the flag, not the window: closing stores its place where
+// its load took it from, the other place stays.
+TEST_F(Laden2D, ClosingStoresThePlaceOfTheKindTheWindowOpenedAs) {
+    for (const bool daten : {false, true}) {
+        SCOPED_TRACE(daten ? "diagram of data" : "state diagram");
+        SetzeStartPositionen(20000);
+        const TwipsRect start = daten ? FensterPos.PosGraph2DDaten : FensterPos.PosGraph2D;
+        const TwipsRect andere = daten ? FensterPos.PosGraph2D : FensterPos.PosGraph2DDaten;
+        Diagramm2D.DatenDiagramm = daten;
+        Laden();
+        const TwipsRect geladen = seite.FensterLage();
+        EXPECT_EQ(std::tie(geladen.Left, geladen.Width), std::tie(start.Left, start.Width));
+        seite.SetzeFensterLage({1000, 2000, 9000, 5000});
+        Diagramm2D.DatenDiagramm = !daten;
+        Fenster2DSchliessen(seite);
+        const TwipsRect gespeichert = daten ? FensterPos.PosGraph2DDaten : FensterPos.PosGraph2D;
+        const TwipsRect bleibt = daten ? FensterPos.PosGraph2D : FensterPos.PosGraph2DDaten;
+        EXPECT_EQ(std::tie(gespeichert.Left, gespeichert.Top, gespeichert.Width, gespeichert.Height),
+                  std::tuple(1000, 2000, 9000, 5000));
+        EXPECT_EQ(std::tie(bleibt.Left, bleibt.Top, bleibt.Width, bleibt.Height),
+                  std::tie(andere.Left, andere.Top, andere.Width, andere.Height));
+    }
+}
+
 TEST_F(Laden2D, ResizeLaysOutTheRowAndTheChartUnlessTooSmall) {
     seite.SetzeSichtbar("cmdZInput", true);
     seite.SetzeSichtbar("cmdChangeXY", true);

@@ -75,3 +75,28 @@ TEST(ScriptedServicesDeathTest, AQuestionAskedOverAndOverUnansweredEndsTheProgra
     for (int i = 1; i < UnbeantworteteFragenGrenze; ++i) MsgBox("Weiter?", vbYesNo, "Stapel");
     EXPECT_EQ(s.msg.shown.size(), 3u * UnbeantworteteFragenGrenze - 1);
 }
+
+// A double that outlives one test (held by a suite, for instance) counts the
+// unanswered questions of each test anew: two tests that ask the same question
+// fewer times than the limit each, though more often together, both run to
+// their end.
+class EinDoppelFuerZweiTests : public ::testing::Test {
+protected:
+    static ScriptedMessages& Meldungen() {
+        static ScriptedMessages m;
+        return m;
+    }
+    static void Frage(int mal) {
+        for (int i = 0; i < mal; ++i) Meldungen().MsgBox("Weiter?", vbYesNo, "Stapel");
+    }
+};
+
+TEST_F(EinDoppelFuerZweiTests, TheFirstAsksFewerTimesThanTheLimit) {
+    Frage(UnbeantworteteFragenGrenze - 1);
+    EXPECT_GE(Meldungen().shown.size(), static_cast<size_t>(UnbeantworteteFragenGrenze - 1));
+}
+
+TEST_F(EinDoppelFuerZweiTests, TheSecondAsksAsOftenAgain) {
+    Frage(UnbeantworteteFragenGrenze - 1);
+    EXPECT_GE(Meldungen().shown.size(), static_cast<size_t>(UnbeantworteteFragenGrenze - 1));
+}

@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/scripted.h"
 #include "session/programm.h"
 
 namespace qirv::test {
@@ -34,6 +35,7 @@ class FreshState : public ::testing::EmptyTestEventListener {
         std::error_code ec;
         cwd_ = std::filesystem::current_path(ec);
         ResetAllProgramState();
+        platform::NeueFragerunde();
         dir_ = std::make_unique<TempDir>();
         Prog.ProgrammVerzeichnis = dir_->str();
     }

@@ -408,5 +408,64 @@ TEST_F(Fensterregeln, TheEditorsCurveButtonsOpenTheDiagramWholeAndOffTheEditorsB
     }
 }
 
+// The diagram from the editor's button after a state diagram of the 2D menu
+// (U(V), larger than a diagram of data) was open and closed with its close
+// box: the diagram of data keeps its own size and stays off the editor's
+// buttons, whether the editor's button was pressed while the state diagram
+// was still open (refused for its other axes) or not.
+TEST_F(Fensterregeln, TheEditorsDiagramKeepsItsSizeAfterAStateDiagramWasClosed) {
+    const platform::TwipsRect daten = FensterPos.PosGraph2DDaten;
+    // Its size in a fresh session.
+    W().RufeAuf("mnuData_EditDatenbank");
+    frmQBankEdit::Instance().SSTab1->setCurrentIndex(3);
+    ui::Press(frmQBankEdit::Instance().cmdDrawRhoL);
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    const QSize eigen = frmQGraph2D::Instance().SubWindow()->size();
+    frmQGraph2D::UnloadDefault();
+    frmQBankEdit::UnloadDefault();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    for (const bool knopfBeiOffenemDiagramm : {false, true}) {
+        SCOPED_TRACE(knopfBeiOffenemDiagramm ? "button pressed over the open U(V)" : "U(V) closed first");
+        FensterPos.PosGraph2DDaten = daten;
+        for (const char* m : {"mnu2D", "mnuGraf(6)"}) emit W().Untermenue(m)->aboutToShow();
+        W().Menu("mnuGraf_sub_FuV(2)")->trigger();
+        ASSERT_TRUE(frmTpVSInputBox::Loaded());
+        ui::Press(frmTpVSInputBox::Instance().cmdOKAndDraw);
+        ASSERT_TRUE(frmQGraph2D::Loaded());
+        ASSERT_EQ(Graph2D.AnzahlKurven, 1);
+        const QSize zustand = frmQGraph2D::Instance().SubWindow()->size();
+
+        W().RufeAuf("mnuData_EditDatenbank");
+        auto& e = frmQBankEdit::Instance();
+        e.SSTab1->setCurrentIndex(3);
+        if (knopfBeiOffenemDiagramm) {
+            ui::Press(e.cmdDrawRhoL);
+            ASSERT_EQ(svc.msg.shown.size(), 1u) << "the rho-T curve refused for the axes of U(V)";
+            svc.msg.shown.clear();
+        }
+        frmQGraph2D::Instance().SubWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(frmQGraph2D::Loaded());
+
+        ui::Press(e.cmdDrawRhoL);
+        ASSERT_TRUE(frmQGraph2D::Loaded());
+        auto& g = frmQGraph2D::Instance();
+        EXPECT_EQ(Graph2D.AnzahlKurven, 1);
+        QCoreApplication::processEvents();
+        const QMdiSubWindow* sub = g.SubWindow();
+        const QRect lage(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+        EXPECT_EQ(sub->size(), eigen) << "the diagram " << test::RechteckText(lage) << ", U(V) was "
+                                      << zustand.width() << " x " << zustand.height();
+        for (const test::Fensterteil& t : test::Bedienteile(e))
+            EXPECT_FALSE(lage.intersects(t.lage)) << "the diagram " << test::RechteckText(lage) << " covers the "
+                                                  << t.name << " at " << test::RechteckText(t.lage);
+        EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown.front().text;
+        frmQGraph2D::UnloadDefault();
+        frmQBankEdit::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 }  // namespace
 }  // namespace qirv

@@ -123,42 +123,52 @@ TEST_F(IsoFenster, CalculatesTheIsentropeAndResetsToIt) {
     EXPECT_EQ(Text(frmParinput::Instance().par[0]), " 400");
 }
 
-// "Reset Last" before any successful search has nothing to go back to: no
-// calculation, the slot, the input dialog and the window's texts as they were.
-TEST_F(IsoFenster, ResetBeforeASuccessChangesNothing) {
+// "Reset Last" before any successful search goes back to the state the window
+// opened on: the slot, the input dialog, the given value and a search from it.
+TEST_F(IsoFenster, ResetBeforeASuccessReturnsToTheOpeningState) {
     Option.IsoTpWahl = 0;
     Option.IsoFunktion = 2;
     Eingabe.EingabeArt = EingabeDirekt + 8;
     auto& eingabe = frmParinput::Instance();
     eingabe.Show();
-    ui::SetText(eingabe.par[0], QStringLiteral("300"));
-    ui::SetText(eingabe.par[1], QStringLiteral("100"));
     auto& w = Oeffne();
+    EXPECT_EQ(w.LetzteTemperatur, 300);
+    EXPECT_EQ(w.LetzterDruck, 100);
     Tippe(w.txtTpVorgabe, "150");
-    const std::string ergebnis = Text(w.txtTpCalc);
+    Daten.Datenpunkt[0].T = 350;
+    Daten.Datenpunkt[0].p = 20;
     gas.aufrufe.clear();
     ui::Press(w.cmdReset);
-    EXPECT_TRUE(gas.aufrufe.empty()) << gas.aufrufe.size() << " state calculations";
     EXPECT_EQ(Daten.Datenpunkt[0].T, 300);
-    EXPECT_EQ(Daten.Datenpunkt[0].p, 100);
-    EXPECT_EQ(Text(w.txtTpVorgabe), "150");
-    EXPECT_EQ(Text(w.txtTpCalc), ergebnis);
-    EXPECT_EQ(Text(eingabe.par[0]), "300");
-    EXPECT_EQ(Text(eingabe.par[1]), "100");
+    EXPECT_NEAR(Daten.Datenpunkt[0].p, 100, 2e-4);
+    EXPECT_EQ(Text(w.txtTpVorgabe), " 300");
+    EXPECT_EQ(Text(w.txtTpCalc), "p/kPa = 100");
+    EXPECT_EQ(Text(eingabe.par[0]), " 300");
+    EXPECT_EQ(Text(eingabe.par[1]), " 100");
+    ASSERT_FALSE(gas.aufrufe.empty());
+    EXPECT_FALSE(gas.aufrufe[0].ohneAnzeige) << "the reset shows the state first";
 }
 
-// The enthalpy of an ideal gas does not change with p: "keine Lösung", the slot at
-// the last trial, the last successful state untouched.
-TEST_F(IsoFenster, ASearchWithoutSolutionSaysSo) {
+// The enthalpy of an ideal gas does not change with p: "keine Lösung". The
+// slot goes back to the state before the search, the given T too, and the
+// result window shows that state: the next search starts from it.
+TEST_F(IsoFenster, ASearchWithoutSolutionSaysSoAndLeavesTheState) {
     Option.IsoTpWahl = 0;
     Option.IsoFunktion = 1;
     auto& w = Oeffne();
     Tippe(w.txtTpVorgabe, "350");
+    gas.aufrufe.clear();
     ui::Press(w.cmdCalc);
     EXPECT_EQ(Text(w.txtTpCalc), "keine Lösung");
-    EXPECT_EQ(w.LetzterDruck, 0);
-    EXPECT_EQ(w.LetzteTemperatur, 0);
-    EXPECT_NEAR(Daten.Datenpunkt[0].p, 100.025, 1e-9);
+    EXPECT_EQ(Daten.Datenpunkt[0].T, 300);
+    EXPECT_EQ(Daten.Datenpunkt[0].p, 100);
+    ASSERT_GT(gas.aufrufe.size(), 2u);
+    EXPECT_EQ(gas.aufrufe.front().T, 350) << "the search ran at the given T";
+    EXPECT_FALSE(gas.aufrufe.back().ohneAnzeige);
+    EXPECT_EQ(gas.aufrufe.back().T, 300) << "the report of the state before the search";
+    EXPECT_EQ(gas.aufrufe.back().p, 100);
+    EXPECT_EQ(w.LetzteTemperatur, 300) << "the last state to go back to is the opening one";
+    EXPECT_EQ(w.LetzterDruck, 100);
     EXPECT_FALSE(frmParinput::Loaded()) << "an unloaded input dialog stays unloaded";
 }
 
