@@ -8,19 +8,35 @@
 //
 // The parameters are the scaled ones (start value / ParSkala); the residuals
 // multiply them back (fitting/fitmodelle.h).
+#include <array>
 #include <optional>
 
 #include "fitting/fitzustand.h"
 
 namespace qirv {
 
+// How a fit ended is judged by its end point, not by how the loop stopped: a
+// point where the Gauss-Newton step in the free positions (not fixed, not held
+// at a bound) predicts a drop of the sum of squares of more than 1e-7 of it is
+// short of the optimum (Abbruch at a limit, Stillstand where no step changed
+// anything any more); any other end is converged, a limit reached included.
 struct MarquardtErgebnis {
     ParVektor FitPar{};     // scaled parameters; positions beyond NPar as passed in
-    ParVektor FitStdAbw{};  // their standard deviations; KeineStdAbw where none can be given
+    // Their standard deviations: 0 for fixed positions and those held at a
+    // bound; KeineStdAbw everywhere after a stop short of the optimum, a
+    // failure, or a singular end.
+    ParVektor FitStdAbw{};
     // Sum of squares at FitPar; KeineStdAbw when the start could not be evaluated.
     double FQS = 0;
-    bool Abbruch = false;  // stopped at a limit (250 iterations, 200 NPar sums); all deviations KeineStdAbw
-    bool Fehler = false;   // the start cannot be evaluated, or the sums overflowed: nothing was fitted
+    bool Abbruch = false;     // stopped at a limit (250 iterations, 200 NPar sums) short of the optimum
+    bool Stillstand = false;  // no step changed anything any more, short of the optimum
+    bool Fehler = false;      // the start cannot be evaluated, or the sums overflowed: nothing was fitted
+    // Converged, but the points do not determine every free position (a
+    // column of J'J depends on others, or no more points than free
+    // positions): the deviations are KeineStdAbw.
+    bool Singulaer = false;
+    std::array<bool, 8> AnGrenze{};  // positions held at a bound at the end
+    double GaussNewtonAbfall = 0;    // the drop predicted at the end (not after a failure)
     int Auswertungen = 0;  // sums of squares evaluated
     int Iterationen = 0;   // derivative passes
 };
@@ -39,7 +55,8 @@ std::optional<double> calcFQS_Marquardt(const FitZustand& f, const ParVektor& q,
 // J(1..NPar) of its derivatives by forward differences, step
 // 1.7e-7 (|q(j)| + 1.7e-7); a backward difference where the forward point
 // cannot be evaluated, 0 where neither can. Fixed positions get 0: they take no
-// part in the step.
+// part in the step. The solver takes a free column that is 0 at every point
+// again with a step that changes the model.
 std::optional<double> CalcAbleitungen(const FitZustand& f, int NPar, int i, const ParVektor& q, ParVektor& J);
 
 }  // namespace qirv
