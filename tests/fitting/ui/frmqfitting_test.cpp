@@ -223,6 +223,45 @@ TEST_F(FitFensterUi, AStopAtTheIterationLimitWarnsAndLeavesTheTakeOverOff) {
     EXPECT_TRUE(f.cmdGraphFunction->isEnabled()) << "the values are shown and can be drawn";
 }
 
+// The liquid-density polynomial over x = 1 ... 7 needs a T^3 coefficient far
+// beyond its bound: D ends on -0.01, marked in place of its deviation, and a
+// hint says so before anything is taken over.
+TEST_F(FitFensterUi, AParameterOnItsBoundIsMarkedAndTold) {
+    Daten.Datenpunkt.assign(1, Messpunkt{});
+    const float rho[] = {959.6f, 931.1f, 913.2f, 896.7f, 874.6f, 843.5f, 797.3f};
+    for (int i = 0; i < 7; ++i) {
+        Messpunkt m;
+        m.T = i + 1;
+        m.rhoL = rho[i];
+        Daten.Datenpunkt.push_back(m);
+    }
+    Daten.AnzahlDatensaetze = 7;
+    Option.FitYSpalte = 3;
+    Fit.FitQuelle = 1;
+    frmQFitting& f = Fenster();
+    f.SSTab1->tabBar()->tabBarClicked(2);
+    ui::Select(f.optFit[11]);
+    ui::Press(f.cmdStart);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Hinweis");
+    EXPECT_NE(svc.msg.shown[0].text.find("D = -0.01 (untere Grenze)"), std::string::npos) << svc.msg.shown[0].text;
+    EXPECT_EQ(f.txtStDev[3]->text().toStdString(), "an Grenze");
+    EXPECT_NE(f.txtStDev[0]->text().toStdString(), "0");
+    EXPECT_TRUE(f.cmdApply->isEnabled());
+
+    namespace fs = std::filesystem;
+    const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    fs::create_directories(ordner);
+    if (ui::MdiHost()) {
+        ui::MdiHost()->resize(1000, 700);
+        ui::MdiHost()->show();
+        QTest::qWaitForWindowExposed(ui::MdiHost());
+    }
+    if (f.SubWindow()) f.SubWindow()->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((ordner / "fitting_grenze.png").string())));
+}
+
 TEST_F(FitFensterUi, EditorHandOverAndPicture) {
     AnpassungsFenster2D& zugang = Anpassung2D();
     Diagramm2D.DatenQuelle = 2;
