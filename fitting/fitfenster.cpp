@@ -21,9 +21,9 @@ namespace {
 
 constexpr const char* Abgelehnt = "Ausführung nicht möglich";
 constexpr const char* CrLf = "\r\n";
-// The definition under FQS while the sum runs over ln differences.
 // In place of the deviation of a parameter held at a bound.
 constexpr const char* MarkeAnGrenze = "an Grenze";
+// The definition under FQS while the sum runs over ln differences.
 constexpr const char* FQSLnDefinition = "Fehlerquadratsumme FQS = sum[ln((p(i),calc) - ln(p(i),exp))^2]";
 
 void Ablehnen(const std::string& text, const std::string& titel = Abgelehnt) {
@@ -116,10 +116,12 @@ std::string Grenzhinweis(const FitAnsicht& a, const std::array<bool, 8>& anGrenz
                   (q[static_cast<size_t>(k)] < 0 ? " (untere Grenze)" : " (obere Grenze)");
     }
     if (anzahl == 0) return {};
-    return std::string(anzahl == 1 ? "Ein Parameter liegt an der Grenze seines Wertebereichs:"
-                                   : "Parameter liegen an der Grenze ihres Wertebereichs:") +
+    const bool einer = anzahl == 1;
+    return std::string(einer ? "Ein Parameter liegt an der Grenze seines Wertebereichs:"
+                             : "Parameter liegen an der Grenze ihres Wertebereichs:") +
            zeilen + CrLf + CrLf + "Das Ergebnis ist das beste Fitting innerhalb dieser Grenzen," + CrLf +
-           "nicht das freie Minimum von FQS (markiert mit \"" + MarkeAnGrenze + "\").";
+           "nicht das freie Minimum von FQS. Statt der Standardabweichung steht" + CrLf +
+           (einer ? "bei diesem Parameter \"" : "bei diesen Parametern \"") + MarkeAnGrenze + "\".";
 }
 
 // D of the Thodos slot as it was fitted: the ln form divides B by ln 10.
@@ -647,7 +649,7 @@ bool Fitte(FitAnsicht& a) {
                 hinweis = Grenzhinweis(a, anGrenze, r.FitPar, f.ParSkala);
                 if (r.Singulaer)
                     hinweis = std::string("Die Standardabweichungen sind nicht bestimmbar (-9999):") + CrLf +
-                              "Die Messpunkte legen nicht alle Parameter fest" + CrLf +
+                              "die Messpunkte legen nicht alle Parameter fest" + CrLf +
                               "(ein Parameter wirkt nicht auf die Funktion oder hängt von anderen ab)." +
                               (hinweis.empty() ? "" : CrLf + std::string(CrLf) + hinweis);
             }

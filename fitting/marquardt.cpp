@@ -470,8 +470,8 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
 
     // The end is judged by its point X: stationary when the Gauss-Newton step
     // in the free positions predicts no clear drop of the sum of squares, on
-    // derivatives more exact than the forward differences of the steps.
-    // A free position on its bound whose step leads out is held there.
+    // derivatives more exact than the forward differences of the steps. A
+    // free position on its bound whose step leads out is held there.
     auto amRand = [&](int j) {
         return X[j] - unten[j] <= (std::fabs(unten[j]) + Grenznaehe) * Grenznaehe ||
                oben[j] - X[j] <= (std::fabs(oben[j]) + Grenznaehe) * Grenznaehe;
@@ -526,6 +526,7 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
                 }
             }
             if (!besser) break;
+            ++e.Nachbesserungen;
             for (int j = 1; j <= NPar; ++j) {
                 if (st[j] != Frei) continue;
                 if (X[j] - unten[j] <= (std::fabs(unten[j]) + Grenznaehe) * Grenznaehe) st[j] = AmUnteren;
@@ -535,7 +536,6 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
             lin = linearisiere();
         }
     }
-    e.GaussNewtonAbfall = lin.Abfall;
     for (int j = 1; j <= NPar; ++j) e.AnGrenze[j] = st[j] < 0;
     if (!stationaer(Stationaritaet)) {
         if (amLimit) return abbruch(X, Salt);

@@ -3,8 +3,9 @@
 // compact form (normal equations as a packed lower triangle, Cholesky
 // decomposition, damping that falls by 0.4 per accepted step and rises tenfold
 // per rejected one), with fixed parameters held out of the step and every free
-// parameter kept inside its bounds. After convergence it computes the
-// standard deviations and tries each parameter once more on both sides.
+// parameter kept inside its bounds. At its end it judges the point reached,
+// computes the standard deviations and tries each parameter once more on
+// both sides.
 //
 // The parameters are the scaled ones (start value / ParSkala); the residuals
 // multiply them back (fitting/fitmodelle.h).
@@ -15,11 +16,15 @@
 
 namespace qirv {
 
-// How a fit ended is judged by its end point, not by how the loop stopped: a
-// point where the Gauss-Newton step in the free positions (not fixed, not held
-// at a bound) predicts a drop of the sum of squares of more than 1e-7 of it is
-// short of the optimum (Abbruch at a limit, Stillstand where no step changed
-// anything any more); any other end is converged, a limit reached included.
+// How a fit ended is judged by its end point, not by how the loop stopped:
+// the derivatives there are taken anew (central differences, Richardson-
+// extrapolated); where the Gauss-Newton step in the free positions (not
+// fixed, not held at a bound) predicts a drop of the sum of squares of more
+// than 1e-7 of it, Gauss-Newton steps follow, each taken only when it lowers
+// the sum. An end still not stationary is short of the optimum (Abbruch at a
+// limit, Stillstand where no step changed anything any more); any other end
+// is converged, a limit reached included. The deviations come from the
+// orthogonal factorisation of those derivatives (fitting/ausgleich.h).
 struct MarquardtErgebnis {
     ParVektor FitPar{};     // scaled parameters; positions beyond NPar as passed in
     // Their standard deviations: 0 for fixed positions and those held at a
@@ -36,9 +41,9 @@ struct MarquardtErgebnis {
     // positions): the deviations are KeineStdAbw.
     bool Singulaer = false;
     std::array<bool, 8> AnGrenze{};  // positions held at a bound at the end
-    double GaussNewtonAbfall = 0;    // the drop predicted at the end (not after a failure)
     int Auswertungen = 0;  // sums of squares evaluated
     int Iterationen = 0;   // derivative passes
+    int Nachbesserungen = 0;  // Gauss-Newton steps taken after the loop
 };
 
 // Fits f.FitModell to the active points of f from the scaled start vector q
