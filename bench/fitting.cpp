@@ -13,11 +13,8 @@ using namespace qirv;
 
 namespace {
 
-void Marquardt(benchmark::State& st, int slot) {
-    FitZustand f = test::FitMit(slot, test::WagnerPunkte(50));
-    f.LogFit = true;
-    ParVektor q{};
-    for (int k = 1; k <= 7; ++k) q[k] = (slot == 8 ? 1.0 : f.StartVorgabe[k]) / f.ParSkala[k];
+// One fit of `f` from the scaled start q, again and again.
+void Fitte(benchmark::State& st, const FitZustand& f, const ParVektor& q) {
     MarquardtErgebnis e;
     for (auto _ : st) {
         e = MarquardtNashFitting(f, f.NPar, AktiveFitPunkte(f), q);
@@ -28,6 +25,14 @@ void Marquardt(benchmark::State& st, int slot) {
     st.counters["Auswertungen"] = e.Auswertungen;
     st.counters["FQS"] = e.FQS;
 }
+
+void Marquardt(benchmark::State& st, int slot) {
+    FitZustand f = test::FitMit(slot, test::WagnerPunkte(50));
+    f.LogFit = true;
+    ParVektor q{};
+    for (int k = 1; k <= 7; ++k) q[k] = (slot == 8 ? 1.0 : f.StartVorgabe[k]) / f.ParSkala[k];
+    Fitte(st, f, q);
+}
 BENCHMARK_CAPTURE(Marquardt, FrostKalkwarf, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Marquardt, Wagner, 8)->Unit(benchmark::kMillisecond);
 
@@ -36,14 +41,7 @@ void Typisch(benchmark::State& st) {
     f.LogFit = true;
     ParVektor q{};
     for (int k = 1; k <= 7; ++k) q[k] = f.StartVorgabe[k] / f.ParSkala[k];
-    MarquardtErgebnis e;
-    for (auto _ : st) {
-        e = MarquardtNashFitting(f, f.NPar, AktiveFitPunkte(f), q);
-        benchmark::DoNotOptimize(e);
-    }
-    if (e.Abbruch || e.Stillstand || e.Fehler) st.SkipWithError("the fit did not converge");
-    st.counters["Iterationen"] = e.Iterationen;
-    st.counters["FQS"] = e.FQS;
+    Fitte(st, f, q);
 }
 BENCHMARK(Typisch)->Unit(benchmark::kMicrosecond);
 

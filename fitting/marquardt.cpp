@@ -355,6 +355,20 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
     }
     ParVektor X = q;
     e.FitPar = q;
+    // A free position that comes this close to a bound is held there.
+    auto amUnteren = [&](const ParVektor& p, int j) {
+        return p[j] - unten[j] <= (std::fabs(unten[j]) + Grenznaehe) * Grenznaehe;
+    };
+    auto amOberen = [&](const ParVektor& p, int j) {
+        return oben[j] - p[j] <= (std::fabs(oben[j]) + Grenznaehe) * Grenznaehe;
+    };
+    auto halteAmRand = [&](const ParVektor& p) {
+        for (int j = 1; j <= NPar; ++j) {
+            if (st[j] != Frei) continue;
+            if (amUnteren(p, j)) st[j] = AmUnteren;
+            if (amOberen(p, j)) st[j] = AmOberen;
+        }
+    };
 
     int& n = e.Auswertungen;
     double lambda = LambdaStart;
@@ -441,11 +455,7 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
                     // The trial is the end when it is the better point; otherwise X is.
                     if (St && *St < Salt) {
                         S = *St;
-                        for (int j = 1; j <= NPar; ++j) {
-                            if (st[j] != Frei) continue;
-                            if (q[j] - unten[j] <= (std::fabs(unten[j]) + Grenznaehe) * Grenznaehe) st[j] = AmUnteren;
-                            if (oben[j] - q[j] <= (std::fabs(oben[j]) + Grenznaehe) * Grenznaehe) st[j] = AmOberen;
-                        }
+                        halteAmRand(q);
                         X = q;
                         Salt = S;
                     }
@@ -454,11 +464,7 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
                 }
                 if (St && *St < Salt) {
                     S = *St;
-                    for (int j = 1; j <= NPar; ++j) {
-                        if (st[j] != Frei) continue;
-                        if (q[j] - unten[j] <= (std::fabs(unten[j]) + Grenznaehe) * Grenznaehe) st[j] = AmUnteren;
-                        if (oben[j] - q[j] <= (std::fabs(oben[j]) + Grenznaehe) * Grenznaehe) st[j] = AmOberen;
-                    }
+                    halteAmRand(q);
                     break;
                 }
             }
@@ -472,10 +478,7 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
     // in the free positions predicts no clear drop of the sum of squares, on
     // derivatives more exact than the forward differences of the steps. A
     // free position on its bound whose step leads out is held there.
-    auto amRand = [&](int j) {
-        return X[j] - unten[j] <= (std::fabs(unten[j]) + Grenznaehe) * Grenznaehe ||
-               oben[j] - X[j] <= (std::fabs(oben[j]) + Grenznaehe) * Grenznaehe;
-    };
+    auto amRand = [&](int j) { return amUnteren(X, j) || amOberen(X, j); };
     auto linearisiere = [&] {
         Linearisierung l = Linearisiere(abl, st, NPar);
         for (int runde = 0; runde < NPar; ++runde) {
@@ -527,11 +530,7 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
             }
             if (!besser) break;
             ++e.Nachbesserungen;
-            for (int j = 1; j <= NPar; ++j) {
-                if (st[j] != Frei) continue;
-                if (X[j] - unten[j] <= (std::fabs(unten[j]) + Grenznaehe) * Grenznaehe) st[j] = AmUnteren;
-                if (oben[j] - X[j] <= (std::fabs(oben[j]) + Grenznaehe) * Grenznaehe) st[j] = AmOberen;
-            }
+            halteAmRand(X);
             if (!ZentralAbleiten(f, NPar, X, st, abl)) return fehler(X, Salt);
             lin = linearisiere();
         }
