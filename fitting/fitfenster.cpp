@@ -21,6 +21,8 @@ namespace {
 
 constexpr const char* Abgelehnt = "Ausführung nicht möglich";
 constexpr const char* CrLf = "\r\n";
+// In place of the deviation of a parameter held at a bound.
+constexpr const char* MarkeAnGrenze = "an Grenze";
 // The definition under FQS while the sum runs over ln differences.
 constexpr const char* FQSLnDefinition = "Fehlerquadratsumme FQS = sum[ln((p(i),calc) - ln(p(i),exp))^2]";
 
@@ -89,6 +91,37 @@ std::string EditorHinweis(const char* tpRho, const char* xy) {
     if (Diagramm2D.DatenQuelle == 2) return tpRho;
     if (Diagramm2D.DatenQuelle == 1) return xy;
     return {};
+}
+
+// The name of a parameter row as its label shows it ("A = " -> "A").
+std::string ParName(const FitAnsicht& a, int zeile) {
+    std::string t = a.Zeilen[static_cast<size_t>(zeile)].lblPar.Text;
+    while (!t.empty() && (t.back() == ' ' || t.back() == '=')) t.pop_back();
+    return t;
+}
+
+// The hint on the parameters held at a bound ("" none), with their values
+// in their own units.
+std::string Grenzhinweis(const FitAnsicht& a, const std::array<bool, 8>& anGrenze, const ParVektor& q,
+                         const ParVektor& skala) {
+    std::string zeilen;
+    int anzahl = 0;
+    for (int k = 1; k <= 7; ++k) {
+        if (!anGrenze[static_cast<size_t>(k)]) continue;
+        ++anzahl;
+        const double wert = q[static_cast<size_t>(k)] * skala[static_cast<size_t>(k)];
+        // Slot 6 has its E, the fourth parameter, in row 5.
+        const int zeile = Fit.FitModell == 6 && k == 4 ? 4 : k - 1;
+        zeilen += std::string(CrLf) + "   " + ParName(a, zeile) + " = " + ErgebnisText(wert) +
+                  (q[static_cast<size_t>(k)] < 0 ? " (untere Grenze)" : " (obere Grenze)");
+    }
+    if (anzahl == 0) return {};
+    const bool einer = anzahl == 1;
+    return std::string(einer ? "Ein Parameter liegt an der Grenze seines Wertebereichs:"
+                             : "Parameter liegen an der Grenze ihres Wertebereichs:") +
+           zeilen + CrLf + CrLf + "Das Ergebnis ist das beste Fitting innerhalb dieser Grenzen," + CrLf +
+           "nicht das freie Minimum von FQS. Statt der Standardabweichung steht" + CrLf +
+           (einer ? "bei diesem Parameter \"" : "bei diesen Parametern \"") + MarkeAnGrenze + "\".";
 }
 
 // D of the Thodos slot as it was fitted: the ln form divides B by ln 10.
@@ -542,7 +575,8 @@ bool Fitte(FitAnsicht& a) {
     ParVektor par = f.FitPar, abw = f.FitStdAbw;
     double FQS = 0;
     bool warnen = false;
-    std::string warnung;
+    std::string warnung, hinweis;
+    std::array<bool, 8> anGrenze{};
     try {
         if (slot == 0 || slot == 1) {
             RegressionsErgebnis r = LineareRegression(f, f.NPar, q);
@@ -604,6 +638,20 @@ bool Fitte(FitAnsicht& a) {
                 warnung = std::string("Das Fitting wurde an einer Iterationsgrenze abgebrochen;") + CrLf +
                           "die angezeigten Parameter sind nicht konvergiert," + CrLf +
                           "ihre Standardabweichungen sind nicht bestimmbar (-9999).";
+            } else if (r.Stillstand) {
+                warnen = true;
+                warnung = std::string("Das Fitting ist vor dem Minimum von FQS stehen geblieben;") + CrLf +
+                          "die angezeigten Parameter sind nicht konvergiert," + CrLf +
+                          "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + CrLf + CrLf +
+                          "Versuchen Sie es mit anderen Startwerten.";
+            } else {
+                anGrenze = r.AnGrenze;
+                hinweis = Grenzhinweis(a, anGrenze, r.FitPar, f.ParSkala);
+                if (r.Singulaer)
+                    hinweis = std::string("Die Standardabweichungen sind nicht bestimmbar (-9999):") + CrLf +
+                              "die Messpunkte legen nicht alle Parameter fest" + CrLf +
+                              "(ein Parameter wirkt nicht auf die Funktion oder hängt von anderen ab)." +
+                              (hinweis.empty() ? "" : CrLf + std::string(CrLf) + hinweis);
             }
         }
     } catch (const CalcFault&) {
@@ -633,21 +681,26 @@ bool Fitte(FitAnsicht& a) {
     a.cmdGraphLnp.Frei = a.Seite == 1 || slot == FitModellSpline;
     // The polynomial, the combined expression and the spline have no block in the substance data.
     a.cmdApply.Frei = slot != 0 && slot != 1 && slot != FitModellSpline && !warnen;
+    // A parameter held at a bound has no deviation, but it is not exact either.
+    auto abweichung = [&](int k) {
+        return anGrenze[static_cast<size_t>(k)] ? std::string(MarkeAnGrenze) : ErgebnisText(abw[static_cast<size_t>(k)]);
+    };
     for (int k = 1; k <= 7; ++k) {
         Zeile(a, k - 1).txtPar.Text = ErgebnisText(par[static_cast<size_t>(k)]);
-        Zeile(a, k - 1).txtStDev.Text = ErgebnisText(abw[static_cast<size_t>(k)]);
+        Zeile(a, k - 1).txtStDev.Text = abweichung(k);
     }
     if (slot == 6) {
         Zeile(a, 3).txtPar.Text = ErgebnisText(ThodosD(par[2], f.Tcr_FRO));
         Zeile(a, 3).txtStDev.Text.clear();
         Zeile(a, 4).txtPar.Text = ErgebnisText(par[4]);
-        Zeile(a, 4).txtStDev.Text = ErgebnisText(abw[4]);
+        Zeile(a, 4).txtStDev.Text = abweichung(4);
     }
     a.cmdSplineParAnzeigen.Sichtbar = slot == FitModellSpline;
     f.ErgebnisModell = slot;
     f.ErgebnisGewarnt = warnen;
     f.ErgebnisPunkte = GeladeneFitPunkte(f);
     if (warnen) platform::MsgBox(warnung, platform::vbExclamation, "Warnung");
+    if (!hinweis.empty()) platform::MsgBox(hinweis, platform::vbInformation, "Hinweis");
     return true;
 }
 

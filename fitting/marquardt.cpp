@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "fitting/ausgleich.h"
 #include "fitting/fitmodelle.h"
 
 namespace qirv {
@@ -19,6 +21,11 @@ constexpr double Vergleichsoffset = 10;
 constexpr int MaxIterationen = 250;
 constexpr int AuswertungenJePar = 200;
 constexpr double Grenznaehe = 3e-16;
+// An end point is stationary when the Gauss-Newton step predicts a drop of
+// the sum of squares below this part of it; one that is not gets
+// Gauss-Newton steps until the drop is below the second.
+constexpr double Stationaritaet = 1e-7;
+constexpr double Nachbesserung = 1e-9;
 
 // Status of a position: free, fixed, held at the upper or the lower bound.
 constexpr int Frei = 1, Fest = 0, AmOberen = -1, AmUnteren = -2;
@@ -75,6 +82,195 @@ void SubstitutionMaske(const Dreieck& A, ParVektor& d, const Status& st, int n) 
     }
 }
 
+// Rows of the Jacobian and the residuals of the active points at one point.
+struct Ableitungen {
+    std::vector<int> Punkt;
+    std::vector<double> r;
+    std::vector<ParVektor> J;
+};
+
+// How a column of differences is formed.
+enum class Differenz { Vorwaerts, Zentral, Richardson };
+
+// Column j of the rows at q with the step h: forward or central differences,
+// or central ones extrapolated from h and 2h (Richardson), whose error falls
+// with h^4, so that a step of a thousandth keeps the rounding of the residuals
+// far below the derivative; one-sided next to where the model ends, 0 where
+// no difference can be formed. Returns the largest change of a residual over h.
+double Spalte(const FitZustand& f, int j, const ParVektor& q, double h, Differenz art, const Ableitungen& a,
+              std::vector<double>& spalte) {
+    ParVektor qs = q;
+    auto rBei = [&](size_t i, double schritt) {
+        qs[j] = q[j] + schritt;
+        return CalcResiduals(f, a.Punkt[i], qs);
+    };
+    double aenderung = 0;
+    spalte.assign(a.r.size(), 0);
+    for (size_t i = 0; i < a.r.size(); ++i) {
+        const std::optional<double> r1 = rBei(i, h);
+        const std::optional<double> r2 = art != Differenz::Vorwaerts || !r1 ? rBei(i, -h) : std::nullopt;
+        double s = 0;
+        if (r1 && r2) {
+            s = (*r1 - *r2) / (2 * h);
+            if (art == Differenz::Richardson) {
+                const std::optional<double> r3 = rBei(i, 2 * h), r4 = rBei(i, -2 * h);
+                if (r3 && r4) s = (4 * s - (*r3 - *r4) / (4 * h)) / 3;
+            }
+        } else if (r1) {
+            s = (*r1 - a.r[i]) / h;
+        } else if (r2) {
+            s = (a.r[i] - *r2) / h;
+        }
+        spalte[i] = std::isfinite(s) ? s : 0;
+        aenderung = std::max(aenderung, std::fabs(spalte[i]) * h);
+    }
+    return aenderung;
+}
+
+// The largest size of a residual's terms (|r| + |y|, ln y with the ln
+// measure): what the rounding of a residual is relative to.
+double Residuengroesse(const FitZustand& f, const Ableitungen& a) {
+    double g = 0;
+    for (size_t i = 0; i < a.r.size(); ++i) {
+        const double y = f.FitPunkte[static_cast<size_t>(a.Punkt[i])].y;
+        g = std::max(g, std::fabs(a.r[i]) + std::fabs(f.LogFit ? std::log(y) : y));
+    }
+    return g;
+}
+
+// Column j taken again when the step h0 left every residual as it was (at
+// q(j) = 0 today's step is 2.9e-14): the step grows until the largest change
+// of a residual is 1.7e-7 of the residuals' size, as today's step gives a
+// term of the model. The column stays 0 when no step up to the bounds' size
+// changes anything.
+void SpalteNeu(const FitZustand& f, int j, const ParVektor& q, double h0, Differenz art, Ableitungen& a) {
+    const double ziel = 1.7e-7 * Residuengroesse(f, a);
+    const double hmax = 1e4 * (std::fabs(q[j]) + 1);
+    std::vector<double> spalte;
+    double h = 1000 * h0;
+    for (int versuch = 0; versuch < 40; ++versuch) {
+        h = std::min(h, hmax);
+        const double aenderung = Spalte(f, j, q, h, art, a, spalte);
+        if (aenderung > 0 && (aenderung >= ziel || h >= hmax)) {
+            for (size_t i = 0; i < a.r.size(); ++i) a.J[i][j] = spalte[i];
+            return;
+        }
+        if (h >= hmax) return;
+        h *= aenderung > 0 ? std::min(1000.0, 1.5 * ziel / aenderung) : 1000.0;
+    }
+}
+
+// The part of a sum of squares below the rounding of its residuals (an exact
+// fit), where no predicted drop counts.
+double Rundungsanteil(const FitZustand& f, const Ableitungen& a) {
+    double s = 0;
+    for (size_t i = 0; i < a.r.size(); ++i) {
+        const double y = f.FitPunkte[static_cast<size_t>(a.Punkt[i])].y;
+        const double e = 1e-16 * (std::fabs(a.r[i]) + std::fabs(f.LogFit ? std::log(y) : y));
+        s += e * e;
+    }
+    return s;
+}
+
+bool SpalteNull(const Ableitungen& a, int j) {
+    return std::all_of(a.J.begin(), a.J.end(), [j](const ParVektor& z) { return z[j] == 0; });
+}
+
+// The rows at q by Richardson differences over the positions with status
+// Frei (the others 0): the linearisation an end point is judged by. Each
+// column's step is sized so that the largest residual changes by a thousandth
+// of the residuals' size: far above their rounding, and small enough for the
+// h^4 error, whatever the parameter's own scale. False when a residual cannot
+// be formed at q.
+bool ZentralAbleiten(const FitZustand& f, int NPar, const ParVektor& q, const Status& st, Ableitungen& a) {
+    a.Punkt.clear();
+    a.r.clear();
+    for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
+        if (!PunktAktiv(f.FitPunkte[static_cast<size_t>(i)])) continue;
+        const std::optional<double> r = CalcResiduals(f, i, q);
+        if (!r) return false;
+        a.Punkt.push_back(i);
+        a.r.push_back(*r);
+    }
+    a.J.assign(a.r.size(), ParVektor{});
+    const double ziel = 1e-3 * Residuengroesse(f, a);
+    std::vector<double> spalte;
+    for (int j = 1; j <= NPar; ++j) {
+        if (st[static_cast<size_t>(j)] != Frei) continue;
+        const double h0 = 1e-6 * (std::fabs(q[j]) + 1);
+        const double probe = Spalte(f, j, q, h0, Differenz::Zentral, a, spalte);
+        if (probe > 0) {
+            const double h = std::clamp(h0 * ziel / probe, h0, 1e-2 * (std::fabs(q[j]) + 1));
+            Spalte(f, j, q, h, Differenz::Richardson, a, spalte);
+        }
+        for (size_t i = 0; i < a.r.size(); ++i) a.J[i][j] = spalte[i];
+        if (SpalteNull(a, j)) SpalteNeu(f, j, q, h0, Differenz::Richardson, a);
+    }
+    return true;
+}
+
+// One pass of derivatives at q: the rows, C = J'J (packed) and g = J'r.
+// False when a residual cannot be formed.
+bool Ableiten(const FitZustand& f, int NPar, const ParVektor& q, Ableitungen& a, Dreieck& C, ParVektor& g) {
+    a.Punkt.clear();
+    a.r.clear();
+    a.J.clear();
+    ParVektor zeile{};
+    for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
+        if (!PunktAktiv(f.FitPunkte[static_cast<size_t>(i)])) continue;
+        const std::optional<double> r = CalcAbleitungen(f, NPar, i, q, zeile);
+        if (!r) return false;
+        a.Punkt.push_back(i);
+        a.r.push_back(*r);
+        a.J.push_back(zeile);
+    }
+    for (int j = 1; j <= NPar; ++j)
+        if (!f.ParFixiert[static_cast<size_t>(j)] && SpalteNull(a, j))
+            SpalteNeu(f, j, q, 1.7e-7 * (std::fabs(q[j]) + 1.7e-7), Differenz::Vorwaerts, a);
+    C.fill(0);
+    g.fill(0);
+    for (size_t i = 0; i < a.r.size(); ++i) {
+        const ParVektor& J = a.J[i];
+        for (int j = 1; j <= NPar; ++j) {
+            g[j] += a.r[i] * J[j];
+            for (int k = 1; k <= j; ++k) C[Zeile(j) + k] += J[j] * J[k];
+        }
+    }
+    return true;
+}
+
+// The linearised problem at the point of the rows over the free positions
+// (status Frei): the Gauss-Newton drop of the sum of squares it predicts and
+// (J'J)^-1 ii; positions whose columns depend on others are marked.
+struct Linearisierung {
+    double Abfall = 0;
+    bool Abhaengig = false;
+    ParVektor InversDiag{};
+    ParVektor Schritt{};  // the Gauss-Newton step
+};
+
+Linearisierung Linearisiere(const Ableitungen& a, const Status& st, int NPar) {
+    std::vector<std::vector<double>> spalten;
+    std::vector<int> pos;
+    for (int j = 1; j <= NPar; ++j) {
+        if (st[static_cast<size_t>(j)] != Frei) continue;
+        pos.push_back(j);
+        std::vector<double> s;
+        s.reserve(a.J.size());
+        for (const ParVektor& z : a.J) s.push_back(z[j]);
+        spalten.push_back(std::move(s));
+    }
+    const Ausgleich e = KleinsteQuadrate(std::move(spalten), a.r, true);
+    Linearisierung l;
+    l.Abfall = e.Erklaert;
+    l.Abhaengig = e.Abhaengige();
+    for (size_t u = 0; u < pos.size(); ++u) {
+        l.InversDiag[static_cast<size_t>(pos[u])] = e.InversDiag[u];
+        l.Schritt[static_cast<size_t>(pos[u])] = -e.x[u];  // J d = -r
+    }
+    return l;
+}
+
 }  // namespace
 
 std::optional<double> calcFQS_Marquardt(const FitZustand& f, const ParVektor& q, int& n) {
@@ -116,7 +312,6 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
     MarquardtErgebnis e;
     ParVektor q = qStart;
     ParVektor& sd = e.FitStdAbw;
-    const int letzter = LetzterFitPunkt(f);
     const int maxAuswertungen = AuswertungenJePar * NPar;
 
     auto ohneStdAbw = [&] {
@@ -160,6 +355,20 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
     }
     ParVektor X = q;
     e.FitPar = q;
+    // A free position that comes this close to a bound is held there.
+    auto amUnteren = [&](const ParVektor& p, int j) {
+        return p[j] - unten[j] <= (std::fabs(unten[j]) + Grenznaehe) * Grenznaehe;
+    };
+    auto amOberen = [&](const ParVektor& p, int j) {
+        return oben[j] - p[j] <= (std::fabs(oben[j]) + Grenznaehe) * Grenznaehe;
+    };
+    auto halteAmRand = [&](const ParVektor& p) {
+        for (int j = 1; j <= NPar; ++j) {
+            if (st[j] != Frei) continue;
+            if (amUnteren(p, j)) st[j] = AmUnteren;
+            if (amOberen(p, j)) st[j] = AmOberen;
+        }
+    };
 
     int& n = e.Auswertungen;
     double lambda = LambdaStart;
@@ -170,30 +379,22 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
 
     Dreieck C{}, A{};
     ParVektor g{}, d{};
+    Ableitungen abl;  // the rows of the last derivatives
     double Salt = S;
+    // How the loop ended: no step changes anything any more, or a limit.
+    bool amLimit = false;
     for (;;) {
         lambda *= LambdaAbnahme;
         Salt = S;
 
         // Normal equations at the current point.
-        C.fill(0);
-        g.fill(0);
-        for (int i = 1; i <= letzter; ++i) {
-            if (!PunktAktiv(f.FitPunkte[static_cast<size_t>(i)])) continue;
-            const std::optional<double> r = CalcAbleitungen(f, NPar, i, q, sd);
-            if (!r) return fehler(q, Salt);
-            for (int j = 1; j <= NPar; ++j) {
-                g[j] += *r * sd[j];
-                for (int k = 1; k <= j; ++k) C[Zeile(j) + k] += sd[j] * sd[k];
-            }
-        }
+        if (!Ableiten(f, NPar, q, abl, C, g)) return fehler(q, Salt);
         for (int j = 1; j <= NPar; ++j)
             if (!std::isfinite(g[j])) return fehler(q, Salt);
         for (int m = 1; m <= Diag(NPar); ++m)
             if (!std::isfinite(C[m])) return fehler(q, Salt);
 
         ++e.Iterationen;
-        if (e.Iterationen > MaxIterationen) return abbruch(q, S);
         X = q;
 
         // A position held at a bound is released when the descent leads back inside.
@@ -203,6 +404,10 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
                 st[j] = Frei;
             else
                 g[j] = 0;
+        }
+        if (e.Iterationen > MaxIterationen) {
+            amLimit = true;
+            break;
         }
 
         bool konvergiert = false;
@@ -246,56 +451,124 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
                     break;
                 }
                 const std::optional<double> St = calcFQS_Marquardt(f, q, n);
-                if (n > maxAuswertungen) return St ? abbruch(q, *St) : abbruch(X, Salt);
+                if (n > maxAuswertungen) {
+                    // The trial is the end when it is the better point; otherwise X is.
+                    if (St && *St < Salt) {
+                        S = *St;
+                        halteAmRand(q);
+                        X = q;
+                        Salt = S;
+                    }
+                    amLimit = true;
+                    break;
+                }
                 if (St && *St < Salt) {
                     S = *St;
-                    for (int j = 1; j <= NPar; ++j) {
-                        if (st[j] != Frei) continue;
-                        if (q[j] - unten[j] <= (std::fabs(unten[j]) + Grenznaehe) * Grenznaehe) st[j] = AmUnteren;
-                        if (oben[j] - q[j] <= (std::fabs(oben[j]) + Grenznaehe) * Grenznaehe) st[j] = AmOberen;
-                    }
+                    halteAmRand(q);
                     break;
                 }
             }
             lambda *= LambdaZunahme;
             if (lambda <= 0) lambda = LambdaMin;
         }
-        if (konvergiert) break;
+        if (konvergiert || amLimit) break;
+    }
+
+    // The end is judged by its point X: stationary when the Gauss-Newton step
+    // in the free positions predicts no clear drop of the sum of squares, on
+    // derivatives more exact than the forward differences of the steps. A
+    // free position on its bound whose step leads out is held there.
+    auto amRand = [&](int j) { return amUnteren(X, j) || amOberen(X, j); };
+    auto linearisiere = [&] {
+        Linearisierung l = Linearisiere(abl, st, NPar);
+        for (int runde = 0; runde < NPar; ++runde) {
+            bool gehalten = false;
+            for (int j = 1; j <= NPar; ++j) {
+                if (st[j] != Frei || !amRand(j) || l.Schritt[j] == 0) continue;
+                const bool oberer = oben[j] - X[j] < X[j] - unten[j];
+                if (oberer == (l.Schritt[j] > 0)) {
+                    st[j] = oberer ? AmOberen : AmUnteren;
+                    gehalten = true;
+                }
+            }
+            if (!gehalten) break;
+            l = Linearisiere(abl, st, NPar);
+        }
+        return l;
+    };
+    if (!ZentralAbleiten(f, NPar, X, st, abl)) return fehler(X, Salt);
+    Linearisierung lin = linearisiere();
+    // Where it is not, Gauss-Newton steps on those derivatives go on: the
+    // Marquardt steps on forward differences stall short of an optimum whose
+    // parameters are nearly dependent (a narrow range, a polynomial with T^3).
+    // A step is taken only when it lowers the sum, halved up to 30 times.
+    auto stationaer = [&](double schwelle) { return lin.Abfall <= schwelle * Salt + Rundungsanteil(f, abl); };
+    if (!stationaer(Stationaritaet)) {
+        for (int schritt = 0; schritt < 20 && !stationaer(Nachbesserung); ++schritt) {
+            const ParVektor& dq = lin.Schritt;
+            double s = 1;
+            for (int j = 1; j <= NPar; ++j) {
+                if (dq[j] > 0) s = std::min(s, (oben[j] - X[j]) / dq[j]);
+                if (dq[j] < 0) s = std::min(s, (unten[j] - X[j]) / dq[j]);
+            }
+            bool besser = false;
+            for (int halb = 0; halb < 30 && !besser; ++halb, s /= 2) {
+                ParVektor qt = X;
+                bool bewegt = false;
+                for (int j = 1; j <= NPar; ++j) {
+                    if (st[j] != Frei) continue;
+                    qt[j] = std::clamp(X[j] + s * dq[j], unten[j], oben[j]);
+                    bewegt = bewegt || qt[j] + Vergleichsoffset != X[j] + Vergleichsoffset;
+                }
+                if (!bewegt) break;
+                const std::optional<double> St = calcFQS_Marquardt(f, qt, n);
+                if (St && *St < Salt) {
+                    besser = true;
+                    X = qt;
+                    Salt = *St;
+                }
+            }
+            if (!besser) break;
+            ++e.Nachbesserungen;
+            halteAmRand(X);
+            if (!ZentralAbleiten(f, NPar, X, st, abl)) return fehler(X, Salt);
+            lin = linearisiere();
+        }
+    }
+    for (int j = 1; j <= NPar; ++j) e.AnGrenze[j] = st[j] < 0;
+    if (!stationaer(Stationaritaet)) {
+        if (amLimit) return abbruch(X, Salt);
+        return vorzeitig(e.Stillstand, X, Salt);
     }
 
     // Converged at X with the sum Salt.
     q = X;
     sd.fill(0);
-    if (NAktiv <= nfrei) {
+    if (NAktiv <= nfrei || lin.Abhaengig) {
         ohneStdAbw();
+        e.Singulaer = true;
     } else {
         const double sigma2 = Salt / (NAktiv - nfrei);
-        A = C;
-        if (!CholeskyMaske(A, st, NPar)) {
-            ohneStdAbw();
-        } else {
-            for (int i = 1; i <= NPar; ++i) {
-                ParVektor x{};
-                x[i] = 1;
-                SubstitutionMaske(A, x, st, NPar);
-                const double v = std::fabs(sigma2) * x[i];
-                sd[i] = (v >= 0 && std::isfinite(v)) ? std::sqrt(v) : KeineStdAbw;
-            }
+        for (int i = 1; i <= NPar; ++i) {
+            if (st[i] != Frei) continue;
+            const double v = std::fabs(sigma2) * lin.InversDiag[i];
+            sd[i] = (v >= 0 && std::isfinite(v)) ? std::sqrt(v) : KeineStdAbw;
         }
     }
 
-    // One more look at each free parameter on both sides of the solution.
+    // One more look at each free parameter on both sides of the solution,
+    // as far as the sums allow.
     double FQS = Salt;
     const double eps = 10 * std::sqrt(3e-16);
-    for (int j = 1; j <= NPar; ++j) {
+    for (int j = 1; j <= NPar && n < maxAuswertungen; ++j) {
         if (st[j] == Fest) continue;
         const double h = eps * (std::fabs(X[j]) + eps);
         for (const double seite : {-1.0, 1.0}) {
             const double t = X[j] + seite * h;
             if (seite < 0 ? t < unten[j] : t > oben[j]) continue;
+            if (n >= maxAuswertungen) break;
             q[j] = t;
             const std::optional<double> St = calcFQS_Marquardt(f, q, n);
-            if (n > maxAuswertungen) return St ? abbruch(q, *St) : abbruch(X, FQS);
             if (St && *St < Salt) {
                 X[j] = t;
                 FQS = *St;

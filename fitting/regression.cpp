@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "fitting/ausgleich.h"
 #include "platform/services.h"
 
 namespace qirv {
@@ -34,6 +35,17 @@ Basis Terme(bool kombi, const std::array<bool, 8>& aus, double x) {
     return t;
 }
 
+// The powers 1, x, ..., x^(d-1) at positions 1..d when they are switched on
+// and no higher power is: d, else 0.
+int Potenzen(bool kombi, const std::array<bool, 8>& aus, int NPar) {
+    const int alle = kombi ? 4 : std::min(NPar, 6);
+    int d = 0;
+    while (d < alle && !aus[static_cast<size_t>(d) + 1]) ++d;
+    for (int k = d + 1; k <= alle; ++k)
+        if (!aus[static_cast<size_t>(k)]) return 0;
+    return d;
+}
+
 RegressionsErgebnis Ablehnen(const std::string& text, const ParVektor& FitPar) {
     platform::MsgBox(text, platform::vbCritical, "Ausführung nicht möglich");
     return {true, FitPar, 0};
@@ -55,41 +67,55 @@ RegressionsErgebnis LineareRegression(const FitZustand& f, int NPar, const ParVe
         punkte.emplace_back(p.x, p.y);
     }
 
-    // Augmented normal system, right-hand side in column NPar + 1.
-    std::array<std::array<double, MaxPar + 2>, MaxPar + 1> M{};
-    const int rs = NPar + 1;
-    for (const auto& [x, y] : punkte) {
-        const Basis t = Terme(kombi, aus, x);
-        for (int i = 1; i <= NPar; ++i) {
-            for (int j = 1; j <= i; ++j) {
-                M[j][i] += t[j] * t[i];
-                M[i][j] = M[j][i];
-            }
-            M[i][rs] += y * t[i];
-        }
+    // A full run of powers 1, x, ..., x^(d-1) is fitted in powers of
+    // t = (x - c) / s, centred on the points: over a narrow x range the powers
+    // of x are all but parallel, and their least-squares coefficients cancel
+    // beyond what 64 bits hold. The other terms keep their own columns.
+    const int d = punkte.empty() ? 0 : Potenzen(kombi, aus, NPar);
+    double c = 0, sx = 1;
+    if (d >= 2) {
+        const auto [lo, hi] = std::minmax_element(punkte.begin(), punkte.end());
+        c = (lo->first + hi->first) / 2;
+        sx = hi->first > lo->first ? (hi->first - lo->first) / 2 : 1;
     }
+    // The columns of the terms switched on; the others stay 0.
+    std::vector<std::vector<double>> spalten;
+    std::vector<int> par;
+    for (int k = 1; k <= NPar; ++k) {
+        if (aus[static_cast<size_t>(k)]) continue;
+        par.push_back(k);
+        spalten.emplace_back();
+    }
+    std::vector<double> y;
+    for (const auto& [x, yp] : punkte) {
+        Basis t = Terme(kombi, aus, x);
+        const double u = (x - c) / sx;
+        for (int k = 1; k <= d; ++k) t[static_cast<size_t>(k)] = k == 1 ? 1 : u * t[static_cast<size_t>(k) - 1];
+        for (size_t j = 0; j < par.size(); ++j) spalten[j].push_back(t[static_cast<size_t>(par[j])]);
+        y.push_back(yp);
+    }
+    const Ausgleich a = KleinsteQuadrate(std::move(spalten), std::move(y));
 
     const char* ueberlauf = "Das lineare Gleichungssystem läuft über:\nDie x- und y-Werte sind für dieses Modell zu groß.";
-    for (int i = 1; i <= NPar; ++i)
-        for (int k = 1; k <= rs; ++k)
-            if (!std::isfinite(M[i][k])) return Ablehnen(ueberlauf, FitPar);
-
-    // Gauss-Jordan; a column without a pivot gives the parameter 0.
-    for (int i = 1; i <= NPar; ++i) {
-        int j = i;
-        while (j <= NPar && M[j][i] == 0) ++j;
-        if (j <= NPar && j != i) std::swap(M[i], M[j]);
-        const double fak = j <= NPar ? 1 / M[i][i] : 0;
-        for (int k = 1; k <= rs; ++k) M[i][k] *= fak;
-        for (int m = 1; m <= NPar; ++m) {
-            if (m == i) continue;
-            const double c = M[m][i];
-            for (int k = 1; k <= rs; ++k) M[m][k] -= c * M[i][k];
-        }
-    }
-
     ParVektor p = FitPar;
-    for (int k = 1; k <= NPar; ++k) p[k] = M[k][rs];
+    for (int k = 1; k <= NPar; ++k) p[k] = 0;
+    for (size_t j = 0; j < par.size(); ++j) p[static_cast<size_t>(par[j])] = a.x[j];
+    if (d >= 2) {
+        // sum b(k) ((x - c)/s)^k back into powers of x, from the highest power down:
+        // q <- q (x - c)/s + b(k), q held by its coefficients of x^0 .. x^(d-1).
+        ParVektor q{};
+        for (int k = d; k >= 1; --k) {
+            ParVektor n{};
+            for (int m = 0; m < d; ++m) {
+                const double qm = q[static_cast<size_t>(m) + 1];
+                if (m + 1 < d) n[static_cast<size_t>(m) + 2] += qm / sx;
+                n[static_cast<size_t>(m) + 1] -= qm * c / sx;
+            }
+            n[1] += p[static_cast<size_t>(k)];
+            q = n;
+        }
+        for (int k = 1; k <= d; ++k) p[static_cast<size_t>(k)] = q[static_cast<size_t>(k)];
+    }
     double FQS = 0;
     for (const auto& [x, y] : punkte) {
         const Basis t = Terme(kombi, aus, x);

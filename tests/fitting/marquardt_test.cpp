@@ -168,6 +168,27 @@ TEST(Marquardt, WagnerFromOnesWithBothMeasures) {
     }
 }
 
+// rho = 900 - T - 0.02 T^2 - 5e-5 T^3 over T = 10 ... 70 from D = 0: the step
+// of today's derivative, 2.9e-14, moves the T^3 term (scale 1e-6) by less than
+// the rounding of 900, so D's column comes out 0. Taken again with a step that
+// changes the model, the Marquardt steps themselves reach the cubic, with no
+// Gauss-Newton step left for the end.
+TEST(Marquardt, AParameterStartingAtZeroIsSeen) {
+    std::vector<XYPunkt> punkte;
+    for (int T = 10; T <= 70; T += 10)
+        punkte.push_back({static_cast<float>(T), static_cast<float>(900 - T - 0.02 * T * T - 5e-5 * T * T * T)});
+    FitZustand f = FitMit(11, punkte);
+    const ParVektor q = SkalierterStart(f, {900, -1, -0.02, 0});
+    ParVektor J{};
+    ASSERT_TRUE(CalcAbleitungen(f, 4, 7, q, J));
+    EXPECT_EQ(J[4], 0.0) << "today's step does not change the model";
+    const MarquardtErgebnis e = MarquardtNashFitting(f, f.NPar, AktiveFitPunkte(f), q);
+    EXPECT_FALSE(e.Abbruch || e.Stillstand || e.Fehler || e.Singulaer);
+    EXPECT_EQ(e.Nachbesserungen, 0);
+    EXPECT_NEAR(e.FitPar[4] * f.ParSkala[4], -5e-5, 1e-8);
+    EXPECT_GT(e.FitStdAbw[4], 0);
+}
+
 // Liquid density constant at 60000 kg/m^3: A (scale 10) would need 6000,
 // beyond its bound 5000, so it ends there and takes no part in the deviations.
 TEST(Marquardt, OptimumBeyondABoundEndsOnTheBound) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
+#include "fitting/ausgleich.h"
 #include "platform/scripted.h"
 #include "tests/fitting/fitdaten.h"
 
@@ -125,14 +127,51 @@ TEST(Regression, NonPositiveXIsRefusedWhileATermNeedsIt) {
     }
 }
 
-TEST(Regression, OverflowingNormalSystemIsRefused) {
+// x = 3e37 no longer overflows a normal system (x^10): the orthogonal
+// factorisation fits the far point exactly and the others by their mean, the
+// terms between being numerically one. A y beyond the 32-bit range is refused.
+TEST(Regression, FarPointIsFittedAndAnInfiniteValueRefused) {
     ScriptedServices svc;
-    FitZustand f = test::FitMit(0, {{1, 1}, {2, 3}, {3e37f, 5}, {4, 7}, {5, 9}, {6, 1}, {7, 2}, {8, 0}});
+    const std::vector<XYPunkt> punkte = {{1, 1}, {2, 3}, {3e37f, 5}, {4, 7}, {5, 9}, {6, 1}, {7, 2}, {8, 0}};
+    FitZustand f = test::FitMit(0, punkte);
     f.ParFixiert.fill(false);
     const ParVektor vorher{0, 1, 2, 3, 4, 5, 6, 7};
     const RegressionsErgebnis e = LineareRegression(f, 6, vorher);
-    EXPECT_TRUE(e.Abgelehnt);
-    EXPECT_EQ(e.FitPar, vorher);
+    EXPECT_FALSE(e.Abgelehnt);
+    EXPECT_TRUE(svc.msg.shown.empty());
+    double fqs = 0;
+    for (const XYPunkt& p : punkte) {
+        const double x = p.x;
+        double yc = 0;
+        for (int k = 6; k >= 1; --k) yc = yc * x + e.FitPar[k];
+        EXPECT_NEAR(yc, x > 1e30 ? 5 : 23.0 / 7, 1e-9) << x;
+        fqs += (p.y - yc) * (p.y - yc);
+    }
+    EXPECT_NEAR(e.FQS, fqs, 1e-12 * fqs);
+
+    f.FitPunkte[4].y = std::numeric_limits<float>::infinity();
+    const RegressionsErgebnis r = LineareRegression(f, 6, vorher);
+    EXPECT_TRUE(r.Abgelehnt);
+    EXPECT_EQ(r.FitPar, vorher);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+}
+
+// The orthogonal factorisation on a line with a column that is twice another:
+// that column takes no part, the others give the straight line through
+// (1, 1), (2, 2), (3, 2), (4, 4), y = 0.9 x, with (A'A)^-1 = [30 -10; -10 4] / 20.
+TEST(Ausgleich, DependentColumnLineAndInverseDiagonal) {
+    const Ausgleich a = KleinsteQuadrate({{1, 1, 1, 1}, {1, 2, 3, 4}, {2, 4, 6, 8}}, {1, 2, 2, 4}, true);
+    ASSERT_EQ(a.x.size(), 3u);
+    EXPECT_NEAR(a.x[0], 0, 1e-14);
+    EXPECT_NEAR(a.x[1], 0.9, 1e-14);
+    EXPECT_EQ(a.x[2], 0.0);
+    EXPECT_EQ(a.Abhaengig, (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(a.Abhaengige());
+    EXPECT_NEAR(a.Erklaert, 25 - 0.7, 1e-12);
+    EXPECT_NEAR(a.InversDiag[0], 1.5, 1e-13);
+    EXPECT_NEAR(a.InversDiag[1], 0.2, 1e-13);
+    EXPECT_EQ(a.InversDiag[2], 0.0);
+    // a zero column is dependent too
+    EXPECT_TRUE(KleinsteQuadrate({{0, 0, 0}}, {1, 2, 3}).Abhaengig[0]);
 }

@@ -43,6 +43,34 @@ protected:
         AktStoff.Tkrit = 500;
     }
     void TearDown() override { frmQFitting::UnloadDefault(); }
+    // T-p-rho points with y in the column `spalte` (1 p, 3 rho(L)).
+    static void TpRhoPunkte(const std::vector<XYPunkt>& v, int spalte = 1) {
+        Daten.Datenpunkt.assign(1, Messpunkt{});
+        for (const XYPunkt& p : v) {
+            Messpunkt m;
+            m.T = p.x;
+            if (spalte == 3)
+                m.rhoL = p.y;
+            else
+                m.p = p.y;
+            Daten.Datenpunkt.push_back(m);
+        }
+        Daten.AnzahlDatensaetze = static_cast<int>(v.size());
+        Option.FitYSpalte = spalte;
+    }
+    // The window shown normal in a host of 1000 x 700, for its picture; the pictures' folder.
+    static std::filesystem::path ImHost(frmQFitting& f) {
+        const std::filesystem::path ordner = std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+        std::filesystem::create_directories(ordner);
+        if (ui::MdiHost()) {
+            ui::MdiHost()->resize(1000, 700);
+            ui::MdiHost()->show();
+            QTest::qWaitForWindowExposed(ui::MdiHost());
+        }
+        if (f.SubWindow()) f.SubWindow()->showNormal();
+        QCoreApplication::processEvents();
+        return ordner;
+    }
     frmQFitting& Fenster() {
         frmQFitting& f = frmQFitting::Instance();
         f.Show();
@@ -148,14 +176,7 @@ TEST_F(FitFensterUi, AFailedFitWarnsAndLeavesTheTakeOverOff) {
 TEST_F(FitFensterUi, ARefusedStartAfterAGoodFitOffersNoTakeOver) {
     test::Diagramm2DAufnahme zweiD(log);
     InstallierteKurvenFenster().Diagramm2D = &zweiD;
-    Daten.Datenpunkt.assign(1, Messpunkt{});
-    for (const XYPunkt& p : test::WagnerPunkte(20)) {
-        Messpunkt m;
-        m.T = p.x;
-        m.p = p.y;
-        Daten.Datenpunkt.push_back(m);
-    }
-    Daten.AnzahlDatensaetze = 20;
+    TpRhoPunkte(test::WagnerPunkte(20));
     AktStoff.pkrit = 4000;
     Fit.FitQuelle = 1;
     frmQFitting& f = Fenster();
@@ -223,6 +244,27 @@ TEST_F(FitFensterUi, AStopAtTheIterationLimitWarnsAndLeavesTheTakeOverOff) {
     EXPECT_TRUE(f.cmdGraphFunction->isEnabled()) << "the values are shown and can be drawn";
 }
 
+// The liquid-density polynomial over x = 1 ... 7 needs a T^3 coefficient far
+// beyond its bound: D ends on -0.01, marked in place of its deviation, and a
+// hint says so before anything is taken over.
+TEST_F(FitFensterUi, AParameterOnItsBoundIsMarkedAndTold) {
+    TpRhoPunkte({{1, 959.6f}, {2, 931.1f}, {3, 913.2f}, {4, 896.7f}, {5, 874.6f}, {6, 843.5f}, {7, 797.3f}}, 3);
+    Fit.FitQuelle = 1;
+    frmQFitting& f = Fenster();
+    f.SSTab1->tabBar()->tabBarClicked(2);
+    ui::Select(f.optFit[11]);
+    ui::Press(f.cmdStart);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Hinweis");
+    EXPECT_NE(svc.msg.shown[0].text.find("D = -0.01 (untere Grenze)"), std::string::npos) << svc.msg.shown[0].text;
+    EXPECT_EQ(f.txtStDev[3]->text().toStdString(), "an Grenze");
+    EXPECT_NE(f.txtStDev[0]->text().toStdString(), "0");
+    EXPECT_TRUE(f.cmdApply->isEnabled());
+
+    const std::filesystem::path ordner = ImHost(f);
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((ordner / "fitting_grenze.png").string())));
+}
+
 TEST_F(FitFensterUi, EditorHandOverAndPicture) {
     AnpassungsFenster2D& zugang = Anpassung2D();
     Diagramm2D.DatenQuelle = 2;
@@ -242,16 +284,7 @@ TEST_F(FitFensterUi, EditorHandOverAndPicture) {
     EXPECT_TRUE(f.cmdApply->isEnabled());
     EXPECT_TRUE(f.cmdGraphLnp->isEnabled());
 
-    namespace fs = std::filesystem;
-    const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
-    fs::create_directories(ordner);
-    if (ui::MdiHost()) {
-        ui::MdiHost()->resize(1000, 700);
-        ui::MdiHost()->show();
-        QTest::qWaitForWindowExposed(ui::MdiHost());
-    }
-    if (f.SubWindow()) f.SubWindow()->showNormal();
-    QCoreApplication::processEvents();
+    const std::filesystem::path ordner = ImHost(f);
     const QPixmap bild = f.grab();
     EXPECT_TRUE(bild.save(QString::fromStdString((ordner / "fitting.png").string()))) << bild.width() << "x" << bild.height() << " " << ordner;
 

@@ -1,0 +1,725 @@
+// Every fit slot but the spline, driven through the window's Start, against
+// least squares computed here in long double, independently of the solvers: a
+// fit that ends without a warning is stationary (the Gauss-Newton step at its
+// end predicts a drop of FQS below 1e-6 of FQS), its deviations are
+// sqrt(S/(N-p) (J'J)^-1 ii), and the linear slots give the least-squares
+// solution. The points come from correlations of the sample database.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/dampfdruck.h"
+#include "core/dichte.h"
+#include "core/numtext.h"
+#include "core/state.h"
+#include "core/verdampfung.h"
+#include "core/waermekapazitaet.h"
+#include "fitting/fitfenster.h"
+#include "fitting/fituebernahme.h"
+#include "platform/scripted.h"
+#include "tests/curves/beispielstoffe.h"
+
+namespace qirv {
+namespace {
+
+using LD = long double;
+using LVektor = std::array<LD, 8>;
+
+constexpr LD LdLn10 = std::numbers::ln10_v<LD>;
+
+// ---- the models, written anew in long double ----------------------------------
+
+// Frost-Kalkwarf: the root p of ln p / F = A + B/(C - 273.15 + T) + D ln T / F + E p / T^2,
+// by Newton steps from the equation without its E term (the root the program finds).
+std::optional<LD> FrostKalkwarf(LD T, LD A, LD B, LD C, LD D, LD E, LD F) {
+    const LD c = C - 273.15L;
+    LD p = std::exp(F * A + F * B / (c + T) + D * std::log(T));
+    int genau = 0;
+    for (int n = 0; n < 2000; ++n) {
+        if (!(p > 0) || !std::isfinite(p)) return std::nullopt;
+        const LD g = A + B / (c + T) + D * std::log(T) / F + E * p / (T * T) - std::log(p) / F;
+        const LD gs = E / (T * T) - 1 / (p * F);
+        if (gs == 0) return std::nullopt;
+        const LD dp = -g / gs;
+        p += dp;
+        // three more steps after 1e-12, where rounding may keep dp from vanishing
+        if (std::fabs(dp) <= 1e-12L * std::fabs(p) && ++genau == 3) return p > 0 ? std::optional<LD>(p) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// What a slot's equation reads besides x and its parameters.
+struct Umfeld {
+    int slot = 0;
+    LD F = 1;  // ln 10 for the lg form of slots 3..7
+    LD TcrFRO = 0, TcrWAG = 0, pcrWAG = 0, TcrRHO = 0, TcrHLV = 0;
+};
+
+// The slot's equation at T with the parameters p (unscaled); nullopt where it has no value.
+std::optional<LD> Modell(const Umfeld& u, LD T, const LVektor& p) {
+    const LD F = u.F, T2 = T * T, T3 = T2 * T;
+    LD y = 0;
+    switch (u.slot) {
+        case 0: y = p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + p[5] * T2 * T2 + p[6] * T2 * T3; break;
+        case 1:
+            if (!(T > 0)) return std::nullopt;
+            y = p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + p[5] / T + p[6] / T2 + p[7] * std::log(T);
+            break;
+        case 3: y = std::exp(F * p[1] - F * p[2] / T + p[3] * std::log(T)); break;
+        case 4: y = std::exp(F * p[1] - F * p[2] / (p[3] + T - 273.15L)); break;
+        case 5: {
+            const auto v = FrostKalkwarf(T, p[1], p[2], p[3], p[4], p[5], F);
+            if (!v) return std::nullopt;
+            y = *v;
+            break;
+        }
+        case 6: {
+            const LD D = F == LdLn10 ? 1.8L * p[2] / u.TcrFRO + 2.67L : 1.8L * p[2] / (LdLn10 * u.TcrFRO) + 2.67L;
+            const auto v = FrostKalkwarf(T, p[1], p[2], p[3], D, p[4], F);
+            if (!v) return std::nullopt;
+            y = *v;
+            break;
+        }
+        case 7: y = std::exp(F * p[1] + F * p[2] / T + p[3] * std::log(T) + F * p[4] * std::pow(T, p[5])); break;
+        case 8: {
+            if (!(T > 0 && T < u.TcrWAG)) return std::nullopt;
+            const LD X = 1 - T / u.TcrWAG;
+            const LD S = p[1] * X + p[2] * std::pow(X, 1.5L) + p[3] * X * X * X + p[4] * std::pow(X, 6);
+            if (std::fabs(S) > 50) return std::nullopt;
+            y = u.pcrWAG * std::exp(S * u.TcrWAG / T);
+            break;
+        }
+        case 9: y = p[1] / std::pow(p[2], 1 + std::pow(1 - T / u.TcrRHO, p[3])); break;
+        case 10: y = p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + p[5] * std::pow(1 - T / u.TcrRHO, 1 / 3.0L); break;
+        case 11: y = p[1] + p[2] * T + p[3] * T2 + p[4] * T3; break;
+        case 14: {
+            const LD Tr = T / u.TcrHLV;
+            y = p[1] * std::exp(-p[2] * Tr) * std::pow(1 - Tr, p[3]);
+            break;
+        }
+        case 15: {
+            const LD Tr = T / u.TcrHLV;
+            y = p[1] * std::pow(1 - Tr, p[2] + p[3] * Tr + p[4] * Tr * Tr + p[5] * Tr * Tr * Tr);
+            break;
+        }
+        case 16: y = p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + p[5] * T2 * T2; break;
+        case 17:
+            if (!(T > 0)) return std::nullopt;
+            y = p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + p[5] / T2;
+            break;
+        case 18: {
+            y = p[1];
+            if (std::fabs(p[2] * p[3] * p[4] * p[5]) >= 1e-35L) {
+                const LD s = (p[3] / T) / std::sinh(p[3] / T), c = (p[5] / T) / std::cosh(p[5] / T);
+                y += p[2] * s * s + p[4] * c * c;
+            }
+            break;
+        }
+        default: return std::nullopt;
+    }
+    if (!std::isfinite(y)) return std::nullopt;
+    return y;
+}
+
+// ---- least squares by Gram-Schmidt, twice over, in 113-bit floats -----------------
+// (A polynomial over half a kelvin has columns so nearly dependent that even
+// long double loses the least-squares sum there.)
+
+using G = __float128;
+using GVektor = std::vector<G>;
+
+G Betrag(G x) { return x < 0 ? -x : x; }
+G Wurzel(G x) {
+    if (!(x > 0)) return 0;
+    G w = std::sqrt(static_cast<double>(x));
+    for (int i = 0; i < 4; ++i) w = (w + x / w) / 2;
+    return w;
+}
+G Skalar(const GVektor& a, const GVektor& b) {
+    G s = 0;
+    for (size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
+    return s;
+}
+
+// The columns of A made orthonormal: Q and the upper triangle R (A = Q R).
+// A column that keeps less than 1e-24 of its length is dependent: no Q column.
+struct QR {
+    std::vector<GVektor> Q;
+    std::vector<GVektor> R;  // R[i][j], j >= i, over the independent columns
+    size_t Spalten = 0;
+};
+
+QR GramSchmidt(const std::vector<GVektor>& A) {
+    QR z;
+    z.Spalten = A.size();
+    std::vector<GVektor> Rs;  // columns of R
+    for (const GVektor& a : A) {
+        GVektor v = a;
+        const G laenge0 = Wurzel(Skalar(v, v));
+        GVektor r(z.Q.size(), 0);
+        for (int zweimal = 0; zweimal < 2; ++zweimal) {
+            for (size_t k = 0; k < z.Q.size(); ++k) {
+                const G s = Skalar(z.Q[k], v);
+                for (size_t i = 0; i < v.size(); ++i) v[i] -= s * z.Q[k][i];
+                r[k] += s;
+            }
+        }
+        const G laenge = Wurzel(Skalar(v, v));
+        if (!(laenge > G(1e-24) * laenge0)) continue;
+        for (G& x : v) x /= laenge;
+        r.push_back(laenge);
+        z.Q.push_back(v);
+        Rs.push_back(r);
+    }
+    const size_t n = z.Q.size();
+    z.R.assign(n, GVektor(n, 0));
+    for (size_t c = 0; c < n; ++c)
+        for (size_t r = 0; r <= c; ++r) z.R[r][c] = Rs[c][r];
+    return z;
+}
+
+// R^-1 of an upper triangle.
+std::vector<GVektor> InversR(const std::vector<GVektor>& R) {
+    const size_t n = R.size();
+    std::vector<GVektor> X(n, GVektor(n, 0));
+    for (size_t j = 0; j < n; ++j) {
+        X[j][j] = 1 / R[j][j];
+        for (size_t i = j; i-- > 0;) {
+            G s = 0;
+            for (size_t k = i + 1; k <= j; ++k) s += R[i][k] * X[k][j];
+            X[i][j] = -s / R[i][i];
+        }
+    }
+    return X;
+}
+
+// The terms of the linear slots at x (positions 1..7), exact where 113 bits hold them.
+std::array<G, 8> LineareTerme(int slot, float xf) {
+    const G x = xf;
+    std::array<G, 8> t{};
+    t[1] = 1;
+    t[2] = x;
+    t[3] = x * x;
+    t[4] = x * x * x;
+    if (slot == 1) {
+        t[5] = 1 / x;
+        t[6] = 1 / (x * x);
+        t[7] = std::log(static_cast<LD>(xf));
+    } else {
+        t[5] = x * x * x * x;
+        t[6] = x * x * x * x * x;
+    }
+    return t;
+}
+
+// ---- the fit as the window shows it, judged here -----------------------------------
+
+struct Urteil {
+    std::string Meldung;  // why it is not a sound end; "" sound
+    bool Abhaengig = false;  // the free parameters' columns depend on each other
+    std::vector<int> AnGrenze;  // positions held at a bound
+};
+
+// Bounds of the scaled parameters (the solver's table).
+double Grenze(int k) { return k == 1 ? 5000 : k == 4 ? 10000 : 2000; }
+
+// The fit in Fit judged against its points: stationary (the Gauss-Newton
+// step in the parameters not fixed and not at a bound predicts a drop below
+// 1e-6 of FQS); the deviations sqrt(S/(N - p) (J'J)^-1 ii) with p the
+// parameters not fixed; for the linear slots the least-squares solution.
+Urteil Beurteile(const Umfeld& u) {
+    Urteil urteil;
+    const FitZustand& f = Fit;
+    const int slot = f.FitModell;
+    const bool linear = slot == 0 || slot == 1;
+    std::vector<std::pair<float, float>> pkt;
+    for (int i = 1; i <= f.AnzFitPunkte; ++i)
+        if (PunktAktiv(f.FitPunkte[static_cast<size_t>(i)]))
+            pkt.emplace_back(f.FitPunkte[static_cast<size_t>(i)].x, f.FitPunkte[static_cast<size_t>(i)].y);
+    const size_t N = pkt.size();
+    LVektor p{};
+    for (int k = 1; k <= 7; ++k) p[static_cast<size_t>(k)] = f.FitPar[static_cast<size_t>(k)];
+
+    std::ostringstream m;
+    m.precision(10);
+    auto residuen = [&](const LVektor& q) -> std::optional<GVektor> {
+        GVektor r;
+        for (const auto& [x, y] : pkt) {
+            if (linear) {
+                const auto t = LineareTerme(slot, x);
+                G yc = 0;
+                for (int k = 1; k <= 7; ++k) yc += static_cast<G>(q[static_cast<size_t>(k)]) * t[static_cast<size_t>(k)];
+                r.push_back(yc - y);
+                continue;
+            }
+            const auto yc = Modell(u, x, q);
+            if (!yc) return std::nullopt;
+            if (f.LogFit) {
+                if (!(*yc > 0)) return std::nullopt;
+                r.push_back(std::log(*yc) - std::log(static_cast<LD>(y)));
+            } else {
+                r.push_back(*yc - y);
+            }
+        }
+        return r;
+    };
+    const auto r = residuen(p);
+    if (!r) {
+        urteil.Meldung = "the model has no value at a point of the end";
+        return urteil;
+    }
+    const G S = Skalar(*r, *r);
+
+    // The parameters that take part: not fixed, not held at a bound.
+    std::vector<int> frei;
+    int nichtFest = 0;
+    const int n = slot == 6 ? 4 : f.NPar;
+    for (int k = 1; k <= n; ++k) {
+        if (f.ParFixiert[static_cast<size_t>(k)]) continue;
+        ++nichtFest;
+        const double q = f.FitPar[static_cast<size_t>(k)] / f.ParSkala[static_cast<size_t>(k)];
+        if (!linear && std::fabs(std::fabs(q) - Grenze(k)) <= 1e-12 * Grenze(k)) {
+            urteil.AnGrenze.push_back(k);
+            continue;
+        }
+        frei.push_back(k);
+    }
+
+    // Columns of J: the terms of the linear slots, else central differences
+    // (one-sided next to where the model ends).
+    std::vector<GVektor> J;
+    for (int k : frei) {
+        GVektor s(N);
+        if (linear) {
+            for (size_t i = 0; i < N; ++i) s[i] = LineareTerme(slot, pkt[i].first)[static_cast<size_t>(k)];
+        } else {
+            const LD h = 1e-6L * (std::fabs(p[static_cast<size_t>(k)]) + f.ParSkala[static_cast<size_t>(k)]);
+            LVektor plus = p, minus = p;
+            plus[static_cast<size_t>(k)] += h;
+            minus[static_cast<size_t>(k)] -= h;
+            auto rp = residuen(plus), rm = residuen(minus);
+            if (!rp && !rm) {
+                urteil.Meldung = "no derivative of parameter " + std::to_string(k);
+                return urteil;
+            }
+            G teiler = 2 * h;
+            if (!rp || !rm) {
+                teiler = h;
+                if (!rp) rp = r;
+                if (!rm) rm = r;
+            }
+            for (size_t i = 0; i < N; ++i) s[i] = ((*rp)[i] - (*rm)[i]) / teiler;
+        }
+        J.push_back(s);
+    }
+    // The decomposition is of J with unit columns.
+    std::vector<G> laenge;
+    for (GVektor& s : J) {
+        laenge.push_back(Wurzel(Skalar(s, s)));
+        if (laenge.back() > 0)
+            for (G& x : s) x /= laenge.back();
+    }
+    const QR z = GramSchmidt(J);
+    urteil.Abhaengig = z.Q.size() < frei.size();
+    G abfall = 0;
+    GVektor c;
+    for (const GVektor& q : z.Q) {
+        c.push_back(Skalar(q, *r));
+        abfall += c.back() * c.back();
+    }
+    // The linear slots: the least-squares sum within 6.4e-7 of it, as far as
+    // 64-bit parameters hold it: their rounding alone moves the curve by about
+    // 1.1e-16 times the sum of the terms' sizes at each point, which over half
+    // a kelvin (terms of 1e9 cancelling down to y) is more.
+    G darstellbar = 0;
+    if (linear)
+        for (const auto& [x, y] : pkt) {
+            const auto t = LineareTerme(slot, x);
+            G terme = 0;
+            for (int k = 1; k <= 7; ++k) terme += Betrag(static_cast<G>(p[static_cast<size_t>(k)]) * t[static_cast<size_t>(k)]);
+            darstellbar += (G(1.1e-16) * terme) * (G(1.1e-16) * terme);
+        }
+    // Below the rounding of the residuals themselves (an exact fit) no drop counts.
+    G rundung = 0;
+    for (const auto& [x, y] : pkt) {
+        const G Y = f.LogFit ? std::log(static_cast<LD>(y)) : y;
+        rundung += (G(2.3e-16) * Betrag(Y)) * (G(2.3e-16) * Betrag(Y));
+    }
+    const G relativ = S > 0 ? (abfall - darstellbar - rundung) / S : abfall;
+    if (!(relativ < G(linear ? 6.4e-7 : 1e-6)))
+        m << "not stationary: FQS " << static_cast<double>(S) << ", Gauss-Newton drop " << static_cast<double>(abfall)
+          << " (" << static_cast<double>(relativ) << " of FQS); ";
+    if (urteil.Abhaengig) {
+        urteil.Meldung = m.str();
+        return urteil;
+    }
+    const auto Ri = InversR(z.R);
+    // Condition of J with unit columns, |R|F |R^-1|F.
+    G normR = 0, normRi = 0;
+    for (size_t i = 0; i < frei.size(); ++i)
+        for (size_t j = 0; j < frei.size(); ++j) {
+            normR += z.R[i][j] * z.R[i][j];
+            normRi += Ri[i][j] * Ri[i][j];
+        }
+    const G kondition = Wurzel(normR * normRi);
+    if (linear) {
+        // The least-squares parameters p - R^-1 Q'r (r = y_calc - y), column by
+        // column; beyond a condition of 1e10 64 bits do not fix them to 4.2e-4.
+        for (size_t i = 0; i < frei.size() && kondition < G(1e10); ++i) {
+            G s = 0;
+            for (size_t j = 0; j < frei.size(); ++j) s += Ri[i][j] * c[j];
+            const G ist = p[static_cast<size_t>(frei[i])];
+            const G ls = ist - s / laenge[i];
+            if (!(Betrag(ist - ls) <= G(4.2e-4) * Betrag(ls)))
+                m << "parameter " << frei[i] << " " << static_cast<double>(ist) << " against " << static_cast<double>(ls)
+                  << "; ";
+        }
+    } else if (static_cast<int>(N) > nichtFest) {
+        const G s2 = S / static_cast<int>(static_cast<int>(N) - nichtFest);
+        for (size_t i = 0; i < frei.size(); ++i) {
+            G d = 0;
+            for (size_t j = 0; j < frei.size(); ++j) d += Ri[i][j] * Ri[i][j];
+            const G soll = Wurzel(s2 * d) / laenge[i];
+            const double ist = f.FitStdAbw[static_cast<size_t>(frei[i])];
+            if (!(Betrag(ist - soll) <= G(3.2e-4) * soll))
+                m << "deviation " << frei[i] << " " << ist << " against " << static_cast<double>(soll) << "; ";
+        }
+    }
+    urteil.Meldung = m.str();
+    return urteil;
+}
+
+// ---- points from the sample database ------------------------------------------------
+
+enum class Groesse { Dampfdruck, DichteFl, Verdampfung, CpIdealgas };
+
+// y of the current substance's correlation at T: Wagner vapour pressure,
+// liquid density, heat of vaporisation, ideal-gas cp polynomial.
+double Korrelation(Groesse g, double T) {
+    int fehler = 0;
+    switch (g) {
+        case Groesse::Dampfdruck: return pLV_Gleichung(T, 4, false, fehler);
+        case Groesse::DichteFl: return rhoL_Datenbank(static_cast<float>(T), false, fehler);
+        case Groesse::Verdampfung: return CalcDeltaHLVDatenbank(T, fehler);
+        case Groesse::CpIdealgas: return cpIdealgas(T, 1, fehler);
+    }
+    return 0;
+}
+
+// The correlation's range, at most 0.98 T(cr).
+std::pair<double, double> Bereich(Groesse g) {
+    const double oben = 0.98 * AktStoff.Tkrit;
+    switch (g) {
+        case Groesse::Dampfdruck: return {AktStoff.ParWAG.Tmin, oben};
+        case Groesse::DichteFl: return {AktStoff.rhoLGl.Tmin, std::min<double>(AktStoff.rhoLGl.Tmax, oben)};
+        case Groesse::Verdampfung: return {AktStoff.dhLVGl.Tmin, std::min<double>(AktStoff.dhLVGl.Tmax, oben)};
+        case Groesse::CpIdealgas: return {AktStoff.cpIdGPoly.Tmin, AktStoff.cpIdGPoly.Tmax};
+    }
+    return {0, 0};
+}
+
+Groesse GroesseDesSlots(int slot) {
+    if (slot >= 3 && slot <= 8) return Groesse::Dampfdruck;
+    if (slot == 14 || slot == 15) return Groesse::Verdampfung;
+    if (slot >= 16) return Groesse::CpIdealgas;
+    return Groesse::DichteFl;
+}
+
+// Scatter in [-1, 1], the same on every machine.
+struct Streuung {
+    std::minstd_rand g{20240611};
+    double operator()() { return 2.0 * static_cast<double>(g() % 10001) / 10000.0 - 1; }
+};
+
+enum class Art { Exakt, Rauschen, Minimum, DoppeltesX, Ausreisser, Eng, Eins, Fixiert };
+constexpr Art AlleArten[] = {Art::Exakt,      Art::Rauschen, Art::Minimum, Art::DoppeltesX,
+                             Art::Ausreisser, Art::Eng,      Art::Eins,    Art::Fixiert};
+const char* Name(Art a) {
+    switch (a) {
+        case Art::Exakt: return "exact";
+        case Art::Rauschen: return "0.5 % noise";
+        case Art::Minimum: return "minimum points";
+        case Art::DoppeltesX: return "duplicate x";
+        case Art::Ausreisser: return "one outlier";
+        case Art::Eng: return "narrow range";
+        case Art::Eins: return "x = 1...7";
+        case Art::Fixiert: return "a fixed parameter";
+    }
+    return "";
+}
+
+std::vector<double> Gleichmaessig(double a, double b, int n) {
+    std::vector<double> v;
+    for (int i = 0; i < n; ++i) v.push_back(a + (b - a) * i / (n - 1));
+    return v;
+}
+
+// The points of a case for a slot with nPar parameters.
+std::vector<XYPunkt> Punkte(Groesse g, Art art, int nPar) {
+    const auto [Ta, Tb] = Bereich(g);
+    Streuung s;
+    std::vector<XYPunkt> v;
+    auto punkt = [&](double x, double T, double faktor = 1) {
+        v.push_back({static_cast<float>(x), static_cast<float>(Korrelation(g, T) * faktor)});
+    };
+    switch (art) {
+        case Art::Exakt:
+            for (double T : Gleichmaessig(Ta, Tb, 13)) punkt(T, T);
+            break;
+        case Art::Rauschen:
+        case Art::Fixiert:
+            for (double T : Gleichmaessig(Ta, Tb, 13)) punkt(T, T, 1 + 0.005 * s());
+            break;
+        case Art::Minimum:
+            for (double T : Gleichmaessig(Ta, Tb, nPar + 1)) punkt(T, T);
+            break;
+        case Art::DoppeltesX:
+            for (double T : Gleichmaessig(Ta, Tb, 7)) {
+                punkt(T, T, 1 + 0.005 * s());
+                punkt(T, T, 1 + 0.005 * s());
+            }
+            break;
+        case Art::Ausreisser: {
+            int i = 0;
+            for (double T : Gleichmaessig(Ta, Tb, 13)) punkt(T, T, ++i == 5 ? 1.1 : 1);
+            break;
+        }
+        case Art::Eng: {
+            const double Tm = std::round((Ta + Tb) / 2);
+            for (double T : Gleichmaessig(Tm, Tm + 0.5, 13)) punkt(T, T);
+            break;
+        }
+        case Art::Eins: {
+            int x = 0;
+            for (double T : Gleichmaessig(Ta, Tb, 7)) punkt(++x, T);
+            break;
+        }
+    }
+    return v;
+}
+
+// ---- the window's Start -----------------------------------------------------------------
+
+class FitVergleich : public ::testing::Test {
+protected:
+    platform::ScriptedServices svc;
+    FitAnsicht a;
+
+    // Loads the sample substance `name`.
+    static void Stoff(const std::string& name) { ASSERT_TRUE(test::BeispielStoff(name)) << name; }
+
+    // The window with `punkte` from the X-Y editor and slot `slot` chosen, its
+    // default start values and measure (ln on the vapour-pressure page);
+    // `vorher` changes the view, then Start.
+    void Starte(int slot, const std::vector<XYPunkt>& punkte, const std::function<void(FitAnsicht&)>& vorher = {}) {
+        Fit = FitZustand{};
+        a = FitAnsicht{};
+        XYPunkte p(1);
+        p.insert(p.end(), punkte.begin(), punkte.end());
+        UebergabeXYVorbereiten(a, p);
+        Fit.FitModell = slot;
+        FitFensterLaden(a);
+        if (slot >= 3 && slot <= 8) optLogFit_Click(a, 1);
+        if (vorher) vorher(a);
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+    }
+
+    static Umfeld UmfeldDesFits() {
+        Umfeld u;
+        u.slot = Fit.FitModell;
+        u.F = (u.slot >= 3 && u.slot <= 7 && Fit.chkLg[static_cast<size_t>(u.slot)]) ? LdLn10 : 1;
+        u.TcrFRO = Fit.Tcr_FRO;
+        u.TcrWAG = Fit.Tcr_WAG;
+        u.pcrWAG = Fit.pcr_WAG;
+        u.TcrRHO = Fit.Tcr_RHO;
+        u.TcrHLV = Fit.Tcr_HLV;
+        return u;
+    }
+
+    bool Abgelehnt() const {
+        return std::any_of(svc.msg.shown.begin(), svc.msg.shown.end(),
+                           [](const auto& m) { return m.title == "Ausführung nicht möglich"; });
+    }
+    bool Gewarnt() const {
+        return std::any_of(svc.msg.shown.begin(), svc.msg.shown.end(), [](const auto& m) { return m.title == "Warnung"; });
+    }
+
+    // The findings on the fit just made; "" when it is sound or warned.
+    std::string Befund() {
+        std::ostringstream m;
+        m.precision(10);
+        if (Abgelehnt()) return "";
+        if (Gewarnt()) {
+            if (a.cmdApply.Frei) m << "warned, but the take-over is on; ";
+            return m.str();
+        }
+        const Urteil u = Beurteile(UmfeldDesFits());
+        m << u.Meldung;
+        if (Fit.FitModell <= 1) return m.str();
+        // What the window must tell: a singular end and parameters held at a bound.
+        const bool hinweis = std::any_of(svc.msg.shown.begin(), svc.msg.shown.end(),
+                                         [](const auto& b) { return b.title == "Hinweis"; });
+        auto zeile = [](int k) { return static_cast<size_t>(Fit.FitModell == 6 && k == 4 ? 4 : k - 1); };
+        if (u.Abhaengig && (!hinweis || a.Zeilen[zeile(1)].txtStDev.Text != "-9999"))
+            m << "the parameters are not determined, but the window does not say so; ";
+        for (int k : u.AnGrenze)
+            if (!hinweis || a.Zeilen[zeile(k)].txtStDev.Text != "an Grenze")
+                m << "parameter " << k << " is held at a bound, but its deviation reads \""
+                  << a.Zeilen[zeile(k)].txtStDev.Text << "\"; ";
+        return m.str();
+    }
+};
+
+// Each slot in every case, on two substances; the item's figures in the
+// finding say what is wrong.
+TEST_F(FitVergleich, EveryFitWithoutAWarningIsTheLeastSquaresOne) {
+    const int slots[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18};
+    int gesamt = 0;
+    std::vector<std::string> befunde;
+    for (const char* stoff : {"Stickstoff", "Wasser"}) {
+        Stoff(stoff);
+        for (int slot : slots) {
+            for (Art art : AlleArten) {
+                SCOPED_TRACE(std::string(stoff) + ", slot " + std::to_string(slot) + ", " + Name(art));
+                const int nPar = FitSlotDaten(slot).NPar;
+                const std::vector<XYPunkt> punkte = Punkte(GroesseDesSlots(slot), art, nPar);
+                Starte(slot, punkte, [&](FitAnsicht& v) {
+                    if (art != Art::Fixiert) return;
+                    // the last free parameter, fixed at its start value
+                    for (int z = (slot == 6 ? 4 : nPar - 1); z >= 0; --z) {
+                        if (v.Zeilen[static_cast<size_t>(z)].Fix) continue;
+                        const std::string start = v.Zeilen[static_cast<size_t>(z)].txtStart.Text;
+                        chkFix_Click(v, z, true);
+                        if (slot > 1) v.Zeilen[static_cast<size_t>(z)].txtStart.Text = start;
+                        break;
+                    }
+                });
+                ++gesamt;
+                // Exact points over the whole range are fitted from the default
+                // start, but for Antoine on nitrogen (its start cannot be
+                // evaluated) and the stall of Frost-Kalkwarf/Thodos there.
+                const bool ausnahme = std::string(stoff) == "Stickstoff" && (slot == 4 || slot == 6);
+                if (art == Art::Exakt && !ausnahme && Gewarnt())
+                    befunde.push_back(std::string(stoff) + ", slot " + std::to_string(slot) + ", exact: warned: " +
+                                      svc.msg.shown.front().text);
+                const std::string b = Befund();
+                if (!b.empty())
+                    befunde.push_back(std::string(stoff) + ", slot " + std::to_string(slot) + ", " + Name(art) + ": " + b);
+            }
+        }
+    }
+    std::string alle;
+    for (const std::string& b : befunde) alle += b + "\n";
+    EXPECT_TRUE(befunde.empty()) << befunde.size() << " of " << gesamt << " fits are not sound:\n" << alle;
+}
+
+// The findings of the fits that ended wrongly, each with what the window
+// must show now: a warning and no take-over for an end short of the optimum;
+// the fit itself, with its deviations, where the optimum is reached; a hint
+// and a mark for a singular end and a parameter held at a bound.
+TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
+    // Nitrogen's vapour pressures from the Wagner equation, T(min) ... 0.98 T(cr).
+    const std::vector<XYPunkt> stickstoff = {
+        {63, 12.18247f},        {68.0557f, 28.75803f}, {73.1114f, 59.59433f}, {78.167f, 111.4832f},
+        {83.2227f, 192.2261f},  {88.2784f, 310.3558f}, {93.3341f, 474.9185f}, {98.3898f, 695.3474f},
+        {103.445f, 981.454f},   {108.501f, 1343.574f}, {113.557f, 1792.965f}, {118.612f, 2342.744f},
+        {123.668f, 3010.661f}};
+    const std::vector<XYPunkt> dichte17 = {{1, 959.6f}, {2, 931.1f}, {3, 913.2f}, {4, 896.7f},
+                                           {5, 874.6f}, {6, 843.5f}, {7, 797.3f}};
+    // Water's liquid densities over 333 ... 403 K, 0.5 % scatter from the seed.
+    auto wasserDichte = [](unsigned seed) {
+        std::minstd_rand g(seed);
+        std::vector<XYPunkt> v;
+        for (double T : Gleichmaessig(333, 403, 13)) {
+            const double s = 2.0 * static_cast<double>(g() % 10001) / 10000.0 - 1;
+            v.push_back({static_cast<float>(T), static_cast<float>(Korrelation(Groesse::DichteFl, T) * (1 + 0.005 * s))});
+        }
+        return v;
+    };
+    auto start = [](std::vector<std::pair<int, const char*>> werte) {
+        return [werte](FitAnsicht& v) {
+            for (const auto& [zeile, text] : werte) v.Zeilen[static_cast<size_t>(zeile)].txtStart.Text = text;
+        };
+    };
+    struct Fall {
+        const char* name;
+        const char* stoff;
+        int slot;
+        std::function<std::vector<XYPunkt>()> punkte;
+        std::function<void(FitAnsicht&)> vorher;
+        const char* box;    // title of the box after the fit; "" none
+        const char* text;   // part of its text
+        bool uebernahme;    // "Parameter übernehmen" on
+        double fqs;         // FQS shown, 0: not checked
+    };
+    const Fall faelle[] = {
+        {"a. Frost-Kalkwarf/Thodos from E = 5 stalls at 80.21", "Stickstoff", 6, [&] { return stickstoff; }, {},
+         "Warnung", "vor dem Minimum von FQS stehen geblieben", false, 80.2135},
+        {"a. the same from E = 0.5 reaches the optimum", "Stickstoff", 6, [&] { return stickstoff; },
+         start({{4, "0.5"}}), "", "", true, 5.128e-7},
+        // The unconstrained cubic (FQS 2.118) needs D far beyond its bound -0.01.
+        {"b. D starting at 0 moves, to its bound", "Wasser", 11, [&] { return dichte17; },
+         start({{0, "100"}, {1, "1"}, {2, "-0.001"}, {3, "0"}}), "Hinweis", "D = -0.01 (untere Grenze)", true, 215.0089},
+        {"c. three distinct T for a cubic: the points do not fix D", "Wasser", 16,
+         [] {
+             std::vector<XYPunkt> v;
+             for (float T : {300.0f, 400.0f, 500.0f, 300.0f, 400.0f, 500.0f})
+                 v.push_back({T, static_cast<float>(Korrelation(Groesse::CpIdealgas, T))});
+             return v;
+         },
+         {}, "Hinweis", "nicht bestimmbar (-9999)", true, 0},
+        {"d. the data of b from the default start: D on its bound", "Wasser", 11, [&] { return dichte17; }, {},
+         "Hinweis", "D = -0.01 (untere Grenze)", true, 215.0089},
+        {"e. Rackett at the iteration limit on the optimum", "Wasser", 9, [&] { return wasserDichte(24); }, {}, "",
+         "", true, 44.91810},
+        {"f. the polynomial with all six terms", "Wasser", 0, [&] { return wasserDichte(20240611); },
+         [](FitAnsicht& v) {
+             for (int z = 3; z < 6; ++z) chkFix_Click(v, z, false);
+         },
+         "", "", false, 0},
+        {"f. the combined expression over 300 ... 300.5 K", "Wasser", 1,
+         [] {
+             std::vector<XYPunkt> v;
+             for (double T : Gleichmaessig(300, 300.5, 13))
+                 v.push_back({static_cast<float>(T), static_cast<float>(Korrelation(Groesse::Dampfdruck, T))});
+             return v;
+         },
+         {}, "", "", false, 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Stoff(fall.stoff);
+        Starte(fall.slot, fall.punkte(), fall.vorher);
+        EXPECT_EQ(Befund(), "");
+        std::string titel, text;
+        for (const auto& b : svc.msg.shown) {
+            titel += b.title;
+            text += b.text;
+        }
+        EXPECT_EQ(titel, fall.box);
+        EXPECT_NE(text.find(fall.text), std::string::npos) << text;
+        EXPECT_EQ(a.cmdApply.Frei, fall.uebernahme);
+        if (fall.fqs != 0) EXPECT_NEAR(Val(KommaZuPunkt(a.lblFQS2.Text)), fall.fqs, 1e-3 * fall.fqs);
+        if (fall.slot > 1) {
+            // "Parameter übernehmen" pressed anyway refuses a fit short of its optimum.
+            svc.msg.shown.clear();
+            cmdApply_Click(fall.slot, 0);
+            const bool verweigert = std::any_of(svc.msg.shown.begin(), svc.msg.shown.end(), [](const auto& b) {
+                return b.text.find("nicht konvergiert oder ließ sich nicht auswerten") != std::string::npos;
+            });
+            EXPECT_EQ(!verweigert, fall.uebernahme);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qirv
