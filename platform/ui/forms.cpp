@@ -340,7 +340,10 @@ QMargins Raender(const QWidget* fenster) {
     constexpr int rand = RahmenBreite / TwipsProPixel / 2;
     QMargins m(rand, RahmenHoehe / TwipsProPixel - rand, rand, rand);
     if (const QWindow* w = fenster->windowHandle()) {
-        const QMargins r = w->frameMargins();
+        QMargins r = w->frameMargins();
+        // At a fractional scale (a raised font resolution) the frame's screen
+        // pixels come rounded: one pixel more on each side keeps it on the desktop.
+        if (const qreal v = w->devicePixelRatio(); v != std::floor(v)) r += QMargins(1, 1, 1, 1);
         m = QMargins(std::max(m.left(), r.left()), std::max(m.top(), r.top()), std::max(m.right(), r.right()),
                      std::max(m.bottom(), r.bottom()));
     }

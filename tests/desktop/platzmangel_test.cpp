@@ -75,7 +75,7 @@ protected:
         for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
             if (!b->isVisible()) continue;
             for (QWidget* p = b->parentWidget(); p && p != f.Frame()->parentWidget(); p = p->parentWidget())
-                if (auto* rolle = qobject_cast<QScrollArea*>(p)) rolle->ensureWidgetVisible(b, 0, 0);
+                if (auto* rolle = qobject_cast<QScrollArea*>(p)) rolle->ensureWidgetVisible(b, 1, 1);
             QCoreApplication::processEvents();
             const QRect ganz(b->mapToGlobal(QPoint(0, 0)), b->size());
             const QRect sichtbar = test::AmSchirm(b) & frei;
