@@ -114,6 +114,16 @@ protected:
     }
 };
 
+// `main` shown at `lage` as the main window, its MDI area filling it.
+QMdiArea* AlsHauptfenster(QWidget& main, const QRect& lage) {
+    auto* area = new QMdiArea(&main);
+    main.setGeometry(lage);
+    area->setGeometry(0, 0, lage.width(), lage.height());
+    main.show();
+    SetMainWindow(&main, area);
+    return area;
+}
+
 // Whether `b` lies whole in the part of its window on the screen once the
 // scroll areas it lies in brought it into view, as Tab or a scroll bar does.
 bool Erreichbar(QWidget* b) {
@@ -363,11 +373,7 @@ TEST_F(FormsTest, AWindowIsReachedByNameAndItsButtonPressedOnceShown) {
 // window opens in view of its work area.
 TEST_F(FormsTest, AWindowOpensWhollyOnTheScreen) {
     QWidget main;
-    auto* area = new QMdiArea(&main);
-    main.setGeometry(300, 200, 1000, 700);
-    area->setGeometry(0, 0, 1000, 700);
-    main.show();
-    SetMainWindow(&main, area);
+    QMdiArea* area = AlsHauptfenster(main, {300, 200, 1000, 700});
     const QRect frei = Arbeitsflaeche(&main);
     ASSERT_FALSE(frei.isEmpty());
     const QRect hauptfenster = main.frameGeometry();
@@ -434,12 +440,8 @@ TEST_F(FormsTest, AWindowOpensWhollyOnTheScreen) {
 // that fit stay as they are, without a scroll area.
 TEST_F(FormsTest, AFixedLayoutLargerThanItsRoomScrollsInsideTheWindow) {
     QWidget main;
-    auto* area = new QMdiArea(&main);
-    main.setGeometry(100, 100, 1000, 700);
-    area->setGeometry(0, 0, 1000, 700);
-    main.show();
+    QMdiArea* area = AlsHauptfenster(main, {100, 100, 1000, 700});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    SetMainWindow(&main, area);
     const QRect frei = Arbeitsflaeche(&main);
 
     auto& dialog = FixedDialog::Instance();
