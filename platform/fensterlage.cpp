@@ -25,6 +25,8 @@ Flaeche AufDemBildschirm(Flaeche fenster, const Flaeche& frei, int mindestBreite
 }
 
 Flaeche InDerArbeitsflaeche(Flaeche fenster, int breite, int hoehe) {
+    fenster.Breite = std::min(fenster.Breite, std::max(0, breite));
+    fenster.Hoehe = std::min(fenster.Hoehe, std::max(0, hoehe));
     if (fenster.Rechts() > breite) fenster.Links = std::min(fenster.Links, std::max(0, breite - fenster.Breite));
     if (fenster.Unten() > hoehe) fenster.Oben = std::min(fenster.Oben, std::max(0, hoehe - fenster.Hoehe));
     return fenster;

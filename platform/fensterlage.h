@@ -22,10 +22,11 @@ struct Flaeche {
 // top-left corner, where its title bar is, in view.
 Flaeche AufDemBildschirm(Flaeche fenster, const Flaeche& frei, int mindestBreite = 0, int mindestHoehe = 0);
 
-// A child window in a work area of breite x hoehe (an MDI area): one that stands
-// out on the right or at the bottom moves left or up, no further than to the
-// area's edge; it keeps its size (the area scrolls to what it cannot show), and
-// one that stands left of or above the area stays there.
+// A child window in a work area of breite x hoehe (an MDI area): one larger
+// than the area becomes as large as the area (its content scrolls inside it);
+// one that stands out on the right or at the bottom moves left or up, no
+// further than to the area's edge, and one that stands left of or above the
+// area stays there.
 Flaeche InDerArbeitsflaeche(Flaeche fenster, int breite, int hoehe);
 
 // A child window (`fenster`) that opens over another in a work area of

@@ -316,7 +316,9 @@ void frmTpRhoEdit::Form_Resize() {
     ui::SetTop(fraXYComment, l.KommentarOben);
     ui::SetTop(Edit_OK, l.SchliessenOben);
     ui::SetHeight(Grid, l.GridHoehe);
-    if (Width() != TpRhoBreite) SetWidth(TpRhoBreite);
+    // Its fixed width, and the scroll bar's where its content scrolls.
+    const int breite = TpRhoBreite + RollbalkenBreite();
+    if (Width() != breite) SetWidth(breite);
 }
 
 void frmTpRhoEdit::Form_Activate() {

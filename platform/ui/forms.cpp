@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
@@ -170,6 +172,37 @@ QPointer<QMdiArea> mainArea;
 QPointer<QMdiArea> ownArea;  // for MDI children while no main window is there
 
 void WatchActivation(QMdiArea* area);
+
+// The window in a sub-window: its widget, or what that scrolls.
+Form* FensterIn(const QMdiSubWindow* sub) {
+    QWidget* w = sub->widget();
+    if (const auto* rolle = qobject_cast<const QScrollArea*>(w)) w = rolle->widget();
+    return qobject_cast<Form*>(w);
+}
+
+// What a window scrolls in where it has less room than its controls need:
+// without a frame of its own, its bars only where needed. The sub-window's
+// close box reaches the window through it.
+class Rollflaeche : public QScrollArea {
+public:
+    Rollflaeche(QWidget* eltern, Form* fenster) : QScrollArea(eltern), fenster_(fenster) {
+        setObjectName(QStringLiteral("qirvRollflaeche"));
+        setFrameShape(QFrame::NoFrame);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        if (fenster_ && !fenster_->close()) e->ignore();
+        else e->accept();
+    }
+
+private:
+    QPointer<Form> fenster_;
+};
+
+// How far a control may reach under a window's edge before the window counts
+// as too small for it: a classic border's width, as designs have it.
+constexpr int UnterDemRand = RahmenBreite / TwipsProPixel / 2;
 }  // namespace
 
 struct FormAccess {
@@ -181,7 +214,7 @@ struct FormAccess {
 namespace {
 void WatchActivation(QMdiArea* area) {
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
-        if (sub) FormAccess::Activated(qobject_cast<Form*>(sub->widget()));
+        if (sub) FormAccess::Activated(FensterIn(sub));
     });
 }
 }  // namespace
@@ -307,7 +340,10 @@ QMargins Raender(const QWidget* fenster) {
     constexpr int rand = RahmenBreite / TwipsProPixel / 2;
     QMargins m(rand, RahmenHoehe / TwipsProPixel - rand, rand, rand);
     if (const QWindow* w = fenster->windowHandle()) {
-        const QMargins r = w->frameMargins();
+        QMargins r = w->frameMargins();
+        // At a fractional scale (a raised font resolution) the frame's screen
+        // pixels come rounded: one pixel more on each side keeps it on the desktop.
+        if (const qreal v = w->devicePixelRatio(); v != std::floor(v)) r += QMargins(1, 1, 1, 1);
         m = QMargins(std::max(m.left(), r.left()), std::max(m.top(), r.top()), std::max(m.right(), r.right()),
                      std::max(m.bottom(), r.bottom()));
     }
@@ -439,12 +475,14 @@ int Form::Left() const { return ui::Left(Frame()) - Twips(Ursprung().x()); }
 int Form::Top() const { return ui::Top(Frame()) - Twips(Ursprung().y()); }
 int Form::Width() const {
     if (sub_) return ui::Width(sub_);
-    return Exact(this, kW, width(), RahmenBreite, [](int tw) { return PxSize(tw - RahmenBreite); });
+    return Exact(this, kW, Innengroesse().width(), RahmenBreite, [](int tw) { return PxSize(tw - RahmenBreite); });
 }
 int Form::Height() const {
     if (sub_) return ui::Height(sub_);
-    return Exact(this, kH, height(), RahmenHoehe, [](int tw) { return PxSize(tw - RahmenHoehe); });
+    return Exact(this, kH, Innengroesse().height(), RahmenHoehe, [](int tw) { return PxSize(tw - RahmenHoehe); });
 }
+
+QSize Form::Innengroesse() const { return inhalt_ ? inhalt_->size() : size(); }
 
 void Form::SetLeft(int twips) { ui::SetLeft(Frame(), twips + Twips(Ursprung().x())); }
 void Form::SetTop(int twips) { ui::SetTop(Frame(), twips + Twips(Ursprung().y())); }
@@ -490,8 +528,14 @@ void Form::ResizeClient(int widthTwips, int heightTwips) {
         setProperty(kW, widthTwips);
         setProperty(kH, heightTwips);
         const QSize neu(PxSize(widthTwips - RahmenBreite), PxSize(heightTwips - RahmenHoehe));
-        if (groessenfest_) setFixedSize(neu);
-        else resize(neu);
+        if (inhalt_) {
+            inhalt_->setFixedSize(neu);
+            Einpassen(Arbeitsflaeche(this).size().shrunkBy(Raender(this)));
+        } else if (groessenfest_) {
+            setFixedSize(neu);
+        } else {
+            resize(neu);
+        }
     }
     // A hidden window gets its resize event only when shown; the handler runs now.
     if (!Visible()) Form_Resize();
@@ -500,6 +544,94 @@ void Form::ResizeClient(int widthTwips, int heightTwips) {
 void Form::Groessenfest() {
     groessenfest_ = true;
     if (!sub_) setFixedSize(size());
+}
+
+namespace {
+// Keeps the keyboard focus where it was while `fenster`'s controls change parents.
+class FokusBleibt {
+public:
+    explicit FokusBleibt(const QWidget* fenster) {
+        QWidget* f = QApplication::focusWidget();
+        if (f && fenster->isAncestorOf(f)) fokus_ = f;
+    }
+    ~FokusBleibt() {
+        if (fokus_) fokus_->setFocus(Qt::OtherFocusReason);
+    }
+
+private:
+    QPointer<QWidget> fokus_;
+};
+}  // namespace
+
+void Form::UeberstandRollen() {
+    if (!sub_ || rollt_ || !mainArea || sub_->mdiArea() != mainArea) return;
+    QRect steuer;
+    for (const QObject* o : children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (w && !w->isWindow() && !w->isHidden()) steuer |= w->geometry();
+    }
+    const bool breiter = steuer.right() + 1 > width() + UnterDemRand;
+    const bool hoeher = steuer.bottom() + 1 > height() + UnterDemRand;
+    if (!breiter && !hoeher) return;
+    rollt_ = true;
+    if (!rolle_) {
+        // The window moves into a scroll area, which takes its place in the
+        // sub-window and sizes it to its view, no smaller than its controls.
+        FokusBleibt fokus(this);
+        const QString titel = sub_->windowTitle();
+        const bool fuellt = autoFillBackground();
+        sub_->setWidget(nullptr);
+        rolle_ = new Rollflaeche(nullptr, this);
+        rolle_->setWidgetResizable(true);
+        rolle_->setWidget(this);
+        setAutoFillBackground(fuellt);
+        sub_->setWidget(rolle_);
+        sub_->setWindowTitle(titel);
+    }
+    setMinimumSize(breiter ? steuer.right() + 1 : minimumWidth(), hoeher ? steuer.bottom() + 1 : minimumHeight());
+    // Its bars follow the new size once the sub-window has laid it out.
+    QCoreApplication::postEvent(rolle_, new QEvent(QEvent::LayoutRequest));
+    rollt_ = false;
+}
+
+int Form::RollbalkenBreite() const {
+    const QScrollBar* balken = rolle_ ? rolle_->verticalScrollBar() : nullptr;
+    return balken && balken->isVisibleTo(rolle_) ? Twips(balken->width()) : 0;
+}
+
+void Form::Einpassen(const QSize& platz) {
+    const QSize innen = Innengroesse();
+    if (!rolle_ && innen.width() <= platz.width() && innen.height() <= platz.height()) return;
+    if (!rolle_) {
+        // The controls move into a content widget of the window's size, which
+        // scrolls in the window.
+        FokusBleibt fokus(this);
+        inhalt_ = new QWidget(this);
+        inhalt_->setObjectName(QStringLiteral("qirvInhalt"));
+        inhalt_->setFixedSize(innen);
+        const QObjectList kinder = children();
+        for (QObject* o : kinder) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w == inhalt_ || w->isWindow()) continue;
+            const bool verborgen = w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+            w->setParent(inhalt_);
+            w->setVisible(!verborgen);
+        }
+        rolle_ = new Rollflaeche(this, this);
+        rolle_->setWidget(inhalt_);
+        rolle_->show();
+    }
+    // As large as the content with the bars it needs, as far as there is room.
+    const int balken = rolle_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rolle_);
+    bool senkrecht = innen.height() > platz.height();
+    const bool waagrecht = innen.width() + (senkrecht ? balken : 0) > platz.width();
+    senkrecht = innen.height() + (waagrecht ? balken : 0) > platz.height();
+    const QSize sicht =
+        QSize(innen.width() + (senkrecht ? balken : 0), innen.height() + (waagrecht ? balken : 0)).boundedTo(platz);
+    rollt_ = true;
+    setFixedSize(sicht);
+    rolle_->setGeometry(rect());
+    rollt_ = false;
 }
 
 void Form::SetCaption(const QString& caption) {
@@ -526,12 +658,15 @@ void Form::InSicht() {
         const QRect g = sub_->geometry();
         const platform::Flaeche neu =
             platform::InDerArbeitsflaeche(AlsFlaeche(g), area->viewport()->width(), area->viewport()->height());
-        if (neu.Links != g.x() || neu.Oben != g.y()) sub_->move(neu.Links, neu.Oben);
+        const QRect lage(neu.Links, neu.Oben, neu.Breite, neu.Hoehe);
+        if (lage != g) sub_->setGeometry(lage);
         return;
     }
     const QRect frei = Arbeitsflaeche(this);
     if (frei.isEmpty()) return;
     const QMargins m = Raender(this);
+    // A fixed layout larger than the desktop scrolls inside the window.
+    if (groessenfest_) Einpassen(frei.size().shrunkBy(m));
     QRect aussen = geometry().marginsAdded(m);
     // A window never placed (the main window at start) stands in the middle.
     if (!testAttribute(Qt::WA_Moved)) aussen.moveCenter(frei.center());
@@ -719,7 +854,11 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (!unloaded_) Form_Resize();
+    if (unloaded_) return;
+    if (inhalt_ && !rollt_) rolle_->setGeometry(rect());
+    Form_Resize();
+    // Laid out for its new size, a child window may still need more room.
+    UeberstandRollen();
 }
 
 void Form::SetCancelButton(QAbstractButton* button) { cancel_ = button; }

@@ -30,8 +30,11 @@
 //   ShowModal() shows a window modal and returns when it is hidden or unloaded.
 // - A window opens wholly on the free part of its screen: Show() moves (and if
 //   need be shrinks) a free window that its place would put partly off it, and
-//   moves a child window that stands out of the MDI area into view. Without a
-//   main window (tests of one window) a window stays exactly where it is put.
+//   moves a child window that stands out of the MDI area into view, shrunk to
+//   it when larger. Where a window's controls need more room than it then has
+//   (a fixed layout on a small screen or in a large font), its content scrolls
+//   inside it. Without a main window (tests of one window) a window stays
+//   exactly where it is put.
 // - Code that sets a control's value runs the control's handler the way the
 //   user's action would: use Press / Select / SetChecked / SetText /
 //   SetListIndex below, and connect click handlers to `clicked`, change
@@ -56,6 +59,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QPlainTextEdit;
 class QRadioButton;
+class QScrollArea;
 class QTextEdit;
 
 namespace qirv::ui {
@@ -181,6 +185,12 @@ public:
     // The outer widget: the MDI sub-window of an MDI child, else the window itself.
     QWidget* Frame() const;
     QMdiSubWindow* SubWindow() const { return sub_; }
+    // The scroll area the window's content scrolls in, once the window had
+    // less room than its controls need; nullptr before.
+    QScrollArea* Rollbereich() const { return rolle_; }
+    // The width in twips of its vertical scroll bar while that shows, else 0:
+    // a window that keeps its own width adds it.
+    int RollbalkenBreite() const;
 
     // How far down its client area the rows reach that the user works in (a
     // tool row, an input row), in pixels; a tool window opening beside the
@@ -227,6 +237,13 @@ private:
     void InSicht();
     void Detach();
     void ResizeClient(int widthTwips, int heightTwips);
+    // The client size the window's code set: the content's while it scrolls.
+    QSize Innengroesse() const;
+    // A child window whose controls stand out of it: its content scrolls.
+    void UeberstandRollen();
+    // A free window of fixed size as large as `platz` allows, its content
+    // scrolling where it is larger.
+    void Einpassen(const QSize& platz);
 
     std::string name_;
     FormKind kind_;
@@ -237,6 +254,9 @@ private:
     bool unloaded_ = false;
     bool loading_ = false;
     bool groessenfest_ = false;
+    QScrollArea* rolle_ = nullptr;
+    QWidget* inhalt_ = nullptr;  // a free window's content while it scrolls
+    bool rollt_ = false;         // while the content's size is being set
 };
 
 // Puts the tool window `werkzeug` (a free window) beside the shown window

@@ -78,6 +78,23 @@ std::optional<QMargins> RahmenAmServer(xcb_connection_t* c, xcb_window_t w) {
     return QMargins(static_cast<int>(d[0]), static_cast<int>(d[2]), static_cast<int>(d[1]), static_cast<int>(d[3]));
 }
 
+// The X server counts the screen's pixels; Qt counts its own, larger by the
+// screen's device pixel ratio where the font resolution is raised
+// (QT_FONT_DPI above 96). One screen, at the origin, as Xvfb has it.
+qreal Verhaeltnis() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->devicePixelRatio() : 1.0;
+}
+
+// A rectangle of the X server in Qt's pixels, each edge rounded as Qt rounds
+// positions: what lies on the screen there lies on Qt's screen.
+QRect VonX(const QRect& r) {
+    const qreal v = Verhaeltnis();
+    const QPoint oben(qRound(r.left() / v), qRound(r.top() / v));
+    const QPoint unten(qRound((r.right() + 1) / v), qRound((r.bottom() + 1) / v));
+    return QRect(oben, unten - QPoint(1, 1));
+}
+
 // The window's inside on the screen, as the X server has it.
 std::optional<QRect> FlaecheAmServer(xcb_connection_t* c, xcb_window_t w) {
     std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> g(
@@ -165,7 +182,7 @@ QRect AussenMitRahmen(const QWidget* w) {
     if (c && x) {
         const std::optional<QMargins> rahmen = RahmenAmServer(c, x);
         const std::optional<QRect> innen = FlaecheAmServer(c, x);
-        if (rahmen && innen) return innen->marginsAdded(*rahmen);
+        if (rahmen && innen) return VonX(innen->marginsAdded(*rahmen));
     }
     return w->window()->frameGeometry();
 }
@@ -220,7 +237,8 @@ void Tippe(const std::string& text) {
 }
 
 void Klick(QPoint global) {
-    Eingabe(XCB_MOTION_NOTIFY, 0, static_cast<int16_t>(global.x()), static_cast<int16_t>(global.y()));
+    const QPoint x = global * Verhaeltnis();
+    Eingabe(XCB_MOTION_NOTIFY, 0, static_cast<int16_t>(x.x()), static_cast<int16_t>(x.y()));
     Eingabe(XCB_BUTTON_PRESS, 1);
     Eingabe(XCB_BUTTON_RELEASE, 1);
 }

@@ -44,7 +44,7 @@ TEST(Fensterlage, AFreeWindowOpensWhollyOnTheFreePartOfTheDesktop) {
     EXPECT_EQ(AufDemBildschirm({5000, 5000, 10, 10}, {}), (Flaeche{5000, 5000, 10, 10}));
 }
 
-TEST(Fensterlage, AChildWindowMovesLeftAndUpIntoItsWorkArea) {
+TEST(Fensterlage, AChildWindowMovesLeftAndUpIntoItsWorkAreaShrunkToItWhenLarger) {
     struct Fall {
         const char* was;
         Flaeche fenster;
@@ -52,9 +52,12 @@ TEST(Fensterlage, AChildWindowMovesLeftAndUpIntoItsWorkArea) {
     } faelle[] = {
         {"inside stays", {10, 10, 300, 200}, {10, 10, 300, 200}},
         {"the 2D window of a wide start place", {467, 32, 1000, 627}, {272, 23, 1000, 627}},
-        {"wider than the area: its left edge at the area's", {300, 0, 1400, 200}, {0, 0, 1400, 200}},
+        {"wider than the area: as wide as the area, in it", {300, 0, 1400, 200}, {0, 0, 1272, 200}},
+        {"higher than the area: as high as the area, in it", {100, 40, 300, 900}, {100, 0, 300, 650}},
+        {"larger than the area: the area's size", {50, 50, 1400, 900}, {0, 0, 1272, 650}},
         {"left of the area it stays", {-200, 10, 300, 200}, {-200, 10, 300, 200}},
-        {"left of the area and too wide it stays", {-200, 10, 1400, 200}, {-200, 10, 1400, 200}},
+        {"left of the area and too wide it stays there, as wide as the area", {-200, 10, 1400, 200},
+         {-200, 10, 1272, 200}},
     };
     for (const Fall& f : faelle) EXPECT_EQ(InDerArbeitsflaeche(f.fenster, 1272, 650), f.erwartet) << f.was;
 }

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -66,6 +67,20 @@ public:
     static constexpr FormKind Kind = FormKind::ToolWindow;
 };
 
+// A dialog whose controls stand where its code puts them: its design size set
+// by the test, a button at its bottom right corner.
+class FixedDialog : public TestForm<FixedDialog> {
+public:
+    static constexpr const char* Name = "frmIsoCalc";
+    static constexpr FormKind Kind = FormKind::Window;
+    QPushButton* cmdEnde = new QPushButton("Ende", this);
+    FixedDialog() { Groessenfest(); }
+    void Entwurf(QSize groesse) {
+        Move(0, 0, Twips(groesse.width()) + RahmenBreite, Twips(groesse.height()) + RahmenHoehe);
+        cmdEnde->setGeometry(groesse.width() - 100, groesse.height() - 30, 100, 30);
+    }
+};
+
 // A window that later layers reach only by its name.
 class NamedWindow : public TestForm<NamedWindow> {
 public:
@@ -94,9 +109,33 @@ protected:
         ModalWindow::UnloadDefault();
         ToolBox::UnloadDefault();
         NamedWindow::UnloadDefault();
+        FixedDialog::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
+
+// `main` shown at `lage` as the main window, its MDI area filling it.
+QMdiArea* AlsHauptfenster(QWidget& main, const QRect& lage) {
+    auto* area = new QMdiArea(&main);
+    main.setGeometry(lage);
+    area->setGeometry(0, 0, lage.width(), lage.height());
+    main.show();
+    SetMainWindow(&main, area);
+    return area;
+}
+
+// Whether `b` lies whole in the part of its window on the screen once the
+// scroll areas it lies in brought it into view, as Tab or a scroll bar does.
+bool Erreichbar(QWidget* b) {
+    QCoreApplication::processEvents();
+    for (QWidget* p = b->parentWidget(); p; p = p->parentWidget())
+        if (auto* rolle = qobject_cast<QScrollArea*>(p)) rolle->ensureWidgetVisible(b, 1, 1);
+    QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+    const QRect ganz = r;
+    for (const QWidget* p = b->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget())
+        r &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+    return r == ganz;
+}
 
 TEST_F(FormsTest, TheDefaultInstanceLoadsOnFirstUseAndFreshAfterUnload) {
     EXPECT_FALSE(ChildWindow::Loaded());
@@ -334,11 +373,7 @@ TEST_F(FormsTest, AWindowIsReachedByNameAndItsButtonPressedOnceShown) {
 // window opens in view of its work area.
 TEST_F(FormsTest, AWindowOpensWhollyOnTheScreen) {
     QWidget main;
-    auto* area = new QMdiArea(&main);
-    main.setGeometry(300, 200, 1000, 700);
-    area->setGeometry(0, 0, 1000, 700);
-    main.show();
-    SetMainWindow(&main, area);
+    QMdiArea* area = AlsHauptfenster(main, {300, 200, 1000, 700});
     const QRect frei = Arbeitsflaeche(&main);
     ASSERT_FALSE(frei.isEmpty());
     const QRect hauptfenster = main.frameGeometry();
@@ -380,7 +415,7 @@ TEST_F(FormsTest, AWindowOpensWhollyOnTheScreen) {
     EXPECT_EQ(tool.Top(), Twips(frei.bottom()));
 
     // A child window standing out of its work area moves into view, as far as
-    // it fits; one larger than the area keeps its top-left corner in view.
+    // it fits; one larger than the area shrinks to it.
     SetMainWindow(&main, area);
     auto& child = ChildWindow::Instance();
     child.Move(Twips(800), Twips(500), Twips(400), Twips(300));
@@ -394,6 +429,72 @@ TEST_F(FormsTest, AWindowOpensWhollyOnTheScreen) {
     ChildWindow::UnloadDefault();
     ToolBox::UnloadDefault();
     ModalWindow::UnloadDefault();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetMainWindow(nullptr, nullptr);
+}
+
+// A fixed layout larger than its room scrolls inside its window: a free
+// dialog larger than the desktop keeps its design size within, its button
+// reached by scrolling; a child window larger than its work area, laid out
+// larger than its sub-window or maximized in a small area, the same. Layouts
+// that fit stay as they are, without a scroll area.
+TEST_F(FormsTest, AFixedLayoutLargerThanItsRoomScrollsInsideTheWindow) {
+    QWidget main;
+    QMdiArea* area = AlsHauptfenster(main, {100, 100, 1000, 700});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const QRect frei = Arbeitsflaeche(&main);
+
+    auto& dialog = FixedDialog::Instance();
+    dialog.Entwurf({600, 400});
+    dialog.Show();
+    EXPECT_EQ(dialog.Rollbereich(), nullptr);
+    EXPECT_EQ(dialog.size(), QSize(600, 400));
+    dialog.Hide();
+    const QSize gross(frei.width() + 300, frei.height() + 200);
+    dialog.Entwurf(gross);
+    dialog.Show();
+    EXPECT_TRUE(frei.contains(AussenRechteck(&dialog))) << "a dialog of " << gross.width() << "x" << gross.height();
+    EXPECT_NE(dialog.Rollbereich(), nullptr);
+    EXPECT_EQ(dialog.Width(), Twips(gross.width()) + RahmenBreite) << "its code reads its design size";
+    EXPECT_EQ(dialog.Height(), Twips(gross.height()) + RahmenHoehe);
+    EXPECT_TRUE(dialog.cmdEnde->isVisible());
+    EXPECT_TRUE(Erreichbar(dialog.cmdEnde));
+
+    auto& child = ChildWindow::Instance();
+    auto* knopf = new QPushButton("Ende", &child);
+    struct Fall {
+        const char* was;
+        QSize groesse;  // of the sub-window
+        QPoint knopf;
+        bool maximiert;
+        bool rollt;
+    } faelle[] = {
+        {"fits", {850, 600}, {700, 500}, false, false},
+        {"larger than the area", {1300, 900}, {1150, 820}, false, true},
+        {"its controls stand out of it", {500, 400}, {700, 500}, false, true},
+        {"maximized in a smaller area", {850, 600}, {700, 500}, true, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        knopf->setGeometry(QRect(f.knopf, QSize(100, 30)));
+        if (f.maximiert) area->setGeometry(0, 0, 600, 400);
+        child.Move(0, 0, Twips(f.groesse.width()), Twips(f.groesse.height()));
+        child.Show();
+        if (f.maximiert) child.SubWindow()->showMaximized();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(child.SubWindow()->geometry()));
+        EXPECT_EQ(child.Rollbereich() != nullptr, f.rollt);
+        EXPECT_EQ(child.SubWindow()->windowTitle(), child.windowTitle());
+        EXPECT_TRUE(Erreichbar(knopf));
+        if (!f.rollt) EXPECT_EQ(child.parentWidget(), child.SubWindow()) << "the window in its sub-window as before";
+        child.Hide();
+    }
+    // The close box reaches the window through its scroll area.
+    ASSERT_NE(child.Rollbereich(), nullptr);
+    child.SubWindow()->close();
+    EXPECT_FALSE(ChildWindow::Loaded());
+
+    FixedDialog::UnloadDefault();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetMainWindow(nullptr, nullptr);
 }
