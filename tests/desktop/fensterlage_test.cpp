@@ -1,6 +1,7 @@
 // Every window a user opens after a start with the sample project lies, with
 // the window manager's frame and title bar, inside the screen's free area, and
-// every child window inside the main window's MDI area (1280 x 800 pixels).
+// every child window inside the main window's MDI area (1280 x 800 pixels, and
+// 1024 x 768 or 120 dpi as CTest runs them too).
 #include <gtest/gtest.h>
 
 #include <QApplication>

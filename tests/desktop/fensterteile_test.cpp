@@ -1,6 +1,7 @@
 // What a window shows stays whole on the screen of 1280 x 800 with the window
-// manager: the 2D window that the substance editor's curve buttons open shows
-// its whole menu bar and status line and leaves the editor's buttons free; the
+// manager (and at 1024 x 768 or 120 dpi): the 2D window that the substance
+// editor's curve buttons open shows its whole menu bar and status line and
+// leaves the editor's buttons free, where the room allows; the
 // curve-parameter box leaves the 2D window's status line and chart texts free;
 // the free windows show nothing cut at their bottom edge, and those whose
 // controls do not follow their size no resize handle there.
