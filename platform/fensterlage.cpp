@@ -47,11 +47,13 @@ int Luecke(const Flaeche& a, const Flaeche& b) {
 }
 }  // namespace
 
-Flaeche AbseitsDerBedienteile(Flaeche fenster, const std::vector<Flaeche>& bedienteile, int breite, int hoehe) {
+Flaeche AbseitsDerBedienteile(Flaeche fenster, const std::vector<Flaeche>& bedienteile, int breite, int hoehe,
+                              const std::optional<Flaeche>& geklickt) {
     const int B = fenster.Breite, H = fenster.Hoehe;
     // What a place costs, compared in this order.
     struct Deckung {
         int Teile = 0;
+        bool Geklickt = false;
         long long Flaeche = 0;
         long long Weg = 0;
         auto operator<=>(const Deckung&) const = default;
@@ -59,6 +61,7 @@ Flaeche AbseitsDerBedienteile(Flaeche fenster, const std::vector<Flaeche>& bedie
     const auto kosten = [&](int x, int y) {
         Deckung k;
         const struct Flaeche f{x, y, B, H};
+        k.Geklickt = geklickt && Ueberdeckung(f, *geklickt) > 0;
         for (const struct Flaeche& t : bedienteile)
             if (const long long ueber = Ueberdeckung(f, t); ueber > 0) {
                 ++k.Teile;

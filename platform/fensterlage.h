@@ -1,6 +1,7 @@
 #pragma once
 // Where a window opens on the desktop, in whole pixels: the rule the window
 // system applies when a window is shown (platform/ui/forms.h).
+#include <optional>
 #include <vector>
 
 namespace qirv::platform {
@@ -33,9 +34,11 @@ Flaeche InDerArbeitsflaeche(Flaeche fenster, int breite, int hoehe);
 // breite x hoehe, where `bedienteile` are what the user clicks in that other
 // window (title bar, tab bar, buttons): it keeps its place where it covers none
 // of them; else it moves to the nearest place in the area where it covers none;
-// where there is none, to where it covers the fewest of them (then the least of
-// them), nearest to its place.
-Flaeche AbseitsDerBedienteile(Flaeche fenster, const std::vector<Flaeche>& bedienteile, int breite, int hoehe);
+// where there is none, to where it covers the fewest of them, of those places
+// one off `geklickt` (the button just clicked, one of the parts) where there
+// is one, then the least of them, nearest to its place.
+Flaeche AbseitsDerBedienteile(Flaeche fenster, const std::vector<Flaeche>& bedienteile, int breite, int hoehe,
+                              const std::optional<Flaeche>& geklickt = std::nullopt);
 
 // A tool window that stays on top (its outer rectangle `box`) for the window
 // `fenster` it serves, whose title bar and working rows (tool row, input row)

@@ -474,7 +474,7 @@ void frmQBankEdit::BaueSeiten() {
         {cmdDrawRhoL, KurvenKnopf::RhoL}, {cmdDrawRhoS, KurvenKnopf::RhoS},       {cmdDrawHLV, KurvenKnopf::HLV},
         {cmdDrawcpL, KurvenKnopf::CpL},   {cmdDrawcpIdGas, KurvenKnopf::CpIdGas}, {cmdDrawcpS, KurvenKnopf::CpS},
         {cmdDrawpLV, KurvenKnopf::pLV}};
-    for (auto [b, k] : kurven) connect(b, &QPushButton::clicked, this, [this, k = k] { ZeichneKurve(k); });
+    for (auto [b, k] : kurven) connect(b, &QPushButton::clicked, this, [this, b = b, k = k] { ZeichneKurve(k, b); });
     const std::pair<QPushButton*, int> joback[] = {{cmdApplyJOBACKcp, 1}, {cmdJOBACKBildung, 0}, {cmdJOBACKCrit, 2}};
     for (auto [b, modus] : joback) {
         b->setToolTip(QString::fromUtf8("... aus Molekül-Inkrementen"));
@@ -692,20 +692,23 @@ void frmQBankEdit::NeuBerechnen_Click(int code) {
     }
 }
 
-void frmQBankEdit::ZeichneKurve(KurvenKnopf knopf) {
+void frmQBankEdit::ZeichneKurve(KurvenKnopf knopf, const QWidget* knopfFeld) {
     const QPointer<ui::Form> vorher = ui::LoadedFormByName(fensternamen::frmQGraph2D);
     const bool warOffen = vorher && vorher->Visible();
     ZeichneDatenbankKurve(knopf);
     // A diagram window the button opened starts at the place for data
     // diagrams, which on a laptop's screen lies over this window: it moves off
-    // the buttons that draw on, take over and close.
+    // the buttons that draw on, take over and close. Where the area has no such
+    // place, it covers the fewest, if it can, not the button the user just
+    // clicked to draw again.
     ui::Form* diagramm = ui::LoadedFormByName(fensternamen::frmQGraph2D);
     if (!diagramm || !diagramm->Visible() || (diagramm == vorher && warOffen)) return;
     QMdiSubWindow* sub = diagramm->SubWindow();
     if (!sub || !SubWindow() || sub->mdiArea() != SubWindow()->mdiArea()) return;
     const QWidget* bereich = sub->parentWidget();
     const platform::Flaeche neu = platform::AbseitsDerBedienteile(
-        ui::AlsFlaeche(sub->geometry()), BankBedienteile(*this, bereich), bereich->width(), bereich->height());
+        ui::AlsFlaeche(sub->geometry()), BankBedienteile(*this, bereich), bereich->width(), bereich->height(),
+        ui::AlsFlaeche(QRect(knopfFeld->mapTo(bereich, QPoint(0, 0)), knopfFeld->size())));
     sub->move(neu.Links, neu.Oben);
 }
 

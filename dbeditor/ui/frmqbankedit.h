@@ -131,7 +131,7 @@ private:
     void BaueSeiten();
     void DD_Change(int i);
     void SetzeRahmenTitel(QGroupBox* rahmen, uint32_t farbe, bool fett, bool flach);
-    void ZeichneKurve(KurvenKnopf knopf);
+    void ZeichneKurve(KurvenKnopf knopf, const QWidget* knopfFeld);
     void JobackZeigen(int modus);
 };
 

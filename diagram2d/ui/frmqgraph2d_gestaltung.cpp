@@ -808,8 +808,13 @@ void frmQGraph2D_Gestaltung::Form_QueryUnload(bool& cancel, ui::UnloadMode mode)
 
 void frmQGraph2D_Gestaltung::Passe(int seite) {
     const platform::TwipsRect& f = entwurf_[static_cast<size_t>(seite)];
-    const platform::TwipsRect r = PasseDialogAn({Left(), Top(), Width(), Height()}, f.Width, f.Height,
-                                                ui::ScreenWidthTwips(), ui::ScreenHeightTwips());
+    platform::TwipsRect r = PasseDialogAn({Left(), Top(), Width(), Height()}, f.Width, f.Height,
+                                          ui::ScreenWidthTwips(), ui::ScreenHeightTwips());
+    // The first place is measured on the screen; Left and Top count from the MDI area.
+    if (Left() == 0 && Top() == 0) {
+        r.Left -= ui::Twips(Ursprung().x());
+        r.Top -= ui::Twips(Ursprung().y());
+    }
     Move(r.Left, r.Top, r.Width, r.Height);
     // The frame fills what the border leaves of the dialog.
     const QSize innen = size();

@@ -668,13 +668,21 @@ void Form::InSicht() {
     // A fixed layout larger than the desktop scrolls inside the window.
     if (groessenfest_) Einpassen(frei.size().shrunkBy(m));
     QRect aussen = geometry().marginsAdded(m);
+    bool alsInnen = false;
     // A window never placed (the main window at start) stands in the middle.
-    if (!testAttribute(Qt::WA_Moved)) aussen.moveCenter(frei.center());
+    if (!testAttribute(Qt::WA_Moved)) {
+        aussen.moveCenter(frei.center());
+    } else if (!testAttribute(Qt::WA_WState_Created)) {
+        // Qt may take a place set before the window exists for its frame's
+        // corner (pos()), which puts the frame lower than counted here; where
+        // that would stand out, the place is set anew for the client area.
+        alsInnen = !frei.contains(aussen | QRect(pos(), size().grownBy(m)));
+    }
     const QSize mindest = minimumSize().grownBy(m);
     const platform::Flaeche neu =
         platform::AufDemBildschirm(AlsFlaeche(aussen), AlsFlaeche(frei), mindest.width(), mindest.height());
     const QRect innen = QRect(neu.Links, neu.Oben, neu.Breite, neu.Hoehe).marginsRemoved(m);
-    if (innen != geometry()) setGeometry(innen);
+    if (innen != geometry() || alsInnen) setGeometry(innen);
 }
 
 namespace {

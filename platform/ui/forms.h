@@ -230,10 +230,12 @@ protected:
     // would show empty room, a smaller one cut its buttons) and draws a plain
     // border instead of a resize handle. Sizes its code sets still apply.
     void Groessenfest();
+    // Where Left and Top count from on the screen, in pixels: the main
+    // window's MDI area for a free window (none without a main window).
+    QPoint Ursprung() const;
 
 private:
     friend struct FormAccess;
-    QPoint Ursprung() const;
     void InSicht();
     void Detach();
     void ResizeClient(int widthTwips, int heightTwips);

@@ -314,7 +314,12 @@ bool Bildschirmfoto(const std::string& name) {
     QCoreApplication::processEvents();
     QScreen* bildschirm = QGuiApplication::primaryScreen();
     if (!bildschirm) return false;
-    const std::filesystem::path ordner = std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos" / "desktop";
+    std::filesystem::path ordner = std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos" / "desktop";
+    // Runs on another desktop or font resolution keep their pictures apart.
+    const QSize g = bildschirm->geometry().size() * bildschirm->devicePixelRatio();
+    const int dpi = qRound(bildschirm->logicalDotsPerInch() * bildschirm->devicePixelRatio());
+    if (g != QSize(1280, 800) || dpi != 96)
+        ordner /= std::to_string(g.width()) + "x" + std::to_string(g.height()) + "_" + std::to_string(dpi) + "dpi";
     std::filesystem::create_directories(ordner);
     return bildschirm->grabWindow(0).save(QString::fromStdString((ordner / (name + ".png")).string()));
 }

@@ -1,13 +1,16 @@
 // Every window a user opens after a start with the sample project lies, with
 // the window manager's frame and title bar, inside the screen's free area, and
-// every child window inside the main window's MDI area (1280 x 800 pixels).
+// every child window inside the main window's MDI area (1280 x 800 pixels, and
+// 1024 x 768 or 120 dpi as CTest runs them too).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/ui/beispielstart.h"
@@ -33,6 +36,7 @@
 #include "fitting/ui/frmqfitting.h"
 #include "statecalc/ui/frmqcalcout.h"
 #include "platform/ui/qtservices.h"
+#include "session/fensterpos.h"
 #include "support/fensterteile.h"
 #include "support/messpunkte.h"
 
@@ -187,6 +191,61 @@ TEST_F(Fensterlage, TheResultWindowTheIsoCalculatorAndTheVessel) {
     ui::Press(k.cmdParameter_OK);
     ASSERT_TRUE(frmKessel::Loaded());
     PruefeLage(frmKessel::Instance());
+}
+
+// Records where the window manager first shows a window: its frame as the X
+// server has it at the window's first expose, before the program does anything
+// on that expose (an application's filter sees an event first).
+class ErsterAuftritt : public QObject {
+public:
+    explicit ErsterAuftritt(std::function<const QWidget*()> fenster) : fenster_(std::move(fenster)) {
+        qApp->installEventFilter(this);
+    }
+    std::optional<QRect> rahmen;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Expose && !rahmen) {
+            const QWidget* w = fenster_();
+            if (w && w->windowHandle() == o && static_cast<QWindow*>(o)->isExposed())
+                rahmen = desktop::AussenMitRahmen(w);
+        }
+        return false;
+    }
+
+private:
+    std::function<const QWidget*()> fenster_;
+};
+
+// A tool window whose stored place puts its frame a little below the desktop's
+// bottom edge (the place is where the frame's corner stands) appears on the
+// free area from the first, not shown out of it and moved afterwards, and only
+// moved up.
+TEST_F(Fensterlage, AToolWindowStoredAcrossTheBottomEdgeAppearsOnTheFreeArea) {
+    W().RufeAuf("mnuCalc(13)");
+    ASSERT_TRUE(frmInputProzessLinien::Loaded());
+    PruefeLage(frmInputProzessLinien::Instance());
+    const QRect vorher = desktop::AussenMitRahmen(&frmInputProzessLinien::Instance());
+    frmInputProzessLinien::UnloadDefault();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const QRect frei = desktop::Verfuegbar(&W());
+    const QPoint ursprung = W().findChild<QMdiArea*>()->mapToGlobal(QPoint(0, 0));
+    constexpr int links = 100, darunter = 10;
+    FensterPos.PosProzessLinien = {ui::Twips(links),
+                                   ui::Twips(frei.bottom() + 1 - vorher.height() + darunter - ursprung.y())};
+    const ErsterAuftritt erst([]() -> const QWidget* {
+        return frmInputProzessLinien::Loaded() ? &frmInputProzessLinien::Instance() : nullptr;
+    });
+    W().RufeAuf("mnuCalc(13)");
+    ASSERT_TRUE(frmInputProzessLinien::Loaded());
+    PruefeLage(frmInputProzessLinien::Instance());
+    ASSERT_TRUE(erst.rahmen);
+    EXPECT_TRUE(frei.contains(*erst.rahmen)) << "first shown with its frame at " << RechteckText(*erst.rahmen)
+                                             << " on a free area of " << RechteckText(frei);
+    // Not moved sideways: its left edge at its place, give or take the border.
+    EXPECT_LE(std::abs(erst.rahmen->left() - (ursprung.x() + links)), ui::RahmenBreite / ui::TwipsProPixel / 2)
+        << RechteckText(*erst.rahmen);
 }
 
 // The 2D diagram with its curve-parameter box and its design dialog, and the

@@ -1,6 +1,7 @@
 // What a window shows stays whole on the screen of 1280 x 800 with the window
-// manager: the 2D window that the substance editor's curve buttons open shows
-// its whole menu bar and status line and leaves the editor's buttons free; the
+// manager (and at 1024 x 768 or 120 dpi): the 2D window that the substance
+// editor's curve buttons open shows its whole menu bar and status line and
+// leaves the editor's buttons free, where the room allows; the
 // curve-parameter box leaves the 2D window's status line and chart texts free;
 // the free windows show nothing cut at their bottom edge, and those whose
 // controls do not follow their size no resize handle there.
@@ -13,11 +14,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <functional>
@@ -111,6 +114,31 @@ std::string UntenAbgeschnitten(const QWidget& fenster, bool folgtDerGroesse) {
     return schnitt;
 }
 
+// What is wrong with the place of the diagram `lage` over the editor whose
+// parts the user clicks are `teile`, in the MDI area `bereich` (all on the
+// screen): it covers none of them where a place in the area covers none; else
+// no more than the places that cover the fewest, and the button `geklickt` only
+// where each of those covers it. Empty when right.
+std::string NichtAbseits(const QRect& lage, const std::vector<test::Fensterteil>& teile, const QRect& bereich,
+                         const QRect& geklickt) {
+    const auto deckung = [&](const QRect& r) {
+        int n = 0;
+        for (const test::Fensterteil& t : teile) n += r.intersects(t.lage) ? 1 : 0;
+        return std::pair{n, r.intersects(geklickt)};
+    };
+    // Tried pixel by pixel.
+    std::pair wenigste{static_cast<int>(teile.size()) + 1, true};
+    for (int y = bereich.top(); y + lage.height() <= bereich.bottom() + 1; ++y)
+        for (int x = bereich.left(); x + lage.width() <= bereich.right() + 1; ++x)
+            wenigste = std::min(wenigste, deckung(QRect(QPoint(x, y), lage.size())));
+    if (deckung(lage) <= wenigste) return "";
+    std::string fehler = "the diagram " + RechteckText(lage) + " covers";
+    for (const test::Fensterteil& t : teile)
+        if (lage.intersects(t.lage)) fehler += " the editor's " + t.name + " at " + RechteckText(t.lage) + ";";
+    return fehler + " a place in the MDI area " + RechteckText(bereich) + " covers " + std::to_string(wenigste.first) +
+           (wenigste.second ? ", the button clicked among them" : ", not the button clicked");
+}
+
 class Fensterteile : public desktop::MitAktivemHauptfenster {
 protected:
     Fensterteile() {
@@ -129,6 +157,28 @@ protected:
         return true;
     }
     static void Klicke(const QWidget* knopf) { desktop::Klick(knopf->mapToGlobal(knopf->rect().center())); }
+    // A button on a page of the editor, clicked once it shows whole on the
+    // screen: a page just chosen shows once it is laid out, and where it shows
+    // the button only in part, the user scrolls to it. False when it never did.
+    static bool KlickeInSicht(QAbstractButton* knopf) {
+        const auto ganz = [knopf] {
+            return test::AmSchirm(knopf) == QRect(knopf->mapToGlobal(QPoint(0, 0)), knopf->size());
+        };
+        QTest::qWaitFor([knopf] { return knopf->isVisible() && !test::AmSchirm(knopf).isEmpty(); }, 5000);
+        if (!ganz())
+            for (QWidget* p = knopf->parentWidget(); p; p = p->parentWidget())
+                if (auto* rolle = qobject_cast<QScrollArea*>(p)) rolle->ensureWidgetVisible(knopf, 1, 1);
+        if (!QTest::qWaitFor(ganz, 5000)) return false;
+        Klicke(knopf);
+        return true;
+    }
+    // The diagram's place over the editor `e`, whose button `geklickt` opened it
+    // (NichtAbseits).
+    static std::string NichtAbseits(const frmQBankEdit& e, const QMdiSubWindow& diagramm, const QWidget& geklickt) {
+        const QWidget* sicht = diagramm.mdiArea()->viewport();
+        return qirv::NichtAbseits(QRect(diagramm.mapToGlobal(QPoint(0, 0)), diagramm.size()), test::Bedienteile(e),
+                                  QRect(sicht->mapToGlobal(QPoint(0, 0)), sicht->size()), test::AmSchirm(&geklickt));
+    }
     // A calculation as a user starts it: "T, p => H, U, S, ..." from the
     // calculation menu, the point's T and p in the input box, "Berechnen" clicked;
     // true once the result window shows.
@@ -151,7 +201,9 @@ protected:
 // page with no diagram open: the diagram window opens with its menu bar whole
 // (no "»"), its status line whole and in view, in front of the editor and off
 // the editor's title bar, tab bar and buttons, the right button column among
-// them. Pictures: bildschirmfotos/desktop/stoffeditor_kurve_<button>.png.
+// them; where the MDI area has no such place (a small screen, a large font),
+// over as few of them as any place, and off the button clicked where such a
+// place leaves it free. Pictures: bildschirmfotos/desktop/stoffeditor_kurve_<button>.png.
 TEST_F(Fensterteile, TheEditorsCurveButtonsOpenTheDiagramWholeAndOffTheEditorsButtons) {
     W().RufeAuf("mnuData_EditDatenbank");
     ASSERT_TRUE(frmQBankEdit::Loaded());
@@ -170,8 +222,7 @@ TEST_F(Fensterteile, TheEditorsCurveButtonsOpenTheDiagramWholeAndOffTheEditorsBu
         e.SSTab1->setCurrentIndex(f.seite);
         auto* knopf = e.findChild<QPushButton*>(QStringLiteral("cmdDraw") + QString::fromLatin1(f.name));
         ASSERT_NE(knopf, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([knopf] { return knopf->isVisible(); }, 5000));
-        desktop::Klick(knopf->mapToGlobal(knopf->rect().center()));
+        ASSERT_TRUE(KlickeInSicht(knopf)) << "the button never showed whole";
         ASSERT_TRUE(QTest::qWaitFor(
             [] { return frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible() && Graph2D.AnzahlKurven == 1; },
             5000))
@@ -197,10 +248,7 @@ TEST_F(Fensterteile, TheEditorsCurveButtonsOpenTheDiagramWholeAndOffTheEditorsBu
                                              << status->contentsRect().width();
         EXPECT_EQ(test::AmSchirm(g.StatusBar2).size(), g.StatusBar2->size()) << "status line partly out of view";
         EXPECT_TRUE(bereich.contains(test::AmSchirm(g.StatusBar2)));
-        for (const test::Fensterteil& t : test::Bedienteile(e))
-            EXPECT_FALSE(lage.intersects(t.lage))
-                << "the diagram " << RechteckText(lage) << " covers the editor's " << t.name << " at "
-                << RechteckText(t.lage);
+        EXPECT_EQ(NichtAbseits(e, *fenster, *knopf), "");
         EXPECT_TRUE(desktop::Bildschirmfoto(std::string("stoffeditor_kurve_") + f.name));
     }
 }
@@ -215,7 +263,6 @@ TEST_F(Fensterteile, TheEditorsDiagramKeepsItsSizeAfterAStateDiagramWasClosed) {
     auto& e = frmQBankEdit::Instance();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
     e.SSTab1->setCurrentIndex(3);
-    ASSERT_TRUE(QTest::qWaitFor([&e] { return e.cmdDrawRhoL->isVisible(); }, 5000));
     const auto gezeichnet = [] {
         return QTest::qWaitFor(
             [] { return frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible() && Graph2D.AnzahlKurven == 1; },
@@ -227,7 +274,7 @@ TEST_F(Fensterteile, TheEditorsDiagramKeepsItsSizeAfterAStateDiagramWasClosed) {
         return !frmQGraph2D::Loaded();
     };
     // Its size in a fresh session.
-    Klicke(e.cmdDrawRhoL);
+    ASSERT_TRUE(KlickeInSicht(e.cmdDrawRhoL));
     ASSERT_TRUE(gezeichnet());
     const QSize eigen = frmQGraph2D::Instance().SubWindow()->size();
     ASSERT_TRUE(schliesse2D());
@@ -247,13 +294,13 @@ TEST_F(Fensterteile, TheEditorsDiagramKeepsItsSizeAfterAStateDiagramWasClosed) {
             // The editor brought in front of U(V), as a click on it does.
             e.SubWindow()->mdiArea()->setActiveSubWindow(e.SubWindow());
             ASSERT_TRUE(desktop::Aktiviere(&W()));
-            Klicke(e.cmdDrawRhoL);
+            ASSERT_TRUE(KlickeInSicht(e.cmdDrawRhoL));
             ASSERT_TRUE(QTest::qWaitFor([this] { return !svc.msg.shown.empty(); }, 5000)) << "no refusal";
             svc.msg.shown.clear();
         }
         ASSERT_TRUE(schliesse2D());
         ASSERT_TRUE(desktop::Aktiviere(&W()));
-        Klicke(e.cmdDrawRhoL);
+        ASSERT_TRUE(KlickeInSicht(e.cmdDrawRhoL));
         ASSERT_TRUE(gezeichnet());
         auto& g = frmQGraph2D::Instance();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
@@ -262,10 +309,7 @@ TEST_F(Fensterteile, TheEditorsDiagramKeepsItsSizeAfterAStateDiagramWasClosed) {
         const QRect lage(fenster->mapToGlobal(QPoint(0, 0)), fenster->size());
         EXPECT_EQ(fenster->size(), eigen) << "the diagram " << RechteckText(lage) << ", U(V) was " << zustand.width()
                                           << " x " << zustand.height();
-        for (const test::Fensterteil& t : test::Bedienteile(e))
-            EXPECT_FALSE(lage.intersects(t.lage))
-                << "the diagram " << RechteckText(lage) << " covers the editor's " << t.name << " at "
-                << RechteckText(t.lage);
+        EXPECT_EQ(NichtAbseits(e, *fenster, *e.cmdDrawRhoL), "");
         EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown.front().text;
         if (knopfBeiOffenemDiagramm) EXPECT_TRUE(desktop::Bildschirmfoto("stoffeditor_kurve_nach_uv"));
         ASSERT_TRUE(schliesse2D());

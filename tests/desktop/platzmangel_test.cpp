@@ -3,9 +3,9 @@
 // window, opened as a user opens it, lies inside the screen's free area (a
 // child window inside the MDI area), and each of its buttons lies whole on the
 // screen, or the window's own scrolling brings it there, as Tab or the scroll
-// bar does. CTest runs these at both settings (DesktopPlatz1024x768,
-// DesktopPlatz120dpi); on a large desktop they hold as well.
-// Pictures: bildschirmfotos/desktop/platz_<window>_<width>x<height>_<dpi>.png.
+// bar does. CTest runs these, with every other desktop test, at both settings
+// (DesktopPlatz1024x768, DesktopPlatz120dpi); on a large desktop they hold as well.
+// Pictures: bildschirmfotos/desktop/[<width>x<height>_<dpi>dpi/]platz_<window>_<width>x<height>_<dpi>.png.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>

@@ -28,6 +28,7 @@
 #include "diagram3d/ui/frmgraph3d.h"
 #include "platform/scripted.h"
 #include "platform/ui/qtservices.h"
+#include "support/fensterteile.h"
 
 namespace qirv {
 namespace {
@@ -167,11 +168,12 @@ TEST_F(Stapel, AMessageBoxOpensAboveTheWindowItComesFrom) {
 // buttons lies over the middle of `box` (wherever the two opened), and gives a
 // point of the box's own face that it leaves free; nullopt when there is none.
 std::optional<QPoint> UeberDieBoxGezogen(QWidget& modal, QWidget& box) {
+    // The buttons it shows: where its content scrolls, those in view.
     std::vector<const QPushButton*> knoepfe;
     for (const QPushButton* k : modal.findChildren<QPushButton*>())
-        if (k->isVisible()) knoepfe.push_back(k);
+        if (k->isVisible() && !test::AmSchirm(k).isEmpty()) knoepfe.push_back(k);
     if (knoepfe.empty()) return std::nullopt;
-    auto global = [](const QWidget* k) { return QRect(k->mapToGlobal(QPoint(0, 0)), k->size()); };
+    auto global = [](const QWidget* k) { return test::AmSchirm(k); };
     int unten = 0;
     for (const QPushButton* k : knoepfe) unten = std::max(unten, global(k).bottom());
     QRect reihe;

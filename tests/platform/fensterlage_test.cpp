@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -138,8 +139,9 @@ TEST(Fensterlage, AToolWindowOpensBesideTheWindowItServesOrCoversTheLeastOfIt) {
 
 // The 2D window (300 x 180) over the substance editor in an MDI area of
 // 600 x 400: the editor's title bar, its tab bar and its right button column.
-// Wherever the window goes, it covers no more parts, and no more of them, than
-// any place in the area, and of those places it takes the nearest.
+// Wherever the window goes, it covers no more parts than any place in the
+// area, of those places one off the button just clicked where there is one,
+// then no more of the parts, and of those places it takes the nearest.
 TEST(Fensterlage, AChildWindowStandsOffTheButtonsOfTheWindowItOpensOver) {
     const std::vector<Flaeche> editor{{100, 0, 500, 20}, {110, 60, 400, 20}, {520, 60, 70, 120}};
     struct Fall {
@@ -147,6 +149,7 @@ TEST(Fensterlage, AChildWindowStandsOffTheButtonsOfTheWindowItOpensOver) {
         Flaeche fenster;
         std::vector<Flaeche> teile;
         Flaeche erwartet;
+        std::optional<Flaeche> geklickt = std::nullopt;
     } faelle[] = {
         {"where it covers nothing it stays", {0, 200, 300, 180}, editor, {0, 200, 300, 180}},
         {"over the tab bar and the button column: left of it, below the tab bar", {300, 40, 300, 180}, editor,
@@ -156,21 +159,27 @@ TEST(Fensterlage, AChildWindowStandsOffTheButtonsOfTheWindowItOpensOver) {
          {{0, 0, 600, 20}, {10, 60, 100, 120}}, {110, 100, 300, 180}},
         {"no place is free: over the fewest parts, nearest", {300, 130, 300, 180},
          {{0, 0, 600, 20}, {0, 150, 600, 20}, {0, 300, 600, 20}}, {300, 120, 300, 180}},
+        {"every place covers a button: the one not clicked, though further", {100, 30, 300, 360},
+         {{0, 0, 600, 20}, {0, 100, 250, 30}, {350, 100, 250, 30}}, {250, 30, 300, 360}, Flaeche{0, 100, 250, 30}},
+        {"the button clicked covered only where every place with as few covers it", {100, 30, 300, 360},
+         {{0, 0, 600, 20}, {0, 100, 600, 30}}, {100, 30, 300, 360}, Flaeche{0, 100, 600, 30}},
         {"larger than the area: at its corner", {50, 50, 700, 500}, editor, {0, 0, 700, 500}},
         {"no parts: it stays", {300, 40, 300, 180}, {}, {300, 40, 300, 180}},
     };
     for (const Fall& f : faelle) {
-        const Flaeche neu = AbseitsDerBedienteile(f.fenster, f.teile, 600, 400);
+        const Flaeche neu = AbseitsDerBedienteile(f.fenster, f.teile, 600, 400, f.geklickt);
         EXPECT_EQ(neu, f.erwartet) << f.was;
         if (f.fenster.Breite > 600) continue;
-        // Tried pixel by pixel: parts covered, their area covered, way from the place.
-        using Preis = std::tuple<int, long long, long long>;
+        // Tried pixel by pixel: parts covered, the button clicked covered, their
+        // area covered, way from the place.
+        using Preis = std::tuple<int, bool, long long, long long>;
         const auto preis = [&](const Flaeche& g) {
-            Preis p{0, 0, std::abs(g.Links - f.fenster.Links) + std::abs(g.Oben - f.fenster.Oben)};
+            Preis p{0, f.geklickt && Ueber(g, *f.geklickt) > 0, 0,
+                    std::abs(g.Links - f.fenster.Links) + std::abs(g.Oben - f.fenster.Oben)};
             for (const Flaeche& t : f.teile)
                 if (const long long a = Ueber(g, t); a > 0) {
                     ++std::get<0>(p);
-                    std::get<1>(p) += a;
+                    std::get<2>(p) += a;
                 }
             return p;
         };

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -334,6 +335,24 @@ TEST_F(Fensterregeln, TheWindowsOfFixedLayoutKeepEachSizeTheirCodeGivesThem) {
                     << w->metaObject()->className() << " " << w->objectName().toStdString() << " at "
                     << test::RechteckText(w->geometry()) << " in " << test::RechteckText(fenster.rect());
     }
+}
+
+// The 2D design dialog first opens at its place measured on the screen, whose
+// corner lies above and left of the MDI area its position counts from: ((screen
+// width - width) / 4.5, (screen height - height) / 2.4), with the size it has
+// before it takes its page's.
+TEST_F(Fensterregeln, TheDesignDialogFirstOpensAtItsPlaceOnTheScreen) {
+    for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
+    W().Menu("mnuGraf_sub_cut(1)")->trigger();
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    auto& d = frmQGraph2D_Gestaltung::Instance();
+    const int breite = d.Width(), hoehe = d.Height();
+    frmQGraph2D::Instance().Menue("mnuDesignMore")->trigger();
+    ASSERT_TRUE(d.Visible());
+    const QPoint ort(ui::Px(static_cast<int>(std::lround((ui::ScreenWidthTwips() - breite) / 4.5))),
+                     ui::Px(static_cast<int>(std::lround((ui::ScreenHeightTwips() - hoehe) / 2.4))));
+    EXPECT_EQ(d.pos(), ort) << "at " << d.pos().x() << "," << d.pos().y() << " on the screen";
+    EXPECT_TRUE(GanzAufDemBildschirm(d));
 }
 
 // The p-v diagram from the 2D menu: the curve-parameter box opens off what the
