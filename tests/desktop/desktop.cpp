@@ -259,7 +259,8 @@ bool ZeigerUeber(xcb_connection_t* c, xcb_window_t fenster) {
 // The title of the client window under the pointer, for a failure that names it.
 std::string UnterDemZeiger(xcb_connection_t* c) {
     for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && XFenster(w) && ZeigerUeber(c, XFenster(w))) return "\"" + w->windowTitle().toStdString() + "\"";
+        if (w->isVisible() && XFenster(w) && ZeigerUeber(c, XFenster(w)))
+            return "\"" + w->windowTitle().toStdString() + "\"";
     return "no window of the program";
 }
 
