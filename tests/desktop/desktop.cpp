@@ -129,6 +129,21 @@ bool Ueber(const QWidget* oben, const QWidget* unten) {
     return o != s.end() && u != s.end() && o > u;
 }
 
+namespace {
+
+// Active as the window manager has it (_NET_ACTIVE_WINDOW) and as Qt has taken it in.
+bool IstAktiv(xcb_connection_t* c, const QWidget* w) {
+    const std::vector<uint32_t> a = Fenster(c, Wurzel(c), "_NET_ACTIVE_WINDOW");
+    return !a.empty() && a.front() == XFenster(w) && QApplication::activeWindow() == w->window();
+}
+
+}  // namespace
+
+bool WarteBisAktiv(const QWidget* w, int ms) {
+    xcb_connection_t* c = Verbindung();
+    return c && XFenster(w) && QTest::qWaitFor([c, w] { return IstAktiv(c, w); }, ms);
+}
+
 bool Aktiviere(QWidget* w, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t ziel = XFenster(w);
@@ -145,10 +160,7 @@ bool Aktiviere(QWidget* w, int ms) {
                        reinterpret_cast<const char*>(&e));
         xcb_flush(c);
     };
-    const auto aktiv = [c, w, ziel] {
-        const std::vector<uint32_t> a = Fenster(c, Wurzel(c), "_NET_ACTIVE_WINDOW");
-        return !a.empty() && a.front() == ziel && QApplication::activeWindow() == w->window();
-    };
+    const auto aktiv = [c, w] { return IstAktiv(c, w); };
     // Asked again while another window is active, as a user clicks the pager
     // again: a window the program still hands the focus to on its own (the
     // tool window after a modal window closed, on a busy machine) may come
@@ -219,6 +231,57 @@ void Eingabe(uint8_t art, uint8_t detail, int16_t x = 0, int16_t y = 0) {
     xcb_flush(c);
 }
 
+// Whether Qt has taken in where the X server has the keyboard focus. A click
+// that comes before meets the program in the state before: Qt then asks the
+// window manager to activate the clicked window, and that request may come
+// after whatever the click itself activates (the main window through the 3D
+// window's "Haupmenü" on two busy cores).
+bool FokusUebernommen(xcb_connection_t* c) {
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&free)> x(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &free);
+    if (!x) return true;
+    const QWindow* qt = QGuiApplication::focusWindow();
+    // An open menu has the keyboard grabbed; the X server keeps the focus where it was.
+    if (qt && qt->type() == Qt::Popup) return true;
+    for (const QWindow* w = qt; w; w = w->parent())
+        if (w->handle() && w->winId() == x->focus) return true;
+    if (qt) return false;
+    for (const QWindow* w : QGuiApplication::allWindows())
+        if (w->handle() && w->winId() == x->focus) return false;
+    return true;
+}
+
+void WarteAufFokus() {
+    xcb_connection_t* c = Verbindung();
+    if (c && !QTest::qWaitFor([c] { return FokusUebernommen(c); }, 5000))
+        ADD_FAILURE() << "Qt never took in where the X server has the keyboard focus";
+}
+
+void Zeige(QPoint global) {
+    const QPoint x = global * Verhaeltnis();
+    Eingabe(XCB_MOTION_NOTIFY, 0, static_cast<int16_t>(x.x()), static_cast<int16_t>(x.y()));
+}
+
+// Whether the pointer stands over `fenster` (or a window inside it), as the X server has it.
+bool ZeigerUeber(xcb_connection_t* c, xcb_window_t fenster) {
+    for (xcb_window_t w = Wurzel(c); w != XCB_WINDOW_NONE;) {
+        if (w == fenster) return true;
+        std::unique_ptr<xcb_query_pointer_reply_t, decltype(&free)> r(
+            xcb_query_pointer_reply(c, xcb_query_pointer(c, w), nullptr), &free);
+        if (!r || !r->same_screen) return false;
+        w = r->child;
+    }
+    return false;
+}
+
+// The title of the client window under the pointer, for a failure that names it.
+std::string UnterDemZeiger(xcb_connection_t* c) {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && XFenster(w) && ZeigerUeber(c, XFenster(w)))
+            return "\"" + w->windowTitle().toStdString() + "\"";
+    return "no window of the program";
+}
+
 }  // namespace
 
 void Taste(uint32_t keysym) {
@@ -228,6 +291,7 @@ void Taste(uint32_t keysym) {
         ADD_FAILURE() << "no key for keysym " << keysym;
         return;
     }
+    WarteAufFokus();
     Eingabe(XCB_KEY_PRESS, code);
     Eingabe(XCB_KEY_RELEASE, code);
 }
@@ -237,8 +301,8 @@ void Tippe(const std::string& text) {
 }
 
 void Klick(QPoint global) {
-    const QPoint x = global * Verhaeltnis();
-    Eingabe(XCB_MOTION_NOTIFY, 0, static_cast<int16_t>(x.x()), static_cast<int16_t>(x.y()));
+    WarteAufFokus();
+    Zeige(global);
     Eingabe(XCB_BUTTON_PRESS, 1);
     Eingabe(XCB_BUTTON_RELEASE, 1);
 }
@@ -286,11 +350,29 @@ private:
 }  // namespace
 
 bool KlickAuf(const QWidget* w, QPoint global, int ms) {
+    xcb_connection_t* c = Verbindung();
     const xcb_window_t fenster = XFenster(w);
-    if (!fenster) return false;
+    if (!c || !fenster) return false;
+    WarteAufFokus();
+    // Pressed once the pointer stands over the window: another one may still
+    // be on its way away from the point, or the window on its way there.
+    Zeige(global);
+    if (!QTest::qWaitFor([c, fenster] { return ZeigerUeber(c, fenster); }, ms)) {
+        ADD_FAILURE() << "the pointer at " << global.x() << "," << global.y() << " stands over " << UnterDemZeiger(c)
+                      << ", not over \"" << w->window()->windowTitle().toStdString() << "\"";
+        return false;
+    }
     Loslasszaehler losgelassen(fenster);
-    Klick(global);
+    Eingabe(XCB_BUTTON_PRESS, 1);
+    Eingabe(XCB_BUTTON_RELEASE, 1);
     return QTest::qWaitFor([&] { return losgelassen.Anzahl() > 0; }, ms);
+}
+
+bool Verschiebe(QWidget* w, QPoint ziel, int ms) {
+    QWidget* fenster = w->window();
+    fenster->move(ziel);
+    // Qt's pixels are the X server's scaled at raised font resolutions: a pixel either way.
+    return QTest::qWaitFor([fenster, ziel] { return (AussenMitRahmen(fenster).topLeft() - ziel).manhattanLength() <= 2; }, ms);
 }
 
 bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad) {

@@ -34,6 +34,10 @@ bool Ueber(const QWidget* oben, const QWidget* unten);
 // active, and waits until it did and Qt reports `w` active.
 bool Aktiviere(QWidget* w, int ms = 5000);
 
+// Waits until `w` is active as the window manager (_NET_ACTIVE_WINDOW) and Qt
+// both have it.
+bool WarteBisAktiv(const QWidget* w, int ms = 5000);
+
 // Waits until the window manager framed `w` and shows it: mapped, exposed,
 // managed and with the frame extents it set on the X server.
 bool WarteAufRahmen(QWidget* w, int ms = 10000);
@@ -50,17 +54,23 @@ QRect Verfuegbar(const QWidget* w);
 bool WarteBisImFreien(const QWidget* w, int ms = 5000);
 
 // Input as a user gives it: through the X server (XTest), so that the window
-// manager and the keyboard focus of the X server decide where it goes.
+// manager and the keyboard focus of the X server decide where it goes. Each
+// key and click waits until Qt has taken in where the X server has the focus.
 // `keysym` is an X key symbol (Eingabetaste, '0'..'9', 'a'..'z').
 inline constexpr uint32_t Eingabetaste = 0xff0d;  // Return
 void Taste(uint32_t keysym);
 void Tippe(const std::string& text);  // digits, lower-case letters, '.', ' '
 void Klick(QPoint global);
-// Clicks at `global` and waits until the X server delivered the release to
-// `w`'s window. The window manager passes a click on to a window once it has
-// done what it does on a click (focus, raise), so it is done by then, also
-// where the program takes no input (a window blocked by a modal one).
+// Moves the pointer to `global`, presses once the X server has it over `w`'s
+// window (a failure names the window there instead), and waits until the X
+// server delivered the release to that window. The window manager passes a
+// click on to a window once it has done what it does on a click (focus,
+// raise), so it is done by then, also where the program takes no input (a
+// window blocked by a modal one).
 bool KlickAuf(const QWidget* w, QPoint global, int ms = 5000);
+// Moves `w`'s window as a user drags it by its title bar, the top left corner
+// of its frame to `ziel`, and waits until the X server has it there.
+bool Verschiebe(QWidget* w, QPoint ziel, int ms = 5000);
 // Clicks the menu bar's entry, then each item of `pfad` in the menu the click
 // before opened, waiting for each menu to open; true when the last item was
 // clicked and the menus closed.

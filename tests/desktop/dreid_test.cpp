@@ -38,7 +38,7 @@ namespace {
 
 // The sample project with the p(v, T) surface of water open in the 3D window,
 // opened through the 3D menu with the real behaviour ("Ja"), in front of the
-// main window as a freshly opened window is.
+// main window and active as a freshly opened window is.
 class VorDem3DFenster : public desktop::MitAktivemHauptfenster {
 protected:
     void SetUp() override {
@@ -49,6 +49,7 @@ protected:
         ASSERT_TRUE(desktop::WarteAufRahmen(&D()));
         ASSERT_TRUE(desktop::WarteBisImFreien(&D()));
         ASSERT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()); }, 5000)) << "the 3D window opened behind";
+        ASSERT_TRUE(desktop::WarteBisAktiv(&D())) << "the 3D window opened inactive";
     }
     static frmGraph3D& D() { return frmGraph3D::Instance(); }
 

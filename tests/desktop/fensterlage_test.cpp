@@ -106,7 +106,9 @@ TEST_F(Fensterlage, EveryWindowOfTheMenus) {
         W().RufeAuf(f.menue);
         ui::Form* fenster = f.fenster();
         PruefeLage(*fenster);
-        if (fenster->FormName() == "frmQBankEdit") EXPECT_TRUE(desktop::Bildschirmfoto("stoffeditor"));
+        if (fenster->FormName() == "frmQBankEdit") {
+            EXPECT_TRUE(desktop::Bildschirmfoto("stoffeditor"));
+        }
         fenster->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -164,7 +164,8 @@ protected:
         const auto ganz = [knopf] {
             return test::AmSchirm(knopf) == QRect(knopf->mapToGlobal(QPoint(0, 0)), knopf->size());
         };
-        QTest::qWaitFor([knopf] { return knopf->isVisible() && !test::AmSchirm(knopf).isEmpty(); }, 5000);
+        if (!QTest::qWaitFor([knopf] { return knopf->isVisible() && !test::AmSchirm(knopf).isEmpty(); }, 5000))
+            return false;
         if (!ganz())
             for (QWidget* p = knopf->parentWidget(); p; p = p->parentWidget())
                 if (auto* rolle = qobject_cast<QScrollArea*>(p)) rolle->ensureWidgetVisible(knopf, 1, 1);
@@ -311,7 +312,9 @@ TEST_F(Fensterteile, TheEditorsDiagramKeepsItsSizeAfterAStateDiagramWasClosed) {
                                           << " x " << zustand.height();
         EXPECT_EQ(NichtAbseits(e, *fenster, *e.cmdDrawRhoL), "");
         EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown.front().text;
-        if (knopfBeiOffenemDiagramm) EXPECT_TRUE(desktop::Bildschirmfoto("stoffeditor_kurve_nach_uv"));
+        if (knopfBeiOffenemDiagramm) {
+            EXPECT_TRUE(desktop::Bildschirmfoto("stoffeditor_kurve_nach_uv"));
+        }
         ASSERT_TRUE(schliesse2D());
     }
 }

@@ -16,7 +16,7 @@ protected:
         MitBeispielprojekt::SetUp();
         ASSERT_TRUE(WarteAufRahmen(&W()));
         W().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+        ASSERT_TRUE(WarteBisAktiv(&W()));
     }
     // The calculation menu's item, clicked with the mouse.
     void Berechnung(const char* punkt) {

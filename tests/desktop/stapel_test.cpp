@@ -180,10 +180,9 @@ std::optional<QPoint> UeberDieBoxGezogen(QWidget& modal, QWidget& box) {
     for (const QPushButton* k : knoepfe)
         if (global(k).bottom() >= unten - 5) reihe |= global(k);
     const QRect b = desktop::AussenMitRahmen(&box);
-    const QPoint ziel = modal.pos() + (b.center() - reihe.center());
-    modal.move(ziel);
-    if (!QTest::qWaitFor([&] { return desktop::AussenMitRahmen(&modal).contains(b.center()); }, 5000))
-        return std::nullopt;
+    // Where it is once moved, as the X server has it: where it opened it may
+    // cover the box's middle already.
+    if (!desktop::Verschiebe(&modal, modal.pos() + (b.center() - reihe.center()))) return std::nullopt;
     const QRect m = desktop::AussenMitRahmen(&modal).adjusted(-3, -3, 3, 3);
     for (int y = 2; y < box.height() - 2; y += 4)
         for (int x = 2; x < box.width() - 2; x += 4) {
