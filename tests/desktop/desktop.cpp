@@ -300,13 +300,6 @@ void Tippe(const std::string& text) {
     for (char z : text) Taste(static_cast<unsigned char>(z) == '.' ? 0x2e : static_cast<unsigned char>(z));
 }
 
-void Klick(QPoint global) {
-    WarteAufFokus();
-    Zeige(global);
-    Eingabe(XCB_BUTTON_PRESS, 1);
-    Eingabe(XCB_BUTTON_RELEASE, 1);
-}
-
 namespace {
 
 // Counts the button releases the X server delivers to one window, as core
@@ -349,7 +342,11 @@ private:
 
 }  // namespace
 
-bool KlickAuf(const QWidget* w, QPoint global, int ms) {
+namespace {
+
+// `klicks` clicks at `global` once the X server has the pointer over `w`'s
+// window; true when it delivered every release to that window.
+bool KlicksAuf(const QWidget* w, QPoint global, int klicks, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t fenster = XFenster(w);
     if (!c || !fenster) return false;
@@ -363,10 +360,20 @@ bool KlickAuf(const QWidget* w, QPoint global, int ms) {
         return false;
     }
     Loslasszaehler losgelassen(fenster);
-    Eingabe(XCB_BUTTON_PRESS, 1);
-    Eingabe(XCB_BUTTON_RELEASE, 1);
-    return QTest::qWaitFor([&] { return losgelassen.Anzahl() > 0; }, ms);
+    // In one go: the X server stamps them at once, so a double click stays one
+    // however late the program reads them.
+    for (int i = 0; i < klicks; ++i) {
+        Eingabe(XCB_BUTTON_PRESS, 1);
+        Eingabe(XCB_BUTTON_RELEASE, 1);
+    }
+    return QTest::qWaitFor([&] { return losgelassen.Anzahl() >= klicks; }, ms);
 }
+
+}  // namespace
+
+bool KlickAuf(const QWidget* w, QPoint global, int ms) { return KlicksAuf(w, global, 1, ms); }
+
+bool DoppelklickAuf(const QWidget* w, QPoint global, int ms) { return KlicksAuf(w, global, 2, ms); }
 
 bool Verschiebe(QWidget* w, QPoint ziel, int ms) {
     QWidget* fenster = w->window();
@@ -381,11 +388,13 @@ bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad) {
     for (const QAction* a : pfad)
         if (!a) return false;
     auto offen = [](const QMenu* m) { return m->isVisible() && m->windowHandle() && m->windowHandle()->isExposed(); };
-    Klick(leiste->mapToGlobal(leiste->actionGeometry(pfad[0]).center()));
+    // Each click lands where the X server has the pointer over the bar or the
+    // menu, not on a window still passing by or a menu still on its way.
+    if (!KlickAuf(leiste, leiste->mapToGlobal(leiste->actionGeometry(pfad[0]).center()))) return false;
     QMenu* menue = pfad[0]->menu();
     for (size_t i = 1; i < pfad.size(); ++i) {
         if (!menue || !QTest::qWaitFor([&] { return offen(menue); }, 5000)) return false;
-        Klick(menue->mapToGlobal(menue->actionGeometry(pfad[i]).center()));
+        if (!KlickAuf(menue, menue->mapToGlobal(menue->actionGeometry(pfad[i]).center()))) return false;
         menue = pfad[i]->menu();
     }
     QMenu* erstes = pfad[0]->menu();

@@ -60,7 +60,6 @@ bool WarteBisImFreien(const QWidget* w, int ms = 5000);
 inline constexpr uint32_t Eingabetaste = 0xff0d;  // Return
 void Taste(uint32_t keysym);
 void Tippe(const std::string& text);  // digits, lower-case letters, '.', ' '
-void Klick(QPoint global);
 // Moves the pointer to `global`, presses once the X server has it over `w`'s
 // window (a failure names the window there instead), and waits until the X
 // server delivered the release to that window. The window manager passes a
@@ -68,6 +67,8 @@ void Klick(QPoint global);
 // raise), so it is done by then, also where the program takes no input (a
 // window blocked by a modal one).
 bool KlickAuf(const QWidget* w, QPoint global, int ms = 5000);
+// A double click as KlickAuf clicks once, its two clicks given at once.
+bool DoppelklickAuf(const QWidget* w, QPoint global, int ms = 5000);
 // Moves `w`'s window as a user drags it by its title bar, the top left corner
 // of its frame to `ziel`, and waits until the X server has it there.
 bool Verschiebe(QWidget* w, QPoint ziel, int ms = 5000);

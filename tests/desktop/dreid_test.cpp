@@ -75,14 +75,14 @@ protected:
         QAction* fenster = W().Menu("mnuWindow");
         ASSERT_TRUE(leiste && fenster && fenster->menu());
         QMenu* liste = fenster->menu();
-        desktop::Klick(leiste->mapToGlobal(leiste->actionGeometry(fenster).center()));
+        ASSERT_TRUE(desktop::KlickAuf(leiste, leiste->mapToGlobal(leiste->actionGeometry(fenster).center())));
         ASSERT_TRUE(QTest::qWaitFor(
             [liste] { return liste->isVisible() && liste->windowHandle() && liste->windowHandle()->isExposed(); }, 5000));
         QAction* eintrag = nullptr;
         for (QAction* a : liste->actions())
             if (a->text() == D().Caption()) eintrag = a;
         ASSERT_NE(eintrag, nullptr) << "\"Fenster...\" lists no 3D window";
-        desktop::Klick(liste->mapToGlobal(liste->actionGeometry(eintrag).center()));
+        ASSERT_TRUE(desktop::KlickAuf(liste, liste->mapToGlobal(liste->actionGeometry(eintrag).center())));
         ASSERT_TRUE(QTest::qWaitFor([liste] { return !liste->isVisible(); }, 5000));
         ASSERT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()) && D().isActiveWindow(); }, 5000))
             << "the 3D window stays behind the main window";
@@ -106,7 +106,7 @@ TEST_F(VorDem3DFenster, TheResultWindowComesInFrontOpenedAndClicked) {
     desktop::Tippe("400");
     ASSERT_TRUE(QTest::qWaitFor([t] { return t->text() == QStringLiteral("400"); }, 5000));
     QPushButton* berechnen = eingabe.cmdParameter_OK;
-    desktop::Klick(berechnen->mapToGlobal(berechnen->rect().center()));
+    ASSERT_TRUE(desktop::KlickAuf(berechnen, berechnen->mapToGlobal(berechnen->rect().center())));
     ASSERT_TRUE(QTest::qWaitFor([] { return frmQCalcOut::Loaded() && frmQCalcOut::Instance().isVisible(); }, 5000));
     auto& ergebnis = frmQCalcOut::Instance();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ergebnis.Liste->toPlainText().contains(QStringLiteral("Dichte")); }, 5000))
@@ -121,7 +121,7 @@ TEST_F(VorDem3DFenster, TheResultWindowComesInFrontOpenedAndClicked) {
     const int hoehe = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titel, sub);
     const QPoint titelmitte = sub->mapToGlobal(QPoint(sub->width() / 2, hoehe / 2));
     ASSERT_FALSE(desktop::AussenMitRahmen(&D()).contains(titelmitte)) << "the 3D window covers the title";
-    desktop::Klick(titelmitte);
+    ASSERT_TRUE(desktop::KlickAuf(sub, titelmitte));
     EXPECT_TRUE(VornUndFrei(ergebnis.Liste)) << "clicked";
     EXPECT_TRUE(QTest::qWaitFor([sub] { return sub->mdiArea()->activeSubWindow() == sub; }, 5000));
     EXPECT_TRUE(desktop::Bildschirmfoto("3d_ergebnis_geklickt"));
@@ -148,8 +148,7 @@ TEST_F(VorDem3DFenster, ChildWindowsOpenedFromTheMainWindowComeInFront) {
          [this] {
              QWidget* knopf = W().Toolbar1->widgetForAction(W().Knopf(11));
              if (!knopf) return false;
-             desktop::Klick(knopf->mapToGlobal(knopf->rect().center()));
-             return true;
+             return desktop::KlickAuf(knopf, knopf->mapToGlobal(knopf->rect().center()));
          },
          []() -> ui::Form* { return frmReferenz::Loaded() ? &frmReferenz::Instance() : nullptr; },
          [] { return std::vector<QPushButton*>{frmReferenz::Instance().OK, frmReferenz::Instance().ESC}; }},
@@ -192,7 +191,7 @@ TEST_F(VorDem3DFenster, TheDiagramWindowComesInFrontWhenTheCurveParameterBoxDraw
 TEST_F(VorDem3DFenster, TheMainMenuItemBringsTheMainWindowForward) {
     QMenuBar* leiste = D().findChild<QMenuBar*>();
     ASSERT_NE(leiste, nullptr);
-    desktop::Klick(leiste->mapToGlobal(leiste->actionGeometry(D().Menue("mnuHaupt")).center()));
+    ASSERT_TRUE(desktop::KlickAuf(leiste, leiste->mapToGlobal(leiste->actionGeometry(D().Menue("mnuHaupt")).center())));
     EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000))
         << "the main window stays behind the 3D window";
     EXPECT_TRUE(QTest::qWaitFor([] { return W().isActiveWindow(); }, 5000));

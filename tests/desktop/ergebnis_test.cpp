@@ -45,7 +45,7 @@ TEST_F(ErgebnisAmBildschirm, TheComparisonLineOfTRhoToPShowsItsValue) {
         if (feld == 0) desktop::Taste(desktop::Eingabetaste);
     }
     QPushButton* berechnen = eingabe.cmdParameter_OK;
-    desktop::Klick(berechnen->mapToGlobal(berechnen->rect().center()));
+    ASSERT_TRUE(desktop::KlickAuf(berechnen, berechnen->mapToGlobal(berechnen->rect().center())));
     ASSERT_TRUE(QTest::qWaitFor([] { return frmQCalcOut::Loaded() && frmQCalcOut::Instance().isVisible(); }, 5000));
     auto& ergebnis = frmQCalcOut::Instance();
     QLabel* zeile = ergebnis.co1;

@@ -153,10 +153,9 @@ protected:
     static bool KlickeMenueleiste(const char* name) {
         const QMenuBar* leiste = W().findChild<QMenuBar*>();
         if (!leiste) return false;
-        desktop::Klick(leiste->mapToGlobal(leiste->actionGeometry(W().Menu(name)).center()));
-        return true;
+        return desktop::KlickAuf(leiste, leiste->mapToGlobal(leiste->actionGeometry(W().Menu(name)).center()));
     }
-    static void Klicke(const QWidget* knopf) { desktop::Klick(knopf->mapToGlobal(knopf->rect().center())); }
+    static bool Klicke(const QWidget* knopf) { return desktop::KlickAuf(knopf, knopf->mapToGlobal(knopf->rect().center())); }
     // A button on a page of the editor, clicked once it shows whole on the
     // screen: a page just chosen shows once it is laid out, and where it shows
     // the button only in part, the user scrolls to it. False when it never did.
@@ -169,9 +168,7 @@ protected:
         if (!ganz())
             for (QWidget* p = knopf->parentWidget(); p; p = p->parentWidget())
                 if (auto* rolle = qobject_cast<QScrollArea*>(p)) rolle->ensureWidgetVisible(knopf, 1, 1);
-        if (!QTest::qWaitFor(ganz, 5000)) return false;
-        Klicke(knopf);
-        return true;
+        return QTest::qWaitFor(ganz, 5000) && Klicke(knopf);
     }
     // The diagram's place over the editor `e`, whose button `geklickt` opened it
     // (NichtAbseits).
@@ -190,8 +187,7 @@ protected:
             !QTest::qWaitFor([] { return frmParinput::Loaded() && frmParinput::Instance().Visible(); }) ||
             !desktop::WarteAufRahmen(&frmParinput::Instance()) || !desktop::WarteBisImFreien(&frmParinput::Instance()))
             return false;
-        Klicke(frmParinput::Instance().cmdParameter_OK);
-        return QTest::qWaitFor([] { return frmQCalcOut::Loaded() && frmQCalcOut::Instance().Visible(); }) &&
+        return Klicke(frmParinput::Instance().cmdParameter_OK) && QTest::qWaitFor([] { return frmQCalcOut::Loaded() && frmQCalcOut::Instance().Visible(); }) &&
                QTest::qWaitForWindowExposed(&W());
     }
 
@@ -288,7 +284,7 @@ TEST_F(Fensterteile, TheEditorsDiagramKeepsItsSizeAfterAStateDiagramWasClosed) {
         auto& box = frmTpVSInputBox::Instance();
         ASSERT_TRUE(desktop::WarteAufRahmen(&box));
         ASSERT_TRUE(desktop::WarteBisImFreien(&box));
-        Klicke(box.cmdOKAndDraw);
+        ASSERT_TRUE(Klicke(box.cmdOKAndDraw));
         ASSERT_TRUE(gezeichnet()) << "U(V) not drawn";
         const QSize zustand = frmQGraph2D::Instance().SubWindow()->size();
         if (knopfBeiOffenemDiagramm) {
@@ -393,15 +389,13 @@ TEST_F(Fensterteile, TheFreeWindowsShowNothingCutAtTheirBottomEdge) {
         {"isorechner", false,
          [] {
              if (!Gerechnet()) return false;
-             Klicke(frmQCalcOut::Instance().cmdIsoCalc);
-             return QTest::qWaitFor([] { return frmIsoCalc::Loaded() && frmIsoCalc::Instance().Visible(); });
+             return Klicke(frmQCalcOut::Instance().cmdIsoCalc) && QTest::qWaitFor([] { return frmIsoCalc::Loaded() && frmIsoCalc::Instance().Visible(); });
          },
          [] () -> ui::Form& { return frmIsoCalc::Instance(); }},
         {"ceos_diagnose", false,
          [] {
              if (!Gerechnet()) return false;
-             Klicke(frmQCalcOut::Instance().cmdCEOSDiagnose);
-             return true;
+             return Klicke(frmQCalcOut::Instance().cmdCEOSDiagnose);
          },
          [] () -> ui::Form& { return frmCEOSDiagnose::Instance(); }, true},
         {"prozesslinien", false,

@@ -99,7 +99,9 @@ protected:
         EXPECT_EQ(Unerreichbar(f), "") << f.Caption().toStdString() << " of " << g.width() << "x" << g.height()
                                        << " on a free area of " << RechteckText(desktop::Verfuegbar(&f));
         // Scrolled to its last button.
-        if (f.Rollbereich()) EXPECT_TRUE(desktop::Bildschirmfoto(Bild(bild + "_gerollt")));
+        if (f.Rollbereich()) {
+            EXPECT_TRUE(desktop::Bildschirmfoto(Bild(bild + "_gerollt")));
+        }
     }
 
     // A double click on the title bar of the child window, through the X
@@ -110,9 +112,7 @@ protected:
         o.initFrom(sub);
         const int titel = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, sub);
         const QPoint mitte = sub->mapToGlobal(QPoint(sub->width() / 3, titel / 2));
-        desktop::Klick(mitte);
-        desktop::Klick(mitte);
-        return QTest::qWaitFor([sub] { return sub->isMaximized(); }, 5000);
+        return desktop::DoppelklickAuf(sub, mitte) && QTest::qWaitFor([sub] { return sub->isMaximized(); }, 5000);
     }
 
     // The data menu's item, clicked with the mouse.
@@ -127,7 +127,7 @@ TEST_F(Platzmangel, TheOptions) {
         [&] {
             const QMenuBar* leiste = W().findChild<QMenuBar*>();
             ASSERT_NE(leiste, nullptr);
-            desktop::Klick(leiste->mapToGlobal(leiste->actionGeometry(W().Menu("mnuOptions")).center()));
+            ASSERT_TRUE(desktop::KlickAuf(leiste, leiste->mapToGlobal(leiste->actionGeometry(W().Menu("mnuOptions")).center())));
             ASSERT_TRUE(QTest::qWaitFor([&geprueft] { return geprueft; }, 10000));
         },
         {[&](QWidget& d) {
