@@ -377,9 +377,21 @@ bool DoppelklickAuf(const QWidget* w, QPoint global, int ms) { return KlicksAuf(
 
 bool Verschiebe(QWidget* w, QPoint ziel, int ms) {
     QWidget* fenster = w->window();
-    fenster->move(ziel);
+    // Dragged once the window manager has framed and placed it: it places a
+    // window it has not yet framed wherever it puts new windows.
+    if (!WarteAufRahmen(fenster, ms)) return false;
     // Qt's pixels are the X server's scaled at raised font resolutions: a pixel either way.
-    return QTest::qWaitFor([fenster, ziel] { return (AussenMitRahmen(fenster).topLeft() - ziel).manhattanLength() <= 2; }, ms);
+    const auto dort = [fenster, ziel] { return (AussenMitRahmen(fenster).topLeft() - ziel).manhattanLength() <= 2; };
+    fenster->move(ziel);
+    QElapsedTimer uhr;
+    uhr.start();
+    // Dragged again where it did not go, as a user does; Qt skips a move to
+    // where it believes the window is already, the window's own request does not.
+    while (!QTest::qWaitFor(dort, 1000)) {
+        if (uhr.elapsed() >= ms) return false;
+        if (QWindow* h = fenster->windowHandle()) h->setFramePosition(ziel);
+    }
+    return true;
 }
 
 bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad) {
@@ -388,17 +400,29 @@ bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad) {
     for (const QAction* a : pfad)
         if (!a) return false;
     auto offen = [](const QMenu* m) { return m->isVisible() && m->windowHandle() && m->windowHandle()->isExposed(); };
+    const auto name = [](const QAction* a) { return "\"" + a->text().remove(QLatin1Char('&')).toStdString() + "\""; };
     // Each click lands where the X server has the pointer over the bar or the
     // menu, not on a window still passing by or a menu still on its way.
-    if (!KlickAuf(leiste, leiste->mapToGlobal(leiste->actionGeometry(pfad[0]).center()))) return false;
+    if (!KlickAuf(leiste, leiste->mapToGlobal(leiste->actionGeometry(pfad[0]).center()))) {
+        ADD_FAILURE() << "the click on " << name(pfad[0]) << " never reached the menu bar";
+        return false;
+    }
     QMenu* menue = pfad[0]->menu();
     for (size_t i = 1; i < pfad.size(); ++i) {
-        if (!menue || !QTest::qWaitFor([&] { return offen(menue); }, 5000)) return false;
-        if (!KlickAuf(menue, menue->mapToGlobal(menue->actionGeometry(pfad[i]).center()))) return false;
+        if (!menue || !QTest::qWaitFor([&] { return offen(menue); }, 5000)) {
+            ADD_FAILURE() << "the menu of " << name(pfad[i - 1]) << " never opened";
+            return false;
+        }
+        if (!KlickAuf(menue, menue->mapToGlobal(menue->actionGeometry(pfad[i]).center()))) {
+            ADD_FAILURE() << "the click on " << name(pfad[i]) << " never reached its menu";
+            return false;
+        }
         menue = pfad[i]->menu();
     }
     QMenu* erstes = pfad[0]->menu();
-    return QTest::qWaitFor([erstes] { return !erstes->isVisible(); }, 5000);
+    if (QTest::qWaitFor([erstes] { return !erstes->isVisible(); }, 5000)) return true;
+    ADD_FAILURE() << "the menu of " << name(pfad[0]) << " stays open";
+    return false;
 }
 
 bool Bildschirmfoto(const std::string& name) {

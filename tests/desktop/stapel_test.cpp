@@ -168,6 +168,14 @@ TEST_F(Stapel, AMessageBoxOpensAboveTheWindowItComesFrom) {
 // buttons lies over the middle of `box` (wherever the two opened), and gives a
 // point of the box's own face that it leaves free; nullopt when there is none.
 std::optional<QPoint> UeberDieBoxGezogen(QWidget& modal, QWidget& box) {
+    // Measured where the window manager placed it, once Qt has taken that in.
+    const auto eingeholt = [&modal] {
+        return (modal.frameGeometry().topLeft() - desktop::AussenMitRahmen(&modal).topLeft()).manhattanLength() <= 2;
+    };
+    if (!desktop::WarteAufRahmen(&modal) || !QTest::qWaitFor(eingeholt, 5000)) {
+        ADD_FAILURE() << "the window was never framed where Qt has it";
+        return std::nullopt;
+    }
     // The buttons it shows: where its content scrolls, those in view.
     std::vector<const QPushButton*> knoepfe;
     for (const QPushButton* k : modal.findChildren<QPushButton*>())
@@ -182,7 +190,12 @@ std::optional<QPoint> UeberDieBoxGezogen(QWidget& modal, QWidget& box) {
     const QRect b = desktop::AussenMitRahmen(&box);
     // Where it is once moved, as the X server has it: where it opened it may
     // cover the box's middle already.
-    if (!desktop::Verschiebe(&modal, modal.pos() + (b.center() - reihe.center()))) return std::nullopt;
+    const QPoint ziel = desktop::AussenMitRahmen(&modal).topLeft() + (b.center() - reihe.center());
+    if (!desktop::Verschiebe(&modal, ziel)) {
+        const QPoint da = desktop::AussenMitRahmen(&modal).topLeft();
+        ADD_FAILURE() << "dragged to " << ziel.x() << "," << ziel.y() << ", the window stays at " << da.x() << "," << da.y();
+        return std::nullopt;
+    }
     const QRect m = desktop::AussenMitRahmen(&modal).adjusted(-3, -3, 3, 3);
     for (int y = 2; y < box.height() - 2; y += 4)
         for (int x = 2; x < box.width() - 2; x += 4) {
