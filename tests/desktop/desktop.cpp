@@ -199,6 +199,16 @@ QRect AussenMitRahmen(const QWidget* w) {
     return w->window()->frameGeometry();
 }
 
+QRect AmServer(const QWidget* w) {
+    const QWidget* fenster = w->window();
+    const QRect lokal(w->mapTo(fenster, QPoint(0, 0)), w->size());
+    xcb_connection_t* c = Verbindung();
+    const xcb_window_t x = XFenster(w);
+    if (c && x)
+        if (const std::optional<QRect> innen = FlaecheAmServer(c, x)) return lokal.translated(VonX(*innen).topLeft());
+    return lokal.translated(fenster->mapToGlobal(QPoint(0, 0)));
+}
+
 QRect Verfuegbar(const QWidget* w) {
     const QScreen* s = w->window()->screen();
     return s ? s->availableGeometry() : QRect();
@@ -385,11 +395,14 @@ bool Verschiebe(QWidget* w, QPoint ziel, int ms) {
     fenster->move(ziel);
     QElapsedTimer uhr;
     uhr.start();
-    // Dragged again where it did not go, as a user does; Qt skips a move to
-    // where it believes the window is already, the window's own request does not.
+    // Where it went elsewhere (Qt may place the frame by margins it took in
+    // before the window manager set them), dragged on by what is left, as a
+    // user does.
+    QPoint anfrage = ziel;
     while (!QTest::qWaitFor(dort, 1000)) {
         if (uhr.elapsed() >= ms) return false;
-        if (QWindow* h = fenster->windowHandle()) h->setFramePosition(ziel);
+        anfrage += ziel - AussenMitRahmen(fenster).topLeft();
+        if (QWindow* h = fenster->windowHandle()) h->setFramePosition(anfrage);
     }
     return true;
 }
@@ -485,7 +498,7 @@ void Schliesse(QWidget* d) {
 }  // namespace
 
 std::vector<std::string> Verdecker(const QWidget* w) {
-    const QRect global(w->mapToGlobal(QPoint(0, 0)), w->size());
+    const QRect global = AmServer(w);
     std::vector<std::string> titel;
     for (const QWidget* anderes : QApplication::topLevelWidgets()) {
         if (anderes == w->window() || !anderes->isVisible() || !Ueber(anderes, w)) continue;

@@ -45,6 +45,9 @@ bool WarteAufRahmen(QWidget* w, int ms = 10000);
 // The window's outer rectangle with the window manager's frame and title bar,
 // as the X server has them.
 QRect AussenMitRahmen(const QWidget* w);
+// Where `w` stands on the screen as the X server has its window, in Qt's
+// pixels: Qt takes in a move the window manager made only a while later.
+QRect AmServer(const QWidget* w);
 
 // The screen's free area.
 QRect Verfuegbar(const QWidget* w);

@@ -168,25 +168,20 @@ TEST_F(Stapel, AMessageBoxOpensAboveTheWindowItComesFrom) {
 // buttons lies over the middle of `box` (wherever the two opened), and gives a
 // point of the box's own face that it leaves free; nullopt when there is none.
 std::optional<QPoint> UeberDieBoxGezogen(QWidget& modal, QWidget& box) {
-    // Measured where the window manager placed it, once Qt has taken that in.
-    const auto eingeholt = [&modal] {
-        return (modal.frameGeometry().topLeft() - desktop::AussenMitRahmen(&modal).topLeft()).manhattanLength() <= 2;
-    };
-    if (!desktop::WarteAufRahmen(&modal) || !QTest::qWaitFor(eingeholt, 5000)) {
-        ADD_FAILURE() << "the window was never framed where Qt has it";
-        return std::nullopt;
-    }
+    // Measured where the window manager placed it, as the X server has it: Qt
+    // takes in the place a while later.
+    if (!desktop::WarteAufRahmen(&modal)) return std::nullopt;
+    const QPoint qtZuX = desktop::AmServer(&modal).topLeft() - modal.mapToGlobal(QPoint(0, 0));
     // The buttons it shows: where its content scrolls, those in view.
-    std::vector<const QPushButton*> knoepfe;
+    std::vector<QRect> knoepfe;
     for (const QPushButton* k : modal.findChildren<QPushButton*>())
-        if (k->isVisible() && !test::AmSchirm(k).isEmpty()) knoepfe.push_back(k);
+        if (k->isVisible() && !test::AmSchirm(k).isEmpty()) knoepfe.push_back(test::AmSchirm(k).translated(qtZuX));
     if (knoepfe.empty()) return std::nullopt;
-    auto global = [](const QWidget* k) { return test::AmSchirm(k); };
     int unten = 0;
-    for (const QPushButton* k : knoepfe) unten = std::max(unten, global(k).bottom());
+    for (const QRect& k : knoepfe) unten = std::max(unten, k.bottom());
     QRect reihe;
-    for (const QPushButton* k : knoepfe)
-        if (global(k).bottom() >= unten - 5) reihe |= global(k);
+    for (const QRect& k : knoepfe)
+        if (k.bottom() >= unten - 5) reihe |= k;
     const QRect b = desktop::AussenMitRahmen(&box);
     // Where it is once moved, as the X server has it: where it opened it may
     // cover the box's middle already.
@@ -197,9 +192,10 @@ std::optional<QPoint> UeberDieBoxGezogen(QWidget& modal, QWidget& box) {
         return std::nullopt;
     }
     const QRect m = desktop::AussenMitRahmen(&modal).adjusted(-3, -3, 3, 3);
+    const QPoint innen = desktop::AmServer(&box).topLeft();
     for (int y = 2; y < box.height() - 2; y += 4)
         for (int x = 2; x < box.width() - 2; x += 4) {
-            const QPoint p = box.mapToGlobal(QPoint(x, y));
+            const QPoint p = innen + QPoint(x, y);
             if (!m.contains(p) && !box.childAt(x, y)) return p;
         }
     return std::nullopt;
