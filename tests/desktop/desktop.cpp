@@ -414,13 +414,39 @@ bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad) {
         if (!a) return false;
     auto offen = [](const QMenu* m) { return m->isVisible() && m->windowHandle() && m->windowHandle()->isExposed(); };
     const auto name = [](const QAction* a) { return "\"" + a->text().remove(QLatin1Char('&')).toStdString() + "\""; };
-    // Each click lands where the X server has the pointer over the bar or the
-    // menu, not on a window still passing by or a menu still on its way.
-    if (!KlickAuf(leiste, leiste->mapToGlobal(leiste->actionGeometry(pfad[0]).center()))) {
-        ADD_FAILURE() << "the click on " << name(pfad[0]) << " never reached the menu bar";
-        return false;
-    }
     QMenu* menue = pfad[0]->menu();
+    if (!menue) return false;
+    // Each click lands where the X server has the pointer over the bar or the
+    // menu, not on a window still passing by or a menu still on its way. Where
+    // the bar's menu did not open, or another popup did, the user closes what
+    // opened and clicks again; the bar is laid out anew by then.
+    for (int versuch = 1;; ++versuch) {
+        QCoreApplication::sendPostedEvents();
+        const QPoint punkt = leiste->mapToGlobal(leiste->actionGeometry(pfad[0]).center());
+        if (!KlickAuf(leiste, punkt)) {
+            ADD_FAILURE() << "the click on " << name(pfad[0]) << " never reached the menu bar";
+            return false;
+        }
+        const auto anderes = [menue] {
+            const QWidget* p = QApplication::activePopupWidget();
+            return p && p != menue && p->isVisible() && p->windowHandle() && p->windowHandle()->isExposed();
+        };
+        if (QTest::qWaitFor([&] { return offen(menue) || anderes(); }, 5000) && offen(menue)) break;
+        const QWidget* p = QApplication::activePopupWidget();
+        const auto* m = qobject_cast<const QMenu*>(p);
+        const std::string was = m   ? "the menu " + name(m->menuAction())
+                                : p ? std::string("a ") + p->metaObject()->className()
+                                    : std::string("nothing");
+        if (versuch == 3) {
+            ADD_FAILURE() << "the menu of " << name(pfad[0]) << " never opened; clicked at " << punkt.x() << ","
+                          << punkt.y() << ", open: " << was;
+            while (QWidget* offenes = QApplication::activePopupWidget()) offenes->close();
+            return false;
+        }
+        std::fprintf(stderr, "note: click %d on %s at %d,%d opened %s instead of its menu; clicked again\n", versuch,
+                     name(pfad[0]).c_str(), punkt.x(), punkt.y(), was.c_str());
+        while (QWidget* offenes = QApplication::activePopupWidget()) offenes->close();
+    }
     for (size_t i = 1; i < pfad.size(); ++i) {
         if (!menue || !QTest::qWaitFor([&] { return offen(menue); }, 5000)) {
             ADD_FAILURE() << "the menu of " << name(pfad[i - 1]) << " never opened";
