@@ -157,7 +157,9 @@ TEST_F(Beenden, ASaveCancelledOrFailedAsksAgainUntilSavedOrNo) {
                 for (const auto& m : svc.msg.shown)
                     if (m.style == (platform::vbYesNo | platform::vbQuestion)) fragen.push_back(m.text);
                 EXPECT_EQ(fragen.size(), 2u) << fall;
-                if (fragen.size() == 2) EXPECT_EQ(fragen[0], fragen[1]) << fall;
+                if (fragen.size() == 2) {
+                    EXPECT_EQ(fragen[0], fragen[1]) << fall;
+                }
                 EXPECT_EQ(svc.msg.shown.size(), erst == Misserfolg::Schreibfehler ? 3u : 2u) << fall;
                 EXPECT_EQ(svc.fileDialog.requests.size(), zweite == platform::vbYes ? 2u : 1u) << fall;
                 EXPECT_EQ(fs::exists(ziel), zweite == platform::vbYes) << fall;
@@ -216,7 +218,9 @@ TEST_F(Beenden, ChangedSubstanceDataAreAskedForFirstAndAbbrechenKeepsTheProgramR
         EXPECT_EQ(fs::exists(protokoll), !f.beendet);
         EXPECT_EQ(svc.help.closeAllCalls, f.beendet ? 1 : 0);
         EXPECT_EQ(static_cast<bool>(Bank.Datei), !f.beendet) << "the database stays open";
-        if (!f.beendet) EXPECT_TRUE(StoffAenderung.Ungeschrieben);
+        if (!f.beendet) {
+            EXPECT_TRUE(StoffAenderung.Ungeschrieben);
+        }
         StoffAenderung = {};
         Daten.TpRhoGeaendert = false;
         if (!Bank.Datei) LadeBeispiel();

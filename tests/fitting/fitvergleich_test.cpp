@@ -708,7 +708,9 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
         EXPECT_EQ(titel, fall.box);
         EXPECT_NE(text.find(fall.text), std::string::npos) << text;
         EXPECT_EQ(a.cmdApply.Frei, fall.uebernahme);
-        if (fall.fqs != 0) EXPECT_NEAR(Val(KommaZuPunkt(a.lblFQS2.Text)), fall.fqs, 1e-3 * fall.fqs);
+        if (fall.fqs != 0) {
+            EXPECT_NEAR(Val(KommaZuPunkt(a.lblFQS2.Text)), fall.fqs, 1e-3 * fall.fqs);
+        }
         if (fall.slot > 1) {
             // "Parameter übernehmen" pressed anyway refuses a fit short of its optimum.
             svc.msg.shown.clear();

@@ -329,11 +329,12 @@ TEST_F(Fensterregeln, TheWindowsOfFixedLayoutKeepEachSizeTheirCodeGivesThem) {
         EXPECT_EQ(text(fenster.maximumSize()), text(fenster.size())) << "largest size";
         f.groesse(fenster);
         // (A frame of the design may reach under the border, as a classic one of 4 px.)
-        for (const QWidget* w : fenster.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->isVisibleTo(&fenster))
-                EXPECT_TRUE(fenster.rect().adjusted(-4, -4, 4, 4).contains(w->geometry()))
-                    << w->metaObject()->className() << " " << w->objectName().toStdString() << " at "
-                    << test::RechteckText(w->geometry()) << " in " << test::RechteckText(fenster.rect());
+        for (const QWidget* w : fenster.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisibleTo(&fenster)) continue;
+            EXPECT_TRUE(fenster.rect().adjusted(-4, -4, 4, 4).contains(w->geometry()))
+                << w->metaObject()->className() << " " << w->objectName().toStdString() << " at "
+                << test::RechteckText(w->geometry()) << " in " << test::RechteckText(fenster.rect());
+        }
     }
 }
 

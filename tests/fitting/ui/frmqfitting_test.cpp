@@ -65,7 +65,7 @@ protected:
         if (ui::MdiHost()) {
             ui::MdiHost()->resize(1000, 700);
             ui::MdiHost()->show();
-            QTest::qWaitForWindowExposed(ui::MdiHost());
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
         }
         if (f.SubWindow()) f.SubWindow()->showNormal();
         QCoreApplication::processEvents();

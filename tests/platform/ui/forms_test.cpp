@@ -486,7 +486,9 @@ TEST_F(FormsTest, AFixedLayoutLargerThanItsRoomScrollsInsideTheWindow) {
         EXPECT_EQ(child.Rollbereich() != nullptr, f.rollt);
         EXPECT_EQ(child.SubWindow()->windowTitle(), child.windowTitle());
         EXPECT_TRUE(Erreichbar(knopf));
-        if (!f.rollt) EXPECT_EQ(child.parentWidget(), child.SubWindow()) << "the window in its sub-window as before";
+        if (!f.rollt) {
+            EXPECT_EQ(child.parentWidget(), child.SubWindow()) << "the window in its sub-window as before";
+        }
         child.Hide();
     }
     // The close box reaches the window through its scroll area.
