@@ -350,9 +350,6 @@ private:
     int anzahl_ = 0;
 };
 
-}  // namespace
-
-namespace {
 
 // `klicks` clicks at `global` once the X server has the pointer over `w`'s
 // window; true when it delivered every release to that window.
@@ -412,10 +409,11 @@ bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad) {
     if (!leiste || pfad.size() < 2) return false;
     for (const QAction* a : pfad)
         if (!a) return false;
-    auto offen = [](const QMenu* m) { return m->isVisible() && m->windowHandle() && m->windowHandle()->isExposed(); };
+    auto offen = [](const QWidget* m) { return m->isVisible() && m->windowHandle() && m->windowHandle()->isExposed(); };
     const auto name = [](const QAction* a) { return "\"" + a->text().remove(QLatin1Char('&')).toStdString() + "\""; };
-    QMenu* menue = pfad[0]->menu();
-    if (!menue) return false;
+    QMenu* const erstes = pfad[0]->menu();
+    if (!erstes) return false;
+    QMenu* menue = erstes;
     // Each click lands where the X server has the pointer over the bar or the
     // menu, not on a window still passing by or a menu still on its way. Where
     // the bar's menu did not open, or another popup did, the user closes what
@@ -427,9 +425,9 @@ bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad) {
             ADD_FAILURE() << "the click on " << name(pfad[0]) << " never reached the menu bar";
             return false;
         }
-        const auto anderes = [menue] {
+        const auto anderes = [&] {
             const QWidget* p = QApplication::activePopupWidget();
-            return p && p != menue && p->isVisible() && p->windowHandle() && p->windowHandle()->isExposed();
+            return p && p != menue && offen(p);
         };
         if (QTest::qWaitFor([&] { return offen(menue) || anderes(); }, 5000) && offen(menue)) break;
         const QWidget* p = QApplication::activePopupWidget();
@@ -437,15 +435,14 @@ bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad) {
         const std::string was = m   ? "the menu " + name(m->menuAction())
                                 : p ? std::string("a ") + p->metaObject()->className()
                                     : std::string("nothing");
+        while (QWidget* offenes = QApplication::activePopupWidget()) offenes->close();
         if (versuch == 3) {
             ADD_FAILURE() << "the menu of " << name(pfad[0]) << " never opened; clicked at " << punkt.x() << ","
                           << punkt.y() << ", open: " << was;
-            while (QWidget* offenes = QApplication::activePopupWidget()) offenes->close();
             return false;
         }
         std::fprintf(stderr, "note: click %d on %s at %d,%d opened %s instead of its menu; clicked again\n", versuch,
                      name(pfad[0]).c_str(), punkt.x(), punkt.y(), was.c_str());
-        while (QWidget* offenes = QApplication::activePopupWidget()) offenes->close();
     }
     for (size_t i = 1; i < pfad.size(); ++i) {
         if (!menue || !QTest::qWaitFor([&] { return offen(menue); }, 5000)) {
@@ -458,10 +455,17 @@ bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad) {
         }
         menue = pfad[i]->menu();
     }
-    QMenu* erstes = pfad[0]->menu();
     if (QTest::qWaitFor([erstes] { return !erstes->isVisible(); }, 5000)) return true;
     ADD_FAILURE() << "the menu of " << name(pfad[0]) << " stays open";
     return false;
+}
+
+std::string Bildschirmart() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return "";
+    const QSize g = s->geometry().size() * s->devicePixelRatio();
+    return std::to_string(g.width()) + "x" + std::to_string(g.height()) + "_" +
+           std::to_string(qRound(s->logicalDotsPerInch() * s->devicePixelRatio())) + "dpi";
 }
 
 bool Bildschirmfoto(const std::string& name) {
@@ -470,10 +474,7 @@ bool Bildschirmfoto(const std::string& name) {
     if (!bildschirm) return false;
     std::filesystem::path ordner = std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos" / "desktop";
     // Runs on another desktop or font resolution keep their pictures apart.
-    const QSize g = bildschirm->geometry().size() * bildschirm->devicePixelRatio();
-    const int dpi = qRound(bildschirm->logicalDotsPerInch() * bildschirm->devicePixelRatio());
-    if (g != QSize(1280, 800) || dpi != 96)
-        ordner /= std::to_string(g.width()) + "x" + std::to_string(g.height()) + "_" + std::to_string(dpi) + "dpi";
+    if (const std::string art = Bildschirmart(); art != "1280x800_96dpi") ordner /= art;
     std::filesystem::create_directories(ordner);
     return bildschirm->grabWindow(0).save(QString::fromStdString((ordner / (name + ".png")).string()));
 }

@@ -80,6 +80,9 @@ bool Verschiebe(QWidget* w, QPoint ziel, int ms = 5000);
 // clicked and the menus closed.
 bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad);
 
+// The desktop's size and font resolution in the X server's pixels, as "1280x800_96dpi".
+std::string Bildschirmart();
+
 // The whole screen as the user sees it, frames and title bars included, into
 // build/bildschirmfotos/desktop/<name>.png; false when it could not be saved.
 bool Bildschirmfoto(const std::string& name);

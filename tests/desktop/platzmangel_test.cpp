@@ -44,12 +44,7 @@ protected:
     }
 
     // The picture's name with the desktop's size and font resolution.
-    static std::string Bild(const std::string& fenster) {
-        const QScreen* s = QGuiApplication::primaryScreen();
-        const QSize g = s->geometry().size() * s->devicePixelRatio();
-        return "platz_" + fenster + "_" + std::to_string(g.width()) + "x" + std::to_string(g.height()) + "_" +
-               std::to_string(qRound(s->logicalDotsPerInch() * s->devicePixelRatio())) + "dpi";
-    }
+    static std::string Bild(const std::string& fenster) { return "platz_" + fenster + "_" + desktop::Bildschirmart(); }
 
     // `f` where the user sees it: a free window framed in the free area, a
     // child window in the MDI area.
