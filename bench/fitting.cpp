@@ -45,6 +45,24 @@ void Typisch(benchmark::State& st) {
 }
 BENCHMARK(Typisch)->Unit(benchmark::kMicrosecond);
 
+// Frost-Kalkwarf with the measure y on water's vapour pressures with one
+// point typed in Pa: many trials have no root at some point.
+void FrostKalkwarfAusreisser(benchmark::State& st) {
+    FitZustand f = test::FitMit(5, test::WasserDampfdruckEinerInPa(), 647.096);
+    f.LogFit = false;
+    ParVektor q{};
+    for (int k = 1; k <= 7; ++k) q[k] = f.StartVorgabe[k] / f.ParSkala[k];
+    MarquardtErgebnis e;
+    for (auto _ : st) {
+        e = MarquardtNashFitting(f, f.NPar, AktiveFitPunkte(f), q);
+        benchmark::DoNotOptimize(e);
+    }
+    st.counters["Iterationen"] = e.Iterationen;
+    st.counters["Auswertungen"] = e.Auswertungen;
+    st.counters["FQS"] = e.FQS;
+}
+BENCHMARK(FrostKalkwarfAusreisser)->Unit(benchmark::kMillisecond);
+
 void Regression(benchmark::State& st) {
     FitZustand f = test::FitMit(1, test::WagnerPunkte(50));
     f.ParFixiert.fill(false);

@@ -131,15 +131,25 @@ FitWert p0_FRO(const FitZustand& f, double T, const ParVektor& b, double Tcr, bo
 
     double g = 0, gs = 0, dp = 0;
     bool konvergiert = false;
+    int ohneG = 0;  // steps in a row whose g could not be computed
     for (int n = 1;; ++n) {
         if (std::fabs(p) < 1e-120) {
             Fehler = true;
             break;
         }
-        Versuche(g, [&] {
+        // ln p has no value for p <= 0: no need to let it throw.
+        const bool gNeu = p > 0 && Versuche(g, [&] {
             return chk::fin(A + chk::div(B, C + T) + chk::div(D * chk::log(T), F) + chk::div(E * p, T * T) -
                             chk::div(chk::log(p), F));
         });
+        // Steps on a stale g only march on in one direction (p below 0 and
+        // falling, as a trial far from the data leaves it): after three of
+        // them no root will be found.
+        ohneG = gNeu ? 0 : ohneG + 1;
+        if (ohneG == 3) {
+            Fehler = true;
+            break;
+        }
         Versuche(gs, [&] { return chk::fin(chk::div(E, T * T) - chk::div(1.0, p * F)); });
         if (std::fabs(gs) < 1e-50) {
             Fehler = true;
@@ -148,7 +158,8 @@ FitWert p0_FRO(const FitZustand& f, double T, const ParVektor& b, double Tcr, bo
         Versuche(dp, [&] { return chk::div(-g, gs); });
         Versuche(p, [&] { return chk::fin(p + dp); });
         double rel = 1;
-        if (Versuche(rel, [&] { return std::fabs(chk::div(dp, p)); }) && rel < 1e-7) {
+        // A step on a stale g proves no root.
+        if (Versuche(rel, [&] { return std::fabs(chk::div(dp, p)); }) && rel < 1e-7 && gNeu) {
             konvergiert = true;
             break;
         }
@@ -211,8 +222,10 @@ FitWert CalcFitFunktion(const FitZustand& f, double x, int Modell) {
     return w;
 }
 
-std::optional<double> CalcResiduals(const FitZustand& f, int i, const ParVektor& q) {
-    if (i < 1 || i >= static_cast<int>(f.FitPunkte.size())) return std::nullopt;
+std::optional<double> CalcResiduals(const FitZustand& f, int i, const ParVektor& q) { return ResiduumBei(f, i, q).r; }
+
+Residuum ResiduumBei(const FitZustand& f, int i, const ParVektor& q) {
+    if (i < 1 || i >= static_cast<int>(f.FitPunkte.size())) return {};
     const XYPunkt& punkt = f.FitPunkte[static_cast<size_t>(i)];
     const double x = punkt.x, y = punkt.y;
 
@@ -221,20 +234,22 @@ std::optional<double> CalcResiduals(const FitZustand& f, int i, const ParVektor&
         if (PositionSkaliert(f.FitModell, k)) p[static_cast<size_t>(k)] = f.ParSkala[static_cast<size_t>(k)] * q[static_cast<size_t>(k)];
 
     // A model value that fails counts as 0.
+    Residuum e;
     double yCalc = 0;
     if (f.FitModell != FitModellSpline) {
         try {
-            bool Fehler = false;
-            yCalc = ModellWert(f, f.FitModell, x, p, Fehler);
+            yCalc = ModellWert(f, f.FitModell, x, p, e.ModellFehler);
         } catch (const CalcFault&) {
             yCalc = 0;
+            e.ModellFehler = true;
         }
     }
     try {
-        return f.LogFit ? chk::fin(chk::log(yCalc) - chk::log(y)) : chk::fin(yCalc - y);
+        e.r = f.LogFit ? chk::fin(chk::log(yCalc) - chk::log(y)) : chk::fin(yCalc - y);
     } catch (const CalcFault&) {
-        return std::nullopt;
+        e.r = std::nullopt;
     }
+    return e;
 }
 
 XausYErgebnis CalcXausY(const FitZustand& f, double y, int Modell) {

@@ -42,8 +42,9 @@ double cosh(double x);
 // (at most 901), F from the lg box of f.FitModell. With Thodos the vector is
 // (A, B, C, E) and D = 1.80 B / Tcr + 2.67 in the lg form, 1.80 B / (ln 10 Tcr)
 // + 2.67 in the ln form. A step that cannot be computed leaves its variable as
-// it was; no root (|p| or the slope vanishing, no convergence, p < 1e-120)
-// gives 0 with Fehler.
+// it was; no root (|p| or the slope vanishing, no convergence, three steps in
+// a row whose equation cannot be evaluated, p < 1e-120) gives 0 with Fehler.
+// Convergence counts only on a step whose equation was evaluated.
 FitWert p0_FRO(const FitZustand& f, double T, const ParVektor& b, double Tcr, bool Thodos);
 
 // Wagner vapour pressure pcr exp((b1 X + b2 X^1.5 + b3 X^3 + b4 X^6) Tcr / T),
@@ -66,6 +67,14 @@ FitWert CalcFitFunktion(const FitZustand& f, double x, int Modell);
 // counts as 0; a residual that cannot be formed (a logarithm of a value <= 0)
 // is nullopt.
 std::optional<double> CalcResiduals(const FitZustand& f, int i, const ParVektor& q);
+
+// The same residual, and whether the model failed there: the solver takes no
+// point where the model fails for a fit.
+struct Residuum {
+    std::optional<double> r;
+    bool ModellFehler = false;
+};
+Residuum ResiduumBei(const FitZustand& f, int i, const ParVektor& q);
 
 struct XausYErgebnis {
     double x = 0;

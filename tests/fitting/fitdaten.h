@@ -33,6 +33,17 @@ inline std::vector<XYPunkt> WagnerPunkte(int n) {
     return v;
 }
 
+// Water's vapour pressures in kPa at 300, 325, ... 600 K, the one at 450 K
+// typed in Pa: a Frost-Kalkwarf fit with the measure y runs into trials
+// whose root the iteration cannot find.
+inline std::vector<XYPunkt> WasserDampfdruckEinerInPa() {
+    const float p[] = {3.5237f, 13.4803f, 41.5431f, 108.244f, 246.938f, 506.159f, 950607.0f,
+                       1660.63f, 2730.4f, 4265.11f, 6377.54f, 9184.5f, 12803.3f};
+    std::vector<XYPunkt> v;
+    for (int i = 0; i < 13; ++i) v.push_back({300.0f + 25.0f * static_cast<float>(i), p[i]});
+    return v;
+}
+
 // A fit state with the points loaded and the slot chosen as the window does.
 inline FitZustand FitMit(int slot, const std::vector<XYPunkt>& punkte, double Tkrit = 500) {
     FitZustand f;

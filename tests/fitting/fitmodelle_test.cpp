@@ -84,6 +84,16 @@ TEST(FitModelle, ValuesEdgesAndFailures) {
     }
 }
 
+// p = 1e200 from the equation without its E term, where E p / T^2 overflows:
+// a step that cannot evaluate the equation moves nothing and proves no root.
+TEST(FitModelle, FrostKalkwarfTakesNoRootItsEquationCannotCheck) {
+    FitZustand f = test::FitMit(5, {{300, 7}});
+    f.chkLg[5] = true;
+    const FitWert w = p0_FRO(f, 300, {0, 200, 0, 273.15, 0, 1e115}, 500, false);
+    EXPECT_TRUE(w.Fehler);
+    EXPECT_EQ(w.Wert, 0.0);
+}
+
 TEST(FitModelle, SplineSlotEvaluatesTheFittingToolsSpline) {
     SplineZustand& s = Spline;
     s.SplineX = {4, 1, 2, 3, 4, 0, 0, 0, 0, 0};
