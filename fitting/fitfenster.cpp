@@ -100,6 +100,9 @@ std::string ParName(const FitAnsicht& a, int zeile) {
     return t;
 }
 
+// The row of parameter position k: slot 6 has its E, the fourth position, in row 5.
+int ZeileDerPosition(int k) { return Fit.FitModell == 6 && k == 4 ? 4 : k - 1; }
+
 // The hint on the parameters held at a bound ("" none), with their values
 // in their own units.
 std::string Grenzhinweis(const FitAnsicht& a, const std::array<bool, 8>& anGrenze, const ParVektor& q,
@@ -110,9 +113,7 @@ std::string Grenzhinweis(const FitAnsicht& a, const std::array<bool, 8>& anGrenz
         if (!anGrenze[static_cast<size_t>(k)]) continue;
         ++anzahl;
         const double wert = q[static_cast<size_t>(k)] * skala[static_cast<size_t>(k)];
-        // Slot 6 has its E, the fourth parameter, in row 5.
-        const int zeile = Fit.FitModell == 6 && k == 4 ? 4 : k - 1;
-        zeilen += std::string(CrLf) + "   " + ParName(a, zeile) + " = " + ErgebnisText(wert) +
+        zeilen += std::string(CrLf) + "   " + ParName(a, ZeileDerPosition(k)) + " = " + ErgebnisText(wert) +
                   (q[static_cast<size_t>(k)] < 0 ? " (untere Grenze)" : " (obere Grenze)");
     }
     if (anzahl == 0) return {};
@@ -122,6 +123,35 @@ std::string Grenzhinweis(const FitAnsicht& a, const std::array<bool, 8>& anGrenz
            zeilen + CrLf + CrLf + "Das Ergebnis ist das beste Fitting innerhalb dieser Grenzen," + CrLf +
            "nicht das freie Minimum von FQS. Statt der Standardabweichung steht" + CrLf +
            (einer ? "bei diesem Parameter \"" : "bei diesen Parametern \"") + MarkeAnGrenze + "\".";
+}
+
+// The points where the model has no value, by their x (at most five named).
+std::string OhneWertText(const std::vector<int>& punkte) {
+    if (punkte.empty()) return {};
+    std::string t = std::string(CrLf) + CrLf + "Das Modell hat keinen Wert bei x = ";
+    const size_t genannt = std::min<size_t>(punkte.size(), 5);
+    for (size_t i = 0; i < genannt; ++i)
+        t += (i ? "; " : "") + ErgebnisText(Fit.FitPunkte[static_cast<size_t>(punkte[i])].x);
+    if (punkte.size() > genannt) t += " und " + std::to_string(punkte.size() - genannt) + " weiteren Punkten";
+    return t + ".";
+}
+
+// The names of the shown results that do not fit the 32-bit range of the
+// boxes ("" none): they would read "Inf".
+std::string UeberDemBereich(const FitAnsicht& a, const ParVektor& par, const ParVektor& abw, double FQS, double sr) {
+    std::string namen;
+    auto pruefe = [&](double v, const std::string& name) {
+        if (v != KeineStdAbw && !Als32(v)) namen += std::string(CrLf) + "   " + name;
+    };
+    pruefe(FQS, "FQS");
+    pruefe(sr, "s(R)");
+    // The spline shows no parameters.
+    for (int k = 1; k <= (Fit.FitModell == FitModellSpline ? 0 : std::min(Fit.NPar, MaxPar)); ++k) {
+        const std::string name = ParName(a, ZeileDerPosition(k));
+        pruefe(par[static_cast<size_t>(k)], name);
+        pruefe(abw[static_cast<size_t>(k)], "Standardabweichung von " + name);
+    }
+    return namen;
 }
 
 // D of the Thodos slot as it was fitted: the ln form divides B by ln 10.
@@ -568,6 +598,13 @@ bool Fitte(FitAnsicht& a) {
 
     std::array<bool, 8> fix{};
     const ParVektor q = SolverStartwerte(a, fix);
+    if (FitSlotDaten(slot).Loeser == FitLoeser::Marquardt)
+        for (int k = 1; k <= f.NPar; ++k)
+            if (!std::isfinite(q[static_cast<size_t>(k)])) {
+                Ablehnen("Der Startwert von " + ParName(a, ZeileDerPosition(k)) +
+                         " liegt außerhalb des Zahlenbereichs der Rechnung." + CrLf + CrLf + "Ändern Sie den Startwert.");
+                return false;
+            }
     f.ParFixiert = fix;
     f.LogFit = a.optLogFit == 1;
 
@@ -632,7 +669,7 @@ bool Fitte(FitAnsicht& a) {
             if (r.Fehler) {
                 warnen = true;
                 warnung = std::string("Das Fitting-Modell lässt sich mit diesen Startwerten nicht auswerten;") + CrLf +
-                          "es wurde nichts angepasst. Ändern Sie die Startwerte.";
+                          "es wurde nichts angepasst. Ändern Sie die Startwerte." + OhneWertText(r.OhneWert);
             } else if (r.Abbruch) {
                 warnen = true;
                 warnung = std::string("Das Fitting wurde an einer Iterationsgrenze abgebrochen;") + CrLf +
@@ -675,14 +712,23 @@ bool Fitte(FitAnsicht& a) {
     double sr = 0;
     if (slot != FitModellSpline && FQS >= 0 && N > f.NPar) sr = std::sqrt(FQS / (N - f.NPar));
     a.lblsr2.Text = FQS == KeineStdAbw ? ErgebnisText(KeineStdAbw) : ErgebnisText(sr);
+    // A result the boxes cannot hold is no result to take over.
+    if (const std::string namen = UeberDemBereich(a, par, abw, FQS, sr); !namen.empty()) {
+        warnung += std::string(warnen ? std::string(CrLf) + CrLf : "") +
+                   "Diese Ergebnisse liegen außerhalb des Zahlenbereichs der Anzeige (3.4E+38):" + namen + CrLf +
+                   CrLf + "Die Parameter können nicht übernommen werden.";
+        warnen = true;
+    }
 
     GraphKnoepfe(a, true);
     EinzelwerteFrei(a, true);
     a.cmdGraphLnp.Frei = a.Seite == 1 || slot == FitModellSpline;
     // The polynomial, the combined expression and the spline have no block in the substance data.
     a.cmdApply.Frei = slot != 0 && slot != 1 && slot != FitModellSpline && !warnen;
-    // A parameter held at a bound has no deviation, but it is not exact either.
+    // A parameter held at a bound has no deviation, but it is not exact
+    // either; the linear regression computes none.
     auto abweichung = [&](int k) {
+        if (slot == 0 || slot == 1) return std::string();
         return anGrenze[static_cast<size_t>(k)] ? std::string(MarkeAnGrenze) : ErgebnisText(abw[static_cast<size_t>(k)]);
     };
     for (int k = 1; k <= 7; ++k) {

@@ -82,6 +82,15 @@ void SubstitutionMaske(const Dreieck& A, ParVektor& d, const Status& st, int n) 
     }
 }
 
+// The residual of point i at q for the solver: nullopt also where the model
+// fails (CalcResiduals counts its value as 0 there), so that no trial is
+// taken for better by points the model cannot describe.
+std::optional<double> Rest(const FitZustand& f, int i, const ParVektor& q) {
+    const Residuum r = ResiduumBei(f, i, q);
+    if (r.ModellFehler) return std::nullopt;
+    return r.r;
+}
+
 // Rows of the Jacobian and the residuals of the active points at one point.
 struct Ableitungen {
     std::vector<int> Punkt;
@@ -102,7 +111,7 @@ double Spalte(const FitZustand& f, int j, const ParVektor& q, double h, Differen
     ParVektor qs = q;
     auto rBei = [&](size_t i, double schritt) {
         qs[j] = q[j] + schritt;
-        return CalcResiduals(f, a.Punkt[i], qs);
+        return Rest(f, a.Punkt[i], qs);
     };
     double aenderung = 0;
     spalte.assign(a.r.size(), 0);
@@ -176,37 +185,43 @@ bool SpalteNull(const Ableitungen& a, int j) {
     return std::all_of(a.J.begin(), a.J.end(), [j](const ParVektor& z) { return z[j] == 0; });
 }
 
-// The rows at q by Richardson differences over the positions with status
-// Frei (the others 0): the linearisation an end point is judged by. Each
-// column's step is sized so that the largest residual changes by a thousandth
-// of the residuals' size: far above their rounding, and small enough for the
-// h^4 error, whatever the parameter's own scale. False when a residual cannot
-// be formed at q.
-bool ZentralAbleiten(const FitZustand& f, int NPar, const ParVektor& q, const Status& st, Ableitungen& a) {
+// The rows at q by Richardson differences over the positions not fixed (the
+// others 0): the linearisation an end point is judged by. Each column's step
+// is sized so that the largest residual changes by a thousandth of the
+// residuals' size: far above their rounding, and small enough for the h^4
+// error, whatever the parameter's own scale. A parameter that changes no
+// residual by more than 1e-12 of that size over a step of a hundredth of
+// itself (plus one) does not act there: its column is 0, not rounding noise.
+// Returns the residual sweeps it took; -1 when a residual cannot be formed at q.
+int ZentralAbleiten(const FitZustand& f, int NPar, const ParVektor& q, const Status& st, Ableitungen& a) {
     a.Punkt.clear();
     a.r.clear();
     for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
         if (!PunktAktiv(f.FitPunkte[static_cast<size_t>(i)])) continue;
-        const std::optional<double> r = CalcResiduals(f, i, q);
-        if (!r) return false;
+        const std::optional<double> r = Rest(f, i, q);
+        if (!r) return -1;
         a.Punkt.push_back(i);
         a.r.push_back(*r);
     }
+    int durchlaeufe = 1;
     a.J.assign(a.r.size(), ParVektor{});
-    const double ziel = 1e-3 * Residuengroesse(f, a);
+    const double groesse = Residuengroesse(f, a);
     std::vector<double> spalte;
     for (int j = 1; j <= NPar; ++j) {
-        if (st[static_cast<size_t>(j)] != Frei) continue;
+        if (st[static_cast<size_t>(j)] == Fest) continue;
         const double h0 = 1e-6 * (std::fabs(q[j]) + 1);
         const double probe = Spalte(f, j, q, h0, Differenz::Zentral, a, spalte);
+        durchlaeufe += 2;
+        double aenderung = probe;
         if (probe > 0) {
-            const double h = std::clamp(h0 * ziel / probe, h0, 1e-2 * (std::fabs(q[j]) + 1));
-            Spalte(f, j, q, h, Differenz::Richardson, a, spalte);
+            const double h = std::clamp(h0 * 1e-3 * groesse / probe, h0, 1e-2 * (std::fabs(q[j]) + 1));
+            aenderung = Spalte(f, j, q, h, Differenz::Richardson, a, spalte);
+            durchlaeufe += 4;
         }
+        if (!(aenderung > 1e-12 * groesse)) continue;
         for (size_t i = 0; i < a.r.size(); ++i) a.J[i][j] = spalte[i];
-        if (SpalteNull(a, j)) SpalteNeu(f, j, q, h0, Differenz::Richardson, a);
     }
-    return true;
+    return durchlaeufe;
 }
 
 // One pass of derivatives at q: the rows, C = J'J (packed) and g = J'r.
@@ -278,7 +293,7 @@ std::optional<double> calcFQS_Marquardt(const FitZustand& f, const ParVektor& q,
     double S = 0;
     for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
         if (!PunktAktiv(f.FitPunkte[static_cast<size_t>(i)])) continue;
-        const std::optional<double> r = CalcResiduals(f, i, q);
+        const std::optional<double> r = Rest(f, i, q);
         if (!r) return std::nullopt;
         S += *r * *r;
     }
@@ -287,7 +302,7 @@ std::optional<double> calcFQS_Marquardt(const FitZustand& f, const ParVektor& q,
 }
 
 std::optional<double> CalcAbleitungen(const FitZustand& f, int NPar, int i, const ParVektor& q, ParVektor& J) {
-    const std::optional<double> r = CalcResiduals(f, i, q);
+    const std::optional<double> r = Rest(f, i, q);
     if (!r) return std::nullopt;
     ParVektor qs = q;
     for (int j = 1; j <= std::min(NPar, MaxPar); ++j) {
@@ -296,11 +311,11 @@ std::optional<double> CalcAbleitungen(const FitZustand& f, int NPar, int i, cons
         const double qj = q[j];
         const double h = 1.7e-7 * (std::fabs(qj) + 1.7e-7);
         qs[j] = qj + h;
-        if (const std::optional<double> r1 = CalcResiduals(f, i, qs)) {
+        if (const std::optional<double> r1 = Rest(f, i, qs)) {
             J[j] = (*r1 - *r) / h;
         } else {
             qs[j] = qj - h;
-            if (const std::optional<double> r2 = CalcResiduals(f, i, qs)) J[j] = (*r - *r2) / h;
+            if (const std::optional<double> r2 = Rest(f, i, qs)) J[j] = (*r - *r2) / h;
         }
         qs[j] = qj;
     }
@@ -326,7 +341,11 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
         return e;
     };
     auto abbruch = [&](const ParVektor& qr, double S) { return vorzeitig(e.Abbruch, qr, S); };
-    auto fehler = [&](const ParVektor& qr, double S) { return vorzeitig(e.Fehler, qr, S); };
+    auto fehler = [&](const ParVektor& qr, double S) {
+        for (int i = 1; i <= LetzterFitPunkt(f); ++i)
+            if (PunktAktiv(f.FitPunkte[static_cast<size_t>(i)]) && !Rest(f, i, qr)) e.OhneWert.push_back(i);
+        return vorzeitig(e.Fehler, qr, S);
+    };
 
     // Bounds of the scaled parameters; the reserve slot 2 has none.
     ParVektor unten{}, oben{};
@@ -476,27 +495,52 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
 
     // The end is judged by its point X: stationary when the Gauss-Newton step
     // in the free positions predicts no clear drop of the sum of squares, on
-    // derivatives more exact than the forward differences of the steps. A
-    // free position on its bound whose step leads out is held there.
+    // derivatives more exact than the forward differences of the steps. The
+    // end's own work is bounded by residual sweeps as the loop's is by sums.
+    const int endeGrenze = AuswertungenJePar * std::max(NPar, 1);
+    int ende = 0;
+    auto ableiten = [&] {
+        const int d = ZentralAbleiten(f, NPar, X, st, abl);
+        ende += std::max(d, 0);
+        return d >= 0;
+    };
+    // The positions that take part are those of the bounded optimum: a free
+    // position on its bound whose step leads out is held there, and a held
+    // one whose step, freed beside the free ones, leads back inside with a
+    // clear drop is free again.
     auto amRand = [&](int j) { return amUnteren(X, j) || amOberen(X, j); };
     auto linearisiere = [&] {
         Linearisierung l = Linearisiere(abl, st, NPar);
-        for (int runde = 0; runde < NPar; ++runde) {
-            bool gehalten = false;
+        for (int runde = 0; runde <= NPar; ++runde) {
+            bool geaendert = false;
             for (int j = 1; j <= NPar; ++j) {
                 if (st[j] != Frei || !amRand(j) || l.Schritt[j] == 0) continue;
                 const bool oberer = oben[j] - X[j] < X[j] - unten[j];
                 if (oberer == (l.Schritt[j] > 0)) {
                     st[j] = oberer ? AmOberen : AmUnteren;
-                    gehalten = true;
+                    geaendert = true;
                 }
             }
-            if (!gehalten) break;
+            if (!geaendert) {
+                const double deutlich = Nachbesserung * Salt + Rundungsanteil(f, abl);
+                for (int j = 1; j <= NPar; ++j) {
+                    if (st[j] >= 0) continue;
+                    Status mit = st;
+                    mit[j] = Frei;
+                    const Linearisierung lj = Linearisiere(abl, mit, NPar);
+                    const bool hinein = st[j] == AmUnteren ? lj.Schritt[j] > 0 : lj.Schritt[j] < 0;
+                    if (hinein && lj.Abfall - l.Abfall > deutlich) {
+                        st[j] = Frei;
+                        geaendert = true;
+                    }
+                }
+            }
+            if (!geaendert) break;
             l = Linearisiere(abl, st, NPar);
         }
         return l;
     };
-    if (!ZentralAbleiten(f, NPar, X, st, abl)) return fehler(X, Salt);
+    if (!ableiten()) return fehler(X, Salt);
     Linearisierung lin = linearisiere();
     // Where it is not, Gauss-Newton steps on those derivatives go on: the
     // Marquardt steps on forward differences stall short of an optimum whose
@@ -504,7 +548,7 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
     // A step is taken only when it lowers the sum, halved up to 30 times.
     auto stationaer = [&](double schwelle) { return lin.Abfall <= schwelle * Salt + Rundungsanteil(f, abl); };
     if (!stationaer(Stationaritaet)) {
-        for (int schritt = 0; schritt < 20 && !stationaer(Nachbesserung); ++schritt) {
+        for (int schritt = 0; schritt < 20 && !stationaer(Nachbesserung) && ende < endeGrenze; ++schritt) {
             const ParVektor& dq = lin.Schritt;
             double s = 1;
             for (int j = 1; j <= NPar; ++j) {
@@ -512,7 +556,7 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
                 if (dq[j] < 0) s = std::min(s, (unten[j] - X[j]) / dq[j]);
             }
             bool besser = false;
-            for (int halb = 0; halb < 30 && !besser; ++halb, s /= 2) {
+            for (int halb = 0; halb < 30 && !besser && ende < endeGrenze; ++halb, s /= 2) {
                 ParVektor qt = X;
                 bool bewegt = false;
                 for (int j = 1; j <= NPar; ++j) {
@@ -521,8 +565,12 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
                     bewegt = bewegt || qt[j] + Vergleichsoffset != X[j] + Vergleichsoffset;
                 }
                 if (!bewegt) break;
+                ++ende;
+                // Taken when it gains a share of the drop its linearisation
+                // promises, not by a rounding of the sum: a jump to where some
+                // parameters no longer act gains nothing.
                 const std::optional<double> St = calcFQS_Marquardt(f, qt, n);
-                if (St && *St < Salt) {
+                if (St && *St < Salt && Salt - *St >= 1e-4 * s * lin.Abfall) {
                     besser = true;
                     X = qt;
                     Salt = *St;
@@ -531,13 +579,18 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
             if (!besser) break;
             ++e.Nachbesserungen;
             halteAmRand(X);
-            if (!ZentralAbleiten(f, NPar, X, st, abl)) return fehler(X, Salt);
+            if (!ableiten()) return fehler(X, Salt);
             lin = linearisiere();
         }
     }
     for (int j = 1; j <= NPar; ++j) e.AnGrenze[j] = st[j] < 0;
-    if (!stationaer(Stationaritaet)) {
-        if (amLimit) return abbruch(X, Salt);
+    // A plateau: no parameter acts on the residuals while they are larger
+    // than their rounding (a model far from every point): nothing was fitted.
+    bool wirkt = false;
+    for (int j = 1; j <= NPar; ++j) wirkt = wirkt || (st[j] != Fest && !SpalteNull(abl, j));
+    const bool plateau = nfrei > 0 && !wirkt && Salt > Rundungsanteil(f, abl);
+    if (plateau || !stationaer(Stationaritaet)) {
+        if (amLimit || ende >= endeGrenze) return abbruch(X, Salt);
         return vorzeitig(e.Stillstand, X, Salt);
     }
 

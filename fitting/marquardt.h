@@ -11,6 +11,7 @@
 // multiply them back (fitting/fitmodelle.h).
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "fitting/fitzustand.h"
 
@@ -18,13 +19,19 @@ namespace qirv {
 
 // How a fit ended is judged by its end point, not by how the loop stopped:
 // the derivatives there are taken anew (central differences, Richardson-
-// extrapolated); where the Gauss-Newton step in the free positions (not
-// fixed, not held at a bound) predicts a drop of the sum of squares of more
-// than 1e-7 of it, Gauss-Newton steps follow, each taken only when it lowers
-// the sum. An end still not stationary is short of the optimum (Abbruch at a
-// limit, Stillstand where no step changed anything any more); any other end
-// is converged, a limit reached included. The deviations come from the
-// orthogonal factorisation of those derivatives (fitting/ausgleich.h).
+// extrapolated; a parameter whose effect is below the rounding of the
+// residuals does not act). The positions that take part are those of the
+// bounded optimum: one on its bound is held while its step leads out and
+// freed where its step leads back inside. Where the Gauss-Newton step in the
+// free positions predicts a drop of the sum of squares of more than 1e-7 of
+// it, Gauss-Newton steps follow, each taken only when it gains a share of
+// that drop. An end still not stationary, or one where no parameter acts while
+// the residuals are larger than their rounding (a plateau), is short of the
+// optimum (Abbruch at a limit, Stillstand otherwise); any other end is
+// converged, a limit reached included. The deviations come from the
+// orthogonal factorisation of those derivatives (fitting/ausgleich.h). No
+// point is taken where the model fails: a trial with such a point is worse
+// than any other, a start with one is a failure.
 struct MarquardtErgebnis {
     ParVektor FitPar{};     // scaled parameters; positions beyond NPar as passed in
     // Their standard deviations: 0 for fixed positions and those held at a
@@ -36,11 +43,14 @@ struct MarquardtErgebnis {
     bool Abbruch = false;     // stopped at a limit (250 iterations, 200 NPar sums) short of the optimum
     bool Stillstand = false;  // no step changed anything any more, short of the optimum
     bool Fehler = false;      // the start cannot be evaluated, or the sums overflowed: nothing was fitted
-    // Converged, but the points do not determine every free position (a
-    // column of J'J depends on others, or no more points than free
-    // positions): the deviations are KeineStdAbw.
+    // Converged, but the points do not determine every free position (one
+    // does not act, or its column depends on others, or no more points than
+    // free positions): the deviations are KeineStdAbw.
     bool Singulaer = false;
     std::array<bool, 8> AnGrenze{};  // positions held at a bound at the end
+    // After a failure: the active points where the model fails or the
+    // residual cannot be formed at FitPar.
+    std::vector<int> OhneWert;
     int Auswertungen = 0;  // sums of squares evaluated
     int Iterationen = 0;   // derivative passes
     int Nachbesserungen = 0;  // Gauss-Newton steps taken after the loop
@@ -48,20 +58,22 @@ struct MarquardtErgebnis {
 
 // Fits f.FitModell to the active points of f from the scaled start vector q
 // (positions 1..NPar, at most 7) with f.ParFixiert; NAktiv is the number of
-// active points. A trial whose residuals cannot all be formed, or whose sum is
-// not finite, is rejected.
+// active points. A trial whose residuals cannot all be formed (the model
+// failing included), or whose sum is not finite, is rejected.
 MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv, const ParVektor& q);
 
 // Sum of squared residuals over the active points at q; n counts the call.
-// nullopt when a residual cannot be formed or the sum is not finite.
+// nullopt when a residual cannot be formed, the model fails at a point, or
+// the sum is not finite.
 std::optional<double> calcFQS_Marquardt(const FitZustand& f, const ParVektor& q, int& n);
 
-// Residual of point i at q (nullopt when it cannot be formed) and the row
-// J(1..NPar) of its derivatives by forward differences, step
-// 1.7e-7 (|q(j)| + 1.7e-7); a backward difference where the forward point
-// cannot be evaluated, 0 where neither can. Fixed positions get 0: they take no
-// part in the step. The solver takes a free column that is 0 at every point
-// again with a step that changes the model.
+// Residual of point i at q (nullopt when it cannot be formed or the model
+// fails there) and the row J(1..NPar) of its derivatives by forward
+// differences, step 1.7e-7 (|q(j)| + 1.7e-7); a backward difference where the
+// forward point cannot be evaluated, 0 where neither can. Fixed positions get
+// 0: they take no part in the step. The loop takes a free column that is 0 at
+// every point again with a step that changes the model (a parameter at 0, or
+// a term faded where another parameter sends it to 0).
 std::optional<double> CalcAbleitungen(const FitZustand& f, int NPar, int i, const ParVektor& q, ParVektor& J);
 
 }  // namespace qirv

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <random>
 #include <cmath>
@@ -23,9 +24,11 @@
 #include "core/verdampfung.h"
 #include "core/waermekapazitaet.h"
 #include "fitting/fitfenster.h"
+#include "fitting/fitmodelle.h"
 #include "fitting/fituebernahme.h"
 #include "platform/scripted.h"
 #include "tests/curves/beispielstoffe.h"
+#include "tests/fitting/fitdaten.h"
 
 namespace qirv {
 namespace {
@@ -295,31 +298,75 @@ Urteil Beurteile(const Umfeld& u) {
 
     // Columns of J: the terms of the linear slots, else central differences
     // (one-sided next to where the model ends).
-    std::vector<GVektor> J;
-    for (int k : frei) {
+    auto spalte = [&](int k) -> std::optional<GVektor> {
         GVektor s(N);
         if (linear) {
             for (size_t i = 0; i < N; ++i) s[i] = LineareTerme(slot, pkt[i].first)[static_cast<size_t>(k)];
-        } else {
-            const LD h = 1e-6L * (std::fabs(p[static_cast<size_t>(k)]) + f.ParSkala[static_cast<size_t>(k)]);
-            LVektor plus = p, minus = p;
-            plus[static_cast<size_t>(k)] += h;
-            minus[static_cast<size_t>(k)] -= h;
-            auto rp = residuen(plus), rm = residuen(minus);
-            if (!rp && !rm) {
-                urteil.Meldung = "no derivative of parameter " + std::to_string(k);
-                return urteil;
-            }
-            G teiler = 2 * h;
-            if (!rp || !rm) {
-                teiler = h;
-                if (!rp) rp = r;
-                if (!rm) rm = r;
-            }
-            for (size_t i = 0; i < N; ++i) s[i] = ((*rp)[i] - (*rm)[i]) / teiler;
+            return s;
         }
-        J.push_back(s);
+        const LD h = 1e-6L * (std::fabs(p[static_cast<size_t>(k)]) + f.ParSkala[static_cast<size_t>(k)]);
+        LVektor plus = p, minus = p;
+        plus[static_cast<size_t>(k)] += h;
+        minus[static_cast<size_t>(k)] -= h;
+        auto rp = residuen(plus), rm = residuen(minus);
+        if (!rp && !rm) return std::nullopt;
+        G teiler = 2 * h;
+        if (!rp || !rm) {
+            teiler = h;
+            if (!rp) rp = r;
+            if (!rm) rm = r;
+        }
+        for (size_t i = 0; i < N; ++i) s[i] = ((*rp)[i] - (*rm)[i]) / teiler;
+        return s;
+    };
+    std::vector<GVektor> J;
+    for (int k : frei) {
+        auto s = spalte(k);
+        if (!s) {
+            urteil.Meldung = "no derivative of parameter " + std::to_string(k);
+            return urteil;
+        }
+        J.push_back(*s);
     }
+    // A parameter held at a bound whose Gauss-Newton step, freed beside the
+    // free ones, leads back inside with a clear drop of FQS is not at the
+    // bounded optimum.
+    auto gaussNewton = [&](std::vector<GVektor> spalten) {
+        std::vector<G> l;
+        for (GVektor& sp : spalten) {
+            l.push_back(Wurzel(Skalar(sp, sp)));
+            if (l.back() > 0)
+                for (G& x : sp) x /= l.back();
+        }
+        const QR zz = GramSchmidt(spalten);
+        GVektor cc;
+        G drop = 0;
+        for (const GVektor& q : zz.Q) {
+            cc.push_back(Skalar(q, *r));
+            drop += cc.back() * cc.back();
+        }
+        // the step of the last column, where it is independent
+        G schritt = 0;
+        if (zz.Q.size() == spalten.size() && !spalten.empty()) {
+            const auto Ri = InversR(zz.R);
+            const size_t k = spalten.size() - 1;
+            schritt = -Ri[k][k] * cc[k] / l[k];
+        }
+        return std::pair{drop, schritt};
+    };
+    if (!linear)
+        for (int k : urteil.AnGrenze) {
+            auto s = spalte(k);
+            if (!s) continue;
+            std::vector<GVektor> mit = J;
+            mit.push_back(*s);
+            const G ohneAbfall = gaussNewton(J).first;
+            const auto [mitAbfall, schritt] = gaussNewton(mit);
+            const bool unten = f.FitPar[static_cast<size_t>(k)] < 0;
+            if ((unten ? schritt > 0 : schritt < 0) && mitAbfall - ohneAbfall > G(1e-6) * S)
+                m << "parameter " << k << " is held at its bound, but its step leads inside (drop "
+                  << static_cast<double>((mitAbfall - ohneAbfall) / S) << " of FQS); ";
+        }
     // The decomposition is of J with unit columns.
     std::vector<G> laenge;
     for (GVektor& s : J) {
@@ -506,6 +553,72 @@ std::vector<XYPunkt> Punkte(Groesse g, Art art, int nPar) {
     return v;
 }
 
+// ---- real-fluid data that ended wrongly -----------------------------------------------
+
+std::vector<XYPunkt> Reihe(const std::vector<float>& x, const std::vector<float>& y) {
+    std::vector<XYPunkt> v;
+    for (size_t i = 0; i < x.size() && i < y.size(); ++i) v.push_back({x[i], y[i]});
+    return v;
+}
+
+// Ammonia's vapour pressures in kPa.
+std::vector<XYPunkt> AmmoniakDampfdruck() {
+    return Reihe({195.494995f, 202.039383f, 208.583755f, 215.128143f, 221.672516f, 228.216904f, 234.761276f,
+                  241.305649f, 247.850037f, 254.394409f, 260.938782f, 267.483185f, 274.027557f, 280.57193f,
+                  287.116302f, 293.660675f, 300.205078f, 306.749451f, 313.293823f, 319.838196f, 326.382599f,
+                  332.926971f, 339.471344f, 346.015717f, 352.560089f, 359.104492f, 365.648865f, 372.193237f,
+                  378.73761f, 385.282013f},
+                 {6.03482294f, 10.171133f, 15.8930006f, 24.658987f, 36.8863716f, 54.7500076f, 78.9249039f,
+                  107.343872f, 149.925735f, 205.494003f, 268.257416f, 341.078674f, 443.268005f, 564.22522f,
+                  718.684204f, 878.447571f, 1068.63281f, 1281.73914f, 1560.05396f, 1860.81921f, 2151.45215f,
+                  2610.19043f, 3019.77246f, 3532.45532f, 4118.22217f, 4677.52637f, 5442.3252f, 6169.96582f,
+                  7024.47461f, 7865.09717f});
+}
+
+// R134a's liquid cp in kJ/(kg K).
+std::vector<XYPunkt> R134aCpMasse() {
+    return Reihe({169.850006f, 176.251709f, 182.653412f, 189.055115f, 195.456833f, 201.858536f, 208.260239f,
+                  214.661942f, 221.06366f, 227.465363f, 233.867065f, 240.268768f, 246.670486f, 253.072189f,
+                  259.473907f, 265.87561f, 272.277313f, 278.679016f, 285.080719f, 291.482422f, 297.884125f,
+                  304.285858f, 310.687561f, 317.089264f, 323.490967f, 329.89267f, 336.294373f, 342.696075f,
+                  349.097778f, 355.499512f},
+                 {1.18911195f, 1.19420934f, 1.19151509f, 1.18424356f, 1.20612454f, 1.21133435f, 1.18891048f,
+                  1.23666215f, 1.23680627f, 1.23852801f, 1.25106943f, 1.27466953f, 1.28272259f, 1.30426204f,
+                  1.30219328f, 1.31332338f, 1.32538366f, 1.34362435f, 1.37280679f, 1.37294686f, 1.42420971f,
+                  1.4478519f, 1.50231349f, 1.51228106f, 1.5459727f, 1.64241183f, 1.72372556f, 1.80496275f,
+                  1.91791975f, 2.1492455f});
+}
+
+// R134a's liquid cp in kJ/(kmol K), up to 0.995 T(cr).
+std::vector<XYPunkt> R134aCpMol() {
+    return Reihe({169.850006f, 172.251938f, 174.722794f, 177.265564f, 179.883423f, 182.579788f, 185.3582f,
+                  188.222473f, 191.176682f, 194.225082f, 197.372284f, 200.623154f, 203.98291f, 207.457108f,
+                  211.051697f, 214.773056f, 218.628006f, 222.623871f, 226.768509f, 231.070404f, 235.538666f,
+                  240.183151f, 245.014481f, 250.044174f, 255.284698f, 260.749573f, 266.453552f, 272.412659f,
+                  278.64444f, 285.167969f, 292.004303f, 299.176453f, 306.709778f, 314.632324f, 322.974976f,
+                  331.772125f, 341.06192f, 350.886932f, 361.2948f, 372.338959f},
+                 {121.898827f, 124.430733f, 118.109604f, 120.583122f, 123.009117f, 116.773544f, 124.822037f,
+                  124.556732f, 123.945381f, 123.740356f, 118.767357f, 127.152451f, 127.234581f, 120.550407f,
+                  125.014938f, 126.108627f, 123.729126f, 122.153259f, 126.554008f, 127.183792f, 126.028542f,
+                  127.906219f, 132.851212f, 129.973679f, 132.40683f, 136.228516f, 137.097382f, 138.384705f,
+                  138.773895f, 141.18251f, 141.893723f, 148.050247f, 152.82814f, 153.145401f, 159.576202f,
+                  168.338089f, 179.802612f, 202.329483f, 262.614014f, 1027.34583f});
+}
+
+// Methane's liquid cp in kJ/(kmol K).
+std::vector<XYPunkt> MethanCpMol() {
+    return Reihe({90.6940994f, 93.8093338f, 96.9245605f, 100.039795f, 103.155022f, 106.270256f, 109.385483f,
+                  112.500717f, 115.615952f, 118.731178f, 121.846413f, 124.961639f, 128.076874f, 131.192108f,
+                  134.307327f, 137.422562f, 140.537796f, 143.65303f, 146.768265f, 149.883484f, 152.998718f,
+                  156.113953f, 159.229187f, 162.344421f, 165.459641f, 168.574875f, 171.690109f, 174.805344f,
+                  177.920563f, 181.035797f},
+                 {53.3895569f, 54.4878006f, 54.2848434f, 55.3735008f, 54.0950966f, 55.0488548f, 55.2248306f,
+                  56.7520523f, 55.9921112f, 56.3118629f, 57.4587746f, 58.6295242f, 58.1479797f, 58.2845345f,
+                  59.0383224f, 61.1558685f, 61.15411f, 63.9412613f, 62.5886917f, 65.2372208f, 67.7696152f,
+                  68.1724167f, 70.5515366f, 73.7452698f, 75.3623734f, 81.2441177f, 85.5203094f, 94.2451096f,
+                  105.501404f, 123.504547f});
+}
+
 // ---- the window's Start -----------------------------------------------------------------
 
 class FitVergleich : public ::testing::Test {
@@ -564,6 +677,16 @@ protected:
         }
         const Urteil u = Beurteile(UmfeldDesFits());
         m << u.Meldung;
+        // An end offered as a fit has a model value at every active point.
+        if (Fit.FitModell > 1) {
+            int fehler = 0;
+            float x0 = 0;
+            for (int i = 1; i <= Fit.AnzFitPunkte; ++i) {
+                const XYPunkt& p = Fit.FitPunkte[static_cast<size_t>(i)];
+                if (PunktAktiv(p) && CalcFitFunktion(Fit, p.x, Fit.FitModell).Fehler && fehler++ == 0) x0 = p.x;
+            }
+            if (fehler > 0) m << "the model fails at " << fehler << " active points (first x = " << x0 << "); ";
+        }
         if (Fit.FitModell <= 1) return m.str();
         // What the window must tell: a singular end and parameters held at a bound.
         const bool hinweis = std::any_of(svc.msg.shown.begin(), svc.msg.shown.end(),
@@ -650,6 +773,8 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
             for (const auto& [zeile, text] : werte) v.Zeilen[static_cast<size_t>(zeile)].txtStart.Text = text;
         };
     };
+    auto messY = [](FitAnsicht& v) { optLogFit_Click(v, 0); };
+    const char* R134a = "R134a (1,1,1,2-Tetrafluorethan)";
     struct Fall {
         const char* name;
         const char* stoff;
@@ -694,6 +819,76 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
              return v;
          },
          {}, "", "", false, 0},
+        // Real-fluid data with the measure y.
+        {"1a. ammonia: the small root's plateau is a stop short", "Ammoniak", 6, AmmoniakDampfdruck, messY,
+         "Warnung", "vor dem Minimum von FQS stehen geblieben", false, 0},
+        // The least-squares answer (FQS 0.3107) lies elsewhere; from here every
+        // trial that moves C/T beyond 710 has no model value and is refused,
+        // and the fit stops where no parameter acts any more.
+        {"1b. R134a per mass, DIPPR with A fixed: no end where the model fails", R134a, 18, R134aCpMasse,
+         [&](FitAnsicht& v) {
+             messY(v);
+             chkFix_Click(v, 0, true);
+             v.Zeilen[0].txtStart.Text = "33.26";
+         },
+         "Warnung", "vor dem Minimum von FQS stehen geblieben", false, 0},
+        {"1b. Wagner with a point at T(cr): the model has no value there", "Stickstoff", 8,
+         [&] {
+             auto v = stickstoff;
+             v.push_back({126.192f, 3395.8f});
+             return v;
+         },
+         messY, "Warnung", "Das Modell hat keinen Wert bei x = 126.192.", false, 0},
+        {"1c. R134a Shomate: only D on its bound", R134a, 17, R134aCpMol, messY, "Hinweis",
+         "Ein Parameter liegt an der Grenze seines Wertebereichs:\r\n   D = 0.0001 (obere Grenze)", true, 311771.73},
+        {"1d. methane DIPPR: B and C without effect at the optimum", "Methan", 18, MethanCpMol, messY, "Hinweis",
+         "nicht bestimmbar (-9999)", true, 171.8713077},
+        // E of Frost-Kalkwarf/Thodos beyond its bound -10000: the hint names it by its row.
+        {"E of slot 6 on its bound", "Stickstoff", 6,
+         [] {
+             std::vector<XYPunkt> v;
+             // the lg form, as the window loads it
+             const LD B = -174, D = 1.8L * B / 126.192L + 2.67L;
+             for (double T : Gleichmaessig(65, 120, 12))
+                 v.push_back({static_cast<float>(T), static_cast<float>(*FrostKalkwarf(T, 5.6L, B, 273.15L, D, -20000, LdLn10))});
+             return v;
+         },
+         {}, "Hinweis", "\r\n   E = -10000 (untere Grenze)", true, 0},
+        // Where the D term fades (E/T large), the loop's steps see D and E again
+        // only by taking their zero columns anew with a step that changes the
+        // model; without that the fit ends singular at FQS 1.7378.
+        {"DIPPR on the fewest points: D and E are seen again in the loop", "Wasser", 18,
+         [] { return Punkte(Groesse::CpIdealgas, Art::Minimum, 5); }, {}, "Hinweis", "   D = 1E+07 (obere Grenze)", true,
+         1.635661},
+        // Results beyond the 32-bit range of the boxes.
+        {"1f. Shomate with every parameter fixed, y about 1e20", "Wasser", 17,
+         [] {
+             std::vector<XYPunkt> v;
+             for (int i = 0; i < 7; ++i) v.push_back({300.0f + 10.0f * static_cast<float>(i), 1e20f * (1 + 0.1f * static_cast<float>(i))});
+             return v;
+         },
+         [](FitAnsicht& v) {
+             for (int z = 0; z < 5; ++z)
+                 if (!v.Zeilen[static_cast<size_t>(z)].Fix) chkFix_Click(v, z, true);
+         },
+         "Warnung", "außerhalb des Zahlenbereichs der Anzeige (3.4E+38):\r\n   FQS\r\n", false, 0},
+        {"1f. the polynomial with all six terms on x = 1e-10 ... 7e-10", "Wasser", 0,
+         [] {
+             const float y[] = {1, 3, 2, 5, 4, 6, 8};
+             std::vector<XYPunkt> v;
+             for (int i = 0; i < 7; ++i) v.push_back({1e-10f * static_cast<float>(i + 1), y[i]});
+             return v;
+         },
+         [](FitAnsicht& v) {
+             for (int z = 3; z < 6; ++z) chkFix_Click(v, z, false);
+         },
+         "Warnung", "\r\n   E\r\n   F\r\n", false, 0},
+        {"1f. a fixed start beyond the range once scaled", "Wasser", 11, [&] { return dichte17; },
+         [](FitAnsicht& v) {
+             chkFix_Click(v, 3, true);
+             v.Zeilen[3].txtStart.Text = "-5.38934384E+307";
+         },
+         "Ausführung nicht möglich", "Der Startwert von D liegt außerhalb des Zahlenbereichs der Rechnung.", false, 0},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -708,6 +903,10 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
         EXPECT_EQ(titel, fall.box);
         EXPECT_NE(text.find(fall.text), std::string::npos) << text;
         EXPECT_EQ(a.cmdApply.Frei, fall.uebernahme);
+        // The linear regression computes no deviations: none is shown.
+        if (fall.slot <= 1) {
+            for (const FitZeile& z : a.Zeilen) EXPECT_EQ(z.txtStDev.Text, "");
+        }
         if (fall.fqs != 0) {
             EXPECT_NEAR(Val(KommaZuPunkt(a.lblFQS2.Text)), fall.fqs, 1e-3 * fall.fqs);
         }
@@ -716,10 +915,48 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
             svc.msg.shown.clear();
             cmdApply_Click(fall.slot, 0);
             const bool verweigert = std::any_of(svc.msg.shown.begin(), svc.msg.shown.end(), [](const auto& b) {
-                return b.text.find("nicht konvergiert oder ließ sich nicht auswerten") != std::string::npos;
+                return b.text.find("nicht konvergiert oder ließ sich nicht auswerten") != std::string::npos ||
+                       b.text.find("Es gibt kein aktuelles Fitting-Ergebnis") != std::string::npos;
             });
             EXPECT_EQ(!verweigert, fall.uebernahme);
         }
+    }
+}
+
+// Frost-Kalkwarf with the measure y on water's vapour pressures with a point
+// typed in Pa: each residual is a Newton iteration, and a trial far from the
+// data used to run it to its end at every point, each step failing. A fit on
+// up to 200 points ends within a second of processor time.
+TEST_F(FitVergleich, FrostKalkwarfWithTheMeasureYEndsWithinASecond) {
+    Stoff("Wasser");
+    auto wasser = [](int n, double streuung) {
+        Streuung s;
+        std::vector<XYPunkt> v;
+        int i = 0;
+        for (double T : Gleichmaessig(300, 600, n)) {
+            const double p = Korrelation(Groesse::Dampfdruck, T) * (1 + streuung * s());
+            v.push_back({static_cast<float>(T), static_cast<float>(++i == n / 2 ? 1000 * p : p)});
+        }
+        return v;
+    };
+    struct Fall {
+        const char* name;
+        std::vector<XYPunkt> punkte;
+    };
+    const Fall faelle[] = {
+        {"13 points, one in Pa", test::WasserDampfdruckEinerInPa()},
+        {"40 points, one in Pa", wasser(40, 0)},
+        {"40 points, 1 % scatter, one in Pa", wasser(40, 0.01)},
+        {"200 points, 1 % scatter, one in Pa", wasser(200, 0.01)},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::clock_t anfang = std::clock();
+        Starte(5, fall.punkte, [](FitAnsicht& v) { optLogFit_Click(v, 0); });
+        const double sekunden = static_cast<double>(std::clock() - anfang) / CLOCKS_PER_SEC;
+        EXPECT_LT(sekunden, 1.0) << "FQS " << a.lblFQS2.Text;
+        EXPECT_FALSE(Abgelehnt());
+        EXPECT_EQ(Befund(), "");
     }
 }
 

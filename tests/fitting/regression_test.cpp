@@ -157,6 +157,37 @@ TEST(Regression, FarPointIsFittedAndAnInfiniteValueRefused) {
     EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
 }
 
+// Points that all share one x fix only the constant: A is the mean of y and
+// every other term 0, whatever x (with x^5 of 1e-50 or 1e15 in the columns),
+// without a word of overflow.
+TEST(Regression, PointsAtOneXGiveTheConstantFit) {
+    const float ys[] = {3, 5, 4, 8, 5, 6, 4, 7, 3};
+    for (const int slot : {0, 1}) {
+        for (const float x : {1e-10f, 0.5f, 5.0f, 300.0f, 1000.0f}) {
+            SCOPED_TRACE("slot " + std::to_string(slot) + ", x = " + std::to_string(x));
+            std::vector<XYPunkt> punkte;
+            double summe = 0;
+            for (const float y : ys) {
+                punkte.push_back({x, y});
+                summe += y;
+            }
+            const double mittel = summe / std::size(ys);
+            double fqs = 0;
+            for (const float y : ys) fqs += (y - mittel) * (y - mittel);
+            ScriptedServices svc;
+            FitZustand f = test::FitMit(slot, punkte);
+            f.ParFixiert.fill(false);
+            const int nPar = slot == 0 ? 6 : 7;
+            const RegressionsErgebnis e = LineareRegression(f, nPar, ParVektor{});
+            EXPECT_FALSE(e.Abgelehnt);
+            EXPECT_TRUE(svc.msg.shown.empty());
+            EXPECT_NEAR(e.FitPar[1], mittel, 1e-12 * mittel);
+            for (int k = 2; k <= nPar; ++k) EXPECT_EQ(e.FitPar[k], 0.0) << k;
+            EXPECT_NEAR(e.FQS, fqs, 1e-12 * fqs);
+        }
+    }
+}
+
 // The orthogonal factorisation on a line with a column that is twice another:
 // that column takes no part, the others give the straight line through
 // (1, 1), (2, 2), (3, 2), (4, 4), y = 0.9 x, with (A'A)^-1 = [30 -10; -10 4] / 20.
