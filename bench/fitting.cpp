@@ -3,7 +3,10 @@
 // Frost-Kalkwarf from its slot's start values, Wagner from (1, 1, 1, 1), and
 // the seven-term linear regression on the same points; and a typical fit:
 // Antoine from its slot's start values on 11 points, as the window hands it over.
+// And Frost-Kalkwarf with the measure y on points with one typed in Pa.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 #include "fitting/marquardt.h"
 #include "fitting/regression.h"
@@ -45,10 +48,20 @@ void Typisch(benchmark::State& st) {
 }
 BENCHMARK(Typisch)->Unit(benchmark::kMicrosecond);
 
-// Frost-Kalkwarf with the measure y on water's vapour pressures with one
-// point typed in Pa: many trials have no root at some point.
+// Frost-Kalkwarf with the measure y where one point was typed in Pa: many
+// trials have no root at some point. 13 water pressures (300 ... 600 K), and
+// n points of the Wagner curve with 1 % scatter.
 void FrostKalkwarfAusreisser(benchmark::State& st) {
-    FitZustand f = test::FitMit(5, test::WasserDampfdruckEinerInPa(), 647.096);
+    const int n = static_cast<int>(st.range(0));
+    std::vector<XYPunkt> punkte = test::WasserDampfdruckEinerInPa();
+    double Tkrit = 647.096;
+    if (n != 13) {
+        punkte = test::WagnerPunkte(n);
+        for (int i = 0; i < n; ++i) punkte[static_cast<size_t>(i)].y *= static_cast<float>(1 + 0.01 * std::sin(7.0 * i));
+        punkte[static_cast<size_t>(n / 2)].y *= 1000;
+        Tkrit = 500;
+    }
+    FitZustand f = test::FitMit(5, punkte, Tkrit);
     f.LogFit = false;
     ParVektor q{};
     for (int k = 1; k <= 7; ++k) q[k] = f.StartVorgabe[k] / f.ParSkala[k];
@@ -61,7 +74,7 @@ void FrostKalkwarfAusreisser(benchmark::State& st) {
     st.counters["Auswertungen"] = e.Auswertungen;
     st.counters["FQS"] = e.FQS;
 }
-BENCHMARK(FrostKalkwarfAusreisser)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrostKalkwarfAusreisser)->Arg(13)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void Regression(benchmark::State& st) {
     FitZustand f = test::FitMit(1, test::WagnerPunkte(50));
