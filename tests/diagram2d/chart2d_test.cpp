@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -384,6 +385,47 @@ TEST_F(Chart, ALabelIsPlacedByItsTrimmedText) {
     EXPECT_EQ(box("  a \r   \r b ", AnkerRechts).Zeilen, (std::vector<std::string>{"a", "", "b"}));
     // The label keeps its text as written.
     EXPECT_EQ(m.Beschriftung(28).Text, "  a \r   \r b ");
+}
+
+// A text pasted or loaded with Windows line ends: CR LF is one break, so the
+// title, footer and axis titles take the room of two lines, as with CR or LF.
+TEST_F(Chart, TitlesFooterAndAxisTitlesTakeCrLfAsOneLineBreak) {
+    struct Text {
+        const char* was;
+        std::string& (*text)(Modell&);
+        std::optional<Rechteck> (*box)(const Aufteilung&);
+        std::vector<std::string> (*zeilen)(const Aufteilung&);  // where the layout keeps them
+        bool gedreht;  // lines side by side
+    };
+    const Text texte[] = {
+        {"title", [](Modell& m) -> std::string& { return m.Kopf().Text; },
+         [](const Aufteilung& a) { return a.Kopf; }, [](const Aufteilung& a) { return a.KopfZeilen; }, false},
+        {"footer", [](Modell& m) -> std::string& { return m.Fuss().Text; },
+         [](const Aufteilung& a) { return a.Fuss; }, [](const Aufteilung& a) { return a.FussZeilen; }, false},
+        {"x-axis title", [](Modell& m) -> std::string& { return m.Achse("X").Titel; },
+         [](const Aufteilung& a) { return a.X.Titel; }, nullptr, false},
+        {"y-axis title", [](Modell& m) -> std::string& { return m.Achse("Y").Titel; },
+         [](const Aufteilung& a) { return a.Y.Titel; }, nullptr, true},
+    };
+    for (const Text& t : texte) {
+        const auto hoehe = [&](const std::string& text) {
+            t.text(m) = text;
+            const auto box = t.box(m.Aufteilung());
+            EXPECT_TRUE(box) << t.was;
+            return !box ? 0.0 : t.gedreht ? box->Breite : box->Hoehe;
+        };
+        const double eine = hoehe("p / kPa"), zwei = hoehe("p / kPa\rbei 300 K");
+        ASSERT_GT(zwei, eine) << t.was;
+        for (const char* umbruch : {"\n", "\r\n"}) {
+            const std::string text = std::string("p / kPa") + umbruch + "bei 300 K";
+            const char* mit = umbruch[0] == '\n' ? " with LF" : " with CR LF";
+            EXPECT_EQ(hoehe(text), zwei) << t.was << mit << ": one line is " << eine << " px high";
+            if (t.zeilen) {
+                EXPECT_EQ(t.zeilen(m.Aufteilung()), (std::vector<std::string>{"p / kPa", "bei 300 K"})) << t.was << mit;
+            }
+        }
+        t.text(m).clear();
+    }
 }
 
 TEST_F(Chart, AreasFollowTheirSettings) {

@@ -300,6 +300,46 @@ TEST_F(DatenMenue, TheLastRunInTheUsersFolderIsWrittenAndLoadedThere) {
     EXPECT_TRUE(Projekt.IstLetzteSitzung);
 }
 
+// Presets saved with the last run come back as they were; only a preset of 0
+// takes the critical data (v: the cubic equation's critical volume).
+TEST_F(DatenMenue, TheLastRunKeepsItsSavedPresetsAndFillsOnlyZeroOnes) {
+    struct Fall {
+        const char* was;
+        Vorgaben gespeichert;
+        bool T, p, v;  // which keep the saved value
+    };
+    const Fall faelle[] = {
+        {"every preset saved", {420.5f, 2500, 0.25f}, true, true, true},
+        {"only v saved", {0, 0, 0.25f}, false, false, true},
+        {"v saved as 0", {420.5f, 2500, 0}, true, true, false},
+    };
+    const std::string programm = Prog.ProgrammVerzeichnis;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        WaehleStoff("ethanol");
+        Modell.EOSTyp = 4;  // Redlich-Kwong
+        Option.ParameterSpeichern = true;
+        Vorgabe = f.gespeichert;
+        mdiQIRV::Instance().RufeAuf("mnuData_Exit");
+        ASSERT_TRUE(fs::exists(ImProgramm("QirvLastSession.QC6")));
+        SchliesseAlles();
+
+        ResetAllProgramState();
+        Prog.ProgrammVerzeichnis = programm;
+        mdiQIRV::Instance().Toolbar1_ButtonClick(4);
+        ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+        ASSERT_EQ(Modell.EOSTyp, 4);
+        const float vkrit = static_cast<float>(Eos.vkritCalc);
+        ASSERT_GT(vkrit, 0);
+        ASSERT_NE(vkrit, 0.25f);
+        EXPECT_EQ(Vorgabe.VorgabeT, f.T ? f.gespeichert.VorgabeT : static_cast<float>(AktStoff.Tkrit));
+        EXPECT_EQ(Vorgabe.Vorgabep, f.p ? f.gespeichert.Vorgabep : static_cast<float>(AktStoff.pkrit));
+        EXPECT_EQ(Vorgabe.Vorgabev, f.v ? f.gespeichert.Vorgabev : vkrit)
+            << "saved v " << f.gespeichert.Vorgabev << ", v(cr) " << vkrit;
+        SchliesseAlles();
+    }
+}
+
 TEST_F(DatenMenue, WithoutALastRunOnlyTheFitColumnChanges) {
     auto& w = mdiQIRV::Instance();
     Option.FitYSpalte = 3;

@@ -246,6 +246,27 @@ TEST_F(Werkzeugleiste, TheVesselButtonFollowsTheConcept) {
     EXPECT_EQ(gerufen.size(), 2u);
 }
 
+// Batch mode disables the vessel items but not the button; the vessel shows its
+// results in the vessel window, so neither concept leaves a result window.
+TEST_F(Werkzeugleiste, TheVesselButtonInBatchModeLeavesNoResultWindow) {
+    auto& w = mdiQIRV::Instance();
+    PropanMitPengRobinson();
+    test::SetzePunkte({test::Punkt(250, 200), test::Punkt(300, 1000)});
+    Daten.StapelModus = true;
+    w.SetEnabled("Toolbar1(15)", true);
+    for (const bool global : {true, false}) {
+        const char* konzept = global ? "GLOBAL" : "PARTIAL";
+        Modell.GlobalKonzept = global;
+        w.Knopf(15)->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Modell.BerechnungsModus, global ? 9 : 10) << konzept;
+        EXPECT_FALSE(platform::IsFormLoaded("frmQCalcOut"))
+            << "a result window stays after the " << konzept << " vessel";
+        EXPECT_FALSE(platform::IsFormLoaded("frmParinput"))
+            << "an input dialog opened for the " << konzept << " vessel";
+    }
+}
+
 TEST_F(Werkzeugleiste, ButtonsThatOpenWindows) {
     auto& w = mdiQIRV::Instance();
     PropanMitPengRobinson();
