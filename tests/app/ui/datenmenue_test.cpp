@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -19,6 +20,9 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
+#include "dbeditor/feldkarte.h"
+#include "dbeditor/ui/frmqbankedit.h"
+#include "core/numtext.h"
 #include "diagram2d/nachbarn2d.h"
 #include "editors/fitdienste.h"
 #include "editors/ui/frmqxyedit.h"
@@ -562,6 +566,96 @@ TEST_F(DatenMenue, ChangedPointsKeptForANewSubstanceAreStillOfferedAtTheExit) {
     w.RufeAuf("mnuData_Exit");
     ASSERT_FALSE(svc.msg.shown.empty());
     EXPECT_EQ(svc.msg.shown[0].text, "Die experimentellen Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?");
+}
+
+// A project's substance changes only by the choice window's OK: an entry
+// clicked and "Abbrechen <Esc>" leave the project status, the project saved
+// and its reload, and the substance data editor's database values with the
+// current substance.
+TEST_F(DatenMenue, AnEntryClickedAndCancelledLeavesTheCurrentSubstance) {
+    test::TempDir dir;
+    auto& w = mdiQIRV::Instance();
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const auto ladeProjekt = [](const std::string& datei) {
+        ImDateiDialog([datei](frmQCmnDlg& d) {
+            ui::SetText(d.txtOpenFile, QString::fromStdString(datei));
+            ui::Press(d.cmdOpenOK);
+        });
+        mdiQIRV::Instance().RufeAuf("mnuData_LoadProject");
+    };
+    const auto klicke = [](frmQStoffWahl& wahl, const char* stoff) {
+        const auto treffer = wahl.StoffListe->findItems(QString::fromUtf8(stoff), Qt::MatchContains);
+        ASSERT_EQ(treffer.size(), 1) << stoff;
+        wahl.StoffListe->scrollToItem(treffer[0]);
+        QTest::mouseClick(wahl.StoffListe->viewport(), Qt::LeftButton, {},
+                          wahl.StoffListe->visualItemRect(treffer[0]).center());
+        ASSERT_EQ(wahl.StoffListe->currentItem(), treffer[0]) << stoff;
+    };
+
+    // A project with nitrogen, loaded.
+    WaehleStoff("stickstoff");
+    const std::string stickstoff = (dir / "Stickstoff.QC6").string();
+    SchreibeProjektDatei(stickstoff, ProjektAusZustand());
+    ladeProjekt(stickstoff);
+    ASSERT_EQ(AktStoff.StoffName, "Stickstoff");
+
+    // Oxygen clicked and loaded with "Weiter".
+    w.RufeAuf("mnuStoffwahl");
+    auto& wahl = frmQStoffWahl::Instance();
+    ASSERT_TRUE(wahl.Visible());
+    ASSERT_NO_FATAL_FAILURE(klicke(wahl, "Sauerstoff"));
+    QTest::mouseClick(wahl.StoffOK, Qt::LeftButton);
+    ASSERT_EQ(AktStoff.StoffName, "Sauerstoff");
+    const float ptripelSauerstoff = AktStoff.ptripel;
+
+    // Nitrogen clicked, then "Abbrechen <Esc>".
+    w.RufeAuf("mnuStoffwahl");
+    ASSERT_TRUE(wahl.Visible());
+    ASSERT_NO_FATAL_FAILURE(klicke(wahl, "Stickstoff"));
+    QTest::mouseClick(wahl.ESC, Qt::LeftButton);
+    ASSERT_FALSE(frmQStoffWahl::Loaded());
+    EXPECT_EQ(w.PanelText(2), "Sauerstoff");
+
+    std::string status;
+    projektStatus.vorDemSchliessen = [&status](ui::Form&) {
+        status = frmQTextEdit::Instance().txtEditText->toPlainText().toStdString();
+    };
+    w.RufeAuf("mnuProjectStatus");
+    projektStatus.vorDemSchliessen = nullptr;
+    EXPECT_NE(status.find("\n    Sauerstoff  O2 7782-44-7\n"), std::string::npos) << status;
+
+    // The editor's "aus Datenbank" takes the current substance's triple-point pressure.
+    w.RufeAuf("mnuData_EditDatenbank");
+    auto& editor = frmQBankEdit::Instance();
+    QTabBar* reiter = editor.SSTab1->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(0).center());
+    ASSERT_TRUE(editor.optpSL[0]->isVisible());
+    // On its round mark: the button takes clicks on its mark and caption only.
+    QTest::mouseClick(editor.optpSL[0], Qt::LeftButton, {}, QPoint(6, editor.optpSL[0]->height() / 2));
+    EXPECT_EQ(editor.DD[dd::ptripel]->text().toStdString(), Str(ptripelSauerstoff));
+    platform::UnloadForm("frmQBankEdit");
+
+    // Saved with its presets, and loaded in a new run.
+    Option.ParameterSpeichern = true;
+    const std::string sauerstoff = (dir / "Sauerstoff.QC6").string();
+    svc.fileDialog.answers.push_back({false, sauerstoff, 1});
+    svc.input.answers.push_back(std::string("Sauerstoff"));
+    w.RufeAuf("mnuData_SaveProject");
+    const auto zeilen = test::CrLfZeilen(test::ReadFile(sauerstoff));
+    ASSERT_GE(zeilen.size(), 8u);
+    EXPECT_EQ(zeilen[5], "7782-44-7   ");
+    EXPECT_EQ(zeilen[6], "154.581");
+    EXPECT_EQ(zeilen[7], "5043");
+
+    SchliesseAlles();
+    const std::string programm = Prog.ProgrammVerzeichnis;
+    ResetAllProgramState();
+    Prog.ProgrammVerzeichnis = programm;
+    ladeProjekt(sauerstoff);
+    EXPECT_EQ(AktStoff.StoffName, "Sauerstoff");
+    EXPECT_EQ(Vorgabe.VorgabeT, static_cast<float>(AktStoff.Tkrit));
+    EXPECT_EQ(Vorgabe.Vorgabep, static_cast<float>(AktStoff.pkrit));
 }
 
 // Each item unloads the Joback window and shows it again in its mode.
