@@ -658,6 +658,86 @@ TEST_F(DatenMenue, AnEntryClickedAndCancelledLeavesTheCurrentSubstance) {
     EXPECT_EQ(Vorgabe.Vorgabep, static_cast<float>(AktStoff.pkrit));
 }
 
+// Points typed and not saved are offered for saving before the project is:
+// "Abbrechen" saves nothing, "Nein" the project without them, "Ja" first the
+// points in their file, which the project names and loads again.
+TEST_F(DatenMenue, SavingAProjectAsksForChangedExperimentalPointsFirst) {
+    test::TempDir dir;
+    WaehleStoff("ethanol");
+    auto& w = mdiQIRV::Instance();
+    w.RufeAuf("mnuData_BatchInput");
+    auto& e = frmTpRhoEdit::Instance();
+    for (const char* T : {"300.5", "310.25"}) {
+        ui::SetText(e.y[0], QString::fromLatin1(T));
+        ui::SetText(e.y[1], QStringLiteral("101.325"));
+        ui::Press(e.OKinput);
+    }
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    ASSERT_TRUE(Daten.TpRhoGeaendert);
+    Hinweis.ProjektSpeichernHinweis = false;
+    const std::string frage = "Die Daten wurden nach Änderung noch nicht gespeichert.\n\njetzt in *.BAQ speichern?";
+    const auto imOrdner = [&dir](const char* name) { return (dir / name).string(); };
+    const struct {
+        const char* name;
+        int antwort;
+        std::vector<platform::FileDialogResult> dialoge;  // the data file's, then the project's
+        const char* projekt;                              // the project file written, or none
+        const char* datenzeile;                           // its line 4
+    } faelle[] = {
+        {"Abbrechen", platform::vbCancel, {}, nullptr, ""},
+        {"Ja, the data file's dialog cancelled", platform::vbYes, {{true, "", 0}}, nullptr, ""},
+        {"Nein", platform::vbNo, {{false, imOrdner("nein.QC6"), 1}}, "nein.QC6", ""},
+        {"Ja", platform::vbYes, {{false, imOrdner("ethanol.BAQ"), 1}, {false, imOrdner("ja.QC6"), 1}}, "ja.QC6",
+         "ethanol.BAQ"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        svc.msg.shown.clear();
+        svc.fileDialog.requests.clear();
+        svc.msg.answers = {f.antwort};
+        svc.fileDialog.answers.assign(f.dialoge.begin(), f.dialoge.end());
+        if (f.projekt) svc.input.answers = {std::string(f.name)};
+        w.RufeAuf("mnuData_SaveProject");
+        EXPECT_EQ(svc.msg.shown.size(), 1u);
+        if (!svc.msg.shown.empty()) {
+            EXPECT_EQ(svc.msg.shown[0].text, frage);
+            EXPECT_EQ(svc.msg.shown[0].title, "WARNUNG");
+        }
+        EXPECT_EQ(svc.fileDialog.requests.size(), f.dialoge.size());
+        if (!f.projekt) {
+            EXPECT_TRUE(fs::is_empty(dir.path())) << "nothing saved";
+            EXPECT_TRUE(Daten.TpRhoGeaendert);
+            continue;
+        }
+        const auto zeilen = test::CrLfZeilen(test::ReadFile(imOrdner(f.projekt)));
+        ASSERT_GE(zeilen.size(), 5u);
+        EXPECT_EQ(zeilen[3], f.datenzeile);
+        EXPECT_EQ(zeilen[4], " 2");
+    }
+    EXPECT_FALSE(Daten.TpRhoGeaendert) << "saved with Ja";
+
+    // A new run loads the project with its points.
+    SchliesseAlles();
+    const std::string programm = Prog.ProgrammVerzeichnis;
+    ResetAllProgramState();
+    Prog.ProgrammVerzeichnis = programm;
+    ImDateiDialog([projekt = imOrdner("ja.QC6")](frmQCmnDlg& d) {
+        ui::SetText(d.txtOpenFile, QString::fromStdString(projekt));
+        ui::Press(d.cmdOpenOK);
+    });
+    std::string status;
+    projektStatus.vorDemSchliessen = [&status](ui::Form&) {
+        status = frmQTextEdit::Instance().txtEditText->toPlainText().toStdString();
+    };
+    mdiQIRV::Instance().RufeAuf("mnuData_LoadProject");
+    projektStatus.vorDemSchliessen = nullptr;
+    ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+    EXPECT_NE(status.find("experimentelle T-p-rho-HLV-cp-Daten\n    File "), std::string::npos) << status;
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_EQ(Daten.Datenpunkt[1].T, 300.5);
+    EXPECT_EQ(Daten.Datenpunkt[2].T, 310.25);
+}
+
 // Each item unloads the Joback window and shows it again in its mode.
 TEST_F(DatenMenue, TheThreeJobackItemsOpenTheirModes) {
     auto& w = mdiQIRV::Instance();
