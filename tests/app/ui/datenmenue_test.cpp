@@ -100,6 +100,32 @@ protected:
 
     void EthanolGespeichert(const std::string& datei);
 
+    // A project loaded from the data menu, its path typed into the own file dialog.
+    static void LadeProjektDatei(const std::string& datei) {
+        ImDateiDialog([datei](frmQCmnDlg& d) {
+            ui::SetText(d.txtOpenFile, QString::fromStdString(datei));
+            ui::Press(d.cmdOpenOK);
+        });
+        mdiQIRV::Instance().RufeAuf("mnuData_LoadProject");
+    }
+    // The program ended and started again (the program directory kept).
+    static void NeuerLauf() {
+        SchliesseAlles();
+        const std::string programm = Prog.ProgrammVerzeichnis;
+        ResetAllProgramState();
+        Prog.ProgrammVerzeichnis = programm;
+    }
+    // What the project status showed while `tue` ran (empty when it was not shown).
+    std::string ProjektStatusBei(const std::function<void()>& tue) {
+        std::string text;
+        projektStatus.vorDemSchliessen = [&text](ui::Form&) {
+            text = frmQTextEdit::Instance().txtEditText->toPlainText().toStdString();
+        };
+        tue();
+        projektStatus.vorDemSchliessen = nullptr;
+        return text;
+    }
+
     platform::ScriptedServices svc;
     test::ProjektStatusSchliesser projektStatus;  // shown after every project load
     std::function<void()> programmEnde;
@@ -577,13 +603,6 @@ TEST_F(DatenMenue, AnEntryClickedAndCancelledLeavesTheCurrentSubstance) {
     auto& w = mdiQIRV::Instance();
     w.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    const auto ladeProjekt = [](const std::string& datei) {
-        ImDateiDialog([datei](frmQCmnDlg& d) {
-            ui::SetText(d.txtOpenFile, QString::fromStdString(datei));
-            ui::Press(d.cmdOpenOK);
-        });
-        mdiQIRV::Instance().RufeAuf("mnuData_LoadProject");
-    };
     const auto klicke = [](frmQStoffWahl& wahl, const char* stoff) {
         const auto treffer = wahl.StoffListe->findItems(QString::fromUtf8(stoff), Qt::MatchContains);
         ASSERT_EQ(treffer.size(), 1) << stoff;
@@ -597,7 +616,7 @@ TEST_F(DatenMenue, AnEntryClickedAndCancelledLeavesTheCurrentSubstance) {
     WaehleStoff("stickstoff");
     const std::string stickstoff = (dir / "Stickstoff.QC6").string();
     SchreibeProjektDatei(stickstoff, ProjektAusZustand());
-    ladeProjekt(stickstoff);
+    LadeProjektDatei(stickstoff);
     ASSERT_EQ(AktStoff.StoffName, "Stickstoff");
 
     // Oxygen clicked and loaded with "Weiter".
@@ -617,12 +636,7 @@ TEST_F(DatenMenue, AnEntryClickedAndCancelledLeavesTheCurrentSubstance) {
     ASSERT_FALSE(frmQStoffWahl::Loaded());
     EXPECT_EQ(w.PanelText(2), "Sauerstoff");
 
-    std::string status;
-    projektStatus.vorDemSchliessen = [&status](ui::Form&) {
-        status = frmQTextEdit::Instance().txtEditText->toPlainText().toStdString();
-    };
-    w.RufeAuf("mnuProjectStatus");
-    projektStatus.vorDemSchliessen = nullptr;
+    const std::string status = ProjektStatusBei([&w] { w.RufeAuf("mnuProjectStatus"); });
     EXPECT_NE(status.find("\n    Sauerstoff  O2 7782-44-7\n"), std::string::npos) << status;
 
     // The editor's "aus Datenbank" takes the current substance's triple-point pressure.
@@ -648,11 +662,8 @@ TEST_F(DatenMenue, AnEntryClickedAndCancelledLeavesTheCurrentSubstance) {
     EXPECT_EQ(zeilen[6], "154.581");
     EXPECT_EQ(zeilen[7], "5043");
 
-    SchliesseAlles();
-    const std::string programm = Prog.ProgrammVerzeichnis;
-    ResetAllProgramState();
-    Prog.ProgrammVerzeichnis = programm;
-    ladeProjekt(sauerstoff);
+    NeuerLauf();
+    LadeProjektDatei(sauerstoff);
     EXPECT_EQ(AktStoff.StoffName, "Sauerstoff");
     EXPECT_EQ(Vorgabe.VorgabeT, static_cast<float>(AktStoff.Tkrit));
     EXPECT_EQ(Vorgabe.Vorgabep, static_cast<float>(AktStoff.pkrit));
@@ -717,20 +728,8 @@ TEST_F(DatenMenue, SavingAProjectAsksForChangedExperimentalPointsFirst) {
     EXPECT_FALSE(Daten.TpRhoGeaendert) << "saved with Ja";
 
     // A new run loads the project with its points.
-    SchliesseAlles();
-    const std::string programm = Prog.ProgrammVerzeichnis;
-    ResetAllProgramState();
-    Prog.ProgrammVerzeichnis = programm;
-    ImDateiDialog([projekt = imOrdner("ja.QC6")](frmQCmnDlg& d) {
-        ui::SetText(d.txtOpenFile, QString::fromStdString(projekt));
-        ui::Press(d.cmdOpenOK);
-    });
-    std::string status;
-    projektStatus.vorDemSchliessen = [&status](ui::Form&) {
-        status = frmQTextEdit::Instance().txtEditText->toPlainText().toStdString();
-    };
-    mdiQIRV::Instance().RufeAuf("mnuData_LoadProject");
-    projektStatus.vorDemSchliessen = nullptr;
+    NeuerLauf();
+    const std::string status = ProjektStatusBei([&] { LadeProjektDatei(imOrdner("ja.QC6")); });
     ASSERT_EQ(AktStoff.StoffName, "Ethanol");
     EXPECT_NE(status.find("experimentelle T-p-rho-HLV-cp-Daten\n    File "), std::string::npos) << status;
     ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
