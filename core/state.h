@@ -54,7 +54,7 @@ struct Stoff {
     std::string StoffName;  // UTF-8, trimmed
     std::string Formel;     // 12 characters
     std::string Struktur;   // 107 characters (Q07 only)
-    std::string CASNr;      // 12 characters; follows the highlighted entry of the choice window
+    std::string CASNr;      // 12 characters
     float Molmasse = 0;     // kg/kmol
     double Tkrit = 0;       // K
     double pkrit = 0;       // kPa
@@ -106,8 +106,7 @@ QIRV_STATE(Stoff, AktStoff)
 // loading a substance, another database or the exit would drop them.
 struct Stoffaenderung {
     bool Ungeschrieben = false;
-    // Its CAS-RN as changed: highlighting an entry of the choice window moves
-    // AktStoff.CASNr on before that window loads the other substance.
+    // Its CAS-RN as changed: the private database is written under it.
     std::string CASNr;
 };
 QIRV_STATE(Stoffaenderung, StoffAenderung)

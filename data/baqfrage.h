@@ -1,6 +1,7 @@
 #pragma once
 // The save question of changed experimental points, asked before anything
-// replaces them: the data editor's close and file load, a project load.
+// replaces them (the data editor's close and file load, a project load) and
+// before a project is saved without them.
 
 namespace qirv {
 

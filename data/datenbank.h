@@ -49,6 +49,7 @@ struct Datenbankzustand {
     std::vector<std::string> CASListe = std::vector<std::string>(1);     // 12 characters
     int StoffIndex = 0;      // list index of the current substance, 0 none
     int StoffWahlIndex = 0;  // entry highlighted or found in the choice window; -1 after a failed search
+    std::string StoffWahlCAS;  // CAS-RN of the entry highlighted there (12 characters); OK makes it current
 
     // The last record read of each kind (the database editor reads them).
     StoffSatzQ06 RecQ06;

@@ -365,6 +365,9 @@ bool SchreibeProjekt(std::string Datei) {
 
 void ProjektSpeichernUnter() {
     using namespace platform;
+    // Points typed and not saved would be missing from the project: saved
+    // first, the project names their file; Cancel saves nothing.
+    if (!TpRhoAenderungenErledigt()) return;
     FileDialogRequest req;
     req.save = true;
     req.initDir = Projekt.VerzeichnisProjekt;

@@ -64,7 +64,9 @@ void SchreibeProjektDatei(const std::string& pfad, const ProjektInhalt& p);
 // The project lines of the current state (date, comment and paths included).
 ProjektInhalt ProjektAusZustand();
 
-// Save dialog, then SchreibeProjekt.
+// Changed experimental points offered for saving first (BatchSaveFrage,
+// data/baqfrage.h; Cancel, or a save cancelled or failed, saves nothing), then
+// the save dialog and SchreibeProjekt.
 void ProjektSpeichernUnter();
 // Writes the project (asks for a comment unless it is the last-run project,
 // which always goes into the program directory). Reports a write error and

@@ -14,8 +14,7 @@ bool StoffAenderungenErledigt(const std::string& titel) {
         const int antwort = MsgBox(StoffAenderungFrage, vbYesNoCancel | vbQuestion, titel);
         if (antwort == vbCancel) return false;
         if (antwort != vbYes) return true;
-        // The file takes the changed substance's CAS-RN, not that of an entry
-        // the choice window highlighted since.
+        // The file takes the CAS-RN the changed data were marked with.
         const std::string markiert = std::exchange(AktStoff.CASNr, StoffAenderung.CASNr);
         const bool geschrieben = StoffEditor().SchreibePrivateDatenbank();
         AktStoff.CASNr = markiert;

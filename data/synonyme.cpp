@@ -121,10 +121,12 @@ TextFensterInhalt SynonymListeInhalt(const std::string& namen, const std::string
     return f;
 }
 
-void PruefeCASundSynonyme(bool& Fehler) {
+void PruefeCASundSynonyme(bool& Fehler) { PruefeCASundSynonyme(AktStoff.CASNr, Fehler); }
+
+void PruefeCASundSynonyme(std::string& CAS, bool& Fehler) {
     Fehler = false;
-    std::string c = Trim(AktStoff.CASNr);
-    AktStoff.CASNr = text::PadRechts(c, 12);
+    std::string c = Trim(CAS);
+    CAS = text::PadRechts(c, 12);
     double wert = 0;
     try {
         wert = Val(c);

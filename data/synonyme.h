@@ -23,8 +23,10 @@ void FindSynonymVonCAS(std::string& CAS, std::string& Namen, std::string& Synony
 void ZerlegeSynonymZeile(std::string& Zeile, std::string& Erster, std::array<std::string, 4>& Mitte,
                          std::string& Letzter);
 
-// Checks CASNr of the current substance (rewritten trimmed and left-aligned)
-// and, when the synonym file has synonyms for it, shows the synonym list.
+// Checks CAS (rewritten trimmed and left-aligned) and, when the synonym file
+// has synonyms for it, shows the synonym list.
+void PruefeCASundSynonyme(std::string& CAS, bool& Fehler);
+// The same for the current substance's CASNr.
 void PruefeCASundSynonyme(bool& Fehler);
 
 // The text-window layout of a synonym list: the names above, the synonyms below.

@@ -304,24 +304,22 @@ void frmQStoffWahl::StoffListe_Click() {
     Bank.StoffWahlIndex = StoffListe->currentRow() + 1;
     const int i = Bank.StoffWahlIndex;
     if (i == 0) return;
-    // CAS-RN and structure of the highlighted entry from its record.
+    // CAS-RN and structure of the highlighted entry from its record. A
+    // highlight is no choice: the current substance and the record read for
+    // it stay as they are until OK.
     if (Bank.DatenbankTyp == 6) {
-        StoffSatzQ06& s = Bank.RecQ06;
+        StoffSatzQ06 s;
         if (LeseSatz(i + 1, s)) {
-            AktStoff.CASNr = FeldText(s.CAS);
-            const std::string cas = Trim(FeldText(s.CAS));
-            SetzeFeld(s.CAS, cas);
-            tex4->setText(Q(" CAS-RN: " + cas));
+            Bank.StoffWahlCAS = FeldText(s.CAS);
+            tex4->setText(Q(" CAS-RN: " + Trim(Bank.StoffWahlCAS)));
         }
         Text2->clear();
     } else if (Bank.DatenbankTyp == 7) {
-        StoffSatzQ07& s = Bank.RecQ07;
+        StoffSatzQ07 s;
         if (LeseSatz(i + 1, s)) {
-            AktStoff.CASNr = FeldText(s.CAS);
-            tex4->setText(Q("CAS-RN:   " + FeldText(s.CAS)));
-            const std::string struktur = Trim(FeldText(s.Struktur));
-            SetzeFeld(s.Struktur, struktur);
-            Text2->setText(Q("Struktur: " + struktur));
+            Bank.StoffWahlCAS = FeldText(s.CAS);
+            tex4->setText(Q("CAS-RN:   " + Bank.StoffWahlCAS));
+            Text2->setText(Q("Struktur: " + Trim(FeldText(s.Struktur))));
         }
     }
     if (i > Bank.AnzahlStoffe) return;
@@ -444,7 +442,7 @@ void frmQStoffWahl::Text1_Change() {
 
 void frmQStoffWahl::cmdSynonyme_Click() {
     bool fehler = false;
-    PruefeCASundSynonyme(fehler);
+    PruefeCASundSynonyme(Bank.StoffWahlCAS, fehler);
 }
 
 void frmQStoffWahl::Hilfe_Click() { platform::Svc().help->ShowTopic(Prog.HilfeDatei, HilfeThema); }

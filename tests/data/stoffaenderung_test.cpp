@@ -38,7 +38,7 @@ TEST(StoffAenderungsfrage, JaWritesUntilWrittenNeinGoesOnAbbrechenStays) {
         ScriptedServices svc;
         test::StoffEditorAufnahme editor;
         editor.geschrieben = f.geschrieben;
-        // Water's data changed; then the choice window highlighted ethanol.
+        // Water's data changed; the CAS-RN in memory is another one when they are written.
         AktStoff.CASNr = "7732-18-5";
         StoffGeaendert();
         AktStoff.CASNr = "64-17-5";
@@ -53,7 +53,7 @@ TEST(StoffAenderungsfrage, JaWritesUntilWrittenNeinGoesOnAbbrechenStays) {
             EXPECT_EQ(m.title, "Stoffwahl");
             EXPECT_EQ(m.style, vbYesNoCancel | vbQuestion);
         }
-        // The writer sees the changed substance's CAS-RN, the program the highlighted one again.
+        // The writer sees the changed substance's CAS-RN, the program its own again.
         EXPECT_EQ(editor.ereignisse,
                   std::vector<std::string>(f.schreibversuche, "SchreibePrivateDatenbank 7732-18-5"));
         EXPECT_EQ(AktStoff.CASNr, "64-17-5");

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -19,6 +20,9 @@
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
+#include "dbeditor/feldkarte.h"
+#include "dbeditor/ui/frmqbankedit.h"
+#include "core/numtext.h"
 #include "diagram2d/nachbarn2d.h"
 #include "editors/fitdienste.h"
 #include "editors/ui/frmqxyedit.h"
@@ -95,6 +99,32 @@ protected:
     }
 
     void EthanolGespeichert(const std::string& datei);
+
+    // A project loaded from the data menu, its path typed into the own file dialog.
+    static void LadeProjektDatei(const std::string& datei) {
+        ImDateiDialog([datei](frmQCmnDlg& d) {
+            ui::SetText(d.txtOpenFile, QString::fromStdString(datei));
+            ui::Press(d.cmdOpenOK);
+        });
+        mdiQIRV::Instance().RufeAuf("mnuData_LoadProject");
+    }
+    // The program ended and started again (the program directory kept).
+    static void NeuerLauf() {
+        SchliesseAlles();
+        const std::string programm = Prog.ProgrammVerzeichnis;
+        ResetAllProgramState();
+        Prog.ProgrammVerzeichnis = programm;
+    }
+    // What the project status showed while `tue` ran (empty when it was not shown).
+    std::string ProjektStatusBei(const std::function<void()>& tue) {
+        std::string text;
+        projektStatus.vorDemSchliessen = [&text](ui::Form&) {
+            text = frmQTextEdit::Instance().txtEditText->toPlainText().toStdString();
+        };
+        tue();
+        projektStatus.vorDemSchliessen = nullptr;
+        return text;
+    }
 
     platform::ScriptedServices svc;
     test::ProjektStatusSchliesser projektStatus;  // shown after every project load
@@ -602,6 +632,149 @@ TEST_F(DatenMenue, ChangedPointsKeptForANewSubstanceAreStillOfferedAtTheExit) {
     w.RufeAuf("mnuData_Exit");
     ASSERT_FALSE(svc.msg.shown.empty());
     EXPECT_EQ(svc.msg.shown[0].text, "Die experimentellen Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?");
+}
+
+// A project's substance changes only by the choice window's OK: an entry
+// clicked and "Abbrechen <Esc>" leave the project status, the project saved
+// and its reload, and the substance data editor's database values with the
+// current substance.
+TEST_F(DatenMenue, AnEntryClickedAndCancelledLeavesTheCurrentSubstance) {
+    test::TempDir dir;
+    auto& w = mdiQIRV::Instance();
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const auto klicke = [](frmQStoffWahl& wahl, const char* stoff) {
+        const auto treffer = wahl.StoffListe->findItems(QString::fromUtf8(stoff), Qt::MatchContains);
+        ASSERT_EQ(treffer.size(), 1) << stoff;
+        wahl.StoffListe->scrollToItem(treffer[0]);
+        QTest::mouseClick(wahl.StoffListe->viewport(), Qt::LeftButton, {},
+                          wahl.StoffListe->visualItemRect(treffer[0]).center());
+        ASSERT_EQ(wahl.StoffListe->currentItem(), treffer[0]) << stoff;
+    };
+
+    // A project with nitrogen, loaded.
+    WaehleStoff("stickstoff");
+    const std::string stickstoff = (dir / "Stickstoff.QC6").string();
+    SchreibeProjektDatei(stickstoff, ProjektAusZustand());
+    LadeProjektDatei(stickstoff);
+    ASSERT_EQ(AktStoff.StoffName, "Stickstoff");
+
+    // Oxygen clicked and loaded with "Weiter".
+    w.RufeAuf("mnuStoffwahl");
+    auto& wahl = frmQStoffWahl::Instance();
+    ASSERT_TRUE(wahl.Visible());
+    ASSERT_NO_FATAL_FAILURE(klicke(wahl, "Sauerstoff"));
+    QTest::mouseClick(wahl.StoffOK, Qt::LeftButton);
+    ASSERT_EQ(AktStoff.StoffName, "Sauerstoff");
+    const float ptripelSauerstoff = AktStoff.ptripel;
+
+    // Nitrogen clicked, then "Abbrechen <Esc>".
+    w.RufeAuf("mnuStoffwahl");
+    ASSERT_TRUE(wahl.Visible());
+    ASSERT_NO_FATAL_FAILURE(klicke(wahl, "Stickstoff"));
+    QTest::mouseClick(wahl.ESC, Qt::LeftButton);
+    ASSERT_FALSE(frmQStoffWahl::Loaded());
+    EXPECT_EQ(w.PanelText(2), "Sauerstoff");
+
+    const std::string status = ProjektStatusBei([&w] { w.RufeAuf("mnuProjectStatus"); });
+    EXPECT_NE(status.find("\n    Sauerstoff  O2 7782-44-7\n"), std::string::npos) << status;
+
+    // The editor's "aus Datenbank" takes the current substance's triple-point pressure.
+    w.RufeAuf("mnuData_EditDatenbank");
+    auto& editor = frmQBankEdit::Instance();
+    QTabBar* reiter = editor.SSTab1->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(0).center());
+    ASSERT_TRUE(editor.optpSL[0]->isVisible());
+    // On its round mark: the button takes clicks on its mark and caption only.
+    QTest::mouseClick(editor.optpSL[0], Qt::LeftButton, {}, QPoint(6, editor.optpSL[0]->height() / 2));
+    EXPECT_EQ(editor.DD[dd::ptripel]->text().toStdString(), Str(ptripelSauerstoff));
+    platform::UnloadForm("frmQBankEdit");
+
+    // Saved with its presets, and loaded in a new run.
+    Option.ParameterSpeichern = true;
+    const std::string sauerstoff = (dir / "Sauerstoff.QC6").string();
+    svc.fileDialog.answers.push_back({false, sauerstoff, 1});
+    svc.input.answers.push_back(std::string("Sauerstoff"));
+    w.RufeAuf("mnuData_SaveProject");
+    const auto zeilen = test::CrLfZeilen(test::ReadFile(sauerstoff));
+    ASSERT_GE(zeilen.size(), 8u);
+    EXPECT_EQ(zeilen[5], "7782-44-7   ");
+    EXPECT_EQ(zeilen[6], "154.581");
+    EXPECT_EQ(zeilen[7], "5043");
+
+    NeuerLauf();
+    LadeProjektDatei(sauerstoff);
+    EXPECT_EQ(AktStoff.StoffName, "Sauerstoff");
+    EXPECT_EQ(Vorgabe.VorgabeT, static_cast<float>(AktStoff.Tkrit));
+    EXPECT_EQ(Vorgabe.Vorgabep, static_cast<float>(AktStoff.pkrit));
+}
+
+// Points typed and not saved are offered for saving before the project is:
+// "Abbrechen" saves nothing, "Nein" the project without them, "Ja" first the
+// points in their file, which the project names and loads again.
+TEST_F(DatenMenue, SavingAProjectAsksForChangedExperimentalPointsFirst) {
+    test::TempDir dir;
+    WaehleStoff("ethanol");
+    auto& w = mdiQIRV::Instance();
+    w.RufeAuf("mnuData_BatchInput");
+    auto& e = frmTpRhoEdit::Instance();
+    for (const char* T : {"300.5", "310.25"}) {
+        ui::SetText(e.y[0], QString::fromLatin1(T));
+        ui::SetText(e.y[1], QStringLiteral("101.325"));
+        ui::Press(e.OKinput);
+    }
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    ASSERT_TRUE(Daten.TpRhoGeaendert);
+    Hinweis.ProjektSpeichernHinweis = false;
+    const std::string frage = "Die Daten wurden nach Änderung noch nicht gespeichert.\n\njetzt in *.BAQ speichern?";
+    const auto imOrdner = [&dir](const char* name) { return (dir / name).string(); };
+    const struct {
+        const char* name;
+        int antwort;
+        std::vector<platform::FileDialogResult> dialoge;  // the data file's, then the project's
+        const char* projekt;                              // the project file written, or none
+        const char* datenzeile;                           // its line 4
+    } faelle[] = {
+        {"Abbrechen", platform::vbCancel, {}, nullptr, ""},
+        {"Ja, the data file's dialog cancelled", platform::vbYes, {{true, "", 0}}, nullptr, ""},
+        {"Nein", platform::vbNo, {{false, imOrdner("nein.QC6"), 1}}, "nein.QC6", ""},
+        {"Ja", platform::vbYes, {{false, imOrdner("ethanol.BAQ"), 1}, {false, imOrdner("ja.QC6"), 1}}, "ja.QC6",
+         "ethanol.BAQ"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        svc.msg.shown.clear();
+        svc.fileDialog.requests.clear();
+        svc.msg.answers = {f.antwort};
+        svc.fileDialog.answers.assign(f.dialoge.begin(), f.dialoge.end());
+        if (f.projekt) svc.input.answers = {std::string(f.name)};
+        w.RufeAuf("mnuData_SaveProject");
+        EXPECT_EQ(svc.msg.shown.size(), 1u);
+        if (!svc.msg.shown.empty()) {
+            EXPECT_EQ(svc.msg.shown[0].text, frage);
+            EXPECT_EQ(svc.msg.shown[0].title, "WARNUNG");
+        }
+        EXPECT_EQ(svc.fileDialog.requests.size(), f.dialoge.size());
+        if (!f.projekt) {
+            EXPECT_TRUE(fs::is_empty(dir.path())) << "nothing saved";
+            EXPECT_TRUE(Daten.TpRhoGeaendert);
+            continue;
+        }
+        const auto zeilen = test::CrLfZeilen(test::ReadFile(imOrdner(f.projekt)));
+        ASSERT_GE(zeilen.size(), 5u);
+        EXPECT_EQ(zeilen[3], f.datenzeile);
+        EXPECT_EQ(zeilen[4], " 2");
+    }
+    EXPECT_FALSE(Daten.TpRhoGeaendert) << "saved with Ja";
+
+    // A new run loads the project with its points.
+    NeuerLauf();
+    const std::string status = ProjektStatusBei([&] { LadeProjektDatei(imOrdner("ja.QC6")); });
+    ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+    EXPECT_NE(status.find("experimentelle T-p-rho-HLV-cp-Daten\n    File "), std::string::npos) << status;
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_EQ(Daten.Datenpunkt[1].T, 300.5);
+    EXPECT_EQ(Daten.Datenpunkt[2].T, 310.25);
 }
 
 // Each item unloads the Joback window and shows it again in its mode.

@@ -207,12 +207,13 @@ TEST_F(GeaenderteStoffdaten, AProjectAnotherSubstanceOrDatabaseAskFirst) {
          [&] { return AktStoff.ParALP.K == datenbankALP.K && Projekt.ProjektDatei == projekt.string(); }},
         {"substance", "Stoffwahl",
          [&] {
-             // Propane clicked in the list (which moves AktStoff.CASNr on), then OK.
+             // Propane clicked in the list, then OK.
              if (!frmQStoffWahl::Loaded() || !frmQStoffWahl::Instance().Visible()) w.RufeAuf("mnuStoffwahl");
              auto& wahl = frmQStoffWahl::Instance();
              std::string propan = "74-98-6";
              wahl.WaehleListenPosition(FindeStoffNachCAS(propan) - 1);
-             ASSERT_EQ(Trim(AktStoff.CASNr), propan);
+             ASSERT_EQ(Trim(Bank.StoffWahlCAS), propan);
+             ASSERT_EQ(AktStoff.CASNr, casWasser);
              ui::Press(wahl.StoffOK);
          },
          [&] { return AktStoff.StoffName == "Propan"; }},

@@ -115,7 +115,8 @@ TEST_F(StoffWahlTest, FirstOpenedItListsTheDatabaseAndHighlightsItsFirstEntry) {
     EXPECT_EQ(w.Text1->text(), "1");
     EXPECT_EQ(w.tex4->text(), "CAS-RN:   7732-18-5   ");
     EXPECT_EQ(w.Text2->text(), "Struktur: ");
-    EXPECT_EQ(AktStoff.CASNr, "7732-18-5   ") << "follows the highlighted entry";
+    EXPECT_EQ(Bank.StoffWahlCAS, "7732-18-5   ") << "follows the highlighted entry";
+    EXPECT_EQ(AktStoff.CASNr, "") << "no substance is current before OK";
     EXPECT_EQ(w.StoffOK->text(), "Stoffdaten laden\n  Weiter >");
     EXPECT_EQ(w.Bez3->text(), "Eingabe Stoffname/CAS-Nr.:");
     EXPECT_EQ(w.Label1->text(),
