@@ -265,6 +265,27 @@ TEST_F(FitFensterUi, AParameterOnItsBoundIsMarkedAndTold) {
     EXPECT_TRUE(f.grab().save(QString::fromStdString((ordner / "fitting_grenze.png").string())));
 }
 
+// The linear regression computes no deviations: the boxes stay empty
+// instead of reading 0, as if the parameters were exact.
+TEST_F(FitFensterUi, TheRegressionShowsNoDeviations) {
+    TpRhoPunkte({{1, 959.6f}, {2, 931.1f}, {3, 913.2f}, {4, 896.7f}, {5, 874.6f}, {6, 843.5f}, {7, 797.3f}}, 3);
+    Fit.FitQuelle = 1;
+    frmQFitting& f = Fenster();
+    f.SSTab1->tabBar()->tabBarClicked(0);
+    ui::Select(f.optFit[0]);
+    ui::Press(f.cmdStart);
+    EXPECT_TRUE(svc.msg.shown.empty());
+    for (int z = 0; z < 6; ++z) {
+        SCOPED_TRACE(z);
+        EXPECT_FALSE(f.txtPar[z]->text().isEmpty());
+        EXPECT_EQ(f.txtStDev[z]->text().toStdString(), "");
+    }
+    EXPECT_FALSE(f.lblFQS2->text().isEmpty());
+
+    const std::filesystem::path ordner = ImHost(f);
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((ordner / "fitting_regression.png").string())));
+}
+
 TEST_F(FitFensterUi, EditorHandOverAndPicture) {
     AnpassungsFenster2D& zugang = Anpassung2D();
     Diagramm2D.DatenQuelle = 2;
