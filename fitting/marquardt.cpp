@@ -26,6 +26,9 @@ constexpr double Grenznaehe = 3e-16;
 // Gauss-Newton steps until the drop is below the second.
 constexpr double Stationaritaet = 1e-7;
 constexpr double Nachbesserung = 1e-9;
+// A position held at a bound is freed where that promises a drop above this
+// part of the sum.
+constexpr double Freigabe = 1e-6;
 
 // Status of a position: free, fixed, held at the upper or the lower bound.
 constexpr int Frei = 1, Fest = 0, AmOberen = -1, AmUnteren = -2;
@@ -497,57 +500,42 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
     // in the free positions predicts no clear drop of the sum of squares, on
     // derivatives more exact than the forward differences of the steps. The
     // end's own work is bounded by residual sweeps as the loop's is by sums.
-    const int endeGrenze = AuswertungenJePar * std::max(NPar, 1);
+    const int endeGrenze = 300 * std::max(NPar, 1);
     int ende = 0;
     auto ableiten = [&] {
         const int d = ZentralAbleiten(f, NPar, X, st, abl);
         ende += std::max(d, 0);
         return d >= 0;
     };
-    // The positions that take part are those of the bounded optimum: a free
-    // position on its bound whose step leads out is held there, and a held
-    // one whose step, freed beside the free ones, leads back inside with a
-    // clear drop is free again.
+    // A free position on its bound whose step leads out is held there.
     auto amRand = [&](int j) { return amUnteren(X, j) || amOberen(X, j); };
     auto linearisiere = [&] {
         Linearisierung l = Linearisiere(abl, st, NPar);
-        for (int runde = 0; runde <= NPar; ++runde) {
-            bool geaendert = false;
+        for (int runde = 0; runde < NPar; ++runde) {
+            bool gehalten = false;
             for (int j = 1; j <= NPar; ++j) {
                 if (st[j] != Frei || !amRand(j) || l.Schritt[j] == 0) continue;
                 const bool oberer = oben[j] - X[j] < X[j] - unten[j];
                 if (oberer == (l.Schritt[j] > 0)) {
                     st[j] = oberer ? AmOberen : AmUnteren;
-                    geaendert = true;
+                    gehalten = true;
                 }
             }
-            if (!geaendert) {
-                const double deutlich = Nachbesserung * Salt + Rundungsanteil(f, abl);
-                for (int j = 1; j <= NPar; ++j) {
-                    if (st[j] >= 0) continue;
-                    Status mit = st;
-                    mit[j] = Frei;
-                    const Linearisierung lj = Linearisiere(abl, mit, NPar);
-                    const bool hinein = st[j] == AmUnteren ? lj.Schritt[j] > 0 : lj.Schritt[j] < 0;
-                    if (hinein && lj.Abfall - l.Abfall > deutlich) {
-                        st[j] = Frei;
-                        geaendert = true;
-                    }
-                }
-            }
-            if (!geaendert) break;
+            if (!gehalten) break;
             l = Linearisiere(abl, st, NPar);
         }
         return l;
     };
     if (!ableiten()) return fehler(X, Salt);
     Linearisierung lin = linearisiere();
+    auto stationaer = [&](double schwelle) { return lin.Abfall <= schwelle * Salt + Rundungsanteil(f, abl); };
     // Where it is not, Gauss-Newton steps on those derivatives go on: the
     // Marquardt steps on forward differences stall short of an optimum whose
     // parameters are nearly dependent (a narrow range, a polynomial with T^3).
     // A step is taken only when it lowers the sum, halved up to 30 times.
-    auto stationaer = [&](double schwelle) { return lin.Abfall <= schwelle * Salt + Rundungsanteil(f, abl); };
-    if (!stationaer(Stationaritaet)) {
+    // Returns the steps taken; -1 when the derivatives fail.
+    auto nachbessern = [&] {
+        int genommen = 0;
         for (int schritt = 0; schritt < 20 && !stationaer(Nachbesserung) && ende < endeGrenze; ++schritt) {
             const ParVektor& dq = lin.Schritt;
             double s = 1;
@@ -566,21 +554,57 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
                 }
                 if (!bewegt) break;
                 ++ende;
-                // Taken when it gains a share of the drop its linearisation
-                // promises, not by a rounding of the sum: a jump to where some
-                // parameters no longer act gains nothing.
                 const std::optional<double> St = calcFQS_Marquardt(f, qt, n);
-                if (St && *St < Salt && Salt - *St >= 1e-4 * s * lin.Abfall) {
+                if (St && *St < Salt) {
                     besser = true;
                     X = qt;
                     Salt = *St;
                 }
             }
             if (!besser) break;
+            ++genommen;
             ++e.Nachbesserungen;
             halteAmRand(X);
-            if (!ableiten()) return fehler(X, Salt);
+            if (!ableiten()) return -1;
             lin = linearisiere();
+        }
+        return genommen;
+    };
+    if (!stationaer(Stationaritaet) && nachbessern() < 0) return fehler(X, Salt);
+    // The end is the bounded optimum: a held position whose step, freed
+    // beside the free ones, leads back inside with a clear drop is freed, and
+    // stays free when the steps that follow reach a stationary end (over a
+    // nearly dependent set of columns the linearisation promises drops no
+    // step realises: the end is then the one before, the position held).
+    for (int runde = 0; runde < NPar && stationaer(Stationaritaet); ++runde) {
+        int frei = 0;
+        for (int j = 1; j <= NPar; ++j) {
+            if (st[j] >= 0) continue;
+            Status mit = st;
+            mit[j] = Frei;
+            const Linearisierung lj = Linearisiere(abl, mit, NPar);
+            const bool hinein = st[j] == AmUnteren ? lj.Schritt[j] > 0 : lj.Schritt[j] < 0;
+            if (hinein && lj.Abfall - lin.Abfall > Freigabe * Salt + Rundungsanteil(f, abl)) {
+                frei = j;
+                break;
+            }
+        }
+        if (frei == 0) break;
+        const Status stVorher = st;
+        const ParVektor XVorher = X;
+        const double SVorher = Salt;
+        const Ableitungen ablVorher = abl;
+        const Linearisierung linVorher = lin;
+        st[frei] = Frei;
+        lin = Linearisiere(abl, st, NPar);
+        if (nachbessern() < 0) return fehler(X, Salt);
+        if (!stationaer(Stationaritaet)) {
+            st = stVorher;
+            X = XVorher;
+            Salt = SVorher;
+            abl = ablVorher;
+            lin = linVorher;
+            break;
         }
     }
     for (int j = 1; j <= NPar; ++j) e.AnGrenze[j] = st[j] < 0;

@@ -20,12 +20,13 @@ namespace qirv {
 // How a fit ended is judged by its end point, not by how the loop stopped:
 // the derivatives there are taken anew (central differences, Richardson-
 // extrapolated; a parameter whose effect is below the rounding of the
-// residuals does not act). The positions that take part are those of the
-// bounded optimum: one on its bound is held while its step leads out and
-// freed where its step leads back inside. Where the Gauss-Newton step in the
-// free positions predicts a drop of the sum of squares of more than 1e-7 of
-// it, Gauss-Newton steps follow, each taken only when it gains a share of
-// that drop. An end still not stationary, or one where no parameter acts while
+// residuals does not act). Where the Gauss-Newton step in the free positions
+// (one on its bound whose step leads out is held) predicts a drop of the sum
+// of squares of more than 1e-7 of it, Gauss-Newton steps follow, each taken
+// only when it lowers the sum. The end is the bounded optimum: a held
+// position whose step, freed beside the free ones, leads back inside with a
+// drop above 1e-6 of the sum is freed, and stays so when the steps that
+// follow reach a stationary end. An end still not stationary, or one where no parameter acts while
 // the residuals are larger than their rounding (a plateau), is short of the
 // optimum (Abbruch at a limit, Stillstand otherwise); any other end is
 // converged, a limit reached included. The deviations come from the
