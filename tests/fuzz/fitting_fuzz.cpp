@@ -1,7 +1,7 @@
 // The fitting window's Start on random points, slots, measures, start values,
 // fixings and critical data, as a user types them. Whatever the input, a fit
 // offered for take-over was told as no failure, and no number the window shows
-// of a fit without a warning reads "Inf" or "NaN".
+// of a fit without a warning reads "Inf" or "NaN" in a box it shows.
 // QIRV_FUZZ_ZEIGE=1 prints the case.
 #include <array>
 #include <cmath>
@@ -95,8 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
         FUZZ_PRUEFE(!Unzahl(a.lblFQS2.Text));
         FUZZ_PRUEFE(!Unzahl(a.lblsr2.Text));
         for (const FitZeile& z : a.Zeilen) {
-            FUZZ_PRUEFE(!Unzahl(z.txtPar.Text));
-            FUZZ_PRUEFE(!Unzahl(z.txtStDev.Text));
+            if (z.txtPar.Sichtbar) FUZZ_PRUEFE(!Unzahl(z.txtPar.Text));
+            if (z.txtStDev.Sichtbar) FUZZ_PRUEFE(!Unzahl(z.txtStDev.Text));
         }
     }
     return 0;
