@@ -928,6 +928,11 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
 // data used to run it to its end at every point, each step failing. A fit on
 // up to 200 points ends within a second of processor time.
 TEST_F(FitVergleich, FrostKalkwarfWithTheMeasureYEndsWithinASecond) {
+#ifdef __SANITIZE_ADDRESS__
+    constexpr double Sekundengrenze = 10;  // the sanitizers' build runs the fit some ten times slower
+#else
+    constexpr double Sekundengrenze = 1;
+#endif
     Stoff("Wasser");
     auto wasser = [](int n, double streuung) {
         Streuung s;
@@ -954,7 +959,7 @@ TEST_F(FitVergleich, FrostKalkwarfWithTheMeasureYEndsWithinASecond) {
         const std::clock_t anfang = std::clock();
         Starte(5, fall.punkte, [](FitAnsicht& v) { optLogFit_Click(v, 0); });
         const double sekunden = static_cast<double>(std::clock() - anfang) / CLOCKS_PER_SEC;
-        EXPECT_LT(sekunden, 1.0) << "FQS " << a.lblFQS2.Text;
+        EXPECT_LT(sekunden, Sekundengrenze) << "FQS " << a.lblFQS2.Text;
         EXPECT_FALSE(Abgelehnt());
         EXPECT_EQ(Befund(), "");
     }
