@@ -86,6 +86,18 @@ protected:
         test::StoffTippen(stoff);
     }
 
+    // Types two points (300.5 K and 310.25 K at 101.325 kPa) into the T-p-rho
+    // editor opened new from the data menu, and leaves them unsaved.
+    static void TippeZweiPunkte() {
+        mdiQIRV::Instance().RufeAuf("mnuData_BatchInput");
+        auto& e = frmTpRhoEdit::Instance();
+        for (const char* T : {"300.5", "310.25"}) {
+            ui::SetText(e.y[0], QString::fromLatin1(T));
+            ui::SetText(e.y[1], QStringLiteral("101.325"));
+            ui::Press(e.OKinput);
+        }
+    }
+
     // Runs `handeln` while the modal own file dialog waits.
     static void ImDateiDialog(std::function<void(frmQCmnDlg&)> handeln) {
         QTimer::singleShot(0, [handeln] { handeln(frmQCmnDlg::Instance()); });
@@ -536,13 +548,7 @@ TEST_F(DatenMenue, AProjectLoadAsksForChangedExperimentalPointsFirst) {
     SchreibeProjektDatei(projekt, p);
     const std::string vorher = Projekt.ProjektDatei;
     auto& w = mdiQIRV::Instance();
-    w.RufeAuf("mnuData_BatchInput");
-    auto& e = frmTpRhoEdit::Instance();
-    for (const char* T : {"300.5", "310.25"}) {
-        ui::SetText(e.y[0], QString::fromLatin1(T));
-        ui::SetText(e.y[1], QStringLiteral("101.325"));
-        ui::Press(e.OKinput);
-    }
+    TippeZweiPunkte();
     ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
     ASSERT_TRUE(Daten.TpRhoGeaendert);
     const auto werte = [] {
@@ -716,13 +722,7 @@ TEST_F(DatenMenue, SavingAProjectAsksForChangedExperimentalPointsFirst) {
     test::TempDir dir;
     WaehleStoff("ethanol");
     auto& w = mdiQIRV::Instance();
-    w.RufeAuf("mnuData_BatchInput");
-    auto& e = frmTpRhoEdit::Instance();
-    for (const char* T : {"300.5", "310.25"}) {
-        ui::SetText(e.y[0], QString::fromLatin1(T));
-        ui::SetText(e.y[1], QStringLiteral("101.325"));
-        ui::Press(e.OKinput);
-    }
+    TippeZweiPunkte();
     ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
     ASSERT_TRUE(Daten.TpRhoGeaendert);
     Hinweis.ProjektSpeichernHinweis = false;
