@@ -80,7 +80,8 @@ std::string ProjektStatusText(const DateiDatumFn& dateiDatum) {
         t += "    " + Trim(AktStoff.StoffName) + "  " + Trim(AktStoff.Formel) + " " + Trim(AktStoff.CASNr) + CRLF;
         // Data a take-over changed live in memory only, as points not saved do.
         if (StoffAenderung.Ungeschrieben)
-            t += std::string("    Stoffdaten geändert,") + CRLF + "noch nicht in privates Datenbank-File geschrieben." + CRLF;
+            t += std::string("    Stoffdaten geändert,") + CRLF + "    noch nicht in privates Datenbank-File geschrieben." +
+                 CRLF;
     } else
         t += std::string("    noch kein Stoff") + CRLF;
     t += std::string(CRLF) + "experimentelle T-p-rho-HLV-cp-Daten" + CRLF;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (build-asan/ with QIRV_SANITIZE=1): every
 # target, or only those named (scripts/build.sh qirv beispieldaten). QIRV_JOBS
-# sets the number of parallel jobs (default: every core).
+# sets the number of parallel jobs (default: every core). QIRV_WERROR=1 (as
+# .ci/run sets it) makes every compiler warning an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build
@@ -20,9 +21,14 @@ if command -v ccache >/dev/null && [[ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]]; 
 fi
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
+werror=OFF
+if [[ "${QIRV_WERROR:-0}" == 1 ]]; then werror=ON; fi
 # Build output goes to stderr; stdout carries only the build folder for the caller.
 if [[ ! -f "$dir/build.ninja" ]]; then
-  cmake -S . -B "$dir" -G Ninja "${opts[@]}" >&2
+  cmake -S . -B "$dir" -G Ninja "${opts[@]}" -DQIRV_WERROR=$werror >&2
+elif ! grep -qsx "QIRV_WERROR:BOOL=$werror" "$dir/CMakeCache.txt"; then
+  # A folder configured before keeps its options; this one follows the environment.
+  cmake "$dir" -DQIRV_WERROR=$werror >&2
 fi
 cmake --build "$dir" --parallel "${QIRV_JOBS:-$(nproc)}" "${targets[@]}" >&2
 echo "$dir"

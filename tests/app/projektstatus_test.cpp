@@ -101,8 +101,12 @@ TEST_F(ProjektStatus, SubstanceAndWithoutADatabaseName) {
 TEST_F(ProjektStatus, SubstanceDataChangedAndNotWritten) {
     Wasser();
     StoffGeaendert();
-    EXPECT_EQ(Abschnitt(Text(), "Stoff\r\n", "\r\nexperimentelle"),
-              "    Wasser  H2O 7732-18-5\r\n    Stoffdaten geändert,\r\nnoch nicht in privates Datenbank-File geschrieben.\r\n");
+    const std::string stoff = Abschnitt(Text(), "Stoff\r\n", "\r\nexperimentelle");
+    EXPECT_EQ(stoff, "    Wasser  H2O 7732-18-5\r\n    Stoffdaten geändert,\r\n"
+                     "    noch nicht in privates Datenbank-File geschrieben.\r\n");
+    // Each line of the note stands under the substance, as the other notes do.
+    for (const std::string& zeile : test::CrLfZeilen(stoff))
+        EXPECT_TRUE(zeile.empty() || zeile.starts_with("    ")) << "[" << zeile << "]";
 }
 
 TEST_F(ProjektStatus, PointsNotSavedInAFile) {

@@ -26,8 +26,6 @@ protected:
     void SetUp() override { test::SetzeWasser(); }
 };
 
-}  // namespace
-
 TEST_F(Dampfdruck, CorrelatedFormsPassThroughBoilingAndCriticalPoint) {
     const Stoff& s = AktStoff;
     for (int code : {5, 6, 7, 8}) {
@@ -181,3 +179,5 @@ TEST_F(Dampfdruck, InitLeavesBlocksAloneWithoutBoilingPoint) {
     EXPECT_EQ(AktStoff.ParKFR.K[3], 0.0f);
     EXPECT_EQ(AktStoff.ParKFR.K[9], 0.0f);
 }
+
+}  // namespace

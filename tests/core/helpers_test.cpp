@@ -17,7 +17,6 @@ class Helpers : public ::testing::Test {
 protected:
     ~Helpers() override { fs::current_path(cwd_); }
 };
-}  // namespace
 
 TEST_F(Helpers, LoescheZeichen) {
     struct { const char* s; int pos, anzahl; const char* r; } cases[] = {
@@ -106,3 +105,5 @@ TEST_F(Helpers, DateiNameAusPfadLeavesThePathAlone) {
     EXPECT_EQ(DateiNameAusPfad("Methan.QC6"), "Methan.QC6");
     EXPECT_EQ(DateiNameAusPfad("C:\\QIRV\\"), "");
 }
+
+}  // namespace

@@ -33,8 +33,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(Referenzpunkt, BoilingPointWithDensityPolynomialHasFourLines) {
     AktStoff.rhoLGl = {{0, 1200, -0.65f, 0, 0, 0, 0, 0}, 647.1f, 274, 600};
     Ref r;
@@ -106,3 +104,5 @@ TEST_F(Referenzpunkt, VapourDensityFallsBackToPitzerCurlThenIdealGas) {
     EXPECT_NE(i.Text.find(" (aus Idealgas-EOS)"), std::string::npos) << i.Text;
     EXPECT_FLOAT_EQ(i.rhoV, static_cast<float>(18.015f * 101.325f / (R * 373.124f)));
 }
+
+}  // namespace

@@ -44,8 +44,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(Verdampfung, AboveTheCriticalTemperatureNothing) {
     Hlv h(3, AktStoff.Tkrit + 1e-9, 100);
     EXPECT_EQ(h.Wert, 0);
@@ -173,8 +171,6 @@ TEST_F(Verdampfung, TemperatureCompletedFromTheEquationOrTheDataPoint) {
     EXPECT_EQ(k.Fehler, -1);
 }
 
-namespace {
-
 // Water with the Peng-Robinson equation and a liquid density point with slope.
 class VerdampfungEOS : public Verdampfung {
 protected:
@@ -198,8 +194,6 @@ double Clapeyron(double T) {
     EXPECT_EQ(f, 0);
     return T * (Eos.vLoesung[2] - Eos.vLoesung[0]) * (p2 - p1) / (2 * d);
 }
-
-}  // namespace
 
 TEST_F(VerdampfungEOS, ClausiusClapeyronWithDatabaseOrBensonDensity) {
     Hlv h(5, 373.15, 0);
@@ -288,3 +282,5 @@ TEST_F(VerdampfungEOS, CubicEquationFailures) {
     EXPECT_EQ(t.Fehler, -1);
     EXPECT_EQ(t.Quelle.substr(0, 22), "T(LV) von EOS: Fehler ");
 }
+
+}  // namespace

@@ -70,7 +70,9 @@ TEST_F(Datenbankkurven, AntoineFromItsLimitsWithFivePerCentMargins) {
     EXPECT_FLOAT_EQ(p.front().x, 245);
     EXPECT_GT(p.back().x, 355 - 0.22 - 1e-3);
     for (size_t i = 0; i < p.size(); ++i) {
-        if (i > 0) ASSERT_NEAR(p[i].x - p[i - 1].x, 0.22, 1e-4) << i;
+        if (i > 0) {
+            ASSERT_NEAR(p[i].x - p[i - 1].x, 0.22, 1e-4) << i;
+        }
         ASSERT_NEAR(p[i].y, Antoine(p[i].x), 1e-5 * p[i].y) << p[i].x;
         ASSERT_EQ(p[i].z1, 0);
     }

@@ -31,7 +31,7 @@ protected:
 };
 
 struct Sattzustand {
-    double T, hL, hV, sL, sV;
+    double T = 0, hL = 0, hV = 0, sL = 0, sV = 0;
 };
 Sattzustand SattBei(double T) {
     Sattzustand z{T};

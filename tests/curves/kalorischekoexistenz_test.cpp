@@ -172,7 +172,9 @@ TEST_F(KalorischeKoexistenz, OverVolumeSortedOnlyForTheCoexistenceCurve) {
                 for (size_t i = 1; i < p.size(); ++i) ASSERT_LE(p[i - 1].y, p[i].y) << i;
             } else {
                 const size_t kurve = kritisch ? p.size() - 1 : p.size();
-                if (kritisch) EXPECT_TRUE(istKritisch(p.back()));
+                if (kritisch) {
+                    EXPECT_TRUE(istKritisch(p.back()));
+                }
                 for (size_t i = 1; i < kurve; ++i) ASSERT_LT(p[i - 1].z1, p[i].z1) << i;
             }
             // Each curve point mixes the coexisting volumes by the vapour fraction.
@@ -282,9 +284,13 @@ TEST_F(KalorischeKoexistenz, PerRTEveryPointByItsOwnTemperature) {
             if (f.code == 94) T = q.x;
             if (f.code == 96) T = q.z1 == static_cast<float>(test::Butanpc) ? Tc : TLV_Gleichung(q.z1, 1, false);
             ASSERT_NEAR(q.y * R * T, molar[i].y, 2e-5 * std::fabs(molar[i].y) + 1e-3) << i;
-            if (f.code == 96) ASSERT_NEAR(q.x * R * T, molar[i].x, 2e-5 * std::fabs(molar[i].x) + 1e-3) << i;
+            if (f.code == 96) {
+                ASSERT_NEAR(q.x * R * T, molar[i].x, 2e-5 * std::fabs(molar[i].x) + 1e-3) << i;
+            }
         }
-        if (f.code == 101 || f.code == 96) EXPECT_FLOAT_EQ(molar.back().z1, f.code == 96 ? test::Butanpc : Tc);
+        if (f.code == 101 || f.code == 96) {
+            EXPECT_FLOAT_EQ(molar.back().z1, f.code == 96 ? test::Butanpc : Tc);
+        }
     }
 }
 

@@ -499,7 +499,9 @@ TEST_F(KompraAustausch, FailuresOfTheProgram) {
         EXPECT_TRUE(test::KeineKindprozesse()) << f.modus;
         EXPECT_EQ(Uebergabe.UebergabePunkte, f.gelesen ? XYPunkte(1) : alt) << f.modus;
         ASSERT_EQ(Meldungen().shown.size(), f.box ? 1u : 0u) << f.modus;
-        if (f.box) EXPECT_EQ(Meldungen().shown[0].title, f.box);
+        if (f.box) {
+            EXPECT_EQ(Meldungen().shown[0].title, f.box);
+        }
     }
 }
 

@@ -73,7 +73,9 @@ TEST_F(Tausch, TwiceGivesEverythingBackWithTheSecondPlacementCodeOne) {
     // The others come back; the hidden range series is written from the range
     // and then turned with the rest.
     for (int k = 1; k <= 39; ++k)
-        if (k != 25) EXPECT_TRUE(nachher.Gruppe1[k - 1] == vorher.Gruppe1[k - 1]) << k;
+        if (k != 25) {
+            EXPECT_TRUE(nachher.Gruppe1[k - 1] == vorher.Gruppe1[k - 1]) << k;
+        }
     const chart2d::Reihe& bereich = Chart().Reihe(1, 25);
     EXPECT_EQ(std::tuple(bereich.X(1), bereich.Y(1), bereich.X(2), bereich.Y(2)),
               std::tuple(10.0f, 0.05f, 2000.0f, 5.0f));

@@ -373,7 +373,7 @@ TEST_F(Chart, ALabelIsPlacedByItsTrimmedText) {
     };
     for (int anker : {AnkerRechts, AnkerLinks, AnkerOben, AnkerAufPunkt}) {
         const Textbox knapp = box("T(LV) bei Normaldruck", anker);
-        for (const std::string text : {std::string(22, ' ') + "T(LV) bei Normaldruck", std::string("T(LV) bei Normaldruck  ")}) {
+        for (const std::string& text : {std::string(22, ' ') + "T(LV) bei Normaldruck", std::string("T(LV) bei Normaldruck  ")}) {
             const Textbox t = box(text, anker);
             EXPECT_EQ(t.Zeilen, std::vector<std::string>{"T(LV) bei Normaldruck"}) << anker;
             EXPECT_DOUBLE_EQ(t.Box.Links, knapp.Box.Links) << anker;

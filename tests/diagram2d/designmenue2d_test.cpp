@@ -149,7 +149,9 @@ TEST_F(Designmenue, TextPageTakesEachTextFromTheChart) {
         EXPECT_EQ(gst.Freigegeben(Element::chkTextFrame, 0), feld) << f.index;
         EXPECT_EQ(gst.Freigegeben(Element::optOrientYAxText, 1), f.y) << f.index;
         EXPECT_EQ(gst.Freigegeben(Element::fraYZiff, 0), f.y) << f.index;
-        if (feld) EXPECT_EQ(gst.Haken(gst::Kasten::chkTextFrame, 0), f.rahmen) << f.index;
+        if (feld) {
+            EXPECT_EQ(gst.Haken(gst::Kasten::chkTextFrame, 0), f.rahmen) << f.index;
+        }
     }
     // The header's place and colour; ticking the frame for the header left the footer alone.
     mnuTextDesign_Click(seite, 1);

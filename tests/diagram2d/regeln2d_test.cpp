@@ -165,7 +165,7 @@ TEST(Regeln2D, ReadOutRowStartsAfterTheButtonsThatShow) {
         EXPECT_EQ(l.ColOben, 240);
     }
     // A wider anchor moves the row along.
-    Knopfreihe2D breit{{2900, 0, 700, 320}, entwurf2d::cmdZInput, entwurf2d::cmdChangeXY, true, true};
+    Knopfreihe2D breit{{2900, 0, 700, 320}, entwurf2d::cmdZInput, entwurf2d::cmdChangeXY, true, true, {}, {}, {}};
     EXPECT_EQ(Reihenlage(breit).ZInputLinks, 3615);
     // ... and the read-out labels after the swap button.
     EXPECT_EQ(Reihenlage(breit).NrLinks, 3636 + 2180 + 676 + 15);

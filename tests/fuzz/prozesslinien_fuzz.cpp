@@ -50,7 +50,7 @@ bool VorgabenGleich(const Vorgaben& a, const Vorgaben& b) {
 // The axes of the open diagram that show a state quantity, which a point of
 // a line of states has only as a positive number.
 struct Achsen {
-    bool xT, xp, xv, xrho, yT, yp, yrho, ypv;
+    bool xT = false, xp = false, xv = false, xrho = false, yT = false, yp = false, yrho = false, ypv = false;
 };
 Achsen AchsenVon(int diagramm) {
     switch (diagramm) {

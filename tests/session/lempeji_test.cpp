@@ -54,8 +54,6 @@ void InstalliereKubpar(const std::string& modus) {
     test::InstalliereStandin("kubpar", KubparProgramm, "kubpar_modus.txt", modus);
 }
 
-}  // namespace
-
 TEST_F(LempeJiDatei, LempeJiIWithWagner) {
     auto z = JiPar(7, "WAG");
     ASSERT_EQ(z.size(), 6u);
@@ -305,3 +303,5 @@ TEST_F(LempeJiAustauschTest, UnwritableParameterFileIsAFailureOfTheConstants) {
     ASSERT_EQ(Meldungen().shown.size(), 1u);
     EXPECT_EQ(Meldungen().shown[0].text.substr(0, 38), "Fehler bei der EOS-Parameterberechnung");
 }
+
+}  // namespace

@@ -21,7 +21,6 @@ class Programmpfad : public ::testing::Test {
 protected:
     ~Programmpfad() override { fs::current_path(cwd_); }
 };
-}  // namespace
 
 TEST_F(Programmpfad, DateiExistiertTakesBareNamesInTheProgramDirectory) {
     const std::string dir = Prog.ProgrammVerzeichnis;
@@ -84,3 +83,5 @@ TEST_F(Programmpfad, SetAppPathAsCurDir) {
     Prog.ProgrammVerzeichnis = Prog.ProgrammVerzeichnis + "/fehlt";
     EXPECT_THROW(SetAppPathAsCurDir(), fs::filesystem_error);
 }
+
+}  // namespace

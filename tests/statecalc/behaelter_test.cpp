@@ -75,8 +75,6 @@ protected:
     platform::ScriptedServices svc;
 };
 
-}  // namespace
-
 TEST_F(BehaelterTest, EveryVesselValueMustBeGiven) {
     struct Fall {
         float T, m, V;
@@ -349,3 +347,5 @@ TEST_F(BehaelterTest, GlobalOneFluidVessels) {
         EXPECT_EQ(l.Ansicht().txtco2.Text.rfind(" Systemdruck p/kPa = ", 0), 0u);
     }
 }
+
+}  // namespace

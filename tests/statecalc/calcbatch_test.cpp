@@ -39,8 +39,6 @@ Blockende MitT(TestRechnung& r) {
     return Blockende::Schwanz;
 }
 
-}  // namespace
-
 TEST(CalcBatchDispatch, EverySituationHasItsBlockAndTheRestGoesToTheTail) {
     using B = SituationsBlock;
     const std::vector<std::pair<int, B>> faelle = {
@@ -268,3 +266,5 @@ TEST_F(CalcBatchTest, EarlyClosingAndImmediateExitStoreNoRecord) {
         EXPECT_TRUE(l.VPhase);
     }
 }
+
+}  // namespace

@@ -45,8 +45,6 @@ protected:
     platform::ScriptedServices svc;
 };
 
-}  // namespace
-
 // The liquid density in its linear form: value, volumes, limits Par(3) +- 10.
 TEST_F(DatenbankFunktionenTest, LiquidDensityWithItsVolumesAndLimits) {
     const Lauf l = Rechne(14, 300);
@@ -293,3 +291,5 @@ TEST_F(DatenbankFunktionenTest, HeatOfVaporisationWithoutCriticalTemperatureIsAF
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].title, "WARNUNG");
 }
+
+}  // namespace

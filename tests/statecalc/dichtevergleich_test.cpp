@@ -37,8 +37,6 @@ protected:
     platform::ScriptedServices svc;
 };
 
-}  // namespace
-
 TEST_F(DichteVergleichTest, LiquidAndVapourStandInTheirColumns) {
     const std::string dichte = "Dichte" + Leer(11) + "rho/ (kg/m^3)  = ";
     const std::string volumen = "Volumen" + Leer(10) + "v/ ( m^3/kmol) = ";
@@ -104,3 +102,5 @@ TEST_F(DichteVergleichTest, ReducedUnitsWithoutACriticalVolumeFallBackToMolarOnc
     Vergleich({});
     EXPECT_EQ(svc.msg.shown.size(), 1u) << "later runs find the molar mode";
 }
+
+}  // namespace

@@ -64,8 +64,6 @@ protected:
     platform::ScriptedServices svc;
 };
 
-}  // namespace
-
 // The value row: 17-character label field, 2 blanks and the liquid value or 13
 // blanks, 18 blanks and the vapour value.
 TEST(ErweiterteZeile, FieldsAndMasks) {
@@ -342,3 +340,5 @@ TEST_F(ErweiterungTest, NoInflectionPointsForTheVapourOnlyModels) {
         EXPECT_EQ(l.Bericht().find("Wendepunkt"), std::string::npos) << eos;
     }
 }
+
+}  // namespace

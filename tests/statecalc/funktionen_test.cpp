@@ -69,8 +69,6 @@ protected:
     platform::ScriptedServices svc;
 };
 
-}  // namespace
-
 // Columns 19 + k (liquid) and 9 + k (vapour) are the core's molar values in display
 // units, for every kind of state, energy basis and volume display.
 TEST_F(FunktionenTest, ColumnsAreTheCoresValuesInDisplayUnits) {
@@ -385,3 +383,5 @@ TEST_F(FunktionenTest, NoSolutionTakesTheMessagePath) {
         EXPECT_FALSE(l.Ansicht().Diagnose->An);
     }
 }
+
+}  // namespace

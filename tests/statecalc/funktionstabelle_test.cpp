@@ -44,8 +44,6 @@ Lauf MitZustand(double T, double p, bool ausgeben) {
     return l;
 }
 
-}  // namespace
-
 TEST_F(FunktionsTabelleTest, OffLeavesEverything) {
     const Lauf l = MitZustand(400, 1500, false);
     EXPECT_EQ(l.Bericht().find("thermodynamische Funktionen"), std::string::npos);
@@ -145,3 +143,5 @@ TEST(FunktionsZeile, FieldsOfARow) {
     for (const Fall& f : faelle)
         EXPECT_EQ(WerteZeile("Enthalpie", f.mitte, f.L, f.wL, f.V, f.wV), f.zeile + "\r\n") << f.zeile;
 }
+
+}  // namespace

@@ -31,8 +31,6 @@ protected:
     platform::ScriptedServices svc;
 };
 
-}  // namespace
-
 // Isentropes and an isenthalpe of the vapour and an isentrope of the liquid: the
 // state found has the fixed value again.
 TEST_F(IsoPunktTest, TheStateFoundHasTheFixedValue) {
@@ -89,3 +87,5 @@ TEST_F(IsoPunktTest, NoSolutionKeepsTheSlotOnATrial) {
     EXPECT_EQ(IsoErgebnisText(IsoTGegeben, r), "keine Lösung");
     EXPECT_DOUBLE_EQ(Daten.Datenpunkt[0].T, 200);
 }
+
+}  // namespace

@@ -40,8 +40,6 @@ protected:
     platform::ScriptedServices svc;
 };
 
-}  // namespace
-
 TEST_F(ParameterBlockTest, CubicParametersCloseTheReportWithoutALineBreak) {
     Lauf l;
     l.Rechne(ZustandBei(400));
@@ -174,3 +172,5 @@ TEST_F(ParameterBlockTest, TheDiagnosisButtonFollowsItsRule) {
         EXPECT_EQ(l.Ansicht().Diagnose->Hintergrund, f.an ? platform::RGB(192, 255, 192) : platform::vbButtonFace);
     }
 }
+
+}  // namespace

@@ -34,8 +34,6 @@ protected:
     platform::ScriptedServices svc;
 };
 
-}  // namespace
-
 TEST_F(PhasenBerichtTest, TheStateIsPlacedAgainstTheCriticalPoint) {
     const uint32_t tief = platform::RGB(170, 10, 10), rot = platform::RGB(255, 0, 0), schwarz = 0;
     const std::string ueber = " kein 2-Phasen-Zustand! ";
@@ -129,3 +127,5 @@ TEST_F(PhasenBerichtTest, TheGivenStateIsRecordedOnlyWithTheExtendedOutput) {
         EXPECT_EQ(s.pBer, 1234.5f);
     }
 }
+
+}  // namespace

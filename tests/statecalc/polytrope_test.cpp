@@ -33,8 +33,6 @@ protected:
     platform::ScriptedServices svc;
 };
 
-}  // namespace
-
 TEST_F(PolytropeTest, TheProcessTextStandsOverTheStartState) {
     for (int eos : {6, 15}) {
         SCOPED_TRACE(eos);
@@ -88,3 +86,5 @@ TEST_F(PolytropeTest, AMissingStartValueShowsNoReport) {
         EXPECT_EQ(Daten.AktDatenpunkt, 1);
     }
 }
+
+}  // namespace

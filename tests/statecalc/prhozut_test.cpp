@@ -33,8 +33,6 @@ protected:
     platform::ScriptedServices svc;
 };
 
-}  // namespace
-
 TEST_F(PRhoZuTTest, InsideTheDomeTheTemperatureIsTheSaturationTemperature) {
     double q = 0, a = 0, b = 0;
     int f = 0;
@@ -113,3 +111,5 @@ TEST_F(PRhoZuTTest, MissingInputsStopAtTheirLabel) {
         EXPECT_EQ(l.Ergebnis.Ausgang, CalcBatchAusgang::Meldung);
     }
 }
+
+}  // namespace

@@ -65,8 +65,6 @@ double PLVKubisch(double T) {
     return p;
 }
 
-}  // namespace
-
 // GLOBAL with the cubic: situation 4 finds p(LV) at T, situation 5 finds T back at it.
 TEST_F(SaettigungTest, GlobalRoundTripGivesTheTemperatureBack) {
     Einheit.EnergieBasis = 3;  // kJ/kg in the columns, kJ/kmol in the record
@@ -475,3 +473,5 @@ TEST_F(SaettigungTest, MissingValuesAndFailedCorrelations) {
         EXPECT_EQ(Rechenergebnis.Ergebnis[0].Phase, "   ");
     }
 }
+
+}  // namespace

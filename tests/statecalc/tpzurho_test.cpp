@@ -37,8 +37,6 @@ protected:
     platform::ScriptedServices svc;
 };
 
-}  // namespace
-
 TEST_F(TpZuRhoTest, NearTheCriticalPointTheCriticalDataComeFirst) {
     struct Fall {
         double dT, dp;
@@ -179,3 +177,5 @@ TEST_F(TpZuRhoTest, MissingInputsAndAFailedSolution) {
         EXPECT_EQ(l.Ansicht().co1.Text.find("V-Lösung"), std::string::npos);
     }
 }
+
+}  // namespace

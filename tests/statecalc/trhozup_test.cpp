@@ -52,8 +52,6 @@ protected:
     platform::ScriptedServices svc;
 };
 
-}  // namespace
-
 TEST_F(TRhoZuPTest, InsideTheDomeTheLeverRuleSplitsTheState) {
     const Saettigung s = SaettigungBei(400);
     const float rho = static_cast<float>(test::TestM / (s.vL + 0.3 * (s.vV - s.vL)));
@@ -267,3 +265,5 @@ TEST_F(TRhoZuPTest, APointWithoutDensityStopsAtTheInput) {
         EXPECT_EQ(ErgebnisWerte[1], 0) << "no pressure of an earlier point";
     }
 }
+
+}  // namespace

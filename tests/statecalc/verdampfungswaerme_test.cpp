@@ -60,8 +60,6 @@ void PruefeCo1(const AnsichtZeile& co1, const std::string& text) {
     EXPECT_FALSE(co1.Fett);
 }
 
-}  // namespace
-
 // The cubic's heat of vaporisation against Clapeyron: T (vV - vL) dp(LV)/dT.
 TEST_F(VerdampfungTest, CubicHeatOfVaporisationAgreesWithClapeyron) {
     for (double T : {300.0, 400.0, 480.0}) {
@@ -254,3 +252,5 @@ TEST_F(VerdampfungTest, AFailedCalculationIsAMessageWithItsSource) {
         EXPECT_EQ(l.Ansicht().txtco2, AnsichtText{});
     }
 }
+
+}  // namespace

@@ -56,8 +56,6 @@ protected:
     platform::ScriptedServices svc;
 };
 
-}  // namespace
-
 TEST_F(VirialvergleichTest, SixRowsWhateverTheModel) {
     for (int eos : {6, 0, 15}) {
         SCOPED_TRACE(eos);
@@ -162,3 +160,5 @@ TEST_F(VirialvergleichTest, WithoutATemperatureNothingIsShown) {
     EXPECT_EQ(l.Ansicht().Liste.Text, "");
     EXPECT_EQ(Rechenergebnis.Ergebnis[0].Phase, "V+L");
 }
+
+}  // namespace

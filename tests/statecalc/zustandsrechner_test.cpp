@@ -36,8 +36,6 @@ std::string Rechne(int modus, int punkt = 0) {
 
 const char* const VirialZeile = "\r\nVirialkoeffizient (VIRIAL-EOS Peng / Robinson):  B = 0 m^3/kmol";
 
-}  // namespace
-
 TEST_F(ZustandsrechnerTest, AnUnloadedWindowIsLoadedWithoutItsOwnCalculationOnce) {
     test::ErgebnisFensterAufnahme fenster;
     Rechne(25);
@@ -96,3 +94,5 @@ TEST_F(ZustandsrechnerTest, AFakeWinsAndTheResetTakesTheProgramsServicesAway) {
     Rechne(25);
     EXPECT_EQ(Rechenergebnis.Ergebnis[0].Phase, PhaseVL) << "after the reset nothing calculates";
 }
+
+}  // namespace

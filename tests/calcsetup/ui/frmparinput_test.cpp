@@ -218,8 +218,9 @@ TEST_F(EingabeFenster, EachButtonHasItsOwnMnemonic) {
             EXPECT_EQ(std::count(tasten.begin(), tasten.end(), t), 0) << Text(b);
             tasten.push_back(t);
         }
-        if (art != EingabeBezugspunkt)
+        if (art != EingabeBezugspunkt) {
             EXPECT_EQ(QKeySequence::mnemonic(w.cmdParameter_OK->text()), QKeySequence(Qt::ALT | Qt::Key_B));
+        }
         EXPECT_FALSE(QKeySequence::mnemonic(w.cmdClose->text()).isEmpty());
         EXPECT_EQ(w.cmdClose->text().remove(QLatin1Char('&')).toStdString(), "Berechnung beenden <Esc>");
         frmParinput::UnloadDefault();

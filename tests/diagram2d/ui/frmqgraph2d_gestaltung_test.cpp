@@ -437,7 +437,9 @@ TEST_F(Dialog2D, PicturesOfThePages) {
     Foto("gestaltung2d_seite6.png");
     // Every caption fits its control.
     for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
-        if (!b->text().isEmpty()) EXPECT_GE(ui::Width(b), ui::KnopfTextBreite(b)) << b->text().toStdString();
+        if (!b->text().isEmpty()) {
+            EXPECT_GE(ui::Width(b), ui::KnopfTextBreite(b)) << b->text().toStdString();
+        }
 }
 
 }  // namespace

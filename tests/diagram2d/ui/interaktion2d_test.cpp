@@ -384,7 +384,9 @@ TEST_F(Interaktion2D, PicturesAfterZoomSwapAndLoadedDesign) {
             if (l->isHidden()) continue;
             const int ende = l->x() + QFontMetrics(l->font()).horizontalAdvance(l->text());
             EXPECT_LE(ende, l->x() + l->width()) << wo << ": " << l->text().toStdString();
-            if (i < 2) EXPECT_LE(ende, reihe[i + 1]->x()) << wo << ": " << l->text().toStdString();
+            if (i < 2) {
+                EXPECT_LE(ende, reihe[i + 1]->x()) << wo << ": " << l->text().toStdString();
+            }
         }
     };
     passt("curve point");

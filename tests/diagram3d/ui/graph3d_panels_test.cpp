@@ -552,9 +552,13 @@ TEST_F(Graph3D, APanelDraggedOverTheChartLandsByItsGrabPoint) {
         // On the way an outline shows where the panel would go; the panel waits.
         QRubberBand* umriss = w.Innen->findChild<QRubberBand*>();
         EXPECT_TRUE(umriss && umriss->isVisible());
-        if (umriss) EXPECT_EQ(umriss->geometry().topLeft(), imInnern - griff);
+        if (umriss) {
+            EXPECT_EQ(umriss->geometry().topLeft(), imInnern - griff);
+        }
         test::Maus(*panel, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-        if (umriss) EXPECT_FALSE(umriss->isVisible());
+        if (umriss) {
+            EXPECT_FALSE(umriss->isVisible());
+        }
     };
     const QPoint ziel = w.Chart3D1->geometry().center();
     zieheNach(ziel);
@@ -590,7 +594,9 @@ TEST_F(Graph3D, ScreenshotsOfThePanels) {
     for (int ziel = 1; ziel <= 3; ++ziel) {
         Waehle(w, ("mnuBild(" + std::to_string(ziel) + ")").c_str());
         for (QAbstractButton* b : w.fraPrintIt->findChildren<QAbstractButton*>())
-            if (b->isVisible()) EXPECT_GE(b->width(), ui::Px(ui::KnopfTextBreite(b))) << b->objectName().toStdString();
+            if (b->isVisible()) {
+                EXPECT_GE(b->width(), ui::Px(ui::KnopfTextBreite(b))) << b->objectName().toStdString();
+            }
         EXPECT_TRUE(w.fraPrintIt->rect().contains(w.cmdPrint->geometry())) << ziel;
         foto(w, "graph3d_bild" + std::to_string(ziel));
     }

@@ -115,8 +115,6 @@ protected:
     ~QtServicesTest() override { Svc() = vorher_; }
 };
 
-}  // namespace
-
 TEST_F(QtServicesTest, InstallPutsEveryServiceInPlace) {
     EXPECT_EQ(Svc().msg, &qt_.msg);
     EXPECT_EQ(Svc().input, &qt_.input);
@@ -441,3 +439,5 @@ TEST_F(QtServicesTest, WaitCursorIsTheOverrideCursor) {
     Svc().cursor->SetAppPointer(PointerDefault);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
+
+}  // namespace

@@ -62,8 +62,6 @@ struct Druck : ::testing::Test {
     std::string pdf = (ordner / "liste.pdf").string();
 };
 
-}  // namespace
-
 TEST_F(Druck, PrintsIntoThePdfTheDialogChose) {
     ListeSituation3();
     dienste.printDialog.answers.push_back(InDatei(pdf));
@@ -221,3 +219,5 @@ TEST(DruckBild, FirstPageOnPaper) {
     EXPECT_GT(tinte(71, 80, 0), 20);
     EXPECT_EQ(tinte(1, 70, 0), 0);
 }
+
+}  // namespace
