@@ -75,10 +75,23 @@ bool DoppelklickAuf(const QWidget* w, QPoint global, int ms = 5000);
 // Moves `w`'s window as a user drags it by its title bar, the top left corner
 // of its frame to `ziel`, and waits until the X server has it there.
 bool Verschiebe(QWidget* w, QPoint ziel, int ms = 5000);
-// Clicks the menu bar's entry, then each item of `pfad` in the menu the click
-// before opened, waiting for each menu to open; true when the last item was
-// clicked and the menus closed.
+// Clicks the entry of `fenster`'s menu bar and waits until its menu opened.
+// Where Qt closed the menu again as it took the application for inactive
+// (desktop.cpp says when), the entry is clicked again, up to three times, each
+// repeat noted on the error output; a menu that stays closed otherwise fails
+// the test.
+bool MenueOeffnen(QWidget* fenster, QAction* eintrag);
+// Opens the menu of the bar's entry `pfad[0]` as MenueOeffnen does, then clicks
+// each further item of `pfad` in the menu the click before opened, waiting for
+// each menu to open; true when the last item was clicked and the menus closed.
 bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad);
+
+// The clicks on a menu bar's entry this run, and how many of them came again.
+struct MenueKlicks {
+    int gesamt = 0;
+    int wiederholt = 0;
+};
+MenueKlicks MenueKlickZahlen();
 
 // The desktop's size and font resolution in the X server's pixels, as "1280x800_96dpi".
 std::string Bildschirmart();

@@ -52,5 +52,10 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitFor([] { return qirv::desktop::FensterverwalterBereit(); }, 30000) || !RahmtFenster(30000))
         return KannNichtLaufen("no window manager came up on " + qgetenv("DISPLAY").toStdString() + ".");
     qirv::test::InstallFreshStateListener();
-    return RUN_ALL_TESTS();
+    const int rc = RUN_ALL_TESTS();
+    // Printed on every run, so that a rise shows (scripts/test.sh repeats it).
+    const qirv::desktop::MenueKlicks k = qirv::desktop::MenueKlickZahlen();
+    std::printf("Desktop tests on %s: %d of %d clicks on a menu bar clicked again (Qt had closed their menus)\n",
+                qirv::desktop::Bildschirmart().c_str(), k.wiederholt, k.gesamt);
+    return rc;
 }
