@@ -261,10 +261,34 @@ bool FokusUebernommen(xcb_connection_t* c) {
     return true;
 }
 
+int fokusWiedergeholt = 0;
+
+// The program's window that has the X server's keyboard focus, if one has.
+QWindow* FokusAmServer(xcb_connection_t* c) {
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&free)> x(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &free);
+    if (!x) return nullptr;
+    for (QWindow* w : QGuiApplication::allWindows())
+        if (w->handle() && w->winId() == x->focus) return w;
+    return nullptr;
+}
+
 void WarteAufFokus() {
     xcb_connection_t* c = Verbindung();
-    if (c && !QTest::qWaitFor([c] { return FokusUebernommen(c); }, 5000))
-        ADD_FAILURE() << "Qt never took in where the X server has the keyboard focus";
+    if (!c || QTest::qWaitFor([c] { return FokusUebernommen(c); }, 5000)) return;
+    // Qt took the application for inactive while the X server kept the focus
+    // on one of its windows (MenueVerfolgung below says when): no focus change
+    // comes to correct that. Activated again, as a click on it would.
+    if (QWindow* x = FokusAmServer(c); x && !QGuiApplication::focusWindow()) {
+        ++fokusWiedergeholt;
+        std::fprintf(stderr,
+                     "note: Qt took the application for inactive while the X server kept the focus on \"%s\"; "
+                     "activated it again\n",
+                     x->title().toStdString().c_str());
+        x->requestActivate();
+        if (QTest::qWaitFor([c] { return FokusUebernommen(c); }, 5000)) return;
+    }
+    ADD_FAILURE() << "Qt never took in where the X server has the keyboard focus";
 }
 
 void Zeige(QPoint global) {
@@ -446,7 +470,7 @@ std::string Name(const QAction* a) { return "\"" + a->text().remove(QLatin1Char(
 
 }  // namespace
 
-MenueKlicks MenueKlickZahlen() { return {menueKlicks, menueKlicksWiederholt}; }
+Wiederholungen WiederholungenZahlen() { return {menueKlicks, menueKlicksWiederholt, fokusWiedergeholt}; }
 
 bool MenueOeffnen(QWidget* fenster, QAction* eintrag) {
     QMenuBar* leiste = fenster->findChild<QMenuBar*>();
@@ -469,9 +493,8 @@ bool MenueOeffnen(QWidget* fenster, QAction* eintrag) {
             const QWidget* p = QApplication::activePopupWidget();
             return p && p != menue && Offen(p);
         };
-        if (QTest::qWaitFor([&] { return Offen(menue) || anderes() || verfolgung.InaktivGeschlossen(); }, 5000) &&
-            Offen(menue))
-            return true;
+        const auto wiederZu = [&] { return verfolgung.Gezeigt() && menue->isHidden(); };
+        if (QTest::qWaitFor([&] { return Offen(menue) || anderes() || wiederZu(); }, 5000) && Offen(menue)) return true;
         const std::string wo = " at " + std::to_string(punkt.x()) + "," + std::to_string(punkt.y());
         if (!verfolgung.InaktivGeschlossen() || versuch == 3) {
             const QWidget* p = QApplication::activePopupWidget();

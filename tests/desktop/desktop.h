@@ -58,7 +58,10 @@ bool WarteBisImFreien(const QWidget* w, int ms = 5000);
 
 // Input as a user gives it: through the X server (XTest), so that the window
 // manager and the keyboard focus of the X server decide where it goes. Each
-// key and click waits until Qt has taken in where the X server has the focus.
+// key and click waits until Qt has taken in where the X server has the focus;
+// where Qt took the application for inactive while the X server kept the focus
+// on one of its windows, that window is activated again and it is noted on
+// the error output.
 // `keysym` is an X key symbol (Eingabetaste, '0'..'9', 'a'..'z').
 inline constexpr uint32_t Eingabetaste = 0xff0d;  // Return
 void Taste(uint32_t keysym);
@@ -86,12 +89,16 @@ bool MenueOeffnen(QWidget* fenster, QAction* eintrag);
 // each menu to open; true when the last item was clicked and the menus closed.
 bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad);
 
-// The clicks on a menu bar's entry this run, and how many of them came again.
-struct MenueKlicks {
-    int gesamt = 0;
-    int wiederholt = 0;
+// What this run did again for Qt (desktop.cpp says why): the clicks on a menu
+// bar's entry and how many of them came again, and how often a window with the
+// X server's keyboard focus was activated again (each key and click waits
+// until Qt has taken in that focus).
+struct Wiederholungen {
+    int menueKlicks = 0;
+    int menueKlicksWiederholt = 0;
+    int fokusWiedergeholt = 0;
 };
-MenueKlicks MenueKlickZahlen();
+Wiederholungen WiederholungenZahlen();
 
 // The desktop's size and font resolution in the X server's pixels, as "1280x800_96dpi".
 std::string Bildschirmart();

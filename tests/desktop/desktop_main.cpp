@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
     qirv::test::InstallFreshStateListener();
     const int rc = RUN_ALL_TESTS();
     // Printed on every run, so that a rise shows (scripts/test.sh repeats it).
-    const qirv::desktop::MenueKlicks k = qirv::desktop::MenueKlickZahlen();
-    std::printf("Desktop tests on %s: %d of %d clicks on a menu bar clicked again (Qt had closed their menus)\n",
-                qirv::desktop::Bildschirmart().c_str(), k.wiederholt, k.gesamt);
+    const qirv::desktop::Wiederholungen w = qirv::desktop::WiederholungenZahlen();
+    std::printf("Desktop tests on %s: %d of %d clicks on a menu bar clicked again (Qt had closed their menus), "
+                "%d windows activated again (Qt had taken the application for inactive)\n",
+                qirv::desktop::Bildschirmart().c_str(), w.menueKlicksWiederholt, w.menueKlicks, w.fokusWiedergeholt);
     return rc;
 }
