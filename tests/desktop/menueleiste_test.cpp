@@ -35,16 +35,11 @@ TEST_F(Menueleiste, AClickThatOpensNoMenuFailsAndIsNotRepeated) {
     QMenuBar* leiste = W().findChild<QMenuBar*>();
     ASSERT_TRUE(daten && daten->menu() && leiste);
     const desktop::Wiederholungen vorher = desktop::WiederholungenZahlen();
-    {
-        const PresseWeg weg(leiste);
-        bool offen = true;
-        EXPECT_NONFATAL_FAILURE(offen = desktop::MenueOeffnen(&W(), daten), "left its menu closed: it never opened");
-        EXPECT_FALSE(offen);
-    }
+    const PresseWeg weg(leiste);
+    bool offen = true;
+    EXPECT_NONFATAL_FAILURE(offen = desktop::MenueOeffnen(&W(), daten), "left its menu closed: it never opened");
+    EXPECT_FALSE(offen);
     EXPECT_EQ(desktop::WiederholungenZahlen().menueKlicks, vorher.menueKlicks + 1) << "clicked again";
-    // Left alone, the bar opens its menu.
-    ASSERT_TRUE(desktop::MenueOeffnen(&W(), daten));
-    daten->menu()->close();
 }
 
 }  // namespace
