@@ -429,6 +429,14 @@ void Form::LoadInto(Form** slot) {
             sub_ = MdiHost()->addSubWindow(this);
             sub_->setAttribute(Qt::WA_DeleteOnClose, false);
             sub_->hide();
+            // Restored, a child window returns to where it stood before it was
+            // maximized, which the MDI area may not hold: a window the MDI area
+            // maximized as it came up was never placed.
+            QObject::connect(sub_, &QMdiSubWindow::windowStateChanged, this,
+                             [this](Qt::WindowStates vorher, Qt::WindowStates jetzt) {
+                                 const Qt::WindowStates gross = Qt::WindowMaximized | Qt::WindowMinimized;
+                                 if ((vorher & Qt::WindowMaximized) && !(jetzt & gross) && !unloaded_) InSicht();
+                             });
             break;
         case FormKind::Window:
             // A dialog for the window manager: transient for the main window, so

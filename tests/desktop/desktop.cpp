@@ -261,10 +261,34 @@ bool FokusUebernommen(xcb_connection_t* c) {
     return true;
 }
 
+int fokusWiedergeholt = 0;
+
+// The program's window that has the X server's keyboard focus, if one has.
+QWindow* FokusAmServer(xcb_connection_t* c) {
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&free)> x(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &free);
+    if (!x) return nullptr;
+    for (QWindow* w : QGuiApplication::allWindows())
+        if (w->handle() && w->winId() == x->focus) return w;
+    return nullptr;
+}
+
 void WarteAufFokus() {
     xcb_connection_t* c = Verbindung();
-    if (c && !QTest::qWaitFor([c] { return FokusUebernommen(c); }, 5000))
-        ADD_FAILURE() << "Qt never took in where the X server has the keyboard focus";
+    if (!c || QTest::qWaitFor([c] { return FokusUebernommen(c); }, 5000)) return;
+    // Qt took the application for inactive while the X server kept the focus
+    // on one of its windows (MenueVerfolgung below says when): no focus change
+    // comes to correct that. Activated again, as a click on it would.
+    if (QWindow* x = FokusAmServer(c); x && !QGuiApplication::focusWindow()) {
+        ++fokusWiedergeholt;
+        std::fprintf(stderr,
+                     "note: Qt took the application for inactive while the X server kept the focus on \"%s\"; "
+                     "activated it again\n",
+                     x->title().toStdString().c_str());
+        x->requestActivate();
+        if (QTest::qWaitFor([c] { return FokusUebernommen(c); }, 5000)) return;
+    }
+    ADD_FAILURE() << "Qt never took in where the X server has the keyboard focus";
 }
 
 void Zeige(QPoint global) {
@@ -404,59 +428,116 @@ bool Verschiebe(QWidget* w, QPoint ziel, int ms) {
     return true;
 }
 
-bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad) {
+namespace {
+
+int menueKlicks = 0;
+int menueKlicksWiederholt = 0;
+
+// What became of the menu a click on the bar opens. Qt closes every open menu
+// when it takes the application for inactive, and its X11 platform does so
+// 100 ms after a window it took for focused is destroyed unless the X server
+// reports a focus change meanwhile. It takes a window for focused already on
+// its own request to the window manager to activate it (_NET_ACTIVE_WINDOW),
+// so a dialog closed before the window manager focused it (the project status
+// that the tests close at once) leaves that time running while the focus stays
+// where it was: a menu opened within it closes again.
+class MenueVerfolgung : public QObject {
+public:
+    explicit MenueVerfolgung(QMenu* menue) : menue_(menue) { menue_->installEventFilter(this); }
+    ~MenueVerfolgung() override {
+        if (menue_) menue_->removeEventFilter(this);
+    }
+    bool Gezeigt() const { return gezeigt_; }
+    bool InaktivGeschlossen() const { return inaktivGeschlossen_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) gezeigt_ = true;
+        if (e->type() == QEvent::Hide && gezeigt_ && QGuiApplication::applicationState() != Qt::ApplicationActive)
+            inaktivGeschlossen_ = true;
+        return false;
+    }
+
+private:
+    QPointer<QMenu> menue_;
+    bool gezeigt_ = false;
+    bool inaktivGeschlossen_ = false;
+};
+
+bool Offen(const QWidget* m) { return m->isVisible() && m->windowHandle() && m->windowHandle()->isExposed(); }
+
+std::string Name(const QAction* a) { return "\"" + a->text().remove(QLatin1Char('&')).toStdString() + "\""; }
+
+}  // namespace
+
+Wiederholungen WiederholungenZahlen() { return {menueKlicks, menueKlicksWiederholt, fokusWiedergeholt}; }
+
+bool MenueOeffnen(QWidget* fenster, QAction* eintrag) {
     QMenuBar* leiste = fenster->findChild<QMenuBar*>();
-    if (!leiste || pfad.size() < 2) return false;
-    for (const QAction* a : pfad)
-        if (!a) return false;
-    auto offen = [](const QWidget* m) { return m->isVisible() && m->windowHandle() && m->windowHandle()->isExposed(); };
-    const auto name = [](const QAction* a) { return "\"" + a->text().remove(QLatin1Char('&')).toStdString() + "\""; };
-    QMenu* const erstes = pfad[0]->menu();
-    if (!erstes) return false;
-    QMenu* menue = erstes;
-    // Each click lands where the X server has the pointer over the bar or the
-    // menu, not on a window still passing by or a menu still on its way. Where
-    // the bar's menu did not open, or another popup did, the user closes what
-    // opened and clicks again; the bar is laid out anew by then.
+    QMenu* const menue = eintrag ? eintrag->menu() : nullptr;
+    if (!leiste || !menue) return false;
+    // Each click lands where the X server has the pointer over the bar, not on
+    // a window still passing by. A menu that Qt closed again as it took the
+    // application for inactive is clicked again, as a user does, and said so;
+    // whatever else keeps the click from opening its menu fails the test.
     for (int versuch = 1;; ++versuch) {
         QCoreApplication::sendPostedEvents();
-        const QPoint punkt = leiste->mapToGlobal(leiste->actionGeometry(pfad[0]).center());
+        const QPoint punkt = leiste->mapToGlobal(leiste->actionGeometry(eintrag).center());
+        MenueVerfolgung verfolgung(menue);
+        ++menueKlicks;
         if (!KlickAuf(leiste, punkt)) {
-            ADD_FAILURE() << "the click on " << name(pfad[0]) << " never reached the menu bar";
+            ADD_FAILURE() << "the click on " << Name(eintrag) << " never reached the menu bar";
             return false;
         }
-        const auto anderes = [&] {
+        const auto anderes = [menue] {
             const QWidget* p = QApplication::activePopupWidget();
-            return p && p != menue && offen(p);
+            return p && p != menue && Offen(p);
         };
-        if (QTest::qWaitFor([&] { return offen(menue) || anderes(); }, 5000) && offen(menue)) break;
-        const QWidget* p = QApplication::activePopupWidget();
-        const auto* m = qobject_cast<const QMenu*>(p);
-        const std::string was = m   ? "the menu " + name(m->menuAction())
-                                : p ? std::string("a ") + p->metaObject()->className()
-                                    : std::string("nothing");
-        while (QWidget* offenes = QApplication::activePopupWidget()) offenes->close();
-        if (versuch == 3) {
-            ADD_FAILURE() << "the menu of " << name(pfad[0]) << " never opened; clicked at " << punkt.x() << ","
-                          << punkt.y() << ", open: " << was;
+        const auto wiederZu = [&] { return verfolgung.Gezeigt() && menue->isHidden(); };
+        if (QTest::qWaitFor([&] { return Offen(menue) || anderes() || wiederZu(); }, 5000) && Offen(menue)) return true;
+        const std::string wo = " at " + std::to_string(punkt.x()) + "," + std::to_string(punkt.y());
+        if (!verfolgung.InaktivGeschlossen() || versuch == 3) {
+            const QWidget* p = QApplication::activePopupWidget();
+            const auto* m = qobject_cast<const QMenu*>(p);
+            const std::string was = m   ? "the menu " + Name(m->menuAction())
+                                    : p ? std::string("a ") + p->metaObject()->className()
+                                        : std::string("nothing");
+            while (QWidget* offenes = QApplication::activePopupWidget()) offenes->close();
+            ADD_FAILURE() << "click " << versuch << " on " << Name(eintrag) << wo << " left its menu closed: "
+                          << (verfolgung.InaktivGeschlossen() ? "Qt closed it again as it took the application for inactive"
+                              : verfolgung.Gezeigt()          ? "it opened and closed again"
+                                                              : "it never opened")
+                          << "; open: " << was;
             return false;
         }
-        std::fprintf(stderr, "note: click %d on %s at %d,%d opened %s instead of its menu; clicked again\n", versuch,
-                     name(pfad[0]).c_str(), punkt.x(), punkt.y(), was.c_str());
+        ++menueKlicksWiederholt;
+        std::fprintf(stderr,
+                     "note: click %d on %s%s opened its menu, and Qt closed it again as it took the application for "
+                     "inactive; clicked again\n",
+                     versuch, Name(eintrag).c_str(), wo.c_str());
     }
+}
+
+bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad) {
+    if (pfad.size() < 2) return false;
+    for (const QAction* a : pfad)
+        if (!a) return false;
+    QMenu* const erstes = pfad[0]->menu();
+    if (!MenueOeffnen(fenster, pfad[0])) return false;
+    QMenu* menue = erstes;
     for (size_t i = 1; i < pfad.size(); ++i) {
-        if (!menue || !QTest::qWaitFor([&] { return offen(menue); }, 5000)) {
-            ADD_FAILURE() << "the menu of " << name(pfad[i - 1]) << " never opened";
+        if (!menue || !QTest::qWaitFor([&] { return Offen(menue); }, 5000)) {
+            ADD_FAILURE() << "the menu of " << Name(pfad[i - 1]) << " never opened";
             return false;
         }
         if (!KlickAuf(menue, menue->mapToGlobal(menue->actionGeometry(pfad[i]).center()))) {
-            ADD_FAILURE() << "the click on " << name(pfad[i]) << " never reached its menu";
+            ADD_FAILURE() << "the click on " << Name(pfad[i]) << " never reached its menu";
             return false;
         }
         menue = pfad[i]->menu();
     }
     if (QTest::qWaitFor([erstes] { return !erstes->isVisible(); }, 5000)) return true;
-    ADD_FAILURE() << "the menu of " << name(pfad[0]) << " stays open";
+    ADD_FAILURE() << "the menu of " << Name(pfad[0]) << " stays open";
     return false;
 }
 

@@ -58,7 +58,10 @@ bool WarteBisImFreien(const QWidget* w, int ms = 5000);
 
 // Input as a user gives it: through the X server (XTest), so that the window
 // manager and the keyboard focus of the X server decide where it goes. Each
-// key and click waits until Qt has taken in where the X server has the focus.
+// key and click waits until Qt has taken in where the X server has the focus;
+// where Qt took the application for inactive while the X server kept the focus
+// on one of its windows, that window is activated again and it is noted on
+// the error output.
 // `keysym` is an X key symbol (Eingabetaste, '0'..'9', 'a'..'z').
 inline constexpr uint32_t Eingabetaste = 0xff0d;  // Return
 void Taste(uint32_t keysym);
@@ -75,10 +78,27 @@ bool DoppelklickAuf(const QWidget* w, QPoint global, int ms = 5000);
 // Moves `w`'s window as a user drags it by its title bar, the top left corner
 // of its frame to `ziel`, and waits until the X server has it there.
 bool Verschiebe(QWidget* w, QPoint ziel, int ms = 5000);
-// Clicks the menu bar's entry, then each item of `pfad` in the menu the click
-// before opened, waiting for each menu to open; true when the last item was
-// clicked and the menus closed.
+// Clicks the entry of `fenster`'s menu bar and waits until its menu opened.
+// Where Qt closed the menu again as it took the application for inactive
+// (desktop.cpp says when), the entry is clicked again, up to three times, each
+// repeat noted on the error output; a menu that stays closed otherwise fails
+// the test.
+bool MenueOeffnen(QWidget* fenster, QAction* eintrag);
+// Opens the menu of the bar's entry `pfad[0]` as MenueOeffnen does, then clicks
+// each further item of `pfad` in the menu the click before opened, waiting for
+// each menu to open; true when the last item was clicked and the menus closed.
 bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad);
+
+// What this run did again for Qt (desktop.cpp says why): the clicks on a menu
+// bar's entry and how many of them came again, and how often a window with the
+// X server's keyboard focus was activated again (each key and click waits
+// until Qt has taken in that focus).
+struct Wiederholungen {
+    int menueKlicks = 0;
+    int menueKlicksWiederholt = 0;
+    int fokusWiedergeholt = 0;
+};
+Wiederholungen WiederholungenZahlen();
 
 // The desktop's size and font resolution in the X server's pixels, as "1280x800_96dpi".
 std::string Bildschirmart();

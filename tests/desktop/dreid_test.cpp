@@ -71,13 +71,10 @@ protected:
     // Back to the 3D window, which the main window may hide whole, as a user
     // goes there: "Fenster...", its entry. It comes in front of the main window.
     static void Zum3DFenster() {
-        QMenuBar* leiste = W().findChild<QMenuBar*>();
         QAction* fenster = W().Menu("mnuWindow");
-        ASSERT_TRUE(leiste && fenster && fenster->menu());
+        ASSERT_TRUE(fenster && fenster->menu());
         QMenu* liste = fenster->menu();
-        ASSERT_TRUE(desktop::KlickAuf(leiste, leiste->mapToGlobal(leiste->actionGeometry(fenster).center())));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [liste] { return liste->isVisible() && liste->windowHandle() && liste->windowHandle()->isExposed(); }, 5000));
+        ASSERT_TRUE(desktop::MenueOeffnen(&W(), fenster));
         QAction* eintrag = nullptr;
         for (QAction* a : liste->actions())
             if (a->text() == D().Caption()) eintrag = a;

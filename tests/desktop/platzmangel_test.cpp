@@ -110,6 +110,30 @@ protected:
         return desktop::DoppelklickAuf(sub, mitte) && QTest::qWaitFor([sub] { return sub->isMaximized(); }, 5000);
     }
 
+    // A click on the restore button of a maximized child window's title bar,
+    // through the X server.
+    static bool StelleWiederHer(ui::Form& f) {
+        QMdiSubWindow* sub = f.SubWindow();
+        if (!sub || !sub->isMaximized()) {
+            ADD_FAILURE() << f.Caption().toStdString() << " is not maximized";
+            return false;
+        }
+        QStyleOptionTitleBar o;
+        o.initFrom(sub);
+        o.titleBarFlags = sub->windowFlags();
+        o.titleBarState = sub->windowState();
+        o.subControls = QStyle::SC_All;
+        o.rect.setHeight(sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, sub));
+        const QPoint mitte =
+            sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarNormalButton, sub).center();
+        if (sub->style()->hitTestComplexControl(QStyle::CC_TitleBar, &o, mitte, sub) != QStyle::SC_TitleBarNormalButton) {
+            ADD_FAILURE() << "no restore button at " << mitte.x() << "," << mitte.y() << " of the title bar";
+            return false;
+        }
+        return desktop::KlickAuf(sub, sub->mapToGlobal(mitte)) &&
+               QTest::qWaitFor([sub] { return !sub->isMaximized(); }, 5000);
+    }
+
     // The data menu's item, clicked with the mouse.
     void Daten(const char* punkt) {
         ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnuData"), W().Menu(punkt)})) << punkt;
@@ -145,8 +169,9 @@ TEST_F(Platzmangel, TheSubstanceEditorAlsoMaximized) {
 }
 
 // The T-p-rho editor opened while the model window is maximized: it opens
-// maximized as well.
-TEST_F(Platzmangel, TheTpRhoEditorBesideAMaximizedWindow) {
+// maximized as well; restored, it stands in the MDI area as a child window
+// opened there does.
+TEST_F(Platzmangel, TheTpRhoEditorBesideAMaximizedWindowAndRestored) {
     test::SetzePunkte({test::Punkt(373.15, 101.325, 0.5977f, 958.35f, 40657, 75.97f),
                        test::Punkt(423.15, 476.16, 2.548f, 917.01f, 38154, 78.43f)});
     W().SetEnabled("mnuData_BatchEdit", true);
@@ -154,7 +179,10 @@ TEST_F(Platzmangel, TheTpRhoEditorBesideAMaximizedWindow) {
     ASSERT_TRUE(Maximiere(frmQModell::Instance()));
     Daten("mnuData_BatchEdit");
     ASSERT_TRUE(QTest::qWaitFor([] { return frmTpRhoEdit::Loaded() && frmTpRhoEdit::Instance().Visible(); }, 5000));
-    Pruefe(frmTpRhoEdit::Instance(), "tprhoeditor");
+    auto& e = frmTpRhoEdit::Instance();
+    Pruefe(e, "tprhoeditor");
+    ASSERT_TRUE(StelleWiederHer(e));
+    Pruefe(e, "tprhoeditor_wiederhergestellt");
 }
 
 // A new p-v diagram from the 2D menu: its texts as well as its buttons.

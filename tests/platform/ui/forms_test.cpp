@@ -425,6 +425,15 @@ TEST_F(FormsTest, AWindowOpensWhollyOnTheScreen) {
     child.Move(Twips(800), Twips(500), Twips(1400), Twips(300));
     child.Show();
     EXPECT_EQ(child.SubWindow()->pos(), QPoint(0, area->viewport()->height() - 300));
+    // Restored from maximized after its work area shrank, it moves into view
+    // as well: Qt puts it back where it stood before.
+    child.Hide();
+    child.Move(Twips(500), Twips(300), Twips(400), Twips(300));
+    child.Show();
+    child.SubWindow()->showMaximized();
+    area->resize(700, 500);
+    child.SubWindow()->showNormal();
+    EXPECT_EQ(child.SubWindow()->geometry(), QRect(area->viewport()->width() - 400, area->viewport()->height() - 300, 400, 300));
 
     ChildWindow::UnloadDefault();
     ToolBox::UnloadDefault();
