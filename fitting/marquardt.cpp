@@ -150,19 +150,19 @@ double Residuengroesse(const FitZustand& f, const Ableitungen& a) {
     return g;
 }
 
-// Column j taken again when the step h0 left every residual as it was (at
-// q(j) = 0 today's step is 2.9e-14): the step grows until the largest change
-// of a residual is 1.7e-7 of the residuals' size, as today's step gives a
-// term of the model. The column stays 0 when no step up to the bounds' size
-// changes anything.
-void SpalteNeu(const FitZustand& f, int j, const ParVektor& q, double h0, Differenz art, Ableitungen& a) {
+// The loop's forward column j taken again when its step left every residual
+// as it was (at q(j) = 0 that step is 2.9e-14): the step grows until the
+// largest change of a residual is 1.7e-7 of the residuals' size, as the step
+// gives a term of the model. The column stays 0 when no step up to the
+// bounds' size changes anything.
+void SpalteNeu(const FitZustand& f, int j, const ParVektor& q, Ableitungen& a) {
     const double ziel = 1.7e-7 * Residuengroesse(f, a);
     const double hmax = 1e4 * (std::fabs(q[j]) + 1);
     std::vector<double> spalte;
-    double h = 1000 * h0;
+    double h = 1000 * 1.7e-7 * (std::fabs(q[j]) + 1.7e-7);
     for (int versuch = 0; versuch < 40; ++versuch) {
         h = std::min(h, hmax);
-        const double aenderung = Spalte(f, j, q, h, art, a, spalte);
+        const double aenderung = Spalte(f, j, q, h, Differenz::Vorwaerts, a, spalte);
         if (aenderung > 0 && (aenderung >= ziel || h >= hmax)) {
             for (size_t i = 0; i < a.r.size(); ++i) a.J[i][j] = spalte[i];
             return;
@@ -244,7 +244,7 @@ bool Ableiten(const FitZustand& f, int NPar, const ParVektor& q, Ableitungen& a,
     }
     for (int j = 1; j <= NPar; ++j)
         if (!f.ParFixiert[static_cast<size_t>(j)] && SpalteNull(a, j))
-            SpalteNeu(f, j, q, 1.7e-7 * (std::fabs(q[j]) + 1.7e-7), Differenz::Vorwaerts, a);
+            SpalteNeu(f, j, q, a);
     C.fill(0);
     g.fill(0);
     for (size_t i = 0; i < a.r.size(); ++i) {
