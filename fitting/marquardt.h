@@ -5,7 +5,7 @@
 // per rejected one), with fixed parameters held out of the step and every free
 // parameter kept inside its bounds. At its end it judges the point reached,
 // computes the standard deviations and tries each parameter once more on
-// both sides.
+// both sides. The judgement of the end is fitting/fitende.h.
 //
 // The parameters are the scaled ones (start value / ParSkala); the residuals
 // multiply them back (fitting/fitmodelle.h).

@@ -1,0 +1,72 @@
+#pragma once
+// What the Marquardt loop and the judgement of its end share: the status of
+// the positions, the bounds, the residuals the solver takes, the rows of the
+// Jacobian and their difference columns, and the early ends of a fit.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "fitting/fitzustand.h"
+#include "fitting/marquardt.h"
+
+namespace qirv::mq {
+
+// Status of a position: free, fixed, held at the upper or the lower bound.
+inline constexpr int Frei = 1, Fest = 0, AmOberen = -1, AmUnteren = -2;
+using Status = std::array<int, 8>;
+
+// A step that leaves q(j) + 10 as it was changes nothing.
+inline constexpr double Vergleichsoffset = 10;
+// A fit evaluates at most this many sums of squares per parameter.
+inline constexpr int AuswertungenJePar = 200;
+
+// Bounds of the scaled parameters; the reserve slot 2 has none.
+struct Grenzen {
+    ParVektor unten{}, oben{};
+    explicit Grenzen(int FitModell);
+    // A free position that comes this close to a bound is held there.
+    bool AmUnterenRand(const ParVektor& p, int j) const;
+    bool AmOberenRand(const ParVektor& p, int j) const;
+    bool AmRand(const ParVektor& p, int j) const { return AmUnterenRand(p, j) || AmOberenRand(p, j); }
+    // Free positions of p on a bound are held there.
+    void HalteAmRand(const ParVektor& p, Status& st, int NPar) const;
+    // The longest part s <= 1 of the step d from X that stays inside.
+    double Schrittweite(const ParVektor& X, const ParVektor& d, int NPar) const;
+};
+
+// The residual of point i at q for the solver: nullopt also where the model
+// fails (CalcResiduals counts its value as 0 there), so that no trial is
+// taken for better by points the model cannot describe.
+std::optional<double> Rest(const FitZustand& f, int i, const ParVektor& q);
+
+// Rows of the Jacobian and the residuals of the active points at one point.
+struct Ableitungen {
+    std::vector<int> Punkt;
+    std::vector<double> r;
+    std::vector<ParVektor> J;
+};
+
+// How a column of differences is formed.
+enum class Differenz { Vorwaerts, Zentral, Richardson };
+
+// Column j of the rows at q with the step h: forward or central differences,
+// or central ones extrapolated from h and 2h (Richardson), whose error falls
+// with h^4, so that a step of a thousandth keeps the rounding of the residuals
+// far below the derivative; one-sided next to where the model ends, 0 where
+// no difference can be formed. Returns the largest change of a residual over h.
+double Spalte(const FitZustand& f, int j, const ParVektor& q, double h, Differenz art, const Ableitungen& a,
+              std::vector<double>& spalte);
+
+// The largest size of a residual's terms (|r| + |y|, ln y with the ln
+// measure): what the rounding of a residual is relative to.
+double Residuengroesse(const FitZustand& f, const Ableitungen& a);
+
+bool SpalteNull(const Ableitungen& a, int j);
+
+// An early end: the point and sum to return, no deviations; `grund` is the
+// flag of e that says why.
+void Vorzeitig(MarquardtErgebnis& e, bool& grund, const ParVektor& q, double S, int NPar);
+// A failure at q: the active points without a model value there are named.
+void Fehlschlag(const FitZustand& f, MarquardtErgebnis& e, const ParVektor& q, double S, int NPar);
+
+}  // namespace qirv::mq
