@@ -1,6 +1,7 @@
 #include "fitting/fitfenster.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/akima.h"
 #include "core/calcfault.h"
@@ -530,21 +531,27 @@ ParVektor SolverStartwerte(const FitAnsicht& a, std::array<bool, 8>& fix) {
 
 namespace {
 
-// The driver; false when it refused or failed.
-bool Fitte(FitAnsicht& a) {
-    FitZustand& f = Fit;
-    if (f.AnzFitPunkte == 0) {
-        Ablehnen(std::string("Noch keine Daten vorhanden,") + CrLf +
-                 "manuelle Dateneingabe oder Laden per File über Dateneditor notwendig" + CrLf + CrLf +
-                 "Die Daten können entweder aus dem T-p-rho-delta(LV)h-Editor oder" + CrLf +
-                 "aus dem X-Y-Editor bezogen werden (von dort \"Daten zum Fitting senden\").");
-        return false;
-    }
-    Fenster2D().Schliessen();
-    a.lblXY[1].Text = "y =";
-    a.cmdSplineParAnzeigen.Sichtbar = false;
+// What Start fits: the slot, its active points and the solver's start vector.
+struct FitAuftrag {
+    int slot = 0;
+    int N = 0;  // active points
+    ParVektor q{};
+};
 
-    const int slot = f.FitModell;
+// What a fit gives the window: parameters and deviations (scaled for the
+// nonlinear slots), FQS, the texts of its boxes and the held positions.
+struct FitAusgang {
+    ParVektor par{}, abw{};
+    double FQS = 0;
+    bool warnen = false;
+    std::string warnung, hinweis;
+    std::array<bool, 8> anGrenze{};
+};
+
+// The critical data the slot reads from the boxes below its rows; false
+// (with the box shown) where one is missing.
+bool LiesKritischeDaten(FitAnsicht& a, int slot) {
+    FitZustand& f = Fit;
     auto start = [&](int zeile) { return Lies(Zeile(a, zeile).txtStart.Text); };
     bool tcrFehlt = false, pcrFehlt = false;
     switch (slot) {
@@ -581,155 +588,206 @@ bool Fitte(FitAnsicht& a) {
         Ablehnen("pcr muss gegeben sein");
         return false;
     }
+    return true;
+}
 
-    const int N = AktiveFitPunkte(f);
+// The window's inputs for Start, checked; nullopt (with the box shown) where
+// Start is refused.
+std::optional<FitAuftrag> LiesEingaben(FitAnsicht& a) {
+    FitZustand& f = Fit;
+    if (f.AnzFitPunkte == 0) {
+        Ablehnen(std::string("Noch keine Daten vorhanden,") + CrLf +
+                 "manuelle Dateneingabe oder Laden per File über Dateneditor notwendig" + CrLf + CrLf +
+                 "Die Daten können entweder aus dem T-p-rho-delta(LV)h-Editor oder" + CrLf +
+                 "aus dem X-Y-Editor bezogen werden (von dort \"Daten zum Fitting senden\").");
+        return std::nullopt;
+    }
+    Fenster2D().Schliessen();
+    a.lblXY[1].Text = "y =";
+    a.cmdSplineParAnzeigen.Sichtbar = false;
+
+    FitAuftrag auftrag;
+    const int slot = auftrag.slot = f.FitModell;
+    if (!LiesKritischeDaten(a, slot)) return std::nullopt;
+
+    const int N = auftrag.N = AktiveFitPunkte(f);
     if (slot != FitModellSpline && N <= f.NPar) {
         Ablehnen(std::string("Die Zahl der (aktiven) Messpunkte muss größer als die Gesamtzahl der Parameter sein!") +
                  CrLf + CrLf + "Ergänzen Sie die Daten im Dateneditor;" + CrLf +
                  "auch Mehrfach-Eingabe von Punkten kann hilfreich sein.");
-        return false;
+        return std::nullopt;
     }
     if (slot == FitModellSpline && N < 3) {
         Ablehnen(std::string("für Spline mindestens 3 aktive Punkte!") + CrLf + CrLf +
                  EditorHinweis("Gehen Sie zum Editor für experimentelle Daten (Icon 8).",
                                "Gehen Sie zum XY-Editor (Icon 9)."));
-        return false;
+        return std::nullopt;
     }
 
     std::array<bool, 8> fix{};
-    const ParVektor q = SolverStartwerte(a, fix);
+    auftrag.q = SolverStartwerte(a, fix);
     if (FitSlotDaten(slot).Loeser == FitLoeser::Marquardt)
         for (int k = 1; k <= f.NPar; ++k)
-            if (!std::isfinite(q[static_cast<size_t>(k)])) {
+            if (!std::isfinite(auftrag.q[static_cast<size_t>(k)])) {
                 Ablehnen("Der Startwert von " + ParName(a, ZeileDerPosition(k)) +
                          " liegt außerhalb des Zahlenbereichs der Rechnung." + CrLf + CrLf + "Ändern Sie den Startwert.");
-                return false;
+                return std::nullopt;
             }
     f.ParFixiert = fix;
     f.LogFit = a.optLogFit == 1;
+    return auftrag;
+}
 
+// The spline through the active points gathered, in their order; false
+// (with its box shown) where it cannot be laid.
+bool FitteSpline() {
+    FitZustand& f = Fit;
+    SplineZustand& s = Spline;
+    const int n = LetzterFitPunkt(f);
+    for (auto* v : {&s.SplineX, &s.SplineY, &s.AkimaD, &s.AkimaC, &s.AkimaB, &s.AkimaA})
+        v->assign(static_cast<size_t>(n) + 6, 0.0);
+    int m = 0;
+    for (int i = 1; i <= n; ++i) {
+        const XYPunkt& p = f.FitPunkte[static_cast<size_t>(i)];
+        if (!PunktAktiv(p)) continue;
+        ++m;
+        s.SplineX[static_cast<size_t>(m)] = p.x;
+        s.SplineY[static_cast<size_t>(m)] = p.y;
+    }
+    s.SplineX[0] = m;
+    int knoten = 0;
+    if (PruefeSplineDaten(s.SplineX, s.SplineY, knoten) != 0) {
+        platform::MsgBox(std::string("Für diese Spline-Anwendung sind keine Mehrfach-x-Werte erlaubt.") + CrLf + CrLf +
+                             "Gehen Sie zum " +
+                             EditorHinweis("Editor für experimentelle Daten (Icon 8)\r\n", "XY-Editor (Icon 9)\r\n") +
+                             " und löschen Sie die mehrfachen x-Werte." + CrLf + CrLf +
+                             "Lassen Sie jeweils nur EINEN x-Wert stehen.",
+                         platform::vbCritical, "Test auf Spline-Anwendbarkeit der exper. Daten");
+        s.SplineX[0] = 0;
+        return false;
+    }
+    if (!CalcAkimaSpline(knoten, s.SplineGlaettung, s.SplineX, s.SplineY, s.AkimaD, s.AkimaC, s.AkimaB, s.AkimaA)) {
+        s.SplineX[0] = 0;
+        return false;
+    }
+    s.SplineX[0] = knoten;
+    return true;
+}
+
+// The Marquardt fit with the window's texts of its end.
+FitAusgang FitteNichtlinear(const FitAnsicht& a, const FitAuftrag& auftrag) {
+    const FitZustand& f = Fit;
+    const MarquardtErgebnis r = MarquardtNashFitting(f, f.NPar, auftrag.N, auftrag.q);
+    FitAusgang aus;
+    aus.par = r.FitPar;
+    aus.abw = r.FitStdAbw;
+    aus.FQS = r.FQS;
+    if (r.Fehler) {
+        aus.warnen = true;
+        aus.warnung = std::string("Das Fitting-Modell lässt sich mit diesen Startwerten nicht auswerten;") + CrLf +
+                      "es wurde nichts angepasst. Ändern Sie die Startwerte." + OhneWertText(r.OhneWert);
+    } else if (r.Abbruch) {
+        aus.warnen = true;
+        aus.warnung = std::string("Das Fitting wurde an einer Iterationsgrenze abgebrochen;") + CrLf +
+                      "die angezeigten Parameter sind nicht konvergiert," + CrLf +
+                      "ihre Standardabweichungen sind nicht bestimmbar (-9999).";
+    } else if (r.Stillstand) {
+        aus.warnen = true;
+        aus.warnung = std::string("Das Fitting ist vor dem Minimum von FQS stehen geblieben;") + CrLf +
+                      "die angezeigten Parameter sind nicht konvergiert," + CrLf +
+                      "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + CrLf + CrLf +
+                      "Versuchen Sie es mit anderen Startwerten.";
+    } else {
+        aus.anGrenze = r.AnGrenze;
+        aus.hinweis = Grenzhinweis(a, aus.anGrenze, r.FitPar, f.ParSkala);
+        if (r.Singulaer)
+            aus.hinweis = std::string("Die Standardabweichungen sind nicht bestimmbar (-9999):") + CrLf +
+                          "die Messpunkte legen nicht alle Parameter fest" + CrLf +
+                          "(ein Parameter wirkt nicht auf die Funktion oder hängt von anderen ab)." +
+                          (aus.hinweis.empty() ? "" : CrLf + std::string(CrLf) + aus.hinweis);
+    }
+    return aus;
+}
+
+// The fit of the slot; nullopt (with its box shown) where it was refused or
+// failed. The parameters come back unscaled.
+std::optional<FitAusgang> FitteSlot(const FitAnsicht& a, const FitAuftrag& auftrag) {
+    FitZustand& f = Fit;
+    const int slot = auftrag.slot;
+    FitAusgang aus;
+    aus.par = f.FitPar;
+    aus.abw = f.FitStdAbw;
     SetHourglass();
-    ParVektor par = f.FitPar, abw = f.FitStdAbw;
-    double FQS = 0;
-    bool warnen = false;
-    std::string warnung, hinweis;
-    std::array<bool, 8> anGrenze{};
     try {
         if (slot == 0 || slot == 1) {
-            RegressionsErgebnis r = LineareRegression(f, f.NPar, q);
+            RegressionsErgebnis r = LineareRegression(f, f.NPar, auftrag.q);
             if (r.Abgelehnt) {
                 ResetHourglass();
-                return false;
+                return std::nullopt;
             }
-            par = r.FitPar;
-            abw.fill(0);
-            FQS = r.FQS;
+            aus.par = r.FitPar;
+            aus.abw.fill(0);
+            aus.FQS = r.FQS;
         } else if (slot == FitModellSpline) {
-            // The nodes are the active points gathered, in their order.
-            SplineZustand& s = Spline;
-            const int n = LetzterFitPunkt(f);
-            for (auto* v : {&s.SplineX, &s.SplineY, &s.AkimaD, &s.AkimaC, &s.AkimaB, &s.AkimaA})
-                v->assign(static_cast<size_t>(n) + 6, 0.0);
-            int m = 0;
-            for (int i = 1; i <= n; ++i) {
-                const XYPunkt& p = f.FitPunkte[static_cast<size_t>(i)];
-                if (!PunktAktiv(p)) continue;
-                ++m;
-                s.SplineX[static_cast<size_t>(m)] = p.x;
-                s.SplineY[static_cast<size_t>(m)] = p.y;
-            }
-            s.SplineX[0] = m;
-            int knoten = 0;
-            if (PruefeSplineDaten(s.SplineX, s.SplineY, knoten) != 0) {
-                platform::MsgBox(std::string("Für diese Spline-Anwendung sind keine Mehrfach-x-Werte erlaubt.") + CrLf +
-                                     CrLf + "Gehen Sie zum " +
-                                     EditorHinweis("Editor für experimentelle Daten (Icon 8)\r\n",
-                                                   "XY-Editor (Icon 9)\r\n") +
-                                     " und löschen Sie die mehrfachen x-Werte." + CrLf + CrLf +
-                                     "Lassen Sie jeweils nur EINEN x-Wert stehen.",
-                                 platform::vbCritical, "Test auf Spline-Anwendbarkeit der exper. Daten");
-                s.SplineX[0] = 0;
+            if (!FitteSpline()) {
                 ResetHourglass();
-                return false;
+                return std::nullopt;
             }
-            if (!CalcAkimaSpline(knoten, s.SplineGlaettung, s.SplineX, s.SplineY, s.AkimaD, s.AkimaC, s.AkimaB,
-                                 s.AkimaA)) {
-                s.SplineX[0] = 0;
-                ResetHourglass();
-                return false;
-            }
-            s.SplineX[0] = knoten;
-            par.fill(0);
-            abw.fill(0);
+            aus.par.fill(0);
+            aus.abw.fill(0);
         } else {
-            MarquardtErgebnis r = MarquardtNashFitting(f, f.NPar, N, q);
-            par = r.FitPar;
-            abw = r.FitStdAbw;
-            FQS = r.FQS;
-            if (r.Fehler) {
-                warnen = true;
-                warnung = std::string("Das Fitting-Modell lässt sich mit diesen Startwerten nicht auswerten;") + CrLf +
-                          "es wurde nichts angepasst. Ändern Sie die Startwerte." + OhneWertText(r.OhneWert);
-            } else if (r.Abbruch) {
-                warnen = true;
-                warnung = std::string("Das Fitting wurde an einer Iterationsgrenze abgebrochen;") + CrLf +
-                          "die angezeigten Parameter sind nicht konvergiert," + CrLf +
-                          "ihre Standardabweichungen sind nicht bestimmbar (-9999).";
-            } else if (r.Stillstand) {
-                warnen = true;
-                warnung = std::string("Das Fitting ist vor dem Minimum von FQS stehen geblieben;") + CrLf +
-                          "die angezeigten Parameter sind nicht konvergiert," + CrLf +
-                          "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + CrLf + CrLf +
-                          "Versuchen Sie es mit anderen Startwerten.";
-            } else {
-                anGrenze = r.AnGrenze;
-                hinweis = Grenzhinweis(a, anGrenze, r.FitPar, f.ParSkala);
-                if (r.Singulaer)
-                    hinweis = std::string("Die Standardabweichungen sind nicht bestimmbar (-9999):") + CrLf +
-                              "die Messpunkte legen nicht alle Parameter fest" + CrLf +
-                              "(ein Parameter wirkt nicht auf die Funktion oder hängt von anderen ab)." +
-                              (hinweis.empty() ? "" : CrLf + std::string(CrLf) + hinweis);
-            }
+            aus = FitteNichtlinear(a, auftrag);
         }
     } catch (const CalcFault&) {
         ResetHourglass();
         Ablehnen("Das Fitting ist an einem Rechenfehler gescheitert;\r\n"
                  "das letzte Ergebnis bleibt nur zur Ansicht stehen.");
-        return false;
+        return std::nullopt;
     }
-
     for (int k = 1; k <= 7; ++k) {
         const size_t i = static_cast<size_t>(k);
-        par[i] *= f.ParSkala[i];
-        if (abw[i] != KeineStdAbw) abw[i] *= f.ParSkala[i];
+        aus.par[i] *= f.ParSkala[i];
+        if (aus.abw[i] != KeineStdAbw) aus.abw[i] *= f.ParSkala[i];
     }
+    ResetHourglass();
+    return aus;
+}
+
+// The result in Fit and in the window: parameters, deviations, FQS and s(R),
+// the buttons it enables, and the boxes of its warning or hint.
+void ZeigeErgebnis(FitAnsicht& a, const FitAuftrag& auftrag, FitAusgang aus) {
+    FitZustand& f = Fit;
+    const int slot = auftrag.slot;
+    const int N = auftrag.N;
+    const ParVektor& par = aus.par;
+    const ParVektor& abw = aus.abw;
     f.FitPar = par;
     f.FitStdAbw = abw;
-    ResetHourglass();
 
     a.fraFQS.Frei = a.lblFQS1.Frei = a.lblFQS2.Frei = a.lblsr1.Frei = a.lblsr2.Frei = true;
-    a.lblFQS2.Text = ErgebnisText(FQS);
+    a.lblFQS2.Text = ErgebnisText(aus.FQS);
     double sr = 0;
-    if (slot != FitModellSpline && FQS >= 0 && N > f.NPar) sr = std::sqrt(FQS / (N - f.NPar));
-    a.lblsr2.Text = FQS == KeineStdAbw ? ErgebnisText(KeineStdAbw) : ErgebnisText(sr);
+    if (slot != FitModellSpline && aus.FQS >= 0 && N > f.NPar) sr = std::sqrt(aus.FQS / (N - f.NPar));
+    a.lblsr2.Text = aus.FQS == KeineStdAbw ? ErgebnisText(KeineStdAbw) : ErgebnisText(sr);
     // A result the boxes cannot hold is no result to take over.
-    if (const std::string namen = UeberDemBereich(a, par, abw, FQS, sr); !namen.empty()) {
-        warnung += std::string(warnen ? std::string(CrLf) + CrLf : "") +
-                   "Diese Ergebnisse liegen außerhalb des Zahlenbereichs der Anzeige (3.4E+38):" + namen + CrLf +
-                   CrLf + "Die Parameter können nicht übernommen werden.";
-        warnen = true;
+    if (const std::string namen = UeberDemBereich(a, par, abw, aus.FQS, sr); !namen.empty()) {
+        aus.warnung += std::string(aus.warnen ? std::string(CrLf) + CrLf : "") +
+                       "Diese Ergebnisse liegen außerhalb des Zahlenbereichs der Anzeige (3.4E+38):" + namen + CrLf +
+                       CrLf + "Die Parameter können nicht übernommen werden.";
+        aus.warnen = true;
     }
 
     GraphKnoepfe(a, true);
     EinzelwerteFrei(a, true);
     a.cmdGraphLnp.Frei = a.Seite == 1 || slot == FitModellSpline;
     // The polynomial, the combined expression and the spline have no block in the substance data.
-    a.cmdApply.Frei = slot != 0 && slot != 1 && slot != FitModellSpline && !warnen;
+    a.cmdApply.Frei = slot != 0 && slot != 1 && slot != FitModellSpline && !aus.warnen;
     // A parameter held at a bound has no deviation, but it is not exact
     // either; the linear regression computes none.
     auto abweichung = [&](int k) {
         if (slot == 0 || slot == 1) return std::string();
-        return anGrenze[static_cast<size_t>(k)] ? std::string(MarkeAnGrenze) : ErgebnisText(abw[static_cast<size_t>(k)]);
+        return aus.anGrenze[static_cast<size_t>(k)] ? std::string(MarkeAnGrenze)
+                                                    : ErgebnisText(abw[static_cast<size_t>(k)]);
     };
     for (int k = 1; k <= 7; ++k) {
         Zeile(a, k - 1).txtPar.Text = ErgebnisText(par[static_cast<size_t>(k)]);
@@ -743,10 +801,19 @@ bool Fitte(FitAnsicht& a) {
     }
     a.cmdSplineParAnzeigen.Sichtbar = slot == FitModellSpline;
     f.ErgebnisModell = slot;
-    f.ErgebnisGewarnt = warnen;
+    f.ErgebnisGewarnt = aus.warnen;
     f.ErgebnisPunkte = GeladeneFitPunkte(f);
-    if (warnen) platform::MsgBox(warnung, platform::vbExclamation, "Warnung");
-    if (!hinweis.empty()) platform::MsgBox(hinweis, platform::vbInformation, "Hinweis");
+    if (aus.warnen) platform::MsgBox(aus.warnung, platform::vbExclamation, "Warnung");
+    if (!aus.hinweis.empty()) platform::MsgBox(aus.hinweis, platform::vbInformation, "Hinweis");
+}
+
+// The driver; false when it refused or failed.
+bool Fitte(FitAnsicht& a) {
+    const std::optional<FitAuftrag> auftrag = LiesEingaben(a);
+    if (!auftrag) return false;
+    std::optional<FitAusgang> aus = FitteSlot(a, *auftrag);
+    if (!aus) return false;
+    ZeigeErgebnis(a, *auftrag, std::move(*aus));
     return true;
 }
 
