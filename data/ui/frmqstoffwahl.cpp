@@ -352,12 +352,14 @@ void frmQStoffWahl::StoffOK_Click() {
     Vorgabe.VorgabeT = static_cast<float>(AktStoff.Tkrit);
     Vorgabe.Vorgabep = static_cast<float>(AktStoff.pkrit);
     Diagramm.StoffGewechselt = true;
-    Vorgabe.Vorgabev = static_cast<float>(Eos.vkritCalc);
     Projekt.ProjektKommentar.clear();
     Hide();
     // The model window anew, its choice applied as by its OK button.
     platform::UnloadForm(fensternamen::frmQModell);
     ui::ShowAndPress(fensternamen::frmQModell, steuernamen::cmdOKModell);
+    // The critical volume only now is the new substance's: before the models
+    // were applied it was still the one of the substance chosen before.
+    Vorgabe.Vorgabev = static_cast<float>(Eos.vkritCalc);
     platform::MainWindow().SetEnabled("Toolbar1(28)", true);
 }
 

@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -84,6 +85,15 @@ protected:
         svc.fileDialog.answers.push_back({false, ImProgramm("QIRV.Q07"), 1});
         mdiQIRV::Instance().RufeAuf("mnuData_OpenBank(0)");
         test::StoffTippen(stoff);
+    }
+    // Clicks the entry of `stoff` in the shown choice window's list.
+    static void KlickeStoff(frmQStoffWahl& wahl, const char* stoff) {
+        const auto treffer = wahl.StoffListe->findItems(QString::fromUtf8(stoff), Qt::MatchContains);
+        ASSERT_EQ(treffer.size(), 1) << stoff;
+        wahl.StoffListe->scrollToItem(treffer[0]);
+        QTest::mouseClick(wahl.StoffListe->viewport(), Qt::LeftButton, {},
+                          wahl.StoffListe->visualItemRect(treffer[0]).center());
+        ASSERT_EQ(wahl.StoffListe->currentItem(), treffer[0]) << stoff;
     }
 
     // Types two points (300.5 K and 310.25 K at 101.325 kPa) into the T-p-rho
@@ -713,6 +723,57 @@ TEST_F(DatenMenue, AnEntryClickedAndCancelledLeavesTheCurrentSubstance) {
     EXPECT_EQ(AktStoff.StoffName, "Sauerstoff");
     EXPECT_EQ(Vorgabe.VorgabeT, static_cast<float>(AktStoff.Tkrit));
     EXPECT_EQ(Vorgabe.Vorgabep, static_cast<float>(AktStoff.pkrit));
+}
+
+// The isochore's preset v of a substance chosen is its own critical volume
+// under the equation of state applied for it, never the one chosen before:
+// the project status shows it as v(crit.) and a saved project writes it.
+TEST_F(DatenMenue, TheIsochorePresetIsTheNewSubstancesCriticalVolume) {
+    test::TempDir dir;
+    const struct {
+        const char* vorher;
+        const char* neu;
+        const char* v;  // the new substance's v(cr) with Peng-Robinson, m^3/kmol
+    } faelle[] = {
+        {"Stickstoff", "Sauerstoff", ".07834435"},
+        {"Methan", "Ammoniak", ".09121943"},
+    };
+    Hinweis.ProjektSpeichernHinweis = false;
+    Option.ParameterSpeichern = true;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.neu);
+        auto& w = mdiQIRV::Instance();
+        Modell.EOSTyp = 6;  // Peng-Robinson
+        WaehleStoff(f.vorher);
+        ASSERT_EQ(AktStoff.StoffName, f.vorher);
+        ASSERT_EQ(Modell.EOSTyp, 6);
+        const double vVorher = Eos.vkritCalc;
+        EXPECT_EQ(Vorgabe.Vorgabev, static_cast<float>(vVorher)) << "the first choice of a run too";
+
+        w.RufeAuf("mnuStoffwahl");
+        auto& wahl = frmQStoffWahl::Instance();
+        ASSERT_NO_FATAL_FAILURE(KlickeStoff(wahl, f.neu));
+        QTest::mouseClick(wahl.StoffOK, Qt::LeftButton);
+        ASSERT_EQ(AktStoff.StoffName, f.neu);
+        ASSERT_EQ(Modell.EOSTyp, 6);
+        EXPECT_NEAR(Eos.vkritCalc, 0.3074 * 8.31451 * AktStoff.Tkrit / AktStoff.pkrit, 1e-12);
+        EXPECT_EQ(Str(Vorgabe.Vorgabev), std::string(" ") + f.v) << f.vorher << "'s was " << vVorher;
+
+        // What the user reads and what a project keeps.
+        const std::string status = ProjektStatusBei([&w] { w.RufeAuf("mnuProjectStatus"); });
+        std::string zahl = "0" + std::string(f.v);
+        if (Prog.Dezimaltrennzeichen == ',') std::replace(zahl.begin(), zahl.end(), '.', ',');
+        EXPECT_NE(status.find(", v/(m^3/kmol) = " + zahl + "\n    (Der v-Parameter v(crit.) wurde mit der "),
+                  std::string::npos)
+            << status;
+        const std::string projekt = (dir / (std::string(f.neu) + ".QC6")).string();
+        svc.fileDialog.answers.push_back({false, projekt, 1});
+        svc.input.answers.push_back(std::string(f.neu));
+        w.RufeAuf("mnuData_SaveProject");
+        const auto zeilen = test::CrLfZeilen(test::ReadFile(projekt));
+        ASSERT_GE(zeilen.size(), 9u);
+        EXPECT_EQ(zeilen[8], f.v);
+    }
 }
 
 // Points typed and not saved are offered for saving before the project is:
