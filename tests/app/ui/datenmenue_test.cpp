@@ -79,11 +79,12 @@ protected:
     }
     std::string ImProgramm(const char* name) const { return (fs::path(Prog.ProgrammVerzeichnis) / name).string(); }
 
-    // Opens the sample *.Q07 database from the data menu and makes `stoff` current
-    // in the choice window, typed and confirmed with Enter twice.
-    void WaehleStoff(const char* stoff) {
-        svc.fileDialog.answers.push_back({false, ImProgramm("QIRV.Q07"), 1});
-        mdiQIRV::Instance().RufeAuf("mnuData_OpenBank(0)");
+    // Opens the sample database `bank` (QIRV.Q07 or QIRV.Q06) from the data menu
+    // and makes `stoff` current in the choice window, typed and confirmed with
+    // Enter twice.
+    void WaehleStoff(const char* stoff, const std::string& bank = "QIRV.Q07") {
+        svc.fileDialog.answers.push_back({false, ImProgramm(bank.c_str()), 1});
+        mdiQIRV::Instance().RufeAuf(bank.back() == '6' ? "mnuData_OpenBank(2)" : "mnuData_OpenBank(0)");
         test::StoffTippen(stoff);
     }
     // Clicks the entry of `stoff` in the shown choice window's list.
@@ -653,76 +654,73 @@ TEST_F(DatenMenue, ChangedPointsKeptForANewSubstanceAreStillOfferedAtTheExit) {
 // A project's substance changes only by the choice window's OK: an entry
 // clicked and "Abbrechen <Esc>" leave the project status, the project saved
 // and its reload, and the substance data editor's database values with the
-// current substance.
+// current substance, in a database of either kind.
 TEST_F(DatenMenue, AnEntryClickedAndCancelledLeavesTheCurrentSubstance) {
     test::TempDir dir;
-    auto& w = mdiQIRV::Instance();
-    w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    const auto klicke = [](frmQStoffWahl& wahl, const char* stoff) {
-        const auto treffer = wahl.StoffListe->findItems(QString::fromUtf8(stoff), Qt::MatchContains);
-        ASSERT_EQ(treffer.size(), 1) << stoff;
-        wahl.StoffListe->scrollToItem(treffer[0]);
-        QTest::mouseClick(wahl.StoffListe->viewport(), Qt::LeftButton, {},
-                          wahl.StoffListe->visualItemRect(treffer[0]).center());
-        ASSERT_EQ(wahl.StoffListe->currentItem(), treffer[0]) << stoff;
-    };
+    for (const std::string bank : {"QIRV.Q07", "QIRV.Q06"}) {
+        SCOPED_TRACE(bank);
+        NeuerLauf();
+        auto& w = mdiQIRV::Instance();
+        w.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 
-    // A project with nitrogen, loaded.
-    WaehleStoff("stickstoff");
-    const std::string stickstoff = (dir / "Stickstoff.QC6").string();
-    SchreibeProjektDatei(stickstoff, ProjektAusZustand());
-    LadeProjektDatei(stickstoff);
-    ASSERT_EQ(AktStoff.StoffName, "Stickstoff");
+        // A project with nitrogen, loaded.
+        WaehleStoff("stickstoff", bank);
+        ASSERT_EQ(Bank.DatenbankTyp, bank.back() - '0');
+        const std::string stickstoff = (dir / ("Stickstoff" + bank.substr(5) + ".QC6")).string();
+        SchreibeProjektDatei(stickstoff, ProjektAusZustand());
+        LadeProjektDatei(stickstoff);
+        ASSERT_EQ(AktStoff.StoffName, "Stickstoff");
 
-    // Oxygen clicked and loaded with "Weiter".
-    w.RufeAuf("mnuStoffwahl");
-    auto& wahl = frmQStoffWahl::Instance();
-    ASSERT_TRUE(wahl.Visible());
-    ASSERT_NO_FATAL_FAILURE(klicke(wahl, "Sauerstoff"));
-    QTest::mouseClick(wahl.StoffOK, Qt::LeftButton);
-    ASSERT_EQ(AktStoff.StoffName, "Sauerstoff");
-    const float ptripelSauerstoff = AktStoff.ptripel;
+        // Oxygen clicked and loaded with "Weiter".
+        w.RufeAuf("mnuStoffwahl");
+        auto& wahl = frmQStoffWahl::Instance();
+        ASSERT_TRUE(wahl.Visible());
+        ASSERT_NO_FATAL_FAILURE(KlickeStoff(wahl, "Sauerstoff"));
+        QTest::mouseClick(wahl.StoffOK, Qt::LeftButton);
+        ASSERT_EQ(AktStoff.StoffName, "Sauerstoff");
+        const float ptripelSauerstoff = AktStoff.ptripel;
 
-    // Nitrogen clicked, then "Abbrechen <Esc>".
-    w.RufeAuf("mnuStoffwahl");
-    ASSERT_TRUE(wahl.Visible());
-    ASSERT_NO_FATAL_FAILURE(klicke(wahl, "Stickstoff"));
-    QTest::mouseClick(wahl.ESC, Qt::LeftButton);
-    ASSERT_FALSE(frmQStoffWahl::Loaded());
-    EXPECT_EQ(w.PanelText(2), "Sauerstoff");
+        // Nitrogen clicked, then "Abbrechen <Esc>".
+        w.RufeAuf("mnuStoffwahl");
+        ASSERT_TRUE(wahl.Visible());
+        ASSERT_NO_FATAL_FAILURE(KlickeStoff(wahl, "Stickstoff"));
+        QTest::mouseClick(wahl.ESC, Qt::LeftButton);
+        ASSERT_FALSE(frmQStoffWahl::Loaded());
+        EXPECT_EQ(w.PanelText(2), "Sauerstoff");
 
-    const std::string status = ProjektStatusBei([&w] { w.RufeAuf("mnuProjectStatus"); });
-    EXPECT_NE(status.find("\n    Sauerstoff  O2 7782-44-7\n"), std::string::npos) << status;
+        const std::string status = ProjektStatusBei([&w] { w.RufeAuf("mnuProjectStatus"); });
+        EXPECT_NE(status.find("\n    Sauerstoff  O2 7782-44-7\n"), std::string::npos) << status;
 
-    // The editor's "aus Datenbank" takes the current substance's triple-point pressure.
-    w.RufeAuf("mnuData_EditDatenbank");
-    auto& editor = frmQBankEdit::Instance();
-    QTabBar* reiter = editor.SSTab1->tabBar();
-    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(0).center());
-    ASSERT_TRUE(editor.optpSL[0]->isVisible());
-    // On its round mark: the button takes clicks on its mark and caption only.
-    QTest::mouseClick(editor.optpSL[0], Qt::LeftButton, {}, QPoint(6, editor.optpSL[0]->height() / 2));
-    EXPECT_EQ(editor.DD[dd::ptripel]->text().toStdString(), Str(ptripelSauerstoff));
-    platform::UnloadForm("frmQBankEdit");
+        // The editor's "aus Datenbank" takes the current substance's triple-point pressure.
+        w.RufeAuf("mnuData_EditDatenbank");
+        auto& editor = frmQBankEdit::Instance();
+        QTabBar* reiter = editor.SSTab1->tabBar();
+        QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(0).center());
+        ASSERT_TRUE(editor.optpSL[0]->isVisible());
+        // On its round mark: the button takes clicks on its mark and caption only.
+        QTest::mouseClick(editor.optpSL[0], Qt::LeftButton, {}, QPoint(6, editor.optpSL[0]->height() / 2));
+        EXPECT_EQ(editor.DD[dd::ptripel]->text().toStdString(), Str(ptripelSauerstoff));
+        platform::UnloadForm("frmQBankEdit");
 
-    // Saved with its presets, and loaded in a new run.
-    Option.ParameterSpeichern = true;
-    const std::string sauerstoff = (dir / "Sauerstoff.QC6").string();
-    svc.fileDialog.answers.push_back({false, sauerstoff, 1});
-    svc.input.answers.push_back(std::string("Sauerstoff"));
-    w.RufeAuf("mnuData_SaveProject");
-    const auto zeilen = test::CrLfZeilen(test::ReadFile(sauerstoff));
-    ASSERT_GE(zeilen.size(), 8u);
-    EXPECT_EQ(zeilen[5], "7782-44-7   ");
-    EXPECT_EQ(zeilen[6], "154.581");
-    EXPECT_EQ(zeilen[7], "5043");
+        // Saved with its presets, and loaded in a new run.
+        Option.ParameterSpeichern = true;
+        const std::string sauerstoff = (dir / ("Sauerstoff" + bank.substr(5) + ".QC6")).string();
+        svc.fileDialog.answers.push_back({false, sauerstoff, 1});
+        svc.input.answers.push_back(std::string("Sauerstoff"));
+        w.RufeAuf("mnuData_SaveProject");
+        const auto zeilen = test::CrLfZeilen(test::ReadFile(sauerstoff));
+        ASSERT_GE(zeilen.size(), 8u);
+        EXPECT_EQ(zeilen[5], "7782-44-7   ");
+        EXPECT_EQ(zeilen[6], "154.581");
+        EXPECT_EQ(zeilen[7], "5043");
 
-    NeuerLauf();
-    LadeProjektDatei(sauerstoff);
-    EXPECT_EQ(AktStoff.StoffName, "Sauerstoff");
-    EXPECT_EQ(Vorgabe.VorgabeT, static_cast<float>(AktStoff.Tkrit));
-    EXPECT_EQ(Vorgabe.Vorgabep, static_cast<float>(AktStoff.pkrit));
+        NeuerLauf();
+        LadeProjektDatei(sauerstoff);
+        EXPECT_EQ(AktStoff.StoffName, "Sauerstoff");
+        EXPECT_EQ(Vorgabe.VorgabeT, static_cast<float>(AktStoff.Tkrit));
+        EXPECT_EQ(Vorgabe.Vorgabep, static_cast<float>(AktStoff.pkrit));
+    }
 }
 
 // The isochore's preset v of a substance chosen is its own critical volume
