@@ -393,6 +393,49 @@ TEST_F(DatenMenue, TheLastRunKeepsItsSavedPresetsAndFillsOnlyZeroOnes) {
     }
 }
 
+// The points "letzte Sitzung laden" reads from the last run's data file are
+// those of the file: neither a project save nor the exit asks to save them,
+// also where changed points stood before and "Nein" dropped them.
+TEST_F(DatenMenue, PointsOfTheLastRunsDataFileCountAsSaved) {
+    WaehleStoff("ethanol");
+    TippeZweiPunkte();
+    svc.msg.answers.push_back(platform::vbYes);
+    svc.fileDialog.answers.push_back({false, ImProgramm("ethanol.BAQ"), 1});
+    mdiQIRV::Instance().RufeAuf("mnuData_Exit");
+    ASSERT_EQ(test::CrLfZeilen(test::ReadFile(ImProgramm("QirvLastSession.QC6"))).at(3), "ethanol.BAQ");
+
+    // A new run with points of another substance typed and not saved.
+    NeuerLauf();
+    WaehleStoff("methan");
+    auto& w = mdiQIRV::Instance();
+    w.RufeAuf("mnuData_BatchInput");
+    auto& e = frmTpRhoEdit::Instance();
+    ui::SetText(e.y[0], QStringLiteral("150"));
+    ui::Press(e.OKinput);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
+    ASSERT_TRUE(Daten.TpRhoGeaendert);
+    svc.msg.shown.clear();
+    svc.msg.answers.push_back(platform::vbNo);
+    w.RufeAuf("mnuData_LoadLastSession");
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Die Daten wurden nach Änderung noch nicht gespeichert.\n\njetzt in *.BAQ speichern?");
+    ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_EQ(Daten.Datenpunkt[1].T, 300.5) << "the file's points";
+
+    // Were they asked about, "Abbrechen" would keep the project from being
+    // saved and "Nein" end the exit's question.
+    svc.msg.shown.clear();
+    svc.msg.answers = {platform::vbCancel, platform::vbNo};
+    Hinweis.ProjektSpeichernHinweis = false;
+    svc.fileDialog.answers.push_back({false, ImProgramm("Ethanol.QC6"), 1});
+    svc.input.answers.push_back(std::string("Ethanol"));
+    w.RufeAuf("mnuData_SaveProject");
+    EXPECT_TRUE(fs::exists(ImProgramm("Ethanol.QC6")));
+    w.RufeAuf("mnuData_Exit");
+    for (const auto& m : svc.msg.shown) ADD_FAILURE() << "asked: " << m.text;
+}
+
 TEST_F(DatenMenue, WithoutALastRunOnlyTheFitColumnChanges) {
     auto& w = mdiQIRV::Instance();
     Option.FitYSpalte = 3;
