@@ -333,7 +333,6 @@ void frmQStoffWahl::StoffListe_DblClick() { StoffOK_Click(); }
 
 void frmQStoffWahl::StoffOK_Click() {
     if (NameCombo->currentText().isEmpty()) return;
-    auto& w = platform::MainWindow();
     bool gefunden = false;
     FindeStoff(S(NameCombo->currentText()), Bank.StoffWahlIndex, gefunden);
     ZeigeName(S(NameCombo->currentText().trimmed()));
@@ -343,6 +342,28 @@ void frmQStoffWahl::StoffOK_Click() {
     if (!StoffAenderungenErledigt("Stoffwahl")) return;
     // A new substance: the program state as without one.
     HauptfensterDienst().ResetProgrammStatus();
+    FrageNachAltenPunkten();
+    Bank.StoffIndex = Bank.StoffWahlIndex;
+    bool fehler = false;
+    LadeStoff(Bank.StoffIndex, fehler);
+    InitKorrelierteDampfdruckgleichung();
+    GibStoffFrei();
+    // Curve presets from the new substance's critical data.
+    Vorgabe.VorgabeT = static_cast<float>(AktStoff.Tkrit);
+    Vorgabe.Vorgabep = static_cast<float>(AktStoff.pkrit);
+    Diagramm.StoffGewechselt = true;
+    Projekt.ProjektKommentar.clear();
+    Hide();
+    // The model window anew, its choice applied as by its OK button.
+    platform::UnloadForm(fensternamen::frmQModell);
+    ui::ShowAndPress(fensternamen::frmQModell, steuernamen::cmdOKModell);
+    // The critical volume only now is the new substance's: before the models
+    // were applied it was still the one of the substance chosen before.
+    Vorgabe.Vorgabev = static_cast<float>(Eos.vkritCalc);
+    platform::MainWindow().SetEnabled("Toolbar1(28)", true);
+}
+
+void frmQStoffWahl::FrageNachAltenPunkten() {
     // The loaded points of the former substance go only when the user agrees.
     if (Daten.AnzahlDatensaetze > 0 &&
         platform::MsgBox("Neuer Stoff wurde gewählt.\nGeladene exper. Daten jetzt löschen?",
@@ -350,11 +371,11 @@ void frmQStoffWahl::StoffOK_Click() {
         Daten.AnzahlDatensaetze = 0;
         BAQ.BatchFileName.clear();
         BAQ.BAQStoff.clear();
-        w.SetEnabled("Toolbar1(22)", false);
+        platform::MainWindow().SetEnabled("Toolbar1(22)", false);
     }
-    Bank.StoffIndex = Bank.StoffWahlIndex;
-    bool fehler = false;
-    LadeStoff(Bank.StoffIndex, fehler);
+}
+
+void frmQStoffWahl::InitKorrelierteDampfdruckgleichung() {
     // Correlated vapour-pressure equations need their start parameters.
     const double tc = AktStoff.Tkrit;
     const double pc = AktStoff.pkrit;
@@ -364,24 +385,17 @@ void frmQStoffWahl::StoffOK_Click() {
         } catch (const CalcFault&) {
         }
     }
+}
+
+void frmQStoffWahl::GibStoffFrei() {
     // What a substance allows.
-    w.SetEnabled("mnuModel", tc > 1e-6 && pc > 1e-6);
+    auto& w = platform::MainWindow();
+    w.SetEnabled("mnuModel", AktStoff.Tkrit > 1e-6 && AktStoff.pkrit > 1e-6);
     w.SetEnabled("mnuData_SaveProject", true);
     w.SetEnabled("mnuData_EditDatenbank", true);
     for (int knopf : {8, 20, 26, 11, 32}) w.SetEnabled("Toolbar1(" + std::to_string(knopf) + ")", true);
     w.SetPanelText(2, AktStoff.StoffName);
     w.SetEnabled("cmdDatenDiagnose", true);
-    // Curve presets from the new substance's critical data.
-    Vorgabe.VorgabeT = static_cast<float>(tc);
-    Vorgabe.Vorgabep = static_cast<float>(pc);
-    Diagramm.StoffGewechselt = true;
-    Vorgabe.Vorgabev = static_cast<float>(Eos.vkritCalc);
-    Projekt.ProjektKommentar.clear();
-    Hide();
-    // The model window anew, its choice applied as by its OK button.
-    platform::UnloadForm(fensternamen::frmQModell);
-    ui::ShowAndPress(fensternamen::frmQModell, steuernamen::cmdOKModell);
-    w.SetEnabled("Toolbar1(28)", true);
 }
 
 bool frmQStoffWahl::NameCombo_KeyPress(int key) {

@@ -75,6 +75,10 @@ private:
     void StoffListe_Click();
     void StoffListe_DblClick();
     void StoffOK_Click();
+    // The steps of OK that follow the state reset.
+    static void FrageNachAltenPunkten();
+    static void InitKorrelierteDampfdruckgleichung();
+    static void GibStoffFrei();
     // True when the key was taken (it goes no further).
     bool NameCombo_KeyPress(int key);
     void Text1_Change();

@@ -166,6 +166,41 @@ TEST_F(LempeJiDatei, ReaderStoresCompleteValidSetsOnly) {
     EXPECT_EQ(status, 3);
 }
 
+// The Cardano step needs 0 < z(cr) < 1: both ends are refused, values just
+// inside are taken.
+TEST_F(LempeJiDatei, TheCriticalCompressibilityFactorLiesStrictlyBetweenZeroAndOne) {
+    ScriptedServices svc;
+    const struct {
+        const char* z;
+        const char* abgelehnt;  // the reason shown, nullptr when taken
+    } faelle[] = {
+        {"1", "Kritischer Kompressibilitätsfaktor z = 1 in PARAM_JI.DAT liegt nicht zwischen 0 und 1"},
+        {"1.0000001", "Kritischer Kompressibilitätsfaktor z = 1.0000001 in PARAM_JI.DAT liegt nicht zwischen 0 und 1"},
+        {"0.9999999", nullptr},
+        {"1E-7", nullptr},
+        {"0", "Kritischer Kompressibilitätsfaktor z = 0 in PARAM_JI.DAT liegt nicht zwischen 0 und 1"},
+        {"-1E-7", "Kritischer Kompressibilitätsfaktor z =-1E-07 in PARAM_JI.DAT liegt nicht zwischen 0 und 1"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.z);
+        std::array<double, 9> P{9, 9, 9, 9, 9, 9, 9, 9, 9};
+        int status = 0;
+        svc.msg.shown.clear();
+        test::WriteFile(ProgDir() / "PARAM_JI.DAT", std::string("1,\"x\"\r\n0.1,0.2,0.3,") + f.z + "\r\n");
+        Daten_Ji("PARAM_JI.DAT", 7, P, status);
+        if (!f.abgelehnt) {
+            EXPECT_EQ(status, 0);
+            EXPECT_TRUE(svc.msg.shown.empty());
+            EXPECT_EQ(P[2], Val(f.z));
+            continue;
+        }
+        EXPECT_EQ(status, 3);
+        EXPECT_EQ(P[2], 9) << "the parameters stay";
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text, std::string("Meldung von Sub Daten_Ji\n") + f.abgelehnt);
+    }
+}
+
 TEST(LempeJiAustausch, ExchangeFailureStopsTheConstantsWithItsMessage) {
     platform::ScriptedServices svc;
     test::LempeJiTestAnschluss angeschlossen{&StarteLempeJiRechnung};

@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -78,12 +79,22 @@ protected:
     }
     std::string ImProgramm(const char* name) const { return (fs::path(Prog.ProgrammVerzeichnis) / name).string(); }
 
-    // Opens the sample *.Q07 database from the data menu and makes `stoff` current
-    // in the choice window, typed and confirmed with Enter twice.
-    void WaehleStoff(const char* stoff) {
-        svc.fileDialog.answers.push_back({false, ImProgramm("QIRV.Q07"), 1});
-        mdiQIRV::Instance().RufeAuf("mnuData_OpenBank(0)");
+    // Opens the sample database `bank` (QIRV.Q07 or QIRV.Q06) from the data menu
+    // and makes `stoff` current in the choice window, typed and confirmed with
+    // Enter twice.
+    void WaehleStoff(const char* stoff, const std::string& bank = "QIRV.Q07") {
+        svc.fileDialog.answers.push_back({false, ImProgramm(bank.c_str()), 1});
+        mdiQIRV::Instance().RufeAuf(bank.back() == '6' ? "mnuData_OpenBank(2)" : "mnuData_OpenBank(0)");
         test::StoffTippen(stoff);
+    }
+    // Clicks the entry of `stoff` in the shown choice window's list.
+    static void KlickeStoff(frmQStoffWahl& wahl, const char* stoff) {
+        const auto treffer = wahl.StoffListe->findItems(QString::fromUtf8(stoff), Qt::MatchContains);
+        ASSERT_EQ(treffer.size(), 1) << stoff;
+        wahl.StoffListe->scrollToItem(treffer[0]);
+        QTest::mouseClick(wahl.StoffListe->viewport(), Qt::LeftButton, {},
+                          wahl.StoffListe->visualItemRect(treffer[0]).center());
+        ASSERT_EQ(wahl.StoffListe->currentItem(), treffer[0]) << stoff;
     }
 
     // Types two points (300.5 K and 310.25 K at 101.325 kPa) into the T-p-rho
@@ -382,6 +393,49 @@ TEST_F(DatenMenue, TheLastRunKeepsItsSavedPresetsAndFillsOnlyZeroOnes) {
     }
 }
 
+// The points "letzte Sitzung laden" reads from the last run's data file are
+// those of the file: neither a project save nor the exit asks to save them,
+// also where changed points stood before and "Nein" dropped them.
+TEST_F(DatenMenue, PointsOfTheLastRunsDataFileCountAsSaved) {
+    WaehleStoff("ethanol");
+    TippeZweiPunkte();
+    svc.msg.answers.push_back(platform::vbYes);
+    svc.fileDialog.answers.push_back({false, ImProgramm("ethanol.BAQ"), 1});
+    mdiQIRV::Instance().RufeAuf("mnuData_Exit");
+    ASSERT_EQ(test::CrLfZeilen(test::ReadFile(ImProgramm("QirvLastSession.QC6"))).at(3), "ethanol.BAQ");
+
+    // A new run with points of another substance typed and not saved.
+    NeuerLauf();
+    WaehleStoff("methan");
+    auto& w = mdiQIRV::Instance();
+    w.RufeAuf("mnuData_BatchInput");
+    auto& e = frmTpRhoEdit::Instance();
+    ui::SetText(e.y[0], QStringLiteral("150"));
+    ui::Press(e.OKinput);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
+    ASSERT_TRUE(Daten.TpRhoGeaendert);
+    svc.msg.shown.clear();
+    svc.msg.answers.push_back(platform::vbNo);
+    w.RufeAuf("mnuData_LoadLastSession");
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Die Daten wurden nach Änderung noch nicht gespeichert.\n\njetzt in *.BAQ speichern?");
+    ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_EQ(Daten.Datenpunkt[1].T, 300.5) << "the file's points";
+
+    // Were they asked about, "Abbrechen" would keep the project from being
+    // saved and "Nein" end the exit's question.
+    svc.msg.shown.clear();
+    svc.msg.answers = {platform::vbCancel, platform::vbNo};
+    Hinweis.ProjektSpeichernHinweis = false;
+    svc.fileDialog.answers.push_back({false, ImProgramm("Ethanol.QC6"), 1});
+    svc.input.answers.push_back(std::string("Ethanol"));
+    w.RufeAuf("mnuData_SaveProject");
+    EXPECT_TRUE(fs::exists(ImProgramm("Ethanol.QC6")));
+    w.RufeAuf("mnuData_Exit");
+    for (const auto& m : svc.msg.shown) ADD_FAILURE() << "asked: " << m.text;
+}
+
 TEST_F(DatenMenue, WithoutALastRunOnlyTheFitColumnChanges) {
     auto& w = mdiQIRV::Instance();
     Option.FitYSpalte = 3;
@@ -643,76 +697,124 @@ TEST_F(DatenMenue, ChangedPointsKeptForANewSubstanceAreStillOfferedAtTheExit) {
 // A project's substance changes only by the choice window's OK: an entry
 // clicked and "Abbrechen <Esc>" leave the project status, the project saved
 // and its reload, and the substance data editor's database values with the
-// current substance.
+// current substance, in a database of either kind.
 TEST_F(DatenMenue, AnEntryClickedAndCancelledLeavesTheCurrentSubstance) {
     test::TempDir dir;
-    auto& w = mdiQIRV::Instance();
-    w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    const auto klicke = [](frmQStoffWahl& wahl, const char* stoff) {
-        const auto treffer = wahl.StoffListe->findItems(QString::fromUtf8(stoff), Qt::MatchContains);
-        ASSERT_EQ(treffer.size(), 1) << stoff;
-        wahl.StoffListe->scrollToItem(treffer[0]);
-        QTest::mouseClick(wahl.StoffListe->viewport(), Qt::LeftButton, {},
-                          wahl.StoffListe->visualItemRect(treffer[0]).center());
-        ASSERT_EQ(wahl.StoffListe->currentItem(), treffer[0]) << stoff;
+    for (const std::string bank : {"QIRV.Q07", "QIRV.Q06"}) {
+        SCOPED_TRACE(bank);
+        NeuerLauf();
+        auto& w = mdiQIRV::Instance();
+        w.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+        // A project with nitrogen, loaded.
+        WaehleStoff("stickstoff", bank);
+        ASSERT_EQ(Bank.DatenbankTyp, bank.back() - '0');
+        const std::string stickstoff = (dir / ("Stickstoff" + bank.substr(5) + ".QC6")).string();
+        SchreibeProjektDatei(stickstoff, ProjektAusZustand());
+        LadeProjektDatei(stickstoff);
+        ASSERT_EQ(AktStoff.StoffName, "Stickstoff");
+
+        // Oxygen clicked and loaded with "Weiter".
+        w.RufeAuf("mnuStoffwahl");
+        auto& wahl = frmQStoffWahl::Instance();
+        ASSERT_TRUE(wahl.Visible());
+        ASSERT_NO_FATAL_FAILURE(KlickeStoff(wahl, "Sauerstoff"));
+        QTest::mouseClick(wahl.StoffOK, Qt::LeftButton);
+        ASSERT_EQ(AktStoff.StoffName, "Sauerstoff");
+        const float ptripelSauerstoff = AktStoff.ptripel;
+
+        // Nitrogen clicked, then "Abbrechen <Esc>".
+        w.RufeAuf("mnuStoffwahl");
+        ASSERT_TRUE(wahl.Visible());
+        ASSERT_NO_FATAL_FAILURE(KlickeStoff(wahl, "Stickstoff"));
+        QTest::mouseClick(wahl.ESC, Qt::LeftButton);
+        ASSERT_FALSE(frmQStoffWahl::Loaded());
+        EXPECT_EQ(w.PanelText(2), "Sauerstoff");
+
+        const std::string status = ProjektStatusBei([&w] { w.RufeAuf("mnuProjectStatus"); });
+        EXPECT_NE(status.find("\n    Sauerstoff  O2 7782-44-7\n"), std::string::npos) << status;
+
+        // The editor's "aus Datenbank" takes the current substance's triple-point pressure.
+        w.RufeAuf("mnuData_EditDatenbank");
+        auto& editor = frmQBankEdit::Instance();
+        QTabBar* reiter = editor.SSTab1->tabBar();
+        QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(0).center());
+        ASSERT_TRUE(editor.optpSL[0]->isVisible());
+        // On its round mark: the button takes clicks on its mark and caption only.
+        QTest::mouseClick(editor.optpSL[0], Qt::LeftButton, {}, QPoint(6, editor.optpSL[0]->height() / 2));
+        EXPECT_EQ(editor.DD[dd::ptripel]->text().toStdString(), Str(ptripelSauerstoff));
+        platform::UnloadForm("frmQBankEdit");
+
+        // Saved with its presets, and loaded in a new run.
+        Option.ParameterSpeichern = true;
+        const std::string sauerstoff = (dir / ("Sauerstoff" + bank.substr(5) + ".QC6")).string();
+        svc.fileDialog.answers.push_back({false, sauerstoff, 1});
+        svc.input.answers.push_back(std::string("Sauerstoff"));
+        w.RufeAuf("mnuData_SaveProject");
+        const auto zeilen = test::CrLfZeilen(test::ReadFile(sauerstoff));
+        ASSERT_GE(zeilen.size(), 8u);
+        EXPECT_EQ(zeilen[5], "7782-44-7   ");
+        EXPECT_EQ(zeilen[6], "154.581");
+        EXPECT_EQ(zeilen[7], "5043");
+
+        NeuerLauf();
+        LadeProjektDatei(sauerstoff);
+        EXPECT_EQ(AktStoff.StoffName, "Sauerstoff");
+        EXPECT_EQ(Vorgabe.VorgabeT, static_cast<float>(AktStoff.Tkrit));
+        EXPECT_EQ(Vorgabe.Vorgabep, static_cast<float>(AktStoff.pkrit));
+    }
+}
+
+// The isochore's preset v of a substance chosen is its own critical volume
+// under the equation of state applied for it, never the one chosen before:
+// the project status shows it as v(crit.) and a saved project writes it.
+TEST_F(DatenMenue, TheIsochorePresetIsTheNewSubstancesCriticalVolume) {
+    test::TempDir dir;
+    const struct {
+        const char* vorher;
+        const char* neu;
+        const char* v;  // the new substance's v(cr) with Peng-Robinson, m^3/kmol
+    } faelle[] = {
+        {"Stickstoff", "Sauerstoff", ".07834435"},
+        {"Methan", "Ammoniak", ".09121943"},
     };
-
-    // A project with nitrogen, loaded.
-    WaehleStoff("stickstoff");
-    const std::string stickstoff = (dir / "Stickstoff.QC6").string();
-    SchreibeProjektDatei(stickstoff, ProjektAusZustand());
-    LadeProjektDatei(stickstoff);
-    ASSERT_EQ(AktStoff.StoffName, "Stickstoff");
-
-    // Oxygen clicked and loaded with "Weiter".
-    w.RufeAuf("mnuStoffwahl");
-    auto& wahl = frmQStoffWahl::Instance();
-    ASSERT_TRUE(wahl.Visible());
-    ASSERT_NO_FATAL_FAILURE(klicke(wahl, "Sauerstoff"));
-    QTest::mouseClick(wahl.StoffOK, Qt::LeftButton);
-    ASSERT_EQ(AktStoff.StoffName, "Sauerstoff");
-    const float ptripelSauerstoff = AktStoff.ptripel;
-
-    // Nitrogen clicked, then "Abbrechen <Esc>".
-    w.RufeAuf("mnuStoffwahl");
-    ASSERT_TRUE(wahl.Visible());
-    ASSERT_NO_FATAL_FAILURE(klicke(wahl, "Stickstoff"));
-    QTest::mouseClick(wahl.ESC, Qt::LeftButton);
-    ASSERT_FALSE(frmQStoffWahl::Loaded());
-    EXPECT_EQ(w.PanelText(2), "Sauerstoff");
-
-    const std::string status = ProjektStatusBei([&w] { w.RufeAuf("mnuProjectStatus"); });
-    EXPECT_NE(status.find("\n    Sauerstoff  O2 7782-44-7\n"), std::string::npos) << status;
-
-    // The editor's "aus Datenbank" takes the current substance's triple-point pressure.
-    w.RufeAuf("mnuData_EditDatenbank");
-    auto& editor = frmQBankEdit::Instance();
-    QTabBar* reiter = editor.SSTab1->tabBar();
-    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(0).center());
-    ASSERT_TRUE(editor.optpSL[0]->isVisible());
-    // On its round mark: the button takes clicks on its mark and caption only.
-    QTest::mouseClick(editor.optpSL[0], Qt::LeftButton, {}, QPoint(6, editor.optpSL[0]->height() / 2));
-    EXPECT_EQ(editor.DD[dd::ptripel]->text().toStdString(), Str(ptripelSauerstoff));
-    platform::UnloadForm("frmQBankEdit");
-
-    // Saved with its presets, and loaded in a new run.
+    Hinweis.ProjektSpeichernHinweis = false;
     Option.ParameterSpeichern = true;
-    const std::string sauerstoff = (dir / "Sauerstoff.QC6").string();
-    svc.fileDialog.answers.push_back({false, sauerstoff, 1});
-    svc.input.answers.push_back(std::string("Sauerstoff"));
-    w.RufeAuf("mnuData_SaveProject");
-    const auto zeilen = test::CrLfZeilen(test::ReadFile(sauerstoff));
-    ASSERT_GE(zeilen.size(), 8u);
-    EXPECT_EQ(zeilen[5], "7782-44-7   ");
-    EXPECT_EQ(zeilen[6], "154.581");
-    EXPECT_EQ(zeilen[7], "5043");
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.neu);
+        auto& w = mdiQIRV::Instance();
+        Modell.EOSTyp = 6;  // Peng-Robinson
+        WaehleStoff(f.vorher);
+        ASSERT_EQ(AktStoff.StoffName, f.vorher);
+        ASSERT_EQ(Modell.EOSTyp, 6);
+        const double vVorher = Eos.vkritCalc;
+        EXPECT_EQ(Vorgabe.Vorgabev, static_cast<float>(vVorher)) << "the first choice of a run too";
 
-    NeuerLauf();
-    LadeProjektDatei(sauerstoff);
-    EXPECT_EQ(AktStoff.StoffName, "Sauerstoff");
-    EXPECT_EQ(Vorgabe.VorgabeT, static_cast<float>(AktStoff.Tkrit));
-    EXPECT_EQ(Vorgabe.Vorgabep, static_cast<float>(AktStoff.pkrit));
+        w.RufeAuf("mnuStoffwahl");
+        auto& wahl = frmQStoffWahl::Instance();
+        ASSERT_NO_FATAL_FAILURE(KlickeStoff(wahl, f.neu));
+        QTest::mouseClick(wahl.StoffOK, Qt::LeftButton);
+        ASSERT_EQ(AktStoff.StoffName, f.neu);
+        ASSERT_EQ(Modell.EOSTyp, 6);
+        EXPECT_NEAR(Eos.vkritCalc, 0.3074 * 8.31451 * AktStoff.Tkrit / AktStoff.pkrit, 1e-12);
+        EXPECT_EQ(Str(Vorgabe.Vorgabev), std::string(" ") + f.v) << f.vorher << "'s was " << vVorher;
+
+        // What the user reads and what a project keeps.
+        const std::string status = ProjektStatusBei([&w] { w.RufeAuf("mnuProjectStatus"); });
+        std::string zahl = "0" + std::string(f.v);
+        if (Prog.Dezimaltrennzeichen == ',') std::replace(zahl.begin(), zahl.end(), '.', ',');
+        EXPECT_NE(status.find(", v/(m^3/kmol) = " + zahl + "\n    (Der v-Parameter v(crit.) wurde mit der "),
+                  std::string::npos)
+            << status;
+        const std::string projekt = (dir / (std::string(f.neu) + ".QC6")).string();
+        svc.fileDialog.answers.push_back({false, projekt, 1});
+        svc.input.answers.push_back(std::string(f.neu));
+        w.RufeAuf("mnuData_SaveProject");
+        const auto zeilen = test::CrLfZeilen(test::ReadFile(projekt));
+        ASSERT_GE(zeilen.size(), 9u);
+        EXPECT_EQ(zeilen[8], f.v);
+    }
 }
 
 // Points typed and not saved are offered for saving before the project is:

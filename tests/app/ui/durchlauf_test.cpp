@@ -15,6 +15,7 @@
 #include "calcsetup/ui/frmparinput.h"
 #include "calcsetup/ui/frmqmodell.h"
 #include "core/einheiten.h"
+#include "core/numtext.h"
 #include "core/state.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
@@ -28,6 +29,7 @@
 #include "stofftippen.h"
 #include "support/dienste_fake.h"
 #include "support/modal.h"
+#include "support/test_env.h"
 
 namespace qirv {
 namespace {
@@ -175,6 +177,7 @@ TEST_F(Durchlauf, AProjectSavedAndLoadedAgainBringsBackItsChoice) {
     ASSERT_GT(eos, 0);
     const float T = Vorgabe.VorgabeT, p = Vorgabe.Vorgabep, v = Vorgabe.Vorgabev;
     ASSERT_GT(T, 0);
+    ASSERT_GT(v, 0);
 
     // Saved through the data menu ...
     const std::string projekt = ImProgramm("ethanol.QC6");
@@ -203,7 +206,11 @@ TEST_F(Durchlauf, AProjectSavedAndLoadedAgainBringsBackItsChoice) {
     EXPECT_TRUE(Option.ParameterSpeichern);
     EXPECT_EQ(Vorgabe.VorgabeT, T);
     EXPECT_EQ(Vorgabe.Vorgabep, p);
-    EXPECT_EQ(Vorgabe.Vorgabev, v);
+    // Ethanol's v(cr) comes back in the seven digits the file keeps.
+    const auto zeilen = test::CrLfZeilen(test::ReadFile(projekt));
+    ASSERT_GE(zeilen.size(), 9u);
+    EXPECT_EQ(Vorgabe.Vorgabev, static_cast<float>(Val(zeilen[8])));
+    EXPECT_FLOAT_EQ(Vorgabe.Vorgabev, v);
     EXPECT_EQ(projektStatus.geschlossen.size(), 1u) << "the project status was shown";
     EXPECT_NE(w.PanelText(2).find("Ethanol"), std::string::npos);
     EXPECT_TRUE(w.Enabled("mnuCalcMain"));
