@@ -4,10 +4,13 @@
 
 #include "core/akima.h"
 #include "core/calcfault.h"
+#include "core/numtext.h"
 #include "fitting/fitslots.h"
 
 namespace qirv {
 namespace {
+
+thread_local long NewtonSchritteFKT = 0;
 
 // Runs `schritt`; when it fails, `ziel` keeps the value it had. The Newton
 // iteration of p0_FRO goes on past a step that cannot be computed.
@@ -97,6 +100,8 @@ double ModellWert(const FitZustand& f, int Modell, double T, const ParVektor& p,
 
 }  // namespace
 
+long FrostKalkwarfSchritte() { return NewtonSchritteFKT; }
+
 double sinh(double x) {
     if (!(x < 709.78)) return 0;
     const double em = std::exp(-x);
@@ -133,6 +138,7 @@ FitWert p0_FRO(const FitZustand& f, double T, const ParVektor& b, double Tcr, bo
     bool konvergiert = false;
     int ohneG = 0;  // steps in a row whose g could not be computed
     for (int n = 1;; ++n) {
+        ++NewtonSchritteFKT;
         if (std::fabs(p) < 1e-120) {
             Fehler = true;
             break;
@@ -183,18 +189,22 @@ FitWert p0_WAG(double T, const ParVektor& b, double Tcr, double pcr) {
 }
 
 FitWert cpSinh(double T, const ParVektor& b) {
-    try {
-        const double A = b[1], B = b[2], C = b[3], D = b[4], E = b[5];
-        const double u = chk::div(C, T), w = chk::div(E, T);
-        double cp = A;
-        if (std::fabs(chk::fin(B * C * D * E)) >= 1e-35) {
-            const double s = chk::div(u, sinh(u)), c = chk::div(w, cosh(w));
-            cp = chk::fin(A + B * chk::fin(s * s) + D * chk::fin(c * c));
-        }
-        return {cp, false};
-    } catch (const CalcFault&) {
-        return {0, true};
-    }
+    // The failures are tested, not thrown: a fit's trials meet them at every
+    // point once C/T or E/T passes the exponential's range.
+    constexpr FitWert fehler{0, true};
+    auto endlich = [](double x) { return std::isfinite(x); };
+    const double A = b[1], B = b[2], C = b[3], D = b[4], E = b[5];
+    if (T == 0) return fehler;
+    const double u = C / T, w = E / T, produkt = B * C * D * E;
+    if (!endlich(u) || !endlich(w) || !endlich(produkt)) return fehler;
+    if (!(std::fabs(produkt) >= 1e-35)) return {A, false};
+    const double sh = sinh(u), ch = cosh(w);
+    if (sh == 0 || ch == 0) return fehler;
+    const double s = u / sh, c = w / ch;
+    if (!endlich(s) || !endlich(c) || !endlich(s * s) || !endlich(c * c)) return fehler;
+    const double cp = A + B * (s * s) + D * (c * c);
+    if (!endlich(cp)) return fehler;
+    return {cp, false};
 }
 
 namespace {
@@ -244,11 +254,9 @@ Residuum ResiduumBei(const FitZustand& f, int i, const ParVektor& q) {
             e.ModellFehler = true;
         }
     }
-    try {
-        e.r = f.LogFit ? chk::fin(chk::log(yCalc) - chk::log(y)) : chk::fin(yCalc - y);
-    } catch (const CalcFault&) {
-        e.r = std::nullopt;
-    }
+    // Tested, not thrown: a trial leaves many points without a logarithm.
+    const double r = f.LogFit ? (yCalc > 0 && y > 0 ? std::log(yCalc) - std::log(y) : NAN) : yCalc - y;
+    if (std::isfinite(r)) e.r = r;
     return e;
 }
 
@@ -284,7 +292,8 @@ XausYErgebnis CalcXausY(const FitZustand& f, double y, int Modell) {
             if (chk::to_float(std::fabs(chk::div(dx, x0))) < 1e-6f) break;
             if (n > 100) break;
         }
-        return {x0, n > 100, n};
+        // An x beyond the 32-bit range of the boxes is no result to show.
+        return {x0, n > 100 || !Als32(x0), n};
     } catch (const CalcFault&) {
         return {0, true, n};
     }

@@ -47,6 +47,10 @@ double cosh(double x);
 // Convergence counts only on a step whose equation was evaluated.
 FitWert p0_FRO(const FitZustand& f, double T, const ParVektor& b, double Tcr, bool Thodos);
 
+// The Newton steps p0_FRO has taken in this thread so far: the work of a
+// Frost-Kalkwarf fit, whose every residual is such an iteration.
+long FrostKalkwarfSchritte();
+
 // Wagner vapour pressure pcr exp((b1 X + b2 X^1.5 + b3 X^3 + b4 X^6) Tcr / T),
 // X = 1 - T/Tcr. With T below 1e-6, X below 1e-6 (T at or above Tcr), an
 // exponent sum beyond 50 in magnitude or p below 1e-35: 0 with Fehler. Arithmetic faults go to the caller.
@@ -87,7 +91,8 @@ struct XausYErgebnis {
 // 32 bits), started on the straight line through the corners of the active
 // points. Fehler with x = 0 when that line does not exist (fewer than two
 // distinct x, no spread in y) or the arithmetic fails; Fehler with the last x
-// when the model fails on the way or 100 steps do not converge.
+// when the model fails on the way, 100 steps do not converge, or x lies
+// beyond the 32-bit range of the window's boxes.
 XausYErgebnis CalcXausY(const FitZustand& f, double y, int Modell);
 
 }  // namespace qirv

@@ -85,13 +85,17 @@ TEST(FitModelle, ValuesEdgesAndFailures) {
 }
 
 // p = 1e200 from the equation without its E term, where E p / T^2 overflows:
-// a step that cannot evaluate the equation moves nothing and proves no root.
+// a step that cannot evaluate the equation moves nothing and proves no root,
+// and after three such steps in a row the iteration gives up instead of
+// running to its 901st.
 TEST(FitModelle, FrostKalkwarfTakesNoRootItsEquationCannotCheck) {
     FitZustand f = test::FitMit(5, {{300, 7}});
     f.chkLg[5] = true;
+    const long vorher = FrostKalkwarfSchritte();
     const FitWert w = p0_FRO(f, 300, {0, 200, 0, 273.15, 0, 1e115}, 500, false);
     EXPECT_TRUE(w.Fehler);
     EXPECT_EQ(w.Wert, 0.0);
+    EXPECT_EQ(FrostKalkwarfSchritte() - vorher, 3);
 }
 
 TEST(FitModelle, SplineSlotEvaluatesTheFittingToolsSpline) {
