@@ -103,11 +103,15 @@ Ausgleich KleinsteQuadrate(std::vector<std::vector<double>> spalten, std::vector
             }
         }
         e.InversDiag.assign(n, 0);
+        QRZahl summe = 0;
         for (size_t u = 0; u < p; ++u) {
             QRZahl s = 0;
             for (size_t c = u; c < p; ++c) s += Ri[u][c] * Ri[u][c];
+            summe += s;
             e.InversDiag[frei[u]] = static_cast<double>(s / (skala[frei[u]] * skala[frei[u]]));
         }
+        // |R|F = sqrt(p) for columns of length 1.
+        e.Kondition = static_cast<double>(std::sqrt(static_cast<QRZahl>(p) * summe));
     }
     return e;
 }

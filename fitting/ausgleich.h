@@ -14,6 +14,7 @@ struct Ausgleich {
     std::vector<bool> Abhaengig;    // zero, not finite, or (numerically) a combination of the earlier columns
     double Erklaert = 0;            // |b|^2 - min |A x - b|^2: the part of |b|^2 in the span of the columns
     std::vector<double> InversDiag; // (A'A)^-1 ii over the independent columns (0 for dependent ones), if asked for
+    double Kondition = 0;           // of the independent columns scaled to length 1 (Frobenius), if asked for
     bool Abhaengige() const;        // any column dependent
 };
 

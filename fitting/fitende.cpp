@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "fitting/ausgleich.h"
@@ -17,6 +18,16 @@ constexpr double Nachbesserung = 1e-9;
 // A position held at a bound is freed where that promises a drop above this
 // part of the sum.
 constexpr double Freigabe = 1e-6;
+// A linearisation whose condition (columns of length 1) is below this holds
+// its step to the accuracy of the end's Richardson derivatives; a drop it
+// promises below the second part of the sum may be one its curvature takes
+// back.
+constexpr double Verlaesslich = 1e8;
+constexpr double Unrealisiert = 1e-3;
+// A faded term is tried again where that lowers the sum by more than this
+// part of it; the fits that go on from such trials are at most this many deep.
+constexpr double Verblassen = 1e-6;
+constexpr int MaxTiefe = 3;
 
 // The part of a sum of squares below the rounding of its residuals (an exact
 // fit), where no predicted drop counts.
@@ -28,6 +39,17 @@ double Rundungsanteil(const FitZustand& f, const Ableitungen& a) {
         s += e * e;
     }
     return s;
+}
+
+// The noise of a sum of squares: the rounding of its residuals carried into
+// it. A step that lowers the sum by no more does not lower it.
+double Rauschen(const FitZustand& f, const Ableitungen& a) {
+    double s = 0;
+    for (size_t i = 0; i < a.r.size(); ++i) {
+        const double y = f.FitPunkte[static_cast<size_t>(a.Punkt[i])].y;
+        s += 4e-16 * std::fabs(a.r[i]) * (std::fabs(a.r[i]) + std::fabs(f.LogFit ? std::log(y) : y));
+    }
+    return s + Rundungsanteil(f, a);
 }
 
 // The rows at q by Richardson differences over the positions not fixed (the
@@ -50,12 +72,13 @@ int ZentralAbleiten(const FitZustand& f, int NPar, const ParVektor& q, const Sta
     }
     int durchlaeufe = 1;
     a.J.assign(a.r.size(), ParVektor{});
+    a.Rand.fill(0);
     const double groesse = Residuengroesse(f, a);
     std::vector<double> spalte;
     for (int j = 1; j <= NPar; ++j) {
         if (st[static_cast<size_t>(j)] == Fest) continue;
         const double h0 = 1e-6 * (std::fabs(q[j]) + 1);
-        const double probe = Spalte(f, j, q, h0, Differenz::Zentral, a, spalte);
+        const double probe = Spalte(f, j, q, h0, Differenz::Zentral, a, spalte, &a.Rand[static_cast<size_t>(j)]);
         durchlaeufe += 2;
         double aenderung = probe;
         if (probe > 0) {
@@ -77,6 +100,7 @@ struct Linearisierung {
     bool Abhaengig = false;
     ParVektor InversDiag{};
     ParVektor Schritt{};  // the Gauss-Newton step
+    double Kondition = 0;  // of the free columns scaled to length 1
 };
 
 Linearisierung Linearisiere(const Ableitungen& a, const Status& st, int NPar) {
@@ -94,6 +118,7 @@ Linearisierung Linearisiere(const Ableitungen& a, const Status& st, int NPar) {
     Linearisierung l;
     l.Abfall = e.Erklaert;
     l.Abhaengig = e.Abhaengige();
+    l.Kondition = e.Kondition;
     for (size_t u = 0; u < pos.size(); ++u) {
         l.InversDiag[static_cast<size_t>(pos[u])] = e.InversDiag[u];
         l.Schritt[static_cast<size_t>(pos[u])] = -e.x[u];  // J d = -r
@@ -108,7 +133,7 @@ class Ende {
 public:
     Ende(const FitZustand& f, int NPar, int NAktiv, const Grenzen& g, const SchleifenStand& s, MarquardtErgebnis& e)
         : f_(f), NPar_(NPar), NAktiv_(NAktiv), g_(g), X_(s.X), S_(s.S), st_(s.st), nfrei_(s.nfrei),
-          amLimit_(s.amLimit), e_(e), endeGrenze_(300 * std::max(NPar, 1)) {}
+          amLimit_(s.amLimit), start_(s.Start), weiter_(s.Weiter), e_(e), endeGrenze_(300 * std::max(NPar, 1)) {}
 
     void Urteile();
 
@@ -118,9 +143,22 @@ private:
     bool Stationaer(double schwelle) const;
     int Nachbessern();
     bool Freigeben();
+    bool SchrittSenkt();
     bool Plateau() const;
+    std::vector<int> Randpunkte();
+    enum class Verblasst { Keiner, Weiter, Unklar };
+    Verblasst VerblassteTerme();
     void Abweichungen();
     void Seitenblick();
+    void Kurz();
+    // The end's work in residual sweeps, charged also to the store of the
+    // fits gone on from faded terms; out where either is spent.
+    void Arbeite(long durchlaeufe) {
+        ende_ += static_cast<int>(durchlaeufe);
+        e_.Enddurchlaeufe += static_cast<int>(durchlaeufe);
+        weiter_.Verbrauche(durchlaeufe);
+    }
+    bool ArbeitAus() const { return ende_ >= endeGrenze_ || weiter_.Erschoepft(); }
 
     const FitZustand& f_;
     const int NPar_, NAktiv_;
@@ -130,17 +168,21 @@ private:
     Status st_;
     const int nfrei_;
     const bool amLimit_;
+    const ParVektor start_;
+    const Fortsetzung weiter_;
     MarquardtErgebnis& e_;
     const int endeGrenze_;
     int ende_ = 0;  // residual sweeps of the end
     Ableitungen abl_;
     Linearisierung lin_;
+    // The last Gauss-Newton steps found no lower sum, however short.
+    bool unrealisiert_ = false;
 };
 
 // The rows at X anew; false when a residual cannot be formed there.
 bool Ende::Ableiten() {
     const int d = ZentralAbleiten(f_, NPar_, X_, st_, abl_);
-    ende_ += std::max(d, 0);
+    Arbeite(std::max(d, 0));
     return d >= 0;
 }
 
@@ -173,12 +215,14 @@ bool Ende::Stationaer(double schwelle) const { return lin_.Abfall <= schwelle * 
 // when it lowers the sum, halved up to 30 times. Returns the steps taken; -1
 // when the derivatives fail.
 int Ende::Nachbessern() {
+    unrealisiert_ = false;
     int genommen = 0;
-    for (int schritt = 0; schritt < 20 && !Stationaer(Nachbesserung) && ende_ < endeGrenze_; ++schritt) {
+    for (int schritt = 0; schritt < 20 && !Stationaer(Nachbesserung) && !ArbeitAus(); ++schritt) {
         const ParVektor& dq = lin_.Schritt;
         double s = g_.Schrittweite(X_, dq, NPar_);
         bool besser = false;
-        for (int halb = 0; halb < 30 && !besser && ende_ < endeGrenze_; ++halb, s /= 2) {
+        int versucht = 0;  // shortened steps whose sum was taken
+        for (int halb = 0; halb < 30 && !besser && !ArbeitAus(); ++halb, s /= 2) {
             ParVektor qt = X_;
             bool bewegt = false;
             for (int j = 1; j <= NPar_; ++j) {
@@ -187,7 +231,8 @@ int Ende::Nachbessern() {
                 bewegt = bewegt || qt[j] + Vergleichsoffset != X_[j] + Vergleichsoffset;
             }
             if (!bewegt) break;
-            ++ende_;
+            Arbeite(1);
+            ++versucht;
             const std::optional<double> St = calcFQS_Marquardt(f_, qt, e_.Auswertungen);
             if (St && *St < S_) {
                 besser = true;
@@ -195,7 +240,11 @@ int Ende::Nachbessern() {
                 S_ = *St;
             }
         }
-        if (!besser) break;
+        if (!besser) {
+            // Unrealised only where every shortening down to 2^-29 was taken.
+            unrealisiert_ = versucht == 30;
+            break;
+        }
         ++genommen;
         ++e_.Nachbesserungen;
         g_.HalteAmRand(X_, st_, NPar_);
@@ -231,6 +280,7 @@ bool Ende::Freigeben() {
         const double SVorher = S_;
         const Ableitungen ablVorher = abl_;
         const Linearisierung linVorher = lin_;
+        const bool unrealisiertVorher = unrealisiert_;
         st_[frei] = Frei;
         lin_ = Linearisiere(abl_, st_, NPar_);
         if (Nachbessern() < 0) return false;
@@ -240,10 +290,167 @@ bool Ende::Freigeben() {
             S_ = SVorher;
             abl_ = ablVorher;
             lin_ = linVorher;
+            unrealisiert_ = unrealisiertVorher;
             break;
         }
     }
     return true;
+}
+
+// Whether a step inside the bounds lowers the sum by a share a stationary end
+// allows (1e-7 of it) where the Gauss-Newton steps, however short, found no
+// lower sum: the steepest descent of the free positions, shortened as those
+// were, and each position not fixed alone by a hundredth down to 1e-8 of its
+// size (one held at a bound back inside). Where none does,
+// the drop the linearisation promised is not there (its curvature is too
+// strong for it, next to a bound or where two terms cancel): the end is
+// stationary. True also where the end's work ran out.
+bool Ende::SchrittSenkt() {
+    const double grenze = S_ - Stationaritaet * S_ - Rauschen(f_, abl_);
+    auto senkt = [&](const ParVektor& qt) {
+        bool bewegt = false;
+        for (int j = 1; j <= NPar_; ++j) bewegt = bewegt || qt[j] + Vergleichsoffset != X_[j] + Vergleichsoffset;
+        if (!bewegt) return false;
+        Arbeite(1);
+        const std::optional<double> St = calcFQS_Marquardt(f_, qt, e_.Auswertungen);
+        return St && *St < grenze;
+    };
+    ParVektor g{};
+    double lg = 0, lgn = 0;
+    for (int j = 1; j <= NPar_; ++j) {
+        if (st_[j] != Frei) continue;
+        for (size_t i = 0; i < abl_.r.size(); ++i) g[j] += abl_.r[i] * abl_.J[i][j];
+        lg += g[j] * g[j];
+        lgn += lin_.Schritt[j] * lin_.Schritt[j];
+    }
+    if (lg > 0 && lgn > 0) {
+        double s = std::sqrt(lgn / lg);
+        for (int halb = 0; halb < 30; halb += 2, s /= 4) {
+            if (ArbeitAus()) return true;
+            ParVektor qt = X_;
+            for (int j = 1; j <= NPar_; ++j)
+                if (st_[j] == Frei) qt[j] = std::clamp(X_[j] - s * g[j], g_.unten[j], g_.oben[j]);
+            if (senkt(qt)) return true;
+        }
+    }
+    // A held position only back inside.
+    for (int j = 1; j <= NPar_; ++j) {
+        if (st_[j] == Fest) continue;
+        for (double teil = 1e-2; teil >= 1e-8; teil /= 100)
+            for (const double seite : {-1.0, 1.0}) {
+                if ((st_[j] == AmOberen && seite > 0) || (st_[j] == AmUnteren && seite < 0)) continue;
+                if (ArbeitAus()) return true;
+                ParVektor qt = X_;
+                qt[j] = std::clamp(X_[j] + seite * teil * (std::fabs(X_[j]) + 1), g_.unten[j], g_.oben[j]);
+                if (senkt(qt)) return true;
+            }
+    }
+    return false;
+}
+
+// The active points just beyond the end where the model has no value, where
+// the sum falls toward them: the end lies at the edge of the model's domain
+// (a pole on a point, a root that ceases to exist), short of an optimum that
+// the model cannot reach. Judged per free position that acts, by its first
+// difference step: a side where a residual could not be formed, toward which
+// the sum's slope falls by more than its noise over that step.
+std::vector<int> Ende::Randpunkte() {
+    std::vector<int> punkte;
+    const double rauschen = Rauschen(f_, abl_);
+    for (int j = 1; j <= NPar_; ++j) {
+        if (st_[j] != Frei || abl_.Rand[static_cast<size_t>(j)] == 0 || SpalteNull(abl_, j)) continue;
+        double g = 0;
+        for (size_t i = 0; i < abl_.r.size(); ++i) g += abl_.r[i] * abl_.J[i][j];
+        const int seite = g > 0 ? 2 : 1;  // the sum falls toward smaller q(j) where g > 0
+        const double h0 = 1e-6 * (std::fabs(X_[j]) + 1);
+        if (!(abl_.Rand[static_cast<size_t>(j)] & seite) || !(2 * std::fabs(g) * h0 > rauschen)) continue;
+        ParVektor qt = X_;
+        qt[j] += seite == 1 ? h0 : -h0;
+        for (const int i : abl_.Punkt)
+            if (!Rest(f_, i, qt)) punkte.push_back(i);
+    }
+    std::sort(punkte.begin(), punkte.end());
+    punkte.erase(std::unique(punkte.begin(), punkte.end()), punkte.end());
+    return punkte;
+}
+
+// A singular end where free positions do not act: each is tried at its start
+// value and at a tenth and ten times its end value (inside its bounds), fixed
+// there while the others are fitted again. A sum lower than the end's is a
+// faded term (C/T of the DIPPR cp beyond about 40, a term below the rounding
+// of the others): the fit goes on from the lowest with every position free,
+// and its end is judged as any (Weiter, in e_). Where no trial of a position
+// can be evaluated, or the fits gone on are too deep, the end cannot be told
+// optimal (Unklar).
+Ende::Verblasst Ende::VerblassteTerme() {
+    const double schwelle = S_ - Verblassen * S_ - Rauschen(f_, abl_);
+    std::vector<int> stumm;
+    for (int j = 1; j <= NPar_; ++j)
+        if (st_[j] == Frei && SpalteNull(abl_, j)) stumm.push_back(j);
+    // The trials that lowered the sum: the faded term's positions at their
+    // start values together, and the best of each alone.
+    std::optional<MarquardtErgebnis> zusammen, einzeln;
+    std::array<bool, 8> ausgewertet{};
+    MarquardtErgebnis arbeit;  // the trials' work
+    // The positions of a trial fixed at their values, the others fitted again.
+    bool erschoepft = false;  // the trials' sweeps ran out
+    auto versuche = [&](const std::vector<std::pair<int, double>>& werte, std::optional<MarquardtErgebnis>& bestes) {
+        const Fortsetzung probe{-1, weiter_.Vorrat};
+        if (probe.Erschoepft()) {
+            erschoepft = true;
+            return;
+        }
+        FitZustand f = f_;
+        ParVektor q = X_;
+        for (const auto& [j, w] : werte) {
+            f.ParFixiert[static_cast<size_t>(j)] = true;
+            q[j] = w;
+        }
+        const MarquardtErgebnis t = Anpassung(f, NPar_, NAktiv_, q, start_, probe);
+        // A trial cut short by the store tells nothing.
+        erschoepft = erschoepft || probe.Erschoepft();
+        ZaehleDazu(arbeit, t);
+        if (t.Fehler) return;
+        for (const auto& [j, w] : werte) ausgewertet[static_cast<size_t>(j)] = true;
+        if (t.FQS < schwelle && (!bestes || t.FQS < bestes->FQS)) bestes = t;
+    };
+    auto gleich = [](double u, double w) { return std::fabs(u - w) <= 1e-9 * std::fabs(w); };
+    if (stumm.size() > 1) {
+        std::vector<std::pair<int, double>> alle;
+        for (const int j : stumm) alle.emplace_back(j, std::clamp(start_[j], g_.unten[j], g_.oben[j]));
+        if (std::any_of(alle.begin(), alle.end(), [&](const auto& jw) { return !gleich(X_[jw.first], jw.second); }))
+            versuche(alle, zusammen);
+    }
+    for (const int j : stumm) {
+        std::vector<double> werte;
+        for (const double v : {start_[j], X_[j] / 10, X_[j] * 10}) {
+            const double w = std::clamp(v, g_.unten[j], g_.oben[j]);
+            if (!gleich(X_[j], w) && std::none_of(werte.begin(), werte.end(), [&](double u) { return gleich(u, w); }))
+                werte.push_back(w);
+        }
+        if (werte.empty()) ausgewertet[static_cast<size_t>(j)] = true;
+        for (const double w : werte) versuche({{j, w}}, einzeln);
+    }
+    ZaehleDazu(e_, arbeit);
+    const bool unklar =
+        erschoepft || std::any_of(stumm.begin(), stumm.end(), [&](int j) { return !ausgewertet[static_cast<size_t>(j)]; });
+    if (!zusammen && !einzeln) return unklar ? Verblasst::Unklar : Verblasst::Keiner;
+    if (weiter_.Tiefe + 1 >= MaxTiefe) return Verblasst::Unklar;
+    // The fit goes on from each with every position free; the lower end counts.
+    std::optional<MarquardtErgebnis> weiter;
+    for (const std::optional<MarquardtErgebnis>* von : {&zusammen, &einzeln}) {
+        if (!*von) continue;
+        MarquardtErgebnis w = Anpassung(f_, NPar_, NAktiv_, (*von)->FitPar, start_, {weiter_.Tiefe + 1, weiter_.Vorrat});
+        if (weiter && (w.Fehler || !(w.FQS < weiter->FQS))) {
+            ZaehleDazu(*weiter, w);
+            continue;
+        }
+        if (weiter) ZaehleDazu(w, *weiter);
+        weiter = std::move(w);
+    }
+    ZaehleDazu(*weiter, e_);
+    e_ = std::move(*weiter);
+    return Verblasst::Weiter;
 }
 
 // No parameter acts on the residuals while they are larger than their
@@ -290,6 +497,7 @@ void Ende::Seitenblick() {
             if (n >= maxAuswertungen) break;
             q[j] = t;
             const std::optional<double> St = calcFQS_Marquardt(f_, q, n);
+            weiter_.Verbrauche(1);
             if (St && *St < S_) {
                 X_[j] = t;
                 FQS = *St;
@@ -301,6 +509,13 @@ void Ende::Seitenblick() {
     e_.FQS = FQS;
 }
 
+// Short of the optimum: at a limit when the loop or the end ran out of
+// work, stalled otherwise.
+void Ende::Kurz() {
+    if (amLimit_ || ArbeitAus()) return Vorzeitig(e_, e_.Abbruch, X_, S_, NPar_);
+    Vorzeitig(e_, e_.Stillstand, X_, S_, NPar_);
+}
+
 void Ende::Urteile() {
     if (!Ableiten()) return Fehlschlag(f_, e_, X_, S_, NPar_);
     lin_ = LinearisiereGehalten();
@@ -308,15 +523,39 @@ void Ende::Urteile() {
     if (!Stationaer(Stationaritaet) && Nachbessern() < 0) return Fehlschlag(f_, e_, X_, S_, NPar_);
     if (!Freigeben()) return Fehlschlag(f_, e_, X_, S_, NPar_);
     for (int j = 1; j <= NPar_; ++j) e_.AnGrenze[static_cast<size_t>(j)] = st_[j] < 0;
-    // Still not stationary, or a plateau: short of the optimum, at a limit
-    // when the loop or the end ran out of work, stalled otherwise.
-    if (Plateau() || !Stationaer(Stationaritaet)) {
-        if (amLimit_ || ende_ >= endeGrenze_) return Vorzeitig(e_, e_.Abbruch, X_, S_, NPar_);
-        return Vorzeitig(e_, e_.Stillstand, X_, S_, NPar_);
+    // Stationary where the linearisation promises no clear drop, or, at an end
+    // held at a bound, where it promises a small one (below 1e-3 of the sum)
+    // that no step inside the bounds realises, while it is of independent
+    // columns and well enough conditioned for the end's derivatives to hold
+    // its step. (An end of nearly dependent columns whose drop no step
+    // realises is one the 64-bit derivatives cannot leave, and a large drop
+    // that none realises is a linearisation gone wrong: short of the optimum.)
+    const bool gehalten = std::any_of(st_.begin() + 1, st_.begin() + 1 + NPar_, [](int z) { return z < 0; });
+    const bool stationaer = Stationaer(Stationaritaet) ||
+                            (gehalten && !lin_.Abhaengig && lin_.Kondition < Verlaesslich &&
+                             Stationaer(Unrealisiert) && unrealisiert_ && !SchrittSenkt());
+    if (Plateau() || !stationaer) return Kurz();
+    // A trial of a faded term needs its sum alone.
+    if (weiter_.Tiefe < 0) {
+        e_.FitPar = X_;
+        e_.FQS = S_;
+        return;
+    }
+    if (std::vector<int> rand = Randpunkte(); !rand.empty()) {
+        e_.Randpunkte = std::move(rand);
+        return Kurz();
     }
     // Converged (singular where the points leave a free position open), a
-    // limit reached included.
+    // limit reached included; a singular end with a faded term goes on.
     Abweichungen();
+    if (e_.Singulaer) {
+        const Verblasst v = VerblassteTerme();
+        if (v == Verblasst::Weiter) return;
+        if (v == Verblasst::Unklar) {
+            e_.Singulaer = false;
+            return Kurz();
+        }
+    }
     Seitenblick();
 }
 

@@ -16,6 +16,8 @@ struct SchleifenStand {
     mq::Status st{};    // positions free, fixed or held at a bound
     int nfrei = 0;      // positions not fixed
     bool amLimit = false;  // stopped at a limit of iterations or sums
+    ParVektor Start{};  // the user's start, inside the bounds
+    mq::Fortsetzung Weiter;  // among the fits gone on from faded terms
 };
 
 // Judges the end the loop left in s and completes e: the verdict (converged,

@@ -126,10 +126,12 @@ std::string Grenzhinweis(const FitAnsicht& a, const std::array<bool, 8>& anGrenz
            (einer ? "bei diesem Parameter \"" : "bei diesen Parametern \"") + MarkeAnGrenze + "\".";
 }
 
-// The points where the model has no value, by their x (at most five named).
-std::string OhneWertText(const std::vector<int>& punkte) {
+// The points where the model has no value, by their x (at most five named),
+// after `einleitung`.
+std::string OhneWertText(const std::vector<int>& punkte,
+                         const std::string& einleitung = "Das Modell hat keinen Wert bei x = ") {
     if (punkte.empty()) return {};
-    std::string t = std::string(CrLf) + CrLf + "Das Modell hat keinen Wert bei x = ";
+    std::string t = std::string(CrLf) + CrLf + einleitung;
     const size_t genannt = std::min<size_t>(punkte.size(), 5);
     for (size_t i = 0; i < genannt; ++i)
         t += (i ? "; " : "") + ErgebnisText(Fit.FitPunkte[static_cast<size_t>(punkte[i])].x);
@@ -675,9 +677,9 @@ bool FitteSpline() {
 }
 
 // The Marquardt fit with the window's texts of its end.
-FitAusgang FitteNichtlinear(const FitAnsicht& a, const FitAuftrag& auftrag) {
+FitAusgang FitteMarquardt(const FitAnsicht& a, const FitAuftrag& auftrag) {
     const FitZustand& f = Fit;
-    const MarquardtErgebnis r = MarquardtNashFitting(f, f.NPar, auftrag.N, auftrag.q);
+    const MarquardtErgebnis r = FitteNichtlinear(f, f.NPar, auftrag.N, auftrag.q);
     FitAusgang aus;
     aus.par = r.FitPar;
     aus.abw = r.FitStdAbw;
@@ -690,12 +692,14 @@ FitAusgang FitteNichtlinear(const FitAnsicht& a, const FitAuftrag& auftrag) {
         aus.warnen = true;
         aus.warnung = std::string("Das Fitting wurde an einer Iterationsgrenze abgebrochen;") + CrLf +
                       "die angezeigten Parameter sind nicht konvergiert," + CrLf +
-                      "ihre Standardabweichungen sind nicht bestimmbar (-9999).";
+                      "ihre Standardabweichungen sind nicht bestimmbar (-9999)." +
+                      OhneWertText(r.Randpunkte, "Zum Minimum hin hat das Modell keinen Wert bei x = ");
     } else if (r.Stillstand) {
         aus.warnen = true;
         aus.warnung = std::string("Das Fitting ist vor dem Minimum von FQS stehen geblieben;") + CrLf +
                       "die angezeigten Parameter sind nicht konvergiert," + CrLf +
-                      "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + CrLf + CrLf +
+                      "ihre Standardabweichungen sind nicht bestimmbar (-9999)." +
+                      OhneWertText(r.Randpunkte, "Zum Minimum hin hat das Modell keinen Wert bei x = ") + CrLf + CrLf +
                       "Versuchen Sie es mit anderen Startwerten.";
     } else {
         aus.anGrenze = r.AnGrenze;
@@ -736,7 +740,7 @@ std::optional<FitAusgang> FitteSlot(const FitAnsicht& a, const FitAuftrag& auftr
             aus.par.fill(0);
             aus.abw.fill(0);
         } else {
-            aus = FitteNichtlinear(a, auftrag);
+            aus = FitteMarquardt(a, auftrag);
         }
     } catch (const CalcFault&) {
         ResetHourglass();
@@ -772,7 +776,8 @@ void ZeigeErgebnis(FitAnsicht& a, const FitAuftrag& auftrag, FitAusgang aus) {
     // A result the boxes cannot hold is no result to take over.
     if (const std::string namen = UeberDemBereich(a, par, abw, aus.FQS, sr); !namen.empty()) {
         aus.warnung += std::string(aus.warnen ? std::string(CrLf) + CrLf : "") +
-                       "Diese Ergebnisse liegen außerhalb des Zahlenbereichs der Anzeige (3.4E+38):" + namen + CrLf +
+                       "Diese Ergebnisse liegen außerhalb des Zahlenbereichs der Anzeige (3" +
+                       Prog.Dezimaltrennzeichen + "4E+38):" + namen + CrLf +
                        CrLf + "Die Parameter können nicht übernommen werden.";
         aus.warnen = true;
     }

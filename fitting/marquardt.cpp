@@ -75,31 +75,37 @@ void SubstitutionMaske(const Dreieck& A, ParVektor& d, const Status& st, int n) 
 // as it was (at q(j) = 0 that step is 2.9e-14): the step grows until the
 // largest change of a residual is 1.7e-7 of the residuals' size, as the step
 // gives a term of the model. The column stays 0 when no step up to the
-// bounds' size changes anything.
-void SpalteNeu(const FitZustand& f, int j, const ParVektor& q, Ableitungen& a) {
+// bounds' size changes anything. Returns the residual sweeps it took.
+int SpalteNeu(const FitZustand& f, int j, const ParVektor& q, Ableitungen& a) {
     const double ziel = 1.7e-7 * Residuengroesse(f, a);
     const double hmax = 1e4 * (std::fabs(q[j]) + 1);
     std::vector<double> spalte;
     double h = 1000 * 1.7e-7 * (std::fabs(q[j]) + 1.7e-7);
-    for (int versuch = 0; versuch < 40; ++versuch) {
+    int versuch = 0;
+    while (versuch < 40) {
+        ++versuch;
         h = std::min(h, hmax);
         const double aenderung = Spalte(f, j, q, h, Differenz::Vorwaerts, a, spalte);
         if (aenderung > 0 && (aenderung >= ziel || h >= hmax)) {
             for (size_t i = 0; i < a.r.size(); ++i) a.J[i][j] = spalte[i];
-            return;
+            break;
         }
-        if (h >= hmax) return;
+        if (h >= hmax) break;
         h *= aenderung > 0 ? std::min(1000.0, 1.5 * ziel / aenderung) : 1000.0;
     }
+    return versuch;
 }
 
-// One pass of derivatives at q: the rows, C = J'J (packed) and g = J'r.
-// False when a residual cannot be formed.
-bool Ableiten(const FitZustand& f, int NPar, const ParVektor& q, Ableitungen& a, Dreieck& C, ParVektor& g) {
+// One pass of derivatives at q: the rows, C = J'J (packed) and g = J'r, and
+// the residual sweeps it took. False when a residual cannot be formed.
+bool Ableiten(const FitZustand& f, int NPar, const ParVektor& q, Ableitungen& a, Dreieck& C, ParVektor& g,
+              long& durchlaeufe) {
     a.Punkt.clear();
     a.r.clear();
     a.J.clear();
     ParVektor zeile{};
+    durchlaeufe = 1;
+    for (int j = 1; j <= NPar; ++j) durchlaeufe += f.ParFixiert[static_cast<size_t>(j)] ? 0 : 1;
     for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
         if (!PunktAktiv(f.FitPunkte[static_cast<size_t>(i)])) continue;
         const std::optional<double> r = CalcAbleitungen(f, NPar, i, q, zeile);
@@ -110,7 +116,7 @@ bool Ableiten(const FitZustand& f, int NPar, const ParVektor& q, Ableitungen& a,
     }
     for (int j = 1; j <= NPar; ++j)
         if (!f.ParFixiert[static_cast<size_t>(j)] && SpalteNull(a, j))
-            SpalteNeu(f, j, q, a);
+            durchlaeufe += SpalteNeu(f, j, q, a);
     C.fill(0);
     g.fill(0);
     for (size_t i = 0; i < a.r.size(); ++i) {
@@ -145,7 +151,9 @@ bool Schleife(const FitZustand& f, int NPar, const Grenzen& gr, SchleifenStand& 
         Salt = S;
 
         // Normal equations at the current point.
-        bool endlich = Ableiten(f, NPar, q, abl, C, g);
+        long durchlaeufe = 0;
+        bool endlich = Ableiten(f, NPar, q, abl, C, g, durchlaeufe);
+        s.Weiter.Verbrauche(durchlaeufe);
         for (int j = 1; j <= NPar && endlich; ++j) endlich = std::isfinite(g[j]);
         for (int m = 1; m <= Diag(NPar) && endlich; ++m) endlich = std::isfinite(C[m]);
         if (!endlich) {
@@ -164,7 +172,7 @@ bool Schleife(const FitZustand& f, int NPar, const Grenzen& gr, SchleifenStand& 
             else
                 g[j] = 0;
         }
-        if (e.Iterationen > MaxIterationen) {
+        if (e.Iterationen > MaxIterationen || s.Weiter.Erschoepft()) {
             s.amLimit = true;
             return true;
         }
@@ -199,7 +207,8 @@ bool Schleife(const FitZustand& f, int NPar, const Grenzen& gr, SchleifenStand& 
                 }
                 if (unveraendert == s.nfrei) return true;
                 const std::optional<double> St = calcFQS_Marquardt(f, q, n);
-                if (n > maxAuswertungen) {
+                s.Weiter.Verbrauche(1);
+                if (n > maxAuswertungen || s.Weiter.Erschoepft()) {
                     // The trial is the end when it is the better point; otherwise X is.
                     if (St && *St < Salt) {
                         gr.HalteAmRand(q, st, NPar);
@@ -260,45 +269,96 @@ std::optional<double> CalcAbleitungen(const FitZustand& f, int NPar, int i, cons
     return r;
 }
 
-MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv, const ParVektor& qStart) {
+namespace mq {
+
+MarquardtErgebnis Anpassung(const FitZustand& f, int NPar, int NAktiv, const ParVektor& qStart, const ParVektor& start,
+                            Fortsetzung weiter) {
     NPar = std::clamp(NPar, 0, MaxPar);
     MarquardtErgebnis e;
-    const mq::Grenzen gr(f.FitModell);
+    const Grenzen gr(f.FitModell);
     SchleifenStand s;
+    s.Weiter = weiter;
     s.nfrei = NPar;
     for (int j = 1; j <= MaxPar; ++j) {
-        s.st[j] = f.ParFixiert[static_cast<size_t>(j)] ? mq::Fest : mq::Frei;
-        if (j <= NPar && s.st[j] == mq::Fest) --s.nfrei;
+        s.st[j] = f.ParFixiert[static_cast<size_t>(j)] ? Fest : Frei;
+        if (j <= NPar && s.st[j] == Fest) --s.nfrei;
     }
+    s.Start = start;
+    for (int j = 1; j <= NPar; ++j) s.Start[j] = std::clamp(start[j], gr.unten[j], gr.oben[j]);
 
-    // The start moves into its bounds, held there.
+    // The start moves into its bounds, held there; so is a start on a bound
+    // (a step leading out from it would be cut to nothing and end the loop).
     ParVektor q = qStart;
     for (int j = 1; j <= NPar; ++j) {
-        if (s.st[j] == mq::Fest) continue;
-        if (q[j] < gr.unten[j]) {
-            q[j] = gr.unten[j];
-            s.st[j] = mq::AmUnteren;
-        }
-        if (q[j] > gr.oben[j]) {
-            q[j] = gr.oben[j];
-            s.st[j] = mq::AmOberen;
-        }
+        if (s.st[j] == Fest) continue;
+        q[j] = std::clamp(q[j], gr.unten[j], gr.oben[j]);
     }
+    gr.HalteAmRand(q, s.st, NPar);
     e.FitPar = q;
 
     const std::optional<double> S0 = calcFQS_Marquardt(f, q, e.Auswertungen);
-    if (e.Auswertungen > mq::AuswertungenJePar * NPar) {
-        mq::Vorzeitig(e, e.Abbruch, q, S0.value_or(KeineStdAbw), NPar);
+    if (e.Auswertungen > AuswertungenJePar * NPar) {
+        Vorzeitig(e, e.Abbruch, q, S0.value_or(KeineStdAbw), NPar);
         return e;
     }
     if (!S0) {  // nothing to compare a step with
-        mq::Fehlschlag(f, e, q, KeineStdAbw, NPar);
+        Fehlschlag(f, e, q, KeineStdAbw, NPar);
         return e;
     }
     s.X = q;
     s.S = *S0;
-    if (mq::Schleife(f, NPar, gr, s, e)) BeurteileEnde(f, NPar, NAktiv, gr, s, e);
+    if (Schleife(f, NPar, gr, s, e)) BeurteileEnde(f, NPar, NAktiv, gr, s, e);
     return e;
+}
+
+}  // namespace mq
+
+namespace {
+
+// The residual sweeps per parameter the trials of faded terms may take in
+// one fit: about three fits' worth.
+constexpr long ProbenVorrat = 3000;
+
+MarquardtErgebnis Anpassung(const FitZustand& f, int NPar, int NAktiv, const ParVektor& q, const ParVektor& start) {
+    long vorrat = ProbenVorrat * std::clamp(NPar, 1, MaxPar);
+    return mq::Anpassung(f, NPar, NAktiv, q, start, {0, &vorrat});
+}
+
+// Vapour pressures fitted by their plain differences: where that fit stops
+// short, the one of ln p from the same start lays the way. The plain
+// differences of the top points drive the steps toward where the model has no
+// value (Frost-Kalkwarf's root ceasing at the highest pressures); those of ln p
+// weigh every decade alike, and from their optimum the plain fit goes on.
+bool MitLnVorlauf(const FitZustand& f, const MarquardtErgebnis& e) {
+    if (!(e.Abbruch || e.Stillstand) || f.LogFit || f.FitModell < 3 || f.FitModell > 8) return false;
+    for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
+        const XYPunkt& p = f.FitPunkte[static_cast<size_t>(i)];
+        if (PunktAktiv(p) && !(p.y > 0)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv, const ParVektor& qStart) {
+    return Anpassung(f, NPar, NAktiv, qStart, qStart);
+}
+
+MarquardtErgebnis FitteNichtlinear(const FitZustand& f, int NPar, int NAktiv, const ParVektor& qStart) {
+    MarquardtErgebnis e = MarquardtNashFitting(f, NPar, NAktiv, qStart);
+    if (!MitLnVorlauf(f, e)) return e;
+    FitZustand ln = f;
+    ln.LogFit = true;
+    const MarquardtErgebnis vorlauf = MarquardtNashFitting(ln, NPar, NAktiv, qStart);
+    mq::ZaehleDazu(e, vorlauf);
+    if (vorlauf.Fehler) return e;
+    MarquardtErgebnis weiter = Anpassung(f, NPar, NAktiv, vorlauf.FitPar, qStart);
+    if (weiter.Fehler || !(weiter.FQS < e.FQS)) {
+        mq::ZaehleDazu(e, weiter);
+        return e;
+    }
+    mq::ZaehleDazu(weiter, e);
+    return weiter;
 }
 
 }  // namespace qirv

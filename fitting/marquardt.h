@@ -17,18 +17,26 @@
 
 namespace qirv {
 
-// How a fit ended is judged by its end point, not by how the loop stopped:
-// the derivatives there are taken anew (central differences, Richardson-
-// extrapolated; a parameter whose effect is below the rounding of the
-// residuals does not act). Where the Gauss-Newton step in the free positions
-// (one on its bound whose step leads out is held) predicts a drop of the sum
-// of squares of more than 1e-7 of it, Gauss-Newton steps follow, each taken
-// only when it lowers the sum. The end is the bounded optimum: a held
-// position whose step, freed beside the free ones, leads back inside with a
-// drop above 1e-6 of the sum is freed, and stays so when the steps that
-// follow reach a stationary end. An end still not stationary, or one where no parameter acts while
-// the residuals are larger than their rounding (a plateau), is short of the
-// optimum (Abbruch at a limit, Stillstand otherwise); any other end is
+// How a fit ended is judged by its end point, not by how the loop stopped
+// (fitting/fitende.h): the derivatives there are taken anew (central
+// differences, Richardson-extrapolated; a parameter whose effect is below the
+// rounding of the residuals does not act). Where the Gauss-Newton step in the
+// free positions (one on its bound whose step leads out is held) predicts a
+// drop of the sum of squares of more than 1e-7 of it, Gauss-Newton steps
+// follow, each taken only when it lowers the sum. The end is the bounded
+// optimum: a held position whose step, freed beside the free ones, leads back
+// inside with a drop above 1e-6 of the sum is freed, and stays so when the
+// steps that follow reach a stationary end. At an end held at a bound, a
+// small predicted drop (below 1e-3 of the sum) that no step inside the bounds
+// realises counts as stationary. An end still not stationary, one where no
+// parameter acts while the residuals are larger than their rounding (a
+// plateau), or one at the edge of the model's domain (the sum falls toward
+// points where the model has no value just beyond it: a pole on a point) is
+// short of the optimum (Abbruch at a limit, Stillstand otherwise). A singular
+// end where free positions do not act is tried with each of them moved over
+// its range (a faded term, as the DIPPR cp's B where C/T passes 40): where
+// that lowers the sum the fit goes on from there and its end is judged anew;
+// where it cannot tell, the end is short of the optimum. Any other end is
 // converged, a limit reached included. The deviations come from the
 // orthogonal factorisation of those derivatives (fitting/ausgleich.h). No
 // point is taken where the model fails: a trial with such a point is worse
@@ -52,9 +60,13 @@ struct MarquardtErgebnis {
     // After a failure: the active points where the model fails or the
     // residual cannot be formed at FitPar.
     std::vector<int> OhneWert;
+    // After a stop short at the edge of the model's domain: the active points
+    // where it has no value just beyond FitPar, toward the lower sums.
+    std::vector<int> Randpunkte;
     int Auswertungen = 0;  // sums of squares evaluated
     int Iterationen = 0;   // derivative passes
     int Nachbesserungen = 0;  // Gauss-Newton steps taken after the loop
+    int Enddurchlaeufe = 0;   // residual sweeps of the judgements of ends (each at most 300 NPar)
 };
 
 // Fits f.FitModell to the active points of f from the scaled start vector q
@@ -62,6 +74,12 @@ struct MarquardtErgebnis {
 // active points. A trial whose residuals cannot all be formed (the model
 // failing included), or whose sum is not finite, is rejected.
 MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv, const ParVektor& q);
+
+// The fit as the window runs it: MarquardtNashFitting, and where a
+// vapour-pressure slot (3..8) fitted by plain differences stops short, once
+// more from the fit of ln p from the same start; the lower sum counts. The
+// work of every run is counted.
+MarquardtErgebnis FitteNichtlinear(const FitZustand& f, int NPar, int NAktiv, const ParVektor& q);
 
 // Sum of squared residuals over the active points at q; n counts the call.
 // nullopt when a residual cannot be formed, the model fails at a point, or

@@ -52,7 +52,7 @@ std::optional<double> Rest(const FitZustand& f, int i, const ParVektor& q) {
 }
 
 double Spalte(const FitZustand& f, int j, const ParVektor& q, double h, Differenz art, const Ableitungen& a,
-              std::vector<double>& spalte) {
+              std::vector<double>& spalte, int* rand) {
     ParVektor qs = q;
     auto rBei = [&](size_t i, double schritt) {
         qs[j] = q[j] + schritt;
@@ -62,7 +62,10 @@ double Spalte(const FitZustand& f, int j, const ParVektor& q, double h, Differen
     spalte.assign(a.r.size(), 0);
     for (size_t i = 0; i < a.r.size(); ++i) {
         const std::optional<double> r1 = rBei(i, h);
-        const std::optional<double> r2 = art != Differenz::Vorwaerts || !r1 ? rBei(i, -h) : std::nullopt;
+        const bool unten = art != Differenz::Vorwaerts || !r1;
+        const std::optional<double> r2 = unten ? rBei(i, -h) : std::nullopt;
+        if (rand && !r1) *rand |= 1;
+        if (rand && unten && !r2) *rand |= 2;
         double s = 0;
         if (r1 && r2) {
             s = (*r1 - *r2) / (2 * h);
@@ -92,6 +95,13 @@ double Residuengroesse(const FitZustand& f, const Ableitungen& a) {
 
 bool SpalteNull(const Ableitungen& a, int j) {
     return std::all_of(a.J.begin(), a.J.end(), [j](const ParVektor& z) { return z[j] == 0; });
+}
+
+void ZaehleDazu(MarquardtErgebnis& e, const MarquardtErgebnis& d) {
+    e.Auswertungen += d.Auswertungen;
+    e.Iterationen += d.Iterationen;
+    e.Nachbesserungen += d.Nachbesserungen;
+    e.Enddurchlaeufe += d.Enddurchlaeufe;
 }
 
 void Vorzeitig(MarquardtErgebnis& e, bool& grund, const ParVektor& q, double S, int NPar) {

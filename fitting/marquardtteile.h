@@ -44,6 +44,9 @@ struct Ableitungen {
     std::vector<int> Punkt;
     std::vector<double> r;
     std::vector<ParVektor> J;
+    // Per position, the sides of the end's first difference step where a
+    // residual could not be formed: 1 above, 2 below.
+    std::array<int, 8> Rand{};
 };
 
 // How a column of differences is formed.
@@ -53,15 +56,39 @@ enum class Differenz { Vorwaerts, Zentral, Richardson };
 // or central ones extrapolated from h and 2h (Richardson), whose error falls
 // with h^4, so that a step of a thousandth keeps the rounding of the residuals
 // far below the derivative; one-sided next to where the model ends, 0 where
-// no difference can be formed. Returns the largest change of a residual over h.
+// no difference can be formed. Returns the largest change of a residual over
+// h; `rand` (if given) takes the sides where a residual could not be formed.
 double Spalte(const FitZustand& f, int j, const ParVektor& q, double h, Differenz art, const Ableitungen& a,
-              std::vector<double>& spalte);
+              std::vector<double>& spalte, int* rand = nullptr);
 
 // The largest size of a residual's terms (|r| + |y|, ln y with the ln
 // measure): what the rounding of a residual is relative to.
 double Residuengroesse(const FitZustand& f, const Ableitungen& a);
 
 bool SpalteNull(const Ableitungen& a, int j);
+
+// Where a fit stands among those gone on from faded terms: its depth (-1: a
+// trial, whose sum alone counts) and the residual sweeps the trials may still
+// take, shared by every fit gone on from the first.
+struct Fortsetzung {
+    int Tiefe = 0;
+    long* Vorrat = nullptr;
+    // The work of the trials and the fits gone on is charged to the store;
+    // the first fit keeps its own limits.
+    void Verbrauche(long durchlaeufe) const {
+        if (Tiefe != 0 && Vorrat) *Vorrat -= durchlaeufe;
+    }
+    bool Erschoepft() const { return Tiefe != 0 && Vorrat && *Vorrat <= 0; }
+};
+
+// A fit from q: the loop, then the judgement of its end. `start` is the
+// user's start (inside the bounds), from which a faded term is tried again.
+MarquardtErgebnis Anpassung(const FitZustand& f, int NPar, int NAktiv, const ParVektor& q, const ParVektor& start,
+                            Fortsetzung weiter);
+
+
+// The work counts of d added to e's.
+void ZaehleDazu(MarquardtErgebnis& e, const MarquardtErgebnis& d);
 
 // An early end: the point and sum to return, no deviations; `grund` is the
 // flag of e that says why.

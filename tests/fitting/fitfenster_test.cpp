@@ -209,6 +209,27 @@ TEST_F(FitFenster, AntoineIsFittedOnScaledParametersAndShownUnscaled) {
     EXPECT_EQ(Start(2), vorher);
 }
 
+// Results beyond the boxes' 32-bit range are named with the limit written as
+// every number of the window, in the system's separator.
+TEST_F(FitFenster, TheRangeWarningWritesItsLimitInTheSystemsSeparator) {
+    std::vector<XYPunkt> v;
+    for (int i = 0; i < 7; ++i) v.push_back({300.0f + 10.0f * static_cast<float>(i), 1e20f * (1 + 0.1f * static_cast<float>(i))});
+    Messpunkte(v);
+    Laden(17);
+    for (int z = 0; z < 5; ++z)
+        if (!a.Zeilen[static_cast<size_t>(z)].Fix) chkFix_Click(a, z, true);
+    for (const char trenner : {'.', ','}) {
+        SCOPED_TRACE(trenner);
+        Prog.Dezimaltrennzeichen = trenner;
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_NE(svc.msg.shown[0].text.find(std::string("Zahlenbereichs der Anzeige (3") + trenner + "4E+38):"),
+                  std::string::npos)
+            << svc.msg.shown[0].text;
+    }
+}
+
 TEST_F(FitFenster, AStopOrFailureWarnsAndKeepsTheTakeOverOff) {
     Messpunkte(test::AntoinePunkte());
     Laden(11);
@@ -504,6 +525,17 @@ TEST_F(FitFenster, ControlsSmoothingInversionFixAndTabs) {
     cmdCalc_Click(a);
     EXPECT_EQ(a.txtXY[0].Text, "Error");
     EXPECT_EQ(a.txtXY[1].Text, "5");
+
+    // An inversion whose x lies beyond the 32-bit range of the box: Shomate
+    // is 0 for T <= 0, so the start on the line through the points' corners,
+    // at -6.4E+38, is taken as converged for y = 0. "Error", as a value out
+    // of range in the other direction gives, not "-Inf".
+    SetzeFitPunkte(Fit, {{-3.2e38f, 1}, {2.1e9f, 2}});
+    Fit.FitModell = 17;
+    Fit.FitPar = {0, 30, 0.2, -2e-5, -1e-8, -1e6};
+    a.txtXY[1].Text = "0";
+    cmdCalc_Click(a);
+    EXPECT_EQ(a.txtXY[0].Text, "Error");
 
     // Fixing G of the combined expression shows " 0." disabled; unfixing hides it.
     Laden(1);

@@ -401,7 +401,56 @@ Urteil Beurteile(const Umfeld& u) {
         rundung += (G(2.3e-16) * Betrag(Y)) * (G(2.3e-16) * Betrag(Y));
     }
     const G relativ = S > 0 ? (abfall - darstellbar - rundung) / S : abfall;
-    if (!(relativ < G(linear ? 6.4e-7 : 1e-6)))
+    // A drop the linearisation promises but no step inside the bounds
+    // realises (its curvature too strong for it) does not count: neither the
+    // Gauss-Newton step nor the steepest descent, each shortened down to
+    // 2^-40, nor each free parameter alone by 1e-2 ... 1e-8 of its size lowers
+    // FQS by more than 1e-7 of it.
+    auto realisiert = [&] {
+        if (linear || z.Q.size() < frei.size()) return true;
+        const auto Rinv = InversR(z.R);
+        LVektor gn{}, sd{};
+        LD lgn = 0, lsd = 0;
+        for (size_t i = 0; i < frei.size(); ++i) {
+            G x = 0, g = 0;
+            for (size_t j = i; j < frei.size(); ++j) x += Rinv[i][j] * c[j];
+            for (size_t n = 0; n < N; ++n) g += J[i][n] * (*r)[n];
+            const size_t k = static_cast<size_t>(frei[i]);
+            gn[k] = static_cast<LD>(-x / laenge[i]);
+            sd[k] = static_cast<LD>(-g / laenge[i]);
+            lgn += gn[k] * gn[k];
+            lsd += sd[k] * sd[k];
+        }
+        auto senkt = [&](const LVektor& q) {
+            const auto rq = residuen(q);
+            return rq && Skalar(*rq, *rq) < S * (1 - G(1e-7));
+        };
+        auto innen = [&](LVektor q) {
+            for (int k : frei) {
+                const LD g = Grenze(k) * f.ParSkala[static_cast<size_t>(k)];
+                q[static_cast<size_t>(k)] = std::clamp(q[static_cast<size_t>(k)], -g, g);
+            }
+            return q;
+        };
+        if (lsd > 0) for (LD& x : sd) x *= std::sqrt(lgn / lsd);
+        for (const LVektor* d : {&gn, &sd}) {
+            LD t = 1;
+            for (int halb = 0; halb <= 40; ++halb, t /= 2) {
+                LVektor q = p;
+                for (int k : frei) q[static_cast<size_t>(k)] += t * (*d)[static_cast<size_t>(k)];
+                if (senkt(innen(q))) return true;
+            }
+        }
+        for (int k : frei)
+            for (LD teil = 1e-2L; teil >= 1e-8L; teil /= 100)
+                for (const LD seite : {-1.0L, 1.0L}) {
+                    LVektor q = p;
+                    q[static_cast<size_t>(k)] += seite * teil * (std::fabs(p[static_cast<size_t>(k)]) + f.ParSkala[static_cast<size_t>(k)]);
+                    if (senkt(innen(q))) return true;
+                }
+        return false;
+    };
+    if (!(relativ < G(linear ? 6.4e-7 : 1e-6)) && realisiert())
         m << "not stationary: FQS " << static_cast<double>(S) << ", Gauss-Newton drop " << static_cast<double>(abfall)
           << " (" << static_cast<double>(relativ) << " of FQS); ";
     if (urteil.Abhaengig) {
@@ -430,18 +479,188 @@ Urteil Beurteile(const Umfeld& u) {
                   << "; ";
         }
     } else if (static_cast<int>(N) > nichtFest) {
+        // Difference quotients fix (J'J)^-1 to about 1e-10 of the condition
+        // (two terms of 1e6 cancelling where C ~ E in the DIPPR cp).
+        const G toleranz = std::max(G(3.2e-4), G(1e-10) * kondition);
         const G s2 = S / static_cast<int>(static_cast<int>(N) - nichtFest);
         for (size_t i = 0; i < frei.size(); ++i) {
             G d = 0;
             for (size_t j = 0; j < frei.size(); ++j) d += Ri[i][j] * Ri[i][j];
             const G soll = Wurzel(s2 * d) / laenge[i];
             const double ist = f.FitStdAbw[static_cast<size_t>(frei[i])];
-            if (!(Betrag(ist - soll) <= G(3.2e-4) * soll))
+            if (!(Betrag(ist - soll) <= toleranz * soll))
                 m << "deviation " << frei[i] << " " << ist << " against " << static_cast<double>(soll) << "; ";
         }
     }
     urteil.Meldung = m.str();
     return urteil;
+}
+
+// ---- a singular end against its faded terms ------------------------------------------
+
+// The residuals of the fit's slot at p over the active points of Fit;
+// nullopt where the model has no value.
+std::optional<std::vector<LD>> Reste(const Umfeld& u, const LVektor& p) {
+    std::vector<LD> r;
+    for (int i = 1; i <= Fit.AnzFitPunkte; ++i) {
+        const XYPunkt& pk = Fit.FitPunkte[static_cast<size_t>(i)];
+        if (!PunktAktiv(pk)) continue;
+        const auto yc = Modell(u, pk.x, p);
+        if (!yc) return std::nullopt;
+        if (!Fit.LogFit) {
+            r.push_back(*yc - pk.y);
+        } else {
+            if (!(*yc > 0)) return std::nullopt;
+            r.push_back(std::log(*yc) - std::log(static_cast<LD>(pk.y)));
+        }
+    }
+    return r;
+}
+
+std::optional<LD> Summe(const Umfeld& u, const LVektor& p) {
+    const auto r = Reste(u, p);
+    if (!r) return std::nullopt;
+    LD s = 0;
+    for (LD x : *r) s += x * x;
+    return s;
+}
+
+// Bound of position k, unscaled.
+LD GrenzeUnskaliert(int k) { return Grenze(k) * Fit.ParSkala[static_cast<size_t>(k)]; }
+
+// Least squares in the positions `frei` from p (sum S there), inside the
+// bounds: Levenberg-Marquardt on central differences in long double, solved
+// by Gauss elimination. The lowest sum it reaches.
+LD NachFit(const Umfeld& u, LVektor p, const std::vector<int>& frei, LD S) {
+    const size_t m = frei.size();
+    LD lambda = 1e-3L;
+    for (int schritt = 0; schritt < 400 && m > 0; ++schritt) {
+        const auto r = Reste(u, p);
+        if (!r) return S;
+        std::vector<std::vector<LD>> J(m);
+        for (size_t a = 0; a < m; ++a) {
+            const size_t k = static_cast<size_t>(frei[a]);
+            const LD h = 1e-7L * (std::fabs(p[k]) + Fit.ParSkala[k]);
+            LVektor plus = p, minus = p;
+            plus[k] += h;
+            minus[k] -= h;
+            auto rp = Reste(u, plus), rm = Reste(u, minus);
+            LD teiler = 2 * h;
+            if (!rp || !rm) {
+                teiler = h;
+                if (!rp) rp = r;
+                if (!rm) rm = r;
+            }
+            for (size_t i = 0; i < r->size(); ++i) J[a].push_back(((*rp)[i] - (*rm)[i]) / teiler);
+        }
+        std::vector<std::vector<LD>> A(m, std::vector<LD>(m, 0));
+        std::vector<LD> g(m, 0);
+        for (size_t a = 0; a < m; ++a) {
+            for (size_t i = 0; i < r->size(); ++i) g[a] += J[a][i] * (*r)[i];
+            for (size_t b = 0; b < m; ++b)
+                for (size_t i = 0; i < r->size(); ++i) A[a][b] += J[a][i] * J[b][i];
+        }
+        bool besser = false;
+        while (!besser && lambda < 1e16L) {
+            // (A + lambda diag A) d = -g
+            std::vector<std::vector<LD>> M = A;
+            std::vector<LD> d(m);
+            for (size_t a = 0; a < m; ++a) {
+                M[a][a] += lambda * A[a][a] + 1e-300L;
+                d[a] = -g[a];
+            }
+            for (size_t c = 0; c < m; ++c) {
+                size_t piv = c;
+                for (size_t z = c + 1; z < m; ++z)
+                    if (std::fabs(M[z][c]) > std::fabs(M[piv][c])) piv = z;
+                std::swap(M[c], M[piv]);
+                std::swap(d[c], d[piv]);
+                for (size_t z = c + 1; z < m; ++z) {
+                    const LD f = M[z][c] / M[c][c];
+                    for (size_t w = c; w < m; ++w) M[z][w] -= f * M[c][w];
+                    d[z] -= f * d[c];
+                }
+            }
+            for (size_t c = m; c-- > 0;) {
+                for (size_t w = c + 1; w < m; ++w) d[c] -= M[c][w] * d[w];
+                d[c] /= M[c][c];
+            }
+            LVektor q = p;
+            for (size_t a = 0; a < m; ++a) {
+                const size_t k = static_cast<size_t>(frei[a]);
+                if (std::isfinite(d[a])) q[k] = std::clamp(p[k] + d[a], -GrenzeUnskaliert(frei[a]), GrenzeUnskaliert(frei[a]));
+            }
+            const auto Sq = Summe(u, q);
+            if (Sq && *Sq < S) {
+                besser = *Sq < S * (1 - 1e-15L);
+                p = q;
+                S = *Sq;
+                lambda /= 10;
+                if (!besser) return S;
+            } else {
+                lambda *= 10;
+            }
+        }
+        if (!besser) return S;
+    }
+    return S;
+}
+
+// A singular end: each free parameter that does not act there (no residual
+// changes by more than 1e-12 of the residuals' size over a thousandth of its
+// size) moved to its start value and to a tenth and ten times its end value,
+// inside its bounds, the others fitted again, gives no sum lower than the
+// end's by more than 1e-6 of it. "" when none does.
+std::string VerblassteTerme(const Umfeld& u, const LVektor& start, const std::vector<int>& anGrenze) {
+    LVektor p{};
+    for (int k = 1; k <= 7; ++k) p[static_cast<size_t>(k)] = Fit.FitPar[static_cast<size_t>(k)];
+    const auto r = Reste(u, p);
+    if (!r) return "the model has no value at a point of the singular end; ";
+    LD S = 0, groesse = 0, rundung = 0;  // below the rounding of the residuals no drop counts
+    size_t i = 0;
+    for (int n = 1; n <= Fit.AnzFitPunkte; ++n) {
+        const XYPunkt& pk = Fit.FitPunkte[static_cast<size_t>(n)];
+        if (!PunktAktiv(pk)) continue;
+        const LD Y = Fit.LogFit ? std::log(static_cast<LD>(pk.y)) : pk.y;
+        S += (*r)[i] * (*r)[i];
+        groesse = std::max(groesse, std::fabs((*r)[i]) + std::fabs(Y));
+        rundung += (2.3e-16L * Y) * (2.3e-16L * Y);
+        ++i;
+    }
+    std::vector<int> frei;
+    const int n = Fit.FitModell == 6 ? 4 : Fit.NPar;
+    for (int k = 1; k <= n; ++k)
+        if (!Fit.ParFixiert[static_cast<size_t>(k)] && std::find(anGrenze.begin(), anGrenze.end(), k) == anGrenze.end())
+            frei.push_back(k);
+    std::ostringstream m;
+    m.precision(10);
+    for (int k : frei) {
+        const size_t kk = static_cast<size_t>(k);
+        const LD h = 1e-3L * (std::fabs(p[kk]) + Fit.ParSkala[kk]);
+        LVektor plus = p, minus = p;
+        plus[kk] += h;
+        minus[kk] -= h;
+        const auto rp = Reste(u, plus), rm = Reste(u, minus);
+        bool wirkt = !rp || !rm;
+        for (size_t a = 0; !wirkt && a < r->size(); ++a)
+            wirkt = std::fabs((*rp)[a] - (*rm)[a]) > 1e-12L * groesse;
+        if (wirkt) continue;
+        std::vector<int> andere;
+        for (int j : frei)
+            if (j != k) andere.push_back(j);
+        for (const LD v : {start[kk], p[kk] / 10, p[kk] * 10}) {
+            LVektor q = p;
+            q[kk] = std::clamp(v, -GrenzeUnskaliert(k), GrenzeUnskaliert(k));
+            if (q[kk] == p[kk]) continue;
+            const auto Sq = Summe(u, q);
+            if (!Sq) continue;
+            const LD tiefer = NachFit(u, q, andere, *Sq);
+            if (tiefer < S * (1 - 1e-6L) - rundung)
+                m << "parameter " << k << " does not act at the singular end (FQS " << static_cast<double>(S) << "), but at "
+                  << static_cast<double>(q[kk]) << " with the others fitted again FQS is " << static_cast<double>(tiefer) << "; ";
+        }
+    }
+    return m.str();
 }
 
 // ---- points from the sample database ------------------------------------------------
@@ -486,9 +705,9 @@ struct Streuung {
     double operator()() { return 2.0 * static_cast<double>(g() % 10001) / 10000.0 - 1; }
 };
 
-enum class Art { Exakt, Rauschen, Minimum, DoppeltesX, Ausreisser, Eng, Eins, Fixiert };
-constexpr Art AlleArten[] = {Art::Exakt,      Art::Rauschen, Art::Minimum, Art::DoppeltesX,
-                             Art::Ausreisser, Art::Eng,      Art::Eins,    Art::Fixiert};
+enum class Art { Exakt, Rauschen, Minimum, DoppeltesX, Ausreisser, Eng, Eins, Fixiert, DreiX, Konstant };
+constexpr Art AlleArten[] = {Art::Exakt, Art::Rauschen, Art::Minimum, Art::DoppeltesX, Art::Ausreisser,
+                             Art::Eng,   Art::Eins,     Art::Fixiert, Art::DreiX,      Art::Konstant};
 const char* Name(Art a) {
     switch (a) {
         case Art::Exakt: return "exact";
@@ -499,6 +718,8 @@ const char* Name(Art a) {
         case Art::Eng: return "narrow range";
         case Art::Eins: return "x = 1...7";
         case Art::Fixiert: return "a fixed parameter";
+        case Art::DreiX: return "three distinct x";
+        case Art::Konstant: return "constant y";
     }
     return "";
 }
@@ -549,6 +770,17 @@ std::vector<XYPunkt> Punkte(Groesse g, Art art, int nPar) {
             for (double T : Gleichmaessig(Ta, Tb, 7)) punkt(++x, T);
             break;
         }
+        // More points than parameters at fewer distinct x: the points cannot
+        // fix every parameter of the larger slots.
+        case Art::DreiX:
+            for (int i = 0; i < 4; ++i)
+                for (double T : Gleichmaessig(Ta, Tb, 3)) punkt(T, T, 1 + 0.005 * s());
+            break;
+        // A constant with scatter: where a term vanishes, its other parameters
+        // act no more.
+        case Art::Konstant:
+            for (double T : Gleichmaessig(Ta, Tb, 13)) punkt(T, (Ta + Tb) / 2, 1 + 0.005 * s());
+            break;
     }
     return v;
 }
@@ -619,12 +851,83 @@ std::vector<XYPunkt> MethanCpMol() {
                   105.501404f, 123.504547f});
 }
 
+// Isobutane's liquid cp in kJ/(kmol K).
+std::vector<XYPunkt> IsobutanCpMol() {
+    return Reihe({113.730003f, 138.611465f, 163.492935f, 188.374405f, 213.255875f, 238.137344f, 263.018799f,
+                  287.900269f, 312.781738f, 337.663208f, 362.544678f, 387.426147f},
+                 {98.952507f, 103.079468f, 107.144943f, 113.137955f, 116.787514f, 125.803719f, 130.065598f,
+                  137.047058f, 147.6716f, 155.731476f, 180.373764f, 237.676636f});
+}
+
+// Methane's ideal-gas cp in kJ/(kmol K), with scatter.
+std::vector<XYPunkt> MethanCpIdealgas() {
+    return Reihe({171.507599f, 176.271698f, 181.035797f, 185.799896f, 190.563995f, 195.328094f, 200.092194f,
+                  204.856293f, 209.620407f, 214.384506f, 219.148605f, 223.912704f, 228.676804f, 233.440903f,
+                  238.205002f, 242.969101f, 247.7332f, 252.497299f, 257.261414f, 262.025513f, 266.789612f,
+                  271.553711f, 276.31781f, 281.081909f, 285.846008f},
+                 {33.2633514f, 33.7168198f, 33.7967911f, 32.9294052f, 33.330246f, 33.4551926f, 33.5526848f,
+                  33.7414436f, 33.7643852f, 33.4526024f, 33.4417114f, 34.1354141f, 33.9980011f, 33.4771957f,
+                  34.1462784f, 33.717926f, 34.4421158f, 34.2360954f, 34.6112099f, 34.679184f, 34.3852921f,
+                  34.8856583f, 34.7988434f, 35.1884842f, 35.3605957f});
+}
+
+// A Shomate curve, exactly, at x = 1 ... 7.
+std::vector<XYPunkt> ShomateExakt() {
+    return Reihe({1, 2, 3, 4, 5, 6, 7}, {-99969.9531f, -24969.9004f, -11080.9609f, -6219.7998f, -3969.74951f,
+                                         -2747.47705f, -2010.46533f});
+}
+
+// Toluene's vapour pressures in kPa.
+std::vector<XYPunkt> ToluolDampfdruck() {
+    return Reihe({178.0f, 191.246979f, 204.493973f, 217.740952f, 230.98793f, 244.234909f, 257.481903f, 270.728882f,
+                  283.975861f, 297.222839f, 310.469818f, 323.716797f, 336.963806f, 350.210785f, 363.457764f,
+                  376.704742f, 389.951721f, 403.1987f, 416.445679f, 429.692657f, 442.939667f, 456.186646f,
+                  469.433624f, 482.680603f, 495.927582f, 509.174561f, 522.42157f, 535.668518f, 548.915527f,
+                  562.162476f},
+                 {3.94769777e-05f, 0.000317635509f, 0.0019256653f, 0.00901221391f, 0.0345738754f, 0.108858168f,
+                  0.315123618f, 0.777703404f, 1.75929081f, 3.67026663f, 7.11552f, 12.286912f, 21.444828f,
+                  35.1371117f, 53.8995552f, 81.956398f, 121.519638f, 168.687271f, 235.889114f, 319.077484f,
+                  427.401733f, 554.283691f, 699.249939f, 872.940002f, 1101.06152f, 1375.44861f, 1640.85059f,
+                  1963.00256f, 2395.6687f, 2833.17822f});
+}
+
+// Ammonia's liquid cp in kJ/(kmol K), up to near T(cr).
+std::vector<XYPunkt> AmmoniakCpMol() {
+    return Reihe({195.494995f, 198.113861f, 200.803848f, 203.567886f, 206.409073f, 209.330704f, 212.336212f,
+                  215.429306f, 218.613831f, 221.893921f, 225.273941f, 228.758514f, 232.3526f, 236.061401f,
+                  239.890549f, 243.845947f, 247.933975f, 252.161423f, 256.535522f, 261.064056f, 265.755341f,
+                  270.618286f, 275.662567f, 280.898438f, 286.337067f, 291.990448f, 297.871582f, 303.994476f,
+                  310.37439f, 317.027832f, 323.972748f, 331.22879f, 338.817291f, 346.761658f, 355.087524f,
+                  363.823029f, 372.999176f, 382.650177f, 392.813873f, 403.532196f},
+                 {73.2793655f, 73.0660248f, 76.1773758f, 76.2094803f, 71.51371f, 73.8332977f, 73.2415695f,
+                  77.5078812f, 75.53479f, 75.1296234f, 73.5816116f, 75.407341f, 74.5495148f, 76.5153656f,
+                  76.5134354f, 75.2261276f, 80.4850388f, 78.7089157f, 76.2730484f, 76.2675934f, 76.3876343f,
+                  76.0773621f, 77.8036118f, 78.0642242f, 80.852356f, 81.2030945f, 80.2426224f, 83.0587311f,
+                  83.7880402f, 84.8426208f, 85.5223618f, 86.6814499f, 91.7704163f, 95.1631775f, 102.272537f,
+                  111.621086f, 121.9114f, 140.679306f, 199.540665f, 1048.30371f});
+}
+
+// Acetone's vapour pressures in kPa, the twelfth typed in Pa.
+std::vector<XYPunkt> AcetonDampfdruckEinerInPa() {
+    return Reihe({178.5f, 188.989487f, 199.478958f, 209.968445f, 220.457932f, 230.947418f, 241.43689f, 251.926376f,
+                  262.415863f, 272.905334f, 283.394836f, 293.884308f, 304.373779f, 314.863281f, 325.352753f,
+                  335.842255f, 346.331726f, 356.821198f, 367.310699f, 377.800171f, 388.289642f, 398.779144f,
+                  409.268616f, 419.758118f, 430.247589f, 440.737061f, 451.226562f, 461.716034f, 472.205505f,
+                  482.695007f},
+                 {0.00231645303f, 0.00940650515f, 0.0320340693f, 0.0968657583f, 0.258397192f, 0.615271986f,
+                  1.3149749f, 2.64787841f, 5.12258005f, 9.16435814f, 15.4645042f, 25078.2695f, 39.4424324f,
+                  61.2534676f, 88.0200806f, 128.305588f, 175.059586f, 240.089539f, 319.278839f, 417.766663f,
+                  547.075806f, 694.236572f, 866.333496f, 1067.32141f, 1300.53088f, 1613.92065f, 1901.19055f,
+                  2302.86523f, 2734.44214f, 3238.43042f});
+}
+
 // ---- the window's Start -----------------------------------------------------------------
 
 class FitVergleich : public ::testing::Test {
 protected:
     platform::ScriptedServices svc;
     FitAnsicht a;
+    int singulaereEnden = 0;  // singular ends judged
 
     // Loads the sample substance `name`.
     static void Stoff(const std::string& name) { ASSERT_TRUE(test::BeispielStoff(name)) << name; }
@@ -694,6 +997,15 @@ protected:
         auto zeile = [](int k) { return static_cast<size_t>(Fit.FitModell == 6 && k == 4 ? 4 : k - 1); };
         if (u.Abhaengig && (!hinweis || a.Zeilen[zeile(1)].txtStDev.Text != "-9999"))
             m << "the parameters are not determined, but the window does not say so; ";
+        const bool singulaer = std::any_of(svc.msg.shown.begin(), svc.msg.shown.end(), [](const auto& b) {
+            return b.title == "Hinweis" && b.text.find("nicht bestimmbar (-9999)") != std::string::npos;
+        });
+        if (singulaer) {
+            ++singulaereEnden;
+            LVektor start{};
+            for (int k = 1; k <= 7; ++k) start[static_cast<size_t>(k)] = Val(a.Zeilen[zeile(k)].txtStart.Text);
+            m << VerblassteTerme(UmfeldDesFits(), start, u.AnGrenze);
+        }
         for (int k : u.AnGrenze)
             if (!hinweis || a.Zeilen[zeile(k)].txtStDev.Text != "an Grenze")
                 m << "parameter " << k << " is held at a bound, but its deviation reads \""
@@ -743,6 +1055,8 @@ TEST_F(FitVergleich, EveryFitWithoutAWarningIsTheLeastSquaresOne) {
     std::string alle;
     for (const std::string& b : befunde) alle += b + "\n";
     EXPECT_TRUE(befunde.empty()) << befunde.size() << " of " << gesamt << " fits are not sound:\n" << alle;
+    // Singular ends are judged against their faded terms.
+    EXPECT_GT(singulaereEnden, 0);
 }
 
 // The findings of the fits that ended wrongly, each with what the window
@@ -820,8 +1134,10 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
          },
          {}, "", "", false, 0},
         // Real-fluid data with the measure y.
-        {"1a. ammonia: the small root's plateau is a stop short", "Ammoniak", 6, AmmoniakDampfdruck, messY,
-         "Warnung", "vor dem Minimum von FQS stehen geblieben", false, 0},
+        // From the default start the plain differences end on the small root's
+        // plateau; from the fit of ln p the fit reaches the optimum.
+        {"1a. ammonia: from the small root's plateau by the fit of ln p", "Ammoniak", 6, AmmoniakDampfdruck, messY, "",
+         "", true, 12763.24},
         // The least-squares answer (FQS 0.3107) lies elsewhere; from here every
         // trial that moves C/T beyond 710 has no model value and is refused,
         // and the fit stops where no parameter acts any more.
@@ -841,8 +1157,10 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
          messY, "Warnung", "Das Modell hat keinen Wert bei x = 126.192.", false, 0},
         {"1c. R134a Shomate: only D on its bound", R134a, 17, R134aCpMol, messY, "Hinweis",
          "Ein Parameter liegt an der Grenze seines Wertebereichs:\r\n   D = 0.0001 (obere Grenze)", true, 311771.73},
-        {"1d. methane DIPPR: B and C without effect at the optimum", "Methan", 18, MethanCpMol, messY, "Hinweis",
-         "nicht bestimmbar (-9999)", true, 171.8713077},
+        // B and C without effect at the end of the loop: with C at its start
+        // value the B term acts again, and the fit goes on to the bounded optimum.
+        {"1d. methane DIPPR: B and C faded at the end of the loop", "Methan", 18, MethanCpMol, messY, "Hinweis",
+         "Ein Parameter liegt an der Grenze seines Wertebereichs:\r\n   B = 2000000 (obere Grenze)", true, 61.63634},
         // E of Frost-Kalkwarf/Thodos beyond its bound -10000: the hint names it by its row.
         {"E of slot 6 on its bound", "Stickstoff", 6,
          [] {
@@ -860,6 +1178,26 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
         {"DIPPR on the fewest points: D and E are seen again in the loop", "Wasser", 18,
          [] { return Punkte(Groesse::CpIdealgas, Art::Minimum, 5); }, {}, "Hinweis", "   D = 1E+07 (obere Grenze)", true,
          1.635661},
+        // Terms that fade: where C/T or |E/T| is above about 40 the term is below
+        // the rounding of the residuals and its parameters do not act there,
+        // but they act elsewhere in their range, and the sum is far lower there.
+        {"faded B term: isobutane's liquid cp from the default start", "Isobutan", 18, IsobutanCpMol, messY, "Hinweis",
+         "B = 2000000 (obere Grenze)", true, 22.24517},
+        // The fit goes on to a lower optimum where every parameter acts (one
+        // of several: 1.454775 is lower still, with C/T about 10).
+        {"faded terms: methane's ideal-gas cp with scatter", "Methan", 18, MethanCpIdealgas, messY, "", "", true,
+         1.462007},
+        {"faded D term: Shomate on exact points", "Wasser", 17, ShomateExakt, messY, "", "", true, 1.668084e-08},
+        // A path that reached the optimum before trials where the root fails were refused.
+        {"Frost-Kalkwarf on toluene's vapour pressures with the measure y", "Toluol", 5, ToluolDampfdruck, messY, "",
+         "", true, 1553.954807},
+        // Two positions on their bounds: no step inside the bounds lowers the
+        // sum, whatever the linearisation promises.
+        {"ammonia's liquid cp: the bounded optimum", "Ammoniak", 18, AmmoniakCpMol, messY, "Hinweis",
+         "Parameter liegen an der Grenze ihres Wertebereichs:", true, 308162.6},
+        // The Antoine pole on a data point is a point where the model has no value.
+        {"Antoine with its pole on the first point", "Aceton", 4, AcetonDampfdruckEinerInPa, messY, "Warnung",
+         "Zum Minimum hin hat das Modell keinen Wert bei x = 178.5.", false, 0},
         // Results beyond the 32-bit range of the boxes.
         {"1f. Shomate with every parameter fixed, y about 1e20", "Wasser", 17,
          [] {
@@ -923,16 +1261,19 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
     }
 }
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr double Sekundengrenze = 10;  // the sanitizers' build runs the fit some ten times slower
+#else
+constexpr double Sekundengrenze = 1;
+#endif
+
 // Frost-Kalkwarf with the measure y on water's vapour pressures with a point
 // typed in Pa: each residual is a Newton iteration, and a trial far from the
 // data used to run it to its end at every point, each step failing. A fit on
-// up to 200 points ends within a second of processor time.
+// up to 200 points ends within a second of processor time, and its Newton
+// steps stay near today's count (the iteration that ran each failing root to
+// its 901st step took 1.4 to 2.1 times as many on the first two).
 TEST_F(FitVergleich, FrostKalkwarfWithTheMeasureYEndsWithinASecond) {
-#ifdef __SANITIZE_ADDRESS__
-    constexpr double Sekundengrenze = 10;  // the sanitizers' build runs the fit some ten times slower
-#else
-    constexpr double Sekundengrenze = 1;
-#endif
     Stoff("Wasser");
     auto wasser = [](int n, double streuung) {
         Streuung s;
@@ -947,22 +1288,46 @@ TEST_F(FitVergleich, FrostKalkwarfWithTheMeasureYEndsWithinASecond) {
     struct Fall {
         const char* name;
         std::vector<XYPunkt> punkte;
+        long schritte;  // Newton steps of the roots, 1.5 times today's
     };
     const Fall faelle[] = {
-        {"13 points, one in Pa", test::WasserDampfdruckEinerInPa()},
-        {"40 points, one in Pa", wasser(40, 0)},
-        {"40 points, 1 % scatter, one in Pa", wasser(40, 0.01)},
-        {"200 points, 1 % scatter, one in Pa", wasser(200, 0.01)},
+        {"13 points, one in Pa", test::WasserDampfdruckEinerInPa(), 320000},
+        {"40 points, one in Pa", wasser(40, 0), 800000},
+        {"40 points, 1 % scatter, one in Pa", wasser(40, 0.01), 680000},
+        {"200 points, 1 % scatter, one in Pa", wasser(200, 0.01), 2250000},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
+        const long schritte = FrostKalkwarfSchritte();
         const std::clock_t anfang = std::clock();
         Starte(5, fall.punkte, [](FitAnsicht& v) { optLogFit_Click(v, 0); });
         const double sekunden = static_cast<double>(std::clock() - anfang) / CLOCKS_PER_SEC;
         EXPECT_LT(sekunden, Sekundengrenze) << "FQS " << a.lblFQS2.Text;
+        EXPECT_LE(FrostKalkwarfSchritte() - schritte, fall.schritte);
         EXPECT_FALSE(Abgelehnt());
         EXPECT_EQ(Befund(), "");
     }
+}
+
+// The trials of faded terms and the fits that go on from them end within a
+// second too: the DIPPR cp of methane's liquid, its 30 points interpolated to
+// 200, from the default start.
+TEST_F(FitVergleich, FadedTermsOnTwoHundredPointsEndWithinASecond) {
+    Stoff("Methan");
+    const std::vector<XYPunkt> grund = MethanCpMol();
+    std::vector<XYPunkt> punkte;
+    for (int i = 0; i < 200; ++i) {
+        const double t = (grund.size() - 1) * i / 199.0;
+        const size_t k = std::min(static_cast<size_t>(t), grund.size() - 2);
+        const double w = t - static_cast<double>(k);
+        punkte.push_back({static_cast<float>((1 - w) * grund[k].x + w * grund[k + 1].x),
+                          static_cast<float>((1 - w) * grund[k].y + w * grund[k + 1].y)});
+    }
+    const std::clock_t anfang = std::clock();
+    Starte(18, punkte, [](FitAnsicht& v) { optLogFit_Click(v, 0); });
+    const double sekunden = static_cast<double>(std::clock() - anfang) / CLOCKS_PER_SEC;
+    EXPECT_LT(sekunden, Sekundengrenze) << "FQS " << a.lblFQS2.Text;
+    EXPECT_EQ(Befund(), "");
 }
 
 }  // namespace

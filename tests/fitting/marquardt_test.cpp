@@ -206,6 +206,49 @@ TEST(Marquardt, OptimumBeyondABoundEndsOnTheBound) {
     EXPECT_GT(e.FitStdAbw[2], 0);
 }
 
+// Every free position ends on its bound: with A, B and C fixed at 0, D of the
+// liquid-density polynomial (scale 1e-6, bound 0.01) would need 1 for y = T^3.
+// D still acts there: the end is the bounded optimum, not a plateau where
+// nothing acts.
+TEST(Marquardt, AllFreePositionsOnTheirBoundsAreTheBoundedOptimum) {
+    std::vector<XYPunkt> punkte;
+    for (int T = 1; T <= 7; ++T) punkte.push_back({static_cast<float>(T), static_cast<float>(T * T * T)});
+    FitZustand f = FitMit(11, punkte);
+    f.ParFixiert = {false, true, true, true, false};
+    const MarquardtErgebnis e = MarquardtNashFitting(f, f.NPar, AktiveFitPunkte(f), SkalierterStart(f, {0, 0, 0, 0}));
+    EXPECT_FALSE(e.Abbruch || e.Stillstand || e.Fehler || e.Singulaer);
+    EXPECT_TRUE(e.AnGrenze[4]);
+    EXPECT_DOUBLE_EQ(e.FitPar[4] * f.ParSkala[4], 0.01);
+}
+
+// The judgement of an end takes at most 300 NPar residual sweeps: Antoine by
+// plain differences on pressures of 1e-5 kPa with one far above them, from
+// the fit of ln p, polishes up to that bound and stops there, at a limit.
+TEST(Marquardt, TheJudgementOfAnEndStopsAtItsBoundOfWork) {
+    const float x[] = {19.3433323f, 20.5773125f, 21.8112946f, 23.0452747f, 24.2792568f, 25.513237f, 26.7472191f,
+                       27.9811993f, 29.2151814f, 30.4491615f, 31.6831436f, 34.1511078f, 35.3850861f, 36.6190681f,
+                       39.0870323f, 41.5549927f, 42.7889748f, 44.0229568f, 45.2569351f, 46.4909172f, 47.7248993f,
+                       51.4268417f, 52.6608238f};
+    const float y[] = {2.41726993e-05f, 2.32183047e-05f, 2.09009686e-05f, 1.99081915e-05f, 2.0544283e-05f,
+                       1.99516799e-05f, 1.79212639e-05f, 1.74749475e-05f, 1.67629241e-05f, 1.71627635e-05f,
+                       1.64451994e-05f, 1.51562153e-05f, 1.45607282e-05f, 1.33384819e-05f, 0.0126852738f,
+                       1.15459943e-05f, 1.11824584e-05f, 1.07476399e-05f, 1.02034246e-05f, 9.61951991e-06f,
+                       9.89207092e-06f, 8.88666091e-06f, 8.11826612e-06f};
+    std::vector<XYPunkt> punkte;
+    for (size_t i = 0; i < std::size(x); ++i) punkte.push_back({x[i], y[i]});
+    FitZustand f = FitMit(4, punkte);
+    f.chkLg[4] = false;
+    f.LogFit = true;
+    const MarquardtErgebnis ln = MarquardtNashFitting(f, 3, AktiveFitPunkte(f), SkalierterStart(f, {5, 1500, 200}));
+    ASSERT_FALSE(ln.Abbruch || ln.Stillstand || ln.Fehler);
+    f.LogFit = false;
+    const MarquardtErgebnis e = MarquardtNashFitting(f, 3, AktiveFitPunkte(f), ln.FitPar);
+    EXPECT_TRUE(e.Abbruch);
+    EXPECT_LT(e.Iterationen, 250) << "the loop's own limits are not reached";
+    EXPECT_GE(e.Enddurchlaeufe, 900);
+    EXPECT_LE(e.Enddurchlaeufe, 900 + 19) << "one derivative pass beyond the bound at most";
+}
+
 // Seven positions with the DIPPR vapour-pressure equation, whose H T^I term
 // crawls along a long valley: the solver stops at a limit, at the latest with
 // the 1401st sum of squares, and gives no deviations.
