@@ -422,6 +422,19 @@ void frmQFitting::Uebernimm() {
 
 void frmQFitting::Zeige() {
     zeigt_ = true;
+    ZeigeModelle();
+    ZeigeTabelle();
+    ZeigeQualitaetUndKnoepfe();
+    ZeigeEinzelwerte();
+    Setze(fraSplineSmoothing, A.fraSplineSmoothing);
+    SetzeText(txtSplineWicht, A.txtSplineWicht.Text);
+    lblEingabetest->setText(Q(A.lblEingabetest));
+    cmdGotoTpRhoEditor->setEnabled(A.cmdGotoTpRhoEditorFrei);
+    cmdApply->setToolTip(Q(A.cmdApplyTipp));
+    zeigt_ = false;
+}
+
+void frmQFitting::ZeigeModelle() {
     SetCaption(Q(A.Caption));
     if (SSTab1->currentIndex() != A.Seite) SSTab1->setCurrentIndex(A.Seite);
     for (int s = 0; s < FitSlotAnzahl; ++s) {
@@ -438,6 +451,9 @@ void frmQFitting::Zeige() {
     }
     for (int s = 3; s <= 7; ++s) chkLg[static_cast<size_t>(s)]->setChecked(Fit.chkLg[static_cast<size_t>(s)]);
     optcpPhase[static_cast<size_t>(std::clamp(A.optcpPhase, 0, 2))]->setChecked(true);
+}
+
+void frmQFitting::ZeigeTabelle() {
     for (int i = 0; i < 7; ++i) {
         const size_t k = static_cast<size_t>(i);
         const FitZeile& z = A.Zeilen[k];
@@ -459,6 +475,9 @@ void frmQFitting::Zeige() {
     if (A.cmdLeftAllHoehe > 0) ui::Move(cmdLeftAll, TabelleLinks + 3050, 600, 330, A.cmdLeftAllHoehe - 45);
     for (QLabel* l : {Label1, Label2, Label3}) l->setVisible(A.KopfSichtbar);
     Label12->setVisible(A.KopfSichtbar && A.Label12Sichtbar);
+}
+
+void frmQFitting::ZeigeQualitaetUndKnoepfe() {
     Setze(fraFQS, A.fraFQS);
     fraFQS->setTitle(Q(A.fraFQS.Text));
     for (auto [l, s] : {std::pair{lblFQS1, &A.lblFQS1}, {lblFQS2, &A.lblFQS2}, {lblsr1, &A.lblsr1}, {lblsr2, &A.lblsr2}}) {
@@ -478,6 +497,11 @@ void frmQFitting::Zeige() {
     Setze(fraCalc, A.fraCalc);
     fraCalc->setEnabled(true);
     Setze(Label13, A.Label13);
+    Farbe(cmdStart, A.cmdStartMarkiert, FitFarbeMarkiert);
+    Farbe(cmdGraphFunction, A.cmdGraphFunctionMarkiert, FitFarbeMarkiert);
+}
+
+void frmQFitting::ZeigeEinzelwerte() {
     for (int i = 0; i < 2; ++i) {
         const size_t k = static_cast<size_t>(i);
         Setze(lblXY[k], A.lblXY[k]);
@@ -492,14 +516,6 @@ void frmQFitting::Zeige() {
         if (A.optLogFit == i) optLogFit[k]->setChecked(true);
         SetzeFett(optLogFit[k], A.optLogFit == i);
     }
-    Farbe(cmdStart, A.cmdStartMarkiert, FitFarbeMarkiert);
-    Farbe(cmdGraphFunction, A.cmdGraphFunctionMarkiert, FitFarbeMarkiert);
-    Setze(fraSplineSmoothing, A.fraSplineSmoothing);
-    SetzeText(txtSplineWicht, A.txtSplineWicht.Text);
-    lblEingabetest->setText(Q(A.lblEingabetest));
-    cmdGotoTpRhoEditor->setEnabled(A.cmdGotoTpRhoEditorFrei);
-    cmdApply->setToolTip(Q(A.cmdApplyTipp));
-    zeigt_ = false;
 }
 
 void frmQFitting::Form_Load() {

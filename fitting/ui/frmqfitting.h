@@ -97,6 +97,10 @@ protected:
 private:
     // Texts typed into the boxes into A.
     void Uebernimm();
+    void ZeigeModelle();
+    void ZeigeTabelle();
+    void ZeigeQualitaetUndKnoepfe();
+    void ZeigeEinzelwerte();
     void BaueSeiten();
     void BaueTabelle();
     void BaueRest();
