@@ -284,6 +284,12 @@ void frmQFitting::BaueTabelle() {
 }
 
 void frmQFitting::BaueRest() {
+    BaueFitUndQualitaet();
+    BaueGraphUndEinzelwerte();
+    BaueKnoepfeUndSpline();
+}
+
+void frmQFitting::BaueFitUndQualitaet() {
     const int x0 = TabelleLinks;
     Frame2 = Rahmen(this, "Frame2", "", x0, 3000, 3100, 800);
     optLogFit[0] = Neu<QRadioButton>(Frame2, "optLogFit(0)", "FQS mit y-Differenz");
@@ -305,7 +311,10 @@ void frmQFitting::BaueRest() {
     Label11 = Etikett(fraFQS, "Label11", "Rest-Standardabweichung s(R) = SQRT(FQS / (N -NPar))", 120, 1050, 5900);
     Label11->setToolTip(
         Q(" SQRT = Quadratwurzel, N = Zahl der Messpunkte, NPar = Zahl der anzupassenden Parameter "));
+}
 
+void frmQFitting::BaueGraphUndEinzelwerte() {
+    const int x0 = TabelleLinks;
     fraGraph = Rahmen(this, "fraGraph", "Diagramm", x0, 5500, 2900, 1700);
     cmdGraphFunction = Knopf(fraGraph, "cmdGraphFunction", "y = f(T)", 120, 260, 2660, 420);
     cmdGraphLnp = Knopf(fraGraph, "cmdGraphLnp", "ln(p)=f(1/T)", 120, 720, 2660, 420);
@@ -324,7 +333,10 @@ void frmQFitting::BaueRest() {
     cmdCalc = Knopf(fraCalc, "cmdCalc", "Rechnen <Enter>", 120, 1150, 1600, 380);
     Label13 = Etikett(fraCalc, "Label13", "inter- und extrapolieren", 1780, 1100, 1350, 480);
     Label13->setWordWrap(true);
+}
 
+void frmQFitting::BaueKnoepfeUndSpline() {
+    const int x0 = TabelleLinks;
     cmdApply = Knopf(this, "cmdApply", "Parameter übernehmen", x0, 7300, 2500, 420);
     cmdHelp = Knopf(this, "cmdHelp", "Hilfe Fitting", x0 + 2650, 7300, 1600, 420);
     cmdClose = Knopf(this, "cmdClose", "Schließen <Esc>", x0 + 4380, 7300, 1800, 420);

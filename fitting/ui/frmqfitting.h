@@ -104,6 +104,9 @@ private:
     void BaueSeiten();
     void BaueTabelle();
     void BaueRest();
+    void BaueFitUndQualitaet();
+    void BaueGraphUndEinzelwerte();
+    void BaueKnoepfeUndSpline();
     void Verbinde();
     bool zeigt_ = false;
 };
