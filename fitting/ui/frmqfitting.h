@@ -25,7 +25,7 @@ class frmQFitting : public ui::DefaultForm<frmQFitting> {
 public:
     static constexpr const char* Name = fensternamen::frmQFitting;
     static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
-    static constexpr int Breite = 14500;  // client, twips
+    static constexpr int Breite = 14500;  // client of the design, twips; wider where the table needs it
     static constexpr int Hoehe = 7900;
 
     frmQFitting();
@@ -103,12 +103,17 @@ private:
     void ZeigeEinzelwerte();
     void BaueSeiten();
     void BaueTabelle();
+    // Columns of the table, as wide as their widest texts need; the window's width.
+    void OrdneTabelle();
     void BaueRest();
     void BaueFitUndQualitaet();
     void BaueGraphUndEinzelwerte();
     void BaueKnoepfeUndSpline();
     void Verbinde();
     bool zeigt_ = false;
+    int breite_ = Breite;     // client, twips
+    int alleLinks_ = 0;       // left edge of cmdLeftAll, twips
+    int tabelleRechts_ = 0;   // right edge of the parameter table, twips
 };
 
 }  // namespace qirv
