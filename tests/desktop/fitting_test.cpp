@@ -1,12 +1,15 @@
 // The fitting window on the desktop, driven as a user drives it: through the
 // X server, opened from the main menu's "Fitting". Its result, deviation and
 // start boxes show their whole texts, from the first character, also the
-// widest the window writes ("-5,117409E+07" in bold), at 96 and at 120 dpi.
+// widest the window writes ("-5,117409E+07" in bold), at 96 and at 120 dpi; Esc
+// closes the window also when its first control is off.
 // Picture: bildschirmfotos/desktop/[<size>_<dpi>dpi/]fitting_ergebnisse.png.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStyle>
@@ -17,6 +20,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -30,6 +35,8 @@
 
 namespace qirv {
 namespace {
+
+constexpr uint32_t EscTaste = 0xff1b;  // Escape
 
 class FittingFenster : public desktop::MitAktivemHauptfenster {
 protected:
@@ -152,6 +159,35 @@ TEST_F(FittingFenster, TheResultBoxesShowTheirWholeTexts) {
             fehlt += l->objectName().toStdString() + " \"" + l->text().toStdString() + "\" wider than " +
                      std::to_string(l->contentsRect().width()) + " px; ";
     EXPECT_EQ(fehlt, "") << "on " << desktop::Bildschirmart();
+}
+
+// The window's first control, "T-p-rho-Editor", is off without T-p-rho
+// points; Esc still closes the window, as its button "Schließen <Esc>" says,
+// opened from the menu or by the X-Y editor's hand-over.
+TEST_F(FittingFenster, EscClosesTheWindowWhoseFirstControlIsOff) {
+    const std::vector<XYPunkt> punkte = XYListe(test::R134aCpMol());
+    const std::pair<const char*, std::function<frmQFitting*()>> wege[] = {
+        {"the menu's \"Fitting\"", [this] { return OeffneUeberDasMenue(); }},
+        {"the X-Y editor's hand-over",
+         [&punkte]() -> frmQFitting* {
+             UebergebeXYPunkte(punkte, static_cast<int>(punkte.size()) - 1);
+             return frmQFitting::Loaded() && QTest::qWaitForWindowExposed(frmQFitting::Instance().window())
+                        ? &frmQFitting::Instance()
+                        : nullptr;
+         }},
+    };
+    for (const auto& [weg, oeffnen] : wege) {
+        SCOPED_TRACE(weg);
+        frmQFitting* f = oeffnen();
+        ASSERT_NE(f, nullptr) << "the fitting window did not open";
+        ASSERT_FALSE(f->cmdGotoTpRhoEditor->isEnabled());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [f] { return f->SubWindow() && f->SubWindow()->mdiArea()->activeSubWindow() == f->SubWindow(); }, 5000));
+        desktop::Taste(EscTaste);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !frmQFitting::Loaded(); }, 5000))
+            << "Esc left the window open; the focus is on " << desktop::Beschreibe(QApplication::focusWidget());
+        platform::UnloadForm("frmQFitting");
+    }
 }
 
 }  // namespace
