@@ -1,8 +1,12 @@
 #include "fitting/ui/frmqfitting.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <functional>
@@ -163,7 +167,13 @@ frmQFitting::frmQFitting() {
     BaueTabelle();
     BaueRest();
     Verbinde();
-    resize(ui::Px(Breite), ui::Px(Hoehe));
+    resize(ui::Px(breite_), ui::Px(Hoehe));
+    // The sub-window or its scroll area given the focus pass it on to a control.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+        const QScrollArea* rolle = Rollbereich();
+        if (jetzt && (jetzt == SubWindow() || (rolle && (jetzt == rolle || jetzt == rolle->viewport()))))
+            QMetaObject::invokeMethod(this, [this] { FokusAufBedienteil(); }, Qt::QueuedConnection);
+    });
 }
 
 void frmQFitting::Anschliessen() {
@@ -256,34 +266,106 @@ void frmQFitting::BaueSeiten() {
     cmdHelpSpline = Knopf(this, "cmdHelpSpline", "Hilfe Spline", 120, 6800, 1800, 380);
 }
 
+namespace {
+
+// The widest texts the window writes into the table's boxes (32-bit general
+// format, sign and exponent): start values with ".", results in either
+// separator and bold, deviations never below zero.
+constexpr const char* WeitesterStart = "-8.888888E+38";
+constexpr const char* WeitesteErgebnisse[] = {"-8,888888E+38", "-8.888888E+38"};
+constexpr const char* WeitesteAbweichungen[] = {"8,888888E+38", "8.888888E+38", "an Grenze"};
+
+// The names' column: the longest parameter name of any slot in the label's font.
+int NamensBreite(const QLabel* l) {
+    const QFontMetrics fm(l->font());
+    int b = 0;
+    for (int s = 0; s < FitSlotAnzahl; ++s) {
+        const FitSlot& d = FitSlotDaten(s);
+        for (const char* name : d.Labels) b = std::max(b, fm.horizontalAdvance(Q(name)));
+        for (const FitHilfszeile& h : d.Hilfszeilen) b = std::max(b, fm.horizontalAdvance(Q(h.Label)));
+    }
+    return ui::Twips(b + 2);
+}
+
+template <size_t N>
+int BreitesterText(const QLineEdit* feld, const char* const (&texte)[N], bool fett) {
+    int b = 0;
+    for (const char* t : texte) b = std::max(b, ui::FeldTextBreite(feld, Q(t), fett));
+    return b;
+}
+
+}  // namespace
+
 void frmQFitting::BaueTabelle() {
-    const int x0 = TabelleLinks;
-    Label1 = Etikett(this, "Label1", "Startwerte", x0 + 1000, 120, 1300, 420);
-    Label3 = Etikett(this, "Label3", "Startwert fixiert", x0 + 2150, 60, 950, 500);
+    Label1 = Neu<QLabel>(this, "Label1", "Startwerte");
+    Label3 = Neu<QLabel>(this, "Label3", "Startwert fixiert");
     Label3->setWordWrap(true);
-    Label2 = Etikett(this, "Label2", "Ergebnis", x0 + 3420, 120, 1300, 420);
-    Label12 = Etikett(this, "Label12", "s, Par", x0 + 5080, 120, 1400, 420);
+    Label2 = Neu<QLabel>(this, "Label2", "Ergebnis");
+    Label12 = Neu<QLabel>(this, "Label12", "s, Par");
     for (QLabel* l : {Label1, Label2, Label12}) l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     for (int i = 0; i < 7; ++i) {
         const size_t k = static_cast<size_t>(i);
-        const int y = 600 + i * 330;
-        lblPar[k] = Etikett(this, Idx("lblPar", i), "", x0, y, 1000);
+        lblPar[k] = Neu<QLabel>(this, Idx("lblPar", i));
         lblPar[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        txtStart[k] = Feld(this, Idx("txtStart", i), x0 + 1000, y, 1300);
+        txtStart[k] = Feld(this, Idx("txtStart", i), 0, 0, 0);
         chkFix[k] = Neu<QCheckBox>(this, Idx("chkFix", i));
-        ui::Move(chkFix[k], x0 + 2400, y, 300, 285);
-        cmdleft[k] = Knopf(this, Idx("cmdleft", i), "<", x0 + 2700, y, 330, 285);
-        txtPar[k] = Feld(this, Idx("txtPar", i), x0 + 3420, y, 1300);
+        cmdleft[k] = Knopf(this, Idx("cmdleft", i), "<", 0, 0, 0, 0);
+        txtPar[k] = Feld(this, Idx("txtPar", i), 0, 0, 0);
         txtPar[k]->setReadOnly(true);
-        lblPlusMinus[k] = Etikett(this, Idx("lblPlusMinus", i), "+/-", x0 + 4740, y, 340);
-        txtStDev[k] = Feld(this, Idx("txtStDev", i), x0 + 5080, y, 1400);
+        lblPlusMinus[k] = Neu<QLabel>(this, Idx("lblPlusMinus", i), "+/-");
+        txtStDev[k] = Feld(this, Idx("txtStDev", i), 0, 0, 0);
         txtStDev[k]->setReadOnly(true);
     }
-    cmdLeftAll = Knopf(this, "cmdLeftAll", "<<", x0 + 3050, 600, 330, 285,
-                       " alle Ergebnis-Paramter als neue Startwerte übernehmen ");
+    cmdLeftAll = Knopf(this, "cmdLeftAll", "<<", 0, 0, 0, 0, " alle Ergebnis-Paramter als neue Startwerte übernehmen ");
+    OrdneTabelle();
+}
+
+void frmQFitting::OrdneTabelle() {
+    // The design's columns with the boxes as wide as their widest texts in the
+    // desktop's font need (at least the design's widths) and the names' column
+    // as wide as the longest name of any slot; the window takes the table's width.
+    const int nameBreite = NamensBreite(lblPar[0]);
+    const int startBreite = std::max(1300, ui::FeldTextBreite(txtStart[0], Q(WeitesterStart)));
+    const int ergebnisBreite = std::max(1300, BreitesterText(txtPar[0], WeitesteErgebnisse, true));
+    const int abwBreite = std::max(1400, BreitesterText(txtStDev[0], WeitesteAbweichungen, false));
+    const int start = TabelleLinks + nameBreite;
+    // The fix boxes closer than the design's 100: the table still fits beside
+    // a scroll bar on a desktop 1024 pixels wide.
+    const int fix = start + startBreite + 60;
+    alleLinks_ = fix + 650;
+    const int ergebnis = alleLinks_ + 370;
+    const int plusMinus = ergebnis + ergebnisBreite + 20;
+    const int abw = plusMinus + 340;
+    tabelleRechts_ = abw + abwBreite;
+    // Right of the table room for the vertical scroll bar that the window shows
+    // where its content scrolls (a raised font resolution): the bar covers no box.
+    const int balken = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    breite_ = std::max(Breite, tabelleRechts_ + std::max(170, ui::Twips(balken + 3)));
+    for (int i = 0; i < 7; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        const int y = 600 + i * 330;
+        ui::Move(lblPar[k], TabelleLinks, y, nameBreite, 285);
+        ui::Move(txtStart[k], start, y, startBreite, 285);
+        ui::Move(chkFix[k], fix, y, 300, 285);
+        ui::Move(cmdleft[k], fix + 300, y, 330, 285);
+        ui::Move(txtPar[k], ergebnis, y, ergebnisBreite, 285);
+        ui::Move(lblPlusMinus[k], plusMinus, y, 340, 285);
+        ui::Move(txtStDev[k], abw, y, abwBreite, 285);
+    }
+    ui::Move(cmdLeftAll, alleLinks_, 600, 330, 285);
+    ui::Move(Label1, start, 120, startBreite, 420);
+    ui::Move(Label3, fix - 250, 60, 950, 500);
+    ui::Move(Label2, ergebnis, 120, ergebnisBreite, 420);
+    ui::Move(Label12, abw, 120, abwBreite, 420);
 }
 
 void frmQFitting::BaueRest() {
+    BaueFitUndQualitaet();
+    BaueGraphUndEinzelwerte();
+    BaueKnoepfeUndSpline();
+}
+
+void frmQFitting::BaueFitUndQualitaet() {
     const int x0 = TabelleLinks;
     Frame2 = Rahmen(this, "Frame2", "", x0, 3000, 3100, 800);
     optLogFit[0] = Neu<QRadioButton>(Frame2, "optLogFit(0)", "FQS mit y-Differenz");
@@ -291,12 +373,15 @@ void frmQFitting::BaueRest() {
     ui::Move(optLogFit[0], 120, 160, 2900, 285);
     ui::Move(optLogFit[1], 120, 450, 2900, 285);
     ui::Optionsgruppe({optLogFit[0], optLogFit[1]});
-    cmdStart = Knopf(this, "cmdStart", "     Start Fitting", x0 + 3300, 3060, 2880, 700);
+    // What stands below the table ends 300 twips left of it, as in the
+    // design: Start and the quality frame widen with the table, the rest moves.
+    const int rechts = tabelleRechts_ - 300;
+    cmdStart = Knopf(this, "cmdStart", "     Start Fitting", x0 + 3300, 3060, rechts - x0 - 3300, 700);
     cmdFitA = Knopf(this, "cmdFitA(0)", "", x0 + 3400, 3224, 372, 372);
     cmdFitA->setIcon(StartBild());
     cmdFitA->setStyleSheet(QStringLiteral("background-color: rgb(0, 160, 0); border: none;"));
 
-    fraFQS = Rahmen(this, "fraFQS", "Qualität des Fittings", x0, 3900, 6180, 1500);
+    fraFQS = Rahmen(this, "fraFQS", "Qualität des Fittings", x0, 3900, rechts - x0, 1500);
     lblFQS1 = Etikett(fraFQS, "lblFQS1", "FQS = ", 120, 300, 700);
     lblFQS2 = Etikett(fraFQS, "lblFQS2", "", 820, 300, 2000);
     lblsr1 = Etikett(fraFQS, "lblsr1", "s(R) = ", 3000, 300, 800);
@@ -305,14 +390,18 @@ void frmQFitting::BaueRest() {
     Label11 = Etikett(fraFQS, "Label11", "Rest-Standardabweichung s(R) = SQRT(FQS / (N -NPar))", 120, 1050, 5900);
     Label11->setToolTip(
         Q(" SQRT = Quadratwurzel, N = Zahl der Messpunkte, NPar = Zahl der anzupassenden Parameter "));
+}
 
+void frmQFitting::BaueGraphUndEinzelwerte() {
+    const int x0 = TabelleLinks;
     fraGraph = Rahmen(this, "fraGraph", "Diagramm", x0, 5500, 2900, 1700);
     cmdGraphFunction = Knopf(fraGraph, "cmdGraphFunction", "y = f(T)", 120, 260, 2660, 420);
     cmdGraphLnp = Knopf(fraGraph, "cmdGraphLnp", "ln(p)=f(1/T)", 120, 720, 2660, 420);
     cmdGraphResid = Knopf(fraGraph, "cmdGraphResid", " Residuen", 120, 1180, 2660, 420,
                           " Fehler-Diagramm [y(berechnet) - y(Punkt)]  vs. x ");
 
-    fraCalc = Rahmen(this, "fraCalc", "Einzelwerte", x0 + 3000, 5500, 3180, 1700);
+    const int rechts = tabelleRechts_ - 300;  // as below the table (BaueFitUndQualitaet)
+    fraCalc = Rahmen(this, "fraCalc", "Einzelwerte", rechts - 3180, 5500, 3180, 1700);
     for (int i = 0; i < 2; ++i) {
         const size_t k = static_cast<size_t>(i);
         lblXY[k] = Etikett(fraCalc, Idx("lblXY", i), i == 0 ? "x = " : "y = ", 120, 300 + i * 400, 500);
@@ -324,10 +413,15 @@ void frmQFitting::BaueRest() {
     cmdCalc = Knopf(fraCalc, "cmdCalc", "Rechnen <Enter>", 120, 1150, 1600, 380);
     Label13 = Etikett(fraCalc, "Label13", "inter- und extrapolieren", 1780, 1100, 1350, 480);
     Label13->setWordWrap(true);
+}
 
+void frmQFitting::BaueKnoepfeUndSpline() {
+    const int x0 = TabelleLinks;
     cmdApply = Knopf(this, "cmdApply", "Parameter übernehmen", x0, 7300, 2500, 420);
-    cmdHelp = Knopf(this, "cmdHelp", "Hilfe Fitting", x0 + 2650, 7300, 1600, 420);
-    cmdClose = Knopf(this, "cmdClose", "Schließen <Esc>", x0 + 4380, 7300, 1800, 420);
+    // The row spreads with the table: "Schließen" at its right edge, "Hilfe Fitting" by half as much.
+    const int rechts = tabelleRechts_ - 300;
+    cmdHelp = Knopf(this, "cmdHelp", "Hilfe Fitting", x0 + 2650 + (rechts - x0 - 6180) / 2, 7300, 1600, 420);
+    cmdClose = Knopf(this, "cmdClose", "Schließen <Esc>", rechts - 1800, 7300, 1800, 420);
     SetCancelButton(cmdClose);
 
     fraSplineSmoothing = Rahmen(this, "fraSplineSmoothing", " AKIMA-Spline-Glättung ", 240, 3720, 5800, 1700);
@@ -422,6 +516,19 @@ void frmQFitting::Uebernimm() {
 
 void frmQFitting::Zeige() {
     zeigt_ = true;
+    ZeigeModelle();
+    ZeigeTabelle();
+    ZeigeQualitaetUndKnoepfe();
+    ZeigeEinzelwerte();
+    Setze(fraSplineSmoothing, A.fraSplineSmoothing);
+    SetzeText(txtSplineWicht, A.txtSplineWicht.Text);
+    lblEingabetest->setText(Q(A.lblEingabetest));
+    cmdGotoTpRhoEditor->setEnabled(A.cmdGotoTpRhoEditorFrei);
+    cmdApply->setToolTip(Q(A.cmdApplyTipp));
+    zeigt_ = false;
+}
+
+void frmQFitting::ZeigeModelle() {
     SetCaption(Q(A.Caption));
     if (SSTab1->currentIndex() != A.Seite) SSTab1->setCurrentIndex(A.Seite);
     for (int s = 0; s < FitSlotAnzahl; ++s) {
@@ -438,6 +545,9 @@ void frmQFitting::Zeige() {
     }
     for (int s = 3; s <= 7; ++s) chkLg[static_cast<size_t>(s)]->setChecked(Fit.chkLg[static_cast<size_t>(s)]);
     optcpPhase[static_cast<size_t>(std::clamp(A.optcpPhase, 0, 2))]->setChecked(true);
+}
+
+void frmQFitting::ZeigeTabelle() {
     for (int i = 0; i < 7; ++i) {
         const size_t k = static_cast<size_t>(i);
         const FitZeile& z = A.Zeilen[k];
@@ -456,9 +566,12 @@ void frmQFitting::Zeige() {
         SetzeText(txtStDev[k], z.txtStDev.Text);
     }
     Setze(cmdLeftAll, A.cmdLeftAll);
-    if (A.cmdLeftAllHoehe > 0) ui::Move(cmdLeftAll, TabelleLinks + 3050, 600, 330, A.cmdLeftAllHoehe - 45);
+    if (A.cmdLeftAllHoehe > 0) ui::Move(cmdLeftAll, alleLinks_, 600, 330, A.cmdLeftAllHoehe - 45);
     for (QLabel* l : {Label1, Label2, Label3}) l->setVisible(A.KopfSichtbar);
     Label12->setVisible(A.KopfSichtbar && A.Label12Sichtbar);
+}
+
+void frmQFitting::ZeigeQualitaetUndKnoepfe() {
     Setze(fraFQS, A.fraFQS);
     fraFQS->setTitle(Q(A.fraFQS.Text));
     for (auto [l, s] : {std::pair{lblFQS1, &A.lblFQS1}, {lblFQS2, &A.lblFQS2}, {lblsr1, &A.lblsr1}, {lblsr2, &A.lblsr2}}) {
@@ -478,6 +591,11 @@ void frmQFitting::Zeige() {
     Setze(fraCalc, A.fraCalc);
     fraCalc->setEnabled(true);
     Setze(Label13, A.Label13);
+    Farbe(cmdStart, A.cmdStartMarkiert, FitFarbeMarkiert);
+    Farbe(cmdGraphFunction, A.cmdGraphFunctionMarkiert, FitFarbeMarkiert);
+}
+
+void frmQFitting::ZeigeEinzelwerte() {
     for (int i = 0; i < 2; ++i) {
         const size_t k = static_cast<size_t>(i);
         Setze(lblXY[k], A.lblXY[k]);
@@ -492,22 +610,28 @@ void frmQFitting::Zeige() {
         if (A.optLogFit == i) optLogFit[k]->setChecked(true);
         SetzeFett(optLogFit[k], A.optLogFit == i);
     }
-    Farbe(cmdStart, A.cmdStartMarkiert, FitFarbeMarkiert);
-    Farbe(cmdGraphFunction, A.cmdGraphFunctionMarkiert, FitFarbeMarkiert);
-    Setze(fraSplineSmoothing, A.fraSplineSmoothing);
-    SetzeText(txtSplineWicht, A.txtSplineWicht.Text);
-    lblEingabetest->setText(Q(A.lblEingabetest));
-    cmdGotoTpRhoEditor->setEnabled(A.cmdGotoTpRhoEditorFrei);
-    cmdApply->setToolTip(Q(A.cmdApplyTipp));
-    zeigt_ = false;
 }
 
 void frmQFitting::Form_Load() {
-    Move(FensterPos.PosFitting.Left, FensterPos.PosFitting.Top, Breite + ui::RahmenBreite, Hoehe + ui::RahmenHoehe);
+    Move(FensterPos.PosFitting.Left, FensterPos.PosFitting.Top, breite_ + ui::RahmenBreite, Hoehe + ui::RahmenHoehe);
     Fuehre([&] { FitFensterLaden(A); });
 }
 
-void frmQFitting::Form_Activate() { Fuehre([&] { FitFensterAktiviert(A); }); }
+void frmQFitting::Form_Activate() {
+    Fuehre([&] { FitFensterAktiviert(A); });
+    FokusAufBedienteil();
+}
+
+void frmQFitting::FokusAufBedienteil() {
+    if (!Visible() || isAncestorOf(QApplication::focusWidget())) return;
+    const QMdiSubWindow* sub = SubWindow();
+    if (sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub) return;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
 
 void frmQFitting::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosFitting = Position(); }
 

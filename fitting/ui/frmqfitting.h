@@ -25,7 +25,7 @@ class frmQFitting : public ui::DefaultForm<frmQFitting> {
 public:
     static constexpr const char* Name = fensternamen::frmQFitting;
     static constexpr ui::FormKind Kind = ui::FormKind::MdiChild;
-    static constexpr int Breite = 14500;  // client, twips
+    static constexpr int Breite = 14500;  // client of the design, twips; wider where the table needs it
     static constexpr int Hoehe = 7900;
 
     frmQFitting();
@@ -95,13 +95,31 @@ protected:
     void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
 
 private:
+    // The focus to the first control in the tab order that can take it, where
+    // none of the window's controls has it: Esc and Enter reach the window only
+    // through one. The MDI sub-window tries its first control alone, enabled or
+    // not ("T-p-rho-Editor" is off without T-p-rho points), and else keeps the
+    // focus itself or gives it to the scroll area, which pass no key on.
+    void FokusAufBedienteil();
     // Texts typed into the boxes into A.
     void Uebernimm();
+    void ZeigeModelle();
+    void ZeigeTabelle();
+    void ZeigeQualitaetUndKnoepfe();
+    void ZeigeEinzelwerte();
     void BaueSeiten();
     void BaueTabelle();
+    // Columns of the table, as wide as their widest texts need; the window's width.
+    void OrdneTabelle();
     void BaueRest();
+    void BaueFitUndQualitaet();
+    void BaueGraphUndEinzelwerte();
+    void BaueKnoepfeUndSpline();
     void Verbinde();
     bool zeigt_ = false;
+    int breite_ = Breite;     // client, twips
+    int alleLinks_ = 0;       // left edge of cmdLeftAll, twips
+    int tabelleRechts_ = 0;   // right edge of the parameter table, twips
 };
 
 }  // namespace qirv

@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
@@ -124,6 +125,22 @@ int KnopfTextBreite(const QAbstractButton* button) {
 void MindestensTextBreite(QAbstractButton* button) {
     const int noetig = KnopfTextBreite(button);
     if (Width(button) < noetig) SetWidth(button, noetig);
+}
+
+int FeldTextBreite(const QLineEdit* field, const QString& text, bool fett) {
+    QFont schrift = field->font();
+    schrift.setBold(fett || schrift.bold());
+    const QFontMetrics fm(schrift);
+    // As QLineEdit sizes itself: the text's line with Qt's 2 px on either side
+    // and the text margins, then the style's frame around it.
+    const QMargins rand = field->textMargins();
+    QStyleOptionFrame o;
+    o.initFrom(field);
+    o.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, field) : 0;
+    o.midLineWidth = 0;
+    o.state |= QStyle::State_Sunken;
+    const QSize zeile(fm.horizontalAdvance(text) + 1 + 2 * 2 + rand.left() + rand.right(), fm.height());
+    return Twips(field->style()->sizeFromContents(QStyle::CT_LineEdit, &o, zeile, field).width());
 }
 
 // ---- control values ----------------------------------------------------------

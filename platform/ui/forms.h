@@ -94,6 +94,10 @@ void Move(QWidget* w, int left, int top, int width, int height);
 int KnopfTextBreite(const QAbstractButton* button);
 // Widens `button` to KnopfTextBreite when it is narrower; its left edge stays.
 void MindestensTextBreite(QAbstractButton* button);
+// The width in twips a text box needs to show `text` whole, from its first
+// character, in its own font (made bold with `fett`), with the style's frame
+// and margins: a text wider than that Qt shows scrolled to its end.
+int FeldTextBreite(const QLineEdit* field, const QString& text, bool fett = false);
 
 // ---- control values that run handlers --------------------------------------
 // A command button's value: its click handler runs at once (also when the

@@ -431,7 +431,7 @@ bool Verschiebe(QWidget* w, QPoint ziel, int ms) {
 namespace {
 
 int menueKlicks = 0;
-int menueKlicksWiederholt = 0;
+std::vector<std::string> wiederholteKlicks;
 
 // What became of the menu a click on the bar opens. Qt closes every open menu
 // when it takes the application for inactive, and its X11 platform does so
@@ -470,7 +470,17 @@ std::string Name(const QAction* a) { return "\"" + a->text().remove(QLatin1Char(
 
 }  // namespace
 
-Wiederholungen WiederholungenZahlen() { return {menueKlicks, menueKlicksWiederholt, fokusWiedergeholt}; }
+Wiederholungen WiederholungenZahlen() {
+    return {menueKlicks, static_cast<int>(wiederholteKlicks.size()), fokusWiedergeholt, wiederholteKlicks};
+}
+
+std::string ZuVieleWiederholungen(const Wiederholungen& w, int grenze) {
+    if (w.menueKlicksWiederholt <= grenze) return "";
+    std::string text = std::to_string(w.menueKlicksWiederholt) + " of " + std::to_string(w.menueKlicks) +
+                       " clicks on a menu bar had to be given again, more than " + std::to_string(grenze) + ":";
+    for (const std::string& k : w.wiederholteKlicks) text += "\n  " + k;
+    return text;
+}
 
 bool MenueOeffnen(QWidget* fenster, QAction* eintrag) {
     QMenuBar* leiste = fenster->findChild<QMenuBar*>();
@@ -510,7 +520,9 @@ bool MenueOeffnen(QWidget* fenster, QAction* eintrag) {
                           << "; open: " << was;
             return false;
         }
-        ++menueKlicksWiederholt;
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        wiederholteKlicks.push_back((test ? std::string(test->test_suite_name()) + "." + test->name() + ": " : "") +
+                                    "click " + std::to_string(versuch) + " on " + Name(eintrag) + wo);
         std::fprintf(stderr,
                      "note: click %d on %s%s opened its menu, and Qt closed it again as it took the application for "
                      "inactive; clicked again\n",

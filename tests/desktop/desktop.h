@@ -90,15 +90,24 @@ bool MenueOeffnen(QWidget* fenster, QAction* eintrag);
 bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad);
 
 // What this run did again for Qt (desktop.cpp says why): the clicks on a menu
-// bar's entry and how many of them came again, and how often a window with the
-// X server's keyboard focus was activated again (each key and click waits
-// until Qt has taken in that focus).
+// bar's entry and how many of them came again, each named ("Suite.Test: click
+// 1 on "Daten" at 30,34"), and how often a window with the X server's keyboard
+// focus was activated again (each key and click waits until Qt has taken in
+// that focus).
 struct Wiederholungen {
     int menueKlicks = 0;
     int menueKlicksWiederholt = 0;
     int fokusWiedergeholt = 0;
+    std::vector<std::string> wiederholteKlicks;
 };
 Wiederholungen WiederholungenZahlen();
+
+// More clicks on a menu bar given again than this fail a run: a few are Qt's
+// way on a busy machine, more mean the program loses the user's clicks.
+inline constexpr int MenueWiederholungenGrenze = 2;
+// Empty while `w` holds no more repeated menu clicks than `grenze`; else why
+// the run fails, with their number and each of them.
+std::string ZuVieleWiederholungen(const Wiederholungen& w, int grenze = MenueWiederholungenGrenze);
 
 // The desktop's size and font resolution in the X server's pixels, as "1280x800_96dpi".
 std::string Bildschirmart();

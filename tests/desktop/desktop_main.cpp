@@ -52,11 +52,15 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitFor([] { return qirv::desktop::FensterverwalterBereit(); }, 30000) || !RahmtFenster(30000))
         return KannNichtLaufen("no window manager came up on " + qgetenv("DISPLAY").toStdString() + ".");
     qirv::test::InstallFreshStateListener();
-    const int rc = RUN_ALL_TESTS();
+    int rc = RUN_ALL_TESTS();
     // Printed on every run, so that a rise shows (scripts/test.sh repeats it).
     const qirv::desktop::Wiederholungen w = qirv::desktop::WiederholungenZahlen();
     std::printf("Desktop tests on %s: %d of %d clicks on a menu bar clicked again (Qt had closed their menus), "
                 "%d windows activated again (Qt had taken the application for inactive)\n",
                 qirv::desktop::Bildschirmart().c_str(), w.menueKlicksWiederholt, w.menueKlicks, w.fokusWiedergeholt);
+    if (const std::string zuViele = qirv::desktop::ZuVieleWiederholungen(w); !zuViele.empty()) {
+        std::printf("Desktop tests FAILED: %s\n", zuViele.c_str());
+        rc = 1;
+    }
     return rc;
 }

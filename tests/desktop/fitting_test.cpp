@@ -1,0 +1,194 @@
+// The fitting window on the desktop, driven as a user drives it: through the
+// X server, opened from the main menu's "Fitting". Its result, deviation and
+// start boxes show their whole texts, from the first character, also the
+// widest the window writes ("-5,117409E+07" in bold), at 96 and at 120 dpi; Esc
+// closes the window also when its first control is off.
+// Picture: bildschirmfotos/desktop/[<size>_<dpi>dpi/]fitting_ergebnisse.png.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../fitting/fitdaten.h"
+#include "desktop.h"
+#include "editors/xyausgabe.h"
+#include "fitting/ui/frmqfitting.h"
+#include "hauptfenster.h"
+#include "platform/forms.h"
+#include "support/fensterteile.h"
+
+namespace qirv {
+namespace {
+
+constexpr uint32_t EscTaste = 0xff1b;  // Escape
+
+class FittingFenster : public desktop::MitAktivemHauptfenster {
+protected:
+    void TearDown() override {
+        platform::UnloadForm("frmQFitting");
+        MitAktivemHauptfenster::TearDown();
+    }
+
+    // A click on the main menu's title "Fitting", which opens the window.
+    frmQFitting* OeffneUeberDasMenue() {
+        QMenuBar* leiste = W().findChild<QMenuBar*>();
+        QAction* fitting = W().Menu("mnuFitting");
+        if (!leiste || !fitting) return nullptr;
+        if (!desktop::KlickAuf(leiste, leiste->mapToGlobal(leiste->actionGeometry(fitting).center()))) return nullptr;
+        if (!QTest::qWaitFor([] { return frmQFitting::Loaded() && frmQFitting::Instance().Visible(); }, 5000))
+            return nullptr;
+        frmQFitting& f = frmQFitting::Instance();
+        return QTest::qWaitForWindowExposed(f.window()) ? &f : nullptr;
+    }
+
+    // `w` brought into view by the scroll areas it lies in, as the user scrolls to it.
+    static void InDieSicht(QWidget* w) {
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto* rolle = qobject_cast<QScrollArea*>(p)) rolle->ensureWidgetVisible(w, 1, 1);
+        QCoreApplication::processEvents();
+    }
+    // A click in the middle of `w` (or at `wo` in it), brought into view first.
+    static bool Klicke(QWidget* w, QPoint wo = {-1, -1}) {
+        InDieSicht(w);
+        return desktop::KlickAuf(w, w->mapToGlobal(wo.x() < 0 ? w->rect().center() : wo));
+    }
+    // A click on the round or square box of an option button or check box:
+    // their widgets reach far beyond what takes a click.
+    static bool KlickeKaestchen(QAbstractButton* b) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        const bool rund = qobject_cast<QRadioButton*>(b);
+        return Klicke(b, b->style()->subElementRect(rund ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                                    &o, b).center());
+    }
+};
+
+// The line of a line edit that holds its text: its contents without the
+// frame, the text margins and the 2 px Qt keeps free on either side.
+QRect Textzeile(const QLineEdit& e) {
+    QStyleOptionFrame o;
+    o.initFrom(&e);
+    o.rect = e.contentsRect();
+    o.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, &e) : 0;
+    o.midLineWidth = 0;
+    o.state |= QStyle::State_Sunken;
+    const QRect r = e.style()->subElementRect(QStyle::SE_LineEditContents, &o, &e).marginsRemoved(e.textMargins());
+    return r.adjusted(2, 0, -2, 0);
+}
+
+// What a box does not show of its text: empty when the text fits its line in
+// the box's own font and the box shows it from its first character to its
+// last; else the text, what it needs and what the box shows.
+std::string NichtGanz(const QLineEdit& e) {
+    const QString text = e.text();
+    const QFontMetrics fm = e.fontMetrics();
+    const QRect zeile = Textzeile(e);
+    // A text wider than its line Qt lays out scrolled, so that the cursor at its end shows.
+    const int braucht = fm.horizontalAdvance(text) + 1;
+    const auto stelle = [&e, &zeile](int x) {
+        return e.inputMethodQuery(Qt::ImCursorPosition, QPointF(x, zeile.center().y())).toInt();
+    };
+    const int von = stelle(zeile.left()), bis = stelle(zeile.right());
+    if (braucht <= zeile.width() && von == 0 && bis == text.size()) return "";
+    return e.objectName().toStdString() + " \"" + text.toStdString() + "\"" + (e.font().bold() ? " (bold)" : "") +
+           " needs " + std::to_string(braucht) + " px in a line of " + std::to_string(zeile.width()) + " px, shows \"" +
+           text.mid(von, bis - von).toStdString() + "\"; ";
+}
+
+// The points 1 .. n of (x, y), as the X-Y editor hands them over.
+std::vector<XYPunkt> XYListe(const std::vector<XYPunkt>& punkte) {
+    std::vector<XYPunkt> v(1);
+    v.insert(v.end(), punkte.begin(), punkte.end());
+    return v;
+}
+
+// The R134a liquid cp points fitted with the Shomate equation, measure y:
+// C -0.01969367, E -5.117409E+07 with its deviation 2.310005E+07, the widest
+// texts the window writes (thirteen characters with sign and exponent, the
+// result in bold). Each result, deviation and, after "<<", start box shows
+// its whole text.
+TEST_F(FittingFenster, TheResultBoxesShowTheirWholeTexts) {
+    frmQFitting* f = OeffneUeberDasMenue();
+    ASSERT_NE(f, nullptr) << "the fitting window did not open";
+    const std::vector<XYPunkt> punkte = test::R134aCpMol();
+    UebergebeXYPunkte(XYListe(punkte), static_cast<int>(punkte.size()));
+    QTabBar* reiter = f->SSTab1->tabBar();
+    ASSERT_TRUE(Klicke(reiter, reiter->tabRect(4).center()));
+    ASSERT_TRUE(KlickeKaestchen(f->optFit[17]));
+    ASSERT_TRUE(QTest::qWaitFor([f] { return f->optFit[17]->isChecked(); }, 5000));
+    ASSERT_TRUE(KlickeKaestchen(f->optLogFit[0]));
+    ASSERT_TRUE(QTest::qWaitFor([f] { return f->optLogFit[0]->isChecked(); }, 5000));
+    ASSERT_TRUE(Klicke(f->cmdStart));
+    ASSERT_TRUE(QTest::qWaitFor([f] { return !f->txtPar[4]->text().isEmpty(); }, 10000)) << "no result";
+    ASSERT_EQ(f->txtPar[4]->text().size(), 13) << f->txtPar[4]->text().toStdString() << ": not the widest kind";
+    ASSERT_TRUE(Klicke(f->cmdLeftAll));
+    ASSERT_TRUE(QTest::qWaitFor([f] { return f->txtStart[4]->text() == f->txtPar[4]->text().replace(',', '.'); }, 5000))
+        << "\"<<\" took over no results";
+    EXPECT_TRUE(desktop::Bildschirmfoto("fitting_ergebnisse"));
+
+    std::string fehlt;
+    for (size_t k = 0; k < 7; ++k)
+        for (QLineEdit* e : {f->txtStart[k], f->txtPar[k], f->txtStDev[k]}) {
+            if (!e->isVisible()) continue;
+            fehlt += NichtGanz(*e);
+            // The box itself whole on the screen, once the window's scrolling brought it there.
+            InDieSicht(e);
+            const QRect ganz(e->mapToGlobal(QPoint(0, 0)), e->size());
+            if (const QRect sichtbar = test::AmSchirm(e) & desktop::Verfuegbar(e); sichtbar != ganz)
+                fehlt += e->objectName().toStdString() + " at " + test::RechteckText(ganz) + " shows " +
+                         test::RechteckText(sichtbar) + "; ";
+        }
+    for (const QLabel* l : {f->lblFQS2, f->lblsr2})
+        if (!test::TextGanz(*l))
+            fehlt += l->objectName().toStdString() + " \"" + l->text().toStdString() + "\" wider than " +
+                     std::to_string(l->contentsRect().width()) + " px; ";
+    EXPECT_EQ(fehlt, "") << "on " << desktop::Bildschirmart();
+}
+
+// The window's first control, "T-p-rho-Editor", is off without T-p-rho
+// points; Esc still closes the window, as its button "Schließen <Esc>" says,
+// opened from the menu or by the X-Y editor's hand-over.
+TEST_F(FittingFenster, EscClosesTheWindowWhoseFirstControlIsOff) {
+    const std::vector<XYPunkt> punkte = XYListe(test::R134aCpMol());
+    const std::pair<const char*, std::function<frmQFitting*()>> wege[] = {
+        {"the menu's \"Fitting\"", [this] { return OeffneUeberDasMenue(); }},
+        {"the X-Y editor's hand-over",
+         [&punkte]() -> frmQFitting* {
+             UebergebeXYPunkte(punkte, static_cast<int>(punkte.size()) - 1);
+             return frmQFitting::Loaded() && QTest::qWaitForWindowExposed(frmQFitting::Instance().window())
+                        ? &frmQFitting::Instance()
+                        : nullptr;
+         }},
+    };
+    for (const auto& [weg, oeffnen] : wege) {
+        SCOPED_TRACE(weg);
+        frmQFitting* f = oeffnen();
+        ASSERT_NE(f, nullptr) << "the fitting window did not open";
+        ASSERT_FALSE(f->cmdGotoTpRhoEditor->isEnabled());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [f] { return f->SubWindow() && f->SubWindow()->mdiArea()->activeSubWindow() == f->SubWindow(); }, 5000));
+        desktop::Taste(EscTaste);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !frmQFitting::Loaded(); }, 5000))
+            << "Esc left the window open; the focus is on " << desktop::Beschreibe(QApplication::focusWidget());
+        platform::UnloadForm("frmQFitting");
+    }
+}
+
+}  // namespace
+}  // namespace qirv
