@@ -3,10 +3,15 @@
 // Frost-Kalkwarf from its slot's start values, Wagner from (1, 1, 1, 1), and
 // the seven-term linear regression on the same points; and a typical fit:
 // Antoine from its slot's start values on 11 points, as the window hands it over.
-// And Frost-Kalkwarf with the measure y on points with one typed in Pa.
+// And Frost-Kalkwarf with the measure y on points with one typed in Pa; the
+// DIPPR cp of real liquids whose first end has a faded term (tried again and
+// gone on from), also on 200 points; toluene's Frost-Kalkwarf by plain
+// differences, which goes on from the fit of ln p.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "fitting/marquardt.h"
 #include "fitting/regression.h"
@@ -75,6 +80,40 @@ void FrostKalkwarfAusreisser(benchmark::State& st) {
     st.counters["FQS"] = e.FQS;
 }
 BENCHMARK(FrostKalkwarfAusreisser)->Arg(13)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// A real-fluid fit as the window runs it (measure y, the slot's start values).
+void Realfluid(benchmark::State& st, int slot, double Tkrit, std::vector<XYPunkt> punkte) {
+    FitZustand f = test::FitMit(slot, punkte, Tkrit);
+    f.LogFit = false;
+    ParVektor q{};
+    for (int k = 1; k <= 7; ++k) q[k] = f.StartVorgabe[k] / f.ParSkala[k];
+    MarquardtErgebnis e;
+    for (auto _ : st) {
+        e = FitteNichtlinear(f, f.NPar, AktiveFitPunkte(f), q);
+        benchmark::DoNotOptimize(e);
+    }
+    if (e.Abbruch || e.Stillstand || e.Fehler || e.Singulaer) st.SkipWithError("the fit did not reach its optimum");
+    st.counters["Auswertungen"] = e.Auswertungen;
+    st.counters["FQS"] = e.FQS;
+}
+
+// The 30 points of methane's liquid cp interpolated to n.
+std::vector<XYPunkt> MethanCp(size_t n) {
+    const std::vector<XYPunkt> g = test::MethanCpMol();
+    std::vector<XYPunkt> v;
+    for (size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(g.size() - 1) * static_cast<double>(i) / static_cast<double>(n - 1);
+        const size_t k = std::min(static_cast<size_t>(t), g.size() - 2);
+        const double w = t - static_cast<double>(k);
+        v.push_back({static_cast<float>((1 - w) * g[k].x + w * g[k + 1].x), static_cast<float>((1 - w) * g[k].y + w * g[k + 1].y)});
+    }
+    return v;
+}
+
+BENCHMARK_CAPTURE(Realfluid, IsobutanCpVerblasst, 18, 407.81, test::IsobutanCpMol())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Realfluid, MethanCpVerblasst, 18, 190.564, test::MethanCpMol())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Realfluid, MethanCpVerblasst200, 18, 190.564, MethanCp(200))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Realfluid, ToluolFrostKalkwarf, 5, 591.75, test::ToluolDampfdruck())->Unit(benchmark::kMillisecond);
 
 void Regression(benchmark::State& st) {
     FitZustand f = test::FitMit(1, test::WagnerPunkte(50));

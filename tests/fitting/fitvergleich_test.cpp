@@ -787,11 +787,11 @@ std::vector<XYPunkt> Punkte(Groesse g, Art art, int nPar) {
 
 // ---- real-fluid data that ended wrongly -----------------------------------------------
 
-std::vector<XYPunkt> Reihe(const std::vector<float>& x, const std::vector<float>& y) {
-    std::vector<XYPunkt> v;
-    for (size_t i = 0; i < x.size() && i < y.size(); ++i) v.push_back({x[i], y[i]});
-    return v;
-}
+using test::IsobutanCpMol;
+using test::MethanCpMol;
+using test::R134aCpMol;
+using test::Reihe;
+using test::ToluolDampfdruck;
 
 // Ammonia's vapour pressures in kPa.
 std::vector<XYPunkt> AmmoniakDampfdruck() {
@@ -821,29 +821,8 @@ std::vector<XYPunkt> R134aCpMasse() {
                   1.91791975f, 2.1492455f});
 }
 
-using test::R134aCpMol;
 
-// Methane's liquid cp in kJ/(kmol K).
-std::vector<XYPunkt> MethanCpMol() {
-    return Reihe({90.6940994f, 93.8093338f, 96.9245605f, 100.039795f, 103.155022f, 106.270256f, 109.385483f,
-                  112.500717f, 115.615952f, 118.731178f, 121.846413f, 124.961639f, 128.076874f, 131.192108f,
-                  134.307327f, 137.422562f, 140.537796f, 143.65303f, 146.768265f, 149.883484f, 152.998718f,
-                  156.113953f, 159.229187f, 162.344421f, 165.459641f, 168.574875f, 171.690109f, 174.805344f,
-                  177.920563f, 181.035797f},
-                 {53.3895569f, 54.4878006f, 54.2848434f, 55.3735008f, 54.0950966f, 55.0488548f, 55.2248306f,
-                  56.7520523f, 55.9921112f, 56.3118629f, 57.4587746f, 58.6295242f, 58.1479797f, 58.2845345f,
-                  59.0383224f, 61.1558685f, 61.15411f, 63.9412613f, 62.5886917f, 65.2372208f, 67.7696152f,
-                  68.1724167f, 70.5515366f, 73.7452698f, 75.3623734f, 81.2441177f, 85.5203094f, 94.2451096f,
-                  105.501404f, 123.504547f});
-}
 
-// Isobutane's liquid cp in kJ/(kmol K).
-std::vector<XYPunkt> IsobutanCpMol() {
-    return Reihe({113.730003f, 138.611465f, 163.492935f, 188.374405f, 213.255875f, 238.137344f, 263.018799f,
-                  287.900269f, 312.781738f, 337.663208f, 362.544678f, 387.426147f},
-                 {98.952507f, 103.079468f, 107.144943f, 113.137955f, 116.787514f, 125.803719f, 130.065598f,
-                  137.047058f, 147.6716f, 155.731476f, 180.373764f, 237.676636f});
-}
 
 // Methane's ideal-gas cp in kJ/(kmol K), with scatter.
 std::vector<XYPunkt> MethanCpIdealgas() {
@@ -863,19 +842,6 @@ std::vector<XYPunkt> ShomateExakt() {
                                          -2747.47705f, -2010.46533f});
 }
 
-// Toluene's vapour pressures in kPa.
-std::vector<XYPunkt> ToluolDampfdruck() {
-    return Reihe({178.0f, 191.246979f, 204.493973f, 217.740952f, 230.98793f, 244.234909f, 257.481903f, 270.728882f,
-                  283.975861f, 297.222839f, 310.469818f, 323.716797f, 336.963806f, 350.210785f, 363.457764f,
-                  376.704742f, 389.951721f, 403.1987f, 416.445679f, 429.692657f, 442.939667f, 456.186646f,
-                  469.433624f, 482.680603f, 495.927582f, 509.174561f, 522.42157f, 535.668518f, 548.915527f,
-                  562.162476f},
-                 {3.94769777e-05f, 0.000317635509f, 0.0019256653f, 0.00901221391f, 0.0345738754f, 0.108858168f,
-                  0.315123618f, 0.777703404f, 1.75929081f, 3.67026663f, 7.11552f, 12.286912f, 21.444828f,
-                  35.1371117f, 53.8995552f, 81.956398f, 121.519638f, 168.687271f, 235.889114f, 319.077484f,
-                  427.401733f, 554.283691f, 699.249939f, 872.940002f, 1101.06152f, 1375.44861f, 1640.85059f,
-                  1963.00256f, 2395.6687f, 2833.17822f});
-}
 
 // Ammonia's liquid cp in kJ/(kmol K), up to near T(cr).
 std::vector<XYPunkt> AmmoniakCpMol() {
