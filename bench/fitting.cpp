@@ -21,17 +21,32 @@ using namespace qirv;
 
 namespace {
 
-// One fit of `f` from the scaled start q, again and again.
-void Fitte(benchmark::State& st, const FitZustand& f, const ParVektor& q) {
+// The slot's start values divided by their scale factors.
+ParVektor Startwerte(const FitZustand& f) {
+    ParVektor q{};
+    for (int k = 1; k <= 7; ++k) q[k] = f.StartVorgabe[k] / f.ParSkala[k];
+    return q;
+}
+
+// `fit` (MarquardtNashFitting or FitteNichtlinear) of f from the scaled start
+// q, again and again; its last result with its counts.
+template <class Fit>
+MarquardtErgebnis Wiederholt(benchmark::State& st, const FitZustand& f, const ParVektor& q, Fit fit) {
     MarquardtErgebnis e;
     for (auto _ : st) {
-        e = MarquardtNashFitting(f, f.NPar, AktiveFitPunkte(f), q);
+        e = fit(f, f.NPar, AktiveFitPunkte(f), q);
         benchmark::DoNotOptimize(e);
     }
-    if (e.Abbruch || e.Stillstand || e.Fehler) st.SkipWithError("the fit did not converge");
     st.counters["Iterationen"] = e.Iterationen;
     st.counters["Auswertungen"] = e.Auswertungen;
     st.counters["FQS"] = e.FQS;
+    return e;
+}
+
+// One fit of `f` from the scaled start q, again and again.
+void Fitte(benchmark::State& st, const FitZustand& f, const ParVektor& q) {
+    const MarquardtErgebnis e = Wiederholt(st, f, q, MarquardtNashFitting);
+    if (e.Abbruch || e.Stillstand || e.Fehler) st.SkipWithError("the fit did not converge");
 }
 
 void Marquardt(benchmark::State& st, int slot) {
@@ -47,9 +62,7 @@ BENCHMARK_CAPTURE(Marquardt, Wagner, 8)->Unit(benchmark::kMillisecond);
 void Typisch(benchmark::State& st) {
     FitZustand f = test::FitMit(4, test::AntoinePunkte());
     f.LogFit = true;
-    ParVektor q{};
-    for (int k = 1; k <= 7; ++k) q[k] = f.StartVorgabe[k] / f.ParSkala[k];
-    Fitte(st, f, q);
+    Fitte(st, f, Startwerte(f));
 }
 BENCHMARK(Typisch)->Unit(benchmark::kMicrosecond);
 
@@ -68,16 +81,7 @@ void FrostKalkwarfAusreisser(benchmark::State& st) {
     }
     FitZustand f = test::FitMit(5, punkte, Tkrit);
     f.LogFit = false;
-    ParVektor q{};
-    for (int k = 1; k <= 7; ++k) q[k] = f.StartVorgabe[k] / f.ParSkala[k];
-    MarquardtErgebnis e;
-    for (auto _ : st) {
-        e = MarquardtNashFitting(f, f.NPar, AktiveFitPunkte(f), q);
-        benchmark::DoNotOptimize(e);
-    }
-    st.counters["Iterationen"] = e.Iterationen;
-    st.counters["Auswertungen"] = e.Auswertungen;
-    st.counters["FQS"] = e.FQS;
+    Wiederholt(st, f, Startwerte(f), MarquardtNashFitting);
 }
 BENCHMARK(FrostKalkwarfAusreisser)->Arg(13)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
 
@@ -85,16 +89,8 @@ BENCHMARK(FrostKalkwarfAusreisser)->Arg(13)->Arg(40)->Arg(200)->Unit(benchmark::
 void Realfluid(benchmark::State& st, int slot, double Tkrit, std::vector<XYPunkt> punkte) {
     FitZustand f = test::FitMit(slot, punkte, Tkrit);
     f.LogFit = false;
-    ParVektor q{};
-    for (int k = 1; k <= 7; ++k) q[k] = f.StartVorgabe[k] / f.ParSkala[k];
-    MarquardtErgebnis e;
-    for (auto _ : st) {
-        e = FitteNichtlinear(f, f.NPar, AktiveFitPunkte(f), q);
-        benchmark::DoNotOptimize(e);
-    }
+    const MarquardtErgebnis e = Wiederholt(st, f, Startwerte(f), FitteNichtlinear);
     if (e.Abbruch || e.Stillstand || e.Fehler || e.Singulaer) st.SkipWithError("the fit did not reach its optimum");
-    st.counters["Auswertungen"] = e.Auswertungen;
-    st.counters["FQS"] = e.FQS;
 }
 
 // The 30 points of methane's liquid cp interpolated to n.

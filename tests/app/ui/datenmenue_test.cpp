@@ -109,6 +109,17 @@ protected:
         }
     }
 
+    // One point with temperature T typed into the editor opened by NEU; it
+    // counts as changed and not saved.
+    static void TippeEinenPunkt(const char* T) {
+        mdiQIRV::Instance().RufeAuf("mnuData_BatchInput");
+        auto& e = frmTpRhoEdit::Instance();
+        ui::SetText(e.y[0], QString::fromLatin1(T));
+        ui::Press(e.OKinput);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
+        ASSERT_TRUE(Daten.TpRhoGeaendert);
+    }
+
     // Runs `handeln` while the modal own file dialog waits.
     static void ImDateiDialog(std::function<void(frmQCmnDlg&)> handeln) {
         QTimer::singleShot(0, [handeln] { handeln(frmQCmnDlg::Instance()); });
@@ -408,12 +419,7 @@ TEST_F(DatenMenue, PointsOfTheLastRunsDataFileCountAsSaved) {
     NeuerLauf();
     WaehleStoff("methan");
     auto& w = mdiQIRV::Instance();
-    w.RufeAuf("mnuData_BatchInput");
-    auto& e = frmTpRhoEdit::Instance();
-    ui::SetText(e.y[0], QStringLiteral("150"));
-    ui::Press(e.OKinput);
-    ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
-    ASSERT_TRUE(Daten.TpRhoGeaendert);
+    ASSERT_NO_FATAL_FAILURE(TippeEinenPunkt("150"));
     svc.msg.shown.clear();
     svc.msg.answers.push_back(platform::vbNo);
     w.RufeAuf("mnuData_LoadLastSession");
@@ -665,12 +671,7 @@ TEST_F(DatenMenue, AProjectLoadAsksForChangedExperimentalPointsFirst) {
 TEST_F(DatenMenue, ChangedPointsKeptForANewSubstanceAreStillOfferedAtTheExit) {
     WaehleStoff("ethanol");
     auto& w = mdiQIRV::Instance();
-    w.RufeAuf("mnuData_BatchInput");
-    auto& e = frmTpRhoEdit::Instance();
-    ui::SetText(e.y[0], QStringLiteral("300"));
-    ui::Press(e.OKinput);
-    ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
-    ASSERT_TRUE(Daten.TpRhoGeaendert);
+    ASSERT_NO_FATAL_FAILURE(TippeEinenPunkt("300"));
 
     // Another database and substance (two state resets); the points are kept.
     svc.msg.answers.push_back(platform::vbNo);
