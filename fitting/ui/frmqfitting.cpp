@@ -1,12 +1,8 @@
 #include "fitting/ui/frmqfitting.h"
 
-#include <QApplication>
 #include <QButtonGroup>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <functional>
@@ -168,12 +164,6 @@ frmQFitting::frmQFitting() {
     BaueRest();
     Verbinde();
     resize(ui::Px(breite_), ui::Px(Hoehe));
-    // The sub-window or its scroll area given the focus pass it on to a control.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
-        const QScrollArea* rolle = Rollbereich();
-        if (jetzt && (jetzt == SubWindow() || (rolle && (jetzt == rolle || jetzt == rolle->viewport()))))
-            QMetaObject::invokeMethod(this, [this] { FokusAufBedienteil(); }, Qt::QueuedConnection);
-    });
 }
 
 void frmQFitting::Anschliessen() {
@@ -617,21 +607,7 @@ void frmQFitting::Form_Load() {
     Fuehre([&] { FitFensterLaden(A); });
 }
 
-void frmQFitting::Form_Activate() {
-    Fuehre([&] { FitFensterAktiviert(A); });
-    FokusAufBedienteil();
-}
-
-void frmQFitting::FokusAufBedienteil() {
-    if (!Visible() || isAncestorOf(QApplication::focusWidget())) return;
-    const QMdiSubWindow* sub = SubWindow();
-    if (sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub) return;
-    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
-        if (isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-}
+void frmQFitting::Form_Activate() { Fuehre([&] { FitFensterAktiviert(A); }); }
 
 void frmQFitting::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosFitting = Position(); }
 

@@ -95,12 +95,6 @@ protected:
     void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
 
 private:
-    // The focus to the first control in the tab order that can take it, where
-    // none of the window's controls has it: Esc and Enter reach the window only
-    // through one. The MDI sub-window tries its first control alone, enabled or
-    // not ("T-p-rho-Editor" is off without T-p-rho points), and else keeps the
-    // focus itself or gives it to the scroll area, which pass no key on.
-    void FokusAufBedienteil();
     // Texts typed into the boxes into A.
     void Uebernimm();
     void ZeigeModelle();

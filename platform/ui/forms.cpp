@@ -224,7 +224,9 @@ constexpr int UnterDemRand = RahmenBreite / TwipsProPixel / 2;
 
 struct FormAccess {
     static void Activated(Form* form) {
-        if (form && !form->unloaded_ && !form->loading_) form->Form_Activate();
+        if (!form || form->unloaded_ || form->loading_) return;
+        form->Form_Activate();
+        form->FokusAufBedienteil();
     }
 };
 
@@ -454,6 +456,11 @@ void Form::LoadInto(Form** slot) {
                                  const Qt::WindowStates gross = Qt::WindowMaximized | Qt::WindowMinimized;
                                  if ((vorher & Qt::WindowMaximized) && !(jetzt & gross) && !unloaded_) InSicht();
                              });
+            // The sub-window or the scroll area given the focus pass it on to a control.
+            QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+                if (jetzt && (jetzt == sub_ || (rolle_ && (jetzt == rolle_ || jetzt == rolle_->viewport()))))
+                    QMetaObject::invokeMethod(this, [this] { FokusAufBedienteil(); }, Qt::QueuedConnection);
+            });
             break;
         case FormKind::Window:
             // A dialog for the window manager: transient for the main window, so
@@ -871,6 +878,16 @@ void Form::SetFocus() {
         if (QWidget* f = focusWidget(); f && f != this) f->setFocus(Qt::ActiveWindowFocusReason);
         else if (!focusNextChild()) setFocus();
     }
+}
+
+void Form::FokusAufBedienteil() {
+    if (unloaded_ || !sub_ || !Visible() || isAncestorOf(QApplication::focusWidget())) return;
+    if (sub_->mdiArea() && sub_->mdiArea()->activeSubWindow() != sub_) return;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 void Form::ZOrder() { Frame()->raise(); }

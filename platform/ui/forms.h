@@ -240,6 +240,13 @@ protected:
 
 private:
     friend struct FormAccess;
+    // An MDI child whose controls all lack the focus gives it to the first
+    // control in the tab order that can take it: Esc and Enter reach the
+    // window only through one. The MDI sub-window tries its first control
+    // alone, enabled or not (the fitting window's "T-p-rho-Editor" is off
+    // without T-p-rho points), and else keeps the focus itself or gives it to
+    // the scroll area, which pass no key on.
+    void FokusAufBedienteil();
     void InSicht();
     void Detach();
     void ResizeClient(int widthTwips, int heightTwips);
