@@ -148,6 +148,16 @@ private:
     std::vector<int> Randpunkte();
     enum class Verblasst { Keiner, Weiter, Unklar };
     Verblasst VerblassteTerme();
+    // The best trials that lowered the sum: the faded positions together at
+    // their start values, and the best single one; unklar where a position
+    // could not be judged.
+    struct Proben {
+        std::optional<MarquardtErgebnis> zusammen, einzeln;
+        bool unklar = false;
+    };
+    Proben Probiere(const std::vector<int>& stumm, double schwelle);
+    // dS/dq(j) / 2 = sum r J(j) over the end's rows.
+    double Gefaelle(int j) const;
     void Abweichungen();
     void Seitenblick();
     void Kurz();
@@ -319,7 +329,7 @@ bool Ende::SchrittSenkt() {
     double lg = 0, lgn = 0;
     for (int j = 1; j <= NPar_; ++j) {
         if (st_[j] != Frei) continue;
-        for (size_t i = 0; i < abl_.r.size(); ++i) g[j] += abl_.r[i] * abl_.J[i][j];
+        g[j] = Gefaelle(j);
         lg += g[j] * g[j];
         lgn += lin_.Schritt[j] * lin_.Schritt[j];
     }
@@ -348,6 +358,12 @@ bool Ende::SchrittSenkt() {
     return false;
 }
 
+double Ende::Gefaelle(int j) const {
+    double g = 0;
+    for (size_t i = 0; i < abl_.r.size(); ++i) g += abl_.r[i] * abl_.J[i][j];
+    return g;
+}
+
 // The active points just beyond the end where the model has no value, where
 // the sum falls toward them: the end lies at the edge of the model's domain
 // (a pole on a point, a root that ceases to exist), short of an optimum that
@@ -359,8 +375,7 @@ std::vector<int> Ende::Randpunkte() {
     const double rauschen = Rauschen(f_, abl_);
     for (int j = 1; j <= NPar_; ++j) {
         if (st_[j] != Frei || abl_.Rand[static_cast<size_t>(j)] == 0 || SpalteNull(abl_, j)) continue;
-        double g = 0;
-        for (size_t i = 0; i < abl_.r.size(); ++i) g += abl_.r[i] * abl_.J[i][j];
+        const double g = Gefaelle(j);
         const int seite = g > 0 ? 2 : 1;  // the sum falls toward smaller q(j) where g > 0
         const double h0 = 1e-6 * (std::fabs(X_[j]) + 1);
         if (!(abl_.Rand[static_cast<size_t>(j)] & seite) || !(2 * std::fabs(g) * h0 > rauschen)) continue;
@@ -376,69 +391,23 @@ std::vector<int> Ende::Randpunkte() {
 
 // A singular end where free positions do not act: each is tried at its start
 // value and at a tenth and ten times its end value (inside its bounds), fixed
-// there while the others are fitted again. A sum lower than the end's is a
-// faded term (C/T of the DIPPR cp beyond about 40, a term below the rounding
-// of the others): the fit goes on from the lowest with every position free,
-// and its end is judged as any (Weiter, in e_). Where no trial of a position
-// can be evaluated, or the fits gone on are too deep, the end cannot be told
-// optimal (Unklar).
+// there while the others are fitted again, and the faded term's positions
+// together at their start values. A sum lower than the end's is a faded term
+// (C/T of the DIPPR cp beyond about 40, a term below the rounding of the
+// others): the fit goes on from the best joint and the best single trial with
+// every position free, and the lower end is judged as any (Weiter, in e_).
+// Where no trial of a position can be evaluated, the trials' store runs out,
+// or the fits gone on are too deep, the end cannot be told optimal (Unklar).
 Ende::Verblasst Ende::VerblassteTerme() {
-    const double schwelle = S_ - Verblassen * S_ - Rauschen(f_, abl_);
     std::vector<int> stumm;
     for (int j = 1; j <= NPar_; ++j)
         if (st_[j] == Frei && SpalteNull(abl_, j)) stumm.push_back(j);
-    // The trials that lowered the sum: the faded term's positions at their
-    // start values together, and the best of each alone.
-    std::optional<MarquardtErgebnis> zusammen, einzeln;
-    std::array<bool, 8> ausgewertet{};
-    MarquardtErgebnis arbeit;  // the trials' work
-    // The positions of a trial fixed at their values, the others fitted again.
-    bool erschoepft = false;  // the trials' sweeps ran out
-    auto versuche = [&](const std::vector<std::pair<int, double>>& werte, std::optional<MarquardtErgebnis>& bestes) {
-        const Fortsetzung probe{-1, weiter_.Vorrat};
-        if (probe.Erschoepft()) {
-            erschoepft = true;
-            return;
-        }
-        FitZustand f = f_;
-        ParVektor q = X_;
-        for (const auto& [j, w] : werte) {
-            f.ParFixiert[static_cast<size_t>(j)] = true;
-            q[j] = w;
-        }
-        const MarquardtErgebnis t = Anpassung(f, NPar_, NAktiv_, q, start_, probe);
-        // A trial cut short by the store tells nothing.
-        erschoepft = erschoepft || probe.Erschoepft();
-        ZaehleDazu(arbeit, t);
-        if (t.Fehler) return;
-        for (const auto& [j, w] : werte) ausgewertet[static_cast<size_t>(j)] = true;
-        if (t.FQS < schwelle && (!bestes || t.FQS < bestes->FQS)) bestes = t;
-    };
-    auto gleich = [](double u, double w) { return std::fabs(u - w) <= 1e-9 * std::fabs(w); };
-    if (stumm.size() > 1) {
-        std::vector<std::pair<int, double>> alle;
-        for (const int j : stumm) alle.emplace_back(j, std::clamp(start_[j], g_.unten[j], g_.oben[j]));
-        if (std::any_of(alle.begin(), alle.end(), [&](const auto& jw) { return !gleich(X_[jw.first], jw.second); }))
-            versuche(alle, zusammen);
-    }
-    for (const int j : stumm) {
-        std::vector<double> werte;
-        for (const double v : {start_[j], X_[j] / 10, X_[j] * 10}) {
-            const double w = std::clamp(v, g_.unten[j], g_.oben[j]);
-            if (!gleich(X_[j], w) && std::none_of(werte.begin(), werte.end(), [&](double u) { return gleich(u, w); }))
-                werte.push_back(w);
-        }
-        if (werte.empty()) ausgewertet[static_cast<size_t>(j)] = true;
-        for (const double w : werte) versuche({{j, w}}, einzeln);
-    }
-    ZaehleDazu(e_, arbeit);
-    const bool unklar =
-        erschoepft || std::any_of(stumm.begin(), stumm.end(), [&](int j) { return !ausgewertet[static_cast<size_t>(j)]; });
-    if (!zusammen && !einzeln) return unklar ? Verblasst::Unklar : Verblasst::Keiner;
+    const Proben p = Probiere(stumm, S_ - Verblassen * S_ - Rauschen(f_, abl_));
+    if (!p.zusammen && !p.einzeln) return p.unklar ? Verblasst::Unklar : Verblasst::Keiner;
     if (weiter_.Tiefe + 1 >= MaxTiefe) return Verblasst::Unklar;
     // The fit goes on from each with every position free; the lower end counts.
     std::optional<MarquardtErgebnis> weiter;
-    for (const std::optional<MarquardtErgebnis>* von : {&zusammen, &einzeln}) {
+    for (const std::optional<MarquardtErgebnis>* von : {&p.zusammen, &p.einzeln}) {
         if (!*von) continue;
         MarquardtErgebnis w = Anpassung(f_, NPar_, NAktiv_, (*von)->FitPar, start_, {weiter_.Tiefe + 1, weiter_.Vorrat});
         if (weiter && (w.Fehler || !(w.FQS < weiter->FQS))) {
@@ -451,6 +420,54 @@ Ende::Verblasst Ende::VerblassteTerme() {
     ZaehleDazu(*weiter, e_);
     e_ = std::move(*weiter);
     return Verblasst::Weiter;
+}
+
+// The trials of the faded positions `stumm`, each a fit with them fixed that
+// judges only its sum; their work is counted into e_.
+Ende::Proben Ende::Probiere(const std::vector<int>& stumm, double schwelle) {
+    Proben p;
+    std::array<bool, 8> ausgewertet{};
+    MarquardtErgebnis arbeit;
+    auto versuche = [&](const std::vector<std::pair<int, double>>& werte, std::optional<MarquardtErgebnis>& bestes) {
+        const Fortsetzung probe{-1, weiter_.Vorrat};
+        if (probe.Erschoepft()) {
+            p.unklar = true;
+            return;
+        }
+        FitZustand f = f_;
+        ParVektor q = X_;
+        for (const auto& [j, w] : werte) {
+            f.ParFixiert[static_cast<size_t>(j)] = true;
+            q[j] = w;
+        }
+        const MarquardtErgebnis t = Anpassung(f, NPar_, NAktiv_, q, start_, probe);
+        // A trial cut short by the store tells nothing.
+        p.unklar = p.unklar || probe.Erschoepft();
+        ZaehleDazu(arbeit, t);
+        if (t.Fehler) return;
+        for (const auto& [j, w] : werte) ausgewertet[static_cast<size_t>(j)] = true;
+        if (t.FQS < schwelle && (!bestes || t.FQS < bestes->FQS)) bestes = t;
+    };
+    auto gleich = [](double u, double w) { return std::fabs(u - w) <= 1e-9 * std::fabs(w); };
+    if (stumm.size() > 1) {
+        std::vector<std::pair<int, double>> alle;
+        for (const int j : stumm) alle.emplace_back(j, std::clamp(start_[j], g_.unten[j], g_.oben[j]));
+        if (std::any_of(alle.begin(), alle.end(), [&](const auto& jw) { return !gleich(X_[jw.first], jw.second); }))
+            versuche(alle, p.zusammen);
+    }
+    for (const int j : stumm) {
+        std::vector<double> werte;
+        for (const double v : {start_[j], X_[j] / 10, X_[j] * 10}) {
+            const double w = std::clamp(v, g_.unten[j], g_.oben[j]);
+            if (!gleich(X_[j], w) && std::none_of(werte.begin(), werte.end(), [&](double u) { return gleich(u, w); }))
+                werte.push_back(w);
+        }
+        if (werte.empty()) ausgewertet[static_cast<size_t>(j)] = true;
+        for (const double w : werte) versuche({{j, w}}, p.einzeln);
+    }
+    ZaehleDazu(e_, arbeit);
+    p.unklar = p.unklar || std::any_of(stumm.begin(), stumm.end(), [&](int j) { return !ausgewertet[static_cast<size_t>(j)]; });
+    return p;
 }
 
 // No parameter acts on the residuals while they are larger than their
