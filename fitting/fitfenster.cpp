@@ -684,6 +684,8 @@ FitAusgang FitteMarquardt(const FitAnsicht& a, const FitAuftrag& auftrag) {
     aus.par = r.FitPar;
     aus.abw = r.FitStdAbw;
     aus.FQS = r.FQS;
+    // A stop short at the edge of the model's domain names the points beyond.
+    const std::string amRand = OhneWertText(r.Randpunkte, "Zum Minimum hin hat das Modell keinen Wert bei x = ");
     if (r.Fehler) {
         aus.warnen = true;
         aus.warnung = std::string("Das Fitting-Modell lässt sich mit diesen Startwerten nicht auswerten;") + CrLf +
@@ -692,14 +694,12 @@ FitAusgang FitteMarquardt(const FitAnsicht& a, const FitAuftrag& auftrag) {
         aus.warnen = true;
         aus.warnung = std::string("Das Fitting wurde an einer Iterationsgrenze abgebrochen;") + CrLf +
                       "die angezeigten Parameter sind nicht konvergiert," + CrLf +
-                      "ihre Standardabweichungen sind nicht bestimmbar (-9999)." +
-                      OhneWertText(r.Randpunkte, "Zum Minimum hin hat das Modell keinen Wert bei x = ");
+                      "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + amRand;
     } else if (r.Stillstand) {
         aus.warnen = true;
         aus.warnung = std::string("Das Fitting ist vor dem Minimum von FQS stehen geblieben;") + CrLf +
                       "die angezeigten Parameter sind nicht konvergiert," + CrLf +
-                      "ihre Standardabweichungen sind nicht bestimmbar (-9999)." +
-                      OhneWertText(r.Randpunkte, "Zum Minimum hin hat das Modell keinen Wert bei x = ") + CrLf + CrLf +
+                      "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + amRand + CrLf + CrLf +
                       "Versuchen Sie es mit anderen Startwerten.";
     } else {
         aus.anGrenze = r.AnGrenze;
