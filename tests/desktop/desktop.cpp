@@ -471,12 +471,12 @@ std::string Name(const QAction* a) { return "\"" + a->text().remove(QLatin1Char(
 }  // namespace
 
 Wiederholungen WiederholungenZahlen() {
-    return {menueKlicks, static_cast<int>(wiederholteKlicks.size()), fokusWiedergeholt, wiederholteKlicks};
+    return {menueKlicks, fokusWiedergeholt, wiederholteKlicks};
 }
 
 std::string ZuVieleWiederholungen(const Wiederholungen& w, int grenze) {
-    if (w.menueKlicksWiederholt <= grenze) return "";
-    std::string text = std::to_string(w.menueKlicksWiederholt) + " of " + std::to_string(w.menueKlicks) +
+    if (w.MenueKlicksWiederholt() <= grenze) return "";
+    std::string text = std::to_string(w.MenueKlicksWiederholt()) + " of " + std::to_string(w.menueKlicks) +
                        " clicks on a menu bar had to be given again, more than " + std::to_string(grenze) + ":";
     for (const std::string& k : w.wiederholteKlicks) text += "\n  " + k;
     return text;

@@ -96,9 +96,9 @@ bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad);
 // that focus).
 struct Wiederholungen {
     int menueKlicks = 0;
-    int menueKlicksWiederholt = 0;
     int fokusWiedergeholt = 0;
     std::vector<std::string> wiederholteKlicks;
+    int MenueKlicksWiederholt() const { return static_cast<int>(wiederholteKlicks.size()); }
 };
 Wiederholungen WiederholungenZahlen();
 

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     const qirv::desktop::Wiederholungen w = qirv::desktop::WiederholungenZahlen();
     std::printf("Desktop tests on %s: %d of %d clicks on a menu bar clicked again (Qt had closed their menus), "
                 "%d windows activated again (Qt had taken the application for inactive)\n",
-                qirv::desktop::Bildschirmart().c_str(), w.menueKlicksWiederholt, w.menueKlicks, w.fokusWiedergeholt);
+                qirv::desktop::Bildschirmart().c_str(), w.MenueKlicksWiederholt(), w.menueKlicks, w.fokusWiedergeholt);
     if (const std::string zuViele = qirv::desktop::ZuVieleWiederholungen(w); !zuViele.empty()) {
         std::printf("Desktop tests FAILED: %s\n", zuViele.c_str());
         rc = 1;

@@ -56,8 +56,7 @@ TEST(MenueWiederholungen, MoreThanTwoClicksGivenAgainFailTheRunNamingEach) {
         "Platzmangel.TheOptions: click 2 on \"Daten...\" at 44,34"};
     for (size_t n = 0; n <= klicks.size(); ++n) {
         SCOPED_TRACE(std::to_string(n) + " clicked again");
-        const desktop::Wiederholungen w{31, static_cast<int>(n), 1,
-                                        {klicks.begin(), klicks.begin() + static_cast<std::ptrdiff_t>(n)}};
+        const desktop::Wiederholungen w{31, 1, {klicks.begin(), klicks.begin() + static_cast<std::ptrdiff_t>(n)}};
         const std::string urteil = desktop::ZuVieleWiederholungen(w);
         if (n <= 2) {
             EXPECT_EQ(urteil, "");
