@@ -132,6 +132,25 @@ std::optional<LD> Modell(const Umfeld& u, LD T, const LVektor& p) {
     return y;
 }
 
+// The residuals of the fit's slot at p over the active points of Fit;
+// nullopt where the model has no value.
+std::optional<std::vector<LD>> Reste(const Umfeld& u, const LVektor& p) {
+    std::vector<LD> r;
+    for (int i = 1; i <= Fit.AnzFitPunkte; ++i) {
+        const XYPunkt& pk = Fit.FitPunkte[static_cast<size_t>(i)];
+        if (!PunktAktiv(pk)) continue;
+        const auto yc = Modell(u, pk.x, p);
+        if (!yc) return std::nullopt;
+        if (!Fit.LogFit) {
+            r.push_back(*yc - pk.y);
+        } else {
+            if (!(*yc > 0)) return std::nullopt;
+            r.push_back(std::log(*yc) - std::log(static_cast<LD>(pk.y)));
+        }
+    }
+    return r;
+}
+
 // ---- least squares by Gram-Schmidt, twice over, in 113-bit floats -----------------
 // (A polynomial over half a kelvin has columns so nearly dependent that even
 // long double loses the least-squares sum there.)
@@ -234,6 +253,46 @@ struct Urteil {
 // Bounds of the scaled parameters (the solver's table).
 double Grenze(int k) { return k == 1 ? 5000 : k == 4 ? 10000 : 2000; }
 
+// Whether a step inside the bounds lowers FQS (S at p) by more than 1e-7 of
+// it: the Gauss-Newton step `gn` or the steepest descent `sd` (taken as long),
+// each shortened down to 2^-40, or one of the parameters `frei` alone by 1e-2
+// ... 1e-8 of its size.
+bool SchrittSenkt(const std::function<std::optional<GVektor>(const LVektor&)>& residuen, const LVektor& p,
+                  const std::vector<int>& frei, const LVektor& gn, LVektor sd, G S) {
+    auto senkt = [&](LVektor q) {
+        for (int k : frei) {
+            const LD g = Grenze(k) * Fit.ParSkala[static_cast<size_t>(k)];
+            q[static_cast<size_t>(k)] = std::clamp(q[static_cast<size_t>(k)], -g, g);
+        }
+        const auto rq = residuen(q);
+        return rq && Skalar(*rq, *rq) < S * (1 - G(1e-7));
+    };
+    LD lgn = 0, lsd = 0;
+    for (size_t k = 0; k < gn.size(); ++k) {
+        lgn += gn[k] * gn[k];
+        lsd += sd[k] * sd[k];
+    }
+    if (lsd > 0)
+        for (LD& x : sd) x *= std::sqrt(lgn / lsd);
+    for (const LVektor* d : {&gn, static_cast<const LVektor*>(&sd)}) {
+        LD t = 1;
+        for (int halb = 0; halb <= 40; ++halb, t /= 2) {
+            LVektor q = p;
+            for (int k : frei) q[static_cast<size_t>(k)] += t * (*d)[static_cast<size_t>(k)];
+            if (senkt(q)) return true;
+        }
+    }
+    for (int k : frei)
+        for (LD teil = 1e-2L; teil >= 1e-8L; teil /= 100)
+            for (const LD seite : {-1.0L, 1.0L}) {
+                LVektor q = p;
+                const size_t kk = static_cast<size_t>(k);
+                q[kk] += seite * teil * (std::fabs(p[kk]) + Fit.ParSkala[kk]);
+                if (senkt(q)) return true;
+            }
+    return false;
+}
+
 // The fit in Fit judged against its points: stationary (the Gauss-Newton
 // step in the parameters not fixed and not at a bound predicts a drop below
 // 1e-6 of FQS); the deviations sqrt(S/(N - p) (J'J)^-1 ii) with p the
@@ -254,23 +313,17 @@ Urteil Beurteile(const Umfeld& u) {
     std::ostringstream m;
     m.precision(10);
     auto residuen = [&](const LVektor& q) -> std::optional<GVektor> {
+        if (!linear) {
+            const auto rl = Reste(u, q);
+            if (!rl) return std::nullopt;
+            return GVektor(rl->begin(), rl->end());
+        }
         GVektor r;
         for (const auto& [x, y] : pkt) {
-            if (linear) {
-                const auto t = LineareTerme(slot, x);
-                G yc = 0;
-                for (int k = 1; k <= 7; ++k) yc += static_cast<G>(q[static_cast<size_t>(k)]) * t[static_cast<size_t>(k)];
-                r.push_back(yc - y);
-                continue;
-            }
-            const auto yc = Modell(u, x, q);
-            if (!yc) return std::nullopt;
-            if (f.LogFit) {
-                if (!(*yc > 0)) return std::nullopt;
-                r.push_back(std::log(*yc) - std::log(static_cast<LD>(y)));
-            } else {
-                r.push_back(*yc - y);
-            }
+            const auto t = LineareTerme(slot, x);
+            G yc = 0;
+            for (int k = 1; k <= 7; ++k) yc += static_cast<G>(q[static_cast<size_t>(k)]) * t[static_cast<size_t>(k)];
+            r.push_back(yc - y);
         }
         return r;
     };
@@ -402,53 +455,19 @@ Urteil Beurteile(const Umfeld& u) {
     }
     const G relativ = S > 0 ? (abfall - darstellbar - rundung) / S : abfall;
     // A drop the linearisation promises but no step inside the bounds
-    // realises (its curvature too strong for it) does not count: neither the
-    // Gauss-Newton step nor the steepest descent, each shortened down to
-    // 2^-40, nor each free parameter alone by 1e-2 ... 1e-8 of its size lowers
-    // FQS by more than 1e-7 of it.
+    // realises (its curvature too strong for it) does not count.
     auto realisiert = [&] {
         if (linear || z.Q.size() < frei.size()) return true;
         const auto Rinv = InversR(z.R);
         LVektor gn{}, sd{};
-        LD lgn = 0, lsd = 0;
         for (size_t i = 0; i < frei.size(); ++i) {
             G x = 0, g = 0;
             for (size_t j = i; j < frei.size(); ++j) x += Rinv[i][j] * c[j];
             for (size_t n = 0; n < N; ++n) g += J[i][n] * (*r)[n];
-            const size_t k = static_cast<size_t>(frei[i]);
-            gn[k] = static_cast<LD>(-x / laenge[i]);
-            sd[k] = static_cast<LD>(-g / laenge[i]);
-            lgn += gn[k] * gn[k];
-            lsd += sd[k] * sd[k];
+            gn[static_cast<size_t>(frei[i])] = static_cast<LD>(-x / laenge[i]);
+            sd[static_cast<size_t>(frei[i])] = static_cast<LD>(-g / laenge[i]);
         }
-        auto senkt = [&](const LVektor& q) {
-            const auto rq = residuen(q);
-            return rq && Skalar(*rq, *rq) < S * (1 - G(1e-7));
-        };
-        auto innen = [&](LVektor q) {
-            for (int k : frei) {
-                const LD g = Grenze(k) * f.ParSkala[static_cast<size_t>(k)];
-                q[static_cast<size_t>(k)] = std::clamp(q[static_cast<size_t>(k)], -g, g);
-            }
-            return q;
-        };
-        if (lsd > 0) for (LD& x : sd) x *= std::sqrt(lgn / lsd);
-        for (const LVektor* d : {&gn, &sd}) {
-            LD t = 1;
-            for (int halb = 0; halb <= 40; ++halb, t /= 2) {
-                LVektor q = p;
-                for (int k : frei) q[static_cast<size_t>(k)] += t * (*d)[static_cast<size_t>(k)];
-                if (senkt(innen(q))) return true;
-            }
-        }
-        for (int k : frei)
-            for (LD teil = 1e-2L; teil >= 1e-8L; teil /= 100)
-                for (const LD seite : {-1.0L, 1.0L}) {
-                    LVektor q = p;
-                    q[static_cast<size_t>(k)] += seite * teil * (std::fabs(p[static_cast<size_t>(k)]) + f.ParSkala[static_cast<size_t>(k)]);
-                    if (senkt(innen(q))) return true;
-                }
-        return false;
+        return SchrittSenkt(residuen, p, frei, gn, sd, S);
     };
     if (!(relativ < G(linear ? 6.4e-7 : 1e-6)) && realisiert())
         m << "not stationary: FQS " << static_cast<double>(S) << ", Gauss-Newton drop " << static_cast<double>(abfall)
@@ -498,25 +517,6 @@ Urteil Beurteile(const Umfeld& u) {
 
 // ---- a singular end against its faded terms ------------------------------------------
 
-// The residuals of the fit's slot at p over the active points of Fit;
-// nullopt where the model has no value.
-std::optional<std::vector<LD>> Reste(const Umfeld& u, const LVektor& p) {
-    std::vector<LD> r;
-    for (int i = 1; i <= Fit.AnzFitPunkte; ++i) {
-        const XYPunkt& pk = Fit.FitPunkte[static_cast<size_t>(i)];
-        if (!PunktAktiv(pk)) continue;
-        const auto yc = Modell(u, pk.x, p);
-        if (!yc) return std::nullopt;
-        if (!Fit.LogFit) {
-            r.push_back(*yc - pk.y);
-        } else {
-            if (!(*yc > 0)) return std::nullopt;
-            r.push_back(std::log(*yc) - std::log(static_cast<LD>(pk.y)));
-        }
-    }
-    return r;
-}
-
 std::optional<LD> Summe(const Umfeld& u, const LVektor& p) {
     const auto r = Reste(u, p);
     if (!r) return std::nullopt;
@@ -528,63 +528,81 @@ std::optional<LD> Summe(const Umfeld& u, const LVektor& p) {
 // Bound of position k, unscaled.
 LD GrenzeUnskaliert(int k) { return Grenze(k) * Fit.ParSkala[static_cast<size_t>(k)]; }
 
+using LMatrix = std::vector<std::vector<LD>>;
+
+// M x = d by Gauss elimination with row pivoting.
+std::vector<LD> Loese(LMatrix M, std::vector<LD> d) {
+    const size_t m = d.size();
+    for (size_t c = 0; c < m; ++c) {
+        size_t piv = c;
+        for (size_t z = c + 1; z < m; ++z)
+            if (std::fabs(M[z][c]) > std::fabs(M[piv][c])) piv = z;
+        std::swap(M[c], M[piv]);
+        std::swap(d[c], d[piv]);
+        for (size_t z = c + 1; z < m; ++z) {
+            const LD f = M[z][c] / M[c][c];
+            for (size_t w = c; w < m; ++w) M[z][w] -= f * M[c][w];
+            d[z] -= f * d[c];
+        }
+    }
+    for (size_t c = m; c-- > 0;) {
+        for (size_t w = c + 1; w < m; ++w) d[c] -= M[c][w] * d[w];
+        d[c] /= M[c][c];
+    }
+    return d;
+}
+
+// J'J and J'r over the positions `frei` at p (residuals r), J by central
+// differences, one-sided next to where the model ends.
+std::pair<LMatrix, std::vector<LD>> Normalgleichungen(const Umfeld& u, const LVektor& p, const std::vector<int>& frei,
+                                                      const std::vector<LD>& r) {
+    const size_t m = frei.size();
+    LMatrix J(m);
+    for (size_t a = 0; a < m; ++a) {
+        const size_t k = static_cast<size_t>(frei[a]);
+        const LD h = 1e-7L * (std::fabs(p[k]) + Fit.ParSkala[k]);
+        LVektor plus = p, minus = p;
+        plus[k] += h;
+        minus[k] -= h;
+        auto rp = Reste(u, plus), rm = Reste(u, minus);
+        LD teiler = 2 * h;
+        if (!rp || !rm) {
+            teiler = h;
+            if (!rp) rp = r;
+            if (!rm) rm = r;
+        }
+        for (size_t i = 0; i < r.size(); ++i) J[a].push_back(((*rp)[i] - (*rm)[i]) / teiler);
+    }
+    LMatrix A(m, std::vector<LD>(m, 0));
+    std::vector<LD> g(m, 0);
+    for (size_t a = 0; a < m; ++a) {
+        for (size_t i = 0; i < r.size(); ++i) g[a] += J[a][i] * r[i];
+        for (size_t b = 0; b < m; ++b)
+            for (size_t i = 0; i < r.size(); ++i) A[a][b] += J[a][i] * J[b][i];
+    }
+    return {A, g};
+}
+
 // Least squares in the positions `frei` from p (sum S there), inside the
-// bounds: Levenberg-Marquardt on central differences in long double, solved
-// by Gauss elimination. The lowest sum it reaches.
+// bounds: Levenberg-Marquardt on central differences in long double. The
+// lowest sum it reaches.
 LD NachFit(const Umfeld& u, LVektor p, const std::vector<int>& frei, LD S) {
     const size_t m = frei.size();
     LD lambda = 1e-3L;
     for (int schritt = 0; schritt < 400 && m > 0; ++schritt) {
         const auto r = Reste(u, p);
         if (!r) return S;
-        std::vector<std::vector<LD>> J(m);
-        for (size_t a = 0; a < m; ++a) {
-            const size_t k = static_cast<size_t>(frei[a]);
-            const LD h = 1e-7L * (std::fabs(p[k]) + Fit.ParSkala[k]);
-            LVektor plus = p, minus = p;
-            plus[k] += h;
-            minus[k] -= h;
-            auto rp = Reste(u, plus), rm = Reste(u, minus);
-            LD teiler = 2 * h;
-            if (!rp || !rm) {
-                teiler = h;
-                if (!rp) rp = r;
-                if (!rm) rm = r;
-            }
-            for (size_t i = 0; i < r->size(); ++i) J[a].push_back(((*rp)[i] - (*rm)[i]) / teiler);
-        }
-        std::vector<std::vector<LD>> A(m, std::vector<LD>(m, 0));
-        std::vector<LD> g(m, 0);
-        for (size_t a = 0; a < m; ++a) {
-            for (size_t i = 0; i < r->size(); ++i) g[a] += J[a][i] * (*r)[i];
-            for (size_t b = 0; b < m; ++b)
-                for (size_t i = 0; i < r->size(); ++i) A[a][b] += J[a][i] * J[b][i];
-        }
+        const auto [A, g] = Normalgleichungen(u, p, frei, *r);
         bool besser = false;
         while (!besser && lambda < 1e16L) {
             // (A + lambda diag A) d = -g
-            std::vector<std::vector<LD>> M = A;
-            std::vector<LD> d(m);
+            LMatrix M = A;
+            std::vector<LD> minusG(m);
             for (size_t a = 0; a < m; ++a) {
                 M[a][a] += lambda * A[a][a] + 1e-300L;
-                d[a] = -g[a];
+                minusG[a] = -g[a];
             }
-            for (size_t c = 0; c < m; ++c) {
-                size_t piv = c;
-                for (size_t z = c + 1; z < m; ++z)
-                    if (std::fabs(M[z][c]) > std::fabs(M[piv][c])) piv = z;
-                std::swap(M[c], M[piv]);
-                std::swap(d[c], d[piv]);
-                for (size_t z = c + 1; z < m; ++z) {
-                    const LD f = M[z][c] / M[c][c];
-                    for (size_t w = c; w < m; ++w) M[z][w] -= f * M[c][w];
-                    d[z] -= f * d[c];
-                }
-            }
-            for (size_t c = m; c-- > 0;) {
-                for (size_t w = c + 1; w < m; ++w) d[c] -= M[c][w] * d[w];
-                d[c] /= M[c][c];
-            }
+            const std::vector<LD> d = Loese(M, minusG);
             LVektor q = p;
             for (size_t a = 0; a < m; ++a) {
                 const size_t k = static_cast<size_t>(frei[a]);
