@@ -129,6 +129,46 @@ bool Ableiten(const FitZustand& f, int NPar, const ParVektor& q, Ableitungen& a,
     return true;
 }
 
+// The normal equations are finite.
+bool Endlich(const Dreieck& C, const ParVektor& g, int NPar) {
+    for (int j = 1; j <= NPar; ++j)
+        if (!std::isfinite(g[j])) return false;
+    for (int m = 1; m <= Diag(NPar); ++m)
+        if (!std::isfinite(C[m])) return false;
+    return true;
+}
+
+// A position held at a bound is released when the descent leads back
+// inside; otherwise its gradient is cleared.
+void GibHalteFrei(Status& st, ParVektor& g, int NPar) {
+    for (int j = 1; j <= NPar; ++j) {
+        if (st[j] >= 0) continue;
+        if ((st[j] + 1.5) * g[j] > 0)
+            st[j] = Frei;
+        else
+            g[j] = 0;
+    }
+}
+
+// The step d of the free positions damped by lambda, (C + lambda (diag C +
+// phi)) d = -g; false where the damped matrix is not positive definite or d
+// does not descend.
+bool GedaempfterSchritt(const Dreieck& C, const ParVektor& g, const Status& st, int NPar, double lambda, ParVektor& d) {
+    Dreieck A = C;
+    for (int j = 1; j <= NPar; ++j) {
+        A[Diag(j)] = C[Diag(j)] * (1 + lambda) + Phi * lambda;
+        d[j] = -g[j];
+    }
+    if (!CholeskyMaske(A, st, NPar)) return false;
+    SubstitutionMaske(A, d, st, NPar);
+    double gd = 0;
+    for (int j = 1; j <= NPar; ++j) {
+        if (st[j] != Frei) d[j] = 0;
+        gd += g[j] * d[j];
+    }
+    return std::isfinite(gd) && gd <= 0;
+}
+
 // The Marquardt steps from the loop's start s.X with its sum s.S, each on
 // forward differences at the current point, until no step changes anything
 // any more or a limit is reached (s.amLimit). s then holds the last point,
@@ -143,7 +183,7 @@ bool Schleife(const FitZustand& f, int NPar, const Grenzen& gr, SchleifenStand& 
     double S = s.S;
     double& Salt = s.S;
     double lambda = LambdaStart;
-    Dreieck C{}, A{};
+    Dreieck C{};
     ParVektor g{}, d{};
     Ableitungen abl;  // the rows of the last derivatives
     for (;;) {
@@ -152,10 +192,8 @@ bool Schleife(const FitZustand& f, int NPar, const Grenzen& gr, SchleifenStand& 
 
         // Normal equations at the current point.
         long durchlaeufe = 0;
-        bool endlich = Ableiten(f, NPar, q, abl, C, g, durchlaeufe);
+        const bool endlich = Ableiten(f, NPar, q, abl, C, g, durchlaeufe) && Endlich(C, g, NPar);
         s.Weiter.Verbrauche(durchlaeufe);
-        for (int j = 1; j <= NPar && endlich; ++j) endlich = std::isfinite(g[j]);
-        for (int m = 1; m <= Diag(NPar) && endlich; ++m) endlich = std::isfinite(C[m]);
         if (!endlich) {
             Fehlschlag(f, e, q, Salt, NPar);
             return false;
@@ -163,15 +201,7 @@ bool Schleife(const FitZustand& f, int NPar, const Grenzen& gr, SchleifenStand& 
 
         ++e.Iterationen;
         X = q;
-
-        // A position held at a bound is released when the descent leads back inside.
-        for (int j = 1; j <= NPar; ++j) {
-            if (st[j] >= 0) continue;
-            if ((st[j] + 1.5) * g[j] > 0)
-                st[j] = Frei;
-            else
-                g[j] = 0;
-        }
+        GibHalteFrei(st, g, NPar);
         if (e.Iterationen > MaxIterationen || s.Weiter.Erschoepft()) {
             s.amLimit = true;
             return true;
@@ -179,22 +209,7 @@ bool Schleife(const FitZustand& f, int NPar, const Grenzen& gr, SchleifenStand& 
 
         for (;;) {
             if (!std::isfinite(lambda)) return true;  // no step can change anything any more
-            A = C;
-            for (int j = 1; j <= NPar; ++j) {
-                A[Diag(j)] = C[Diag(j)] * (1 + lambda) + Phi * lambda;
-                d[j] = -g[j];
-            }
-            bool versuch = CholeskyMaske(A, st, NPar);
-            if (versuch) {
-                SubstitutionMaske(A, d, st, NPar);
-                double gd = 0;
-                for (int j = 1; j <= NPar; ++j) {
-                    if (st[j] != Frei) d[j] = 0;
-                    gd += g[j] * d[j];
-                }
-                versuch = std::isfinite(gd) && gd <= 0;
-            }
-            if (versuch) {
+            if (GedaempfterSchritt(C, g, st, NPar, lambda, d)) {
                 const double schritt = gr.Schrittweite(X, d, NPar);
                 int unveraendert = 0;
                 for (int j = 1; j <= NPar; ++j) {
