@@ -293,26 +293,124 @@ bool SchrittSenkt(const std::function<std::optional<GVektor>(const LVektor&)>& r
     return false;
 }
 
-// The fit in Fit judged against its points: stationary (the Gauss-Newton
-// step in the parameters not fixed and not at a bound predicts a drop below
-// 1e-6 of FQS); the deviations sqrt(S/(N - p) (J'J)^-1 ii) with p the
-// parameters not fixed; for the linear slots the least-squares solution.
-Urteil Beurteile(const Umfeld& u) {
-    Urteil urteil;
-    const FitZustand& f = Fit;
-    const int slot = f.FitModell;
-    const bool linear = slot == 0 || slot == 1;
-    std::vector<std::pair<float, float>> pkt;
-    for (int i = 1; i <= f.AnzFitPunkte; ++i)
-        if (PunktAktiv(f.FitPunkte[static_cast<size_t>(i)]))
-            pkt.emplace_back(f.FitPunkte[static_cast<size_t>(i)].x, f.FitPunkte[static_cast<size_t>(i)].y);
-    const size_t N = pkt.size();
-    LVektor p{};
-    for (int k = 1; k <= 7; ++k) p[static_cast<size_t>(k)] = f.FitPar[static_cast<size_t>(k)];
+// The Gauss-Newton drop of |r|^2 over the columns `spalten` and the step of
+// the last one where it is independent of the others.
+std::pair<G, G> GaussNewton(std::vector<GVektor> spalten, const GVektor& r) {
+    std::vector<G> l;
+    for (GVektor& sp : spalten) {
+        l.push_back(Wurzel(Skalar(sp, sp)));
+        if (l.back() > 0)
+            for (G& x : sp) x /= l.back();
+    }
+    const QR zz = GramSchmidt(spalten);
+    GVektor cc;
+    G drop = 0;
+    for (const GVektor& q : zz.Q) {
+        cc.push_back(Skalar(q, r));
+        drop += cc.back() * cc.back();
+    }
+    G schritt = 0;
+    if (zz.Q.size() == spalten.size() && !spalten.empty()) {
+        const auto Ri = InversR(zz.R);
+        const size_t k = spalten.size() - 1;
+        schritt = -Ri[k][k] * cc[k] / l[k];
+    }
+    return {drop, schritt};
+}
 
+// The linear slots: the least-squares sum within 6.4e-7 of it, as far as
+// 64-bit parameters hold it: their rounding alone moves the curve by about
+// 1.1e-16 times the sum of the terms' sizes at each point, which over half a
+// kelvin (terms of 1e9 cancelling down to y) is more.
+G Darstellbar(int slot, const std::vector<std::pair<float, float>>& pkt, const LVektor& p) {
+    G darstellbar = 0;
+    for (const auto& [x, y] : pkt) {
+        const auto t = LineareTerme(slot, x);
+        G terme = 0;
+        for (int k = 1; k <= 7; ++k) terme += Betrag(static_cast<G>(p[static_cast<size_t>(k)]) * t[static_cast<size_t>(k)]);
+        darstellbar += (G(1.1e-16) * terme) * (G(1.1e-16) * terme);
+    }
+    return darstellbar;
+}
+
+// Below the rounding of the residuals themselves (an exact fit) no drop counts.
+G Rundung(const std::vector<std::pair<float, float>>& pkt, bool logFit) {
+    G rundung = 0;
+    for (const auto& [x, y] : pkt) {
+        const G Y = logFit ? std::log(static_cast<LD>(y)) : y;
+        rundung += (G(2.3e-16) * Betrag(Y)) * (G(2.3e-16) * Betrag(Y));
+    }
+    return rundung;
+}
+
+// J with unit columns of lengths `laenge` as Q R, and c = Q'r.
+struct Zerlegung {
+    const QR& z;
+    const GVektor& c;
+    const std::vector<G>& laenge;
+};
+
+// The linear slots' parameters against least squares, p - R^-1 Q'r column by
+// column; the others' deviations against sqrt(S/(N - p) (J'J)^-1 ii) with
+// `freiheit` = N - p. "" where they agree.
+std::string Parameter(const Zerlegung& zl, const std::vector<int>& frei, const LVektor& p, G S, int freiheit,
+                      bool linear) {
     std::ostringstream m;
     m.precision(10);
-    auto residuen = [&](const LVektor& q) -> std::optional<GVektor> {
+    const auto Ri = InversR(zl.z.R);
+    // Condition of J with unit columns, |R|F |R^-1|F.
+    G normR = 0, normRi = 0;
+    for (size_t i = 0; i < frei.size(); ++i)
+        for (size_t j = 0; j < frei.size(); ++j) {
+            normR += zl.z.R[i][j] * zl.z.R[i][j];
+            normRi += Ri[i][j] * Ri[i][j];
+        }
+    const G kondition = Wurzel(normR * normRi);
+    if (linear) {
+        // Beyond a condition of 1e10 64 bits do not fix them to 4.2e-4.
+        for (size_t i = 0; i < frei.size() && kondition < G(1e10); ++i) {
+            G s = 0;
+            for (size_t j = 0; j < frei.size(); ++j) s += Ri[i][j] * zl.c[j];
+            const G ist = p[static_cast<size_t>(frei[i])];
+            const G ls = ist - s / zl.laenge[i];
+            if (!(Betrag(ist - ls) <= G(4.2e-4) * Betrag(ls)))
+                m << "parameter " << frei[i] << " " << static_cast<double>(ist) << " against " << static_cast<double>(ls)
+                  << "; ";
+        }
+    } else if (freiheit > 0) {
+        // Difference quotients fix (J'J)^-1 to about 1e-10 of the condition
+        // (two terms of 1e6 cancelling where C ~ E in the DIPPR cp).
+        const G toleranz = std::max(G(3.2e-4), G(1e-10) * kondition);
+        const G s2 = S / freiheit;
+        for (size_t i = 0; i < frei.size(); ++i) {
+            G d = 0;
+            for (size_t j = 0; j < frei.size(); ++j) d += Ri[i][j] * Ri[i][j];
+            const G soll = Wurzel(s2 * d) / zl.laenge[i];
+            const double ist = Fit.FitStdAbw[static_cast<size_t>(frei[i])];
+            if (!(Betrag(ist - soll) <= toleranz * soll))
+                m << "deviation " << frei[i] << " " << ist << " against " << static_cast<double>(soll) << "; ";
+        }
+    }
+    return m.str();
+}
+
+// The fit's end as the judge sees it: the slot, its active points and the
+// parameters, the residuals at any parameters and the columns of J.
+struct Endpunkt {
+    const Umfeld& u;
+    int slot = Fit.FitModell;
+    bool linear = slot == 0 || slot == 1;
+    std::vector<std::pair<float, float>> pkt;
+    LVektor p{};
+
+    explicit Endpunkt(const Umfeld& umfeld) : u(umfeld) {
+        for (int i = 1; i <= Fit.AnzFitPunkte; ++i)
+            if (PunktAktiv(Fit.FitPunkte[static_cast<size_t>(i)]))
+                pkt.emplace_back(Fit.FitPunkte[static_cast<size_t>(i)].x, Fit.FitPunkte[static_cast<size_t>(i)].y);
+        for (int k = 1; k <= 7; ++k) p[static_cast<size_t>(k)] = Fit.FitPar[static_cast<size_t>(k)];
+    }
+
+    std::optional<GVektor> Residuen(const LVektor& q) const {
         if (!linear) {
             const auto rl = Reste(u, q);
             if (!rl) return std::nullopt;
@@ -326,8 +424,90 @@ Urteil Beurteile(const Umfeld& u) {
             r.push_back(yc - y);
         }
         return r;
-    };
-    const auto r = residuen(p);
+    }
+
+    // Column k of J (residuals r at p): the terms of the linear slots, else
+    // central differences (one-sided next to where the model ends).
+    std::optional<GVektor> Spalte(int k, const GVektor& r) const {
+        const size_t N = pkt.size();
+        GVektor s(N);
+        if (linear) {
+            for (size_t i = 0; i < N; ++i) s[i] = LineareTerme(slot, pkt[i].first)[static_cast<size_t>(k)];
+            return s;
+        }
+        const LD h = 1e-6L * (std::fabs(p[static_cast<size_t>(k)]) + Fit.ParSkala[static_cast<size_t>(k)]);
+        LVektor plus = p, minus = p;
+        plus[static_cast<size_t>(k)] += h;
+        minus[static_cast<size_t>(k)] -= h;
+        auto rp = Residuen(plus), rm = Residuen(minus);
+        if (!rp && !rm) return std::nullopt;
+        G teiler = 2 * h;
+        if (!rp || !rm) {
+            teiler = h;
+            if (!rp) rp = r;
+            if (!rm) rm = r;
+        }
+        for (size_t i = 0; i < N; ++i) s[i] = ((*rp)[i] - (*rm)[i]) / teiler;
+        return s;
+    }
+};
+
+// A parameter held at a bound whose Gauss-Newton step, freed beside the free
+// ones (columns J, residuals r), leads back inside with a drop of FQS above
+// 1e-6 of it is not at the bounded optimum. "" where none is.
+std::string GehalteneSchritteHinein(const Endpunkt& e, const GVektor& r, const std::vector<GVektor>& J,
+                                    const std::vector<int>& anGrenze, G S) {
+    std::ostringstream m;
+    m.precision(10);
+    for (int k : anGrenze) {
+        auto s = e.Spalte(k, r);
+        if (!s) continue;
+        std::vector<GVektor> mit = J;
+        mit.push_back(*s);
+        const G ohneAbfall = GaussNewton(J, r).first;
+        const auto [mitAbfall, schritt] = GaussNewton(mit, r);
+        const bool unten = Fit.FitPar[static_cast<size_t>(k)] < 0;
+        if ((unten ? schritt > 0 : schritt < 0) && mitAbfall - ohneAbfall > G(1e-6) * S)
+            m << "parameter " << k << " is held at its bound, but its step leads inside (drop "
+              << static_cast<double>((mitAbfall - ohneAbfall) / S) << " of FQS); ";
+    }
+    return m.str();
+}
+
+// Whether a step inside the bounds realises the drop the linearisation (J
+// with unit columns, independent) promises: its Gauss-Newton step and the
+// steepest descent from the decomposition.
+bool Realisiert(const Endpunkt& e, const Zerlegung& zl, const std::vector<GVektor>& J, const GVektor& r,
+                const std::vector<int>& frei, G S) {
+    const auto Rinv = InversR(zl.z.R);
+    LVektor gn{}, sd{};
+    for (size_t i = 0; i < frei.size(); ++i) {
+        G x = 0, g = 0;
+        for (size_t j = i; j < frei.size(); ++j) x += Rinv[i][j] * zl.c[j];
+        for (size_t n = 0; n < r.size(); ++n) g += J[i][n] * r[n];
+        gn[static_cast<size_t>(frei[i])] = static_cast<LD>(-x / zl.laenge[i]);
+        sd[static_cast<size_t>(frei[i])] = static_cast<LD>(-g / zl.laenge[i]);
+    }
+    return SchrittSenkt([&e](const LVektor& q) { return e.Residuen(q); }, e.p, frei, gn, sd, S);
+}
+
+// The fit in Fit judged against its points: stationary (the Gauss-Newton
+// step in the parameters not fixed and not at a bound predicts a drop below
+// 1e-6 of FQS); the deviations sqrt(S/(N - p) (J'J)^-1 ii) with p the
+// parameters not fixed; for the linear slots the least-squares solution.
+Urteil Beurteile(const Umfeld& u) {
+    Urteil urteil;
+    const FitZustand& f = Fit;
+    const Endpunkt e(u);
+    const int slot = e.slot;
+    const bool linear = e.linear;
+    const std::vector<std::pair<float, float>>& pkt = e.pkt;
+    const size_t N = pkt.size();
+    const LVektor& p = e.p;
+
+    std::ostringstream m;
+    m.precision(10);
+    const auto r = e.Residuen(p);
     if (!r) {
         urteil.Meldung = "the model has no value at a point of the end";
         return urteil;
@@ -349,77 +529,16 @@ Urteil Beurteile(const Umfeld& u) {
         frei.push_back(k);
     }
 
-    // Columns of J: the terms of the linear slots, else central differences
-    // (one-sided next to where the model ends).
-    auto spalte = [&](int k) -> std::optional<GVektor> {
-        GVektor s(N);
-        if (linear) {
-            for (size_t i = 0; i < N; ++i) s[i] = LineareTerme(slot, pkt[i].first)[static_cast<size_t>(k)];
-            return s;
-        }
-        const LD h = 1e-6L * (std::fabs(p[static_cast<size_t>(k)]) + f.ParSkala[static_cast<size_t>(k)]);
-        LVektor plus = p, minus = p;
-        plus[static_cast<size_t>(k)] += h;
-        minus[static_cast<size_t>(k)] -= h;
-        auto rp = residuen(plus), rm = residuen(minus);
-        if (!rp && !rm) return std::nullopt;
-        G teiler = 2 * h;
-        if (!rp || !rm) {
-            teiler = h;
-            if (!rp) rp = r;
-            if (!rm) rm = r;
-        }
-        for (size_t i = 0; i < N; ++i) s[i] = ((*rp)[i] - (*rm)[i]) / teiler;
-        return s;
-    };
     std::vector<GVektor> J;
     for (int k : frei) {
-        auto s = spalte(k);
+        auto s = e.Spalte(k, *r);
         if (!s) {
             urteil.Meldung = "no derivative of parameter " + std::to_string(k);
             return urteil;
         }
         J.push_back(*s);
     }
-    // A parameter held at a bound whose Gauss-Newton step, freed beside the
-    // free ones, leads back inside with a clear drop of FQS is not at the
-    // bounded optimum.
-    auto gaussNewton = [&](std::vector<GVektor> spalten) {
-        std::vector<G> l;
-        for (GVektor& sp : spalten) {
-            l.push_back(Wurzel(Skalar(sp, sp)));
-            if (l.back() > 0)
-                for (G& x : sp) x /= l.back();
-        }
-        const QR zz = GramSchmidt(spalten);
-        GVektor cc;
-        G drop = 0;
-        for (const GVektor& q : zz.Q) {
-            cc.push_back(Skalar(q, *r));
-            drop += cc.back() * cc.back();
-        }
-        // the step of the last column, where it is independent
-        G schritt = 0;
-        if (zz.Q.size() == spalten.size() && !spalten.empty()) {
-            const auto Ri = InversR(zz.R);
-            const size_t k = spalten.size() - 1;
-            schritt = -Ri[k][k] * cc[k] / l[k];
-        }
-        return std::pair{drop, schritt};
-    };
-    if (!linear)
-        for (int k : urteil.AnGrenze) {
-            auto s = spalte(k);
-            if (!s) continue;
-            std::vector<GVektor> mit = J;
-            mit.push_back(*s);
-            const G ohneAbfall = gaussNewton(J).first;
-            const auto [mitAbfall, schritt] = gaussNewton(mit);
-            const bool unten = f.FitPar[static_cast<size_t>(k)] < 0;
-            if ((unten ? schritt > 0 : schritt < 0) && mitAbfall - ohneAbfall > G(1e-6) * S)
-                m << "parameter " << k << " is held at its bound, but its step leads inside (drop "
-                  << static_cast<double>((mitAbfall - ohneAbfall) / S) << " of FQS); ";
-        }
+    if (!linear) m << GehalteneSchritteHinein(e, *r, J, urteil.AnGrenze, S);
     // The decomposition is of J with unit columns.
     std::vector<G> laenge;
     for (GVektor& s : J) {
@@ -435,82 +554,18 @@ Urteil Beurteile(const Umfeld& u) {
         c.push_back(Skalar(q, *r));
         abfall += c.back() * c.back();
     }
-    // The linear slots: the least-squares sum within 6.4e-7 of it, as far as
-    // 64-bit parameters hold it: their rounding alone moves the curve by about
-    // 1.1e-16 times the sum of the terms' sizes at each point, which over half
-    // a kelvin (terms of 1e9 cancelling down to y) is more.
-    G darstellbar = 0;
-    if (linear)
-        for (const auto& [x, y] : pkt) {
-            const auto t = LineareTerme(slot, x);
-            G terme = 0;
-            for (int k = 1; k <= 7; ++k) terme += Betrag(static_cast<G>(p[static_cast<size_t>(k)]) * t[static_cast<size_t>(k)]);
-            darstellbar += (G(1.1e-16) * terme) * (G(1.1e-16) * terme);
-        }
-    // Below the rounding of the residuals themselves (an exact fit) no drop counts.
-    G rundung = 0;
-    for (const auto& [x, y] : pkt) {
-        const G Y = f.LogFit ? std::log(static_cast<LD>(y)) : y;
-        rundung += (G(2.3e-16) * Betrag(Y)) * (G(2.3e-16) * Betrag(Y));
-    }
-    const G relativ = S > 0 ? (abfall - darstellbar - rundung) / S : abfall;
+    const G unbemerkt = (linear ? Darstellbar(slot, pkt, p) : G(0)) + Rundung(pkt, f.LogFit);
+    const G relativ = S > 0 ? (abfall - unbemerkt) / S : abfall;
     // A drop the linearisation promises but no step inside the bounds
     // realises (its curvature too strong for it) does not count.
-    auto realisiert = [&] {
-        if (linear || z.Q.size() < frei.size()) return true;
-        const auto Rinv = InversR(z.R);
-        LVektor gn{}, sd{};
-        for (size_t i = 0; i < frei.size(); ++i) {
-            G x = 0, g = 0;
-            for (size_t j = i; j < frei.size(); ++j) x += Rinv[i][j] * c[j];
-            for (size_t n = 0; n < N; ++n) g += J[i][n] * (*r)[n];
-            gn[static_cast<size_t>(frei[i])] = static_cast<LD>(-x / laenge[i]);
-            sd[static_cast<size_t>(frei[i])] = static_cast<LD>(-g / laenge[i]);
-        }
-        return SchrittSenkt(residuen, p, frei, gn, sd, S);
-    };
-    if (!(relativ < G(linear ? 6.4e-7 : 1e-6)) && realisiert())
+    if (!(relativ < G(linear ? 6.4e-7 : 1e-6)) && (linear || urteil.Abhaengig || Realisiert(e, Zerlegung{z, c, laenge}, J, *r, frei, S)))
         m << "not stationary: FQS " << static_cast<double>(S) << ", Gauss-Newton drop " << static_cast<double>(abfall)
           << " (" << static_cast<double>(relativ) << " of FQS); ";
     if (urteil.Abhaengig) {
         urteil.Meldung = m.str();
         return urteil;
     }
-    const auto Ri = InversR(z.R);
-    // Condition of J with unit columns, |R|F |R^-1|F.
-    G normR = 0, normRi = 0;
-    for (size_t i = 0; i < frei.size(); ++i)
-        for (size_t j = 0; j < frei.size(); ++j) {
-            normR += z.R[i][j] * z.R[i][j];
-            normRi += Ri[i][j] * Ri[i][j];
-        }
-    const G kondition = Wurzel(normR * normRi);
-    if (linear) {
-        // The least-squares parameters p - R^-1 Q'r (r = y_calc - y), column by
-        // column; beyond a condition of 1e10 64 bits do not fix them to 4.2e-4.
-        for (size_t i = 0; i < frei.size() && kondition < G(1e10); ++i) {
-            G s = 0;
-            for (size_t j = 0; j < frei.size(); ++j) s += Ri[i][j] * c[j];
-            const G ist = p[static_cast<size_t>(frei[i])];
-            const G ls = ist - s / laenge[i];
-            if (!(Betrag(ist - ls) <= G(4.2e-4) * Betrag(ls)))
-                m << "parameter " << frei[i] << " " << static_cast<double>(ist) << " against " << static_cast<double>(ls)
-                  << "; ";
-        }
-    } else if (static_cast<int>(N) > nichtFest) {
-        // Difference quotients fix (J'J)^-1 to about 1e-10 of the condition
-        // (two terms of 1e6 cancelling where C ~ E in the DIPPR cp).
-        const G toleranz = std::max(G(3.2e-4), G(1e-10) * kondition);
-        const G s2 = S / static_cast<int>(static_cast<int>(N) - nichtFest);
-        for (size_t i = 0; i < frei.size(); ++i) {
-            G d = 0;
-            for (size_t j = 0; j < frei.size(); ++j) d += Ri[i][j] * Ri[i][j];
-            const G soll = Wurzel(s2 * d) / laenge[i];
-            const double ist = f.FitStdAbw[static_cast<size_t>(frei[i])];
-            if (!(Betrag(ist - soll) <= toleranz * soll))
-                m << "deviation " << frei[i] << " " << ist << " against " << static_cast<double>(soll) << "; ";
-        }
-    }
+    m << Parameter(Zerlegung{z, c, laenge}, frei, p, S, static_cast<int>(N) - nichtFest, linear);
     urteil.Meldung = m.str();
     return urteil;
 }
