@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "fitting/ausgleich.h"
@@ -27,7 +28,7 @@ constexpr double Unrealisiert = 1e-3;
 // A faded term is tried again where that lowers the sum by more than this
 // part of it; the fits that go on from such trials are at most this many deep.
 constexpr double Verblassen = 1e-6;
-constexpr int MaxTiefe = 3;
+constexpr int MaxTiefe = 4;
 
 // The part of a sum of squares below the rounding of its residuals (an exact
 // fit), where no predicted drop counts.
@@ -133,7 +134,7 @@ class Ende {
 public:
     Ende(const FitZustand& f, int NPar, int NAktiv, const Grenzen& g, const SchleifenStand& s, MarquardtErgebnis& e)
         : f_(f), NPar_(NPar), NAktiv_(NAktiv), g_(g), X_(s.X), S_(s.S), st_(s.st), nfrei_(s.nfrei),
-          amLimit_(s.amLimit), start_(s.Start), weiter_(s.Weiter), e_(e), endeGrenze_(300 * std::max(NPar, 1)) {}
+          amLimit_(s.amLimit), fortschritt_(s.S < s.SAnfang - Verblassen * s.SAnfang), start_(s.Start), weiter_(s.Weiter), e_(e), endeGrenze_(300 * std::max(NPar, 1)) {}
 
     void Urteile();
 
@@ -143,11 +144,14 @@ private:
     bool Stationaer(double schwelle) const;
     int Nachbessern();
     bool Freigeben();
-    bool SchrittSenkt();
+    // A point inside the bounds whose sum is lower than the end's by more
+    // than a stationary end allows: found (in tiefer_), none, or the end's
+    // work ran out before either was known.
+    enum class Suche { Gefunden, Keiner, ArbeitAus };
+    Suche SucheTiefer(const std::vector<ParVektor>& schritte);
     bool Plateau() const;
+    bool ModellVernachlaessigbar() const;
     std::vector<int> Randpunkte();
-    enum class Verblasst { Keiner, Weiter, Unklar };
-    Verblasst VerblassteTerme();
     // The best trials that lowered the sum: the faded positions together at
     // their start values, and the best single one; unklar where a position
     // could not be judged.
@@ -156,6 +160,18 @@ private:
         bool unklar = false;
     };
     Proben Probiere(const std::vector<int>& stumm, double schwelle);
+    // The verdict of the check before an end is offered: offered, a lower
+    // point to go on from (tiefer_, or the trials of faded terms in proben_),
+    // or short of the optimum.
+    enum class Pruefung { Angeboten, Tiefer, Verblasst, Kurz };
+    Pruefung Angebot();
+    Pruefung StationaerUndGehalten();
+    bool GeheWeiter(const std::vector<ParVektor>& von);
+    // Short of the optimum, unless the fit goes on from a lower point in `von`.
+    void GeheWeiterOderKurz(const std::vector<ParVektor>& von);
+    void NurSumme();
+    void NichtStationaer();
+    void BieteAn();
     // dS/dq(j) / 2 = sum r J(j) over the end's rows.
     double Gefaelle(int j) const;
     void Abweichungen();
@@ -178,21 +194,26 @@ private:
     Status st_;
     const int nfrei_;
     const bool amLimit_;
+    const bool fortschritt_;  // the loop lowered the sum by more than 1e-6 of it
     const ParVektor start_;
     const Fortsetzung weiter_;
     MarquardtErgebnis& e_;
     const int endeGrenze_;
     int ende_ = 0;  // residual sweeps of the end
     Ableitungen abl_;
+    ParVektor ablX_{};  // the point abl_ was taken at
     Linearisierung lin_;
     // The last Gauss-Newton steps found no lower sum, however short.
     bool unrealisiert_ = false;
+    ParVektor tiefer_{};  // the lower point SucheTiefer found
+    Proben proben_;
 };
 
 // The rows at X anew; false when a residual cannot be formed there.
 bool Ende::Ableiten() {
     const int d = ZentralAbleiten(f_, NPar_, X_, st_, abl_);
     Arbeite(std::max(d, 0));
+    ablX_ = X_;
     return d >= 0;
 }
 
@@ -307,15 +328,14 @@ bool Ende::Freigeben() {
     return true;
 }
 
-// Whether a step inside the bounds lowers the sum by a share a stationary end
-// allows (1e-7 of it) where the Gauss-Newton steps, however short, found no
-// lower sum: the steepest descent of the free positions, shortened as those
-// were, and each position not fixed alone by a hundredth down to 1e-8 of its
-// size (one held at a bound back inside). Where none does,
-// the drop the linearisation promised is not there (its curvature is too
-// strong for it, next to a bound or where two terms cancel): the end is
-// stationary. True also where the end's work ran out.
-bool Ende::SchrittSenkt() {
+// A step inside the bounds that lowers the sum by more than a stationary end
+// allows (1e-7 of it, beyond its noise): each of `schritte` (a linearisation's
+// step) cut to the bounds and halved up to 30 times, the steepest descent of
+// the free positions, shortened as those, and each position not fixed alone
+// by a hundredth down to 1e-8 of its size (one held at a bound back inside).
+// Where none does, a drop a linearisation promised is not there (its
+// curvature is too strong for it, next to a bound or where two terms cancel).
+Ende::Suche Ende::SucheTiefer(const std::vector<ParVektor>& schritte) {
     const double grenze = S_ - Stationaritaet * S_ - Rauschen(f_, abl_);
     auto senkt = [&](const ParVektor& qt) {
         bool bewegt = false;
@@ -323,8 +343,20 @@ bool Ende::SchrittSenkt() {
         if (!bewegt) return false;
         Arbeite(1);
         const std::optional<double> St = calcFQS_Marquardt(f_, qt, e_.Auswertungen);
-        return St && *St < grenze;
+        if (!St || !(*St < grenze)) return false;
+        tiefer_ = qt;
+        return true;
     };
+    for (const ParVektor& d : schritte) {
+        double s = g_.Schrittweite(X_, d, NPar_);
+        for (int halb = 0; halb < 30; ++halb, s /= 2) {
+            if (ArbeitAus()) return Suche::ArbeitAus;
+            ParVektor qt = X_;
+            for (int j = 1; j <= NPar_; ++j)
+                if (d[j] != 0) qt[j] = std::clamp(X_[j] + s * d[j], g_.unten[j], g_.oben[j]);
+            if (senkt(qt)) return Suche::Gefunden;
+        }
+    }
     ParVektor g{};
     double lg = 0, lgn = 0;
     for (int j = 1; j <= NPar_; ++j) {
@@ -336,11 +368,11 @@ bool Ende::SchrittSenkt() {
     if (lg > 0 && lgn > 0) {
         double s = std::sqrt(lgn / lg);
         for (int halb = 0; halb < 30; halb += 2, s /= 4) {
-            if (ArbeitAus()) return true;
+            if (ArbeitAus()) return Suche::ArbeitAus;
             ParVektor qt = X_;
             for (int j = 1; j <= NPar_; ++j)
                 if (st_[j] == Frei) qt[j] = std::clamp(X_[j] - s * g[j], g_.unten[j], g_.oben[j]);
-            if (senkt(qt)) return true;
+            if (senkt(qt)) return Suche::Gefunden;
         }
     }
     // A held position only back inside.
@@ -349,13 +381,13 @@ bool Ende::SchrittSenkt() {
         for (double teil = 1e-2; teil >= 1e-8; teil /= 100)
             for (const double seite : {-1.0, 1.0}) {
                 if ((st_[j] == AmOberen && seite > 0) || (st_[j] == AmUnteren && seite < 0)) continue;
-                if (ArbeitAus()) return true;
+                if (ArbeitAus()) return Suche::ArbeitAus;
                 ParVektor qt = X_;
                 qt[j] = std::clamp(X_[j] + seite * teil * (std::fabs(X_[j]) + 1), g_.unten[j], g_.oben[j]);
-                if (senkt(qt)) return true;
+                if (senkt(qt)) return Suche::Gefunden;
             }
     }
-    return false;
+    return Suche::Keiner;
 }
 
 double Ende::Gefaelle(int j) const {
@@ -389,81 +421,100 @@ std::vector<int> Ende::Randpunkte() {
     return punkte;
 }
 
-// A singular end where free positions do not act: each is tried at its start
-// value and at a tenth and ten times its end value (inside its bounds), fixed
-// there while the others are fitted again, and the faded term's positions
-// together at their start values. A sum lower than the end's is a faded term
-// (C/T of the DIPPR cp beyond about 40, a term below the rounding of the
-// others): the fit goes on from the best joint and the best single trial with
-// every position free, and the lower end is judged as any (Weiter, in e_).
-// Where no trial of a position can be evaluated, the trials' store runs out,
-// or the fits gone on are too deep, the end cannot be told optimal (Unklar).
-Ende::Verblasst Ende::VerblassteTerme() {
-    std::vector<int> stumm;
-    for (int j = 1; j <= NPar_; ++j)
-        if (st_[j] == Frei && SpalteNull(abl_, j)) stumm.push_back(j);
-    const Proben p = Probiere(stumm, S_ - Verblassen * S_ - Rauschen(f_, abl_));
-    if (!p.zusammen && !p.einzeln) return p.unklar ? Verblasst::Unklar : Verblasst::Keiner;
-    if (weiter_.Tiefe + 1 >= MaxTiefe) return Verblasst::Unklar;
-    // The fit goes on from each with every position free; the lower end counts.
-    std::optional<MarquardtErgebnis> weiter;
-    for (const std::optional<MarquardtErgebnis>* von : {&p.zusammen, &p.einzeln}) {
-        if (!*von) continue;
-        MarquardtErgebnis w = Anpassung(f_, NPar_, NAktiv_, (*von)->FitPar, start_, {weiter_.Tiefe + 1, weiter_.Vorrat});
-        if (weiter && (w.Fehler || !(w.FQS < weiter->FQS))) {
-            ZaehleDazu(*weiter, w);
+// The fit goes on from each lower point with every position free but those
+// the user fixed; the lowest end counts and is judged as any (in e_). False
+// where that cannot be: the fits gone on are too deep already, or none of
+// them could be evaluated and ended lower than this end, which is then kept.
+bool Ende::GeheWeiter(const std::vector<ParVektor>& von) {
+    if (weiter_.Tiefe + 1 >= MaxTiefe) return false;
+    std::optional<MarquardtErgebnis> bestes;
+    MarquardtErgebnis arbeit;
+    for (const ParVektor& q : von) {
+        MarquardtErgebnis w = Anpassung(f_, NPar_, NAktiv_, q, start_, {weiter_.Tiefe + 1, weiter_.Vorrat});
+        if (w.Fehler || !(w.FQS < S_) || (bestes && !(w.FQS < bestes->FQS))) {
+            ZaehleDazu(arbeit, w);
             continue;
         }
-        if (weiter) ZaehleDazu(w, *weiter);
-        weiter = std::move(w);
+        if (bestes) ZaehleDazu(arbeit, *bestes);
+        bestes = std::move(w);
     }
-    ZaehleDazu(*weiter, e_);
-    e_ = std::move(*weiter);
-    return Verblasst::Weiter;
+    ZaehleDazu(e_, arbeit);
+    if (!bestes) return false;
+    ZaehleDazu(*bestes, e_);
+    e_ = std::move(*bestes);
+    return true;
 }
 
-// The trials of the faded positions `stumm`, each a fit with them fixed that
-// judges only its sum; their work is counted into e_.
+// The trials of the faded positions `stumm` (C/T of the DIPPR cp beyond
+// about 40, a term below the rounding of the others), each a fit with them
+// fixed that judges only its sum, from the end and from the user's start:
+// the faded positions together at their start values, and each alone at its
+// start value, a tenth and ten times its end value, and at the powers of ten
+// from 1e-3 up to its bound and the bound itself, of both signs (inside its
+// bounds). Where no trial of a position can be evaluated or the trials'
+// store runs out, the end cannot be told optimal (unklar). Their work is
+// counted into e_.
 Ende::Proben Ende::Probiere(const std::vector<int>& stumm, double schwelle) {
     Proben p;
     std::array<bool, 8> ausgewertet{};
     MarquardtErgebnis arbeit;
-    auto versuche = [&](const std::vector<std::pair<int, double>>& werte, std::optional<MarquardtErgebnis>& bestes) {
-        const Fortsetzung probe{-1, weiter_.Vorrat};
-        if (probe.Erschoepft()) {
-            p.unklar = true;
-            return;
-        }
-        FitZustand f = f_;
-        ParVektor q = X_;
-        for (const auto& [j, w] : werte) {
-            f.ParFixiert[static_cast<size_t>(j)] = true;
-            q[j] = w;
-        }
-        const MarquardtErgebnis t = Anpassung(f, NPar_, NAktiv_, q, start_, probe);
-        // A trial cut short by the store tells nothing.
-        p.unklar = p.unklar || probe.Erschoepft();
-        ZaehleDazu(arbeit, t);
-        if (t.Fehler) return;
-        for (const auto& [j, w] : werte) ausgewertet[static_cast<size_t>(j)] = true;
-        if (t.FQS < schwelle && (!bestes || t.FQS < bestes->FQS)) bestes = t;
-    };
     auto gleich = [](double u, double w) { return std::fabs(u - w) <= 1e-9 * std::fabs(w); };
+    bool vomStart = false;
+    for (int j = 1; j <= NPar_; ++j) vomStart = vomStart || (st_[j] != Fest && !gleich(X_[j], start_[j]));
+    // The trials, the cheap ones from the end first; the first that finds a lower sum ends them.
+    struct Probe {
+        std::vector<std::pair<int, double>> werte;
+        bool zusammen;
+    };
+    std::vector<Probe> proben;
     if (stumm.size() > 1) {
         std::vector<std::pair<int, double>> alle;
         for (const int j : stumm) alle.emplace_back(j, std::clamp(start_[j], g_.unten[j], g_.oben[j]));
         if (std::any_of(alle.begin(), alle.end(), [&](const auto& jw) { return !gleich(X_[jw.first], jw.second); }))
-            versuche(alle, p.zusammen);
+            proben.push_back({alle, true});
     }
     for (const int j : stumm) {
+        std::vector<double> kandidaten = {start_[j], X_[j] / 10, X_[j] * 10};
+        for (double m = 1e-3; m < g_.oben[j]; m *= 10) kandidaten.insert(kandidaten.end(), {m, -m});
+        kandidaten.insert(kandidaten.end(), {g_.oben[j], g_.unten[j]});
         std::vector<double> werte;
-        for (const double v : {start_[j], X_[j] / 10, X_[j] * 10}) {
+        for (const double v : kandidaten) {
             const double w = std::clamp(v, g_.unten[j], g_.oben[j]);
             if (!gleich(X_[j], w) && std::none_of(werte.begin(), werte.end(), [&](double u) { return gleich(u, w); }))
                 werte.push_back(w);
         }
         if (werte.empty()) ausgewertet[static_cast<size_t>(j)] = true;
-        for (const double w : werte) versuche({{j, w}}, p.einzeln);
+        for (const double w : werte) proben.push_back({{{j, w}}, false});
+    }
+    for (const ParVektor* von : {&std::as_const(X_), &start_}) {
+        const bool ausStart = von == &start_;
+        if (ausStart && !vomStart) continue;
+        std::optional<MarquardtErgebnis> zusammen, einzeln;
+        for (const Probe& pr : proben) {
+            if (p.zusammen || p.einzeln || (ausStart && (zusammen || einzeln))) break;
+            const Fortsetzung probe{-1, weiter_.Vorrat, ausStart ? schwelle : -1.0};
+            if (probe.Erschoepft()) {
+                p.unklar = true;
+                break;
+            }
+            FitZustand f = f_;
+            ParVektor q = *von;
+            for (const auto& [j, w] : pr.werte) {
+                f.ParFixiert[static_cast<size_t>(j)] = true;
+                q[j] = w;
+            }
+            const MarquardtErgebnis t = Anpassung(f, NPar_, NAktiv_, q, start_, probe);
+            // A trial cut short by the store tells nothing.
+            p.unklar = p.unklar || probe.Erschoepft();
+            ZaehleDazu(arbeit, t);
+            if (t.Fehler) continue;
+            for (const auto& [j, w] : pr.werte) ausgewertet[static_cast<size_t>(j)] = true;
+            std::optional<MarquardtErgebnis>& bestes = pr.zusammen ? zusammen : einzeln;
+            if (t.FQS < schwelle && (!bestes || t.FQS < bestes->FQS)) bestes = t;
+        }
+        // The trials from the end offer their best; those from the start, the first lower sum.
+        if (zusammen) p.zusammen = std::move(zusammen);
+        if (einzeln) p.einzeln = std::move(einzeln);
     }
     ZaehleDazu(e_, arbeit);
     p.unklar = p.unklar || std::any_of(stumm.begin(), stumm.end(), [&](int j) { return !ausgewertet[static_cast<size_t>(j)]; });
@@ -476,6 +527,82 @@ bool Ende::Plateau() const {
     bool wirkt = false;
     for (int j = 1; j <= NPar_; ++j) wirkt = wirkt || (st_[j] != Fest && !SpalteNull(abl_, j));
     return nfrei_ > 0 && !wirkt && S_ > Rundungsanteil(f_, abl_);
+}
+
+// With the measure y: the sum is, to 1e-6 of it, that of the data alone at
+// the active points where the model is below 1e-12 of the data's size (at
+// the others it fits the points to that part), while the residuals are
+// larger than their rounding. The parameters then act only where nothing is
+// left to fit: a plateau, whatever the derivatives say.
+bool Ende::ModellVernachlaessigbar() const {
+    if (f_.LogFit || nfrei_ == 0 || !(S_ > Rundungsanteil(f_, abl_))) return false;
+    double groesse = 0;
+    for (const int i : abl_.Punkt) groesse = std::max(groesse, std::fabs(static_cast<double>(f_.FitPunkte[static_cast<size_t>(i)].y)));
+    double daten = 0;
+    for (size_t i = 0; i < abl_.r.size(); ++i) {
+        const double y = f_.FitPunkte[static_cast<size_t>(abl_.Punkt[i])].y;
+        if (std::fabs(abl_.r[i] + y) <= 1e-12 * groesse) daten += y * y;
+    }
+    return daten >= (1 - 1e-6) * S_;
+}
+
+// The free positions are stationary, and every position held at a bound
+// either has a step, freed beside the free ones, that leads out of the box,
+// or one that promises no drop above the same threshold. A drop promised is
+// sought by a step inside the bounds: where one realises it the fit goes on
+// from there (Tiefer); where none does, it counts only at an end held at a
+// bound, below 1e-3 of the sum, over independent columns of a condition
+// below 1e8 (the rule of Urteile); otherwise, and where the work runs out
+// first, the end is short of the optimum.
+Ende::Pruefung Ende::StationaerUndGehalten() {
+    const double schwelle = Stationaritaet * S_ + Rundungsanteil(f_, abl_);
+    std::vector<ParVektor> schritte;
+    Linearisierung versprochen = lin_;
+    if (lin_.Abfall > schwelle) schritte.push_back(lin_.Schritt);
+    bool gehalten = false;
+    for (int j = 1; j <= NPar_; ++j) {
+        if (st_[j] >= 0) continue;
+        gehalten = true;
+        Status mit = st_;
+        mit[j] = Frei;
+        const Linearisierung lj = Linearisiere(abl_, mit, NPar_);
+        const bool hinein = st_[j] == AmUnteren ? lj.Schritt[j] > 0 : lj.Schritt[j] < 0;
+        if (!hinein || !(lj.Abfall - lin_.Abfall > schwelle)) continue;
+        schritte.push_back(lj.Schritt);
+        if (lj.Abfall > versprochen.Abfall) versprochen = lj;
+    }
+    if (schritte.empty()) return Pruefung::Angeboten;
+    switch (SucheTiefer(schritte)) {
+        case Suche::Gefunden: return Pruefung::Tiefer;
+        case Suche::ArbeitAus: return Pruefung::Kurz;
+        case Suche::Keiner: break;
+    }
+    const bool unrealisierbar = gehalten && !versprochen.Abhaengig && versprochen.Kondition < Verlaesslich &&
+                                versprochen.Abfall <= Unrealisiert * S_ + Rundungsanteil(f_, abl_);
+    return unrealisierbar ? Pruefung::Angeboten : Pruefung::Kurz;
+}
+
+// The check every end passes before it is offered as converged, singular or
+// at a bound: on the point the window shows, with derivatives taken anew
+// there, after every rule of Urteile.
+Ende::Pruefung Ende::Angebot() {
+    if (!(ablX_ == X_) && !Ableiten()) return Pruefung::Kurz;
+    lin_ = Linearisiere(abl_, st_, NPar_);
+    // (i) The free positions are stationary and (ii) no held position's step
+    // leads back inside with a drop above that threshold.
+    if (const Pruefung p = StationaerUndGehalten(); p != Pruefung::Angeboten) return p;
+    // (iv) With the measure y, the model is not negligible at every active point.
+    if (ModellVernachlaessigbar()) return Pruefung::Kurz;
+    // (iii) Every free position that does not act has been tried over its
+    // range, the others fitted again from the end and from the start, and no
+    // trial lowers the sum by more than 1e-6 of it.
+    std::vector<int> stumm;
+    for (int j = 1; j <= NPar_; ++j)
+        if (st_[j] == Frei && SpalteNull(abl_, j)) stumm.push_back(j);
+    if (stumm.empty()) return Pruefung::Angeboten;
+    proben_ = Probiere(stumm, S_ - Verblassen * S_ - Rauschen(f_, abl_));
+    if (proben_.zusammen || proben_.einzeln) return Pruefung::Verblasst;
+    return proben_.unklar ? Pruefung::Kurz : Pruefung::Angeboten;
 }
 
 // The deviations of the free positions, sqrt(S/(N - p) (J'J)^-1 ii) from the
@@ -524,6 +651,7 @@ void Ende::Seitenblick() {
     }
     e_.FitPar = q;
     e_.FQS = FQS;
+    S_ = FQS;
 }
 
 // Short of the optimum: at a limit when the loop or the end ran out of
@@ -533,7 +661,47 @@ void Ende::Kurz() {
     Vorzeitig(e_, e_.Stillstand, X_, S_, NPar_);
 }
 
+// Only the sum of a trial's end counts.
+void Ende::NurSumme() {
+    e_.FitPar = X_;
+    e_.FQS = S_;
+}
+
+// Not stationary: short of the optimum. A fit gone on from a lower point
+// goes on again where a step inside the bounds still lowers the sum, or
+// where its loop, still lowering the sum, stopped at its limit.
+void Ende::NichtStationaer() {
+    if (weiter_.Tiefe == 0) return Kurz();
+    std::vector<ParVektor> von;
+    if (!ArbeitAus() && SucheTiefer({lin_.Schritt}) == Suche::Gefunden)
+        von.push_back(tiefer_);
+    else if (amLimit_ && fortschritt_)
+        von.push_back(X_);
+    GeheWeiterOderKurz(von);
+}
+
+// Converged (singular where the points leave a free position open), a limit
+// reached included, if the end passes the check; where the check finds a
+// lower point the fit goes on from there.
+void Ende::BieteAn() {
+    Abweichungen();
+    Seitenblick();
+    std::vector<ParVektor> von;
+    switch (Angebot()) {
+        case Pruefung::Angeboten: return;
+        case Pruefung::Kurz: break;
+        case Pruefung::Tiefer: von.push_back(tiefer_); break;
+        case Pruefung::Verblasst:
+            for (const std::optional<MarquardtErgebnis>* t : {&proben_.zusammen, &proben_.einzeln})
+                if (*t) von.push_back((*t)->FitPar);
+            break;
+    }
+    GeheWeiterOderKurz(von);
+}
+
 void Ende::Urteile() {
+    // A trial that found a lower point needs nothing more.
+    if (weiter_.Erreicht(S_)) return NurSumme();
     if (!Ableiten()) return Fehlschlag(f_, e_, X_, S_, NPar_);
     lin_ = LinearisiereGehalten();
     // Not stationary: Gauss-Newton steps go on from here.
@@ -550,30 +718,22 @@ void Ende::Urteile() {
     const bool gehalten = std::any_of(st_.begin() + 1, st_.begin() + 1 + NPar_, [](int z) { return z < 0; });
     const bool stationaer = Stationaer(Stationaritaet) ||
                             (gehalten && !lin_.Abhaengig && lin_.Kondition < Verlaesslich &&
-                             Stationaer(Unrealisiert) && unrealisiert_ && !SchrittSenkt());
-    if (Plateau() || !stationaer) return Kurz();
+                             Stationaer(Unrealisiert) && unrealisiert_ && SucheTiefer({}) == Suche::Keiner);
     // A trial of a faded term needs its sum alone.
-    if (weiter_.Tiefe < 0) {
-        e_.FitPar = X_;
-        e_.FQS = S_;
-        return;
-    }
+    if (Plateau() || (!stationaer && weiter_.Tiefe < 0)) return Kurz();
+    if (weiter_.Tiefe < 0) return NurSumme();
+    if (!stationaer) return NichtStationaer();
     if (std::vector<int> rand = Randpunkte(); !rand.empty()) {
         e_.Randpunkte = std::move(rand);
         return Kurz();
     }
-    // Converged (singular where the points leave a free position open), a
-    // limit reached included; a singular end with a faded term goes on.
-    Abweichungen();
-    if (e_.Singulaer) {
-        const Verblasst v = VerblassteTerme();
-        if (v == Verblasst::Weiter) return;
-        if (v == Verblasst::Unklar) {
-            e_.Singulaer = false;
-            return Kurz();
-        }
-    }
-    Seitenblick();
+    BieteAn();
+}
+
+void Ende::GeheWeiterOderKurz(const std::vector<ParVektor>& von) {
+    if (!von.empty() && GeheWeiter(von)) return;
+    e_.Singulaer = false;
+    Kurz();
 }
 
 }  // namespace

@@ -150,6 +150,23 @@ void GibHalteFrei(Status& st, ParVektor& g, int NPar) {
     }
 }
 
+// A free position on its bound whose step d leads out would cut the whole
+// step to nothing (its length is that to the nearest bound), which ends the
+// loop as if it had converged: it is held there, its gradient cleared, and
+// the step is taken anew without it. True where one was held.
+bool HalteAuswaerts(const Grenzen& gr, const ParVektor& X, const ParVektor& d, Status& st, ParVektor& g, int NPar) {
+    bool gehalten = false;
+    for (int j = 1; j <= NPar; ++j) {
+        if (st[j] != Frei) continue;
+        const bool oben = d[j] > 0 && gr.AmOberenRand(X, j), unten = d[j] < 0 && gr.AmUnterenRand(X, j);
+        if (!oben && !unten) continue;
+        st[j] = oben ? AmOberen : AmUnteren;
+        g[j] = 0;
+        gehalten = true;
+    }
+    return gehalten;
+}
+
 // The step d of the free positions damped by lambda, (C + lambda (diag C +
 // phi)) d = -g; false where the damped matrix is not positive definite or d
 // does not descend.
@@ -210,6 +227,7 @@ bool Schleife(const FitZustand& f, int NPar, const Grenzen& gr, SchleifenStand& 
         for (;;) {
             if (!std::isfinite(lambda)) return true;  // no step can change anything any more
             if (GedaempfterSchritt(C, g, st, NPar, lambda, d)) {
+                if (HalteAuswaerts(gr, X, d, st, g, NPar)) continue;
                 const double schritt = gr.Schrittweite(X, d, NPar);
                 int unveraendert = 0;
                 for (int j = 1; j <= NPar; ++j) {
@@ -236,6 +254,11 @@ bool Schleife(const FitZustand& f, int NPar, const Grenzen& gr, SchleifenStand& 
                 if (St && *St < Salt) {
                     S = *St;
                     gr.HalteAmRand(q, st, NPar);
+                    if (s.Weiter.Erreicht(S)) {
+                        X = q;
+                        Salt = S;
+                        return true;
+                    }
                     break;
                 }
             }
@@ -320,8 +343,14 @@ MarquardtErgebnis Anpassung(const FitZustand& f, int NPar, int NAktiv, const Par
         Fehlschlag(f, e, q, KeineStdAbw, NPar);
         return e;
     }
+    if (weiter.Erreicht(*S0)) {
+        e.FitPar = q;
+        e.FQS = *S0;
+        return e;
+    }
     s.X = q;
     s.S = *S0;
+    s.SAnfang = *S0;
     if (Schleife(f, NPar, gr, s, e)) BeurteileEnde(f, NPar, NAktiv, gr, s, e);
     return e;
 }
@@ -330,13 +359,20 @@ MarquardtErgebnis Anpassung(const FitZustand& f, int NPar, int NAktiv, const Par
 
 namespace {
 
-// The residual sweeps per parameter the trials of faded terms may take in
-// one fit: about three fits' worth.
-constexpr long ProbenVorrat = 3000;
+// The residual sweeps per parameter that the checks of one fit's ends may
+// take beyond the fit itself (trials of faded terms, fits gone on from lower
+// points): some ten fits' worth over up to 30 points; over more points
+// proportionally fewer, so that their time stays the same.
+constexpr long ProbenVorrat = 10000;
+constexpr long VorratsPunkte = 30;
 
 MarquardtErgebnis Anpassung(const FitZustand& f, int NPar, int NAktiv, const ParVektor& q, const ParVektor& start) {
-    long vorrat = ProbenVorrat * std::clamp(NPar, 1, MaxPar);
-    return mq::Anpassung(f, NPar, NAktiv, q, start, {0, &vorrat});
+    const long punkte = std::max<long>(NAktiv, 1);
+    const long voll = ProbenVorrat * std::clamp(NPar, 1, MaxPar) * std::min(punkte, VorratsPunkte) / punkte;
+    long vorrat = voll;
+    MarquardtErgebnis e = mq::Anpassung(f, NPar, NAktiv, q, start, {0, &vorrat});
+    e.Vorratsdurchlaeufe = voll - vorrat;
+    return e;
 }
 
 // Vapour pressures fitted by their plain differences: where that fit stops

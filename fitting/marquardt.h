@@ -32,12 +32,16 @@ namespace qirv {
 // parameter acts while the residuals are larger than their rounding (a
 // plateau), or one at the edge of the model's domain (the sum falls toward
 // points where the model has no value just beyond it: a pole on a point) is
-// short of the optimum (Abbruch at a limit, Stillstand otherwise). A singular
-// end where free positions do not act is tried with each of them moved over
-// its range (a faded term, as the DIPPR cp's B where C/T passes 40): where
-// that lowers the sum the fit goes on from there and its end is judged anew;
-// where it cannot tell, the end is short of the optimum. Any other end is
-// converged, a limit reached included. The deviations come from the
+// short of the optimum (Abbruch at a limit, Stillstand otherwise). Any other
+// end is converged, a limit reached included, once it passes one check on the
+// point the window shows (fitting/fitende.cpp, Angebot): its free positions
+// are stationary, no held position's step leads back inside with a drop,
+// every free position that does not act (a faded term, as the DIPPR cp's B
+// where C/T passes 40) was tried over its range without a lower sum, and,
+// with the measure y, the model is not negligible wherever a residual is
+// left. Where the check finds a lower point the fit goes on from there and
+// its end is judged anew; where it cannot tell within its store of work, the
+// end is short of the optimum. The deviations come from the
 // orthogonal factorisation of those derivatives (fitting/ausgleich.h). No
 // point is taken where the model fails: a trial with such a point is worse
 // than any other, a start with one is a failure.
@@ -67,6 +71,10 @@ struct MarquardtErgebnis {
     int Iterationen = 0;   // derivative passes
     int Nachbesserungen = 0;  // Gauss-Newton steps taken after the loop
     int Enddurchlaeufe = 0;   // residual sweeps of the judgements of ends (each at most 300 NPar)
+    // Residual sweeps taken from the store of the checks beyond the fit's own
+    // limits (10000 NPar over up to 30 active points, proportionally fewer
+    // over more); a little beyond it where the last step ran over.
+    long Vorratsdurchlaeufe = 0;
 };
 
 // Fits f.FitModell to the active points of f from the scaled start vector q

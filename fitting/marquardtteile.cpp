@@ -102,6 +102,7 @@ void ZaehleDazu(MarquardtErgebnis& e, const MarquardtErgebnis& d) {
     e.Iterationen += d.Iterationen;
     e.Nachbesserungen += d.Nachbesserungen;
     e.Enddurchlaeufe += d.Enddurchlaeufe;
+    e.Vorratsdurchlaeufe += d.Vorratsdurchlaeufe;
 }
 
 void Vorzeitig(MarquardtErgebnis& e, bool& grund, const ParVektor& q, double S, int NPar) {

@@ -73,6 +73,9 @@ bool SpalteNull(const Ableitungen& a, int j);
 struct Fortsetzung {
     int Tiefe = 0;
     long* Vorrat = nullptr;
+    // A trial ends as soon as its sum is below this: it has found a lower point.
+    double Ziel = -1;
+    bool Erreicht(double S) const { return Tiefe < 0 && S < Ziel; }
     // The work of the trials and the fits gone on is charged to the store;
     // the first fit keeps its own limits.
     void Verbrauche(long durchlaeufe) const {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/dampfdruck.h"
@@ -679,16 +680,18 @@ LD NachFit(const Umfeld& u, LVektor p, const std::vector<int>& frei, LD S) {
     return S;
 }
 
-// A singular end: each free parameter that does not act there (no residual
+// An offered end: each free parameter that does not act there (no residual
 // changes by more than 1e-12 of the residuals' size over a thousandth of its
-// size) moved to its start value and to a tenth and ten times its end value,
-// inside its bounds, the others fitted again, gives no sum lower than the
-// end's by more than 1e-6 of it. "" when none does.
-std::string VerblassteTerme(const Umfeld& u, const LVektor& start, const std::vector<int>& anGrenze) {
+// size) moved over its range, to its start value, a tenth and ten times its
+// end value, the powers of ten from 1e-3 of its scale factor up to its bound
+// and the bound itself, of both signs, with the others fitted again from the
+// end and from the start, gives no sum lower than the end's by more than
+// 1e-6 of it. "" when none does; `stumm` counts the parameters tried.
+std::string VerblassteTerme(const Umfeld& u, const LVektor& start, const std::vector<int>& anGrenze, int& stumm) {
     LVektor p{};
     for (int k = 1; k <= 7; ++k) p[static_cast<size_t>(k)] = Fit.FitPar[static_cast<size_t>(k)];
     const auto r = Reste(u, p);
-    if (!r) return "the model has no value at a point of the singular end; ";
+    if (!r) return "the model has no value at a point of the end; ";
     LD S = 0, groesse = 0, rundung = 0;  // below the rounding of the residuals no drop counts
     size_t i = 0;
     for (int n = 1; n <= Fit.AnzFitPunkte; ++n) {
@@ -705,6 +708,12 @@ std::string VerblassteTerme(const Umfeld& u, const LVektor& start, const std::ve
     for (int k = 1; k <= n; ++k)
         if (!Fit.ParFixiert[static_cast<size_t>(k)] && std::find(anGrenze.begin(), anGrenze.end(), k) == anGrenze.end())
             frei.push_back(k);
+    // The start inside the bounds, the fixed parameters at their values.
+    LVektor vomStart = p;
+    for (int k : frei) {
+        const size_t kk = static_cast<size_t>(k);
+        vomStart[kk] = std::clamp(start[kk], -GrenzeUnskaliert(k), GrenzeUnskaliert(k));
+    }
     std::ostringstream m;
     m.precision(10);
     for (int k : frei) {
@@ -718,22 +727,61 @@ std::string VerblassteTerme(const Umfeld& u, const LVektor& start, const std::ve
         for (size_t a = 0; !wirkt && a < r->size(); ++a)
             wirkt = std::fabs((*rp)[a] - (*rm)[a]) > 1e-12L * groesse;
         if (wirkt) continue;
+        ++stumm;
         std::vector<int> andere;
         for (int j : frei)
             if (j != k) andere.push_back(j);
-        for (const LD v : {start[kk], p[kk] / 10, p[kk] * 10}) {
-            LVektor q = p;
-            q[kk] = std::clamp(v, -GrenzeUnskaliert(k), GrenzeUnskaliert(k));
-            if (q[kk] == p[kk]) continue;
-            const auto Sq = Summe(u, q);
-            if (!Sq) continue;
-            const LD tiefer = NachFit(u, q, andere, *Sq);
-            if (tiefer < S * (1 - 1e-6L) - rundung)
-                m << "parameter " << k << " does not act at the singular end (FQS " << static_cast<double>(S) << "), but at "
-                  << static_cast<double>(q[kk]) << " with the others fitted again FQS is " << static_cast<double>(tiefer) << "; ";
+        std::vector<LD> werte = {start[kk], p[kk] / 10, p[kk] * 10, GrenzeUnskaliert(k), -GrenzeUnskaliert(k)};
+        for (LD b = 1e-3L; b < Grenze(k); b *= 10) {
+            werte.push_back(b * Fit.ParSkala[kk]);
+            werte.push_back(-b * Fit.ParSkala[kk]);
+        }
+        for (const LD v : werte) {
+            for (const LVektor* von : {&std::as_const(p), &std::as_const(vomStart)}) {
+                LVektor q = *von;
+                q[kk] = std::clamp(v, -GrenzeUnskaliert(k), GrenzeUnskaliert(k));
+                if (q == p) continue;
+                const auto Sq = Summe(u, q);
+                if (!Sq) continue;
+                const LD tiefer = NachFit(u, q, andere, *Sq);
+                if (tiefer < S * (1 - 1e-6L) - rundung) {
+                    m << "parameter " << k << " does not act at the end (FQS " << static_cast<double>(S) << "), but at "
+                      << static_cast<double>(q[kk]) << " with the others fitted again from the "
+                      << (von == &p ? "end" : "start") << " FQS is " << static_cast<double>(tiefer) << "; ";
+                    return m.str();
+                }
+            }
         }
     }
     return m.str();
+}
+
+// With the measure y, an offered end whose sum is, to 1e-6 of it, that of
+// the data alone at the points where the model is below 1e-12 of the data's
+// size: the model describes no point it does not already fit, a plateau.
+std::string ModellNurWoNichtsZuTunIst(const Umfeld& u) {
+    const bool frei = std::any_of(Fit.ParFixiert.begin() + 1, Fit.ParFixiert.begin() + 1 + Fit.NPar, [](bool f) { return !f; });
+    if (Fit.LogFit || !frei) return "";
+    LVektor p{};
+    for (int k = 1; k <= 7; ++k) p[static_cast<size_t>(k)] = Fit.FitPar[static_cast<size_t>(k)];
+    LD groesse = 0, S = 0, daten = 0;
+    std::vector<std::pair<LD, LD>> yWerte;  // (y, model)
+    for (int n = 1; n <= Fit.AnzFitPunkte; ++n) {
+        const XYPunkt& pk = Fit.FitPunkte[static_cast<size_t>(n)];
+        if (!PunktAktiv(pk)) continue;
+        const auto yc = Modell(u, pk.x, p);
+        if (!yc) return "";
+        yWerte.emplace_back(pk.y, *yc);
+        groesse = std::max(groesse, std::fabs(static_cast<LD>(pk.y)));
+    }
+    for (const auto& [y, yc] : yWerte) {
+        S += (yc - y) * (yc - y);
+        if (std::fabs(yc) <= 1e-12L * groesse) daten += y * y;
+    }
+    if (S > 0 && daten >= (1 - 1e-6L) * S)
+        return "the model is negligible wherever a residual is left (FQS " + std::to_string(static_cast<double>(S)) +
+               "): a plateau; ";
+    return "";
 }
 
 // ---- points from the sample database ------------------------------------------------
@@ -865,6 +913,11 @@ using test::MethanCpMol;
 using test::R134aCpMol;
 using test::Reihe;
 using test::ToluolDampfdruck;
+using test::PropenDichte;
+using test::EthenCpMol;
+using test::SchwefelwasserstoffCpIdealgas;
+using test::CpIdealgasFastLinear;
+using test::SchwefelwasserstoffDampfdruck;
 
 // Ammonia's vapour pressures in kPa.
 std::vector<XYPunkt> AmmoniakDampfdruck() {
@@ -953,6 +1006,7 @@ protected:
     platform::ScriptedServices svc;
     FitAnsicht a;
     int singulaereEnden = 0;  // singular ends judged
+    int verblassteGeprueft = 0;  // parameters that did not act at an offered end, tried over their range
 
     // Loads the sample substance `name`.
     static void Stoff(const std::string& name) { ASSERT_TRUE(test::BeispielStoff(name)) << name; }
@@ -1025,12 +1079,12 @@ protected:
         const bool singulaer = std::any_of(svc.msg.shown.begin(), svc.msg.shown.end(), [](const auto& b) {
             return b.title == "Hinweis" && b.text.find("nicht bestimmbar (-9999)") != std::string::npos;
         });
-        if (singulaer) {
-            ++singulaereEnden;
-            LVektor start{};
-            for (int k = 1; k <= 7; ++k) start[static_cast<size_t>(k)] = Val(a.Zeilen[zeile(k)].txtStart.Text);
-            m << VerblassteTerme(UmfeldDesFits(), start, u.AnGrenze);
-        }
+        if (singulaer) ++singulaereEnden;
+        // Every offered end against its faded terms and the plateau of a negligible model.
+        LVektor start{};
+        for (int k = 1; k <= 7; ++k) start[static_cast<size_t>(k)] = Val(a.Zeilen[zeile(k)].txtStart.Text);
+        m << VerblassteTerme(UmfeldDesFits(), start, u.AnGrenze, verblassteGeprueft);
+        m << ModellNurWoNichtsZuTunIst(UmfeldDesFits());
         for (int k : u.AnGrenze)
             if (!hinweis || a.Zeilen[zeile(k)].txtStDev.Text != "an Grenze")
                 m << "parameter " << k << " is held at a bound, but its deviation reads \""
@@ -1080,7 +1134,7 @@ TEST_F(FitVergleich, EveryFitWithoutAWarningIsTheLeastSquaresOne) {
     std::string alle;
     for (const std::string& b : befunde) alle += b + "\n";
     EXPECT_TRUE(befunde.empty()) << befunde.size() << " of " << gesamt << " fits are not sound:\n" << alle;
-    // Singular ends are judged against their faded terms.
+    // Singular ends are among those judged.
     EXPECT_GT(singulaereEnden, 0);
 }
 
@@ -1182,10 +1236,11 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
          messY, "Warnung", "Das Modell hat keinen Wert bei x = 126.192.", false, 0},
         {"1c. R134a Shomate: only D on its bound", R134a, 17, R134aCpMol, messY, "Hinweis",
          "Ein Parameter liegt an der Grenze seines Wertebereichs:\r\n   D = 0.0001 (obere Grenze)", true, 311771.73},
-        // B and C without effect at the end of the loop: with C at its start
-        // value the B term acts again, and the fit goes on to the bounded optimum.
+        // B and C without effect at the end of the loop: with C tried over its
+        // range the B term acts again, and the fit goes on to a bounded optimum
+        // (61.63634 with B on its bound where C was tried at its start value alone).
         {"1d. methane DIPPR: B and C faded at the end of the loop", "Methan", 18, MethanCpMol, messY, "Hinweis",
-         "Ein Parameter liegt an der Grenze seines Wertebereichs:\r\n   B = 2000000 (obere Grenze)", true, 61.63634},
+         "Ein Parameter liegt an der Grenze seines Wertebereichs:\r\n   D = 1E+07 (obere Grenze)", true, 43.10316},
         // E of Frost-Kalkwarf/Thodos beyond its bound -10000: the hint names it by its row.
         {"E of slot 6 on its bound", "Stickstoff", 6,
          [] {
@@ -1206,8 +1261,9 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
         // Terms that fade: where C/T or |E/T| is above about 40 the term is below
         // the rounding of the residuals and its parameters do not act there,
         // but they act elsewhere in their range, and the sum is far lower there.
+        // (22.24517 with B on its bound where C was tried at its start value alone.)
         {"faded B term: isobutane's liquid cp from the default start", "Isobutan", 18, IsobutanCpMol, messY, "Hinweis",
-         "B = 2000000 (obere Grenze)", true, 22.24517},
+         "D = 1E+07 (obere Grenze)", true, 16.18747},
         // The fit goes on to a lower optimum where every parameter acts (one
         // of several: 1.454775 is lower still, with C/T about 10).
         {"faded terms: methane's ideal-gas cp with scatter", "Methan", 18, MethanCpIdealgas, messY, "", "", true,
@@ -1223,6 +1279,52 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
         // The Antoine pole on a data point is a point where the model has no value.
         {"Antoine with its pole on the first point", "Aceton", 4, AcetonDampfdruckEinerInPa, messY, "Warnung",
          "Zum Minimum hin hat das Modell keinen Wert bei x = 178.5.", false, 0},
+        // Every start on its bound: the loop's first step was cut to nothing by
+        // positions whose step led out, and the held C, freed, led back inside.
+        {"propylene's liquid density from every start on its bound", "Propen", 11, PropenDichte,
+         [&](FitAnsicht& v) {
+             messY(v);
+             start({{0, "50000"}, {1, "2000"}, {2, "-2"}, {3, "-0.01"}})(v);
+         },
+         "", "", true, 850.6121},
+        // C/T of 336 ... 372 faded the B term; with C tried over its range the
+        // fit goes on to the bounded optimum.
+        {"ethylene's liquid cp close to T(cr): a faded B term", "Ethen", 18, EthenCpMol, messY, "Hinweis",
+         "Ein Parameter liegt an der Grenze seines Wertebereichs:\r\n   D = 1E+07 (obere Grenze)", true, 160255.7},
+        // C = -20 with the rest refitted is lower than the singular end; from
+        // there the fit creeps along a valley of conditions near 1e8 until its
+        // work runs out, short of the optimum 3.241336.
+        {"hydrogen sulfide's ideal-gas cp: a faded B term beaten from the start", "Schwefelwasserstoff", 18,
+         SchwefelwasserstoffCpIdealgas, messY, "Warnung", "an einer Iterationsgrenze abgebrochen", false, 3.243454},
+        // E at its start value with the others fitted again from the start beat
+        // the singular end at 0.05884116.
+        {"DIPPR from given starts, A beyond its bound: faded terms tried from the start", "Wasser", 18,
+         CpIdealgasFastLinear,
+         [&](FitAnsicht& v) {
+             messY(v);
+             start({{0, "-5e12"}, {1, "14877.3592"}, {2, "27358.9641"}, {3, "200"}, {4, "500"}})(v);
+         },
+         "Warnung", "an einer Iterationsgrenze abgebrochen", false, 0.0455418},
+        // B and C held where the model vanishes at every point but the last,
+        // which it fits: the sum is that of the data alone, a plateau.
+        {"hydrogen sulfide's vapour pressures: a corner where the model vanishes", "Schwefelwasserstoff", 7,
+         SchwefelwasserstoffDampfdruck,
+         [&](FitAnsicht& v) {
+             messY(v);
+             start({{0, "5000"}, {1, "-2000000"}, {2, "-2000"}, {3, "0.1"}, {4, "2"}})(v);
+             chkFix_Click(v, 4, true);
+             v.Zeilen[4].txtStart.Text = "2";
+         },
+         "Warnung", "vor dem Minimum von FQS stehen geblieben", false, 1.604422e8},
+        // D fixed at 0 leaves A alone in the model: B, C and E act nowhere in
+        // their ranges, so their trials find nothing lower and the end is offered.
+        {"DIPPR with D fixed at 0: only A acts", "Methan", 18, MethanCpIdealgas,
+         [&](FitAnsicht& v) {
+             messY(v);
+             chkFix_Click(v, 3, true);
+             v.Zeilen[3].txtStart.Text = "0";
+         },
+         "Hinweis", "nicht bestimmbar (-9999)", true, 0},
         // Results beyond the 32-bit range of the boxes.
         {"1f. Shomate with every parameter fixed, y about 1e20", "Wasser", 17,
          [] {
@@ -1284,6 +1386,8 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
             EXPECT_EQ(!verweigert, fall.uebernahme);
         }
     }
+    // Offered ends with parameters that do not act are judged against their range.
+    EXPECT_GT(verblassteGeprueft, 0);
 }
 
 #ifdef __SANITIZE_ADDRESS__
