@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QCursor>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -116,6 +118,28 @@ QMessageBox::Icon SymbolVon(int style) {
     }
 }
 
+// A box without "Abbrechen" (Ja/Nein, Abbrechen/Wiederholen/Ignorieren) has no
+// answer for Esc or its close box: Qt would take its "Nein" or its one reject
+// button for one, and Esc at "Jetzt speichern?" would drop the data. Only a
+// button answers it.
+class Meldungsbox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!escapeButton() && e->matches(QKeySequence::Cancel)) return;
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (!escapeButton()) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+};
+
 Qt::CursorShape FormVon(int code) {
     switch (code) {
         case 2: return Qt::CrossCursor;
@@ -138,7 +162,7 @@ Qt::CursorShape FormVon(int code) {
 }  // namespace
 
 int QtMessages::MsgBox(const std::string& text, int style, const std::string& title) {
-    QMessageBox box(ui::DialogBesitzer());
+    Meldungsbox box(ui::DialogBesitzer());
     box.setWindowTitle(Titel(title));
     QString t = Q(text);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));

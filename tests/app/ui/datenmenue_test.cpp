@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +38,7 @@
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/qtservices.h"
 #include "session/fensterpos.h"
 #include "platform/statereset.h"
 #include "session/programm.h"
@@ -693,6 +697,87 @@ TEST_F(DatenMenue, ChangedPointsKeptForANewSubstanceAreStillOfferedAtTheExit) {
     w.RufeAuf("mnuData_Exit");
     ASSERT_FALSE(svc.msg.shown.empty());
     EXPECT_EQ(svc.msg.shown[0].text, "Die experimentellen Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?");
+}
+
+// The program's own message boxes in place of the scripted ones while it
+// lives. `handeln` works the first box; one after it fails the test and is
+// rejected, so that the test cannot wait for ever.
+class EchteMeldungen {
+public:
+    explicit EchteMeldungen(std::function<void(QMessageBox&)> handeln) : alt_(platform::Svc().msg) {
+        platform::Svc().msg = &qt_;
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this, handeln] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == letzte_) return;
+            letzte_ = box;
+            if (++gezeigt == 1) {
+                handeln(*box);
+            } else {
+                ADD_FAILURE() << "another message box: " << box->text().toStdString();
+                box->reject();
+            }
+        });
+        timer_.start();
+    }
+    ~EchteMeldungen() { platform::Svc().msg = alt_; }
+    EchteMeldungen(const EchteMeldungen&) = delete;
+    EchteMeldungen& operator=(const EchteMeldungen&) = delete;
+    int gezeigt = 0;
+
+private:
+    platform::QtMessages qt_;
+    platform::MessageService* alt_;
+    QTimer timer_;
+    QPointer<QMessageBox> letzte_;
+};
+
+// The exit's question about unsaved points has "Ja" and "Nein" only: Esc and
+// the close box leave it open (they answered "Nein", and the points were
+// gone with the program); "Ja" then saves them.
+TEST_F(DatenMenue, EscAtTheExitsQuestionLeavesItOpenAndLosesNoPoints) {
+    test::TempDir dir;
+    WaehleStoff("ethanol");
+    auto& w = mdiQIRV::Instance();
+    TippeZweiPunkte();
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    int beendet = 0;
+    mdiQIRV::ProgrammEnde = [&beendet] { ++beendet; };
+    const std::string baq = (dir / "ethanol.BAQ").string();
+    svc.fileDialog.requests.clear();
+    svc.fileDialog.answers.push_back({false, baq, 1});
+
+    std::vector<bool> offen;  // after Esc, after the close box
+    EchteMeldungen meldungen([&](QMessageBox& box) {
+        EXPECT_EQ(box.text().toStdString(),
+                  "Die experimentellen Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?");
+        QWidget* fokus = box.focusWidget();  // a user's key goes there first, then to the box
+        QTest::keyClick(fokus ? fokus : &box, Qt::Key_Escape);
+        offen.push_back(box.isVisible());
+        if (!box.isVisible()) return;
+        box.close();
+        offen.push_back(box.isVisible());
+        if (!box.isVisible()) return;
+        for (QAbstractButton* b : box.buttons()) {
+            if (b->text() != QStringLiteral("&Ja")) continue;
+            b->click();
+            return;
+        }
+        ADD_FAILURE() << "no button Ja";
+        box.reject();
+    });
+    w.RufeAuf("mnuData_Exit");
+    EXPECT_EQ(meldungen.gezeigt, 1);
+    EXPECT_EQ(offen, (std::vector<bool>{true, true})) << "Esc or the close box answered the question";
+    EXPECT_EQ(beendet, 1);
+    ASSERT_TRUE(fs::exists(baq)) << "the points were not saved";
+    ASSERT_EQ(svc.fileDialog.requests.size(), 1u) << "Ja: the save dialog";
+    EXPECT_EQ(svc.fileDialog.requests[0].title, "experimentelle Daten speichern als Textdatei *.BAQ");
+    const auto zeilen = test::CrLfZeilen(test::ReadFile(baq));
+    ASSERT_GE(zeilen.size(), 11u);
+    EXPECT_EQ(zeilen[3], "2");
+    EXPECT_EQ(zeilen[4], "300.5");
+    EXPECT_EQ(zeilen[10], "310.25");
 }
 
 // A project's substance changes only by the choice window's OK: an entry

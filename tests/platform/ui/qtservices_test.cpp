@@ -56,7 +56,9 @@ void Bediene(std::function<void(D*)> aktion) {
             timer->stop();
             timer->deleteLater();
             ADD_FAILURE() << "no dialog appeared, or another one";
-            if (w) w->close();
+            // A question without an answer for Esc ignores a close.
+            if (auto* dlg = qobject_cast<QDialog*>(w)) dlg->reject();
+            else if (w) w->close();
         }
     });
     timer->start(10);
@@ -185,6 +187,49 @@ TEST_F(QtServicesTest, MessageBoxDefaultButtonAndEscapeAnswerLikeTheScriptedDoub
         QTest::keyClick(box, Qt::Key_Escape);
     });
     EXPECT_EQ(MsgBox("?", vbYesNoCancel, ""), vbCancel);
+}
+
+// A box without "Abbrechen" and with more than "OK" has no answer for Esc: Esc
+// and the close box leave it open, and only one of its buttons answers it
+// ("Jetzt speichern?" must not become "Nein"). A box with "Abbrechen", or with
+// only "OK", answers both with that button.
+TEST_F(QtServicesTest, EscAndTheCloseBoxAnswerOnlyABoxWithACancelOrOnlyOK) {
+    enum class Weg { Esc, Schliessen };
+    struct Fall {
+        int style;
+        const char* knopf;  // clicked when the box is still open; nullptr: it must have closed
+        int antwort;
+    } faelle[] = {
+        {vbYesNo + vbQuestion, "&Ja", vbYes},
+        {vbYesNo + vbDefaultButton2, "&Nein", vbNo},
+        {vbAbortRetryIgnore, "&Wiederholen", vbRetry},
+        {vbYesNoCancel, nullptr, vbCancel},
+        {vbOKCancel, nullptr, vbCancel},
+        {vbRetryCancel, nullptr, vbCancel},
+        {vbOKOnly, nullptr, vbOK},
+    };
+    for (const Fall& f : faelle) {
+        for (const Weg weg : {Weg::Esc, Weg::Schliessen}) {
+            SCOPED_TRACE(testing::Message() << "style " << f.style << (weg == Weg::Esc ? ", Esc" : ", close box"));
+            bool offen = false;
+            Bediene<QMessageBox>([&](QMessageBox* box) {
+                if (weg == Weg::Esc) {
+                    // Where a user's key goes: to the button with the focus, then the box.
+                    QWidget* fokus = box->focusWidget();
+                    QTest::keyClick(fokus ? fokus : static_cast<QWidget*>(box), Qt::Key_Escape);
+                } else {
+                    box->close();
+                }
+                offen = box->isVisible();
+                QAbstractButton* b = f.knopf ? Knopf(box, f.knopf) : nullptr;
+                EXPECT_TRUE(b || !f.knopf) << f.knopf;
+                if (offen && b) b->click();
+                else if (offen) box->reject();  // it should have closed: the test goes on
+            });
+            EXPECT_EQ(MsgBox("Jetzt speichern?", f.style, "Programmende"), f.antwort);
+            EXPECT_EQ(offen, f.knopf != nullptr) << "open after it";
+        }
+    }
 }
 
 TEST_F(QtServicesTest, InputBoxReturnsTheTextOrNothingOnCancel) {
