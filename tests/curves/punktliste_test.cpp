@@ -78,6 +78,10 @@ TEST(LinieImFenster, APointOrALineThroughTheInsideMeetsTheWindow) {
         {"into the window and out", {{-5, 20}, {5, 5}, {20, -5}}, true},
         {"the third line crosses", {{-5, 20}, {-5, -5}, {20, -5}, {20, 5}, {-1, 5}}, true},
         {"a line over a point that is no number", {{-5, 5}, {NAN, 5}, {15, 5}}, false},
+        // its straight line runs through the window, the piece between them does not
+        {"both beyond the right edge, drawn away", {{15, 5}, {20, 5}}, false},
+        {"both beyond the right edge, drawn towards it", {{20, 5}, {15, 5}}, false},
+        {"both above, on a diagonal through the window", {{6, 12}, {7, 14}}, false},
     };
     for (const Fall& f : faelle) {
         XYPunkte p(1);

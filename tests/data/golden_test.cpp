@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -11,7 +12,6 @@
 #include "core/seqfile.h"
 #include "core/state.h"
 #include "data/baq.h"
-#include "data/dateidatum.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/protokoll.h"
@@ -31,10 +31,28 @@ const fs::path Golden = fs::path(QIRV_TESTS_DIR) / "data" / "golden";
 // compares with one written on another day.
 constexpr const char* DatumPlatzhalter = "<Datum>";
 
-std::string OhneDatum(std::string bytes, const std::string& datum) {
-    const size_t pos = bytes.find(datum);
-    EXPECT_NE(pos, std::string::npos) << "the date " << datum << " is not in the file";
-    if (pos != std::string::npos) bytes.replace(pos, datum.size(), DatumPlatzhalter);
+// Today's local date in a strftime form: the C library's formatting, not the
+// program's month and year arithmetic.
+std::string Heute(const char* form) {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[32];
+    return std::string(buf, std::strftime(buf, sizeof buf, form, &tm));
+}
+
+// The dates of the days before and after the file was written (apart when it
+// was written across midnight).
+struct Tage {
+    std::string vorher, nachher;
+};
+
+std::string OhneDatum(std::string bytes, const Tage& tage) {
+    for (const std::string& datum : {tage.vorher, tage.nachher}) {
+        const size_t pos = bytes.find(datum);
+        if (pos != std::string::npos) return bytes.replace(pos, datum.size(), DatumPlatzhalter);
+    }
+    ADD_FAILURE() << "neither " << tage.vorher << " nor " << tage.nachher << " is in the file";
     return bytes;
 }
 
@@ -116,18 +134,18 @@ protected:
 
 TEST_F(GoldenDateien, ProjectFile) {
     svc.input.answers.push_back("Golden: Wasser, virial; Ümlaut und \"Zitat\"");
-    const std::string datum = KurzDatum();
+    const std::string vorher = Heute("%d.%m.%Y");
     const fs::path pfad = fs::path(Prog.ProgrammVerzeichnis) / "golden.QC6";
     SchreibeProjekt(pfad.string());
     ASSERT_TRUE(svc.msg.shown.empty()) << svc.msg.shown.front().text;
-    WieGolden(OhneDatum(test::ReadFile(pfad), datum), "projekt.QC6");
+    WieGolden(OhneDatum(test::ReadFile(pfad), {vorher, Heute("%d.%m.%Y")}), "projekt.QC6");
 }
 
 TEST_F(GoldenDateien, ExperimentalDataFile) {
-    const std::string datum = KurzDatum();
+    const std::string vorher = Heute("%d.%m.%Y");
     const fs::path pfad = fs::path(Prog.ProgrammVerzeichnis) / "golden.BAQ";
     SchreibeBAQDatei(pfad.string());
-    WieGolden(OhneDatum(test::ReadFile(pfad), datum), "messdaten.BAQ");
+    WieGolden(OhneDatum(test::ReadFile(pfad), {vorher, Heute("%d.%m.%Y")}), "messdaten.BAQ");
 }
 
 TEST_F(GoldenDateien, RecordFileWithTheSystemsDecimalComma) {
@@ -145,9 +163,9 @@ TEST_F(GoldenDateien, RecordFileWithTheSystemsDecimalComma) {
     zeile({{0, 450}, {1, 932.1f}, {2, 4.81f}, {9, 3.746f}, {10, -1.5e-5f}, {17, 1}, {41, -0.1702f}});
     zeile({{0, 600}, {1, 1000}, {2, 3.63f}, {9, 4.963f}, {17, -1}, {40, 1.234567e7f}});
     Protokoll.ProtokollDatei = (fs::path(Prog.ProgrammVerzeichnis) / "golden.CSV").string();
-    const std::string datum = DatumMonatTagJahr();
+    const std::string vorher = Heute("%m-%d-%Y");
     ASSERT_TRUE(SchreibeProtokoll());
-    WieGolden(OhneDatum(test::ReadFile(Protokoll.ProtokollDatei), datum), "protokoll.CSV");
+    WieGolden(OhneDatum(test::ReadFile(Protokoll.ProtokollDatei), {vorher, Heute("%m-%d-%Y")}), "protokoll.CSV");
 }
 
 TEST_F(GoldenDateien, LempeJiExchangeFileOfBothEquations) {

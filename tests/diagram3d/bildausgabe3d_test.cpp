@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,18 @@ TEST(Bildausgabe3D, CentimetresBecomePrinterPixels) {
     // Each way its own resolution.
     EXPECT_EQ(DrucklageAus({"0.5", "0.5", "1", "1"}, TwipsProPixel(300), TwipsProPixel(600)),
               (Drucklage3D{0, 0, 118, 236}));
+    // Margins that leave pixels after the 0.5 cm: left and width across, top
+    // and height down. 567 twips are a centimetre within 0.01 %; no value here
+    // lies near a half pixel, so the inch of 2.54 cm gives the same pixels.
+    const auto px = [](double cm, int dpi) { return static_cast<int>(std::lround(cm / 2.54 * dpi)); };
+    for (auto [quer, hoch] : {std::pair{300, 600}, {600, 300}, {1200, 360}}) {
+        const auto l = DrucklageAus({"1.5", "3", "8", "3"}, TwipsProPixel(quer), TwipsProPixel(hoch));
+        ASSERT_TRUE(l);
+        // left, top, width, height
+        EXPECT_EQ((std::array{l->Links, l->Oben, l->Breite, l->Hoehe}),
+                  (std::array{px(3 - 0.5, quer), px(1.5 - 0.5, hoch), px(8, quer), px(3, hoch)}))
+            << quer << " x " << hoch << " dpi";
+    }
 
     struct Fall {
         const char* text;

@@ -656,7 +656,10 @@ TEST_F(FitFenster, TakeOverValuesRangesAndRefusals) {
     EXPECT_TRUE(BerechneFitUebernahme(16, f, 0, AktStoff).Abgelehnt);
     f.FitPar[1] = 1;
     SetzeFitPunkte(f, {{40000, 1}, {300, 2}});
-    EXPECT_TRUE(BerechneFitUebernahme(16, f, 0, AktStoff).Abgelehnt);
+    u = BerechneFitUebernahme(16, f, 0, AktStoff);
+    EXPECT_TRUE(u.Abgelehnt);
+    // The range is refused first; its block would be refused for E anyway.
+    EXPECT_NE(u.Meldung.find("Temperaturbereich"), std::string::npos) << u.Meldung;
 
     // Slot 3 with the editor open: closed, refused, nothing written.
     test::StoffEditorAufnahme editor;

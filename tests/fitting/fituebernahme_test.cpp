@@ -218,18 +218,26 @@ TEST(FitUebernahmeKorrelationen, EveryStoredBlockReadsBackAsTheFittedFunctionOrI
 
 // The stored range is the smallest and largest x of the active points, each
 // rounded to the nearest kelvin (halves to the even one), not cut off: a lowest
-// point at 299.7 K stores 300. Both kinds of block take the same range.
+// point at 299.7 K stores 300. Both kinds of block take the same range; a
+// rounded end beyond 16 bits is refused for the range, not stored wrapped.
 TEST(FitUebernahmeBereich, TminAndTmaxAreTheActivePointsRangeRounded) {
     struct Fall {
         const char* name;
         std::vector<XYPunkt> punkte;
         int Tmin, Tmax;
+        const char* grund = nullptr;  // a part of the refusal
     } faelle[] = {
         {"299.7 ... 350.3 K", {{299.7f, 50}, {320, 50}, {350.3f, 50}}, 300, 350},
         {"300.2 ... 349.6 K", {{300.2f, 50}, {320, 50}, {349.6f, 50}}, 300, 350},
         {"halves go to the even kelvin", {{301.5f, 50}, {320, 50}, {348.5f, 50}}, 302, 348},
         {"any order, inactive points left out",
          {{330, 50}, {250.9f, 50, -1}, {299.7f, 50}, {400.2f, 50, -1}, {350.7f, 50}, {310, 50}}, 300, 351},
+        {"up to 32767.4 K", {{300, 50}, {32767.4f, 50}}, 300, 32767},
+        {"-32768.5 K goes to the even -32768", {{-32768.5f, 50}, {300, 50}}, -32768, 300},
+        {"32767.5 K rounds to 32768", {{300, 50}, {32767.5f, 50}}, 0, 0, "Temperaturbereich"},
+        {"40000 K", {{300, 50}, {40000, 50}}, 0, 0, "Temperaturbereich"},
+        {"-32769 K", {{-32769, 50}, {300, 50}}, 0, 0, "Temperaturbereich"},
+        {"an inactive point beyond counts not", {{300, 50}, {40000, 50, -1}, {350, 50}}, 300, 350},
     };
     struct Block {
         int slot;
@@ -246,11 +254,18 @@ TEST(FitUebernahmeBereich, TminAndTmaxAreTheActivePointsRangeRounded) {
             fit.FitModell = b.slot;
             fit.FitPar = b.par;
             const FitUebernahme u = BerechneFitUebernahme(b.slot, fit, 0, Stoff{});
+            const int gespeichertMin = b.slot == 4 ? u.Neu.ParALP.Tmin : u.Neu.rhoLGl.Tmin;
+            const int gespeichertMax = b.slot == 4 ? u.Neu.ParALP.Tmax : u.Neu.rhoLGl.Tmax;
+            if (f.grund) {
+                EXPECT_TRUE(u.Abgelehnt) << "stored " << gespeichertMin << " ... " << gespeichertMax;
+                EXPECT_NE(u.Meldung.find(f.grund), std::string::npos) << u.Meldung;
+                EXPECT_EQ(gespeichertMin, 0) << "nothing written";
+                EXPECT_EQ(gespeichertMax, 0);
+                continue;
+            }
             ASSERT_FALSE(u.Abgelehnt) << u.Meldung;
             EXPECT_EQ(u.Tmin, f.Tmin);
             EXPECT_EQ(u.Tmax, f.Tmax);
-            const int gespeichertMin = b.slot == 4 ? u.Neu.ParALP.Tmin : u.Neu.rhoLGl.Tmin;
-            const int gespeichertMax = b.slot == 4 ? u.Neu.ParALP.Tmax : u.Neu.rhoLGl.Tmax;
             EXPECT_EQ(gespeichertMin, f.Tmin);
             EXPECT_EQ(gespeichertMax, f.Tmax);
         }
