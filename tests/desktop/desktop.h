@@ -64,6 +64,7 @@ bool WarteBisImFreien(const QWidget* w, int ms = 5000);
 // the error output.
 // `keysym` is an X key symbol (Eingabetaste, '0'..'9', 'a'..'z').
 inline constexpr uint32_t Eingabetaste = 0xff0d;  // Return
+inline constexpr uint32_t EscTaste = 0xff1b;      // Escape
 void Taste(uint32_t keysym);
 void Tippe(const std::string& text);  // digits, lower-case letters, '.', ' '
 // Moves the pointer to `global`, presses once the X server has it over `w`'s

@@ -68,19 +68,25 @@ protected:
         return fehler;
     }
 
-    // Back to the 3D window, which the main window may hide whole, as a user
-    // goes there: "Fenster...", its entry. It comes in front of the main window.
-    static void Zum3DFenster() {
+    // `titel` chosen from "Fenster..." as a user does: the list dropped down
+    // from the menu bar, the entry clicked.
+    static void AusDerFensterliste(const QString& titel) {
         QAction* fenster = W().Menu("mnuWindow");
         ASSERT_TRUE(fenster && fenster->menu());
         QMenu* liste = fenster->menu();
         ASSERT_TRUE(desktop::MenueOeffnen(&W(), fenster));
         QAction* eintrag = nullptr;
         for (QAction* a : liste->actions())
-            if (a->text() == D().Caption()) eintrag = a;
-        ASSERT_NE(eintrag, nullptr) << "\"Fenster...\" lists no 3D window";
+            if (a->text() == titel) eintrag = a;
+        ASSERT_NE(eintrag, nullptr) << "\"Fenster...\" lists no \"" << titel.toStdString() << "\"";
         ASSERT_TRUE(desktop::KlickAuf(liste, liste->mapToGlobal(liste->actionGeometry(eintrag).center())));
         ASSERT_TRUE(QTest::qWaitFor([liste] { return !liste->isVisible(); }, 5000));
+    }
+
+    // Back to the 3D window, which the main window may hide whole, as a user
+    // goes there: "Fenster...", its entry. It comes in front of the main window.
+    static void Zum3DFenster() {
+        ASSERT_NO_FATAL_FAILURE(AusDerFensterliste(D().Caption()));
         ASSERT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()) && D().isActiveWindow(); }, 5000))
             << "the 3D window stays behind the main window";
     }
