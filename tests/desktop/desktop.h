@@ -29,6 +29,10 @@ uint32_t XFenster(const QWidget* w);
 // Where `oben` stands above `unten` in the window manager's stacking order.
 bool Ueber(const QWidget* oben, const QWidget* unten);
 
+// Whether the X server shows `w`'s window: mapped, and its ancestors too (the
+// window manager's frame), as the X server has it, whatever Qt takes it for.
+bool Abgebildet(const QWidget* w);
+
 // Asks the window manager to activate `w` as a pager or task bar does
 // (_NET_ACTIVE_WINDOW), again every half second while another window is
 // active, and waits until it did and Qt reports `w` active.
