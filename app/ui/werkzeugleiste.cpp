@@ -40,7 +40,11 @@ void BaueFensterliste(mdiQIRV& w) {
             a->setChecked(s == aktiv);
             QPointer<QMdiSubWindow> fenster(s);
             QObject::connect(a, &QAction::triggered, &w, [&w, fenster] {
-                if (fenster) w.MDIArea->setActiveSubWindow(fenster);
+                if (!fenster) return;
+                w.MDIArea->setActiveSubWindow(fenster);
+                // Forward with the main window, which a window beside it (the
+                // 3D window) may cover while it is the active one.
+                w.SetFocus();
             });
         }
         for (const std::string& name : platform::LoadedFormNames()) {

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "platform/fensterlage.h"
+#include "platform/verdeckung.h"
 
 namespace qirv::ui {
 
@@ -187,6 +188,8 @@ namespace {
 QPointer<QWidget> mainWindow;
 QPointer<QMdiArea> mainArea;
 QPointer<QMdiArea> ownArea;  // for MDI children while no main window is there
+// The windows beside the main window and the windows shown over it since.
+platform::Verdeckungen<Form*> verdeckungen;
 
 void WatchActivation(QMdiArea* area);
 
@@ -437,7 +440,11 @@ Form::Form(std::string name, FormKind kind) : name_(std::move(name)), kind_(kind
     if (!platform::IsKnownForm(name_)) throw std::invalid_argument("unknown window: " + name_);
 }
 
-Form::~Form() { Detach(); }
+Form::~Form() {
+    // Destroyed without an unload (the program's end): nothing comes forward.
+    verdeckungen.Geschlossen(this);
+    Detach();
+}
 
 void Form::LoadInto(Form** slot) {
     slot_ = slot;
@@ -787,6 +794,29 @@ private:
 };
 }  // namespace
 
+namespace {
+// The windows beside the main window (the 3D window) that are open.
+std::vector<Form*> DanebenOffen() {
+    std::vector<Form*> offen;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<Form*>(w); f && f->Kind() == FormKind::TopLevel && f->Visible()) offen.push_back(f);
+    return offen;
+}
+
+// `fenster` closed: the windows beside the main window it was the last cover
+// of come in front again, without the focus. Once the handler that closed it
+// is done, as it may open the next window over them (an input dialog's
+// "Weiter >").
+void NachDemSchliessen(Form* fenster) {
+    for (Form* f : verdeckungen.Geschlossen(fenster)) {
+        QTimer::singleShot(0, qApp, [daneben = QPointer<Form>(f)] {
+            if (daneben && daneben->Visible() && !daneben->isMinimized() && !verdeckungen.Verdeckt(daneben))
+                daneben->raise();
+        });
+    }
+}
+}  // namespace
+
 void Form::Show() {
     if (unloaded_) return;
     const bool platzieren = Frame()->isHidden();
@@ -811,6 +841,7 @@ void Form::Show() {
     } else {
         activateWindow();
     }
+    if (kind_ != FormKind::TopLevel && mainWindow && mainWindow != this) verdeckungen.Gezeigt(this, DanebenOffen());
 }
 
 void Form::ShowModal() {
@@ -841,6 +872,7 @@ void Form::ShowModal() {
 void Form::Hide() {
     if (unloaded_) return;
     Frame()->hide();
+    NachDemSchliessen(this);
     emit Closed();
 }
 
@@ -854,6 +886,7 @@ bool Form::Unload(UnloadMode mode) {
     unloaded_ = true;
     Detach();
     Frame()->hide();
+    NachDemSchliessen(this);
     emit Closed();
     // The window may still be running one of its own handlers: destroy it once
     // control is back in the event loop.

@@ -25,8 +25,9 @@
 // - Kinds: MDI children live in the main window's MDI area, windows are free
 //   windows owned by the main window (transient for it, so that they stay in
 //   front of it), top-level windows stand beside the main window as equals
-//   (the one the user clicks comes in front), tool windows stay on top of all
-//   windows.
+//   (the one the user clicks comes in front; one that windows shown over the
+//   main window covered comes back once they are closed), tool windows stay on
+//   top of all windows.
 //   ShowModal() shows a window modal and returns when it is hidden or unloaded.
 // - A window opens wholly on the free part of its screen: Show() moves (and if
 //   need be shrinks) a free window that its place would put partly off it, and

@@ -129,6 +129,15 @@ bool Ueber(const QWidget* oben, const QWidget* unten) {
     return o != s.end() && u != s.end() && o > u;
 }
 
+bool Abgebildet(const QWidget* w) {
+    xcb_connection_t* c = Verbindung();
+    const xcb_window_t x = XFenster(w);
+    if (!c || !x) return false;
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> a(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, x), nullptr), &free);
+    return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
 namespace {
 
 // Active as the window manager has it (_NET_ACTIVE_WINDOW) and as Qt has taken it in.

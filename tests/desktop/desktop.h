@@ -29,6 +29,10 @@ uint32_t XFenster(const QWidget* w);
 // Where `oben` stands above `unten` in the window manager's stacking order.
 bool Ueber(const QWidget* oben, const QWidget* unten);
 
+// Whether the X server shows `w`'s window: mapped, and its ancestors too (the
+// window manager's frame), as the X server has it, whatever Qt takes it for.
+bool Abgebildet(const QWidget* w);
+
 // Asks the window manager to activate `w` as a pager or task bar does
 // (_NET_ACTIVE_WINDOW), again every half second while another window is
 // active, and waits until it did and Qt reports `w` active.
@@ -64,6 +68,7 @@ bool WarteBisImFreien(const QWidget* w, int ms = 5000);
 // the error output.
 // `keysym` is an X key symbol (Eingabetaste, '0'..'9', 'a'..'z').
 inline constexpr uint32_t Eingabetaste = 0xff0d;  // Return
+inline constexpr uint32_t EscTaste = 0xff1b;      // Escape
 void Taste(uint32_t keysym);
 void Tippe(const std::string& text);  // digits, lower-case letters, '.', ' '
 // Moves the pointer to `global`, presses once the X server has it over `w`'s

@@ -68,19 +68,57 @@ protected:
         return fehler;
     }
 
-    // Back to the 3D window, which the main window may hide whole, as a user
-    // goes there: "Fenster...", its entry. It comes in front of the main window.
-    static void Zum3DFenster() {
+    // Waits until the 3D window shows where it stood, `lage` with its frame:
+    // mapped on the X server, in front of the main window, and nothing covers its chart.
+    static ::testing::AssertionResult SichtbarAn(const QRect& lage) {
+        const auto sichtbar = [&lage] {
+            return D().isVisible() && desktop::Abgebildet(&D()) && desktop::Ueber(&D(), &W()) &&
+                   desktop::Verdecker(D().Chart3D1).empty() && desktop::AussenMitRahmen(&D()) == lage;
+        };
+        if (QTest::qWaitFor(sichtbar, 5000)) return ::testing::AssertionSuccess();
+        auto fehler = ::testing::AssertionFailure() << "the 3D window is not to be seen:";
+        if (!D().isVisible()) fehler << " hidden;";
+        if (!desktop::Abgebildet(&D())) fehler << " not mapped;";
+        if (!desktop::Ueber(&D(), &W())) fehler << " the main window stands in front of it;";
+        for (const std::string& titel : desktop::Verdecker(D().Chart3D1)) fehler << " \"" << titel << "\" covers it;";
+        const QRect jetzt = desktop::AussenMitRahmen(&D());
+        if (jetzt != lage)
+            fehler << " moved from " << lage.x() << "," << lage.y() << " " << lage.width() << "x" << lage.height()
+                   << " to " << jetzt.x() << "," << jetzt.y() << " " << jetzt.width() << "x" << jetzt.height() << ";";
+        return fehler;
+    }
+
+    // The titles "Fenster..." lists, the list dropped down from the menu bar
+    // and closed again.
+    static std::vector<QString> Fensterliste() {
+        QAction* fenster = W().Menu("mnuWindow");
+        std::vector<QString> titel;
+        if (!fenster || !fenster->menu() || !desktop::MenueOeffnen(&W(), fenster)) return titel;
+        QMenu* liste = fenster->menu();
+        for (QAction* a : liste->actions()) titel.push_back(a->text());
+        liste->close();
+        return titel;
+    }
+
+    // `titel` chosen from "Fenster..." as a user does: the list dropped down
+    // from the menu bar, the entry clicked.
+    static void AusDerFensterliste(const QString& titel) {
         QAction* fenster = W().Menu("mnuWindow");
         ASSERT_TRUE(fenster && fenster->menu());
         QMenu* liste = fenster->menu();
         ASSERT_TRUE(desktop::MenueOeffnen(&W(), fenster));
         QAction* eintrag = nullptr;
         for (QAction* a : liste->actions())
-            if (a->text() == D().Caption()) eintrag = a;
-        ASSERT_NE(eintrag, nullptr) << "\"Fenster...\" lists no 3D window";
+            if (a->text() == titel) eintrag = a;
+        ASSERT_NE(eintrag, nullptr) << "\"Fenster...\" lists no \"" << titel.toStdString() << "\"";
         ASSERT_TRUE(desktop::KlickAuf(liste, liste->mapToGlobal(liste->actionGeometry(eintrag).center())));
         ASSERT_TRUE(QTest::qWaitFor([liste] { return !liste->isVisible(); }, 5000));
+    }
+
+    // Back to the 3D window, which the main window may hide whole, as a user
+    // goes there: "Fenster...", its entry. It comes in front of the main window.
+    static void Zum3DFenster() {
+        ASSERT_NO_FATAL_FAILURE(AusDerFensterliste(D().Caption()));
         ASSERT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()) && D().isActiveWindow(); }, 5000))
             << "the 3D window stays behind the main window";
     }
@@ -123,6 +161,52 @@ TEST_F(VorDem3DFenster, TheResultWindowComesInFrontOpenedAndClicked) {
     EXPECT_TRUE(QTest::qWaitFor([sub] { return sub->mdiArea()->activeSubWindow() == sub; }, 5000));
     EXPECT_TRUE(desktop::Bildschirmfoto("3d_ergebnis_geklickt"));
     EXPECT_TRUE(D().isVisible());
+}
+
+// Berechnung, "p, rho => T, Zustand L/V + thermod. Fu.": the input box and the
+// result window open in front of the 3D window. "Berechnung beenden <Esc>",
+// clicked or by its key, closes both, and the 3D window shows again where it
+// stood; then each window "Fenster..." lists comes forward when chosen.
+// Pictures 3d_rechnung_offen, 3d_rechnung_beendet.
+TEST_F(VorDem3DFenster, ClosingACalculationLeavesThe3DWindowWhereItStood) {
+    const QRect lage = desktop::AussenMitRahmen(&D());
+    for (const bool mitTaste : {false, true}) {
+        SCOPED_TRACE(mitTaste ? "Esc" : "\"Berechnung beenden <Esc>\" clicked");
+        Berechnung("mnuCalc(3)");
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return frmParinput::Loaded() && frmParinput::Instance().isActiveWindow(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return frmQCalcOut::Loaded() && frmQCalcOut::Instance().isVisible(); }, 5000));
+        EXPECT_TRUE(VornUndFrei(frmQCalcOut::Instance().Liste));
+        if (mitTaste) {
+            desktop::Taste(desktop::EscTaste);
+        } else {
+            EXPECT_TRUE(desktop::Bildschirmfoto("3d_rechnung_offen"));
+            QPushButton* beenden = frmParinput::Instance().cmdClose;
+            ASSERT_TRUE(desktop::KlickAuf(beenden, beenden->mapToGlobal(beenden->rect().center())));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([] { return !frmParinput::Loaded() && !frmQCalcOut::Loaded(); }, 5000));
+        EXPECT_TRUE(SichtbarAn(lage));
+        if (mitTaste) {
+            EXPECT_TRUE(desktop::Bildschirmfoto("3d_rechnung_beendet"));
+        }
+    }
+
+    // Each child window chosen from the 3D window, in front and active.
+    const std::vector<QString> titel = Fensterliste();
+    ASSERT_NE(std::find(titel.begin(), titel.end(), D().Caption()), titel.end()) << "the 3D window is not listed";
+    QList<QMdiSubWindow*> kinder = W().MDIArea->subWindowList();
+    kinder.removeIf([](const QMdiSubWindow* s) { return s->isHidden(); });
+    ASSERT_EQ(titel.size(), static_cast<size_t>(kinder.size()) + 1) << "the child windows and the 3D window";
+    for (QMdiSubWindow* kind : kinder) {
+        SCOPED_TRACE(kind->windowTitle().toStdString());
+        ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
+        EXPECT_TRUE(SichtbarAn(lage));
+        ASSERT_NO_FATAL_FAILURE(AusDerFensterliste(kind->windowTitle()));
+        EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000))
+            << "the main window stays behind the 3D window";
+        EXPECT_TRUE(desktop::WarteBisAktiv(&W())) << "the main window is not active";
+        EXPECT_EQ(W().MDIArea->activeSubWindow(), kind);
+    }
 }
 
 // Windows the main window opens, their buttons in front of the 3D window: the

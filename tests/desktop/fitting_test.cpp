@@ -36,8 +36,6 @@
 namespace qirv {
 namespace {
 
-constexpr uint32_t EscTaste = 0xff1b;  // Escape
-
 class FittingFenster : public desktop::MitAktivemHauptfenster {
 protected:
     void TearDown() override {
@@ -183,7 +181,7 @@ TEST_F(FittingFenster, EscClosesTheWindowWhoseFirstControlIsOff) {
         ASSERT_FALSE(f->cmdGotoTpRhoEditor->isEnabled());
         ASSERT_TRUE(QTest::qWaitFor(
             [f] { return f->SubWindow() && f->SubWindow()->mdiArea()->activeSubWindow() == f->SubWindow(); }, 5000));
-        desktop::Taste(EscTaste);
+        desktop::Taste(desktop::EscTaste);
         EXPECT_TRUE(QTest::qWaitFor([] { return !frmQFitting::Loaded(); }, 5000))
             << "Esc left the window open; the focus is on " << desktop::Beschreibe(QApplication::focusWidget());
         platform::UnloadForm("frmQFitting");

@@ -114,6 +114,22 @@ TEST_F(Fensterregeln, TheInputBoxStaysInFrontOfTheMainWindowThe3DWindowBesideItA
         EXPECT_TRUE(QTest::qWaitFor([f] { return QApplication::activeWindow() == f; })) << f->Caption().toStdString();
     }
     EXPECT_NE(eintrag(QStringLiteral("Hauptfenster")), nullptr) << "the child windows stay listed";
+
+    // A child window chosen while the 3D window is the active one: the main
+    // window comes forward and active with it.
+    const QList<QMdiSubWindow*> kinder = W().MDIArea->subWindowList();
+    ASSERT_GE(kinder.size(), 2);
+    for (QMdiSubWindow* kind : kinder) {
+        SCOPED_TRACE(kind->windowTitle().toStdString());
+        g.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&g] { return QApplication::activeWindow() == &g; }));
+        emit liste->aboutToShow();
+        QAction* a = eintrag(kind->windowTitle());
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &W(); })) << "the 3D window stays active";
+        EXPECT_EQ(W().MDIArea->activeSubWindow(), kind);
+    }
 }
 
 // A child window's band from the top of its title bar down to the bottom of

@@ -1,0 +1,62 @@
+#pragma once
+// Which windows beside the main window (not transient for it: the 3D window)
+// the windows shown in front of the main window cover, and when such a window
+// comes back in front: the rule the window system follows (platform/ui/forms.h).
+// A window shown over the main window brings the main window in front of the
+// windows beside it (a click on its menu bar already did). Once the last window
+// that covers one of them is closed, that one comes in front again where it
+// stood: else closing a calculation left the 3D window behind the main window,
+// which covers the screen, as if it had closed too.
+#include <algorithm>
+#include <vector>
+
+namespace qirv::platform {
+
+template <class Fenster>
+class Verdeckungen {
+public:
+    // `fenster` was shown over the main window while `daneben` were open beside it.
+    void Gezeigt(const Fenster& fenster, const std::vector<Fenster>& daneben) {
+        for (const Fenster& d : daneben) {
+            if (d == fenster) continue;
+            std::vector<Fenster>& verdecker = Eintrag(d);
+            if (std::find(verdecker.begin(), verdecker.end(), fenster) == verdecker.end())
+                verdecker.push_back(fenster);
+        }
+    }
+
+    // `fenster` was hidden or unloaded. Returns the windows beside the main
+    // window that it was the last cover of, in the order they were first
+    // covered; a window beside it that closes is forgotten.
+    std::vector<Fenster> Geschlossen(const Fenster& fenster) {
+        std::vector<Fenster> nachVorn;
+        std::erase_if(eintraege_, [&](Daneben& e) {
+            if (e.fenster == fenster) return true;
+            if (std::erase(e.verdecker, fenster) == 0 || !e.verdecker.empty()) return false;
+            nachVorn.push_back(e.fenster);
+            return true;
+        });
+        return nachVorn;
+    }
+
+    // Whether a window shown and still open covers `daneben`.
+    bool Verdeckt(const Fenster& daneben) const {
+        return std::any_of(eintraege_.begin(), eintraege_.end(),
+                           [&](const Daneben& e) { return e.fenster == daneben && !e.verdecker.empty(); });
+    }
+
+private:
+    struct Daneben {
+        Fenster fenster;
+        std::vector<Fenster> verdecker;
+    };
+    std::vector<Fenster>& Eintrag(const Fenster& daneben) {
+        for (Daneben& e : eintraege_)
+            if (e.fenster == daneben) return e.verdecker;
+        eintraege_.push_back({daneben, {}});
+        return eintraege_.back().verdecker;
+    }
+    std::vector<Daneben> eintraege_;
+};
+
+}  // namespace qirv::platform
