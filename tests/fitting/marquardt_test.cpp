@@ -402,3 +402,125 @@ TEST(Marquardt, StandardDeviationsOfALinearModelAreTheTextbookOnes) {
         }
     }
 }
+
+// Ends held at a bound whose linearisation promises a drop that no shortened
+// Gauss-Newton step realises (points of random cases that showed each): the
+// drop counts as no drop only where no other step inside the bounds realises
+// it, the columns are independent, their condition is below 1e8 and the drop
+// below 1e-3 of the sum. Each of these ends misses one of those conditions and
+// stops short where it stands.
+TEST(Marquardt, AnUnrealisedDropAtABoundCountsOnlyWithinItsLimits) {
+    struct Fall {
+        const char* name;
+        int slot;
+        bool logFit;
+        bool lg;  // the vapour-pressure slot's lg form
+        std::vector<double> start;
+        std::vector<int> fest;  // fixed positions
+        std::vector<XYPunkt> punkte;
+        double fqs;      // the sum where it stops
+        bool amLimit;    // its loop had reached a limit
+    };
+    const Fall faelle[] = {
+        {"a step of one parameter realises the drop", 4, false, false, {88.6409168, 1.5940882e-05, 0.0129735875}, {},
+         {
+             {46.4953461f, -1.53701103f}, {53.3645706f, -0.00125626067f}, {60.2337952f, -0.0010267921f},
+             {67.1030197f, -0.00083923823f}, {73.9722443f, -0.000685943f}, {80.8414688f, -0.000560648623f},
+             {87.7106934f, -0.000458240567f}}, 2.362408, true},
+        {"a condition above 1e8", 7, false, false, {20, 0.343342122, -1, 6.19910213e-34, 2}, {2},
+         {
+             {0.00137743517f, 22354.748f}, {0.00162633439f, 15403.2324f}, {0.00187523349f, 10676.4043f},
+             {0.00212413259f, 7389.34668f}, {0.00237303181f, 5100.56104f}, {0.00262193102f, 3522.38599f},
+             {0.00287083024f, 2430.47021f}, {0.00311972946f, 1682.68396f}, {0.00336862844f, 1166165.25f}}, 5.044547e8, false},
+        {"a drop above 1e-3 of the sum", 11, false, false, {600, 0.00768222743, 342.538184, 6425.0184}, {2},
+         {
+             {0.0152298063f, 1.00134099f}, {0.0161135308f, 1.05241859f}, {0.0169972572f, 1.1293062f},
+             {0.0178809818f, 1.16918445f, -1}, {0.0187647082f, 1.27081144f}, {0.0196484346f, 1.31495416f},
+             {0.0205321591f, 1.3750416f}, {0.0214158855f, 1.49095392f}, {0.0222996101f, 1.55311954f},
+             {0.0231833365f, 1.64298558f}, {0.024067061f, 1.76978803f}, {0.0249507874f, 1.87228429f},
+             {0.025834512f, 1.9588598f}, {0.0267182384f, 2.05640459f}, {0.0276019648f, 2.14501977f},
+             {0.0284856893f, 2287.63403f}, {0.0293694157f, 2.47449112f}, {0.0302531403f, 2.52994728f, -1},
+             {0.0311368667f, 2.75551724f}, {0.0320205912f, 2.92683887f}, {0.0329043157f, 3.06629658f},
+             {0.033788044f, 3.24487662f}, {0.0346717685f, 3.36473155f}, {0.0355554931f, 3.64302564f},
+             {0.0364392214f, 3.73778152f}, {0.0373229459f, 4.00054073f, -1}}, 4996436, false},
+        {"dependent columns", 16, true, false, {20, 0.02, -1e-5, 4490099.17, 0}, {5},
+         {
+             {3.93950188e-07f, 2.63609627e-06f}, {4.03327249e-07f, 2.60496563e-06f},
+             {4.1270431e-07f, 2.57420243e-06f}, {4.22081371e-07f, 2.54380279e-06f},
+             {4.31458432e-07f, 2.51376218e-06f}, {4.40835493e-07f, 2.48407605e-06f},
+             {4.50212553e-07f, 2.45474075e-06f, -1}, {4.59589586e-07f, 2.42575175e-06f},
+             {4.68966647e-07f, 2.39710516e-06f}, {4.78343736e-07f, 2.36879691e-06f},
+             {4.87720797e-07f, 2.3408229e-06f, -1}, {4.97097858e-07f, 2.31317927e-06f, -1},
+             {5.06474862e-07f, 2.28586191e-06f}, {5.15851923e-07f, 2.25886743e-06f},
+             {5.25228984e-07f, 2.23219149e-06f}, {5.34606045e-07f, 2.2058307e-06f},
+             {5.43983106e-07f, 2.17978118e-06f}, {5.53360167e-07f, 2.15403952e-06f},
+             {5.62737227e-07f, 2.12860164e-06f}, {5.72114288e-07f, 2.10346411e-06f},
+             {5.81491349e-07f, 2.07862354e-06f, -1}, {5.9086841e-07f, 0.00205407618f},
+             {6.00245471e-07f, 2.02981892e-06f, -1}, {6.09622532e-07f, 2.00584805e-06f},
+             {6.18999593e-07f, 1.98216026e-06f}, {6.28376654e-07f, 1.95875214e-06f},
+             {6.37753715e-07f, 1.9356205e-06f}, {6.47130776e-07f, 1.91276195e-06f},
+             {6.56507837e-07f, 1.89017351e-06f}}, 44.44287, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        FitZustand f = FitMit(fall.slot, fall.punkte);
+        f.LogFit = fall.logFit;
+        f.chkLg[static_cast<size_t>(fall.slot)] = fall.lg;
+        f.ParFixiert.fill(false);
+        for (const int k : fall.fest) f.ParFixiert[static_cast<size_t>(k)] = true;
+        const MarquardtErgebnis e = FitteNichtlinear(f, f.NPar, AktiveFitPunkte(f), SkalierterStart(f, fall.start));
+        EXPECT_EQ(e.Abbruch, fall.amLimit);
+        EXPECT_EQ(e.Stillstand, !fall.amLimit);
+        EXPECT_FALSE(e.Fehler || e.Singulaer);
+        ErwarteRelativ(e.FQS, fall.fqs, 1e-6);
+        EXPECT_TRUE(std::any_of(e.AnGrenze.begin(), e.AnGrenze.end(), [](bool b) { return b; }));
+    }
+}
+
+// A parameter that does not act at the end, whose every trial value leaves
+// the model without a value at the points (the DIPPR heat of vaporisation on
+// points beyond T(cr): (1 - Tr)^(B + C Tr) has a value there only for an
+// integer exponent, and C is 0): nothing says that the end is optimal, so it
+// is short of the optimum, not a singular end.
+TEST(Marquardt, AFadedParameterWhoseTrialsAllFailIsNoOptimum) {
+    std::vector<XYPunkt> punkte;
+    for (int i = 0; i < 11; ++i)
+        punkte.push_back({static_cast<float>(450 + 20 * i), static_cast<float>(1000 + 37 * std::sin(1.7 * i))});
+    FitZustand f = FitMit(15, punkte, 413.7);
+    f.LogFit = false;
+    f.ParFixiert.fill(false);
+    f.ParFixiert[2] = f.ParFixiert[4] = f.ParFixiert[5] = true;  // B = 2, D = E = 0
+    const MarquardtErgebnis e = FitteNichtlinear(f, f.NPar, AktiveFitPunkte(f), SkalierterStart(f, {30000, 2, 0, 0, 0}));
+    EXPECT_TRUE(e.Stillstand);
+    EXPECT_FALSE(e.Abbruch || e.Fehler || e.Singulaer);
+    // C is untouched, A the least-squares factor of (1 - Tr)^2.
+    EXPECT_EQ(e.FitPar[3], 0.0);
+    double sxy = 0, sxx = 0;
+    for (const XYPunkt& p : punkte) {
+        const double g = std::pow(1 - p.x / 413.7, 2);
+        sxy += g * p.y;
+        sxx += g * g;
+    }
+    ErwarteRelativ(e.FitPar[1] * f.ParSkala[1], sxy / sxx, 1e-7);
+}
+
+// The checks of a fit's ends (trials of faded terms, fits gone on from lower
+// points) draw on one store of 10000 residual sweeps per parameter over up to
+// 30 active points. Shomate on 8 active points whose D and E terms fade:
+// their trials use up the store, and the end is a stop at a limit, not a
+// singular optimum; the work taken stays within a small step of the store.
+TEST(Marquardt, TheChecksOfAnEndStopWhereTheirStoreOfWorkRunsOut) {
+    FitZustand f = FitMit(17, {
+        {0.013716816f, 2.5540578e-06f}, {0.0165356565f, 3.93746041e-06f}, {0.019354498f, 6.07018183e-06f, -1},
+        {0.0221733376f, 9.3580893e-06f}, {0.0249921791f, 1.44268879e-05f}, {0.0278110188f, 0.0222411975f},
+        {0.0306298602f, 3.42881176e-05f}, {0.0334486999f, 5.28602432e-05f}, {0.0362675413f, 8.14919331e-05f}});
+    f.LogFit = false;
+    f.ParFixiert.fill(false);
+    ASSERT_EQ(AktiveFitPunkte(f), 8);
+    const MarquardtErgebnis e = FitteNichtlinear(f, f.NPar, 8, SkalierterStart(f, {30, 0.2, -2e-5, -1e-8, -1e6}));
+    EXPECT_TRUE(e.Abbruch);
+    EXPECT_FALSE(e.Stillstand || e.Fehler || e.Singulaer);
+    const long vorrat = 10000L * 5;  // 5 parameters, fewer than 30 points
+    EXPECT_GE(e.Vorratsdurchlaeufe, vorrat);
+    EXPECT_LE(e.Vorratsdurchlaeufe, vorrat + vorrat / 100);
+}
