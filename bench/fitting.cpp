@@ -6,7 +6,8 @@
 // And Frost-Kalkwarf with the measure y on points with one typed in Pa; the
 // DIPPR cp of real liquids whose first end has a faded term (tried again and
 // gone on from), also on 200 points; toluene's Frost-Kalkwarf by plain
-// differences, which goes on from the fit of ln p.
+// differences, which goes on from the fit of ln p; the checked ends of
+// ethylene's and hydrogen sulfide's cp, also on 200 points.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -93,9 +94,8 @@ void Realfluid(benchmark::State& st, int slot, double Tkrit, std::vector<XYPunkt
     if (e.Abbruch || e.Stillstand || e.Fehler || e.Singulaer) st.SkipWithError("the fit did not reach its optimum");
 }
 
-// The 30 points of methane's liquid cp interpolated to n.
-std::vector<XYPunkt> MethanCp(size_t n) {
-    const std::vector<XYPunkt> g = test::MethanCpMol();
+// The points g interpolated to n.
+std::vector<XYPunkt> Interpoliert(const std::vector<XYPunkt>& g, size_t n) {
     std::vector<XYPunkt> v;
     for (size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(g.size() - 1) * static_cast<double>(i) / static_cast<double>(n - 1);
@@ -108,8 +108,26 @@ std::vector<XYPunkt> MethanCp(size_t n) {
 
 BENCHMARK_CAPTURE(Realfluid, IsobutanCpVerblasst, 18, 407.81, test::IsobutanCpMol())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Realfluid, MethanCpVerblasst, 18, 190.564, test::MethanCpMol())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Realfluid, MethanCpVerblasst200, 18, 190.564, MethanCp(200))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Realfluid, MethanCpVerblasst200, 18, 190.564, Interpoliert(test::MethanCpMol(), 200))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Realfluid, ToluolFrostKalkwarf, 5, 591.75, test::ToluolDampfdruck())->Unit(benchmark::kMillisecond);
+
+// Ends whose checks go on from faded terms (ethylene's liquid cp close to
+// T(cr)) or run into their store (hydrogen sulfide's ideal-gas cp, which
+// stops short), on their own points and on 200.
+void Gepruft(benchmark::State& st, int slot, double Tkrit, std::vector<XYPunkt> punkte) {
+    FitZustand f = test::FitMit(slot, punkte, Tkrit);
+    f.LogFit = false;
+    const MarquardtErgebnis e = Wiederholt(st, f, Startwerte(f), FitteNichtlinear);
+    st.counters["Vorrat"] = static_cast<double>(e.Vorratsdurchlaeufe);
+}
+BENCHMARK_CAPTURE(Gepruft, EthenCp, 18, 282.35, test::EthenCpMol())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Gepruft, EthenCp200, 18, 282.35, Interpoliert(test::EthenCpMol(), 200))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Gepruft, SchwefelwasserstoffCp, 18, 373.1, test::SchwefelwasserstoffCpIdealgas())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Gepruft, SchwefelwasserstoffCp200, 18, 373.1,
+                  Interpoliert(test::SchwefelwasserstoffCpIdealgas(), 200))
+    ->Unit(benchmark::kMillisecond);
 
 void Regression(benchmark::State& st) {
     FitZustand f = test::FitMit(1, test::WagnerPunkte(50));
