@@ -18,6 +18,7 @@
 #include "platform/scripted.h"
 #include "session/lempeji.h"
 #include "session/programm.h"
+#include "support/heute.h"
 #include "support/test_env.h"
 
 namespace qirv {
@@ -31,15 +32,7 @@ const fs::path Golden = fs::path(QIRV_TESTS_DIR) / "data" / "golden";
 // compares with one written on another day.
 constexpr const char* DatumPlatzhalter = "<Datum>";
 
-// Today's local date in a strftime form: the C library's formatting, not the
-// program's month and year arithmetic.
-std::string Heute(const char* form) {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[32];
-    return std::string(buf, std::strftime(buf, sizeof buf, form, &tm));
-}
+using test::Heute;
 
 // The dates of the days before and after the file was written (apart when it
 // was written across midnight).

@@ -11,9 +11,9 @@
 #include "core/eos.h"
 #include "core/modellnamen.h"
 #include "core/state.h"
-#include "data/dateidatum.h"
 #include "platform/scripted.h"
 #include "session/ablage.h"
+#include "support/heute.h"
 #include "session/programm.h"
 #include "statecalc/ergebnisliste.h"
 #include "statecalc/listendatei.h"
@@ -241,9 +241,9 @@ TEST(ListenDatei, GoldenFilesOfThreeSituations) {
             f.setzen();
             Prog.Dezimaltrennzeichen = dezimal;
             Prog.DezimalKomma = dezimal == ',';
-            const std::string vorher = DatumMonatTagJahr();
+            const std::string vorher = test::Heute("%m-%d-%Y");
             const Ausgabe a = SchreibeListe("liste", true, f.global, f.situation);
-            const std::string nachher = DatumMonatTagJahr();
+            const std::string nachher = test::Heute("%m-%d-%Y");
             EXPECT_EQ(a.name, Prog.ProgrammVerzeichnis + "/liste.LST");
             EXPECT_EQ(a.fehler, 0);
             EXPECT_TRUE(dienste.msg.shown.empty());
