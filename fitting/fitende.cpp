@@ -148,7 +148,7 @@ private:
     // than a stationary end allows: found (in tiefer_), none, or the end's
     // work ran out before either was known.
     enum class Suche { Gefunden, Keiner, ArbeitAus };
-    Suche SucheTiefer(const std::vector<ParVektor>& schritte);
+    Suche SucheTiefer(const std::vector<ParVektor>& schritte, double anteil = Stationaritaet);
     bool Plateau() const;
     bool ModellVernachlaessigbar() const;
     std::vector<int> Randpunkte();
@@ -206,6 +206,7 @@ private:
     // The last Gauss-Newton steps found no lower sum, however short.
     bool unrealisiert_ = false;
     ParVektor tiefer_{};  // the lower point SucheTiefer found
+    bool stationaerVorher_ = false;  // the rules found the end stationary before the last look
     Proben proben_;
 };
 
@@ -328,15 +329,15 @@ bool Ende::Freigeben() {
     return true;
 }
 
-// A step inside the bounds that lowers the sum by more than a stationary end
-// allows (1e-7 of it, beyond its noise): each of `schritte` (a linearisation's
+// A step inside the bounds that lowers the sum by more than `anteil` of it
+// (beyond its noise; a stationary end allows 1e-7): each of `schritte` (a linearisation's
 // step) cut to the bounds and halved up to 30 times, the steepest descent of
 // the free positions, shortened as those, and each position not fixed alone
 // by a hundredth down to 1e-8 of its size (one held at a bound back inside).
 // Where none does, a drop a linearisation promised is not there (its
 // curvature is too strong for it, next to a bound or where two terms cancel).
-Ende::Suche Ende::SucheTiefer(const std::vector<ParVektor>& schritte) {
-    const double grenze = S_ - Stationaritaet * S_ - Rauschen(f_, abl_);
+Ende::Suche Ende::SucheTiefer(const std::vector<ParVektor>& schritte, double anteil) {
+    const double grenze = S_ - anteil * S_ - Rauschen(f_, abl_);
     auto senkt = [&](const ParVektor& qt) {
         bool bewegt = false;
         for (int j = 1; j <= NPar_; ++j) bewegt = bewegt || qt[j] + Vergleichsoffset != X_[j] + Vergleichsoffset;
@@ -550,15 +551,19 @@ bool Ende::ModellVernachlaessigbar() const {
 // either has a step, freed beside the free ones, that leads out of the box,
 // or one that promises no drop above the same threshold. A drop promised is
 // sought by a step inside the bounds: where one realises it the fit goes on
-// from there (Tiefer); where none does, it counts only at an end held at a
-// bound, below 1e-3 of the sum, over independent columns of a condition
-// below 1e8 (the rule of Urteile); otherwise, and where the work runs out
-// first, the end is short of the optimum.
+// from there (Tiefer), where the work runs out first the end is short of the
+// optimum. Where none realises it, a held step's drop is not there (the
+// rules free such a position only where the steps that follow end
+// stationary); a drop of the free positions counts as none only at an end
+// held at a bound, below 1e-3 of the sum, over independent columns of a
+// condition below 1e8 (the rule of Urteile), or over columns the
+// derivatives cannot hold where the rules found the point stationary before
+// the last look moved it; else the end is short.
 Ende::Pruefung Ende::StationaerUndGehalten() {
     const double schwelle = Stationaritaet * S_ + Rundungsanteil(f_, abl_);
     std::vector<ParVektor> schritte;
-    Linearisierung versprochen = lin_;
-    if (lin_.Abfall > schwelle) schritte.push_back(lin_.Schritt);
+    const bool frei = lin_.Abfall > schwelle;
+    if (frei) schritte.push_back(lin_.Schritt);
     bool gehalten = false;
     for (int j = 1; j <= NPar_; ++j) {
         if (st_[j] >= 0) continue;
@@ -567,18 +572,22 @@ Ende::Pruefung Ende::StationaerUndGehalten() {
         mit[j] = Frei;
         const Linearisierung lj = Linearisiere(abl_, mit, NPar_);
         const bool hinein = st_[j] == AmUnteren ? lj.Schritt[j] > 0 : lj.Schritt[j] < 0;
-        if (!hinein || !(lj.Abfall - lin_.Abfall > schwelle)) continue;
-        schritte.push_back(lj.Schritt);
-        if (lj.Abfall > versprochen.Abfall) versprochen = lj;
+        if (hinein && lj.Abfall - lin_.Abfall > schwelle) schritte.push_back(lj.Schritt);
     }
     if (schritte.empty()) return Pruefung::Angeboten;
-    switch (SucheTiefer(schritte)) {
+    // A point lower by 1e-6 of the sum is one to go on from, as a faded term's trial.
+    switch (SucheTiefer(schritte, Verblassen)) {
         case Suche::Gefunden: return Pruefung::Tiefer;
         case Suche::ArbeitAus: return Pruefung::Kurz;
         case Suche::Keiner: break;
     }
-    const bool unrealisierbar = gehalten && !versprochen.Abhaengig && versprochen.Kondition < Verlaesslich &&
-                                versprochen.Abfall <= Unrealisiert * S_ + Rundungsanteil(f_, abl_);
+    if (!frei) return Pruefung::Angeboten;
+    // Over columns too nearly dependent for 64-bit derivatives to hold a step,
+    // the judgement of the point before the last look on both sides stands
+    // where it found that point stationary.
+    const bool verlaesslich = !lin_.Abhaengig && lin_.Kondition < Verlaesslich;
+    if (!verlaesslich && stationaerVorher_) return Pruefung::Angeboten;
+    const bool unrealisierbar = gehalten && verlaesslich && lin_.Abfall <= Unrealisiert * S_ + Rundungsanteil(f_, abl_);
     return unrealisierbar ? Pruefung::Angeboten : Pruefung::Kurz;
 }
 
@@ -716,7 +725,8 @@ void Ende::Urteile() {
     // realises is one the 64-bit derivatives cannot leave, and a large drop
     // that none realises is a linearisation gone wrong: short of the optimum.)
     const bool gehalten = std::any_of(st_.begin() + 1, st_.begin() + 1 + NPar_, [](int z) { return z < 0; });
-    const bool stationaer = Stationaer(Stationaritaet) ||
+    stationaerVorher_ = Stationaer(Stationaritaet);
+    const bool stationaer = stationaerVorher_ ||
                             (gehalten && !lin_.Abhaengig && lin_.Kondition < Verlaesslich &&
                              Stationaer(Unrealisiert) && unrealisiert_ && SucheTiefer({}) == Suche::Keiner);
     // A trial of a faded term needs its sum alone.

@@ -465,7 +465,7 @@ TEST(Marquardt, AnUnrealisedDropAtABoundCountsOnlyWithinItsLimits) {
         SCOPED_TRACE(fall.name);
         FitZustand f = FitMit(fall.slot, fall.punkte);
         f.LogFit = fall.logFit;
-        f.chkLg[static_cast<size_t>(fall.slot)] = fall.lg;
+        if (fall.slot >= 3 && fall.slot <= 7) f.chkLg[static_cast<size_t>(fall.slot)] = fall.lg;
         f.ParFixiert.fill(false);
         for (const int k : fall.fest) f.ParFixiert[static_cast<size_t>(k)] = true;
         const MarquardtErgebnis e = FitteNichtlinear(f, f.NPar, AktiveFitPunkte(f), SkalierterStart(f, fall.start));
