@@ -359,19 +359,27 @@ MarquardtErgebnis Anpassung(const FitZustand& f, int NPar, int NAktiv, const Par
 
 namespace {
 
-// The residual sweeps per parameter that the checks of one fit's ends may
-// take beyond the fit itself (trials of faded terms, fits gone on from lower
-// points): some ten fits' worth over up to 30 points; over more points
+// The residual sweeps per parameter that the checks of one Start's ends may
+// take beyond the fits themselves (trials of faded terms, fits gone on from
+// lower points): some six fits' worth over up to 30 points; over more points
 // proportionally fewer, so that their time stays the same.
-constexpr long ProbenVorrat = 10000;
+constexpr long ProbenVorrat = 6000;
 constexpr long VorratsPunkte = 30;
 
-MarquardtErgebnis Anpassung(const FitZustand& f, int NPar, int NAktiv, const ParVektor& q, const ParVektor& start) {
-    const long punkte = std::max<long>(NAktiv, 1);
-    const long voll = ProbenVorrat * std::clamp(NPar, 1, MaxPar) * std::min(punkte, VorratsPunkte) / punkte;
-    long vorrat = voll;
-    MarquardtErgebnis e = mq::Anpassung(f, NPar, NAktiv, q, start, {0, &vorrat});
-    e.Vorratsdurchlaeufe = voll - vorrat;
+// The store of one Start, shared by every fit it runs.
+struct Vorrat {
+    long voll, rest;
+    Vorrat(int NPar, int NAktiv) {
+        const long punkte = std::max<long>(NAktiv, 1);
+        voll = rest = ProbenVorrat * std::clamp(NPar, 1, MaxPar) * std::min(punkte, VorratsPunkte) / punkte;
+    }
+};
+
+MarquardtErgebnis Anpassung(const FitZustand& f, int NPar, int NAktiv, const ParVektor& q, const ParVektor& start,
+                            Vorrat& vorrat) {
+    const long vorher = vorrat.rest;
+    MarquardtErgebnis e = mq::Anpassung(f, NPar, NAktiv, q, start, {0, &vorrat.rest});
+    e.Vorratsdurchlaeufe = vorher - vorrat.rest;
     return e;
 }
 
@@ -392,18 +400,20 @@ bool MitLnVorlauf(const FitZustand& f, const MarquardtErgebnis& e) {
 }  // namespace
 
 MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv, const ParVektor& qStart) {
-    return Anpassung(f, NPar, NAktiv, qStart, qStart);
+    Vorrat vorrat(NPar, NAktiv);
+    return Anpassung(f, NPar, NAktiv, qStart, qStart, vorrat);
 }
 
 MarquardtErgebnis FitteNichtlinear(const FitZustand& f, int NPar, int NAktiv, const ParVektor& qStart) {
-    MarquardtErgebnis e = MarquardtNashFitting(f, NPar, NAktiv, qStart);
+    Vorrat vorrat(NPar, NAktiv);
+    MarquardtErgebnis e = Anpassung(f, NPar, NAktiv, qStart, qStart, vorrat);
     if (!MitLnVorlauf(f, e)) return e;
     FitZustand ln = f;
     ln.LogFit = true;
-    const MarquardtErgebnis vorlauf = MarquardtNashFitting(ln, NPar, NAktiv, qStart);
+    const MarquardtErgebnis vorlauf = Anpassung(ln, NPar, NAktiv, qStart, qStart, vorrat);
     mq::ZaehleDazu(e, vorlauf);
     if (vorlauf.Fehler) return e;
-    MarquardtErgebnis weiter = Anpassung(f, NPar, NAktiv, vorlauf.FitPar, qStart);
+    MarquardtErgebnis weiter = Anpassung(f, NPar, NAktiv, vorlauf.FitPar, qStart, vorrat);
     if (weiter.Fehler || !(weiter.FQS < e.FQS)) {
         mq::ZaehleDazu(e, weiter);
         return e;

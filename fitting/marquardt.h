@@ -72,8 +72,9 @@ struct MarquardtErgebnis {
     int Nachbesserungen = 0;  // Gauss-Newton steps taken after the loop
     int Enddurchlaeufe = 0;   // residual sweeps of the judgements of ends (each at most 300 NPar)
     // Residual sweeps taken from the store of the checks beyond the fit's own
-    // limits (10000 NPar over up to 30 active points, proportionally fewer
-    // over more); a little beyond it where the last step ran over.
+    // limits (6000 NPar over up to 30 active points, proportionally fewer
+    // over more, one store for every fit of a Start); a little beyond it
+    // where the last step ran over.
     long Vorratsdurchlaeufe = 0;
 };
 
@@ -86,7 +87,7 @@ MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv
 // The fit as the window runs it: MarquardtNashFitting, and where a
 // vapour-pressure slot (3..8) fitted by plain differences stops short, once
 // more from the fit of ln p from the same start; the lower sum counts. The
-// work of every run is counted.
+// work of every run is counted, and the runs share one store of the checks.
 MarquardtErgebnis FitteNichtlinear(const FitZustand& f, int NPar, int NAktiv, const ParVektor& q);
 
 // Sum of squared residuals over the active points at q; n counts the call.

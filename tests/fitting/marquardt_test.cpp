@@ -505,7 +505,7 @@ TEST(Marquardt, AFadedParameterWhoseTrialsAllFailIsNoOptimum) {
 }
 
 // The checks of a fit's ends (trials of faded terms, fits gone on from lower
-// points) draw on one store of 10000 residual sweeps per parameter over up to
+// points) draw on one store of 6000 residual sweeps per parameter over up to
 // 30 active points. Shomate on 8 active points whose D and E terms fade:
 // their trials use up the store, and the end is a stop at a limit, not a
 // singular optimum; the work taken stays within a small step of the store.
@@ -520,7 +520,7 @@ TEST(Marquardt, TheChecksOfAnEndStopWhereTheirStoreOfWorkRunsOut) {
     const MarquardtErgebnis e = FitteNichtlinear(f, f.NPar, 8, SkalierterStart(f, {30, 0.2, -2e-5, -1e-8, -1e6}));
     EXPECT_TRUE(e.Abbruch);
     EXPECT_FALSE(e.Stillstand || e.Fehler || e.Singulaer);
-    const long vorrat = 10000L * 5;  // 5 parameters, fewer than 30 points
+    const long vorrat = 6000L * 5;  // 5 parameters, fewer than 30 points
     EXPECT_GE(e.Vorratsdurchlaeufe, vorrat);
     EXPECT_LE(e.Vorratsdurchlaeufe, vorrat + vorrat / 100);
 }
