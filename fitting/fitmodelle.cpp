@@ -53,7 +53,7 @@ double ModellWert(const FitZustand& f, int Modell, double T, const ParVektor& p,
             y = hilfs(p0_FRO(f, T, p, f.Tcr_FRO, Modell == 6));
             break;
         case 7:
-            y = chk::exp(F * p[1] + F * chk::div(p[2], T) + p[3] * chk::log(T) + F * p[4] * chk::pow(T, p[5]));
+            y = hilfs(pDIPPR(T, p, F));
             break;
         case 8:
             y = hilfs(p0_WAG(T, p, f.Tcr_WAG, f.pcr_WAG));
@@ -186,6 +186,20 @@ FitWert p0_WAG(double T, const ParVektor& b, double Tcr, double pcr) {
     const double p = chk::fin(pcr * chk::exp(chk::div(S * Tcr, T)));
     if (p < 1e-35) return {0, true};
     return {p, false};
+}
+
+FitWert pDIPPR(double T, const ParVektor& p, double F) {
+    // Tested, not thrown, as cpSinh: trials far from the data overflow the
+    // exponential at every point.
+    constexpr FitWert fehler{0, true};
+    if (!(T > 0) || !std::isfinite(p[5])) return fehler;
+    const double q = p[2] / T, l = std::log(T), t = std::pow(T, p[5]);
+    if (!std::isfinite(q) || !std::isfinite(l) || !std::isfinite(t)) return fehler;
+    const double x = F * p[1] + F * q + p[3] * l + F * p[4] * t;
+    if (!std::isfinite(x)) return fehler;
+    const double y = std::exp(x);
+    if (!std::isfinite(y)) return fehler;
+    return {y, false};
 }
 
 FitWert cpSinh(double T, const ParVektor& b) {

@@ -56,6 +56,11 @@ long FrostKalkwarfSchritte();
 // exponent sum beyond 50 in magnitude or p below 1e-35: 0 with Fehler. Arithmetic faults go to the caller.
 FitWert p0_WAG(double T, const ParVektor& b, double Tcr, double pcr);
 
+// The vapour-pressure equation of slot 7 at T, exp(F A + F B/T + C ln T + F D T^E),
+// F the logarithm factor of its form; the flag where T <= 0 or a term or the
+// value is not finite (the classic operators' failures, tested).
+FitWert pDIPPR(double T, const ParVektor& p, double F);
+
 // DIPPR heat capacity A + B ((C/T)/sinh(C/T))^2 + D ((E/T)/cosh(E/T))^2; A
 // alone when B C D E is below 1e-35 in magnitude. Catches its own faults.
 FitWert cpSinh(double T, const ParVektor& b);

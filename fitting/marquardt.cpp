@@ -362,16 +362,18 @@ namespace {
 // The residual sweeps per parameter that the checks of one Start's ends may
 // take beyond the fits themselves (trials of faded terms, fits gone on from
 // lower points): some six fits' worth over up to 30 points; over more points
-// proportionally fewer, so that their time stays the same.
+// proportionally fewer, so that their time stays the same, but never fewer
+// than a faded term's trials take (methane's liquid cp on 200 points).
 constexpr long ProbenVorrat = 6000;
 constexpr long VorratsPunkte = 30;
+constexpr long MindestVorrat = 1500;
 
 // The store of one Start, shared by every fit it runs.
 struct Vorrat {
     long voll, rest;
     Vorrat(int NPar, int NAktiv) {
-        const long punkte = std::max<long>(NAktiv, 1);
-        voll = rest = ProbenVorrat * std::clamp(NPar, 1, MaxPar) * std::min(punkte, VorratsPunkte) / punkte;
+        const long punkte = std::max<long>(NAktiv, 1), n = std::clamp(NPar, 1, MaxPar);
+        voll = rest = std::max(ProbenVorrat * n * std::min(punkte, VorratsPunkte) / punkte, MindestVorrat * n);
     }
 };
 
