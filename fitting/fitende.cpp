@@ -134,7 +134,8 @@ class Ende {
 public:
     Ende(const FitZustand& f, int NPar, int NAktiv, const Grenzen& g, const SchleifenStand& s, MarquardtErgebnis& e)
         : f_(f), NPar_(NPar), NAktiv_(NAktiv), g_(g), X_(s.X), S_(s.S), st_(s.st), nfrei_(s.nfrei),
-          amLimit_(s.amLimit), fortschritt_(s.S < s.SAnfang - Verblassen * s.SAnfang), start_(s.Start), weiter_(s.Weiter), e_(e), endeGrenze_(300 * std::max(NPar, 1)) {}
+          amLimit_(s.amLimit), fortschritt_(s.S < s.SAnfang - Verblassen * s.SAnfang), start_(s.Start),
+          weiter_(s.Weiter), e_(e), endeGrenze_(300 * std::max(NPar, 1)) {}
 
     void Urteile();
 
@@ -160,6 +161,13 @@ private:
         bool unklar = false;
     };
     Proben Probiere(const std::vector<int>& stumm, double schwelle);
+    // A trial: positions fixed at values, the joint one of the faded term or a single one.
+    struct Probe {
+        std::vector<std::pair<int, double>> werte;
+        bool zusammen;
+    };
+    std::vector<Probe> Probenliste(const std::vector<int>& stumm, std::array<bool, 8>& ausgewertet) const;
+    MarquardtErgebnis Versuche(const Probe& probe, const ParVektor& von, double ziel) const;
     // The verdict of the check before an end is offered: offered, a lower
     // point to go on from (tiefer_, or the trials of faded terms in proben_),
     // or short of the optimum.
@@ -447,26 +455,13 @@ bool Ende::GeheWeiter(const std::vector<ParVektor>& von) {
 }
 
 // The trials of the faded positions `stumm` (C/T of the DIPPR cp beyond
-// about 40, a term below the rounding of the others), each a fit with them
-// fixed that judges only its sum, from the end and from the user's start:
-// the faded positions together at their start values, and each alone at its
-// start value, a tenth and ten times its end value, and at the powers of ten
-// from 1e-3 up to its bound and the bound itself, of both signs (inside its
-// bounds). Where no trial of a position can be evaluated or the trials'
-// store runs out, the end cannot be told optimal (unklar). Their work is
-// counted into e_.
-Ende::Proben Ende::Probiere(const std::vector<int>& stumm, double schwelle) {
-    Proben p;
-    std::array<bool, 8> ausgewertet{};
-    MarquardtErgebnis arbeit;
+// about 40, a term below the rounding of the others): the faded positions
+// together at their start values, and each alone at its start value, a tenth
+// and ten times its end value, and at the powers of ten from 1e-3 up to its
+// bound and the bound itself, of both signs (inside its bounds). A position
+// with no value to try counts as judged (in `ausgewertet`).
+std::vector<Ende::Probe> Ende::Probenliste(const std::vector<int>& stumm, std::array<bool, 8>& ausgewertet) const {
     auto gleich = [](double u, double w) { return std::fabs(u - w) <= 1e-9 * std::fabs(w); };
-    bool vomStart = false;
-    for (int j = 1; j <= NPar_; ++j) vomStart = vomStart || (st_[j] != Fest && !gleich(X_[j], start_[j]));
-    // The trials, the cheap ones from the end first; the first that finds a lower sum ends them.
-    struct Probe {
-        std::vector<std::pair<int, double>> werte;
-        bool zusammen;
-    };
     std::vector<Probe> proben;
     if (stumm.size() > 1) {
         std::vector<std::pair<int, double>> alle;
@@ -487,35 +482,51 @@ Ende::Proben Ende::Probiere(const std::vector<int>& stumm, double schwelle) {
         if (werte.empty()) ausgewertet[static_cast<size_t>(j)] = true;
         for (const double w : werte) proben.push_back({{{j, w}}, false});
     }
-    for (const ParVektor* von : {&std::as_const(X_), &start_}) {
-        const bool ausStart = von == &start_;
-        if (ausStart && !vomStart) continue;
-        std::optional<MarquardtErgebnis> zusammen, einzeln;
+    return proben;
+}
+
+// One trial: a fit from `von` with the trial's positions fixed at its
+// values that judges only its sum, ending early below `ziel` (-1: to its end).
+MarquardtErgebnis Ende::Versuche(const Probe& probe, const ParVektor& von, double ziel) const {
+    FitZustand f = f_;
+    ParVektor q = von;
+    for (const auto& [j, w] : probe.werte) {
+        f.ParFixiert[static_cast<size_t>(j)] = true;
+        q[j] = w;
+    }
+    return Anpassung(f, NPar_, NAktiv_, q, start_, {-1, weiter_.Vorrat, ziel});
+}
+
+// The trials of `stumm` (Probenliste) with the others fitted again from the
+// end, each to its end, the best lowering the sum below `schwelle` counting,
+// and, where none does, from the user's start, the first that does counting.
+// Where no trial of a position can be evaluated or the trials' store runs
+// out, the end cannot be told optimal (unklar). Their work is counted into e_.
+Ende::Proben Ende::Probiere(const std::vector<int>& stumm, double schwelle) {
+    Proben p;
+    std::array<bool, 8> ausgewertet{};
+    const std::vector<Probe> proben = Probenliste(stumm, ausgewertet);
+    MarquardtErgebnis arbeit;
+    bool vomStart = false;
+    for (int j = 1; j <= NPar_; ++j)
+        vomStart = vomStart || (st_[j] != Fest && std::fabs(X_[j] - start_[j]) > 1e-9 * std::fabs(start_[j]));
+    for (const bool ausStart : {false, true}) {
+        if (p.zusammen || p.einzeln || (ausStart && !vomStart)) break;
         for (const Probe& pr : proben) {
-            if (p.zusammen || p.einzeln || (ausStart && (zusammen || einzeln))) break;
-            const Fortsetzung probe{-1, weiter_.Vorrat, ausStart ? schwelle : -1.0};
-            if (probe.Erschoepft()) {
+            if (ausStart && (p.zusammen || p.einzeln)) break;
+            if (Fortsetzung{-1, weiter_.Vorrat}.Erschoepft()) {
                 p.unklar = true;
                 break;
             }
-            FitZustand f = f_;
-            ParVektor q = *von;
-            for (const auto& [j, w] : pr.werte) {
-                f.ParFixiert[static_cast<size_t>(j)] = true;
-                q[j] = w;
-            }
-            const MarquardtErgebnis t = Anpassung(f, NPar_, NAktiv_, q, start_, probe);
+            const MarquardtErgebnis t = Versuche(pr, ausStart ? start_ : X_, ausStart ? schwelle : -1.0);
             // A trial cut short by the store tells nothing.
-            p.unklar = p.unklar || probe.Erschoepft();
+            p.unklar = p.unklar || Fortsetzung{-1, weiter_.Vorrat}.Erschoepft();
             ZaehleDazu(arbeit, t);
             if (t.Fehler) continue;
             for (const auto& [j, w] : pr.werte) ausgewertet[static_cast<size_t>(j)] = true;
-            std::optional<MarquardtErgebnis>& bestes = pr.zusammen ? zusammen : einzeln;
+            std::optional<MarquardtErgebnis>& bestes = pr.zusammen ? p.zusammen : p.einzeln;
             if (t.FQS < schwelle && (!bestes || t.FQS < bestes->FQS)) bestes = t;
         }
-        // The trials from the end offer their best; those from the start, the first lower sum.
-        if (zusammen) p.zusammen = std::move(zusammen);
-        if (einzeln) p.einzeln = std::move(einzeln);
     }
     ZaehleDazu(e_, arbeit);
     p.unklar = p.unklar || std::any_of(stumm.begin(), stumm.end(), [&](int j) { return !ausgewertet[static_cast<size_t>(j)]; });
@@ -660,7 +671,7 @@ void Ende::Seitenblick() {
     }
     e_.FitPar = q;
     e_.FQS = FQS;
-    S_ = FQS;
+    S_ = FQS;  // the check judges the point shown
 }
 
 // Short of the optimum: at a limit when the loop or the end ran out of

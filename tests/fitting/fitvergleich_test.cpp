@@ -908,16 +908,16 @@ std::vector<XYPunkt> Punkte(Groesse g, Art art, int nPar) {
 
 // ---- real-fluid data that ended wrongly -----------------------------------------------
 
+using test::CpIdealgasFastLinear;
+using test::EthenCpMol;
 using test::IsobutanCpMol;
 using test::MethanCpMol;
+using test::PropenDichte;
 using test::R134aCpMol;
 using test::Reihe;
-using test::ToluolDampfdruck;
-using test::PropenDichte;
-using test::EthenCpMol;
 using test::SchwefelwasserstoffCpIdealgas;
-using test::CpIdealgasFastLinear;
 using test::SchwefelwasserstoffDampfdruck;
+using test::ToluolDampfdruck;
 
 // Ammonia's vapour pressures in kPa.
 std::vector<XYPunkt> AmmoniakDampfdruck() {
