@@ -383,10 +383,9 @@ private:
     int anzahl_ = 0;
 };
 
+}  // namespace
 
-// `klicks` clicks at `global` once the X server has the pointer over `w`'s
-// window; true when it delivered every release to that window.
-bool KlicksAuf(const QWidget* w, QPoint global, int klicks, int ms) {
+bool KlickAuf(const QWidget* w, QPoint global, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t fenster = XFenster(w);
     if (!c || !fenster) return false;
@@ -400,20 +399,10 @@ bool KlicksAuf(const QWidget* w, QPoint global, int klicks, int ms) {
         return false;
     }
     Loslasszaehler losgelassen(fenster);
-    // In one go: the X server stamps them at once, so a double click stays one
-    // however late the program reads them.
-    for (int i = 0; i < klicks; ++i) {
-        Eingabe(XCB_BUTTON_PRESS, 1);
-        Eingabe(XCB_BUTTON_RELEASE, 1);
-    }
-    return QTest::qWaitFor([&] { return losgelassen.Anzahl() >= klicks; }, ms);
+    Eingabe(XCB_BUTTON_PRESS, 1);
+    Eingabe(XCB_BUTTON_RELEASE, 1);
+    return QTest::qWaitFor([&] { return losgelassen.Anzahl() >= 1; }, ms);
 }
-
-}  // namespace
-
-bool KlickAuf(const QWidget* w, QPoint global, int ms) { return KlicksAuf(w, global, 1, ms); }
-
-bool DoppelklickAuf(const QWidget* w, QPoint global, int ms) { return KlicksAuf(w, global, 2, ms); }
 
 bool Verschiebe(QWidget* w, QPoint ziel, int ms) {
     QWidget* fenster = w->window();

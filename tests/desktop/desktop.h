@@ -78,8 +78,6 @@ void Tippe(const std::string& text);  // digits, lower-case letters, '.', ' '
 // raise), so it is done by then, also where the program takes no input (a
 // window blocked by a modal one).
 bool KlickAuf(const QWidget* w, QPoint global, int ms = 5000);
-// A double click as KlickAuf clicks once, its two clicks given at once.
-bool DoppelklickAuf(const QWidget* w, QPoint global, int ms = 5000);
 // Moves `w`'s window as a user drags it by its title bar, the top left corner
 // of its frame to `ziel`, and waits until the X server has it there.
 bool Verschiebe(QWidget* w, QPoint ziel, int ms = 5000);

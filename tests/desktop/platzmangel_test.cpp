@@ -99,23 +99,15 @@ protected:
         }
     }
 
-    // A double click on the title bar of the child window, through the X
-    // server: it maximizes the window.
-    static bool Maximiere(ui::Form& f) {
+    // A click on the button `knopf` of a child window's title bar, through
+    // the X server, where the window is maximized or not as `maximiert` says;
+    // true once it is maximized or not as `danach` says. (The button, not a
+    // double click on the title: the two presses of a double click reach the
+    // window as one only while nothing comes between them.)
+    static bool TitelKnopf(ui::Form& f, QStyle::SubControl knopf, bool maximiert, bool danach) {
         QMdiSubWindow* sub = f.SubWindow();
-        QStyleOptionTitleBar o;
-        o.initFrom(sub);
-        const int titel = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, sub);
-        const QPoint mitte = sub->mapToGlobal(QPoint(sub->width() / 3, titel / 2));
-        return desktop::DoppelklickAuf(sub, mitte) && QTest::qWaitFor([sub] { return sub->isMaximized(); }, 5000);
-    }
-
-    // A click on the restore button of a maximized child window's title bar,
-    // through the X server.
-    static bool StelleWiederHer(ui::Form& f) {
-        QMdiSubWindow* sub = f.SubWindow();
-        if (!sub || !sub->isMaximized()) {
-            ADD_FAILURE() << f.Caption().toStdString() << " is not maximized";
+        if (!sub || sub->isMaximized() != maximiert) {
+            ADD_FAILURE() << f.Caption().toStdString() << (maximiert ? " is not maximized" : " is maximized");
             return false;
         }
         QStyleOptionTitleBar o;
@@ -124,15 +116,22 @@ protected:
         o.titleBarState = sub->windowState();
         o.subControls = QStyle::SC_All;
         o.rect.setHeight(sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, sub));
-        const QPoint mitte =
-            sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarNormalButton, sub).center();
-        if (sub->style()->hitTestComplexControl(QStyle::CC_TitleBar, &o, mitte, sub) != QStyle::SC_TitleBarNormalButton) {
-            ADD_FAILURE() << "no restore button at " << mitte.x() << "," << mitte.y() << " of the title bar";
+        const QPoint mitte = sub->style()->subControlRect(QStyle::CC_TitleBar, &o, knopf, sub).center();
+        if (sub->style()->hitTestComplexControl(QStyle::CC_TitleBar, &o, mitte, sub) != knopf) {
+            ADD_FAILURE() << "no such button at " << mitte.x() << "," << mitte.y() << " of the title bar";
             return false;
         }
-        return desktop::KlickAuf(sub, sub->mapToGlobal(mitte)) &&
-               QTest::qWaitFor([sub] { return !sub->isMaximized(); }, 5000);
+        if (!desktop::KlickAuf(sub, sub->mapToGlobal(mitte))) return false;
+        if (QTest::qWaitFor([sub, danach] { return sub->isMaximized() == danach; }, 5000)) return true;
+        ADD_FAILURE() << f.Caption().toStdString() << (danach ? " was not maximized" : " was not restored");
+        return false;
     }
+
+    // The maximize button of a child window's title bar clicked.
+    static bool Maximiere(ui::Form& f) { return TitelKnopf(f, QStyle::SC_TitleBarMaxButton, false, true); }
+
+    // The restore button of a maximized child window's title bar clicked.
+    static bool StelleWiederHer(ui::Form& f) { return TitelKnopf(f, QStyle::SC_TitleBarNormalButton, true, false); }
 
     // The data menu's item, clicked with the mouse.
     void Daten(const char* punkt) {
