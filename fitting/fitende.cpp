@@ -145,6 +145,14 @@ private:
     bool Stationaer(double schwelle) const;
     int Nachbessern();
     bool Freigeben();
+    // The linearisation with the held position j freed beside the free
+    // ones, where its step leads back inside with a drop above Freigabe of
+    // the sum beyond what the free positions promise alone.
+    std::optional<Linearisierung> Freigabeschritt(int j) const;
+    // An unrealised drop of the free positions counts as none: at an end
+    // held at a bound, below Unrealisiert of the sum, over independent
+    // columns whose condition lets the end's derivatives hold the step.
+    bool UnrealisiertOhneAbfall() const;
     // A point inside the bounds whose sum is lower than the end's by more
     // than a stationary end allows: found (in tiefer_), none, or the end's
     // work ran out before either was known.
@@ -168,6 +176,8 @@ private:
     };
     std::vector<Probe> Probenliste(const std::vector<int>& stumm, std::array<bool, 8>& ausgewertet) const;
     MarquardtErgebnis Versuche(const Probe& probe, const ParVektor& von, double ziel) const;
+    // The sum at the start of a trial; nullopt where it cannot be formed.
+    std::optional<double> Anfangssumme(const Probe& probe, const ParVektor& von);
     // The verdict of the check before an end is offered: offered, a lower
     // point to go on from (tiefer_, or the trials of faded terms in proben_),
     // or short of the optimum.
@@ -230,19 +240,7 @@ bool Ende::Ableiten() {
 // leads out is held there.
 Linearisierung Ende::LinearisiereGehalten() {
     Linearisierung l = Linearisiere(abl_, st_, NPar_);
-    for (int runde = 0; runde < NPar_; ++runde) {
-        bool gehalten = false;
-        for (int j = 1; j <= NPar_; ++j) {
-            if (st_[j] != Frei || !g_.AmRand(X_, j) || l.Schritt[j] == 0) continue;
-            const bool oberer = g_.oben[j] - X_[j] < X_[j] - g_.unten[j];
-            if (oberer == (l.Schritt[j] > 0)) {
-                st_[j] = oberer ? AmOberen : AmUnteren;
-                gehalten = true;
-            }
-        }
-        if (!gehalten) break;
-        l = Linearisiere(abl_, st_, NPar_);
-    }
+    while (g_.HalteAuswaerts(X_, l.Schritt, st_, NPar_)) l = Linearisiere(abl_, st_, NPar_);
     return l;
 }
 
@@ -303,17 +301,8 @@ int Ende::Nachbessern() {
 bool Ende::Freigeben() {
     for (int runde = 0; runde < NPar_ && Stationaer(Stationaritaet); ++runde) {
         int frei = 0;
-        for (int j = 1; j <= NPar_; ++j) {
-            if (st_[j] >= 0) continue;
-            Status mit = st_;
-            mit[j] = Frei;
-            const Linearisierung lj = Linearisiere(abl_, mit, NPar_);
-            const bool hinein = st_[j] == AmUnteren ? lj.Schritt[j] > 0 : lj.Schritt[j] < 0;
-            if (hinein && lj.Abfall - lin_.Abfall > Freigabe * S_ + Rundungsanteil(f_, abl_)) {
-                frei = j;
-                break;
-            }
-        }
+        for (int j = 1; j <= NPar_ && frei == 0; ++j)
+            if (st_[j] < 0 && Freigabeschritt(j)) frei = j;
         if (frei == 0) break;
         const Status stVorher = st_;
         const ParVektor XVorher = X_;
@@ -335,6 +324,21 @@ bool Ende::Freigeben() {
         }
     }
     return true;
+}
+
+std::optional<Linearisierung> Ende::Freigabeschritt(int j) const {
+    Status mit = st_;
+    mit[j] = Frei;
+    Linearisierung lj = Linearisiere(abl_, mit, NPar_);
+    const bool hinein = st_[j] == AmUnteren ? lj.Schritt[j] > 0 : lj.Schritt[j] < 0;
+    if (hinein && lj.Abfall - lin_.Abfall > Freigabe * S_ + Rundungsanteil(f_, abl_)) return lj;
+    return std::nullopt;
+}
+
+bool Ende::UnrealisiertOhneAbfall() const {
+    const bool gehalten = std::any_of(st_.begin() + 1, st_.begin() + 1 + NPar_, [](int z) { return z < 0; });
+    return gehalten && !lin_.Abhaengig && lin_.Kondition < Verlaesslich &&
+           lin_.Abfall <= Unrealisiert * S_ + Rundungsanteil(f_, abl_);
 }
 
 // A step inside the bounds that lowers the sum by more than `anteil` of it
@@ -487,6 +491,13 @@ std::vector<Ende::Probe> Ende::Probenliste(const std::vector<int>& stumm, std::a
 
 // One trial: a fit from `von` with the trial's positions fixed at its
 // values that judges only its sum, ending early below `ziel` (-1: to its end).
+std::optional<double> Ende::Anfangssumme(const Probe& probe, const ParVektor& von) {
+    ParVektor q = von;
+    for (const auto& [j, w] : probe.werte) q[j] = w;
+    Fortsetzung{-1, weiter_.Vorrat}.Verbrauche(1);
+    return calcFQS_Marquardt(f_, q, e_.Auswertungen);
+}
+
 MarquardtErgebnis Ende::Versuche(const Probe& probe, const ParVektor& von, double ziel) const {
     FitZustand f = f_;
     ParVektor q = von;
@@ -507,18 +518,48 @@ Ende::Proben Ende::Probiere(const std::vector<int>& stumm, double schwelle) {
     std::array<bool, 8> ausgewertet{};
     const std::vector<Probe> proben = Probenliste(stumm, ausgewertet);
     MarquardtErgebnis arbeit;
-    bool vomStart = false;
+    // From the end, then from the user's start, then from the slot's default
+    // start: where the user's start leaves the others where they act nowhere
+    // too (every start 0 of the DIPPR cp, whose terms need all of B to E), no
+    // single trial can make them act.
+    ParVektor vorgabe = X_;
     for (int j = 1; j <= NPar_; ++j)
-        vomStart = vomStart || (st_[j] != Fest && std::fabs(X_[j] - start_[j]) > 1e-9 * std::fabs(start_[j]));
-    for (const bool ausStart : {false, true}) {
-        if (p.zusammen || p.einzeln || (ausStart && !vomStart)) break;
+        if (st_[j] != Fest)
+            vorgabe[j] = std::clamp(f_.StartVorgabe[static_cast<size_t>(j)] / f_.ParSkala[static_cast<size_t>(j)],
+                                    g_.unten[j], g_.oben[j]);
+    std::vector<const ParVektor*> ausgaenge = {&X_};
+    for (const ParVektor* von : std::array<const ParVektor*, 2>{&start_, &vorgabe}) {
+        bool anders = true;
+        for (const ParVektor* vorher : ausgaenge) {
+            bool gleich = true;
+            for (int j = 1; j <= NPar_; ++j)
+                gleich = gleich && (st_[j] == Fest || std::fabs((*von)[j] - (*vorher)[j]) <= 1e-9 * std::fabs((*vorher)[j]));
+            anders = anders && !gleich;
+        }
+        if (anders) ausgaenge.push_back(von);
+    }
+    for (const ParVektor* von : ausgaenge) {
+        const bool ausEnde = von == &X_;
+        if (p.zusammen || p.einzeln) break;
+        // A trial whose start has the sum of one before it, with the same
+        // positions fixed, changes nothing the other did not (its value does
+        // not act there either): it runs the same fit.
+        std::vector<std::pair<const Probe*, double>> gelaufen;
         for (const Probe& pr : proben) {
-            if (ausStart && (p.zusammen || p.einzeln)) break;
+            if (!ausEnde && (p.zusammen || p.einzeln)) break;
             if (Fortsetzung{-1, weiter_.Vorrat}.Erschoepft()) {
                 p.unklar = true;
                 break;
             }
-            const MarquardtErgebnis t = Versuche(pr, ausStart ? start_ : X_, ausStart ? schwelle : -1.0);
+            if (const std::optional<double> S0 = Anfangssumme(pr, *von)) {
+                const auto gleich = [&](const auto& g) {
+                    return g.second == *S0 && g.first->zusammen == pr.zusammen &&
+                           g.first->werte.front().first == pr.werte.front().first;
+                };
+                if (std::any_of(gelaufen.begin(), gelaufen.end(), gleich)) continue;
+                gelaufen.emplace_back(&pr, *S0);
+            }
+            const MarquardtErgebnis t = Versuche(pr, *von, ausEnde ? -1.0 : schwelle);
             // A trial cut short by the store tells nothing.
             p.unklar = p.unklar || Fortsetzung{-1, weiter_.Vorrat}.Erschoepft();
             ZaehleDazu(arbeit, t);
@@ -542,20 +583,20 @@ bool Ende::Plateau() const {
 }
 
 // With the measure y: the sum is, to 1e-6 of it, that of the data alone at
-// the active points where the model is below 1e-12 of the data's size (at
-// the others it fits the points to that part), while the residuals are
+// the active points where the model is below 1e-12 of the point's own value
+// (at the others it fits the points to that part), while the residuals are
 // larger than their rounding. The parameters then act only where nothing is
-// left to fit: a plateau, whatever the derivatives say.
+// left to fit: a plateau, whatever the derivatives say. Each point by its own
+// size: over data of many decades a model that fits the small values is not
+// negligible there.
 bool Ende::ModellVernachlaessigbar() const {
     if (f_.LogFit || nfrei_ == 0 || !(S_ > Rundungsanteil(f_, abl_))) return false;
-    double groesse = 0;
-    for (const int i : abl_.Punkt) groesse = std::max(groesse, std::fabs(static_cast<double>(f_.FitPunkte[static_cast<size_t>(i)].y)));
     double daten = 0;
     for (size_t i = 0; i < abl_.r.size(); ++i) {
         const double y = f_.FitPunkte[static_cast<size_t>(abl_.Punkt[i])].y;
-        if (std::fabs(abl_.r[i] + y) <= 1e-12 * groesse) daten += y * y;
+        if (std::fabs(abl_.r[i] + y) <= 1e-7 * std::fabs(y)) daten += y * y;
     }
-    return daten >= (1 - 1e-6) * S_;
+    return daten > (1 - 1e-6) * S_;
 }
 
 // The free positions are stationary, and every position held at a bound
@@ -571,20 +612,12 @@ bool Ende::ModellVernachlaessigbar() const {
 // derivatives cannot hold where the rules found the point stationary before
 // the last look moved it; else the end is short.
 Ende::Pruefung Ende::StationaerUndGehalten() {
-    const double schwelle = Stationaritaet * S_ + Rundungsanteil(f_, abl_);
     std::vector<ParVektor> schritte;
-    const bool frei = lin_.Abfall > schwelle;
+    const bool frei = !Stationaer(Stationaritaet);
     if (frei) schritte.push_back(lin_.Schritt);
-    bool gehalten = false;
-    for (int j = 1; j <= NPar_; ++j) {
-        if (st_[j] >= 0) continue;
-        gehalten = true;
-        Status mit = st_;
-        mit[j] = Frei;
-        const Linearisierung lj = Linearisiere(abl_, mit, NPar_);
-        const bool hinein = st_[j] == AmUnteren ? lj.Schritt[j] > 0 : lj.Schritt[j] < 0;
-        if (hinein && lj.Abfall - lin_.Abfall > schwelle) schritte.push_back(lj.Schritt);
-    }
+    for (int j = 1; j <= NPar_; ++j)
+        if (st_[j] < 0)
+            if (const std::optional<Linearisierung> lj = Freigabeschritt(j)) schritte.push_back(lj->Schritt);
     if (schritte.empty()) return Pruefung::Angeboten;
     // A point lower by 1e-6 of the sum is one to go on from, as a faded term's trial.
     switch (SucheTiefer(schritte, Verblassen)) {
@@ -596,10 +629,8 @@ Ende::Pruefung Ende::StationaerUndGehalten() {
     // Over columns too nearly dependent for 64-bit derivatives to hold a step,
     // the judgement of the point before the last look on both sides stands
     // where it found that point stationary.
-    const bool verlaesslich = !lin_.Abhaengig && lin_.Kondition < Verlaesslich;
-    if (!verlaesslich && stationaerVorher_) return Pruefung::Angeboten;
-    const bool unrealisierbar = gehalten && verlaesslich && lin_.Abfall <= Unrealisiert * S_ + Rundungsanteil(f_, abl_);
-    return unrealisierbar ? Pruefung::Angeboten : Pruefung::Kurz;
+    if ((lin_.Abhaengig || !(lin_.Kondition < Verlaesslich)) && stationaerVorher_) return Pruefung::Angeboten;
+    return UnrealisiertOhneAbfall() ? Pruefung::Angeboten : Pruefung::Kurz;
 }
 
 // The check every end passes before it is offered as converged, singular or
@@ -613,12 +644,13 @@ Ende::Pruefung Ende::Angebot() {
     if (const Pruefung p = StationaerUndGehalten(); p != Pruefung::Angeboten) return p;
     // (iv) With the measure y, the model is not negligible at every active point.
     if (ModellVernachlaessigbar()) return Pruefung::Kurz;
-    // (iii) Every free position that does not act has been tried over its
-    // range, the others fitted again from the end and from the start, and no
-    // trial lowers the sum by more than 1e-6 of it.
+    // (iii) Every position not fixed that does not act, free or held at a
+    // bound (where its term vanishes its freed step promises nothing), has
+    // been tried over its range, the others fitted again from the end and
+    // from the start, and no trial lowers the sum by more than 1e-6 of it.
     std::vector<int> stumm;
     for (int j = 1; j <= NPar_; ++j)
-        if (st_[j] == Frei && SpalteNull(abl_, j)) stumm.push_back(j);
+        if (st_[j] != Fest && SpalteNull(abl_, j)) stumm.push_back(j);
     if (stumm.empty()) return Pruefung::Angeboten;
     proben_ = Probiere(stumm, S_ - Verblassen * S_ - Rauschen(f_, abl_));
     if (proben_.zusammen || proben_.einzeln) return Pruefung::Verblasst;
@@ -735,11 +767,9 @@ void Ende::Urteile() {
     // its step. (An end of nearly dependent columns whose drop no step
     // realises is one the 64-bit derivatives cannot leave, and a large drop
     // that none realises is a linearisation gone wrong: short of the optimum.)
-    const bool gehalten = std::any_of(st_.begin() + 1, st_.begin() + 1 + NPar_, [](int z) { return z < 0; });
     stationaerVorher_ = Stationaer(Stationaritaet);
-    const bool stationaer = stationaerVorher_ ||
-                            (gehalten && !lin_.Abhaengig && lin_.Kondition < Verlaesslich &&
-                             Stationaer(Unrealisiert) && unrealisiert_ && SucheTiefer({}) == Suche::Keiner);
+    const bool stationaer =
+        stationaerVorher_ || (UnrealisiertOhneAbfall() && unrealisiert_ && SucheTiefer({}) == Suche::Keiner);
     // A trial of a faded term needs its sum alone.
     if (Plateau() || (!stationaer && weiter_.Tiefe < 0)) return Kurz();
     if (weiter_.Tiefe < 0) return NurSumme();

@@ -24,6 +24,10 @@ constexpr const char* Abgelehnt = "Ausführung nicht möglich";
 constexpr const char* CrLf = "\r\n";
 // In place of the deviation of a parameter held at a bound.
 constexpr const char* MarkeAnGrenze = "an Grenze";
+// The next step after a fit short of its optimum or one the points leave open.
+constexpr const char* NaechsterSchritt =
+    "Versuchen Sie andere Startwerte (\"<<\" übernimmt die Ergebnisse als Startwerte)\r\n"
+    "oder weniger freie Parameter (\"Startwert fixiert\").";
 // The definition under FQS while the sum runs over ln differences.
 constexpr const char* FQSLnDefinition = "Fehlerquadratsumme FQS = sum[ln((p(i),calc) - ln(p(i),exp))^2]";
 
@@ -121,9 +125,17 @@ std::string Grenzhinweis(const FitAnsicht& a, const std::array<bool, 8>& anGrenz
     const bool einer = anzahl == 1;
     return std::string(einer ? "Ein Parameter liegt an der Grenze seines Wertebereichs:"
                              : "Parameter liegen an der Grenze ihres Wertebereichs:") +
-           zeilen + CrLf + CrLf + "Das Ergebnis ist das beste Fitting innerhalb dieser Grenzen," + CrLf +
-           "nicht das freie Minimum von FQS. Statt der Standardabweichung steht" + CrLf +
+           zeilen + CrLf + CrLf + "Statt der Standardabweichung steht " +
            (einer ? "bei diesem Parameter \"" : "bei diesen Parametern \"") + MarkeAnGrenze + "\".";
+}
+
+// What a fit offered with a hint is: a minimum the steps from these start
+// values reached, not the best of all (the Marquardt steps find the minimum
+// near their path); and what to do for another.
+std::string MinimumHinweis(bool anGrenze) {
+    return std::string("Das Ergebnis ist ein Minimum von FQS") + (anGrenze ? " innerhalb dieser Grenzen" : "") +
+           "," + CrLf + "von diesen Startwerten aus erreicht; andere Startwerte können zu einem" + CrLf +
+           "anderen, auch kleineren Minimum führen." + CrLf + CrLf + NaechsterSchritt;
 }
 
 // The points where the model has no value, by their x (at most five named),
@@ -694,21 +706,24 @@ FitAusgang FitteMarquardt(const FitAnsicht& a, const FitAuftrag& auftrag) {
         aus.warnen = true;
         aus.warnung = std::string("Das Fitting wurde an einer Iterationsgrenze abgebrochen;") + CrLf +
                       "die angezeigten Parameter sind nicht konvergiert," + CrLf +
-                      "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + amRand;
+                      "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + amRand + CrLf + CrLf +
+                      NaechsterSchritt;
     } else if (r.Stillstand) {
         aus.warnen = true;
         aus.warnung = std::string("Das Fitting ist vor dem Minimum von FQS stehen geblieben;") + CrLf +
                       "die angezeigten Parameter sind nicht konvergiert," + CrLf +
                       "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + amRand + CrLf + CrLf +
-                      "Versuchen Sie es mit anderen Startwerten.";
+                      NaechsterSchritt;
     } else {
         aus.anGrenze = r.AnGrenze;
-        aus.hinweis = Grenzhinweis(a, aus.anGrenze, r.FitPar, f.ParSkala);
+        std::string teile;
         if (r.Singulaer)
-            aus.hinweis = std::string("Die Standardabweichungen sind nicht bestimmbar (-9999):") + CrLf +
-                          "die Messpunkte legen nicht alle Parameter fest" + CrLf +
-                          "(ein Parameter wirkt nicht auf die Funktion oder hängt von anderen ab)." +
-                          (aus.hinweis.empty() ? "" : CrLf + std::string(CrLf) + aus.hinweis);
+            teile = std::string("Die Standardabweichungen sind nicht bestimmbar (-9999):") + CrLf +
+                    "die Messpunkte legen nicht alle Parameter fest" + CrLf +
+                    "(ein Parameter wirkt nicht auf die Funktion oder hängt von anderen ab).";
+        const std::string grenze = Grenzhinweis(a, aus.anGrenze, r.FitPar, f.ParSkala);
+        if (!grenze.empty()) teile += (teile.empty() ? "" : std::string(CrLf) + CrLf) + grenze;
+        if (!teile.empty()) aus.hinweis = teile + CrLf + CrLf + MinimumHinweis(!grenze.empty());
     }
     return aus;
 }

@@ -213,7 +213,9 @@ void cmdApply_Click(int k, int phase) {
                 "Es wurde nichts übernommen; starten Sie das Fitting neu.";
     else if (Fit.ErgebnisGewarnt)
         grund = std::string("Das letzte Fitting ist nicht konvergiert oder ließ sich nicht auswerten;") + ZeilenEnde +
-                "seine Parameter werden nicht übernommen.";
+                "seine Parameter werden nicht übernommen." + ZeilenEnde + ZeilenEnde +
+                "Starten Sie das Fitting mit anderen Startwerten oder weniger freien" + ZeilenEnde +
+                "Parametern (\"Startwert fixiert\") neu.";
     if (!grund.empty()) {
         platform::MsgBox(grund, platform::vbCritical, "Ausführung nicht möglich");
         return;

@@ -150,23 +150,6 @@ void GibHalteFrei(Status& st, ParVektor& g, int NPar) {
     }
 }
 
-// A free position on its bound whose step d leads out would cut the whole
-// step to nothing (its length is that to the nearest bound), which ends the
-// loop as if it had converged: it is held there, its gradient cleared, and
-// the step is taken anew without it. True where one was held.
-bool HalteAuswaerts(const Grenzen& gr, const ParVektor& X, const ParVektor& d, Status& st, ParVektor& g, int NPar) {
-    bool gehalten = false;
-    for (int j = 1; j <= NPar; ++j) {
-        if (st[j] != Frei) continue;
-        const bool oben = d[j] > 0 && gr.AmOberenRand(X, j), unten = d[j] < 0 && gr.AmUnterenRand(X, j);
-        if (!oben && !unten) continue;
-        st[j] = oben ? AmOberen : AmUnteren;
-        g[j] = 0;
-        gehalten = true;
-    }
-    return gehalten;
-}
-
 // The step d of the free positions damped by lambda, (C + lambda (diag C +
 // phi)) d = -g; false where the damped matrix is not positive definite or d
 // does not descend.
@@ -227,7 +210,11 @@ bool Schleife(const FitZustand& f, int NPar, const Grenzen& gr, SchleifenStand& 
         for (;;) {
             if (!std::isfinite(lambda)) return true;  // no step can change anything any more
             if (GedaempfterSchritt(C, g, st, NPar, lambda, d)) {
-                if (HalteAuswaerts(gr, X, d, st, g, NPar)) continue;
+                if (gr.HalteAuswaerts(X, d, st, NPar)) {
+                    for (int j = 1; j <= NPar; ++j)
+                        if (st[j] < 0) g[j] = 0;
+                    continue;
+                }
                 const double schritt = gr.Schrittweite(X, d, NPar);
                 int unveraendert = 0;
                 for (int j = 1; j <= NPar; ++j) {
@@ -370,10 +357,10 @@ constexpr long MindestVorrat = 1500;
 
 // The store of one Start, shared by every fit it runs.
 struct Vorrat {
-    long voll, rest;
+    long rest;
     Vorrat(int NPar, int NAktiv) {
         const long punkte = std::max<long>(NAktiv, 1), n = std::clamp(NPar, 1, MaxPar);
-        voll = rest = std::max(ProbenVorrat * n * std::min(punkte, VorratsPunkte) / punkte, MindestVorrat * n);
+        rest = std::max(ProbenVorrat * n * std::min(punkte, VorratsPunkte) / punkte, MindestVorrat * n);
     }
 };
 

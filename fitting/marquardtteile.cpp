@@ -36,6 +36,18 @@ void Grenzen::HalteAmRand(const ParVektor& p, Status& st, int NPar) const {
     }
 }
 
+bool Grenzen::HalteAuswaerts(const ParVektor& X, const ParVektor& d, Status& st, int NPar) const {
+    bool gehalten = false;
+    for (int j = 1; j <= NPar; ++j) {
+        if (st[j] != Frei) continue;
+        const bool oben = d[j] > 0 && AmOberenRand(X, j), unten = d[j] < 0 && AmUnterenRand(X, j);
+        if (!oben && !unten) continue;
+        st[j] = oben ? AmOberen : AmUnteren;
+        gehalten = true;
+    }
+    return gehalten;
+}
+
 double Grenzen::Schrittweite(const ParVektor& X, const ParVektor& d, int NPar) const {
     double s = 1;
     for (int j = 1; j <= NPar; ++j) {

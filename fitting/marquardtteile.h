@@ -32,6 +32,11 @@ struct Grenzen {
     void HalteAmRand(const ParVektor& p, Status& st, int NPar) const;
     // The longest part s <= 1 of the step d from X that stays inside.
     double Schrittweite(const ParVektor& X, const ParVektor& d, int NPar) const;
+    // A free position of X on its bound whose step d leads out would cut the
+    // whole step to nothing (its length is that to the nearest bound): it is
+    // held there, and the step must be taken anew without it. True where one
+    // was held.
+    bool HalteAuswaerts(const ParVektor& X, const ParVektor& d, Status& st, int NPar) const;
 };
 
 // The residual of point i at q for the solver: nullopt also where the model

@@ -680,14 +680,15 @@ LD NachFit(const Umfeld& u, LVektor p, const std::vector<int>& frei, LD S) {
     return S;
 }
 
-// An offered end: each free parameter that does not act there (no residual
-// changes by more than 1e-12 of the residuals' size over a thousandth of its
-// size) moved over its range, to its start value, a tenth and ten times its
-// end value, the powers of ten from 1e-3 of its scale factor up to its bound
-// and the bound itself, of both signs, with the others fitted again from the
-// end and from the start, gives no sum lower than the end's by more than
+// An offered end: each parameter not fixed, free or held at a bound, that
+// does not act there (no residual changes by more than 1e-12 of the
+// residuals' size over a thousandth of its size) moved over its range, to its
+// start value, a tenth and ten times its end value, the powers of ten from
+// 1e-3 of its scale factor up to its bound and the bound itself, of both
+// signs, with the others fitted again from the end, from the start and from
+// the slot's default start, gives no sum lower than the end's by more than
 // 1e-6 of it. "" when none does; `stumm` counts the parameters tried.
-std::string VerblassteTerme(const Umfeld& u, const LVektor& start, const std::vector<int>& anGrenze, int& stumm) {
+std::string VerblassteTerme(const Umfeld& u, const LVektor& start, int& stumm) {
     LVektor p{};
     for (int k = 1; k <= 7; ++k) p[static_cast<size_t>(k)] = Fit.FitPar[static_cast<size_t>(k)];
     const auto r = Reste(u, p);
@@ -706,13 +707,14 @@ std::string VerblassteTerme(const Umfeld& u, const LVektor& start, const std::ve
     std::vector<int> frei;
     const int n = Fit.FitModell == 6 ? 4 : Fit.NPar;
     for (int k = 1; k <= n; ++k)
-        if (!Fit.ParFixiert[static_cast<size_t>(k)] && std::find(anGrenze.begin(), anGrenze.end(), k) == anGrenze.end())
-            frei.push_back(k);
-    // The start inside the bounds, the fixed parameters at their values.
-    LVektor vomStart = p;
+        if (!Fit.ParFixiert[static_cast<size_t>(k)]) frei.push_back(k);
+    // The start and the slot's default start inside the bounds, the fixed
+    // parameters at their values.
+    LVektor vomStart = p, vonVorgabe = p;
     for (int k : frei) {
         const size_t kk = static_cast<size_t>(k);
         vomStart[kk] = std::clamp(start[kk], -GrenzeUnskaliert(k), GrenzeUnskaliert(k));
+        vonVorgabe[kk] = std::clamp(static_cast<LD>(Fit.StartVorgabe[kk]), -GrenzeUnskaliert(k), GrenzeUnskaliert(k));
     }
     std::ostringstream m;
     m.precision(10);
@@ -737,7 +739,7 @@ std::string VerblassteTerme(const Umfeld& u, const LVektor& start, const std::ve
             werte.push_back(-b * Fit.ParSkala[kk]);
         }
         for (const LD v : werte) {
-            for (const LVektor* von : {&std::as_const(p), &std::as_const(vomStart)}) {
+            for (const LVektor* von : {&std::as_const(p), &std::as_const(vomStart), &std::as_const(vonVorgabe)}) {
                 LVektor q = *von;
                 q[kk] = std::clamp(v, -GrenzeUnskaliert(k), GrenzeUnskaliert(k));
                 if (q == p) continue;
@@ -747,7 +749,7 @@ std::string VerblassteTerme(const Umfeld& u, const LVektor& start, const std::ve
                 if (tiefer < S * (1 - 1e-6L) - rundung) {
                     m << "parameter " << k << " does not act at the end (FQS " << static_cast<double>(S) << "), but at "
                       << static_cast<double>(q[kk]) << " with the others fitted again from the "
-                      << (von == &p ? "end" : "start") << " FQS is " << static_cast<double>(tiefer) << "; ";
+                      << (von == &p ? "end" : von == &vomStart ? "start" : "default start") << " FQS is " << static_cast<double>(tiefer) << "; ";
                     return m.str();
                 }
             }
@@ -757,28 +759,24 @@ std::string VerblassteTerme(const Umfeld& u, const LVektor& start, const std::ve
 }
 
 // With the measure y, an offered end whose sum is, to 1e-6 of it, that of
-// the data alone at the points where the model is below 1e-12 of the data's
-// size: the model describes no point it does not already fit, a plateau.
+// the data alone at the points where the model is below 1e-7 of the point's
+// own value: the model describes no point it does not already fit, a plateau.
 std::string ModellNurWoNichtsZuTunIst(const Umfeld& u) {
     const bool frei = std::any_of(Fit.ParFixiert.begin() + 1, Fit.ParFixiert.begin() + 1 + Fit.NPar, [](bool f) { return !f; });
     if (Fit.LogFit || !frei) return "";
     LVektor p{};
     for (int k = 1; k <= 7; ++k) p[static_cast<size_t>(k)] = Fit.FitPar[static_cast<size_t>(k)];
-    LD groesse = 0, S = 0, daten = 0;
-    std::vector<std::pair<LD, LD>> yWerte;  // (y, model)
+    LD S = 0, daten = 0;
     for (int n = 1; n <= Fit.AnzFitPunkte; ++n) {
         const XYPunkt& pk = Fit.FitPunkte[static_cast<size_t>(n)];
         if (!PunktAktiv(pk)) continue;
         const auto yc = Modell(u, pk.x, p);
         if (!yc) return "";
-        yWerte.emplace_back(pk.y, *yc);
-        groesse = std::max(groesse, std::fabs(static_cast<LD>(pk.y)));
+        const LD y = pk.y;
+        S += (*yc - y) * (*yc - y);
+        if (std::fabs(*yc) <= 1e-7L * std::fabs(y)) daten += y * y;
     }
-    for (const auto& [y, yc] : yWerte) {
-        S += (yc - y) * (yc - y);
-        if (std::fabs(yc) <= 1e-12L * groesse) daten += y * y;
-    }
-    if (S > 0 && daten >= (1 - 1e-6L) * S)
+    if (S > 0 && daten > (1 - 1e-6L) * S)
         return "the model is negligible wherever a residual is left (FQS " + std::to_string(static_cast<double>(S)) +
                "): a plateau; ";
     return "";
@@ -826,9 +824,16 @@ struct Streuung {
     double operator()() { return 2.0 * static_cast<double>(g() % 10001) / 10000.0 - 1; }
 };
 
-enum class Art { Exakt, Rauschen, Minimum, DoppeltesX, Ausreisser, Eng, Eins, Fixiert, DreiX, Konstant };
-constexpr Art AlleArten[] = {Art::Exakt, Art::Rauschen, Art::Minimum, Art::DoppeltesX, Art::Ausreisser,
-                             Art::Eng,   Art::Eins,     Art::Fixiert, Art::DreiX,      Art::Konstant};
+// The shapes of the data, and of the start values that reach the rules of a
+// fit's end: starts on the bounds, at 0 or far out, where terms fade.
+enum class Art {
+    Exakt, Rauschen, Minimum, DoppeltesX, Ausreisser, Eng, Eins, Fixiert, DreiX, Konstant,
+    StartOben, StartGemischt, StartNull, StartWeit, Viele, EinerInPa, EinKelvin
+};
+constexpr Art AlleArten[] = {Art::Exakt,     Art::Rauschen,  Art::Minimum,   Art::DoppeltesX,    Art::Ausreisser,
+                             Art::Eng,       Art::Eins,      Art::Fixiert,   Art::DreiX,         Art::Konstant,
+                             Art::StartOben, Art::StartGemischt, Art::StartNull, Art::StartWeit, Art::Viele,
+                             Art::EinerInPa, Art::EinKelvin};
 const char* Name(Art a) {
     switch (a) {
         case Art::Exakt: return "exact";
@@ -841,6 +846,13 @@ const char* Name(Art a) {
         case Art::Fixiert: return "a fixed parameter";
         case Art::DreiX: return "three distinct x";
         case Art::Konstant: return "constant y";
+        case Art::StartOben: return "every start on its upper bound";
+        case Art::StartGemischt: return "starts on mixed bounds";
+        case Art::StartNull: return "every start 0";
+        case Art::StartWeit: return "every start 1000 times the default";
+        case Art::Viele: return "150 points, 0.5 % noise";
+        case Art::EinerInPa: return "one point typed in Pa";
+        case Art::EinKelvin: return "a 1 K range";
     }
     return "";
 }
@@ -865,8 +877,25 @@ std::vector<XYPunkt> Punkte(Groesse g, Art art, int nPar) {
             break;
         case Art::Rauschen:
         case Art::Fixiert:
+        case Art::StartOben:
+        case Art::StartGemischt:
+        case Art::StartNull:
+        case Art::StartWeit:
             for (double T : Gleichmaessig(Ta, Tb, 13)) punkt(T, T, 1 + 0.005 * s());
             break;
+        case Art::Viele:
+            for (double T : Gleichmaessig(Ta, Tb, 150)) punkt(T, T, 1 + 0.005 * s());
+            break;
+        case Art::EinerInPa: {
+            int i = 0;
+            for (double T : Gleichmaessig(Ta, Tb, 30)) punkt(T, T, ++i == 12 ? 1000 : 1 + 0.005 * s());
+            break;
+        }
+        case Art::EinKelvin: {
+            const double Tm = std::round((Ta + Tb) / 2);
+            for (double T : Gleichmaessig(Tm, Tm + 1, 13)) punkt(T, T, 1 + 0.0005 * s());
+            break;
+        }
         case Art::Minimum:
             for (double T : Gleichmaessig(Ta, Tb, nPar + 1)) punkt(T, T);
             break;
@@ -908,7 +937,9 @@ std::vector<XYPunkt> Punkte(Groesse g, Art art, int nPar) {
 
 // ---- real-fluid data that ended wrongly -----------------------------------------------
 
+using test::ChlorCpIdealgas;
 using test::CpIdealgasFastLinear;
+using test::EthanDampfdruckEinerInPa;
 using test::EthenCpMol;
 using test::IsobutanCpMol;
 using test::MethanCpMol;
@@ -1083,7 +1114,7 @@ protected:
         // Every offered end against its faded terms and the plateau of a negligible model.
         LVektor start{};
         for (int k = 1; k <= 7; ++k) start[static_cast<size_t>(k)] = Val(a.Zeilen[zeile(k)].txtStart.Text);
-        m << VerblassteTerme(UmfeldDesFits(), start, u.AnGrenze, verblassteGeprueft);
+        m << VerblassteTerme(UmfeldDesFits(), start, verblassteGeprueft);
         m << ModellNurWoNichtsZuTunIst(UmfeldDesFits());
         for (int k : u.AnGrenze)
             if (!hinweis || a.Zeilen[zeile(k)].txtStDev.Text != "an Grenze")
@@ -1092,6 +1123,25 @@ protected:
         return m.str();
     }
 };
+
+// The start values of the shapes that set them: on the upper bounds, on
+// alternating bounds, 0, or the defaults times 1000; the start boxes of the
+// linear slots are hidden.
+void StartwerteDerArt(FitAnsicht& v, int slot, Art art) {
+    if (slot <= 1) return;
+    for (int k = 1; k <= Fit.NPar; ++k) {
+        FitZeile& z = v.Zeilen[static_cast<size_t>(slot == 6 && k == 4 ? 4 : k - 1)];
+        if (z.Fix || !z.txtStart.Sichtbar) continue;
+        const double grenze = Grenze(k) * Fit.ParSkala[static_cast<size_t>(k)];
+        switch (art) {
+            case Art::StartOben: z.txtStart.Text = StartText(grenze); break;
+            case Art::StartGemischt: z.txtStart.Text = StartText(k % 2 ? grenze : -grenze); break;
+            case Art::StartNull: z.txtStart.Text = "0"; break;
+            case Art::StartWeit: z.txtStart.Text = StartText(1000 * Val(z.txtStart.Text)); break;
+            default: return;
+        }
+    }
+}
 
 // Each slot in every case, on two substances; the item's figures in the
 // finding say what is wrong.
@@ -1107,6 +1157,7 @@ TEST_F(FitVergleich, EveryFitWithoutAWarningIsTheLeastSquaresOne) {
                 const int nPar = FitSlotDaten(slot).NPar;
                 const std::vector<XYPunkt> punkte = Punkte(GroesseDesSlots(slot), art, nPar);
                 Starte(slot, punkte, [&](FitAnsicht& v) {
+                    StartwerteDerArt(v, slot, art);
                     if (art != Art::Fixiert) return;
                     // the last free parameter, fixed at its start value
                     for (int z = (slot == 6 ? 4 : nPar - 1); z >= 0; --z) {
@@ -1325,6 +1376,36 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
              v.Zeilen[3].txtStart.Text = "0";
          },
          "Hinweis", "nicht bestimmbar (-9999)", true, 0},
+        // C at 2000 makes its term vanish at every point: held there, it acts
+        // nowhere, so its freed step promises nothing; tried over its range it
+        // brings the term back, and the fit goes on to the optimum (the end
+        // offered on its bounds had 325704.4).
+        {"propylene's liquid density, slot 9, every start on its bound: a held C that acts nowhere", "Propen", 9,
+         PropenDichte,
+         [&](FitAnsicht& v) {
+             messY(v);
+             start({{0, "5000"}, {1, "2000"}, {2, "2000"}})(v);
+         },
+         "", "", true, 759.5902},
+        // With every start 0 each of B to E acts nowhere, and no single trial
+        // can make one act while the others are 0 (the DIPPR cp is A alone
+        // where one of them is 0): tried from the slot's default start, they
+        // do (the end offered at the constant had 104.76).
+        {"chlorine's ideal-gas cp, every start 0: not offered at the constant", "Chlor", 18, ChlorCpIdealgas,
+         [&](FitAnsicht& v) {
+             messY(v);
+             start({{0, "0"}, {1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}})(v);
+         },
+         "", "", true, 2.186566},
+        // A minimum at a corner, 15 times above another one inside the same
+        // bounds: the hint says what it is and what to try, and promises no more.
+        {"ethane's vapour pressures, one in Pa: a corner minimum, not the best fit", "Ethan", 7,
+         EthanDampfdruckEinerInPa, messY, "Hinweis",
+         "   A = 5000 (obere Grenze)\r\n\r\nStatt der Standardabweichung steht bei diesem Parameter \"an Grenze\".\r\n\r\n"
+         "Das Ergebnis ist ein Minimum von FQS innerhalb dieser Grenzen,\r\nvon diesen Startwerten aus erreicht; andere "
+         "Startwerte können zu einem\r\nanderen, auch kleineren Minimum führen.\r\n\r\nVersuchen Sie andere Startwerte "
+         "(\"<<\" übernimmt die Ergebnisse als Startwerte)\r\noder weniger freie Parameter (\"Startwert fixiert\").",
+         true, 6.58888e8},
         // Results beyond the 32-bit range of the boxes.
         {"1f. Shomate with every parameter fixed, y about 1e20", "Wasser", 17,
          [] {
@@ -1367,6 +1448,14 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
         }
         EXPECT_EQ(titel, fall.box);
         EXPECT_NE(text.find(fall.text), std::string::npos) << text;
+        // A Marquardt fit reaches the minimum near its path: no box promises the best of all.
+        EXPECT_EQ(text.find("das beste Fitting"), std::string::npos) << text;
+        // A hint on a fit the points leave open, or on one at a bound, and a
+        // warning on one short of its optimum name what to try next.
+        if (fall.slot > 1 && (text.find("nicht bestimmbar") != std::string::npos ||
+                              text.find("an der Grenze") != std::string::npos)) {
+            EXPECT_NE(text.find("Versuchen Sie andere Startwerte"), std::string::npos) << text;
+        }
         EXPECT_EQ(a.cmdApply.Frei, fall.uebernahme);
         // The linear regression computes no deviations: none is shown.
         if (fall.slot <= 1) {
