@@ -115,6 +115,24 @@ TEST(IsoNewton, TheStepFollowsTheSmallestCorrection) {
     }
 }
 
+// The accuracy is relative to X; at X = 0 only an exact hit meets it, and
+// counts: started there or landed there, the search ends at once. A step of a
+// power of two keeps the slope of F(x) = x exactly 1, so the first pass from 1
+// lands on 0 exactly.
+TEST(IsoNewton, AnExactHitAtZeroIsFound) {
+    struct Fall {
+        const char* name;
+        double start;
+        int durchgaenge;
+    };
+    for (const Fall& f : {Fall{"started at 0", 0, 1}, Fall{"landed on 0", 1, 2}}) {
+        const IsoSuche s = IsoNewton(f.start, 1.0 / 1024, 0, [](double x) -> std::optional<double> { return x; });
+        EXPECT_EQ(s.Ausgang, IsoAusgang::Gefunden) << f.name;
+        EXPECT_EQ(s.X, 0) << f.name;
+        EXPECT_EQ(s.Durchgaenge, f.durchgaenge) << f.name;
+    }
+}
+
 TEST(IsoNewton, FailuresEndTheSearch) {
     // A trial beyond 1e9.
     Aufzeichnung a;

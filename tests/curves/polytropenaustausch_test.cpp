@@ -315,6 +315,17 @@ TEST_F(AntwortLesen, FieldsAbove1E37AreTakenAs1E37) {
     EXPECT_EQ(Diagramm.ProzLin.Ergebnis[0], 1e37f);
 }
 
+// Too small for a double is 0, in a point line and in the end state, whatever
+// its sign; too large is the overflow of the failures below.
+TEST_F(AntwortLesen, NumbersBelowTheDoubleRangeAreZero) {
+    const std::string antwort =
+        test::ErsetzeEinmal(Antwort(1, {"1E-400;2;-3E-999;4"}), "\r\n3\r\n", "\r\n1E-400\r\n");
+    ASSERT_EQ(Lies(antwort), 0);
+    EXPECT_EQ(Uebergabe.UebergabePunkte.at(1), (XYPunkt{0, 2, 0, 0}));
+    EXPECT_EQ(Diagramm.ProzLin.Werte[2], 0) << "the end state's p";
+    EXPECT_TRUE(svc.msg.shown.empty());
+}
+
 // The user's X-Y separator and ";" both split the point lines.
 TEST_F(AntwortLesen, PointLinesSplitAtTheUsersSeparatorOrSemicolon) {
     struct Fall {

@@ -25,6 +25,8 @@ TEST(DateiListe, PatternsMatchAsTheDialogsExpect) {
         {"Q1.Q07", "Q?.Q0?", true},        {"Q12.Q07", "Q?.Q0?", false},
         {"noext", "*.*", true},           {"noext", "*", true},
         {"aaa", "a*a*a", true},            {"aa", "a*a*a", false},
+        {"DATEN", "DATEN*", true},         {"DATEN1", "DATEN*", true},
+        {"daten", "Daten**", true},        {"DATE", "DATEN*", false},
         {"x.BAQ", "", false},
     };
     for (const auto& f : faelle) EXPECT_EQ(PasstMuster(f.name, f.muster), f.passt) << f.name << " ~ " << f.muster;

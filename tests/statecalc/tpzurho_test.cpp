@@ -119,6 +119,37 @@ TEST_F(TpZuRhoTest, ADeclaredEquilibriumWithoutLiquidDensityStaysAsSolved) {
     EXPECT_EQ(Rechenergebnis.Ergebnis[0].Phase, "   ");
 }
 
+// A liquid without a vapour root: the declared equilibrium has no vapour
+// density to start from, and the liquid stays as the equation solved it, as
+// without the declaration.
+TEST_F(TpZuRhoTest, ADeclaredEquilibriumWithoutVapourRootStaysLiquid) {
+    AktStoff.rhokrit = 160;
+    AktStoff.rhoLGl.Par[1] = 600;
+    AktStoff.rhoLGl.Par[2] = -1.2f;
+    AktStoff.rhoLGl.Par[3] = 350;
+    Modell.RefPunkt = {350, 101.325f, 600, 3.6f};
+    Modell.RefDefiniert = true;
+    for (bool benson : {true, false}) {
+        SCOPED_TRACE(benson ? "Benson" : "database");
+        Modell.PartialBenson = benson;
+        Punkt(400, 2000);
+        Eingabe.VorgabeGleichgewicht = false;
+        const std::string ohne = Situation(3).Bericht();
+        Eingabe.VorgabeGleichgewicht = true;
+        const Lauf l = Situation(3);
+        ASSERT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].title << ": " << svc.msg.shown[0].text;
+        EXPECT_EQ(l.Ergebnis.Ausgang, CalcBatchAusgang::Normal);
+        EXPECT_EQ(l.Bericht(), ohne);
+        EXPECT_EQ(Rechenergebnis.Ergebnis[0].Phase, " L ");
+        EXPECT_TRUE(l.LPhase);
+        EXPECT_FALSE(l.VPhase);
+        EXPECT_EQ(ErgebnisWerte[9], 0) << "no vapour volume";
+        int fehler = 0;
+        EXPECT_NEAR(p_EOS(400, ErgebnisWerte[19], fehler), 2000, 1e-6 * 2000) << "the liquid root";
+        EXPECT_NEAR(Rechenergebnis.Ergebnis[0].rhoLBer, 50 / ErgebnisWerte[19], 1e-3);
+    }
+}
+
 TEST_F(TpZuRhoTest, TheDensityGivesThePressureBack) {
     struct Fall {
         const char* name;
