@@ -192,13 +192,16 @@ QPointer<QMdiArea> ownArea;  // for MDI children while no main window is there
 platform::Verdeckungen<Form*> verdeckungen;
 
 void WatchActivation(QMdiArea* area);
+}  // namespace
 
-// The window in a sub-window: its widget, or what that scrolls.
+// Its widget, or what that scrolls.
 Form* FensterIn(const QMdiSubWindow* sub) {
-    QWidget* w = sub->widget();
+    QWidget* w = sub ? sub->widget() : nullptr;
     if (const auto* rolle = qobject_cast<const QScrollArea*>(w)) w = rolle->widget();
     return qobject_cast<Form*>(w);
 }
+
+namespace {
 
 // What a window scrolls in where it has less room than its controls need:
 // without a frame of its own, its bars only where needed. The sub-window's
@@ -462,6 +465,8 @@ void Form::LoadInto(Form** slot) {
                              [this](Qt::WindowStates vorher, Qt::WindowStates jetzt) {
                                  const Qt::WindowStates gross = Qt::WindowMaximized | Qt::WindowMinimized;
                                  if ((vorher & Qt::WindowMaximized) && !(jetzt & gross) && !unloaded_) InSicht();
+                                 if (!(vorher & Qt::WindowMinimized) && (jetzt & Qt::WindowMinimized))
+                                     vorMinimiert_ = vorher;
                              });
             // The sub-window or the scroll area given the focus pass it on to a control.
             QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
@@ -910,6 +915,17 @@ void Form::SetFocus() {
         // focus takes it again. The window itself would swallow the keys.
         if (QWidget* f = focusWidget(); f && f != this) f->setFocus(Qt::ActiveWindowFocusReason);
         else if (!focusNextChild()) setFocus();
+    }
+}
+
+void Form::Wiederherstellen() {
+    if (unloaded_) return;
+    if (!sub_) {
+        // The window system keeps a maximized window's state beside the minimized one.
+        if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    } else if (sub_->isMinimized()) {
+        if (vorMinimiert_ & Qt::WindowMaximized) sub_->showMaximized();
+        else sub_->showNormal();
     }
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "calcsetup/ui/frmcalcin.h"
+#include "calcsetup/ui/frmqmodell.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/state.h"
@@ -206,6 +207,67 @@ TEST_F(VorDem3DFenster, ClosingACalculationLeavesThe3DWindowWhereItStood) {
             << "the main window stays behind the 3D window";
         EXPECT_TRUE(desktop::WarteBisAktiv(&W())) << "the main window is not active";
         EXPECT_EQ(W().MDIArea->activeSubWindow(), kind);
+    }
+}
+
+// A window minimized, then chosen from "Fenster...": it comes back as it stood
+// before, maximized where it was, in front and active. The 3D window is
+// minimized through the window manager, as its title bar's button does; the
+// model window, a child window, by its own title bar's button.
+TEST_F(VorDem3DFenster, AMinimizedWindowChosenFromTheWindowListComesBackAsItStood) {
+    auto& modell = frmQModell::Instance();
+    ASSERT_TRUE(modell.Visible());
+    QMdiSubWindow* sub = modell.SubWindow();
+    for (const bool maximiert : {false, true}) {
+        SCOPED_TRACE(maximiert ? "maximized before" : "normal before");
+        {
+            SCOPED_TRACE("3D window");
+            ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
+            if (maximiert) {
+                ASSERT_TRUE(desktop::Maximiere(&D()));
+                ASSERT_TRUE(QTest::qWaitFor([] { return desktop::AussenMitRahmen(&D()) == desktop::Verfuegbar(&D()); }, 5000))
+                    << "maximized, it does not fill the free area";
+            }
+            const QRect lage = desktop::AussenMitRahmen(&D());
+            ASSERT_TRUE(desktop::Minimiere(&D())) << "the window manager did not minimize it";
+            ASSERT_NO_FATAL_FAILURE(AusDerFensterliste(D().Caption()));
+            EXPECT_TRUE(desktop::WarteBisAktiv(&D()))
+                << "not active; Qt has it " << (D().isMinimized() ? "minimized" : "not minimized")
+                << ", the X server " << (desktop::Abgebildet(&D()) ? "shows it" : "does not show it");
+            EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()); }, 5000)) << "behind the main window";
+            EXPECT_FALSE(D().isMinimized());
+            EXPECT_EQ(D().isMaximized(), maximiert);
+            EXPECT_EQ(desktop::MaximiertAmServer(&D()), maximiert);
+            EXPECT_TRUE(QTest::qWaitFor([&lage] { return desktop::AussenMitRahmen(&D()) == lage; }, 5000))
+                << "not where it stood";
+            if (maximiert) {
+                EXPECT_TRUE(desktop::Bildschirmfoto("3d_maximiert_zurueck"));
+                D().showNormal();
+                ASSERT_TRUE(QTest::qWaitFor([] { return !desktop::MaximiertAmServer(&D()) && !D().isMaximized(); }, 5000));
+            }
+        }
+        {
+            SCOPED_TRACE("model window");
+            ASSERT_NO_FATAL_FAILURE(AusDerFensterliste(modell.Caption()));
+            if (maximiert) {
+                ASSERT_TRUE(desktop::KlickAufTitelknopf(sub, QStyle::SC_TitleBarMaxButton));
+                ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isMaximized(); }, 5000));
+            }
+            ASSERT_TRUE(desktop::KlickAufTitelknopf(sub, QStyle::SC_TitleBarMinButton));
+            ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isMinimized(); }, 5000));
+            ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
+            ASSERT_NO_FATAL_FAILURE(AusDerFensterliste(modell.Caption()));
+            EXPECT_TRUE(desktop::WarteBisAktiv(&W()));
+            EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000)) << "behind the 3D window";
+            EXPECT_EQ(W().MDIArea->activeSubWindow(), sub);
+            EXPECT_FALSE(sub->isMinimized());
+            EXPECT_EQ(sub->isMaximized(), maximiert);
+            EXPECT_TRUE(desktop::Bildschirmfoto(maximiert ? "modell_maximiert_zurueck" : "modell_zurueck"));
+            if (maximiert) {
+                sub->showNormal();
+                ASSERT_TRUE(QTest::qWaitFor([sub] { return !sub->isMaximized(); }, 5000));
+            }
+        }
     }
 }
 
