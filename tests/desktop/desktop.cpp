@@ -233,6 +233,23 @@ bool Maximiere(QWidget* w, int ms) {
     return QTest::qWaitFor([w] { return MaximiertAmServer(w) && w->window()->isMaximized(); }, ms);
 }
 
+bool Abgeglichen(int ms) {
+    bool gelaufen = false;
+    QMetaObject::invokeMethod(qApp, [&gelaufen] { gelaufen = true; }, Qt::QueuedConnection);
+    if (!QTest::qWaitFor([&gelaufen] { return gelaufen; }, ms)) return false;
+    xcb_connection_t* c = Verbindung();
+    if (!c) return false;
+    // A window it never manages: the answer is its frame extents on it.
+    const xcb_window_t probe = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, Wurzel(c), 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    AnDenFensterverwalter(c, probe, "_NET_REQUEST_FRAME_EXTENTS", {});
+    const bool beantwortet = QTest::qWaitFor([c, probe] { return RahmenAmServer(c, probe).has_value(); }, ms);
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
+    return beantwortet;
+}
+
 bool WarteAufRahmen(QWidget* w, int ms) {
     if (!QTest::qWaitForWindowExposed(w, ms)) return false;
     xcb_connection_t* c = Verbindung();

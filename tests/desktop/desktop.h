@@ -56,6 +56,13 @@ bool Maximiere(QWidget* w, int ms = 5000);
 // Whether the window manager has `w` maximized (_NET_WM_STATE).
 bool MaximiertAmServer(const QWidget* w);
 
+// Waits until the window manager has handled whatever the program asked of it
+// so far (a window raised, activated): it answers a request of its own sent
+// after them (_NET_REQUEST_FRAME_EXTENTS for a window it does not manage), and
+// handles its requests in order. What the program posts to its event loop
+// before runs first. A test that something does not happen looks then.
+bool Abgeglichen(int ms = 5000);
+
 // Waits until the window manager framed `w` and shows it: mapped, exposed,
 // managed and with the frame extents it set on the X server.
 bool WarteAufRahmen(QWidget* w, int ms = 10000);

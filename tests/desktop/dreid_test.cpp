@@ -6,17 +6,20 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStatusBar>
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolBar>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,8 @@
 #include "diagram2d/graph2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram3d/ui/frmgraph3d.h"
+#include "editors/ui/frmqxyedit.h"
+#include "fitting/ui/frmqfitting.h"
 #include "hauptfenster.h"
 #include "statecalc/ui/frmqcalcout.h"
 
@@ -87,6 +92,12 @@ protected:
             fehler << " moved from " << lage.x() << "," << lage.y() << " " << lage.width() << "x" << lage.height()
                    << " to " << jetzt.x() << "," << jetzt.y() << " " << jetzt.width() << "x" << jetzt.height() << ";";
         return fehler;
+    }
+
+    // The middle of the main window's menu-bar entry `eintrag`, on the screen.
+    static QPoint MenueleistenPunkt(QAction* eintrag) {
+        const QMenuBar* leiste = W().findChild<QMenuBar*>();
+        return leiste->mapToGlobal(leiste->actionGeometry(eintrag).center());
     }
 
     // The titles "Fenster..." lists, the list dropped down from the menu bar
@@ -267,6 +278,95 @@ TEST_F(VorDem3DFenster, AMinimizedWindowChosenFromTheWindowListComesBackAsItStoo
                 sub->showNormal();
                 ASSERT_TRUE(QTest::qWaitFor([sub] { return !sub->isMaximized(); }, 5000));
             }
+        }
+    }
+}
+
+// A point of the main window's empty MDI area, or of its status bar, that the
+// 3D window leaves free, in Qt's pixels; nullopt where there is none.
+std::optional<QPoint> FreiImHauptfenster(const QWidget& hauptfenster, const QWidget& dreid) {
+    const QRect verdeckt = desktop::AussenMitRahmen(&dreid).adjusted(-2, -2, 2, 2);
+    for (int y = hauptfenster.height() - 4; y > 0; y -= 8)
+        for (int x = 4; x < hauptfenster.width(); x += 8) {
+            const QWidget* dort = hauptfenster.childAt(x, y);
+            const bool leer = dort && (qobject_cast<const QMdiArea*>(dort->parentWidget()) ||
+                                       qobject_cast<const QStatusBar*>(dort) ||
+                                       qobject_cast<const QStatusBar*>(dort->parentWidget()));
+            const QPoint global = desktop::AmServer(&hauptfenster).topLeft() + QPoint(x, y);
+            if (leer && !verdeckt.contains(global)) return hauptfenster.mapToGlobal(QPoint(x, y));
+        }
+    return std::nullopt;
+}
+
+// A window shown over the main window, then closed (or hidden) by Esc: the 3D
+// window comes back in front of the main window where it stood in front when
+// that window opened, also where the user clicked into that window meanwhile;
+// where the user had brought the main window forward ("Fenster...",
+// "Hauptfenster", or a click into it) it stays behind. Each case begins where
+// the one before ended.
+TEST_F(VorDem3DFenster, The3DWindowComesBackWhereItStoodInFrontWhenTheWindowOverItOpened) {
+    const QRect lage = desktop::AussenMitRahmen(&D());
+    const auto fitting = [] { return desktop::KlickAuf(&W(), MenueleistenPunkt(W().Menu("mnuFitting"))); };
+    const auto nichts = [] {};
+    const auto dreiD = [] { Zum3DFenster(); };
+    struct Fall {
+        const char* name;
+        std::function<void()> vorher;           // what the user did before
+        std::function<bool()> oeffnen;          // through the X server
+        std::function<ui::Form*()> fenster;     // the window opened, once loaded
+        bool hineinklicken;                     // a click into that window before Esc
+        bool zurueck;                           // the 3D window comes back in front
+    } faelle[] = {
+        {"the fitting window from the 3D window", dreiD, fitting,
+         []() -> ui::Form* { return frmQFitting::Loaded() ? &frmQFitting::Instance() : nullptr; }, false, true},
+        {"the fitting window after \"Fenster...\", \"Hauptfenster\"",
+         [] { AusDerFensterliste(QStringLiteral("Hauptfenster")); }, fitting,
+         []() -> ui::Form* { return frmQFitting::Loaded() ? &frmQFitting::Instance() : nullptr; }, false, false},
+        {"the fitting window after a click into the main window",
+         [] {
+             Zum3DFenster();
+             const std::optional<QPoint> frei = FreiImHauptfenster(W(), D());
+             ASSERT_TRUE(frei) << "the 3D window leaves nothing of the main window free";
+             ASSERT_TRUE(desktop::KlickAuf(&W(), *frei));
+             ASSERT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000));
+         },
+         fitting, []() -> ui::Form* { return frmQFitting::Loaded() ? &frmQFitting::Instance() : nullptr; }, false,
+         false},
+        {"the fitting window clicked into", dreiD, fitting,
+         []() -> ui::Form* { return frmQFitting::Loaded() ? &frmQFitting::Instance() : nullptr; }, true, true},
+        {"the fitting window again once the 3D window came back", nichts, fitting,
+         []() -> ui::Form* { return frmQFitting::Loaded() ? &frmQFitting::Instance() : nullptr; }, false, true},
+        {"the reference-state dialog from the tool bar", dreiD,
+         [] {
+             QWidget* knopf = W().Toolbar1->widgetForAction(W().Knopf(11));
+             return knopf && desktop::KlickAuf(knopf, knopf->mapToGlobal(knopf->rect().center()));
+         },
+         []() -> ui::Form* { return frmReferenz::Loaded() ? &frmReferenz::Instance() : nullptr; }, false, true},
+        {"the X-Y editor, which Esc hides", dreiD,
+         [] { return desktop::MenuePfad(&W(), {W().Menu("mnuData"), W().Menu("mnuData_EditXY")}); },
+         []() -> ui::Form* { return frmQXYEdit::Loaded() ? &frmQXYEdit::Instance() : nullptr; }, false, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NO_FATAL_FAILURE(f.vorher());
+        ASSERT_TRUE(f.oeffnen());
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return f.fenster() && f.fenster()->Visible(); }, 5000));
+        ui::Form* fenster = f.fenster();
+        ASSERT_TRUE(QTest::qWaitFor([fenster] { return fenster->isActiveWindow(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000)) << "opened behind the 3D window";
+        if (f.hineinklicken) {
+            QWidget* titel = fenster->SubWindow();
+            ASSERT_TRUE(desktop::KlickAuf(titel, titel->mapToGlobal(QPoint(titel->width() / 2, 8))));
+        }
+        desktop::Taste(desktop::EscTaste);
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.fenster() || !f.fenster()->Visible(); }, 5000))
+            << "Esc left it open; the focus is on " << desktop::Beschreibe(QApplication::focusWidget());
+        if (f.zurueck) {
+            EXPECT_TRUE(SichtbarAn(lage));
+        } else {
+            ASSERT_TRUE(desktop::Abgeglichen());
+            EXPECT_TRUE(desktop::Ueber(&W(), &D())) << "the 3D window came forward over the main window";
+            EXPECT_TRUE(W().isActiveWindow());
         }
     }
 }
