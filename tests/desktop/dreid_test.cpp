@@ -1,7 +1,9 @@
 // The 3D window beside the main window: the main window with a child window
 // the user opens or clicks comes in front of it, and "Haupmenü" brings the
-// main window forward while the 3D window stays open. Input through the X
-// server, the order and what covers what read from it.
+// main window forward while the 3D window stays open. Once a window shown over
+// the main window closes, the 3D window comes back where it stood in front;
+// "Fenster..." brings back a minimized window. Input through the X server, the
+// order and what covers what read from it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -94,6 +96,14 @@ protected:
         return fehler;
     }
 
+    // The middle of a child window's title bar, on the screen.
+    static QPoint TitelMitte(const QMdiSubWindow* sub) {
+        QStyleOptionTitleBar titel;
+        titel.initFrom(sub);
+        const int hoehe = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titel, sub);
+        return sub->mapToGlobal(QPoint(sub->width() / 2, hoehe / 2));
+    }
+
     // The middle of the main window's menu-bar entry `eintrag`, on the screen.
     static QPoint MenueleistenPunkt(QAction* eintrag) {
         const QMenuBar* leiste = W().findChild<QMenuBar*>();
@@ -163,10 +173,7 @@ TEST_F(VorDem3DFenster, TheResultWindowComesInFrontOpenedAndClicked) {
 
     ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
     QMdiSubWindow* sub = ergebnis.SubWindow();
-    QStyleOptionTitleBar titel;
-    titel.initFrom(sub);
-    const int hoehe = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titel, sub);
-    const QPoint titelmitte = sub->mapToGlobal(QPoint(sub->width() / 2, hoehe / 2));
+    const QPoint titelmitte = TitelMitte(sub);
     ASSERT_FALSE(desktop::AussenMitRahmen(&D()).contains(titelmitte)) << "the 3D window covers the title";
     ASSERT_TRUE(desktop::KlickAuf(sub, titelmitte));
     EXPECT_TRUE(VornUndFrei(ergebnis.Liste)) << "clicked";
@@ -307,21 +314,20 @@ std::optional<QPoint> FreiImHauptfenster(const QWidget& hauptfenster, const QWid
 TEST_F(VorDem3DFenster, The3DWindowComesBackWhereItStoodInFrontWhenTheWindowOverItOpened) {
     const QRect lage = desktop::AussenMitRahmen(&D());
     const auto fitting = [] { return desktop::KlickAuf(&W(), MenueleistenPunkt(W().Menu("mnuFitting"))); };
+    const auto fittingFenster = []() -> ui::Form* { return frmQFitting::Loaded() ? &frmQFitting::Instance() : nullptr; };
     const auto nichts = [] {};
     const auto dreiD = [] { Zum3DFenster(); };
     struct Fall {
         const char* name;
-        std::function<void()> vorher;           // what the user did before
-        std::function<bool()> oeffnen;          // through the X server
-        std::function<ui::Form*()> fenster;     // the window opened, once loaded
-        bool hineinklicken;                     // a click into that window before Esc
-        bool zurueck;                           // the 3D window comes back in front
+        std::function<void()> vorher;        // what the user did before
+        std::function<bool()> oeffnen;       // through the X server
+        std::function<ui::Form*()> fenster;  // the window opened, once loaded
+        bool hineinklicken;                  // a click into that window before Esc
+        bool zurueck;                        // the 3D window comes back in front
     } faelle[] = {
-        {"the fitting window from the 3D window", dreiD, fitting,
-         []() -> ui::Form* { return frmQFitting::Loaded() ? &frmQFitting::Instance() : nullptr; }, false, true},
+        {"the fitting window from the 3D window", dreiD, fitting, fittingFenster, false, true},
         {"the fitting window after \"Fenster...\", \"Hauptfenster\"",
-         [] { AusDerFensterliste(QStringLiteral("Hauptfenster")); }, fitting,
-         []() -> ui::Form* { return frmQFitting::Loaded() ? &frmQFitting::Instance() : nullptr; }, false, false},
+         [] { AusDerFensterliste(QStringLiteral("Hauptfenster")); }, fitting, fittingFenster, false, false},
         {"the fitting window after a click into the main window",
          [] {
              Zum3DFenster();
@@ -330,12 +336,9 @@ TEST_F(VorDem3DFenster, The3DWindowComesBackWhereItStoodInFrontWhenTheWindowOver
              ASSERT_TRUE(desktop::KlickAuf(&W(), *frei));
              ASSERT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000));
          },
-         fitting, []() -> ui::Form* { return frmQFitting::Loaded() ? &frmQFitting::Instance() : nullptr; }, false,
-         false},
-        {"the fitting window clicked into", dreiD, fitting,
-         []() -> ui::Form* { return frmQFitting::Loaded() ? &frmQFitting::Instance() : nullptr; }, true, true},
-        {"the fitting window again once the 3D window came back", nichts, fitting,
-         []() -> ui::Form* { return frmQFitting::Loaded() ? &frmQFitting::Instance() : nullptr; }, false, true},
+         fitting, fittingFenster, false, false},
+        {"the fitting window clicked into", dreiD, fitting, fittingFenster, true, true},
+        {"the fitting window again once the 3D window came back", nichts, fitting, fittingFenster, false, true},
         {"the reference-state dialog from the tool bar", dreiD,
          [] {
              QWidget* knopf = W().Toolbar1->widgetForAction(W().Knopf(11));
@@ -355,8 +358,8 @@ TEST_F(VorDem3DFenster, The3DWindowComesBackWhereItStoodInFrontWhenTheWindowOver
         ASSERT_TRUE(QTest::qWaitFor([fenster] { return fenster->isActiveWindow(); }, 5000));
         EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000)) << "opened behind the 3D window";
         if (f.hineinklicken) {
-            QWidget* titel = fenster->SubWindow();
-            ASSERT_TRUE(desktop::KlickAuf(titel, titel->mapToGlobal(QPoint(titel->width() / 2, 8))));
+            QMdiSubWindow* sub = fenster->SubWindow();
+            ASSERT_TRUE(desktop::KlickAuf(sub, TitelMitte(sub)));
         }
         desktop::Taste(desktop::EscTaste);
         ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.fenster() || !f.fenster()->Visible(); }, 5000))
