@@ -6,7 +6,9 @@
 // windows beside it (a click on its menu bar already did). Once the last window
 // that covers one of them is closed, that one comes in front again where it
 // stood: else closing a calculation left the 3D window behind the main window,
-// which covers the screen, as if it had closed too.
+// which covers the screen, as if it had closed too. It covers only those that
+// stood in front of the main window as it opened: where the user had brought
+// the main window forward, the 3D window stays behind it.
 #include <algorithm>
 #include <vector>
 
@@ -15,10 +17,21 @@ namespace qirv::platform {
 template <class Fenster>
 class Verdeckungen {
 public:
-    // `fenster` was shown over the main window while `daneben` were open beside it.
+    // `daneben` came in front of the main window: activated, or brought back.
+    void Vorn(const Fenster& daneben) {
+        if (std::find(vorn_.begin(), vorn_.end(), daneben) == vorn_.end()) vorn_.push_back(daneben);
+    }
+
+    // The user brought the main window in front of every window beside it (not
+    // through its menus or tools, which only serve a command).
+    void HauptfensterVorn() { vorn_.clear(); }
+
+    // `fenster` was shown over the main window while `daneben` were open beside
+    // it: it covers those of them that stood in front of the main window, and
+    // those that a window still open covers.
     void Gezeigt(const Fenster& fenster, const std::vector<Fenster>& daneben) {
         for (const Fenster& d : daneben) {
-            if (d == fenster) continue;
+            if (d == fenster || (!IstVorn(d) && !Verdeckt(d))) continue;
             std::vector<Fenster>& verdecker = Eintrag(d);
             if (std::find(verdecker.begin(), verdecker.end(), fenster) == verdecker.end())
                 verdecker.push_back(fenster);
@@ -29,6 +42,7 @@ public:
     // window that it was the last cover of, in the order they were first
     // covered; a window beside it that closes is forgotten.
     std::vector<Fenster> Geschlossen(const Fenster& fenster) {
+        std::erase(vorn_, fenster);
         std::vector<Fenster> nachVorn;
         std::erase_if(eintraege_, [&](Daneben& e) {
             if (e.fenster == fenster) return true;
@@ -50,6 +64,7 @@ private:
         Fenster fenster;
         std::vector<Fenster> verdecker;
     };
+    bool IstVorn(const Fenster& daneben) const { return std::find(vorn_.begin(), vorn_.end(), daneben) != vorn_.end(); }
     std::vector<Fenster>& Eintrag(const Fenster& daneben) {
         for (Daneben& e : eintraege_)
             if (e.fenster == daneben) return e.verdecker;
@@ -57,6 +72,7 @@ private:
         return eintraege_.back().verdecker;
     }
     std::vector<Daneben> eintraege_;
+    std::vector<Fenster> vorn_;  // beside the main window and in front of it
 };
 
 }  // namespace qirv::platform

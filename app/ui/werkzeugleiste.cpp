@@ -25,7 +25,7 @@ namespace {
 
 // "Fenster...": every open window of the program, the child windows first, then
 // the free ones in the order they were loaded; choosing one brings it to the
-// front and activates it.
+// front and activates it, a minimized one restored as it stood before.
 void BaueFensterliste(mdiQIRV& w) {
     auto* liste = new QMenu(&w);
     liste->setObjectName("mnuWindowListe");
@@ -41,6 +41,7 @@ void BaueFensterliste(mdiQIRV& w) {
             QPointer<QMdiSubWindow> fenster(s);
             QObject::connect(a, &QAction::triggered, &w, [&w, fenster] {
                 if (!fenster) return;
+                if (ui::Form* f = ui::FensterIn(fenster)) f->Wiederherstellen();
                 w.MDIArea->setActiveSubWindow(fenster);
                 // Forward with the main window, which a window beside it (the
                 // 3D window) may cover while it is the active one.
@@ -55,7 +56,9 @@ void BaueFensterliste(mdiQIRV& w) {
             a->setChecked(f->isActiveWindow());
             QPointer<ui::Form> fenster(f);
             QObject::connect(a, &QAction::triggered, &w, [fenster] {
-                if (fenster) fenster->SetFocus();
+                if (!fenster) return;
+                fenster->Wiederherstellen();
+                fenster->SetFocus();
             });
         }
     });

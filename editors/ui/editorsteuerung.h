@@ -96,13 +96,18 @@ inline void GridTaste(const ui::DatenGrid& grid, int& KeyCode, int Shift, QPushB
     }
 }
 
-// A printed list on the system's default printer. Without a printer, and when
-// printing fails, nothing is said.
+// A printed list on the system's default printer. Without a printer it says so
+// in a box, as the result list and the 2D window do, and prints nothing; once
+// printing began, its failures are passed over.
 inline void DruckeAufStandarddrucker(const ListenItems& items) {
     platform::PrintDialogRequest anfrage;
     anfrage.defaultPrinter = true;
     const platform::PrintDialogResult drucker = platform::Svc().printDialog->Show(anfrage);
-    if (drucker.cancelled || !drucker.error.empty()) return;
+    if (!drucker.error.empty()) {
+        platform::MsgBox(drucker.error, platform::vbCritical, "FEHLER");
+        return;
+    }
+    if (drucker.cancelled) return;
     QPrinter ausgabe(QPrinter::HighResolution);
     platform::RichteDruckerEin(ausgabe, drucker);
     (void)DruckeListe(ausgabe, items, Prog.Dezimaltrennzeichen);

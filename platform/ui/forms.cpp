@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -192,13 +194,16 @@ QPointer<QMdiArea> ownArea;  // for MDI children while no main window is there
 platform::Verdeckungen<Form*> verdeckungen;
 
 void WatchActivation(QMdiArea* area);
+}  // namespace
 
-// The window in a sub-window: its widget, or what that scrolls.
+// Its widget, or what that scrolls.
 Form* FensterIn(const QMdiSubWindow* sub) {
-    QWidget* w = sub->widget();
+    QWidget* w = sub ? sub->widget() : nullptr;
     if (const auto* rolle = qobject_cast<const QScrollArea*>(w)) w = rolle->widget();
     return qobject_cast<Form*>(w);
 }
+
+namespace {
 
 // What a window scrolls in where it has less room than its controls need:
 // without a frame of its own, its bars only where needed. The sub-window's
@@ -239,12 +244,36 @@ void WatchActivation(QMdiArea* area) {
         if (sub) FormAccess::Activated(FensterIn(sub));
     });
 }
+
+// A press into the main window brings it in front of the windows beside it as
+// the user wants it there; one on its menu bar or tool bar only serves a
+// command, which may show a window over it.
+class KlickInsHauptfenster : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonPress || !o->isWidgetType() || !mainWindow) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (w->window() != mainWindow) return false;
+        for (QWidget* p = w; p && p != mainWindow; p = p->parentWidget())
+            if (qobject_cast<QMenuBar*>(p) || qobject_cast<QToolBar*>(p)) return false;
+        verdeckungen.HauptfensterVorn();
+        return false;
+    }
+};
 }  // namespace
 
 void SetMainWindow(QWidget* window, QMdiArea* area) {
     mainWindow = window;
     mainArea = area;
     if (area) WatchActivation(area);
+    static QPointer<KlickInsHauptfenster> klicks;
+    if (window && !klicks) {
+        klicks = new KlickInsHauptfenster(qApp);
+        qApp->installEventFilter(klicks);
+    }
 }
 
 QWidget* MainWindowWidget() { return mainWindow; }
@@ -462,6 +491,8 @@ void Form::LoadInto(Form** slot) {
                              [this](Qt::WindowStates vorher, Qt::WindowStates jetzt) {
                                  const Qt::WindowStates gross = Qt::WindowMaximized | Qt::WindowMinimized;
                                  if ((vorher & Qt::WindowMaximized) && !(jetzt & gross) && !unloaded_) InSicht();
+                                 if (!(vorher & Qt::WindowMinimized) && (jetzt & Qt::WindowMinimized))
+                                     vorMinimiert_ = vorher;
                              });
             // The sub-window or the scroll area given the focus pass it on to a control.
             QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
@@ -810,8 +841,9 @@ std::vector<Form*> DanebenOffen() {
 void NachDemSchliessen(Form* fenster) {
     for (Form* f : verdeckungen.Geschlossen(fenster)) {
         QTimer::singleShot(0, qApp, [daneben = QPointer<Form>(f)] {
-            if (daneben && daneben->Visible() && !daneben->isMinimized() && !verdeckungen.Verdeckt(daneben))
-                daneben->raise();
+            if (!daneben || !daneben->Visible() || daneben->isMinimized() || verdeckungen.Verdeckt(daneben)) return;
+            daneben->raise();
+            verdeckungen.Vorn(daneben);
         });
     }
 }
@@ -896,6 +928,8 @@ bool Form::Unload(UnloadMode mode) {
 
 void Form::SetFocus() {
     if (unloaded_) return;
+    // Asked for the main window or a child window, as "Fenster..." does.
+    if (this == mainWindow || (sub_ && sub_->mdiArea() == mainArea)) verdeckungen.HauptfensterVorn();
     if (sub_) {
         if (auto* area = sub_->mdiArea()) {
             area->setActiveSubWindow(sub_);
@@ -910,6 +944,17 @@ void Form::SetFocus() {
         // focus takes it again. The window itself would swallow the keys.
         if (QWidget* f = focusWidget(); f && f != this) f->setFocus(Qt::ActiveWindowFocusReason);
         else if (!focusNextChild()) setFocus();
+    }
+}
+
+void Form::Wiederherstellen() {
+    if (unloaded_) return;
+    if (!sub_) {
+        // The window system keeps a maximized window's state beside the minimized one.
+        if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    } else if (sub_->isMinimized()) {
+        if (vorMinimiert_ & Qt::WindowMaximized) sub_->showMaximized();
+        else sub_->showNormal();
     }
 }
 
@@ -971,8 +1016,10 @@ void Form::keyPressEvent(QKeyEvent* event) {
 
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !sub_ && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && !sub_ && isActiveWindow()) {
+        if (kind_ == FormKind::TopLevel) verdeckungen.Vorn(this);
         FormAccess::Activated(this);
+    }
 }
 
 }  // namespace qirv::ui

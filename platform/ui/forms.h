@@ -180,6 +180,9 @@ public:
     bool IsUnloaded() const { return unloaded_; }
     // Activates the window (an MDI child also brings the main window forward).
     void SetFocus();
+    // A minimized window comes back as it stood before, maximized where it
+    // was; any other stays as it is.
+    void Wiederherstellen();
     void ZOrder();
 
     // Esc anywhere in the window presses the cancel button, Enter the default
@@ -271,6 +274,8 @@ private:
     QScrollArea* rolle_ = nullptr;
     QWidget* inhalt_ = nullptr;  // a free window's content while it scrolls
     bool rollt_ = false;         // while the content's size is being set
+    // A child window's state before it was minimized: its sub-window keeps none.
+    Qt::WindowStates vorMinimiert_ = Qt::WindowNoState;
 };
 
 // Puts the tool window `werkzeug` (a free window) beside the shown window
@@ -330,6 +335,9 @@ private:
 // The loaded window of that name, or nullptr; never loads one. Lets code reach
 // a window whose class it does not know (or that is built later).
 Form* LoadedFormByName(std::string_view name);
+
+// The window in an MDI sub-window, nullptr when it holds none.
+Form* FensterIn(const QMdiSubWindow* sub);
 
 // The main window registers itself: free windows belong to it and MDI children
 // open in its MDI area. Without one (tests of single windows) MDI children open

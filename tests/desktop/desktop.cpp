@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStringList>
+#include <QStyleOptionTitleBar>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -29,6 +30,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -140,6 +142,34 @@ bool Abgebildet(const QWidget* w) {
 
 namespace {
 
+// A client message about `fenster` to the window manager, as pagers and task
+// bars send theirs.
+void AnDenFensterverwalter(xcb_connection_t* c, xcb_window_t fenster, const char* typ,
+                           std::initializer_list<uint32_t> daten) {
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = fenster;
+    e.type = Atom(c, typ);
+    std::copy(daten.begin(), daten.end(), e.data.data32);
+    xcb_send_event(c, 0, Wurzel(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+}
+
+// The atoms of a window property of type ATOM.
+std::vector<uint32_t> Atome(xcb_connection_t* c, xcb_window_t w, const char* name) {
+    std::vector<uint32_t> werte;
+    const xcb_atom_t atom = Atom(c, name);
+    if (atom == XCB_ATOM_NONE) return werte;
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> r(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, atom, XCB_ATOM_ATOM, 0, 64), nullptr), &free);
+    if (!r || r->format != 32) return werte;
+    const auto* daten = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+    werte.assign(daten, daten + xcb_get_property_value_length(r.get()) / 4);
+    return werte;
+}
+
 // Active as the window manager has it (_NET_ACTIVE_WINDOW) and as Qt has taken it in.
 bool IstAktiv(xcb_connection_t* c, const QWidget* w) {
     const std::vector<uint32_t> a = Fenster(c, Wurzel(c), "_NET_ACTIVE_WINDOW");
@@ -157,18 +187,8 @@ bool Aktiviere(QWidget* w, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t ziel = XFenster(w);
     if (!c || !ziel) return false;
-    const auto bitte = [c, ziel] {
-        xcb_client_message_event_t e{};
-        e.response_type = XCB_CLIENT_MESSAGE;
-        e.format = 32;
-        e.window = ziel;
-        e.type = Atom(c, "_NET_ACTIVE_WINDOW");
-        e.data.data32[0] = 2;  // from a pager: the window manager does not weigh it against focus stealing
-        e.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(c, 0, Wurzel(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&e));
-        xcb_flush(c);
-    };
+    // From a pager: the window manager does not weigh it against focus stealing.
+    const auto bitte = [c, ziel] { AnDenFensterverwalter(c, ziel, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME}); };
     const auto aktiv = [c, w] { return IstAktiv(c, w); };
     // Asked again while another window is active, as a user clicks the pager
     // again: a window the program still hands the focus to on its own (the
@@ -182,6 +202,52 @@ bool Aktiviere(QWidget* w, int ms) {
             return true;
     } while (uhr.elapsed() < ms);
     return aktiv();
+}
+
+bool Minimiere(QWidget* w, int ms) {
+    xcb_connection_t* c = Verbindung();
+    const xcb_window_t x = XFenster(w);
+    if (!c || !x) return false;
+    AnDenFensterverwalter(c, x, "WM_CHANGE_STATE", {3});  // IconicState
+    return QTest::qWaitFor([w] { return !Abgebildet(w) && w->window()->isMinimized(); }, ms);
+}
+
+bool MaximiertAmServer(const QWidget* w) {
+    xcb_connection_t* c = Verbindung();
+    const xcb_window_t x = XFenster(w);
+    if (!c || !x) return false;
+    const std::vector<uint32_t> zustand = Atome(c, x, "_NET_WM_STATE");
+    const auto hat = [&](const char* name) {
+        return std::find(zustand.begin(), zustand.end(), Atom(c, name)) != zustand.end();
+    };
+    return hat("_NET_WM_STATE_MAXIMIZED_VERT") && hat("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+bool Maximiere(QWidget* w, int ms) {
+    xcb_connection_t* c = Verbindung();
+    const xcb_window_t x = XFenster(w);
+    if (!c || !x) return false;
+    // Add both, from a pager (source 2).
+    AnDenFensterverwalter(c, x, "_NET_WM_STATE",
+                          {1, Atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"), Atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"), 2});
+    return QTest::qWaitFor([w] { return MaximiertAmServer(w) && w->window()->isMaximized(); }, ms);
+}
+
+bool Abgeglichen(int ms) {
+    bool gelaufen = false;
+    QMetaObject::invokeMethod(qApp, [&gelaufen] { gelaufen = true; }, Qt::QueuedConnection);
+    if (!QTest::qWaitFor([&gelaufen] { return gelaufen; }, ms)) return false;
+    xcb_connection_t* c = Verbindung();
+    if (!c) return false;
+    // A window it never manages: the answer is its frame extents on it.
+    const xcb_window_t probe = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, Wurzel(c), 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    AnDenFensterverwalter(c, probe, "_NET_REQUEST_FRAME_EXTENTS", {});
+    const bool beantwortet = QTest::qWaitFor([c, probe] { return RahmenAmServer(c, probe).has_value(); }, ms);
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
+    return beantwortet;
 }
 
 bool WarteAufRahmen(QWidget* w, int ms) {
@@ -402,6 +468,22 @@ bool KlickAuf(const QWidget* w, QPoint global, int ms) {
     Eingabe(XCB_BUTTON_PRESS, 1);
     Eingabe(XCB_BUTTON_RELEASE, 1);
     return QTest::qWaitFor([&] { return losgelassen.Anzahl() >= 1; }, ms);
+}
+
+bool KlickAufTitelknopf(QMdiSubWindow* sub, QStyle::SubControl knopf) {
+    QStyleOptionTitleBar o;
+    o.initFrom(sub);
+    o.titleBarFlags = sub->windowFlags();
+    o.titleBarState = sub->windowState();
+    o.subControls = QStyle::SC_All;
+    o.rect.setHeight(sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, sub));
+    const QPoint mitte = sub->style()->subControlRect(QStyle::CC_TitleBar, &o, knopf, sub).center();
+    if (sub->style()->hitTestComplexControl(QStyle::CC_TitleBar, &o, mitte, sub) != knopf) {
+        ADD_FAILURE() << "no such button at " << mitte.x() << "," << mitte.y() << " of the title bar of \""
+                      << sub->windowTitle().toStdString() << "\"";
+        return false;
+    }
+    return KlickAuf(sub, sub->mapToGlobal(mitte));
 }
 
 bool Verschiebe(QWidget* w, QPoint ziel, int ms) {

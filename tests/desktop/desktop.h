@@ -4,7 +4,9 @@
 // with title bars, the stacking order, the keyboard focus. Everything waits on
 // what the X server reports, never for a fixed time.
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QRect>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -42,6 +44,25 @@ bool Aktiviere(QWidget* w, int ms = 5000);
 // both have it.
 bool WarteBisAktiv(const QWidget* w, int ms = 5000);
 
+// Asks the window manager to minimize `w` as a task bar does (WM_CHANGE_STATE
+// to the iconic state; the title bar's minimize button ends in the same), and
+// waits until the X server no longer shows it and Qt has it minimized.
+bool Minimiere(QWidget* w, int ms = 5000);
+
+// Asks the window manager to maximize `w` as its title bar's maximize button
+// does (_NET_WM_STATE), and waits until Qt has it maximized.
+bool Maximiere(QWidget* w, int ms = 5000);
+
+// Whether the window manager has `w` maximized (_NET_WM_STATE).
+bool MaximiertAmServer(const QWidget* w);
+
+// Waits until the window manager has handled whatever the program asked of it
+// so far (a window raised, activated): it answers a request of its own sent
+// after them (_NET_REQUEST_FRAME_EXTENTS for a window it does not manage), and
+// handles its requests in order. What the program posts to its event loop
+// before runs first. A test that something does not happen looks then.
+bool Abgeglichen(int ms = 5000);
+
 // Waits until the window manager framed `w` and shows it: mapped, exposed,
 // managed and with the frame extents it set on the X server.
 bool WarteAufRahmen(QWidget* w, int ms = 10000);
@@ -78,6 +99,10 @@ void Tippe(const std::string& text);  // digits, lower-case letters, '.', ' '
 // raise), so it is done by then, also where the program takes no input (a
 // window blocked by a modal one).
 bool KlickAuf(const QWidget* w, QPoint global, int ms = 5000);
+// Clicks the button `knopf` (QStyle::SC_TitleBarMaxButton, ...) of a child
+// window's own title bar as KlickAuf does; false, with the reason, where its
+// title bar has no such button.
+bool KlickAufTitelknopf(QMdiSubWindow* sub, QStyle::SubControl knopf);
 // Moves `w`'s window as a user drags it by its title bar, the top left corner
 // of its frame to `ziel`, and waits until the X server has it there.
 bool Verschiebe(QWidget* w, QPoint ziel, int ms = 5000);

@@ -1,26 +1,32 @@
 // The 3D window beside the main window: the main window with a child window
 // the user opens or clicks comes in front of it, and "Haupmenü" brings the
-// main window forward while the 3D window stays open. Input through the X
-// server, the order and what covers what read from it.
+// main window forward while the 3D window stays open. Once a window shown over
+// the main window closes, the 3D window comes back where it stood in front;
+// "Fenster..." brings back a minimized window. Input through the X server, the
+// order and what covers what read from it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStatusBar>
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolBar>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calcsetup/ui/frmcalcin.h"
+#include "calcsetup/ui/frmqmodell.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/state.h"
@@ -30,6 +36,8 @@
 #include "diagram2d/graph2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram3d/ui/frmgraph3d.h"
+#include "editors/ui/frmqxyedit.h"
+#include "fitting/ui/frmqfitting.h"
 #include "hauptfenster.h"
 #include "statecalc/ui/frmqcalcout.h"
 
@@ -86,6 +94,20 @@ protected:
             fehler << " moved from " << lage.x() << "," << lage.y() << " " << lage.width() << "x" << lage.height()
                    << " to " << jetzt.x() << "," << jetzt.y() << " " << jetzt.width() << "x" << jetzt.height() << ";";
         return fehler;
+    }
+
+    // The middle of a child window's title bar, on the screen.
+    static QPoint TitelMitte(const QMdiSubWindow* sub) {
+        QStyleOptionTitleBar titel;
+        titel.initFrom(sub);
+        const int hoehe = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titel, sub);
+        return sub->mapToGlobal(QPoint(sub->width() / 2, hoehe / 2));
+    }
+
+    // The middle of the main window's menu-bar entry `eintrag`, on the screen.
+    static QPoint MenueleistenPunkt(QAction* eintrag) {
+        const QMenuBar* leiste = W().findChild<QMenuBar*>();
+        return leiste->mapToGlobal(leiste->actionGeometry(eintrag).center());
     }
 
     // The titles "Fenster..." lists, the list dropped down from the menu bar
@@ -151,10 +173,7 @@ TEST_F(VorDem3DFenster, TheResultWindowComesInFrontOpenedAndClicked) {
 
     ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
     QMdiSubWindow* sub = ergebnis.SubWindow();
-    QStyleOptionTitleBar titel;
-    titel.initFrom(sub);
-    const int hoehe = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titel, sub);
-    const QPoint titelmitte = sub->mapToGlobal(QPoint(sub->width() / 2, hoehe / 2));
+    const QPoint titelmitte = TitelMitte(sub);
     ASSERT_FALSE(desktop::AussenMitRahmen(&D()).contains(titelmitte)) << "the 3D window covers the title";
     ASSERT_TRUE(desktop::KlickAuf(sub, titelmitte));
     EXPECT_TRUE(VornUndFrei(ergebnis.Liste)) << "clicked";
@@ -206,6 +225,152 @@ TEST_F(VorDem3DFenster, ClosingACalculationLeavesThe3DWindowWhereItStood) {
             << "the main window stays behind the 3D window";
         EXPECT_TRUE(desktop::WarteBisAktiv(&W())) << "the main window is not active";
         EXPECT_EQ(W().MDIArea->activeSubWindow(), kind);
+    }
+}
+
+// A window minimized, then chosen from "Fenster...": it comes back as it stood
+// before, maximized where it was, in front and active. The 3D window is
+// minimized through the window manager, as its title bar's button does; the
+// model window, a child window, by its own title bar's button.
+TEST_F(VorDem3DFenster, AMinimizedWindowChosenFromTheWindowListComesBackAsItStood) {
+    auto& modell = frmQModell::Instance();
+    ASSERT_TRUE(modell.Visible());
+    QMdiSubWindow* sub = modell.SubWindow();
+    for (const bool maximiert : {false, true}) {
+        SCOPED_TRACE(maximiert ? "maximized before" : "normal before");
+        {
+            SCOPED_TRACE("3D window");
+            ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
+            if (maximiert) {
+                ASSERT_TRUE(desktop::Maximiere(&D()));
+                ASSERT_TRUE(QTest::qWaitFor([] { return desktop::AussenMitRahmen(&D()) == desktop::Verfuegbar(&D()); }, 5000))
+                    << "maximized, it does not fill the free area";
+            }
+            const QRect lage = desktop::AussenMitRahmen(&D());
+            ASSERT_TRUE(desktop::Minimiere(&D())) << "the window manager did not minimize it";
+            ASSERT_NO_FATAL_FAILURE(AusDerFensterliste(D().Caption()));
+            EXPECT_TRUE(desktop::WarteBisAktiv(&D()))
+                << "not active; Qt has it " << (D().isMinimized() ? "minimized" : "not minimized")
+                << ", the X server " << (desktop::Abgebildet(&D()) ? "shows it" : "does not show it");
+            EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()); }, 5000)) << "behind the main window";
+            EXPECT_FALSE(D().isMinimized());
+            EXPECT_EQ(D().isMaximized(), maximiert);
+            EXPECT_EQ(desktop::MaximiertAmServer(&D()), maximiert);
+            EXPECT_TRUE(QTest::qWaitFor([&lage] { return desktop::AussenMitRahmen(&D()) == lage; }, 5000))
+                << "not where it stood";
+            if (maximiert) {
+                EXPECT_TRUE(desktop::Bildschirmfoto("3d_maximiert_zurueck"));
+                D().showNormal();
+                ASSERT_TRUE(QTest::qWaitFor([] { return !desktop::MaximiertAmServer(&D()) && !D().isMaximized(); }, 5000));
+            }
+        }
+        {
+            SCOPED_TRACE("model window");
+            ASSERT_NO_FATAL_FAILURE(AusDerFensterliste(modell.Caption()));
+            if (maximiert) {
+                ASSERT_TRUE(desktop::KlickAufTitelknopf(sub, QStyle::SC_TitleBarMaxButton));
+                ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isMaximized(); }, 5000));
+            }
+            ASSERT_TRUE(desktop::KlickAufTitelknopf(sub, QStyle::SC_TitleBarMinButton));
+            ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isMinimized(); }, 5000));
+            ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
+            ASSERT_NO_FATAL_FAILURE(AusDerFensterliste(modell.Caption()));
+            EXPECT_TRUE(desktop::WarteBisAktiv(&W()));
+            EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000)) << "behind the 3D window";
+            EXPECT_EQ(W().MDIArea->activeSubWindow(), sub);
+            EXPECT_FALSE(sub->isMinimized());
+            EXPECT_EQ(sub->isMaximized(), maximiert);
+            EXPECT_TRUE(desktop::Bildschirmfoto(maximiert ? "modell_maximiert_zurueck" : "modell_zurueck"));
+            if (maximiert) {
+                sub->showNormal();
+                ASSERT_TRUE(QTest::qWaitFor([sub] { return !sub->isMaximized(); }, 5000));
+            }
+        }
+    }
+}
+
+// A point of the main window's empty MDI area, or of its status bar, that the
+// 3D window leaves free, in Qt's pixels; nullopt where there is none.
+std::optional<QPoint> FreiImHauptfenster(const QWidget& hauptfenster, const QWidget& dreid) {
+    const QRect verdeckt = desktop::AussenMitRahmen(&dreid).adjusted(-2, -2, 2, 2);
+    for (int y = hauptfenster.height() - 4; y > 0; y -= 8)
+        for (int x = 4; x < hauptfenster.width(); x += 8) {
+            const QWidget* dort = hauptfenster.childAt(x, y);
+            const bool leer = dort && (qobject_cast<const QMdiArea*>(dort->parentWidget()) ||
+                                       qobject_cast<const QStatusBar*>(dort) ||
+                                       qobject_cast<const QStatusBar*>(dort->parentWidget()));
+            const QPoint global = desktop::AmServer(&hauptfenster).topLeft() + QPoint(x, y);
+            if (leer && !verdeckt.contains(global)) return hauptfenster.mapToGlobal(QPoint(x, y));
+        }
+    return std::nullopt;
+}
+
+// A window shown over the main window, then closed (or hidden) by Esc: the 3D
+// window comes back in front of the main window where it stood in front when
+// that window opened, also where the user clicked into that window meanwhile;
+// where the user had brought the main window forward ("Fenster...",
+// "Hauptfenster", or a click into it) it stays behind. Each case begins where
+// the one before ended.
+TEST_F(VorDem3DFenster, The3DWindowComesBackWhereItStoodInFrontWhenTheWindowOverItOpened) {
+    const QRect lage = desktop::AussenMitRahmen(&D());
+    const auto fitting = [] { return desktop::KlickAuf(&W(), MenueleistenPunkt(W().Menu("mnuFitting"))); };
+    const auto fittingFenster = []() -> ui::Form* { return frmQFitting::Loaded() ? &frmQFitting::Instance() : nullptr; };
+    const auto nichts = [] {};
+    const auto dreiD = [] { Zum3DFenster(); };
+    struct Fall {
+        const char* name;
+        std::function<void()> vorher;        // what the user did before
+        std::function<bool()> oeffnen;       // through the X server
+        std::function<ui::Form*()> fenster;  // the window opened, once loaded
+        bool hineinklicken;                  // a click into that window before Esc
+        bool zurueck;                        // the 3D window comes back in front
+    } faelle[] = {
+        {"the fitting window from the 3D window", dreiD, fitting, fittingFenster, false, true},
+        {"the fitting window after \"Fenster...\", \"Hauptfenster\"",
+         [] { AusDerFensterliste(QStringLiteral("Hauptfenster")); }, fitting, fittingFenster, false, false},
+        {"the fitting window after a click into the main window",
+         [] {
+             Zum3DFenster();
+             const std::optional<QPoint> frei = FreiImHauptfenster(W(), D());
+             ASSERT_TRUE(frei) << "the 3D window leaves nothing of the main window free";
+             ASSERT_TRUE(desktop::KlickAuf(&W(), *frei));
+             ASSERT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000));
+         },
+         fitting, fittingFenster, false, false},
+        {"the fitting window clicked into", dreiD, fitting, fittingFenster, true, true},
+        {"the fitting window again once the 3D window came back", nichts, fitting, fittingFenster, false, true},
+        {"the reference-state dialog from the tool bar", dreiD,
+         [] {
+             QWidget* knopf = W().Toolbar1->widgetForAction(W().Knopf(11));
+             return knopf && desktop::KlickAuf(knopf, knopf->mapToGlobal(knopf->rect().center()));
+         },
+         []() -> ui::Form* { return frmReferenz::Loaded() ? &frmReferenz::Instance() : nullptr; }, false, true},
+        {"the X-Y editor, which Esc hides", dreiD,
+         [] { return desktop::MenuePfad(&W(), {W().Menu("mnuData"), W().Menu("mnuData_EditXY")}); },
+         []() -> ui::Form* { return frmQXYEdit::Loaded() ? &frmQXYEdit::Instance() : nullptr; }, false, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NO_FATAL_FAILURE(f.vorher());
+        ASSERT_TRUE(f.oeffnen());
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return f.fenster() && f.fenster()->Visible(); }, 5000));
+        ui::Form* fenster = f.fenster();
+        ASSERT_TRUE(QTest::qWaitFor([fenster] { return fenster->isActiveWindow(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000)) << "opened behind the 3D window";
+        if (f.hineinklicken) {
+            QMdiSubWindow* sub = fenster->SubWindow();
+            ASSERT_TRUE(desktop::KlickAuf(sub, TitelMitte(sub)));
+        }
+        desktop::Taste(desktop::EscTaste);
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.fenster() || !f.fenster()->Visible(); }, 5000))
+            << "Esc left it open; the focus is on " << desktop::Beschreibe(QApplication::focusWidget());
+        if (f.zurueck) {
+            EXPECT_TRUE(SichtbarAn(lage));
+        } else {
+            ASSERT_TRUE(desktop::Abgeglichen());
+            EXPECT_TRUE(desktop::Ueber(&W(), &D())) << "the 3D window came forward over the main window";
+            EXPECT_TRUE(W().isActiveWindow());
+        }
     }
 }
 

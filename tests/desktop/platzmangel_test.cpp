@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <string>
 
@@ -110,18 +109,7 @@ protected:
             ADD_FAILURE() << f.Caption().toStdString() << (maximiert ? " is not maximized" : " is maximized");
             return false;
         }
-        QStyleOptionTitleBar o;
-        o.initFrom(sub);
-        o.titleBarFlags = sub->windowFlags();
-        o.titleBarState = sub->windowState();
-        o.subControls = QStyle::SC_All;
-        o.rect.setHeight(sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, sub));
-        const QPoint mitte = sub->style()->subControlRect(QStyle::CC_TitleBar, &o, knopf, sub).center();
-        if (sub->style()->hitTestComplexControl(QStyle::CC_TitleBar, &o, mitte, sub) != knopf) {
-            ADD_FAILURE() << "no such button at " << mitte.x() << "," << mitte.y() << " of the title bar";
-            return false;
-        }
-        if (!desktop::KlickAuf(sub, sub->mapToGlobal(mitte))) return false;
+        if (!desktop::KlickAufTitelknopf(sub, knopf)) return false;
         if (QTest::qWaitFor([sub, danach] { return sub->isMaximized() == danach; }, 5000)) return true;
         ADD_FAILURE() << f.Caption().toStdString() << (danach ? " was not maximized" : " was not restored");
         return false;

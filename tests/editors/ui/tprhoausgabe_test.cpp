@@ -149,16 +149,23 @@ TEST_F(TpRhoAusgabe, TheTableGoesToTheDefaultPrinterWithoutADialog) {
     for (int i = 1; i <= 60; ++i) punkte.push_back(Punkt(300 + i, 100 + i, 1, 900, 40000, 75));
     SetzePunkte(punkte);
     auto& w = Oeffne();
-    // No printer: nothing, and nothing said.
+    // No printer: said as the result list and the 2D window say it, and
+    // nothing printed, not even where the answer names a file.
+    const std::filesystem::path pdf = dir / "tabelle.pdf";
     platform::PrintDialogResult keiner;
     keiner.error = "Es ist kein Drucker eingerichtet.";
+    keiner.pdfFile = pdf.string();
     svc.printDialog.answers.push_back(keiner);
     ui::Press(w.cmdPrintTpVListe);
     ASSERT_EQ(svc.printDialog.requests.size(), 1u);
     EXPECT_TRUE(svc.printDialog.requests[0].defaultPrinter);
-    EXPECT_TRUE(svc.msg.shown.empty());
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Es ist kein Drucker eingerichtet.");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
+    EXPECT_EQ(svc.msg.shown[0].title, "FEHLER");
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    svc.msg.shown.clear();
 
-    const std::filesystem::path pdf = dir / "tabelle.pdf";
     platform::PrintDialogResult datei;
     datei.cancelled = false;
     datei.pdfFile = pdf.string();

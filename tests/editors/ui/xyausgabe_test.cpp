@@ -135,6 +135,20 @@ TEST_F(XYAusgabeFenster, PrintingGoesToTheDefaultPrinter) {
     test::TempDir ordner;
     auto& w = OeffneMit({{1.5f, 2.5f}, {3, 4, Aus}});
     const std::filesystem::path pdf = ordner / "liste.pdf";
+    // No printer: said as the T-p-rho editor says it, nothing printed.
+    platform::PrintDialogResult keiner;
+    keiner.error = "Es ist kein Drucker eingerichtet.";
+    keiner.pdfFile = pdf.string();
+    svc.printDialog.answers.push_back(keiner);
+    ui::Press(w.cmdPrint);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Es ist kein Drucker eingerichtet.");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
+    EXPECT_EQ(svc.msg.shown[0].title, "FEHLER");
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    svc.msg.shown.clear();
+    svc.printDialog.requests.clear();
+
     platform::PrintDialogResult datei;
     datei.cancelled = false;
     datei.pdfFile = pdf.string();
