@@ -134,7 +134,7 @@ class Ende {
 public:
     Ende(const FitZustand& f, int NPar, int NAktiv, const Grenzen& g, const SchleifenStand& s, MarquardtErgebnis& e)
         : f_(f), NPar_(NPar), NAktiv_(NAktiv), g_(g), X_(s.X), S_(s.S), st_(s.st), nfrei_(s.nfrei),
-          amLimit_(s.amLimit), fortschritt_(s.S < s.SAnfang - Verblassen * s.SAnfang), start_(s.Start),
+          amLimit_(s.amLimit), start_(s.Start),
           weiter_(s.Weiter), e_(e), endeGrenze_(300 * std::max(NPar, 1)) {}
 
     void Urteile();
@@ -147,7 +147,8 @@ private:
     bool Freigeben();
     // The linearisation with the held position j freed beside the free
     // ones, where its step leads back inside with a drop above Freigabe of
-    // the sum beyond what the free positions promise alone.
+    // the sum. It is asked where the free positions promise no drop (the
+    // rules' release) or none a step realises (the check).
     std::optional<Linearisierung> Freigabeschritt(int j) const;
     // An unrealised drop of the free positions counts as none: at an end
     // held at a bound, below Unrealisiert of the sum, over independent
@@ -183,7 +184,7 @@ private:
     // or short of the optimum.
     enum class Pruefung { Angeboten, Tiefer, Verblasst, Kurz };
     Pruefung Angebot();
-    Pruefung StationaerUndGehalten();
+    Pruefung GehalteneSchritte();
     bool GeheWeiter(const std::vector<ParVektor>& von);
     // Short of the optimum, unless the fit goes on from a lower point in `von`.
     void GeheWeiterOderKurz(const std::vector<ParVektor>& von);
@@ -212,7 +213,6 @@ private:
     Status st_;
     const int nfrei_;
     const bool amLimit_;
-    const bool fortschritt_;  // the loop lowered the sum by more than 1e-6 of it
     const ParVektor start_;
     const Fortsetzung weiter_;
     MarquardtErgebnis& e_;
@@ -224,7 +224,6 @@ private:
     // The last Gauss-Newton steps found no lower sum, however short.
     bool unrealisiert_ = false;
     ParVektor tiefer_{};  // the lower point SucheTiefer found
-    bool stationaerVorher_ = false;  // the rules found the end stationary before the last look
     Proben proben_;
 };
 
@@ -279,8 +278,10 @@ int Ende::Nachbessern() {
             }
         }
         if (!besser) {
-            // Unrealised only where every shortening down to 2^-29 was taken.
-            unrealisiert_ = versucht == 30;
+            // Unrealised where a shortened step was taken and none lowered the
+            // sum: one that moves no position moves none when shorter either. A
+            // step that moved nothing from the first was never tried.
+            unrealisiert_ = versucht > 0;
             break;
         }
         ++genommen;
@@ -331,7 +332,7 @@ std::optional<Linearisierung> Ende::Freigabeschritt(int j) const {
     mit[j] = Frei;
     Linearisierung lj = Linearisiere(abl_, mit, NPar_);
     const bool hinein = st_[j] == AmUnteren ? lj.Schritt[j] > 0 : lj.Schritt[j] < 0;
-    if (hinein && lj.Abfall - lin_.Abfall > Freigabe * S_ + Rundungsanteil(f_, abl_)) return lj;
+    if (hinein && lj.Abfall > Freigabe * S_ + Rundungsanteil(f_, abl_)) return lj;
     return std::nullopt;
 }
 
@@ -388,12 +389,11 @@ Ende::Suche Ende::SucheTiefer(const std::vector<ParVektor>& schritte, double ant
             if (senkt(qt)) return Suche::Gefunden;
         }
     }
-    // A held position only back inside.
+    // A held position outward stays on its bound: that trial changes nothing.
     for (int j = 1; j <= NPar_; ++j) {
         if (st_[j] == Fest) continue;
         for (double teil = 1e-2; teil >= 1e-8; teil /= 100)
             for (const double seite : {-1.0, 1.0}) {
-                if ((st_[j] == AmOberen && seite > 0) || (st_[j] == AmUnteren && seite < 0)) continue;
                 if (ArbeitAus()) return Suche::ArbeitAus;
                 ParVektor qt = X_;
                 qt[j] = std::clamp(X_[j] + seite * teil * (std::fabs(X_[j]) + 1), g_.unten[j], g_.oben[j]);
@@ -444,7 +444,7 @@ bool Ende::GeheWeiter(const std::vector<ParVektor>& von) {
     MarquardtErgebnis arbeit;
     for (const ParVektor& q : von) {
         MarquardtErgebnis w = Anpassung(f_, NPar_, NAktiv_, q, start_, {weiter_.Tiefe + 1, weiter_.Vorrat});
-        if (w.Fehler || !(w.FQS < S_) || (bestes && !(w.FQS < bestes->FQS))) {
+        if (w.Fehler || (bestes && !(w.FQS < bestes->FQS))) {
             ZaehleDazu(arbeit, w);
             continue;
         }
@@ -547,10 +547,6 @@ Ende::Proben Ende::Probiere(const std::vector<int>& stumm, double schwelle) {
         std::vector<std::pair<const Probe*, double>> gelaufen;
         for (const Probe& pr : proben) {
             if (!ausEnde && (p.zusammen || p.einzeln)) break;
-            if (Fortsetzung{-1, weiter_.Vorrat}.Erschoepft()) {
-                p.unklar = true;
-                break;
-            }
             if (const std::optional<double> S0 = Anfangssumme(pr, *von)) {
                 const auto gleich = [&](const auto& g) {
                     return g.second == *S0 && g.first->zusammen == pr.zusammen &&
@@ -560,9 +556,12 @@ Ende::Proben Ende::Probiere(const std::vector<int>& stumm, double schwelle) {
                 gelaufen.emplace_back(&pr, *S0);
             }
             const MarquardtErgebnis t = Versuche(pr, *von, ausEnde ? -1.0 : schwelle);
-            // A trial cut short by the store tells nothing.
-            p.unklar = p.unklar || Fortsetzung{-1, weiter_.Vorrat}.Erschoepft();
             ZaehleDazu(arbeit, t);
+            // A trial cut short by the store tells nothing, nor do those it leaves.
+            if (Fortsetzung{-1, weiter_.Vorrat}.Erschoepft()) {
+                p.unklar = true;
+                break;
+            }
             if (t.Fehler) continue;
             for (const auto& [j, w] : pr.werte) ausgewertet[static_cast<size_t>(j)] = true;
             std::optional<MarquardtErgebnis>& bestes = pr.zusammen ? p.zusammen : p.einzeln;
@@ -599,22 +598,17 @@ bool Ende::ModellVernachlaessigbar() const {
     return daten > (1 - 1e-6) * S_;
 }
 
-// The free positions are stationary, and every position held at a bound
-// either has a step, freed beside the free ones, that leads out of the box,
-// or one that promises no drop above the same threshold. A drop promised is
-// sought by a step inside the bounds: where one realises it the fit goes on
-// from there (Tiefer), where the work runs out first the end is short of the
-// optimum. Where none realises it, a held step's drop is not there (the
-// rules free such a position only where the steps that follow end
-// stationary); a drop of the free positions counts as none only at an end
-// held at a bound, below 1e-3 of the sum, over independent columns of a
-// condition below 1e8 (the rule of Urteile), or over columns the
-// derivatives cannot hold where the rules found the point stationary before
-// the last look moved it; else the end is short.
-Ende::Pruefung Ende::StationaerUndGehalten() {
+// Every position held at a bound either has a step, freed beside the free
+// ones, that leads out of the box, or one that promises no drop above
+// Freigabe of the sum. A drop promised is sought by a step inside the
+// bounds: where one realises it the fit goes on from there (Tiefer), where
+// the work runs out first the end is short of the optimum; where none
+// realises it, the drop is not there (the rules free such a position only
+// where the steps that follow end stationary). The free positions were
+// judged stationary by the rules on the same derivatives; the look on both
+// sides since moved a position by 1.7e-7 of itself at most, where the sum fell.
+Ende::Pruefung Ende::GehalteneSchritte() {
     std::vector<ParVektor> schritte;
-    const bool frei = !Stationaer(Stationaritaet);
-    if (frei) schritte.push_back(lin_.Schritt);
     for (int j = 1; j <= NPar_; ++j)
         if (st_[j] < 0)
             if (const std::optional<Linearisierung> lj = Freigabeschritt(j)) schritte.push_back(lj->Schritt);
@@ -625,12 +619,7 @@ Ende::Pruefung Ende::StationaerUndGehalten() {
         case Suche::ArbeitAus: return Pruefung::Kurz;
         case Suche::Keiner: break;
     }
-    if (!frei) return Pruefung::Angeboten;
-    // Over columns too nearly dependent for 64-bit derivatives to hold a step,
-    // the judgement of the point before the last look on both sides stands
-    // where it found that point stationary.
-    if ((lin_.Abhaengig || !(lin_.Kondition < Verlaesslich)) && stationaerVorher_) return Pruefung::Angeboten;
-    return UnrealisiertOhneAbfall() ? Pruefung::Angeboten : Pruefung::Kurz;
+    return Pruefung::Angeboten;
 }
 
 // The check every end passes before it is offered as converged, singular or
@@ -639,12 +628,11 @@ Ende::Pruefung Ende::StationaerUndGehalten() {
 Ende::Pruefung Ende::Angebot() {
     if (!(ablX_ == X_) && !Ableiten()) return Pruefung::Kurz;
     lin_ = Linearisiere(abl_, st_, NPar_);
-    // (i) The free positions are stationary and (ii) no held position's step
-    // leads back inside with a drop above that threshold.
-    if (const Pruefung p = StationaerUndGehalten(); p != Pruefung::Angeboten) return p;
-    // (iv) With the measure y, the model is not negligible at every active point.
+    // No held position's step leads back inside with a drop.
+    if (const Pruefung p = GehalteneSchritte(); p != Pruefung::Angeboten) return p;
+    // With the measure y, the model is not negligible at every active point.
     if (ModellVernachlaessigbar()) return Pruefung::Kurz;
-    // (iii) Every position not fixed that does not act, free or held at a
+    // Every position not fixed that does not act, free or held at a
     // bound (where its term vanishes its freed step promises nothing), has
     // been tried over its range, the others fitted again from the end and
     // from the start, and no trial lowers the sum by more than 1e-6 of it.
@@ -727,7 +715,7 @@ void Ende::NichtStationaer() {
     std::vector<ParVektor> von;
     if (!ArbeitAus() && SucheTiefer({lin_.Schritt}) == Suche::Gefunden)
         von.push_back(tiefer_);
-    else if (amLimit_ && fortschritt_)
+    else if (amLimit_)
         von.push_back(X_);
     GeheWeiterOderKurz(von);
 }
@@ -759,6 +747,8 @@ void Ende::Urteile() {
     // Not stationary: Gauss-Newton steps go on from here.
     if (!Stationaer(Stationaritaet) && Nachbessern() < 0) return Fehlschlag(f_, e_, X_, S_, NPar_);
     if (!Freigeben()) return Fehlschlag(f_, e_, X_, S_, NPar_);
+    // A trial of a faded term needs its sum alone.
+    if (weiter_.Tiefe < 0) return NurSumme();
     for (int j = 1; j <= NPar_; ++j) e_.AnGrenze[static_cast<size_t>(j)] = st_[j] < 0;
     // Stationary where the linearisation promises no clear drop, or, at an end
     // held at a bound, where it promises a small one (below 1e-3 of the sum)
@@ -767,12 +757,9 @@ void Ende::Urteile() {
     // its step. (An end of nearly dependent columns whose drop no step
     // realises is one the 64-bit derivatives cannot leave, and a large drop
     // that none realises is a linearisation gone wrong: short of the optimum.)
-    stationaerVorher_ = Stationaer(Stationaritaet);
-    const bool stationaer =
-        stationaerVorher_ || (UnrealisiertOhneAbfall() && unrealisiert_ && SucheTiefer({}) == Suche::Keiner);
-    // A trial of a faded term needs its sum alone.
-    if (Plateau() || (!stationaer && weiter_.Tiefe < 0)) return Kurz();
-    if (weiter_.Tiefe < 0) return NurSumme();
+    const bool stationaer = Stationaer(Stationaritaet) ||
+                            (UnrealisiertOhneAbfall() && unrealisiert_ && SucheTiefer({}) == Suche::Keiner);
+    if (Plateau()) return Kurz();
     if (!stationaer) return NichtStationaer();
     if (std::vector<int> rand = Randpunkte(); !rand.empty()) {
         e_.Randpunkte = std::move(rand);

@@ -13,7 +13,6 @@ namespace qirv {
 struct SchleifenStand {
     ParVektor X{};      // its last point
     double S = 0;       // the sum of squares there
-    double SAnfang = 0;  // the sum of squares the loop started from
     mq::Status st{};    // positions free, fixed or held at a bound
     int nfrei = 0;      // positions not fixed
     bool amLimit = false;  // stopped at a limit of iterations or sums

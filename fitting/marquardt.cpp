@@ -229,12 +229,6 @@ bool Schleife(const FitZustand& f, int NPar, const Grenzen& gr, SchleifenStand& 
                 const std::optional<double> St = calcFQS_Marquardt(f, q, n);
                 s.Weiter.Verbrauche(1);
                 if (n > maxAuswertungen || s.Weiter.Erschoepft()) {
-                    // The trial is the end when it is the better point; otherwise X is.
-                    if (St && *St < Salt) {
-                        gr.HalteAmRand(q, st, NPar);
-                        X = q;
-                        Salt = *St;
-                    }
                     s.amLimit = true;
                     return true;
                 }
@@ -337,7 +331,6 @@ MarquardtErgebnis Anpassung(const FitZustand& f, int NPar, int NAktiv, const Par
     }
     s.X = q;
     s.S = *S0;
-    s.SAnfang = *S0;
     if (Schleife(f, NPar, gr, s, e)) BeurteileEnde(f, NPar, NAktiv, gr, s, e);
     return e;
 }

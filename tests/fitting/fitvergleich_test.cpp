@@ -27,6 +27,7 @@
 #include "fitting/fitfenster.h"
 #include "fitting/fitmodelle.h"
 #include "fitting/fituebernahme.h"
+#include "fitting/marquardt.h"
 #include "platform/scripted.h"
 #include "tests/curves/beispielstoffe.h"
 #include "tests/fitting/fitdaten.h"
@@ -1126,8 +1127,18 @@ protected:
 
 // The start values of the shapes that set them: on the upper bounds, on
 // alternating bounds, 0, or the defaults times 1000; the start boxes of the
-// linear slots are hidden.
+// linear slots are hidden. A fixed parameter is the last free one, fixed at
+// its start value.
 void StartwerteDerArt(FitAnsicht& v, int slot, Art art) {
+    if (art == Art::Fixiert) {
+        for (int z = (slot == 6 ? 4 : FitSlotDaten(slot).NPar - 1); z >= 0; --z) {
+            if (v.Zeilen[static_cast<size_t>(z)].Fix) continue;
+            const std::string start = v.Zeilen[static_cast<size_t>(z)].txtStart.Text;
+            chkFix_Click(v, z, true);
+            if (slot > 1) v.Zeilen[static_cast<size_t>(z)].txtStart.Text = start;
+            break;
+        }
+    }
     if (slot <= 1) return;
     for (int k = 1; k <= Fit.NPar; ++k) {
         FitZeile& z = v.Zeilen[static_cast<size_t>(slot == 6 && k == 4 ? 4 : k - 1)];
@@ -1156,18 +1167,7 @@ TEST_F(FitVergleich, EveryFitWithoutAWarningIsTheLeastSquaresOne) {
                 SCOPED_TRACE(std::string(stoff) + ", slot " + std::to_string(slot) + ", " + Name(art));
                 const int nPar = FitSlotDaten(slot).NPar;
                 const std::vector<XYPunkt> punkte = Punkte(GroesseDesSlots(slot), art, nPar);
-                Starte(slot, punkte, [&](FitAnsicht& v) {
-                    StartwerteDerArt(v, slot, art);
-                    if (art != Art::Fixiert) return;
-                    // the last free parameter, fixed at its start value
-                    for (int z = (slot == 6 ? 4 : nPar - 1); z >= 0; --z) {
-                        if (v.Zeilen[static_cast<size_t>(z)].Fix) continue;
-                        const std::string start = v.Zeilen[static_cast<size_t>(z)].txtStart.Text;
-                        chkFix_Click(v, z, true);
-                        if (slot > 1) v.Zeilen[static_cast<size_t>(z)].txtStart.Text = start;
-                        break;
-                    }
-                });
+                Starte(slot, punkte, [&](FitAnsicht& v) { StartwerteDerArt(v, slot, art); });
                 ++gesamt;
                 // Exact points over the whole range are fitted from the default
                 // start, but for Antoine on nitrogen (its start cannot be
@@ -1477,6 +1477,108 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
     }
     // Offered ends with parameters that do not act are judged against their range.
     EXPECT_GT(verblassteGeprueft, 0);
+}
+
+// The rules of a fit's end, each on a fit of the sweep's shapes that needs
+// it: without the rule named, that fit ends otherwise (short of its optimum
+// but offered, warned though the judge finds it sound, or higher). Each fit
+// is judged as the sweep's are, and its sum is taken at the parameters shown.
+TEST_F(FitVergleich, EachRuleOfAnEndDecidesAFit) {
+    struct Fall {
+        const char* regel;  // what the fit needs
+        const char* stoff;
+        int slot;
+        Art art;
+        bool messY;     // the measure y, else ln y
+        int variante;   // start values: 0 the shape's, 1 a thousandth of them, 2 negated
+        const char* box;  // title of the box after the fit; "" none
+        double fqs;
+        double genau;   // FQS to this part of it
+    };
+    const Fall faelle[] = {
+        // A held C whose step, freed, leads back inside: the check finds the lower
+        // point (by a step that is no Gauss-Newton step, the steepest descent)
+        // and the fit goes on to it; there the rules polish the end below 1e-9
+        // of FQS and free no position whose steps end short of stationary; the
+        // loop's free positions on their bounds whose step leads out are held.
+        {"the check of held steps, its search, the polish, a release kept only where it ends stationary, holding a "
+         "step that leads out",
+         "Wasser", 7, Art::Eng, true, 0, "Hinweis", 4.57706466e-07, 1e-7},
+        // Every start 0 of the DIPPR cp: the trials from the default start end as
+        // soon as they are below the end, with the point reached, and a trial
+        // that reached it is judged no further.
+        {"trials from the start end at the first lower sum, with the point reached", "Stickstoff", 18,
+         Art::StartNull, true, 0, "", 0.0890751856, 1e-6},
+        // 150 points, the Rackett C of the end fading at its bound: the trials of
+        // one position whose start sums repeat are run once, the first fit's own
+        // work is not charged to the checks' store, the store holds at least 1500
+        // sweeps per parameter however many points, and the fit goes on four deep.
+        {"trials run once per start sum, the first fit not charged, the least store, four fits deep",
+         "R134a (1,1,1,2-Tetrafluorethan)", 9, Art::Viele, false, 0, "Hinweis", 0.001224597342, 1e-6},
+        // A held position freed where its freed step leads back inside.
+        {"releasing a held position, only where its step leads inside", "Sauerstoff", 17, Art::Eng, true, 0,
+         "Hinweis", 4.509438433e-12, 1e-4},
+        // A point typed in Pa: from the fit of ln p the plain fit goes on only to
+        // a lower sum; the unrealised drop of its end is not accepted as none,
+        // since its last Gauss-Newton steps still lowered the sum.
+        {"the fit of ln p taken only where lower, an unrealised drop only after the polish found none",
+         "Stickstoff", 7, Art::EinerInPa, true, 0, "Warnung", 6147724501, 1e-6},
+        // A fit gone on that is not stationary goes on again from a lower point
+        // its search finds, each Gauss-Newton step halved up to 30 times.
+        {"a fit gone on goes on from a lower point, the search halving its steps", "Wasser", 9,
+         Art::StartGemischt, true, 0, "Warnung", 114.4227595, 1e-7},
+        // A point typed in Pa, which the equation fits while it vanishes at every
+        // other point: a plateau when each point is judged by its own value.
+        {"the negligible model judged by each point's own value, to 1e-7 of it", "Wasser", 7, Art::EinerInPa, true,
+         0, "Warnung", 1272189438, 1e-6},
+        // A held step whose drop is below 1e-4 of FQS, but above 1e-6.
+        {"releasing a held position from a drop of 1e-6 of FQS", "n-Hexan", 17, Art::Eng, true, 0, "Warnung",
+         6.362436345e-10, 1e-6},
+        // An exact fit over half a kelvin: a lower sum only where it is below by
+        // more than the rounding of the residuals.
+        {"a lower sum beyond the noise of the residuals", "Wasser", 7, Art::Eng, false, 0, "Hinweis",
+         4.329382878e-13, 1e-6},
+        // An outlier, starts a thousandth of the defaults: the fits gone on end
+        // four deep, not more, where the store would run out before.
+        {"at most four fits deep", "Wasserstoff", 18, Art::Ausreisser, true, 1, "", 5.720042177, 1e-6},
+        // A fit gone on that stops at its limit goes on again from where it stopped.
+        {"a fit gone on goes on from its limit", "Schwefeldioxid", 18, Art::Ausreisser, false, 1, "Warnung",
+         0.00684349356, 1e-6},
+        // An exact polynomial over half a kelvin at 1e-29: no drop counts below
+        // the rounding of the residuals (the sum is not checked: it is rounding).
+        {"no drop below the rounding of the residuals", "Argon", 16, Art::Eng, true, 0, "", 0, 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.regel) + ": " + fall.stoff + ", slot " + std::to_string(fall.slot) + ", " +
+                     Name(fall.art) + (fall.messY ? ", measure y" : ", measure ln y") +
+                     (fall.variante == 1 ? ", starts / 1000" : fall.variante == 2 ? ", starts negated" : ""));
+        Stoff(fall.stoff);
+        Starte(fall.slot, Punkte(GroesseDesSlots(fall.slot), fall.art, FitSlotDaten(fall.slot).NPar), [&](FitAnsicht& v) {
+            optLogFit_Click(v, fall.messY ? 0 : 1);
+            StartwerteDerArt(v, fall.slot, fall.art);
+            for (int k = 1; k <= Fit.NPar && fall.variante != 0; ++k) {
+                FitZeile& z = v.Zeilen[static_cast<size_t>(fall.slot == 6 && k == 4 ? 4 : k - 1)];
+                if (!z.Fix && z.txtStart.Sichtbar)
+                    z.txtStart.Text = StartText((fall.variante == 1 ? 0.001 : -1) * Val(z.txtStart.Text));
+            }
+        });
+        EXPECT_EQ(Befund(), "");
+        std::string titel;
+        for (const auto& b : svc.msg.shown) titel += b.title;
+        EXPECT_EQ(titel, fall.box);
+        // The sum as the fit forms it: over half a kelvin, terms cancel down to
+        // residuals whose long-double sum differs from it by more than the
+        // rules' differences.
+        ParVektor q{};
+        for (int k = 1; k <= 7; ++k)
+            q[static_cast<size_t>(k)] = Fit.FitPar[static_cast<size_t>(k)] / Fit.ParSkala[static_cast<size_t>(k)];
+        int n = 0;
+        const std::optional<double> S = calcFQS_Marquardt(Fit, q, n);
+        ASSERT_TRUE(S.has_value());
+        if (fall.fqs != 0) {
+            EXPECT_NEAR(*S, fall.fqs, fall.genau * fall.fqs);
+        }
+    }
 }
 
 #ifdef __SANITIZE_ADDRESS__
