@@ -129,6 +129,27 @@ BENCHMARK_CAPTURE(Gepruft, SchwefelwasserstoffCp200, 18, 373.1,
                   Interpoliert(test::SchwefelwasserstoffCpIdealgas(), 200))
     ->Unit(benchmark::kMillisecond);
 
+// Ends whose checks try positions that act nowhere: propylene's Rackett C
+// held at its bound from every start on its bound (liquid density, T(cr)
+// 364.211 K), and chlorine's DIPPR cp from every start 0, whose trials go on
+// from the slot's default start; on their own points and on 200.
+void Verblasst(benchmark::State& st, int slot, double Tkrit, std::vector<XYPunkt> punkte, std::vector<double> start) {
+    FitZustand f = test::FitMit(slot, punkte, Tkrit);
+    f.LogFit = false;
+    const MarquardtErgebnis e = Wiederholt(st, f, test::SkalierterStart(f, start), FitteNichtlinear);
+    st.counters["Vorrat"] = static_cast<double>(e.Vorratsdurchlaeufe);
+}
+BENCHMARK_CAPTURE(Verblasst, PropenDichteAnGrenzen, 9, 364.211, test::PropenDichte(), {5000, 2000, 2000})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Verblasst, PropenDichteAnGrenzen200, 9, 364.211, Interpoliert(test::PropenDichte(), 200),
+                  {5000, 2000, 2000})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Verblasst, ChlorCpNull, 18, 416.8654, test::ChlorCpIdealgas(), {0, 0, 0, 0, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Verblasst, ChlorCpNull200, 18, 416.8654, Interpoliert(test::ChlorCpIdealgas(), 200),
+                  {0, 0, 0, 0, 0})
+    ->Unit(benchmark::kMillisecond);
+
 void Regression(benchmark::State& st) {
     FitZustand f = test::FitMit(1, test::WagnerPunkte(50));
     f.ParFixiert.fill(false);

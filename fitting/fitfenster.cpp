@@ -25,8 +25,9 @@ constexpr const char* CrLf = "\r\n";
 // In place of the deviation of a parameter held at a bound.
 constexpr const char* MarkeAnGrenze = "an Grenze";
 // The next step after a fit short of its optimum or one the points leave open.
+// One line each: the box wraps it.
 constexpr const char* NaechsterSchritt =
-    "Versuchen Sie andere Startwerte (\"<<\" übernimmt die Ergebnisse als Startwerte)\r\n"
+    "Versuchen Sie andere Startwerte (\"<<\" übernimmt die Ergebnisse als Startwerte) "
     "oder weniger freie Parameter (\"Startwert fixiert\").";
 // The definition under FQS while the sum runs over ln differences.
 constexpr const char* FQSLnDefinition = "Fehlerquadratsumme FQS = sum[ln((p(i),calc) - ln(p(i),exp))^2]";
@@ -134,8 +135,8 @@ std::string Grenzhinweis(const FitAnsicht& a, const std::array<bool, 8>& anGrenz
 // near their path); and what to do for another.
 std::string MinimumHinweis(bool anGrenze) {
     return std::string("Das Ergebnis ist ein Minimum von FQS") + (anGrenze ? " innerhalb dieser Grenzen" : "") +
-           "," + CrLf + "von diesen Startwerten aus erreicht; andere Startwerte können zu einem" + CrLf +
-           "anderen, auch kleineren Minimum führen." + CrLf + CrLf + NaechsterSchritt;
+           ", von diesen Startwerten aus erreicht; andere Startwerte können zu einem anderen, auch kleineren "
+           "Minimum führen." + CrLf + CrLf + NaechsterSchritt;
 }
 
 // The points where the model has no value, by their x (at most five named),

@@ -214,8 +214,8 @@ void cmdApply_Click(int k, int phase) {
     else if (Fit.ErgebnisGewarnt)
         grund = std::string("Das letzte Fitting ist nicht konvergiert oder ließ sich nicht auswerten;") + ZeilenEnde +
                 "seine Parameter werden nicht übernommen." + ZeilenEnde + ZeilenEnde +
-                "Starten Sie das Fitting mit anderen Startwerten oder weniger freien" + ZeilenEnde +
-                "Parametern (\"Startwert fixiert\") neu.";
+                "Starten Sie das Fitting mit anderen Startwerten oder weniger freien Parametern "
+                "(\"Startwert fixiert\") neu.";
     if (!grund.empty()) {
         platform::MsgBox(grund, platform::vbCritical, "Ausführung nicht möglich");
         return;

@@ -1402,9 +1402,9 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
         {"ethane's vapour pressures, one in Pa: a corner minimum, not the best fit", "Ethan", 7,
          EthanDampfdruckEinerInPa, messY, "Hinweis",
          "   A = 5000 (obere Grenze)\r\n\r\nStatt der Standardabweichung steht bei diesem Parameter \"an Grenze\".\r\n\r\n"
-         "Das Ergebnis ist ein Minimum von FQS innerhalb dieser Grenzen,\r\nvon diesen Startwerten aus erreicht; andere "
-         "Startwerte können zu einem\r\nanderen, auch kleineren Minimum führen.\r\n\r\nVersuchen Sie andere Startwerte "
-         "(\"<<\" übernimmt die Ergebnisse als Startwerte)\r\noder weniger freie Parameter (\"Startwert fixiert\").",
+         "Das Ergebnis ist ein Minimum von FQS innerhalb dieser Grenzen, von diesen Startwerten aus erreicht; andere "
+         "Startwerte können zu einem anderen, auch kleineren Minimum führen.\r\n\r\nVersuchen Sie andere Startwerte "
+         "(\"<<\" übernimmt die Ergebnisse als Startwerte) oder weniger freie Parameter (\"Startwert fixiert\").",
          true, 6.58888e8},
         // Results beyond the 32-bit range of the boxes.
         {"1f. Shomate with every parameter fixed, y about 1e20", "Wasser", 17,
