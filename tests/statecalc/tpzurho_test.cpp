@@ -34,6 +34,15 @@ Lauf Situation(int modus) {
 class TpZuRhoTest : public ::testing::Test {
 protected:
     void SetUp() override { test::SetzeTestStoff(); }
+    // A liquid-density correlation and a reference state in the liquid, as the
+    // partial models of a declared equilibrium take them.
+    static void FluessigkeitDerTeilmodelle() {
+        AktStoff.rhokrit = 160;
+        AktStoff.rhoLGl.Par[1] = 600;
+        AktStoff.rhoLGl.Par[2] = -1.2f;
+        AktStoff.rhoLGl.Par[3] = 350;
+        Modell.RefPunkt = {350, 101.325f, 600, 3.6f};
+    }
     platform::ScriptedServices svc;
 };
 
@@ -64,11 +73,7 @@ TEST_F(TpZuRhoTest, NearTheCriticalPointTheCriticalDataComeFirst) {
 }
 
 TEST_F(TpZuRhoTest, ADeclaredEquilibriumTakesTheLiquidFromThePartialModels) {
-    AktStoff.rhokrit = 160;
-    AktStoff.rhoLGl.Par[1] = 600;
-    AktStoff.rhoLGl.Par[2] = -1.2f;
-    AktStoff.rhoLGl.Par[3] = 350;
-    Modell.RefPunkt = {350, 101.325f, 600, 3.6f};
+    FluessigkeitDerTeilmodelle();
     Eingabe.VorgabeGleichgewicht = true;
     struct Fall {
         const char* name;
@@ -123,11 +128,7 @@ TEST_F(TpZuRhoTest, ADeclaredEquilibriumWithoutLiquidDensityStaysAsSolved) {
 // density to start from, and the liquid stays as the equation solved it, as
 // without the declaration.
 TEST_F(TpZuRhoTest, ADeclaredEquilibriumWithoutVapourRootStaysLiquid) {
-    AktStoff.rhokrit = 160;
-    AktStoff.rhoLGl.Par[1] = 600;
-    AktStoff.rhoLGl.Par[2] = -1.2f;
-    AktStoff.rhoLGl.Par[3] = 350;
-    Modell.RefPunkt = {350, 101.325f, 600, 3.6f};
+    FluessigkeitDerTeilmodelle();
     Modell.RefDefiniert = true;
     for (bool benson : {true, false}) {
         SCOPED_TRACE(benson ? "Benson" : "database");

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "support/keindrucker.h"
 #include "support/test_env.h"
 #include "tprhofenster.h"
 
@@ -152,18 +153,11 @@ TEST_F(TpRhoAusgabe, TheTableGoesToTheDefaultPrinterWithoutADialog) {
     // No printer: said as the result list and the 2D window say it, and
     // nothing printed, not even where the answer names a file.
     const std::filesystem::path pdf = dir / "tabelle.pdf";
-    platform::PrintDialogResult keiner;
-    keiner.error = "Es ist kein Drucker eingerichtet.";
-    keiner.pdfFile = pdf.string();
-    svc.printDialog.answers.push_back(keiner);
+    test::KeinDrucker(svc, pdf);
     ui::Press(w.cmdPrintTpVListe);
     ASSERT_EQ(svc.printDialog.requests.size(), 1u);
     EXPECT_TRUE(svc.printDialog.requests[0].defaultPrinter);
-    ASSERT_EQ(svc.msg.shown.size(), 1u);
-    EXPECT_EQ(svc.msg.shown[0].text, "Es ist kein Drucker eingerichtet.");
-    EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
-    EXPECT_EQ(svc.msg.shown[0].title, "FEHLER");
-    EXPECT_FALSE(std::filesystem::exists(pdf));
+    test::ErwarteKeinDrucker(svc, pdf);
     svc.msg.shown.clear();
 
     platform::PrintDialogResult datei;

@@ -18,6 +18,7 @@
 #include "session/fensterpos.h"
 #include "session/kurvendienste.h"
 #include "support/diagramm2d_fake.h"
+#include "support/keindrucker.h"
 #include "support/test_env.h"
 
 namespace qirv {
@@ -136,16 +137,9 @@ TEST_F(XYAusgabeFenster, PrintingGoesToTheDefaultPrinter) {
     auto& w = OeffneMit({{1.5f, 2.5f}, {3, 4, Aus}});
     const std::filesystem::path pdf = ordner / "liste.pdf";
     // No printer: said as the T-p-rho editor says it, nothing printed.
-    platform::PrintDialogResult keiner;
-    keiner.error = "Es ist kein Drucker eingerichtet.";
-    keiner.pdfFile = pdf.string();
-    svc.printDialog.answers.push_back(keiner);
+    test::KeinDrucker(svc, pdf);
     ui::Press(w.cmdPrint);
-    ASSERT_EQ(svc.msg.shown.size(), 1u);
-    EXPECT_EQ(svc.msg.shown[0].text, "Es ist kein Drucker eingerichtet.");
-    EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
-    EXPECT_EQ(svc.msg.shown[0].title, "FEHLER");
-    EXPECT_FALSE(std::filesystem::exists(pdf));
+    test::ErwarteKeinDrucker(svc, pdf);
     svc.msg.shown.clear();
     svc.printDialog.requests.clear();
 
