@@ -619,7 +619,7 @@ TEST(Marquardt, EachRuleOfAnEndDecidesARandomStart) {
         f.Tcr_FRO = f.Tcr_WAG = f.Tcr_RHO = f.Tcr_HLV = f.pcr_WAG = 0;
         SetzeFitPunkte(f, fall.punkte);
         WaehleFitSlot(f, fall.slot, 0);
-        f.chkLg[static_cast<size_t>(fall.slot)] = fall.lg;
+        if (fall.slot >= 3 && fall.slot <= 7) f.chkLg[static_cast<size_t>(fall.slot)] = fall.lg;
         f.LogFit = fall.logFit;
         f.ParFixiert.fill(false);
         for (const int k : fall.fest) f.ParFixiert[static_cast<size_t>(k)] = true;
