@@ -30,6 +30,9 @@ constexpr double Unrealisiert = 1e-3;
 constexpr double Verblassen = 1e-6;
 constexpr int MaxTiefe = 4;
 
+// Two parameter values the trials take for one.
+bool Gleich(double u, double w) { return std::fabs(u - w) <= 1e-9 * std::fabs(w); }
+
 // The part of a sum of squares below the rounding of its residuals (an exact
 // fit), where no predicted drop counts.
 double Rundungsanteil(const FitZustand& f, const Ableitungen& a) {
@@ -177,6 +180,7 @@ private:
     };
     std::vector<Probe> Probenliste(const std::vector<int>& stumm, std::array<bool, 8>& ausgewertet) const;
     MarquardtErgebnis Versuche(const Probe& probe, const ParVektor& von, double ziel) const;
+    std::vector<ParVektor> Ausgaenge() const;
     // The sum at the start of a trial; nullopt where it cannot be formed.
     std::optional<double> Anfangssumme(const Probe& probe, const ParVektor& von);
     // The verdict of the check before an end is offered: offered, a lower
@@ -436,8 +440,9 @@ std::vector<int> Ende::Randpunkte() {
 
 // The fit goes on from each lower point with every position free but those
 // the user fixed; the lowest end counts and is judged as any (in e_). False
-// where that cannot be: the fits gone on are too deep already, or none of
-// them could be evaluated and ended lower than this end, which is then kept.
+// where that cannot be: the fits gone on are too deep already, or all of
+// them failed, and this end is kept. One that only accepts lower points ends
+// at or below the point it started from, which is below this end.
 bool Ende::GeheWeiter(const std::vector<ParVektor>& von) {
     if (weiter_.Tiefe + 1 >= MaxTiefe) return false;
     std::optional<MarquardtErgebnis> bestes;
@@ -465,12 +470,11 @@ bool Ende::GeheWeiter(const std::vector<ParVektor>& von) {
 // bound and the bound itself, of both signs (inside its bounds). A position
 // with no value to try counts as judged (in `ausgewertet`).
 std::vector<Ende::Probe> Ende::Probenliste(const std::vector<int>& stumm, std::array<bool, 8>& ausgewertet) const {
-    auto gleich = [](double u, double w) { return std::fabs(u - w) <= 1e-9 * std::fabs(w); };
     std::vector<Probe> proben;
     if (stumm.size() > 1) {
         std::vector<std::pair<int, double>> alle;
         for (const int j : stumm) alle.emplace_back(j, std::clamp(start_[j], g_.unten[j], g_.oben[j]));
-        if (std::any_of(alle.begin(), alle.end(), [&](const auto& jw) { return !gleich(X_[jw.first], jw.second); }))
+        if (std::any_of(alle.begin(), alle.end(), [&](const auto& jw) { return !Gleich(X_[jw.first], jw.second); }))
             proben.push_back({alle, true});
     }
     for (const int j : stumm) {
@@ -480,7 +484,7 @@ std::vector<Ende::Probe> Ende::Probenliste(const std::vector<int>& stumm, std::a
         std::vector<double> werte;
         for (const double v : kandidaten) {
             const double w = std::clamp(v, g_.unten[j], g_.oben[j]);
-            if (!gleich(X_[j], w) && std::none_of(werte.begin(), werte.end(), [&](double u) { return gleich(u, w); }))
+            if (!Gleich(X_[j], w) && std::none_of(werte.begin(), werte.end(), [&](double u) { return Gleich(u, w); }))
                 werte.push_back(w);
         }
         if (werte.empty()) ausgewertet[static_cast<size_t>(j)] = true;
@@ -489,8 +493,6 @@ std::vector<Ende::Probe> Ende::Probenliste(const std::vector<int>& stumm, std::a
     return proben;
 }
 
-// One trial: a fit from `von` with the trial's positions fixed at its
-// values that judges only its sum, ending early below `ziel` (-1: to its end).
 std::optional<double> Ende::Anfangssumme(const Probe& probe, const ParVektor& von) {
     ParVektor q = von;
     for (const auto& [j, w] : probe.werte) q[j] = w;
@@ -498,6 +500,8 @@ std::optional<double> Ende::Anfangssumme(const Probe& probe, const ParVektor& vo
     return calcFQS_Marquardt(f_, q, e_.Auswertungen);
 }
 
+// One trial: a fit from `von` with the trial's positions fixed at its
+// values that judges only its sum, ending early below `ziel` (-1: to its end).
 MarquardtErgebnis Ende::Versuche(const Probe& probe, const ParVektor& von, double ziel) const {
     FitZustand f = f_;
     ParVektor q = von;
@@ -508,9 +512,33 @@ MarquardtErgebnis Ende::Versuche(const Probe& probe, const ParVektor& von, doubl
     return Anpassung(f, NPar_, NAktiv_, q, start_, {-1, weiter_.Vorrat, ziel});
 }
 
+// Where the trials fit the others again from: the end, then the user's
+// start, then the slot's default start, each where it differs from those
+// before. Where the user's start leaves the others where they act nowhere too
+// (every start 0 of the DIPPR cp, whose terms need all of B to E), no single
+// trial can make them act.
+std::vector<ParVektor> Ende::Ausgaenge() const {
+    ParVektor vorgabe = X_;
+    for (int j = 1; j <= NPar_; ++j)
+        if (st_[j] != Fest)
+            vorgabe[j] = std::clamp(f_.StartVorgabe[static_cast<size_t>(j)] / f_.ParSkala[static_cast<size_t>(j)],
+                                    g_.unten[j], g_.oben[j]);
+    std::vector<ParVektor> ausgaenge = {X_};
+    for (const ParVektor& von : {start_, vorgabe}) {
+        const auto dasselbe = [&](const ParVektor& vorher) {
+            for (int j = 1; j <= NPar_; ++j)
+                if (st_[j] != Fest && !Gleich(von[j], vorher[j])) return false;
+            return true;
+        };
+        if (std::none_of(ausgaenge.begin(), ausgaenge.end(), dasselbe)) ausgaenge.push_back(von);
+    }
+    return ausgaenge;
+}
+
 // The trials of `stumm` (Probenliste) with the others fitted again from the
 // end, each to its end, the best lowering the sum below `schwelle` counting,
-// and, where none does, from the user's start, the first that does counting.
+// and, where none does, from the user's start and then from the slot's
+// default start (Ausgaenge), the first that does counting.
 // Where no trial of a position can be evaluated or the trials' store runs
 // out, the end cannot be told optimal (unklar). Their work is counted into e_.
 Ende::Proben Ende::Probiere(const std::vector<int>& stumm, double schwelle) {
@@ -518,28 +546,9 @@ Ende::Proben Ende::Probiere(const std::vector<int>& stumm, double schwelle) {
     std::array<bool, 8> ausgewertet{};
     const std::vector<Probe> proben = Probenliste(stumm, ausgewertet);
     MarquardtErgebnis arbeit;
-    // From the end, then from the user's start, then from the slot's default
-    // start: where the user's start leaves the others where they act nowhere
-    // too (every start 0 of the DIPPR cp, whose terms need all of B to E), no
-    // single trial can make them act.
-    ParVektor vorgabe = X_;
-    for (int j = 1; j <= NPar_; ++j)
-        if (st_[j] != Fest)
-            vorgabe[j] = std::clamp(f_.StartVorgabe[static_cast<size_t>(j)] / f_.ParSkala[static_cast<size_t>(j)],
-                                    g_.unten[j], g_.oben[j]);
-    std::vector<const ParVektor*> ausgaenge = {&X_};
-    for (const ParVektor* von : std::array<const ParVektor*, 2>{&start_, &vorgabe}) {
-        bool anders = true;
-        for (const ParVektor* vorher : ausgaenge) {
-            bool gleich = true;
-            for (int j = 1; j <= NPar_; ++j)
-                gleich = gleich && (st_[j] == Fest || std::fabs((*von)[j] - (*vorher)[j]) <= 1e-9 * std::fabs((*vorher)[j]));
-            anders = anders && !gleich;
-        }
-        if (anders) ausgaenge.push_back(von);
-    }
-    for (const ParVektor* von : ausgaenge) {
-        const bool ausEnde = von == &X_;
+    const std::vector<ParVektor> ausgaenge = Ausgaenge();
+    for (const ParVektor& von : ausgaenge) {
+        const bool ausEnde = &von == &ausgaenge.front();
         if (p.zusammen || p.einzeln) break;
         // A trial whose start has the sum of one before it, with the same
         // positions fixed, changes nothing the other did not (its value does
@@ -547,7 +556,7 @@ Ende::Proben Ende::Probiere(const std::vector<int>& stumm, double schwelle) {
         std::vector<std::pair<const Probe*, double>> gelaufen;
         for (const Probe& pr : proben) {
             if (!ausEnde && (p.zusammen || p.einzeln)) break;
-            if (const std::optional<double> S0 = Anfangssumme(pr, *von)) {
+            if (const std::optional<double> S0 = Anfangssumme(pr, von)) {
                 const auto gleich = [&](const auto& g) {
                     return g.second == *S0 && g.first->zusammen == pr.zusammen &&
                            g.first->werte.front().first == pr.werte.front().first;
@@ -555,7 +564,7 @@ Ende::Proben Ende::Probiere(const std::vector<int>& stumm, double schwelle) {
                 if (std::any_of(gelaufen.begin(), gelaufen.end(), gleich)) continue;
                 gelaufen.emplace_back(&pr, *S0);
             }
-            const MarquardtErgebnis t = Versuche(pr, *von, ausEnde ? -1.0 : schwelle);
+            const MarquardtErgebnis t = Versuche(pr, von, ausEnde ? -1.0 : schwelle);
             ZaehleDazu(arbeit, t);
             // A trial cut short by the store tells nothing, nor do those it leaves.
             if (Fortsetzung{-1, weiter_.Vorrat}.Erschoepft()) {
@@ -582,7 +591,7 @@ bool Ende::Plateau() const {
 }
 
 // With the measure y: the sum is, to 1e-6 of it, that of the data alone at
-// the active points where the model is below 1e-12 of the point's own value
+// the active points where the model is below 1e-7 of the point's own value
 // (at the others it fits the points to that part), while the residuals are
 // larger than their rounding. The parameters then act only where nothing is
 // left to fit: a plateau, whatever the derivatives say. Each point by its own

@@ -34,10 +34,10 @@ namespace qirv {
 // points where the model has no value just beyond it: a pole on a point) is
 // short of the optimum (Abbruch at a limit, Stillstand otherwise). Any other
 // end is converged, a limit reached included, once it passes one check on the
-// point the window shows (fitting/fitende.cpp, Angebot): its free positions
-// are stationary, no held position's step leads back inside with a drop,
-// every free position that does not act (a faded term, as the DIPPR cp's B
-// where C/T passes 40) was tried over its range without a lower sum, and,
+// point the window shows (fitting/fitende.cpp, Angebot): no held position's
+// step leads back inside with a drop, every position not fixed that does not
+// act (a faded term, as the DIPPR cp's B where C/T passes 40, or one that
+// vanishes at its bound) was tried over its range without a lower sum, and,
 // with the measure y, the model is not negligible wherever a residual is
 // left. Where the check finds a lower point the fit goes on from there and
 // its end is judged anew; where it cannot tell within its store of work, the

@@ -475,30 +475,33 @@ Form::~Form() {
     Detach();
 }
 
+void Form::InsUnterfenster() {
+    sub_ = MdiHost()->addSubWindow(this);
+    sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub_->hide();
+    // Restored, a child window returns to where it stood before it was
+    // maximized, which the MDI area may not hold: a window the MDI area
+    // maximized as it came up was never placed.
+    QObject::connect(sub_, &QMdiSubWindow::windowStateChanged, this,
+                     [this](Qt::WindowStates vorher, Qt::WindowStates jetzt) {
+                         const Qt::WindowStates gross = Qt::WindowMaximized | Qt::WindowMinimized;
+                         if ((vorher & Qt::WindowMaximized) && !(jetzt & gross) && !unloaded_) InSicht();
+                         if (!(vorher & Qt::WindowMinimized) && (jetzt & Qt::WindowMinimized)) vorMinimiert_ = vorher;
+                     });
+    // The sub-window or the scroll area given the focus pass it on to a control.
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+        if (jetzt && (jetzt == sub_ || (rolle_ && (jetzt == rolle_ || jetzt == rolle_->viewport()))))
+            QMetaObject::invokeMethod(this, [this] { FokusAufBedienteil(); }, Qt::QueuedConnection);
+    });
+}
+
 void Form::LoadInto(Form** slot) {
     slot_ = slot;
     *slot = this;
     loading_ = true;
     switch (kind_) {
         case FormKind::MdiChild:
-            sub_ = MdiHost()->addSubWindow(this);
-            sub_->setAttribute(Qt::WA_DeleteOnClose, false);
-            sub_->hide();
-            // Restored, a child window returns to where it stood before it was
-            // maximized, which the MDI area may not hold: a window the MDI area
-            // maximized as it came up was never placed.
-            QObject::connect(sub_, &QMdiSubWindow::windowStateChanged, this,
-                             [this](Qt::WindowStates vorher, Qt::WindowStates jetzt) {
-                                 const Qt::WindowStates gross = Qt::WindowMaximized | Qt::WindowMinimized;
-                                 if ((vorher & Qt::WindowMaximized) && !(jetzt & gross) && !unloaded_) InSicht();
-                                 if (!(vorher & Qt::WindowMinimized) && (jetzt & Qt::WindowMinimized))
-                                     vorMinimiert_ = vorher;
-                             });
-            // The sub-window or the scroll area given the focus pass it on to a control.
-            QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
-                if (jetzt && (jetzt == sub_ || (rolle_ && (jetzt == rolle_ || jetzt == rolle_->viewport()))))
-                    QMetaObject::invokeMethod(this, [this] { FokusAufBedienteil(); }, Qt::QueuedConnection);
-            });
+            InsUnterfenster();
             break;
         case FormKind::Window:
             // A dialog for the window manager: transient for the main window, so

@@ -274,6 +274,8 @@ private:
     QScrollArea* rolle_ = nullptr;
     QWidget* inhalt_ = nullptr;  // a free window's content while it scrolls
     bool rollt_ = false;         // while the content's size is being set
+    // A child window's MDI sub-window, and what it passes on to the window.
+    void InsUnterfenster();
     // A child window's state before it was minimized: its sub-window keeps none.
     Qt::WindowStates vorMinimiert_ = Qt::WindowNoState;
 };
