@@ -78,6 +78,25 @@ void QualitaetLeeren(FitAnsicht& a) {
     a.lblsr2.Text.clear();
 }
 
+// The quality frame's caption: the active points and the NPar of the model shown.
+void QualitaetTitel(FitAnsicht& a) {
+    a.fraFQS.Text = "Qualität des Fitting (N = " + std::to_string(AktiveFitPunkte(Fit)) +
+                    ", NPar = " + std::to_string(GezeigtesModell(a) < 0 ? 0 : Fit.NPar) + ")";
+}
+
+// No model marked on the page shown: no option marked, no rows, no result.
+void OhneModell(FitAnsicht& a) {
+    a.optFit = a.optFitFett = -1;
+    for (FitZeile& z : a.Zeilen)
+        for (FitSteuer* s : {&z.lblPar, &z.txtStart, &z.cmdleft, &z.txtPar, &z.lblPlusMinus, &z.txtStDev, &z.chkFix})
+            s->Sichtbar = false;
+    a.cmdLeftAll.Sichtbar = false;
+    a.KopfSichtbar = false;
+    LoescheFitErgebnis(a);
+    QualitaetLeeren(a);
+    QualitaetTitel(a);
+}
+
 // The equation captions in the chosen logarithm.
 std::string LgGleichung(int slot, bool lg) {
     const char* l = lg ? "lg" : "ln";
@@ -222,6 +241,8 @@ void FitFensterLaden(FitAnsicht& a) {
     Fit.chkLg.fill(false);
     for (int s = 3; s <= 7; ++s) a.lblFittingEq[static_cast<size_t>(s)] = LgGleichung(s, false);
     for (int s : {4, 5, 6}) chkLg_Click(a, s, true);
+    // The page of the slot it marks: a window never opens on a model it hides.
+    a.Seite = FitSlotDaten(Fit.FitModell).Seite;
     WaehleOptFit(a, Fit.FitModell);
     optCalc_Click(a, 0);
     optLogFit_Click(a, 0);
@@ -269,11 +290,12 @@ void LadeFitDaten(FitAnsicht& a) {
 }
 
 void FitFensterAktiviert(FitAnsicht& a) {
+    // A hand-over may have marked a model off the page it shows.
+    if (a.optFit >= 0 && GezeigtesModell(a) < 0) OhneModell(a);
     LadeFitDaten(a);
     // Points edited, left out or sent anew since the fit: the result is of other data.
     if (Fit.ErgebnisModell >= 0 && !FitErgebnisAktuell(Fit)) VerwirfFitErgebnis(a);
-    a.fraFQS.Text = "Qualität des Fitting (N = " + std::to_string(AktiveFitPunkte(Fit)) +
-                    ", NPar = " + std::to_string(Fit.NPar) + ")";
+    QualitaetTitel(a);
     // With the ln measure chosen FQS is the sum over ln differences, and the
     // definition says so.
     if (a.optLogFit == 1)
@@ -290,6 +312,15 @@ void WaehleOptFit(FitAnsicht& a, int slot) {
     if (a.optFit == slot) return;
     a.optFit = slot;
     optFit_Click(a, slot);
+}
+
+int GezeigtesModell(const FitAnsicht& a) {
+    return a.optFit >= 0 && FitSlotDaten(a.optFit).Seite == a.Seite ? a.optFit : -1;
+}
+
+void SeiteZeigen(FitAnsicht& a, int seite) {
+    a.Seite = seite;
+    if (a.optFit >= 0 && GezeigtesModell(a) < 0) OhneModell(a);
 }
 
 void optFit_Click(FitAnsicht& a, int slot) {
@@ -617,6 +648,11 @@ std::optional<FitAuftrag> LiesEingaben(FitAnsicht& a) {
                  "aus dem X-Y-Editor bezogen werden (von dort \"Daten zum Fitting senden\").");
         return std::nullopt;
     }
+    if (GezeigtesModell(a) < 0) {
+        Ablehnen("Auf der Seite \"" + std::string(FitSeitenTitel[static_cast<size_t>(a.Seite)]) +
+                 "\" ist kein Modell gewählt." + CrLf + CrLf + "Wählen Sie ein Modell und starten Sie das Fitting dann.");
+        return std::nullopt;
+    }
     Fenster2D().Schliessen();
     a.lblXY[1].Text = "y =";
     a.cmdSplineParAnzeigen.Sichtbar = false;
@@ -850,10 +886,9 @@ void cmdStart_Click(FitAnsicht& a) {
 // ---- the editors' hand-over --------------------------------------------------------
 
 void UebergabeTpRhoVorbereiten(FitAnsicht& a, int k) {
-    static constexpr int seite[6] = {-1, 1, 0, 2, 3, 4};
     static constexpr int modell[6] = {-1, 3, 9, 9, 14, 16};
     if (k >= 1 && k <= 5) {
-        a.Seite = seite[k];
+        a.Seite = FitSeiteDerSpalte(k);
         WaehleOptFit(a, modell[k]);
     }
     if (k == 0) optLogFit_Click(a, 0);
@@ -867,7 +902,7 @@ void UebergabeXYVorbereiten(FitAnsicht& a, const XYPunkte& punkte) {
     Fit.FitPunkte = punkte.empty() ? XYPunkte(1) : punkte;
     Fit.FitPunkte[0].x = static_cast<float>(Fit.FitPunkte.size() - 1);
     a.cmdGraphFunction.Text = "y = f(x)";
-    a.Seite = 0;
+    SeiteZeigen(a, 0);
 }
 
 void NachUebergabe(FitAnsicht& a) {

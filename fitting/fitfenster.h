@@ -88,6 +88,13 @@ void LadeFitDaten(FitAnsicht& a);
 void optFit_Click(FitAnsicht& a, int slot);
 // Setting optFit(slot) from code: runs the handler when it was not set.
 void WaehleOptFit(FitAnsicht& a, int slot);
+// The model marked on the page shown: its slot, or -1 where that page holds
+// no marked option. Start fits it, "Parameter übernehmen" writes it.
+int GezeigtesModell(const FitAnsicht& a);
+// A page shown from code (an editor's hand-over or pair option), not by the
+// tab handler: where it does not hold the marked model, no model is marked
+// and the table shows none, so nothing is fitted or taken over unseen.
+void SeiteZeigen(FitAnsicht& a, int seite);
 void optCalc_Click(FitAnsicht& a, int index);
 void optLogFit_Click(FitAnsicht& a, int index);
 

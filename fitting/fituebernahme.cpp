@@ -7,6 +7,7 @@
 #include "core/numtext.h"
 #include "core/verdampfung.h"
 #include "core/waermekapazitaet.h"
+#include "fitting/fitslots.h"
 #include "platform/services.h"
 #include "session/fensterdienste.h"
 
@@ -203,6 +204,24 @@ FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const
     return u;
 }
 
+namespace {
+
+// Why points of the T-p-rho editor are not of the kind slot k correlates ("" they are).
+std::string FremdePunkte(int k) {
+    if (Fit.FitQuelle != 1) return "";
+    const int seite = FitSlotDaten(k).Seite;
+    if (FitSeiteDerSpalte(Option.FitYSpalte) == seite) return "";
+    static constexpr const char* art[6] = {"keine Messwerte",           "Dampfdrücke p",
+                                           "Dampfdichten rho(V)",       "Flüssigkeitsdichten rho(L)",
+                                           "Verdampfungsenthalpien delta(LV)h", "Wärmekapazitäten cp"};
+    const int spalte = Option.FitYSpalte >= 1 && Option.FitYSpalte <= 5 ? Option.FitYSpalte : 0;
+    return std::string("Die Fitting-Punkte aus dem T-p-rho-Editor sind ") + art[spalte] + ";" + ZeilenEnde +
+           "die Gleichung der Seite \"" + FitSeitenTitel[static_cast<size_t>(seite)] +
+           "\" wird aus ihnen nicht übernommen." + ZeilenEnde + ZeilenEnde + "Es wurde nichts übernommen.";
+}
+
+}  // namespace
+
 void cmdApply_Click(int k, int phase) {
     // Parameters of another slot, other critical data or other points are never written.
     std::string grund;
@@ -216,6 +235,8 @@ void cmdApply_Click(int k, int phase) {
                 "seine Parameter werden nicht übernommen." + ZeilenEnde + ZeilenEnde +
                 "Starten Sie das Fitting mit anderen Startwerten oder weniger freien Parametern "
                 "(\"Startwert fixiert\") neu.";
+    else
+        grund = FremdePunkte(k);
     if (!grund.empty()) {
         platform::MsgBox(grund, platform::vbCritical, "Ausführung nicht möglich");
         return;

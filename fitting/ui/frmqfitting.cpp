@@ -127,7 +127,7 @@ public:
     void ZeigeSeite(int seite) override {
         if (!frmQFitting::Loaded()) return;
         frmQFitting& f = frmQFitting::Instance();
-        f.Fuehre([&] { f.A.Seite = seite; });
+        f.Fuehre([&] { SeiteZeigen(f.A, seite); });
     }
 
 private:
@@ -184,8 +184,6 @@ void frmQFitting::BaueSeiten() {
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     ui::Move(SSTab1, 120, 960, 7600, 4300);
     SSTab1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 6px; }"));
-    static constexpr const char* tabs[5] = {"Allgemein", "Dampfdruck p(LV)", "Dichte rho(L)", "delta(LV)h",
-                                            "Wärmekapaz. c(p)"};
     static constexpr const char* rahmen[5] = {
         nullptr, nullptr, "Flüssigkeits-Dichte     [rho(L)] = kg/m^3",
         "mol. Verdampfungsenthalpie    [delta(LV)h] = kJ/kmol, Tr = T/T(cr)",
@@ -194,7 +192,7 @@ void frmQFitting::BaueSeiten() {
     std::array<QWidget*, 5> traeger{};
     for (int s = 0; s < 5; ++s) {
         seiten[static_cast<size_t>(s)] = new QWidget;
-        SSTab1->addTab(seiten[static_cast<size_t>(s)], Q(tabs[s]));
+        SSTab1->addTab(seiten[static_cast<size_t>(s)], Q(FitSeitenTitel[static_cast<size_t>(s)]));
         traeger[static_cast<size_t>(s)] = seiten[static_cast<size_t>(s)];
         if (rahmen[s]) {
             auto* g = new QGroupBox(Q(rahmen[s]), seiten[static_cast<size_t>(s)]);

@@ -120,8 +120,9 @@ TEST_F(FitFenster, LayoutOfTheThodosSlotAndTheCriticalDataRows) {
     EXPECT_TRUE(a.Zeilen[4].txtStart.Sichtbar);
     EXPECT_EQ(Fit.NPar, 4);
 
-    // A Tcr typed for slot 9 and used in a fit is offered again by slot 10.
-    optFit_Click(a, 9);
+    // A Tcr typed for slot 9 (the first model of its page) and used in a fit
+    // is offered again by slot 10.
+    SSTab1_Wechsel(a, 2);
     EXPECT_EQ(a.Zeilen[3].lblPar.Text, "Tcr/K = ");
     a.Zeilen[3].txtStart.Text = "480";
     cmdStart_Click(a);
@@ -194,7 +195,7 @@ TEST_F(FitFenster, AntoineIsFittedOnScaledParametersAndShownUnscaled) {
     EXPECT_NEAR(Fit.FitPar[3], 230, 0.02);
     EXPECT_NEAR(Val(KommaZuPunkt(Par(1))), 1200, 0.1);
     EXPECT_TRUE(a.cmdApply.Frei);
-    EXPECT_FALSE(a.cmdGraphLnp.Frei);  // page 0 shown
+    EXPECT_TRUE(a.cmdGraphLnp.Frei);  // the page of the vapour pressure shown
     EXPECT_EQ(a.fraFQS.Text, "Qualität des Fitting (N = 11, NPar = 3)");
 
     // "<" copies the value as a start box writes it, also under a decimal comma.
@@ -311,7 +312,6 @@ TEST_F(FitFenster, NoStaleResultIsHandedOnAfterARefusedStartOrAChange) {
         Diagramm2D.DatenQuelle = 2;
         a = FitAnsicht{};
         Laden(fall.slot);
-        a.Seite = 1;
         cmdStart_Click(a);
         ASSERT_TRUE(Texte().empty()) << Texte()[0];
         ASSERT_EQ(a.cmdApply.Frei, fall.slot != FitModellSpline);
@@ -608,6 +608,7 @@ TEST_F(FitFenster, TheDefinitionOfFQSIsThatOfTheMeasureInUse) {
          },
          0, y},
         {"a vapour-pressure model with the y measure", [](FitAnsicht& a) {
+             SSTab1_Wechsel(a, 1);
              optLogFit_Click(a, 0);
              optFit_Click(a, 4);
          },

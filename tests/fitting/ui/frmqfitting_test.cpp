@@ -134,6 +134,7 @@ TEST_F(FitFensterUi, GraphsReachThe2DWindowInTheirOrder) {
     InstallierteKurvenFenster().Diagramm2D = &zweiD;
     Fit.FitQuelle = 1;
     frmQFitting& f = Fenster();
+    f.SSTab1->tabBar()->tabBarClicked(1);
     ui::Select(f.optFit[4]);
     ui::Press(f.cmdStart);
     ASSERT_TRUE(f.cmdGraphResid->isEnabled());
@@ -234,6 +235,8 @@ TEST_F(FitFensterUi, AStopAtTheIterationLimitWarnsAndLeavesTheTakeOverOff) {
     Daten.AnzahlDatensaetze = 12;
     Fit.FitQuelle = 1;
     frmQFitting& f = Fenster();
+    f.SSTab1->tabBar()->tabBarClicked(1);
+    ui::Select(f.optLogFit[0]);
     ui::Select(f.optFit[4]);
     ui::Press(f.cmdStart);
     ASSERT_EQ(svc.msg.shown.size(), 1u);

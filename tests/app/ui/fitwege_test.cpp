@@ -1,0 +1,354 @@
+// Every way into the fitting window shows one model: the page shown, the
+// model option marked on it, the parameter table with its NPar, what Start
+// fits and what "Parameter übernehmen" writes belong together. A page that
+// shows no model marked fits nothing and writes nothing.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTest>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+#include "editors/ui/frmqxyedit.h"
+#include "editors/ui/frmtprhoedit.h"
+#include "fitting/ui/frmqfitting.h"
+#include "mitbeispielbank.h"
+#include "platform/forms.h"
+#include "support/messpunkte.h"
+
+namespace qirv {
+namespace {
+
+using namespace platform;
+
+// 30 ideal-gas heat capacities of chlorine, kJ/(kmol K), from its DIPPR
+// function (A 29.142, B 9.176, C 949, D 10.03, E 425) at 200 ... 780 K.
+std::string ChlorCp() {
+    std::ostringstream t;
+    for (int i = 0; i < 30; ++i) {
+        const double T = 200 + 20 * i;
+        const double c = 949 / T, e = 425 / T;
+        const double cp = 29.142 + 9.176 * std::pow(c / std::sinh(c), 2) + 10.03 * std::pow(e / std::cosh(e), 2);
+        t << T << '\t' << cp << "\r\n";
+    }
+    return t.str();
+}
+
+// 30 vapour pressures of ethane, kPa, lg(p/kPa) = 6.0 - 650/(T/K - 17), 100 ... 290 K.
+std::string EthanDampfdruck() {
+    std::ostringstream t;
+    for (int i = 0; i < 30; ++i) {
+        const double T = 100 + 190.0 * i / 29;
+        t << T << '\t' << std::pow(10.0, 6.0 - 650 / (T - 17)) << "\r\n";
+    }
+    return t.str();
+}
+
+// The same vapour pressures as T-p-rho points, with the vapour's density of
+// an ideal gas and a heat capacity rising with T.
+std::vector<Messpunkt> EthanPunkte() {
+    std::vector<Messpunkt> v;
+    for (int i = 0; i < 30; ++i) {
+        const double T = 100 + 190.0 * i / 29;
+        const double p = std::pow(10.0, 6.0 - 650 / (T - 17));
+        v.push_back(test::Punkt(T, p, static_cast<float>(p * 30.07 / (8.31451 * T)), 0, 0,
+                                static_cast<float>(30 + 0.06 * T)));
+    }
+    return v;
+}
+
+// Parameter rows (result boxes) and NPar of each slot as the user sees them;
+// slot 6 shows its D beside the four parameters.
+int ZeilenDes(int slot) {
+    static constexpr int zeilen[20] = {6, 7, 0, 3, 3, 5, 5, 5, 4, 3, 5, 4, 0, 0, 3, 5, 5, 5, 5, 0};
+    return slot < 0 ? 0 : zeilen[slot];
+}
+int NParDes(int slot) {
+    static constexpr int npar[20] = {6, 7, 0, 3, 3, 5, 4, 5, 4, 3, 5, 4, 0, 0, 3, 5, 5, 5, 5, 0};
+    return slot < 0 ? 0 : npar[slot];
+}
+
+// The correlation blocks of a substance, by the slots that write them.
+bool GleicheBloecke(const Stoff& a, const Stoff& b, const std::string& block) {
+    auto gleich = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    if (block == "ParALP") return gleich(a.ParALP, b.ParALP);
+    if (block == "ParFRO") return gleich(a.ParFRO, b.ParFRO);
+    if (block == "ParWAG") return gleich(a.ParWAG, b.ParWAG);
+    if (block == "rhoLGl") return gleich(a.rhoLGl, b.rhoLGl);
+    if (block == "dhLVGl") return gleich(a.dhLVGl, b.dhLVGl);
+    if (block == "cpIdGPoly") return gleich(a.cpIdGPoly, b.cpIdGPoly);
+    if (block == "cpIdGSinh") return gleich(a.cpIdGSinh, b.cpIdGSinh);
+    if (block == "cpLPoly") return gleich(a.cpLPoly, b.cpLPoly);
+    return gleich(a.cpSPoly, b.cpSPoly);
+}
+const std::vector<std::string> AlleBloecke = {"ParALP",    "ParFRO",    "ParWAG",  "rhoLGl", "dhLVGl",
+                                              "cpIdGPoly", "cpIdGSinh", "cpLPoly", "cpSPoly"};
+std::vector<std::string> GeaenderteBloecke(const Stoff& vorher, const Stoff& nachher) {
+    std::vector<std::string> v;
+    for (const std::string& b : AlleBloecke)
+        if (!GleicheBloecke(vorher, nachher, b)) v.push_back(b);
+    return v;
+}
+
+// What the window shows: the page, the model option marked on it (-1 none),
+// the result rows shown and the NPar of its quality frame.
+struct Gezeigt {
+    int seite = -1;
+    int modell = -1;
+    int zeilen = 0;
+    int npar = -1;
+};
+
+Gezeigt WasGezeigtIst(frmQFitting& f) {
+    Gezeigt g;
+    g.seite = f.SSTab1->currentIndex();
+    QWidget* seite = f.SSTab1->widget(g.seite);
+    for (int s = 0; s < FitSlotAnzahl; ++s) {
+        QRadioButton* o = f.optFit[static_cast<size_t>(s)];
+        if (o->isChecked() && seite->isAncestorOf(o) && o->isVisibleTo(seite)) g.modell = s;
+    }
+    for (QLineEdit* e : f.txtPar)
+        if (e->isVisibleTo(&f)) ++g.zeilen;
+    const QRegularExpressionMatch m = QRegularExpression("NPar = (\\d+)").match(f.fraFQS->title());
+    if (m.hasMatch()) g.npar = m.captured(1).toInt();
+    return g;
+}
+
+class FitWege : public test::MitBeispielbank {
+protected:
+    void SetUp() override {
+        test::MitBeispielbank::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StoffGewaehlt("chlor"));
+        ASSERT_EQ(AktStoff.StoffName, "Chlor");
+    }
+    void TearDown() override {
+        XYEdit.XYGeaendert = false;
+        Daten.TpRhoGeaendert = false;
+        test::MitBeispielbank::TearDown();
+    }
+    static mdiQIRV& W() { return mdiQIRV::Instance(); }
+    static frmQFitting& F() { return frmQFitting::Instance(); }
+
+    // The points pasted into the X-Y editor from its first row and sent to the fitting window.
+    void XYSenden(const std::string& punkte) {
+        W().RufeAuf("mnuData_EditXY");
+        auto& xy = frmQXYEdit::Instance();
+        xy.Grid->WaehleZelle(0, 2);
+        svc.clipboard.text = punkte;
+        ui::Press(xy.cmdClipEinfuegen);
+        ui::Press(xy.cmdFitting);
+        QCoreApplication::processEvents();
+    }
+    static void SeiteKlicken(int seite) {
+        QTabBar* t = F().SSTab1->tabBar();
+        QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(seite).center());
+    }
+    static void Esc() { QTest::keyClick(F().cmdStart, Qt::Key_Escape); }
+
+    // Chlorine's heat capacities sent from the X-Y editor, DIPPR fitted on the
+    // page of c(p) and taken over: the last fit is of a model off page 0.
+    void DipprCpUebernommen() {
+        XYSenden(ChlorCp());
+        ASSERT_TRUE(frmQFitting::Loaded());
+        SeiteKlicken(4);
+        ui::Select(F().optFit[18]);
+        ui::Press(F().cmdStart);
+        svc.msg.shown.clear();
+        ASSERT_TRUE(F().cmdApply->isEnabled());
+        ui::Press(F().cmdApply);
+        ASSERT_FALSE(svc.msg.shown.empty());
+        ASSERT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK") << svc.msg.shown.back().text;
+        svc.msg.shown.clear();
+    }
+
+    // The last box's title and text ("" none).
+    std::string LetzteBox() const {
+        return svc.msg.shown.empty() ? "" : svc.msg.shown.back().title + ": " + svc.msg.shown.back().text;
+    }
+
+    void StoffGewaehlt(const char* name) {
+        auto& w = mdiQIRV::Instance();
+        w.resize(1600, 1000);
+        w.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        svc.fileDialog.answers.push_back(
+            {false, (std::filesystem::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
+        emit w.Untermenue("mnuData")->aboutToShow();
+        w.Menu("mnuData_OpenBank(0)")->trigger();
+        test::StoffTippen(name);
+    }
+};
+
+// Chlorine's DIPPR c(p) fitted and taken over; ethane chosen, its changed data
+// not written; the X-Y editor, still open, sends ethane's vapour pressures.
+// The window shows "Allgemein" without a model marked: Start fits nothing and
+// asks for a model, and ethane's c(p) stays as the database has it.
+TEST_F(FitWege, APageWithoutAMarkedModelFitsNothingAndWritesNothing) {
+    ASSERT_NO_FATAL_FAILURE(DipprCpUebernommen());
+    svc.msg.answers = {vbNo};  // "Stoffdaten ... jetzt schreiben?"
+    W().RufeAuf("mnuStoffwahl");
+    test::StoffTippen("ethan");
+    ASSERT_EQ(AktStoff.StoffName, "Ethan");
+    const Stoff ethan = AktStoff;
+    svc.msg.shown.clear();
+
+    XYSenden(EthanDampfdruck());
+    ASSERT_TRUE(frmQFitting::Loaded());
+    const Gezeigt g = WasGezeigtIst(F());
+    EXPECT_EQ(g.seite, 0);
+    EXPECT_EQ(g.modell, -1);
+    EXPECT_EQ(g.zeilen, 0) << "no parameter rows without a model";
+    EXPECT_EQ(g.npar, 0);
+    // The picture: build/bildschirmfotos/fitting_ohne_modell.png.
+    const std::filesystem::path ordner = std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    std::filesystem::create_directories(ordner);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(F().grab().save(QString::fromStdString((ordner / "fitting_ohne_modell.png").string())));
+
+    ui::Press(F().cmdStart);
+    ASSERT_FALSE(svc.msg.shown.empty());
+    EXPECT_EQ(svc.msg.shown.back().title, "Ausführung nicht möglich");
+    EXPECT_EQ(svc.msg.shown.back().text,
+              "Auf der Seite \"Allgemein\" ist kein Modell gewählt.\r\n\r\n"
+              "Wählen Sie ein Modell und starten Sie das Fitting dann.");
+    EXPECT_FALSE(F().cmdApply->isEnabled());
+    ui::Press(F().cmdApply);
+    EXPECT_TRUE(GeaenderteBloecke(ethan, AktStoff).empty());
+
+    // Esc and the points sent again: the same.
+    Esc();
+    ASSERT_FALSE(frmQFitting::Loaded());
+    ui::Press(frmQXYEdit::Instance().cmdFitting);
+    const Gezeigt wieder = WasGezeigtIst(F());
+    EXPECT_EQ(wieder.seite, 0);
+    EXPECT_EQ(wieder.modell, -1);
+    EXPECT_EQ(wieder.zeilen, 0);
+}
+
+// Each way in, after a DIPPR c(p) fit on its page: the page and the model
+// the user sees, the table and NPar of that model, and Start and the
+// take-over acting on it alone.
+TEST_F(FitWege, EveryWayInShowsTheModelItActsOn) {
+    struct Fall {
+        const char* name;
+        std::function<void()> weg;
+        int seite;
+        int modell;          // -1: none marked
+        std::string block;   // what the take-over writes ("" nothing)
+        const char* grund;   // the take-over's refusal, nullptr: its button is off
+    };
+    auto tpRho = [](int paar) {
+        return [paar] {
+            test::SetzePunkte(EthanPunkte());
+            W().RufeAuf("mnuData_BatchEdit");
+            auto& e = frmTpRhoEdit::Instance();
+            ui::Select(e.optFitFunction[static_cast<size_t>(paar)]);
+            ui::Press(e.cmdFitting);
+        };
+    };
+    const std::vector<Fall> faelle = {
+        {"the X-Y editor sends again", [] { ui::Press(frmQXYEdit::Instance().cmdFitting); }, 0, -1, "",
+         nullptr},
+        {"Esc, the X-Y editor sends again",
+         [] {
+             Esc();
+             ui::Press(frmQXYEdit::Instance().cmdFitting);
+         },
+         0, -1, "", nullptr},
+        {"the menu \"Fitting\"", [this] { W().RufeAuf("mnuFitting"); }, 0, 0, "", nullptr},
+        {"Esc, the menu \"Fitting\"",
+         [this] {
+             Esc();
+             W().RufeAuf("mnuFitting");
+         },
+         0, 0, "", nullptr},
+        {"a click on the tab of c(p)", [] { SeiteKlicken(4); }, 4, 16, "cpIdGPoly", nullptr},
+        {"the T-p-rho editor with the pair p", tpRho(1), 1, 3, "", "AUGUST/DUPRÉ-RANKINE sind keine"},
+        {"the T-p-rho editor with the pair rho(V)", tpRho(2), 0, -1, "", nullptr},
+        {"Esc, the T-p-rho editor with the pair cp",
+         [tpRho] {
+             Esc();
+             tpRho(5)();
+         },
+         4, 16, "cpIdGPoly", nullptr},
+        {"the T-p-rho editor's pair p while the window is open",
+         [this] {
+             test::SetzePunkte(EthanPunkte());
+             W().RufeAuf("mnuData_BatchEdit");
+             ui::Select(frmTpRhoEdit::Instance().optFitFunction[1]);
+         },
+         1, -1, "", nullptr},
+        {"the T-p-rho editor with the pair p, then the tab of c(p)",
+         [tpRho] {
+             tpRho(1)();
+             SeiteKlicken(4);
+         },
+         4, 16, "", "aus dem T-p-rho-Editor sind Dampfdrücke"},
+        {"another substance, the X-Y editor sends again",
+         [this] {
+             svc.msg.answers = {vbNo};
+             W().RufeAuf("mnuStoffwahl");
+             test::StoffTippen("ethan");
+             ui::Press(frmQXYEdit::Instance().cmdFitting);
+         },
+         0, -1, "", nullptr},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_NO_FATAL_FAILURE(DipprCpUebernommen());
+        fall.weg();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(frmQFitting::Loaded());
+        const Gezeigt g = WasGezeigtIst(F());
+        EXPECT_EQ(g.seite, fall.seite);
+        EXPECT_EQ(g.modell, fall.modell);
+        EXPECT_EQ(g.zeilen, ZeilenDes(g.modell)) << "the table of the model marked";
+        EXPECT_EQ(g.npar, NParDes(g.modell)) << "NPar of the model marked";
+
+        svc.msg.shown.clear();
+        const Stoff vorher = AktStoff;
+        ui::Press(F().cmdStart);
+        if (g.modell < 0) {
+            EXPECT_NE(LetzteBox().find("Ausführung nicht möglich: Auf der Seite"), std::string::npos) << LetzteBox();
+            EXPECT_NE(LetzteBox().find("ist kein Modell gewählt"), std::string::npos) << LetzteBox();
+            for (QLineEdit* e : F().txtPar) EXPECT_TRUE(e->text().isEmpty()) << "nothing fitted";
+        } else {
+            int gefuellt = 0;
+            for (QLineEdit* e : F().txtPar)
+                if (e->isVisibleTo(&F()) && !e->text().isEmpty()) ++gefuellt;
+            EXPECT_EQ(gefuellt, ZeilenDes(g.modell)) << "the results of the model shown; " << LetzteBox();
+        }
+        EXPECT_EQ(F().cmdApply->isEnabled(), fall.grund != nullptr || !fall.block.empty()) << LetzteBox();
+        svc.msg.shown.clear();
+        svc.msg.answers.assign(3, vbOK);
+        ui::Press(F().cmdApply);
+        const std::vector<std::string> geschrieben = GeaenderteBloecke(vorher, AktStoff);
+        EXPECT_EQ(geschrieben, fall.block.empty() ? std::vector<std::string>{} : std::vector<std::string>{fall.block});
+        if (fall.grund) {
+            EXPECT_NE(LetzteBox().find(fall.grund), std::string::npos) << LetzteBox();
+        }
+
+        // The next case starts from chlorine with its X-Y points, the window closed.
+        for (const char* n : {"frmQFitting", "frmTpRhoEdit"}) platform::UnloadForm(n);
+        test::SetzePunkte({});
+        Daten.TpRhoGeaendert = false;
+        if (AktStoff.StoffName != "Chlor") {
+            svc.msg.answers = {vbNo};
+            W().RufeAuf("mnuStoffwahl");
+            test::StoffTippen("chlor");
+        }
+        svc.msg.shown.clear();
+    }
+}
+
+}  // namespace
+}  // namespace qirv
