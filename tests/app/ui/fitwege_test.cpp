@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -17,12 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "../beispiel.h"
 #include "core/state.h"
+#include "data/ui/frmqcmndlg.h"
 #include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "fitting/ui/frmqfitting.h"
 #include "mitbeispielbank.h"
 #include "platform/forms.h"
+#include "support/modal.h"
 #include "support/messpunkte.h"
 
 namespace qirv {
@@ -293,6 +297,21 @@ TEST_F(FitWege, EveryWayInShowsTheModelItActsOn) {
              SeiteKlicken(4);
          },
          4, 16, "", "aus dem T-p-rho-Editor sind Dampfdrücke"},
+        {"a project loaded, the X-Y editor's points sent anew",
+         [this] {
+             const std::string projekt = test::BeispielprojektImProgrammverzeichnis();
+             QTimer::singleShot(0, [projekt] {
+                 frmQCmnDlg& d = frmQCmnDlg::Instance();
+                 ui::SetText(d.txtOpenFile, QString::fromStdString(projekt));
+                 ui::Press(d.cmdOpenOK);
+             });
+             svc.msg.answers = {vbNo, vbNo};  // chlorine's data and the X-Y points unsaved
+             test::ProjektStatusSchliesser status;
+             W().RufeAuf("mnuData_LoadProject");
+             ASSERT_EQ(AktStoff.StoffName, "Wasser");
+             XYSenden(ChlorCp());
+         },
+         0, -1, "", nullptr},
         {"another substance, the X-Y editor sends again",
          [this] {
              svc.msg.answers = {vbNo};
