@@ -33,7 +33,7 @@ constexpr const char* NaechsterSchritt =
 constexpr const char* NachDemLimit =
     "Versuchen Sie andere Startwerte (\"<<\" übernimmt die Ergebnisse als Startwerte) "
     "oder weniger freie Parameter (\"Startwert fixiert\").";
-// Where the model describes no point, other fixed values may let it.
+// Where the model is negligible at the data, other fixed values may bring it there.
 constexpr const char* NachVernachlaessigbar =
     "Versuchen Sie andere Startwerte oder andere fixierte Werte (\"Startwert fixiert\").";
 // A point far off the others pulls every fit; its residual shows it.

@@ -35,7 +35,7 @@ namespace qirv {
 // short of the optimum (Abbruch at a limit, Stillstand otherwise); with the
 // measure y, an end where the model is negligible wherever a residual is left
 // (a plateau so included) is Vernachlaessigbar: nothing there says that a
-// lower sum exists, only that the model describes no point. Any other
+// lower sum exists, only that the model describes the data nowhere. Any other
 // end is converged, a limit reached included, once it passes one check on the
 // point the window shows (fitting/fitende.cpp, Angebot): no held position's
 // step leads back inside with a drop, every position not fixed that does not
@@ -94,10 +94,10 @@ struct MarquardtErgebnis {
 MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv, const ParVektor& q);
 
 // The fit as the window runs it: MarquardtNashFitting, and where a
-// vapour-pressure slot (3..8) fitted by plain differences stops short or
-// ends where the model is negligible, once
-// more from the fit of ln p from the same start; the lower sum counts. The
-// work of every run is counted, and the runs share one store of the checks.
+// vapour-pressure slot (3..8) fitted by plain differences stops short or ends
+// where the model is negligible, once more from the fit of ln p from the same
+// start; the lower sum counts. The work of every run is counted, and the runs
+// share one store of the checks.
 MarquardtErgebnis FitteNichtlinear(const FitZustand& f, int NPar, int NAktiv, const ParVektor& q);
 
 // Sum of squared residuals over the active points at q; n counts the call.

@@ -1405,7 +1405,8 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
          },
          "Warnung", ausser("354.445"), false, 1.604422e8},
         // B is the only free parameter; its least-squares value 81.387582 leaves
-        // the model below 1e-7 of every point: no lower sum within the bounds.
+        // the model below 1e-7 of every point but the ten coldest, whose squares
+        // the sum does not notice: no lower sum within the bounds.
         {"propylene's vapour pressures, Frost-Kalkwarf with A, C, D and E fixed: the model negligible at every point",
          "Propen", 5, PropenDampfdruck,
          [&](FitAnsicht& v) {
