@@ -164,6 +164,8 @@ private:
     Suche SucheTiefer(const std::vector<ParVektor>& schritte, double anteil = Stationaritaet);
     bool Plateau() const;
     bool ModellVernachlaessigbar() const;
+    // The model below 1e-7 of the value of the end's i-th active point.
+    bool VernachlaessigbarBei(size_t i) const;
     std::vector<int> Randpunkte();
     // The best trials that lowered the sum: the faded positions together at
     // their start values, and the best single one; unklar where a position
@@ -185,8 +187,8 @@ private:
     std::optional<double> Anfangssumme(const Probe& probe, const ParVektor& von);
     // The verdict of the check before an end is offered: offered, a lower
     // point to go on from (tiefer_, or the trials of faded terms in proben_),
-    // or short of the optimum.
-    enum class Pruefung { Angeboten, Tiefer, Verblasst, Kurz };
+    // short of the optimum, or the model negligible at the points.
+    enum class Pruefung { Angeboten, Tiefer, Verblasst, Kurz, Vernachlaessigbar };
     Pruefung Angebot();
     Pruefung GehalteneSchritte();
     bool GeheWeiter(const std::vector<ParVektor>& von);
@@ -200,6 +202,7 @@ private:
     void Abweichungen();
     void Seitenblick();
     void Kurz();
+    void Vernachlaessigt();
     // The end's work in residual sweeps, charged also to the store of the
     // fits gone on from faded terms; out where either is spent.
     void Arbeite(long durchlaeufe) {
@@ -602,9 +605,14 @@ bool Ende::ModellVernachlaessigbar() const {
     double daten = 0;
     for (size_t i = 0; i < abl_.r.size(); ++i) {
         const double y = f_.FitPunkte[static_cast<size_t>(abl_.Punkt[i])].y;
-        if (std::fabs(abl_.r[i] + y) <= 1e-7 * std::fabs(y)) daten += y * y;
+        if (VernachlaessigbarBei(i)) daten += y * y;
     }
     return daten > (1 - 1e-6) * S_;
+}
+
+bool Ende::VernachlaessigbarBei(size_t i) const {
+    const double y = f_.FitPunkte[static_cast<size_t>(abl_.Punkt[i])].y;
+    return std::fabs(abl_.r[i] + y) <= 1e-7 * std::fabs(y);
 }
 
 // Every position held at a bound either has a step, freed beside the free
@@ -640,7 +648,7 @@ Ende::Pruefung Ende::Angebot() {
     // No held position's step leads back inside with a drop.
     if (const Pruefung p = GehalteneSchritte(); p != Pruefung::Angeboten) return p;
     // With the measure y, the model is not negligible at every active point.
-    if (ModellVernachlaessigbar()) return Pruefung::Kurz;
+    if (ModellVernachlaessigbar()) return Pruefung::Vernachlaessigbar;
     // Every position not fixed that does not act, free or held at a
     // bound (where its term vanishes its freed step promises nothing), has
     // been tried over its range, the others fitted again from the end and
@@ -710,6 +718,16 @@ void Ende::Kurz() {
     Vorzeitig(e_, e_.Stillstand, X_, S_, NPar_);
 }
 
+// The model negligible wherever a residual is left: no lower sum was seen,
+// nothing was fitted, whatever the points leave open; the points where it is
+// not negligible are named.
+void Ende::Vernachlaessigt() {
+    e_.Singulaer = false;
+    for (size_t i = 0; i < abl_.r.size(); ++i)
+        if (!VernachlaessigbarBei(i)) e_.NichtVernachlaessigbar.push_back(abl_.Punkt[i]);
+    Vorzeitig(e_, e_.Vernachlaessigbar, X_, S_, NPar_);
+}
+
 // Only the sum of a trial's end counts.
 void Ende::NurSumme() {
     e_.FitPar = X_;
@@ -738,6 +756,7 @@ void Ende::BieteAn() {
     std::vector<ParVektor> von;
     switch (Angebot()) {
         case Pruefung::Angeboten: return;
+        case Pruefung::Vernachlaessigbar: return Vernachlaessigt();
         case Pruefung::Kurz: break;
         case Pruefung::Tiefer: von.push_back(tiefer_); break;
         case Pruefung::Verblasst:
@@ -768,7 +787,7 @@ void Ende::Urteile() {
     // that none realises is a linearisation gone wrong: short of the optimum.)
     const bool stationaer = Stationaer(Stationaritaet) ||
                             (UnrealisiertOhneAbfall() && unrealisiert_ && SucheTiefer({}) == Suche::Keiner);
-    if (Plateau()) return Kurz();
+    if (Plateau()) return ModellVernachlaessigbar() ? Vernachlaessigt() : Kurz();
     if (!stationaer) return NichtStationaer();
     if (std::vector<int> rand = Randpunkte(); !rand.empty()) {
         e_.Randpunkte = std::move(rand);

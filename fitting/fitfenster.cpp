@@ -24,11 +24,21 @@ constexpr const char* Abgelehnt = "Ausführung nicht möglich";
 constexpr const char* CrLf = "\r\n";
 // In place of the deviation of a parameter held at a bound.
 constexpr const char* MarkeAnGrenze = "an Grenze";
-// The next step after a fit short of its optimum or one the points leave open.
-// One line each: the box wraps it.
+// What to try after an end the fit reached: steps that lead elsewhere, since
+// from its own results ("<<") the fit ends there again. One line each: the
+// box wraps it.
 constexpr const char* NaechsterSchritt =
+    "Versuchen Sie andere Startwerte als die Ergebnisse oder weniger freie Parameter (\"Startwert fixiert\").";
+// After a stop at a limit the results lead on.
+constexpr const char* NachDemLimit =
     "Versuchen Sie andere Startwerte (\"<<\" übernimmt die Ergebnisse als Startwerte) "
     "oder weniger freie Parameter (\"Startwert fixiert\").";
+// Where the model is negligible at the data, other fixed values may bring it there.
+constexpr const char* NachVernachlaessigbar =
+    "Versuchen Sie andere Startwerte oder andere fixierte Werte (\"Startwert fixiert\").";
+// A point far off the others pulls every fit; its residual shows it.
+constexpr const char* ResiduenHinweis =
+    "Einzelne Messpunkte weit abseits der übrigen zeigt das Diagramm \"Residuen\".";
 // The definition under FQS while the sum runs over ln differences.
 constexpr const char* FQSLnDefinition = "Fehlerquadratsumme FQS = sum[ln((p(i),calc) - ln(p(i),exp))^2]";
 
@@ -155,20 +165,34 @@ std::string Grenzhinweis(const FitAnsicht& a, const std::array<bool, 8>& anGrenz
 std::string MinimumHinweis(bool anGrenze) {
     return std::string("Das Ergebnis ist ein Minimum von FQS") + (anGrenze ? " innerhalb dieser Grenzen" : "") +
            ", von diesen Startwerten aus erreicht; andere Startwerte können zu einem anderen, auch kleineren "
-           "Minimum führen." + CrLf + CrLf + NaechsterSchritt;
+           "Minimum führen." + CrLf + CrLf + NaechsterSchritt + CrLf + ResiduenHinweis;
 }
 
-// The points where the model has no value, by their x (at most five named),
-// after `einleitung`.
-std::string OhneWertText(const std::vector<int>& punkte,
-                         const std::string& einleitung = "Das Modell hat keinen Wert bei x = ") {
-    if (punkte.empty()) return {};
-    std::string t = std::string(CrLf) + CrLf + einleitung;
+// Points by their x, at most five named.
+std::string XWerte(const std::vector<int>& punkte) {
+    std::string t;
     const size_t genannt = std::min<size_t>(punkte.size(), 5);
     for (size_t i = 0; i < genannt; ++i)
         t += (i ? "; " : "") + ErgebnisText(Fit.FitPunkte[static_cast<size_t>(punkte[i])].x);
     if (punkte.size() > genannt) t += " und " + std::to_string(punkte.size() - genannt) + " weiteren Punkten";
-    return t + ".";
+    return t;
+}
+
+// The points where the model has no value, after `einleitung`.
+std::string OhneWertText(const std::vector<int>& punkte,
+                         const std::string& einleitung = "Das Modell hat keinen Wert bei x = ") {
+    if (punkte.empty()) return {};
+    return std::string(CrLf) + CrLf + einleitung + XWerte(punkte) + ".";
+}
+
+// The warning on a model negligible at the points but those named.
+std::string VernachlaessigbarText(const std::vector<int>& ausser) {
+    const bool alle = ausser.empty();
+    return std::string("Das Fitting-Modell ist mit diesen Parametern an den Messpunkten vernachlässigbar klein") +
+           (alle ? "" : ", außer bei x = " + XWerte(ausser)) + ";" + CrLf + "FQS ist die Quadratsumme der " +
+           (alle ? "" : "übrigen ") + "Messwerte selbst," + CrLf +
+           "die Standardabweichungen sind nicht bestimmbar (-9999)." + CrLf + CrLf + NachVernachlaessigbar + CrLf +
+           ResiduenHinweis;
 }
 
 // The names of the shown results that do not fit the 32-bit range of the
@@ -744,13 +768,16 @@ FitAusgang FitteMarquardt(const FitAnsicht& a, const FitAuftrag& auftrag) {
         aus.warnung = std::string("Das Fitting wurde an einer Iterationsgrenze abgebrochen;") + CrLf +
                       "die angezeigten Parameter sind nicht konvergiert," + CrLf +
                       "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + amRand + CrLf + CrLf +
-                      NaechsterSchritt;
+                      NachDemLimit + CrLf + ResiduenHinweis;
     } else if (r.Stillstand) {
         aus.warnen = true;
         aus.warnung = std::string("Das Fitting ist vor dem Minimum von FQS stehen geblieben;") + CrLf +
                       "die angezeigten Parameter sind nicht konvergiert," + CrLf +
                       "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + amRand + CrLf + CrLf +
-                      NaechsterSchritt;
+                      NaechsterSchritt + CrLf + ResiduenHinweis;
+    } else if (r.Vernachlaessigbar) {
+        aus.warnen = true;
+        aus.warnung = VernachlaessigbarText(r.NichtVernachlaessigbar);
     } else {
         aus.anGrenze = r.AnGrenze;
         std::string teile;

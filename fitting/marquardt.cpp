@@ -366,12 +366,14 @@ MarquardtErgebnis Anpassung(const FitZustand& f, int NPar, int NAktiv, const Par
 }
 
 // Vapour pressures fitted by their plain differences: where that fit stops
-// short, the one of ln p from the same start lays the way. The plain
-// differences of the top points drive the steps toward where the model has no
-// value (Frost-Kalkwarf's root ceasing at the highest pressures); those of ln p
-// weigh every decade alike, and from their optimum the plain fit goes on.
+// short or ends where the model is negligible at the points, the one of ln p
+// from the same start lays the way. The plain differences of the top points
+// drive the steps toward where the model has no value (Frost-Kalkwarf's root
+// ceasing at the highest pressures); those of ln p weigh every decade alike,
+// and from their optimum the plain fit goes on.
 bool MitLnVorlauf(const FitZustand& f, const MarquardtErgebnis& e) {
-    if (!(e.Abbruch || e.Stillstand) || f.LogFit || f.FitModell < 3 || f.FitModell > 8) return false;
+    if (!(e.Abbruch || e.Stillstand || e.Vernachlaessigbar)) return false;
+    if (f.LogFit || f.FitModell < 3 || f.FitModell > 8) return false;
     for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
         const XYPunkt& p = f.FitPunkte[static_cast<size_t>(i)];
         if (PunktAktiv(p) && !(p.y > 0)) return false;

@@ -32,7 +32,10 @@ namespace qirv {
 // parameter acts while the residuals are larger than their rounding (a
 // plateau), or one at the edge of the model's domain (the sum falls toward
 // points where the model has no value just beyond it: a pole on a point) is
-// short of the optimum (Abbruch at a limit, Stillstand otherwise). Any other
+// short of the optimum (Abbruch at a limit, Stillstand otherwise); with the
+// measure y, an end where the model is negligible wherever a residual is left
+// (a plateau so included) is Vernachlaessigbar: nothing there says that a
+// lower sum exists, only that the model describes the data nowhere. Any other
 // end is converged, a limit reached included, once it passes one check on the
 // point the window shows (fitting/fitende.cpp, Angebot): no held position's
 // step leads back inside with a drop, every position not fixed that does not
@@ -56,6 +59,12 @@ struct MarquardtErgebnis {
     bool Abbruch = false;     // stopped at a limit (250 iterations, 200 NPar sums) short of the optimum
     bool Stillstand = false;  // no step changed anything any more, short of the optimum
     bool Fehler = false;      // the start cannot be evaluated, or the sums overflowed: nothing was fitted
+    // With the measure y, the model is below 1e-7 of each point wherever a
+    // residual is left: FQS is that of the data alone there, whatever the
+    // parameters do; nothing was fitted (no deviations).
+    // NichtVernachlaessigbar names the active points where it is not.
+    bool Vernachlaessigbar = false;
+    std::vector<int> NichtVernachlaessigbar;
     // Converged, but the points do not determine every free position (one
     // does not act, or its column depends on others, or no more points than
     // free positions): the deviations are KeineStdAbw.
@@ -85,9 +94,10 @@ struct MarquardtErgebnis {
 MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv, const ParVektor& q);
 
 // The fit as the window runs it: MarquardtNashFitting, and where a
-// vapour-pressure slot (3..8) fitted by plain differences stops short, once
-// more from the fit of ln p from the same start; the lower sum counts. The
-// work of every run is counted, and the runs share one store of the checks.
+// vapour-pressure slot (3..8) fitted by plain differences stops short or ends
+// where the model is negligible, once more from the fit of ln p from the same
+// start; the lower sum counts. The work of every run is counted, and the runs
+// share one store of the checks.
 MarquardtErgebnis FitteNichtlinear(const FitZustand& f, int NPar, int NAktiv, const ParVektor& q);
 
 // Sum of squared residuals over the active points at q; n counts the call.

@@ -27,7 +27,6 @@ struct Grenzen {
     // A free position that comes this close to a bound is held there.
     bool AmUnterenRand(const ParVektor& p, int j) const;
     bool AmOberenRand(const ParVektor& p, int j) const;
-    bool AmRand(const ParVektor& p, int j) const { return AmUnterenRand(p, j) || AmOberenRand(p, j); }
     // Free positions of p on a bound are held there.
     void HalteAmRand(const ParVektor& p, Status& st, int NPar) const;
     // The longest part s <= 1 of the step d from X that stays inside.

@@ -243,12 +243,18 @@ TEST_F(FitFenster, AStopOrFailureWarnsAndKeepsTheTakeOverOff) {
     EXPECT_FALSE(a.cmdApply.Frei);
     EXPECT_EQ(a.lblFQS2.Text, "-9999");
     EXPECT_EQ(a.Zeilen[0].txtStDev.Text, "-9999") << "the mark is never scaled";
-    // Pressed anyway: refused with the reason, nothing written.
+    // Pressed anyway: refused with the reason and what to do, nothing written.
     svc.msg.shown.clear();
     const auto dichte = AktStoff.rhoLGl.Par;
     cmdApply_Click(11, 0);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
-    EXPECT_NE(svc.msg.shown[0].text.find("nicht konvergiert"), std::string::npos);
+    EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+    const std::string& grund = svc.msg.shown[0].text;
+    EXPECT_NE(grund.find("nicht konvergiert"), std::string::npos);
+    const std::string schritt = "\r\n\r\nStarten Sie das Fitting mit anderen Startwerten oder weniger freien "
+                                "Parametern (\"Startwert fixiert\") neu.";
+    ASSERT_GE(grund.size(), schritt.size());
+    EXPECT_EQ(grund.substr(grund.size() - schritt.size()), schritt) << grund;
     EXPECT_EQ(AktStoff.rhoLGl.Par, dichte);
 
     // A refused regression keeps the last result.

@@ -1031,6 +1031,20 @@ std::vector<XYPunkt> AcetonDampfdruckEinerInPa() {
                   2302.86523f, 2734.44214f, 3238.43042f});
 }
 
+// Propylene's vapour pressures in kPa, from 7.5e-7 to 3294.
+std::vector<XYPunkt> PropenDampfdruck() {
+    return Reihe({87.9530029f, 96.8511887f, 105.749374f, 114.647561f, 123.545753f, 132.443939f, 141.342133f,
+                  150.240311f, 159.138504f, 168.036697f, 176.934875f, 185.833069f, 194.731262f, 203.62944f,
+                  212.527634f, 221.425812f, 230.324005f, 239.222198f, 248.120377f, 257.018585f, 265.916748f,
+                  274.814941f, 283.713135f, 292.611328f, 301.509521f, 310.407684f, 319.305878f, 328.204071f,
+                  337.102264f, 346.000458f},
+                 {7.54598034e-07f, 1.60567288e-05f, 0.000196618334f, 0.00158432999f, 0.00895976182f, 0.0386477858f,
+                  0.13898088f, 0.429851264f, 1.11455965f, 2.59814191f, 5.56719303f, 10.6939363f, 19.0792561f,
+                  32.8301125f, 53.9947128f, 83.5062561f, 122.187477f, 180.799561f, 253.970322f, 351.383881f,
+                  459.11615f, 612.45282f, 781.237122f, 985.246582f, 1265.39673f, 1542.32495f, 1885.47327f,
+                  2297.69849f, 2745.47241f, 3293.67871f});
+}
+
 // ---- the window's Start -----------------------------------------------------------------
 
 class FitVergleich : public ::testing::Test {
@@ -1218,6 +1232,29 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
         };
     };
     auto messY = [](FitAnsicht& v) { optLogFit_Click(v, 0); };
+    // Rows fixed at the start values they show.
+    auto fixiere = [](std::vector<int> zeilen) {
+        return [zeilen](FitAnsicht& v) {
+            for (const int z : zeilen) {
+                const std::string wert = v.Zeilen[static_cast<size_t>(z)].txtStart.Text;
+                if (!v.Zeilen[static_cast<size_t>(z)].Fix) chkFix_Click(v, z, true);
+                v.Zeilen[static_cast<size_t>(z)].txtStart.Text = wert;
+            }
+        };
+    };
+    // Where the model is negligible at the points, FQS is that of the data
+    // alone; the points it describes are named.
+    const std::string naechster =
+        "die Standardabweichungen sind nicht bestimmbar (-9999).\r\n\r\n"
+        "Versuchen Sie andere Startwerte oder andere fixierte Werte (\"Startwert fixiert\").\r\n"
+        "Einzelne Messpunkte weit abseits der übrigen zeigt das Diagramm \"Residuen\".";
+    const std::string vernachlaessigbar =
+        "Das Fitting-Modell ist mit diesen Parametern an den Messpunkten vernachlässigbar klein;\r\n"
+        "FQS ist die Quadratsumme der Messwerte selbst,\r\n" + naechster;
+    auto ausser = [&](const std::string& x) {
+        return "Das Fitting-Modell ist mit diesen Parametern an den Messpunkten vernachlässigbar klein, außer bei x = " +
+               x + ";\r\nFQS ist die Quadratsumme der übrigen Messwerte selbst,\r\n" + naechster;
+    };
     const char* R134a = "R134a (1,1,1,2-Tetrafluorethan)";
     struct Fall {
         const char* name;
@@ -1226,7 +1263,7 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
         std::function<std::vector<XYPunkt>()> punkte;
         std::function<void(FitAnsicht&)> vorher;
         const char* box;    // title of the box after the fit; "" none
-        const char* text;   // part of its text
+        std::string text;   // part of its text
         bool uebernahme;    // "Parameter übernehmen" on
         double fqs;         // FQS shown, 0: not checked
     };
@@ -1366,7 +1403,31 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
              chkFix_Click(v, 4, true);
              v.Zeilen[4].txtStart.Text = "2";
          },
-         "Warnung", "vor dem Minimum von FQS stehen geblieben", false, 1.604422e8},
+         "Warnung", ausser("354.445"), false, 1.604422e8},
+        // B is the only free parameter; its least-squares value 81.387582 leaves
+        // the model below 1e-7 of every point but the ten coldest, whose squares
+        // the sum does not notice: no lower sum within the bounds.
+        {"propylene's vapour pressures, Frost-Kalkwarf with A, C, D and E fixed: the model negligible at every point",
+         "Propen", 5, PropenDampfdruck,
+         [&](FitAnsicht& v) {
+             messY(v);
+             fixiere({0, 2, 3, 4})(v);
+         },
+         "Warnung", ausser("87.953; 96.85119; 105.7494; 114.6476; 123.5458 und 5 weiteren Punkten"), false,
+         33614363.415},
+        {"sulfur dioxide's vapour pressures, one in Pa: the model negligible at the data", "Schwefeldioxid", 7,
+         [] { return Punkte(Groesse::Dampfdruck, Art::EinerInPa, 5); }, messY, "Warnung",
+         ausser("276.5611; 284.2172; 291.8733"), false,
+         1.878307e8},
+        // At T = 1 ... 7 K the start's exponential vanishes at every point: no
+        // parameter acts, a plateau of a negligible model.
+        {"nitrogen's vapour pressures at x = 1 ... 7: a plateau where the model vanishes", "Stickstoff", 7,
+         [] { return Punkte(Groesse::Dampfdruck, Art::Eins, 5); }, messY, "Warnung", vernachlaessigbar, false,
+         1.350826e7},
+        {"water's vapour pressures, one in Pa: the model negligible at the data", "Wasser", 7,
+         [] { return Punkte(Groesse::Dampfdruck, Art::EinerInPa, 5); }, messY, "Warnung",
+         ausser("397.5359; 409.9895; 422.4431"), false,
+         1.272189e9},
         // D fixed at 0 leaves A alone in the model: B, C and E act nowhere in
         // their ranges, so their trials find nothing lower and the end is offered.
         {"DIPPR with D fixed at 0: only A acts", "Methan", 18, MethanCpIdealgas,
@@ -1404,7 +1465,8 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
          "   A = 5000 (obere Grenze)\r\n\r\nStatt der Standardabweichung steht bei diesem Parameter \"an Grenze\".\r\n\r\n"
          "Das Ergebnis ist ein Minimum von FQS innerhalb dieser Grenzen, von diesen Startwerten aus erreicht; andere "
          "Startwerte können zu einem anderen, auch kleineren Minimum führen.\r\n\r\nVersuchen Sie andere Startwerte "
-         "(\"<<\" übernimmt die Ergebnisse als Startwerte) oder weniger freie Parameter (\"Startwert fixiert\").",
+         "als die Ergebnisse oder weniger freie Parameter (\"Startwert fixiert\").\r\n"
+         "Einzelne Messpunkte weit abseits der übrigen zeigt das Diagramm \"Residuen\".",
          true, 6.58888e8},
         // Results beyond the 32-bit range of the boxes.
         {"1f. Shomate with every parameter fixed, y about 1e20", "Wasser", 17,
@@ -1450,11 +1512,17 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
         EXPECT_NE(text.find(fall.text), std::string::npos) << text;
         // A Marquardt fit reaches the minimum near its path: no box promises the best of all.
         EXPECT_EQ(text.find("das beste Fitting"), std::string::npos) << text;
-        // A hint on a fit the points leave open, or on one at a bound, and a
-        // warning on one short of its optimum name what to try next.
-        if (fall.slot > 1 && (text.find("nicht bestimmbar") != std::string::npos ||
-                              text.find("an der Grenze") != std::string::npos)) {
-            EXPECT_NE(text.find("Versuchen Sie andere Startwerte"), std::string::npos) << text;
+        // A hint on a fit the points leave open or on one at a bound, and a
+        // warning on one short of its optimum or where the model is negligible,
+        // name steps that lead elsewhere: other start values, fewer free
+        // parameters, the residual diagram for points far off; "<<" only after
+        // a stop at a limit (from an end, its results lead back to it).
+        const auto steht = [&](const char* t) { return text.find(t) != std::string::npos; };
+        if (fall.slot > 1 && (steht("nicht bestimmbar") || steht("an der Grenze") || steht("stehen geblieben") ||
+                              steht("abgebrochen") || steht("vernachlässigbar"))) {
+            EXPECT_TRUE(steht("andere Startwerte") && steht("(\"Startwert fixiert\")")) << text;
+            EXPECT_TRUE(steht("Diagramm \"Residuen\"")) << text;
+            EXPECT_EQ(steht("\"<<\""), steht("an einer Iterationsgrenze abgebrochen")) << text;
         }
         EXPECT_EQ(a.cmdApply.Frei, fall.uebernahme);
         // The linear regression computes no deviations: none is shown.
@@ -1477,6 +1545,99 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
     }
     // Offered ends with parameters that do not act are judged against their range.
     EXPECT_GT(verblassteGeprueft, 0);
+}
+
+// Where the model is negligible at the points wherever a residual is left,
+// the end is neither a stop short of a lower sum nor a fit, singular or not:
+// its sum is that of the data alone at the points where the model (written
+// anew here) is below 1e-7 of their value, the others are named, and no
+// deviation is given.
+TEST_F(FitVergleich, AModelNegligibleAtThePointsIsNoStopShortAndNoFit) {
+    struct Fall {
+        const char* name;
+        const char* stoff;
+        int slot;
+        std::function<std::vector<XYPunkt>()> punkte;
+        std::vector<double> start;  // unscaled, the lg form
+        std::vector<int> fest;
+    };
+    const Fall faelle[] = {
+        {"propylene, Frost-Kalkwarf, B alone free", "Propen", 5, PropenDampfdruck, {20, -3000, 273.15, -12.15657, 5},
+         {1, 3, 4, 5}},
+        // The points leave a free position open there.
+        {"water, DIPPR, one point in Pa", "Wasser", 7, [] { return Punkte(Groesse::Dampfdruck, Art::EinerInPa, 5); },
+         {20, -1500, -1, 1e-5, 2}, {5}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Stoff(fall.stoff);
+        const std::vector<XYPunkt> punkte = fall.punkte();
+        FitZustand f = test::FitMit(fall.slot, punkte, AktStoff.Tkrit);
+        f.LogFit = false;
+        f.chkLg[static_cast<size_t>(fall.slot)] = fall.slot == 5;
+        f.ParFixiert.fill(false);
+        for (const int k : fall.fest) f.ParFixiert[static_cast<size_t>(k)] = true;
+        const MarquardtErgebnis e = FitteNichtlinear(f, f.NPar, AktiveFitPunkte(f), test::SkalierterStart(f, fall.start));
+        EXPECT_TRUE(e.Vernachlaessigbar);
+        EXPECT_FALSE(e.Abbruch || e.Stillstand || e.Fehler || e.Singulaer);
+        Umfeld u;
+        u.slot = fall.slot;
+        u.F = fall.slot == 5 ? LdLn10 : 1;
+        LVektor p{};
+        for (int k = 1; k <= f.NPar; ++k)
+            p[static_cast<size_t>(k)] = static_cast<LD>(e.FitPar[static_cast<size_t>(k)]) * f.ParSkala[static_cast<size_t>(k)];
+        LD daten = 0;
+        std::vector<int> erreicht;
+        for (size_t i = 0; i < punkte.size(); ++i) {
+            const std::optional<LD> m = Modell(u, punkte[i].x, p);
+            ASSERT_TRUE(m.has_value());
+            const LD y = punkte[i].y;
+            if (std::fabs(*m) <= 1e-7L * std::fabs(y))
+                daten += y * y;
+            else
+                erreicht.push_back(static_cast<int>(i) + 1);
+        }
+        EXPECT_EQ(e.NichtVernachlaessigbar, erreicht);
+        EXPECT_NEAR(e.FQS, static_cast<double>(daten), 1e-6 * static_cast<double>(daten));
+        for (int k = 1; k <= f.NPar; ++k) EXPECT_EQ(e.FitStdAbw[static_cast<size_t>(k)], KeineStdAbw) << k;
+    }
+}
+
+// "<<" takes the results over as start values. From an end the fit reached
+// it leads back to the same end and box, a circle; from a stop at a limit the
+// fit goes on lower. A box names it only where it leads on.
+TEST_F(FitVergleich, TheResultsAsStartValuesLeadOnOnlyFromAStopAtALimit) {
+    struct Fall {
+        const char* name;
+        const char* stoff;
+        int slot;
+        std::function<std::vector<XYPunkt>()> punkte;
+        bool weiter;  // from the results the fit goes on lower
+    };
+    const Fall faelle[] = {
+        {"ethane's vapour pressures, one in Pa: a corner minimum", "Ethan", 7, EthanDampfdruckEinerInPa, false},
+        {"hydrogen sulfide's ideal-gas cp: stopped at its limit", "Schwefelwasserstoff", 18,
+         SchwefelwasserstoffCpIdealgas, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Stoff(fall.stoff);
+        Starte(fall.slot, fall.punkte(), [](FitAnsicht& v) { optLogFit_Click(v, 0); });
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        const platform::ShownMessage box = svc.msg.shown.front();
+        const std::string fqs = a.lblFQS2.Text;
+        cmdLeftAll_Click(a);
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        if (fall.weiter) {
+            EXPECT_LT(Val(KommaZuPunkt(a.lblFQS2.Text)), Val(KommaZuPunkt(fqs)));
+        } else {
+            EXPECT_EQ(a.lblFQS2.Text, fqs);
+            ASSERT_EQ(svc.msg.shown.size(), 1u);
+            EXPECT_EQ(svc.msg.shown.front().text, box.text);
+        }
+        EXPECT_EQ(box.text.find("\"<<\"") != std::string::npos, fall.weiter) << box.text;
+    }
 }
 
 // The rules of a fit's end, each on a fit of the sweep's shapes that needs
