@@ -281,13 +281,13 @@ QWidget* MainWindowWidget() { return mainWindow; }
 // ---- whom a dialog belongs to ------------------------------------------------------
 
 namespace {
-// A window that belongs to another one (a dialog, a message box, a tool
-// window): the window manager keeps it in front of that window, and Qt asks it
-// for no minimize button. (The 3D window, a plain window beside the main
+// A dialog, a message box or a tool window: Qt asks the window manager for no
+// minimize button on it, and the window manager keeps it in front of the
+// window it belongs to. (The 3D window, a plain window beside the main
 // window, minimizes alone.)
-bool GehoertZuEinemFenster(const QWidget* w) {
+bool OhneMinimieren(const QWidget* w) {
     const Qt::WindowType art = w->windowType();
-    return w->parentWidget() && (art == Qt::Dialog || art == Qt::Tool);
+    return art == Qt::Dialog || art == Qt::Tool;
 }
 
 // `fenster`, minimized while the user worked in it, comes back at once with
@@ -308,8 +308,8 @@ void ZurueckAufDenSchirm(QWidget* fenster) {
     });
 }
 
-// The windows the user activated, the latest at the back; one that belongs to
-// another window does not stay minimized while the user works in it.
+// The windows the user activated, the latest at the back; a dialog or a tool
+// window does not stay minimized while the user works in it.
 class Aktivierungen : public QObject {
 public:
     static Aktivierungen& Beobachte() {
@@ -328,13 +328,14 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow()) return false;
+        const QEvent::Type art = e->type();
+        if ((art != QEvent::WindowActivate && art != QEvent::WindowStateChange) || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
-        if (e->type() == QEvent::WindowActivate) {
+        if (!w->isWindow()) return false;
+        if (art == QEvent::WindowActivate) {
             std::erase_if(fenster_, [w](const QPointer<QWidget>& f) { return !f || f == w; });
             fenster_.emplace_back(w);
-        } else if (e->type() == QEvent::WindowStateChange && w->isMinimized() && GehoertZuEinemFenster(w) &&
-                   Letztes() == w) {
+        } else if (w->isMinimized() && OhneMinimieren(w) && Letztes() == w) {
             // Minimized by its own button (the window manager focuses the
             // window whose button is pressed), not with the main window.
             ZurueckAufDenSchirm(w);

@@ -147,6 +147,7 @@ TEST_F(Minimieren, TheQuestionsMinimizeButtonLeavesTheQuestionAndTheMainWindowOn
                 if (frage->buttonRole(k) == QMessageBox::NoRole) nein = k;
             ASSERT_NE(nein, nullptr);
             if (!Klick(nein)) frage->reject();
+            EXPECT_TRUE(QTest::qWaitFor([frage] { return !frage->isVisible(); }, 5000)) << "\"Nein\" left it open";
         }});
     EXPECT_EQ(gesehen, 1);
     EXPECT_TRUE(gefragt);
@@ -166,11 +167,11 @@ protected:
     }
 };
 
-// The main window, normal or maximized, minimized by its title bar's button;
-// then the 3D window's "Haupmenü" clicked, or the 2D window's "zum
-// Hauptmenü" chosen (which the user cannot reach with the main window down,
-// and code reaches the same way): the main window comes back where and as it
-// stood, in front of the 3D window and active.
+// The main window, normal or maximized, minimized by its title bar's button
+// (it stays so); then the 3D window's "Haupmenü" clicked, or the 2D window's
+// "zum Hauptmenü" chosen in code (the user cannot reach it with the main
+// window down; code that does goes the same way): the main window comes back
+// where and as it stood, in front of the 3D window and active.
 TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowAsItStood) {
     auto& dreiD = frmGraph3D::Instance();
     const auto haupmenue = [&dreiD] {
@@ -183,8 +184,8 @@ TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowA
         std::function<void()> hauptmenue;
     } faelle[] = {
         {"3D window, \"Haupmenü\"", false, false, haupmenue},
-        {"3D window, \"Haupmenü\", maximized before", true, false, haupmenue},
         {"2D window, \"zum Hauptmenü\"", false, true, [] { frmQGraph2D::Instance().Menue("mnuHaupt")->trigger(); }},
+        {"3D window, \"Haupmenü\", maximized before", true, false, haupmenue},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -212,15 +213,15 @@ TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowA
         EXPECT_TRUE(desktop::WarteBisAktiv(&W()));
         EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &frmGraph3D::Instance()); }, 5000))
             << "behind the 3D window";
-        EXPECT_EQ(W().isMaximized(), f.maximiert);
-        EXPECT_EQ(desktop::MaximiertAmServer(&W()), f.maximiert);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&f] { return W().isMaximized() == f.maximiert && desktop::MaximiertAmServer(&W()) == f.maximiert; }, 5000))
+            << "Qt has it " << (W().isMaximized() ? "maximized" : "not maximized") << ", the window manager "
+            << (desktop::MaximiertAmServer(&W()) ? "maximized" : "not maximized");
         EXPECT_TRUE(QTest::qWaitFor([&lage] { return desktop::AussenMitRahmen(&W()) == lage; }, 5000))
             << "not where it stood: " << Text(desktop::AussenMitRahmen(&W())) << " instead of " << Text(lage);
-        if (f.maximiert) {
-            W().showNormal();
-            ASSERT_TRUE(QTest::qWaitFor([] { return !desktop::MaximiertAmServer(&W()) && !W().isMaximized(); }, 5000));
-        }
     }
+    W().showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !desktop::MaximiertAmServer(&W()) && !W().isMaximized(); }, 5000));
 }
 
 }  // namespace
