@@ -10,6 +10,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,12 +33,26 @@
 namespace qirv {
 namespace {
 
-// Waits until the X server shows `w` and Qt no longer has it minimized.
+// Whether the screen shows something of `w`'s window other than the black the
+// X server fills a window with that its program has not drawn yet.
+bool Gezeichnet(const QWidget* w) {
+    const QRect r = desktop::AmServer(w->window());
+    const QImage bild = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+    for (int y = 0; y < bild.height(); y += 4)
+        for (int x = 0; x < bild.width(); x += 4)
+            if (qGray(bild.pixel(x, y)) > 0) return true;
+    return false;
+}
+
+// Waits until `w` is back on the screen: the X server shows it, Qt no longer
+// has it minimized, and it is drawn again.
 ::testing::AssertionResult WiederDa(const QWidget* w) {
-    if (QTest::qWaitFor([w] { return desktop::Abgebildet(w) && !w->window()->isMinimized(); }, 5000))
-        return ::testing::AssertionSuccess();
+    const auto da = [w] { return desktop::Abgebildet(w) && !w->window()->isMinimized() && Gezeichnet(w); };
+    if (QTest::qWaitFor(da, 5000)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << w->window()->windowTitle().toStdString() << "\" stays "
-                                         << (w->window()->isMinimized() ? "minimized" : "hidden");
+                                         << (w->window()->isMinimized() ? "minimized"
+                                             : desktop::Abgebildet(w)    ? "undrawn"
+                                                                         : "hidden");
 }
 
 // The middle of the bar entry `eintrag` of `fenster`'s menu bar, on the screen.
