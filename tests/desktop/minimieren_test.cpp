@@ -124,7 +124,7 @@ TEST_F(Minimieren, AWindowOfTheMainWindowsOwnMinimizedByItsButtonLeavesTheMainWi
         ui::Form* fenster = f.oeffnen();
         ASSERT_NE(fenster, nullptr) << "it did not open";
         ASSERT_TRUE(desktop::WarteAufRahmen(fenster));
-        ASSERT_TRUE(desktop::Aktiviere(fenster));
+        // The press on the button focuses the window: the user works in it.
         ASSERT_TRUE(desktop::KlickAufMinimierknopf(fenster));
         EXPECT_TRUE(WiederDa(&W()));
         for (ui::Form* anderes : f.mit()) EXPECT_TRUE(WiederDa(anderes));
@@ -133,7 +133,6 @@ TEST_F(Minimieren, AWindowOfTheMainWindowsOwnMinimizedByItsButtonLeavesTheMainWi
         for (const char* name : {"frmQTextEdit", "frmQStoffWahl", "frmTpVSInputBox", "frmQGraph2D"})
             platform::UnloadForm(name);
         ASSERT_TRUE(WiederDa(&W()));
-        ASSERT_TRUE(desktop::Aktiviere(&W()));
     }
 }
 
