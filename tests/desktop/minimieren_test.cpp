@@ -6,29 +6,31 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTest>
-#include <QGuiApplication>
-#include <QImage>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QTest>
+#include <QWindow>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/diagrammmenue.h"
-#include "data/ui/frmqstoffwahl.h"
 #include "curves/ui/frmtpvsinputbox.h"
+#include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
-#include "platform/forms.h"
-#include "session/programm.h"
 #include "desktop.h"
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram3d/ui/frmgraph3d.h"
 #include "hauptfenster.h"
+#include "platform/forms.h"
 #include "platform/ui/qtservices.h"
+#include "session/programm.h"
 
 namespace qirv {
 namespace {
@@ -144,6 +146,8 @@ TEST_F(Minimieren, AWindowOfTheMainWindowsOwnMinimizedByItsButtonLeavesTheMainWi
 TEST_F(Minimieren, TheQuestionsMinimizeButtonLeavesTheQuestionAndTheMainWindowOnTheScreen) {
     platform::QtMessages meldungen;
     platform::Svc().msg = &meldungen;
+    // The scripted boxes again before the windows unload after the test.
+    const auto zurueck = qScopeGuard([this] { platform::Svc().msg = &svc.msg; });
     bool gefragt = false;
     const int gesehen = desktop::MitModalenDialogen(
         [this] { ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu3D"), W().Menu("mnu3DSub(0)")})); },
@@ -214,11 +218,19 @@ TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowA
             ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}));
             ASSERT_TRUE(QTest::qWaitFor([] { return frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible(); }, 5000));
         }
+        // Once the window manager has done what the program asked (the
+        // curve-parameter box may still take the focus), the main window active.
+        ASSERT_TRUE(desktop::Abgeglichen());
         ASSERT_TRUE(desktop::Aktiviere(&W()));
         const QRect lage = desktop::AussenMitRahmen(&W());
+        bool warUnten = false;
+        const QMetaObject::Connection beobachtet = QObject::connect(
+            W().windowHandle(), &QWindow::windowStateChanged,
+            [&warUnten](Qt::WindowState z) { warUnten = warUnten || z == Qt::WindowMinimized; });
         ASSERT_TRUE(desktop::KlickAufMinimierknopf(&W()));
-        ASSERT_TRUE(QTest::qWaitFor([] { return !desktop::Abgebildet(&W()) && W().isMinimized(); }, 5000))
-            << "the main window was not minimized";
+        const bool unten = QTest::qWaitFor([] { return !desktop::Abgebildet(&W()) && W().isMinimized(); }, 5000);
+        QObject::disconnect(beobachtet);
+        ASSERT_TRUE(unten) << "the main window " << (warUnten ? "came back at once" : "was not minimized");
         // Minimized by the user, it stays so: once the program has done what it
         // does on it, and the window manager what the program asked.
         ASSERT_TRUE(desktop::Abgeglichen());
