@@ -194,8 +194,10 @@ protected:
 // where and as it stood, in front of the 3D window and active.
 TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowAsItStood) {
     auto& dreiD = frmGraph3D::Instance();
+    // The 3D window may first draw its surface anew, where the main window
+    // covered it: seconds on a busy machine before it takes the click in.
     const auto haupmenue = [&dreiD] {
-        ASSERT_TRUE(desktop::KlickAuf(&dreiD, LeistenMitte(dreiD, dreiD.Menue("mnuHaupt"))));
+        ASSERT_TRUE(desktop::KlickAuf(&dreiD, LeistenMitte(dreiD, dreiD.Menue("mnuHaupt")), 20000));
     };
     struct Fall {
         const char* name;
