@@ -108,12 +108,12 @@ TEST_F(Minimieren, AWindowOfTheMainWindowsOwnMinimizedByItsButtonLeavesTheMainWi
         std::function<std::vector<ui::Form*>()> mit;  // the other windows shown over the main window
     } faelle[] = {
         {"the synonym list, the substance choice open", "minimiert_synonymliste_stoffwahl",
-         [this] { return SynonymListe(W(), false); },
+         [] { return SynonymListe(W(), false); },
          [] { return std::vector<ui::Form*>{&frmQStoffWahl::Instance()}; }},
         {"the synonym list, the substance choice closed first", "minimiert_synonymliste",
-         [this] { return SynonymListe(W(), true); }, [] { return std::vector<ui::Form*>{}; }},
+         [] { return SynonymListe(W(), true); }, [] { return std::vector<ui::Form*>{}; }},
         {"the curve-parameter box", "minimiert_kurvenparameter",
-         [this]() -> ui::Form* {
+         []() -> ui::Form* {
              if (!desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}) ||
                  !QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible(); }, 5000))
                  return nullptr;
@@ -150,7 +150,7 @@ TEST_F(Minimieren, TheQuestionsMinimizeButtonLeavesTheQuestionAndTheMainWindowOn
     const auto zurueck = qScopeGuard([this] { platform::Svc().msg = &svc.msg; });
     bool gefragt = false;
     const int gesehen = desktop::MitModalenDialogen(
-        [this] { ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu3D"), W().Menu("mnu3DSub(0)")})); },
+        [] { ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu3D"), W().Menu("mnu3DSub(0)")})); },
         {[&gefragt](QWidget& d) {
             auto* frage = qobject_cast<QMessageBox*>(&d);
             ASSERT_NE(frage, nullptr);
