@@ -281,7 +281,35 @@ QWidget* MainWindowWidget() { return mainWindow; }
 // ---- whom a dialog belongs to ------------------------------------------------------
 
 namespace {
-// The windows the user activated, the latest at the back.
+// A dialog, a message box or a tool window: Qt asks the window manager for no
+// minimize button on it, and the window manager keeps it in front of the
+// window it belongs to. (The 3D window, a plain window beside the main
+// window, minimizes alone.)
+bool OhneMinimieren(const QWidget* w) {
+    const Qt::WindowType art = w->windowType();
+    return art == Qt::Dialog || art == Qt::Tool;
+}
+
+// `fenster`, minimized while the user worked in it, comes back at once with
+// the windows it belongs to. openbox offers minimizing whatever Qt asks for,
+// and minimizes every window a window belongs to along with it: the main
+// window, where "Fenster..." lives, stayed down, and on a desktop without a
+// task bar nothing brought the program back.
+void ZurueckAufDenSchirm(QWidget* fenster) {
+    QTimer::singleShot(0, fenster, [fenster] {
+        std::vector<QWidget*> kette;
+        for (QWidget* w = fenster; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+            kette.push_back(w);
+        // From the main window down, each over the one it belongs to; a
+        // maximized one keeps that beside its minimized state.
+        for (auto it = kette.rbegin(); it != kette.rend(); ++it)
+            if ((*it)->isMinimized()) (*it)->setWindowState((*it)->windowState() & ~Qt::WindowMinimized);
+        fenster->activateWindow();
+    });
+}
+
+// The windows the user activated, the latest at the back; a dialog or a tool
+// window does not stay minimized while the user works in it.
 class Aktivierungen : public QObject {
 public:
     static Aktivierungen& Beobachte() {
@@ -300,10 +328,17 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::WindowActivate && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
-            auto* w = static_cast<QWidget*>(o);
+        const QEvent::Type art = e->type();
+        if ((art != QEvent::WindowActivate && art != QEvent::WindowStateChange) || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow()) return false;
+        if (art == QEvent::WindowActivate) {
             std::erase_if(fenster_, [w](const QPointer<QWidget>& f) { return !f || f == w; });
             fenster_.emplace_back(w);
+        } else if (w->isMinimized() && OhneMinimieren(w) && Letztes() == w) {
+            // Minimized by its own button (the window manager focuses the
+            // window whose button is pressed), not with the main window.
+            ZurueckAufDenSchirm(w);
         }
         return false;
     }
@@ -936,8 +971,11 @@ void Form::SetFocus() {
     if (sub_) {
         if (auto* area = sub_->mdiArea()) {
             area->setActiveSubWindow(sub_);
-            area->window()->raise();
-            area->window()->activateWindow();
+            // A minimized main window comes back as it stood, maximized where it was.
+            QWidget* haupt = area->window();
+            if (haupt->isMinimized()) haupt->setWindowState(haupt->windowState() & ~Qt::WindowMinimized);
+            haupt->raise();
+            haupt->activateWindow();
         }
         sub_->setFocus();
     } else {

@@ -34,6 +34,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace qirv::desktop {
 namespace {
@@ -484,6 +485,105 @@ bool KlickAufTitelknopf(QMdiSubWindow* sub, QStyle::SubControl knopf) {
         return false;
     }
     return KlickAuf(sub, sub->mapToGlobal(mitte));
+}
+
+namespace {
+
+std::vector<xcb_window_t> Kinder(xcb_connection_t* c, xcb_window_t w) {
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> r(
+        xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &free);
+    if (!r) return {};
+    const xcb_window_t* k = xcb_query_tree_children(r.get());
+    return std::vector<xcb_window_t>(k, k + xcb_query_tree_children_length(r.get()));
+}
+
+xcb_window_t Elternfenster(xcb_connection_t* c, xcb_window_t w) {
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> r(
+        xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &free);
+    return r ? r->parent : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
+}
+
+// Where a shown window lies in its parent, in the X server's pixels; nullopt
+// for one that is not shown.
+std::optional<QRect> GezeigtIn(xcb_connection_t* c, xcb_window_t w) {
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> a(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr), &free);
+    if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE) return std::nullopt;
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> g(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr), &free);
+    if (!g) return std::nullopt;
+    return QRect(g->x, g->y, g->width, g->height);
+}
+
+// The minimize button of the title bar over client window `x`: the frame is
+// the window below the root that holds it, the title bar the frame's shown
+// part above the window, its title the widest part that stands half the bar's
+// height, the buttons the square parts right of it, in the layout's order.
+std::optional<xcb_window_t> Minimierknopf(xcb_connection_t* c, xcb_window_t x, std::string& grund) {
+    xcb_window_t rahmen = x;
+    for (xcb_window_t p = Elternfenster(c, x); p != XCB_WINDOW_NONE && p != Wurzel(c); p = Elternfenster(c, p))
+        rahmen = p;
+    const std::optional<QRect> fenster = GezeigtIn(c, x);
+    if (rahmen == x || !fenster) {
+        grund = "the window has no frame of the window manager";
+        return std::nullopt;
+    }
+    for (xcb_window_t leiste : Kinder(c, rahmen)) {
+        const std::optional<QRect> l = GezeigtIn(c, leiste);
+        if (!l || l->bottom() >= fenster->top() || l->width() < fenster->width() / 2) continue;
+        std::vector<std::pair<xcb_window_t, QRect>> teile;
+        // Not the bevels along its edges: only what stands half its height.
+        for (xcb_window_t t : Kinder(c, leiste))
+            if (const std::optional<QRect> r = GezeigtIn(c, t); r && 2 * r->height() >= l->height())
+                teile.emplace_back(t, *r);
+        if (teile.empty()) continue;
+        const auto titel = std::max_element(teile.begin(), teile.end(),
+                                            [](const auto& a, const auto& b) { return a.second.width() < b.second.width(); });
+        std::vector<std::pair<xcb_window_t, QRect>> knoepfe;
+        for (const auto& t : teile)
+            if (t.second.left() > titel->second.right() && t.second.width() == t.second.height()) knoepfe.push_back(t);
+        if (knoepfe.empty()) continue;
+        std::sort(knoepfe.begin(), knoepfe.end(), [](const auto& a, const auto& b) { return a.second.left() < b.second.left(); });
+        return knoepfe.front().first;
+    }
+    grund = "its title bar shows no buttons";
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool KlickAufMinimierknopf(const QWidget* w, int ms) {
+    xcb_connection_t* c = Verbindung();
+    const xcb_window_t x = XFenster(w);
+    if (!c || !x) return false;
+    const std::string titel = "\"" + w->window()->windowTitle().toStdString() + "\"";
+    const std::vector<uint32_t> angeboten = Atome(c, x, "_NET_WM_ALLOWED_ACTIONS");
+    if (std::find(angeboten.begin(), angeboten.end(), Atom(c, "_NET_WM_ACTION_MINIMIZE")) == angeboten.end()) {
+        ADD_FAILURE() << "the window manager offers no minimizing of " << titel << ": its title bar has no such button";
+        return false;
+    }
+    std::string grund;
+    const std::optional<xcb_window_t> knopf = Minimierknopf(c, x, grund);
+    if (!knopf) {
+        ADD_FAILURE() << "no minimize button over " << titel << ": " << grund;
+        return false;
+    }
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> mitte(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, *knopf, Wurzel(c), 0, 0), nullptr), &free);
+    const std::optional<QRect> lage = GezeigtIn(c, *knopf);
+    if (!mitte || !lage) return false;
+    WarteAufFokus();
+    Eingabe(XCB_MOTION_NOTIFY, 0, static_cast<int16_t>(mitte->dst_x + lage->width() / 2),
+            static_cast<int16_t>(mitte->dst_y + lage->height() / 2));
+    if (!QTest::qWaitFor([c, k = *knopf] { return ZeigerUeber(c, k); }, ms)) {
+        ADD_FAILURE() << "the pointer never came over the minimize button of " << titel << "; it stands over "
+                      << UnterDemZeiger(c);
+        return false;
+    }
+    Eingabe(XCB_BUTTON_PRESS, 1);
+    Eingabe(XCB_BUTTON_RELEASE, 1);
+    // The window manager takes the click in before a request that comes after it.
+    return Abgeglichen(ms);
 }
 
 bool Verschiebe(QWidget* w, QPoint ziel, int ms) {

@@ -103,6 +103,14 @@ bool KlickAuf(const QWidget* w, QPoint global, int ms = 5000);
 // window's own title bar as KlickAuf does; false, with the reason, where its
 // title bar has no such button.
 bool KlickAufTitelknopf(QMdiSubWindow* sub, QStyle::SubControl knopf);
+// Clicks the minimize button of the title bar the window manager draws over
+// `w`'s window, as KlickAuf does, and waits until the window manager has done
+// what it does on that click. The button is read from the X server: openbox's
+// default layout ("NLIMC": symbol, title, minimize, maximize, close) puts it
+// first right of the title. False, with the reason, where the window manager
+// offers no minimizing of the window (_NET_WM_ALLOWED_ACTIONS; its title bar
+// then shows no such button) or the title bar shows none.
+bool KlickAufMinimierknopf(const QWidget* w, int ms = 5000);
 // Moves `w`'s window as a user drags it by its title bar, the top left corner
 // of its frame to `ziel`, and waits until the X server has it there.
 bool Verschiebe(QWidget* w, QPoint ziel, int ms = 5000);

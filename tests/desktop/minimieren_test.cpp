@@ -1,0 +1,258 @@
+// Minimizing on a desktop without a task bar: a window of the main window's
+// own (a list, a question) minimized by its title bar's button must not take
+// the main window along for good, where "Fenster..." lives; and the main
+// menu items of the diagram windows bring back a minimized main window as it
+// stood. Input through the X server, the windows' states read from it.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/diagrammmenue.h"
+#include "curves/ui/frmtpvsinputbox.h"
+#include "data/ui/frmqstoffwahl.h"
+#include "data/ui/frmqtextedit.h"
+#include "desktop.h"
+#include "diagram2d/ui/frmqgraph2d.h"
+#include "diagram3d/ui/frmgraph3d.h"
+#include "hauptfenster.h"
+#include "platform/forms.h"
+#include "platform/ui/qtservices.h"
+#include "session/programm.h"
+
+namespace qirv {
+namespace {
+
+// Whether the screen shows something of `w`'s window other than the black the
+// X server fills a window with that its program has not drawn yet.
+bool Gezeichnet(const QWidget* w) {
+    const QRect r = desktop::AmServer(w->window());
+    const QImage bild = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+    for (int y = 0; y < bild.height(); y += 4)
+        for (int x = 0; x < bild.width(); x += 4)
+            if (qGray(bild.pixel(x, y)) > 0) return true;
+    return false;
+}
+
+// Waits until `w` is back on the screen: the X server shows it, Qt no longer
+// has it minimized, and it is drawn again.
+::testing::AssertionResult WiederDa(const QWidget* w) {
+    const auto da = [w] { return desktop::Abgebildet(w) && !w->window()->isMinimized() && Gezeichnet(w); };
+    if (QTest::qWaitFor(da, 5000)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << w->window()->windowTitle().toStdString() << "\" stays "
+                                         << (w->window()->isMinimized() ? "minimized"
+                                             : desktop::Abgebildet(w)    ? "undrawn"
+                                                                         : "hidden");
+}
+
+// The middle of the bar entry `eintrag` of `fenster`'s menu bar, on the screen.
+QPoint LeistenMitte(QWidget& fenster, QAction* eintrag) {
+    const QMenuBar* leiste = fenster.findChild<QMenuBar*>();
+    return leiste->mapToGlobal(leiste->actionGeometry(eintrag).center());
+}
+
+std::string Text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+bool Klick(const QWidget* w) { return desktop::KlickAuf(w, w->mapToGlobal(w->rect().center())); }
+
+// The sample project, the synonym file beside the program.
+class Minimieren : public desktop::MitAktivemHauptfenster {
+protected:
+    void SetUp() override {
+        MitAktivemHauptfenster::SetUp();
+        std::filesystem::copy_file(std::filesystem::path(QIRV_PROGRAM_DIR) / "SYNOM7.TXT",
+                                   std::filesystem::path(Prog.ProgrammVerzeichnis) / "SYNOM7.TXT");
+    }
+};
+
+// Opens the synonym list from the substance choice ("Stoffwahl", "Synonym-Liste
+// für diesen Stoff") and gives it, `wahlZu`: after the substance choice closed.
+ui::Form* SynonymListe(mdiQIRV& w, bool wahlZu) {
+    if (!desktop::KlickAuf(&w, LeistenMitte(w, w.Menu("mnuStoffwahl"))) ||
+        !QTest::qWaitFor([] { return frmQStoffWahl::Loaded() && frmQStoffWahl::Instance().isVisible(); }, 5000))
+        return nullptr;
+    auto& wahl = frmQStoffWahl::Instance();
+    if (!desktop::WarteAufRahmen(&wahl) || !Klick(wahl.cmdSynonyme) ||
+        !QTest::qWaitFor([] { return frmQTextEdit::Loaded() && frmQTextEdit::Instance().isVisible(); }, 5000))
+        return nullptr;
+    if (wahlZu && (!Klick(wahl.ESC) || !QTest::qWaitFor([] { return !frmQStoffWahl::Loaded(); }, 5000))) return nullptr;
+    return &frmQTextEdit::Instance();
+}
+
+// A window of the main window's own minimized by its title bar's button: the
+// synonym list, the substance choice open or closed first, and the
+// curve-parameter box of a p-v isotherm. The window manager minimizes the
+// main window with it; the main window comes back, and so do the windows that
+// went down with it and the window itself, which minimizes no more than a
+// message box does.
+TEST_F(Minimieren, AWindowOfTheMainWindowsOwnMinimizedByItsButtonLeavesTheMainWindowOnTheScreen) {
+    struct Fall {
+        const char* name;
+        const char* bild;
+        std::function<ui::Form*()> oeffnen;  // the window, shown; nullptr where it did not open
+        std::function<std::vector<ui::Form*>()> mit;  // the other windows shown over the main window
+    } faelle[] = {
+        {"the synonym list, the substance choice open", "minimiert_synonymliste_stoffwahl",
+         [] { return SynonymListe(W(), false); },
+         [] { return std::vector<ui::Form*>{&frmQStoffWahl::Instance()}; }},
+        {"the synonym list, the substance choice closed first", "minimiert_synonymliste",
+         [] { return SynonymListe(W(), true); }, [] { return std::vector<ui::Form*>{}; }},
+        {"the curve-parameter box", "minimiert_kurvenparameter",
+         []() -> ui::Form* {
+             if (!desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}) ||
+                 !QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible(); }, 5000))
+                 return nullptr;
+             return &frmTpVSInputBox::Instance();
+         },
+         [] { return std::vector<ui::Form*>{}; }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ui::Form* fenster = f.oeffnen();
+        ASSERT_NE(fenster, nullptr) << "it did not open";
+        ASSERT_TRUE(desktop::WarteAufRahmen(fenster));
+        // The press on the button focuses the window: the user works in it.
+        ASSERT_TRUE(desktop::KlickAufMinimierknopf(fenster));
+        EXPECT_TRUE(WiederDa(&W()));
+        for (ui::Form* anderes : f.mit()) EXPECT_TRUE(WiederDa(anderes));
+        EXPECT_TRUE(WiederDa(fenster));
+        EXPECT_TRUE(desktop::Bildschirmfoto(f.bild));
+        for (const char* name : {"frmQTextEdit", "frmQStoffWahl", "frmTpVSInputBox", "frmQGraph2D"})
+            platform::UnloadForm(name);
+        ASSERT_TRUE(WiederDa(&W()));
+    }
+}
+
+// 3D-Diagramme, "Druck p(v, T)": the minimize button of the question "Reales
+// Verhalten zeichnen?". Qt asks the window manager for no such button, as the
+// platform's boxes have none; where it draws one all the same (openbox), the
+// question and the main window stay on the screen, and the question still
+// takes its answer.
+TEST_F(Minimieren, TheQuestionsMinimizeButtonLeavesTheQuestionAndTheMainWindowOnTheScreen) {
+    platform::QtMessages meldungen;
+    platform::Svc().msg = &meldungen;
+    // The scripted boxes again before the windows unload after the test.
+    const auto zurueck = qScopeGuard([this] { platform::Svc().msg = &svc.msg; });
+    bool gefragt = false;
+    const int gesehen = desktop::MitModalenDialogen(
+        [] { ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu3D"), W().Menu("mnu3DSub(0)")})); },
+        {[&gefragt](QWidget& d) {
+            auto* frage = qobject_cast<QMessageBox*>(&d);
+            ASSERT_NE(frage, nullptr);
+            gefragt = frage->text() == QString::fromUtf8(RealesVerhaltenFrage);
+            EXPECT_FALSE(frage->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+            ASSERT_TRUE(desktop::WarteAufRahmen(frage));
+            if (desktop::KlickAufMinimierknopf(frage)) {
+                EXPECT_TRUE(WiederDa(&W()));
+                EXPECT_TRUE(WiederDa(frage));
+            }
+            EXPECT_TRUE(desktop::Bildschirmfoto("frage_minimiert"));
+            QAbstractButton* nein = nullptr;
+            for (QAbstractButton* k : frage->buttons())
+                if (frage->buttonRole(k) == QMessageBox::NoRole) nein = k;
+            ASSERT_NE(nein, nullptr);
+            if (!Klick(nein)) frage->reject();
+            EXPECT_TRUE(QTest::qWaitFor([frage] { return !frage->isVisible(); }, 5000)) << "\"Nein\" left it open";
+        }});
+    EXPECT_EQ(gesehen, 1);
+    EXPECT_TRUE(gefragt);
+    EXPECT_TRUE(QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000))
+        << "the answer drew no surface";
+}
+
+// The p(v, T) surface of water open in the 3D window beside the main window.
+class MinimiertesHauptfenster : public desktop::MitAktivemHauptfenster {
+protected:
+    void SetUp() override {
+        MitAktivemHauptfenster::SetUp();
+        svc.msg.answers.push_back(platform::vbYes);  // "Reales Verhalten zeichnen?"
+        ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu3D"), W().Menu("mnu3DSub(0)")}));
+        ASSERT_TRUE(QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000));
+        ASSERT_TRUE(desktop::WarteAufRahmen(&frmGraph3D::Instance()));
+    }
+};
+
+// The main window, normal or maximized, minimized by its title bar's button
+// (it stays so); then the 3D window's "Haupmenü" clicked, or the 2D window's
+// "zum Hauptmenü" chosen in code (the user cannot reach it with the main
+// window down; code that does goes the same way): the main window comes back
+// where and as it stood, in front of the 3D window and active.
+TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowAsItStood) {
+    auto& dreiD = frmGraph3D::Instance();
+    // The 3D window may first draw its surface anew, where the main window
+    // covered it: seconds on a busy machine before it takes the click in.
+    const auto haupmenue = [&dreiD] {
+        ASSERT_TRUE(desktop::KlickAuf(&dreiD, LeistenMitte(dreiD, dreiD.Menue("mnuHaupt")), 20000));
+    };
+    struct Fall {
+        const char* name;
+        bool maximiert;
+        bool zweiD;  // the 2D window opened first
+        std::function<void()> hauptmenue;
+    } faelle[] = {
+        {"3D window, \"Haupmenü\"", false, false, haupmenue},
+        {"2D window, \"zum Hauptmenü\"", false, true, [] { frmQGraph2D::Instance().Menue("mnuHaupt")->trigger(); }},
+        {"3D window, \"Haupmenü\", maximized before", true, false, haupmenue},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.maximiert) {
+            ASSERT_TRUE(desktop::Maximiere(&W()));
+            ASSERT_TRUE(QTest::qWaitFor([] { return desktop::AussenMitRahmen(&W()) == desktop::Verfuegbar(&W()); }, 5000))
+                << "maximized, it does not fill the free area";
+        }
+        if (f.zweiD) {
+            ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}));
+            ASSERT_TRUE(QTest::qWaitFor([] { return frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible(); }, 5000));
+        }
+        // Once the window manager has done what the program asked (the
+        // curve-parameter box may still take the focus), the main window active.
+        ASSERT_TRUE(desktop::Abgeglichen());
+        ASSERT_TRUE(desktop::Aktiviere(&W()));
+        const QRect lage = desktop::AussenMitRahmen(&W());
+        bool warUnten = false;
+        const QMetaObject::Connection beobachtet = QObject::connect(
+            W().windowHandle(), &QWindow::windowStateChanged,
+            [&warUnten](Qt::WindowState z) { warUnten = warUnten || z == Qt::WindowMinimized; });
+        ASSERT_TRUE(desktop::KlickAufMinimierknopf(&W()));
+        const bool unten = QTest::qWaitFor([] { return !desktop::Abgebildet(&W()) && W().isMinimized(); }, 5000);
+        QObject::disconnect(beobachtet);
+        ASSERT_TRUE(unten) << "the main window " << (warUnten ? "came back at once" : "was not minimized");
+        // Minimized by the user, it stays so: once the program has done what it
+        // does on it, and the window manager what the program asked.
+        ASSERT_TRUE(desktop::Abgeglichen());
+        ASSERT_TRUE(desktop::Abgeglichen());
+        ASSERT_FALSE(desktop::Abgebildet(&W())) << "the main window came back on its own";
+        ASSERT_NO_FATAL_FAILURE(f.hauptmenue());
+        EXPECT_TRUE(WiederDa(&W()));
+        EXPECT_TRUE(desktop::WarteBisAktiv(&W()));
+        EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &frmGraph3D::Instance()); }, 5000))
+            << "behind the 3D window";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&f] { return W().isMaximized() == f.maximiert && desktop::MaximiertAmServer(&W()) == f.maximiert; }, 5000))
+            << "Qt has it " << (W().isMaximized() ? "maximized" : "not maximized") << ", the window manager "
+            << (desktop::MaximiertAmServer(&W()) ? "maximized" : "not maximized");
+        EXPECT_TRUE(QTest::qWaitFor([&lage] { return desktop::AussenMitRahmen(&W()) == lage; }, 5000))
+            << "not where it stood: " << Text(desktop::AussenMitRahmen(&W())) << " instead of " << Text(lage);
+    }
+    W().showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !desktop::MaximiertAmServer(&W()) && !W().isMaximized(); }, 5000));
+}
+
+}  // namespace
+}  // namespace qirv
