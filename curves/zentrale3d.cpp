@@ -119,8 +119,8 @@ void SetzeTexte(int typ) {
 
 void Bereich3DAchsen() {
     const Bereich3DVorgaben& b = Bereich3DVorgabe;
-    Bereich3DDaten& d = Bereich3D;
-    const auto achsen = [&d](float x0, float x1, float y0, float y1, float z0, float z1) {
+    const auto achsen = [](float x0, float x1, float y0, float y1, float z0, float z1) {
+        Bereich3DDaten& d = Bereich3D;
         d.xmin = x0, d.xmax = x1, d.ymin = y0, d.ymax = y1, d.zmin = z0, d.zmax = z1;
     };
     switch (KurvenAnfrage.Diagramm3DTyp) {

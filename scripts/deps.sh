@@ -6,9 +6,10 @@ set -euo pipefail
 # list back; fonts-noto-mono is a common desktop's fixed font, which the
 # program must not depend on (it draws columns with DejaVu Sans Mono); xvfb,
 # openbox and the xcb libraries run the desktop tests on an X server of their
-# own with a window manager (tests/desktop).
-pkgs=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgtest-dev libgmock-dev
-      libbenchmark-dev fonts-dejavu-core fonts-noto-mono poppler-utils desktop-file-utils
+# own with a window manager (tests/desktop); clang and its sanitizer runtimes
+# (libclang-rt-dev) build the sanitizer suite and the fuzz targets.
+pkgs=(cmake ninja-build g++ clang libclang-rt-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n libgtest-dev
+      libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-noto-mono poppler-utils desktop-file-utils
       xvfb openbox libxcb1-dev libxcb-xtest0-dev)
 missing=()
 for p in "${pkgs[@]}"; do

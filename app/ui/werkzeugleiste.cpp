@@ -75,7 +75,7 @@ void VerbindePopup(mdiQIRV& w, const char* nummer, const char* editor) {
     for (auto [menu, knopf] :
          {Eintrag{"mnuCopy", steuernamen::cmdClipboard}, Eintrag{"mnuPaste", steuernamen::cmdClipEinfuegen},
           Eintrag{"mnuSubDelNull", steuernamen::cmdEraseSelected}, Eintrag{"mnuSubDelLine", steuernamen::cmdErase}})
-        w.Verbinde(menu + n, [editor, knopf] { ui::DrueckeFremdKnopf(editor, knopf); });
+        w.Verbinde(menu + n, [editor, knopf = knopf] { ui::DrueckeFremdKnopf(editor, knopf); });
 }
 
 }  // namespace

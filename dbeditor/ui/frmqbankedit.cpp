@@ -466,10 +466,12 @@ void frmQBankEdit::BaueSeiten() {
     // Buttons.
     const std::pair<QPushButton*, int> hilfen[] = {{cmdCpHelp, 15010},  {cmdHLV, 62},         {cmdHLVHelp, 15340},
                                                    {cmdP0, 15230},      {cmdAntCorrHelp, 59}, {cmdRhoHelp, 15300}};
-    for (auto [b, kontext] : hilfen) connect(b, &QPushButton::clicked, this, [kontext] { ZeigeHilfe(kontext); });
+    for (auto [b, kontext] : hilfen)
+        connect(b, &QPushButton::clicked, this, [kontext = kontext] { ZeigeHilfe(kontext); });
     const std::pair<QPushButton*, int> korrelationen[] = {
         {cmdCorrelateAugust, 5}, {cmdCorrelateKFW, 6}, {cmdCorrelateKFR, 7}, {cmdCorrelateAntoine, 8}};
-    for (auto [b, code] : korrelationen) connect(b, &QPushButton::clicked, this, [this, code] { NeuBerechnen_Click(code); });
+    for (auto [b, code] : korrelationen)
+        connect(b, &QPushButton::clicked, this, [this, code = code] { NeuBerechnen_Click(code); });
     const std::pair<QPushButton*, KurvenKnopf> kurven[] = {
         {cmdDrawRhoL, KurvenKnopf::RhoL}, {cmdDrawRhoS, KurvenKnopf::RhoS},       {cmdDrawHLV, KurvenKnopf::HLV},
         {cmdDrawcpL, KurvenKnopf::CpL},   {cmdDrawcpIdGas, KurvenKnopf::CpIdGas}, {cmdDrawcpS, KurvenKnopf::CpS},

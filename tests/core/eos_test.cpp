@@ -346,17 +346,24 @@ TEST(SolveCubicEOS, OneRealRootLeavesTheMiddleSlot) {
 }
 
 TEST(SolveCubicEOS, LowPressureRootsStayAccurate) {
-    // A vapour root many decades above the others must not swamp them.
+    // A vapour root many decades above the others must not swamp them. Each
+    // root is as close as a few of its last digits allow: on the steep liquid
+    // branch one digit of v moves the pressure by some 4e-10 kPa, and the
+    // constants of the equation differ in their last digits with the compiler.
     Substanz(6);
     const double T = 0.35 * ButanTc;
     CalcEOSParameter(T);
+    const double A = Eos.EOS_A, B = Eos.EOS_B, C = Eos.EOS_C, D = Eos.EOS_D;
     for (double p : {1e-2, 1e-5, 1e-9}) {
         int n = 0, f = 0;
         SolveCubicEOS(T, p, n, f);
         ASSERT_EQ(n, 3) << p;
         for (int i = 0; i < 3; ++i) {
+            const double v = Eos.vLoesung[i];
+            const double dpdv = -R * T / ((v - B) * (v - B)) + A * (2 * v + C + D) / std::pow((v + C) * (v + D), 2);
+            const double stellen = 8 * std::numeric_limits<double>::epsilon() * v * std::fabs(dpdv);
             int fp = 0;
-            EXPECT_NEAR(p_EOS(T, Eos.vLoesung[i], fp), p, 1e-6 * p + 1e-9) << p << " root " << i;
+            EXPECT_NEAR(p_EOS(T, v, fp), p, 1e-6 * p + stellen) << p << " root " << i;
         }
     }
 }

@@ -130,9 +130,12 @@ TEST(LoeseIsoPunkt, Failures) {
     }
 }
 
-// Just below the pressure where the vapour of Peng-Robinson n-butane ends, the
-// difference step reaches past it: the slope of that pass is the jump to 0,
-// and the tiny correction it gives is no solution.
+// Near the pressure where a phase of Peng-Robinson n-butane ends, one trial of
+// a pass falls outside the phase: the slope of that pass is the jump to or
+// from 0, and the tiny correction it gives is no solution. The vapour is there
+// below the edge: from just below it the pass's second trial (X + h) lies
+// past it. The liquid is there above the edge: from just below it the pass's
+// first trial (X) lies outside, its second inside.
 TEST(LoeseIsoPunkt, AJumpAtTheEdgeOfThePhaseIsNoSolution) {
     ASSERT_EQ(test::Substanz(6), 0);
     AktStoff.cpIdGPoly.K = {0, 9.487f, 0.3313f, -1.108e-4f, -2.822e-9f, 0};
@@ -142,19 +145,34 @@ TEST(LoeseIsoPunkt, AJumpAtTheEdgeOfThePhaseIsNoSolution) {
     int fehler = 0;
     const double pLV = pLV_CEOS(T, Q, Ao, Au, fehler);
     ASSERT_EQ(fehler, 0);
-    // The last pressure with a vapour, to a hundredth of the first difference step.
-    double da = pLV, weg = 2 * pLV;
-    ASSERT_NE(IsoGroesseBei(IsoGroesse::Entropie, 1, T, da), 0.0);
-    ASSERT_EQ(IsoGroesseBei(IsoGroesse::Entropie, 1, T, weg), 0.0);
-    while (weg - da > IsoErsterSchrittDruck / 100) {
-        const double mitte = (da + weg) / 2;
-        (IsoGroesseBei(IsoGroesse::Entropie, 1, T, mitte) != 0.0 ? da : weg) = mitte;
+    struct Fall {
+        const char* name;
+        int Phase;
+        double mit, ohne;  // a pressure with the phase and one without it
+        bool vonAussen;    // the search starts just outside the phase
+    };
+    const Fall faelle[] = {
+        {"vapour: the second trial past the edge", 1, pLV, 2 * pLV, false},
+        {"liquid: the first trial outside", 0, 2 * pLV, pLV / 2, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // The edge, to a hundredth of the first difference step.
+        double da = f.mit, weg = f.ohne;
+        ASSERT_NE(IsoGroesseBei(IsoGroesse::Entropie, f.Phase, T, da), 0.0);
+        ASSERT_EQ(IsoGroesseBei(IsoGroesse::Entropie, f.Phase, T, weg), 0.0);
+        while (std::fabs(weg - da) > IsoErsterSchrittDruck / 100) {
+            const double mitte = (da + weg) / 2;
+            (IsoGroesseBei(IsoGroesse::Entropie, f.Phase, T, mitte) != 0.0 ? da : weg) = mitte;
+        }
+        const double sRand = Wert(IsoGroesse::Entropie, f.Phase, T, da);
+        // An entropy below that at the edge: the vapour would have it only at a
+        // higher pressure still, the liquid has it well inside.
+        const double ziel = sRand - 2;
+        const double start = f.vonAussen ? weg : da;
+        const IsoSuche s = LoeseIsoPunkt(IsoGesucht::Druck, IsoGroesse::Entropie, ziel, f.Phase, T, start);
+        EXPECT_EQ(s.Ausgang, IsoAusgang::Phasengrenze);
+        EXPECT_EQ(s.Durchgaenge, 1);
+        EXPECT_NEAR(s.X, da, 2 * IsoErsterSchrittDruck);
     }
-    const double sRand = Wert(IsoGroesse::Entropie, 1, T, da);
-    // An entropy the vapour would have at a higher pressure still.
-    const double ziel = sRand - 2;
-    const IsoSuche s = LoeseIsoPunkt(IsoGesucht::Druck, IsoGroesse::Entropie, ziel, 1, T, da);
-    EXPECT_EQ(s.Ausgang, IsoAusgang::Phasengrenze);
-    EXPECT_EQ(s.Durchgaenge, 1);
-    EXPECT_NEAR(s.X, da, IsoErsterSchrittDruck);
 }

@@ -36,7 +36,8 @@ protected:
 };
 
 TEST_F(Koexistenz, PVTAndTRhoStartAtTheCriticalPoint) {
-    const double Tc = test::VdwTc, pc = test::Vdwpc, M = test::VdwM, vc = vdw.vc;
+    constexpr double Tc = test::VdwTc, pc = test::Vdwpc, M = test::VdwM;
+    const double vc = vdw.vc;
     struct Fall {
         int code, modus;
         double eta;

@@ -289,6 +289,8 @@ TEST_F(AntwortLesen, EndPointAndExtraValueByKind) {
         {41, 3, 4, -1}, {53, 3, 4, -1},
         // kinds without a pressure column: the end state's pressure (value 2 = 3)
         {0, 3, 3, 0},   {16, 3, 3, 0},
+        // the ends of the 16-bit field
+        {-32768, 3, 3, 0}, {32767, 3, 4, 0},
     };
     for (const Fall& f : faelle) {
         ASSERT_EQ(Lies(Antwort(f.art, {"9;9;9;9", letzte})), 0) << f.art;
@@ -360,6 +362,8 @@ TEST_F(AntwortLesen, TheProgramsOwnStatusWithItsText) {
     // The text also ends with the file.
     EXPECT_EQ(Lies("4\r\nweg\r\nletzte"), 4);
     EXPECT_EQ(meldung, "\r\nletzte");
+    // Any 16-bit status.
+    EXPECT_EQ(Lies("-32768\r\nweg\r\nText\r\n"), -32768);
 }
 
 TEST_F(AntwortLesen, ReadFailuresGiveTheirNumberAndChangeNothing) {
@@ -379,6 +383,9 @@ TEST_F(AntwortLesen, ReadFailuresGiveTheirNumberAndChangeNothing) {
         {"below the float range", Antwort(1, {"-1E39;2;3;4"}), 6},
         {"an end state beyond float", test::ErsetzeEinmal(Antwort(1, {}), "\r\n3\r\n", "\r\n1E39\r\n"), 6},
         {"n beyond 16 bits", Kopf(1, 40000) + "1;2;3;4\r\n", 6},
+        {"a kind beyond 16 bits", Antwort(32768, {}), 6},
+        {"a kind below 16 bits", Antwort(-32769, {}), 6},
+        {"a status below 16 bits", "-32769\r\n-\r\nText\r\n", 6},
         {"status no number", "ok\r\n-\r\nText\r\n", 13},
         {"empty file", "", 62},
     };

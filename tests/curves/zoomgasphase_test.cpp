@@ -145,7 +145,7 @@ TEST(ZoomGasphase, EveryVapourOnlyModelDrawsItsGasPartInZoomedWindows) {
             Diagramm2DAnfrage anfrage = test::Anfrage(code, lo, hi, -1e30f, 1e30f);
             anfrage.KurvenArt = UeberDruck(code) || code >= 148 ? 1 : 2;
             const KurvenErgebnis e = CalcCurve(anfrage, T, p, 1);
-            const auto befund = [&](const std::string& text) {
+            const auto befund = [&, lo = lo, hi = hi](const std::string& text) {
                 std::ostringstream was;
                 was.precision(9);
                 was << paarText << ", code " << code << " at T " << T << ", p " << p << ", " << lage.name

@@ -207,7 +207,7 @@ TEST(ZoomKalorik, EveryCubicModelInZoomedWindowsKeepsItsCourseBound) {
             Kurven.SKurveModus = sKurve;
             const KurvenErgebnis e = CalcCurve(anfrage, T, p, 1);
             const std::string verlauf = std::to_string(code) + (sKurve ? " S-course" : "");
-            const auto befund = [&](const std::string& text) {
+            const auto befund = [&, lo = lo, hi = hi](const std::string& text) {
                 std::ostringstream was;
                 was.precision(9);
                 was << paarText << ", code " << verlauf << " at T " << T << ", p " << p << ", " << lage

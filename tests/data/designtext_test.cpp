@@ -10,6 +10,33 @@
 namespace qirv {
 namespace {
 
+// A text is written in plain ASCII: a UTF-8 character as the escape of its
+// code point, wherever it stands, the last place included; a byte that starts
+// no whole character as the escape of the byte. Either reads back to the text.
+TEST(DesignText, ATextIsWrittenWithTheEscapesOfItsCharacters) {
+    struct Fall {
+        std::string text;
+        std::string geschrieben;
+    } faelle[] = {
+        {"Ma\xC3\x9F", R"(t "Ma\u{DF}")"},
+        {"Ma\xC3\x9F" "e", R"(t "Ma\u{DF}e")"},
+        {"\xC3\x84", R"(t "\u{C4}")"},
+        {"1 \xE2\x82\xAC", R"(t "1 \u{20AC}")"},
+        {"x\xF0\x9F\x98\x80", R"(t "x\u{1F600}")"},
+        {"Ma\xC3", R"(t "Ma\x{C3}")"},
+        {"\xE2\x82", R"(t "\x{E2}\x{82}")"},
+    };
+    for (const Fall& f : faelle) {
+        designtext::Schreiber s;
+        s.Text("t", f.text);
+        EXPECT_EQ(s.out, f.geschrieben);
+        designtext::Leser l{s.out};
+        std::string gelesen;
+        l.Text("t", gelesen);
+        EXPECT_EQ(gelesen, f.text) << f.geschrieben;
+    }
+}
+
 // A design text longer than its reader takes is refused with the reason and
 // the file, and the old file stays; one that fits is written.
 TEST(DesignText, ATextTheReaderWouldRefuseIsNotWritten) {

@@ -40,7 +40,7 @@ TEST_F(ErgebnisAmBildschirm, TheComparisonLineOfTRhoToPShowsItsValue) {
                                     5000))
             << "focus on " << desktop::Beschreibe(QApplication::focusWidget());
         desktop::Tippe(wert);
-        ASSERT_TRUE(QTest::qWaitFor([f, wert] { return f->text() == QString::fromLatin1(wert); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([f, wert = wert] { return f->text() == QString::fromLatin1(wert); }, 5000))
             << "field " << feld << " reads \"" << f->text().toStdString() << "\"";
         if (feld == 0) desktop::Taste(desktop::Eingabetaste);
     }

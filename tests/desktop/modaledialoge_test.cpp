@@ -43,7 +43,7 @@ TEST_F(ModaleDialoge, OneThatNoHandlerExpectsOrThatItsHandlerLeavesOpenFailsTheT
         const char* meldung;
     } const faelle[] = {
         {"a message box after the one expected",
-         [this] {
+         [] {
              W().RufeAuf("mnuInfo");
              QMessageBox::critical(&W(), QStringLiteral("Speichern"),
                                    QStringLiteral("Die Datei ist\nschreibgeschützt."));
@@ -51,15 +51,15 @@ TEST_F(ModaleDialoge, OneThatNoHandlerExpectsOrThatItsHandlerLeavesOpenFailsTheT
          {schliessen}, 1, "no handler expects: QMessageBox \"Speichern\": Die Datei ist schreibgeschützt."},
         // No button stands for Esc: the box ignores a close.
         {"a question with no handler at all",
-         [this] {
+         [] {
              QMessageBox::question(&W(), QStringLiteral("Programmende"), QStringLiteral("Jetzt speichern?"),
                                    QMessageBox::Save | QMessageBox::Discard);
          },
          {}, 0, "no handler expects: QMessageBox \"Programmende\": Jetzt speichern?"},
-        {"the options with no handler at all", [this] { W().RufeAuf("mnuOptions"); }, {}, 0,
+        {"the options with no handler at all", [] { W().RufeAuf("mnuOptions"); }, {}, 0,
          "no handler expects: qirv::frmQOptions \"Optionen\""},
         {"a message box its handler leaves open",
-         [this] { QMessageBox::warning(&W(), QStringLiteral("Hinweis"), QStringLiteral("Bitte bestätigen.")); },
+         [] { QMessageBox::warning(&W(), QStringLiteral("Hinweis"), QStringLiteral("Bitte bestätigen.")); },
          {offenLassen}, 1, "modal dialog 1 left it open: QMessageBox \"Hinweis\": Bitte bestätigen."},
     };
     for (const Fall& f : faelle) {

@@ -112,7 +112,7 @@ TEST_F(Stapel, AMessageBoxOpensAboveTheWindowItComesFrom) {
         std::function<void(QWidget&)> ausloesen;
     } faelle[] = {
         {"curve-parameter box",
-         [this]() -> QWidget* {
+         []() -> QWidget* {
              for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
              W().Menu("mnuGraf_sub_cut(1)")->trigger();
              return &frmTpVSInputBox::Instance();
@@ -123,7 +123,7 @@ TEST_F(Stapel, AMessageBoxOpensAboveTheWindowItComesFrom) {
              ui::Press(box.cmdOK);
          }},
         {"input box",
-         [this]() -> QWidget* {
+         []() -> QWidget* {
              W().RufeAuf("mnuCalc(0)");
              return &frmParinput::Instance();
          },

@@ -141,33 +141,39 @@ TEST(DesignDatei, ABrokenFileIsRefusedAndTheChartStaysAsItWas) {
     struct Fall {
         const char* was;
         std::string text;
+        std::string grund;  // as the refusal gives it, after the line
     };
     const Fall faelle[] = {
-        {"truncated", gut.substr(0, gut.size() / 2)},
-        {"truncated inside a text", gut.substr(0, gut.find("Isotherme"))},
-        {"no end", gut.substr(0, gut.rfind("ende"))},
-        {"wrong version", ersetze("QIRV-Chart2D-Design 1", "QIRV-Chart2D-Design 2")},
-        {"no version", ersetze("QIRV-Chart2D-Design 1", "QIRV-Chart2D-Design")},
-        {"something else", "Kurvenpunkte, File C:\\daten.xy\r\n1;2\r\n"},
-        {"empty", ""},
-        {"40 series", vierzig},
-        {"38 series", ersetze("gruppe 1 39", "gruppe 1 38")},
-        {"13 point sets", ersetze("gruppe 2 12", "gruppe 2 13")},
-        {"40 labels", ersetze("beschriftungen 39", "beschriftungen 40")},
-        {"NaN point", ersetze("punkte 1\n2 3", "punkte 1\nnan 3")},
-        {"infinite point", ersetze("punkte 1\n2 3", "punkte 1\n2 inf")},
-        {"NaN axis bound", ersetze("max2 6.02214076e+23", "max2 nan")},
-        {"overflowing number", ersetze("punkte 1\n2 3", "punkte 1\n2 1e999")},
-        {"more points than held", ersetze("punkte 1\n2 3", "punkte 1000000000\n2 3")},
-        {"fewer points than counted", ersetze("punkte 1\n2 3", "punkte 2\n2 3")},
-        {"negative count", ersetze("punkte 1\n2 3", "punkte -1\n2 3")},
-        {"colour out of range", ersetze("farbe 16711935", "farbe 4294967296")},
-        {"switch other than 0 or 1", ersetze("gerahmt 0", "gerahmt 2")},
-        {"bad escape", ersetze("\\\"Dichte\\\"", "\\q")},
-        {"bad code point", ersetze("\\u{3C1}", "\\u{D800}")},
-        {"raw byte in a text", ersetze("Zusatz", "Zus\xE4tz")},
-        {"data after the end", gut + "reihe 1\n"},
-        {"series out of order", ersetze("reihe 2 ", "reihe 3 ")},
+        {"truncated", gut.substr(0, gut.size() / 2), "\"sichtbar\" erwartet"},
+        {"truncated inside a text", gut.substr(0, gut.find("Isotherme")), "Text ohne Ende"},
+        {"no end", gut.substr(0, gut.rfind("ende")), "die Datei endet zu früh"},
+        {"wrong version", ersetze("QIRV-Chart2D-Design 1", "QIRV-Chart2D-Design 2"),
+         "Version 2 wird nicht unterstützt"},
+        {"no version", ersetze("QIRV-Chart2D-Design 1", "QIRV-Chart2D-Design"), "ganze Zahl erwartet"},
+        {"something else", "Kurvenpunkte, File C:\\daten.xy\r\n1;2\r\n", "\"QIRV-Chart2D-Design\" erwartet"},
+        {"empty", "", "die Datei endet zu früh"},
+        {"40 series", vierzig, "Gruppe 1 muss 39 Reihen haben"},
+        {"38 series", ersetze("gruppe 1 39", "gruppe 1 38"), "Gruppe 1 muss 39 Reihen haben"},
+        {"13 point sets", ersetze("gruppe 2 12", "gruppe 2 13"), "Gruppe 2 muss 12 Reihen haben"},
+        {"40 labels", ersetze("beschriftungen 39", "beschriftungen 40"), "es müssen 39 Beschriftungen sein"},
+        {"NaN point", ersetze("punkte 1\n2 3", "punkte 1\nnan 3"), "Zahl nicht endlich"},
+        {"infinite point", ersetze("punkte 1\n2 3", "punkte 1\n2 inf"), "Zahl nicht endlich"},
+        {"NaN axis bound", ersetze("max2 6.02214076e+23", "max2 nan"), "Zahl nicht endlich"},
+        {"overflowing number", ersetze("punkte 1\n2 3", "punkte 1\n2 1e999"), "Zahl erwartet"},
+        {"more points than held", ersetze("punkte 1\n2 3", "punkte 1000000000\n2 3"),
+         "Wert 1000000000 außerhalb des Bereichs"},
+        {"fewer points than counted", ersetze("punkte 1\n2 3", "punkte 2\n2 3"), "Zahl erwartet"},
+        {"negative count", ersetze("punkte 1\n2 3", "punkte -1\n2 3"), "Wert -1 außerhalb des Bereichs"},
+        {"colour out of range", ersetze("farbe 16711935", "farbe 4294967296"),
+         "Wert 4294967296 außerhalb des Bereichs"},
+        {"switch other than 0 or 1", ersetze("gerahmt 0", "gerahmt 2"), "Wert 2 außerhalb des Bereichs"},
+        {"bad escape", ersetze("\\\"Dichte\\\"", "\\q"), "ungültiges Escape"},
+        {"bad code point", ersetze("\\u{3C1}", "\\u{D800}"), "ungültiges Zeichen"},
+        {"raw byte in a text", ersetze("Zusatz", "Zus\xE4tz"), "ungeschütztes Zeichen im Text"},
+        {"data after the end", gut + "reihe 1\n", "Daten nach dem Ende"},
+        {"series out of order", ersetze("reihe 2 ", "reihe 3 "), "reihe außer der Reihe"},
+        // An optional value's "-" is read as the last character of the file too.
+        {"cut after the \"-\" of an optional value", gut.substr(0, gut.find(" - ") + 2), "die Datei endet zu früh"},
     };
     for (const auto& f : faelle) {
         const std::string pfad = (dir / "kaputt.oc2").string();
@@ -175,7 +181,10 @@ TEST(DesignDatei, ABrokenFileIsRefusedAndTheChartStaysAsItWas) {
         const Chartstand vorher = m.Stand();
         const auto ergebnis = LadeDesign(m, pfad);
         EXPECT_FALSE(ergebnis.Ok()) << f.was;
-        EXPECT_NE(ergebnis.Fehler.find("kaputt.oc2"), std::string::npos) << f.was;
+        // "Keine gültige Diagramm-Datei (Zeile <n>: <reason>): <file>"
+        EXPECT_TRUE(ergebnis.Fehler.starts_with("Keine gültige Diagramm-Datei (Zeile ") &&
+                    ergebnis.Fehler.ends_with(": " + f.grund + "): " + pfad))
+            << f.was << ": " << ergebnis.Fehler;
         EXPECT_TRUE(m.Stand() == vorher) << f.was;
     }
     EXPECT_FALSE(LadeDesign(m, (dir / "gibtsnicht.oc2").string()).Ok());

@@ -1742,7 +1742,15 @@ TEST_F(FitVergleich, EachRuleOfAnEndDecidesAFit) {
     }
 }
 
-#ifdef __SANITIZE_ADDRESS__
+// gcc names AddressSanitizer by a macro, clang 14 only as a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define QIRV_MIT_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QIRV_MIT_ASAN 1
+#endif
+#endif
+#ifdef QIRV_MIT_ASAN
 constexpr double Sekundengrenze = 10;  // the sanitizers' build runs the fit some ten times slower
 #else
 constexpr double Sekundengrenze = 1;

@@ -41,8 +41,10 @@ TEST(Fensterlage, AFreeWindowOpensWhollyOnTheFreePartOfTheDesktop) {
             EXPECT_TRUE(Frei.Enthaelt(neu)) << f.was;
         }
     }
-    // Without a desktop (no screen) the window stays as it is.
-    EXPECT_EQ(AufDemBildschirm({5000, 5000, 10, 10}, {}), (Flaeche{5000, 5000, 10, 10}));
+    // Without a desktop (no screen, or a free area without width or height)
+    // the window stays as it is.
+    for (const Flaeche& ohne : {Flaeche{}, Flaeche{0, 32, 1280, 0}, Flaeche{0, 32, 0, 768}})
+        EXPECT_EQ(AufDemBildschirm({5000, 5000, 10, 10}, ohne), (Flaeche{5000, 5000, 10, 10})) << ohne.Breite;
 }
 
 TEST(Fensterlage, AChildWindowMovesLeftAndUpIntoItsWorkAreaShrunkToItWhenLarger) {
@@ -133,8 +135,11 @@ TEST(Fensterlage, AToolWindowOpensBesideTheWindowItServesOrCoversTheLeastOfIt) {
             }
         EXPECT_EQ(DeckungVon(neu, f.fenster, f.zeilen, f.andere, f.teile), wenigste) << f.was;
     }
-    // Without a desktop the box stays where it is.
-    EXPECT_EQ(NebenDemFenster({5, 5, 370, 150}, {0, 0, 600, 400}, {0, 0, 600, 60}, {}, {}), (Flaeche{5, 5, 370, 150}));
+    // Without a desktop (or one without width or height) the box stays where it is.
+    for (const Flaeche& ohne : {Flaeche{}, Flaeche{0, 32, 1280, 0}, Flaeche{0, 32, 0, 768}})
+        EXPECT_EQ(NebenDemFenster({5, 5, 370, 150}, {0, 0, 600, 400}, {0, 0, 600, 60}, {}, ohne),
+                  (Flaeche{5, 5, 370, 150}))
+            << ohne.Breite;
 }
 
 // The 2D window (300 x 180) over the substance editor in an MDI area of
