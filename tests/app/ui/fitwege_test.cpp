@@ -268,9 +268,9 @@ TEST_F(FitWege, EveryWayInShowsTheModelItActsOn) {
              ui::Press(frmQXYEdit::Instance().cmdFitting);
          },
          0, -1, "", nullptr},
-        {"the menu \"Fitting\"", [this] { W().RufeAuf("mnuFitting"); }, 0, 0, "", nullptr},
+        {"the menu \"Fitting\"", [] { W().RufeAuf("mnuFitting"); }, 0, 0, "", nullptr},
         {"Esc, the menu \"Fitting\"",
-         [this] {
+         [] {
              Esc();
              W().RufeAuf("mnuFitting");
          },
@@ -285,7 +285,7 @@ TEST_F(FitWege, EveryWayInShowsTheModelItActsOn) {
          },
          4, 16, "cpIdGPoly", nullptr},
         {"the T-p-rho editor's pair p while the window is open",
-         [this] {
+         [] {
              test::SetzePunkte(EthanPunkte());
              W().RufeAuf("mnuData_BatchEdit");
              ui::Select(frmTpRhoEdit::Instance().optFitFunction[1]);
