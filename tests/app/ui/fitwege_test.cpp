@@ -178,18 +178,6 @@ protected:
     std::string LetzteBox() const {
         return svc.msg.shown.empty() ? "" : svc.msg.shown.back().title + ": " + svc.msg.shown.back().text;
     }
-
-    void StoffGewaehlt(const char* name) {
-        auto& w = mdiQIRV::Instance();
-        w.resize(1600, 1000);
-        w.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        svc.fileDialog.answers.push_back(
-            {false, (std::filesystem::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
-        emit w.Untermenue("mnuData")->aboutToShow();
-        w.Menu("mnuData_OpenBank(0)")->trigger();
-        test::StoffTippen(name);
-    }
 };
 
 // Chlorine's DIPPR c(p) fitted and taken over; ethane chosen, its changed data

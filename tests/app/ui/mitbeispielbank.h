@@ -42,7 +42,9 @@ protected:
 
     // The main window at 1600 x 1000; the sample database opened from the
     // data menu and water typed into the substance choice.
-    void WasserGewaehlt() {
+    void WasserGewaehlt() { StoffGewaehlt("wasser"); }
+    // ... another substance typed, `name`.
+    void StoffGewaehlt(const char* name) {
         auto& w = mdiQIRV::Instance();
         w.resize(1600, 1000);
         w.Show();
@@ -51,7 +53,7 @@ protected:
             {false, (std::filesystem::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
         emit w.Untermenue("mnuData")->aboutToShow();
         w.Menu("mnuData_OpenBank(0)")->trigger();
-        StoffTippen("wasser");
+        StoffTippen(name);
     }
     // ... and Peng-Robinson taken in the model window.
     void WasserMitPengRobinson() {
