@@ -14,12 +14,14 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStatusBar>
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolBar>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,6 +42,7 @@
 #include "fitting/ui/frmqfitting.h"
 #include "hauptfenster.h"
 #include "statecalc/ui/frmqcalcout.h"
+#include "support/fensterteile.h"
 
 namespace qirv {
 namespace {
@@ -51,6 +54,12 @@ class VorDem3DFenster : public desktop::MitAktivemHauptfenster {
 protected:
     void SetUp() override {
         MitAktivemHauptfenster::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Oeffne3D());
+    }
+    static frmGraph3D& D() { return frmGraph3D::Instance(); }
+
+    // "3D-Diagramme", "Druck p(v, T)", "Ja": the 3D window framed, in front and active.
+    void Oeffne3D() {
         svc.msg.answers.push_back(platform::vbYes);  // "Reales Verhalten zeichnen?"
         ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu3D"), W().Menu("mnu3DSub(0)")}));
         ASSERT_TRUE(QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000));
@@ -59,7 +68,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()); }, 5000)) << "the 3D window opened behind";
         ASSERT_TRUE(desktop::WarteBisAktiv(&D())) << "the 3D window opened inactive";
     }
-    static frmGraph3D& D() { return frmGraph3D::Instance(); }
 
     // Waits until the main window stands in front of the 3D window, and
     // `teil` of it lies free of the 3D window. (The input dialog, the main
@@ -225,6 +233,34 @@ TEST_F(VorDem3DFenster, ClosingACalculationLeavesThe3DWindowWhereItStood) {
             << "the main window stays behind the 3D window";
         EXPECT_TRUE(desktop::WarteBisAktiv(&W())) << "the main window is not active";
         EXPECT_EQ(W().MDIArea->activeSubWindow(), kind);
+    }
+}
+
+// The 3D window closed by its close box and opened again from the 3D menu,
+// over and over, the last time after the user dragged it elsewhere: each time
+// it stands where it stood, frame and all. Where Qt's pixels are the screen's
+// scaled by a fraction (a raised font resolution), a place the user dragged
+// to on the screen is kept to Qt's pixel: an edge a pixel either way.
+TEST_F(VorDem3DFenster, The3DWindowReopensWhereItStood) {
+    const qreal verhaeltnis = D().screen()->devicePixelRatio();
+    const int spiel = verhaeltnis == std::floor(verhaeltnis) ? 0 : 1;
+    const auto dort = [spiel](const QRect& jetzt, const QRect& lage) {
+        return std::abs(jetzt.left() - lage.left()) <= spiel && std::abs(jetzt.top() - lage.top()) <= spiel &&
+               std::abs(jetzt.right() - lage.right()) <= spiel && std::abs(jetzt.bottom() - lage.bottom()) <= spiel;
+    };
+    QRect lage = desktop::AussenMitRahmen(&D());
+    for (int mal = 1; mal <= 3; ++mal) {
+        SCOPED_TRACE(testing::Message() << "opened again, " << mal << ". time");
+        if (mal == 3) {
+            ASSERT_TRUE(desktop::Verschiebe(&D(), lage.topLeft() + QPoint(-60, 30)));
+            lage = desktop::AussenMitRahmen(&D());
+        }
+        ASSERT_TRUE(desktop::SchliesseAmRahmen(&D())) << "the close box left it open";
+        ASSERT_TRUE(QTest::qWaitFor([] { return !frmGraph3D::Loaded(); }, 5000));
+        ASSERT_NO_FATAL_FAILURE(Oeffne3D());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dort(desktop::AussenMitRahmen(&D()), lage); }, 5000))
+            << "opened at " << test::RechteckText(desktop::AussenMitRahmen(&D())) << ", closed at "
+            << test::RechteckText(lage);
     }
 }
 
