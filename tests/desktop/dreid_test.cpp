@@ -289,9 +289,15 @@ TEST_F(VorDem3DFenster, AMinimizedWindowChosenFromTheWindowListComesBackAsItStoo
                 << "not active; Qt has it " << (D().isMinimized() ? "minimized" : "not minimized")
                 << ", the X server " << (desktop::Abgebildet(&D()) ? "shows it" : "does not show it");
             EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()); }, 5000)) << "behind the main window";
-            EXPECT_FALSE(D().isMinimized());
-            EXPECT_EQ(D().isMaximized(), maximiert);
-            EXPECT_EQ(desktop::MaximiertAmServer(&D()), maximiert);
+            // Qt takes in the state the window manager gave the window a while
+            // after the X server has it.
+            const auto wieVorher = [maximiert] {
+                return !D().isMinimized() && D().isMaximized() == maximiert &&
+                       desktop::MaximiertAmServer(&D()) == maximiert;
+            };
+            EXPECT_TRUE(QTest::qWaitFor(wieVorher, 5000))
+                << "Qt has it " << (D().isMinimized() ? "minimized" : D().isMaximized() ? "maximized" : "normal")
+                << ", the window manager " << (desktop::MaximiertAmServer(&D()) ? "maximized" : "not maximized");
             EXPECT_TRUE(QTest::qWaitFor([&lage] { return desktop::AussenMitRahmen(&D()) == lage; }, 5000))
                 << "not where it stood";
             if (maximiert) {
