@@ -872,15 +872,14 @@ std::vector<Form*> DanebenOffen() {
 }
 
 // `fenster` closed: the windows beside the main window it was the last cover
-// of come in front again, without the focus. Once the handler that closed it
-// is done, as it may open the next window over them (an input dialog's
-// "Weiter >").
+// of come in front again, without the focus. Raised once the handler that
+// closed it is done, as it may open the next window over them (an input
+// dialog's "Weiter >"), and only where they still stand in front then.
 void NachDemSchliessen(Form* fenster) {
     for (Form* f : verdeckungen.Geschlossen(fenster)) {
         QTimer::singleShot(0, qApp, [daneben = QPointer<Form>(f)] {
-            if (!daneben || !daneben->Visible() || daneben->isMinimized() || verdeckungen.Verdeckt(daneben)) return;
-            daneben->raise();
-            verdeckungen.Vorn(daneben);
+            if (daneben && daneben->Visible() && !daneben->isMinimized() && verdeckungen.Anzuheben(daneben))
+                daneben->raise();
         });
     }
 }

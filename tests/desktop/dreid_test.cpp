@@ -416,6 +416,33 @@ TEST_F(VorDem3DFenster, The3DWindowComesBackWhereItStoodInFrontWhenTheWindowOver
     }
 }
 
+// The 3D window brought back by a close stands in front from then on, whether
+// the program's raise of it comes before or after the next window shown over
+// the main window. Forced here the later way: the user clicked into the
+// fitting window (the main window forward), and as Esc closes it, the next
+// command runs before the program's raise, as in a handler that closes one
+// window and opens the next: the reference-state dialog, from the closing
+// window's own close. That dialog keeps the 3D window behind until it closes
+// too; then the 3D window comes back where it stood.
+TEST_F(VorDem3DFenster, AWindowOpenedAsAnotherClosesKeepsThe3DWindowBehindUntilItCloses) {
+    const QRect lage = desktop::AussenMitRahmen(&D());
+    ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
+    ASSERT_TRUE(desktop::KlickAuf(&W(), MenueleistenPunkt(W().Menu("mnuFitting"))));
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmQFitting::Loaded() && frmQFitting::Instance().isActiveWindow(); }, 5000));
+    auto& fitting = frmQFitting::Instance();
+    QMdiSubWindow* sub = fitting.SubWindow();
+    ASSERT_TRUE(desktop::KlickAuf(sub, TitelMitte(sub)));
+    QObject::connect(&fitting, &ui::Form::Closed, &fitting, [] { W().Knopf(11)->trigger(); });
+    desktop::Taste(desktop::EscTaste);
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmReferenz::Loaded() && frmReferenz::Instance().Visible(); }, 5000));
+    // The program's raise has come, and the window manager did what it asked.
+    ASSERT_TRUE(desktop::Abgeglichen());
+    EXPECT_TRUE(desktop::Ueber(&W(), &D())) << "the 3D window came in front of the reference-state dialog";
+    desktop::Taste(desktop::EscTaste);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !frmReferenz::Loaded() || !frmReferenz::Instance().Visible(); }, 5000));
+    EXPECT_TRUE(SichtbarAn(lage));
+}
+
 // Windows the main window opens, their buttons in front of the 3D window: the
 // substance editor ("Daten", "Editor für Stoffdatenbank") with "Übernehmen"
 // and "Schließen", the reference-state dialog (its tool-bar button) with "OK"
