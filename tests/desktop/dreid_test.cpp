@@ -456,11 +456,11 @@ TEST_F(VorDem3DFenster, ChildWindowsOpenedFromTheMainWindowComeInFront) {
         std::function<std::vector<QPushButton*>()> knoepfe;
     } faelle[] = {
         {"substance editor", "3d_stoffeditor",
-         [this] { return desktop::MenuePfad(&W(), {W().Menu("mnuData"), W().Menu("mnuData_EditDatenbank")}); },
+         [] { return desktop::MenuePfad(&W(), {W().Menu("mnuData"), W().Menu("mnuData_EditDatenbank")}); },
          []() -> ui::Form* { return frmQBankEdit::Loaded() ? &frmQBankEdit::Instance() : nullptr; },
          [] { return std::vector<QPushButton*>{frmQBankEdit::Instance().OK, frmQBankEdit::Instance().ESC}; }},
         {"reference-state dialog", "3d_bezugszustand",
-         [this] {
+         [] {
              QWidget* knopf = W().Toolbar1->widgetForAction(W().Knopf(11));
              if (!knopf) return false;
              return desktop::KlickAuf(knopf, knopf->mapToGlobal(knopf->rect().center()));
