@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,19 +103,33 @@ pid_t ForkMitFehlerPipe(int p[2]) {
 }
 
 // Starts the child; -1 when it could not be started (nothing left behind).
+// posix_spawn starts it without a copy of the program's memory: a fork of the
+// large window program cost a short child more than its own run, and more
+// still on a busy machine. It reports a failed chdir or exec, having reaped
+// that child, and sets every handled signal of the child to its default.
 pid_t Starte(const std::string& program, const std::vector<std::string>& args, const std::string& workDir) {
     if (!Absolut(program)) return -1;
     const Aufruf a(program, args, workDir);
-    int p[2];
-    const pid_t pid = ForkMitFehlerPipe(p);
-    if (pid < 0) return -1;
-    if (pid == 0) Kind(a, p[1]);
-    close(p[1]);
-    if (LeseFehler(p[0]) != 0) {
-        int status;
-        WarteAuf(pid, &status, 0);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawnattr_t attribute;
+    if (posix_spawn_file_actions_init(&aktionen) != 0) return -1;
+    if (posix_spawnattr_init(&attribute) != 0) {
+        posix_spawn_file_actions_destroy(&aktionen);
         return -1;
     }
+    sigset_t leer, standard;
+    sigemptyset(&leer);
+    sigemptyset(&standard);
+    sigaddset(&standard, SIGPIPE);
+    const bool bereit =
+        posix_spawnattr_setsigmask(&attribute, &leer) == 0 && posix_spawnattr_setsigdefault(&attribute, &standard) == 0 &&
+        posix_spawnattr_setflags(&attribute, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF) == 0 &&
+        posix_spawn_file_actions_addclosefrom_np(&aktionen, 3) == 0 &&
+        (workDir.empty() || posix_spawn_file_actions_addchdir_np(&aktionen, workDir.c_str()) == 0);
+    pid_t pid = -1;
+    if (!bereit || posix_spawn(&pid, program.c_str(), &aktionen, &attribute, a.argv.data(), environ) != 0) pid = -1;
+    posix_spawnattr_destroy(&attribute);
+    posix_spawn_file_actions_destroy(&aktionen);
     return pid;
 }
 

@@ -9,6 +9,10 @@
 // which covers the screen, as if it had closed too. It covers only those that
 // stood in front of the main window as it opened: where the user had brought
 // the main window forward, the 3D window stays behind it.
+// The window system raises a window brought back only once the handler that
+// closed its cover is done; it stands in front from the close on, so that
+// whatever comes first, the raise or the next window shown over the main
+// window or the user bringing the main window forward, ends the same.
 #include <algorithm>
 #include <vector>
 
@@ -40,7 +44,8 @@ public:
 
     // `fenster` was hidden or unloaded. Returns the windows beside the main
     // window that it was the last cover of, in the order they were first
-    // covered; a window beside it that closes is forgotten.
+    // covered: they stand in front again. A window beside it that closes is
+    // forgotten.
     std::vector<Fenster> Geschlossen(const Fenster& fenster) {
         std::erase(vorn_, fenster);
         std::vector<Fenster> nachVorn;
@@ -50,8 +55,13 @@ public:
             nachVorn.push_back(e.fenster);
             return true;
         });
+        for (const Fenster& d : nachVorn) Vorn(d);
         return nachVorn;
     }
+
+    // Whether `daneben`, brought back by a close, is to be raised now: it
+    // still stands in front and no window shown since covers it.
+    bool Anzuheben(const Fenster& daneben) const { return IstVorn(daneben) && !Verdeckt(daneben); }
 
     // Whether a window shown and still open covers `daneben`.
     bool Verdeckt(const Fenster& daneben) const {

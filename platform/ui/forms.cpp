@@ -436,6 +436,50 @@ QMargins Raender(const QWidget* fenster) {
     return m;
 }
 
+// The frames the program's windows had when first shown, the last of each kind
+// of window (a normal window, a dialog, a tool window); none where no window
+// manager frames them.
+std::map<Qt::WindowType, QMargins>& GeseheneRahmen() {
+    static std::map<Qt::WindowType, QMargins> rahmen;
+    return rahmen;
+}
+
+void MerkeRahmen(const QWidget& fenster) {
+    if (const QWindow* w = fenster.windowHandle()) GeseheneRahmen()[fenster.windowType()] = w->frameMargins();
+}
+
+// A free window's outer rectangle as its place is counted. Before the window
+// exists, its place is its frame's corner (pos()), where the window manager
+// puts the frame, with the client area as far from it as in the frame its
+// kind of window had (else any window's, else the title bar and border that
+// `m` counts): shown, it counts as its client area with `m` around it.
+QPoint InnenVersatz(const QWidget& fenster, const QMargins& m) {
+    const auto& gesehen = GeseheneRahmen();
+    auto it = gesehen.find(fenster.windowType());
+    if (it == gesehen.end()) it = gesehen.begin();
+    return it != gesehen.end() ? QPoint(it->second.left(), it->second.top()) : QPoint(m.left(), m.top());
+}
+
+QRect GezaehltAussen(const QWidget& fenster, const QMargins& m) {
+    QRect aussen = fenster.geometry().marginsAdded(m);
+    if (!fenster.testAttribute(Qt::WA_WState_Created))
+        aussen.moveTopLeft(fenster.pos() + InnenVersatz(fenster, m) - QPoint(m.left(), m.top()));
+    return aussen;
+}
+
+// Puts a free window's client area at `innen`; before the window exists, by
+// its frame's corner, which Left and Top read back when it closes: placed by
+// its client area, the window would open a title bar higher each time.
+void Platziere(QWidget& fenster, const QRect& innen, const QMargins& m) {
+    if (fenster.testAttribute(Qt::WA_WState_Created)) {
+        if (innen != fenster.geometry()) fenster.setGeometry(innen);
+        return;
+    }
+    if (innen.size() != fenster.size()) fenster.resize(innen.size());
+    const QPoint ecke = innen.topLeft() - InnenVersatz(fenster, m);
+    if (ecke != fenster.pos()) fenster.move(ecke);
+}
+
 }  // namespace
 
 platform::Flaeche AlsFlaeche(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
@@ -775,22 +819,13 @@ void Form::InSicht() {
     const QMargins m = Raender(this);
     // A fixed layout larger than the desktop scrolls inside the window.
     if (groessenfest_) Einpassen(frei.size().shrunkBy(m));
-    QRect aussen = geometry().marginsAdded(m);
-    bool alsInnen = false;
+    QRect aussen = GezaehltAussen(*this, m);
     // A window never placed (the main window at start) stands in the middle.
-    if (!testAttribute(Qt::WA_Moved)) {
-        aussen.moveCenter(frei.center());
-    } else if (!testAttribute(Qt::WA_WState_Created)) {
-        // Qt may take a place set before the window exists for its frame's
-        // corner (pos()), which puts the frame lower than counted here; where
-        // that would stand out, the place is set anew for the client area.
-        alsInnen = !frei.contains(aussen | QRect(pos(), size().grownBy(m)));
-    }
+    if (!testAttribute(Qt::WA_Moved)) aussen.moveCenter(frei.center());
     const QSize mindest = minimumSize().grownBy(m);
     const platform::Flaeche neu =
         platform::AufDemBildschirm(AlsFlaeche(aussen), AlsFlaeche(frei), mindest.width(), mindest.height());
-    const QRect innen = QRect(neu.Links, neu.Oben, neu.Breite, neu.Hoehe).marginsRemoved(m);
-    if (innen != geometry() || alsInnen) setGeometry(innen);
+    Platziere(*this, QRect(neu.Links, neu.Oben, neu.Breite, neu.Hoehe).marginsRemoved(m), m);
 }
 
 namespace {
@@ -831,12 +866,11 @@ void NebenDasFenster(Form& werkzeug, const Form& fenster) {
         if (!sichtbar.isEmpty()) teile.push_back(AlsFlaeche(sichtbar));
     }
     const QMargins m = Raender(&werkzeug);
-    const QRect aussen = werkzeug.geometry().marginsAdded(m);
+    const QRect aussen = GezaehltAussen(werkzeug, m);
     const platform::Flaeche neu =
         platform::NebenDemFenster(AlsFlaeche(aussen), AlsFlaeche(Aussen(fenster)), AlsFlaeche(ObererStreifen(fenster)),
                                   andere, AlsFlaeche(frei), teile);
-    const QRect innen = QRect(neu.Links, neu.Oben, neu.Breite, neu.Hoehe).marginsRemoved(m);
-    if (innen != werkzeug.geometry()) werkzeug.setGeometry(innen);
+    Platziere(werkzeug, QRect(neu.Links, neu.Oben, neu.Breite, neu.Hoehe).marginsRemoved(m), m);
 }
 
 namespace {
@@ -873,15 +907,14 @@ std::vector<Form*> DanebenOffen() {
 }
 
 // `fenster` closed: the windows beside the main window it was the last cover
-// of come in front again, without the focus. Once the handler that closed it
-// is done, as it may open the next window over them (an input dialog's
-// "Weiter >").
+// of come in front again, without the focus. Raised once the handler that
+// closed it is done, as it may open the next window over them (an input
+// dialog's "Weiter >"), and only where they still stand in front then.
 void NachDemSchliessen(Form* fenster) {
     for (Form* f : verdeckungen.Geschlossen(fenster)) {
         QTimer::singleShot(0, qApp, [daneben = QPointer<Form>(f)] {
-            if (!daneben || !daneben->Visible() || daneben->isMinimized() || verdeckungen.Verdeckt(daneben)) return;
-            daneben->raise();
-            verdeckungen.Vorn(daneben);
+            if (daneben && daneben->Visible() && !daneben->isMinimized() && verdeckungen.Anzuheben(daneben))
+                daneben->raise();
         });
     }
 }
@@ -897,7 +930,9 @@ void Form::Show() {
     if (platzieren && !sub_ && mainWindow && windowHandle()) {
         QPointer<Form> self(this);
         new BeimZeigen(windowHandle(), [self] {
-            if (self && !self->unloaded_) self->InSicht();
+            if (!self || self->unloaded_) return;
+            MerkeRahmen(*self);
+            self->InSicht();
         });
     }
     Frame()->raise();

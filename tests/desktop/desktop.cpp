@@ -213,6 +213,15 @@ bool Minimiere(QWidget* w, int ms) {
     return QTest::qWaitFor([w] { return !Abgebildet(w) && w->window()->isMinimized(); }, ms);
 }
 
+bool SchliesseAmRahmen(QWidget* w, int ms) {
+    xcb_connection_t* c = Verbindung();
+    const xcb_window_t x = XFenster(w);
+    if (!c || !x) return false;
+    AnDenFensterverwalter(c, x, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2});
+    QPointer<QWidget> fenster(w->window());
+    return QTest::qWaitFor([fenster] { return !fenster || !fenster->isVisible(); }, ms);
+}
+
 bool MaximiertAmServer(const QWidget* w) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t x = XFenster(w);

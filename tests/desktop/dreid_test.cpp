@@ -14,12 +14,14 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStatusBar>
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolBar>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,6 +42,7 @@
 #include "fitting/ui/frmqfitting.h"
 #include "hauptfenster.h"
 #include "statecalc/ui/frmqcalcout.h"
+#include "support/fensterteile.h"
 
 namespace qirv {
 namespace {
@@ -51,6 +54,12 @@ class VorDem3DFenster : public desktop::MitAktivemHauptfenster {
 protected:
     void SetUp() override {
         MitAktivemHauptfenster::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Oeffne3D());
+    }
+    static frmGraph3D& D() { return frmGraph3D::Instance(); }
+
+    // "3D-Diagramme", "Druck p(v, T)", "Ja": the 3D window framed, in front and active.
+    void Oeffne3D() {
         svc.msg.answers.push_back(platform::vbYes);  // "Reales Verhalten zeichnen?"
         ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu3D"), W().Menu("mnu3DSub(0)")}));
         ASSERT_TRUE(QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000));
@@ -59,7 +68,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()); }, 5000)) << "the 3D window opened behind";
         ASSERT_TRUE(desktop::WarteBisAktiv(&D())) << "the 3D window opened inactive";
     }
-    static frmGraph3D& D() { return frmGraph3D::Instance(); }
 
     // Waits until the main window stands in front of the 3D window, and
     // `teil` of it lies free of the 3D window. (The input dialog, the main
@@ -228,6 +236,34 @@ TEST_F(VorDem3DFenster, ClosingACalculationLeavesThe3DWindowWhereItStood) {
     }
 }
 
+// The 3D window closed by its close box and opened again from the 3D menu,
+// over and over, the last time after the user dragged it elsewhere: each time
+// it stands where it stood, frame and all. Where Qt's pixels are the screen's
+// scaled by a fraction (a raised font resolution), a place the user dragged
+// to on the screen is kept to Qt's pixel: an edge a pixel either way.
+TEST_F(VorDem3DFenster, The3DWindowReopensWhereItStood) {
+    const qreal verhaeltnis = D().screen()->devicePixelRatio();
+    const int spiel = verhaeltnis == std::floor(verhaeltnis) ? 0 : 1;
+    const auto dort = [spiel](const QRect& jetzt, const QRect& lage) {
+        return std::abs(jetzt.left() - lage.left()) <= spiel && std::abs(jetzt.top() - lage.top()) <= spiel &&
+               std::abs(jetzt.right() - lage.right()) <= spiel && std::abs(jetzt.bottom() - lage.bottom()) <= spiel;
+    };
+    QRect lage = desktop::AussenMitRahmen(&D());
+    for (int mal = 1; mal <= 3; ++mal) {
+        SCOPED_TRACE(testing::Message() << "opened again, " << mal << ". time");
+        if (mal == 3) {
+            ASSERT_TRUE(desktop::Verschiebe(&D(), lage.topLeft() + QPoint(-60, 30)));
+            lage = desktop::AussenMitRahmen(&D());
+        }
+        ASSERT_TRUE(desktop::SchliesseAmRahmen(&D())) << "the close box left it open";
+        ASSERT_TRUE(QTest::qWaitFor([] { return !frmGraph3D::Loaded(); }, 5000));
+        ASSERT_NO_FATAL_FAILURE(Oeffne3D());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dort(desktop::AussenMitRahmen(&D()), lage); }, 5000))
+            << "opened at " << test::RechteckText(desktop::AussenMitRahmen(&D())) << ", closed at "
+            << test::RechteckText(lage);
+    }
+}
+
 // A window minimized, then chosen from "Fenster...": it comes back as it stood
 // before, maximized where it was, in front and active. The 3D window is
 // minimized through the window manager, as its title bar's button does; the
@@ -253,9 +289,15 @@ TEST_F(VorDem3DFenster, AMinimizedWindowChosenFromTheWindowListComesBackAsItStoo
                 << "not active; Qt has it " << (D().isMinimized() ? "minimized" : "not minimized")
                 << ", the X server " << (desktop::Abgebildet(&D()) ? "shows it" : "does not show it");
             EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()); }, 5000)) << "behind the main window";
-            EXPECT_FALSE(D().isMinimized());
-            EXPECT_EQ(D().isMaximized(), maximiert);
-            EXPECT_EQ(desktop::MaximiertAmServer(&D()), maximiert);
+            // Qt takes in the state the window manager gave the window a while
+            // after the X server has it.
+            const auto wieVorher = [maximiert] {
+                return !D().isMinimized() && D().isMaximized() == maximiert &&
+                       desktop::MaximiertAmServer(&D()) == maximiert;
+            };
+            EXPECT_TRUE(QTest::qWaitFor(wieVorher, 5000))
+                << "Qt has it " << (D().isMinimized() ? "minimized" : D().isMaximized() ? "maximized" : "normal")
+                << ", the window manager " << (desktop::MaximiertAmServer(&D()) ? "maximized" : "not maximized");
             EXPECT_TRUE(QTest::qWaitFor([&lage] { return desktop::AussenMitRahmen(&D()) == lage; }, 5000))
                 << "not where it stood";
             if (maximiert) {
@@ -372,6 +414,33 @@ TEST_F(VorDem3DFenster, The3DWindowComesBackWhereItStoodInFrontWhenTheWindowOver
             EXPECT_TRUE(W().isActiveWindow());
         }
     }
+}
+
+// The 3D window brought back by a close stands in front from then on, whether
+// the program's raise of it comes before or after the next window shown over
+// the main window. Forced here the later way: the user clicked into the
+// fitting window (the main window forward), and as Esc closes it, the next
+// command runs before the program's raise, as in a handler that closes one
+// window and opens the next: the reference-state dialog, from the closing
+// window's own close. That dialog keeps the 3D window behind until it closes
+// too; then the 3D window comes back where it stood.
+TEST_F(VorDem3DFenster, AWindowOpenedAsAnotherClosesKeepsThe3DWindowBehindUntilItCloses) {
+    const QRect lage = desktop::AussenMitRahmen(&D());
+    ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
+    ASSERT_TRUE(desktop::KlickAuf(&W(), MenueleistenPunkt(W().Menu("mnuFitting"))));
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmQFitting::Loaded() && frmQFitting::Instance().isActiveWindow(); }, 5000));
+    auto& fitting = frmQFitting::Instance();
+    QMdiSubWindow* sub = fitting.SubWindow();
+    ASSERT_TRUE(desktop::KlickAuf(sub, TitelMitte(sub)));
+    QObject::connect(&fitting, &ui::Form::Closed, &fitting, [] { W().Knopf(11)->trigger(); });
+    desktop::Taste(desktop::EscTaste);
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmReferenz::Loaded() && frmReferenz::Instance().Visible(); }, 5000));
+    // The program's raise has come, and the window manager did what it asked.
+    ASSERT_TRUE(desktop::Abgeglichen());
+    EXPECT_TRUE(desktop::Ueber(&W(), &D())) << "the 3D window came in front of the reference-state dialog";
+    desktop::Taste(desktop::EscTaste);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !frmReferenz::Loaded() || !frmReferenz::Instance().Visible(); }, 5000));
+    EXPECT_TRUE(SichtbarAn(lage));
 }
 
 // Windows the main window opens, their buttons in front of the 3D window: the

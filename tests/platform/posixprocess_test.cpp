@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "platform/posixprocess.h"
@@ -69,6 +73,33 @@ TEST(PosixProcess, ChildGetsNoFileDescriptorsBeyondStdio) {
     close(fd);
     EXPECT_EQ(r.status, Status::Finished);
     EXPECT_EQ(r.exitCode, 0);
+}
+
+// The child starts with no signal blocked and SIGPIPE at its default, whatever
+// the program blocks or ignores (a child that ignored SIGPIPE would write on
+// into a closed pipe), as the child's /proc status shows them (masks in hex).
+TEST(PosixProcess, ChildGetsAnEmptySignalMaskAndSigpipeAtItsDefault) {
+    TempDir dir;
+    sigset_t block, vorher;
+    sigemptyset(&block);
+    sigaddset(&block, SIGUSR1);
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &block, &vorher), 0);
+    struct sigaction ignorieren {}, alt {};
+    ignorieren.sa_handler = SIG_IGN;
+    ASSERT_EQ(sigaction(SIGPIPE, &ignorieren, &alt), 0);
+    // cp copies its own status (a shell would clear its mask itself).
+    const auto r = PosixProcessService().RunAndWait("/bin/cp", {"/proc/self/status", "status.txt"}, dir.str(), 10s);
+    sigaction(SIGPIPE, &alt, nullptr);
+    pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
+    ASSERT_EQ(r.status, Status::Finished);
+    std::istringstream zeilen(ReadFile(dir / "status.txt"));
+    unsigned long long blockiert = ~0ULL, ignoriert = ~0ULL;
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        if (zeile.rfind("SigBlk:", 0) == 0) blockiert = std::stoull(zeile.substr(7), nullptr, 16);
+        if (zeile.rfind("SigIgn:", 0) == 0) ignoriert = std::stoull(zeile.substr(7), nullptr, 16);
+    }
+    EXPECT_EQ(blockiert, 0u) << "blocked in the child";
+    EXPECT_EQ(ignoriert & (1ULL << (SIGPIPE - 1)), 0u) << "SIGPIPE ignored in the child";
 }
 
 TEST(PosixProcess, TimeOutKillsAndReapsTheChild) {

@@ -14,10 +14,10 @@ namespace {
 
 struct Schritt {
     char art;              // 'v' in front of the main window, 'h' the main window brought forward,
-                           // 'z' shown, 's' closed
+                           // 'z' shown, 's' closed, 'r' the raise of a window brought back
     char fenster;
     std::string daneben;   // shown: the windows beside the main window then open
-    std::string nachVorn;  // closed: the windows that come in front again
+    std::string nachVorn;  // closed: the windows that come in front again; raise: the window, where raised
     std::string verdeckt;  // after the step: of D and G, those covered
 };
 
@@ -91,14 +91,14 @@ TEST(Verdeckungen, TheWindowsBesideComeInFrontOnceTheLastWindowShownOverThemClos
           {'z', 'F', "D", "", "D"},
           {'s', 'F', "", "D", ""}}},
         {"the main window brought forward while a window covers it: it comes back all the same, after the windows "
-         "shown meanwhile",
+         "shown meanwhile, and stands in front",
          {{'v', 'D', "", "", ""},
           {'z', 'E', "D", "", "D"},
           {'h', ' ', "", "", "D"},
           {'z', 'R', "D", "", "D"},
           {'s', 'E', "", "", "D"},
           {'s', 'R', "", "D", ""},
-          {'z', 'F', "D", "", ""}}},
+          {'z', 'F', "D", "", "D"}}},
         {"of two windows beside, only the one in front is covered",
          {{'v', 'D', "", "", ""},
           {'v', 'G', "", "", ""},
@@ -106,6 +106,42 @@ TEST(Verdeckungen, TheWindowsBesideComeInFrontOnceTheLastWindowShownOverThemClos
           {'v', 'G', "", "", ""},
           {'z', 'R', "DG", "", "G"},
           {'s', 'R', "", "G", ""}}},
+        // The raise of a window brought back comes once the handler that closed
+        // its cover is done: before or after what happens next, it ends the same.
+        {"brought back, in front from the close: a window shown before the raise covers it, and it is not raised",
+         {{'v', 'D', "", "", ""},
+          {'z', 'F', "D", "", "D"},
+          {'h', ' ', "", "", "D"},
+          {'s', 'F', "", "D", ""},
+          {'z', 'R', "D", "", "D"},
+          {'r', 'D', "", "", "D"},
+          {'s', 'R', "", "D", ""},
+          {'r', 'D', "", "D", ""}}},
+        {"the same with the raise first",
+         {{'v', 'D', "", "", ""},
+          {'z', 'F', "D", "", "D"},
+          {'h', ' ', "", "", "D"},
+          {'s', 'F', "", "D", ""},
+          {'r', 'D', "", "D", ""},
+          {'z', 'R', "D", "", "D"},
+          {'s', 'R', "", "D", ""},
+          {'r', 'D', "", "D", ""}}},
+        {"the main window brought forward before the raise: it stays behind, and a window shown covers nothing",
+         {{'v', 'D', "", "", ""},
+          {'z', 'F', "D", "", "D"},
+          {'s', 'F', "", "D", ""},
+          {'h', ' ', "", "", ""},
+          {'r', 'D', "", "", ""},
+          {'z', 'R', "D", "", ""},
+          {'s', 'R', "", "", ""}}},
+        {"the same with the raise first",
+         {{'v', 'D', "", "", ""},
+          {'z', 'F', "D", "", "D"},
+          {'s', 'F', "", "D", ""},
+          {'r', 'D', "", "D", ""},
+          {'h', ' ', "", "", ""},
+          {'z', 'R', "D", "", ""},
+          {'s', 'R', "", "", ""}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -117,6 +153,7 @@ TEST(Verdeckungen, TheWindowsBesideComeInFrontOnceTheLastWindowShownOverThemClos
                 case 'v': v.Vorn(s.fenster); break;
                 case 'h': v.HauptfensterVorn(); break;
                 case 'z': v.Gezeigt(s.fenster, Liste(s.daneben)); break;
+                case 'r': EXPECT_EQ(v.Anzuheben(s.fenster) ? std::string(1, s.fenster) : "", s.nachVorn); break;
                 default: EXPECT_EQ(v.Geschlossen(s.fenster), Liste(s.nachVorn));
             }
             std::string verdeckt;

@@ -166,6 +166,11 @@ protected:
 };
 
 TEST_F(ErgebnisBeschriftungen, EveryCaptionShowsItsWholeText) {
+    // The captions are measured with their fonts, not read from a picture: the
+    // main window with the result window in it is not drawn for each of the
+    // several hundred calculations (the drawing took most of the test's time,
+    // on a busy machine many times more).
+    W().setUpdatesEnabled(false);
     const double Tc = AktStoff.Tkrit, pc = AktStoff.pkrit;
     struct Fall {
         const char* was;

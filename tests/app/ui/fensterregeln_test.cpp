@@ -383,11 +383,12 @@ TEST_F(Fensterregeln, TheCurveParameterBoxLeavesTheDiagramsStatusLineAndTextsFre
     ASSERT_TRUE(frmQGraph2D::Loaded());
     auto& g = frmQGraph2D::Instance();
     // It opens once, at its place: not first at its start place, from where a
-    // window manager's late answer could put it back.
+    // window manager's late answer could put it back. Placed before it
+    // existed, its place then is its frame's corner (pos()).
     ASSERT_TRUE(frmTpVSInputBox::Loaded());
     ASSERT_EQ(gezeigt.orte.size(), 1u) << "first shown at " << test::RechteckText(gezeigt.orte.front());
-    EXPECT_EQ(gezeigt.orte.front(), frmTpVSInputBox::Instance().geometry())
-        << test::RechteckText(gezeigt.orte.front());
+    const auto& box = frmTpVSInputBox::Instance();
+    EXPECT_EQ(gezeigt.orte.front(), QRect(box.pos(), box.size())) << test::RechteckText(gezeigt.orte.front());
     for (const char* wann : {"first curve", "second curve"}) {
         SCOPED_TRACE(wann);
         ASSERT_TRUE(frmTpVSInputBox::Loaded());
