@@ -203,6 +203,7 @@ private:
     void Seitenblick();
     void Kurz();
     void Vernachlaessigt();
+    void Wirkungslos();
     // The end's work in residual sweeps, charged also to the store of the
     // fits gone on from faded terms; out where either is spent.
     void Arbeite(long durchlaeufe) {
@@ -728,6 +729,13 @@ void Ende::Vernachlaessigt() {
     Vorzeitig(e_, e_.Vernachlaessigbar, X_, S_, NPar_);
 }
 
+// No free position acts at any point, the model not negligible there: the
+// derivatives say neither that a lower sum exists nor that this is a fit.
+void Ende::Wirkungslos() {
+    e_.Singulaer = false;
+    Vorzeitig(e_, e_.Wirkungslos, X_, S_, NPar_);
+}
+
 // Only the sum of a trial's end counts.
 void Ende::NurSumme() {
     e_.FitPar = X_;
@@ -787,7 +795,7 @@ void Ende::Urteile() {
     // that none realises is a linearisation gone wrong: short of the optimum.)
     const bool stationaer = Stationaer(Stationaritaet) ||
                             (UnrealisiertOhneAbfall() && unrealisiert_ && SucheTiefer({}) == Suche::Keiner);
-    if (Plateau()) return ModellVernachlaessigbar() ? Vernachlaessigt() : Kurz();
+    if (Plateau()) return ModellVernachlaessigbar() ? Vernachlaessigt() : Wirkungslos();
     if (!stationaer) return NichtStationaer();
     if (std::vector<int> rand = Randpunkte(); !rand.empty()) {
         e_.Randpunkte = std::move(rand);

@@ -195,6 +195,14 @@ std::string VernachlaessigbarText(const std::vector<int>& ausser) {
            ResiduenHinweis;
 }
 
+// The warning on an end where no free parameter acts at any point.
+std::string WirkungslosText() {
+    return std::string("Die freien Parameter wirken mit diesen Werten an keinem Messpunkt auf das Fitting-Modell;") +
+           CrLf + "die angezeigten Parameter sind kein Fitting-Ergebnis," + CrLf +
+           "die Standardabweichungen sind nicht bestimmbar (-9999)." + CrLf + CrLf + NachVernachlaessigbar + CrLf +
+           ResiduenHinweis;
+}
+
 // The names of the shown results that do not fit the 32-bit range of the
 // boxes ("" none): they would read "Inf".
 std::string UeberDemBereich(const FitAnsicht& a, const ParVektor& par, const ParVektor& abw, double FQS, double sr) {
@@ -778,6 +786,9 @@ FitAusgang FitteMarquardt(const FitAnsicht& a, const FitAuftrag& auftrag) {
     } else if (r.Vernachlaessigbar) {
         aus.warnen = true;
         aus.warnung = VernachlaessigbarText(r.NichtVernachlaessigbar);
+    } else if (r.Wirkungslos) {
+        aus.warnen = true;
+        aus.warnung = WirkungslosText();
     } else {
         aus.anGrenze = r.AnGrenze;
         std::string teile;

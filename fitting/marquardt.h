@@ -28,14 +28,15 @@ namespace qirv {
 // inside with a drop above 1e-6 of the sum is freed, and stays so when the
 // steps that follow reach a stationary end. At an end held at a bound, a
 // small predicted drop (below 1e-3 of the sum) that no step inside the bounds
-// realises counts as stationary. An end still not stationary, one where no
-// parameter acts while the residuals are larger than their rounding (a
-// plateau), or one at the edge of the model's domain (the sum falls toward
-// points where the model has no value just beyond it: a pole on a point) is
-// short of the optimum (Abbruch at a limit, Stillstand otherwise); with the
-// measure y, an end where the model is negligible wherever a residual is left
-// (a plateau so included) is Vernachlaessigbar: nothing there says that a
-// lower sum exists, only that the model describes the data nowhere. Any other
+// realises counts as stationary. An end still not stationary, or one at the
+// edge of the model's domain (the sum falls toward points where the model has
+// no value just beyond it: a pole on a point) is short of the optimum
+// (Abbruch at a limit, Stillstand otherwise); with the measure y, an end where
+// the model is negligible wherever a residual is left is Vernachlaessigbar:
+// nothing there says that a lower sum exists, only that the model describes
+// the data nowhere. One where no parameter acts while the residuals are
+// larger than their rounding (a plateau) is Vernachlaessigbar where the model
+// is negligible, Wirkungslos where not. Any other
 // end is converged, a limit reached included, once it passes one check on the
 // point the window shows (fitting/fitende.cpp, Angebot): no held position's
 // step leads back inside with a drop, every position not fixed that does not
@@ -65,6 +66,10 @@ struct MarquardtErgebnis {
     // NichtVernachlaessigbar names the active points where it is not.
     bool Vernachlaessigbar = false;
     std::vector<int> NichtVernachlaessigbar;
+    // No position not fixed acts on the model at any point (their
+    // derivatives vanish: a plateau) while the model is not negligible there:
+    // nothing says that a lower sum exists or that this is a fit (no deviations).
+    bool Wirkungslos = false;
     // Converged, but the points do not determine every free position (one
     // does not act, or its column depends on others, or no more points than
     // free positions): the deviations are KeineStdAbw.

@@ -1255,6 +1255,16 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
         return "Das Fitting-Modell ist mit diesen Parametern an den Messpunkten vernachlässigbar klein, außer bei x = " +
                x + ";\r\nFQS ist die Quadratsumme der übrigen Messwerte selbst,\r\n" + naechster;
     };
+    // Where no free parameter acts at any point, no lower sum was seen, and
+    // the shown parameters are not a fit.
+    const std::string wirkungslos =
+        "Die freien Parameter wirken mit diesen Werten an keinem Messpunkt auf das Fitting-Modell;\r\n"
+        "die angezeigten Parameter sind kein Fitting-Ergebnis,\r\n" + naechster;
+    // Antoine with A = B = 0 is 1 at every point, whatever C: FQS is the sum of (p - 1)^2.
+    Stoff("Ethan");
+    const std::vector<XYPunkt> ethan = Punkte(Groesse::Dampfdruck, Art::Exakt, 3);
+    double ethanMinusEins = 0;
+    for (const XYPunkt& p : ethan) ethanMinusEins += (static_cast<double>(p.y) - 1) * (static_cast<double>(p.y) - 1);
     const char* R134a = "R134a (1,1,1,2-Tetrafluorethan)";
     struct Fall {
         const char* name;
@@ -1307,14 +1317,14 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
          "", true, 12763.24},
         // The least-squares answer (FQS 0.3107) lies elsewhere; from here every
         // trial that moves C/T beyond 710 has no model value and is refused,
-        // and the fit stops where no parameter acts any more.
+        // and the fit stops where no parameter acts any more: the box says so.
         {"1b. R134a per mass, DIPPR with A fixed: no end where the model fails", R134a, 18, R134aCpMasse,
          [&](FitAnsicht& v) {
              messY(v);
              chkFix_Click(v, 0, true);
              v.Zeilen[0].txtStart.Text = "33.26";
          },
-         "Warnung", "vor dem Minimum von FQS stehen geblieben", false, 0},
+         "Warnung", wirkungslos, false, 0},
         {"1b. Wagner with a point at T(cr): the model has no value there", "Stickstoff", 8,
          [&] {
              auto v = stickstoff;
@@ -1428,6 +1438,16 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
          [] { return Punkte(Groesse::Dampfdruck, Art::EinerInPa, 5); }, messY, "Warnung",
          ausser("397.5359; 409.9895; 422.4431"), false,
          1.272189e9},
+        // B fixed at 0 takes C out of Antoine's equation: the only free
+        // parameter acts at no point and in no part of its range.
+        {"ethane's vapour pressures, Antoine with A and B fixed at 0: C acts nowhere", "Ethan", 4,
+         [&] { return ethan; },
+         [&](FitAnsicht& v) {
+             messY(v);
+             start({{0, "0"}, {1, "0"}})(v);
+             fixiere({0, 1})(v);
+         },
+         "Warnung", wirkungslos, false, ethanMinusEins},
         // D fixed at 0 leaves A alone in the model: B, C and E act nowhere in
         // their ranges, so their trials find nothing lower and the end is offered.
         {"DIPPR with D fixed at 0: only A acts", "Methan", 18, MethanCpIdealgas,
