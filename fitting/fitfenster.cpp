@@ -185,22 +185,24 @@ std::string OhneWertText(const std::vector<int>& punkte,
     return std::string(CrLf) + CrLf + einleitung + XWerte(punkte) + ".";
 }
 
+// The end of the warnings on an end where nothing was fitted.
+std::string NichtsAngepasst() {
+    return std::string("die Standardabweichungen sind nicht bestimmbar (-9999).") + CrLf + CrLf +
+           NachVernachlaessigbar + CrLf + ResiduenHinweis;
+}
+
 // The warning on a model negligible at the points but those named.
 std::string VernachlaessigbarText(const std::vector<int>& ausser) {
     const bool alle = ausser.empty();
     return std::string("Das Fitting-Modell ist mit diesen Parametern an den Messpunkten vernachlässigbar klein") +
            (alle ? "" : ", außer bei x = " + XWerte(ausser)) + ";" + CrLf + "FQS ist die Quadratsumme der " +
-           (alle ? "" : "übrigen ") + "Messwerte selbst," + CrLf +
-           "die Standardabweichungen sind nicht bestimmbar (-9999)." + CrLf + CrLf + NachVernachlaessigbar + CrLf +
-           ResiduenHinweis;
+           (alle ? "" : "übrigen ") + "Messwerte selbst," + CrLf + NichtsAngepasst();
 }
 
 // The warning on an end where no free parameter acts at any point.
 std::string WirkungslosText() {
     return std::string("Die freien Parameter wirken mit diesen Werten an keinem Messpunkt auf das Fitting-Modell;") +
-           CrLf + "die angezeigten Parameter sind kein Fitting-Ergebnis," + CrLf +
-           "die Standardabweichungen sind nicht bestimmbar (-9999)." + CrLf + CrLf + NachVernachlaessigbar + CrLf +
-           ResiduenHinweis;
+           CrLf + "die angezeigten Parameter sind kein Fitting-Ergebnis," + CrLf + NichtsAngepasst();
 }
 
 // The names of the shown results that do not fit the 32-bit range of the
