@@ -47,7 +47,8 @@ MarquardtErgebnis Wiederholt(benchmark::State& st, const FitZustand& f, const Pa
 // One fit of `f` from the scaled start q, again and again.
 void Fitte(benchmark::State& st, const FitZustand& f, const ParVektor& q) {
     const MarquardtErgebnis e = Wiederholt(st, f, q, MarquardtNashFitting);
-    if (e.Abbruch || e.Stillstand || e.Fehler || e.Vernachlaessigbar) st.SkipWithError("the fit did not converge");
+    if (e.Abbruch || e.Stillstand || e.Fehler || e.Vernachlaessigbar || e.Wirkungslos)
+        st.SkipWithError("the fit did not converge");
 }
 
 void Marquardt(benchmark::State& st, int slot) {
@@ -91,7 +92,7 @@ void Realfluid(benchmark::State& st, int slot, double Tkrit, std::vector<XYPunkt
     FitZustand f = test::FitMit(slot, punkte, Tkrit);
     f.LogFit = false;
     const MarquardtErgebnis e = Wiederholt(st, f, Startwerte(f), FitteNichtlinear);
-    if (e.Abbruch || e.Stillstand || e.Fehler || e.Vernachlaessigbar || e.Singulaer)
+    if (e.Abbruch || e.Stillstand || e.Fehler || e.Vernachlaessigbar || e.Wirkungslos || e.Singulaer)
         st.SkipWithError("the fit did not reach its optimum");
 }
 

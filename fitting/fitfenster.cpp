@@ -325,7 +325,7 @@ void LadeFitDaten(FitAnsicht& a) {
 
 void FitFensterAktiviert(FitAnsicht& a) {
     // A hand-over may have marked a model off the page it shows.
-    if (a.optFit >= 0 && GezeigtesModell(a) < 0) OhneModell(a);
+    SeiteZeigen(a, a.Seite);
     LadeFitDaten(a);
     // Points edited, left out or sent anew since the fit: the result is of other data.
     if (Fit.ErgebnisModell >= 0 && !FitErgebnisAktuell(Fit)) VerwirfFitErgebnis(a);
@@ -759,6 +759,26 @@ bool FitteSpline() {
     return true;
 }
 
+// The warning on an end that is no fit: a failure, a stop short of the
+// optimum, or an end where nothing was fitted; "" for a fit.
+std::string EndWarnung(const MarquardtErgebnis& r) {
+    if (r.Fehler)
+        return std::string("Das Fitting-Modell lässt sich mit diesen Startwerten nicht auswerten;") + CrLf +
+               "es wurde nichts angepasst. Ändern Sie die Startwerte." + OhneWertText(r.OhneWert);
+    if (r.Abbruch || r.Stillstand) {
+        // A stop short at the edge of the model's domain names the points beyond.
+        const std::string amRand = OhneWertText(r.Randpunkte, "Zum Minimum hin hat das Modell keinen Wert bei x = ");
+        return std::string(r.Abbruch ? "Das Fitting wurde an einer Iterationsgrenze abgebrochen;"
+                                     : "Das Fitting ist vor dem Minimum von FQS stehen geblieben;") +
+               CrLf + "die angezeigten Parameter sind nicht konvergiert," + CrLf +
+               "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + amRand + CrLf + CrLf +
+               (r.Abbruch ? NachDemLimit : NaechsterSchritt) + CrLf + ResiduenHinweis;
+    }
+    if (r.Vernachlaessigbar) return VernachlaessigbarText(r.NichtVernachlaessigbar);
+    if (r.Wirkungslos) return WirkungslosText();
+    return "";
+}
+
 // The Marquardt fit with the window's texts of its end.
 FitAusgang FitteMarquardt(const FitAnsicht& a, const FitAuftrag& auftrag) {
     const FitZustand& f = Fit;
@@ -767,41 +787,18 @@ FitAusgang FitteMarquardt(const FitAnsicht& a, const FitAuftrag& auftrag) {
     aus.par = r.FitPar;
     aus.abw = r.FitStdAbw;
     aus.FQS = r.FQS;
-    // A stop short at the edge of the model's domain names the points beyond.
-    const std::string amRand = OhneWertText(r.Randpunkte, "Zum Minimum hin hat das Modell keinen Wert bei x = ");
-    if (r.Fehler) {
-        aus.warnen = true;
-        aus.warnung = std::string("Das Fitting-Modell lässt sich mit diesen Startwerten nicht auswerten;") + CrLf +
-                      "es wurde nichts angepasst. Ändern Sie die Startwerte." + OhneWertText(r.OhneWert);
-    } else if (r.Abbruch) {
-        aus.warnen = true;
-        aus.warnung = std::string("Das Fitting wurde an einer Iterationsgrenze abgebrochen;") + CrLf +
-                      "die angezeigten Parameter sind nicht konvergiert," + CrLf +
-                      "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + amRand + CrLf + CrLf +
-                      NachDemLimit + CrLf + ResiduenHinweis;
-    } else if (r.Stillstand) {
-        aus.warnen = true;
-        aus.warnung = std::string("Das Fitting ist vor dem Minimum von FQS stehen geblieben;") + CrLf +
-                      "die angezeigten Parameter sind nicht konvergiert," + CrLf +
-                      "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + amRand + CrLf + CrLf +
-                      NaechsterSchritt + CrLf + ResiduenHinweis;
-    } else if (r.Vernachlaessigbar) {
-        aus.warnen = true;
-        aus.warnung = VernachlaessigbarText(r.NichtVernachlaessigbar);
-    } else if (r.Wirkungslos) {
-        aus.warnen = true;
-        aus.warnung = WirkungslosText();
-    } else {
-        aus.anGrenze = r.AnGrenze;
-        std::string teile;
-        if (r.Singulaer)
-            teile = std::string("Die Standardabweichungen sind nicht bestimmbar (-9999):") + CrLf +
-                    "die Messpunkte legen nicht alle Parameter fest" + CrLf +
-                    "(ein Parameter wirkt nicht auf die Funktion oder hängt von anderen ab).";
-        const std::string grenze = Grenzhinweis(a, aus.anGrenze, r.FitPar, f.ParSkala);
-        if (!grenze.empty()) teile += (teile.empty() ? "" : std::string(CrLf) + CrLf) + grenze;
-        if (!teile.empty()) aus.hinweis = teile + CrLf + CrLf + MinimumHinweis(!grenze.empty());
-    }
+    aus.warnung = EndWarnung(r);
+    aus.warnen = !aus.warnung.empty();
+    if (aus.warnen) return aus;
+    aus.anGrenze = r.AnGrenze;
+    std::string teile;
+    if (r.Singulaer)
+        teile = std::string("Die Standardabweichungen sind nicht bestimmbar (-9999):") + CrLf +
+                "die Messpunkte legen nicht alle Parameter fest" + CrLf +
+                "(ein Parameter wirkt nicht auf die Funktion oder hängt von anderen ab).";
+    const std::string grenze = Grenzhinweis(a, aus.anGrenze, r.FitPar, f.ParSkala);
+    if (!grenze.empty()) teile += (teile.empty() ? "" : std::string(CrLf) + CrLf) + grenze;
+    if (!teile.empty()) aus.hinweis = teile + CrLf + CrLf + MinimumHinweis(!grenze.empty());
     return aus;
 }
 
