@@ -461,6 +461,11 @@ private:
 
 }  // namespace
 
+QPoint LeistenMitte(const QWidget& fenster, QAction* eintrag) {
+    const QMenuBar* leiste = fenster.findChild<QMenuBar*>();
+    return leiste->mapToGlobal(leiste->actionGeometry(eintrag).center());
+}
+
 bool KlickAuf(const QWidget* w, QPoint global, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t fenster = XFenster(w);
@@ -498,17 +503,20 @@ bool KlickAufTitelknopf(QMdiSubWindow* sub, QStyle::SubControl knopf) {
 
 namespace {
 
+// The X server's tree around `w`: its parent and its children.
+std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> Baum(xcb_connection_t* c, xcb_window_t w) {
+    return {xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &free};
+}
+
 std::vector<xcb_window_t> Kinder(xcb_connection_t* c, xcb_window_t w) {
-    std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> r(
-        xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &free);
+    const auto r = Baum(c, w);
     if (!r) return {};
     const xcb_window_t* k = xcb_query_tree_children(r.get());
     return std::vector<xcb_window_t>(k, k + xcb_query_tree_children_length(r.get()));
 }
 
 xcb_window_t Elternfenster(xcb_connection_t* c, xcb_window_t w) {
-    std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> r(
-        xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &free);
+    const auto r = Baum(c, w);
     return r ? r->parent : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
 }
 

@@ -103,6 +103,8 @@ void Tippe(const std::string& text);  // digits, lower-case letters, '.', ' '
 // raise), so it is done by then, also where the program takes no input (a
 // window blocked by a modal one).
 bool KlickAuf(const QWidget* w, QPoint global, int ms = 5000);
+// The middle of the entry `eintrag` of `fenster`'s menu bar, on the screen.
+QPoint LeistenMitte(const QWidget& fenster, QAction* eintrag);
 // Clicks the button `knopf` (QStyle::SC_TitleBarMaxButton, ...) of a child
 // window's own title bar as KlickAuf does; false, with the reason, where its
 // title bar has no such button.

@@ -112,12 +112,6 @@ protected:
         return sub->mapToGlobal(QPoint(sub->width() / 2, hoehe / 2));
     }
 
-    // The middle of the main window's menu-bar entry `eintrag`, on the screen.
-    static QPoint MenueleistenPunkt(QAction* eintrag) {
-        const QMenuBar* leiste = W().findChild<QMenuBar*>();
-        return leiste->mapToGlobal(leiste->actionGeometry(eintrag).center());
-    }
-
     // The titles "Fenster..." lists, the list dropped down from the menu bar
     // and closed again.
     static std::vector<QString> Fensterliste() {
@@ -355,7 +349,7 @@ std::optional<QPoint> FreiImHauptfenster(const QWidget& hauptfenster, const QWid
 // the one before ended.
 TEST_F(VorDem3DFenster, The3DWindowComesBackWhereItStoodInFrontWhenTheWindowOverItOpened) {
     const QRect lage = desktop::AussenMitRahmen(&D());
-    const auto fitting = [] { return desktop::KlickAuf(&W(), MenueleistenPunkt(W().Menu("mnuFitting"))); };
+    const auto fitting = [] { return desktop::KlickAuf(&W(), desktop::LeistenMitte(W(), W().Menu("mnuFitting"))); };
     const auto fittingFenster = []() -> ui::Form* { return frmQFitting::Loaded() ? &frmQFitting::Instance() : nullptr; };
     const auto nichts = [] {};
     const auto dreiD = [] { Zum3DFenster(); };
@@ -427,7 +421,7 @@ TEST_F(VorDem3DFenster, The3DWindowComesBackWhereItStoodInFrontWhenTheWindowOver
 TEST_F(VorDem3DFenster, AWindowOpenedAsAnotherClosesKeepsThe3DWindowBehindUntilItCloses) {
     const QRect lage = desktop::AussenMitRahmen(&D());
     ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
-    ASSERT_TRUE(desktop::KlickAuf(&W(), MenueleistenPunkt(W().Menu("mnuFitting"))));
+    ASSERT_TRUE(desktop::KlickAuf(&W(), desktop::LeistenMitte(W(), W().Menu("mnuFitting"))));
     ASSERT_TRUE(QTest::qWaitFor([] { return frmQFitting::Loaded() && frmQFitting::Instance().isActiveWindow(); }, 5000));
     auto& fitting = frmQFitting::Instance();
     QMdiSubWindow* sub = fitting.SubWindow();

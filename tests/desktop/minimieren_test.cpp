@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -31,6 +30,7 @@
 #include "platform/forms.h"
 #include "platform/ui/qtservices.h"
 #include "session/programm.h"
+#include "support/fensterteile.h"
 
 namespace qirv {
 namespace {
@@ -57,17 +57,6 @@ bool Gezeichnet(const QWidget* w) {
                                                                          : "hidden");
 }
 
-// The middle of the bar entry `eintrag` of `fenster`'s menu bar, on the screen.
-QPoint LeistenMitte(QWidget& fenster, QAction* eintrag) {
-    const QMenuBar* leiste = fenster.findChild<QMenuBar*>();
-    return leiste->mapToGlobal(leiste->actionGeometry(eintrag).center());
-}
-
-std::string Text(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
-}
-
 bool Klick(const QWidget* w) { return desktop::KlickAuf(w, w->mapToGlobal(w->rect().center())); }
 
 // The sample project, the synonym file beside the program.
@@ -83,7 +72,7 @@ protected:
 // Opens the synonym list from the substance choice ("Stoffwahl", "Synonym-Liste
 // für diesen Stoff") and gives it, `wahlZu`: after the substance choice closed.
 ui::Form* SynonymListe(mdiQIRV& w, bool wahlZu) {
-    if (!desktop::KlickAuf(&w, LeistenMitte(w, w.Menu("mnuStoffwahl"))) ||
+    if (!desktop::KlickAuf(&w, desktop::LeistenMitte(w, w.Menu("mnuStoffwahl"))) ||
         !QTest::qWaitFor([] { return frmQStoffWahl::Loaded() && frmQStoffWahl::Instance().isVisible(); }, 5000))
         return nullptr;
     auto& wahl = frmQStoffWahl::Instance();
@@ -197,7 +186,7 @@ TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowA
     // The 3D window may first draw its surface anew, where the main window
     // covered it: seconds on a busy machine before it takes the click in.
     const auto haupmenue = [&dreiD] {
-        ASSERT_TRUE(desktop::KlickAuf(&dreiD, LeistenMitte(dreiD, dreiD.Menue("mnuHaupt")), 20000));
+        ASSERT_TRUE(desktop::KlickAuf(&dreiD, desktop::LeistenMitte(dreiD, dreiD.Menue("mnuHaupt")), 20000));
     };
     struct Fall {
         const char* name;
@@ -248,7 +237,8 @@ TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowA
             << "Qt has it " << (W().isMaximized() ? "maximized" : "not maximized") << ", the window manager "
             << (desktop::MaximiertAmServer(&W()) ? "maximized" : "not maximized");
         EXPECT_TRUE(QTest::qWaitFor([&lage] { return desktop::AussenMitRahmen(&W()) == lage; }, 5000))
-            << "not where it stood: " << Text(desktop::AussenMitRahmen(&W())) << " instead of " << Text(lage);
+            << "not where it stood: " << test::RechteckText(desktop::AussenMitRahmen(&W())) << " instead of "
+            << test::RechteckText(lage);
     }
     W().showNormal();
     ASSERT_TRUE(QTest::qWaitFor([] { return !desktop::MaximiertAmServer(&W()) && !W().isMaximized(); }, 5000));
