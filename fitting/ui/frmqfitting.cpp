@@ -383,13 +383,15 @@ void frmQFitting::BaueFitUndQualitaet() {
 void frmQFitting::BaueGraphUndEinzelwerte() {
     const int x0 = TabelleLinks;
     fraGraph = Rahmen(this, "fraGraph", "Diagramm", x0, 5500, 2900, 1700);
-    cmdGraphFunction = Knopf(fraGraph, "cmdGraphFunction", "y = f(T)", 120, 260, 2660, 420);
-    cmdGraphLnp = Knopf(fraGraph, "cmdGraphLnp", "ln(p)=f(1/T)", 120, 720, 2660, 420);
-    cmdGraphResid = Knopf(fraGraph, "cmdGraphResid", " Residuen", 120, 1180, 2660, 420,
+    // The buttons below the frame's title.
+    cmdGraphFunction = Knopf(fraGraph, "cmdGraphFunction", "y = f(T)", 120, 330, 2660, 400);
+    cmdGraphLnp = Knopf(fraGraph, "cmdGraphLnp", "ln(p)=f(1/T)", 120, 770, 2660, 400);
+    cmdGraphResid = Knopf(fraGraph, "cmdGraphResid", " Residuen", 120, 1210, 2660, 400,
                           " Fehler-Diagramm [y(berechnet) - y(Punkt)]  vs. x ");
 
     const int rechts = tabelleRechts_ - 300;  // as below the table (BaueFitUndQualitaet)
-    fraCalc = Rahmen(this, "fraCalc", "Einzelwerte", rechts - 3180, 5500, 3180, 1700);
+    // Wide enough for "Rechnen <Enter>" beside "inter- und extrapolieren".
+    fraCalc = Rahmen(this, "fraCalc", "Einzelwerte", rechts - 3600, 5500, 3600, 1700);
     for (int i = 0; i < 2; ++i) {
         const size_t k = static_cast<size_t>(i);
         lblXY[k] = Etikett(fraCalc, Idx("lblXY", i), i == 0 ? "x = " : "y = ", 120, 300 + i * 400, 500);
@@ -398,8 +400,8 @@ void frmQFitting::BaueGraphUndEinzelwerte() {
         ui::Move(optCalc[k], 2650, 300 + i * 400, 300, 285);
     }
     ui::Optionsgruppe({optCalc[0], optCalc[1]});
-    cmdCalc = Knopf(fraCalc, "cmdCalc", "Rechnen <Enter>", 120, 1150, 1600, 380);
-    Label13 = Etikett(fraCalc, "Label13", "inter- und extrapolieren", 1780, 1100, 1350, 480);
+    cmdCalc = Knopf(fraCalc, "cmdCalc", "Rechnen <Enter>", 120, 1150, 1850, 380);
+    Label13 = Etikett(fraCalc, "Label13", "inter- und extrapolieren", 2050, 1100, 1480, 480);
     Label13->setWordWrap(true);
 }
 

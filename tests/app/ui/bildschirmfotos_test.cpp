@@ -69,6 +69,7 @@
 #include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
+#include "fitting/ui/frmqfitting.h"
 #include "platform/scripted.h"
 #include "session/kurvendienste.h"
 #include "session/sitzung.h"
@@ -421,6 +422,31 @@ TEST_F(Bildschirmfotos, TheXYEditorWithFourPointsOneInactive) {
     ui::Press(e.cmdManip);
     PruefeFenster(&e);
     Foto("xyedit_umrechnen");
+    XYEdit.XYGeaendert = false;
+}
+
+// The X-Y editor's points sent to the fitting window after a fit on the page
+// of c(p): the window shows the page "Allgemein" with no model marked, no
+// parameter rows and NPar 0.
+TEST_F(Bildschirmfotos, TheFittingWindowWithNoModelOnThePageShown) {
+    W().RufeAuf("mnuData_EditXY");
+    auto& e = frmQXYEdit::Instance();
+    for (auto [x, y] : {std::pair{"300", "29.2"}, {"400", "30.0"}, {"500", "30.8"}, {"600", "31.6"}}) {
+        ui::SetText(e.y[0], x);
+        ui::SetText(e.y[1], y);
+        ui::Press(e.OKinput);
+    }
+    ui::Press(e.cmdFitting);
+    ASSERT_TRUE(frmQFitting::Loaded());
+    auto& f = frmQFitting::Instance();
+    QTabBar* reiter = f.SSTab1->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(4).center());
+    ui::Select(f.optFit[18]);
+    ui::Press(e.cmdFitting);
+    ASSERT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_TRUE(f.fraFQS->title().contains("NPar = 0")) << f.fraFQS->title().toStdString();
+    PruefeFenster(&f);
+    Foto("fitting_ohne_modell");
     XYEdit.XYGeaendert = false;
 }
 

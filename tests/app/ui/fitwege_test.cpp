@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -200,12 +199,6 @@ TEST_F(FitWege, APageWithoutAMarkedModelFitsNothingAndWritesNothing) {
     EXPECT_EQ(g.modell, -1);
     EXPECT_EQ(g.zeilen, 0) << "no parameter rows without a model";
     EXPECT_EQ(g.npar, 0);
-    // The picture: build/bildschirmfotos/fitting_ohne_modell.png.
-    const std::filesystem::path ordner = std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
-    std::filesystem::create_directories(ordner);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(F().grab().save(QString::fromStdString((ordner / "fitting_ohne_modell.png").string())));
-
     ui::Press(F().cmdStart);
     ASSERT_FALSE(svc.msg.shown.empty());
     EXPECT_EQ(svc.msg.shown.back().title, "Ausführung nicht möglich");
