@@ -63,6 +63,8 @@ double Rauschen(const FitZustand& f, const Ableitungen& a) {
 // error, whatever the parameter's own scale. A parameter that changes no
 // residual by more than 1e-12 of that size over a step of a hundredth of
 // itself (plus one) does not act there: its column is 0, not rounding noise.
+// Whether it acts at some point by that point's own size is kept beside it:
+// a point far larger than the others hides there what it does at them.
 // Returns the residual sweeps it took; -1 when a residual cannot be formed at q.
 int ZentralAbleiten(const FitZustand& f, int NPar, const ParVektor& q, const Status& st, Ableitungen& a) {
     a.Punkt.clear();
@@ -77,6 +79,7 @@ int ZentralAbleiten(const FitZustand& f, int NPar, const ParVektor& q, const Sta
     int durchlaeufe = 1;
     a.J.assign(a.r.size(), ParVektor{});
     a.Rand.fill(0);
+    a.WirktAnEinemPunkt.fill(false);
     const double groesse = Residuengroesse(f, a);
     std::vector<double> spalte;
     for (int j = 1; j <= NPar; ++j) {
@@ -84,12 +87,16 @@ int ZentralAbleiten(const FitZustand& f, int NPar, const ParVektor& q, const Sta
         const double h0 = 1e-6 * (std::fabs(q[j]) + 1);
         const double probe = Spalte(f, j, q, h0, Differenz::Zentral, a, spalte, &a.Rand[static_cast<size_t>(j)]);
         durchlaeufe += 2;
+        double h = h0;
         double aenderung = probe;
         if (probe > 0) {
-            const double h = std::clamp(h0 * 1e-3 * groesse / probe, h0, 1e-2 * (std::fabs(q[j]) + 1));
+            h = std::clamp(h0 * 1e-3 * groesse / probe, h0, 1e-2 * (std::fabs(q[j]) + 1));
             aenderung = Spalte(f, j, q, h, Differenz::Richardson, a, spalte);
             durchlaeufe += 4;
         }
+        bool& wirkt = a.WirktAnEinemPunkt[static_cast<size_t>(j)];
+        for (size_t i = 0; i < a.r.size() && !wirkt; ++i)
+            wirkt = std::fabs(spalte[i]) * h > 1e-12 * Punktgroesse(f, a, i);
         if (!(aenderung > 1e-12 * groesse)) continue;
         for (size_t i = 0; i < a.r.size(); ++i) a.J[i][j] = spalte[i];
     }
@@ -204,6 +211,7 @@ private:
     void Kurz();
     void Vernachlaessigt();
     void Wirkungslos();
+    void OhneWirkung();
     // The end's work in residual sweeps, charged also to the store of the
     // fits gone on from faded terms; out where either is spent.
     void Arbeite(long durchlaeufe) {
@@ -736,6 +744,16 @@ void Ende::Wirkungslos() {
     Vorzeitig(e_, e_.Wirkungslos, X_, S_, NPar_);
 }
 
+// A plateau where the model is not negligible: where a free position acts
+// at some point by that point's own size (a point far larger than the others
+// leaves its column 0), the end is short of the optimum, not one where
+// nothing acts.
+void Ende::OhneWirkung() {
+    for (int j = 1; j <= NPar_; ++j)
+        if (st_[j] != Fest && abl_.WirktAnEinemPunkt[static_cast<size_t>(j)]) return Kurz();
+    Wirkungslos();
+}
+
 // Only the sum of a trial's end counts.
 void Ende::NurSumme() {
     e_.FitPar = X_;
@@ -795,7 +813,7 @@ void Ende::Urteile() {
     // that none realises is a linearisation gone wrong: short of the optimum.)
     const bool stationaer = Stationaer(Stationaritaet) ||
                             (UnrealisiertOhneAbfall() && unrealisiert_ && SucheTiefer({}) == Suche::Keiner);
-    if (Plateau()) return ModellVernachlaessigbar() ? Vernachlaessigt() : Wirkungslos();
+    if (Plateau()) return ModellVernachlaessigbar() ? Vernachlaessigt() : OhneWirkung();
     if (!stationaer) return NichtStationaer();
     if (std::vector<int> rand = Randpunkte(); !rand.empty()) {
         e_.Randpunkte = std::move(rand);

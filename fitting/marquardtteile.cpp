@@ -96,12 +96,14 @@ double Spalte(const FitZustand& f, int j, const ParVektor& q, double h, Differen
     return aenderung;
 }
 
+double Punktgroesse(const FitZustand& f, const Ableitungen& a, size_t i) {
+    const double y = f.FitPunkte[static_cast<size_t>(a.Punkt[i])].y;
+    return std::fabs(a.r[i]) + std::fabs(f.LogFit ? std::log(y) : y);
+}
+
 double Residuengroesse(const FitZustand& f, const Ableitungen& a) {
     double g = 0;
-    for (size_t i = 0; i < a.r.size(); ++i) {
-        const double y = f.FitPunkte[static_cast<size_t>(a.Punkt[i])].y;
-        g = std::max(g, std::fabs(a.r[i]) + std::fabs(f.LogFit ? std::log(y) : y));
-    }
+    for (size_t i = 0; i < a.r.size(); ++i) g = std::max(g, Punktgroesse(f, a, i));
     return g;
 }
 

@@ -51,6 +51,10 @@ struct Ableitungen {
     // Per position, the sides of the end's first difference step where a
     // residual could not be formed: 1 above, 2 below.
     std::array<int, 8> Rand{};
+    // Per position, whether its step changes some residual by more than
+    // 1e-12 of that point's own size, also where its column is 0 by the
+    // size of the largest residual.
+    std::array<bool, 8> WirktAnEinemPunkt{};
 };
 
 // How a column of differences is formed.
@@ -65,8 +69,9 @@ enum class Differenz { Vorwaerts, Zentral, Richardson };
 double Spalte(const FitZustand& f, int j, const ParVektor& q, double h, Differenz art, const Ableitungen& a,
               std::vector<double>& spalte, int* rand = nullptr);
 
-// The largest size of a residual's terms (|r| + |y|, ln y with the ln
-// measure): what the rounding of a residual is relative to.
+// The size of the terms of residual i (|r| + |y|, ln y with the ln measure):
+// what its rounding is relative to; the largest over the points.
+double Punktgroesse(const FitZustand& f, const Ableitungen& a, size_t i);
 double Residuengroesse(const FitZustand& f, const Ableitungen& a);
 
 bool SpalteNull(const Ableitungen& a, int j);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <random>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <sstream>
@@ -1621,6 +1622,41 @@ TEST_F(FitVergleich, AModelNegligibleAtThePointsIsNoStopShortAndNoFit) {
         EXPECT_NEAR(e.FQS, static_cast<double>(daten), 1e-6 * static_cast<double>(daten));
         for (int k = 1; k <= f.NPar; ++k) EXPECT_EQ(e.FitStdAbw[static_cast<size_t>(k)], KeineStdAbw) << k;
     }
+}
+
+// One point 1e12 times the others: at them the free parameters act, each
+// point judged by its own size, though the largest hides it from the
+// derivatives. The DIPPR c(p) with B and C fixed, from a start that fits
+// none of them: no end where nothing acts, but one short of the optimum,
+// since a larger A alone gives a lower sum.
+TEST_F(FitVergleich, APointFarAboveTheOthersDoesNotHideWhatTheParametersDoAtThem) {
+    std::vector<XYPunkt> punkte;
+    for (int i = 0; i < 10; ++i) punkte.push_back({250.0f + 10 * i, static_cast<float>(10 * (1 + 0.05 * i + 1e-3 * i * i))});
+    punkte[6].y = 1e13f;
+    FitZustand f = test::FitMit(18, punkte, 500);
+    f.LogFit = false;
+    f.ParFixiert.fill(false);
+    f.ParFixiert[2] = f.ParFixiert[3] = true;
+    const std::vector<double> start = {60, 3e6, 15, 200, 500};
+    const MarquardtErgebnis e = FitteNichtlinear(f, f.NPar, AktiveFitPunkte(f), test::SkalierterStart(f, start));
+    EXPECT_FALSE(e.Wirkungslos || e.Vernachlaessigbar || e.Fehler || e.Singulaer);
+    EXPECT_TRUE(e.Stillstand || e.Abbruch);
+    Umfeld u;
+    u.slot = 18;
+    auto summe = [&](LD A) {
+        LVektor p{};
+        for (size_t k = 1; k <= start.size(); ++k) p[k] = static_cast<LD>(e.FitPar[k]) * f.ParSkala[k];
+        p[1] = A;
+        LD S = 0;
+        for (const XYPunkt& q : punkte) {
+            const std::optional<LD> m = Modell(u, q.x, p);
+            if (!m) return std::numeric_limits<LD>::infinity();
+            S += (*m - q.y) * (*m - q.y);
+        }
+        return S;
+    };
+    const LD A = static_cast<LD>(e.FitPar[1]) * f.ParSkala[1];
+    EXPECT_LT(summe(A + 1e6L), summe(A)) << "a lower sum where A alone is larger";
 }
 
 // "<<" takes the results over as start values. From an end the fit reached
