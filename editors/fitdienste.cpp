@@ -8,6 +8,7 @@ namespace {
 class KeinFitFenster : public FitDienste {
 public:
     int NFitPunkte() const override { return 0; }
+    void XYPunkteVerworfen() override {}
 };
 
 QIRV_DIENSTSTELLE(FitDienste, KeinFitFenster, fitStelle)

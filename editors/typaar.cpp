@@ -81,9 +81,14 @@ TyAuswahl BerechneTyAuswahl(const TySpalten& n, int gewaehlt, int anzahl) {
     return a;
 }
 
+int FitSeiteDerSpalte(int spalte) {
+    static constexpr int seite[6] = {-1, 1, 0, 2, 3, 4};
+    return spalte >= 1 && spalte <= 5 ? seite[spalte] : -1;
+}
+
 TyKlick BerechneTyKlick(const std::vector<Messpunkt>& punkte, int anzahl, int index, bool frei) {
     TyKlick k;
-    k.FitSeite = index == 1 ? 1 : index == 2 ? 0 : index - 1;
+    k.FitSeite = FitSeiteDerSpalte(index);
     k.LogGraf = index == 1 && anzahl > 1;
     float summe = 0;
     for (int i = 1; i <= anzahl; ++i) summe += TyWert(Punkt(punkte, i), index);

@@ -41,6 +41,11 @@ struct TyAuswahl {
     bool LogGraf = false;  // cmdlogGraf enabled
 };
 
+// The page of the fitting window whose models fit the y column `spalte` (1 p,
+// 2 rho(V), 3 rho(L), 4 delta(LV)h, 5 cp): rho(V) has none of its own and goes
+// to the general page; -1 for no column.
+int FitSeiteDerSpalte(int spalte);
+
 // `gewaehlt`: the option chosen now (0 none).
 TyAuswahl BerechneTyAuswahl(const TySpalten& n, int gewaehlt, int anzahl);
 

@@ -9,6 +9,7 @@
 #include "core/numtext.h"
 #include "core/state.h"
 #include "curves/kurvenfenster.h"
+#include "editors/typaar.h"
 #include "fitting/fitmodelle.h"
 #include "fitting/fitslots.h"
 #include "fitting/marquardt.h"
@@ -295,14 +296,8 @@ void LadeFitDaten(FitAnsicht& a) {
             const Messpunkt& m = Daten.Datenpunkt[static_cast<size_t>(i)];
             XYPunkt& p = f.FitPunkte[static_cast<size_t>(i)];
             p.x = static_cast<float>(m.T);
-            switch (Option.FitYSpalte) {
-                case 1: p.y = static_cast<float>(m.p); break;
-                case 2: p.y = m.rhoV; break;
-                case 3: p.y = m.rhoL; break;
-                case 4: p.y = m.dhLV; break;
-                case 5: p.y = m.cp; break;
-                default: break;
-            }
+            // The column of the pair sent, not the one the editor shows now.
+            if (f.FitSpalte >= 1) p.y = TyWert(m, f.FitSpalte);
             if (m.Inaktiv) {
                 p.z1 = -1;
                 ++f.NFitPunkte;
@@ -315,28 +310,36 @@ void LadeFitDaten(FitAnsicht& a) {
         for (int i = 1; i <= f.AnzFitPunkte; ++i)
             if (!PunktAktiv(f.FitPunkte[static_cast<size_t>(i)])) ++f.NFitPunkte;
         quelle = "XY-Editor";
-    } else if (f.AnzFitPunkte == 0) {
-        a.Caption = " Fitting y = f(T) (noch keine Daten geladen)";
+    } else {
+        f.AnzFitPunkte = 0;
     }
-    if (!quelle.empty() && AktiveFitPunkte(f) > 0)
+    // The caption names the points Start fits: also none active, also none at all.
+    if (quelle.empty() || f.AnzFitPunkte == 0)
+        a.Caption = " Fitting y = f(T) (noch keine Daten geladen)";
+    else
         a.Caption = " Fitting y = f(T) (" + std::to_string(AktiveFitPunkte(f)) + " (aktive) Datensätze geladen aus " +
                     quelle + ")";
+}
+
+void FitPunkteAuffrischen(FitAnsicht& a) {
+    LadeFitDaten(a);
+    // Points edited, left out or sent anew since the fit: the result is of other data.
+    if (Fit.ErgebnisModell >= 0 && !FitErgebnisAktuell(Fit)) VerwirfFitErgebnis(a);
+    QualitaetTitel(a);
 }
 
 void FitFensterAktiviert(FitAnsicht& a) {
     // A hand-over may have marked a model off the page it shows.
     SeiteZeigen(a, a.Seite);
-    LadeFitDaten(a);
-    // Points edited, left out or sent anew since the fit: the result is of other data.
-    if (Fit.ErgebnisModell >= 0 && !FitErgebnisAktuell(Fit)) VerwirfFitErgebnis(a);
-    QualitaetTitel(a);
+    FitPunkteAuffrischen(a);
     // With the ln measure chosen FQS is the sum over ln differences, and the
-    // definition says so.
+    // definition says so; otherwise that of the model shown.
+    const int modell = GezeigtesModell(a);
     if (a.optLogFit == 1)
         a.Label9 = FQSLnDefinition;
     else
-        a.Label9 = Fit.FitModell >= 3 && Fit.FitModell <= 8 ? "Fehlerquadrasumme FQS = sum[(p(i),calc - p(i),exp)^2]"
-                                                             : "Fehlerquadrasumme FQS = sum[(y(i),calc - y(i),exp)^2]";
+        a.Label9 = modell >= 3 && modell <= 8 ? "Fehlerquadrasumme FQS = sum[(p(i),calc - p(i),exp)^2]"
+                                              : "Fehlerquadrasumme FQS = sum[(y(i),calc - y(i),exp)^2]";
     a.Label12Sichtbar = a.Seite != 0;
 }
 
@@ -464,6 +467,12 @@ void optCalc_Click(FitAnsicht& a, int index) {
         a.txtXYGesperrt[static_cast<size_t>(i)] = ausgabe;
         a.txtXYGelb[static_cast<size_t>(i)] = ausgabe;
     }
+}
+
+void optcpPhase_Click(FitAnsicht& a, int phase) {
+    if (a.optcpPhase == phase) return;
+    a.optcpPhase = phase;
+    LoescheFitErgebnis(a);
 }
 
 void optLogFit_Click(FitAnsicht& a, int index) {
@@ -897,30 +906,47 @@ void ZeigeErgebnis(FitAnsicht& a, const FitAuftrag& auftrag, FitAusgang aus) {
     f.ErgebnisModell = slot;
     f.ErgebnisGewarnt = aus.warnen;
     f.ErgebnisPunkte = GeladeneFitPunkte(f);
+    // Its boxes stand over the results they speak of.
+    if ((aus.warnen || !aus.hinweis.empty()) && a.Auffrischen) a.Auffrischen();
     if (aus.warnen) platform::MsgBox(aus.warnung, platform::vbExclamation, "Warnung");
     if (!aus.hinweis.empty()) platform::MsgBox(aus.hinweis, platform::vbInformation, "Hinweis");
 }
 
-// The driver; false when it refused or failed.
-bool Fitte(FitAnsicht& a) {
+// The driver: a result where it did not refuse or fail.
+void Fitte(FitAnsicht& a) {
     const std::optional<FitAuftrag> auftrag = LiesEingaben(a);
-    if (!auftrag) return false;
+    if (!auftrag) return;
     std::optional<FitAusgang> aus = FitteSlot(a, *auftrag);
-    if (!aus) return false;
+    if (!aus) return;
     ZeigeErgebnis(a, *auftrag, std::move(*aus));
-    return true;
 }
 
 }  // namespace
 
 void cmdStart_Click(FitAnsicht& a) {
-    // A Start refused or failed leaves no earlier result to hand on: it may
-    // have stored other critical data, and the points or settings it refused
-    // are not those of that result.
-    if (!Fitte(a)) VerwirfFitErgebnis(a);
+    // The points as their source holds them now.
+    FitPunkteAuffrischen(a);
+    // No earlier result is handed on while a box of this Start is open, nor
+    // after one refused or failed: it may have stored other critical data,
+    // and the points or settings it refused are not those of that result.
+    VerwirfFitErgebnis(a);
+    if (a.Auffrischen) a.Auffrischen();
+    Fitte(a);
 }
 
 // ---- the editors' hand-over --------------------------------------------------------
+
+namespace {
+
+// The record of the points sent: source, column and the substance they were sent for.
+void MerkeHerkunft(int quelle, int spalte) {
+    Fit.FitQuelle = quelle;
+    Fit.FitSpalte = spalte;
+    Fit.FitStoffName = AktStoff.StoffName;
+    Fit.FitStoffCAS = AktStoff.CASNr;
+}
+
+}  // namespace
 
 void UebergabeTpRhoVorbereiten(FitAnsicht& a, int k) {
     static constexpr int modell[6] = {-1, 3, 9, 9, 14, 16};
@@ -931,11 +957,12 @@ void UebergabeTpRhoVorbereiten(FitAnsicht& a, int k) {
     if (k == 0) optLogFit_Click(a, 0);
     if (k == 1) optLogFit_Click(a, 1);
     a.cmdGraphFunction.Text = k == 0 ? "y = f(x)" : k == 1 ? "p = f(T)" : "y = f(T)";
-    Fit.FitQuelle = 1;
+    // Without a pair chosen, the column the editor's options chose last.
+    MerkeHerkunft(1, k >= 1 && k <= 5 ? k : Option.FitYSpalte);
 }
 
 void UebergabeXYVorbereiten(FitAnsicht& a, const XYPunkte& punkte) {
-    Fit.FitQuelle = 2;
+    MerkeHerkunft(2, 0);
     Fit.FitPunkte = punkte.empty() ? XYPunkte(1) : punkte;
     Fit.FitPunkte[0].x = static_cast<float>(Fit.FitPunkte.size() - 1);
     a.cmdGraphFunction.Text = "y = f(x)";

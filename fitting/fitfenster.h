@@ -11,6 +11,7 @@
 // single values follow the system's decimal separator.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "fitting/fitzustand.h"
@@ -66,6 +67,9 @@ struct FitAnsicht {
     int optcpPhase = 0;  // 0 ideal gas, 1 liquid, 2 solid
     bool cmdGotoTpRhoEditorFrei = false;
     std::string cmdApplyTipp;
+    // Shows the view now, before a box opens over the window (the window sets
+    // it): the box is about what the window then shows.
+    std::function<void()> Auffrischen;
 
     FitAnsicht();
 };
@@ -78,8 +82,11 @@ void FitFensterLaden(FitAnsicht& a);
 // Form_Activate: gathers the points, the quality frame's caption, Label9, Label12.
 void FitFensterAktiviert(FitAnsicht& a);
 // LadeFitDaten: the points of the source Fit.FitQuelle into Fit.FitPunkte and
-// the window's caption.
+// the window's caption, which names them also where none is active.
 void LadeFitDaten(FitAnsicht& a);
+// The points gathered anew (activation, Start, take-over): a result of other
+// points is discarded, the quality frame counts them.
+void FitPunkteAuffrischen(FitAnsicht& a);
 
 // ---- model choice and option groups ------------------------------------------
 
@@ -96,6 +103,10 @@ int GezeigtesModell(const FitAnsicht& a);
 // and the table shows none, so nothing is fitted or taken over unseen.
 void SeiteZeigen(FitAnsicht& a, int seite);
 void optCalc_Click(FitAnsicht& a, int index);
+// The phase option `phase` clicked (0 ideal gas, 1 liquid, 2 solid): another
+// phase clears the results, which were fitted for the take-over into the
+// block of the phase shown.
+void optcpPhase_Click(FitAnsicht& a, int phase);
 void optLogFit_Click(FitAnsicht& a, int index);
 
 // ---- controls ------------------------------------------------------------------

@@ -225,11 +225,6 @@ const FitSlot& FitSlotDaten(int slot) {
     return Tabelle()[static_cast<size_t>(slot)];
 }
 
-int FitSeiteDerSpalte(int spalte) {
-    static constexpr int seite[6] = {-1, 1, 0, 2, 3, 4};
-    return spalte >= 1 && spalte <= 5 ? seite[spalte] : -1;
-}
-
 bool PositionSkaliert(int slot, int k) {
     if (k < 1 || k > 7) return false;
     return FitSlotDaten(slot).Skala[static_cast<size_t>(k)] != 1.0;

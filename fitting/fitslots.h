@@ -42,11 +42,6 @@ struct FitSlot {
 inline constexpr std::array<const char*, 5> FitSeitenTitel = {"Allgemein", "Dampfdruck p(LV)", "Dichte rho(L)",
                                                               "delta(LV)h", "Wärmekapaz. c(p)"};
 
-// The page whose models fit the T-p-rho column `spalte` (1 p, 2 rho(V), 3
-// rho(L), 4 delta(LV)h, 5 cp): rho(V) has none of its own and goes to the
-// general page; -1 for no column.
-int FitSeiteDerSpalte(int spalte);
-
 // The slot's row of the table; an index outside 0..19 gives an empty reserve entry.
 const FitSlot& FitSlotDaten(int slot);
 

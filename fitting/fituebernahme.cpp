@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "core/dichte.h"
+#include "core/trim.h"
 #include "core/numtext.h"
 #include "core/verdampfung.h"
 #include "core/waermekapazitaet.h"
+#include "editors/typaar.h"
 #include "fitting/fitslots.h"
 #include "platform/services.h"
 #include "session/fensterdienste.h"
@@ -206,18 +208,28 @@ FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const
 
 namespace {
 
-// Why points of the T-p-rho editor are not of the kind slot k correlates ("" they are).
+// Why points of the T-p-rho editor are not of the kind slot k correlates ("" they are):
+// the column of the pair they were sent with.
 std::string FremdePunkte(int k) {
     if (Fit.FitQuelle != 1) return "";
     const int seite = FitSlotDaten(k).Seite;
-    if (FitSeiteDerSpalte(Option.FitYSpalte) == seite) return "";
+    if (FitSeiteDerSpalte(Fit.FitSpalte) == seite) return "";
     static constexpr const char* art[6] = {"keine Messwerte",           "Dampfdrücke p",
                                            "Dampfdichten rho(V)",       "Flüssigkeitsdichten rho(L)",
                                            "Verdampfungsenthalpien delta(LV)h", "Wärmekapazitäten cp"};
-    const int spalte = Option.FitYSpalte >= 1 && Option.FitYSpalte <= 5 ? Option.FitYSpalte : 0;
+    const int spalte = Fit.FitSpalte >= 1 && Fit.FitSpalte <= 5 ? Fit.FitSpalte : 0;
     return std::string("Die Fitting-Punkte aus dem T-p-rho-Editor sind ") + art[spalte] + ";" + ZeilenEnde +
            "die Gleichung der Seite \"" + FitSeitenTitel[static_cast<size_t>(seite)] +
            "\" wird aus ihnen nicht übernommen." + ZeilenEnde + ZeilenEnde + "Es wurde nichts übernommen.";
+}
+
+// Why the points belong to another substance than the current one ("" they do not):
+// they were sent while another one was current.
+std::string FremderStoff() {
+    if (Trim(Fit.FitStoffCAS) == Trim(AktStoff.CASNr) && Fit.FitStoffName == AktStoff.StoffName) return "";
+    return "Die Fitting-Punkte wurden für " + Fit.FitStoffName + " gesendet; aktueller Stoff ist " +
+           AktStoff.StoffName + "." + ZeilenEnde + ZeilenEnde + "Es wurde nichts übernommen. Gehören die Punkte zu " +
+           AktStoff.StoffName + ", senden Sie sie im Editor erneut (\"Daten zum Fitting senden\").";
 }
 
 }  // namespace
@@ -235,7 +247,7 @@ void cmdApply_Click(int k, int phase) {
                 "seine Parameter werden nicht übernommen." + ZeilenEnde + ZeilenEnde +
                 "Starten Sie das Fitting mit anderen Startwerten oder weniger freien Parametern "
                 "(\"Startwert fixiert\") neu.";
-    else
+    else if (grund = FremderStoff(); grund.empty())
         grund = FremdePunkte(k);
     if (!grund.empty()) {
         platform::MsgBox(grund, platform::vbCritical, "Ausführung nicht möglich");

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "platform/statereset.h"
@@ -34,7 +35,14 @@ inline constexpr int FitModellSpline = 19;
 
 struct FitZustand {
     int FitModell = 0;  // slot 0..19
+
+    // Where the points come from, as the last hand-over of an editor said;
+    // nothing else writes these. The T-p-rho editor's points are gathered
+    // from its list at every activation by FitSpalte; the X-Y editor's are
+    // those it sent.
     int FitQuelle = 0;  // 1 T-p-rho editor, 2 X-Y editor
+    int FitSpalte = 0;  // T-p-rho: the y column of the pair sent (1 p .. 5 cp; 0 none)
+    std::string FitStoffName, FitStoffCAS;  // the substance current at the hand-over
 
     // Points 1..AnzFitPunkte in the order of their editor, inactive ones
     // included (z1 = -1); element 0 holds the count in x.

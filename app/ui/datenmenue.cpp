@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/reset.h"
 #include "app/start.h"
@@ -12,6 +13,7 @@
 #include "session/ablage.h"
 #include "core/state.h"
 #include "data/datenbank.h"
+#include "data/baqfrage.h"
 #include "data/projekt.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "editors/ui/frmqxyedit.h"
@@ -75,11 +77,15 @@ void mnuData_OpenBank_Click(int Index) {
 }
 
 void mnuData_LoadProject_Click() {
-    // The fit takes the first y column again.
-    Option.FitYSpalte = 1;
+    // The pair of the experimental points is the first again, unless the
+    // project names one; a load cancelled or failed changes nothing.
+    const int spalte = std::exchange(Option.FitYSpalte, 1);
     bool geladen = false;
     ProjektLadenDialog(geladen);
-    if (!geladen) return;
+    if (!geladen) {
+        Option.FitYSpalte = spalte;
+        return;
+    }
     // The windows of the old project go; the state reset does not run.
     UnloadProjektFenster();
     Diagramm.StoffGewechselt = true;
@@ -91,12 +97,14 @@ void mnuData_LoadProject_Click() {
 }
 
 void mnuData_LoadLastSession_Click() {
+    const int spalte = std::exchange(Option.FitYSpalte, 1);
+    bool geladen = false;
     try {
-        // The fit takes the first y column again.
-        Option.FitYSpalte = 1;
-        bool geladen = false;
         LadeProjekt(AblagePfad(LetzteSitzungDatei), Projekt.BAQDateiProjekt, geladen);
-        if (!geladen) return;
+        if (!geladen) {
+            Option.FitYSpalte = spalte;
+            return;
+        }
         // The windows of the old project go.
         UnloadProjektFenster();
         LadeProjektDatenfile();
@@ -107,6 +115,7 @@ void mnuData_LoadLastSession_Click() {
         RechenFensterDienst().ModelleAnwenden();
         ProjektStatus();
     } catch (const std::exception& e) {
+        if (!geladen) Option.FitYSpalte = spalte;
         platform::MsgBox(std::string("Message from Sub mnuData_LoadLastSession_Click\n") + e.what(),
                          platform::vbCritical, "Ausführung nicht möglich");
     }
@@ -167,8 +176,13 @@ void mnuFitting_Click() {
 }
 
 void mnuData_Fitting_Click() {
-    // The points are no longer counted; they stay in memory.
+    // The experimental points are no longer counted (they stay in memory):
+    // changed ones are offered for saving first, and the editor that lists
+    // them closes, so that its list, the count and the fit agree.
+    if (!TpRhoAenderungenErledigt()) return;
     Daten.AnzahlDatensaetze = 0;
+    Daten.TpRhoGeaendert = false;
+    frmTpRhoEdit::UnloadDefault();
     mnuFitting_Click();
 }
 

@@ -305,6 +305,8 @@ void frmQXYEdit::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
         cancel = true;
         return;
     }
+    // "Nein": the points go unsaved, and with them those the fit took from here.
+    if (XYEdit.XYGeaendert && XYEdit.NXYPunkte >= 1) FitFenster().XYPunkteVerworfen();
     FensterPos.PosXYEdit = Position();
 }
 

@@ -159,6 +159,7 @@ QIcon StartBild() {
 }  // namespace
 
 frmQFitting::frmQFitting() {
+    A.Auffrischen = [this] { Zeige(); };
     BaueSeiten();
     BaueTabelle();
     BaueRest();
@@ -445,7 +446,8 @@ void frmQFitting::Verbinde() {
         Fuehre([&] { SSTab1_Wechsel(A, i); });
     });
     for (int i = 0; i < 3; ++i)
-        connect(optcpPhase[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { A.optcpPhase = i; });
+        connect(optcpPhase[static_cast<size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { Fuehre([&] { optcpPhase_Click(A, i); }); });
     for (int i = 0; i < 7; ++i) {
         const size_t k = static_cast<size_t>(i);
         connect(cmdleft[k], &QPushButton::clicked, this, [this, i] { Fuehre([&] { cmdleft_Click(A, i); }); });
@@ -484,7 +486,11 @@ void frmQFitting::Verbinde() {
     connect(cmdGraphLnp, &QPushButton::clicked, this, [this] { Fuehre([&] { cmdGraphLnp_Click(A); }); });
     connect(cmdGraphResid, &QPushButton::clicked, this, [this] { Fuehre([&] { cmdGraphResid_Click(A); }); });
     connect(cmdApply, &QPushButton::clicked, this, [this] {
-        Fuehre([&] { cmdApply_Click(A.optFit >= 1 && A.optFit <= 18 ? A.optFit : 0, A.optcpPhase); });
+        Fuehre([&] {
+            // What is taken over are the points as their source holds them now.
+            FitPunkteAuffrischen(A);
+            cmdApply_Click(A.optFit >= 1 && A.optFit <= 18 ? A.optFit : 0, A.optcpPhase);
+        });
     });
     connect(cmdSplineParAnzeigen, &QPushButton::clicked, this, [] { AkimaParameterText(SplineKnoten()); });
     connect(cmdHelp, &QPushButton::clicked, this, [] { ZeigeHilfe(1050); });

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/state.h"
 #include "fitting/fitslots.h"
 #include "fitting/fitzustand.h"
 
@@ -54,10 +55,13 @@ inline FitZustand FitMit(int slot, const std::vector<XYPunkt>& punkte, double Tk
     return f;
 }
 
-// Marks FitPar as the fit of the chosen slot to the points loaded, as a good Start leaves it.
+// Marks FitPar as the fit of the chosen slot to the points loaded, as a good
+// Start leaves it, the points sent for the current substance.
 inline void AlsGefittet(FitZustand& f) {
     f.ErgebnisModell = f.FitModell;
     f.ErgebnisPunkte = GeladeneFitPunkte(f);
+    f.FitStoffName = AktStoff.StoffName;
+    f.FitStoffCAS = AktStoff.CASNr;
 }
 
 // Start values divided by their scale factors, as the driver hands them to the solver.

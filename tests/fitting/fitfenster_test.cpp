@@ -60,8 +60,9 @@ protected:
         }
         for (int i : inaktiv) Daten.Datenpunkt[static_cast<size_t>(i)].Inaktiv = true;
         Daten.AnzahlDatensaetze = static_cast<int>(v.size());
+        // As the editor sends the pair p.
         Fit.FitQuelle = 1;
-        Option.FitYSpalte = 1;
+        Fit.FitSpalte = 1;
     }
     void Laden(int slot = 0) {
         Fit.FitModell = slot;
@@ -76,7 +77,7 @@ protected:
     std::string Par(int zeile) const { return a.Zeilen[static_cast<size_t>(zeile)].txtPar.Text; }
 };
 
-TEST_F(FitFenster, LadeFitDatenCountsActivePointsAndKeepsTheCaptionWithoutAny) {
+TEST_F(FitFenster, LadeFitDatenCountsActivePointsAndNamesThemInTheCaption) {
     std::vector<XYPunkt> v;
     for (int i = 0; i < 10; ++i) v.push_back({300.0f + i, 100.0f + i});
     Messpunkte(v, {2, 5, 9});
@@ -88,16 +89,26 @@ TEST_F(FitFenster, LadeFitDatenCountsActivePointsAndKeepsTheCaptionWithoutAny) {
     EXPECT_EQ(Fit.FitPunkte[2].z1, -1.0f);
     EXPECT_FLOAT_EQ(Fit.FitPunkte[3].y, 102);
 
+    // Every point left out: the caption says so, as the quality frame does.
     for (int i = 1; i <= 10; ++i) Daten.Datenpunkt[static_cast<size_t>(i)].Inaktiv = true;
     FitFensterAktiviert(a);
-    EXPECT_EQ(a.Caption, " Fitting y = f(T) (7 (aktive) Datensätze geladen aus T-p-Rho-Editor)");
+    EXPECT_EQ(a.Caption, " Fitting y = f(T) (0 (aktive) Datensätze geladen aus T-p-Rho-Editor)");
     EXPECT_EQ(a.fraFQS.Text, "Qualität des Fitting (N = 0, NPar = 3)");
 
-    // The y column of the pair: rho(L).
+    // The y column is that of the pair sent: the editor's choice alone changes nothing.
     Daten.Datenpunkt[3].rhoL = 712.5f;
     Option.FitYSpalte = 3;
     FitFensterAktiviert(a);
+    EXPECT_FLOAT_EQ(Fit.FitPunkte[3].y, 102);
+    Fit.FitSpalte = 3;
+    FitFensterAktiviert(a);
     EXPECT_FLOAT_EQ(Fit.FitPunkte[3].y, 712.5f);
+
+    // The list dropped: no points, and the caption says so.
+    Daten.AnzahlDatensaetze = 0;
+    FitFensterAktiviert(a);
+    EXPECT_EQ(a.Caption, " Fitting y = f(T) (noch keine Daten geladen)");
+    EXPECT_EQ(a.fraFQS.Text, "Qualität des Fitting (N = 0, NPar = 3)");
 
     // No source and no points.
     Fit = FitZustand{};
@@ -409,10 +420,12 @@ TEST_F(FitFenster, SplineUsesThePointsGatheredAndCountsItsNodes) {
     Laden(19);
     optFit_Click(a, 19);  // the counts of the last activation
     EXPECT_EQ(Fit.NPar, 16);
-    Daten.AnzahlDatensaetze = 2;  // the editor changed after the gathering
+    // The editor changed after the last activation: Start fits its points as they are now.
+    Daten.Datenpunkt[6].p = 25.5;
     cmdStart_Click(a);
     EXPECT_TRUE(Texte().empty());
     EXPECT_EQ(SplineKnoten(), 5);
+    EXPECT_EQ(Spline.SplineY[5], 25.5);
     EXPECT_EQ(a.lblFQS2.Text, "0");
     EXPECT_FALSE(a.cmdApply.Frei);
     EXPECT_TRUE(a.cmdGraphLnp.Frei);
@@ -619,6 +632,15 @@ TEST_F(FitFenster, TheDefinitionOfFQSIsThatOfTheMeasureInUse) {
              optFit_Click(a, 4);
          },
          0, p},
+        {"the editor's pair rho(L) clicked after a vapour-pressure model: no model marked",
+         [](FitAnsicht& a) {
+             SSTab1_Wechsel(a, 1);
+             optLogFit_Click(a, 0);
+             optFit_Click(a, 4);
+             SeiteZeigen(a, 2);
+             FitFensterAktiviert(a);
+         },
+         0, y},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);

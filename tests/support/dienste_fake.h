@@ -203,7 +203,9 @@ public:
 class FitDiensteAufnahme : public Aufnahme<FitDienste, &InstalliereFitDienste> {
 public:
     int nFitPunkte = 0;
+    int verworfen = 0;
     int NFitPunkte() const override { return nFitPunkte; }
+    void XYPunkteVerworfen() override { ++verworfen; }
 };
 
 class TextFensterAufnahme : public Aufnahme<TextFensterDienste, &InstalliereTextFensterDienste> {

@@ -446,12 +446,12 @@ TEST_F(DatenMenue, PointsOfTheLastRunsDataFileCountAsSaved) {
     for (const auto& m : svc.msg.shown) ADD_FAILURE() << "asked: " << m.text;
 }
 
-TEST_F(DatenMenue, WithoutALastRunOnlyTheFitColumnChanges) {
+TEST_F(DatenMenue, WithoutALastRunNothingChanges) {
     auto& w = mdiQIRV::Instance();
     Option.FitYSpalte = 3;
     w.SetEnabled("mnuStoffwahl", false);
     w.RufeAuf("mnuData_LoadLastSession");
-    EXPECT_EQ(Option.FitYSpalte, 1);
+    EXPECT_EQ(Option.FitYSpalte, 3) << "the pair the experimental-point editor shows";
     EXPECT_FALSE(w.Enabled("mnuStoffwahl"));
     EXPECT_EQ(Bank.DatenbankTyp, 0);
     EXPECT_EQ(angewendet, 0);

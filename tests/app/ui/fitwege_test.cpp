@@ -20,8 +20,10 @@
 #include "../beispiel.h"
 #include "core/state.h"
 #include "data/ui/frmqcmndlg.h"
+#include "data/ui/frmqstoffwahl.h"
 #include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
+#include "fitting/fitslots.h"
 #include "fitting/ui/frmqfitting.h"
 #include "mitbeispielbank.h"
 #include "platform/forms.h"
@@ -348,6 +350,280 @@ TEST_F(FitWege, EveryWayInShowsTheModelItActsOn) {
         }
         svc.msg.shown.clear();
     }
+}
+
+}  // namespace
+}  // namespace qirv
+
+namespace qirv {
+namespace {
+
+// Twelve saturated states of water, 300 ... 520 K: p in kPa, the densities of
+// vapour and liquid in kg/m^3, the heat of vaporisation in kJ/kmol and the
+// liquid's heat capacity in kJ/(kmol K) (steam tables, rounded).
+std::vector<Messpunkt> WasserPunkte() {
+    struct Z {
+        double T, p, rhoV, rhoL, hLV, cp;  // hLV in kJ/kg, cp in kJ/(kg K)
+    };
+    static constexpr Z z[12] = {
+        {300, 3.5368, 0.02559, 996.5, 2437.3, 4.180}, {320, 10.546, 0.07166, 989.4, 2389.2, 4.180},
+        {340, 27.188, 0.1744, 979.5, 2340.0, 4.188},  {360, 62.194, 0.3786, 967.4, 2288.8, 4.203},
+        {380, 128.85, 0.7483, 953.3, 2235.0, 4.226},  {400, 245.77, 1.368, 937.5, 2183.0, 4.256},
+        {420, 437.20, 2.353, 919.9, 2120.0, 4.298},   {440, 733.30, 3.833, 900.6, 2054.0, 4.351},
+        {460, 1170.0, 5.963, 879.5, 1982.0, 4.418},   {480, 1791.0, 8.968, 856.6, 1902.0, 4.503},
+        {500, 2639.0, 13.20, 831.3, 1826.0, 4.660},   {520, 3765.0, 19.08, 803.5, 1732.0, 4.750}};
+    constexpr double M = 18.015;
+    std::vector<Messpunkt> v;
+    for (const Z& w : z)
+        v.push_back(test::Punkt(w.T, w.p, static_cast<float>(w.rhoV), static_cast<float>(w.rhoL),
+                                static_cast<float>(w.hLV * M), static_cast<float>(w.cp * M)));
+    return v;
+}
+
+class FitPunkte : public FitWege {
+protected:
+    // The T-p-rho editor with `punkte`, its pair option `paar` clicked and the pair sent.
+    static void TpRhoSenden(const std::vector<Messpunkt>& punkte, int paar) {
+        test::SetzePunkte(punkte);
+        W().RufeAuf("mnuData_BatchEdit");
+        auto& e = frmTpRhoEdit::Instance();
+        ui::Select(e.optFitFunction[static_cast<size_t>(paar)]);
+        ui::Press(e.cmdFitting);
+        QCoreApplication::processEvents();
+    }
+    // Start with the model `slot` marked on its page, shown by a click on its tab.
+    static void Fitte(int slot) {
+        const int seite = FitSlotDaten(slot).Seite;
+        if (F().SSTab1->currentIndex() != seite || WasGezeigtIst(F()).modell != slot) {
+            SeiteKlicken(seite);
+            ui::Select(F().optFit[static_cast<size_t>(slot)]);
+        }
+        ui::Press(F().cmdStart);
+    }
+    // "Parameter übernehmen" with the boxes of a good take-over answered;
+    // the blocks it changed.
+    std::vector<std::string> Uebernehmen() {
+        svc.msg.shown.clear();
+        svc.msg.answers.assign(3, vbOK);
+        const Stoff vorher = AktStoff;
+        ui::Press(F().cmdApply);
+        return GeaenderteBloecke(vorher, AktStoff);
+    }
+    static std::string Titel() { return F().Caption().toStdString(); }
+    static int N() {
+        const QRegularExpressionMatch m = QRegularExpression("N = (\\d+)").match(F().fraFQS->title());
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    }
+    static std::vector<float> GefitteteY() {
+        std::vector<float> y;
+        for (const XYPunkt& p : Fit.ErgebnisPunkte) y.push_back(p.y);
+        return y;
+    }
+    static std::vector<float> Spalte(const std::vector<Messpunkt>& punkte, float Messpunkt::*wert) {
+        std::vector<float> y;
+        for (const Messpunkt& m : punkte) y.push_back(m.*wert);
+        return y;
+    }
+};
+
+// Chlorine's heat capacities sent from the X-Y editor and fitted; ethane made
+// current; the window reopened from its menu fits the same points, but the
+// take-over writes none of chlorine's fit into ethane and says why. Sent
+// again for ethane, the points are ethane's and the take-over writes them.
+TEST_F(FitPunkte, PointsSentForAnotherSubstanceAreNotWrittenIntoIt) {
+    XYSenden(ChlorCp());
+    Fitte(18);
+    ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+    W().RufeAuf("mnuStoffwahl");
+    test::StoffTippen("ethan");
+    ASSERT_EQ(AktStoff.StoffName, "Ethan");
+
+    W().RufeAuf("mnuFitting");
+    Fitte(18);
+    EXPECT_EQ(Titel(), " Fitting y = f(T) (30 (aktive) Datensätze geladen aus XY-Editor)");
+    EXPECT_EQ(N(), 30);
+    ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+    EXPECT_EQ(Uebernehmen(), std::vector<std::string>{});
+    EXPECT_EQ(LetzteBox(), "Ausführung nicht möglich: Die Fitting-Punkte wurden für Chlor gesendet; aktueller Stoff "
+                           "ist Ethan.\r\n\r\nEs wurde nichts übernommen. Gehören die Punkte zu Ethan, senden Sie "
+                           "sie im Editor erneut (\"Daten zum Fitting senden\").");
+
+    // The user says they are ethane's.
+    ui::Press(frmQXYEdit::Instance().cmdFitting);
+    Fitte(18);
+    EXPECT_EQ(Uebernehmen(), std::vector<std::string>{"cpIdGSinh"}) << LetzteBox();
+    EXPECT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK");
+}
+
+// The X-Y editor's points leave the fit where the editor goes without them
+// (a project load, "Nein" to saving them); hidden by its own button it keeps them.
+TEST_F(FitPunkte, PointsOfAnEditorClosedWithoutKeepingThemLeaveTheFit) {
+    XYSenden(ChlorCp());
+    Fitte(16);
+    ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+    svc.msg.answers = {vbNo};  // "Jetzt speichern?" of the X-Y editor
+    ui::Press(frmQXYEdit::Instance().cmdEsc);
+    EXPECT_TRUE(frmQXYEdit::Loaded()) << "hidden, its points kept";
+    W().RufeAuf("mnuFitting");
+    EXPECT_EQ(Titel(), " Fitting y = f(T) (30 (aktive) Datensätze geladen aus XY-Editor)");
+
+    const std::string projekt = test::BeispielprojektImProgrammverzeichnis();
+    QTimer::singleShot(0, [projekt] {
+        frmQCmnDlg& d = frmQCmnDlg::Instance();
+        ui::SetText(d.txtOpenFile, QString::fromStdString(projekt));
+        ui::Press(d.cmdOpenOK);
+    });
+    svc.msg.answers = {vbNo};
+    test::ProjektStatusSchliesser status;
+    W().RufeAuf("mnuData_LoadProject");
+    ASSERT_EQ(AktStoff.StoffName, "Wasser");
+    ASSERT_FALSE(frmQXYEdit::Loaded());
+
+    W().RufeAuf("mnuFitting");
+    EXPECT_EQ(Titel(), " Fitting y = f(T) (noch keine Daten geladen)");
+    EXPECT_EQ(N(), 0);
+    svc.msg.shown.clear();
+    Fitte(16);
+    EXPECT_NE(LetzteBox().find("Ausführung nicht möglich: Noch keine Daten vorhanden"), std::string::npos)
+        << LetzteBox();
+}
+
+// The T-p-rho editor's pair p clicked after its c(p) points were sent: the
+// page of p is shown, but the window fits and writes the points sent until
+// the editor sends again.
+TEST_F(FitPunkte, APairClickedButNotSentChangesNeitherThePointsFittedNorTheTakeOver) {
+    const std::vector<Messpunkt> wasser = WasserPunkte();
+    TpRhoSenden(wasser, 5);
+    ASSERT_EQ(WasGezeigtIst(F()).modell, 16);
+    ui::Press(F().cmdStart);
+    ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+
+    ui::Select(frmTpRhoEdit::Instance().optFitFunction[1]);
+    EXPECT_EQ(F().SSTab1->currentIndex(), 1);
+    Fitte(16);
+    EXPECT_EQ(GefitteteY(), Spalte(wasser, &Messpunkt::cp));
+    EXPECT_EQ(Uebernehmen(), std::vector<std::string>{"cpIdGPoly"}) << LetzteBox();
+
+    // Sent now: the vapour pressures, which a c(p) equation does not take.
+    ui::Press(frmTpRhoEdit::Instance().cmdFitting);
+    Fitte(16);
+    std::vector<float> p;
+    for (const Messpunkt& m : wasser) p.push_back(static_cast<float>(m.p));
+    EXPECT_EQ(GefitteteY(), p);
+    EXPECT_EQ(Uebernehmen(), std::vector<std::string>{});
+    EXPECT_NE(LetzteBox().find("aus dem T-p-rho-Editor sind Dampfdrücke p"), std::string::npos) << LetzteBox();
+}
+
+// A fit of water's heat capacities from the T-p-rho editor, then each command
+// of the data menu cancelled or refused: the window still fits those points,
+// and the take-over writes them into the c(p) polynomial.
+TEST_F(FitPunkte, ACancelledCommandOfTheDataMenuChangesNothingOfTheFit) {
+    struct Fall {
+        const char* name;
+        std::function<void()> abbrechen;
+    };
+    const std::vector<Fall> faelle = {
+        {"ein Projekt laden, Abbrechen",
+         [] {
+             QTimer::singleShot(0, [] { ui::Press(frmQCmnDlg::Instance().cmdOpenCancel); });
+             W().RufeAuf("mnuData_LoadProject");
+         }},
+        {"letzte Sitzung laden, keine da", [] { W().RufeAuf("mnuData_LoadLastSession"); }},
+        {"Datenbank *.Q07 öffnen, Abbrechen", [] { W().RufeAuf("mnuData_OpenBank(0)"); }},
+        {"aktuelles Projekt speichern, Abbrechen", [] { W().RufeAuf("mnuData_SaveProject"); }},
+        {"Editor NEU, Nein",
+         [this] {
+             svc.msg.answers = {vbNo};
+             W().RufeAuf("mnuData_BatchInput");
+         }},
+        {"Stoffwahl, Abbrechen",
+         [] {
+             W().RufeAuf("mnuStoffwahl");
+             ui::Press(frmQStoffWahl::Instance().ESC);
+         }},
+        {"Fitting-Tool, Abbrechen",
+         [this] {
+             Daten.TpRhoGeaendert = true;
+             svc.msg.answers = {vbCancel};
+             W().RufeAuf("mnuData_Fitting");
+             Daten.TpRhoGeaendert = false;
+         }},
+    };
+    const std::vector<Messpunkt> wasser = WasserPunkte();
+    const Stoff chlor = AktStoff;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        AktStoff = chlor;
+        StoffAenderung = {};
+        TpRhoSenden(wasser, 5);
+        ASSERT_EQ(WasGezeigtIst(F()).modell, 16);
+        ui::Press(F().cmdStart);
+        const std::string fqs = F().lblFQS2->text().toStdString();
+        ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+
+        fall.abbrechen();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(frmQFitting::Loaded());
+        EXPECT_EQ(Titel(), " Fitting y = f(T) (12 (aktive) Datensätze geladen aus T-p-Rho-Editor)");
+        EXPECT_EQ(Uebernehmen(), std::vector<std::string>{"cpIdGPoly"}) << LetzteBox();
+        Fitte(16);
+        EXPECT_EQ(F().lblFQS2->text().toStdString(), fqs) << LetzteBox();
+        EXPECT_EQ(GefitteteY(), Spalte(wasser, &Messpunkt::cp));
+
+        for (const char* n : {"frmQFitting", "frmTpRhoEdit", "frmQStoffWahl", "frmQCmnDlg"}) platform::UnloadForm(n);
+        svc.msg.shown.clear();
+    }
+}
+
+// Results fitted for one phase are not written into the block of another:
+// a click on another phase clears them, as a click on another model does.
+TEST_F(FitPunkte, APhaseClickClearsTheResultsOfTheOtherPhase) {
+    XYSenden(ChlorCp());
+    Fitte(16);
+    ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+    ui::Select(F().optcpPhase[1]);
+    EXPECT_FALSE(F().cmdApply->isEnabled());
+    for (QLineEdit* e : F().txtPar) EXPECT_TRUE(e->text().isEmpty());
+    EXPECT_EQ(Uebernehmen(), std::vector<std::string>{});
+    EXPECT_NE(LetzteBox().find("kein aktuelles Fitting-Ergebnis"), std::string::npos) << LetzteBox();
+
+    // Back to the ideal gas: fitted anew, written into its block.
+    ui::Select(F().optcpPhase[0]);
+    Fitte(16);
+    EXPECT_EQ(Uebernehmen(), std::vector<std::string>{"cpIdGPoly"}) << LetzteBox();
+}
+
+// "Fitting-Tool" drops the experimental points: the editor that lists them
+// closes, and the window counts none. Changed points are offered for saving
+// first; "Abbrechen" leaves everything as it was.
+TEST_F(FitPunkte, TheFittingToolAndTheEditorAgreeOnThePoints) {
+    TpRhoSenden(WasserPunkte(), 1);
+    ASSERT_EQ(WasGezeigtIst(F()).modell, 3);
+    Fitte(4);
+    ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+
+    Daten.TpRhoGeaendert = true;
+    svc.msg.shown.clear();
+    svc.msg.answers = {vbCancel};
+    W().RufeAuf("mnuData_Fitting");
+    ASSERT_FALSE(svc.msg.shown.empty());
+    EXPECT_EQ(svc.msg.shown[0].text, "Die Daten wurden nach Änderung noch nicht gespeichert.\n\njetzt in *.BAQ speichern?");
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 12);
+    EXPECT_TRUE(frmTpRhoEdit::Loaded());
+    EXPECT_EQ(Titel(), " Fitting y = f(T) (12 (aktive) Datensätze geladen aus T-p-Rho-Editor)");
+
+    svc.msg.answers = {vbNo};
+    W().RufeAuf("mnuData_Fitting");
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 0);
+    EXPECT_FALSE(Daten.TpRhoGeaendert) << "nothing left to offer at the exit";
+    EXPECT_FALSE(frmTpRhoEdit::Loaded());
+    EXPECT_EQ(Titel(), " Fitting y = f(T) (noch keine Daten geladen)");
+    EXPECT_EQ(N(), 0);
+    EXPECT_EQ(WasGezeigtIst(F()).seite, 0);
+    EXPECT_EQ(WasGezeigtIst(F()).modell, 0);
+    svc.msg.shown.clear();
+    ui::Press(F().cmdStart);
+    EXPECT_NE(LetzteBox().find("Noch keine Daten vorhanden"), std::string::npos) << LetzteBox();
 }
 
 }  // namespace

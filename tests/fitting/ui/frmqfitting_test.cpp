@@ -43,6 +43,13 @@ protected:
         AktStoff.Tkrit = 500;
     }
     void TearDown() override { frmQFitting::UnloadDefault(); }
+    // The T-p-rho points recorded as the editor's hand-over of its pair records them.
+    static void AlsGesendet() {
+        Fit.FitQuelle = 1;
+        Fit.FitSpalte = Option.FitYSpalte;
+        Fit.FitStoffName = AktStoff.StoffName;
+        Fit.FitStoffCAS = AktStoff.CASNr;
+    }
     // T-p-rho points with y in the column `spalte` (1 p, 3 rho(L)).
     static void TpRhoPunkte(const std::vector<XYPunkt>& v, int spalte = 1) {
         Daten.Datenpunkt.assign(1, Messpunkt{});
@@ -80,7 +87,7 @@ protected:
 };
 
 TEST_F(FitFensterUi, TabClickChoosesSlot3WithTheLnMeasure) {
-    Fit.FitQuelle = 1;
+    AlsGesendet();
     frmQFitting& f = Fenster();
     f.SSTab1->tabBar()->tabBarClicked(1);
     EXPECT_EQ(Fit.FitModell, 3);
@@ -96,7 +103,7 @@ TEST_F(FitFensterUi, TabClickChoosesSlot3WithTheLnMeasure) {
 // A tab chosen with the keyboard runs the same steps as a click: the first
 // model of the page, its measure, the graph captions, so Start fits that model.
 TEST_F(FitFensterUi, TabChosenWithTheKeyboardChoosesThePagesFirstModel) {
-    Fit.FitQuelle = 1;
+    AlsGesendet();
     frmQFitting& f = Fenster();
     ASSERT_EQ(f.SSTab1->currentIndex(), 0);
     ASSERT_EQ(Fit.FitModell, 0);
@@ -132,7 +139,7 @@ TEST_F(FitFensterUi, TabChosenWithTheKeyboardChoosesThePagesFirstModel) {
 TEST_F(FitFensterUi, GraphsReachThe2DWindowInTheirOrder) {
     test::Diagramm2DAufnahme zweiD(log);
     InstallierteKurvenFenster().Diagramm2D = &zweiD;
-    Fit.FitQuelle = 1;
+    AlsGesendet();
     frmQFitting& f = Fenster();
     f.SSTab1->tabBar()->tabBarClicked(1);
     ui::Select(f.optFit[4]);
@@ -155,7 +162,7 @@ TEST_F(FitFensterUi, GraphsReachThe2DWindowInTheirOrder) {
 }
 
 TEST_F(FitFensterUi, AFailedFitWarnsAndLeavesTheTakeOverOff) {
-    Fit.FitQuelle = 1;
+    AlsGesendet();
     AktStoff.pkrit = 4000;
     frmQFitting& f = Fenster();
     // The ln measure with a start whose model values are negative: nothing can be evaluated.
@@ -179,7 +186,7 @@ TEST_F(FitFensterUi, ARefusedStartAfterAGoodFitOffersNoTakeOver) {
     InstallierteKurvenFenster().Diagramm2D = &zweiD;
     TpRhoPunkte(test::WagnerPunkte(20));
     AktStoff.pkrit = 4000;
-    Fit.FitQuelle = 1;
+    AlsGesendet();
     frmQFitting& f = Fenster();
     f.SSTab1->tabBar()->tabBarClicked(1);
     ui::Select(f.optFit[8]);
@@ -223,6 +230,75 @@ TEST_F(FitFensterUi, ARefusedStartAfterAGoodFitOffersNoTakeOver) {
     InstallierteKurvenFenster().Diagramm2D = nullptr;
 }
 
+// What the window shows behind each box of a Start, as the user sees it
+// while the box is open.
+class BoxUeberFenster : public platform::MessageService {
+public:
+    struct Stand {
+        std::string titel;
+        bool uebernahme = false;
+        std::string ergebnis, abweichung;
+    };
+    explicit BoxUeberFenster(frmQFitting& f) : f_(f), vorher_(platform::Svc().msg) { platform::Svc().msg = this; }
+    ~BoxUeberFenster() override { platform::Svc().msg = vorher_; }
+    std::vector<Stand> staende;
+    int MsgBox(const std::string& text, int style, const std::string& title) override {
+        staende.push_back({title, f_.cmdApply->isEnabled(), f_.txtPar[0]->text().toStdString(),
+                           f_.txtStDev[0]->text().toStdString()});
+        return vorher_->MsgBox(text, style, title);
+    }
+
+private:
+    frmQFitting& f_;
+    platform::MessageService* vorher_;
+};
+
+// After a good Wagner fit: a Start refused for its critical data, and one
+// that stops at the iteration limit. Behind either box the take-over is off;
+// behind the warning the table shows the values it speaks of.
+TEST_F(FitFensterUi, TheBoxesOfAStartStandOverWhatTheyAreAbout) {
+    TpRhoPunkte(test::WagnerPunkte(20));
+    AktStoff.pkrit = 4000;
+    AlsGesendet();
+    frmQFitting& f = Fenster();
+    f.SSTab1->tabBar()->tabBarClicked(1);
+    ui::Select(f.optFit[8]);
+    ui::Press(f.cmdStart);
+    ASSERT_TRUE(f.cmdApply->isEnabled());
+
+    BoxUeberFenster boxen(f);
+    f.txtStart[4]->setText("0");
+    ui::Press(f.cmdStart);
+    ASSERT_EQ(boxen.staende.size(), 1u);
+    EXPECT_EQ(boxen.staende[0].titel, "Ausführung nicht möglich");
+    EXPECT_FALSE(boxen.staende[0].uebernahme) << "the refused Start hands on no result";
+
+    f.txtStart[4]->setText("500");
+    ui::Press(f.cmdStart);
+    ASSERT_TRUE(f.cmdApply->isEnabled());
+    const std::string gut = f.txtPar[0]->text().toStdString();
+
+    // Antoine from its default start over strongly scattered pressures stops at the limit.
+    Daten.Datenpunkt.assign(1, Messpunkt{});
+    for (int i = 0; i < 12; ++i) {
+        Messpunkt m;
+        m.T = 250 + 10 * i;
+        m.p = static_cast<float>(std::pow(10.0, 6 - 1200 / (m.T - 43.15)) * (1 + 0.3 * std::sin(7.0 * i)));
+        Daten.Datenpunkt.push_back(m);
+    }
+    Daten.AnzahlDatensaetze = 12;
+    ui::Select(f.optFit[4]);
+    ui::Select(f.optLogFit[0]);
+    boxen.staende.clear();
+    ui::Press(f.cmdStart);
+    ASSERT_EQ(boxen.staende.size(), 1u);
+    EXPECT_EQ(boxen.staende[0].titel, "Warnung");
+    EXPECT_FALSE(boxen.staende[0].uebernahme);
+    EXPECT_EQ(boxen.staende[0].ergebnis, f.txtPar[0]->text().toStdString()) << "the values the warning is about";
+    EXPECT_NE(boxen.staende[0].ergebnis, gut);
+    EXPECT_EQ(boxen.staende[0].abweichung, "-9999");
+}
+
 TEST_F(FitFensterUi, AStopAtTheIterationLimitWarnsAndLeavesTheTakeOverOff) {
     // Antoine from its default start over strongly scattered pressures runs into the limit.
     Daten.Datenpunkt.assign(1, Messpunkt{});
@@ -233,7 +309,7 @@ TEST_F(FitFensterUi, AStopAtTheIterationLimitWarnsAndLeavesTheTakeOverOff) {
         Daten.Datenpunkt.push_back(m);
     }
     Daten.AnzahlDatensaetze = 12;
-    Fit.FitQuelle = 1;
+    AlsGesendet();
     frmQFitting& f = Fenster();
     f.SSTab1->tabBar()->tabBarClicked(1);
     ui::Select(f.optLogFit[0]);
@@ -252,7 +328,7 @@ TEST_F(FitFensterUi, AStopAtTheIterationLimitWarnsAndLeavesTheTakeOverOff) {
 // hint says so before anything is taken over.
 TEST_F(FitFensterUi, AParameterOnItsBoundIsMarkedAndTold) {
     TpRhoPunkte({{1, 959.6f}, {2, 931.1f}, {3, 913.2f}, {4, 896.7f}, {5, 874.6f}, {6, 843.5f}, {7, 797.3f}}, 3);
-    Fit.FitQuelle = 1;
+    AlsGesendet();
     frmQFitting& f = Fenster();
     f.SSTab1->tabBar()->tabBarClicked(2);
     ui::Select(f.optFit[11]);
@@ -272,7 +348,7 @@ TEST_F(FitFensterUi, AParameterOnItsBoundIsMarkedAndTold) {
 // instead of reading 0, as if the parameters were exact.
 TEST_F(FitFensterUi, TheRegressionShowsNoDeviations) {
     TpRhoPunkte({{1, 959.6f}, {2, 931.1f}, {3, 913.2f}, {4, 896.7f}, {5, 874.6f}, {6, 843.5f}, {7, 797.3f}}, 3);
-    Fit.FitQuelle = 1;
+    AlsGesendet();
     frmQFitting& f = Fenster();
     f.SSTab1->tabBar()->tabBarClicked(0);
     ui::Select(f.optFit[0]);
