@@ -310,8 +310,6 @@ void LadeFitDaten(FitAnsicht& a) {
         for (int i = 1; i <= f.AnzFitPunkte; ++i)
             if (!PunktAktiv(f.FitPunkte[static_cast<size_t>(i)])) ++f.NFitPunkte;
         quelle = "XY-Editor";
-    } else {
-        f.AnzFitPunkte = 0;
     }
     // The caption names the points Start fits: also none active, also none at all.
     if (quelle.empty() || f.AnzFitPunkte == 0)

@@ -514,6 +514,23 @@ TEST_F(FitPunkte, APairClickedButNotSentChangesNeitherThePointsFittedNorTheTakeO
     EXPECT_NE(LetzteBox().find("aus dem T-p-rho-Editor sind Dampfdrücke p"), std::string::npos) << LetzteBox();
 }
 
+// A point of the T-p-rho editor left out after the fit: the take-over judges
+// the points as the editor holds them now, not as the window last gathered
+// them; Start fits them so.
+TEST_F(FitPunkte, PointsChangedInTheEditorAfterTheFitAreNotTakenOverAsFitted) {
+    TpRhoSenden(WasserPunkte(), 5);
+    ui::Press(F().cmdStart);
+    ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+    ui::Press(frmTpRhoEdit::Instance().cmdAus);
+    ASSERT_TRUE(Daten.Datenpunkt[1].Inaktiv);
+    EXPECT_EQ(Uebernehmen(), std::vector<std::string>{});
+    EXPECT_NE(LetzteBox().find("kein aktuelles Fitting-Ergebnis"), std::string::npos) << LetzteBox();
+    Fitte(16);
+    EXPECT_EQ(N(), 11);
+    EXPECT_EQ(Titel(), " Fitting y = f(T) (11 (aktive) Datensätze geladen aus T-p-Rho-Editor)");
+    EXPECT_EQ(Uebernehmen(), std::vector<std::string>{"cpIdGPoly"}) << LetzteBox();
+}
+
 // A fit of water's heat capacities from the T-p-rho editor, then each command
 // of the data menu cancelled or refused: the window still fits those points,
 // and the take-over writes them into the c(p) polynomial.
