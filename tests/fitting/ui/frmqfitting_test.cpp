@@ -43,6 +43,28 @@ protected:
         AktStoff.Tkrit = 500;
     }
     void TearDown() override { frmQFitting::UnloadDefault(); }
+    // Twelve vapour pressures of the T-p-rho editor scattered by up to 30 %.
+    static void StreuendeDampfdruecke() {
+        Daten.Datenpunkt.assign(1, Messpunkt{});
+        for (int i = 0; i < 12; ++i) {
+            Messpunkt m;
+            m.T = 250 + 10 * i;
+            m.p = static_cast<float>(std::pow(10.0, 6 - 1200 / (m.T - 43.15)) * (1 + 0.3 * std::sin(7.0 * i)));
+            Daten.Datenpunkt.push_back(m);
+        }
+        Daten.AnzahlDatensaetze = 12;
+    }
+    // Wagner fitted to 20 vapour pressures sent by the T-p-rho editor.
+    frmQFitting& GuterWagnerFit() {
+        TpRhoPunkte(test::WagnerPunkte(20));
+        AktStoff.pkrit = 4000;
+        AlsGesendet();
+        frmQFitting& f = Fenster();
+        f.SSTab1->tabBar()->tabBarClicked(1);
+        ui::Select(f.optFit[8]);
+        ui::Press(f.cmdStart);
+        return f;
+    }
     // The T-p-rho points recorded as the editor's hand-over of its pair records them.
     static void AlsGesendet() {
         Fit.FitQuelle = 1;
@@ -184,13 +206,7 @@ TEST_F(FitFensterUi, AFailedFitWarnsAndLeavesTheTakeOverOff) {
 TEST_F(FitFensterUi, ARefusedStartAfterAGoodFitOffersNoTakeOver) {
     test::Diagramm2DAufnahme zweiD(log);
     InstallierteKurvenFenster().Diagramm2D = &zweiD;
-    TpRhoPunkte(test::WagnerPunkte(20));
-    AktStoff.pkrit = 4000;
-    AlsGesendet();
-    frmQFitting& f = Fenster();
-    f.SSTab1->tabBar()->tabBarClicked(1);
-    ui::Select(f.optFit[8]);
-    ui::Press(f.cmdStart);
+    frmQFitting& f = GuterWagnerFit();
     ASSERT_TRUE(svc.msg.shown.empty());
     ASSERT_TRUE(f.cmdApply->isEnabled());
 
@@ -257,13 +273,8 @@ private:
 // that stops at the iteration limit. Behind either box the take-over is off;
 // behind the warning the table shows the values it speaks of.
 TEST_F(FitFensterUi, TheBoxesOfAStartStandOverWhatTheyAreAbout) {
-    TpRhoPunkte(test::WagnerPunkte(20));
-    AktStoff.pkrit = 4000;
-    AlsGesendet();
-    frmQFitting& f = Fenster();
-    f.SSTab1->tabBar()->tabBarClicked(1);
-    ui::Select(f.optFit[8]);
-    ui::Press(f.cmdStart);
+    frmQFitting& f = GuterWagnerFit();
+    ASSERT_TRUE(svc.msg.shown.empty());
     ASSERT_TRUE(f.cmdApply->isEnabled());
 
     BoxUeberFenster boxen(f);
@@ -279,14 +290,7 @@ TEST_F(FitFensterUi, TheBoxesOfAStartStandOverWhatTheyAreAbout) {
     const std::string gut = f.txtPar[0]->text().toStdString();
 
     // Antoine from its default start over strongly scattered pressures stops at the limit.
-    Daten.Datenpunkt.assign(1, Messpunkt{});
-    for (int i = 0; i < 12; ++i) {
-        Messpunkt m;
-        m.T = 250 + 10 * i;
-        m.p = static_cast<float>(std::pow(10.0, 6 - 1200 / (m.T - 43.15)) * (1 + 0.3 * std::sin(7.0 * i)));
-        Daten.Datenpunkt.push_back(m);
-    }
-    Daten.AnzahlDatensaetze = 12;
+    StreuendeDampfdruecke();
     ui::Select(f.optFit[4]);
     ui::Select(f.optLogFit[0]);
     boxen.staende.clear();
@@ -301,14 +305,7 @@ TEST_F(FitFensterUi, TheBoxesOfAStartStandOverWhatTheyAreAbout) {
 
 TEST_F(FitFensterUi, AStopAtTheIterationLimitWarnsAndLeavesTheTakeOverOff) {
     // Antoine from its default start over strongly scattered pressures runs into the limit.
-    Daten.Datenpunkt.assign(1, Messpunkt{});
-    for (int i = 0; i < 12; ++i) {
-        Messpunkt m;
-        m.T = 250 + 10 * i;
-        m.p = static_cast<float>(std::pow(10.0, 6 - 1200 / (m.T - 43.15)) * (1 + 0.3 * std::sin(7.0 * i)));
-        Daten.Datenpunkt.push_back(m);
-    }
-    Daten.AnzahlDatensaetze = 12;
+    StreuendeDampfdruecke();
     AlsGesendet();
     frmQFitting& f = Fenster();
     f.SSTab1->tabBar()->tabBarClicked(1);
