@@ -184,6 +184,9 @@ void LadeStoff(int i, bool& Fehler) {
     }
     platform::MainWindow().SetPanelText(2, AktStoff.StoffName);
     HauptfensterDienst().DatenAmpel();
+    // The choice window, hidden after OK, comes back showing this substance,
+    // whatever the highlight stood on before.
+    if (auto* fenster = StoffWahlFenster()) fenster->ZeigeAktuellenStoff(i);
 }
 
 }  // namespace qirv

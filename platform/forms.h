@@ -33,6 +33,9 @@ public:
     // Unloads the window as code does (its query-unload and unload handlers run).
     // False when one of them cancelled.
     virtual bool UnloadFromCode() = 0;
+    // Whether the window holds the user's data unsaved, which its unload by
+    // code would first ask about.
+    virtual bool HaeltUngesichertes() const { return false; }
 };
 
 // True while the window of that name is loaded. Never loads a window.

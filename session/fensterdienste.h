@@ -112,6 +112,10 @@ public:
     virtual void ZeigeDatenbank(const std::string& dateiName) = 0;
     // Another database is in use: the list shows the new substance list.
     virtual void NeueDatenbank() {}
+    // Entry i (1-based) was made current, by the window's OK or a project: the
+    // window highlights it and shows its CAS-RN, number and name, and its
+    // synonym button lists that substance.
+    virtual void ZeigeAktuellenStoff(int /*i*/) {}
 };
 
 // The window while it is loaded, else nullptr: it registers itself when it

@@ -304,9 +304,15 @@ void frmQStoffWahl::StoffListe_Click() {
     Bank.StoffWahlIndex = StoffListe->currentRow() + 1;
     const int i = Bank.StoffWahlIndex;
     if (i == 0) return;
-    // CAS-RN and structure of the highlighted entry from its record. A
-    // highlight is no choice: the current substance and the record read for
-    // it stay as they are until OK.
+    ZeigeEintrag(i);
+    // The database editor shows another substance afresh.
+    if (i <= Bank.AnzahlStoffe) platform::UnloadForm(fensternamen::frmQBankEdit);
+}
+
+void frmQStoffWahl::ZeigeEintrag(int i) {
+    // CAS-RN and structure of the entry from its record. A highlight is no
+    // choice: the current substance and the record read for it stay as they
+    // are until OK.
     if (Bank.DatenbankTyp == 6) {
         StoffSatzQ06 s;
         if (LeseSatz(i + 1, s)) {
@@ -324,9 +330,17 @@ void frmQStoffWahl::StoffListe_Click() {
     }
     if (i > Bank.AnzahlStoffe) return;
     ZeigeName(ListenAnzeigeName(i));
-    // The database editor shows another substance afresh.
-    platform::UnloadForm(fensternamen::frmQBankEdit);
     ZeigeNummer(std::to_string(Bank.StoffNrListe[static_cast<size_t>(i)]));
+}
+
+void frmQStoffWahl::ZeigeAktuellenStoff(int i) {
+    {
+        // No other substance: the database editor, which shows this one, stays.
+        const QSignalBlocker stumm(StoffListe);
+        StoffListe->setCurrentRow(i - 1);
+    }
+    Bank.StoffWahlIndex = i;
+    ZeigeEintrag(i);
 }
 
 void frmQStoffWahl::StoffListe_DblClick() { StoffOK_Click(); }
@@ -402,11 +416,6 @@ bool frmQStoffWahl::NameCombo_KeyPress(int key) {
     const int vorher = Bank.StoffWahlIndex;
     // Copy and paste go through.
     if (key == 3 || key == 22) return false;
-    // Esc leads to the list.
-    if (key == 27) {
-        StoffListe->setFocus();
-        return true;
-    }
     const std::string text = S(NameCombo->currentText());
     if (text.empty() || key != 13) return false;
     bool gefunden = false;
@@ -476,8 +485,8 @@ bool frmQStoffWahl::eventFilter(QObject* watched, QEvent* event) {
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         if (watched == NameCombo) {
             int code = 0;
+            // Esc goes on to the window's "Abbrechen <Esc>", which closes it.
             if (enter) code = 13;
-            else if (k->key() == Qt::Key_Escape) code = 27;
             else if (k->matches(QKeySequence::Copy)) code = 3;
             else if (k->matches(QKeySequence::Paste)) code = 22;
             if (code && NameCombo_KeyPress(code)) return true;

@@ -58,6 +58,7 @@ public:
     void ZeigeName(const std::string& text) override;
     void ZeigeDatenbank(const std::string& dateiName) override;
     void NeueDatenbank() override;
+    void ZeigeAktuellenStoff(int i) override;
 
     static constexpr int HilfeThema = 13030;
 
@@ -73,6 +74,8 @@ private:
     // False when no database is loaded (the message has been shown).
     bool FuelleFenster();
     void StoffListe_Click();
+    // CAS-RN, structure, name and number of entry i (1-based).
+    void ZeigeEintrag(int i);
     void StoffListe_DblClick();
     void StoffOK_Click();
     // The steps of OK that follow the state reset.

@@ -310,8 +310,10 @@ void frmQXYEdit::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
     FensterPos.PosXYEdit = Position();
 }
 
+bool frmQXYEdit::HaeltUngesichertes() const { return XYEdit.XYGeaendert && XYEdit.NXYPunkte >= 1; }
+
 bool frmQXYEdit::AenderungenErledigt() {
-    if (!XYEdit.XYGeaendert || XYEdit.NXYPunkte < 1) return true;
+    if (!HaeltUngesichertes()) return true;
     if (!Visible()) Show();
     bool abbruch = false;
     XYSaveFrage(abbruch);

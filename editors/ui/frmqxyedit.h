@@ -100,6 +100,8 @@ public:
 
     // The input line (R1) below the title bar.
     int ObereZeilen() const override;
+    // Changed points not saved yet.
+    bool HaeltUngesichertes() const override;
 
 protected:
     void Form_Load() override;

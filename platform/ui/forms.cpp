@@ -1065,7 +1065,40 @@ void Form::resizeEvent(QResizeEvent* event) {
     UeberstandRollen();
 }
 
-void Form::SetCancelButton(QAbstractButton* button) { cancel_ = button; }
+namespace {
+// A held Esc is one Esc: the key repeats of the window system go nowhere. They
+// would close the window that takes the focus once the first one closed, and
+// the next, or answer the question that the first press raised.
+class EscWiederholung : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Escape) return false;
+        if (e->type() == QEvent::KeyRelease) {
+            losgelassen_ = k->timestamp();
+            return false;
+        }
+        // X11 repeats a key as a release and a press of the same time; Qt
+        // marks them only where it read both at once (not so on a busy machine).
+        return k->isAutoRepeat() || (k->timestamp() != 0 && k->timestamp() == losgelassen_);
+    }
+
+private:
+    quint64 losgelassen_ = 0;
+};
+}  // namespace
+
+void Form::SetCancelButton(QAbstractButton* button) {
+    cancel_ = button;
+    // Once for the application, whatever window comes first.
+    static QPointer<QObject> wiederholung;
+    if (!wiederholung && qApp) {
+        wiederholung = new EscWiederholung(qApp);
+        qApp->installEventFilter(wiederholung);
+    }
+}
 void Form::SetDefaultButton(QAbstractButton* button) { default_ = button; }
 
 void Form::keyPressEvent(QKeyEvent* event) {

@@ -187,6 +187,7 @@ public:
 
     // Esc anywhere in the window presses the cancel button, Enter the default
     // button; Enter on a command button that has the focus presses that one.
+    // Esc held down presses once: no window takes its key repeats.
     void SetCancelButton(QAbstractButton* button);
     void SetDefaultButton(QAbstractButton* button);
 

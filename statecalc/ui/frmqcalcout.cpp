@@ -422,7 +422,12 @@ void frmQCalcOut::cmdCalc_OK_Click() {
         ui::Select(optResultPrint[0]);
     }
     Unload();
-    platform::UnloadForms({fensternamen::frmParinput, fensternamen::frmReferenz, fensternamen::frmKessel, fensternamen::frmIsoCalc, fensternamen::frmQXYEdit});
+    platform::UnloadForms({fensternamen::frmParinput, fensternamen::frmReferenz, fensternamen::frmKessel,
+                           fensternamen::frmIsoCalc});
+    // An X-Y editor with unsaved points stays as it is: its unload would ask
+    // about them, and the Esc that closed this window would end in that question.
+    const platform::LoadedForm* xy = platform::FindLoadedForm(fensternamen::frmQXYEdit);
+    if (!xy || !xy->HaeltUngesichertes()) platform::UnloadForm(fensternamen::frmQXYEdit);
 }
 
 void frmQCalcOut::cmdIsoCalc_Click() {

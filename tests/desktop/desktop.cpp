@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QGuiApplication>
@@ -319,11 +320,18 @@ xcb_keycode_t Tastencode(xcb_connection_t* c, uint32_t keysym) {
     return 0;
 }
 
-void Eingabe(uint8_t art, uint8_t detail, int16_t x = 0, int16_t y = 0) {
+// Returns the request's sequence number, which the events it gives carry.
+uint16_t Eingabe(uint8_t art, uint8_t detail, int16_t x = 0, int16_t y = 0) {
     xcb_connection_t* c = Verbindung();
-    if (!c) return;
-    xcb_test_fake_input(c, art, detail, XCB_CURRENT_TIME, art == XCB_MOTION_NOTIFY ? Wurzel(c) : XCB_NONE, x, y, 0);
+    if (!c) return 0;
+    // A key pressed a millisecond later at the earliest: a press at the time of
+    // the release before it is how X11 repeats a held key, and the program
+    // takes it so.
+    const uint32_t spaeter = art == XCB_KEY_PRESS ? 1 : XCB_CURRENT_TIME;
+    const xcb_void_cookie_t k = xcb_test_fake_input(c, art, detail, spaeter,
+                                                    art == XCB_MOTION_NOTIFY ? Wurzel(c) : XCB_NONE, x, y, 0);
     xcb_flush(c);
+    return static_cast<uint16_t>(k.sequence);
 }
 
 // Whether Qt has taken in where the X server has the keyboard focus. A click
@@ -418,6 +426,63 @@ void Taste(uint32_t keysym) {
 void Tippe(const std::string& text) {
     for (char z : text) Taste(static_cast<unsigned char>(z) == '.' ? 0x2e : static_cast<unsigned char>(z));
 }
+
+namespace {
+
+// Counts the presses of one key that the X server sends, the first and its
+// repeats, as they reach the program (before any filter of the program's own),
+// and sees the release that the request numbered `loslassen` gave.
+class Tastenzaehler : public QAbstractNativeEventFilter {
+public:
+    explicit Tastenzaehler(xcb_keycode_t code) : code_(code) { qApp->installNativeEventFilter(this); }
+    ~Tastenzaehler() override { qApp->removeNativeEventFilter(this); }
+    int Gedrueckt() const { return gedrueckt_; }
+    bool Losgelassen() const { return losgelassen_; }
+    void ErwarteLoslassen(uint16_t anfrage) { loslassen_ = anfrage; }
+    bool nativeEventFilter(const QByteArray& typ, void* nachricht, qintptr*) override {
+        if (typ != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_key_press_event_t*>(nachricht);
+        const int art = e->response_type & 0x7f;
+        if (art == XCB_KEY_PRESS && e->detail == code_) ++gedrueckt_;
+        if (art == XCB_KEY_RELEASE && e->detail == code_ && loslassen_ && e->sequence == *loslassen_)
+            losgelassen_ = true;
+        return false;
+    }
+
+private:
+    xcb_keycode_t code_;
+    int gedrueckt_ = 0;
+    std::optional<uint16_t> loslassen_;
+    bool losgelassen_ = false;
+};
+
+const Tastenzaehler* gehalten = nullptr;
+
+}  // namespace
+
+int TasteGehalten(uint32_t keysym, int wiederholungen, int ms) {
+    xcb_connection_t* c = Verbindung();
+    const xcb_keycode_t code = c ? Tastencode(c, keysym) : 0;
+    if (!code) {
+        ADD_FAILURE() << "no key for keysym " << keysym;
+        return 0;
+    }
+    WarteAufFokus();
+    Tastenzaehler zaehler(code);
+    gehalten = &zaehler;
+    Eingabe(XCB_KEY_PRESS, code);
+    // Too few within `ms`: the caller says so with the number that came.
+    static_cast<void>(
+        QTest::qWaitFor([&zaehler, wiederholungen] { return zaehler.Gedrueckt() > wiederholungen; }, ms));
+    zaehler.ErwarteLoslassen(Eingabe(XCB_KEY_RELEASE, code));
+    // The release, after every repeat, taken in, and what it set going done.
+    static_cast<void>(QTest::qWaitFor([&zaehler] { return zaehler.Losgelassen(); }, ms));
+    Abgeglichen();
+    gehalten = nullptr;
+    return std::max(0, zaehler.Gedrueckt() - 1);
+}
+
+int WiederholtBisher() { return gehalten ? std::max(0, gehalten->Gedrueckt() - 1) : 0; }
 
 namespace {
 

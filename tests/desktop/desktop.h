@@ -96,6 +96,14 @@ inline constexpr uint32_t Eingabetaste = 0xff0d;  // Return
 inline constexpr uint32_t EscTaste = 0xff1b;      // Escape
 void Taste(uint32_t keysym);
 void Tippe(const std::string& text);  // digits, lower-case letters, '.', ' '
+// Holds the key down, as a user keeps it pressed, until the X server has
+// repeated it `wiederholungen` times to the program (or `ms` passed), then
+// lets it go and waits until the program has taken in the release and done
+// what it set going. Returns how often the key was repeated.
+int TasteGehalten(uint32_t keysym, int wiederholungen, int ms = 5000);
+// While TasteGehalten holds a key (a dialog it opened waits in a handler):
+// how often the X server has repeated it so far.
+int WiederholtBisher();
 // Moves the pointer to `global`, presses once the X server has it over `w`'s
 // window (a failure names the window there instead), and waits until the X
 // server delivered the release to that window. The window manager passes a

@@ -4,7 +4,10 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "core/state.h"
 #include "data/baq.h"
@@ -158,15 +161,77 @@ TEST_F(StoffWahlTest, EthanolEnterEnterMakesEthanolCurrentAndAppliesTheModels) {
     EXPECT_TRUE(Diagramm.StoffGewechselt);
     EXPECT_TRUE(svc.msg.shown.empty());
 
-    // Shown again, it is as it was; loaded again, it highlights the current substance.
-    w.Show();
-    EXPECT_EQ(w.NameCombo->currentText(), "ethanol");
+    // Loaded again, it highlights the current substance.
     frmQStoffWahl::UnloadDefault();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto& neu = Fenster();
     EXPECT_EQ(neu.StoffListe->currentRow(), 23);
     EXPECT_EQ(neu.NameCombo->currentText(), "Ethanol");
     EXPECT_EQ(neu.Text1->text(), "24");
+}
+
+// Hidden by "Weiter", the window comes back showing the substance current
+// now, however it became current: by a project loaded meanwhile, or typed and
+// confirmed in the window without the highlight moving. Its list line, CAS-RN,
+// number, name and synonym list are that substance's, not those of the entry
+// highlighted before; the database editor, which shows that substance, stays.
+TEST_F(StoffWahlTest, ShownAgainItShowsTheSubstanceCurrentNow) {
+    Lade(7, "QIRV.Q07");
+    InstalliereDatenFenster();
+    auto& w = Fenster();
+    ui::Press(w.StoffOK);
+    ASSERT_EQ(AktStoff.StoffName, "Wasser");
+    const auto getippt = [&w](const char* name) {
+        return [&w, name] {
+            w.Show();
+            w.NameCombo->clearEditText();
+            Tippe(w.NameCombo, QString::fromLatin1(name));
+            Enter(w.NameCombo);
+            Enter(w.NameCombo);
+        };
+    };
+    struct Fall {
+        const char* weg;
+        std::function<void()> machen;
+        const char* stoff;
+        int zeile;
+        const char* cas;
+        const char* nummer;
+        const char* synonyme;  // the synonym list's first lines
+    };
+    const Fall faelle[] = {
+        {"a project of chlorine loaded",
+         [] {
+             ProjektInhalt p = LeseProjektDatei(std::string(QIRV_SAMPLES_DIR) + "/Beispiel.QC6");
+             p.CAS = "7782-50-5";
+             const std::string datei = Prog.ProgrammVerzeichnis + "/chlor.QC6";
+             SchreibeProjektDatei(datei, p);
+             std::string baq;
+             bool geladen = false;
+             LadeProjekt(datei, baq, geladen);
+             ASSERT_TRUE(geladen);
+         },
+         "Chlor", 28, "CAS-RN:   7782-50-5   ", "29", "CHLOR\n"},
+        {"ethane typed and confirmed", getippt("ethan"), "Ethan", 10, "CAS-RN:   74-84-0     ", "11", "ETHAN\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.weg);
+        f.machen();
+        ASSERT_EQ(AktStoff.StoffName, f.stoff);
+        ASSERT_FALSE(w.Visible());
+        BankEditAttrappe::Instance();
+        w.Show();
+        EXPECT_EQ(w.StoffListe->currentRow(), f.zeile);
+        EXPECT_EQ(w.tex4->text().toStdString(), f.cas);
+        EXPECT_EQ(w.Text1->text().toStdString(), f.nummer);
+        EXPECT_EQ(w.NameCombo->currentText().toStdString(), f.stoff);
+        EXPECT_TRUE(platform::IsFormLoaded("frmQBankEdit"));
+        ui::Press(w.cmdSynonyme);
+        ASSERT_TRUE(platform::IsFormLoaded("frmQTextEdit"));
+        const std::string liste = frmQTextEdit::Instance().txtEditText->toPlainText().toStdString();
+        EXPECT_EQ(liste.substr(0, std::strlen(f.synonyme)), f.synonyme);
+        platform::UnloadForms({"frmQTextEdit", "frmQBankEdit"});
+    }
 }
 
 TEST_F(StoffWahlTest, TheModelWindowIsLoadedAfreshEachTime) {
@@ -370,15 +435,20 @@ TEST_F(StoffWahlTest, ButtonsSynonymsHelpAndEsc) {
     ui::SetListIndex(w.StoffListe, 2);
     EXPECT_FALSE(platform::IsFormLoaded("frmQBankEdit"));
 
-    // Esc in the name field goes to the list; Esc elsewhere closes the window.
-    w.NameCombo->setFocus();
-    QTest::keyClick(w.NameCombo, Qt::Key_Escape);
-    EXPECT_TRUE(frmQStoffWahl::Loaded());
-    w.Move(3000, 1500);
-    QTest::keyClick(w.StoffListe, Qt::Key_Escape);
-    EXPECT_FALSE(frmQStoffWahl::Loaded());
-    EXPECT_EQ(FensterPos.PosStoffWahl.Left, 3000);
-    EXPECT_EQ(FensterPos.PosStoffWahl.Top, 1500);
+    // Esc closes the window at once, as its button "Abbrechen <Esc>" says,
+    // from the name field too; it keeps its place.
+    for (const char* feld : {"NameCombo", "StoffListe"}) {
+        SCOPED_TRACE(feld);
+        auto& f = Fenster();
+        f.Move(3000, 1500);
+        QWidget* k = f.findChild<QWidget*>(QString::fromLatin1(feld));
+        k->setFocus();
+        QTest::keyClick(k, Qt::Key_Escape);
+        EXPECT_FALSE(frmQStoffWahl::Loaded());
+        EXPECT_EQ(FensterPos.PosStoffWahl.Left, 3000);
+        EXPECT_EQ(FensterPos.PosStoffWahl.Top, 1500);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(StoffWahlTest, TheLayoutFollowsTheWindowSize) {

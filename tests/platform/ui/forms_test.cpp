@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -546,6 +547,24 @@ TEST_F(FormsTest, EnterAndEscPressTheDefaultAndTheCancelButton) {
     option->setFocus();
     QTest::keyClick(option, Qt::Key_Return);
     EXPECT_TRUE(gedrueckt.empty());
+    // Esc held down is one Esc: the presses its key repeat gives take nothing,
+    // also where Qt did not mark them (X11 gives such a press the time of the
+    // release before it); a press of its own presses again.
+    feld->setFocus();
+    QKeyEvent wiederholt(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(feld, &wiederholt);
+    EXPECT_TRUE(gedrueckt.empty());
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    los.setTimestamp(5000);
+    QApplication::sendEvent(feld, &los);
+    QKeyEvent zugleich(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    zugleich.setTimestamp(5000);
+    QApplication::sendEvent(feld, &zugleich);
+    EXPECT_TRUE(gedrueckt.empty());
+    QKeyEvent neu(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    neu.setTimestamp(5090);
+    QApplication::sendEvent(feld, &neu);
+    EXPECT_EQ(gedrueckt, std::vector<std::string>{"Abbrechen"});
 }
 
 TEST_F(FormsTest, TwipsConvertAtFifteenPerPixel) {

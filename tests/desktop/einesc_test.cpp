@@ -1,0 +1,258 @@
+// One Esc closes one window: the one that has the focus, once; neither the
+// window that takes the focus after it nor a question of another window sees
+// that Esc, also where the key is held down until the X server repeats it.
+// Keys through the X server, as a user gives them.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calcsetup/ui/frmparinput.h"
+#include "core/state.h"
+#include "data/ui/frmqstoffwahl.h"
+#include "data/ui/frmqtextedit.h"
+#include "desktop.h"
+#include "editors/ui/frmqxyedit.h"
+#include "editors/xyedit.h"
+#include "fitting/ui/frmqfitting.h"
+#include "hauptfenster.h"
+#include "platform/forms.h"
+#include "platform/ui/qtservices.h"
+#include "session/programm.h"
+#include "statecalc/ui/frmqcalcout.h"
+
+namespace qirv {
+namespace {
+
+constexpr uint32_t F4Taste = 0xffc1;
+
+bool Klick(const QWidget* w) { return desktop::KlickAuf(w, w->mapToGlobal(w->rect().center())); }
+
+// The sample project with the synonym file beside the program.
+class EinEsc : public desktop::MitAktivemHauptfenster {
+protected:
+    void SetUp() override {
+        MitAktivemHauptfenster::SetUp();
+        std::filesystem::copy_file(std::filesystem::path(QIRV_PROGRAM_DIR) / "SYNOM7.TXT",
+                                   std::filesystem::path(Prog.ProgrammVerzeichnis) / "SYNOM7.TXT");
+    }
+    void TearDown() override {
+        XYEdit.XYGeaendert = false;
+        platform::UnloadForms({"frmQTextEdit", "frmQFitting"});
+        MitAktivemHauptfenster::TearDown();
+    }
+
+    // "Stoffwahl" clicked in the menu bar: the substance choice, framed and active.
+    frmQStoffWahl* Stoffwahl() {
+        if (!desktop::KlickAuf(&W(), desktop::LeistenMitte(W(), W().Menu("mnuStoffwahl"))) ||
+            !QTest::qWaitFor([] { return frmQStoffWahl::Loaded() && frmQStoffWahl::Instance().isVisible(); }, 5000))
+            return nullptr;
+        auto& wahl = frmQStoffWahl::Instance();
+        return desktop::WarteAufRahmen(&wahl) && desktop::WarteBisAktiv(&wahl) ? &wahl : nullptr;
+    }
+
+    // The X-Y editor with one point typed in its input line, not saved.
+    static frmQXYEdit& XYMitPunkt() {
+        auto& xy = frmQXYEdit::Instance();
+        xy.Show();
+        ui::SetText(xy.y[0], QStringLiteral("1"));
+        ui::SetText(xy.y[1], QStringLiteral("2"));
+        ui::Press(xy.OKinput);
+        return xy;
+    }
+
+    // Berechnung, "T, rho => p": T and rho typed, Enter after each; the last
+    // Enter calculates. Returns once the result window has the focus.
+    void Rechne() {
+        Daten.Datenpunkt.at(0) = Messpunkt{};
+        Berechnung("mnuCalc(0)");
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return frmParinput::Loaded() && frmParinput::Instance().isActiveWindow(); }, 5000));
+        auto& eingabe = frmParinput::Instance();
+        ASSERT_TRUE(desktop::WarteAufRahmen(&eingabe));
+        for (auto [feld, wert] : {std::pair{0, "400"}, {2, "0.5455612"}}) {
+            QLineEdit* f = eingabe.par[static_cast<size_t>(feld)];
+            ASSERT_TRUE(QTest::qWaitFor(
+                [f] { return QApplication::focusWidget() == f && f->selectedText() == f->text(); }, 5000))
+                << "focus on " << desktop::Beschreibe(QApplication::focusWidget());
+            desktop::Tippe(wert);
+            ASSERT_TRUE(QTest::qWaitFor([f, wert = wert] { return f->text() == QString::fromLatin1(wert); }, 5000));
+            desktop::Taste(desktop::Eingabetaste);
+        }
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                return frmQCalcOut::Loaded() && frmQCalcOut::Instance().isAncestorOf(QApplication::focusWidget());
+            },
+            5000))
+            << "the result window did not take the focus; it is on "
+            << desktop::Beschreibe(QApplication::focusWidget());
+    }
+
+    // One Esc, or Esc held down until the X server repeated it three times.
+    static void Esc(bool gehalten) {
+        if (!gehalten) {
+            desktop::Taste(desktop::EscTaste);
+            return;
+        }
+        const int wiederholt = desktop::TasteGehalten(desktop::EscTaste, 3);
+        ASSERT_GE(wiederholt, 3) << "the X server repeated Esc " << wiederholt << " times while it was held";
+    }
+};
+
+// The substance choice over the fitting window. Its first Esc closes it, as
+// its button "Abbrechen <Esc>" says, also from the name field that has the
+// focus as it opens and with the key held down; an Esc that closes its synonym
+// list or its drop-down list closes only that. The fitting window behind it
+// stays every time.
+TEST_F(EinEsc, TheSubstanceChoiceClosesAtItsFirstEscAndTheWindowBehindStays) {
+    struct Fall {
+        const char* weg;
+        std::function<void(frmQStoffWahl&)> vorher;  // Esc and what it closes first, the choice still open
+        bool gehalten;
+    };
+    const Fall faelle[] = {
+        {"its name field focused, as it opens", [](frmQStoffWahl&) {}, false},
+        {"Esc held down in its name field", [](frmQStoffWahl&) {}, true},
+        {"its synonym list closed by Esc before",
+         [](frmQStoffWahl& wahl) {
+             ASSERT_TRUE(Klick(wahl.cmdSynonyme));
+             ASSERT_TRUE(QTest::qWaitFor([] { return frmQTextEdit::Loaded(); }, 5000));
+             ASSERT_TRUE(desktop::WarteBisAktiv(&frmQTextEdit::Instance()));
+             desktop::Taste(desktop::EscTaste);
+             ASSERT_TRUE(QTest::qWaitFor([] { return !frmQTextEdit::Loaded(); }, 5000)) << "the list stayed";
+             ASSERT_TRUE(desktop::WarteBisAktiv(&wahl));
+         },
+         false},
+        {"its drop-down list closed by Esc before",
+         [](frmQStoffWahl& wahl) {
+             // A name typed and entered: the list holds it.
+             QLineEdit* feld = wahl.NameCombo->lineEdit();
+             ASSERT_TRUE(QTest::qWaitFor([feld] { return feld->selectedText() == feld->text(); }, 5000));
+             desktop::Tippe("ethan");
+             desktop::Taste(desktop::Eingabetaste);
+             ASSERT_TRUE(QTest::qWaitFor([&wahl] { return wahl.NameCombo->count() == 1; }, 5000));
+             desktop::Taste(F4Taste);
+             QAbstractItemView* liste = wahl.NameCombo->view();
+             ASSERT_TRUE(QTest::qWaitFor([liste] { return liste->isVisible(); }, 5000)) << "F4 opened no list";
+             desktop::Taste(desktop::EscTaste);
+             ASSERT_TRUE(QTest::qWaitFor([liste] { return !liste->isVisible(); }, 5000)) << "the list stayed open";
+         },
+         false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.weg);
+        frmQFitting::Instance().Show();
+        frmQStoffWahl* wahl = Stoffwahl();
+        ASSERT_NE(wahl, nullptr) << "the substance choice did not open";
+        ASSERT_NO_FATAL_FAILURE(f.vorher(*wahl));
+        ASSERT_TRUE(desktop::Abgeglichen());
+        ASSERT_TRUE(frmQStoffWahl::Loaded() && wahl->isVisible()) << "closed before its own Esc";
+        ASSERT_NO_FATAL_FAILURE(Esc(f.gehalten));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !frmQStoffWahl::Loaded(); }, 5000))
+            << "Esc left the substance choice open; the focus is on "
+            << desktop::Beschreibe(QApplication::focusWidget());
+        ASSERT_TRUE(desktop::Abgeglichen());
+        EXPECT_TRUE(frmQFitting::Loaded() && frmQFitting::Instance().Visible()) << "the fitting window went too";
+        platform::UnloadForm("frmQStoffWahl");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The X-Y editor holds a point not saved; a window over it takes one Esc: the
+// result window of a calculation just typed (its "Schließen" closes the input
+// dialog with it), the input dialog (where the Esc comes before the result
+// window took the focus: "Berechnung beenden <Esc>" closes both) or the
+// fitting window. That window closes; the editor stays with its point, and no
+// save question comes. With its points saved, the result window takes the
+// editor with it, as it always did.
+TEST_F(EinEsc, OneEscClosesTheWindowWithTheFocusAndLeavesTheXYEditorWithItsPoints) {
+    struct Fall {
+        const char* weg;
+        std::function<void()> oeffnen;  // the window that takes the Esc, active
+        std::vector<const char*> zu;  // what the Esc closes
+        bool gespeichert = false;     // the editor's points saved before
+    };
+    const auto ergebnis = [this] { Rechne(); };
+    const auto eingabe = [this] {
+        ASSERT_NO_FATAL_FAILURE(Rechne());
+        ASSERT_TRUE(desktop::Aktiviere(&frmParinput::Instance()));
+    };
+    const auto fitting = [] {
+        auto& f = frmQFitting::Instance();
+        f.Show();
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return f.isAncestorOf(QApplication::focusWidget()); }, 5000));
+    };
+    const std::vector<const char*> rechnung = {"frmQCalcOut", "frmParinput"};
+    const Fall faelle[] = {
+        {"the result window", ergebnis, rechnung},
+        {"the input dialog", eingabe, rechnung},
+        {"the fitting window", fitting, {"frmQFitting"}},
+        {"the result window, the points saved", ergebnis, {"frmQCalcOut", "frmParinput", "frmQXYEdit"}, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.weg);
+        frmQXYEdit& xy = XYMitPunkt();
+        XYEdit.XYGeaendert = !f.gespeichert;
+        ASSERT_NO_FATAL_FAILURE(f.oeffnen());
+        svc.msg.shown.clear();
+        desktop::Taste(desktop::EscTaste);
+        for (const char* name : f.zu)
+            EXPECT_TRUE(QTest::qWaitFor([name] { return !platform::IsFormLoaded(name); }, 5000)) << name << " stayed";
+        ASSERT_TRUE(desktop::Abgeglichen());
+        for (const auto& m : svc.msg.shown) ADD_FAILURE() << "asked \"" << m.text << "\"";
+        if (!f.gespeichert) {
+            EXPECT_TRUE(frmQXYEdit::Loaded() && xy.Visible()) << "the X-Y editor went";
+            EXPECT_EQ(XYEdit.NXYPunkte, 1);
+            EXPECT_EQ(xy.Grid->ZellenText(0, XYSpalteX), "1");
+        }
+        XYEdit.XYGeaendert = false;
+        platform::UnloadForms({"frmQCalcOut", "frmParinput", "frmQFitting", "frmQXYEdit"});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Esc held down at the X-Y editor with a point not saved, Qt's message boxes
+// in use: its question comes once and waits for its answer; the key's repeats
+// neither answer it nor ask again.
+TEST_F(EinEsc, EscHeldDownAtTheXYEditorAsksOnceAndTheQuestionWaitsForItsAnswer) {
+    // Qt's message boxes while the test runs, the scripted ones again after it.
+    struct QtMeldungen {
+        platform::QtMessages boxen;
+        platform::MessageService* vorher = platform::Svc().msg;
+        QtMeldungen() { platform::Svc().msg = &boxen; }
+        ~QtMeldungen() { platform::Svc().msg = vorher; }
+    } meldungen;
+    frmQXYEdit& xy = XYMitPunkt();
+    ASSERT_TRUE(QTest::qWaitFor([&xy] { return xy.isAncestorOf(QApplication::focusWidget()); }, 5000));
+    int wiederholt = 0;
+    const int fragen = desktop::MitModalenDialogen(
+        [&wiederholt] { wiederholt = desktop::TasteGehalten(desktop::EscTaste, 3); },
+        {[](QWidget& frage) {
+            ASSERT_TRUE(QTest::qWaitFor([] { return desktop::WiederholtBisher() >= 3; }, 5000))
+                << "the X server repeated Esc " << desktop::WiederholtBisher() << " times while it was held";
+            EXPECT_TRUE(frage.isVisible()) << "the key's repeats answered the question";
+            auto* box = qobject_cast<QMessageBox*>(&frage);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text().toStdString(), "Die Daten wurden noch nicht gespeichert.\n\nJetzt speichern?");
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QStringLiteral("Abbrechen")) b->click();
+        }});
+    EXPECT_EQ(fragen, 1);
+    EXPECT_GE(wiederholt, 3);
+    EXPECT_TRUE(frmQXYEdit::Loaded() && xy.Visible()) << "\"Abbrechen\" keeps the editor";
+    EXPECT_EQ(XYEdit.NXYPunkte, 1);
+}
+
+}  // namespace
+}  // namespace qirv
