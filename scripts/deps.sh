@@ -7,10 +7,11 @@ set -euo pipefail
 # program must not depend on (it draws columns with DejaVu Sans Mono); xvfb,
 # openbox and the xcb libraries run the desktop tests on an X server of their
 # own with a window manager (tests/desktop); clang and its sanitizer runtimes
-# (libclang-rt-dev) build the sanitizer suite and the fuzz targets.
+# (libclang-rt-dev) build the sanitizer suite and the fuzz targets; librapidcheck-dev
+# generates the random sequences of the fitting window's model-based test.
 pkgs=(cmake ninja-build g++ clang libclang-rt-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n libgtest-dev
       libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-noto-mono poppler-utils desktop-file-utils
-      xvfb openbox libxcb1-dev libxcb-xtest0-dev)
+      xvfb openbox libxcb1-dev libxcb-xtest0-dev librapidcheck-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
