@@ -351,16 +351,18 @@ public:
         const std::string datei = "gespeichert" + std::to_string(++dateien) + endung;
         svc.fileDialog.answers.push_back({false, (ordner.path() / datei).string(), 1});
     }
-    // Types `text` over cell (r, c) of a data grid and ends the edit with Enter.
+    // Types `text` over cell (r, c) of a data grid (the first key starts the
+    // edit in place) and ends the edit with Enter.
     static void Tippe(ui::DatenGrid* g, int r, int c, const std::string& text) {
+        const QString t = QString::fromStdString(text);
         g->setFocus();
         g->WaehleZelle(r, c);
-        QTest::keyClick(g, Qt::Key_F2);
+        QTest::keyClicks(g, t.left(1));
         QLineEdit* e = g->OffenerEditor();
         RC_ASSERT(e != nullptr);
-        e->selectAll();
-        QTest::keyClicks(e, QString::fromStdString(text));
+        QTest::keyClicks(e, t.mid(1));
         QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();
     }
     static void KlickeZelle(ui::DatenGrid* g, int r, int c) {
         g->scrollToItem(g->item(r, c));
@@ -515,7 +517,11 @@ void PruefeZustand(const Modell& s1, Programm& p, size_t boxenAb, bool frisch) {
         const std::array<double, 6> y = {0, m.p, m.rhoV, m.rhoL, m.dhLV, m.cp};
         bool gleich = std::fabs(m.T - z.T) <= 1e-6 * std::fabs(z.T) && m.Inaktiv == z.inaktiv;
         for (size_t k = 1; k <= 5; ++k) gleich = gleich && std::fabs(y[k] - z.y[k]) <= 1e-6 * std::fabs(z.y[k]);
-        PRUEFE(gleich, "experimental point " << i + 1 << " is not the one the editor was given");
+        PRUEFE(gleich, "experimental point " << i + 1 << " holds T " << m.T << ", y " << m.p << " " << m.rhoV << " "
+                                             << m.rhoL << " " << m.dhLV << " " << m.cp << (m.Inaktiv ? " inactive" : "")
+                                             << "; the model T " << z.T << ", y " << z.y[1] << " " << z.y[2] << " "
+                                             << z.y[3] << " " << z.y[4] << " " << z.y[5]
+                                             << (z.inaktiv ? " inactive" : ""));
     }
     PRUEFE(frmTpRhoEdit::Loaded() == s1.tpOffen, "the T-p-rho editor is " << (frmTpRhoEdit::Loaded() ? "" : "not ")
                                                                               << "loaded");
