@@ -568,8 +568,8 @@ struct UserSchritt : Schritt {
             const std::vector<std::string> b = GeaenderteBloecke(p.stoffVorher, AktStoff);
             PRUEFE(b.empty(), "the substance's blocks " << Liste(b) << " changed");
         }
-        PruefeZustand(s1, p, boxenAb, frisch);
         static_cast<const Self*>(this)->Danach(s0, s1, p, boxenAb);
+        PruefeZustand(s1, p, boxenAb, frisch);
     }
     void Danach(const Modell&, const Modell&, Sut&, size_t) const {}
     static constexpr bool IstUebernahme = false;
@@ -595,11 +595,16 @@ struct XYOeffnen : UserSchritt<XYOeffnen> {
 struct XYEinfuegen : UserSchritt<XYEinfuegen> {
     int satz;
     explicit XYEinfuegen(const Modell& m) : satz(*rc::gen::inRange(0, 2)) { checkPreconditions(m); }
+    explicit XYEinfuegen(int s) : satz(s) {}
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.xySichtbar); }
+    // Only the cells covered are read: a row's inactive mark stays.
     void apply(Modell& m) const override {
+        const std::vector<FitPunkt> alt = m.xy;
         m.xy.clear();
-        for (const auto& [x, y] : XYSaetze()[static_cast<size_t>(satz)].zeilen)
-            m.xy.push_back({static_cast<float>(Lies(x)), static_cast<float>(Lies(y)), true});
+        for (const auto& [x, y] : XYSaetze()[static_cast<size_t>(satz)].zeilen) {
+            const size_t i = m.xy.size();
+            m.xy.push_back({static_cast<float>(Lies(x)), static_cast<float>(Lies(y)), i >= alt.size() || alt[i].aktiv});
+        }
         m.xyGeaendert = true;
     }
     bool Tue(const Modell&, Sut& p) const {
@@ -656,6 +661,7 @@ struct XYAus : UserSchritt<XYAus> {
 // "Daten zum Fitting senden" or the picture beside it.
 struct XYSenden : UserSchritt<XYSenden> {
     bool bild;
+    explicit XYSenden(bool b) : bild(b) {}
     explicit XYSenden(const Modell& m) : bild(*rc::gen::arbitrary<bool>()) {
         checkPreconditions(m);
     }
@@ -755,6 +761,7 @@ constexpr const char* PaarName[6] = {"", "p", "rho(V)", "rho(L)", "delta(LV)h", 
 struct TpPaar : UserSchritt<TpPaar> {
     int k;
     explicit TpPaar(const Modell& m) : k(*rc::gen::inRange(1, 6)) { checkPreconditions(m); }
+    explicit TpPaar(int paar) : k(paar) {}
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.tpOffen && m.tp.size() >= 3); }
     void apply(Modell& m) const override {
         m.tpPaar = k;
@@ -832,6 +839,7 @@ struct TpEntfernen : UserSchritt<TpEntfernen> {
 struct TpSenden : UserSchritt<TpSenden> {
     bool pfeil;
     explicit TpSenden(const Modell& m) : pfeil(*rc::gen::arbitrary<bool>()) { checkPreconditions(m); }
+    explicit TpSenden(bool p) : pfeil(p) {}
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.tpOffen && !m.tp.empty()); }
     void apply(Modell& m) const override {
         m.quelle = Quelle::TpRho;
@@ -885,6 +893,7 @@ struct TpSchliessen : UserSchritt<TpSchliessen> {
 struct Seite : UserSchritt<Seite> {
     int seite;
     explicit Seite(const Modell& m) : seite(*rc::gen::inRange(0, 5)) { checkPreconditions(m); }
+    explicit Seite(int s) : seite(s) {}
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen); }
     void apply(Modell& m) const override { ModellMarkiert(m, ErstesModell[seite]); }
     bool Tue(const Modell&, Sut&) const {
@@ -898,6 +907,7 @@ struct Seite : UserSchritt<Seite> {
 // A model option on the page shown clicked.
 struct ModellKlick : UserSchritt<ModellKlick> {
     int slot;
+    explicit ModellKlick(int s) : slot(s) {}
     explicit ModellKlick(const Modell& m) {
         RC_PRE(m.fitOffen);
         slot = *rc::gen::elementOf(KlickbareModelle[static_cast<size_t>(m.seite)]);
@@ -919,6 +929,7 @@ constexpr const char* PhasenName[3] = {"Idealgas", "flüssig", "fest"};
 struct Phase : UserSchritt<Phase> {
     int phase;
     explicit Phase(const Modell& m) : phase(*rc::gen::inRange(0, 3)) { checkPreconditions(m); }
+    explicit Phase(int ph) : phase(ph) {}
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen && m.seite == 4); }
     void apply(Modell& m) const override {
         if (m.phase != phase) ErgebnisWeg(m);
@@ -937,6 +948,7 @@ struct Phase : UserSchritt<Phase> {
 
 // Start.
 struct Start : UserSchritt<Start> {
+    Start() = default;
     explicit Start(const Modell& m) { checkPreconditions(m); }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen); }
     // What Start should do: -1 refuse for want of points, -2 for want of a
@@ -1028,6 +1040,7 @@ struct Start : UserSchritt<Start> {
 // "Parameter übernehmen", when it is enabled.
 struct Uebernehmen : UserSchritt<Uebernehmen> {
     static constexpr bool IstUebernahme = true;
+    Uebernehmen() = default;
     explicit Uebernehmen(const Modell& m) { checkPreconditions(m); }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen); }
     void apply(Modell&) const override {}
@@ -1165,6 +1178,7 @@ struct Fenster : UserSchritt<Fenster> {
 
 // The menu bar's "&Fitting": the window on "Allgemein" with "Polynom".
 struct MenueFitting : UserSchritt<MenueFitting> {
+    MenueFitting() = default;
     explicit MenueFitting(const Modell& m) { checkPreconditions(m); }
     void checkPreconditions(const Modell& m) const override { RC_PRE(!(m.fitOffen && m.seite == 0 && m.modell == 0 && m.ergebnis)); }
     void apply(Modell& m) const override {
@@ -1209,6 +1223,7 @@ struct MenueFittingTool : UserSchritt<MenueFittingTool> {
 struct Stoffwahl : UserSchritt<Stoffwahl> {
     int ziel;
     bool loeschen;
+    Stoffwahl(int z, bool l) : ziel(z), loeschen(l) {}
     explicit Stoffwahl(const Modell& m) : ziel(*rc::gen::inRange(0, 3)), loeschen(*rc::gen::arbitrary<bool>()) {
         checkPreconditions(m);
     }
@@ -1320,6 +1335,9 @@ auto Schritte() {
         ProjektLaden>();
 }
 
+// A sequence has 1 ... 31 steps, whatever the run's size.
+constexpr int FolgenLaenge = 30;
+
 int Umgebung(const char* name, int vorgabe) {
     const char* v = std::getenv(name);
     return v && *v ? std::atoi(v) : vorgabe;
@@ -1336,13 +1354,12 @@ TEST(FitModell, EveryWayIntoTheFittingWindowKeepsTheRecordAndTheTakeOverTrue) {
         rc::detail::TestParams params;
         params.seed = static_cast<uint64_t>(saat) * 7919u;
         params.maxSuccess = folgen;
-        params.maxSize = 30;
         rc::detail::TestMetadata meta;
         meta.id = meta.description = "FitModell seed " + std::to_string(params.seed);
         const auto ergebnis = rc::detail::checkTestable(
             [] {
                 Sut sut;
-                const auto schritte = *rc::state::gen::commands(Modell{}, Schritte());
+                const auto schritte = *rc::gen::resize(FolgenLaenge, rc::state::gen::commands(Modell{}, Schritte()));
                 rc::state::runAll(schritte, Modell{}, sut);
             },
             meta, params);
@@ -1355,6 +1372,45 @@ TEST(FitModell, EveryWayIntoTheFittingWindowKeepsTheRecordAndTheTakeOverTrue) {
     }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
     std::cout << "FitModell: " << gelaufen << " sequences, " << gSchritte << " steps in " << s << " s\n";
+}
+
+// Sequences that a random run meets seldom, kept as they are: points sent
+// for chlorine taken over into ethane's DIPPR c(p), and the ideal gas's fit
+// taken over for the liquid after a click on "flüssig".
+TEST(FitModell, TheTakeOverAfterASubstanceOrPhaseChangeKeepsItsContract) {
+    using S = std::shared_ptr<const Schritt>;
+    const auto chlorGesendet = [] {
+        return std::vector<S>{std::make_shared<XYOeffnen>(), std::make_shared<XYEinfuegen>(0),
+                              std::make_shared<XYSenden>(false), std::make_shared<Seite>(4)};
+    };
+    struct Fall {
+        const char* name;
+        std::vector<S> schritte;
+    };
+    std::vector<Fall> faelle = {
+        {"another substance chosen", chlorGesendet()},
+        {"another phase clicked", chlorGesendet()},
+    };
+    for (const S& s : {S(std::make_shared<ModellKlick>(18)), S(std::make_shared<Start>()),
+                       S(std::make_shared<Stoffwahl>(1, false)), S(std::make_shared<MenueFitting>()),
+                       S(std::make_shared<Seite>(4)), S(std::make_shared<ModellKlick>(18)),
+                       S(std::make_shared<Start>()), S(std::make_shared<Uebernehmen>())})
+        faelle[0].schritte.push_back(s);
+    for (const S& s : {S(std::make_shared<Start>()), S(std::make_shared<Phase>(1)), S(std::make_shared<Uebernehmen>())})
+        faelle[1].schritte.push_back(s);
+    for (const Fall& fall : faelle) {
+        std::ostringstream folge;
+        for (const S& s : fall.schritte) {
+            s->show(folge);
+            folge << "\n";
+        }
+        try {
+            Sut sut;
+            rc::state::runAll(fall.schritte, Modell{}, sut);
+        } catch (const rc::detail::CaseResult& r) {
+            ADD_FAILURE() << fall.name << ":\n" << folge.str() << r.description;
+        }
+    }
 }
 
 }  // namespace
