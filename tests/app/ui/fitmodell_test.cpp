@@ -91,7 +91,7 @@ const std::vector<XYSatz>& XYSaetze() {
             const double T = 200 + 40 * i;
             const double c = 949 / T, e = 425 / T;
             cp.zeilen.push_back({Zahl(T), Zahl(29.142 + 9.176 * std::pow(c / std::sinh(c), 2) +
-                                                10.03 * std::pow(e / std::cosh(e), 2))});
+                                               10.03 * std::pow(e / std::cosh(e), 2))});
             const double Te = 100 + 190.0 * i / (SatzLaenge - 1);
             p.zeilen.push_back({Zahl(Te), Zahl(std::pow(10.0, 6.0 - 650 / (Te - 17)))});
         }
@@ -401,8 +401,7 @@ int MarkiertesModell(frmQFitting& f) {
 }
 // "Qualität des Fitting (N = A, NPar = P)": A and P, -1 where missing.
 std::pair<int, int> QualitaetNPar(frmQFitting& f) {
-    const QRegularExpressionMatch m =
-        QRegularExpression("N = (\\d+), NPar = (\\d+)").match(f.fraFQS->title());
+    const QRegularExpressionMatch m = QRegularExpression("N = (\\d+), NPar = (\\d+)").match(f.fraFQS->title());
     if (!m.hasMatch()) return {-1, -1};
     return {m.captured(1).toInt(), m.captured(2).toInt()};
 }
@@ -476,24 +475,24 @@ std::string ZeigeModell(const Modell& m) {
     std::ostringstream t;
     t << "model: substance " << StoffNamen[m.stoff] << ", record "
       << (m.quelle == Quelle::TpRho ? "T-p-rho column " + std::to_string(m.spalte)
-          : m.quelle == Quelle::XY ? std::string("X-Y")
-                                   : std::string("none"))
-      << (m.stoffBeiUebergabe >= 0 ? std::string(" for ") + StoffNamen[m.stoffBeiUebergabe] : std::string())
-      << ", " << Aktive(RecordPunkte(m)) << " of " << RecordPunkte(m).size() << " points active; window "
-      << (m.fitOffen ? "open on page " + std::to_string(m.seite) + " model " + std::to_string(m.modell) +
-                           " phase " + std::to_string(m.phase)
+          : m.quelle == Quelle::XY  ? std::string("X-Y")
+                                    : std::string("none"))
+      << (m.stoffBeiUebergabe >= 0 ? std::string(" for ") + StoffNamen[m.stoffBeiUebergabe] : std::string()) << ", "
+      << Aktive(RecordPunkte(m)) << " of " << RecordPunkte(m).size() << " points active; window "
+      << (m.fitOffen ? "open on page " + std::to_string(m.seite) + " model " + std::to_string(m.modell) + " phase " +
+                           std::to_string(m.phase)
                      : std::string("closed"))
       << (ErgebnisDa(m) ? ", result of model " + std::to_string(m.ergebnisModell) : std::string(", no result"));
     return t.str();
 }
 
-#define PRUEFE(bedingung, was)                                                                              \
-    do {                                                                                                    \
-        if (!(bedingung)) {                                                                                 \
-            std::ostringstream fehler_;                                                                     \
-            fehler_ << was << "\n  " << ZeigeModell(s1) << p.Boxtexte(boxenAb);                             \
-            RC_FAIL(fehler_.str());                                                                         \
-        }                                                                                                   \
+#define PRUEFE(bedingung, was)                                                  \
+    do {                                                                        \
+        if (!(bedingung)) {                                                     \
+            std::ostringstream fehler_;                                         \
+            fehler_ << was << "\n  " << ZeigeModell(s1) << p.Boxtexte(boxenAb); \
+            RC_FAIL(fehler_.str());                                             \
+        }                                                                       \
     } while (false)
 
 // Whether the result the model holds may be taken over: fitted without a warning.
@@ -523,10 +522,10 @@ void PruefeZustand(const Modell& s1, Programm& p, size_t boxenAb, bool frisch) {
                                              << z.y[3] << " " << z.y[4] << " " << z.y[5]
                                              << (z.inaktiv ? " inactive" : ""));
     }
-    PRUEFE(frmTpRhoEdit::Loaded() == s1.tpOffen, "the T-p-rho editor is " << (frmTpRhoEdit::Loaded() ? "" : "not ")
-                                                                              << "loaded");
-    PRUEFE(frmQXYEdit::Loaded() == s1.xyGeladen, "the X-Y editor is " << (frmQXYEdit::Loaded() ? "" : "not ")
-                                                                           << "loaded");
+    PRUEFE(frmTpRhoEdit::Loaded() == s1.tpOffen,
+           "the T-p-rho editor is " << (frmTpRhoEdit::Loaded() ? "" : "not ") << "loaded");
+    PRUEFE(frmQXYEdit::Loaded() == s1.xyGeladen,
+           "the X-Y editor is " << (frmQXYEdit::Loaded() ? "" : "not ") << "loaded");
     if (s1.xyGeladen) {
         PRUEFE(XYEdit.NXYPunkte == static_cast<int>(s1.xy.size()), "the X-Y editor lists " << XYEdit.NXYPunkte);
         for (size_t i = 0; i < s1.xy.size() && static_cast<int>(i) < XYEdit.NXYPunkte; ++i) {
@@ -561,6 +560,8 @@ struct UserSchritt : Schritt {
     void run(const Modell& s0, Sut& p) const override {
         const size_t boxenAb = p.boxen.gezeigt.size();
         p.boxen.regeln.clear();
+        // A save dialog a step expected but was not shown answers no later one.
+        p.svc.fileDialog.answers.clear();
         p.stoffVorher = AktStoff;
         const bool frisch = static_cast<const Self*>(this)->Tue(s0, p);
         const Modell s1 = this->nextState(s0);
@@ -622,11 +623,12 @@ struct XYEinfuegen : UserSchritt<XYEinfuegen> {
 // A y value typed into the X-Y editor's grid.
 struct XYTippen : UserSchritt<XYTippen> {
     int zeile, wert;
-    explicit XYTippen(const Modell& m)
-        : zeile(*rc::gen::inRange(0, SatzLaenge)), wert(*rc::gen::element(5, 40, 400)) {
+    explicit XYTippen(const Modell& m) : zeile(*rc::gen::inRange(0, SatzLaenge)), wert(*rc::gen::element(5, 40, 400)) {
         checkPreconditions(m);
     }
-    void checkPreconditions(const Modell& m) const override { RC_PRE(m.xySichtbar && static_cast<int>(m.xy.size()) > zeile); }
+    void checkPreconditions(const Modell& m) const override {
+        RC_PRE(m.xySichtbar && static_cast<int>(m.xy.size()) > zeile);
+    }
     void apply(Modell& m) const override {
         m.xy[static_cast<size_t>(zeile)].y = static_cast<float>(wert);
         m.xyGeaendert = true;
@@ -641,10 +643,10 @@ struct XYTippen : UserSchritt<XYTippen> {
 // A row of the X-Y editor made inactive or active again.
 struct XYAus : UserSchritt<XYAus> {
     int zeile;
-    explicit XYAus(const Modell& m) : zeile(*rc::gen::inRange(0, SatzLaenge)) {
-        checkPreconditions(m);
+    explicit XYAus(const Modell& m) : zeile(*rc::gen::inRange(0, SatzLaenge)) { checkPreconditions(m); }
+    void checkPreconditions(const Modell& m) const override {
+        RC_PRE(m.xySichtbar && static_cast<int>(m.xy.size()) > zeile);
     }
-    void checkPreconditions(const Modell& m) const override { RC_PRE(m.xySichtbar && static_cast<int>(m.xy.size()) > zeile); }
     void apply(Modell& m) const override {
         m.xy[static_cast<size_t>(zeile)].aktiv = !m.xy[static_cast<size_t>(zeile)].aktiv;
         m.xyGeaendert = true;
@@ -662,9 +664,7 @@ struct XYAus : UserSchritt<XYAus> {
 struct XYSenden : UserSchritt<XYSenden> {
     bool bild;
     explicit XYSenden(bool b) : bild(b) {}
-    explicit XYSenden(const Modell& m) : bild(*rc::gen::arbitrary<bool>()) {
-        checkPreconditions(m);
-    }
+    explicit XYSenden(const Modell& m) : bild(*rc::gen::arbitrary<bool>()) { checkPreconditions(m); }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.xySichtbar && !m.xy.empty()); }
     void apply(Modell& m) const override {
         m.quelle = Quelle::XY;
@@ -778,10 +778,14 @@ struct TpPaar : UserSchritt<TpPaar> {
 struct TpTippen : UserSchritt<TpTippen> {
     int zeile, spalte, wert;
     explicit TpTippen(const Modell& m)
-        : zeile(*rc::gen::inRange(0, SatzLaenge)), spalte(*rc::gen::inRange(1, 6)), wert(*rc::gen::element(2, 60, 900)) {
+        : zeile(*rc::gen::inRange(0, SatzLaenge)),
+          spalte(*rc::gen::inRange(1, 6)),
+          wert(*rc::gen::element(2, 60, 900)) {
         checkPreconditions(m);
     }
-    void checkPreconditions(const Modell& m) const override { RC_PRE(m.tpOffen && static_cast<int>(m.tp.size()) > zeile); }
+    void checkPreconditions(const Modell& m) const override {
+        RC_PRE(m.tpOffen && static_cast<int>(m.tp.size()) > zeile);
+    }
     void apply(Modell& m) const override {
         m.tp[static_cast<size_t>(zeile)].y[static_cast<size_t>(spalte)] = wert;
         m.tpGeaendert = true;
@@ -798,10 +802,10 @@ struct TpTippen : UserSchritt<TpTippen> {
 // A row of the T-p-rho editor made inactive or active again.
 struct TpAus : UserSchritt<TpAus> {
     int zeile;
-    explicit TpAus(const Modell& m) : zeile(*rc::gen::inRange(0, SatzLaenge)) {
-        checkPreconditions(m);
+    explicit TpAus(const Modell& m) : zeile(*rc::gen::inRange(0, SatzLaenge)) { checkPreconditions(m); }
+    void checkPreconditions(const Modell& m) const override {
+        RC_PRE(m.tpOffen && static_cast<int>(m.tp.size()) > zeile);
     }
-    void checkPreconditions(const Modell& m) const override { RC_PRE(m.tpOffen && static_cast<int>(m.tp.size()) > zeile); }
     void apply(Modell& m) const override {
         m.tp[static_cast<size_t>(zeile)].inaktiv = !m.tp[static_cast<size_t>(zeile)].inaktiv;
     }
@@ -817,10 +821,10 @@ struct TpAus : UserSchritt<TpAus> {
 // A row of the T-p-rho editor removed.
 struct TpEntfernen : UserSchritt<TpEntfernen> {
     int zeile;
-    explicit TpEntfernen(const Modell& m) : zeile(*rc::gen::inRange(0, SatzLaenge)) {
-        checkPreconditions(m);
+    explicit TpEntfernen(const Modell& m) : zeile(*rc::gen::inRange(0, SatzLaenge)) { checkPreconditions(m); }
+    void checkPreconditions(const Modell& m) const override {
+        RC_PRE(m.tpOffen && static_cast<int>(m.tp.size()) > zeile && m.tp.size() > 8);
     }
-    void checkPreconditions(const Modell& m) const override { RC_PRE(m.tpOffen && static_cast<int>(m.tp.size()) > zeile && m.tp.size() > 8); }
     void apply(Modell& m) const override {
         m.tp.erase(m.tp.begin() + zeile);
         m.tpGeaendert = true;
@@ -868,7 +872,9 @@ struct TpSenden : UserSchritt<TpSenden> {
 // "Schließen <Esc>" of the T-p-rho editor, its save question answered.
 struct TpSchliessen : UserSchritt<TpSchliessen> {
     int antwort;
-    explicit TpSchliessen(const Modell& m) : antwort(*rc::gen::element(vbYes, vbNo, vbCancel)) { checkPreconditions(m); }
+    explicit TpSchliessen(const Modell& m) : antwort(*rc::gen::element(vbYes, vbNo, vbCancel)) {
+        checkPreconditions(m);
+    }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.tpOffen); }
     void apply(Modell& m) const override {
         if (m.tpGeaendert && !m.tp.empty()) {
@@ -901,7 +907,9 @@ struct Seite : UserSchritt<Seite> {
         QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(seite).center());
         return true;
     }
-    void show(std::ostream& os) const override { os << "fitting window: tab \"" << FitSeitenTitel[static_cast<size_t>(seite)] << "\""; }
+    void show(std::ostream& os) const override {
+        os << "fitting window: tab \"" << FitSeitenTitel[static_cast<size_t>(seite)] << "\"";
+    }
 };
 
 // A model option on the page shown clicked.
@@ -989,13 +997,15 @@ struct Start : UserSchritt<Start> {
         std::string abgelehnt;
         for (size_t i = boxenAb; i < p.boxen.gezeigt.size(); ++i)
             if (p.boxen.gezeigt[i].title == "Ausführung nicht möglich") abgelehnt = p.boxen.gezeigt[i].text;
-        if (e == -1) PRUEFE(abgelehnt.rfind("Noch keine Daten vorhanden", 0) == 0, "Start did not refuse for want of points");
+        if (e == -1)
+            PRUEFE(abgelehnt.rfind("Noch keine Daten vorhanden", 0) == 0, "Start did not refuse for want of points");
         if (e == -2)
             PRUEFE(abgelehnt == "Auf der Seite \"" + std::string(FitSeitenTitel[static_cast<size_t>(s0.seite)]) +
                                     "\" ist kein Modell gewählt.\r\n\r\nWählen Sie ein Modell und starten Sie das "
                                     "Fitting dann.",
                    "Start did not refuse for want of a model");
-        if (e == -3) PRUEFE(abgelehnt.rfind("Die Zahl der (aktiven) Messpunkte", 0) == 0, "Start did not refuse too few points");
+        if (e == -3)
+            PRUEFE(abgelehnt.rfind("Die Zahl der (aktiven) Messpunkte", 0) == 0, "Start did not refuse too few points");
         if (e < 0) return;
         if (p.fits[s1.fitNr] == Ausgang::Gescheitert) return;
         PRUEFE(abgelehnt.empty(), "Start refused");
@@ -1053,7 +1063,8 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
         const std::vector<std::string> geschrieben = GeaenderteBloecke(p.stoffVorher, AktStoff);
         const ShownMessage* box = nullptr;
         for (size_t i = boxenAb; i < p.boxen.gezeigt.size(); ++i)
-            if (p.boxen.gezeigt[i].title == "Ausführung nicht möglich" || p.boxen.gezeigt[i].title == "Parameterübernahme OK")
+            if (p.boxen.gezeigt[i].title == "Ausführung nicht möglich" ||
+                p.boxen.gezeigt[i].title == "Parameterübernahme OK")
                 box = &p.boxen.gezeigt[i];
         const int slot = s0.modell;
         // The reason the take-over must give, in the order it checks them; "" writes.
@@ -1066,12 +1077,16 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
         } else if (s0.stoffBeiUebergabe != s0.stoff) {
             const std::string jetzt = StoffNamen[s0.stoff];
             grund = std::string("Die Fitting-Punkte wurden für ") + StoffNamen[s0.stoffBeiUebergabe] +
-                    " gesendet; aktueller Stoff ist " + jetzt + ".\r\n\r\nEs wurde nichts übernommen. Gehören die Punkte zu " +
-                    jetzt + ", senden Sie sie im Editor erneut (\"Daten zum Fitting senden\").";
+                    " gesendet; aktueller Stoff ist " + jetzt +
+                    ".\r\n\r\nEs wurde nichts übernommen. Gehören die Punkte zu " + jetzt +
+                    ", senden Sie sie im Editor erneut (\"Daten zum Fitting senden\").";
             anfang = false;
         } else if (s0.quelle == Quelle::TpRho && SeiteDerSpalteModell(s0.spalte) != SeiteDes(slot)) {
-            static constexpr const char* art[6] = {"keine Messwerte", "Dampfdrücke p", "Dampfdichten rho(V)",
-                                                   "Flüssigkeitsdichten rho(L)", "Verdampfungsenthalpien delta(LV)h",
+            static constexpr const char* art[6] = {"keine Messwerte",
+                                                   "Dampfdrücke p",
+                                                   "Dampfdichten rho(V)",
+                                                   "Flüssigkeitsdichten rho(L)",
+                                                   "Verdampfungsenthalpien delta(LV)h",
                                                    "Wärmekapazitäten cp"};
             grund = std::string("Die Fitting-Punkte aus dem T-p-rho-Editor sind ") + art[s0.spalte] +
                     ";\r\ndie Gleichung der Seite \"" + FitSeitenTitel[static_cast<size_t>(SeiteDes(slot))] +
@@ -1180,7 +1195,9 @@ struct Fenster : UserSchritt<Fenster> {
 struct MenueFitting : UserSchritt<MenueFitting> {
     MenueFitting() = default;
     explicit MenueFitting(const Modell& m) { checkPreconditions(m); }
-    void checkPreconditions(const Modell& m) const override { RC_PRE(!(m.fitOffen && m.seite == 0 && m.modell == 0 && m.ergebnis)); }
+    void checkPreconditions(const Modell& m) const override {
+        RC_PRE(!(m.fitOffen && m.seite == 0 && m.modell == 0 && m.ergebnis));
+    }
     void apply(Modell& m) const override {
         FitFensterGeladen(m);
         if (m.seite != 0 || m.modell != 0) ModellMarkiert(m, 0);
@@ -1198,7 +1215,9 @@ struct MenueFittingTool : UserSchritt<MenueFittingTool> {
     explicit MenueFittingTool(const Modell& m) : antwort(*rc::gen::element(vbYes, vbNo, vbCancel)) {
         checkPreconditions(m);
     }
-    void checkPreconditions(const Modell& m) const override { RC_PRE(!(m.fitOffen && m.seite == 0 && m.modell == 0 && m.ergebnis)); }
+    void checkPreconditions(const Modell& m) const override {
+        RC_PRE(!(m.fitOffen && m.seite == 0 && m.modell == 0 && m.ergebnis));
+    }
     void apply(Modell& m) const override {
         if (m.tpGeaendert && !m.tp.empty() && antwort == vbCancel) return;
         m.tp.clear();
@@ -1275,7 +1294,8 @@ struct ProjektLaden : UserSchritt<ProjektLaden> {
     int tpAntwort, xyAntwort;
     bool behalten;
     explicit ProjektLaden(const Modell&)
-        : tpAntwort(*rc::gen::element(vbYes, vbNo, vbCancel)), xyAntwort(*rc::gen::element(vbYes, vbNo, vbCancel)),
+        : tpAntwort(*rc::gen::element(vbYes, vbNo, vbCancel)),
+          xyAntwort(*rc::gen::element(vbYes, vbNo, vbCancel)),
           behalten(*rc::gen::arbitrary<bool>()) {}
     void apply(Modell& m) const override {
         if (m.tpGeaendert && !m.tp.empty()) {
@@ -1328,11 +1348,10 @@ struct ProjektLaden : UserSchritt<ProjektLaden> {
 
 auto Schritte() {
     return rc::state::gen::execOneOfWithArgs<
-        XYOeffnen, XYEinfuegen, XYEinfuegen, XYTippen, XYAus, XYSenden, XYSenden, XYSchliessen, TpNeu, TpNeu,
-        TpOeffnen, TpPaar, TpPaar, TpTippen, TpAus, TpEntfernen, TpSenden, TpSenden, TpSchliessen, Seite, Seite,
-        ModellKlick, ModellKlick, ModellKlick, Phase, Start, Start, Start, Uebernehmen, Uebernehmen, Uebernehmen,
-        LinksAlle, Esc, Fenster, MenueFitting, MenueFittingTool, Stoffwahl, ProjektAbbruch, LetzteSitzung,
-        ProjektLaden>();
+        XYOeffnen, XYEinfuegen, XYEinfuegen, XYTippen, XYAus, XYSenden, XYSenden, XYSchliessen, TpNeu, TpNeu, TpOeffnen,
+        TpPaar, TpPaar, TpTippen, TpAus, TpEntfernen, TpSenden, TpSenden, TpSchliessen, Seite, Seite, ModellKlick,
+        ModellKlick, ModellKlick, Phase, Start, Start, Start, Uebernehmen, Uebernehmen, Uebernehmen, LinksAlle, Esc,
+        Fenster, MenueFitting, MenueFittingTool, Stoffwahl, ProjektAbbruch, LetzteSitzung, ProjektLaden>();
 }
 
 // A sequence has 1 ... 31 steps, whatever the run's size.
@@ -1391,10 +1410,10 @@ TEST(FitModell, TheTakeOverAfterASubstanceOrPhaseChangeKeepsItsContract) {
         {"another substance chosen", chlorGesendet()},
         {"another phase clicked", chlorGesendet()},
     };
-    for (const S& s : {S(std::make_shared<ModellKlick>(18)), S(std::make_shared<Start>()),
-                       S(std::make_shared<Stoffwahl>(1, false)), S(std::make_shared<MenueFitting>()),
-                       S(std::make_shared<Seite>(4)), S(std::make_shared<ModellKlick>(18)),
-                       S(std::make_shared<Start>()), S(std::make_shared<Uebernehmen>())})
+    for (const S& s :
+         {S(std::make_shared<ModellKlick>(18)), S(std::make_shared<Start>()), S(std::make_shared<Stoffwahl>(1, false)),
+          S(std::make_shared<MenueFitting>()), S(std::make_shared<Seite>(4)), S(std::make_shared<ModellKlick>(18)),
+          S(std::make_shared<Start>()), S(std::make_shared<Uebernehmen>())})
         faelle[0].schritte.push_back(s);
     for (const S& s : {S(std::make_shared<Start>()), S(std::make_shared<Phase>(1)), S(std::make_shared<Uebernehmen>())})
         faelle[1].schritte.push_back(s);
