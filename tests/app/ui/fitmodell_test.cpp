@@ -1385,7 +1385,7 @@ TEST(FitModell, EveryWayIntoTheFittingWindowKeepsTheRecordAndTheTakeOverTrue) {
         if (!ergebnis.template is<rc::detail::SuccessResult>()) {
             std::ostringstream t;
             rc::detail::printResultMessage(ergebnis, t);
-            FAIL() << "seed " << params.seed << ":\n" << t.str();
+            FAIL() << "seed " << params.seed << " (" << gSchritte << " steps run, shrinking included):\n" << t.str();
         }
         gelaufen += ergebnis.template get<rc::detail::SuccessResult>().numSuccess;
     }
