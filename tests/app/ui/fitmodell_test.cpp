@@ -986,7 +986,11 @@ struct Start : UserSchritt<Start> {
             Ausgang a = Ausgang::Gut;
             for (size_t i = ab; i < p.boxen.gezeigt.size(); ++i) {
                 if (p.boxen.gezeigt[i].title == "Warnung") a = Ausgang::Gewarnt;
-                if (p.boxen.gezeigt[i].text.find("Rechenfehler") != std::string::npos) a = Ausgang::Gescheitert;
+                // A fit that failed in the numbers, or start values ("<<" after a wild
+                // fit) beyond the range of the numbers, leave no result.
+                const std::string& t = p.boxen.gezeigt[i].text;
+                if (t.find("Rechenfehler") != std::string::npos || t.rfind("Der Startwert von", 0) == 0)
+                    a = Ausgang::Gescheitert;
             }
             p.fits[s0.fitNr + 1] = a;
         }
@@ -1166,6 +1170,7 @@ struct Esc : UserSchritt<Esc> {
 
 // "Fenster..." -> the fitting window: another window first where it is the active one.
 struct Fenster : UserSchritt<Fenster> {
+    Fenster() = default;
     explicit Fenster(const Modell& m) { checkPreconditions(m); }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen); }
     void apply(Modell&) const override {}
@@ -1393,30 +1398,32 @@ TEST(FitModell, EveryWayIntoTheFittingWindowKeepsTheRecordAndTheTakeOverTrue) {
     std::cout << "FitModell: " << gelaufen << " sequences, " << gSchritte << " steps in " << s << " s\n";
 }
 
-// Sequences that a random run meets seldom, kept as they are: points sent
-// for chlorine taken over into ethane's DIPPR c(p), and the ideal gas's fit
-// taken over for the liquid after a click on "flüssig".
-TEST(FitModell, TheTakeOverAfterASubstanceOrPhaseChangeKeepsItsContract) {
+// Sequences that the random run met seldom (behind the faults it met first),
+// kept as they are: points sent for chlorine taken over into ethane's DIPPR
+// c(p); the ideal gas's fit taken over for the liquid after a click on
+// "flüssig"; heat capacities fitted, a project load cancelled, the points
+// gathered anew by the window's activation.
+TEST(FitModell, FixedSequencesKeepTheRecordAndTheTakeOverTrue) {
     using S = std::shared_ptr<const Schritt>;
-    const auto chlorGesendet = [] {
-        return std::vector<S>{std::make_shared<XYOeffnen>(), std::make_shared<XYEinfuegen>(0),
-                              std::make_shared<XYSenden>(false), std::make_shared<Seite>(4)};
-    };
+    auto neu = [](auto&&... a) { return std::vector<S>{S(std::make_shared<std::decay_t<decltype(a)>>(a))...}; };
+    const std::vector<S> chlorGesendet = neu(XYOeffnen{}, XYEinfuegen(0), XYSenden(false), Seite(4));
     struct Fall {
         const char* name;
         std::vector<S> schritte;
     };
-    std::vector<Fall> faelle = {
-        {"another substance chosen", chlorGesendet()},
-        {"another phase clicked", chlorGesendet()},
+    auto nach = [](std::vector<S> vorher, const std::vector<S>& dann) {
+        vorher.insert(vorher.end(), dann.begin(), dann.end());
+        return vorher;
     };
-    for (const S& s :
-         {S(std::make_shared<ModellKlick>(18)), S(std::make_shared<Start>()), S(std::make_shared<Stoffwahl>(1, false)),
-          S(std::make_shared<MenueFitting>()), S(std::make_shared<Seite>(4)), S(std::make_shared<ModellKlick>(18)),
-          S(std::make_shared<Start>()), S(std::make_shared<Uebernehmen>())})
-        faelle[0].schritte.push_back(s);
-    for (const S& s : {S(std::make_shared<Start>()), S(std::make_shared<Phase>(1)), S(std::make_shared<Uebernehmen>())})
-        faelle[1].schritte.push_back(s);
+    const std::vector<Fall> faelle = {
+        {"another substance chosen",
+         nach(chlorGesendet, neu(ModellKlick(18), Start{}, Stoffwahl(1, false), MenueFitting{}, Seite(4),
+                                 ModellKlick(18), Start{}, Uebernehmen{}))},
+        {"another phase clicked", nach(chlorGesendet, neu(Start{}, Phase(1), Uebernehmen{}))},
+        {"a project load cancelled",
+         neu(TpNeu{}, TpPaar(5), TpSenden(false), ModellKlick(16), Start{}, ProjektAbbruch{}, Fenster{}, Uebernehmen{},
+             Start{})},
+    };
     for (const Fall& fall : faelle) {
         std::ostringstream folge;
         for (const S& s : fall.schritte) {
