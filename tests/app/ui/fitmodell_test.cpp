@@ -1059,8 +1059,10 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen); }
     void apply(Modell&) const override {}
     bool Tue(const Modell&, Sut&) const {
+        // Pressed, it gathers the points anew.
         frmQFitting& f = Programm::F();
-        if (f.cmdApply->isEnabled()) ui::Press(f.cmdApply);
+        if (!f.cmdApply->isEnabled()) return false;
+        ui::Press(f.cmdApply);
         return true;
     }
     void Danach(const Modell& s0, const Modell& s1, Sut& p, size_t boxenAb) const {
