@@ -172,6 +172,7 @@ struct Modell {
     int seite = 0, modell = -1, phase = 0, fitModell = 0;
     // The last Start that fitted: its number, slot, phase and points.
     bool ergebnis = false;
+    bool ergebnisZweifel = false;  // its points left the fitted ones since, and came back
     int fitNr = 0, ergebnisModell = -1, ergebnisPhase = 0;
     std::vector<FitPunkt> ergebnisPunkte;
 };
@@ -210,7 +211,13 @@ int Aktive(const std::vector<FitPunkt>& v) {
 }
 bool ErgebnisDa(const Modell& m) {
     return m.ergebnis && m.modell >= 0 && m.ergebnisModell == m.modell && m.ergebnisPhase == m.phase &&
-           RecordPunkte(m) == m.ergebnisPunkte;
+           RecordPunkte(m) == m.ergebnisPunkte && !m.ergebnisZweifel;
+}
+// A result the window may have discarded or kept: its points came back to
+// the fitted ones, and the window may have gathered the others meanwhile.
+bool ErgebnisUngewiss(const Modell& m) {
+    return m.ergebnis && m.ergebnisZweifel && m.modell >= 0 && m.ergebnisModell == m.modell &&
+           m.ergebnisPhase == m.phase && RecordPunkte(m) == m.ergebnisPunkte;
 }
 std::string TitelErwartet(const Modell& m) {
     const std::vector<FitPunkt> v = RecordPunkte(m);
@@ -218,7 +225,7 @@ std::string TitelErwartet(const Modell& m) {
     return " Fitting y = f(T) (" + std::to_string(Aktive(v)) + " (aktive) Datensätze geladen aus " +
            (m.quelle == Quelle::TpRho ? "T-p-Rho-Editor" : "XY-Editor") + ")";
 }
-void ErgebnisWeg(Modell& m) { m.ergebnis = false; }
+void ErgebnisWeg(Modell& m) { m.ergebnis = m.ergebnisZweifel = false; }
 // The window loaded: the page of the slot it last chose, that slot marked, no result.
 void FitFensterGeladen(Modell& m) {
     if (m.fitOffen) return;
@@ -547,7 +554,8 @@ void PruefeZustand(const Modell& s1, Programm& p, size_t boxenAb, bool frisch) {
     PRUEFE(NPar == NParDes(s1.modell), "the quality frame says \"" << f.fraFQS->title().toStdString() << "\"");
     if (Uebernehmbar(s1, p))
         PRUEFE(f.cmdApply->isEnabled(), "\"Parameter übernehmen\" is off after a fit that may be taken over");
-    if (!ErgebnisDa(s1)) PRUEFE(!f.cmdApply->isEnabled(), "\"Parameter übernehmen\" is on without a current result");
+    if (!ErgebnisDa(s1) && !ErgebnisUngewiss(s1))
+        PRUEFE(!f.cmdApply->isEnabled(), "\"Parameter übernehmen\" is on without a current result");
 }
 
 // ---- the steps -------------------------------------------------------------------------
@@ -572,13 +580,19 @@ struct UserSchritt : Schritt {
         static_cast<const Self*>(this)->Danach(s0, s1, p, boxenAb);
         PruefeZustand(s1, p, boxenAb, frisch);
     }
+    void apply(Modell& m) const override {
+        static_cast<const Self*>(this)->Anwenden(m);
+        // Points that left the fitted ones: wherever the window gathered them
+        // meanwhile, the result went, even if they come back.
+        if (m.ergebnis && RecordPunkte(m) != m.ergebnisPunkte) m.ergebnisZweifel = true;
+    }
     void Danach(const Modell&, const Modell&, Sut&, size_t) const {}
     static constexpr bool IstUebernahme = false;
 };
 
 // X-Y editor: "Daten" -> "X-Y-Daten-Editor".
 struct XYOeffnen : UserSchritt<XYOeffnen> {
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         if (!m.xyGeladen) {
             m.xy.clear();
             m.xyGeaendert = false;
@@ -599,7 +613,7 @@ struct XYEinfuegen : UserSchritt<XYEinfuegen> {
     explicit XYEinfuegen(int s) : satz(s) {}
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.xySichtbar); }
     // Only the cells covered are read: a row's inactive mark stays.
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         const std::vector<FitPunkt> alt = m.xy;
         m.xy.clear();
         for (const auto& [x, y] : XYSaetze()[static_cast<size_t>(satz)].zeilen) {
@@ -629,7 +643,7 @@ struct XYTippen : UserSchritt<XYTippen> {
     void checkPreconditions(const Modell& m) const override {
         RC_PRE(m.xySichtbar && static_cast<int>(m.xy.size()) > zeile);
     }
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         m.xy[static_cast<size_t>(zeile)].y = static_cast<float>(wert);
         m.xyGeaendert = true;
     }
@@ -647,7 +661,7 @@ struct XYAus : UserSchritt<XYAus> {
     void checkPreconditions(const Modell& m) const override {
         RC_PRE(m.xySichtbar && static_cast<int>(m.xy.size()) > zeile);
     }
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         m.xy[static_cast<size_t>(zeile)].aktiv = !m.xy[static_cast<size_t>(zeile)].aktiv;
         m.xyGeaendert = true;
     }
@@ -666,7 +680,7 @@ struct XYSenden : UserSchritt<XYSenden> {
     explicit XYSenden(bool b) : bild(b) {}
     explicit XYSenden(const Modell& m) : bild(*rc::gen::arbitrary<bool>()) { checkPreconditions(m); }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.xySichtbar && !m.xy.empty()); }
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         m.quelle = Quelle::XY;
         m.xyGesendet = m.xy;
         m.stoffBeiUebergabe = m.stoff;
@@ -697,7 +711,7 @@ struct XYSchliessen : UserSchritt<XYSchliessen> {
         checkPreconditions(m);
     }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.xySichtbar); }
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         if (m.xyGeaendert && !m.xy.empty()) {
             if (antwort == vbCancel) return;
             if (antwort == vbYes) m.xyGeaendert = false;
@@ -718,7 +732,7 @@ struct XYSchliessen : UserSchritt<XYSchliessen> {
 
 // "Daten" -> new experimental data (the list dropped), and water's twelve rows pasted.
 struct TpNeu : UserSchritt<TpNeu> {
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         m.tp.clear();
         for (const auto& z : WasserZeilen()) {
             TpZeile t;
@@ -747,7 +761,7 @@ struct TpNeu : UserSchritt<TpNeu> {
 struct TpOeffnen : UserSchritt<TpOeffnen> {
     explicit TpOeffnen(const Modell& m) { checkPreconditions(m); }
     void checkPreconditions(const Modell& m) const override { RC_PRE(!m.tpOffen && !m.tp.empty()); }
-    void apply(Modell& m) const override { TpGeladen(m); }
+    void Anwenden(Modell& m) const { TpGeladen(m); }
     bool Tue(const Modell&, Sut&) const {
         RC_ASSERT(Programm::Menue("mnuData", "mnuData_BatchEdit"));
         return false;
@@ -763,7 +777,7 @@ struct TpPaar : UserSchritt<TpPaar> {
     explicit TpPaar(const Modell& m) : k(*rc::gen::inRange(1, 6)) { checkPreconditions(m); }
     explicit TpPaar(int paar) : k(paar) {}
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.tpOffen && m.tp.size() >= 3); }
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         m.tpPaar = k;
         if (m.fitOffen) SeiteGezeigt(m, SeiteDerSpalteModell(k));
     }
@@ -786,7 +800,7 @@ struct TpTippen : UserSchritt<TpTippen> {
     void checkPreconditions(const Modell& m) const override {
         RC_PRE(m.tpOffen && static_cast<int>(m.tp.size()) > zeile);
     }
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         m.tp[static_cast<size_t>(zeile)].y[static_cast<size_t>(spalte)] = wert;
         m.tpGeaendert = true;
     }
@@ -806,7 +820,7 @@ struct TpAus : UserSchritt<TpAus> {
     void checkPreconditions(const Modell& m) const override {
         RC_PRE(m.tpOffen && static_cast<int>(m.tp.size()) > zeile);
     }
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         m.tp[static_cast<size_t>(zeile)].inaktiv = !m.tp[static_cast<size_t>(zeile)].inaktiv;
     }
     bool Tue(const Modell&, Sut&) const {
@@ -825,7 +839,7 @@ struct TpEntfernen : UserSchritt<TpEntfernen> {
     void checkPreconditions(const Modell& m) const override {
         RC_PRE(m.tpOffen && static_cast<int>(m.tp.size()) > zeile && m.tp.size() > 8);
     }
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         m.tp.erase(m.tp.begin() + zeile);
         m.tpGeaendert = true;
     }
@@ -845,7 +859,7 @@ struct TpSenden : UserSchritt<TpSenden> {
     explicit TpSenden(const Modell& m) : pfeil(*rc::gen::arbitrary<bool>()) { checkPreconditions(m); }
     explicit TpSenden(bool p) : pfeil(p) {}
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.tpOffen && !m.tp.empty()); }
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         m.quelle = Quelle::TpRho;
         m.spalte = m.tpPaar;
         m.stoffBeiUebergabe = m.stoff;
@@ -876,7 +890,7 @@ struct TpSchliessen : UserSchritt<TpSchliessen> {
         checkPreconditions(m);
     }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.tpOffen); }
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         if (m.tpGeaendert && !m.tp.empty()) {
             if (antwort == vbCancel) return;
             if (antwort == vbYes) m.tpGeaendert = false;
@@ -901,7 +915,7 @@ struct Seite : UserSchritt<Seite> {
     explicit Seite(const Modell& m) : seite(*rc::gen::inRange(0, 5)) { checkPreconditions(m); }
     explicit Seite(int s) : seite(s) {}
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen); }
-    void apply(Modell& m) const override { ModellMarkiert(m, ErstesModell[seite]); }
+    void Anwenden(Modell& m) const { ModellMarkiert(m, ErstesModell[seite]); }
     bool Tue(const Modell&, Sut&) const {
         QTabBar* t = Programm::F().SSTab1->tabBar();
         QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(seite).center());
@@ -921,7 +935,7 @@ struct ModellKlick : UserSchritt<ModellKlick> {
         slot = *rc::gen::elementOf(KlickbareModelle[static_cast<size_t>(m.seite)]);
     }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen && SeiteDes(slot) == m.seite); }
-    void apply(Modell& m) const override { ModellMarkiert(m, slot); }
+    void Anwenden(Modell& m) const { ModellMarkiert(m, slot); }
     bool Tue(const Modell&, Sut&) const {
         Programm::Klicke(Programm::F().optFit[static_cast<size_t>(slot)]);
         return true;
@@ -939,7 +953,7 @@ struct Phase : UserSchritt<Phase> {
     explicit Phase(const Modell& m) : phase(*rc::gen::inRange(0, 3)) { checkPreconditions(m); }
     explicit Phase(int ph) : phase(ph) {}
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen && m.seite == 4); }
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         if (m.phase != phase) ErgebnisWeg(m);
         m.phase = phase;
     }
@@ -968,10 +982,11 @@ struct Start : UserSchritt<Start> {
         if (Aktive(v) <= NParDes(m.modell)) return -3;
         return 1;
     }
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         ErgebnisWeg(m);
         if (Erwartet(m) < 0) return;
         m.ergebnis = true;
+        m.ergebnisZweifel = false;
         m.fitNr += 1;
         m.ergebnisModell = m.modell;
         m.ergebnisPhase = m.phase;
@@ -1057,7 +1072,7 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
     Uebernehmen() = default;
     explicit Uebernehmen(const Modell& m) { checkPreconditions(m); }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen); }
-    void apply(Modell&) const override {}
+    void Anwenden(Modell&) const {}
     bool Tue(const Modell&, Sut&) const {
         // Pressed, it gathers the points anew.
         frmQFitting& f = Programm::F();
@@ -1076,8 +1091,10 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
         // The reason the take-over must give, in the order it checks them; "" writes.
         std::string grund;
         bool anfang = true;  // the reason's first words suffice
-        if (!ErgebnisDa(s0) || p.fits[s0.fitNr] == Ausgang::Gescheitert) {
-            grund = "Es gibt kein aktuelles Fitting-Ergebnis zum Übernehmen:";
+        const bool ungewiss = ErgebnisUngewiss(s0) && p.fits[s0.fitNr] != Ausgang::Gescheitert;
+        const std::string keinErgebnis = "Es gibt kein aktuelles Fitting-Ergebnis zum Übernehmen:";
+        if ((!ErgebnisDa(s0) && !ungewiss) || p.fits[s0.fitNr] == Ausgang::Gescheitert) {
+            grund = keinErgebnis;
         } else if (p.fits[s0.fitNr] == Ausgang::Gewarnt) {
             grund = "Das letzte Fitting ist nicht konvergiert";
         } else if (s0.stoffBeiUebergabe != s0.stoff) {
@@ -1103,6 +1120,12 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
         } else if (slot == 18 && s0.phase != 0) {
             grund = "Die DIPPR-Gleichung für c(p) gibt es in den Stoffdaten nur für das ideale Gas.";
             anfang = false;
+        }
+        // A result the window may have discarded: refused as none, or taken as current.
+        if (ungewiss && ((!Programm::F().cmdApply->isEnabled() && !box) ||
+                         (box && box->title == "Ausführung nicht möglich" && box->text.rfind(keinErgebnis, 0) == 0))) {
+            PRUEFE(geschrieben.empty(), "a refused take-over wrote " << Liste(geschrieben));
+            return;
         }
         if (!Programm::F().cmdApply->isEnabled() && !box) {
             // Off: only where there is nothing to take over.
@@ -1148,7 +1171,7 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
 struct LinksAlle : UserSchritt<LinksAlle> {
     explicit LinksAlle(const Modell& m) { checkPreconditions(m); }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen && m.modell >= 0); }
-    void apply(Modell&) const override {}
+    void Anwenden(Modell&) const {}
     bool Tue(const Modell&, Sut&) const {
         QPushButton* b = Programm::F().cmdLeftAll;
         if (b->isVisible() && b->isEnabled()) ui::Press(b);
@@ -1161,7 +1184,7 @@ struct LinksAlle : UserSchritt<LinksAlle> {
 struct Esc : UserSchritt<Esc> {
     explicit Esc(const Modell& m) { checkPreconditions(m); }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen); }
-    void apply(Modell& m) const override { FitFensterZu(m); }
+    void Anwenden(Modell& m) const { FitFensterZu(m); }
     bool Tue(const Modell&, Sut&) const {
         QTest::keyClick(Programm::F().cmdStart, Qt::Key_Escape);
         QCoreApplication::processEvents();
@@ -1175,7 +1198,7 @@ struct Fenster : UserSchritt<Fenster> {
     Fenster() = default;
     explicit Fenster(const Modell& m) { checkPreconditions(m); }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen); }
-    void apply(Modell&) const override {}
+    void Anwenden(Modell&) const {}
     bool Tue(const Modell&, Sut&) const {
         QMenu* liste = Programm::W().Menu("mnuWindow")->menu();
         auto waehle = [liste](bool fitting) {
@@ -1205,7 +1228,7 @@ struct MenueFitting : UserSchritt<MenueFitting> {
     void checkPreconditions(const Modell& m) const override {
         RC_PRE(!(m.fitOffen && m.seite == 0 && m.modell == 0 && m.ergebnis));
     }
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         FitFensterGeladen(m);
         if (m.seite != 0 || m.modell != 0) ModellMarkiert(m, 0);
     }
@@ -1225,7 +1248,7 @@ struct MenueFittingTool : UserSchritt<MenueFittingTool> {
     void checkPreconditions(const Modell& m) const override {
         RC_PRE(!(m.fitOffen && m.seite == 0 && m.modell == 0 && m.ergebnis));
     }
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         if (m.tpGeaendert && !m.tp.empty() && antwort == vbCancel) return;
         m.tp.clear();
         m.tpGeaendert = false;
@@ -1254,7 +1277,7 @@ struct Stoffwahl : UserSchritt<Stoffwahl> {
         checkPreconditions(m);
     }
     void checkPreconditions(const Modell& m) const override { RC_PRE(ziel != m.stoff); }
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         m.stoff = ziel;
         FitFensterZu(m);
         m.tpOffen = false;
@@ -1273,7 +1296,7 @@ struct Stoffwahl : UserSchritt<Stoffwahl> {
 
 // "Daten" -> "ein Projekt laden (*.QC6)", cancelled in its dialog.
 struct ProjektAbbruch : UserSchritt<ProjektAbbruch> {
-    void apply(Modell&) const override {}
+    void Anwenden(Modell&) const {}
     bool Tue(const Modell&, Sut&) const {
         QTimer::singleShot(0, [] {
             if (frmQCmnDlg::Loaded()) ui::Press(frmQCmnDlg::Instance().cmdOpenCancel);
@@ -1288,7 +1311,7 @@ struct ProjektAbbruch : UserSchritt<ProjektAbbruch> {
 
 // "Daten" -> "letzte Sitzung laden" without a last session: it fails.
 struct LetzteSitzung : UserSchritt<LetzteSitzung> {
-    void apply(Modell&) const override {}
+    void Anwenden(Modell&) const {}
     bool Tue(const Modell&, Sut&) const {
         Programm::Menue("mnuData", "mnuData_LoadLastSession");
         return false;
@@ -1304,7 +1327,7 @@ struct ProjektLaden : UserSchritt<ProjektLaden> {
         : tpAntwort(*rc::gen::element(vbYes, vbNo, vbCancel)),
           xyAntwort(*rc::gen::element(vbYes, vbNo, vbCancel)),
           behalten(*rc::gen::arbitrary<bool>()) {}
-    void apply(Modell& m) const override {
+    void Anwenden(Modell& m) const {
         if (m.tpGeaendert && !m.tp.empty()) {
             if (tpAntwort == vbCancel) return;
             if (tpAntwort == vbYes) m.tpGeaendert = false;
@@ -1422,9 +1445,8 @@ TEST(FitModell, FixedSequencesKeepTheRecordAndTheTakeOverTrue) {
          nach(chlorGesendet, neu(ModellKlick(18), Start{}, Stoffwahl(1, false), MenueFitting{}, Seite(4),
                                  ModellKlick(18), Start{}, Uebernehmen{}))},
         {"another phase clicked", nach(chlorGesendet, neu(Start{}, Phase(1), Uebernehmen{}))},
-        {"a project load cancelled",
-         neu(TpNeu{}, TpPaar(5), TpSenden(false), ModellKlick(16), Start{}, ProjektAbbruch{}, Fenster{}, Uebernehmen{},
-             Start{})},
+        {"a project load cancelled", neu(TpNeu{}, TpPaar(5), TpSenden(false), ModellKlick(16), Start{},
+                                         ProjektAbbruch{}, Fenster{}, Uebernehmen{}, Start{})},
     };
     for (const Fall& fall : faelle) {
         std::ostringstream folge;
