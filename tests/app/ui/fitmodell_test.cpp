@@ -7,8 +7,8 @@
 // substance, or refuses naming the true reason, and a right one is never
 // refused. A failure prints the shrunk sequence of steps.
 //
-// QIRV_FITMODELL_FOLGEN (sequences per seed) and QIRV_FITMODELL_SAATEN (number
-// of seeds) turn the short run into the long one.
+// QIRV_FITMODELL_FOLGEN (sequences per seed), QIRV_FITMODELL_SAATEN (number
+// of seeds) and QIRV_FITMODELL_ERSTE_SAAT turn the short run into the long one.
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
