@@ -75,21 +75,7 @@ protected:
     // Berechnung, "T, rho => p": T and rho typed, Enter after each; the last
     // Enter calculates. Returns once the result window has the focus.
     void Rechne() {
-        Daten.Datenpunkt.at(0) = Messpunkt{};
-        Berechnung("mnuCalc(0)");
-        ASSERT_TRUE(
-            QTest::qWaitFor([] { return frmParinput::Loaded() && frmParinput::Instance().isActiveWindow(); }, 5000));
-        auto& eingabe = frmParinput::Instance();
-        ASSERT_TRUE(desktop::WarteAufRahmen(&eingabe));
-        for (auto [feld, wert] : {std::pair{0, "400"}, {2, "0.5455612"}}) {
-            QLineEdit* f = eingabe.par[static_cast<size_t>(feld)];
-            ASSERT_TRUE(QTest::qWaitFor(
-                [f] { return QApplication::focusWidget() == f && f->selectedText() == f->text(); }, 5000))
-                << "focus on " << desktop::Beschreibe(QApplication::focusWidget());
-            desktop::Tippe(wert);
-            ASSERT_TRUE(QTest::qWaitFor([f, wert = wert] { return f->text() == QString::fromLatin1(wert); }, 5000));
-            desktop::Taste(desktop::Eingabetaste);
-        }
+        ASSERT_NO_FATAL_FAILURE(TRhoGetippt(true));
         ASSERT_TRUE(QTest::qWaitFor(
             [] {
                 return frmQCalcOut::Loaded() && frmQCalcOut::Instance().isAncestorOf(QApplication::focusWidget());

@@ -27,23 +27,8 @@ using ErgebnisAmBildschirm = desktop::MitAktivemHauptfenster;
 // with the vapour pressure of the cubic equation shows its whole text, the
 // value included, and nothing covers it. Picture: bildschirmfotos/desktop/ergebnis_t_rho.png.
 TEST_F(ErgebnisAmBildschirm, TheComparisonLineOfTRhoToPShowsItsValue) {
-    Daten.Datenpunkt.at(0) = Messpunkt{};  // empty fields: the typing starts with T
-    Berechnung("mnuCalc(0)");
-    ASSERT_TRUE(
-        QTest::qWaitFor([] { return frmParinput::Loaded() && frmParinput::Instance().isActiveWindow(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(TRhoGetippt(false));
     auto& eingabe = frmParinput::Instance();
-    ASSERT_TRUE(desktop::WarteAufRahmen(&eingabe));
-    // Each value into its field, Enter on to the next.
-    for (auto [feld, wert] : {std::pair{0, "400"}, {2, "0.5455612"}}) {
-        QLineEdit* f = eingabe.par[static_cast<size_t>(feld)];
-        ASSERT_TRUE(QTest::qWaitFor([f] { return QApplication::focusWidget() == f && f->selectedText() == f->text(); },
-                                    5000))
-            << "focus on " << desktop::Beschreibe(QApplication::focusWidget());
-        desktop::Tippe(wert);
-        ASSERT_TRUE(QTest::qWaitFor([f, wert = wert] { return f->text() == QString::fromLatin1(wert); }, 5000))
-            << "field " << feld << " reads \"" << f->text().toStdString() << "\"";
-        if (feld == 0) desktop::Taste(desktop::Eingabetaste);
-    }
     QPushButton* berechnen = eingabe.cmdParameter_OK;
     ASSERT_TRUE(desktop::KlickAuf(berechnen, berechnen->mapToGlobal(berechnen->rect().center())));
     ASSERT_TRUE(QTest::qWaitFor([] { return frmQCalcOut::Loaded() && frmQCalcOut::Instance().isVisible(); }, 5000));

@@ -3,9 +3,14 @@
 // window manager and active, so that input through the X server goes to it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+#include <utility>
 
 #include "app/ui/beispielstart.h"
+#include "calcsetup/ui/frmparinput.h"
+#include "core/state.h"
 #include "desktop.h"
 
 namespace qirv::desktop {
@@ -21,6 +26,26 @@ protected:
     // The calculation menu's item, clicked with the mouse.
     void Berechnung(const char* punkt) {
         ASSERT_TRUE(MenuePfad(&W(), {W().Menu("mnuCalcMain"), W().Menu(punkt)})) << punkt;
+    }
+    // Berechnung, "T, rho => p": T = 400 K and rho = 0.5455612 kg/m^3 typed into
+    // the empty fields, Enter after T (after rho too where `rechnen`: it calculates).
+    void TRhoGetippt(bool rechnen) {
+        Daten.Datenpunkt.at(0) = Messpunkt{};  // empty fields: the typing starts with T
+        Berechnung("mnuCalc(0)");
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return frmParinput::Loaded() && frmParinput::Instance().isActiveWindow(); }, 5000));
+        auto& eingabe = frmParinput::Instance();
+        ASSERT_TRUE(WarteAufRahmen(&eingabe));
+        for (auto [feld, wert] : {std::pair{0, "400"}, {2, "0.5455612"}}) {
+            QLineEdit* f = eingabe.par[static_cast<size_t>(feld)];
+            ASSERT_TRUE(QTest::qWaitFor(
+                [f] { return QApplication::focusWidget() == f && f->selectedText() == f->text(); }, 5000))
+                << "focus on " << Beschreibe(QApplication::focusWidget());
+            Tippe(wert);
+            ASSERT_TRUE(QTest::qWaitFor([f, wert = wert] { return f->text() == QString::fromLatin1(wert); }, 5000))
+                << "field " << feld << " reads \"" << f->text().toStdString() << "\"";
+            if (feld == 0 || rechnen) Taste(Eingabetaste);
+        }
     }
 };
 
