@@ -421,11 +421,16 @@ void Tippe(const std::string& text) {
 
 namespace {
 
-// Counts the button releases the X server delivers to one window, as core
-// events or as those of XInput 2, which Qt takes the mouse from.
+// Counts the button releases the X server delivers to the program, as core
+// events or as those of XInput 2, which Qt takes the mouse from: those of the
+// master pointer, to the window clicked or to the program's window that holds
+// the pointer (an open menu). The XTest device's own events (device and source
+// the same) come at once, while the window manager still holds a click it
+// grabbed to focus and raise the window clicked; Qt passes them over and takes
+// the click once the window manager lets it through.
 class Loslasszaehler : public QAbstractNativeEventFilter {
 public:
-    explicit Loslasszaehler(xcb_window_t fenster) : fenster_(fenster) {
+    Loslasszaehler() {
         if (xcb_connection_t* c = Verbindung()) {
             const char name[] = "XInputExtension";
             std::unique_ptr<xcb_query_extension_reply_t, decltype(&free)> r(
@@ -439,22 +444,23 @@ public:
     bool nativeEventFilter(const QByteArray& typ, void* nachricht, qintptr*) override {
         if (typ != "xcb_generic_event_t") return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(nachricht);
-        xcb_window_t fenster = XCB_WINDOW_NONE;
         if ((e->response_type & 0x7f) == XCB_BUTTON_RELEASE) {
-            fenster = static_cast<const xcb_button_release_event_t*>(nachricht)->event;
+            ++anzahl_;
         } else if ((e->response_type & 0x7f) == XCB_GE_GENERIC) {
-            // An XInput 2 device event (XI_ButtonRelease = 5) names its
-            // window at byte 24 of its wire header.
+            // An XInput 2 device event (XI_ButtonRelease = 5) names its device
+            // at byte 10 and, behind the full sequence number xcb puts at byte
+            // 32, its source device at byte 56.
             const auto* ge = static_cast<const xcb_ge_generic_event_t*>(nachricht);
-            if (xi_ && ge->extension == xi_ && ge->event_type == 5)
-                std::memcpy(&fenster, static_cast<const char*>(nachricht) + 24, sizeof fenster);
+            const auto* bytes = static_cast<const char*>(nachricht);
+            uint16_t geraet = 0, quelle = 0;
+            std::memcpy(&geraet, bytes + 10, sizeof geraet);
+            std::memcpy(&quelle, bytes + 56, sizeof quelle);
+            if (xi_ && ge->extension == xi_ && ge->event_type == 5 && geraet != quelle) ++anzahl_;
         }
-        if (fenster == fenster_) ++anzahl_;
         return false;
     }
 
 private:
-    xcb_window_t fenster_;
     uint8_t xi_ = 0;
     int anzahl_ = 0;
 };
@@ -479,7 +485,7 @@ bool KlickAuf(const QWidget* w, QPoint global, int ms) {
                       << ", not over \"" << w->window()->windowTitle().toStdString() << "\"";
         return false;
     }
-    Loslasszaehler losgelassen(fenster);
+    Loslasszaehler losgelassen;
     Eingabe(XCB_BUTTON_PRESS, 1);
     Eingabe(XCB_BUTTON_RELEASE, 1);
     return QTest::qWaitFor([&] { return losgelassen.Anzahl() >= 1; }, ms);
@@ -574,6 +580,10 @@ bool KlickAufMinimierknopf(const QWidget* w, int ms) {
     const xcb_window_t x = XFenster(w);
     if (!c || !x) return false;
     const std::string titel = "\"" + w->window()->windowTitle().toStdString() + "\"";
+    // Once the window manager has taken in what the program set on the window
+    // so far: a size or title it takes in lays the title bar out anew, its
+    // buttons unmapped and mapped again, and a click meanwhile hits none.
+    if (!Abgeglichen(ms)) return false;
     const std::vector<uint32_t> angeboten = Atome(c, x, "_NET_WM_ALLOWED_ACTIONS");
     if (std::find(angeboten.begin(), angeboten.end(), Atom(c, "_NET_WM_ACTION_MINIMIZE")) == angeboten.end()) {
         ADD_FAILURE() << "the window manager offers no minimizing of " << titel << ": its title bar has no such button";
@@ -597,10 +607,19 @@ bool KlickAufMinimierknopf(const QWidget* w, int ms) {
                       << UnterDemZeiger(c);
         return false;
     }
+    // Down once Qt had it minimized, however briefly: the program may bring it
+    // back at once. (A request sent behind the click may reach the window
+    // manager before it: the X server takes the click in in its own time.)
+    bool unten = false;
+    const QMetaObject::Connection wache =
+        QObject::connect(w->window()->windowHandle(), &QWindow::windowStateChanged,
+                         [&unten](Qt::WindowState z) { unten = unten || z == Qt::WindowMinimized; });
     Eingabe(XCB_BUTTON_PRESS, 1);
     Eingabe(XCB_BUTTON_RELEASE, 1);
-    // The window manager takes the click in before a request that comes after it.
-    return Abgeglichen(ms);
+    const bool minimiert = QTest::qWaitFor([&unten] { return unten; }, ms);
+    QObject::disconnect(wache);
+    if (!minimiert) ADD_FAILURE() << "the click on the minimize button left " << titel << " on the screen";
+    return minimiert;
 }
 
 bool Verschiebe(QWidget* w, QPoint ziel, int ms) {

@@ -98,10 +98,11 @@ void Taste(uint32_t keysym);
 void Tippe(const std::string& text);  // digits, lower-case letters, '.', ' '
 // Moves the pointer to `global`, presses once the X server has it over `w`'s
 // window (a failure names the window there instead), and waits until the X
-// server delivered the release to that window. The window manager passes a
-// click on to a window once it has done what it does on a click (focus,
-// raise), so it is done by then, also where the program takes no input (a
-// window blocked by a modal one).
+// server delivered the release to the program (to that window, or to an open
+// menu that holds the pointer). The window manager passes a click on to a
+// window once it has done what it does on a click (focus, raise), so it is
+// done by then, also where the program takes no input (a window blocked by a
+// modal one).
 bool KlickAuf(const QWidget* w, QPoint global, int ms = 5000);
 // The middle of the entry `eintrag` of `fenster`'s menu bar, on the screen.
 QPoint LeistenMitte(const QWidget& fenster, QAction* eintrag);
@@ -110,12 +111,14 @@ QPoint LeistenMitte(const QWidget& fenster, QAction* eintrag);
 // title bar has no such button.
 bool KlickAufTitelknopf(QMdiSubWindow* sub, QStyle::SubControl knopf);
 // Clicks the minimize button of the title bar the window manager draws over
-// `w`'s window, as KlickAuf does, and waits until the window manager has done
-// what it does on that click. The button is read from the X server: openbox's
+// `w`'s window, as KlickAuf does, and waits until the window manager has
+// minimized the window: Qt had it minimized, however briefly (the program may
+// bring it back at once). The button is read from the X server: openbox's
 // default layout ("NLIMC": symbol, title, minimize, maximize, close) puts it
 // first right of the title. False, with the reason, where the window manager
 // offers no minimizing of the window (_NET_WM_ALLOWED_ACTIONS; its title bar
-// then shows no such button) or the title bar shows none.
+// then shows no such button), the title bar shows none, or the window stays
+// on the screen.
 bool KlickAufMinimierknopf(const QWidget* w, int ms = 5000);
 // Moves `w`'s window as a user drags it by its title bar, the top left corner
 // of its frame to `ziel`, and waits until the X server has it there.

@@ -129,9 +129,9 @@ TEST_F(Minimieren, AWindowOfTheMainWindowsOwnMinimizedByItsButtonLeavesTheMainWi
 
 // 3D-Diagramme, "Druck p(v, T)": the minimize button of the question "Reales
 // Verhalten zeichnen?". Qt asks the window manager for no such button, as the
-// platform's boxes have none; where it draws one all the same (openbox), the
-// question and the main window stay on the screen, and the question still
-// takes its answer.
+// platform's boxes have none; where it draws one all the same (openbox), it
+// minimizes the main window with the question, and both come back at once;
+// the question still takes its answer.
 TEST_F(Minimieren, TheQuestionsMinimizeButtonLeavesTheQuestionAndTheMainWindowOnTheScreen) {
     platform::QtMessages meldungen;
     platform::Svc().msg = &meldungen;
@@ -146,10 +146,10 @@ TEST_F(Minimieren, TheQuestionsMinimizeButtonLeavesTheQuestionAndTheMainWindowOn
             gefragt = frage->text() == QString::fromUtf8(RealesVerhaltenFrage);
             EXPECT_FALSE(frage->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
             ASSERT_TRUE(desktop::WarteAufRahmen(frage));
-            if (desktop::KlickAufMinimierknopf(frage)) {
-                EXPECT_TRUE(WiederDa(&W()));
-                EXPECT_TRUE(WiederDa(frage));
-            }
+            // Down with the main window, then back.
+            EXPECT_TRUE(desktop::KlickAufMinimierknopf(frage));
+            EXPECT_TRUE(WiederDa(&W()));
+            EXPECT_TRUE(WiederDa(frage));
             EXPECT_TRUE(desktop::Bildschirmfoto("frage_minimiert"));
             QAbstractButton* nein = nullptr;
             for (QAbstractButton* k : frage->buttons())
