@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "platform/fensterlage.h"
+#include "platform/ui/minimierwunsch.h"
 #include "platform/verdeckung.h"
 
 namespace qirv::ui {
@@ -308,14 +309,26 @@ void ZurueckAufDenSchirm(QWidget* fenster) {
     });
 }
 
+// Whether a task bar asked the window manager to minimize a window `w` belongs
+// to: the window manager took `w` down with it, as the user wanted.
+bool MitMinimiertVerlangt(const QWidget* w) {
+    const QWindow* verlangt = MinimierenVerlangt();
+    const auto darueber = [](const QWidget* f) { return f->parentWidget() ? f->parentWidget()->window() : nullptr; };
+    for (const QWidget* p = darueber(w); verlangt && p; p = darueber(p))
+        if (p->windowHandle() == verlangt) return true;
+    return false;
+}
+
 // The windows the user activated, the latest at the back; a dialog or a tool
-// window does not stay minimized while the user works in it.
+// window does not stay minimized while the user works in it, unless a task bar
+// minimized the main window (or another window it belongs to) meanwhile.
 class Aktivierungen : public QObject {
 public:
     static Aktivierungen& Beobachte() {
         static Aktivierungen* a = [] {
             auto* neu = new Aktivierungen;
             qApp->installEventFilter(neu);
+            BeobachteMinimierWuensche();
             return neu;
         }();
         return *a;
@@ -335,7 +348,9 @@ protected:
         if (art == QEvent::WindowActivate) {
             std::erase_if(fenster_, [w](const QPointer<QWidget>& f) { return !f || f == w; });
             fenster_.emplace_back(w);
-        } else if (w->isMinimized() && OhneMinimieren(w) && Letztes() == w) {
+            // The user works again: a minimize asked for before is done.
+            VergissMinimierWunsch();
+        } else if (w->isMinimized() && OhneMinimieren(w) && Letztes() == w && !MitMinimiertVerlangt(w)) {
             // Minimized by its own button (the window manager focuses the
             // window whose button is pressed), not with the main window.
             ZurueckAufDenSchirm(w);

@@ -205,12 +205,26 @@ bool Aktiviere(QWidget* w, int ms) {
     return aktiv();
 }
 
+namespace {
+// Runs `ausloesen` and waits until Qt had `w`'s window minimized, however
+// briefly: the program may bring it back at once.
+bool GehtRunter(const QWidget* w, const std::function<void()>& ausloesen, int ms) {
+    bool unten = false;
+    const QMetaObject::Connection wache =
+        QObject::connect(w->window()->windowHandle(), &QWindow::windowStateChanged,
+                         [&unten](Qt::WindowState z) { unten = unten || z == Qt::WindowMinimized; });
+    ausloesen();
+    const bool minimiert = QTest::qWaitFor([&unten] { return unten; }, ms);
+    QObject::disconnect(wache);
+    return minimiert;
+}
+}  // namespace
+
 bool Minimiere(QWidget* w, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t x = XFenster(w);
     if (!c || !x) return false;
-    AnDenFensterverwalter(c, x, "WM_CHANGE_STATE", {3});  // IconicState
-    return QTest::qWaitFor([w] { return !Abgebildet(w) && w->window()->isMinimized(); }, ms);
+    return GehtRunter(w, [c, x] { AnDenFensterverwalter(c, x, "WM_CHANGE_STATE", {3}); }, ms);  // IconicState
 }
 
 bool SchliesseAmRahmen(QWidget* w, int ms) {
@@ -607,17 +621,13 @@ bool KlickAufMinimierknopf(const QWidget* w, int ms) {
                       << UnterDemZeiger(c);
         return false;
     }
-    // Down once Qt had it minimized, however briefly: the program may bring it
-    // back at once. (A request sent behind the click may reach the window
-    // manager before it: the X server takes the click in in its own time.)
-    bool unten = false;
-    const QMetaObject::Connection wache =
-        QObject::connect(w->window()->windowHandle(), &QWindow::windowStateChanged,
-                         [&unten](Qt::WindowState z) { unten = unten || z == Qt::WindowMinimized; });
-    Eingabe(XCB_BUTTON_PRESS, 1);
-    Eingabe(XCB_BUTTON_RELEASE, 1);
-    const bool minimiert = QTest::qWaitFor([&unten] { return unten; }, ms);
-    QObject::disconnect(wache);
+    // Down once Qt had it minimized. (A request sent behind the click may reach
+    // the window manager before it: the X server takes the click in in its own
+    // time.)
+    const bool minimiert = GehtRunter(w, [] {
+        Eingabe(XCB_BUTTON_PRESS, 1);
+        Eingabe(XCB_BUTTON_RELEASE, 1);
+    }, ms);
     if (!minimiert) ADD_FAILURE() << "the click on the minimize button left " << titel << " on the screen";
     return minimiert;
 }

@@ -45,8 +45,8 @@ bool Aktiviere(QWidget* w, int ms = 5000);
 bool WarteBisAktiv(const QWidget* w, int ms = 5000);
 
 // Asks the window manager to minimize `w` as a task bar does (WM_CHANGE_STATE
-// to the iconic state; the title bar's minimize button ends in the same), and
-// waits until the X server no longer shows it and Qt has it minimized.
+// to the iconic state, as `xdotool windowminimize` sends it), and waits until
+// Qt had it minimized, however briefly (the program may bring it back at once).
 bool Minimiere(QWidget* w, int ms = 5000);
 
 // Asks the window manager to maximize `w` as its title bar's maximize button

@@ -278,6 +278,8 @@ TEST_F(VorDem3DFenster, AMinimizedWindowChosenFromTheWindowListComesBackAsItStoo
             }
             const QRect lage = desktop::AussenMitRahmen(&D());
             ASSERT_TRUE(desktop::Minimiere(&D())) << "the window manager did not minimize it";
+            ASSERT_TRUE(QTest::qWaitFor([] { return !desktop::Abgebildet(&D()) && D().isMinimized(); }, 5000))
+                << "it came back on its own";
             ASSERT_NO_FATAL_FAILURE(AusDerFensterliste(D().Caption()));
             EXPECT_TRUE(desktop::WarteBisAktiv(&D()))
                 << "not active; Qt has it " << (D().isMinimized() ? "minimized" : "not minimized")

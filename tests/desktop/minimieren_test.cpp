@@ -83,6 +83,17 @@ ui::Form* SynonymListe(mdiQIRV& w, bool wahlZu) {
     return &frmQTextEdit::Instance();
 }
 
+// 2D-Diagramme, "p-v-Diagramm", "isotherm p - v": the curve-parameter box, shown.
+ui::Form* Kurvenparameterbox(mdiQIRV& w) {
+    if (!desktop::MenuePfad(&w, {w.Menu("mnu2D"), w.Menu("mnuGraf(1)"), w.Menu("mnuGraf_sub_cut(1)")}) ||
+        !QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible(); }, 5000))
+        return nullptr;
+    return &frmTpVSInputBox::Instance();
+}
+
+// Whether the X server no longer shows `w` and Qt has it minimized.
+bool Unten(const QWidget* w) { return !desktop::Abgebildet(w) && w->window()->isMinimized(); }
+
 // A window of the main window's own minimized by its title bar's button: the
 // synonym list, the substance choice open or closed first, and the
 // curve-parameter box of a p-v isotherm. The window manager minimizes the
@@ -101,13 +112,7 @@ TEST_F(Minimieren, AWindowOfTheMainWindowsOwnMinimizedByItsButtonLeavesTheMainWi
          [] { return std::vector<ui::Form*>{&frmQStoffWahl::Instance()}; }},
         {"the synonym list, the substance choice closed first", "minimiert_synonymliste",
          [] { return SynonymListe(W(), true); }, [] { return std::vector<ui::Form*>{}; }},
-        {"the curve-parameter box", "minimiert_kurvenparameter",
-         []() -> ui::Form* {
-             if (!desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}) ||
-                 !QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible(); }, 5000))
-                 return nullptr;
-             return &frmTpVSInputBox::Instance();
-         },
+        {"the curve-parameter box", "minimiert_kurvenparameter", [] { return Kurvenparameterbox(W()); },
          [] { return std::vector<ui::Form*>{}; }},
     };
     for (const Fall& f : faelle) {
@@ -121,6 +126,41 @@ TEST_F(Minimieren, AWindowOfTheMainWindowsOwnMinimizedByItsButtonLeavesTheMainWi
         for (ui::Form* anderes : f.mit()) EXPECT_TRUE(WiederDa(anderes));
         EXPECT_TRUE(WiederDa(fenster));
         EXPECT_TRUE(desktop::Bildschirmfoto(f.bild));
+        for (const char* name : {"frmQTextEdit", "frmQStoffWahl", "frmTpVSInputBox", "frmQGraph2D"})
+            platform::UnloadForm(name);
+        ASSERT_TRUE(WiederDa(&W()));
+    }
+}
+
+// The main window minimized as a task bar or pager asks for it (WM_CHANGE_STATE
+// to the iconic state) while a window of its own is the active one: the
+// curve-parameter box, the synonym list. The window manager takes that window
+// down with it, and both stay down until the task bar brings the main window
+// back (_NET_ACTIVE_WINDOW), with the window.
+TEST_F(Minimieren, TheMainWindowMinimizedFromATaskBarStaysDownWithTheActiveWindowOfItsOwn) {
+    struct Fall {
+        const char* name;
+        std::function<ui::Form*()> oeffnen;  // the window, shown; nullptr where it did not open
+    } faelle[] = {
+        {"the curve-parameter box", [] { return Kurvenparameterbox(W()); }},
+        {"the synonym list", [] { return SynonymListe(W(), true); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ui::Form* fenster = f.oeffnen();
+        ASSERT_NE(fenster, nullptr) << "it did not open";
+        ASSERT_TRUE(desktop::WarteAufRahmen(fenster));
+        ASSERT_TRUE(desktop::WarteBisAktiv(fenster));
+        ASSERT_TRUE(desktop::Minimiere(&W())) << "the window manager did not minimize the main window";
+        // Once the program has done what it does on it, and the window manager
+        // what the program asked.
+        ASSERT_TRUE(desktop::Abgeglichen());
+        ASSERT_TRUE(desktop::Abgeglichen());
+        EXPECT_TRUE(Unten(&W())) << "the main window came back on its own";
+        EXPECT_TRUE(Unten(fenster)) << "the window came back on its own";
+        ASSERT_TRUE(desktop::Aktiviere(&W()));
+        EXPECT_TRUE(WiederDa(&W()));
+        EXPECT_TRUE(WiederDa(fenster));
         for (const char* name : {"frmQTextEdit", "frmQStoffWahl", "frmTpVSInputBox", "frmQGraph2D"})
             platform::UnloadForm(name);
         ASSERT_TRUE(WiederDa(&W()));
