@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -348,9 +349,11 @@ protected:
         if (art == QEvent::WindowActivate) {
             std::erase_if(fenster_, [w](const QPointer<QWidget>& f) { return !f || f == w; });
             fenster_.emplace_back(w);
-            // The user works again: a minimize asked for before is done.
-            VergissMinimierWunsch();
-        } else if (w->isMinimized() && OhneMinimieren(w) && Letztes() == w && !MitMinimiertVerlangt(w)) {
+            return false;
+        }
+        if ((static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized) && !w->isMinimized())
+            WiederGezeigt(w->windowHandle());
+        if (w->isMinimized() && OhneMinimieren(w) && Letztes() == w && !MitMinimiertVerlangt(w)) {
             // Minimized by its own button (the window manager focuses the
             // window whose button is pressed), not with the main window.
             ZurueckAufDenSchirm(w);

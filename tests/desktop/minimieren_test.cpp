@@ -136,7 +136,8 @@ TEST_F(Minimieren, AWindowOfTheMainWindowsOwnMinimizedByItsButtonLeavesTheMainWi
 // to the iconic state) while a window of its own is the active one: the
 // curve-parameter box, the synonym list. The window manager takes that window
 // down with it, and both stay down until the task bar brings the main window
-// back (_NET_ACTIVE_WINDOW), with the window.
+// back (_NET_ACTIVE_WINDOW), with the window. That done, the window's own
+// minimize button brings both back at once again.
 TEST_F(Minimieren, TheMainWindowMinimizedFromATaskBarStaysDownWithTheActiveWindowOfItsOwn) {
     struct Fall {
         const char* name;
@@ -159,6 +160,9 @@ TEST_F(Minimieren, TheMainWindowMinimizedFromATaskBarStaysDownWithTheActiveWindo
         EXPECT_TRUE(Unten(&W())) << "the main window came back on its own";
         EXPECT_TRUE(Unten(fenster)) << "the window came back on its own";
         ASSERT_TRUE(desktop::Aktiviere(&W()));
+        EXPECT_TRUE(WiederDa(&W()));
+        ASSERT_TRUE(WiederDa(fenster));
+        ASSERT_TRUE(desktop::KlickAufMinimierknopf(fenster));
         EXPECT_TRUE(WiederDa(&W()));
         EXPECT_TRUE(WiederDa(fenster));
         for (const char* name : {"frmQTextEdit", "frmQStoffWahl", "frmTpVSInputBox", "frmQGraph2D"})
