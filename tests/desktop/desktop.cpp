@@ -247,6 +247,14 @@ bool MaximiertAmServer(const QWidget* w) {
     return hat("_NET_WM_STATE_MAXIMIZED_VERT") && hat("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
+bool BietetAn(const QWidget* w, const char* aktion) {
+    xcb_connection_t* c = Verbindung();
+    const xcb_window_t x = XFenster(w);
+    if (!c || !x) return false;
+    const std::vector<uint32_t> angeboten = Atome(c, x, "_NET_WM_ALLOWED_ACTIONS");
+    return std::find(angeboten.begin(), angeboten.end(), Atom(c, aktion)) != angeboten.end();
+}
+
 bool Maximiere(QWidget* w, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t x = XFenster(w);
@@ -598,8 +606,7 @@ bool KlickAufMinimierknopf(const QWidget* w, int ms) {
     // so far: a size or title it takes in lays the title bar out anew, its
     // buttons unmapped and mapped again, and a click meanwhile hits none.
     if (!Abgeglichen(ms)) return false;
-    const std::vector<uint32_t> angeboten = Atome(c, x, "_NET_WM_ALLOWED_ACTIONS");
-    if (std::find(angeboten.begin(), angeboten.end(), Atom(c, "_NET_WM_ACTION_MINIMIZE")) == angeboten.end()) {
+    if (!BietetAn(w, "_NET_WM_ACTION_MINIMIZE")) {
         ADD_FAILURE() << "the window manager offers no minimizing of " << titel << ": its title bar has no such button";
         return false;
     }

@@ -60,6 +60,11 @@ bool SchliesseAmRahmen(QWidget* w, int ms = 5000);
 // Whether the window manager has `w` maximized (_NET_WM_STATE).
 bool MaximiertAmServer(const QWidget* w);
 
+// Whether the window manager offers the action `aktion` on `w`
+// (_NET_WM_ALLOWED_ACTIONS: "_NET_WM_ACTION_MINIMIZE", ...); its title bar
+// shows a button for each it offers of minimizing, maximizing and closing.
+bool BietetAn(const QWidget* w, const char* aktion);
+
 // Waits until the window manager has handled whatever the program asked of it
 // so far (a window raised, activated): it answers a request of its own sent
 // after them (_NET_REQUEST_FRAME_EXTENTS for a window it does not manage), and

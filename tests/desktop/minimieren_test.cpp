@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -206,6 +207,59 @@ TEST_F(Minimieren, TheQuestionsMinimizeButtonLeavesTheQuestionAndTheMainWindowOn
     EXPECT_TRUE(gefragt);
     EXPECT_TRUE(QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000))
         << "the answer drew no surface";
+}
+
+// The boxes whose controls stand where their layout puts them: the
+// curve-parameter box (a tool window), the options (a modal window), the
+// question "Reales Verhalten zeichnen?" (a message box) and the comment box of
+// "Projekt speichern" (an input box). The window manager offers no maximizing
+// of them, which would only stretch the box around its controls: openbox lets
+// no hint take a button away, and offers none where a window cannot be
+// resized.
+TEST_F(Minimieren, TheBoxesOfAFixedLayoutOfferNoMaximizing) {
+    platform::QtMessages meldungen;
+    platform::QtInput eingabe;
+    platform::Svc().msg = &meldungen;
+    platform::Svc().input = &eingabe;
+    const auto zurueck = qScopeGuard([this] {
+        platform::Svc().msg = &svc.msg;
+        platform::Svc().input = &svc.input;
+    });
+    const auto bietetKeinMaximieren = [](QWidget& box) {
+        ASSERT_TRUE(desktop::WarteAufRahmen(&box));
+        // Once the window manager has taken in the box's size.
+        ASSERT_TRUE(desktop::Abgeglichen());
+        for (const char* aktion : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+            EXPECT_FALSE(desktop::BietetAn(&box, aktion)) << box.windowTitle().toStdString() << ": " << aktion;
+    };
+    {
+        SCOPED_TRACE("the curve-parameter box");
+        ui::Form* box = Kurvenparameterbox(W());
+        ASSERT_NE(box, nullptr) << "it did not open";
+        bietetKeinMaximieren(*box);
+    }
+    struct Fall {
+        const char* name;
+        std::function<void()> oeffnen;  // the modal box
+    } faelle[] = {
+        {"the options", [] { W().RufeAuf("mnuOptions"); }},
+        {"the question", [] { ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu3D"), W().Menu("mnu3DSub(0)")})); }},
+        {"the comment box",
+         [] {
+             platform::Svc().input->InputBox("Eingabe Kommentartext\n<Abbrechen> = kein Kommentar",
+                                             " Datei-Kommentar (optional) ", "");
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const int gesehen = desktop::MitModalenDialogen(f.oeffnen, {[&bietetKeinMaximieren](QWidget& box) {
+                                                            bietetKeinMaximieren(box);
+                                                            // The question has no answer for its close box.
+                                                            if (auto* d = qobject_cast<QDialog*>(&box)) d->reject();
+                                                            else box.close();
+                                                        }});
+        EXPECT_EQ(gesehen, 1);
+    }
 }
 
 // The p(v, T) surface of water open in the 3D window beside the main window.
