@@ -341,10 +341,11 @@ xcb_keycode_t Tastencode(xcb_connection_t* c, uint32_t keysym) {
     return 0;
 }
 
-void Eingabe(uint8_t art, uint8_t detail, int16_t x = 0, int16_t y = 0) {
+// `spaeter`: ms the X server waits before it takes the input in.
+void Eingabe(uint8_t art, uint8_t detail, int16_t x = 0, int16_t y = 0, uint32_t spaeter = 0) {
     xcb_connection_t* c = Verbindung();
     if (!c) return;
-    xcb_test_fake_input(c, art, detail, XCB_CURRENT_TIME, art == XCB_MOTION_NOTIFY ? Wurzel(c) : XCB_NONE, x, y, 0);
+    xcb_test_fake_input(c, art, detail, spaeter, art == XCB_MOTION_NOTIFY ? Wurzel(c) : XCB_NONE, x, y, 0);
     xcb_flush(c);
 }
 
@@ -510,6 +511,32 @@ bool KlickAuf(const QWidget* w, QPoint global, int ms) {
     Loslasszaehler losgelassen;
     Eingabe(XCB_BUTTON_PRESS, 1);
     Eingabe(XCB_BUTTON_RELEASE, 1);
+    return QTest::qWaitFor([&] { return losgelassen.Anzahl() >= 1; }, ms);
+}
+
+bool KlickUndTaste(const QWidget* w, QPoint global, uint32_t keysym, int ms) {
+    xcb_connection_t* c = Verbindung();
+    const xcb_window_t fenster = XFenster(w);
+    const xcb_keycode_t code = c ? Tastencode(c, keysym) : 0;
+    if (!c || !fenster || !code) return false;
+    WarteAufFokus();
+    Zeige(global);
+    if (!QTest::qWaitFor([c, fenster] { return ZeigerUeber(c, fenster); }, ms)) {
+        ADD_FAILURE() << "the pointer at " << global.x() << "," << global.y() << " stands over " << UnterDemZeiger(c)
+                      << ", not over \"" << w->window()->windowTitle().toStdString() << "\"";
+        return false;
+    }
+    Loslasszaehler losgelassen;
+    // The X server serves the program alone meanwhile: the window manager
+    // takes the click in only once the key is typed, a few ms later (the
+    // click's time before the key's, as a user's).
+    xcb_grab_server(c);
+    Eingabe(XCB_BUTTON_PRESS, 1);
+    Eingabe(XCB_BUTTON_RELEASE, 1);
+    Eingabe(XCB_KEY_PRESS, code, 0, 0, 5);
+    Eingabe(XCB_KEY_RELEASE, code);
+    xcb_ungrab_server(c);
+    xcb_flush(c);
     return QTest::qWaitFor([&] { return losgelassen.Anzahl() >= 1; }, ms);
 }
 

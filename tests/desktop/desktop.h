@@ -109,6 +109,11 @@ void Tippe(const std::string& text);  // digits, lower-case letters, '.', ' '
 // done by then, also where the program takes no input (a window blocked by a
 // modal one).
 bool KlickAuf(const QWidget* w, QPoint global, int ms = 5000);
+// Clicks `w` at `global` as KlickAuf does and types `keysym` at once, as a
+// user types ahead of the window manager: it holds a click until it has
+// focused and raised the window clicked, while the keyboard goes on, so the
+// key reaches the program first.
+bool KlickUndTaste(const QWidget* w, QPoint global, uint32_t keysym, int ms = 5000);
 // The middle of the entry `eintrag` of `fenster`'s menu bar, on the screen.
 QPoint LeistenMitte(const QWidget& fenster, QAction* eintrag);
 // Clicks the button `knopf` (QStyle::SC_TitleBarMaxButton, ...) of a child
