@@ -69,7 +69,9 @@ bool BietetAn(const QWidget* w, const char* aktion);
 // so far (a window raised, activated): it answers a request of its own sent
 // after them (_NET_REQUEST_FRAME_EXTENTS for a window it does not manage), and
 // handles its requests in order. What the program posts to its event loop
-// before runs first. A test that something does not happen looks then.
+// before runs first. A test that something does not happen looks then. Input
+// given through XTest is not among it: the X server takes it in in its own
+// time, and may hand the request to the window manager first.
 bool Abgeglichen(int ms = 5000);
 
 // Waits until the window manager framed `w` and shows it: mapped, exposed,

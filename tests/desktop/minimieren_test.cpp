@@ -152,7 +152,9 @@ TEST_F(Minimieren, TheMainWindowMinimizedFromATaskBarStaysDownWithTheActiveWindo
         ui::Form* fenster = f.oeffnen();
         ASSERT_NE(fenster, nullptr) << "it did not open";
         ASSERT_TRUE(desktop::WarteAufRahmen(fenster));
-        ASSERT_TRUE(desktop::WarteBisAktiv(fenster));
+        // Active as the user made it (the window manager may have handed the
+        // focus to the main window as the substance choice closed).
+        ASSERT_TRUE(desktop::Aktiviere(fenster));
         ASSERT_TRUE(desktop::Minimiere(&W())) << "the window manager did not minimize the main window";
         // Once the program has done what it does on it, and the window manager
         // what the program asked.
