@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -35,6 +36,7 @@
 #include <vector>
 
 #include "platform/fensterlage.h"
+#include "platform/ui/minimierwunsch.h"
 #include "platform/verdeckung.h"
 
 namespace qirv::ui {
@@ -245,21 +247,55 @@ void WatchActivation(QMdiArea* area) {
     });
 }
 
-// A press into the main window brings it in front of the windows beside it as
-// the user wants it there; one on its menu bar or tool bar only serves a
-// command, which may show a window over it.
+// The user's time of the input being handled, in ms: the window system's
+// stamps (the X server's, 32 bits that run over) counted on from the first.
+// Input without one (made by code) counts at the time of the input before.
+class Eingabezeit {
+public:
+    static Eingabezeit& Uhr() {
+        static Eingabezeit uhr;
+        return uhr;
+    }
+    platform::Verdeckungen<Form*>::Zeit Jetzt() const { return zeit_; }
+    void Stempel(quint64 stempel) {
+        if (stempel == 0) return;
+        const auto roh = static_cast<quint32>(stempel);
+        zeit_ = gestempelt_ ? zeit_ + static_cast<qint32>(roh - letzter_) : roh;
+        letzter_ = roh;
+        gestempelt_ = true;
+    }
+
+private:
+    platform::Verdeckungen<Form*>::Zeit zeit_ = 0;
+    quint32 letzter_ = 0;
+    bool gestempelt_ = false;
+};
+
+platform::Verdeckungen<Form*>::Zeit Jetzt() { return Eingabezeit::Uhr().Jetzt(); }
+
+// Keeps the time of each click and key. A press into the main window brings it
+// in front of the windows beside it as the user wants it there; one on its menu
+// bar or tool bar only serves a command, which may show a window over it.
 class KlickInsHauptfenster : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease: Eingabezeit::Uhr().Stempel(static_cast<QInputEvent*>(e)->timestamp()); break;
+            default: return false;
+        }
         if (e->type() != QEvent::MouseButtonPress || !o->isWidgetType() || !mainWindow) return false;
         auto* w = static_cast<QWidget*>(o);
         if (w->window() != mainWindow) return false;
         for (QWidget* p = w; p && p != mainWindow; p = p->parentWidget())
             if (qobject_cast<QMenuBar*>(p) || qobject_cast<QToolBar*>(p)) return false;
-        verdeckungen.HauptfensterVorn();
+        verdeckungen.HauptfensterVorn(Jetzt());
         return false;
     }
 };
@@ -308,14 +344,26 @@ void ZurueckAufDenSchirm(QWidget* fenster) {
     });
 }
 
+// Whether a task bar asked the window manager to minimize a window `w` belongs
+// to: the window manager took `w` down with it, as the user wanted.
+bool MitMinimiertVerlangt(const QWidget* w) {
+    const QWindow* verlangt = MinimierenVerlangt();
+    const auto darueber = [](const QWidget* f) { return f->parentWidget() ? f->parentWidget()->window() : nullptr; };
+    for (const QWidget* p = darueber(w); verlangt && p; p = darueber(p))
+        if (p->windowHandle() == verlangt) return true;
+    return false;
+}
+
 // The windows the user activated, the latest at the back; a dialog or a tool
-// window does not stay minimized while the user works in it.
+// window does not stay minimized while the user works in it, unless a task bar
+// minimized the main window (or another window it belongs to) meanwhile.
 class Aktivierungen : public QObject {
 public:
     static Aktivierungen& Beobachte() {
         static Aktivierungen* a = [] {
             auto* neu = new Aktivierungen;
             qApp->installEventFilter(neu);
+            BeobachteMinimierWuensche();
             return neu;
         }();
         return *a;
@@ -335,7 +383,11 @@ protected:
         if (art == QEvent::WindowActivate) {
             std::erase_if(fenster_, [w](const QPointer<QWidget>& f) { return !f || f == w; });
             fenster_.emplace_back(w);
-        } else if (w->isMinimized() && OhneMinimieren(w) && Letztes() == w) {
+            return false;
+        }
+        if ((static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized) && !w->isMinimized())
+            WiederGezeigt(w->windowHandle());
+        if (w->isMinimized() && OhneMinimieren(w) && Letztes() == w && !MitMinimiertVerlangt(w)) {
             // Minimized by its own button (the window manager focuses the
             // window whose button is pressed), not with the main window.
             ZurueckAufDenSchirm(w);
@@ -550,7 +602,7 @@ Form::Form(std::string name, FormKind kind) : name_(std::move(name)), kind_(kind
 
 Form::~Form() {
     // Destroyed without an unload (the program's end): nothing comes forward.
-    verdeckungen.Geschlossen(this);
+    verdeckungen.Geschlossen(this, Jetzt());
     Detach();
 }
 
@@ -911,7 +963,7 @@ std::vector<Form*> DanebenOffen() {
 // closed it is done, as it may open the next window over them (an input
 // dialog's "Weiter >"), and only where they still stand in front then.
 void NachDemSchliessen(Form* fenster) {
-    for (Form* f : verdeckungen.Geschlossen(fenster)) {
+    for (Form* f : verdeckungen.Geschlossen(fenster, Jetzt())) {
         QTimer::singleShot(0, qApp, [daneben = QPointer<Form>(f)] {
             if (daneben && daneben->Visible() && !daneben->isMinimized() && verdeckungen.Anzuheben(daneben))
                 daneben->raise();
@@ -946,7 +998,8 @@ void Form::Show() {
     } else {
         activateWindow();
     }
-    if (kind_ != FormKind::TopLevel && mainWindow && mainWindow != this) verdeckungen.Gezeigt(this, DanebenOffen());
+    if (kind_ != FormKind::TopLevel && mainWindow && mainWindow != this)
+        verdeckungen.Gezeigt(this, DanebenOffen(), Jetzt());
 }
 
 void Form::ShowModal() {
@@ -1002,7 +1055,7 @@ bool Form::Unload(UnloadMode mode) {
 void Form::SetFocus() {
     if (unloaded_) return;
     // Asked for the main window or a child window, as "Fenster..." does.
-    if (this == mainWindow || (sub_ && sub_->mdiArea() == mainArea)) verdeckungen.HauptfensterVorn();
+    if (this == mainWindow || (sub_ && sub_->mdiArea() == mainArea)) verdeckungen.HauptfensterVorn(Jetzt());
     if (sub_) {
         if (auto* area = sub_->mdiArea()) {
             area->setActiveSubWindow(sub_);
@@ -1126,7 +1179,7 @@ void Form::keyPressEvent(QKeyEvent* event) {
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !sub_ && isActiveWindow()) {
-        if (kind_ == FormKind::TopLevel) verdeckungen.Vorn(this);
+        if (kind_ == FormKind::TopLevel) verdeckungen.Vorn(this, Jetzt());
         FormAccess::Activated(this);
     }
 }

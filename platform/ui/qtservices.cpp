@@ -207,6 +207,9 @@ std::optional<std::string> QtInput::InputBox(const std::string& prompt, const st
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Abbrechen"));
     HaltePlatzFuerTitelUndText(dlg);
+    // Of a fixed size, as the platform's input box: a window manager offers no
+    // maximizing then, which would only stretch the box around its one line.
+    dlg.layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (Zeige(dlg) != QDialog::Accepted) return std::nullopt;
     return S(dlg.textValue());
 }

@@ -206,12 +206,26 @@ bool Aktiviere(QWidget* w, int ms) {
     return aktiv();
 }
 
+namespace {
+// Runs `ausloesen` and waits until Qt had `w`'s window minimized, however
+// briefly: the program may bring it back at once.
+bool GehtRunter(const QWidget* w, const std::function<void()>& ausloesen, int ms) {
+    bool unten = false;
+    const QMetaObject::Connection wache =
+        QObject::connect(w->window()->windowHandle(), &QWindow::windowStateChanged,
+                         [&unten](Qt::WindowState z) { unten = unten || z == Qt::WindowMinimized; });
+    ausloesen();
+    const bool minimiert = QTest::qWaitFor([&unten] { return unten; }, ms);
+    QObject::disconnect(wache);
+    return minimiert;
+}
+}  // namespace
+
 bool Minimiere(QWidget* w, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t x = XFenster(w);
     if (!c || !x) return false;
-    AnDenFensterverwalter(c, x, "WM_CHANGE_STATE", {3});  // IconicState
-    return QTest::qWaitFor([w] { return !Abgebildet(w) && w->window()->isMinimized(); }, ms);
+    return GehtRunter(w, [c, x] { AnDenFensterverwalter(c, x, "WM_CHANGE_STATE", {3}); }, ms);  // IconicState
 }
 
 bool SchliesseAmRahmen(QWidget* w, int ms) {
@@ -232,6 +246,14 @@ bool MaximiertAmServer(const QWidget* w) {
         return std::find(zustand.begin(), zustand.end(), Atom(c, name)) != zustand.end();
     };
     return hat("_NET_WM_STATE_MAXIMIZED_VERT") && hat("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+bool BietetAn(const QWidget* w, const char* aktion) {
+    xcb_connection_t* c = Verbindung();
+    const xcb_window_t x = XFenster(w);
+    if (!c || !x) return false;
+    const std::vector<uint32_t> angeboten = Atome(c, x, "_NET_WM_ALLOWED_ACTIONS");
+    return std::find(angeboten.begin(), angeboten.end(), Atom(c, aktion)) != angeboten.end();
 }
 
 bool Maximiere(QWidget* w, int ms) {
@@ -321,14 +343,15 @@ xcb_keycode_t Tastencode(xcb_connection_t* c, uint32_t keysym) {
 }
 
 // Returns the request's sequence number, which the events it gives carry.
-uint16_t Eingabe(uint8_t art, uint8_t detail, int16_t x = 0, int16_t y = 0) {
+// `spaeter`: ms the X server waits before it takes the input in.
+uint16_t Eingabe(uint8_t art, uint8_t detail, int16_t x = 0, int16_t y = 0, uint32_t spaeter = 0) {
     xcb_connection_t* c = Verbindung();
     if (!c) return 0;
     // A key pressed a millisecond later at the earliest: a press at the time of
     // the release before it is how X11 repeats a held key, and the program
     // takes it so.
-    const uint32_t spaeter = art == XCB_KEY_PRESS ? 1 : XCB_CURRENT_TIME;
-    const xcb_void_cookie_t k = xcb_test_fake_input(c, art, detail, spaeter,
+    const uint32_t wann = art == XCB_KEY_PRESS ? std::max<uint32_t>(spaeter, 1) : spaeter;
+    const xcb_void_cookie_t k = xcb_test_fake_input(c, art, detail, wann,
                                                     art == XCB_MOTION_NOTIFY ? Wurzel(c) : XCB_NONE, x, y, 0);
     xcb_flush(c);
     return static_cast<uint16_t>(k.sequence);
@@ -486,11 +509,16 @@ int WiederholtBisher() { return gehalten ? std::max(0, gehalten->Gedrueckt() - 1
 
 namespace {
 
-// Counts the button releases the X server delivers to one window, as core
-// events or as those of XInput 2, which Qt takes the mouse from.
+// Counts the button releases the X server delivers to the program, as core
+// events or as those of XInput 2, which Qt takes the mouse from: those of the
+// master pointer, to the window clicked or to the program's window that holds
+// the pointer (an open menu). The XTest device's own events (device and source
+// the same) come at once, while the window manager still holds a click it
+// grabbed to focus and raise the window clicked; Qt passes them over and takes
+// the click once the window manager lets it through.
 class Loslasszaehler : public QAbstractNativeEventFilter {
 public:
-    explicit Loslasszaehler(xcb_window_t fenster) : fenster_(fenster) {
+    Loslasszaehler() {
         if (xcb_connection_t* c = Verbindung()) {
             const char name[] = "XInputExtension";
             std::unique_ptr<xcb_query_extension_reply_t, decltype(&free)> r(
@@ -504,22 +532,23 @@ public:
     bool nativeEventFilter(const QByteArray& typ, void* nachricht, qintptr*) override {
         if (typ != "xcb_generic_event_t") return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(nachricht);
-        xcb_window_t fenster = XCB_WINDOW_NONE;
         if ((e->response_type & 0x7f) == XCB_BUTTON_RELEASE) {
-            fenster = static_cast<const xcb_button_release_event_t*>(nachricht)->event;
+            ++anzahl_;
         } else if ((e->response_type & 0x7f) == XCB_GE_GENERIC) {
-            // An XInput 2 device event (XI_ButtonRelease = 5) names its
-            // window at byte 24 of its wire header.
+            // An XInput 2 device event (XI_ButtonRelease = 5) names its device
+            // at byte 10 and, behind the full sequence number xcb puts at byte
+            // 32, its source device at byte 56.
             const auto* ge = static_cast<const xcb_ge_generic_event_t*>(nachricht);
-            if (xi_ && ge->extension == xi_ && ge->event_type == 5)
-                std::memcpy(&fenster, static_cast<const char*>(nachricht) + 24, sizeof fenster);
+            const auto* bytes = static_cast<const char*>(nachricht);
+            uint16_t geraet = 0, quelle = 0;
+            std::memcpy(&geraet, bytes + 10, sizeof geraet);
+            std::memcpy(&quelle, bytes + 56, sizeof quelle);
+            if (xi_ && ge->extension == xi_ && ge->event_type == 5 && geraet != quelle) ++anzahl_;
         }
-        if (fenster == fenster_) ++anzahl_;
         return false;
     }
 
 private:
-    xcb_window_t fenster_;
     uint8_t xi_ = 0;
     int anzahl_ = 0;
 };
@@ -544,9 +573,35 @@ bool KlickAuf(const QWidget* w, QPoint global, int ms) {
                       << ", not over \"" << w->window()->windowTitle().toStdString() << "\"";
         return false;
     }
-    Loslasszaehler losgelassen(fenster);
+    Loslasszaehler losgelassen;
     Eingabe(XCB_BUTTON_PRESS, 1);
     Eingabe(XCB_BUTTON_RELEASE, 1);
+    return QTest::qWaitFor([&] { return losgelassen.Anzahl() >= 1; }, ms);
+}
+
+bool KlickUndTaste(const QWidget* w, QPoint global, uint32_t keysym, int ms) {
+    xcb_connection_t* c = Verbindung();
+    const xcb_window_t fenster = XFenster(w);
+    const xcb_keycode_t code = c ? Tastencode(c, keysym) : 0;
+    if (!c || !fenster || !code) return false;
+    WarteAufFokus();
+    Zeige(global);
+    if (!QTest::qWaitFor([c, fenster] { return ZeigerUeber(c, fenster); }, ms)) {
+        ADD_FAILURE() << "the pointer at " << global.x() << "," << global.y() << " stands over " << UnterDemZeiger(c)
+                      << ", not over \"" << w->window()->windowTitle().toStdString() << "\"";
+        return false;
+    }
+    Loslasszaehler losgelassen;
+    // The X server serves the program alone meanwhile: the window manager
+    // takes the click in only once the key is typed, a few ms later (the
+    // click's time before the key's, as a user's).
+    xcb_grab_server(c);
+    Eingabe(XCB_BUTTON_PRESS, 1);
+    Eingabe(XCB_BUTTON_RELEASE, 1);
+    Eingabe(XCB_KEY_PRESS, code, 0, 0, 5);
+    Eingabe(XCB_KEY_RELEASE, code);
+    xcb_ungrab_server(c);
+    xcb_flush(c);
     return QTest::qWaitFor([&] { return losgelassen.Anzahl() >= 1; }, ms);
 }
 
@@ -639,8 +694,11 @@ bool KlickAufMinimierknopf(const QWidget* w, int ms) {
     const xcb_window_t x = XFenster(w);
     if (!c || !x) return false;
     const std::string titel = "\"" + w->window()->windowTitle().toStdString() + "\"";
-    const std::vector<uint32_t> angeboten = Atome(c, x, "_NET_WM_ALLOWED_ACTIONS");
-    if (std::find(angeboten.begin(), angeboten.end(), Atom(c, "_NET_WM_ACTION_MINIMIZE")) == angeboten.end()) {
+    // Once the window manager has taken in what the program set on the window
+    // so far: a size or title it takes in lays the title bar out anew, its
+    // buttons unmapped and mapped again, and a click meanwhile hits none.
+    if (!Abgeglichen(ms)) return false;
+    if (!BietetAn(w, "_NET_WM_ACTION_MINIMIZE")) {
         ADD_FAILURE() << "the window manager offers no minimizing of " << titel << ": its title bar has no such button";
         return false;
     }
@@ -662,10 +720,15 @@ bool KlickAufMinimierknopf(const QWidget* w, int ms) {
                       << UnterDemZeiger(c);
         return false;
     }
-    Eingabe(XCB_BUTTON_PRESS, 1);
-    Eingabe(XCB_BUTTON_RELEASE, 1);
-    // The window manager takes the click in before a request that comes after it.
-    return Abgeglichen(ms);
+    // Down once Qt had it minimized. (A request sent behind the click may reach
+    // the window manager before it: the X server takes the click in in its own
+    // time.)
+    const bool minimiert = GehtRunter(w, [] {
+        Eingabe(XCB_BUTTON_PRESS, 1);
+        Eingabe(XCB_BUTTON_RELEASE, 1);
+    }, ms);
+    if (!minimiert) ADD_FAILURE() << "the click on the minimize button left " << titel << " on the screen";
+    return minimiert;
 }
 
 bool Verschiebe(QWidget* w, QPoint ziel, int ms) {

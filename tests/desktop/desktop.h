@@ -45,8 +45,8 @@ bool Aktiviere(QWidget* w, int ms = 5000);
 bool WarteBisAktiv(const QWidget* w, int ms = 5000);
 
 // Asks the window manager to minimize `w` as a task bar does (WM_CHANGE_STATE
-// to the iconic state; the title bar's minimize button ends in the same), and
-// waits until the X server no longer shows it and Qt has it minimized.
+// to the iconic state, as `xdotool windowminimize` sends it), and waits until
+// Qt had it minimized, however briefly (the program may bring it back at once).
 bool Minimiere(QWidget* w, int ms = 5000);
 
 // Asks the window manager to maximize `w` as its title bar's maximize button
@@ -60,11 +60,18 @@ bool SchliesseAmRahmen(QWidget* w, int ms = 5000);
 // Whether the window manager has `w` maximized (_NET_WM_STATE).
 bool MaximiertAmServer(const QWidget* w);
 
+// Whether the window manager offers the action `aktion` on `w`
+// (_NET_WM_ALLOWED_ACTIONS: "_NET_WM_ACTION_MINIMIZE", ...); its title bar
+// shows a button for each it offers of minimizing, maximizing and closing.
+bool BietetAn(const QWidget* w, const char* aktion);
+
 // Waits until the window manager has handled whatever the program asked of it
 // so far (a window raised, activated): it answers a request of its own sent
 // after them (_NET_REQUEST_FRAME_EXTENTS for a window it does not manage), and
 // handles its requests in order. What the program posts to its event loop
-// before runs first. A test that something does not happen looks then.
+// before runs first. A test that something does not happen looks then. Input
+// given through XTest is not among it: the X server takes it in in its own
+// time, and may hand the request to the window manager first.
 bool Abgeglichen(int ms = 5000);
 
 // Waits until the window manager framed `w` and shows it: mapped, exposed,
@@ -106,11 +113,17 @@ int TasteGehalten(uint32_t keysym, int wiederholungen, int ms = 5000);
 int WiederholtBisher();
 // Moves the pointer to `global`, presses once the X server has it over `w`'s
 // window (a failure names the window there instead), and waits until the X
-// server delivered the release to that window. The window manager passes a
-// click on to a window once it has done what it does on a click (focus,
-// raise), so it is done by then, also where the program takes no input (a
-// window blocked by a modal one).
+// server delivered the release to the program (to that window, or to an open
+// menu that holds the pointer). The window manager passes a click on to a
+// window once it has done what it does on a click (focus, raise), so it is
+// done by then, also where the program takes no input (a window blocked by a
+// modal one).
 bool KlickAuf(const QWidget* w, QPoint global, int ms = 5000);
+// Clicks `w` at `global` as KlickAuf does and types `keysym` at once, as a
+// user types ahead of the window manager: it holds a click until it has
+// focused and raised the window clicked, while the keyboard goes on, so the
+// key reaches the program first.
+bool KlickUndTaste(const QWidget* w, QPoint global, uint32_t keysym, int ms = 5000);
 // The middle of the entry `eintrag` of `fenster`'s menu bar, on the screen.
 QPoint LeistenMitte(const QWidget& fenster, QAction* eintrag);
 // Clicks the button `knopf` (QStyle::SC_TitleBarMaxButton, ...) of a child
@@ -118,12 +131,14 @@ QPoint LeistenMitte(const QWidget& fenster, QAction* eintrag);
 // title bar has no such button.
 bool KlickAufTitelknopf(QMdiSubWindow* sub, QStyle::SubControl knopf);
 // Clicks the minimize button of the title bar the window manager draws over
-// `w`'s window, as KlickAuf does, and waits until the window manager has done
-// what it does on that click. The button is read from the X server: openbox's
+// `w`'s window, as KlickAuf does, and waits until the window manager has
+// minimized the window: Qt had it minimized, however briefly (the program may
+// bring it back at once). The button is read from the X server: openbox's
 // default layout ("NLIMC": symbol, title, minimize, maximize, close) puts it
 // first right of the title. False, with the reason, where the window manager
 // offers no minimizing of the window (_NET_WM_ALLOWED_ACTIONS; its title bar
-// then shows no such button) or the title bar shows none.
+// then shows no such button), the title bar shows none, or the window stays
+// on the screen.
 bool KlickAufMinimierknopf(const QWidget* w, int ms = 5000);
 // Moves `w`'s window as a user drags it by its title bar, the top left corner
 // of its frame to `ziel`, and waits until the X server has it there.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -278,6 +279,8 @@ TEST_F(VorDem3DFenster, AMinimizedWindowChosenFromTheWindowListComesBackAsItStoo
             }
             const QRect lage = desktop::AussenMitRahmen(&D());
             ASSERT_TRUE(desktop::Minimiere(&D())) << "the window manager did not minimize it";
+            ASSERT_TRUE(QTest::qWaitFor([] { return !desktop::Abgebildet(&D()) && D().isMinimized(); }, 5000))
+                << "it came back on its own";
             ASSERT_NO_FATAL_FAILURE(AusDerFensterliste(D().Caption()));
             EXPECT_TRUE(desktop::WarteBisAktiv(&D()))
                 << "not active; Qt has it " << (D().isMinimized() ? "minimized" : "not minimized")
@@ -435,6 +438,55 @@ TEST_F(VorDem3DFenster, AWindowOpenedAsAnotherClosesKeepsThe3DWindowBehindUntilI
     desktop::Taste(desktop::EscTaste);
     ASSERT_TRUE(QTest::qWaitFor([] { return !frmReferenz::Loaded() || !frmReferenz::Instance().Visible(); }, 5000));
     EXPECT_TRUE(SichtbarAn(lage));
+}
+
+// Which of a press and Esc reaches the program's windows first: "m" for a
+// press, "k" for Esc, each once.
+class Reihenfolge : public QObject {
+public:
+    Reihenfolge() { qApp->installEventFilter(this); }
+    std::string folge;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        const auto einmal = [this](char c) {
+            if (folge.find(c) == std::string::npos) folge += c;
+        };
+        if (e->type() == QEvent::MouseButtonPress) einmal('m');
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) einmal('k');
+        return false;
+    }
+};
+
+// A click into the fitting window and Esc typed before the window manager
+// lets the click through (it holds a click until it has focused and raised
+// the window clicked; the keyboard goes on): Esc closes the window, and the
+// click lands in the main window where it stood. The click came first: the
+// 3D window comes back where it stood, and stands in front, so that the
+// fitting window opened again covers it, and it comes back once that closes.
+TEST_F(VorDem3DFenster, AClickThatReachesTheProgramAfterTheKeyTypedNextCountsBeforeIt) {
+    const QRect lage = desktop::AussenMitRahmen(&D());
+    const auto oeffnen = [] {
+        ASSERT_TRUE(desktop::KlickAuf(&W(), desktop::LeistenMitte(W(), W().Menu("mnuFitting"))));
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return frmQFitting::Loaded() && frmQFitting::Instance().isActiveWindow(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000)) << "opened behind the 3D window";
+    };
+    const auto zu = [] { return QTest::qWaitFor([] { return !frmQFitting::Loaded(); }, 5000); };
+    ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
+    ASSERT_NO_FATAL_FAILURE(oeffnen());
+    {
+        const Reihenfolge reihenfolge;
+        QMdiSubWindow* sub = frmQFitting::Instance().SubWindow();
+        ASSERT_TRUE(desktop::KlickUndTaste(sub, TitelMitte(sub), desktop::EscTaste));
+        ASSERT_TRUE(zu()) << "Esc left it open";
+        ASSERT_EQ(reihenfolge.folge, "km") << "the order this test makes did not come about";
+    }
+    EXPECT_TRUE(SichtbarAn(lage)) << "after the close";
+    ASSERT_NO_FATAL_FAILURE(oeffnen());
+    desktop::Taste(desktop::EscTaste);
+    ASSERT_TRUE(zu()) << "Esc left it open";
+    EXPECT_TRUE(SichtbarAn(lage)) << "after the fitting window opened again closed";
 }
 
 // Windows the main window opens, their buttons in front of the 3D window: the

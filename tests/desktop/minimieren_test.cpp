@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -83,6 +84,17 @@ ui::Form* SynonymListe(mdiQIRV& w, bool wahlZu) {
     return &frmQTextEdit::Instance();
 }
 
+// 2D-Diagramme, "p-v-Diagramm", "isotherm p - v": the curve-parameter box, shown.
+ui::Form* Kurvenparameterbox(mdiQIRV& w) {
+    if (!desktop::MenuePfad(&w, {w.Menu("mnu2D"), w.Menu("mnuGraf(1)"), w.Menu("mnuGraf_sub_cut(1)")}) ||
+        !QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible(); }, 5000))
+        return nullptr;
+    return &frmTpVSInputBox::Instance();
+}
+
+// Whether the X server no longer shows `w` and Qt has it minimized.
+bool Unten(const QWidget* w) { return !desktop::Abgebildet(w) && w->window()->isMinimized(); }
+
 // A window of the main window's own minimized by its title bar's button: the
 // synonym list, the substance choice open or closed first, and the
 // curve-parameter box of a p-v isotherm. The window manager minimizes the
@@ -101,13 +113,7 @@ TEST_F(Minimieren, AWindowOfTheMainWindowsOwnMinimizedByItsButtonLeavesTheMainWi
          [] { return std::vector<ui::Form*>{&frmQStoffWahl::Instance()}; }},
         {"the synonym list, the substance choice closed first", "minimiert_synonymliste",
          [] { return SynonymListe(W(), true); }, [] { return std::vector<ui::Form*>{}; }},
-        {"the curve-parameter box", "minimiert_kurvenparameter",
-         []() -> ui::Form* {
-             if (!desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}) ||
-                 !QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible(); }, 5000))
-                 return nullptr;
-             return &frmTpVSInputBox::Instance();
-         },
+        {"the curve-parameter box", "minimiert_kurvenparameter", [] { return Kurvenparameterbox(W()); },
          [] { return std::vector<ui::Form*>{}; }},
     };
     for (const Fall& f : faelle) {
@@ -127,11 +133,52 @@ TEST_F(Minimieren, AWindowOfTheMainWindowsOwnMinimizedByItsButtonLeavesTheMainWi
     }
 }
 
+// The main window minimized as a task bar or pager asks for it (WM_CHANGE_STATE
+// to the iconic state) while a window of its own is the active one: the
+// curve-parameter box, the synonym list. The window manager takes that window
+// down with it, and both stay down until the task bar brings the main window
+// back (_NET_ACTIVE_WINDOW), with the window. That done, the window's own
+// minimize button brings both back at once again.
+TEST_F(Minimieren, TheMainWindowMinimizedFromATaskBarStaysDownWithTheActiveWindowOfItsOwn) {
+    struct Fall {
+        const char* name;
+        std::function<ui::Form*()> oeffnen;  // the window, shown; nullptr where it did not open
+    } faelle[] = {
+        {"the curve-parameter box", [] { return Kurvenparameterbox(W()); }},
+        {"the synonym list", [] { return SynonymListe(W(), true); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ui::Form* fenster = f.oeffnen();
+        ASSERT_NE(fenster, nullptr) << "it did not open";
+        ASSERT_TRUE(desktop::WarteAufRahmen(fenster));
+        // Active as the user made it (the window manager may have handed the
+        // focus to the main window as the substance choice closed).
+        ASSERT_TRUE(desktop::Aktiviere(fenster));
+        ASSERT_TRUE(desktop::Minimiere(&W())) << "the window manager did not minimize the main window";
+        // Once the program has done what it does on it, and the window manager
+        // what the program asked.
+        ASSERT_TRUE(desktop::Abgeglichen());
+        ASSERT_TRUE(desktop::Abgeglichen());
+        EXPECT_TRUE(Unten(&W())) << "the main window came back on its own";
+        EXPECT_TRUE(Unten(fenster)) << "the window came back on its own";
+        ASSERT_TRUE(desktop::Aktiviere(&W()));
+        EXPECT_TRUE(WiederDa(&W()));
+        ASSERT_TRUE(WiederDa(fenster));
+        ASSERT_TRUE(desktop::KlickAufMinimierknopf(fenster));
+        EXPECT_TRUE(WiederDa(&W()));
+        EXPECT_TRUE(WiederDa(fenster));
+        for (const char* name : {"frmQTextEdit", "frmQStoffWahl", "frmTpVSInputBox", "frmQGraph2D"})
+            platform::UnloadForm(name);
+        ASSERT_TRUE(WiederDa(&W()));
+    }
+}
+
 // 3D-Diagramme, "Druck p(v, T)": the minimize button of the question "Reales
 // Verhalten zeichnen?". Qt asks the window manager for no such button, as the
-// platform's boxes have none; where it draws one all the same (openbox), the
-// question and the main window stay on the screen, and the question still
-// takes its answer.
+// platform's boxes have none; where it draws one all the same (openbox), it
+// minimizes the main window with the question, and both come back at once;
+// the question still takes its answer.
 TEST_F(Minimieren, TheQuestionsMinimizeButtonLeavesTheQuestionAndTheMainWindowOnTheScreen) {
     platform::QtMessages meldungen;
     platform::Svc().msg = &meldungen;
@@ -146,10 +193,10 @@ TEST_F(Minimieren, TheQuestionsMinimizeButtonLeavesTheQuestionAndTheMainWindowOn
             gefragt = frage->text() == QString::fromUtf8(RealesVerhaltenFrage);
             EXPECT_FALSE(frage->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
             ASSERT_TRUE(desktop::WarteAufRahmen(frage));
-            if (desktop::KlickAufMinimierknopf(frage)) {
-                EXPECT_TRUE(WiederDa(&W()));
-                EXPECT_TRUE(WiederDa(frage));
-            }
+            // Down with the main window, then back.
+            EXPECT_TRUE(desktop::KlickAufMinimierknopf(frage));
+            EXPECT_TRUE(WiederDa(&W()));
+            EXPECT_TRUE(WiederDa(frage));
             EXPECT_TRUE(desktop::Bildschirmfoto("frage_minimiert"));
             QAbstractButton* nein = nullptr;
             for (QAbstractButton* k : frage->buttons())
@@ -162,6 +209,59 @@ TEST_F(Minimieren, TheQuestionsMinimizeButtonLeavesTheQuestionAndTheMainWindowOn
     EXPECT_TRUE(gefragt);
     EXPECT_TRUE(QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000))
         << "the answer drew no surface";
+}
+
+// The boxes whose controls stand where their layout puts them: the
+// curve-parameter box (a tool window), the options (a modal window), the
+// question "Reales Verhalten zeichnen?" (a message box) and the comment box of
+// "Projekt speichern" (an input box). The window manager offers no maximizing
+// of them, which would only stretch the box around its controls: openbox lets
+// no hint take a button away, and offers none where a window cannot be
+// resized.
+TEST_F(Minimieren, TheBoxesOfAFixedLayoutOfferNoMaximizing) {
+    platform::QtMessages meldungen;
+    platform::QtInput eingabe;
+    platform::Svc().msg = &meldungen;
+    platform::Svc().input = &eingabe;
+    const auto zurueck = qScopeGuard([this] {
+        platform::Svc().msg = &svc.msg;
+        platform::Svc().input = &svc.input;
+    });
+    const auto bietetKeinMaximieren = [](QWidget& box) {
+        ASSERT_TRUE(desktop::WarteAufRahmen(&box));
+        // Once the window manager has taken in the box's size.
+        ASSERT_TRUE(desktop::Abgeglichen());
+        for (const char* aktion : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+            EXPECT_FALSE(desktop::BietetAn(&box, aktion)) << box.windowTitle().toStdString() << ": " << aktion;
+    };
+    {
+        SCOPED_TRACE("the curve-parameter box");
+        ui::Form* box = Kurvenparameterbox(W());
+        ASSERT_NE(box, nullptr) << "it did not open";
+        bietetKeinMaximieren(*box);
+    }
+    struct Fall {
+        const char* name;
+        std::function<void()> oeffnen;  // the modal box
+    } faelle[] = {
+        {"the options", [] { W().RufeAuf("mnuOptions"); }},
+        {"the question", [] { ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu3D"), W().Menu("mnu3DSub(0)")})); }},
+        {"the comment box",
+         [] {
+             platform::Svc().input->InputBox("Eingabe Kommentartext\n<Abbrechen> = kein Kommentar",
+                                             " Datei-Kommentar (optional) ", "");
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const int gesehen = desktop::MitModalenDialogen(f.oeffnen, {[&bietetKeinMaximieren](QWidget& box) {
+                                                            bietetKeinMaximieren(box);
+                                                            // The question has no answer for its close box.
+                                                            if (auto* d = qobject_cast<QDialog*>(&box)) d->reject();
+                                                            else box.close();
+                                                        }});
+        EXPECT_EQ(gesehen, 1);
+    }
 }
 
 // The p(v, T) surface of water open in the 3D window beside the main window.

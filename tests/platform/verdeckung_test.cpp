@@ -19,6 +19,7 @@ struct Schritt {
     std::string daneben;   // shown: the windows beside the main window then open
     std::string nachVorn;  // closed: the windows that come in front again; raise: the window, where raised
     std::string verdeckt;  // after the step: of D and G, those covered
+    long long zeit = 0;    // the user's time of the step; 0: ten times its number, in the order given
 };
 
 struct Fall {
@@ -142,6 +143,54 @@ TEST(Verdeckungen, TheWindowsBesideComeInFrontOnceTheLastWindowShownOverThemClos
           {'h', ' ', "", "", ""},
           {'z', 'R', "D", "", ""},
           {'s', 'R', "", "", ""}}},
+        // A click reaches the program after the key typed after it, the window
+        // manager holding it until it has focused and raised the window
+        // clicked: it counts at its time, and each order ends the same.
+        {"a click into the window over the main window, then Esc: the click before the close",
+         {{'v', 'D', "", "", ""},
+          {'z', 'F', "D", "", "D"},
+          {'h', ' ', "", "", "D"},
+          {'s', 'F', "", "D", ""},
+          {'r', 'D', "", "D", ""},
+          {'z', 'F', "D", "", "D"},
+          {'s', 'F', "", "D", ""}}},
+        {"the same with the click after the close, before the raise",
+         {{'v', 'D', "", "", ""},
+          {'z', 'F', "D", "", "D"},
+          {'s', 'F', "", "D", "", 40},
+          {'h', ' ', "", "", "", 30},
+          {'r', 'D', "", "D", ""},
+          {'z', 'F', "D", "", "D"},
+          {'s', 'F', "", "D", ""}}},
+        {"the same with the click after the raise",
+         {{'v', 'D', "", "", ""},
+          {'z', 'F', "D", "", "D"},
+          {'s', 'F', "", "D", "", 40},
+          {'r', 'D', "", "D", ""},
+          {'h', ' ', "", "", "", 30},
+          {'z', 'F', "D", "", "D"},
+          {'s', 'F', "", "D", ""}}},
+        {"a click into the main window, then a key that shows a window over it: the click first",
+         {{'v', 'D', "", "", ""}, {'h', ' ', "", "", ""}, {'z', 'R', "D", "", ""}, {'s', 'R', "", "", ""}}},
+        {"the same with the click after the window shown",
+         {{'v', 'D', "", "", ""},
+          {'z', 'R', "D", "", "D", 30},
+          {'h', ' ', "", "", "", 20},
+          {'s', 'R', "", "", ""}}},
+        {"the same while a window shown before the click covers it: the click first",
+         {{'v', 'D', "", "", ""},
+          {'z', 'F', "D", "", "D"},
+          {'h', ' ', "", "", "D"},
+          {'z', 'R', "D", "", "D"},
+          {'s', 'F', "", "", "D"},
+          {'s', 'R', "", "D", ""}}},
+        {"the same with the click after the window shown",
+         {{'v', 'D', "", "", ""},
+          {'z', 'F', "D", "", "D"},
+          {'z', 'R', "D", "", "D", 40},
+          {'h', ' ', "", "", "D", 30},
+          {'s', 'F', "", "", "D"},
+          {'s', 'R', "", "D", ""}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -149,12 +198,13 @@ TEST(Verdeckungen, TheWindowsBesideComeInFrontOnceTheLastWindowShownOverThemClos
         int nr = 0;
         for (const Schritt& s : f.schritte) {
             SCOPED_TRACE("step " + std::to_string(++nr));
+            const long long zeit = s.zeit ? s.zeit : 10 * nr;
             switch (s.art) {
-                case 'v': v.Vorn(s.fenster); break;
-                case 'h': v.HauptfensterVorn(); break;
-                case 'z': v.Gezeigt(s.fenster, Liste(s.daneben)); break;
+                case 'v': v.Vorn(s.fenster, zeit); break;
+                case 'h': v.HauptfensterVorn(zeit); break;
+                case 'z': v.Gezeigt(s.fenster, Liste(s.daneben), zeit); break;
                 case 'r': EXPECT_EQ(v.Anzuheben(s.fenster) ? std::string(1, s.fenster) : "", s.nachVorn); break;
-                default: EXPECT_EQ(v.Geschlossen(s.fenster), Liste(s.nachVorn));
+                default: EXPECT_EQ(v.Geschlossen(s.fenster, zeit), Liste(s.nachVorn));
             }
             std::string verdeckt;
             for (char d : {'D', 'G'})
