@@ -185,10 +185,10 @@ bool WarteBisAktiv(const QWidget* w, int ms) {
     return c && XFenster(w) && QTest::qWaitFor([c, w] { return IstAktiv(c, w); }, ms);
 }
 
-bool Aktiviere(QWidget* w, int ms) {
+::testing::AssertionResult Aktiviere(QWidget* w, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t ziel = XFenster(w);
-    if (!c || !ziel) return false;
+    if (!c || !ziel) return ::testing::AssertionFailure() << Beschreibe(w) << " has no window on the X server";
     // From a pager: the window manager does not weigh it against focus stealing.
     const auto bitte = [c, ziel] { AnDenFensterverwalter(c, ziel, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME}); };
     const auto aktiv = [c, w] { return IstAktiv(c, w); };
@@ -201,9 +201,19 @@ bool Aktiviere(QWidget* w, int ms) {
     do {
         bitte();
         if (QTest::qWaitFor(aktiv, static_cast<int>(std::min<qint64>(500, std::max<qint64>(0, ms - uhr.elapsed())))))
-            return true;
+            return ::testing::AssertionSuccess();
     } while (uhr.elapsed() < ms);
-    return aktiv();
+    if (aktiv()) return ::testing::AssertionSuccess();
+    const std::vector<uint32_t> x = Fenster(c, Wurzel(c), "_NET_ACTIVE_WINDOW");
+    const uint32_t xaktiv = x.empty() ? 0 : x.front();
+    std::string dort = "none";
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (xaktiv && XFenster(t) == xaktiv) dort = "\"" + t->windowTitle().toStdString() + "\"";
+    if (xaktiv && dort == "none") dort = "one not of the program";
+    const QWidget* qt = QApplication::activeWindow();
+    return ::testing::AssertionFailure() << "\"" << w->window()->windowTitle().toStdString()
+                                         << "\" not active: the window manager has " << dort << " active, Qt "
+                                         << (qt ? "\"" + qt->windowTitle().toStdString() + "\"" : std::string("none"));
 }
 
 namespace {

@@ -3,6 +3,8 @@
 // xvfb.sh): what the window manager does with the program's windows — frames
 // with title bars, the stacking order, the keyboard focus. Everything waits on
 // what the X server reports, never for a fixed time.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QRect>
@@ -37,8 +39,9 @@ bool Abgebildet(const QWidget* w);
 
 // Asks the window manager to activate `w` as a pager or task bar does
 // (_NET_ACTIVE_WINDOW), again every half second while another window is
-// active, and waits until it did and Qt reports `w` active.
-bool Aktiviere(QWidget* w, int ms = 5000);
+// active, and waits until it did and Qt reports `w` active; a failure names
+// the window each of them has active.
+::testing::AssertionResult Aktiviere(QWidget* w, int ms = 5000);
 
 // Waits until `w` is active as the window manager (_NET_ACTIVE_WINDOW) and Qt
 // both have it.

@@ -440,6 +440,25 @@ TEST_F(VorDem3DFenster, AWindowOpenedAsAnotherClosesKeepsThe3DWindowBehindUntilI
     EXPECT_TRUE(SichtbarAn(lage));
 }
 
+// The main window brought forward as Esc closes the window over it, before
+// the program's raise of the 3D window: the 3D window stays behind, as where
+// the raise came first. Forced as above: the user's "Fenster...",
+// "Hauptfenster" runs from the closing window's own close.
+TEST_F(VorDem3DFenster, TheMainWindowBroughtForwardBeforeTheRaiseKeepsThe3DWindowBehind) {
+    ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
+    ASSERT_TRUE(desktop::KlickAuf(&W(), desktop::LeistenMitte(W(), W().Menu("mnuFitting"))));
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmQFitting::Loaded() && frmQFitting::Instance().isActiveWindow(); }, 5000));
+    auto& fitting = frmQFitting::Instance();
+    // What the entry "Hauptfenster" does.
+    QObject::connect(&fitting, &ui::Form::Closed, &fitting, [] { W().SetFocus(); });
+    desktop::Taste(desktop::EscTaste);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !frmQFitting::Loaded(); }, 5000)) << "Esc left it open";
+    // The program's raise has come, and the window manager did what it asked.
+    ASSERT_TRUE(desktop::Abgeglichen());
+    EXPECT_TRUE(desktop::Ueber(&W(), &D())) << "the 3D window came forward over the main window";
+    EXPECT_TRUE(W().isActiveWindow());
+}
+
 // Which of a press and Esc reaches the program's windows first: "m" for a
 // press, "k" for Esc, each once.
 class Reihenfolge : public QObject {
