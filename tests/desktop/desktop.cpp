@@ -563,6 +563,18 @@ private:
     int anzahl_ = 0;
 };
 
+// Moves the pointer to `global` once Qt knows where the keyboard focus is,
+// and waits until it stands over `w`'s window: another one may still be on
+// its way away from the point, or the window on its way there.
+bool ZeigerHin(xcb_connection_t* c, xcb_window_t fenster, const QWidget* w, QPoint global, int ms) {
+    WarteAufFokus();
+    Zeige(global);
+    if (QTest::qWaitFor([c, fenster] { return ZeigerUeber(c, fenster); }, ms)) return true;
+    ADD_FAILURE() << "the pointer at " << global.x() << "," << global.y() << " stands over " << UnterDemZeiger(c)
+                  << ", not over \"" << w->window()->windowTitle().toStdString() << "\"";
+    return false;
+}
+
 }  // namespace
 
 QPoint LeistenMitte(const QWidget& fenster, QAction* eintrag) {
@@ -574,15 +586,7 @@ bool KlickAuf(const QWidget* w, QPoint global, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t fenster = XFenster(w);
     if (!c || !fenster) return false;
-    WarteAufFokus();
-    // Pressed once the pointer stands over the window: another one may still
-    // be on its way away from the point, or the window on its way there.
-    Zeige(global);
-    if (!QTest::qWaitFor([c, fenster] { return ZeigerUeber(c, fenster); }, ms)) {
-        ADD_FAILURE() << "the pointer at " << global.x() << "," << global.y() << " stands over " << UnterDemZeiger(c)
-                      << ", not over \"" << w->window()->windowTitle().toStdString() << "\"";
-        return false;
-    }
+    if (!ZeigerHin(c, fenster, w, global, ms)) return false;
     Loslasszaehler losgelassen;
     Eingabe(XCB_BUTTON_PRESS, 1);
     Eingabe(XCB_BUTTON_RELEASE, 1);
@@ -594,13 +598,7 @@ bool KlickUndTaste(const QWidget* w, QPoint global, uint32_t keysym, int ms) {
     const xcb_window_t fenster = XFenster(w);
     const xcb_keycode_t code = c ? Tastencode(c, keysym) : 0;
     if (!c || !fenster || !code) return false;
-    WarteAufFokus();
-    Zeige(global);
-    if (!QTest::qWaitFor([c, fenster] { return ZeigerUeber(c, fenster); }, ms)) {
-        ADD_FAILURE() << "the pointer at " << global.x() << "," << global.y() << " stands over " << UnterDemZeiger(c)
-                      << ", not over \"" << w->window()->windowTitle().toStdString() << "\"";
-        return false;
-    }
+    if (!ZeigerHin(c, fenster, w, global, ms)) return false;
     Loslasszaehler losgelassen;
     // The X server serves the program alone meanwhile: the window manager
     // takes the click in only once the key is typed, a few ms later (the
