@@ -185,6 +185,10 @@ bool WarteBisAktiv(const QWidget* w, int ms) {
     return c && XFenster(w) && QTest::qWaitFor([c, w] { return IstAktiv(c, w); }, ms);
 }
 
+namespace {
+bool FokusWiederholen(xcb_connection_t* c);
+}  // namespace
+
 ::testing::AssertionResult Aktiviere(QWidget* w, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t ziel = XFenster(w);
@@ -203,6 +207,8 @@ bool WarteBisAktiv(const QWidget* w, int ms) {
         if (QTest::qWaitFor(aktiv, static_cast<int>(std::min<qint64>(500, std::max<qint64>(0, ms - uhr.elapsed())))))
             return ::testing::AssertionSuccess();
     } while (uhr.elapsed() < ms);
+    // The window manager has it active, and asked again does nothing more.
+    if (!aktiv() && FokusWiederholen(c)) static_cast<void>(QTest::qWaitFor(aktiv, ms));
     if (aktiv()) return ::testing::AssertionSuccess();
     const std::vector<uint32_t> x = Fenster(c, Wurzel(c), "_NET_ACTIVE_WINDOW");
     const uint32_t xaktiv = x.empty() ? 0 : x.front();
@@ -399,21 +405,25 @@ QWindow* FokusAmServer(xcb_connection_t* c) {
     return nullptr;
 }
 
+// Qt took the application for inactive while the X server kept the focus on
+// one of its windows (MenueVerfolgung below says when): no focus change comes
+// to correct that. Activated again, as a click on it would. Whether it was so.
+bool FokusWiederholen(xcb_connection_t* c) {
+    QWindow* x = FokusAmServer(c);
+    if (!x || QGuiApplication::focusWindow()) return false;
+    ++fokusWiedergeholt;
+    std::fprintf(stderr,
+                 "note: Qt took the application for inactive while the X server kept the focus on \"%s\"; "
+                 "activated it again\n",
+                 x->title().toStdString().c_str());
+    x->requestActivate();
+    return true;
+}
+
 void WarteAufFokus() {
     xcb_connection_t* c = Verbindung();
     if (!c || QTest::qWaitFor([c] { return FokusUebernommen(c); }, 5000)) return;
-    // Qt took the application for inactive while the X server kept the focus
-    // on one of its windows (MenueVerfolgung below says when): no focus change
-    // comes to correct that. Activated again, as a click on it would.
-    if (QWindow* x = FokusAmServer(c); x && !QGuiApplication::focusWindow()) {
-        ++fokusWiedergeholt;
-        std::fprintf(stderr,
-                     "note: Qt took the application for inactive while the X server kept the focus on \"%s\"; "
-                     "activated it again\n",
-                     x->title().toStdString().c_str());
-        x->requestActivate();
-        if (QTest::qWaitFor([c] { return FokusUebernommen(c); }, 5000)) return;
-    }
+    if (FokusWiederholen(c) && QTest::qWaitFor([c] { return FokusUebernommen(c); }, 5000)) return;
     ADD_FAILURE() << "Qt never took in where the X server has the keyboard focus";
 }
 
