@@ -122,6 +122,9 @@ int WiederholtBisher();
 // done by then, also where the program takes no input (a window blocked by a
 // modal one).
 bool KlickAuf(const QWidget* w, QPoint global, int ms = 5000);
+
+// A click into the middle of `w`, as KlickAuf.
+inline bool KlickMitte(const QWidget* w) { return KlickAuf(w, w->mapToGlobal(w->rect().center())); }
 // Clicks `w` at `global` as KlickAuf does and types `keysym` at once, as a
 // user types ahead of the window manager: it holds a click until it has
 // focused and raised the window clicked, while the keyboard goes on, so the

@@ -12,7 +12,6 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTest>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -37,20 +36,15 @@ namespace {
 
 constexpr uint32_t F4Taste = 0xffc1;
 
-bool Klick(const QWidget* w) { return desktop::KlickAuf(w, w->mapToGlobal(w->rect().center())); }
+using desktop::KlickMitte;
 
 // The sample project with the synonym file beside the program.
-class EinEsc : public desktop::MitAktivemHauptfenster {
+class EinEsc : public desktop::MitSynonymdatei {
 protected:
-    void SetUp() override {
-        MitAktivemHauptfenster::SetUp();
-        std::filesystem::copy_file(std::filesystem::path(QIRV_PROGRAM_DIR) / "SYNOM7.TXT",
-                                   std::filesystem::path(Prog.ProgrammVerzeichnis) / "SYNOM7.TXT");
-    }
     void TearDown() override {
         XYEdit.XYGeaendert = false;
         platform::UnloadForms({"frmQTextEdit", "frmQFitting"});
-        MitAktivemHauptfenster::TearDown();
+        MitSynonymdatei::TearDown();
     }
 
     // "Stoffwahl" clicked in the menu bar: the substance choice, framed and active.
@@ -112,7 +106,7 @@ TEST_F(EinEsc, TheSubstanceChoiceClosesAtItsFirstEscAndTheWindowBehindStays) {
         {"Esc held down in its name field", [](frmQStoffWahl&) {}, true},
         {"its synonym list closed by Esc before",
          [](frmQStoffWahl& wahl) {
-             ASSERT_TRUE(Klick(wahl.cmdSynonyme));
+             ASSERT_TRUE(KlickMitte(wahl.cmdSynonyme));
              ASSERT_TRUE(QTest::qWaitFor([] { return frmQTextEdit::Loaded(); }, 5000));
              ASSERT_TRUE(desktop::WarteBisAktiv(&frmQTextEdit::Instance()));
              desktop::Taste(desktop::EscTaste);

@@ -155,7 +155,6 @@ protected:
         if (!leiste) return false;
         return desktop::KlickAuf(leiste, leiste->mapToGlobal(leiste->actionGeometry(W().Menu(name)).center()));
     }
-    static bool Klicke(const QWidget* knopf) { return desktop::KlickAuf(knopf, knopf->mapToGlobal(knopf->rect().center())); }
     // A button on a page of the editor, clicked once it shows whole on the
     // screen: a page just chosen shows once it is laid out, and where it shows
     // the button only in part, the user scrolls to it. False when it never did.
@@ -168,7 +167,7 @@ protected:
         if (!ganz())
             for (QWidget* p = knopf->parentWidget(); p; p = p->parentWidget())
                 if (auto* rolle = qobject_cast<QScrollArea*>(p)) rolle->ensureWidgetVisible(knopf, 1, 1);
-        return QTest::qWaitFor(ganz, 5000) && Klicke(knopf);
+        return QTest::qWaitFor(ganz, 5000) && desktop::KlickMitte(knopf);
     }
     // The diagram's place over the editor `e`, whose button `geklickt` opened it
     // (NichtAbseits).
@@ -187,7 +186,7 @@ protected:
             !QTest::qWaitFor([] { return frmParinput::Loaded() && frmParinput::Instance().Visible(); }) ||
             !desktop::WarteAufRahmen(&frmParinput::Instance()) || !desktop::WarteBisImFreien(&frmParinput::Instance()))
             return false;
-        return Klicke(frmParinput::Instance().cmdParameter_OK) && QTest::qWaitFor([] { return frmQCalcOut::Loaded() && frmQCalcOut::Instance().Visible(); }) &&
+        return desktop::KlickMitte(frmParinput::Instance().cmdParameter_OK) && QTest::qWaitFor([] { return frmQCalcOut::Loaded() && frmQCalcOut::Instance().Visible(); }) &&
                QTest::qWaitForWindowExposed(&W());
     }
 
@@ -284,7 +283,7 @@ TEST_F(Fensterteile, TheEditorsDiagramKeepsItsSizeAfterAStateDiagramWasClosed) {
         auto& box = frmTpVSInputBox::Instance();
         ASSERT_TRUE(desktop::WarteAufRahmen(&box));
         ASSERT_TRUE(desktop::WarteBisImFreien(&box));
-        ASSERT_TRUE(Klicke(box.cmdOKAndDraw));
+        ASSERT_TRUE(desktop::KlickMitte(box.cmdOKAndDraw));
         ASSERT_TRUE(gezeichnet()) << "U(V) not drawn";
         const QSize zustand = frmQGraph2D::Instance().SubWindow()->size();
         if (knopfBeiOffenemDiagramm) {
@@ -389,13 +388,13 @@ TEST_F(Fensterteile, TheFreeWindowsShowNothingCutAtTheirBottomEdge) {
         {"isorechner", false,
          [] {
              if (!Gerechnet()) return false;
-             return Klicke(frmQCalcOut::Instance().cmdIsoCalc) && QTest::qWaitFor([] { return frmIsoCalc::Loaded() && frmIsoCalc::Instance().Visible(); });
+             return desktop::KlickMitte(frmQCalcOut::Instance().cmdIsoCalc) && QTest::qWaitFor([] { return frmIsoCalc::Loaded() && frmIsoCalc::Instance().Visible(); });
          },
          [] () -> ui::Form& { return frmIsoCalc::Instance(); }},
         {"ceos_diagnose", false,
          [] {
              if (!Gerechnet()) return false;
-             return Klicke(frmQCalcOut::Instance().cmdCEOSDiagnose);
+             return desktop::KlickMitte(frmQCalcOut::Instance().cmdCEOSDiagnose);
          },
          [] () -> ui::Form& { return frmCEOSDiagnose::Instance(); }, true},
         {"prozesslinien", false,

@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <filesystem>
 #include <utility>
 
 #include "app/ui/beispielstart.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "core/state.h"
+#include "session/programm.h"
 #include "desktop.h"
 
 namespace qirv::desktop {
@@ -46,6 +48,16 @@ protected:
                 << "field " << feld << " reads \"" << f->text().toStdString() << "\"";
             if (feld == 0 || rechnen) Taste(Eingabetaste);
         }
+    }
+};
+
+// The same with the synonym file beside the program.
+class MitSynonymdatei : public MitAktivemHauptfenster {
+protected:
+    void SetUp() override {
+        MitAktivemHauptfenster::SetUp();
+        std::filesystem::copy_file(std::filesystem::path(QIRV_PROGRAM_DIR) / "SYNOM7.TXT",
+                                   std::filesystem::path(Prog.ProgrammVerzeichnis) / "SYNOM7.TXT");
     }
 };
 

@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,17 +57,10 @@ bool Gezeichnet(const QWidget* w) {
                                                                          : "hidden");
 }
 
-bool Klick(const QWidget* w) { return desktop::KlickAuf(w, w->mapToGlobal(w->rect().center())); }
+using desktop::KlickMitte;
 
 // The sample project, the synonym file beside the program.
-class Minimieren : public desktop::MitAktivemHauptfenster {
-protected:
-    void SetUp() override {
-        MitAktivemHauptfenster::SetUp();
-        std::filesystem::copy_file(std::filesystem::path(QIRV_PROGRAM_DIR) / "SYNOM7.TXT",
-                                   std::filesystem::path(Prog.ProgrammVerzeichnis) / "SYNOM7.TXT");
-    }
-};
+class Minimieren : public desktop::MitSynonymdatei {};
 
 // Opens the synonym list from the substance choice ("Stoffwahl", "Synonym-Liste
 // für diesen Stoff") and gives it, `wahlZu`: after the substance choice closed.
@@ -77,10 +69,10 @@ ui::Form* SynonymListe(mdiQIRV& w, bool wahlZu) {
         !QTest::qWaitFor([] { return frmQStoffWahl::Loaded() && frmQStoffWahl::Instance().isVisible(); }, 5000))
         return nullptr;
     auto& wahl = frmQStoffWahl::Instance();
-    if (!desktop::WarteAufRahmen(&wahl) || !Klick(wahl.cmdSynonyme) ||
+    if (!desktop::WarteAufRahmen(&wahl) || !KlickMitte(wahl.cmdSynonyme) ||
         !QTest::qWaitFor([] { return frmQTextEdit::Loaded() && frmQTextEdit::Instance().isVisible(); }, 5000))
         return nullptr;
-    if (wahlZu && (!Klick(wahl.ESC) || !QTest::qWaitFor([] { return !frmQStoffWahl::Loaded(); }, 5000))) return nullptr;
+    if (wahlZu && (!KlickMitte(wahl.ESC) || !QTest::qWaitFor([] { return !frmQStoffWahl::Loaded(); }, 5000))) return nullptr;
     return &frmQTextEdit::Instance();
 }
 
@@ -202,7 +194,7 @@ TEST_F(Minimieren, TheQuestionsMinimizeButtonLeavesTheQuestionAndTheMainWindowOn
             for (QAbstractButton* k : frage->buttons())
                 if (frage->buttonRole(k) == QMessageBox::NoRole) nein = k;
             ASSERT_NE(nein, nullptr);
-            if (!Klick(nein)) frage->reject();
+            if (!KlickMitte(nein)) frage->reject();
             EXPECT_TRUE(QTest::qWaitFor([frage] { return !frage->isVisible(); }, 5000)) << "\"Nein\" left it open";
         }});
     EXPECT_EQ(gesehen, 1);
