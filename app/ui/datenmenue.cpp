@@ -1,6 +1,7 @@
 #include "app/ui/datenmenue.h"
 
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <exception>
 #include <functional>
@@ -99,12 +100,13 @@ void mnuData_LoadProject_Click() {
 void mnuData_LoadLastSession_Click() {
     const int spalte = std::exchange(Option.FitYSpalte, 1);
     bool geladen = false;
+    // A session not loaded, however the load ended, leaves the pair as it was.
+    const auto zurueck = qScopeGuard([&] {
+        if (!geladen) Option.FitYSpalte = spalte;
+    });
     try {
         LadeProjekt(AblagePfad(LetzteSitzungDatei), Projekt.BAQDateiProjekt, geladen);
-        if (!geladen) {
-            Option.FitYSpalte = spalte;
-            return;
-        }
+        if (!geladen) return;
         // The windows of the old project go.
         UnloadProjektFenster();
         LadeProjektDatenfile();
@@ -115,7 +117,6 @@ void mnuData_LoadLastSession_Click() {
         RechenFensterDienst().ModelleAnwenden();
         ProjektStatus();
     } catch (const std::exception& e) {
-        if (!geladen) Option.FitYSpalte = spalte;
         platform::MsgBox(std::string("Message from Sub mnuData_LoadLastSession_Click\n") + e.what(),
                          platform::vbCritical, "Ausführung nicht möglich");
     }

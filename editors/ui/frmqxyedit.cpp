@@ -306,7 +306,7 @@ void frmQXYEdit::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
         return;
     }
     // "Nein": the points go unsaved, and with them those the fit took from here.
-    if (XYEdit.XYGeaendert && XYEdit.NXYPunkte >= 1) FitFenster().XYPunkteVerworfen();
+    if (HaeltUngesichertes()) FitFenster().XYPunkteVerworfen();
     FensterPos.PosXYEdit = Position();
 }
 
