@@ -455,6 +455,40 @@ TEST_F(FitPunkte, PointsSentForAnotherSubstanceAreNotWrittenIntoIt) {
     EXPECT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK");
 }
 
+// The substance is told by its CAS-RN, as a project tells it, and by its name
+// where a database gives none: chlorine's points are not ethane's in a
+// database without CAS-RNs, and the same chlorine from a record that pads its
+// CAS-RN takes them.
+TEST_F(FitPunkte, TheSubstanceOfThePointsIsToldByCasAndName) {
+    const Stoff chlor = AktStoff;
+    struct Fall {
+        const char* name;
+        std::function<void()> vorher, danach;  // before the send, after the fit
+        std::vector<std::string> geschrieben;
+    };
+    const std::vector<Fall> faelle = {
+        {"no CAS-RNs, another name", [] { AktStoff.CASNr.clear(); }, [] { AktStoff.StoffName = "Ethan"; }, {}},
+        {"the CAS-RN padded", [] {}, [] { AktStoff.CASNr = " " + AktStoff.CASNr + " "; }, {"cpIdGSinh"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        AktStoff = chlor;
+        fall.vorher();
+        XYSenden(ChlorCp());
+        Fitte(18);
+        ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+        fall.danach();
+        EXPECT_EQ(Uebernehmen(), fall.geschrieben) << LetzteBox();
+        if (fall.geschrieben.empty()) {
+            const std::string grund =
+                "Ausführung nicht möglich: Die Fitting-Punkte wurden für Chlor gesendet; aktueller Stoff ist Ethan.";
+            EXPECT_EQ(LetzteBox().substr(0, grund.size()), grund);
+        }
+        for (const char* n : {"frmQFitting", "frmQXYEdit"}) platform::UnloadForm(n);
+        svc.msg.shown.clear();
+    }
+}
+
 // The X-Y editor's points leave the fit where the editor goes without them
 // (a project load, "Nein" to saving them); hidden by its own button it keeps them.
 TEST_F(FitPunkte, PointsOfAnEditorClosedWithoutKeepingThemLeaveTheFit) {
