@@ -632,6 +632,9 @@ TEST_F(FitPunkte, APhaseClickClearsTheResultsOfTheOtherPhase) {
     XYSenden(ChlorCp());
     Fitte(16);
     ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+    // The phase shown, clicked again, is no other phase.
+    F().optcpPhase[0]->click();
+    EXPECT_TRUE(F().cmdApply->isEnabled()) << "the phase shown, clicked again, cleared the results";
     ui::Select(F().optcpPhase[1]);
     EXPECT_FALSE(F().cmdApply->isEnabled());
     for (QLineEdit* e : F().txtPar) EXPECT_TRUE(e->text().isEmpty());
