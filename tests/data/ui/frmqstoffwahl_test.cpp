@@ -232,6 +232,12 @@ TEST_F(StoffWahlTest, ShownAgainItShowsTheSubstanceCurrentNow) {
         EXPECT_EQ(liste.substr(0, std::strlen(f.synonyme)), f.synonyme);
         platform::UnloadForms({"frmQTextEdit", "frmQBankEdit"});
     }
+    // Typed and confirmed while the database editor is open: the highlight
+    // the window moves to it is none of the user's, and the editor stays.
+    BankEditAttrappe::Instance();
+    getippt("chlor")();
+    ASSERT_EQ(AktStoff.StoffName, "Chlor");
+    EXPECT_TRUE(platform::IsFormLoaded("frmQBankEdit"));
 }
 
 TEST_F(StoffWahlTest, TheModelWindowIsLoadedAfreshEachTime) {
