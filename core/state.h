@@ -208,7 +208,17 @@ struct Messdaten {
     int AktDatenpunkt = 0;
     bool StapelModus = false;  // batch over the loaded points instead of direct input
     bool TpRhoGeaendert = false;  // the points were changed and not saved
+    // Counts the times the list went as a whole (new input, a file loaded
+    // anew, dropped with a substance, a project or the fitting tool); edits
+    // keep it. Who took the list's points tells by it whether they are still there.
+    int Wechsel = 0;
 };
 QIRV_STATE(Messdaten, Daten)
+
+// The list dropped as a whole.
+inline void VerwirfMesspunkte() {
+    Daten.AnzahlDatensaetze = 0;
+    ++Daten.Wechsel;
+}
 
 }  // namespace qirv

@@ -171,6 +171,7 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
             Daten.Datenpunkt.resize(schonGeladen + 1);
         } else {
             Daten.Datenpunkt.assign(1, Messpunkt{});
+            ++Daten.Wechsel;
         }
         Daten.Datenpunkt.insert(Daten.Datenpunkt.end(), neu.begin(), neu.end());
         Daten.AnzahlDatensaetze = schonGeladen + n;

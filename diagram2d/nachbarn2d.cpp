@@ -11,7 +11,6 @@ public:
     void GraphFunktionDruecken() override {}
     void UebergabeTpRho(int) override {}
     void UebergabeXY(const XYPunkte&) override {}
-    void ZeigeSeite(int) override {}
     int FitModell() const override { return 0; }
 };
 

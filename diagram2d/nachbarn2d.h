@@ -22,9 +22,11 @@ public:
     // Diagramm2D.DatenQuelle = 2 and sorted its points): k is its chosen pair
     // option (0 none, 1 p, 2 rho(V), 3 rho(L), 4 delta(LV)h, 5 cp). Loads the
     // window, sets page, model, measure and the caption of cmdGraphFunction by
-    // k, takes the T-p-rho editor as the source, shows the window (its
-    // activation gathers Daten.Datenpunkt by Option.FitYSpalte), disables the
-    // three graph buttons, marks cmdStart and cmdGraphFunction and focuses it.
+    // k, records the T-p-rho editor's list and the pair's column as the
+    // points to fit (each activation gathers that column of the list as it
+    // stands, until the list is replaced as a whole), shows the window,
+    // disables the three graph buttons, marks cmdStart and cmdGraphFunction and
+    // focuses it. Only a hand-over turns the window's page or marks a model.
     virtual void UebergabeTpRho(int k) = 0;
     // The X-Y editor's hand-over (its cmdFitting, after Diagramm2D.DatenQuelle
     // = 1 and its sort by x): `punkte` is its list as it keeps it, element 0 the
@@ -33,10 +35,6 @@ public:
     // source, shows page 0 with "y = f(x)", shows itself, disables the graph
     // buttons, marks cmdStart and cmdGraphFunction and takes the focus.
     virtual void UebergabeXY(const XYPunkte& punkte) = 0;
-    // The pair option of the T-p-rho editor: while the window is loaded its
-    // tab control shows `seite` (0..4); the page change does not run the tab
-    // handler (that one follows the user's clicks only).
-    virtual void ZeigeSeite(int seite) = 0;
     // The model slot of the fitting tool (Fit.FitModell): it stays after the
     // window closed; 3 is the August equation, shown as ln p over 1/T.
     virtual int FitModell() const = 0;

@@ -10,8 +10,8 @@ class FitDienste {
 public:
     virtual ~FitDienste() = default;
     virtual int NFitPunkte() const = 0;
-    // The X-Y editor went with unsaved points the user chose not to save:
-    // points it sent leave the fit.
+    // The X-Y editor dropped unsaved points the user chose not to save (it
+    // closed, or a file replaced them): points it sent leave the fit.
     virtual void XYPunkteVerworfen() = 0;
 };
 

@@ -88,7 +88,6 @@ int FitSeiteDerSpalte(int spalte) {
 
 TyKlick BerechneTyKlick(const std::vector<Messpunkt>& punkte, int anzahl, int index, bool frei) {
     TyKlick k;
-    k.FitSeite = FitSeiteDerSpalte(index);
     k.LogGraf = index == 1 && anzahl > 1;
     float summe = 0;
     for (int i = 1; i <= anzahl; ++i) summe += TyWert(Punkt(punkte, i), index);

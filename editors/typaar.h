@@ -51,11 +51,10 @@ TyAuswahl BerechneTyAuswahl(const TySpalten& n, int gewaehlt, int anzahl);
 
 // What a click on pair option `index` sets: the y columns white, then the
 // chosen one light green (`Gruen`) when its sum exceeds 1E-6 and the option
-// is enabled; cmdlogGraf; the fitting window's page when it is loaded.
+// is enabled; cmdlogGraf.
 struct TyKlick {
     bool Gruen = false;
     bool LogGraf = false;
-    int FitSeite = 0;
 };
 TyKlick BerechneTyKlick(const std::vector<Messpunkt>& punkte, int anzahl, int index, bool frei);
 

@@ -9,12 +9,7 @@ class AusFitZustand : public FitDienste {
 public:
     int NFitPunkte() const override { return Fit.NFitPunkte; }
     void XYPunkteVerworfen() override {
-        if (Fit.FitQuelle != 2) return;
-        Fit.FitQuelle = 0;
-        Fit.FitSpalte = 0;
-        Fit.FitStoffName.clear();
-        Fit.FitStoffCAS.clear();
-        SetzeFitPunkte(Fit, {});
+        if (Fit.FitQuelle == 2) VergissFitPunkte(Fit);
     }
 };
 

@@ -288,6 +288,8 @@ void LadeFitDaten(FitAnsicht& a) {
     FitZustand& f = Fit;
     f.NFitPunkte = 0;
     std::string quelle;
+    // The list the points were sent from went as a whole: its rows now were never sent.
+    if (f.FitQuelle == 1 && f.FitDatenWechsel != Daten.Wechsel) VergissFitPunkte(f);
     if (f.FitQuelle == 1) {
         const int n = std::max(0, std::min(Daten.AnzahlDatensaetze, static_cast<int>(Daten.Datenpunkt.size()) - 1));
         f.FitPunkte.assign(static_cast<size_t>(n) + 1, XYPunkt{});
@@ -940,6 +942,7 @@ namespace {
 void MerkeHerkunft(int quelle, int spalte) {
     Fit.FitQuelle = quelle;
     Fit.FitSpalte = spalte;
+    Fit.FitDatenWechsel = Daten.Wechsel;
     Fit.FitStoffName = AktStoff.StoffName;
     Fit.FitStoffCAS = AktStoff.CASNr;
 }

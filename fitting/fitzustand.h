@@ -37,11 +37,13 @@ struct FitZustand {
     int FitModell = 0;  // slot 0..19
 
     // Where the points come from, as the last hand-over of an editor said;
-    // nothing else writes these. The T-p-rho editor's points are gathered
-    // from its list at every activation by FitSpalte; the X-Y editor's are
-    // those it sent.
+    // besides it only their editor dropping them unkept clears these. The
+    // T-p-rho editor's points are gathered from its list at every activation
+    // by FitSpalte, until the list goes as a whole (Daten.Wechsel); the X-Y
+    // editor's are those it sent.
     int FitQuelle = 0;  // 1 T-p-rho editor, 2 X-Y editor
     int FitSpalte = 0;  // T-p-rho: the y column of the pair sent (1 p .. 5 cp; 0 none)
+    int FitDatenWechsel = 0;  // T-p-rho: Daten.Wechsel at the hand-over
     std::string FitStoffName, FitStoffCAS;  // the substance current at the hand-over
 
     // Points 1..AnzFitPunkte in the order of their editor, inactive ones
@@ -114,6 +116,16 @@ inline void SetzeFitPunkte(FitZustand& f, const std::vector<XYPunkt>& punkte) {
     f.AnzFitPunkte = static_cast<int>(punkte.size());
     f.FitPunkte[0].x = static_cast<float>(f.AnzFitPunkte);
     f.NFitPunkte = static_cast<int>(std::count_if(punkte.begin(), punkte.end(), [](const XYPunkt& p) { return !PunktAktiv(p); }));
+}
+
+// The points sent went with their editor's list unkept: the fit holds none
+// until an editor sends again.
+inline void VergissFitPunkte(FitZustand& f) {
+    f.FitQuelle = 0;
+    f.FitSpalte = 0;
+    f.FitStoffName.clear();
+    f.FitStoffCAS.clear();
+    SetzeFitPunkte(f, {});
 }
 
 // The logarithm factor of the vapour-pressure slots 3..7: ln 10 for the lg

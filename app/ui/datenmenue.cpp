@@ -145,7 +145,7 @@ void mnuData_BatchInput_Click() {
         platform::MsgBox("Es wird Daten-Neueingabe erwartet;\nder vorhandene Datensatz wird gelöscht.\n\nMöchten Sie das?",
                          platform::vbYesNo | platform::vbExclamation, "Warnung") == platform::vbYes) {
         Auftrag.TpRhoGeladen = true;
-        Daten.AnzahlDatensaetze = 0;
+        VerwirfMesspunkte();
         w.SetEnabled("Toolbar1(22)", false);
         w.SetEnabled("mnuData_BatchEdit", false);
     }
@@ -181,7 +181,7 @@ void mnuData_Fitting_Click() {
     // changed ones are offered for saving first, and the editor that lists
     // them closes, so that its list, the count and the fit agree.
     if (!TpRhoAenderungenErledigt()) return;
-    Daten.AnzahlDatensaetze = 0;
+    VerwirfMesspunkte();
     Daten.TpRhoGeaendert = false;
     frmTpRhoEdit::UnloadDefault();
     mnuFitting_Click();

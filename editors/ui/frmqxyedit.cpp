@@ -602,9 +602,13 @@ void frmQXYEdit::UebernimmZelle(int zeile, int spalte) {
 void frmQXYEdit::cmdLoad_Click() {
     // Changed points are not dropped unasked.
     if (!AenderungenErledigt()) return;
+    // Still unsaved after the question: "Nein", the points go with the file's.
+    const bool verworfen = HaeltUngesichertes();
     XYDateiInhalt inhalt;
     if (!LadeXYDatei(XYDateien.XYDatei, XYDateien.XYDateiTitel, Verzeichnis.VerzeichnisXY, inhalt)) return;
     UebernimmXYDatei(XYEdit, inhalt);
+    // As when the editor closes with "Nein": the points it sent leave the fit.
+    if (verworfen) FitFenster().XYPunkteVerworfen();
     ui::SetText(txtComment, Q(XYEdit.Kommentar));
     SchalteButtons();
     SetCaption(Q(XYLadeCaption(XYDateien.XYDateiTitel, XYEdit.NXYPunkte)));

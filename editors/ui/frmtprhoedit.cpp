@@ -411,9 +411,9 @@ void frmTpRhoEdit::optFitFunction_Click(int index) {
     }
     Option.FitYSpalte = index;
     const int N = Daten.AnzahlDatensaetze;
+    // The fitting window keeps its page: it fits what the editor sends, and a
+    // pair only chosen here sends nothing.
     const TyKlick k = BerechneTyKlick(Daten.Datenpunkt, N, index, optFitFunction[index]->isEnabled());
-    AnpassungsFenster2D& fitting = Anpassung2D();
-    if (fitting.Geladen()) fitting.ZeigeSeite(k.FitSeite);
     for (int c = 1; c < TySpaltenZahl; ++c) FaerbeSpalte(TpRhoSpalteT + c, TyWeiss);
     cmdlogGraf->setEnabled(k.LogGraf);
     if (k.Gruen) FaerbeSpalte(TpRhoSpalteT + index, TyGruen);

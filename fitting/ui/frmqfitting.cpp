@@ -124,11 +124,6 @@ public:
     void UebergabeXY(const XYPunkte& punkte) override {
         Uebergib([&punkte](FitAnsicht& a) { UebergabeXYVorbereiten(a, punkte); });
     }
-    void ZeigeSeite(int seite) override {
-        if (!frmQFitting::Loaded()) return;
-        frmQFitting& f = frmQFitting::Instance();
-        f.Fuehre([&] { SeiteZeigen(f.A, seite); });
-    }
 
 private:
     // An editor's hand-over: the controls by the editor, shown, points gathered, focus.

@@ -80,19 +80,15 @@ TEST(TyPaar, CountsTakeValuesAbove1EMinus6AndInactivePoints) {
     EXPECT_EQ(ZaehleTySpalten(Daten.Datenpunkt, 3), (TySpalten{2, 1, 0, 0, 0, 0}));
 }
 
-TEST(TyPaar, AClickMarksTheColumnOnlyWithValuesAndEnabledAndNamesTheFittingPage) {
+TEST(TyPaar, AClickMarksTheColumnOnlyWithValuesAndEnabled) {
     SetzePunkte({Punkt(300, 100, 0, 800), Punkt(310, 110, 0, 790), Punkt(320, 120, 0, 780)});
     const TyKlick rhoL = BerechneTyKlick(Daten.Datenpunkt, 3, 3, true);
     EXPECT_TRUE(rhoL.Gruen);
     EXPECT_FALSE(rhoL.LogGraf);
-    EXPECT_EQ(rhoL.FitSeite, 2);
     EXPECT_FALSE(BerechneTyKlick(Daten.Datenpunkt, 3, 3, false).Gruen) << "a disabled option";
     EXPECT_FALSE(BerechneTyKlick(Daten.Datenpunkt, 3, 2, true).Gruen) << "rho(V) holds no values";
     const TyKlick p = BerechneTyKlick(Daten.Datenpunkt, 3, 1, true);
     EXPECT_TRUE(p.LogGraf);
-    EXPECT_EQ(p.FitSeite, 1);
-    EXPECT_EQ(BerechneTyKlick(Daten.Datenpunkt, 3, 2, true).FitSeite, 0);
-    EXPECT_EQ(BerechneTyKlick(Daten.Datenpunkt, 3, 5, true).FitSeite, 4);
     EXPECT_FALSE(BerechneTyKlick(Daten.Datenpunkt, 1, 1, true).LogGraf) << "one point";
 }
 

@@ -162,7 +162,7 @@ public:
 // to the 2D window: closes it, sets the request for its graph, shows the
 // window anew with cmdDraw hidden and hands `graph` over as a curve. The
 // editors' hand-overs are logged ("UebergabeTpRho(4)", "UebergabeXY(3)" with
-// the count n of points after the header, "ZeigeSeite(2)"); the X-Y points
+// the count n of points after the header); the X-Y points
 // are kept in `punkte`. A hand-over loads the window.
 class AnpassungAufnahme : public Aufnahme<AnpassungsFenster2D, &InstalliereAnpassung2D> {
 public:
@@ -183,7 +183,6 @@ public:
         punkte = p;
         log.push_back("UebergabeXY(" + std::to_string(p.empty() ? 0 : p.size() - 1) + ")");
     }
-    void ZeigeSeite(int seite) override { log.push_back("ZeigeSeite(" + std::to_string(seite) + ")"); }
 
     bool Geladen() const override { return geladen; }
     int FitModell() const override { return modell; }

@@ -255,11 +255,13 @@ void SeiteGezeigt(Modell& m, int seite) {
     }
 }
 
-// The T-p-rho editor loaded: its load chooses the pair option again, whose
-// click shows the pair's page in a loaded fitting window.
-void TpGeladen(Modell& m) {
-    m.tpOffen = true;
-    if (m.fitOffen) SeiteGezeigt(m, SeiteDerSpalteModell(m.tpPaar));
+// The T-p-rho editor loaded: it sends nothing, the fitting window stays as it is.
+void TpGeladen(Modell& m) { m.tpOffen = true; }
+// The experimental points dropped as a whole: points sent from them leave the fit.
+void TpVerworfen(Modell& m) {
+    if (m.tp.empty()) return;
+    m.tp.clear();
+    if (m.quelle == Quelle::TpRho) m.quelle = Quelle::Keine;
 }
 
 // ---- the program, driven as a user does ----------------------------------------------
@@ -733,7 +735,7 @@ struct XYSchliessen : UserSchritt<XYSchliessen> {
 // "Daten" -> new experimental data (the list dropped), and water's twelve rows pasted.
 struct TpNeu : UserSchritt<TpNeu> {
     void Anwenden(Modell& m) const {
-        m.tp.clear();
+        TpVerworfen(m);
         for (const auto& z : WasserZeilen()) {
             TpZeile t;
             t.T = Lies(z[0]);
@@ -777,10 +779,7 @@ struct TpPaar : UserSchritt<TpPaar> {
     explicit TpPaar(const Modell& m) : k(*rc::gen::inRange(1, 6)) { checkPreconditions(m); }
     explicit TpPaar(int paar) : k(paar) {}
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.tpOffen && m.tp.size() >= 3); }
-    void Anwenden(Modell& m) const {
-        m.tpPaar = k;
-        if (m.fitOffen) SeiteGezeigt(m, SeiteDerSpalteModell(k));
-    }
+    void Anwenden(Modell& m) const { m.tpPaar = k; }
     bool Tue(const Modell&, Sut&) const {
         Programm::Klicke(frmTpRhoEdit::Instance().optFitFunction[static_cast<size_t>(k)]);
         return false;
@@ -1250,7 +1249,7 @@ struct MenueFittingTool : UserSchritt<MenueFittingTool> {
     }
     void Anwenden(Modell& m) const {
         if (m.tpGeaendert && !m.tp.empty() && antwort == vbCancel) return;
-        m.tp.clear();
+        TpVerworfen(m);
         m.tpGeaendert = false;
         m.tpOffen = false;
         FitFensterGeladen(m);
@@ -1281,7 +1280,7 @@ struct Stoffwahl : UserSchritt<Stoffwahl> {
         m.stoff = ziel;
         FitFensterZu(m);
         m.tpOffen = false;
-        if (loeschen) m.tp.clear();
+        if (loeschen) TpVerworfen(m);
     }
     bool Tue(const Modell&, Sut& p) const {
         p.boxen.regeln = {{FrageAltePunkte, loeschen ? vbYes : vbNo}};
@@ -1333,7 +1332,7 @@ struct ProjektLaden : UserSchritt<ProjektLaden> {
             if (tpAntwort == vbYes) m.tpGeaendert = false;
         }
         m.stoff = 2;
-        if (!m.tp.empty() && !behalten) m.tp.clear();
+        if (!behalten) TpVerworfen(m);
         m.tpPaar = 1;
         if (m.xyGeladen) {
             const bool frage = m.xyGeaendert && !m.xy.empty();

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -21,12 +23,14 @@
 #include "core/state.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
+#include "editors/tprhoedit.h"
 #include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "fitting/fitslots.h"
 #include "fitting/ui/frmqfitting.h"
 #include "mitbeispielbank.h"
 #include "platform/forms.h"
+#include "session/programm.h"
 #include "support/modal.h"
 #include "support/messpunkte.h"
 
@@ -231,7 +235,7 @@ TEST_F(FitWege, EveryWayInShowsTheModelItActsOn) {
         int seite;
         int modell;          // -1: none marked
         std::string block;   // what the take-over writes ("" nothing)
-        const char* grund;   // the take-over's refusal, nullptr: its button is off
+        const char* grund;   // in the take-over's last box; nullptr: its button is off
     };
     auto tpRho = [](int paar) {
         return [paar] {
@@ -267,13 +271,13 @@ TEST_F(FitWege, EveryWayInShowsTheModelItActsOn) {
              tpRho(5)();
          },
          4, 16, "cpIdGPoly", nullptr},
-        {"the T-p-rho editor's pair p while the window is open",
+        {"the T-p-rho editor's pair p while the window is open, sending nothing",
          [] {
              test::SetzePunkte(EthanPunkte());
              W().RufeAuf("mnuData_BatchEdit");
              ui::Select(frmTpRhoEdit::Instance().optFitFunction[1]);
          },
-         1, -1, "", nullptr},
+         4, 18, "", "Parameterübernahme OK"},
         {"the T-p-rho editor with the pair p, then the tab of c(p)",
          [tpRho] {
              tpRho(1)();
@@ -523,8 +527,8 @@ TEST_F(FitPunkte, PointsOfAnEditorClosedWithoutKeepingThemLeaveTheFit) {
 }
 
 // The T-p-rho editor's pair p clicked after its c(p) points were sent: the
-// page of p is shown, but the window fits and writes the points sent until
-// the editor sends again.
+// window keeps its page, model and result, and fits and writes the points
+// sent until the editor sends again.
 TEST_F(FitPunkte, APairClickedButNotSentChangesNeitherThePointsFittedNorTheTakeOver) {
     const std::vector<Messpunkt> wasser = WasserPunkte();
     TpRhoSenden(wasser, 5);
@@ -533,7 +537,9 @@ TEST_F(FitPunkte, APairClickedButNotSentChangesNeitherThePointsFittedNorTheTakeO
     ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
 
     ui::Select(frmTpRhoEdit::Instance().optFitFunction[1]);
-    EXPECT_EQ(F().SSTab1->currentIndex(), 1);
+    EXPECT_EQ(F().SSTab1->currentIndex(), 4);
+    EXPECT_EQ(WasGezeigtIst(F()).modell, 16);
+    EXPECT_TRUE(F().cmdApply->isEnabled()) << "the result stays";
     Fitte(16);
     EXPECT_EQ(GefitteteY(), Spalte(wasser, &Messpunkt::cp));
     EXPECT_EQ(Uebernehmen(), std::vector<std::string>{"cpIdGPoly"}) << LetzteBox();
@@ -678,6 +684,225 @@ TEST_F(FitPunkte, TheFittingToolAndTheEditorAgreeOnThePoints) {
     svc.msg.shown.clear();
     ui::Press(F().cmdStart);
     EXPECT_NE(LetzteBox().find("Noch keine Daten vorhanden"), std::string::npos) << LetzteBox();
+}
+
+
+// Types `text` over cell (r, c) of a data grid as a user does: the first key
+// opens the cell's editor, Enter ends the edit.
+void TippeInZelle(ui::DatenGrid* g, int r, int c, const std::string& text) {
+    const QString t = QString::fromStdString(text);
+    g->setFocus();
+    g->WaehleZelle(r, c);
+    QTest::keyClicks(g, t.left(1));
+    QLineEdit* e = g->OffenerEditor();
+    ASSERT_NE(e, nullptr);
+    QTest::keyClicks(e, t.mid(1));
+    QTest::keyClick(e, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+// Chlorine's heat capacities fitted with DIPPR on the page of c(p); then a
+// window that sends nothing. Opening the T-p-rho editor (which chooses its
+// pair as it loads), a click on its pair or a value typed into it leaves the
+// fitting window's page, model and results as they were, and the take-over
+// writes the fit of the points the title names.
+TEST_F(FitPunkte, AWindowThatSendsNothingLeavesPageModelAndResults) {
+    struct Fall {
+        const char* name;
+        std::function<void()> schritt;
+    };
+    auto aufPunkten = [] {
+        test::SetzePunkte(WasserPunkte());
+        W().RufeAuf("mnuData_BatchEdit");
+    };
+    auto paar = [aufPunkten](int k) {
+        return [aufPunkten, k] {
+            aufPunkten();
+            QTest::mouseClick(frmTpRhoEdit::Instance().optFitFunction[static_cast<size_t>(k)], Qt::LeftButton, {},
+                              QPoint(6, 6));
+        };
+    };
+    const std::vector<Fall> faelle = {
+        {"the T-p-rho editor opened for new points", [] { W().RufeAuf("mnuData_BatchInput"); }},
+        {"the T-p-rho editor opened on its points", aufPunkten},
+        {"the fitting window's button \"T-p-rho-Editor\"",
+         [aufPunkten] {
+             aufPunkten();
+             frmTpRhoEdit::UnloadDefault();
+             ui::Press(F().cmdGotoTpRhoEditor);
+         }},
+        {"the pair p clicked", paar(1)},
+        {"the pair rho(V) clicked", paar(2)},
+        {"the pair rho(L) clicked", paar(3)},
+        {"the pair delta(LV)h clicked", paar(4)},
+        {"the pair cp clicked", paar(5)},
+        {"a vapour pressure typed into the T-p-rho editor",
+         [aufPunkten] {
+             aufPunkten();
+             TippeInZelle(frmTpRhoEdit::Instance().Grid, 2, TpRhoSpalteT + 1, "40");
+         }},
+    };
+    const Stoff chlor = AktStoff;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        AktStoff = chlor;
+        XYSenden(ChlorCp());
+        Fitte(18);
+        ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+        std::vector<std::string> ergebnis;
+        for (QLineEdit* e : F().txtPar) ergebnis.push_back(e->text().toStdString());
+
+        fall.schritt();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(frmQFitting::Loaded());
+        const Gezeigt g = WasGezeigtIst(F());
+        EXPECT_EQ(g.seite, 4);
+        EXPECT_EQ(g.modell, 18);
+        std::vector<std::string> jetzt;
+        for (QLineEdit* e : F().txtPar) jetzt.push_back(e->text().toStdString());
+        EXPECT_EQ(jetzt, ergebnis) << "the results shown";
+        EXPECT_TRUE(F().cmdApply->isEnabled());
+        EXPECT_EQ(Titel(), " Fitting y = f(T) (30 (aktive) Datensätze geladen aus XY-Editor)");
+        EXPECT_EQ(Uebernehmen(), std::vector<std::string>{"cpIdGSinh"}) << LetzteBox();
+
+        for (const char* n : {"frmQFitting", "frmTpRhoEdit", "frmQXYEdit"}) platform::UnloadForm(n);
+        test::SetzePunkte({});
+        Daten.TpRhoGeaendert = false;
+        svc.msg.shown.clear();
+    }
+}
+
+// Points that their editor replaced without keeping them (an X-Y file loaded
+// after "Nein" to saving, a BAQ file loaded anew, new input) leave the fit as
+// they do when the editor closes with "Nein": the title says so, Start finds
+// none and nothing is taken over. Points kept in a file, rows appended to the
+// fitted ones and another editor's points dropped leave the fit as it was.
+TEST_F(FitPunkte, PointsTheirEditorReplacedWithoutKeepingThemLeaveTheFit) {
+    namespace fs = std::filesystem;
+    const fs::path ordner = Prog.ProgrammVerzeichnis;
+    {
+        std::ofstream xy(ordner / "wasser.XY", std::ios::binary);
+        xy << "Dampfdruck Wasser\r\n";
+        for (int i = 0; i < 17; ++i) {
+            const double T = 300 + 20 * i;
+            xy << T << ";" << std::pow(10.0, 7.19621 - 1730.63 / (T - 39.724)) << ";0\r\n";
+        }
+        std::ofstream baq(ordner / "zwei.BAQ", std::ios::binary);
+        baq << "03-14-2025\r\nzwei Punkte\r\n7782-50-5   ;Chlor\r\n2\r\n"
+            << "239.12\r\n101.325\r\n3.7\r\n1563\r\n20410\r\n67\r\n"
+            << "260\r\n230.1\r\n7.9\r\n1513\r\n19700\r\n68\r\n";
+    }
+    auto datei = [&](const char* name) {
+        svc.fileDialog.answers.push_back({false, (ordner / name).string(), 1});
+    };
+    // The program's own file dialog, which the BAQ files go through.
+    auto baq = [&](const char* name) {
+        const std::string pfad = (ordner / name).string();
+        QTimer::singleShot(0, [pfad] {
+            frmQCmnDlg& d = frmQCmnDlg::Instance();
+            ui::SetText(d.txtOpenFile, QString::fromStdString(pfad));
+            ui::Press(d.cmdOpenOK);
+        });
+    };
+    auto xyGefittet = [this] {
+        XYSenden(ChlorCp());
+        Fitte(18);
+    };
+    auto tpGefittet = [] {
+        TpRhoSenden(WasserPunkte(), 1);
+        Fitte(4);
+    };
+    const std::string keine = " Fitting y = f(T) (noch keine Daten geladen)";
+    struct Fall {
+        const char* name;
+        std::function<void()> gefittet, danach;
+        std::string titel;  // keine: the points left the fit
+    };
+    const std::vector<Fall> faelle = {
+        {"an X-Y file loaded, \"Nein\" to saving the points sent", xyGefittet,
+         [&] {
+             svc.msg.answers = {vbNo};
+             datei("wasser.XY");
+             ui::Press(frmQXYEdit::Instance().cmdLoad);
+             ASSERT_EQ(XYEdit.NXYPunkte, 17);
+         },
+         keine},
+        {"an X-Y file loaded after the points were saved", xyGefittet,
+         [&] {
+             svc.msg.answers = {vbYes};
+             datei("chlor.XY");
+             datei("wasser.XY");
+             ui::Press(frmQXYEdit::Instance().cmdLoad);
+             ASSERT_EQ(XYEdit.NXYPunkte, 17);
+         },
+         " Fitting y = f(T) (30 (aktive) Datensätze geladen aus XY-Editor)"},
+        {"a BAQ file loaded anew into the T-p-rho editor", tpGefittet,
+         [&] {
+             baq("zwei.BAQ");
+             ui::Press(frmTpRhoEdit::Instance().cmdBatchLoad);
+             ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+         },
+         keine},
+        {"new T-p-rho input, rows pasted", tpGefittet,
+         [&] {
+             svc.msg.answers = {vbYes};  // "Es wird Daten-Neueingabe erwartet"
+             W().RufeAuf("mnuData_BatchInput");
+             auto& e = frmTpRhoEdit::Instance();
+             e.Grid->WaehleZelle(0, TpRhoSpalteT);
+             svc.clipboard.text = "310\t6.2\r\n330\t17.2\r\n350\t41.7\r\n370\t90.9\r\n390\t179.7\r\n";
+             ui::Press(e.cmdClipEinfuegen);
+             ASSERT_EQ(Daten.AnzahlDatensaetze, 5);
+         },
+         keine},
+        {"a BAQ file appended to the rows fitted", tpGefittet,
+         [&] {
+             baq("zwei.BAQ");
+             ui::Press(frmTpRhoEdit::Instance().cmdBatchAdd);
+             ASSERT_EQ(Daten.AnzahlDatensaetze, 14);
+         },
+         " Fitting y = f(T) (14 (aktive) Datensätze geladen aus T-p-Rho-Editor)"},
+        {"the X-Y editor's unsaved points dropped while the T-p-rho rows are fitted",
+         [&] {
+             W().RufeAuf("mnuData_EditXY");
+             auto& xy = frmQXYEdit::Instance();
+             xy.Grid->WaehleZelle(0, 2);
+             svc.clipboard.text = ChlorCp();
+             ui::Press(xy.cmdClipEinfuegen);
+             tpGefittet();
+         },
+         [&] {
+             svc.msg.answers = {vbNo};  // "Jetzt speichern?"
+             frmQXYEdit::UnloadDefault();
+             ASSERT_FALSE(frmQXYEdit::Loaded());
+         },
+         " Fitting y = f(T) (12 (aktive) Datensätze geladen aus T-p-Rho-Editor)"},
+    };
+    const Stoff chlor = AktStoff;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        AktStoff = chlor;
+        fall.gefittet();
+        ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+        ASSERT_NO_FATAL_FAILURE(fall.danach());
+        QCoreApplication::processEvents();
+        W().RufeAuf("mnuFitting");
+        EXPECT_EQ(Titel(), fall.titel);
+        if (fall.titel == keine) {
+            EXPECT_EQ(N(), 0);
+            EXPECT_FALSE(F().cmdApply->isEnabled());
+            svc.msg.shown.clear();
+            ui::Press(F().cmdStart);
+            EXPECT_NE(LetzteBox().find("Ausführung nicht möglich: Noch keine Daten vorhanden"), std::string::npos)
+                << LetzteBox();
+            EXPECT_EQ(Uebernehmen(), std::vector<std::string>{});
+        }
+
+        XYEdit.XYGeaendert = false;
+        for (const char* n : {"frmQFitting", "frmTpRhoEdit", "frmQXYEdit"}) platform::UnloadForm(n);
+        test::SetzePunkte({});
+        Daten.TpRhoGeaendert = false;
+        svc.msg.shown.clear();
+    }
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ TEST_F(TyPaarFenster, ThreePointsOfTAndPOfferOnlyPAndMarkTheirColumns) {
     EXPECT_TRUE(zwei.optFitFunction[1]->isChecked());
 }
 
-TEST_F(TyPaarFenster, ClickingRhoLPaintsTheOtherColumnsWhiteAndTurnsTheFittingPage) {
+// The fitting window, loaded, is left as it is: a pair chosen sends nothing.
+TEST_F(TyPaarFenster, ClickingRhoLPaintsTheOtherColumnsWhiteAndLeavesTheFittingWindow) {
     auto& w = Aktiv({test::Punkt(300, 100, 0, 800), test::Punkt(310, 110, 0, 790), test::Punkt(320, 120, 0, 780)});
     ASSERT_TRUE(w.optFitFunction[3]->isEnabled());
     fitting.geladen = true;
@@ -93,7 +94,7 @@ TEST_F(TyPaarFenster, ClickingRhoLPaintsTheOtherColumnsWhiteAndTurnsTheFittingPa
     EXPECT_EQ(SpaltenFarbe(w, TpRhoSpalteT + 3), Gruen);
     EXPECT_EQ(SpaltenFarbe(w, TpRhoSpalteT), Gruen) << "T stays marked";
     EXPECT_FALSE(w.cmdlogGraf->isEnabled());
-    EXPECT_EQ(fitting.log, (std::vector<std::string>{"ZeigeSeite(2)"}));
+    EXPECT_EQ(fitting.log, std::vector<std::string>{});
 }
 
 TEST_F(TyPaarFenster, TheYTGraphReplacesAnOpenDiagramByANewDataDiagram) {

@@ -116,10 +116,6 @@ TEST_F(FitFensterUi, TabClickChoosesSlot3WithTheLnMeasure) {
     EXPECT_TRUE(f.optFit[3]->isChecked());
     EXPECT_TRUE(f.optLogFit[1]->isChecked());
     EXPECT_EQ(f.SSTab1->currentIndex(), 1);
-    // A page the program shows (an editor's pair option) does not run the tab handler.
-    Anpassung2D().ZeigeSeite(2);
-    EXPECT_EQ(f.SSTab1->currentIndex(), 2);
-    EXPECT_EQ(Fit.FitModell, 3);
 }
 
 // A tab chosen with the keyboard runs the same steps as a click: the first
