@@ -253,7 +253,9 @@ void cmdApply_Click(int k, int phase) {
         platform::MsgBox(grund, platform::vbCritical, "Ausführung nicht möglich");
         return;
     }
-    if (StoffEditor().Geladen()) StoffEditor().SchliesseOhneFrage();
+    // Loaded again, the editor shows what is written; what was typed in it
+    // goes only with the user's word, and without it nothing is written.
+    if (StoffEditor().Geladen() && !StoffEditor().SchliesseNachFrage()) return;
     const FitUebernahme u = BerechneFitUebernahme(k, Fit, phase, AktStoff);
     if (u.Abgelehnt) {
         platform::MsgBox(u.Meldung, platform::vbCritical, "Ausführung nicht möglich");

@@ -21,7 +21,7 @@ public:
 class KeinStoffEditor : public StoffEditorDienste {
 public:
     bool Geladen() const override { return false; }
-    void SchliesseOhneFrage() override {}
+    bool SchliesseNachFrage() override { return true; }
     void SetzeFeld(int, const std::string&) override {}
     bool SchreibePrivateDatenbank() override { return false; }
 };

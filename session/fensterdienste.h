@@ -79,8 +79,10 @@ class StoffEditorDienste {
 public:
     virtual ~StoffEditorDienste() = default;
     virtual bool Geladen() const = 0;
-    // Unloads it without asking: edits not taken over are dropped.
-    virtual void SchliesseOhneFrage() = 0;
+    // Unloads it, where values were typed and not taken over only after its
+    // own question ("Trotzdem schließen?"); false when the user keeps them:
+    // it stays as it was, with what was typed.
+    virtual bool SchliesseNachFrage() = 0;
     // Writes `text` into field DD(dd) as typing it would: the field counts as
     // changed and its change rule runs. Nothing happens while it is not loaded.
     virtual void SetzeFeld(int dd, const std::string& text) = 0;

@@ -151,7 +151,12 @@ protected:
 class EditorZugang : public StoffEditorDienste {
 public:
     bool Geladen() const override { return frmQBankEdit::Loaded(); }
-    void SchliesseOhneFrage() override { frmQBankEdit::UnloadDefault(); }
+    bool SchliesseNachFrage() override {
+        if (!frmQBankEdit::Loaded()) return true;
+        if (!frmQBankEdit::Instance().AenderungenVerwerfen()) return false;
+        frmQBankEdit::UnloadDefault();
+        return true;
+    }
     void SetzeFeld(int dd, const std::string& text) override {
         if (!frmQBankEdit::Loaded() || dd < 0 || dd >= AnzahlFelder) return;
         ui::SetText(frmQBankEdit::Instance().DD[static_cast<size_t>(dd)], Q(text));
@@ -663,11 +668,14 @@ void frmQBankEdit::OK_Click() {
     Instance().Show();
 }
 
+bool frmQBankEdit::AenderungenVerwerfen() {
+    return !DatenGeaendert ||
+           platform::MsgBox("Die Änderungen an den Werten gehen hier verloren.\n\nTrotzdem schließen?",
+                            platform::vbYesNo | platform::vbExclamation, "Warnung") == platform::vbYes;
+}
+
 void frmQBankEdit::ESC_Click() {
-    if (DatenGeaendert &&
-        platform::MsgBox("Die Änderungen an den Werten gehen hier verloren.\n\nTrotzdem schließen?",
-                         platform::vbYesNo | platform::vbExclamation, "Warnung") != platform::vbYes)
-        return;
+    if (!AenderungenVerwerfen()) return;
     Unload();
     platform::UnloadForm(fensternamen::frmQTextEdit);
 }

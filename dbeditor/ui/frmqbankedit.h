@@ -110,6 +110,8 @@ public:
     void AktualisiereModellfenster();
     void OK_Click();
     void ESC_Click();
+    // Values typed and not taken over go only after the question; false: the user keeps them.
+    bool AenderungenVerwerfen();
     void WriteDataBaseQ07_Click();
     void optpSL_Click(int Index);
     // "neu berechnen" of the frames 5 to 8.

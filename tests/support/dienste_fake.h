@@ -153,18 +153,21 @@ public:
 };
 
 // The substance data editor as other windows reach it: loaded while `geladen`,
-// records "SchliesseOhneFrage", "DD(44) = -110.5" and "SchreibePrivateDatenbank
+// records "SchliesseNachFrage", "DD(44) = -110.5" and "SchreibePrivateDatenbank
 // <CAS-RN>" (AktStoff's as the writer sees it) in `ereignisse`; the private
 // database is written as `geschrieben` says, one answer a call (unscripted: not written).
 class StoffEditorAufnahme : public Aufnahme<StoffEditorDienste, &InstalliereStoffEditorDienste> {
 public:
     bool geladen = false;
+    bool behalten = false;  // the user keeps what was typed at the question
     std::vector<std::string> ereignisse;
     std::deque<bool> geschrieben;
     bool Geladen() const override { return geladen; }
-    void SchliesseOhneFrage() override {
-        ereignisse.push_back("SchliesseOhneFrage");
+    bool SchliesseNachFrage() override {
+        ereignisse.push_back("SchliesseNachFrage");
+        if (behalten) return false;
         geladen = false;
+        return true;
     }
     void SetzeFeld(int dd, const std::string& text) override {
         ereignisse.push_back("DD(" + std::to_string(dd) + ") = " + text);

@@ -23,6 +23,8 @@
 #include "core/state.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
+#include "dbeditor/feldkarte.h"
+#include "dbeditor/ui/frmqbankedit.h"
 #include "editors/tprhoedit.h"
 #include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
@@ -903,6 +905,50 @@ TEST_F(FitPunkte, PointsTheirEditorReplacedWithoutKeepingThemLeaveTheFit) {
         Daten.TpRhoGeaendert = false;
         svc.msg.shown.clear();
     }
+}
+
+// A molar mass and a structure typed into the substance data editor and not
+// taken over: "Parameter übernehmen" asks the editor's own question before
+// they would go. "Nein" writes nothing and leaves the editor with what was
+// typed; "Ja" closes it and writes the fit, and the editor opened again shows
+// the substance as it is now.
+TEST_F(FitPunkte, ATakeOverAsksBeforeItDropsWhatWasTypedInTheSubstanceEditor) {
+    XYSenden(ChlorCp());
+    Fitte(18);
+    ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+    const float molmasse = AktStoff.Molmasse;
+    W().RufeAuf("mnuData_EditDatenbank");
+    ASSERT_TRUE(frmQBankEdit::Loaded());
+    auto& e = frmQBankEdit::Instance();
+    e.DD[dd::Molmasse]->selectAll();
+    QTest::keyClicks(e.DD[dd::Molmasse], "71,5");
+    e.DD[dd::Struktur]->selectAll();
+    QTest::keyClicks(e.DD[dd::Struktur], "Cl-Cl");
+    const std::string getippt = e.DD[dd::Molmasse]->text().toStdString();
+    ASSERT_EQ(getippt, "71.5");
+
+    const Stoff vorher = AktStoff;
+    svc.msg.shown.clear();
+    svc.msg.answers = {vbNo};
+    ui::Press(F().cmdApply);
+    ASSERT_EQ(svc.msg.shown.size(), 1u) << LetzteBox();
+    EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+    EXPECT_EQ(svc.msg.shown[0].text, "Die Änderungen an den Werten gehen hier verloren.\n\nTrotzdem schließen?");
+    EXPECT_EQ(GeaenderteBloecke(vorher, AktStoff), std::vector<std::string>{});
+    ASSERT_TRUE(frmQBankEdit::Loaded());
+    EXPECT_EQ(frmQBankEdit::Instance().DD[dd::Molmasse]->text().toStdString(), getippt);
+    EXPECT_EQ(frmQBankEdit::Instance().DD[dd::Struktur]->text().toStdString(), "Cl-Cl");
+    EXPECT_TRUE(F().cmdApply->isEnabled()) << "the result stays to be taken over";
+
+    svc.msg.shown.clear();
+    svc.msg.answers = {vbYes, vbOK, vbOK};
+    ui::Press(F().cmdApply);
+    EXPECT_FALSE(frmQBankEdit::Loaded());
+    EXPECT_EQ(GeaenderteBloecke(vorher, AktStoff), std::vector<std::string>{"cpIdGSinh"});
+    EXPECT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK");
+    EXPECT_EQ(AktStoff.Molmasse, molmasse) << "what was typed went with the user's word";
+    W().RufeAuf("mnuData_EditDatenbank");
+    EXPECT_NE(frmQBankEdit::Instance().DD[dd::Molmasse]->text().toStdString(), getippt);
 }
 
 }  // namespace

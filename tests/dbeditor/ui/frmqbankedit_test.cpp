@@ -352,9 +352,16 @@ TEST_F(BankEditor, OtherWindowsReachItThroughTheService) {
     StoffEditor().SetzeFeld(44, "-110.5");
     EXPECT_EQ(Text(w.DD[44]), "-110.5");
     EXPECT_TRUE(w.DatenGeaendert);
-    StoffEditor().SchliesseOhneFrage();
+    // Closed from outside: the editor's own question first; "Nein" keeps what was typed.
+    svc.msg.answers = {platform::vbNo};
+    EXPECT_FALSE(StoffEditor().SchliesseNachFrage());
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Die Änderungen an den Werten gehen hier verloren.\n\nTrotzdem schließen?");
+    ASSERT_TRUE(frmQBankEdit::Loaded());
+    EXPECT_EQ(Text(w.DD[44]), "-110.5");
+    svc.msg.answers = {platform::vbYes};
+    EXPECT_TRUE(StoffEditor().SchliesseNachFrage());
     EXPECT_FALSE(frmQBankEdit::Loaded());
-    EXPECT_TRUE(svc.msg.shown.empty());
     EXPECT_EQ(AktStoff.dHBildung, vorher) << "edits dropped";
 }
 
