@@ -211,7 +211,7 @@ TEST(FitModelle, XFromYFailures) {
 TEST(FitModelle, PolesAndPlacesWithoutValueBetweenThePoints) {
     const std::vector<float> dampf = {180, 220, 260, 300, 340, 380};
     const std::vector<float> umNull = {-50, -25, 25, 50};
-    const std::vector<float> umTcr = {450, 480, 520, 550};  // Tcr 500
+    const std::vector<float> umTcr = {450, 490, 515, 550};  // Tcr 500, off the sixteenths between 490 and 515
     struct Fall {
         const char* name;
         int slot;
@@ -246,8 +246,8 @@ TEST(FitModelle, PolesAndPlacesWithoutValueBetweenThePoints) {
         for (const float x : fall.x) punkte.push_back({x, 100});
         FitZustand f = test::FitMit(fall.slot, punkte, 500);
         const std::optional<ModellLuecke> l = LueckeImBereich(f, fall.slot, fall.p);
-        ASSERT_EQ(l.has_value(), fall.stelle.has_value());
-        if (!l) continue;
+        EXPECT_EQ(l.has_value(), fall.stelle.has_value());
+        if (!l || !fall.stelle) continue;
         EXPECT_NEAR(l->x, *fall.stelle, 1e-9);
         EXPECT_EQ(l->Pol, fall.pol);
         EXPECT_EQ(l->Nullpunkt, fall.slot >= 17);
