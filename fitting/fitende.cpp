@@ -744,13 +744,16 @@ void Ende::Wirkungslos() {
     Vorzeitig(e_, e_.Wirkungslos, X_, S_, NPar_);
 }
 
-// A plateau where the model is not negligible: where a free position acts
-// at some point by that point's own size (a point far larger than the others
-// leaves its column 0), the end is short of the optimum, not one where
-// nothing acts.
+// A plateau, judged by each point's own size: where a free position acts at
+// some point by that point's size (a point far larger than the others leaves
+// its column 0), the end is short of the optimum, neither one where nothing
+// acts nor one where the model is negligible wherever a residual is left (the
+// steps could not see the sum fall at the others). Otherwise negligible where
+// the model is, acting nowhere where not.
 void Ende::OhneWirkung() {
     for (int j = 1; j <= NPar_; ++j)
         if (st_[j] != Fest && abl_.WirktAnEinemPunkt[static_cast<size_t>(j)]) return Kurz();
+    if (ModellVernachlaessigbar()) return Vernachlaessigt();
     Wirkungslos();
 }
 
@@ -813,7 +816,7 @@ void Ende::Urteile() {
     // that none realises is a linearisation gone wrong: short of the optimum.)
     const bool stationaer = Stationaer(Stationaritaet) ||
                             (UnrealisiertOhneAbfall() && unrealisiert_ && SucheTiefer({}) == Suche::Keiner);
-    if (Plateau()) return ModellVernachlaessigbar() ? Vernachlaessigt() : OhneWirkung();
+    if (Plateau()) return OhneWirkung();
     if (!stationaer) return NichtStationaer();
     if (std::vector<int> rand = Randpunkte(); !rand.empty()) {
         e_.Randpunkte = std::move(rand);

@@ -206,6 +206,28 @@ std::string WirkungslosText() {
            CrLf + "die angezeigten Parameter sind kein Fitting-Ergebnis," + CrLf + NichtsAngepasst();
 }
 
+// The warning on an end whose model has a pole or no value between the
+// points, and the step that leads elsewhere: where the parameters put it
+// there, the page's start values of the free parameters (as the model's
+// choice wrote them), which the user's start had replaced.
+std::string LueckenText(const FitAnsicht& a, const ModellLuecke& l) {
+    std::string t = std::string("Das Fitting-Modell hat mit diesen Parametern ") +
+                    (l.Pol ? "eine Polstelle" : "keinen Wert") + " bei x = " + ErgebnisText(l.x) + "," + CrLf +
+                    "zwischen dem kleinsten und dem größten x der aktiven Messpunkte;" + CrLf +
+                    "die angezeigten Parameter sind kein Fitting der Messpunkte und werden nicht übernommen," + CrLf +
+                    "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + CrLf + CrLf;
+    if (l.Nullpunkt)
+        return t + "Die aktiven Messpunkte liegen beiderseits von x = 0: lassen Sie die Punkte mit x <= 0 weg " +
+               "oder wählen Sie ein anderes Modell.";
+    std::string werte;
+    for (int k = 1; k <= std::min(Fit.NPar, MaxPar); ++k) {
+        if (Fit.ParFixiert[static_cast<size_t>(k)]) continue;
+        werte += std::string(werte.empty() ? "" : "; ") + ParName(a, ZeileDerPosition(k)) + " = " +
+                 ErgebnisText(Fit.StartVorgabe[static_cast<size_t>(k)]);
+    }
+    return t + "Starten Sie das Fitting neu mit den Startwerten der Seite: " + werte + ".";
+}
+
 // The names of the shown results that do not fit the 32-bit range of the
 // boxes ("" none): they would read "Inf".
 std::string UeberDemBereich(const FitAnsicht& a, const ParVektor& par, const ParVektor& abw, double FQS, double sr) {
@@ -768,12 +790,15 @@ bool FitteSpline() {
     return true;
 }
 
-// The warning on an end that is no fit: a failure, a stop short of the
-// optimum, or an end where nothing was fitted; "" for a fit.
-std::string EndWarnung(const MarquardtErgebnis& r) {
+// The warning on an end that is no fit: a failure, a model with a pole or no
+// value between the points, a stop short of the optimum, or an end where
+// nothing was fitted; "" for a fit.
+std::string EndWarnung(const FitAnsicht& a, const MarquardtErgebnis& r) {
     if (r.Fehler)
         return std::string("Das Fitting-Modell lässt sich mit diesen Startwerten nicht auswerten;") + CrLf +
                "es wurde nichts angepasst. Ändern Sie die Startwerte." + OhneWertText(r.OhneWert);
+    // Whatever the end at the points: the curve between them is none of theirs.
+    if (r.Luecke) return LueckenText(a, *r.Luecke);
     if (r.Abbruch || r.Stillstand) {
         // A stop short at the edge of the model's domain names the points beyond.
         const std::string amRand = OhneWertText(r.Randpunkte, "Zum Minimum hin hat das Modell keinen Wert bei x = ");
@@ -796,7 +821,7 @@ FitAusgang FitteMarquardt(const FitAnsicht& a, const FitAuftrag& auftrag) {
     aus.par = r.FitPar;
     aus.abw = r.FitStdAbw;
     aus.FQS = r.FQS;
-    aus.warnung = EndWarnung(r);
+    aus.warnung = EndWarnung(a, r);
     aus.warnen = !aus.warnung.empty();
     if (aus.warnen) return aus;
     aus.anGrenze = r.AnGrenze;

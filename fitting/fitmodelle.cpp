@@ -1,6 +1,8 @@
 #include "fitting/fitmodelle.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/akima.h"
 #include "core/calcfault.h"
@@ -272,6 +274,64 @@ Residuum ResiduumBei(const FitZustand& f, int i, const ParVektor& q) {
     const double r = f.LogFit ? (yCalc > 0 && y > 0 ? std::log(yCalc) - std::log(y) : NAN) : yCalc - y;
     if (std::isfinite(r)) e.r = r;
     return e;
+}
+
+namespace {
+
+// The pole or place without a value that the formula of the slot shows, in
+// the range [a, b] of the active points.
+std::optional<ModellLuecke> FormelLuecke(const FitZustand& f, int Modell, const ParVektor& p, double a, double b) {
+    auto drin = [&](double x) { return a <= x && x <= b; };
+    // (1 - T/Tcr)^e at T = Tcr with a negative e: 0 to a negative power.
+    auto beiTcr = [&](double Tcr, double e) -> std::optional<ModellLuecke> {
+        if (Tcr > 0 && e < 0 && drin(Tcr)) return ModellLuecke{Tcr, false};
+        return std::nullopt;
+    };
+    switch (Modell) {
+        case 4:
+        case 5:
+        case 6:
+            if (const double T0 = 273.15 - p[3]; p[2] != 0 && drin(T0)) return ModellLuecke{T0, true};
+            break;
+        case 9: return beiTcr(f.Tcr_RHO, p[3]);
+        case 14: return beiTcr(f.Tcr_HLV, p[3]);
+        case 15: return beiTcr(f.Tcr_HLV, p[2] + p[3] + p[4] + p[5]);
+        case 17:
+            // Its value is 0 for T <= 0 and E/T^2 beyond every bound just above.
+            if (p[5] != 0 && a <= 0 && 0 < b) return ModellLuecke{0, true, true};
+            break;
+        case 18:
+            if (a < 0 && 0 < b) return ModellLuecke{0, false, true};
+            break;
+        default: break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ModellLuecke> LueckeImBereich(const FitZustand& f, int Modell, const ParVektor& p) {
+    std::vector<double> xs;
+    for (int i = 1; i <= LetzterFitPunkt(f); ++i)
+        if (PunktAktiv(f.FitPunkte[static_cast<size_t>(i)])) xs.push_back(f.FitPunkte[static_cast<size_t>(i)].x);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    if (xs.size() < 2) return std::nullopt;
+    if (std::optional<ModellLuecke> l = FormelLuecke(f, Modell, p, xs.front(), xs.back())) return l;
+    // Between two points the model is taken at sixteenths of their distance.
+    constexpr int Teile = 16;
+    for (size_t i = 0; i + 1 < xs.size(); ++i)
+        for (int k = 1; k < Teile; ++k) {
+            const double x = xs[i] + (xs[i + 1] - xs[i]) * k / Teile;
+            bool Fehler = false;
+            try {
+                ModellWert(f, Modell, x, p, Fehler);
+            } catch (const CalcFault&) {
+                Fehler = true;
+            }
+            if (Fehler) return ModellLuecke{x, false};
+        }
+    return std::nullopt;
 }
 
 XausYErgebnis CalcXausY(const FitZustand& f, double y, int Modell) {

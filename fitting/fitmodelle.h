@@ -85,6 +85,28 @@ struct Residuum {
 };
 Residuum ResiduumBei(const FitZustand& f, int i, const ParVektor& q);
 
+// Where the model has a pole or no value between the lowest and the highest
+// active x: a curve that no converged fit of the points can be. Pol: a term
+// grows beyond every bound there; otherwise the model has no value there.
+struct ModellLuecke {
+    double x = 0;
+    bool Pol = false;
+    // x = 0 inside the range of the points: there whatever the parameters.
+    bool Nullpunkt = false;
+};
+
+// The first such place of model `Modell` with the unscaled parameters p over
+// the active points of f, nullopt where there is none. The poles its formula
+// shows: B/(C + T - 273.15) of Antoine and Frost-Kalkwarf (B not 0), E/T^2 of
+// Shomate (E not 0) where T = 0 lies in the range; no value at T = 0 of the
+// DIPPR cp over a range on both sides of 0, nor at Tcr of Rackett, Majer and
+// the DIPPR heat of vaporisation where their power of 1 - T/Tcr has a negative
+// exponent there. Otherwise the model taken between each two neighbouring
+// points (a Frost-Kalkwarf root that ceases, a Wagner sum beyond its limits).
+// Where a point lies beyond such a place the model fails at the point itself:
+// no end reaches this check.
+std::optional<ModellLuecke> LueckeImBereich(const FitZustand& f, int Modell, const ParVektor& p);
+
 struct XausYErgebnis {
     double x = 0;
     bool Fehler = false;

@@ -6,6 +6,7 @@
 
 #include "fitting/fitende.h"
 #include "fitting/fitmodelle.h"
+#include "fitting/fitslots.h"
 #include "fitting/marquardtteile.h"
 
 namespace qirv::mq {
@@ -381,14 +382,8 @@ bool MitLnVorlauf(const FitZustand& f, const MarquardtErgebnis& e) {
     return true;
 }
 
-}  // namespace
-
-MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv, const ParVektor& qStart) {
-    Vorrat vorrat(NPar, NAktiv);
-    return Anpassung(f, NPar, NAktiv, qStart, qStart, vorrat);
-}
-
-MarquardtErgebnis FitteNichtlinear(const FitZustand& f, int NPar, int NAktiv, const ParVektor& qStart) {
+// The plain fit, and where it stops short, the one from the fit of ln p.
+MarquardtErgebnis FitMitLnVorlauf(const FitZustand& f, int NPar, int NAktiv, const ParVektor& qStart) {
     Vorrat vorrat(NPar, NAktiv);
     MarquardtErgebnis e = Anpassung(f, NPar, NAktiv, qStart, qStart, vorrat);
     if (!MitLnVorlauf(f, e)) return e;
@@ -404,6 +399,35 @@ MarquardtErgebnis FitteNichtlinear(const FitZustand& f, int NPar, int NAktiv, co
     }
     mq::ZaehleDazu(weiter, e);
     return weiter;
+}
+
+// The end's model over the whole range of the points: where it has a pole or
+// no value between them it is no fit of them, whatever the end's verdict at
+// the points. The loop and the judgement of the end see the points alone.
+void PruefeBereich(const FitZustand& f, int NPar, MarquardtErgebnis& e) {
+    if (e.Fehler) return;
+    ParVektor p = e.FitPar;
+    for (int k = 1; k <= MaxPar; ++k)
+        if (PositionSkaliert(f.FitModell, k)) p[static_cast<size_t>(k)] *= f.ParSkala[static_cast<size_t>(k)];
+    e.Luecke = LueckeImBereich(f, f.FitModell, p);
+    if (!e.Luecke) return;
+    e.Singulaer = false;
+    for (int j = 1; j <= std::clamp(NPar, 0, MaxPar); ++j) e.FitStdAbw[static_cast<size_t>(j)] = KeineStdAbw;
+}
+
+}  // namespace
+
+MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv, const ParVektor& qStart) {
+    Vorrat vorrat(NPar, NAktiv);
+    MarquardtErgebnis e = Anpassung(f, NPar, NAktiv, qStart, qStart, vorrat);
+    PruefeBereich(f, NPar, e);
+    return e;
+}
+
+MarquardtErgebnis FitteNichtlinear(const FitZustand& f, int NPar, int NAktiv, const ParVektor& qStart) {
+    MarquardtErgebnis e = FitMitLnVorlauf(f, NPar, NAktiv, qStart);
+    PruefeBereich(f, NPar, e);
+    return e;
 }
 
 }  // namespace qirv

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "fitting/fitmodelle.h"
 #include "fitting/fitzustand.h"
 
 namespace qirv {
@@ -81,6 +82,10 @@ struct MarquardtErgebnis {
     // After a stop short at the edge of the model's domain: the active points
     // where it has no value just beyond FitPar, toward the lower sums.
     std::vector<int> Randpunkte;
+    // Whatever else the end says: the model has a pole or no value between
+    // the lowest and the highest active x there (LueckeImBereich), a curve no
+    // fit of the points can be (no deviations).
+    std::optional<ModellLuecke> Luecke;
     int Auswertungen = 0;  // sums of squares evaluated
     int Iterationen = 0;   // derivative passes
     int Nachbesserungen = 0;  // Gauss-Newton steps taken after the loop
@@ -95,7 +100,8 @@ struct MarquardtErgebnis {
 // Fits f.FitModell to the active points of f from the scaled start vector q
 // (positions 1..NPar, at most 7) with f.ParFixiert; NAktiv is the number of
 // active points. A trial whose residuals cannot all be formed (the model
-// failing included), or whose sum is not finite, is rejected.
+// failing included), or whose sum is not finite, is rejected. The end, judged
+// at the points, is then looked at over the range between them (Luecke).
 MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv, const ParVektor& q);
 
 // The fit as the window runs it: MarquardtNashFitting, and where a

@@ -45,6 +45,26 @@ inline std::vector<XYPunkt> WasserDampfdruckEinerInPa() {
     return v;
 }
 
+// Chlorine's vapour pressures in kPa from its reference equation, 172 to 396 K:
+// an Antoine fit from A = B = C = 0 with the measure ln ends with the
+// equation's pole between two of them.
+inline std::vector<XYPunkt> ChlorDampfdruck() {
+    const float T[] = {
+        172.171204f, 179.890198f, 187.609192f, 195.328186f, 203.047195f, 210.766190f, 218.485184f,
+        226.204178f, 233.923187f, 241.642181f, 249.361176f, 257.080170f, 264.799164f, 272.518158f,
+        280.237152f, 287.956177f, 295.675171f, 303.394165f, 311.113159f, 318.832153f, 326.551147f,
+        334.270142f, 341.989136f, 349.708130f, 357.427155f, 365.146149f, 372.865143f, 380.584137f,
+        388.303131f, 396.022125f};
+    const float p[] = {
+        1.360272f, 2.735515f, 5.064377f, 8.862432f, 14.89766f, 23.90364f, 36.68667f, 55.59686f,
+        79.92625f, 113.752f, 152.9335f, 207.8879f, 276.9809f, 359.0905f, 462.7664f, 578.815f, 725.71f,
+        898.2684f, 1095.641f, 1304.397f, 1553.649f, 1818.115f, 2161.595f, 2526.795f, 2934.381f,
+        3357.525f, 3921.272f, 4379.161f, 5121.366f, 5695.864f};
+    std::vector<XYPunkt> v;
+    for (size_t i = 0; i < std::size(T); ++i) v.push_back({T[i], p[i]});
+    return v;
+}
+
 // A fit state with the points loaded and the slot chosen as the window does.
 inline FitZustand FitMit(int slot, const std::vector<XYPunkt>& punkte, double Tkrit = 500) {
     FitZustand f;

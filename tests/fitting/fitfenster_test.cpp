@@ -2,7 +2,10 @@
 // slot layout, the driver's checks and display, graphs, controls, take-over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "core/akima.h"
 #include "core/dampfdruck.h"
@@ -281,6 +284,64 @@ TEST_F(FitFenster, AStopOrFailureWarnsAndKeepsTheTakeOverOff) {
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(Par(0), "alt");
     EXPECT_FALSE(a.cmdApply.Frei);
+}
+
+// Chlorine's vapour pressures sent from the X-Y editor, Antoine in the lg form
+// as the page loads it, the measure ln. From A = B = C = 0 the end lies across
+// the equation's pole T = 273.15 K - C, between two of the points, with a curve
+// near constant far from them: a warning names the pole and the page's start
+// values, and nothing is taken over. From those start values the fit converges.
+TEST_F(FitFenster, AnEndAcrossTheModelsPoleIsNoFitAndIsNotTakenOver) {
+    Prog.Dezimaltrennzeichen = ',';
+    Laden(0);
+    XYPunkte p(1);
+    for (const XYPunkt& q : test::ChlorDampfdruck()) p.push_back(q);
+    UebergabeXYVorbereiten(a, p);
+    FitFensterAktiviert(a);
+    SSTab1_Wechsel(a, 1);
+    optFit_Click(a, 4);
+    ASSERT_TRUE(Fit.chkLg[4]);
+    optLogFit_Click(a, 1);
+    for (int z = 0; z < 3; ++z) a.Zeilen[static_cast<size_t>(z)].txtStart.Text = "0";
+    cmdStart_Click(a);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+    EXPECT_EQ(Par(2), "-3,575237");
+    // T = 273.15 K - C, seven digits of its 32-bit value, as the window writes numbers.
+    char pol[32];
+    std::snprintf(pol, sizeof pol, "%.7g", static_cast<float>(273.15 - Fit.FitPar[3]));
+    std::replace(pol, pol + std::strlen(pol), '.', ',');
+    EXPECT_EQ(pol, std::string("276,7253"));
+    EXPECT_EQ(svc.msg.shown[0].text,
+              "Das Fitting-Modell hat mit diesen Parametern eine Polstelle bei x = " + std::string(pol) + ",\r\n"
+              "zwischen dem kleinsten und dem größten x der aktiven Messpunkte;\r\n"
+              "die angezeigten Parameter sind kein Fitting der Messpunkte und werden nicht übernommen,\r\n"
+              "ihre Standardabweichungen sind nicht bestimmbar (-9999).\r\n\r\n"
+              "Starten Sie das Fitting neu mit den Startwerten der Seite: A = 5; B = 1500; C = 200.");
+    EXPECT_FALSE(a.cmdApply.Frei);
+    for (int z = 0; z < 3; ++z) EXPECT_EQ(a.Zeilen[static_cast<size_t>(z)].txtStDev.Text, "-9999") << z;
+    // Pressed anyway: refused, nothing written.
+    const Stoff vorher = AktStoff;
+    svc.msg.shown.clear();
+    cmdApply_Click(4, 0);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+    EXPECT_NE(svc.msg.shown[0].text.find("seine Parameter werden nicht übernommen"), std::string::npos);
+    EXPECT_EQ(AktStoff.ParALP.K, vorher.ParALP.K);
+    EXPECT_EQ(AktStoff.ParALP.Tmin, vorher.ParALP.Tmin);
+
+    // From the page's start values: converged, no box, and taken over.
+    const char* seite[] = {"5", "1500", "200"};
+    for (int z = 0; z < 3; ++z) a.Zeilen[static_cast<size_t>(z)].txtStart.Text = seite[z];
+    svc.msg.shown.clear();
+    cmdStart_Click(a);
+    EXPECT_TRUE(svc.msg.shown.empty());
+    EXPECT_NEAR(Val(KommaZuPunkt(a.lblFQS2.Text)), 0.003753, 1e-6);
+    EXPECT_TRUE(a.cmdApply.Frei);
+    cmdApply_Click(4, 0);
+    EXPECT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK");
+    EXPECT_EQ(AktStoff.ParALP.Tmin, 172);
+    EXPECT_EQ(AktStoff.ParALP.Tmax, 396);
 }
 
 // After a good fit, whatever makes the result no longer the fit of the slot,

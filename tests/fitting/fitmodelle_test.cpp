@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/akima.h"
 #include "tests/fitting/fitdaten.h"
@@ -200,4 +202,80 @@ TEST(FitModelle, XFromYFailures) {
     e = CalcXausY(f, 100, 8);  // a single active point gives no line to start on
     EXPECT_TRUE(e.Fehler);
     EXPECT_EQ(e.x, 0.0);
+}
+
+// Where a model has a pole or no value between the lowest and the highest
+// active x, with the parameters as they stand; the place worked out by hand
+// from each formula (Antoine's and Frost-Kalkwarf's B/(C + T - 273.15) at
+// T = 273.15 - C, Shomate's E/T^2 at 0, 0 to a negative power at Tcr).
+TEST(FitModelle, PolesAndPlacesWithoutValueBetweenThePoints) {
+    const std::vector<float> dampf = {180, 220, 260, 300, 340, 380};
+    const std::vector<float> umNull = {-50, -25, 25, 50};
+    const std::vector<float> umTcr = {450, 490, 515, 550};  // Tcr 500, off the sixteenths between 490 and 515
+    struct Fall {
+        const char* name;
+        int slot;
+        std::vector<float> x;
+        ParVektor p;  // unscaled
+        std::optional<double> stelle;
+        bool pol;
+    };
+    const std::optional<double> keine;
+    const Fall faelle[] = {
+        {"Antoine across its pole", 4, dampf, {0, 2.454039, -2.687001, -3.575237}, 276.725237, true},
+        {"Antoine with its pole below the points", 4, dampf, {0, 6, 1200, 230}, keine, false},
+        {"Antoine with B = 0 has no pole", 4, dampf, {0, 2.454039, 0, -3.575237}, keine, false},
+        {"Frost-Kalkwarf across its pole", 5, dampf, {0, 3, -500, -30, 0, 0}, 303.15, true},
+        {"Frost-Kalkwarf/Thodos across its pole", 6, dampf, {0, 3, -500, 20, 0}, 253.15, true},
+        {"Shomate over points on both sides of 0", 17, umNull, {0, 30, 0.1, 0, 0, 1e5}, 0.0, true},
+        {"Shomate from a point at 0", 17, {0, 25, 50}, {0, 30, 0.1, 0, 0, 1e5}, 0.0, true},
+        {"Shomate with E = 0", 17, umNull, {0, 30, 0.1, 0, 0, 0}, keine, false},
+        {"Shomate above 0", 17, {25, 50, 75}, {0, 30, 0.1, 0, 0, 1e5}, keine, false},
+        {"DIPPR cp over points on both sides of 0", 18, umNull, {0, 30, 1e5, 1500, 5e4, 700}, 0.0, false},
+        {"DIPPR cp above 0", 18, {50, 150, 300}, {0, 30, 1e5, 1500, 5e4, 700}, keine, false},
+        {"Rackett with C = -1 across Tcr", 9, umTcr, {0, 75, 0.3, -1}, 500.0, false},
+        {"Rackett with C = 2 across Tcr", 9, umTcr, {0, 75, 0.3, 2}, keine, false},
+        {"Majer with beta = -1 across Tcr", 14, umTcr, {0, 3e4, 0.5, -1}, 500.0, false},
+        {"DIPPR heat of vaporisation, exponent -1 at Tcr", 15, umTcr, {0, 3e4, -2, 1, 0, 0}, 500.0, false},
+        {"DIPPR heat of vaporisation, exponent 2 at Tcr", 15, umTcr, {0, 3e4, 2, 0, 0, 0}, keine, false},
+        {"Wagner's own curve", 8, {300, 350, 400, 450, 490}, {0, -7, 1.5, -3, -2}, keine, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::vector<XYPunkt> punkte;
+        for (const float x : fall.x) punkte.push_back({x, 100});
+        FitZustand f = test::FitMit(fall.slot, punkte, 500);
+        const std::optional<ModellLuecke> l = LueckeImBereich(f, fall.slot, fall.p);
+        EXPECT_EQ(l.has_value(), fall.stelle.has_value());
+        if (!l || !fall.stelle) continue;
+        EXPECT_NEAR(l->x, *fall.stelle, 1e-9);
+        EXPECT_EQ(l->Pol, fall.pol);
+        EXPECT_EQ(l->Nullpunkt, fall.slot >= 17);
+    }
+
+    // A point left out does not widen the range: Antoine's pole at 310 K lies
+    // beyond the last active point.
+    FitZustand f = test::FitMit(4, {{250, 10}, {275, 50}, {300, 200}, {320, 400}}, 500);
+    const ParVektor p = {0, 6, 1200, -36.85};
+    ASSERT_TRUE(LueckeImBereich(f, 4, p).has_value());
+    f.FitPunkte[4].z1 = -1;
+    EXPECT_FALSE(LueckeImBereich(f, 4, p).has_value());
+
+    // No value between two points: Wagner's sum b1 X + b2 X^1.5 passes 50
+    // between X = 0.04 and 0.95 (600 (X - X^1.5) peaks at 88.9 at X = 4/9),
+    // while at every point it stays below.
+    const ParVektor b = {0, 600, -600, 0, 0};
+    const auto S = [&](double T) {
+        const double X = 1 - T / 500;
+        return b[1] * X + b[2] * std::pow(X, 1.5);
+    };
+    std::vector<XYPunkt> w;
+    for (const double X : {0.99, 0.97, 0.95, 0.04, 0.02}) w.push_back({static_cast<float>(500 * (1 - X)), 100});
+    for (const XYPunkt& q : w) ASSERT_LT(std::fabs(S(q.x)), 50) << q.x;
+    const std::optional<ModellLuecke> l = LueckeImBereich(test::FitMit(8, w, 500), 8, b);
+    ASSERT_TRUE(l.has_value());
+    EXPECT_FALSE(l->Pol);
+    EXPECT_GT(l->x, w[2].x);
+    EXPECT_LT(l->x, w[3].x);
+    EXPECT_GT(std::fabs(S(l->x)), 50);
 }

@@ -1659,6 +1659,62 @@ TEST_F(FitVergleich, APointFarAboveTheOthersDoesNotHideWhatTheParametersDoAtThem
     EXPECT_LT(summe(A + 1e6L), summe(A)) << "a lower sum where A alone is larger";
 }
 
+// The same for a model negligible at that one point alone: at the 34 others
+// it is of their size and the free parameters act there, each point judged by
+// its own size, though the largest leaves every column 0. A liquid density,
+// a heat of vaporisation and a cp polynomial from their default starts: no
+// end where the model is negligible wherever a residual is left, but one
+// short of the optimum, since ten times A alone gives a lower sum.
+TEST_F(FitVergleich, APointFarAboveTheOthersDoesNotMakeTheModelNegligibleAtThem) {
+    struct Fall {
+        int slot;
+        std::function<double(double)> y;
+    };
+    const Fall faelle[] = {
+        {9, [](double T) { return 1000 - T; }},
+        {14, [](double T) { return 30000 * std::pow(1 - T / 500, 0.38); }},
+        {16, [](double T) { return 50 + 0.1 * T; }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.slot);
+        std::vector<XYPunkt> punkte;
+        for (int i = 0; i < 35; ++i) punkte.push_back({250.0f + 3 * i, static_cast<float>(fall.y(250.0 + 3 * i))});
+        punkte[17].y *= 1e12f;
+        FitZustand f = test::FitMit(fall.slot, punkte, 500);
+        f.LogFit = false;
+        ParVektor q{};
+        for (int k = 1; k <= f.NPar; ++k) q[static_cast<size_t>(k)] = f.StartVorgabe[static_cast<size_t>(k)] / f.ParSkala[static_cast<size_t>(k)];
+        const MarquardtErgebnis e = FitteNichtlinear(f, f.NPar, AktiveFitPunkte(f), q);
+        EXPECT_FALSE(e.Vernachlaessigbar || e.Wirkungslos || e.Fehler || e.Singulaer);
+        EXPECT_TRUE(e.Stillstand || e.Abbruch);
+        Umfeld u;
+        u.slot = fall.slot;
+        u.TcrRHO = u.TcrHLV = 500;
+        LVektor p{};
+        for (int k = 1; k <= f.NPar; ++k)
+            p[static_cast<size_t>(k)] = static_cast<LD>(e.FitPar[static_cast<size_t>(k)]) * f.ParSkala[static_cast<size_t>(k)];
+        auto summe = [&](const LVektor& par) {
+            LD S = 0;
+            for (const XYPunkt& pt : punkte) {
+                const std::optional<LD> m = Modell(u, pt.x, par);
+                if (!m) return std::numeric_limits<LD>::infinity();
+                S += (*m - pt.y) * (*m - pt.y);
+            }
+            return S;
+        };
+        for (size_t i = 0; i < punkte.size(); ++i) {
+            const std::optional<LD> m = Modell(u, punkte[i].x, p);
+            ASSERT_TRUE(m.has_value());
+            if (i != 17) {
+                EXPECT_GT(std::fabs(*m), 1e-7L * punkte[i].y) << i;
+            }
+        }
+        LVektor zehnA = p;
+        zehnA[1] *= 10;
+        EXPECT_LT(summe(zehnA), summe(p)) << "a lower sum where A alone is ten times larger";
+    }
+}
+
 // "<<" takes the results over as start values. From an end the fit reached
 // it leads back to the same end and box, a circle; from a stop at a limit the
 // fit goes on lower. A box names it only where it leads on.
