@@ -48,6 +48,9 @@ struct Datenbankzustand {
     std::vector<std::string> StoffListe = std::vector<std::string>(1);   // 107 characters, blank-padded
     std::vector<std::string> CASListe = std::vector<std::string>(1);     // 12 characters
     int StoffIndex = 0;      // list index of the current substance, 0 none
+    // Substances read from their record so far: an edit of the current one
+    // (its name or CAS-RN in the editor) keeps it, a substance chosen anew does not.
+    int StoffGelesen = 0;
     int StoffWahlIndex = 0;  // entry highlighted or found in the choice window; -1 after a failed search
     std::string StoffWahlCAS;  // CAS-RN of the entry highlighted there (12 characters); OK makes it current
 

@@ -65,6 +65,7 @@ void LeseStoff(int i, bool& Fehler, Satz& satz) {
     // Nothing of the previously current substance may survive a failed step,
     // nor the mark of its changed data.
     AktStoff = Stoff{};
+    ++Bank.StoffGelesen;
     StoffAenderung = {};
     Modell.pLVCode = "<> ";
     Fehler = false;

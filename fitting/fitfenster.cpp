@@ -9,6 +9,7 @@
 #include "core/numtext.h"
 #include "core/state.h"
 #include "curves/kurvenfenster.h"
+#include "data/datenbank.h"
 #include "editors/typaar.h"
 #include "fitting/fitmodelle.h"
 #include "fitting/fitslots.h"
@@ -970,6 +971,7 @@ void MerkeHerkunft(int quelle, int spalte) {
     Fit.FitDatenWechsel = Daten.Wechsel;
     Fit.FitStoffName = AktStoff.StoffName;
     Fit.FitStoffCAS = AktStoff.CASNr;
+    Fit.FitStoffGelesen = Bank.StoffGelesen;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/numtext.h"
 #include "core/verdampfung.h"
 #include "core/waermekapazitaet.h"
+#include "data/datenbank.h"
 #include "editors/typaar.h"
 #include "fitting/fitslots.h"
 #include "platform/services.h"
@@ -224,12 +225,22 @@ std::string FremdePunkte(int k) {
 }
 
 // Why the points belong to another substance than the current one ("" they do not):
-// they were sent while another one was current.
+// they were sent while another one was current. The substance they were sent
+// for, edited since, is still that one; one chosen since is told by name and
+// CAS-RN, and where the names agree the box names the CAS-RNs.
 std::string FremderStoff() {
-    if (Trim(Fit.FitStoffCAS) == Trim(AktStoff.CASNr) && Fit.FitStoffName == AktStoff.StoffName) return "";
-    return "Die Fitting-Punkte wurden für " + Fit.FitStoffName + " gesendet; aktueller Stoff ist " +
-           AktStoff.StoffName + "." + ZeilenEnde + ZeilenEnde + "Es wurde nichts übernommen. Gehören die Punkte zu " +
-           AktStoff.StoffName + ", senden Sie sie im Editor erneut (\"Daten zum Fitting senden\").";
+    if (Fit.FitStoffGelesen == Bank.StoffGelesen) return "";
+    const std::string casVorher = Trim(Fit.FitStoffCAS), casJetzt = Trim(AktStoff.CASNr);
+    const bool gleicherName = Fit.FitStoffName == AktStoff.StoffName;
+    if (casVorher == casJetzt && gleicherName) return "";
+    auto mitCAS = [&](const std::string& name, const std::string& cas) {
+        if (!gleicherName) return name;
+        return name + (cas.empty() ? std::string(" (ohne CAS-RN)") : " (CAS-RN " + cas + ")");
+    };
+    return "Die Fitting-Punkte wurden für " + mitCAS(Fit.FitStoffName, casVorher) + " gesendet; aktueller Stoff ist " +
+           mitCAS(AktStoff.StoffName, casJetzt) + "." + ZeilenEnde + ZeilenEnde +
+           "Es wurde nichts übernommen. Gehören die Punkte zu " + AktStoff.StoffName +
+           ", senden Sie sie im Editor erneut (\"Daten zum Fitting senden\").";
 }
 
 }  // namespace

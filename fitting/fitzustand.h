@@ -45,6 +45,7 @@ struct FitZustand {
     int FitSpalte = 0;  // T-p-rho: the y column of the pair sent (1 p .. 5 cp; 0 none)
     int FitDatenWechsel = 0;  // T-p-rho: Daten.Wechsel at the hand-over
     std::string FitStoffName, FitStoffCAS;  // the substance current at the hand-over
+    int FitStoffGelesen = 0;  // Bank.StoffGelesen then: edited since, it is still that substance
 
     // Points 1..AnzFitPunkte in the order of their editor, inactive ones
     // included (z1 = -1); element 0 holds the count in x.

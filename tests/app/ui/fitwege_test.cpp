@@ -21,6 +21,7 @@
 
 #include "../beispiel.h"
 #include "core/state.h"
+#include "data/datenbank.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "dbeditor/feldkarte.h"
@@ -473,8 +474,18 @@ TEST_F(FitPunkte, TheSubstanceOfThePointsIsToldByCasAndName) {
         std::vector<std::string> geschrieben;
     };
     const std::vector<Fall> faelle = {
-        {"no CAS-RNs, another name", [] { AktStoff.CASNr.clear(); }, [] { AktStoff.StoffName = "Ethan"; }, {}},
-        {"the CAS-RN padded", [] {}, [] { AktStoff.CASNr = " " + AktStoff.CASNr + " "; }, {"cpIdGSinh"}},
+        {"no CAS-RNs, another name", [] { AktStoff.CASNr.clear(); },
+         [] {
+             AktStoff.StoffName = "Ethan";
+             ++Bank.StoffGelesen;  // as a substance read from its record
+         },
+         {}},
+        {"the CAS-RN padded", [] {},
+         [] {
+             AktStoff.CASNr = " " + AktStoff.CASNr + " ";
+             ++Bank.StoffGelesen;
+         },
+         {"cpIdGSinh"}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -949,6 +960,80 @@ TEST_F(FitPunkte, ATakeOverAsksBeforeItDropsWhatWasTypedInTheSubstanceEditor) {
     EXPECT_EQ(AktStoff.Molmasse, molmasse) << "what was typed went with the user's word";
     W().RufeAuf("mnuData_EditDatenbank");
     EXPECT_NE(frmQBankEdit::Instance().DD[dd::Molmasse]->text().toStdString(), getippt);
+}
+
+// The current substance edited in the substance data editor and taken over
+// there stays the substance the points were sent for: a new name or CAS-RN
+// does not refuse the take-over. Chosen anew from the database it is judged
+// by name and CAS-RN, and a refusal names what differs.
+TEST_F(FitPunkte, EditingTheCurrentSubstanceMakesItNoOtherOne) {
+    auto bearbeite = [](int feld, const char* text) {
+        W().RufeAuf("mnuData_EditDatenbank");
+        auto& e = frmQBankEdit::Instance();
+        e.DD[static_cast<size_t>(feld)]->selectAll();
+        QTest::keyClicks(e.DD[static_cast<size_t>(feld)], text);
+        ui::Press(e.OK);
+        QCoreApplication::processEvents();
+        frmQBankEdit::UnloadDefault();
+    };
+    struct Fall {
+        const char* name;
+        int feld;
+        const char* text;
+    };
+    const std::vector<Fall> faelle = {{"the name", dd::Name, "Chlor-neu"}, {"the CAS-RN", dd::CAS, "1111-11-1"}};
+    const Stoff chlor = AktStoff;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        AktStoff = chlor;
+        XYSenden(ChlorCp());
+        Fitte(18);
+        ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+        bearbeite(fall.feld, fall.text);
+        ASSERT_TRUE(AktStoff.StoffName == "Chlor-neu" || AktStoff.CASNr.rfind("1111-11-1", 0) == 0) << AktStoff.CASNr;
+        EXPECT_EQ(Uebernehmen(), std::vector<std::string>{"cpIdGSinh"}) << LetzteBox();
+        EXPECT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK");
+        for (const char* n : {"frmQFitting", "frmQXYEdit"}) platform::UnloadForm(n);
+        svc.msg.shown.clear();
+    }
+
+    // Sent for chlorine with the CAS-RN typed, then chlorine chosen anew from
+    // the database: the names agree, the CAS-RNs do not, and the box says so.
+    XYSenden(ChlorCp());
+    Fitte(18);
+    ASSERT_EQ(AktStoff.CASNr.rfind("1111-11-1", 0), 0u) << AktStoff.CASNr;
+    svc.msg.answers = {vbNo};  // the changed data not written
+    W().RufeAuf("mnuStoffwahl");
+    test::StoffTippen("chlor");
+    ASSERT_EQ(AktStoff.StoffName, "Chlor");
+    W().RufeAuf("mnuFitting");
+    Fitte(18);
+    EXPECT_EQ(Uebernehmen(), std::vector<std::string>{});
+    EXPECT_EQ(LetzteBox(),
+              "Ausführung nicht möglich: Die Fitting-Punkte wurden für Chlor (CAS-RN 1111-11-1) gesendet; aktueller "
+              "Stoff ist Chlor (CAS-RN 7782-50-5).\r\n\r\nEs wurde nichts übernommen. Gehören die Punkte zu "
+              "Chlor, senden Sie sie im Editor erneut (\"Daten zum Fitting senden\").");
+}
+
+// Points sent for chlorine from the T-p-rho editor as vapour pressures, ethane
+// chosen, and DIPPR c(p) fitted to them: the points are of another substance
+// and of another kind. The box names the substance, which the user meets
+// first: sent again for ethane, they would still be no heat capacities.
+TEST_F(FitPunkte, ATakeOverRefusedForTwoReasonsNamesTheSubstance) {
+    TpRhoSenden(WasserPunkte(), 1);
+    svc.msg.answers = {vbNo};  // "Geladene exper. Daten jetzt löschen?"
+    W().RufeAuf("mnuStoffwahl");
+    test::StoffTippen("ethan");
+    ASSERT_EQ(AktStoff.StoffName, "Ethan");
+    W().RufeAuf("mnuFitting");
+    Fitte(16);
+    ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+    EXPECT_EQ(Uebernehmen(), std::vector<std::string>{});
+    EXPECT_EQ(LetzteBox().rfind("Ausführung nicht möglich: Die Fitting-Punkte wurden für Chlor gesendet; aktueller "
+                                "Stoff ist Ethan.",
+                                0),
+              0u)
+        << LetzteBox();
 }
 
 }  // namespace
