@@ -162,7 +162,8 @@ TEST_F(SucheTest, TwoEqualNamesFindTheFirst) {
 
 // "÷" has no capital: a name with it is not one with "×".
 TEST_F(SucheTest, DivisionSignIsNoLetter) {
-    test::LadeTestbank(dir / "d.Q07", {test::Eintrag("Gemisch 1×2", "1", "X"), test::Eintrag("Gemisch 1÷2", "2", "Y")});
+    test::LadeTestbank(dir / "d.Q07",
+                       {test::Eintrag("Gemisch 1×2", "1", "X"), test::Eintrag("Gemisch 1÷2", "2", "Y")});
     EXPECT_EQ(Finde("gemisch 1÷2"), std::make_pair(2, true));
     EXPECT_EQ(Finde("gemisch 1×2"), std::make_pair(1, true));
 }

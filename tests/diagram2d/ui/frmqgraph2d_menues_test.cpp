@@ -446,7 +446,8 @@ TEST_F(Menues2D, LegendIsShownWithTheTextOfAFreedSlotOrOfTheLastSlotOrOfAPointSe
         std::string text;
         std::vector<std::string> marken;
     };
-    for (const Fall& fall : {Fall{"freed slot 1", {}}, Fall{"slot 24 alone", {"K.24"}}, Fall{"point set 7 alone", {"Messung"}}}) {
+    for (const Fall& fall :
+         {Fall{"freed slot 1", {}}, Fall{"slot 24 alone", {"K.24"}}, Fall{"point set 7 alone", {"Messung"}}}) {
         SCOPED_TRACE(fall.text);
         test::GestaltungAufnahme gst;
         auto& f = Oeffne();
