@@ -103,7 +103,9 @@ void SplineAbleitung(FitAnsicht& a) {
     b.ymax = -1e37f;
     const float h = (g.xmax - g.xmin) / 20;
     for (int i = 0; i <= 20; ++i) {
-        const float x = g.xmin + static_cast<float>(i) * h;
+        // The twentieth step is x(max) itself: twenty h added up in 32 bits
+        // may pass it and leave y'(x(max)) out of the range.
+        const float x = i == 20 ? g.xmax : g.xmin + static_cast<float>(i) * h;
         if (x > g.xmax || (i > 0 && !(h > 0))) break;
         const float y = static_cast<float>(Wert(f, x));
         if (y < b.ymin) b.ymin = y;

@@ -114,6 +114,9 @@ TEST(Kessel, PlanOfTheSpecialStates) {
         {"negative pressure", 30, -5, "", 300, false, true, false, false, false, nullptr},
         {"supercritical GLOBAL", 30, 500, "", 450, true, false, false, false, true, nullptr},
         {"supercritical PARTIAL", 30, 500, "", 450, false, false, false, false, true, nullptr},
+        {"at T(cr) GLOBAL", 30, 500, "", 400, true, false, false, false, true, nullptr},
+        {"just below T(cr)", 30, 500, "", 399.99997f, true, false, true, false, false,
+         "Füllstand 30.0 % (Vol.-anteil)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -122,6 +122,12 @@ TEST(Akima, SmoothingAveragesOverThreeNeighbours) {
     EXPECT_NEAR(mit.Y[3], 8.0 / 35, 1e-14);
     EXPECT_NEAR(mit.Y[5], 8.0 / 35, 1e-14);
     EXPECT_NEAR(mit(3), 9.0 / 35, 1e-14) << "the spline passes through the smoothed values";
+    // The first point averages over two on each side: the end extension puts
+    // y 3 and 6 at x -1 and -2, which carry the slopes -1, -2, -3 on.
+    Spl rand(xs, {1, 0, 0, 0, 0, 0, 0}, 2);
+    EXPECT_NEAR(rand.Y[1], (5.0 / 9 * 6 + 8.0 / 9 * 3 + 1) / (35.0 / 9), 1e-14);
+    EXPECT_NEAR(rand.Y[2], (5.0 / 9 * 3 + 8.0 / 9 * 1) / (35.0 / 9), 1e-14) << "x -2 is 3 spacings off: weight 0";
+    EXPECT_NEAR(rand(0), rand.Y[1], 1e-14);
     Spl gerade(xs, {1, 3, 5, 7, 9, 11, 13}, 1.5);
     for (int i = 1; i <= 7; ++i) EXPECT_NEAR(gerade.Y[i], 1 + 2 * (i - 1), 1e-12) << "a line stays a line";
 }

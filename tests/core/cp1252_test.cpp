@@ -30,3 +30,17 @@ TEST(Cp1252, UnmappableAndMalformedBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");     // truncated sequence
     EXPECT_EQ(Utf8ToCp1252("\xFF" "b"), "?b");  // invalid lead byte
 }
+
+// The C1 controls U+0080..U+009F: the five the code page leaves undefined are
+// written as their own byte and read back; the other 27 share their byte with
+// a printable character ("€" at 0x80) and are written as '?', never as it.
+TEST(Cp1252, C1ControlsKeepTheirOwnByteOrBecomeQuestionMarks) {
+    for (char32_t c = 0x80; c <= 0x9F; ++c) {
+        const std::string utf8{static_cast<char>(0xC2), static_cast<char>(c)};
+        const bool eigen = c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+        const std::string byte = eigen ? std::string(1, static_cast<char>(c)) : "?";
+        EXPECT_EQ(Utf8ToCp1252(utf8), byte) << std::hex << static_cast<int>(c);
+        EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252(utf8)), eigen ? utf8 : "?") << std::hex << static_cast<int>(c);
+        EXPECT_EQ(Cp1252Length("a" + utf8), 2u);
+    }
+}

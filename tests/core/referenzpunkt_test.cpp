@@ -97,7 +97,15 @@ TEST_F(Referenzpunkt, VapourDensityFallsBackToPitzerCurlThenIdealGas) {
     LoescheEOSBlock();
     Ref v;
     EXPECT_NE(v.Text.find(" (aus Virial-EOS, PITZER/CURL)"), std::string::npos) << v.Text;
-    EXPECT_NEAR(v.rhoV, 0.5977, 0.02);
+    // Pitzer-Curl written out at Tb: B = -0.3670 m^3/kmol, rho = M / (R T / p + B);
+    // measured for saturated steam at 100 C: 0.5977 kg/m^3.
+    const double Tr = static_cast<double>(373.124f) / 647.096;
+    const double B0 = 0.1445 - 0.33 / Tr - 0.1385 / std::pow(Tr, 2) - 0.0121 / std::pow(Tr, 3);
+    const double B1 = 0.073 + 0.46 / Tr - 0.5 / std::pow(Tr, 2) - 0.097 / std::pow(Tr, 3) - 0.0073 / std::pow(Tr, 8);
+    const double B = (B0 + 0.3443 * B1) * R * 647.096 / 22064;
+    const double rho = 18.015f / (R * 373.124f / 101.325f + B);
+    EXPECT_NEAR(v.rhoV, rho, 1e-6 * rho);
+    EXPECT_NEAR(v.rhoV, 0.5977, 0.005 * 0.5977);
     EXPECT_NE(Eos.VirialB, 0);
     AktStoff.Omega = 0;
     Ref i;

@@ -12,7 +12,9 @@ namespace {
 
 // A text is written in plain ASCII: a UTF-8 character as the escape of its
 // code point, wherever it stands, the last place included; a byte that starts
-// no whole character as the escape of the byte. Either reads back to the text.
+// no whole character as the escape of the byte, as does each byte of a
+// sequence that is no UTF-8 (too long a form, a surrogate, beyond U+10FFFF),
+// whose code point the reader would refuse. Either reads back to the text.
 TEST(DesignText, ATextIsWrittenWithTheEscapesOfItsCharacters) {
     struct Fall {
         std::string text;
@@ -25,6 +27,14 @@ TEST(DesignText, ATextIsWrittenWithTheEscapesOfItsCharacters) {
         {"x\xF0\x9F\x98\x80", R"(t "x\u{1F600}")"},
         {"Ma\xC3", R"(t "Ma\x{C3}")"},
         {"\xE2\x82", R"(t "\x{E2}\x{82}")"},
+        {"\xC3(", R"(t "\x{C3}(")"},
+        {"\xC0\xAF", R"(t "\x{C0}\x{AF}")"},
+        {"\xE0\x80\xAF", R"(t "\x{E0}\x{80}\x{AF}")"},
+        {"\xED\xA0\x80", R"(t "\x{ED}\x{A0}\x{80}")"},
+        {"\xF4\x90\x80\x80", R"(t "\x{F4}\x{90}\x{80}\x{80}")"},
+        {"\xF5\x80\x80\x80", R"(t "\x{F5}\x{80}\x{80}\x{80}")"},
+        {"\xF4\x8F\xBF\xBF", R"(t "\u{10FFFF}")"},
+        {"\xEE\x80\x80", R"(t "\u{E000}")"},
     };
     for (const Fall& f : faelle) {
         designtext::Schreiber s;
@@ -32,8 +42,36 @@ TEST(DesignText, ATextIsWrittenWithTheEscapesOfItsCharacters) {
         EXPECT_EQ(s.out, f.geschrieben);
         designtext::Leser l{s.out};
         std::string gelesen;
-        l.Text("t", gelesen);
+        try {
+            l.Text("t", gelesen);
+        } catch (const designtext::Lesefehler& e) {
+            ADD_FAILURE() << s.out << " refused: " << e.text;
+        }
         EXPECT_EQ(gelesen, f.text) << f.geschrieben;
+    }
+}
+
+// An escape that stands for no UTF-8 character is refused with its reason.
+TEST(DesignText, AnEscapeOfNoCharacterIsRefused) {
+    struct Fall {
+        const char* datei;
+        const char* grund;
+    } faelle[] = {
+        {R"(t "\u{7F}")", "Zeile 1: ungültiges Zeichen"},      // written as itself
+        {R"(t "\u{DFFF}")", "Zeile 1: ungültiges Zeichen"},    // a surrogate
+        {R"(t "\u{110000}")", "Zeile 1: ungültiges Zeichen"},  // beyond Unicode
+        {R"(t "\u{1000041}")", "Zeile 1: ungültiges Escape"},  // seven digits
+        {R"(t "\x{100}")", "Zeile 1: ungültiges Escape"},      // no byte
+    };
+    for (const Fall& f : faelle) {
+        designtext::Leser l{f.datei};
+        std::string gelesen;
+        try {
+            l.Text("t", gelesen);
+            ADD_FAILURE() << f.datei << " read as " << gelesen;
+        } catch (const designtext::Lesefehler& e) {
+            EXPECT_EQ(e.text, f.grund) << f.datei;
+        }
     }
 }
 

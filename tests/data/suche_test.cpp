@@ -54,6 +54,8 @@ TEST(Normierung, SpellingVariantsBecomeTheSynonymFilesSpelling) {
 
 TEST(Normierung, UpperCaseKeepsSharpSAndTurnsWesternLetters) {
     EXPECT_EQ(GrossUmlaute("straße äöü éèç ÿ œ š ž µ"), "STRAßE ÄÖÜ ÉÈÇ Ÿ Œ Š Ž µ");
+    // The Latin-1 letters à..þ around "÷", which is none and keeps its place.
+    EXPECT_EQ(GrossUmlaute("à ö ÷ ø þ × ¿"), "À Ö ÷ Ø Þ × ¿");
 }
 
 TEST_F(SucheTest, NameOrCasInTheListWithoutTouchingTheWindow) {
@@ -156,6 +158,14 @@ TEST_F(SucheTest, TwoEqualNamesFindTheFirst) {
     test::LadeTestbank(dir / "d.Q07", {test::Eintrag("X", "1", "X"), test::Eintrag("Doppelt", "2", "A"),
                                        test::Eintrag("Doppelt", "3", "B")});
     EXPECT_EQ(Finde("doppelt"), std::make_pair(2, true));
+}
+
+// "÷" has no capital: a name with it is not one with "×".
+TEST_F(SucheTest, DivisionSignIsNoLetter) {
+    test::LadeTestbank(dir / "d.Q07",
+                       {test::Eintrag("Gemisch 1×2", "1", "X"), test::Eintrag("Gemisch 1÷2", "2", "Y")});
+    EXPECT_EQ(Finde("gemisch 1÷2"), std::make_pair(2, true));
+    EXPECT_EQ(Finde("gemisch 1×2"), std::make_pair(1, true));
 }
 
 TEST_F(SucheTest, LookupsByCasAndNumber) {

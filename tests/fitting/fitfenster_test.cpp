@@ -511,6 +511,25 @@ TEST_F(FitFenster, SplineUsesThePointsGatheredAndCountsItsNodes) {
     EXPECT_EQ(Diagramm2D.TitelX, "T / K");
 }
 
+// The derivative graph's y range holds y' from the first x to the last, also
+// where twenty twentieths of the range added up in 32 bits pass the last x (as
+// on 0.7 ... 1.9): y = x^2 has the spline slopes y' = 2 x, 1.4 ... 3.8, widened
+// by 5 % of their span on each side.
+TEST_F(FitFenster, SplineDerivativeRangeReachesTheLastX) {
+    std::vector<XYPunkt> v;
+    for (float x : {0.7f, 1.0f, 1.3f, 1.6f, 1.9f}) v.push_back({x, x * x});
+    Messpunkte(v);
+    Laden(19);
+    optFit_Click(a, 19);
+    cmdStart_Click(a);
+    ASSERT_TRUE(Texte().empty());
+    GraphAufnahme g;
+    cmdGraphLnp_Click(a);
+    const Achsenbereich& r = Diagramm2D.AktBereich;
+    EXPECT_NEAR(r.ymin, 1.4 - 0.05 * 2.4, 1e-5);
+    EXPECT_NEAR(r.ymax, 3.8 + 0.05 * 2.4, 1e-5);
+}
+
 TEST_F(FitFenster, GraphsBuffersRangesAndOrder) {
     GraphAufnahme g;
     Messpunkte(test::AntoinePunkte());

@@ -206,3 +206,28 @@ TEST(Ausgleich, DependentColumnLineAndInverseDiagonal) {
     // a zero column is dependent too
     EXPECT_TRUE(KleinsteQuadrate({{0, 0, 0}}, {1, 2, 3}).Abhaengig[0]);
 }
+
+// The condition of the columns scaled to length 1, in the Frobenius norm
+// |R| |R^-1|, each factor sqrt(p) for p orthonormal columns: those have p
+// (their 2-norm condition is 1), whatever lengths they come with. 1 and x on
+// x = 1 ... 4, at the cosine c = 10 / (2 sqrt(30)), have sqrt(2 * 2 / (1 - c^2)).
+TEST(Ausgleich, ConditionOfTheScaledColumns) {
+    struct Fall {
+        const char* name;
+        std::vector<std::vector<double>> spalten;
+        double kondition;
+    };
+    const Fall faelle[] = {
+        {"one column", {{3, 4, 0, 0}}, 1},
+        {"two orthonormal", {{1, 0, 0, 0}, {0, 0.6, 0.8, 0}}, 2},
+        {"three orthogonal of other lengths", {{2, 2, 2, 2}, {-3, 3, -3, 3}, {0.5, 0.5, -0.5, -0.5}}, 3},
+        {"four orthonormal", {{0.5, 0.5, 0.5, 0.5}, {0.5, -0.5, 0.5, -0.5}, {0.5, 0.5, -0.5, -0.5},
+                              {0.5, -0.5, -0.5, 0.5}}, 4},
+        {"1 and x", {{1, 1, 1, 1}, {1, 2, 3, 4}}, 2 * std::sqrt(6.0)},
+        {"a dependent column takes no part", {{1, 1, 1, 1}, {1, 2, 3, 4}, {2, 4, 6, 8}}, 2 * std::sqrt(6.0)},
+    };
+    for (const Fall& f : faelle) {
+        const Ausgleich a = KleinsteQuadrate(f.spalten, {1, 2, 2, 4}, true);
+        EXPECT_NEAR(a.Kondition, f.kondition, 1e-12 * f.kondition) << f.name;
+    }
+}

@@ -55,8 +55,13 @@ TEST_F(Programmpfad, GetNewCSVFileNameTakesTheFirstFreeNumber) {
     for (int i = 3; i <= 9; ++i) WriteFile(dir + "/2401310" + std::to_string(i) + ".CSV", "");
     EXPECT_EQ(GetNewCSVFileName("240131"), "24013110.CSV");
     EXPECT_EQ(fs::current_path(), fs::path(dir));
-    for (int i = 10; i <= 99; ++i) WriteFile(dir + "/240131" + std::to_string(i) + ".CSV", "");
-    EXPECT_EQ(GetNewCSVFileName("240131"), "");  // all 99 taken
+    for (int i = 10; i <= 98; ++i) WriteFile(dir + "/240131" + std::to_string(i) + ".CSV", "");
+    EXPECT_EQ(GetNewCSVFileName("240131"), "24013199.CSV");
+    // All 99 taken: the number takes a third digit rather than leave the records no file.
+    WriteFile(dir + "/24013199.CSV", "");
+    EXPECT_EQ(GetNewCSVFileName("240131"), "240131100.CSV");
+    WriteFile(dir + "/240131100.CSV", "");
+    EXPECT_EQ(GetNewCSVFileName("240131"), "240131101.CSV");
 }
 
 TEST_F(Programmpfad, GetNewCSVFileNameUsesTodaysDate) {

@@ -334,6 +334,8 @@ TEST_F(BehaelterTest, GlobalOneFluidVessels) {
              Fall{"vapour only", 400, 0.5 * rhoV, "1.0", "100.0 %", " 100 %", 0, " V "},
              // Above Tc the split sees a vapour; the new solution marks the one fluid in both columns.
              Fall{"supercritical", 550, 100, "1.0", "100.0 %", " 100 %", 0, "V+L"},
+             // At Tc itself too, also denser than the critical fluid (above pc).
+             Fall{"at Tc", 500, 300, "1.0", "100.0 %", " 100 %", 0, "V+L"},
          }) {
         SCOPED_TRACE(f.name);
         const Lauf l = Behaelter(9, f.T, static_cast<float>(f.rho), 1);

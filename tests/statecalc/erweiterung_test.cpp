@@ -282,6 +282,8 @@ TEST_F(ErweiterungTest, DerivativesInMolarAndSpecificUnits) {
 
 // Van der Waals: the inflection points are the roots of 2RT/(v - B)^3 - 6A/v^4
 // above B, where there are any; the volume in the display's kind of volume.
+// At 150 K the second root lies beyond the search's 12000 steps of 2e-4
+// m^3/kmol from the first: the report has the first line alone.
 TEST_F(ErweiterungTest, InflectionPointsOfVanDerWaals) {
     test::SetzeKalorikStoff(2);
     const double M = test::TestM;
@@ -289,8 +291,10 @@ TEST_F(ErweiterungTest, InflectionPointsOfVanDerWaals) {
         double T, p;
         int modus;
         int punkte;
+        int zeilen;
     };
-    for (const Fall& f : {Fall{450, 500, 0, 2}, Fall{350, 3000, 1, 2}, Fall{520, 3000, 0, 2}, Fall{550, 3000, 0, 0}}) {
+    for (const Fall& f : {Fall{450, 500, 0, 2, 2}, Fall{350, 3000, 1, 2, 2}, Fall{520, 3000, 0, 2, 2},
+                          Fall{550, 3000, 0, 0, 0}, Fall{150, 3000, 0, 2, 1}}) {
         SCOPED_TRACE(testing::Message() << f.T << " K, units " << f.modus);
         Einheit.EinheitenModus = f.modus;
         const Lauf l = Rechne(3, f.T, f.p);
@@ -299,7 +303,7 @@ TEST_F(ErweiterungTest, InflectionPointsOfVanDerWaals) {
         auto k = [&](double v) { return 2 * RT / std::pow(v - B, 3) - 6 * A / std::pow(v, 4); };
         std::vector<double> wurzeln;
         double links = B * (1 + 1e-9);
-        for (double v = B * 1.001; v < 20 * B; v += B * 1e-3) {
+        for (double v = B * 1.001; v < 100 * B; v += B * 1e-3) {
             if ((k(links) > 0) != (k(v) > 0)) {
                 double a = links, b = v;
                 for (int i = 0; i < 200; ++i) ((k(a) > 0) == (k((a + b) / 2) > 0) ? a : b) = (a + b) / 2;
@@ -308,6 +312,9 @@ TEST_F(ErweiterungTest, InflectionPointsOfVanDerWaals) {
             links = v;
         }
         ASSERT_EQ(wurzeln.size(), static_cast<size_t>(f.punkte));
+        if (f.zeilen == 1) {
+            ASSERT_GT(wurzeln[1] - wurzeln[0], 12000 * 2e-4);
+        }
         if (f.punkte == 0) {
             EXPECT_NE(test::ZeileMit(l.Bericht(), "Wendepunkt p-v-Isoth.: keine Lösung gefunden"), "");
             EXPECT_FALSE(l.Ansicht().Diagnose->An) << "the search's flag stays";
@@ -315,7 +322,8 @@ TEST_F(ErweiterungTest, InflectionPointsOfVanDerWaals) {
         }
         EXPECT_TRUE(l.Ansicht().Diagnose->An);
         const std::string einheit = f.modus == 1 ? " m^3/kg, p = " : " m^3/kmol, p = ";
-        for (int n = 1; n <= 2; ++n) {
+        EXPECT_EQ(test::ZeileMit(l.Bericht(), std::to_string(f.zeilen + 1) + ".Wendepunkt"), "") << l.Bericht();
+        for (int n = 1; n <= f.zeilen; ++n) {
             const std::string z = test::ZeileMit(l.Bericht(), std::to_string(n) + ".Wendepunkt p-v-Isoth.: v = ");
             ASSERT_NE(z, "") << l.Bericht();
             const double v = wurzeln[static_cast<size_t>(n) - 1];

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calcsetup/eingabe.h"
 #include "core/dichte.h"
 #include "core/eos.h"
@@ -8,6 +10,7 @@
 #include "platform/scripted.h"
 #include "statecalc/calcbatch.h"
 #include "tests/statecalc/rechnung.h"
+#include "tests/statecalc/zustaende.h"
 
 using namespace qirv;
 using test::Lauf;
@@ -184,6 +187,12 @@ TEST_F(TpZuRhoTest, AVapourOnlyModelShowsItsVirialCoefficient) {
     EXPECT_EQ(l.Ansicht().co1.Text, "EOS nur für die V-Phase anwendbar!");
     EXPECT_EQ(Rechenergebnis.Ergebnis[0].Phase, " V ");
     EXPECT_NEAR(ErgebnisWerte[9], 8.31451 * 400 / 500 + Eos.VirialB, 1e-12);
+    // Pitzer-Curl written out at Tr = 0.8, omega = 0.2: the vapour density of the report.
+    const double Tr = 0.8;
+    const double B0 = 0.1445 - 0.33 / Tr - 0.1385 / std::pow(Tr, 2) - 0.0121 / std::pow(Tr, 3);
+    const double B1 = 0.073 + 0.46 / Tr - 0.5 / std::pow(Tr, 2) - 0.097 / std::pow(Tr, 3) - 0.0073 / std::pow(Tr, 8);
+    const double rho = 50 / (8.31451 * 400 / 500 + (B0 + 0.2 * B1) * 8.31451 * 500 / 4000);
+    EXPECT_NEAR(test::ZahlNach(l.Bericht(), "Dichte           rho/ (kg/m^3)  = "), rho, 1e-6 * rho);
 }
 
 TEST_F(TpZuRhoTest, MissingInputsAndAFailedSolution) {

@@ -440,20 +440,31 @@ TEST_F(Menues2D, LegendIsRefusedWithoutAnyLegendText) {
     EXPECT_FALSE(gst.Haken(gst::Kasten::chkLegend, 0));
 }
 
-TEST_F(Menues2D, LegendIsShownWithTheTextOfAFreedSlotOrOfAPointSetAlone) {
-    for (bool punktsatz : {false, true}) {
+// The legend texts of 24 curves cleared but the last one's: that one is listed.
+TEST_F(Menues2D, LegendIsShownWithTheTextOfAFreedSlotOrOfTheLastSlotOrOfAPointSetAlone) {
+    struct Fall {
+        std::string text;
+        std::vector<std::string> marken;
+    };
+    for (const Fall& fall :
+         {Fall{"freed slot 1", {}}, Fall{"slot 24 alone", {"K.24"}}, Fall{"point set 7 alone", {"Messung"}}}) {
+        SCOPED_TRACE(fall.text);
         test::GestaltungAufnahme gst;
         auto& f = Oeffne();
-        if (punktsatz) {
+        if (fall.text == "point set 7 alone") {
             gst.SetzeText(gst::Feld::txtLegPoints, 7, "Messung");
+        } else if (fall.text == "slot 24 alone") {
+            Zeichne(f, 24);
+            for (int k = 1; k <= 23; ++k) Chart().Reihe(1, k).Legendentext.clear();
         } else {
             Zeichne(f, 1);
             LoescheKurve(f, 1);
         }
         Klicke(f, {"mnuDelete"}, "mnuDelLegend");
         Klicke(f, {"mnuInsert"}, "mnuAddLegend");
-        EXPECT_TRUE(svc.msg.shown.empty()) << punktsatz;
-        EXPECT_TRUE(Chart().Legende().Sichtbar) << punktsatz;
+        EXPECT_TRUE(svc.msg.shown.empty());
+        EXPECT_TRUE(Chart().Legende().Sichtbar);
+        EXPECT_EQ(Legendenmarken(Chart().Aufteilung()), fall.marken);
         EXPECT_TRUE(gst.Haken(gst::Kasten::chkLegend, 0));
         for (int i = 0; i < 24; ++i) EXPECT_TRUE(gst.Haken(gst::Kasten::chkLegend1, i)) << i;
         EXPECT_TRUE(f.Menue("mnuDelLegend")->isEnabled());
