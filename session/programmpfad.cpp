@@ -43,14 +43,15 @@ bool DateiExistiert(std::string_view name) {
 
 std::string GetNewCSVFileName(std::string_view yymmdd) {
     SetAppPathAsCurDir();
-    // A folder holds finitely many files: the search ends at a free name.
-    for (int nr = 1;; ++nr) {
+    // Past the 99th of a day the number takes a third digit; the search ends there.
+    for (int nr = 1; nr <= 999; ++nr) {
         std::string name(yymmdd);
         if (nr < 10) name += '0';
         name += std::to_string(nr) + ".CSV";
         // Looked for where the program writes its records.
         if (!DateiExistiert(AblagePfad(name))) return name;
     }
+    return "";
 }
 
 std::string GetNewCSVFileName() {

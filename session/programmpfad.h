@@ -23,8 +23,9 @@ bool DateiExistiert(std::string_view name);
 // Makes the program directory the current directory and returns the first
 // name yymmddNN.CSV of today (NN = 01 .. 99) that does not exist there, without
 // folder. When all 99 names of the day exist the number goes on with three
-// digits (yymmdd100.CSV, ...): an existing record file is never handed out
-// again, and a day's hundredth session still keeps its records.
+// digits (yymmdd100.CSV ... yymmdd999.CSV): an existing record file is never
+// handed out again, and a day's hundredth session still keeps its records.
+// Past 999 the result is "".
 std::string GetNewCSVFileName();
 // The same for a given date "yymmdd".
 std::string GetNewCSVFileName(std::string_view yymmdd);
