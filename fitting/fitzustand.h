@@ -50,7 +50,7 @@ struct FitZustand {
     // Points 1..AnzFitPunkte in the order of their editor, inactive ones
     // included (z1 = -1); element 0 holds the count in x.
     std::vector<XYPunkt> FitPunkte = std::vector<XYPunkt>(1);
-    int AnzFitPunkte = 0;  // loaded points; after a spline fit the number of nodes
+    int AnzFitPunkte = 0;  // loaded points (the spline's nodes are counted in SplineX(0))
     int NFitPunkte = 0;    // loaded points marked inactive
 
     int NPar = 0;  // parameters of the slot, fixed ones included
@@ -77,9 +77,12 @@ struct FitZustand {
     // the fit of slot ErgebnisModell to ErgebnisPunkte (the points 1..n then
     // loaded). -1: no such result, since nothing was fitted, the last Start
     // was refused or failed (it may have stored other critical data), or the
-    // slot, its lg form, its fixings or the points changed after the fit.
+    // slot, its lg form, its fixings, the phase or the points changed after the fit.
     int ErgebnisModell = -1;
-    bool ErgebnisGewarnt = false;  // stopped at a limit or not evaluable: never taken over
+    // Its end came with a warning (no fit of the points: stopped short, not
+    // evaluable, a pole between them, nothing fitted, beyond the boxes' range):
+    // shown, never taken over.
+    bool ErgebnisGewarnt = false;
     std::vector<XYPunkt> ErgebnisPunkte;
 };
 QIRV_STATE(FitZustand, Fit)
