@@ -874,7 +874,20 @@ TEST_F(FitPunkte, PointsTheirEditorReplacedWithoutKeepingThemLeaveTheFit) {
              ASSERT_EQ(Daten.AnzahlDatensaetze, 14);
          },
          " Fitting y = f(T) (14 (aktive) Datensätze geladen aus T-p-Rho-Editor)"},
-        {"the X-Y editor's unsaved points dropped while the T-p-rho rows are fitted",
+        {"the rows dropped with another substance, a BAQ file of its own loaded", tpGefittet,
+         [&] {
+             svc.msg.answers = {vbYes};  // "Geladene exper. Daten jetzt löschen?"
+             W().RufeAuf("mnuStoffwahl");
+             test::StoffTippen("ethan");
+             ASSERT_EQ(Daten.AnzahlDatensaetze, 0);
+             W().RufeAuf("mnuData_BatchInput");
+             svc.msg.answers = {vbYes};  // "Daten trotzdem laden?" of another substance's file
+             baq("zwei.BAQ");
+             ui::Press(frmTpRhoEdit::Instance().cmdBatchLoad);
+             ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+         },
+         keine},
+        {"a project loaded, \"Nein\" to the X-Y editor's unsaved points, the T-p-rho rows kept",
          [&] {
              W().RufeAuf("mnuData_EditXY");
              auto& xy = frmQXYEdit::Instance();
@@ -884,9 +897,18 @@ TEST_F(FitPunkte, PointsTheirEditorReplacedWithoutKeepingThemLeaveTheFit) {
              tpGefittet();
          },
          [&] {
-             svc.msg.answers = {vbNo};  // "Jetzt speichern?"
-             frmQXYEdit::UnloadDefault();
+             const std::string projekt = test::BeispielprojektImProgrammverzeichnis();
+             QTimer::singleShot(0, [projekt] {
+                 frmQCmnDlg& d = frmQCmnDlg::Instance();
+                 ui::SetText(d.txtOpenFile, QString::fromStdString(projekt));
+                 ui::Press(d.cmdOpenOK);
+             });
+             svc.msg.answers = {vbYes, vbNo};  // "... beibehalten?", "Jetzt speichern?"
+             test::ProjektStatusSchliesser status;
+             W().RufeAuf("mnuData_LoadProject");
+             ASSERT_EQ(AktStoff.StoffName, "Wasser");
              ASSERT_FALSE(frmQXYEdit::Loaded());
+             ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
          },
          " Fitting y = f(T) (12 (aktive) Datensätze geladen aus T-p-Rho-Editor)"},
     };
@@ -914,6 +936,11 @@ TEST_F(FitPunkte, PointsTheirEditorReplacedWithoutKeepingThemLeaveTheFit) {
         for (const char* n : {"frmQFitting", "frmTpRhoEdit", "frmQXYEdit"}) platform::UnloadForm(n);
         test::SetzePunkte({});
         Daten.TpRhoGeaendert = false;
+        if (AktStoff.StoffName != "Chlor") {
+            svc.msg.answers = {vbNo};
+            W().RufeAuf("mnuStoffwahl");
+            test::StoffTippen("chlor");
+        }
         svc.msg.shown.clear();
     }
 }
