@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -182,6 +183,34 @@ protected:
         svc.msg.shown.clear();
     }
 
+    // The own file dialog answered with `pfad` as soon as it shows.
+    static void DateiImDialog(const std::string& pfad) {
+        QTimer::singleShot(0, [pfad] {
+            frmQCmnDlg& d = frmQCmnDlg::Instance();
+            ui::SetText(d.txtOpenFile, QString::fromStdString(pfad));
+            ui::Press(d.cmdOpenOK);
+        });
+    }
+    // "ein Projekt laden (*.QC6)" with the sample project, its questions answered by `antworten`.
+    void ProjektLaden(std::deque<int> antworten) {
+        DateiImDialog(test::BeispielprojektImProgrammverzeichnis());
+        svc.msg.answers = std::move(antworten);
+        test::ProjektStatusSchliesser status;
+        W().RufeAuf("mnuData_LoadProject");
+    }
+    // The next case of a table starts from chlorine, its windows `fenster` unloaded, no experimental points.
+    void ZurueckZuChlor(std::initializer_list<const char*> fenster) {
+        for (const char* n : fenster) platform::UnloadForm(n);
+        test::SetzePunkte({});
+        Daten.TpRhoGeaendert = false;
+        if (AktStoff.StoffName != "Chlor") {
+            svc.msg.answers = {vbNo};
+            W().RufeAuf("mnuStoffwahl");
+            test::StoffTippen("chlor");
+        }
+        svc.msg.shown.clear();
+    }
+
     // The last box's title and text ("" none).
     std::string LetzteBox() const {
         return svc.msg.shown.empty() ? "" : svc.msg.shown.back().title + ": " + svc.msg.shown.back().text;
@@ -289,15 +318,7 @@ TEST_F(FitWege, EveryWayInShowsTheModelItActsOn) {
          4, 16, "", "aus dem T-p-rho-Editor sind Dampfdrücke"},
         {"a project loaded, the X-Y editor's points sent anew",
          [this] {
-             const std::string projekt = test::BeispielprojektImProgrammverzeichnis();
-             QTimer::singleShot(0, [projekt] {
-                 frmQCmnDlg& d = frmQCmnDlg::Instance();
-                 ui::SetText(d.txtOpenFile, QString::fromStdString(projekt));
-                 ui::Press(d.cmdOpenOK);
-             });
-             svc.msg.answers = {vbNo, vbNo};  // chlorine's data and the X-Y points unsaved
-             test::ProjektStatusSchliesser status;
-             W().RufeAuf("mnuData_LoadProject");
+             ProjektLaden({vbNo, vbNo});  // chlorine's data and the X-Y points unsaved
              ASSERT_EQ(AktStoff.StoffName, "Wasser");
              XYSenden(ChlorCp());
          },
@@ -347,15 +368,7 @@ TEST_F(FitWege, EveryWayInShowsTheModelItActsOn) {
         }
 
         // The next case starts from chlorine with its X-Y points, the window closed.
-        for (const char* n : {"frmQFitting", "frmTpRhoEdit"}) platform::UnloadForm(n);
-        test::SetzePunkte({});
-        Daten.TpRhoGeaendert = false;
-        if (AktStoff.StoffName != "Chlor") {
-            svc.msg.answers = {vbNo};
-            W().RufeAuf("mnuStoffwahl");
-            test::StoffTippen("chlor");
-        }
-        svc.msg.shown.clear();
+        ZurueckZuChlor({"frmQFitting", "frmTpRhoEdit"});
     }
 }
 
@@ -406,6 +419,12 @@ protected:
             ui::Select(F().optFit[static_cast<size_t>(slot)]);
         }
         ui::Press(F().cmdStart);
+    }
+    // Chlorine's heat capacities sent from the X-Y editor, DIPPR fitted on the page of c(p).
+    void ChlorCpGefittet() {
+        XYSenden(ChlorCp());
+        Fitte(18);
+        ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
     }
     // "Parameter übernehmen" with the boxes of a good take-over answered;
     // the blocks it changed.
@@ -518,15 +537,7 @@ TEST_F(FitPunkte, PointsOfAnEditorClosedWithoutKeepingThemLeaveTheFit) {
     W().RufeAuf("mnuFitting");
     EXPECT_EQ(Titel(), " Fitting y = f(T) (30 (aktive) Datensätze geladen aus XY-Editor)");
 
-    const std::string projekt = test::BeispielprojektImProgrammverzeichnis();
-    QTimer::singleShot(0, [projekt] {
-        frmQCmnDlg& d = frmQCmnDlg::Instance();
-        ui::SetText(d.txtOpenFile, QString::fromStdString(projekt));
-        ui::Press(d.cmdOpenOK);
-    });
-    svc.msg.answers = {vbNo};
-    test::ProjektStatusSchliesser status;
-    W().RufeAuf("mnuData_LoadProject");
+    ProjektLaden({vbNo});
     ASSERT_EQ(AktStoff.StoffName, "Wasser");
     ASSERT_FALSE(frmQXYEdit::Loaded());
 
@@ -759,9 +770,7 @@ TEST_F(FitPunkte, AWindowThatSendsNothingLeavesPageModelAndResults) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         AktStoff = chlor;
-        XYSenden(ChlorCp());
-        Fitte(18);
-        ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+        ASSERT_NO_FATAL_FAILURE(ChlorCpGefittet());
         std::vector<std::string> ergebnis;
         for (QLineEdit* e : F().txtPar) ergebnis.push_back(e->text().toStdString());
 
@@ -777,11 +786,7 @@ TEST_F(FitPunkte, AWindowThatSendsNothingLeavesPageModelAndResults) {
         EXPECT_TRUE(F().cmdApply->isEnabled());
         EXPECT_EQ(Titel(), " Fitting y = f(T) (30 (aktive) Datensätze geladen aus XY-Editor)");
         EXPECT_EQ(Uebernehmen(), std::vector<std::string>{"cpIdGSinh"}) << LetzteBox();
-
-        for (const char* n : {"frmQFitting", "frmTpRhoEdit", "frmQXYEdit"}) platform::UnloadForm(n);
-        test::SetzePunkte({});
-        Daten.TpRhoGeaendert = false;
-        svc.msg.shown.clear();
+        ZurueckZuChlor({"frmQFitting", "frmTpRhoEdit", "frmQXYEdit"});
     }
 }
 
@@ -809,14 +814,7 @@ TEST_F(FitPunkte, PointsTheirEditorReplacedWithoutKeepingThemLeaveTheFit) {
         svc.fileDialog.answers.push_back({false, (ordner / name).string(), 1});
     };
     // The program's own file dialog, which the BAQ files go through.
-    auto baq = [&](const char* name) {
-        const std::string pfad = (ordner / name).string();
-        QTimer::singleShot(0, [pfad] {
-            frmQCmnDlg& d = frmQCmnDlg::Instance();
-            ui::SetText(d.txtOpenFile, QString::fromStdString(pfad));
-            ui::Press(d.cmdOpenOK);
-        });
-    };
+    auto baq = [&](const char* name) { DateiImDialog((ordner / name).string()); };
     auto xyGefittet = [this] {
         XYSenden(ChlorCp());
         Fitte(18);
@@ -897,15 +895,7 @@ TEST_F(FitPunkte, PointsTheirEditorReplacedWithoutKeepingThemLeaveTheFit) {
              tpGefittet();
          },
          [&] {
-             const std::string projekt = test::BeispielprojektImProgrammverzeichnis();
-             QTimer::singleShot(0, [projekt] {
-                 frmQCmnDlg& d = frmQCmnDlg::Instance();
-                 ui::SetText(d.txtOpenFile, QString::fromStdString(projekt));
-                 ui::Press(d.cmdOpenOK);
-             });
-             svc.msg.answers = {vbYes, vbNo};  // "... beibehalten?", "Jetzt speichern?"
-             test::ProjektStatusSchliesser status;
-             W().RufeAuf("mnuData_LoadProject");
+             ProjektLaden({vbYes, vbNo});  // "... beibehalten?", "Jetzt speichern?"
              ASSERT_EQ(AktStoff.StoffName, "Wasser");
              ASSERT_FALSE(frmQXYEdit::Loaded());
              ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
@@ -933,15 +923,7 @@ TEST_F(FitPunkte, PointsTheirEditorReplacedWithoutKeepingThemLeaveTheFit) {
         }
 
         XYEdit.XYGeaendert = false;
-        for (const char* n : {"frmQFitting", "frmTpRhoEdit", "frmQXYEdit"}) platform::UnloadForm(n);
-        test::SetzePunkte({});
-        Daten.TpRhoGeaendert = false;
-        if (AktStoff.StoffName != "Chlor") {
-            svc.msg.answers = {vbNo};
-            W().RufeAuf("mnuStoffwahl");
-            test::StoffTippen("chlor");
-        }
-        svc.msg.shown.clear();
+        ZurueckZuChlor({"frmQFitting", "frmTpRhoEdit", "frmQXYEdit"});
     }
 }
 
@@ -951,9 +933,7 @@ TEST_F(FitPunkte, PointsTheirEditorReplacedWithoutKeepingThemLeaveTheFit) {
 // typed; "Ja" closes it and writes the fit, and the editor opened again shows
 // the substance as it is now.
 TEST_F(FitPunkte, ATakeOverAsksBeforeItDropsWhatWasTypedInTheSubstanceEditor) {
-    XYSenden(ChlorCp());
-    Fitte(18);
-    ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+    ASSERT_NO_FATAL_FAILURE(ChlorCpGefittet());
     const float molmasse = AktStoff.Molmasse;
     W().RufeAuf("mnuData_EditDatenbank");
     ASSERT_TRUE(frmQBankEdit::Loaded());
@@ -1013,9 +993,7 @@ TEST_F(FitPunkte, EditingTheCurrentSubstanceMakesItNoOtherOne) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         AktStoff = chlor;
-        XYSenden(ChlorCp());
-        Fitte(18);
-        ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+        ASSERT_NO_FATAL_FAILURE(ChlorCpGefittet());
         bearbeite(fall.feld, fall.text);
         ASSERT_TRUE(AktStoff.StoffName == "Chlor-neu" || AktStoff.CASNr.rfind("1111-11-1", 0) == 0) << AktStoff.CASNr;
         EXPECT_EQ(Uebernehmen(), std::vector<std::string>{"cpIdGSinh"}) << LetzteBox();
@@ -1026,8 +1004,7 @@ TEST_F(FitPunkte, EditingTheCurrentSubstanceMakesItNoOtherOne) {
 
     // Sent for chlorine with the CAS-RN typed, then chlorine chosen anew from
     // the database: the names agree, the CAS-RNs do not, and the box says so.
-    XYSenden(ChlorCp());
-    Fitte(18);
+    ASSERT_NO_FATAL_FAILURE(ChlorCpGefittet());
     ASSERT_EQ(AktStoff.CASNr.rfind("1111-11-1", 0), 0u) << AktStoff.CASNr;
     svc.msg.answers = {vbNo};  // the changed data not written
     W().RufeAuf("mnuStoffwahl");
