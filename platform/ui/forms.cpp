@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -606,10 +607,34 @@ Form::~Form() {
     Detach();
 }
 
+namespace {
+// A child window's title bar takes a press on one of its buttons for the part
+// it had under the pointer at the last move it took in. A move from the title
+// (where a press drags the window) into a button only ends the dragging, and
+// the button stays unnoticed: after a click on the title, one click on
+// minimize, maximize or close did nothing. So the press's place comes in as a
+// move first, which finds the button.
+class TitelleistenKnopf : public QObject {
+public:
+    explicit TitelleistenKnopf(QMdiSubWindow* sub) : QObject(sub) { sub->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonPress) return false;
+        const auto* m = static_cast<QMouseEvent*>(e);
+        QMouseEvent bewegung(QEvent::MouseMove, m->position(), m->scenePosition(), m->globalPosition(), Qt::NoButton,
+                             Qt::NoButton, m->modifiers());
+        QCoreApplication::sendEvent(o, &bewegung);
+        return false;
+    }
+};
+}  // namespace
+
 void Form::InsUnterfenster() {
     sub_ = MdiHost()->addSubWindow(this);
     sub_->setAttribute(Qt::WA_DeleteOnClose, false);
     sub_->hide();
+    new TitelleistenKnopf(sub_);
     // Restored, a child window returns to where it stood before it was
     // maximized, which the MDI area may not hold: a window the MDI area
     // maximized as it came up was never placed.

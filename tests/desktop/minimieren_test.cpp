@@ -9,10 +9,12 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -20,12 +22,15 @@
 #include <vector>
 
 #include "app/diagrammmenue.h"
+#include "calcsetup/ui/frmqmodell.h"
 #include "curves/ui/frmtpvsinputbox.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
 #include "desktop.h"
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram3d/ui/frmgraph3d.h"
+#include "editors/ui/frmqxyedit.h"
+#include "fitting/ui/frmqfitting.h"
 #include "hauptfenster.h"
 #include "platform/forms.h"
 #include "platform/ui/qtservices.h"
@@ -253,6 +258,34 @@ TEST_F(Minimieren, TheBoxesOfAFixedLayoutOfferNoMaximizing) {
                                                             else box.close();
                                                         }});
         EXPECT_EQ(gesehen, 1);
+    }
+}
+
+// A child window's title bar clicked, as a user grabs it or brings it
+// forward, then its minimize button clicked once: the model window, the X-Y
+// editor, the fitting window. The window goes down at that one click.
+TEST_F(Minimieren, AChildWindowsMinimizeButtonMinimizesAtTheFirstClickAfterAClickOnItsTitleBar) {
+    struct Fall {
+        const char* name;
+        const char* menue;  // the data menu's item that opens it; none: open with the project
+        std::function<ui::Form&()> fenster;
+    } faelle[] = {
+        {"the model window", nullptr, []() -> ui::Form& { return frmQModell::Instance(); }},
+        {"the X-Y editor", "mnuData_EditXY", []() -> ui::Form& { return frmQXYEdit::Instance(); }},
+        {"the fitting window", "mnuData_Fitting", []() -> ui::Form& { return frmQFitting::Instance(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.menue) {
+            ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnuData"), W().Menu(f.menue)}));
+        }
+        ui::Form& fenster = f.fenster();
+        ASSERT_TRUE(QTest::qWaitFor([&fenster] { return fenster.Visible(); }, 5000)) << "it did not open";
+        QMdiSubWindow* sub = fenster.SubWindow();
+        ASSERT_TRUE(desktop::KlickAufTitelknopf(sub, QStyle::SC_TitleBarLabel));
+        ASSERT_TRUE(desktop::KlickAufTitelknopf(sub, QStyle::SC_TitleBarMinButton));
+        EXPECT_TRUE(QTest::qWaitFor([sub] { return sub->isMinimized(); }, 5000)) << "one click left it as it stood";
+        sub->showNormal();
     }
 }
 
