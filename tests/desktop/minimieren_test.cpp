@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QWindow>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -67,13 +68,20 @@ using desktop::KlickMitte;
 // The sample project, the synonym file beside the program.
 class Minimieren : public desktop::MitSynonymdatei {};
 
-// Opens the synonym list from the substance choice ("Stoffwahl", "Synonym-Liste
-// für diesen Stoff") and gives it, `wahlZu`: after the substance choice closed.
-ui::Form* SynonymListe(mdiQIRV& w, bool wahlZu) {
+// "Stoffwahl" clicked on the main window's menu bar: the substance choice, shown.
+frmQStoffWahl* Stoffwahl(mdiQIRV& w) {
     if (!desktop::KlickAuf(&w, desktop::LeistenMitte(w, w.Menu("mnuStoffwahl"))) ||
         !QTest::qWaitFor([] { return frmQStoffWahl::Loaded() && frmQStoffWahl::Instance().isVisible(); }, 5000))
         return nullptr;
-    auto& wahl = frmQStoffWahl::Instance();
+    return &frmQStoffWahl::Instance();
+}
+
+// Opens the synonym list from the substance choice ("Stoffwahl", "Synonym-Liste
+// für diesen Stoff") and gives it, `wahlZu`: after the substance choice closed.
+ui::Form* SynonymListe(mdiQIRV& w, bool wahlZu) {
+    frmQStoffWahl* gewaehlt = Stoffwahl(w);
+    if (!gewaehlt) return nullptr;
+    auto& wahl = *gewaehlt;
     if (!desktop::WarteAufRahmen(&wahl) || !KlickMitte(wahl.cmdSynonyme) ||
         !QTest::qWaitFor([] { return frmQTextEdit::Loaded() && frmQTextEdit::Instance().isVisible(); }, 5000))
         return nullptr;
@@ -259,6 +267,41 @@ TEST_F(Minimieren, TheBoxesOfAFixedLayoutOfferNoMaximizing) {
                                                         }});
         EXPECT_EQ(gesehen, 1);
     }
+}
+
+// The substance choice's name field, number field, buttons and hint: whole in
+// the window and below the list, or the first that is not.
+::testing::AssertionResult UntererTeilGanz(const frmQStoffWahl& w) {
+    const int listeUnten = w.StoffListe->mapTo(&w, QPoint(0, w.StoffListe->height())).y();
+    for (const QWidget* t : std::initializer_list<const QWidget*>{w.NameCombo, w.Text1, w.cmdSynonyme, w.StoffOK, w.ESC,
+                                                                   w.Hilfe, w.Label1}) {
+        const QRect r(t->mapTo(&w, QPoint(0, 0)), t->size());
+        if (!t->isVisible() || !w.rect().contains(r) || r.top() < listeUnten)
+            return ::testing::AssertionFailure() << t->objectName().toStdString() << " at " << test::RechteckText(r)
+                                                 << " in a window of " << w.width() << " x " << w.height()
+                                                 << ", the list down to " << listeUnten;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The substance choice maximized with its title bar's button, then restored
+// with it: the name field, the buttons and the hint stand under the list in
+// both, as the window opened (pictures stoffwahl_maximiert.png,
+// stoffwahl_wiederhergestellt.png).
+TEST_F(Minimieren, TheSubstanceChoiceMaximizedAndRestoredKeepsItsLowerPartWhole) {
+    frmQStoffWahl* wahl = Stoffwahl(W());
+    ASSERT_NE(wahl, nullptr) << "it did not open";
+    ASSERT_TRUE(desktop::WarteAufRahmen(wahl));
+    const QSize vorher = wahl->size();
+    ASSERT_TRUE(UntererTeilGanz(*wahl));
+    ASSERT_TRUE(desktop::Maximiere(wahl));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wahl->height() > vorher.height() && UntererTeilGanz(*wahl); }, 5000))
+        << "maximized: " << UntererTeilGanz(*wahl).message();
+    EXPECT_TRUE(desktop::Bildschirmfoto("stoffwahl_maximiert"));
+    ASSERT_TRUE(desktop::MaximierenAufheben(wahl));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wahl->size() == vorher && UntererTeilGanz(*wahl); }, 5000))
+        << "restored: " << UntererTeilGanz(*wahl).message();
+    EXPECT_TRUE(desktop::Bildschirmfoto("stoffwahl_wiederhergestellt"));
 }
 
 // A child window's title bar clicked, as a user grabs it or brings it
