@@ -34,6 +34,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/fensterlage.h"
@@ -355,9 +356,19 @@ bool MitMinimiertVerlangt(const QWidget* w) {
     return false;
 }
 
+// Whether `w` belongs to `fenster`, directly or through the windows it belongs to.
+bool GehoertZu(const QWidget* w, const QWidget* fenster) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (p->window() == fenster) return true;
+    return false;
+}
+
 // The windows the user activated, the latest at the back; a dialog or a tool
 // window does not stay minimized while the user works in it, unless a task bar
-// minimized the main window (or another window it belongs to) meanwhile.
+// minimized the main window (or another window it belongs to) meanwhile. A
+// window the window manager brings back (a task bar, a pager) hands the
+// activation on to the window of its own the user worked in as it went down:
+// it came back with it, and the keys typed next went to the window behind.
 class Aktivierungen : public QObject {
 public:
     static Aktivierungen& Beobachte() {
@@ -386,8 +397,14 @@ protected:
             fenster_.emplace_back(w);
             return false;
         }
-        if ((static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized) && !w->isMinimized())
+        const bool warMinimiert = static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized;
+        if (!warMinimiert && w->isMinimized()) MerkeBeimMinimieren(w);
+        if (warMinimiert && !w->isMinimized()) {
             WiederGezeigt(w->windowHandle());
+            // Brought back by the program itself ("Fenster...", the diagram
+            // windows' main menu item), it takes the activation it asked for.
+            if (QWidget* darin = BeimMinimierenAktiv(w); darin && e->spontaneous()) darin->activateWindow();
+        }
         if (w->isMinimized() && OhneMinimieren(w) && Letztes() == w && !MitMinimiertVerlangt(w)) {
             // Minimized by its own button (the window manager focuses the
             // window whose button is pressed), not with the main window.
@@ -398,7 +415,22 @@ protected:
 
 private:
     Aktivierungen() : QObject(qApp) {}
+    // `fenster` goes down: the window of its own the user works in, if any.
+    void MerkeBeimMinimieren(QWidget* fenster) {
+        QWidget* letztes = Letztes();
+        if (letztes && GehoertZu(letztes, fenster)) beimMinimieren_.emplace_back(fenster, letztes);
+    }
+    // What MerkeBeimMinimieren kept for `fenster`, now taken back; nullptr
+    // where that window was unloaded meanwhile.
+    QWidget* BeimMinimierenAktiv(QWidget* fenster) {
+        QWidget* darin = nullptr;
+        for (const auto& [f, d] : beimMinimieren_)
+            if (f == fenster) darin = d;
+        std::erase_if(beimMinimieren_, [fenster](const auto& p) { return !p.first || p.first == fenster || !p.second; });
+        return darin;
+    }
     std::vector<QPointer<QWidget>> fenster_;
+    std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> beimMinimieren_;
 };
 
 // The owner of the dialog that closed last, until control is back in the event loop.

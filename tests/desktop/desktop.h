@@ -61,6 +61,11 @@ bool Maximiere(QWidget* w, int ms = 5000);
 // longer has it maximized.
 bool MaximierenAufheben(QWidget* w, int ms = 5000);
 
+// Asks the window manager to bring minimized `w` back as a task bar does when
+// its entry is clicked (_NET_ACTIVE_WINDOW from a pager, once), and waits
+// until the X server shows it and Qt no longer has it minimized.
+bool VonDerTaskleiste(QWidget* w, int ms = 5000);
+
 // Asks the window manager to close `w` as a pager does (_NET_CLOSE_WINDOW;
 // its close box ends in the same), and waits until the program hid it.
 bool SchliesseAmRahmen(QWidget* w, int ms = 5000);

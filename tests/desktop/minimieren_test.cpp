@@ -2,13 +2,19 @@
 // own (a list, a question) minimized by its title bar's button must not take
 // the main window along for good, where "Fenster..." lives; and the main
 // menu items of the diagram windows bring back a minimized main window as it
-// stood. Input through the X server, the windows' states read from it.
+// stood. With a task bar: the box the user worked in comes back active. The
+// title bars' other buttons: maximizing offered or not, maximized and
+// restored; a child window's minimize button. Input through the X server, the
+// windows' states read from it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,6 +35,7 @@
 #include "data/ui/frmqtextedit.h"
 #include "desktop.h"
 #include "diagram2d/ui/frmqgraph2d.h"
+#include "diagram2d/ui/frmqgraph2d_gestaltung.h"
 #include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmqxyedit.h"
 #include "fitting/ui/frmqfitting.h"
@@ -95,6 +102,18 @@ ui::Form* Kurvenparameterbox(mdiQIRV& w) {
         !QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible(); }, 5000))
         return nullptr;
     return &frmTpVSInputBox::Instance();
+}
+
+// The curve-parameter box's 2D window, its menu bar's "Koordinatenbereich"
+// clicked: the design dialog on its coordinates page, shown.
+ui::Form* Koordinatenbereich(mdiQIRV& w) {
+    if (!Kurvenparameterbox(w)) return nullptr;
+    auto& diagramm = frmQGraph2D::Instance();
+    if (!desktop::KlickAuf(&diagramm, desktop::LeistenMitte(diagramm, diagramm.Menue("mnuCoord"))) ||
+        !QTest::qWaitFor([] { return frmQGraph2D_Gestaltung::Loaded() && frmQGraph2D_Gestaltung::Instance().Visible(); },
+                         5000))
+        return nullptr;
+    return &frmQGraph2D_Gestaltung::Instance();
 }
 
 // Whether the X server no longer shows `w` and Qt has it minimized.
@@ -269,6 +288,61 @@ TEST_F(Minimieren, TheBoxesOfAFixedLayoutOfferNoMaximizing) {
     }
 }
 
+// The main window minimized from a task bar while a box of its own is the one
+// the user works in, then brought back from the task bar: the box comes back
+// active, and the keys typed next reach it: the text typed stands in the field
+// whose text was selected (the curve-parameter box's kept its 600.0 while
+// "550" went to the main window), Esc closes the synonym list.
+TEST_F(Minimieren, TheBoxActiveAsATaskBarMinimizedTheMainWindowComesBackActiveAndTakesTheKeys) {
+    struct Fall {
+        const char* name;
+        std::function<ui::Form*()> oeffnen;  // the box, shown; nullptr where it did not open
+        std::function<QLineEdit*()> feld;    // where the keys go; none: Esc closes the box
+        const char* tippen = "";
+    } faelle[] = {
+        {"the curve-parameter box", [] { return Kurvenparameterbox(W()); },
+         [] { return frmTpVSInputBox::Instance().rText; }, "550"},
+        {"the substance choice", [] { return Stoffwahl(W()); },
+         [] { return frmQStoffWahl::Instance().NameCombo->lineEdit(); }, "wasser"},
+        {"the synonym list", [] { return SynonymListe(W(), true); }, nullptr},
+        {"the design dialog", [] { return Koordinatenbereich(W()); },
+         [] { return frmQGraph2D_Gestaltung::Instance().coord[1]; }, "550"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ui::Form* box = f.oeffnen();
+        ASSERT_NE(box, nullptr) << "it did not open";
+        ASSERT_TRUE(desktop::WarteAufRahmen(box));
+        // Active as the user made it (the window manager may have handed the
+        // focus to the main window as the substance choice closed).
+        ASSERT_TRUE(desktop::Aktiviere(box));
+        QLineEdit* feld = f.feld ? f.feld() : nullptr;
+        if (feld) {
+            ASSERT_TRUE(QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); }, 5000))
+                << "the focus is on " << desktop::Beschreibe(QApplication::focusWidget());
+            feld->selectAll();
+        }
+        ASSERT_TRUE(desktop::Minimiere(&W())) << "the window manager did not minimize the main window";
+        ASSERT_TRUE(QTest::qWaitFor([box] { return Unten(&W()) && Unten(box); }, 5000)) << "they did not go down";
+        ASSERT_TRUE(desktop::VonDerTaskleiste(&W())) << "the main window did not come back";
+        ASSERT_TRUE(WiederDa(box));
+        EXPECT_TRUE(desktop::WarteBisAktiv(box))
+            << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
+                                                             : std::string("none"));
+        if (feld) {
+            desktop::Tippe(f.tippen);
+            EXPECT_TRUE(QTest::qWaitFor([feld, &f] { return feld->text() == QString::fromLatin1(f.tippen); }, 5000))
+                << "the field reads \"" << feld->text().toStdString() << "\"";
+        } else {
+            desktop::Taste(desktop::EscTaste);
+            EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isVisible(); }, 5000)) << "Esc left it open";
+        }
+        for (const char* name : {"frmQTextEdit", "frmQStoffWahl", "frmTpVSInputBox", "frmQGraph2D"})
+            platform::UnloadForm(name);
+        ASSERT_TRUE(WiederDa(&W()));
+    }
+}
+
 // The substance choice's name field, number field, buttons and hint: whole in
 // the window and below the list, or the first that is not.
 ::testing::AssertionResult UntererTeilGanz(const frmQStoffWahl& w) {
@@ -344,11 +418,28 @@ protected:
     }
 };
 
+// The 3D window minimized from a task bar while the user works in the main
+// window, then brought back from the task bar: the 3D window comes back
+// active, as the task bar asked; the main window, which it does not belong
+// to, stays behind it.
+TEST_F(MinimiertesHauptfenster, The3DWindowBroughtBackFromATaskBarIsTheActiveOne) {
+    auto& dreiD = frmGraph3D::Instance();
+    ASSERT_TRUE(desktop::Aktiviere(&W()));
+    ASSERT_TRUE(desktop::Minimiere(&dreiD)) << "the window manager did not minimize it";
+    ASSERT_TRUE(QTest::qWaitFor([&dreiD] { return Unten(&dreiD); }, 5000)) << "it came back on its own";
+    ASSERT_TRUE(desktop::VonDerTaskleiste(&dreiD));
+    EXPECT_TRUE(desktop::WarteBisAktiv(&dreiD))
+        << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
+                                                         : std::string("none"));
+    EXPECT_TRUE(QTest::qWaitFor([&dreiD] { return desktop::Ueber(&dreiD, &W()); }, 5000)) << "behind the main window";
+}
+
 // The main window, normal or maximized, minimized by its title bar's button
-// (it stays so); then the 3D window's "Haupmenü" clicked, or the 2D window's
-// "zum Hauptmenü" chosen in code (the user cannot reach it with the main
-// window down; code that does goes the same way): the main window comes back
-// where and as it stood, in front of the 3D window and active.
+// (it stays so), or from a task bar while the curve-parameter box was active;
+// then the 3D window's "Haupmenü" clicked, or the 2D window's "zum Hauptmenü"
+// chosen in code (the user cannot reach it with the main window down; code
+// that does goes the same way): the main window comes back where and as it
+// stood, in front of the 3D window and active, as the item asks.
 TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowAsItStood) {
     auto& dreiD = frmGraph3D::Instance();
     // The 3D window may first draw its surface anew, where the main window
@@ -361,9 +452,11 @@ TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowA
         bool maximiert;
         bool zweiD;  // the 2D window opened first
         std::function<void()> hauptmenue;
+        bool taskleiste = false;  // minimized from a task bar, the curve-parameter box active
     } faelle[] = {
         {"3D window, \"Haupmenü\"", false, false, haupmenue},
         {"2D window, \"zum Hauptmenü\"", false, true, [] { frmQGraph2D::Instance().Menue("mnuHaupt")->trigger(); }},
+        {"3D window, \"Haupmenü\", minimized from a task bar", false, true, haupmenue, true},
         {"3D window, \"Haupmenü\", maximized before", true, false, haupmenue},
     };
     for (const Fall& f : faelle) {
@@ -380,13 +473,17 @@ TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowA
         // Once the window manager has done what the program asked (the
         // curve-parameter box may still take the focus), the main window active.
         ASSERT_TRUE(desktop::Abgeglichen());
-        ASSERT_TRUE(desktop::Aktiviere(&W()));
+        ASSERT_TRUE(desktop::Aktiviere(f.taskleiste ? static_cast<QWidget*>(&frmTpVSInputBox::Instance()) : &W()));
         const QRect lage = desktop::AussenMitRahmen(&W());
         bool warUnten = false;
         const QMetaObject::Connection beobachtet = QObject::connect(
             W().windowHandle(), &QWindow::windowStateChanged,
             [&warUnten](Qt::WindowState z) { warUnten = warUnten || z == Qt::WindowMinimized; });
-        ASSERT_TRUE(desktop::KlickAufMinimierknopf(&W()));
+        if (f.taskleiste) {
+            ASSERT_TRUE(desktop::Minimiere(&W()));
+        } else {
+            ASSERT_TRUE(desktop::KlickAufMinimierknopf(&W()));
+        }
         const bool unten = QTest::qWaitFor([] { return !desktop::Abgebildet(&W()) && W().isMinimized(); }, 5000);
         QObject::disconnect(beobachtet);
         ASSERT_TRUE(unten) << "the main window " << (warUnten ? "came back at once" : "was not minimized");
