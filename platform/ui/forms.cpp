@@ -34,7 +34,6 @@
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/fensterlage.h"
@@ -356,19 +355,13 @@ bool MitMinimiertVerlangt(const QWidget* w) {
     return false;
 }
 
-// Whether `w` belongs to `fenster`, directly or through the windows it belongs to.
-bool GehoertZu(const QWidget* w, const QWidget* fenster) {
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (p->window() == fenster) return true;
-    return false;
-}
-
 // The windows the user activated, the latest at the back; a dialog or a tool
 // window does not stay minimized while the user works in it, unless a task bar
 // minimized the main window (or another window it belongs to) meanwhile. A
 // window the window manager brings back (a task bar, a pager) hands the
-// activation on to the window of its own the user worked in as it went down:
-// it came back with it, and the keys typed next went to the window behind.
+// activation on to the window the user worked in as it went down, where that
+// went down with it: it came back with it, and the keys typed next went to the
+// window behind.
 class Aktivierungen : public QObject {
 public:
     static Aktivierungen& Beobachte() {
@@ -415,22 +408,34 @@ protected:
 
 private:
     Aktivierungen() : QObject(qApp) {}
-    // `fenster` goes down: the window of its own the user works in, if any.
+    // The window the user worked in as `fenster` went down, and whether it
+    // went down too (with it, before or after it).
+    struct BeimMinimieren {
+        QPointer<QWidget> fenster;
+        QPointer<QWidget> darin;
+        bool mit;
+    };
+    // `fenster` goes down: the window the user works in, if another one (a
+    // box that came back by itself would take the activation from the window
+    // the program brings back).
     void MerkeBeimMinimieren(QWidget* fenster) {
+        for (BeimMinimieren& m : beimMinimieren_)
+            if (m.darin == fenster) m.mit = true;
         QWidget* letztes = Letztes();
-        if (letztes && GehoertZu(letztes, fenster)) beimMinimieren_.emplace_back(fenster, letztes);
+        if (letztes && letztes != fenster) beimMinimieren_.push_back({fenster, letztes, letztes->isMinimized()});
     }
-    // What MerkeBeimMinimieren kept for `fenster`, now taken back; nullptr
-    // where that window was unloaded meanwhile.
+    // What MerkeBeimMinimieren kept for `fenster`, now taken back: the window
+    // that went down with it; nullptr for none, or one unloaded meanwhile.
     QWidget* BeimMinimierenAktiv(QWidget* fenster) {
         QWidget* darin = nullptr;
-        for (const auto& [f, d] : beimMinimieren_)
-            if (f == fenster) darin = d;
-        std::erase_if(beimMinimieren_, [fenster](const auto& p) { return !p.first || p.first == fenster || !p.second; });
+        for (const BeimMinimieren& m : beimMinimieren_)
+            if (m.fenster == fenster && m.mit) darin = m.darin;
+        std::erase_if(beimMinimieren_,
+                      [fenster](const BeimMinimieren& m) { return !m.fenster || m.fenster == fenster || !m.darin; });
         return darin;
     }
     std::vector<QPointer<QWidget>> fenster_;
-    std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> beimMinimieren_;
+    std::vector<BeimMinimieren> beimMinimieren_;
 };
 
 // The owner of the dialog that closed last, until control is back in the event loop.

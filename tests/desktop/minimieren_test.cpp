@@ -418,20 +418,30 @@ protected:
     }
 };
 
-// The 3D window minimized from a task bar while the user works in the main
-// window, then brought back from the task bar: the 3D window comes back
-// active, as the task bar asked; the main window, which it does not belong
-// to, stays behind it.
-TEST_F(MinimiertesHauptfenster, The3DWindowBroughtBackFromATaskBarIsTheActiveOne) {
-    auto& dreiD = frmGraph3D::Instance();
-    ASSERT_TRUE(desktop::Aktiviere(&W()));
-    ASSERT_TRUE(desktop::Minimiere(&dreiD)) << "the window manager did not minimize it";
-    ASSERT_TRUE(QTest::qWaitFor([&dreiD] { return Unten(&dreiD); }, 5000)) << "it came back on its own";
-    ASSERT_TRUE(desktop::VonDerTaskleiste(&dreiD));
-    EXPECT_TRUE(desktop::WarteBisAktiv(&dreiD))
-        << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
-                                                         : std::string("none"));
-    EXPECT_TRUE(QTest::qWaitFor([&dreiD] { return desktop::Ueber(&dreiD, &W()); }, 5000)) << "behind the main window";
+// A window minimized from a task bar while the user works in another one
+// that stays on the screen, then brought back from the task bar: it comes
+// back active and in front, as the task bar asked: the 3D window minimized
+// while the main window is active, the main window while the 3D window is.
+TEST_F(MinimiertesHauptfenster, AWindowBroughtBackFromATaskBarIsTheActiveOneWhereTheOtherStayedUp) {
+    struct Fall {
+        const char* name;
+        QWidget* unten;  // minimized
+        QWidget* aktiv;  // the one the user works in
+    } faelle[] = {
+        {"the 3D window", &frmGraph3D::Instance(), &W()},
+        {"the main window", &W(), &frmGraph3D::Instance()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(desktop::Aktiviere(f.aktiv));
+        ASSERT_TRUE(desktop::Minimiere(f.unten)) << "the window manager did not minimize it";
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return Unten(f.unten); }, 5000)) << "it came back on its own";
+        ASSERT_TRUE(desktop::VonDerTaskleiste(f.unten));
+        EXPECT_TRUE(desktop::WarteBisAktiv(f.unten))
+            << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
+                                                             : std::string("none"));
+        EXPECT_TRUE(QTest::qWaitFor([&f] { return desktop::Ueber(f.unten, f.aktiv); }, 5000)) << "behind";
+    }
 }
 
 // The main window, normal or maximized, minimized by its title bar's button
