@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -334,8 +335,10 @@ TEST_F(Minimieren, TheBoxActiveAsATaskBarMinimizedTheMainWindowComesBackActiveAn
             EXPECT_TRUE(QTest::qWaitFor([feld, &f] { return feld->text() == QString::fromLatin1(f.tippen); }, 5000))
                 << "the field reads \"" << feld->text().toStdString() << "\"";
         } else {
+            // Closed, it is unloaded.
+            const QPointer<ui::Form> offen(box);
             desktop::Taste(desktop::EscTaste);
-            EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isVisible(); }, 5000)) << "Esc left it open";
+            EXPECT_TRUE(QTest::qWaitFor([&offen] { return !offen || !offen->isVisible(); }, 5000)) << "Esc left it open";
         }
         for (const char* name : {"frmQTextEdit", "frmQStoffWahl", "frmTpVSInputBox", "frmQGraph2D"})
             platform::UnloadForm(name);
