@@ -261,9 +261,11 @@ void frmQStoffWahl::Form_Resize() {
     // The CAS-RN right under the list.
     const int listenTop = ui::Top(StoffListe);
     ui::SetTop(tex4, listenTop + listenHoehe + 50);
-    // The lower band follows where the structure line stood before.
-    ui::SetTop(fraUnten, ui::Top(Text2) + 400);
+    // The lower band under the structure line where that stands now: put
+    // where it stood before, the band kept the place of the size before (a
+    // maximized window restored had it below its bottom edge).
     ui::SetTop(Text2, listenTop + listenHoehe + 360);
+    ui::SetTop(fraUnten, ui::Top(Text2) + 400);
     if (Visible()) NameCombo->setFocus();
     // The name field leaves room for the number field.
     ui::SetWidth(NameCombo, listenBreite - 1100);

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -356,7 +357,11 @@ bool MitMinimiertVerlangt(const QWidget* w) {
 
 // The windows the user activated, the latest at the back; a dialog or a tool
 // window does not stay minimized while the user works in it, unless a task bar
-// minimized the main window (or another window it belongs to) meanwhile.
+// minimized the main window (or another window it belongs to) meanwhile. A
+// window the window manager brings back (a task bar, a pager) hands the
+// activation on to the window the user worked in as it went down, where that
+// went down with it: it came back with it, and the keys typed next went to the
+// window behind.
 class Aktivierungen : public QObject {
 public:
     static Aktivierungen& Beobachte() {
@@ -385,8 +390,14 @@ protected:
             fenster_.emplace_back(w);
             return false;
         }
-        if ((static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized) && !w->isMinimized())
+        const bool warMinimiert = static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized;
+        if (!warMinimiert && w->isMinimized()) MerkeBeimMinimieren(w);
+        if (warMinimiert && !w->isMinimized()) {
             WiederGezeigt(w->windowHandle());
+            // Brought back by the program itself ("Fenster...", the diagram
+            // windows' main menu item), it takes the activation it asked for.
+            if (QWidget* darin = BeimMinimierenAktiv(w); darin && e->spontaneous()) darin->activateWindow();
+        }
         if (w->isMinimized() && OhneMinimieren(w) && Letztes() == w && !MitMinimiertVerlangt(w)) {
             // Minimized by its own button (the window manager focuses the
             // window whose button is pressed), not with the main window.
@@ -397,7 +408,34 @@ protected:
 
 private:
     Aktivierungen() : QObject(qApp) {}
+    // The window the user worked in as `fenster` went down, and whether it
+    // went down too (with it, before or after it).
+    struct BeimMinimieren {
+        QPointer<QWidget> fenster;
+        QPointer<QWidget> darin;
+        bool mit;
+    };
+    // `fenster` goes down: the window the user works in, if another one (a
+    // box that came back by itself would take the activation from the window
+    // the program brings back).
+    void MerkeBeimMinimieren(QWidget* fenster) {
+        for (BeimMinimieren& m : beimMinimieren_)
+            if (m.darin == fenster) m.mit = true;
+        QWidget* letztes = Letztes();
+        if (letztes && letztes != fenster) beimMinimieren_.push_back({fenster, letztes, letztes->isMinimized()});
+    }
+    // What MerkeBeimMinimieren kept for `fenster`, now taken back: the window
+    // that went down with it; nullptr for none, or one unloaded meanwhile.
+    QWidget* BeimMinimierenAktiv(QWidget* fenster) {
+        QWidget* darin = nullptr;
+        for (const BeimMinimieren& m : beimMinimieren_)
+            if (m.fenster == fenster && m.mit) darin = m.darin;
+        std::erase_if(beimMinimieren_,
+                      [fenster](const BeimMinimieren& m) { return !m.fenster || m.fenster == fenster || !m.darin; });
+        return darin;
+    }
     std::vector<QPointer<QWidget>> fenster_;
+    std::vector<BeimMinimieren> beimMinimieren_;
 };
 
 // The owner of the dialog that closed last, until control is back in the event loop.
@@ -606,10 +644,34 @@ Form::~Form() {
     Detach();
 }
 
+namespace {
+// A child window's title bar takes a press on one of its buttons for the part
+// it had under the pointer at the last move it took in. A move from the title
+// (where a press drags the window) into a button only ends the dragging, and
+// the button stays unnoticed: after a click on the title, one click on
+// minimize, maximize or close did nothing. So the press's place comes in as a
+// move first, which finds the button.
+class TitelleistenKnopf : public QObject {
+public:
+    explicit TitelleistenKnopf(QMdiSubWindow* sub) : QObject(sub) { sub->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonPress) return false;
+        const auto* m = static_cast<QMouseEvent*>(e);
+        QMouseEvent bewegung(QEvent::MouseMove, m->position(), m->scenePosition(), m->globalPosition(), Qt::NoButton,
+                             Qt::NoButton, m->modifiers());
+        QCoreApplication::sendEvent(o, &bewegung);
+        return false;
+    }
+};
+}  // namespace
+
 void Form::InsUnterfenster() {
     sub_ = MdiHost()->addSubWindow(this);
     sub_->setAttribute(Qt::WA_DeleteOnClose, false);
     sub_->hide();
+    new TitelleistenKnopf(sub_);
     // Restored, a child window returns to where it stood before it was
     // maximized, which the MDI area may not hold: a window the MDI area
     // maximized as it came up was never placed.

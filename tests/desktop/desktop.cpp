@@ -282,6 +282,24 @@ bool Maximiere(QWidget* w, int ms) {
     return QTest::qWaitFor([w] { return MaximiertAmServer(w) && w->window()->isMaximized(); }, ms);
 }
 
+bool MaximierenAufheben(QWidget* w, int ms) {
+    xcb_connection_t* c = Verbindung();
+    const xcb_window_t x = XFenster(w);
+    if (!c || !x) return false;
+    // Remove both, from a pager (source 2).
+    AnDenFensterverwalter(c, x, "_NET_WM_STATE",
+                          {0, Atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"), Atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"), 2});
+    return QTest::qWaitFor([w] { return !MaximiertAmServer(w) && !w->window()->isMaximized(); }, ms);
+}
+
+bool VonDerTaskleiste(QWidget* w, int ms) {
+    xcb_connection_t* c = Verbindung();
+    const xcb_window_t x = XFenster(w);
+    if (!c || !x) return false;
+    AnDenFensterverwalter(c, x, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME});
+    return QTest::qWaitFor([w] { return Abgebildet(w) && !w->window()->isMinimized(); }, ms);
+}
+
 bool Abgeglichen(int ms) {
     bool gelaufen = false;
     QMetaObject::invokeMethod(qApp, [&gelaufen] { gelaufen = true; }, Qt::QueuedConnection);

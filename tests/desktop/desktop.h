@@ -56,6 +56,16 @@ bool Minimiere(QWidget* w, int ms = 5000);
 // does (_NET_WM_STATE), and waits until Qt has it maximized.
 bool Maximiere(QWidget* w, int ms = 5000);
 
+// Asks the window manager to restore maximized `w` as its title bar's
+// maximize button does a second time (_NET_WM_STATE), and waits until Qt no
+// longer has it maximized.
+bool MaximierenAufheben(QWidget* w, int ms = 5000);
+
+// Asks the window manager to bring minimized `w` back as a task bar does when
+// its entry is clicked (_NET_ACTIVE_WINDOW from a pager, once), and waits
+// until the X server shows it and Qt no longer has it minimized.
+bool VonDerTaskleiste(QWidget* w, int ms = 5000);
+
 // Asks the window manager to close `w` as a pager does (_NET_CLOSE_WINDOW;
 // its close box ends in the same), and waits until the program hid it.
 bool SchliesseAmRahmen(QWidget* w, int ms = 5000);

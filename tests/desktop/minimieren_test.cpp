@@ -2,30 +2,44 @@
 // own (a list, a question) minimized by its title bar's button must not take
 // the main window along for good, where "Fenster..." lives; and the main
 // menu items of the diagram windows bring back a minimized main window as it
-// stood. Input through the X server, the windows' states read from it.
+// stood. With a task bar: the box the user worked in comes back active. The
+// title bars' other buttons: maximizing offered or not, maximized and
+// restored; a child window's minimize button. Input through the X server, the
+// windows' states read from it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "app/diagrammmenue.h"
+#include "calcsetup/ui/frmqmodell.h"
 #include "curves/ui/frmtpvsinputbox.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
 #include "desktop.h"
 #include "diagram2d/ui/frmqgraph2d.h"
+#include "diagram2d/ui/frmqgraph2d_gestaltung.h"
 #include "diagram3d/ui/frmgraph3d.h"
+#include "editors/ui/frmqxyedit.h"
+#include "fitting/ui/frmqfitting.h"
 #include "hauptfenster.h"
 #include "platform/forms.h"
 #include "platform/ui/qtservices.h"
@@ -62,13 +76,20 @@ using desktop::KlickMitte;
 // The sample project, the synonym file beside the program.
 class Minimieren : public desktop::MitSynonymdatei {};
 
-// Opens the synonym list from the substance choice ("Stoffwahl", "Synonym-Liste
-// für diesen Stoff") and gives it, `wahlZu`: after the substance choice closed.
-ui::Form* SynonymListe(mdiQIRV& w, bool wahlZu) {
+// "Stoffwahl" clicked on the main window's menu bar: the substance choice, shown.
+frmQStoffWahl* Stoffwahl(mdiQIRV& w) {
     if (!desktop::KlickAuf(&w, desktop::LeistenMitte(w, w.Menu("mnuStoffwahl"))) ||
         !QTest::qWaitFor([] { return frmQStoffWahl::Loaded() && frmQStoffWahl::Instance().isVisible(); }, 5000))
         return nullptr;
-    auto& wahl = frmQStoffWahl::Instance();
+    return &frmQStoffWahl::Instance();
+}
+
+// Opens the synonym list from the substance choice ("Stoffwahl", "Synonym-Liste
+// für diesen Stoff") and gives it, `wahlZu`: after the substance choice closed.
+ui::Form* SynonymListe(mdiQIRV& w, bool wahlZu) {
+    frmQStoffWahl* gewaehlt = Stoffwahl(w);
+    if (!gewaehlt) return nullptr;
+    auto& wahl = *gewaehlt;
     if (!desktop::WarteAufRahmen(&wahl) || !KlickMitte(wahl.cmdSynonyme) ||
         !QTest::qWaitFor([] { return frmQTextEdit::Loaded() && frmQTextEdit::Instance().isVisible(); }, 5000))
         return nullptr;
@@ -82,6 +103,18 @@ ui::Form* Kurvenparameterbox(mdiQIRV& w) {
         !QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible(); }, 5000))
         return nullptr;
     return &frmTpVSInputBox::Instance();
+}
+
+// The curve-parameter box's 2D window, its menu bar's "Koordinatenbereich"
+// clicked: the design dialog on its coordinates page, shown.
+ui::Form* Koordinatenbereich(mdiQIRV& w) {
+    if (!Kurvenparameterbox(w)) return nullptr;
+    auto& diagramm = frmQGraph2D::Instance();
+    if (!desktop::KlickAuf(&diagramm, desktop::LeistenMitte(diagramm, diagramm.Menue("mnuCoord"))) ||
+        !QTest::qWaitFor([] { return frmQGraph2D_Gestaltung::Loaded() && frmQGraph2D_Gestaltung::Instance().Visible(); },
+                         5000))
+        return nullptr;
+    return &frmQGraph2D_Gestaltung::Instance();
 }
 
 // Whether the X server no longer shows `w` and Qt has it minimized.
@@ -256,6 +289,126 @@ TEST_F(Minimieren, TheBoxesOfAFixedLayoutOfferNoMaximizing) {
     }
 }
 
+// The main window minimized from a task bar while a box of its own is the one
+// the user works in, then brought back from the task bar: the box comes back
+// active, and the keys typed next reach it: the text typed stands in the field
+// whose text was selected (the curve-parameter box's kept its 600.0 while
+// "550" went to the main window), Esc closes the synonym list.
+TEST_F(Minimieren, TheBoxActiveAsATaskBarMinimizedTheMainWindowComesBackActiveAndTakesTheKeys) {
+    struct Fall {
+        const char* name;
+        std::function<ui::Form*()> oeffnen;  // the box, shown; nullptr where it did not open
+        std::function<QLineEdit*()> feld;    // where the keys go; none: Esc closes the box
+        const char* tippen = "";
+    } faelle[] = {
+        {"the curve-parameter box", [] { return Kurvenparameterbox(W()); },
+         [] { return frmTpVSInputBox::Instance().rText; }, "550"},
+        {"the substance choice", [] { return Stoffwahl(W()); },
+         [] { return frmQStoffWahl::Instance().NameCombo->lineEdit(); }, "wasser"},
+        {"the synonym list", [] { return SynonymListe(W(), true); }, nullptr},
+        {"the design dialog", [] { return Koordinatenbereich(W()); },
+         [] { return frmQGraph2D_Gestaltung::Instance().coord[1]; }, "550"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ui::Form* box = f.oeffnen();
+        ASSERT_NE(box, nullptr) << "it did not open";
+        ASSERT_TRUE(desktop::WarteAufRahmen(box));
+        // Active as the user made it (the window manager may have handed the
+        // focus to the main window as the substance choice closed).
+        ASSERT_TRUE(desktop::Aktiviere(box));
+        QLineEdit* feld = f.feld ? f.feld() : nullptr;
+        if (feld) {
+            ASSERT_TRUE(QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); }, 5000))
+                << "the focus is on " << desktop::Beschreibe(QApplication::focusWidget());
+            feld->selectAll();
+        }
+        ASSERT_TRUE(desktop::Minimiere(&W())) << "the window manager did not minimize the main window";
+        ASSERT_TRUE(QTest::qWaitFor([box] { return Unten(&W()) && Unten(box); }, 5000)) << "they did not go down";
+        ASSERT_TRUE(desktop::VonDerTaskleiste(&W())) << "the main window did not come back";
+        ASSERT_TRUE(WiederDa(box));
+        EXPECT_TRUE(desktop::WarteBisAktiv(box))
+            << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
+                                                             : std::string("none"));
+        if (feld) {
+            desktop::Tippe(f.tippen);
+            EXPECT_TRUE(QTest::qWaitFor([feld, &f] { return feld->text() == QString::fromLatin1(f.tippen); }, 5000))
+                << "the field reads \"" << feld->text().toStdString() << "\"";
+        } else {
+            // Closed, it is unloaded.
+            const QPointer<ui::Form> offen(box);
+            desktop::Taste(desktop::EscTaste);
+            EXPECT_TRUE(QTest::qWaitFor([&offen] { return !offen || !offen->isVisible(); }, 5000)) << "Esc left it open";
+        }
+        for (const char* name : {"frmQTextEdit", "frmQStoffWahl", "frmTpVSInputBox", "frmQGraph2D"})
+            platform::UnloadForm(name);
+        ASSERT_TRUE(WiederDa(&W()));
+    }
+}
+
+// The substance choice's name field, number field, buttons and hint: whole in
+// the window and below the list, or the first that is not.
+::testing::AssertionResult UntererTeilGanz(const frmQStoffWahl& w) {
+    const int listeUnten = w.StoffListe->mapTo(&w, QPoint(0, w.StoffListe->height())).y();
+    for (const QWidget* t : std::initializer_list<const QWidget*>{w.NameCombo, w.Text1, w.cmdSynonyme, w.StoffOK, w.ESC,
+                                                                   w.Hilfe, w.Label1}) {
+        const QRect r(t->mapTo(&w, QPoint(0, 0)), t->size());
+        if (!t->isVisible() || !w.rect().contains(r) || r.top() < listeUnten)
+            return ::testing::AssertionFailure() << t->objectName().toStdString() << " at " << test::RechteckText(r)
+                                                 << " in a window of " << w.width() << " x " << w.height()
+                                                 << ", the list down to " << listeUnten;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The substance choice maximized with its title bar's button, then restored
+// with it: the name field, the buttons and the hint stand under the list in
+// both, as the window opened (pictures stoffwahl_maximiert.png,
+// stoffwahl_wiederhergestellt.png).
+TEST_F(Minimieren, TheSubstanceChoiceMaximizedAndRestoredKeepsItsLowerPartWhole) {
+    frmQStoffWahl* wahl = Stoffwahl(W());
+    ASSERT_NE(wahl, nullptr) << "it did not open";
+    ASSERT_TRUE(desktop::WarteAufRahmen(wahl));
+    const QSize vorher = wahl->size();
+    ASSERT_TRUE(UntererTeilGanz(*wahl));
+    ASSERT_TRUE(desktop::Maximiere(wahl));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wahl->height() > vorher.height() && UntererTeilGanz(*wahl); }, 5000))
+        << "maximized: " << UntererTeilGanz(*wahl).message();
+    EXPECT_TRUE(desktop::Bildschirmfoto("stoffwahl_maximiert"));
+    ASSERT_TRUE(desktop::MaximierenAufheben(wahl));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wahl->size() == vorher && UntererTeilGanz(*wahl); }, 5000))
+        << "restored: " << UntererTeilGanz(*wahl).message();
+    EXPECT_TRUE(desktop::Bildschirmfoto("stoffwahl_wiederhergestellt"));
+}
+
+// A child window's title bar clicked, as a user grabs it or brings it
+// forward, then its minimize button clicked once: the model window, the X-Y
+// editor, the fitting window. The window goes down at that one click.
+TEST_F(Minimieren, AChildWindowsMinimizeButtonMinimizesAtTheFirstClickAfterAClickOnItsTitleBar) {
+    struct Fall {
+        const char* name;
+        const char* menue;  // the data menu's item that opens it; none: open with the project
+        std::function<ui::Form&()> fenster;
+    } faelle[] = {
+        {"the model window", nullptr, []() -> ui::Form& { return frmQModell::Instance(); }},
+        {"the X-Y editor", "mnuData_EditXY", []() -> ui::Form& { return frmQXYEdit::Instance(); }},
+        {"the fitting window", "mnuData_Fitting", []() -> ui::Form& { return frmQFitting::Instance(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.menue) {
+            ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnuData"), W().Menu(f.menue)}));
+        }
+        ui::Form& fenster = f.fenster();
+        ASSERT_TRUE(QTest::qWaitFor([&fenster] { return fenster.Visible(); }, 5000)) << "it did not open";
+        QMdiSubWindow* sub = fenster.SubWindow();
+        ASSERT_TRUE(desktop::KlickAufTitelknopf(sub, QStyle::SC_TitleBarLabel));
+        ASSERT_TRUE(desktop::KlickAufTitelknopf(sub, QStyle::SC_TitleBarMinButton));
+        EXPECT_TRUE(QTest::qWaitFor([sub] { return sub->isMinimized(); }, 5000)) << "one click left it as it stood";
+        sub->showNormal();
+    }
+}
+
 // The p(v, T) surface of water open in the 3D window beside the main window.
 class MinimiertesHauptfenster : public desktop::MitAktivemHauptfenster {
 protected:
@@ -268,11 +421,38 @@ protected:
     }
 };
 
+// A window minimized from a task bar while the user works in another one
+// that stays on the screen, then brought back from the task bar: it comes
+// back active and in front, as the task bar asked: the 3D window minimized
+// while the main window is active, the main window while the 3D window is.
+TEST_F(MinimiertesHauptfenster, AWindowBroughtBackFromATaskBarIsTheActiveOneWhereTheOtherStayedUp) {
+    struct Fall {
+        const char* name;
+        QWidget* unten;  // minimized
+        QWidget* aktiv;  // the one the user works in
+    } faelle[] = {
+        {"the 3D window", &frmGraph3D::Instance(), &W()},
+        {"the main window", &W(), &frmGraph3D::Instance()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(desktop::Aktiviere(f.aktiv));
+        ASSERT_TRUE(desktop::Minimiere(f.unten)) << "the window manager did not minimize it";
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return Unten(f.unten); }, 5000)) << "it came back on its own";
+        ASSERT_TRUE(desktop::VonDerTaskleiste(f.unten));
+        EXPECT_TRUE(desktop::WarteBisAktiv(f.unten))
+            << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
+                                                             : std::string("none"));
+        EXPECT_TRUE(QTest::qWaitFor([&f] { return desktop::Ueber(f.unten, f.aktiv); }, 5000)) << "behind";
+    }
+}
+
 // The main window, normal or maximized, minimized by its title bar's button
-// (it stays so); then the 3D window's "Haupmenü" clicked, or the 2D window's
-// "zum Hauptmenü" chosen in code (the user cannot reach it with the main
-// window down; code that does goes the same way): the main window comes back
-// where and as it stood, in front of the 3D window and active.
+// (it stays so), or from a task bar while the curve-parameter box was active;
+// then the 3D window's "Haupmenü" clicked, or the 2D window's "zum Hauptmenü"
+// chosen in code (the user cannot reach it with the main window down; code
+// that does goes the same way): the main window comes back where and as it
+// stood, in front of the 3D window and active, as the item asks.
 TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowAsItStood) {
     auto& dreiD = frmGraph3D::Instance();
     // The 3D window may first draw its surface anew, where the main window
@@ -285,9 +465,11 @@ TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowA
         bool maximiert;
         bool zweiD;  // the 2D window opened first
         std::function<void()> hauptmenue;
+        bool taskleiste = false;  // minimized from a task bar, the curve-parameter box active
     } faelle[] = {
         {"3D window, \"Haupmenü\"", false, false, haupmenue},
         {"2D window, \"zum Hauptmenü\"", false, true, [] { frmQGraph2D::Instance().Menue("mnuHaupt")->trigger(); }},
+        {"3D window, \"Haupmenü\", minimized from a task bar", false, true, haupmenue, true},
         {"3D window, \"Haupmenü\", maximized before", true, false, haupmenue},
     };
     for (const Fall& f : faelle) {
@@ -304,13 +486,17 @@ TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowA
         // Once the window manager has done what the program asked (the
         // curve-parameter box may still take the focus), the main window active.
         ASSERT_TRUE(desktop::Abgeglichen());
-        ASSERT_TRUE(desktop::Aktiviere(&W()));
+        ASSERT_TRUE(desktop::Aktiviere(f.taskleiste ? static_cast<QWidget*>(&frmTpVSInputBox::Instance()) : &W()));
         const QRect lage = desktop::AussenMitRahmen(&W());
         bool warUnten = false;
         const QMetaObject::Connection beobachtet = QObject::connect(
             W().windowHandle(), &QWindow::windowStateChanged,
             [&warUnten](Qt::WindowState z) { warUnten = warUnten || z == Qt::WindowMinimized; });
-        ASSERT_TRUE(desktop::KlickAufMinimierknopf(&W()));
+        if (f.taskleiste) {
+            ASSERT_TRUE(desktop::Minimiere(&W()));
+        } else {
+            ASSERT_TRUE(desktop::KlickAufMinimierknopf(&W()));
+        }
         const bool unten = QTest::qWaitFor([] { return !desktop::Abgebildet(&W()) && W().isMinimized(); }, 5000);
         QObject::disconnect(beobachtet);
         ASSERT_TRUE(unten) << "the main window " << (warUnten ? "came back at once" : "was not minimized");

@@ -471,6 +471,10 @@ TEST_F(StoffWahlTest, TheLayoutFollowsTheWindowSize) {
     EXPECT_EQ(ui::Left(w.Text1), ui::Left(w.NameCombo) + ui::Width(w.NameCombo) + 260);
     EXPECT_EQ(ui::Left(w.StoffOK), 9000 - 2300);
     EXPECT_EQ(ui::Width(w.fraUnten), 9000);
+    // Back to a smaller size at once, as a maximized window is restored: the
+    // lower band comes up with the list.
+    w.SetHeight(8000);
+    EXPECT_EQ(ui::Top(w.fraUnten), ui::Top(w.StoffListe) + 4200 + 760);
     w.SetWidth(5000);
     EXPECT_EQ(w.Width(), 7900);
     w.SetHeight(3000);
