@@ -247,6 +247,10 @@ std::string UeberDemBereich(const FitAnsicht& a, const ParVektor& par, const Par
     return namen;
 }
 
+// The polynomial and the combined expression are fitted by linear regression,
+// in y differences whatever measure is chosen.
+bool MitRegression(int slot) { return slot == 0 || slot == 1; }
+
 // D of the Thodos slot as it was fitted: the ln form divides B by ln 10.
 double ThodosD(double B, double Tcr) {
     const double f = LgFaktor(Fit, 6) == 1.0 ? Ln10 : 1.0;
@@ -355,10 +359,10 @@ void FitFensterAktiviert(FitAnsicht& a) {
     // A hand-over may have marked a model off the page it shows.
     SeiteZeigen(a, a.Seite);
     FitPunkteAuffrischen(a);
-    // With the ln measure chosen FQS is the sum over ln differences, and the
-    // definition says so; otherwise that of the model shown.
+    // With the ln measure chosen FQS is the sum over ln differences (but for
+    // the regressions), and the definition says so; otherwise that of the model shown.
     const int modell = GezeigtesModell(a);
-    if (a.optLogFit == 1)
+    if (a.optLogFit == 1 && !MitRegression(modell))
         a.Label9 = FQSLnDefinition;
     else
         a.Label9 = modell >= 3 && modell <= 8 ? "Fehlerquadrasumme FQS = sum[(p(i),calc - p(i),exp)^2]"
@@ -500,7 +504,8 @@ void optcpPhase_Click(FitAnsicht& a, int phase) {
 
 void optLogFit_Click(FitAnsicht& a, int index) {
     a.optLogFit = index;
-    a.Label9 = index == 0 ? "Fehlerquadratsumme FQS = sum[(p(i),calc - p(i),exp)^2]" : FQSLnDefinition;
+    a.Label9 = index == 0 || MitRegression(GezeigtesModell(a)) ? "Fehlerquadratsumme FQS = sum[(p(i),calc - p(i),exp)^2]"
+                                                               : FQSLnDefinition;
 }
 
 // ---- controls -----------------------------------------------------------------------

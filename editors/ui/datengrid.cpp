@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -322,6 +323,13 @@ void DatenGrid::WaehleZelle(int zeile, int spalte) {
 }
 
 void DatenGrid::GibFokus() { setFocus(); }
+
+QPoint DatenGrid::Ansicht() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
+
+void DatenGrid::SetzeAnsicht(QPoint ansicht) {
+    horizontalScrollBar()->setValue(ansicht.x());
+    verticalScrollBar()->setValue(ansicht.y());
+}
 
 // ---- the current cell --------------------------------------------------------------
 

@@ -322,8 +322,13 @@ void frmTpRhoEdit::Form_Resize() {
 }
 
 void frmTpRhoEdit::Form_Activate() {
+    // Colouring the columns moves the cursor through the list; activated by a
+    // click into it, the window must leave the rows where the user saw them,
+    // so that the click takes the row under the pointer.
+    const QPoint ansicht = Grid->Ansicht();
     ZeigeVolumenWahl();
     AktualisiereTyAuswahl();
+    Grid->SetzeAnsicht(ansicht);
 }
 
 void frmTpRhoEdit::Form_QueryUnload(bool&, ui::UnloadMode) {

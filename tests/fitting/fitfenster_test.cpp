@@ -712,6 +712,23 @@ TEST_F(FitFenster, TheDefinitionOfFQSIsThatOfTheMeasureInUse) {
              optFit_Click(a, 4);
          },
          0, p},
+        // The polynomial and the combined expression are regressions in y.
+        {"the polynomial marked on the page the X-Y points showed after the vapour-pressure tab",
+         [](FitAnsicht& a) {
+             SSTab1_Wechsel(a, 1);
+             SeiteZeigen(a, 0);
+             FitFensterAktiviert(a);
+             optFit_Click(a, 0);
+         },
+         1, y},
+        {"the ln option clicked there", [](FitAnsicht& a) {
+             SSTab1_Wechsel(a, 1);
+             SeiteZeigen(a, 0);
+             optFit_Click(a, 1);
+             optLogFit_Click(a, 0);
+             optLogFit_Click(a, 1);
+         },
+         1, pKlick},
         {"the editor's pair rho(L) clicked after a vapour-pressure model: no model marked",
          [](FitAnsicht& a) {
              SSTab1_Wechsel(a, 1);

@@ -380,6 +380,32 @@ TEST_F(TpRhoFenster, TheCloseBoxStoresThePlaceAndEscCloses) {
     EXPECT_FALSE(frmTpRhoEdit::Loaded());
 }
 
+// Thirty points, the list scrolled down while another window is active: a
+// click on a row activates the editor and takes that row, the one under the
+// pointer, and "Zeile aktiv | inaktiv" leaves that point out.
+TEST_F(TpRhoFenster, AClickIntoTheListOfTheInactiveEditorTakesTheRowUnderThePointer) {
+    std::vector<Messpunkt> punkte;
+    for (int i = 0; i < 30; ++i) punkte.push_back(Punkt(300 + i, 100 + i));
+    auto& w = OeffneMit(punkte);
+    QWidget anderes;
+    QMdiSubWindow* fenster = ui::MdiHost()->addSubWindow(&anderes);
+    fenster->show();
+    ui::MdiHost()->setActiveSubWindow(fenster);
+    ASSERT_NE(ui::MdiHost()->activeSubWindow()->widget(), &w);
+    const int zeile = 24;
+    w.Grid->scrollToItem(w.Grid->item(zeile, TpRhoSpalteT));
+    QCoreApplication::processEvents();
+    const QPoint mitte = w.Grid->visualItemRect(w.Grid->item(zeile, TpRhoSpalteT)).center();
+    ASSERT_EQ(w.Grid->itemAt(mitte), w.Grid->item(zeile, TpRhoSpalteT));
+    QTest::mouseClick(w.Grid->viewport(), Qt::LeftButton, {}, mitte);
+    EXPECT_EQ(w.Grid->Zeile(), zeile);
+    EXPECT_EQ(Text(w.lblZeile), "Zeile 25");
+    ui::Press(w.cmdAus);
+    for (int i = 1; i <= 30; ++i) EXPECT_EQ(Daten.Datenpunkt[static_cast<size_t>(i)].Inaktiv, i == zeile + 1) << i;
+    ui::MdiHost()->removeSubWindow(&anderes);
+    delete fenster;
+}
+
 TEST_F(TpRhoFenster, TheGridTakesTheHeightAndTheWidthStays) {
     SetzePunkte({});
     auto& w = Oeffne();
