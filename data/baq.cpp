@@ -170,8 +170,8 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
         if (Anfuegen) {
             Daten.Datenpunkt.resize(schonGeladen + 1);
         } else {
+            VerwirfMesspunkte();
             Daten.Datenpunkt.assign(1, Messpunkt{});
-            ++Daten.Wechsel;
         }
         Daten.Datenpunkt.insert(Daten.Datenpunkt.end(), neu.begin(), neu.end());
         Daten.AnzahlDatensaetze = schonGeladen + n;

@@ -249,7 +249,7 @@ std::string UeberDemBereich(const FitAnsicht& a, const ParVektor& par, const Par
 
 // The polynomial and the combined expression are fitted by linear regression,
 // in y differences whatever measure is chosen.
-bool MitRegression(int slot) { return slot == 0 || slot == 1; }
+bool MitRegression(int slot) { return FitSlotDaten(slot).Loeser == FitLoeser::Regression; }
 
 // D of the Thodos slot as it was fitted: the ln form divides B by ln 10.
 double ThodosD(double B, double Tcr) {

@@ -22,6 +22,7 @@
 
 #include "../beispiel.h"
 #include "core/state.h"
+#include "core/trim.h"
 #include "data/datenbank.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
@@ -1002,21 +1003,37 @@ TEST_F(FitPunkte, EditingTheCurrentSubstanceMakesItNoOtherOne) {
         svc.msg.shown.clear();
     }
 
-    // Sent for chlorine with the CAS-RN typed, then chlorine chosen anew from
-    // the database: the names agree, the CAS-RNs do not, and the box says so.
-    ASSERT_NO_FATAL_FAILURE(ChlorCpGefittet());
-    ASSERT_EQ(AktStoff.CASNr.rfind("1111-11-1", 0), 0u) << AktStoff.CASNr;
-    svc.msg.answers = {vbNo};  // the changed data not written
-    W().RufeAuf("mnuStoffwahl");
-    test::StoffTippen("chlor");
-    ASSERT_EQ(AktStoff.StoffName, "Chlor");
-    W().RufeAuf("mnuFitting");
-    Fitte(18);
-    EXPECT_EQ(Uebernehmen(), std::vector<std::string>{});
-    EXPECT_EQ(LetzteBox(),
-              "Ausführung nicht möglich: Die Fitting-Punkte wurden für Chlor (CAS-RN 1111-11-1) gesendet; aktueller "
-              "Stoff ist Chlor (CAS-RN 7782-50-5).\r\n\r\nEs wurde nichts übernommen. Gehören die Punkte zu "
-              "Chlor, senden Sie sie im Editor erneut (\"Daten zum Fitting senden\").");
+    // Sent for chlorine with the CAS-RN typed in the editor, or without one (a
+    // record with the CAS-RN blank reads so; the editor writes "<>"), then
+    // chlorine chosen anew from the database: the names agree, the CAS-RNs do
+    // not, and the box says so.
+    struct CASFall {
+        const char* cas;
+        const char* gesendet;
+    };
+    for (const CASFall& fall : {CASFall{"1111-11-1", "Chlor (CAS-RN 1111-11-1)"}, CASFall{"", "Chlor (ohne CAS-RN)"}}) {
+        SCOPED_TRACE(fall.gesendet);
+        AktStoff = chlor;
+        if (*fall.cas)
+            bearbeite(dd::CAS, fall.cas);
+        else
+            AktStoff.CASNr = std::string(12, ' ');
+        ASSERT_EQ(Trim(AktStoff.CASNr), fall.cas);
+        ASSERT_NO_FATAL_FAILURE(ChlorCpGefittet());
+        svc.msg.answers = {vbNo};  // the changed data not written
+        W().RufeAuf("mnuStoffwahl");
+        test::StoffTippen("chlor");
+        ASSERT_EQ(AktStoff.StoffName, "Chlor");
+        W().RufeAuf("mnuFitting");
+        Fitte(18);
+        EXPECT_EQ(Uebernehmen(), std::vector<std::string>{});
+        EXPECT_EQ(LetzteBox(), std::string("Ausführung nicht möglich: Die Fitting-Punkte wurden für ") + fall.gesendet +
+                                   " gesendet; aktueller Stoff ist Chlor (CAS-RN 7782-50-5).\r\n\r\nEs wurde nichts "
+                                   "übernommen. Gehören die Punkte zu Chlor, senden Sie sie im Editor erneut (\"Daten "
+                                   "zum Fitting senden\").");
+        for (const char* n : {"frmQFitting", "frmQXYEdit"}) platform::UnloadForm(n);
+        svc.msg.shown.clear();
+    }
 }
 
 // Points sent for chlorine from the T-p-rho editor as vapour pressures, ethane
