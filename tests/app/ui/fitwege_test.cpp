@@ -22,7 +22,6 @@
 
 #include "../beispiel.h"
 #include "core/state.h"
-#include "core/trim.h"
 #include "data/datenbank.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
@@ -485,13 +484,15 @@ TEST_F(FitPunkte, PointsSentForAnotherSubstanceAreNotWrittenIntoIt) {
 // The substance is told by its CAS-RN, as a project tells it, and by its name
 // where a database gives none: chlorine's points are not ethane's in a
 // database without CAS-RNs, and the same chlorine from a record that pads its
-// CAS-RN takes them.
+// CAS-RN takes them. Sent for chlorine from a record without a CAS-RN, they
+// are not those of the chlorine with one, and the box says which has none.
 TEST_F(FitPunkte, TheSubstanceOfThePointsIsToldByCasAndName) {
     const Stoff chlor = AktStoff;
     struct Fall {
         const char* name;
         std::function<void()> vorher, danach;  // before the send, after the fit
         std::vector<std::string> geschrieben;
+        std::string grund;  // the refusal's first line where nothing is written
     };
     const std::vector<Fall> faelle = {
         {"no CAS-RNs, another name", [] { AktStoff.CASNr.clear(); },
@@ -499,13 +500,23 @@ TEST_F(FitPunkte, TheSubstanceOfThePointsIsToldByCasAndName) {
              AktStoff.StoffName = "Ethan";
              ++Bank.StoffGelesen;  // as a substance read from its record
          },
-         {}},
+         {},
+         "Ausführung nicht möglich: Die Fitting-Punkte wurden für Chlor gesendet; aktueller Stoff ist Ethan."},
         {"the CAS-RN padded", [] {},
          [] {
              AktStoff.CASNr = " " + AktStoff.CASNr + " ";
              ++Bank.StoffGelesen;
          },
-         {"cpIdGSinh"}},
+         {"cpIdGSinh"},
+         ""},
+        {"sent without a CAS-RN, the same name with one", [] { AktStoff.CASNr = std::string(12, ' '); },
+         [&chlor] {
+             AktStoff.CASNr = chlor.CASNr;
+             ++Bank.StoffGelesen;
+         },
+         {},
+         "Ausführung nicht möglich: Die Fitting-Punkte wurden für Chlor (ohne CAS-RN) gesendet; aktueller Stoff ist "
+         "Chlor (CAS-RN 7782-50-5)."},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -516,11 +527,7 @@ TEST_F(FitPunkte, TheSubstanceOfThePointsIsToldByCasAndName) {
         ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
         fall.danach();
         EXPECT_EQ(Uebernehmen(), fall.geschrieben) << LetzteBox();
-        if (fall.geschrieben.empty()) {
-            const std::string grund =
-                "Ausführung nicht möglich: Die Fitting-Punkte wurden für Chlor gesendet; aktueller Stoff ist Ethan.";
-            EXPECT_EQ(LetzteBox().substr(0, grund.size()), grund);
-        }
+        EXPECT_EQ(LetzteBox().substr(0, fall.grund.size()), fall.grund);
         for (const char* n : {"frmQFitting", "frmQXYEdit"}) platform::UnloadForm(n);
         svc.msg.shown.clear();
     }
@@ -796,67 +803,104 @@ TEST_F(FitPunkte, AWindowThatSendsNothingLeavesPageModelAndResults) {
 // they do when the editor closes with "Nein": the title says so, Start finds
 // none and nothing is taken over. Points kept in a file, rows appended to the
 // fitted ones and another editor's points dropped leave the fit as it was.
-TEST_F(FitPunkte, PointsTheirEditorReplacedWithoutKeepingThemLeaveTheFit) {
-    namespace fs = std::filesystem;
-    const fs::path ordner = Prog.ProgrammVerzeichnis;
-    {
-        std::ofstream xy(ordner / "wasser.XY", std::ios::binary);
+class ErsetztePunkte : public FitPunkte {
+protected:
+    struct Fall {
+        const char* name;
+        std::function<void()> gefittet, danach;
+        std::string titel;  // Keine: the points left the fit
+    };
+    inline static const std::string Keine = " Fitting y = f(T) (noch keine Daten geladen)";
+
+    void SetUp() override {
+        FitPunkte::SetUp();
+        std::ofstream xy(Ordner() / "wasser.XY", std::ios::binary);
         xy << "Dampfdruck Wasser\r\n";
         for (int i = 0; i < 17; ++i) {
             const double T = 300 + 20 * i;
             xy << T << ";" << std::pow(10.0, 7.19621 - 1730.63 / (T - 39.724)) << ";0\r\n";
         }
-        std::ofstream baq(ordner / "zwei.BAQ", std::ios::binary);
+        std::ofstream baq(Ordner() / "zwei.BAQ", std::ios::binary);
         baq << "03-14-2025\r\nzwei Punkte\r\n7782-50-5   ;Chlor\r\n2\r\n"
             << "239.12\r\n101.325\r\n3.7\r\n1563\r\n20410\r\n67\r\n"
             << "260\r\n230.1\r\n7.9\r\n1513\r\n19700\r\n68\r\n";
     }
-    auto datei = [&](const char* name) {
-        svc.fileDialog.answers.push_back({false, (ordner / name).string(), 1});
-    };
+    // The save dialog answered with a file of the program directory.
+    void Datei(const char* name) { svc.fileDialog.answers.push_back({false, (Ordner() / name).string(), 1}); }
     // The program's own file dialog, which the BAQ files go through.
-    auto baq = [&](const char* name) { DateiImDialog((ordner / name).string()); };
-    auto xyGefittet = [this] {
+    void BAQ(const char* name) const { DateiImDialog((Ordner() / name).string()); }
+    void XYGefittet() {
         XYSenden(ChlorCp());
         Fitte(18);
-    };
-    auto tpGefittet = [] {
+    }
+    static void TpGefittet() {
         TpRhoSenden(WasserPunkte(), 1);
         Fitte(4);
-    };
-    const std::string keine = " Fitting y = f(T) (noch keine Daten geladen)";
-    struct Fall {
-        const char* name;
-        std::function<void()> gefittet, danach;
-        std::string titel;  // keine: the points left the fit
-    };
-    const std::vector<Fall> faelle = {
-        {"an X-Y file loaded, \"Nein\" to saving the points sent", xyGefittet,
-         [&] {
+    }
+    // Each case from chlorine as the fixture has it: fitted, the points
+    // replaced or kept, then the window from its menu.
+    void Pruefe(const std::vector<Fall>& faelle) {
+        const Stoff chlor = AktStoff;
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(fall.name);
+            AktStoff = chlor;
+            fall.gefittet();
+            ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+            ASSERT_NO_FATAL_FAILURE(fall.danach());
+            QCoreApplication::processEvents();
+            W().RufeAuf("mnuFitting");
+            EXPECT_EQ(Titel(), fall.titel);
+            if (fall.titel == Keine) {
+                EXPECT_EQ(N(), 0);
+                EXPECT_FALSE(F().cmdApply->isEnabled());
+                svc.msg.shown.clear();
+                ui::Press(F().cmdStart);
+                EXPECT_NE(LetzteBox().find("Ausführung nicht möglich: Noch keine Daten vorhanden"), std::string::npos)
+                    << LetzteBox();
+                EXPECT_EQ(Uebernehmen(), std::vector<std::string>{});
+            }
+
+            XYEdit.XYGeaendert = false;
+            ZurueckZuChlor({"frmQFitting", "frmTpRhoEdit", "frmQXYEdit"});
+        }
+    }
+
+    static std::filesystem::path Ordner() { return Prog.ProgrammVerzeichnis; }
+};
+
+TEST_F(ErsetztePunkte, XYPointsLoadedOverWithoutKeepingThemLeaveTheFit) {
+    Pruefe({
+        {"an X-Y file loaded, \"Nein\" to saving the points sent", [this] { XYGefittet(); },
+         [this] {
              svc.msg.answers = {vbNo};
-             datei("wasser.XY");
+             Datei("wasser.XY");
              ui::Press(frmQXYEdit::Instance().cmdLoad);
              ASSERT_EQ(XYEdit.NXYPunkte, 17);
          },
-         keine},
-        {"an X-Y file loaded after the points were saved", xyGefittet,
-         [&] {
+         Keine},
+        {"an X-Y file loaded after the points were saved", [this] { XYGefittet(); },
+         [this] {
              svc.msg.answers = {vbYes};
-             datei("chlor.XY");
-             datei("wasser.XY");
+             Datei("chlor.XY");
+             Datei("wasser.XY");
              ui::Press(frmQXYEdit::Instance().cmdLoad);
              ASSERT_EQ(XYEdit.NXYPunkte, 17);
          },
          " Fitting y = f(T) (30 (aktive) Datensätze geladen aus XY-Editor)"},
-        {"a BAQ file loaded anew into the T-p-rho editor", tpGefittet,
-         [&] {
-             baq("zwei.BAQ");
+    });
+}
+
+TEST_F(ErsetztePunkte, TpRhoRowsReplacedAsAWholeLeaveTheFit) {
+    Pruefe({
+        {"a BAQ file loaded anew into the T-p-rho editor", TpGefittet,
+         [this] {
+             BAQ("zwei.BAQ");
              ui::Press(frmTpRhoEdit::Instance().cmdBatchLoad);
              ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
          },
-         keine},
-        {"new T-p-rho input, rows pasted", tpGefittet,
-         [&] {
+         Keine},
+        {"new T-p-rho input, rows pasted", TpGefittet,
+         [this] {
              svc.msg.answers = {vbYes};  // "Es wird Daten-Neueingabe erwartet"
              W().RufeAuf("mnuData_BatchInput");
              auto& e = frmTpRhoEdit::Instance();
@@ -865,67 +909,44 @@ TEST_F(FitPunkte, PointsTheirEditorReplacedWithoutKeepingThemLeaveTheFit) {
              ui::Press(e.cmdClipEinfuegen);
              ASSERT_EQ(Daten.AnzahlDatensaetze, 5);
          },
-         keine},
-        {"a BAQ file appended to the rows fitted", tpGefittet,
-         [&] {
-             baq("zwei.BAQ");
+         Keine},
+        {"a BAQ file appended to the rows fitted", TpGefittet,
+         [this] {
+             BAQ("zwei.BAQ");
              ui::Press(frmTpRhoEdit::Instance().cmdBatchAdd);
              ASSERT_EQ(Daten.AnzahlDatensaetze, 14);
          },
          " Fitting y = f(T) (14 (aktive) Datensätze geladen aus T-p-Rho-Editor)"},
-        {"the rows dropped with another substance, a BAQ file of its own loaded", tpGefittet,
-         [&] {
+        {"the rows dropped with another substance, a BAQ file of its own loaded", TpGefittet,
+         [this] {
              svc.msg.answers = {vbYes};  // "Geladene exper. Daten jetzt löschen?"
              W().RufeAuf("mnuStoffwahl");
              test::StoffTippen("ethan");
              ASSERT_EQ(Daten.AnzahlDatensaetze, 0);
              W().RufeAuf("mnuData_BatchInput");
              svc.msg.answers = {vbYes};  // "Daten trotzdem laden?" of another substance's file
-             baq("zwei.BAQ");
+             BAQ("zwei.BAQ");
              ui::Press(frmTpRhoEdit::Instance().cmdBatchLoad);
              ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
          },
-         keine},
+         Keine},
         {"a project loaded, \"Nein\" to the X-Y editor's unsaved points, the T-p-rho rows kept",
-         [&] {
+         [this] {
              W().RufeAuf("mnuData_EditXY");
              auto& xy = frmQXYEdit::Instance();
              xy.Grid->WaehleZelle(0, 2);
              svc.clipboard.text = ChlorCp();
              ui::Press(xy.cmdClipEinfuegen);
-             tpGefittet();
+             TpGefittet();
          },
-         [&] {
+         [this] {
              ProjektLaden({vbYes, vbNo});  // "... beibehalten?", "Jetzt speichern?"
              ASSERT_EQ(AktStoff.StoffName, "Wasser");
              ASSERT_FALSE(frmQXYEdit::Loaded());
              ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
          },
          " Fitting y = f(T) (12 (aktive) Datensätze geladen aus T-p-Rho-Editor)"},
-    };
-    const Stoff chlor = AktStoff;
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        AktStoff = chlor;
-        fall.gefittet();
-        ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
-        ASSERT_NO_FATAL_FAILURE(fall.danach());
-        QCoreApplication::processEvents();
-        W().RufeAuf("mnuFitting");
-        EXPECT_EQ(Titel(), fall.titel);
-        if (fall.titel == keine) {
-            EXPECT_EQ(N(), 0);
-            EXPECT_FALSE(F().cmdApply->isEnabled());
-            svc.msg.shown.clear();
-            ui::Press(F().cmdStart);
-            EXPECT_NE(LetzteBox().find("Ausführung nicht möglich: Noch keine Daten vorhanden"), std::string::npos)
-                << LetzteBox();
-            EXPECT_EQ(Uebernehmen(), std::vector<std::string>{});
-        }
-
-        XYEdit.XYGeaendert = false;
-        ZurueckZuChlor({"frmQFitting", "frmTpRhoEdit", "frmQXYEdit"});
-    }
+    });
 }
 
 // A molar mass and a structure typed into the substance data editor and not
@@ -1003,37 +1024,21 @@ TEST_F(FitPunkte, EditingTheCurrentSubstanceMakesItNoOtherOne) {
         svc.msg.shown.clear();
     }
 
-    // Sent for chlorine with the CAS-RN typed in the editor, or without one (a
-    // record with the CAS-RN blank reads so; the editor writes "<>"), then
-    // chlorine chosen anew from the database: the names agree, the CAS-RNs do
-    // not, and the box says so.
-    struct CASFall {
-        const char* cas;
-        const char* gesendet;
-    };
-    for (const CASFall& fall : {CASFall{"1111-11-1", "Chlor (CAS-RN 1111-11-1)"}, CASFall{"", "Chlor (ohne CAS-RN)"}}) {
-        SCOPED_TRACE(fall.gesendet);
-        AktStoff = chlor;
-        if (*fall.cas)
-            bearbeite(dd::CAS, fall.cas);
-        else
-            AktStoff.CASNr = std::string(12, ' ');
-        ASSERT_EQ(Trim(AktStoff.CASNr), fall.cas);
-        ASSERT_NO_FATAL_FAILURE(ChlorCpGefittet());
-        svc.msg.answers = {vbNo};  // the changed data not written
-        W().RufeAuf("mnuStoffwahl");
-        test::StoffTippen("chlor");
-        ASSERT_EQ(AktStoff.StoffName, "Chlor");
-        W().RufeAuf("mnuFitting");
-        Fitte(18);
-        EXPECT_EQ(Uebernehmen(), std::vector<std::string>{});
-        EXPECT_EQ(LetzteBox(), std::string("Ausführung nicht möglich: Die Fitting-Punkte wurden für ") + fall.gesendet +
-                                   " gesendet; aktueller Stoff ist Chlor (CAS-RN 7782-50-5).\r\n\r\nEs wurde nichts "
-                                   "übernommen. Gehören die Punkte zu Chlor, senden Sie sie im Editor erneut (\"Daten "
-                                   "zum Fitting senden\").");
-        for (const char* n : {"frmQFitting", "frmQXYEdit"}) platform::UnloadForm(n);
-        svc.msg.shown.clear();
-    }
+    // Sent for chlorine with the CAS-RN typed, then chlorine chosen anew from
+    // the database: the names agree, the CAS-RNs do not, and the box says so.
+    ASSERT_NO_FATAL_FAILURE(ChlorCpGefittet());
+    ASSERT_EQ(AktStoff.CASNr.rfind("1111-11-1", 0), 0u) << AktStoff.CASNr;
+    svc.msg.answers = {vbNo};  // the changed data not written
+    W().RufeAuf("mnuStoffwahl");
+    test::StoffTippen("chlor");
+    ASSERT_EQ(AktStoff.StoffName, "Chlor");
+    W().RufeAuf("mnuFitting");
+    Fitte(18);
+    EXPECT_EQ(Uebernehmen(), std::vector<std::string>{});
+    EXPECT_EQ(LetzteBox(),
+              "Ausführung nicht möglich: Die Fitting-Punkte wurden für Chlor (CAS-RN 1111-11-1) gesendet; aktueller "
+              "Stoff ist Chlor (CAS-RN 7782-50-5).\r\n\r\nEs wurde nichts übernommen. Gehören die Punkte zu "
+              "Chlor, senden Sie sie im Editor erneut (\"Daten zum Fitting senden\").");
 }
 
 // Points sent for chlorine from the T-p-rho editor as vapour pressures, ethane
