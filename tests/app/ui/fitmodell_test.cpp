@@ -749,12 +749,8 @@ bool Uebernehmbar(const Modell& m, const Programm& p) {
     return ErgebnisDa(m) && AusgangDes(m, p) == Ausgang::Gut && m.ergebnisModell != 0;
 }
 
-// After every step: the windows, lists and substance as the model has them;
-// after a step that refreshes the fitting window also its title, N, NPar and
-// the take-over button.
-void PruefeZustand(const Modell& s1, Programm& p, size_t boxenAb, bool frisch) {
-    PRUEFE(AktStoff.StoffName == s1.name, "the current substance is " << AktStoff.StoffName);
-    PRUEFE(Trim(AktStoff.CASNr) == s1.cas, "the current substance's CAS-RN is " << AktStoff.CASNr);
+// The experimental points, both editors and the substance data editor.
+void PruefeListen(const Modell& s1, Programm& p, size_t boxenAb) {
     PRUEFE(Daten.AnzahlDatensaetze == static_cast<int>(s1.tp.size()),
            "the experimental points count " << Daten.AnzahlDatensaetze << ", expected " << s1.tp.size());
     for (size_t i = 0; i < s1.tp.size() && static_cast<int>(i) < Daten.AnzahlDatensaetze; ++i) {
@@ -791,6 +787,11 @@ void PruefeZustand(const Modell& s1, Programm& p, size_t boxenAb, bool frisch) {
     if (p.bankOffen && p.bankGetippt)
         PRUEFE(frmQBankEdit::Instance().DD[dd::Struktur]->text().toStdString() == StrukturGetippt,
                "the substance data editor lost what was typed");
+}
+
+// The fitting window: page, model and rows; after a step that refreshes it
+// also its title, N, NPar and the take-over button.
+void PruefeFitFenster(const Modell& s1, Programm& p, size_t boxenAb, bool frisch) {
     PRUEFE(frmQFitting::Loaded() == s1.fitOffen,
            "the fitting window is " << (frmQFitting::Loaded() ? "" : "not ") << "loaded");
     if (!s1.fitOffen) return;
@@ -812,6 +813,14 @@ void PruefeZustand(const Modell& s1, Programm& p, size_t boxenAb, bool frisch) {
         PRUEFE(!f.cmdApply->isEnabled(), "\"Parameter übernehmen\" is on without a current result");
     if (ErgebnisDa(s1) && (AusgangDes(s1, p) != Ausgang::Gut || s1.modell == 0))
         PRUEFE(!f.cmdApply->isEnabled(), "\"Parameter übernehmen\" is on after a fit that is not taken over");
+}
+
+// After every step: the windows, lists and substance as the model has them.
+void PruefeZustand(const Modell& s1, Programm& p, size_t boxenAb, bool frisch) {
+    PRUEFE(AktStoff.StoffName == s1.name, "the current substance is " << AktStoff.StoffName);
+    PRUEFE(Trim(AktStoff.CASNr) == s1.cas, "the current substance's CAS-RN is " << AktStoff.CASNr);
+    PruefeListen(s1, p, boxenAb);
+    PruefeFitFenster(s1, p, boxenAb, frisch);
 }
 
 // ---- what a take-over must do --------------------------------------------------------
@@ -2093,12 +2102,18 @@ struct Angebot {
     Bauer bauer;
 };
 
+// Offers a step with its weight where it is possible.
+struct Bieter {
+    std::vector<Angebot>& a;
+    void operator()(bool moeglich, int gewicht, Bauer b) const {
+        if (moeglich) a.push_back({gewicht, b});
+    }
+};
+
 // The steps possible in state `m`, each with a small weight of its own.
 std::vector<Angebot> Grundangebot(const Modell& m) {
     std::vector<Angebot> a;
-    auto biete = [&a](bool moeglich, int gewicht, Bauer b) {
-        if (moeglich) a.push_back({gewicht, b});
-    };
+    const Bieter biete{a};
     const bool xy = m.xySichtbar, xyPunkte = xy && !m.xy.empty();
     const bool tp = m.tpOffen, tpPunkte = tp && !m.tp.empty(), tpDrei = tp && m.tp.size() >= 3;
     const bool fit = m.fitOffen, modell = fit && m.modell >= 0;
@@ -2142,88 +2157,106 @@ std::vector<Angebot> Grundangebot(const Modell& m) {
     return a;
 }
 
+// What changed outside the window: the window, the take-over or an editor
+// opened anew shows it; or the points go to the window again.
+void KetteGestoert(const Modell& m, const Bieter& biete, bool punkte) {
+    const bool fit = m.fitOffen;
+    const bool xySenden = m.xySichtbar && !m.xy.empty(), tpSenden = m.tpOffen && m.tp.size() >= 3;
+    biete(fit, 3, &Baue<Start>);
+    biete(fit && m.ergebnis, 3, &Baue<Uebernehmen>);
+    biete(fit, 2, &Baue<Fenster>);
+    biete(!fit && punkte, 3, &Baue<MenueFitting>);
+    biete(!m.tpOffen && !m.tp.empty(), 2, &Baue<TpOeffnen>);
+    biete(true, m.tpPaar != 1 ? 2 : 1, &Baue<TpNeu>);
+    biete(xySenden && m.xy != m.xyGesendet, 2, &Baue<XYSenden>);
+    biete(tpSenden, 1, &Baue<TpSenden>);
+}
+
+// The take-over; before it what makes it ask, refuse or find other points.
+void KetteVorUebernahme(const Modell& m, const Bieter& biete) {
+    const bool tpRecord = m.quelle == Quelle::TpRho && m.tpOffen;
+    const bool xyUngesichert = m.xySichtbar && !m.xy.empty() && m.xyGeaendert;
+    biete(true, m.fixiert ? 16 : 8, &Baue<Uebernehmen>);
+    biete(true, 2, &Baue<BankTippen>);
+    biete(tpRecord, 1, &Baue<TpAus>);
+    biete(tpRecord, 1, &Baue<TpTippen>);
+    biete(tpRecord, 1, &Baue<TpLaden>);
+    biete(xyUngesichert, m.quelle == Quelle::XY ? 4 : 2, &Baue<XYLaden>);
+    biete(m.seite == 4, 1, &Baue<Phase>);
+}
+
+// Start; before it another model of the page, phase, fixing or lg form.
+void KetteVorStart(const Modell& m, const Bieter& biete) {
+    biete(true, m.fixiert ? 12 : 6, &Baue<Start>);
+    // The other model of the page: AUGUST and RACKETT, which a page marks
+    // first, write nothing or rarely fit; DIPPR has rules of its own. A
+    // parameter fixed is fitted so.
+    biete(KlickbareModelle[static_cast<size_t>(m.seite)].size() > 1,
+          m.fixiert ? 1 : m.modell == 16 ? 12 : m.modell == ErstesModell[m.seite] ? 6 : 3, &Baue<ModellKlick>);
+    biete(m.seite == 4, m.fixiert ? 2 : m.modell == 18 ? 12 : 6, &Baue<Phase>);
+    // A parameter fixed at 0 makes these blocks read back as other functions.
+    biete(!m.fixiert, m.modell == 11 || m.modell >= 16 ? 12 : 1, &Baue<Fixieren>);
+    biete(m.seite == 1, 1, &Baue<LgKlick>);
+}
+
+// A page and model, or after a take-over another substance, name or
+// project, points replaced in their editor or by a file, a load cancelled.
+void KetteNachUebernahme(const Modell& m, const Bieter& biete) {
+    biete(true, 4, &Baue<Seite>);
+    biete(true, 2, &Baue<ModellKlick>);
+    biete(true, m.modell < 0 ? 2 : 1, &Baue<Start>);
+    biete(m.seite == 4, 1, &Baue<Phase>);
+    biete(m.tpOffen && m.tp.size() >= 3, 1, &Baue<TpPaar>);
+    biete(m.uebernommen, 3, &Baue<Stoffwahl>);
+    biete(m.uebernommen, 1, &Baue<ProjektLaden>);
+    biete(m.uebernommen, 1, &Baue<BankAendern>);
+    biete(m.uebernommen && m.xySichtbar, 1, &Baue<XYEinfuegen>);
+    biete(m.uebernommen && m.xySichtbar, 2, &Baue<XYLaden>);
+    biete(m.uebernommen && m.tpOffen, 1, &Baue<TpLaden>);
+    biete(m.uebernommen && m.tpPaar != 1, 2, &Baue<ProjektAbbruch>);
+    biete(m.uebernommen && m.tpPaar != 1, 2, &Baue<LetzteSitzung>);
+}
+
+// Points and their hand-over.
+void KetteZuPunkten(const Modell& m, const Bieter& biete) {
+    const bool xySenden = m.xySichtbar && !m.xy.empty(), tpSenden = m.tpOffen && m.tp.size() >= 3;
+    biete(xySenden, 3, &Baue<XYSenden>);
+    // Mostly the pair the user clicked, any of the five.
+    biete(tpSenden, m.paarGeklickt ? 6 : 1, &Baue<TpSenden>);
+    biete(tpSenden, m.paarGeklickt ? 1 : 6, &Baue<TpPaar>);
+    biete(m.xySichtbar && m.xy.empty(), 3, &Baue<XYEinfuegen>);
+    biete(m.xySichtbar && m.xy.empty(), 1, &Baue<XYLaden>);
+    biete(!m.xySichtbar, 2, &Baue<XYOeffnen>);
+    biete(!m.tpOffen, 2, &Baue<TpNeu>);
+    biete(!m.tpOffen && !m.tp.empty(), 3, &Baue<TpOeffnen>);
+}
+
 // The steps that lead on from state `m` towards a take-over that writes:
 // points, their hand-over, a page and model, Start, "Parameter übernehmen";
 // after a take-over another page, model, phase, pair or substance.
 std::vector<Angebot> Kette(const Modell& m) {
     std::vector<Angebot> a;
-    auto biete = [&a](bool moeglich, int gewicht, Bauer b) {
-        if (moeglich) a.push_back({gewicht, b});
-    };
+    const Bieter biete{a};
     const bool punkte = !RecordPunkte(m).empty(), fit = m.fitOffen;
     const bool gefittet = ErgebnisDa(m) && m.modell != 0;
     // A result whose points changed since: the take-over must refuse it.
     const bool veraltet = fit && m.ergebnis && !ErgebnisDa(m) && !ErgebnisUngewiss(m);
-    const bool tpRecord = m.quelle == Quelle::TpRho && m.tpOffen;
-    const bool xySenden = m.xySichtbar && !m.xy.empty(), tpSenden = m.tpOffen && m.tp.size() >= 3;
-    const bool xyUngesichert = xySenden && m.xyGeaendert;
-    if (m.gestoert && (fit || punkte)) {
-        // What changed outside the window: the window, the take-over or an
-        // editor opened anew shows it; or the points go to the window again.
-        biete(fit, 3, &Baue<Start>);
-        biete(fit && m.ergebnis, 3, &Baue<Uebernehmen>);
-        biete(fit, 2, &Baue<Fenster>);
-        biete(!fit && punkte, 3, &Baue<MenueFitting>);
-        biete(!m.tpOffen && !m.tp.empty(), 2, &Baue<TpOeffnen>);
-        biete(true, m.tpPaar != 1 ? 2 : 1, &Baue<TpNeu>);
-        biete(xySenden && m.xy != m.xyGesendet, 2, &Baue<XYSenden>);
-        biete(tpSenden, 1, &Baue<TpSenden>);
-    }
+    if (m.gestoert && (fit || punkte)) KetteGestoert(m, biete, punkte);
     if (gefittet && !m.uebernommen) {
-        // The take-over; before it what makes it ask, refuse or find other points.
-        biete(true, m.fixiert ? 16 : 8, &Baue<Uebernehmen>);
-        biete(true, 2, &Baue<BankTippen>);
-        biete(tpRecord, 1, &Baue<TpAus>);
-        biete(tpRecord, 1, &Baue<TpTippen>);
-        biete(tpRecord, 1, &Baue<TpLaden>);
-        biete(xyUngesichert, m.quelle == Quelle::XY ? 4 : 2, &Baue<XYLaden>);
-        biete(m.seite == 4, 1, &Baue<Phase>);
+        KetteVorUebernahme(m, biete);
     } else if (veraltet) {
         biete(true, 6, &Baue<Uebernehmen>);
         biete(true, 3, &Baue<Start>);
     } else if (fit && punkte && m.modell > 0 && !gefittet) {
-        // Start; before it another model of the page, phase, fixing or lg form.
-        biete(true, m.fixiert ? 12 : 6, &Baue<Start>);
-        // The other model of the page: AUGUST and RACKETT, which a page marks
-        // first, write nothing or rarely fit; DIPPR has rules of its own. A
-        // parameter fixed is fitted so.
-        biete(KlickbareModelle[static_cast<size_t>(m.seite)].size() > 1,
-              m.fixiert ? 1 : m.modell == 16 ? 12 : m.modell == ErstesModell[m.seite] ? 6 : 3, &Baue<ModellKlick>);
-        biete(m.seite == 4, m.fixiert ? 2 : m.modell == 18 ? 12 : 6, &Baue<Phase>);
-        // A parameter fixed at 0 makes these blocks read back as other functions.
-        biete(!m.fixiert, m.modell == 11 || m.modell >= 16 ? 12 : 1, &Baue<Fixieren>);
-        biete(m.seite == 1, 1, &Baue<LgKlick>);
+        KetteVorStart(m, biete);
     } else if (fit && punkte) {
-        // A page and model, or after a take-over another substance, name or
-        // project, points replaced in their editor or by a file, a load cancelled.
-        biete(true, 4, &Baue<Seite>);
-        biete(true, 2, &Baue<ModellKlick>);
-        biete(true, m.modell < 0 ? 2 : 1, &Baue<Start>);
-        biete(m.seite == 4, 1, &Baue<Phase>);
-        biete(m.tpOffen && m.tp.size() >= 3, 1, &Baue<TpPaar>);
-        biete(m.uebernommen, 3, &Baue<Stoffwahl>);
-        biete(m.uebernommen, 1, &Baue<ProjektLaden>);
-        biete(m.uebernommen, 1, &Baue<BankAendern>);
-        biete(m.uebernommen && m.xySichtbar, 1, &Baue<XYEinfuegen>);
-        biete(m.uebernommen && m.xySichtbar, 2, &Baue<XYLaden>);
-        biete(m.uebernommen && m.tpOffen, 1, &Baue<TpLaden>);
-        biete(m.uebernommen && m.tpPaar != 1, 2, &Baue<ProjektAbbruch>);
-        biete(m.uebernommen && m.tpPaar != 1, 2, &Baue<LetzteSitzung>);
+        KetteNachUebernahme(m, biete);
     } else if (punkte) {
         biete(true, 3, &Baue<MenueFitting>);
-        biete(xySenden, 1, &Baue<XYSenden>);
-        biete(tpSenden, 1, &Baue<TpSenden>);
+        biete(m.xySichtbar && !m.xy.empty(), 1, &Baue<XYSenden>);
+        biete(m.tpOffen && m.tp.size() >= 3, 1, &Baue<TpSenden>);
     } else {
-        // Points and their hand-over.
-        biete(xySenden, 3, &Baue<XYSenden>);
-        // Mostly the pair the user clicked, any of the five.
-        biete(tpSenden, m.paarGeklickt ? 6 : 1, &Baue<TpSenden>);
-        biete(tpSenden, m.paarGeklickt ? 1 : 6, &Baue<TpPaar>);
-        biete(m.xySichtbar && m.xy.empty(), 3, &Baue<XYEinfuegen>);
-        biete(m.xySichtbar && m.xy.empty(), 1, &Baue<XYLaden>);
-        biete(!m.xySichtbar, 2, &Baue<XYOeffnen>);
-        biete(!m.tpOffen, 2, &Baue<TpNeu>);
-        biete(!m.tpOffen && !m.tp.empty(), 3, &Baue<TpOeffnen>);
+        KetteZuPunkten(m, biete);
     }
     return a;
 }
@@ -2397,10 +2430,17 @@ TEST(FitModell, EveryWayIntoTheFittingWindowKeepsTheRecordAndTheTakeOverTrue) {
     for (const std::string& f : fehlt) ADD_FAILURE() << "never met in the run: " << f;
 }
 
+using S = std::shared_ptr<const Schritt>;
+struct FesteFolge {
+    const char* name;
+    std::vector<S> schritte;
+    const char* gruppe;  // the count the sequence must raise
+    const char* wert;
+};
+
 // Sequences kept as they are, each with the outcome its last steps must
 // count: the random run met them seldom, or behind the faults it met first.
-TEST(FitModell, FixedSequencesKeepTheRecordAndTheTakeOverTrue) {
-    using S = std::shared_ptr<const Schritt>;
+std::vector<FesteFolge> FesteFolgen() {
     auto neu = [](auto&&... a) { return std::vector<S>{S(std::make_shared<std::decay_t<decltype(a)>>(a))...}; };
     auto nach = [](std::vector<S> vorher, const std::vector<S>& dann) {
         vorher.insert(vorher.end(), dann.begin(), dann.end());
@@ -2410,13 +2450,7 @@ TEST(FitModell, FixedSequencesKeepTheRecordAndTheTakeOverTrue) {
     const std::vector<S> chlor = neu(XYOeffnen{}, XYEinfuegen(0), XYSenden(false), Seite(4));
     // The T-p-rho rows sent with the pair cp and fitted on that page.
     const std::vector<S> cp = neu(TpNeu{}, TpPaar(5), TpSenden(false), Start{});
-    struct Fall {
-        const char* name;
-        std::vector<S> schritte;
-        const char* gruppe;  // the count the sequence must raise
-        const char* wert;
-    };
-    const std::vector<Fall> faelle = {
+    return {
         {"points sent for chlorine, ethane chosen",
          nach(chlor, neu(ModellKlick(18), Start{}, Stoffwahl(1, false), MenueFitting{}, Seite(4), ModellKlick(18),
                          Start{}, Uebernehmen{})),
@@ -2464,7 +2498,10 @@ TEST(FitModell, FixedSequencesKeepTheRecordAndTheTakeOverTrue) {
          neu(TpNeu{}, TpPaar(4), TpSchliessen(vbNo), ProjektAbbruch{}, TpOeffnen{}, TpSenden(false), Start{}), "Start",
          "gefittet 14"},
     };
-    for (const Fall& fall : faelle) {
+}
+
+TEST(FitModell, FixedSequencesKeepTheRecordAndTheTakeOverTrue) {
+    for (const FesteFolge& fall : FesteFolgen()) {
         std::ostringstream folge;
         for (const S& s : fall.schritte) {
             s->show(folge);
