@@ -729,7 +729,7 @@ TEST_F(FitFenster, TheDefinitionOfFQSIsThatOfTheMeasureInUse) {
              optLogFit_Click(a, 1);
          },
          1, pKlick},
-        {"the editor's pair rho(L) clicked after a vapour-pressure model: no model marked",
+        {"the page rho(L) shown from code after a vapour-pressure model: no model marked",
          [](FitAnsicht& a) {
              SSTab1_Wechsel(a, 1);
              optLogFit_Click(a, 0);
