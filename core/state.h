@@ -208,14 +208,15 @@ struct Messdaten {
     int AktDatenpunkt = 0;
     bool StapelModus = false;  // batch over the loaded points instead of direct input
     bool TpRhoGeaendert = false;  // the points were changed and not saved
-    // Counts the times the list went as a whole (new input, a file loaded
-    // anew, dropped with a substance, a project or the fitting tool); edits
-    // keep it. Who took the list's points tells by it whether they are still there.
+    // Counts the times a new list began (new input, a file loaded anew);
+    // edits keep it. Who took the list's points tells by it whether they are
+    // still there. A list only emptied (with a substance, a project or the
+    // fitting tool) comes back through one of these alone.
     int Wechsel = 0;
 };
 QIRV_STATE(Messdaten, Daten)
 
-// The list dropped as a whole.
+// The list dropped as a whole for a new one.
 inline void VerwirfMesspunkte() {
     Daten.AnzahlDatensaetze = 0;
     ++Daten.Wechsel;
