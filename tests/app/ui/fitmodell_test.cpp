@@ -38,6 +38,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -82,6 +83,8 @@ using namespace platform;
 std::map<std::string, std::map<std::string, long>> gZaehlung;
 void Zaehle(const std::string& gruppe, const std::string& wert) { ++gZaehlung[gruppe][wert]; }
 constexpr const char* Gezogen = "gezogen aus ";
+// The time each step kind took in the run, s.
+std::map<std::string, double> gZeit;
 
 // ---- drawing ------------------------------------------------------------------------
 
@@ -262,6 +265,9 @@ TpZeile TpAusText(const std::array<std::string, 6>& z) {
 
 enum class Quelle { Keine, TpRho, XY };
 
+// The lg boxes of a fresh fitting window: ANTOINE's and both FROST-KALKWARF's checked.
+constexpr std::array<bool, 8> FrischeLgKaesten() { return {false, false, false, false, true, true, true, false}; }
+
 struct Modell {
     // The current substance: its entry in the database, its name and CAS-RN
     // as they are now (edited in the substance data editor), the reads since
@@ -284,15 +290,19 @@ struct Modell {
     int rGelesen = -1;
     std::vector<FitPunkt> xyGesendet;
     // The fitting window: loaded, page, model marked on it (-1 none), phase,
-    // the slot the window opens on, ANTOINE's lg box.
+    // the slot the window opens on, the lg boxes of the vapour-pressure
+    // models (3 ... 7), the measure of FQS chosen (ln(y) differences).
     bool fitOffen = false;
     int seite = 0, modell = -1, phase = 0, fitModell = 0;
-    bool lg4 = true;
+    std::array<bool, 8> lg = FrischeLgKaesten();
+    bool ln = false;
     // The last Start that fitted: its number, slot, phase and points.
     bool ergebnis = false;
-    bool ergebnisZweifel = false;  // its points left the fitted ones since, and came back
     int fitNr = 0, ergebnisModell = -1, ergebnisPhase = 0;
     std::vector<FitPunkt> ergebnisPunkte;
+    // How the list of experimental points was emptied last, until new rows
+    // come ("" it was not).
+    std::string geleert;
     // For the walk's weights only: "Parameter übernehmen" pressed since the
     // fit, a parameter fixed since the model was marked, a pair clicked since
     // the T-p-rho editor opened; the last step changed, from outside the
@@ -301,8 +311,10 @@ struct Modell {
 };
 
 int SeiteDes(int slot) { return FitSlotDaten(slot).Seite; }
-int NParDes(int slot) {
+// The parameters of a slot; the spline's count by its active points.
+int NParDes(int slot, int aktive = 0) {
     static constexpr int npar[20] = {6, 7, 0, 3, 3, 5, 4, 5, 4, 3, 5, 4, 0, 0, 3, 5, 5, 5, 5, 0};
+    if (slot == FitModellSpline) return std::max(0, (aktive - 1) * 4);
     return slot < 0 ? 0 : npar[slot];
 }
 // The parameter rows (result boxes) a slot shows.
@@ -318,8 +330,9 @@ int SeiteDerSpalteModell(int spalte) {
 // The model a T-p-rho hand-over marks for its pair, and the first model of each page.
 constexpr int ModellDesPaars[6] = {-1, 3, 9, 9, 14, 16};
 constexpr int ErstesModell[5] = {0, 3, 9, 14, 16};
-// The models a user clicks in these sequences, by page.
-const std::vector<std::vector<int>> KlickbareModelle = {{0}, {3, 4}, {9, 11}, {14}, {16, 18}};
+// The models of each page.
+const std::vector<std::vector<int>> KlickbareModelle = {
+    {0, 1, FitModellSpline}, {3, 4, 5, 6, 7, 8}, {9, 10, 11}, {14, 15}, {16, 17, 18}};
 
 // The record's points as their source holds them now.
 std::vector<FitPunkt> RecordPunkte(const Modell& m) {
@@ -337,15 +350,11 @@ int Aktive(const std::vector<FitPunkt>& v) {
     for (const FitPunkt& p : v) n += p.aktiv;
     return n;
 }
-bool ErgebnisDa(const Modell& m) {
+// The last fit, for the points the record names now: the window keeps it
+// while it finds the same points whenever it gathers them.
+bool ErgebnisPasst(const Modell& m) {
     return m.ergebnis && m.modell >= 0 && m.ergebnisModell == m.modell && m.ergebnisPhase == m.phase &&
-           RecordPunkte(m) == m.ergebnisPunkte && !m.ergebnisZweifel;
-}
-// A result the window may have discarded or kept: its points came back to
-// the fitted ones, and the window may have gathered the others meanwhile.
-bool ErgebnisUngewiss(const Modell& m) {
-    return m.ergebnis && m.ergebnisZweifel && m.modell >= 0 && m.ergebnisModell == m.modell &&
-           m.ergebnisPhase == m.phase && RecordPunkte(m) == m.ergebnisPunkte;
+           RecordPunkte(m) == m.ergebnisPunkte;
 }
 std::string TitelErwartet(const Modell& m) {
     const std::vector<FitPunkt> v = RecordPunkte(m);
@@ -353,7 +362,7 @@ std::string TitelErwartet(const Modell& m) {
     return " Fitting y = f(T) (" + std::to_string(Aktive(v)) + " (aktive) Datensätze geladen aus " +
            (m.quelle == Quelle::TpRho ? "T-p-Rho-Editor" : "XY-Editor") + ")";
 }
-void ErgebnisWeg(Modell& m) { m.ergebnis = m.ergebnisZweifel = m.uebernommen = false; }
+void ErgebnisWeg(Modell& m) { m.ergebnis = m.uebernommen = false; }
 // The window loaded: the page of the slot it last chose, that slot marked, no
 // result, the first phase, the lg boxes of a fresh window.
 void FitFensterGeladen(Modell& m) {
@@ -362,7 +371,8 @@ void FitFensterGeladen(Modell& m) {
     m.seite = SeiteDes(m.fitModell);
     m.modell = m.fitModell;
     m.phase = 0;
-    m.lg4 = true;
+    m.lg = FrischeLgKaesten();
+    m.ln = false;
     m.fixiert = false;
     ErgebnisWeg(m);
 }
@@ -473,6 +483,11 @@ public:
         std::ofstream(ordner / BAQDatei, std::ios::binary) << BAQText();
         std::ofstream(ordner / XYDatei, std::ios::binary) << XYDateiText();
         auto& w = mdiQIRV::Instance();
+        // An activated fitting window gathers its points: the check after the
+        // step follows that.
+        aktivierung = QObject::connect(w.MDIArea, &QMdiArea::subWindowActivated, w.MDIArea, [this](QMdiSubWindow* sub) {
+            if (sub && frmQFitting::Loaded() && ui::FensterIn(sub) == &frmQFitting::Instance()) aktiviert = true;
+        });
         w.resize(1600, 1000);
         w.Show();
         RC_ASSERT(QTest::qWaitForWindowExposed(&w));
@@ -483,6 +498,7 @@ public:
         stoffVorher = AktStoff;
     }
     ~Programm() {
+        QObject::disconnect(aktivierung);
         if (geschrieben) ++gFolgenMitSchreiben;
         XYEdit.XYGeaendert = false;
         Daten.TpRhoGeaendert = false;
@@ -575,6 +591,10 @@ public:
     ScriptedServices svc;
     Boxen boxen;
     std::map<int, Ausgang> fits;  // by the model's fitNr
+    // The fits the window discarded: it gathered other points than theirs
+    // (activated, pressed, handed points), whatever came back since.
+    std::set<int> verworfen;
+    bool aktiviert = false;  // the fitting window was activated in the step
     // The substance data editor: loaded, and values typed in it not taken
     // over. Kept here, not in the model: whether a take-over reaches its
     // question depends on how the fit ended.
@@ -584,6 +604,7 @@ public:
     Stoff stoffVorher;
     int dateien = 0;
     std::function<void()> programmEnde;
+    QMetaObject::Connection aktivierung;
 };
 
 // The program as the sequence's fixture: a fresh state first.
@@ -606,17 +627,10 @@ int GezeigteZeilen(frmQFitting& f) {
 }
 // "Qualität des Fitting (N = A, NPar = P)": A and P, -1 where missing.
 std::pair<int, int> QualitaetNPar(frmQFitting& f) {
-    const QRegularExpressionMatch m = QRegularExpression("N = (\\d+), NPar = (\\d+)").match(f.fraFQS->title());
+    const QRegularExpressionMatch m = QRegularExpression("N = (-?\\d+), NPar = (-?\\d+)").match(f.fraFQS->title());
     if (!m.hasMatch()) return {-1, -1};
     return {m.captured(1).toInt(), m.captured(2).toInt()};
 }
-// The parameters the window shows, rows A...
-std::vector<double> GezeigteParameter(frmQFitting& f, int n) {
-    std::vector<double> v;
-    for (int i = 0; i < n; ++i) v.push_back(Lies(f.txtPar[static_cast<size_t>(i)]->text().toStdString()));
-    return v;
-}
-
 // Every datum of a substance by name; the correlation blocks as their bytes.
 std::map<std::string, std::string> Stoffdaten(const Stoff& s) {
     std::map<std::string, std::string> d;
@@ -691,6 +705,8 @@ std::vector<double> Felder(const Stoff& s, const std::string& block) {
         v.push_back(b.Tkrit), v.push_back(b.Tmin), v.push_back(b.Tmax);
     };
     if (block == "ParALP") k(s.ParALP);
+    if (block == "ParFRO") k(s.ParFRO);
+    if (block == "ParWAG") k(s.ParWAG);
     if (block == "rhoLGl") tk(s.rhoLGl);
     if (block == "dhLVGl") tk(s.dhLVGl);
     if (block == "cpIdGPoly") k(s.cpIdGPoly);
@@ -713,10 +729,204 @@ bool Flagge(const Stoff& s, const std::string& name) {
                                                                          : s.cpSDa;
 }
 
+// ---- the models' equations, evaluated here on their own -------------------------------
+
+constexpr double Ln10 = 2.302585092994046;
+
+// A model as the window shows it: the slot, its parameters by position (1:
+// A, 2: B, ...; THODOS's E is its fourth), the critical data of the boxes
+// below the rows, and F = ln 10 for a vapour-pressure equation in its lg
+// form, 1 otherwise.
+struct Gleichung {
+    int slot = -1;
+    std::array<double, 8> p{};
+    double tcr = 0, pcr = 0;
+    double F = 1;
+};
+
+std::optional<double> Endlich(double y) {
+    if (!std::isfinite(y)) return std::nullopt;
+    return y;
+}
+// b^e where it is a real number: 0 to a negative power and a negative base
+// to a power that is not whole have none.
+std::optional<double> Potenz(double b, double e) {
+    if (b == 0 && e < 0) return std::nullopt;
+    if (b < 0 && e != std::floor(e)) return std::nullopt;
+    return Endlich(std::pow(b, e));
+}
+
+// FROST-KALKWARF's p at T: the root of ln p / F = R + E p / T^2 with
+// R = A + B / (C + T - 273.15) + D ln T / F. In u = ln p the difference
+// g(u) = u / F - E e^u / T^2 - R rises without bound for E <= 0 (one root);
+// for E > 0 it rises to its top at e^u = T^2 / (E F) and falls beyond it: no
+// root where the top lies below 0, else two, of which the lower is the one an
+// iteration from the equation without its E term meets.
+std::optional<double> FrostKalkwarfP(double A, double B, double C, double D, double E, double F, double T) {
+    const double d = C + T - 273.15;
+    if (!(T > 0) || d == 0) return std::nullopt;
+    const double R = A + B / d + D * std::log(T) / F;
+    if (!std::isfinite(R)) return std::nullopt;
+    auto g = [&](double u) { return u / F - E * std::exp(u) / (T * T) - R; };
+    double hoch = F * R;  // g(F R) = -E e^(F R) / T^2, >= 0 for E <= 0
+    if (E > 0) {
+        hoch = std::log(T * T / (E * F));
+        if (!(g(hoch) >= 0)) return std::nullopt;
+    }
+    double tief = hoch - 1;
+    for (int i = 0; g(tief) >= 0; ++i) {
+        if (i > 60) return std::nullopt;
+        tief -= 2 * (hoch - tief);
+    }
+    for (int i = 0; i < 200 && hoch - tief > 1e-14 * (1 + std::fabs(hoch)); ++i) {
+        const double mitte = 0.5 * (tief + hoch);
+        (g(mitte) >= 0 ? hoch : tief) = mitte;
+    }
+    return Endlich(std::exp(0.5 * (tief + hoch)));
+}
+
+// The value of the model at T as its equation defines it; nullopt where it
+// has none there (a pole, a power without a real value, no root). Where the
+// core computes none the equation has none either: WAGNER's sum beyond 50,
+// the DIPPR heat capacity's sinh and cosh beyond the exponential's range.
+std::optional<double> Wert(const Gleichung& g, double T) {
+    const auto& p = g.p;
+    const double F = g.F, T2 = T * T, T3 = T2 * T;
+    switch (g.slot) {
+        case 0: return Endlich(p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + p[5] * T2 * T2 + p[6] * T2 * T3);
+        case 1:
+            if (!(T > 0)) return std::nullopt;
+            return Endlich(p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + p[5] / T + p[6] / T2 + p[7] * std::log(T));
+        case 3:
+            if (!(T > 0)) return std::nullopt;
+            return Endlich(std::exp(F * p[1] - F * p[2] / T + p[3] * std::log(T)));
+        case 4: {
+            const double d = p[3] + T - 273.15;
+            if (d == 0) return std::nullopt;
+            return Endlich(std::exp(F * p[1] - F * p[2] / d));
+        }
+        case 5: return FrostKalkwarfP(p[1], p[2], p[3], p[4], p[5], F, T);
+        case 6: {
+            // THODOS: D = 1.8 B / T(cr) + 2.67 with B of the lg form.
+            const double D = 1.8 * (p[2] * F / Ln10) / g.tcr + 2.67;
+            return FrostKalkwarfP(p[1], p[2], p[3], D, p[4], F, T);
+        }
+        case 7: {
+            if (!(T > 0)) return std::nullopt;
+            const auto t = Potenz(T, p[5]);
+            if (!t) return std::nullopt;
+            return Endlich(std::exp(F * p[1] + F * p[2] / T + p[3] * std::log(T) + F * p[4] * *t));
+        }
+        case 8: {
+            if (!(T > 0 && T < g.tcr)) return std::nullopt;
+            const double X = 1 - T / g.tcr;
+            const double S = p[1] * X + p[2] * std::pow(X, 1.5) + p[3] * X * X * X + p[4] * std::pow(X, 6);
+            if (!(std::fabs(S) <= 50)) return std::nullopt;
+            return Endlich(g.pcr * std::exp(S * g.tcr / T));
+        }
+        case 9: {
+            const auto innen = Potenz(1 - T / g.tcr, p[3]);
+            if (!innen) return std::nullopt;
+            const auto nenner = Potenz(p[2], 1 + *innen);
+            if (!nenner || *nenner == 0) return std::nullopt;
+            return Endlich(p[1] / *nenner);
+        }
+        case 10: {
+            const auto w = Potenz(1 - T / g.tcr, 1.0 / 3.0);
+            if (!w) return std::nullopt;
+            return Endlich(p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + p[5] * *w);
+        }
+        case 11: return Endlich(p[1] + p[2] * T + p[3] * T2 + p[4] * T3);
+        case 14:
+        case 15: {
+            const double Tr = g.tcr > 0 ? T / g.tcr : 0;
+            const double e = g.slot == 14 ? p[3] : p[2] + p[3] * Tr + p[4] * Tr * Tr + p[5] * Tr * Tr * Tr;
+            const auto w = Potenz(1 - Tr, e);
+            if (!w) return std::nullopt;
+            return Endlich(p[1] * (g.slot == 14 ? std::exp(-p[2] * Tr) : 1.0) * *w);
+        }
+        case 16: return Endlich(p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + p[5] * T2 * T2);
+        case 17:
+            if (!(T > 0)) return 0.0;
+            return Endlich(p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + p[5] / T2);
+        case 18: {
+            if (T == 0) return std::nullopt;
+            // With one of B ... E = 0 the equation is the constant A.
+            if (!(std::fabs(p[2] * p[3] * p[4] * p[5]) >= 1e-35)) return p[1];
+            const double u = p[3] / T, w = p[5] / T;
+            if (!(std::fabs(u) < 709 && std::fabs(w) < 709) || u == 0 || w == 0) return std::nullopt;
+            const double s = u / std::sinh(u), c = w / std::cosh(w);
+            return Endlich(p[1] + p[2] * s * s + p[4] * c * c);
+        }
+        default: return std::nullopt;
+    }
+}
+
+// The residual of a point: of y, or of ln y for the ln measure.
+std::optional<double> Residuum(const Gleichung& g, const FitPunkt& q, bool ln) {
+    const auto y = Wert(g, q.x);
+    if (!y) return std::nullopt;
+    if (!ln) return *y - q.y;
+    if (!(*y > 0 && q.y > 0)) return std::nullopt;
+    return std::log(*y) - std::log(static_cast<double>(q.y));
+}
+
+// The active points' distinct x, ascending.
+std::vector<double> AktiveX(const std::vector<FitPunkt>& punkte) {
+    std::vector<double> xs;
+    for (const FitPunkt& q : punkte)
+        if (q.aktiv) xs.push_back(q.x);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    return xs;
+}
+
+// A place between the smallest and the largest active x where the model has
+// no value, or "" none: the pole of B / (C + T - 273.15) and 0 to a negative
+// power at T(cr), clear of the ends by more than the parameters' rounding,
+// then every point and the eighths between neighbouring points.
+std::string OhneWertImBereich(const Gleichung& g, const std::vector<FitPunkt>& punkte) {
+    const std::vector<double> xs = AktiveX(punkte);
+    if (xs.size() < 2) return "";
+    const double lo = xs.front(), hi = xs.back();
+    auto klarDrin = [&](double x) {
+        const double rand = 1e-5 * (std::fabs(x) + 1);
+        return lo + rand < x && x < hi - rand;
+    };
+    const double pol = 273.15 - g.p[3];
+    if ((g.slot >= 4 && g.slot <= 6) && g.p[2] != 0 && klarDrin(pol)) return "a pole at x = " + Zahl(pol);
+    if ((g.slot == 9 || g.slot == 14 || g.slot == 15) && klarDrin(g.tcr) && !Wert(g, g.tcr))
+        return "no value at T(cr) = " + Zahl(g.tcr);
+    for (size_t i = 0; i < xs.size(); ++i) {
+        if (!Wert(g, xs[i])) return "no value at the point x = " + Zahl(xs[i]);
+        for (int k = 1; i + 1 < xs.size() && k < 8; ++k) {
+            const double x = xs[i] + (xs[i + 1] - xs[i]) * k / 8;
+            if (!Wert(g, x)) return "no value at x = " + Zahl(x);
+        }
+    }
+    return "";
+}
+
+// Whether the model shown has a pole ("Polstelle") or no value ("keinen
+// Wert") at x, as the window's warning names it: x carries 7 digits.
+bool LueckeBei(const Gleichung& g, double x, bool pol) {
+    const double genau = 2e-6 * (std::fabs(x) + 1);
+    if (pol) {
+        if (g.slot >= 4 && g.slot <= 6) return g.p[2] != 0 && std::fabs(x - (273.15 - g.p[3])) <= genau;
+        if (g.slot == 17) return g.p[5] != 0 && std::fabs(x) <= genau;
+        return false;
+    }
+    for (double d : {-genau, 0.0, genau})
+        if (!Wert(g, x + d)) return true;
+    return false;
+}
+
 // ---- the oracle ------------------------------------------------------------------------
 
 std::string ZeigeModell(const Modell& m) {
     std::ostringstream t;
+    std::string lg;
+    for (int s = 3; s <= 7; ++s) lg += m.lg[static_cast<size_t>(s)] ? "1" : "0";
     t << "model: substance " << m.name << " (" << m.cas << ", read " << m.gelesen << "), record "
       << (m.quelle == Quelle::TpRho ? "T-p-rho column " + std::to_string(m.spalte)
           : m.quelle == Quelle::XY  ? std::string("X-Y")
@@ -725,9 +935,10 @@ std::string ZeigeModell(const Modell& m) {
                                     : std::string())
       << ", " << Aktive(RecordPunkte(m)) << " of " << RecordPunkte(m).size() << " points active; window "
       << (m.fitOffen ? "open on page " + std::to_string(m.seite) + " model " + std::to_string(m.modell) + " phase " +
-                           std::to_string(m.phase) + (m.lg4 ? "" : ", ANTOINE in ln")
+                           std::to_string(m.phase) + ", lg boxes 3-7 " + lg + (m.ln ? ", FQS of ln(y)" : ", FQS of y")
                      : std::string("closed"))
-      << (ErgebnisDa(m) ? ", result of model " + std::to_string(m.ergebnisModell) : std::string(", no result"));
+      << (ErgebnisPasst(m) ? ", result " + std::to_string(m.fitNr) + " of model " + std::to_string(m.ergebnisModell)
+                           : std::string(", no result"));
     return t.str();
 }
 
@@ -744,9 +955,69 @@ Ausgang AusgangDes(const Modell& m, const Programm& p) {
     const auto a = p.fits.find(m.fitNr);
     return a == p.fits.end() ? Ausgang::Gescheitert : a->second;
 }
+// The last fit, current: the points are those fitted, and the window did not
+// meet other ones whenever it gathered them since.
+bool ErgebnisDa(const Modell& m, const Programm& p) {
+    return ErgebnisPasst(m) && !p.verworfen.count(m.fitNr) && AusgangDes(m, p) != Ausgang::Gescheitert;
+}
+// The models whose parameters have a block in the substance data.
+bool MitBlock(int slot) { return (slot >= 3 && slot <= 11) || (slot >= 14 && slot <= 18); }
 // Whether the result the model holds may be taken over: fitted without a warning.
 bool Uebernehmbar(const Modell& m, const Programm& p) {
-    return ErgebnisDa(m) && AusgangDes(m, p) == Ausgang::Gut && m.ergebnisModell != 0;
+    return ErgebnisDa(m, p) && AusgangDes(m, p) == Ausgang::Gut && MitBlock(m.ergebnisModell);
+}
+// The regressions fit y whatever measure is chosen.
+bool MitRegression(int slot) { return slot == 0 || slot == 1; }
+bool LnMass(const Modell& m) { return m.ln && !MitRegression(m.modell); }
+
+// The model shown, as its rows and the boxes below them read.
+Gleichung GezeigteGleichung(frmQFitting& f, const Modell& m) {
+    Gleichung g;
+    g.slot = m.modell;
+    auto box = [](QLineEdit* e) { return Lies(e->text().toStdString()); };
+    for (int k = 1; k <= NParDes(m.modell); ++k)
+        g.p[static_cast<size_t>(k)] = box(f.txtPar[static_cast<size_t>(m.modell == 6 && k == 4 ? 4 : k - 1)]);
+    // T(cr) and p(cr) stand in the start column below the parameters.
+    auto start = [&](int zeile) { return box(f.txtStart[static_cast<size_t>(zeile)]); };
+    switch (m.modell) {
+        case 6: g.tcr = start(5); break;
+        case 8: g.tcr = start(4), g.pcr = start(5); break;
+        case 9:
+        case 14: g.tcr = start(3); break;
+        case 10:
+        case 15: g.tcr = start(5); break;
+        default: break;
+    }
+    if (m.modell >= 3 && m.modell <= 7) g.F = m.lg[static_cast<size_t>(m.modell)] ? Ln10 : 1;
+    return g;
+}
+
+// The sum of squares of the model shown over the active points, and how far
+// the 7 digits of the parameters shown may move it: each parameter moved by
+// 6e-7 of itself moves each residual, and the sum by twice the residual times
+// that and its square. nullopt where a point has no residual.
+struct Quadratsumme {
+    double fqs = 0, toleranz = 0;
+};
+std::optional<Quadratsumme> SummeDerGleichung(const Gleichung& g, const std::vector<FitPunkt>& punkte, bool ln) {
+    Quadratsumme s;
+    for (const FitPunkt& q : punkte) {
+        if (!q.aktiv) continue;
+        const auto r = Residuum(g, q, ln);
+        if (!r) return std::nullopt;
+        double e = 1e-12 * (std::fabs(*r) + (ln ? 1 : std::fabs(q.y)));
+        for (size_t k = 1; k <= 7; ++k) {
+            if (g.p[k] == 0) continue;
+            Gleichung h = g;
+            h.p[k] *= 1 + 6e-7;
+            const auto rh = Residuum(h, q, ln);
+            if (!rh) return std::nullopt;
+            e += std::fabs(*rh - *r);
+        }
+        s.fqs += *r * *r;
+        s.toleranz += 2 * std::fabs(*r) * e + e * e;
+    }
+    return s;
 }
 
 // The experimental points, both editors and the substance data editor.
@@ -789,8 +1060,9 @@ void PruefeListen(const Modell& s1, Programm& p, size_t boxenAb) {
                "the substance data editor lost what was typed");
 }
 
-// The fitting window: page, model and rows; after a step that refreshes it
-// also its title, N, NPar and the take-over button.
+// The fitting window: page, model and rows; where it gathered its points in
+// the step (activated, Start, a hand-over) also its title, N, NPar, the
+// measure of FQS and the take-over button.
 void PruefeFitFenster(const Modell& s1, Programm& p, size_t boxenAb, bool frisch) {
     PRUEFE(frmQFitting::Loaded() == s1.fitOffen,
            "the fitting window is " << (frmQFitting::Loaded() ? "" : "not ") << "loaded");
@@ -801,18 +1073,25 @@ void PruefeFitFenster(const Modell& s1, Programm& p, size_t boxenAb, bool frisch
     PRUEFE(GezeigteZeilen(f) == ZeilenDes(s1.modell),
            "the window shows " << GezeigteZeilen(f) << " parameter rows, its model " << ZeilenDes(s1.modell));
     Zaehle("Seite gezeigt", FitSeitenTitel[static_cast<size_t>(s1.seite)]);
+    for (int s = 3; s <= 7; ++s)
+        PRUEFE(f.chkLg[static_cast<size_t>(s)]->isChecked() == s1.lg[static_cast<size_t>(s)],
+               "the lg box of model " << s << " is " << (s1.lg[static_cast<size_t>(s)] ? "off" : "on"));
     if (!frisch) return;
     const std::string titel = f.Caption().toStdString();
     PRUEFE(titel == TitelErwartet(s1), "the title is \"" << titel << "\", expected \"" << TitelErwartet(s1) << "\"");
     const auto [N, NPar] = QualitaetNPar(f);
     PRUEFE(N == Aktive(RecordPunkte(s1)), "the quality frame says \"" << f.fraFQS->title().toStdString() << "\"");
-    PRUEFE(NPar == NParDes(s1.modell), "the quality frame says \"" << f.fraFQS->title().toStdString() << "\"");
+    // The spline's count of parameters follows the points it met when it was chosen.
+    if (s1.modell != FitModellSpline)
+        PRUEFE(NPar == NParDes(s1.modell), "the quality frame says \"" << f.fraFQS->title().toStdString() << "\"");
+    if (s1.modell >= 0 && s1.modell != FitModellSpline)
+        PRUEFE(f.Label9->text().contains(QStringLiteral("ln(")) == LnMass(s1),
+               "FQS is defined as \"" << f.Label9->text().toStdString() << "\", the measure chosen is "
+                                      << (LnMass(s1) ? "ln(y)" : "y"));
     if (Uebernehmbar(s1, p))
         PRUEFE(f.cmdApply->isEnabled(), "\"Parameter übernehmen\" is off after a fit that may be taken over");
-    if (!ErgebnisDa(s1) && !ErgebnisUngewiss(s1))
-        PRUEFE(!f.cmdApply->isEnabled(), "\"Parameter übernehmen\" is on without a current result");
-    if (ErgebnisDa(s1) && (AusgangDes(s1, p) != Ausgang::Gut || s1.modell == 0))
-        PRUEFE(!f.cmdApply->isEnabled(), "\"Parameter übernehmen\" is on after a fit that is not taken over");
+    if (!Uebernehmbar(s1, p))
+        PRUEFE(!f.cmdApply->isEnabled(), "\"Parameter übernehmen\" is on without a result to take over");
 }
 
 // After every step: the windows, lists and substance as the model has them.
@@ -847,11 +1126,21 @@ std::string FremderStoff(const Modell& m) {
     const bool gleicherName = m.rName == m.name;
     if (gleicherName && m.rCAS == m.cas) return "";
     auto nenne = [gleicherName](const std::string& name, const std::string& cas) {
-        return gleicherName ? name + " (CAS-RN " + cas + ")" : name;
+        if (!gleicherName) return name;
+        return name + (cas.empty() ? std::string(" (ohne CAS-RN)") : " (CAS-RN " + cas + ")");
     };
     return "Die Fitting-Punkte wurden für " + nenne(m.rName, m.rCAS) + " gesendet; aktueller Stoff ist " +
            nenne(m.name, m.cas) + ".\r\n\r\nEs wurde nichts übernommen. Gehören die Punkte zu " + m.name +
            ", senden Sie sie im Editor erneut (\"Daten zum Fitting senden\").";
+}
+// How the two substances differ, for the counts.
+std::string FremderStoffArt(const Modell& m) {
+    const bool name = m.rName == m.name, cas = m.rCAS == m.cas;
+    if (name) return "anderer Stoff: gleicher Name, andere CAS-RN";
+    if (QString::fromStdString(m.rName).compare(QString::fromStdString(m.name), Qt::CaseInsensitive) == 0)
+        return cas ? "anderer Stoff: Name in anderer Schreibung, gleiche CAS-RN"
+                   : "anderer Stoff: Name in anderer Schreibung, andere CAS-RN";
+    return cas ? "anderer Stoff: anderer Name, gleiche CAS-RN" : "anderer Stoff: anderer Name, andere CAS-RN";
 }
 // T-p-rho points whose column is not of the page of the slot.
 std::string FremdeArt(const Modell& m, int slot) {
@@ -885,67 +1174,91 @@ std::pair<int, int> Bereich(const std::vector<FitPunkt>& punkte) {
     }
     return {static_cast<int>(std::nearbyint(lo)), static_cast<int>(std::nearbyint(hi))};
 }
-// The block of slot `slot` for `phase`, from the parameters `par` shown, the
-// T(cr) `tcr` of its box and the range; ANTOINE's parameters in ln divided by ln 10.
-Ziel ZielDes(int slot, int phase, const std::vector<double>& par, double tcr, bool lg, std::pair<int, int> b) {
+// The block of the model shown for `phase` and the range `b`. The database
+// keeps the vapour-pressure equations in their lg form (ln values divided by
+// ln 10); FROST-KALKWARF's as lg p = A + B/(C + T - 273.15) + D lg T +
+// E p/T^(F+2) + G T + H T^I, WAGNER's as ln(p/pcr) = (Tcr/T) (A X + B X^1.5
+// + C X^D + E X^F + ...), the liquid density as A + B T + C T^2 + D T^3 +
+// E/(T + F) + G (1 - T/Tcr)^(1/3) or RACKETT B / C^(1 + (1 - T/Tcr)^D) where
+// A = 0, the heat of vaporisation as A exp(-B Tr) (1 - Tr)^(C + D Tr + E Tr^2
+// + F Tr^3).
+Ziel ZielDes(const Gleichung& g, int phase, std::pair<int, int> b) {
     const double T1 = b.first, T2 = b.second;
-    switch (slot) {
-        case 4: {
-            const double f = lg ? 1 : std::log(10.0);
-            return {"ParALP", {par[0] / f, par[1] / f, par[2], T1, T2}};
+    const auto& p = g.p;
+    auto lg = [&g](double x) { return x * g.F / Ln10; };
+    switch (g.slot) {
+        case 4: return {"ParALP", {lg(p[1]), lg(p[2]), p[3], T1, T2}};
+        case 5: return {"ParFRO", {lg(p[1]), lg(p[2]), p[3], p[4], lg(p[5]), 0, 0, 0, 0, T1, T2}};
+        case 6: {
+            const double B = lg(p[2]);
+            return {"ParFRO", {lg(p[1]), B, p[3], 1.8 * B / g.tcr + 2.67, lg(p[4]), 0, 0, 0, 0, T1, T2}};
         }
-        case 9: return {"rhoLGl", {0, par[0], par[1], par[2], 0, 0, 0, tcr, T1, T2}};
-        case 11: return {"rhoLGl", {par[0], par[1], par[2], par[3], 0, 0, 0, 0, T1, T2}};
-        case 14: return {"dhLVGl", {par[0], par[1], par[2], 0, 0, 0, tcr, T1, T2}};
+        case 7: return {"ParFRO", {lg(p[1]), lg(p[2]), 273.15, p[3], 0, 0, 0, lg(p[4]), p[5], T1, T2}};
+        case 8: return {"ParWAG", {p[1], p[2], p[3], 3, p[4], 6, 0, 0, g.tcr, g.pcr, T1, T2}};
+        case 9: return {"rhoLGl", {0, p[1], p[2], p[3], 0, 0, 0, g.tcr, T1, T2}};
+        case 10: return {"rhoLGl", {p[1], p[2], p[3], p[4], 0, 0, p[5], g.tcr, T1, T2}};
+        case 11: return {"rhoLGl", {p[1], p[2], p[3], p[4], 0, 0, 0, 0, T1, T2}};
+        case 14: return {"dhLVGl", {p[1], p[2], p[3], 0, 0, 0, g.tcr, T1, T2}};
+        case 15: return {"dhLVGl", {p[1], 0, p[2], p[3], p[4], p[5], g.tcr, T1, T2}};
         case 16:
-            return {phase == 0 ? "cpIdGPoly" : phase == 1 ? "cpLPoly" : "cpSPoly",
-                    {par[0], par[1], par[2], par[3], par[4], T1, T2}};
-        case 18: return {"cpIdGSinh", {par[0], par[1], par[2], par[3], par[4], T1, T2}};
+        case 17:
+            return {phase == 0 ? "cpIdGPoly" : phase == 1 ? "cpLPoly" : "cpSPoly", {p[1], p[2], p[3], p[4], p[5], T1, T2}};
+        case 18: return {"cpIdGSinh", {p[1], p[2], p[3], p[4], p[5], T1, T2}};
         default: return {};
     }
 }
+// The outcome's name for the counts: the block and the model that wrote it.
+std::string Geschrieben(const Ziel& z, int slot) { return "geschrieben: " + z.block + " (" + std::to_string(slot) + ")"; }
 
 // Why the calculations would read the block written from the parameters
 // shown as another function or as none ("" they read it as fitted), by the
 // core's rules for liquid densities and heat capacities: RACKETT needs a
-// positive base and T(cr); a density polynomial with |A| up to 1E-6 is read
-// as RACKETT; a c(p) polynomial with A = 0 has its powers shifted, one with
-// |E| from 1 (gas) or 10 (liquid, solid) ends in E/T^2, a condensed phase's
-// with |C| from 100 is the DIPPR form; DIPPR with one of B ... E = 0 is the
-// constant A, and without Tmin A it counts as missing.
-std::pair<std::string, std::string> Lesart(int slot, int phase, const std::vector<double>& par, double tcr,
-                                           std::pair<int, int> b) {
-    auto f = [&par](size_t i) { return static_cast<float>(par[i]); };
-    if (slot == 9 && !(f(1) > 0 && tcr > 0))
-        return {"RACKETT ohne Dichte", tcr > 0 ? "Mit C <= 0 gibt QIRV für die RACKETT-Gleichung keine Dichte."
-                                               : "Mit T(cr) <= 0 K gibt QIRV für die RACKETT-Gleichung keine Dichte."};
-    if (slot == 11 && !(std::fabs(f(0)) > 1e-6))
-        return {"Dichtepolynom als RACKETT",
+// positive base and T(cr); a density record with |A| up to 1E-6 is read as
+// RACKETT; a c(p) polynomial with A = 0 has its powers shifted, its last
+// term is E/T^2 (SHOMATE) from |E| = 1 (gas) or 10 (liquid, solid) on and
+// E*T^4 below, a condensed phase's with |C| from 100 is the DIPPR form; DIPPR
+// with one of B ... E = 0 is the constant A, and without Tmin A it counts as
+// missing.
+std::pair<std::string, std::string> Lesart(const Gleichung& g, int phase, std::pair<int, int> b) {
+    auto f = [&g](size_t i) { return static_cast<float>(g.p[i]); };
+    const int slot = g.slot;
+    if (slot == 9 && !(f(2) > 0 && g.tcr > 0))
+        return {"RACKETT ohne Dichte", g.tcr > 0 ? "Mit C <= 0 gibt QIRV für die RACKETT-Gleichung keine Dichte."
+                                                 : "Mit T(cr) <= 0 K gibt QIRV für die RACKETT-Gleichung keine Dichte."};
+    if ((slot == 10 || slot == 11) && !(std::fabs(f(1)) > 1e-6))
+        return {"Dichtegleichung als RACKETT",
                 "Mit |A| <= 1E-6 liest QIRV die Dichtegleichung als RACKETT-Gleichung: rho = B / C^(1 + (1 - "
                 "T/T(cr))^D)."};
-    if (slot == 16) {
-        if (phase != 0 && std::fabs(f(2)) >= 100)
+    if (slot == 16 || slot == 17) {
+        const bool gas = phase == 0;
+        const char* elim = gas ? "1" : "10";
+        if (!gas && std::fabs(f(3)) >= 100)
             return {"c(p)-Polynom als DIPPR", std::string("Mit |C| >= 100 liest QIRV die c(p)-Gleichung ") +
                                                   (phase == 1 ? "der Flüssigkeit" : "des Feststoffs") +
                                                   " als DIPPR-Funktion."};
-        if (!(std::fabs(f(0)) >= 1e-8))
+        if (!(std::fabs(f(1)) >= 1e-8))
             return {"c(p)-Polynom verschoben",
                     "Mit A = 0 liest QIRV die c(p)-Gleichung mit um eins verschobenen Potenzen:\r\ncp = B + C*T + "
                     "D*T^2 + E/T^2."};
-        if (std::fabs(f(4)) >= (phase == 0 ? 1 : 10))
-            return {"c(p)-Polynom als SHOMATE", std::string("Mit |E| >= ") + (phase == 0 ? "1" : "10") +
+        const bool shomate = std::fabs(f(5)) >= (gas ? 1 : 10);
+        if (slot == 16 && shomate)
+            return {"c(p)-Polynom als SHOMATE", std::string("Mit |E| >= ") + elim +
                                                     " liest QIRV das letzte Glied als E/T^2 (SHOMATE), nicht als E*T^4."};
+        if (slot == 17 && !shomate && f(5) != 0)
+            return {"SHOMATE als c(p)-Polynom", std::string("Mit |E| < ") + elim +
+                                                    " liest QIRV das letzte Glied als E*T^4, nicht als E/T^2 (SHOMATE)."};
     }
     if (slot == 18) {
-        const bool nurA = !(std::fabs(par[1] * par[2] * par[3] * par[4]) >= 1e-35);
-        if (nurA && !(f(1) == 0 && f(3) == 0 && f(2) != 0))
+        const auto& p = g.p;
+        const bool nurA = !(std::fabs(p[2] * p[3] * p[4] * p[5]) >= 1e-35);
+        if (nurA && !(f(2) == 0 && f(4) == 0 && f(3) != 0))
             return {"DIPPR-c(p) nur A",
                     "Mit B, C, D oder E = 0 ist die gefittete DIPPR-Gleichung nur die Konstante A;\r\nQIRV rechnet "
                     "mit allen Gliedern der Gleichung."};
-        if (!(std::fabs(static_cast<double>(b.first) * f(0)) > 1e-6))
+        if (!(std::fabs(static_cast<double>(b.first) * f(1)) > 1e-6))
             return {"DIPPR-c(p) nicht vorhanden", std::string("Die DIPPR-Gleichung gälte in den Stoffdaten als nicht "
                                                               "vorhanden (") +
-                                                      (std::fabs(f(0)) > 1e-6 ? "T(min) = 0 K" : "A = 0") + ")."};
+                                                      (std::fabs(f(1)) > 1e-6 ? "T(min) = 0 K" : "A = 0") + ")."};
     }
     return {};
 }
@@ -963,30 +1276,22 @@ struct Erwartung {
 // order: no current result (none, a refused or failed Start, the points, slot
 // or phase changed since, the result cleared), a warned fit, points of
 // another substance, points of another kind. "" when none holds.
-std::pair<std::string, std::string> VorDerFrage(const Modell& s0, const Programm& p,
-                                                const std::vector<ShownMessage>& boxen) {
-    const Ausgang a = AusgangDes(s0, p);
-    bool aktuell = ErgebnisDa(s0) && a != Ausgang::Gescheitert;
-    // A result whose points came back: the window may have discarded it meanwhile.
-    if (ErgebnisUngewiss(s0) && a != Ausgang::Gescheitert)
-        aktuell = boxen.empty() || boxen[0].text != KeinErgebnis;
-    if (!aktuell) return {"kein aktuelles Ergebnis", KeinErgebnis};
-    if (a == Ausgang::Gewarnt) return {"gewarnt", Gewarnt};
-    if (const std::string t = FremderStoff(s0); !t.empty())
-        return {s0.rName == s0.name ? "anderer Stoff (CAS-RN)" : "anderer Stoff", t};
+std::pair<std::string, std::string> VorDerFrage(const Modell& s0, const Programm& p) {
+    if (!ErgebnisDa(s0, p)) return {"kein aktuelles Ergebnis", KeinErgebnis};
+    if (AusgangDes(s0, p) == Ausgang::Gewarnt) return {"gewarnt", Gewarnt};
+    if (const std::string t = FremderStoff(s0); !t.empty()) return {FremderStoffArt(s0), t};
     if (const std::string t = FremdeArt(s0, s0.modell); !t.empty()) return {"andere Art", t};
     return {};
 }
 
-Erwartung ErwarteteUebernahme(const Modell& s0, const Programm& p, int antwort,
-                              const std::vector<ShownMessage>& boxen) {
+Erwartung ErwarteteUebernahme(const Modell& s0, const Programm& p, int antwort) {
     Erwartung e;
     auto ablehnen = [&e](const std::string& ausgang, const std::string& text) {
         e.boxen.push_back({Abgelehnt, text});
         e.ausgang = ausgang;
         return e;
     };
-    if (const auto [ausgang, text] = VorDerFrage(s0, p, boxen); !text.empty()) return ablehnen(ausgang, text);
+    if (const auto [ausgang, text] = VorDerFrage(s0, p); !text.empty()) return ablehnen(ausgang, text);
     if (p.bankOffen && p.bankGetippt) {
         e.boxen.push_back({"Warnung", FrageBank});
         if (antwort == vbNo) {
@@ -1003,19 +1308,18 @@ Erwartung ErwarteteUebernahme(const Modell& s0, const Programm& p, int antwort,
     if (slot == 18 && s0.phase != 0)
         return ablehnen("DIPPR-c(p) einer kondensierten Phase",
                         "Die DIPPR-Gleichung für c(p) gibt es in den Stoffdaten nur für das ideale Gas.");
-    frmQFitting& f = Programm::F();
-    const std::vector<double> par = GezeigteParameter(f, NParDes(slot));
-    const bool mitTcr = slot == 9 || slot == 14;
-    const double tcr = mitTcr ? Lies(f.txtStart[static_cast<size_t>(NParDes(slot))]->text().toStdString()) : 0;
+    const Gleichung g = GezeigteGleichung(Programm::F(), s0);
     const std::pair<int, int> bereich = Bereich(RecordPunkte(s0));
-    if (const auto [grund, text] = Lesart(slot, s0.phase, par, tcr, bereich); !text.empty())
+    if (const auto [grund, text] = Lesart(g, s0.phase, bereich); !text.empty())
         return ablehnen("Lesart: " + grund, text);
-    if (slot == 4)
-        e.boxen.push_back({"", std::string("Diese Parameter werden") + (s0.lg4 ? " " : " (nach Umrechnung auf lg) ") +
-                                   "in die\r\nANTOINE (Lo-p)-Gleichung von QIRV eingefügt."});
+    if (slot >= 4 && slot <= 7)
+        e.boxen.push_back({"", std::string("Diese Parameter werden") + (g.F == Ln10 ? " " : " (nach Umrechnung auf lg) ") +
+                                   "in die\r\n" +
+                                   (slot == 4 ? "ANTOINE (Lo-p)-Gleichung von QIRV eingefügt."
+                                              : "FROST-KALKWARF-MILLER-Gleichung von QIRV eingefügt.")});
     e.boxen.push_back({"Parameterübernahme OK", UebernahmeOK});
-    e.ziel = ZielDes(slot, s0.phase, par, tcr, s0.lg4, bereich);
-    e.ausgang = "geschrieben: " + e.ziel.block;
+    e.ziel = ZielDes(g, s0.phase, bereich);
+    e.ausgang = Geschrieben(e.ziel, slot);
     return e;
 }
 
@@ -1035,14 +1339,24 @@ struct UserSchritt : Schritt {
     void run(const Modell& s0, Sut& p) const override {
         ++gSchritte;
         Zaehle("Schritt", Self::Art);
+        const auto beginn = std::chrono::steady_clock::now();
+        struct Uhr {
+            std::chrono::steady_clock::time_point beginn;
+            ~Uhr() {
+                gZeit[Self::Art] += std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+            }
+        } uhr{beginn};
         const size_t boxenAb = p.boxen.gezeigt.size();
         p.boxen.regeln.clear();
         // A save dialog a step expected but was not shown answers no later one.
         p.svc.fileDialog.answers.clear();
         p.stoffVorher = AktStoff;
         const Self& self = *static_cast<const Self*>(this);
-        const bool frisch = self.Tue(s0, p);
+        p.aktiviert = false;
+        const bool gesammelt = self.Tue(s0, p) || p.aktiviert;
         const Modell s1 = this->nextState(s0);
+        // Gathered, other points than the fit's discard it for good.
+        if (gesammelt && s1.ergebnis && RecordPunkte(s1) != s1.ergebnisPunkte) p.verworfen.insert(s1.fitNr);
         // Only a take-over writes the substance's data, the editor's own take-over
         // what was typed there; a substance read anew is another one.
         if (s1.gelesen == s0.gelesen && !Self::IstUebernahme) {
@@ -1051,14 +1365,11 @@ struct UserSchritt : Schritt {
             PRUEFE(d.empty(), "the substance's data " << Liste(d) << " changed");
         }
         self.Danach(s0, s1, p, boxenAb);
-        PruefeZustand(s1, p, boxenAb, frisch);
+        PruefeZustand(s1, p, boxenAb, gesammelt);
     }
     void apply(Modell& m) const override {
         static_cast<const Self*>(this)->Anwenden(m);
         m.gestoert = Self::Stoert;
-        // Points that left the fitted ones: wherever the window gathered them
-        // meanwhile, the result went, even if they come back.
-        if (m.ergebnis && RecordPunkte(m) != m.ergebnisPunkte) m.ergebnisZweifel = true;
     }
     void Danach(const Modell&, const Modell&, Sut&, size_t) const {}
     static bool DarfAendern(const std::string&) { return false; }
@@ -1411,6 +1722,8 @@ struct TpSenden : UserSchritt<TpSenden> {
         const int slot = ModellDesPaars[m.tpPaar];
         if (m.modell != slot) ModellMarkiert(m, slot);
         SeiteGezeigt(m, SeiteDerSpalteModell(m.tpPaar));
+        // Vapour pressures are fitted in ln(p).
+        if (m.tpPaar == 1) m.ln = true;
     }
     bool Tue(const Modell& s0, Sut&) const {
         Zaehle("Paar gesendet", PaarName[s0.tpPaar]);
@@ -1519,7 +1832,12 @@ struct Seite : UserSchritt<Seite> {
     explicit Seite(const Modell& m) : seite(Gleich(0, 5)) { checkPreconditions(m); }
     explicit Seite(int s) : seite(s) {}
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen); }
-    void Anwenden(Modell& m) const { ModellMarkiert(m, ErstesModell[seite]); }
+    // The page's first model marked; the vapour pressures' page chooses the
+    // ln measure, every other page y.
+    void Anwenden(Modell& m) const {
+        ModellMarkiert(m, ErstesModell[seite]);
+        m.ln = seite == 1;
+    }
     bool Tue(const Modell&, Sut&) const {
         QTabBar* t = Programm::F().SSTab1->tabBar();
         QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(seite).center());
@@ -1582,12 +1900,15 @@ struct Fixieren : UserSchritt<Fixieren> {
     static constexpr const char* Art = "Fitting: Startwert fixiert";
     int zeile;
     explicit Fixieren(int z) : zeile(z) {}
+    // THODOS's D row follows from B; its E stands in the row below.
     explicit Fixieren(const Modell& m) {
-        RC_PRE(m.fitOffen && m.modell >= 0);
+        RC_PRE(m.fitOffen && m.modell >= 0 && m.modell != FitModellSpline);
         zeile = Gleich(0, NParDes(m.modell));
+        if (m.modell == 6 && zeile == 3) zeile = 4;
     }
     void checkPreconditions(const Modell& m) const override {
-        RC_PRE(m.fitOffen && m.modell >= 0 && zeile < NParDes(m.modell));
+        RC_PRE(m.fitOffen && m.modell >= 0 && m.modell != FitModellSpline &&
+               (zeile < NParDes(m.modell) || (m.modell == 6 && zeile == 4)) && !(m.modell == 6 && zeile == 3));
     }
     void Anwenden(Modell& m) const {
         ErgebnisWeg(m);
@@ -1605,15 +1926,15 @@ struct Fixieren : UserSchritt<Fixieren> {
     }
 };
 
-// The lg box of AUGUST's or ANTOINE's equation: the result of its slot goes.
+// The lg box of a vapour-pressure equation: the result of its slot goes.
 struct LgKlick : UserSchritt<LgKlick> {
     static constexpr const char* Art = "Fitting: lg";
     int slot;
     explicit LgKlick(int s) : slot(s) {}
-    explicit LgKlick(const Modell& m) : slot(Gleich(3, 5)) { checkPreconditions(m); }
+    explicit LgKlick(const Modell& m) : slot(Gleich(3, 8)) { checkPreconditions(m); }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen && m.seite == 1); }
     void Anwenden(Modell& m) const {
-        if (slot == 4) m.lg4 = !m.lg4;
+        m.lg[static_cast<size_t>(slot)] = !m.lg[static_cast<size_t>(slot)];
         if (slot == m.fitModell) ErgebnisWeg(m);
     }
     bool Tue(const Modell&, Sut&) const {
@@ -1631,70 +1952,114 @@ struct Start : UserSchritt<Start> {
     Start() = default;
     explicit Start(const Modell& m) { checkPreconditions(m); }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen); }
-    // What Start should do: -1 refuse for want of points, -2 for want of a
-    // model, -3 for too few active points; 1 fit.
-    static int Erwartet(const Modell& m) {
+    // What Start should do: refuse for want of points, of a model, of active
+    // points beyond the parameters, the spline for fewer than three active
+    // points or an x twice; or fit.
+    enum Grund { Fitten, KeinePunkte, KeinModell, ZuWenige, SplineZuWenige, SplineDoppelt };
+    static Grund Erwartet(const Modell& m) {
         const std::vector<FitPunkt> v = RecordPunkte(m);
-        if (v.empty()) return -1;
-        if (m.modell < 0) return -2;
-        if (Aktive(v) <= NParDes(m.modell)) return -3;
-        return 1;
+        if (v.empty()) return KeinePunkte;
+        if (m.modell < 0) return KeinModell;
+        const int n = Aktive(v);
+        if (m.modell == FitModellSpline) {
+            if (n < 3) return SplineZuWenige;
+            return static_cast<int>(AktiveX(v).size()) < n ? SplineDoppelt : Fitten;
+        }
+        return n <= NParDes(m.modell) ? ZuWenige : Fitten;
+    }
+    static constexpr const char* GrundName[6] = {"",
+                                                 "abgelehnt: keine Punkte",
+                                                 "abgelehnt: kein Modell",
+                                                 "abgelehnt: zu wenige Punkte",
+                                                 "abgelehnt: Spline mit zu wenigen Punkten",
+                                                 "abgelehnt: Spline mit einem x mehrfach"};
+    // The box of a refusal: title and text.
+    static std::pair<std::string, std::string> Ablehnung(const Modell& m, Grund g) {
+        const bool tp = m.quelle == Quelle::TpRho;
+        switch (g) {
+            case KeinePunkte:
+                return {Abgelehnt,
+                        "Noch keine Daten vorhanden,\r\nmanuelle Dateneingabe oder Laden per File über Dateneditor "
+                        "notwendig\r\n\r\nDie Daten können entweder aus dem T-p-rho-delta(LV)h-Editor oder\r\naus dem "
+                        "X-Y-Editor bezogen werden (von dort \"Daten zum Fitting senden\")."};
+            case KeinModell:
+                return {Abgelehnt, "Auf der Seite \"" + std::string(FitSeitenTitel[static_cast<size_t>(m.seite)]) +
+                                       "\" ist kein Modell gewählt.\r\n\r\nWählen Sie ein Modell und starten Sie das "
+                                       "Fitting dann."};
+            case ZuWenige:
+                return {Abgelehnt,
+                        "Die Zahl der (aktiven) Messpunkte muss größer als die Gesamtzahl der Parameter sein!\r\n\r\n"
+                        "Ergänzen Sie die Daten im Dateneditor;\r\nauch Mehrfach-Eingabe von Punkten kann hilfreich sein."};
+            case SplineZuWenige:
+                return {Abgelehnt, std::string("für Spline mindestens 3 aktive Punkte!\r\n\r\n") +
+                                       (tp ? "Gehen Sie zum Editor für experimentelle Daten (Icon 8)."
+                                           : "Gehen Sie zum XY-Editor (Icon 9).")};
+            case SplineDoppelt:
+                return {"Test auf Spline-Anwendbarkeit der exper. Daten",
+                        std::string("Für diese Spline-Anwendung sind keine Mehrfach-x-Werte erlaubt.\r\n\r\nGehen Sie "
+                                    "zum ") +
+                            (tp ? "Editor für experimentelle Daten (Icon 8)\r\n" : "XY-Editor (Icon 9)\r\n") +
+                            " und löschen Sie die mehrfachen x-Werte.\r\n\r\nLassen Sie jeweils nur EINEN x-Wert "
+                            "stehen."};
+            case Fitten: break;
+        }
+        return {};
     }
     void Anwenden(Modell& m) const {
         ErgebnisWeg(m);
-        if (Erwartet(m) < 0) return;
+        if (Erwartet(m) != Fitten) return;
         m.ergebnis = true;
-        m.ergebnisZweifel = m.uebernommen = false;
+        m.uebernommen = false;
         m.fitNr += 1;
         m.ergebnisModell = m.modell;
         m.ergebnisPhase = m.phase;
         m.ergebnisPunkte = RecordPunkte(m);
     }
-    bool Tue(const Modell& s0, Sut& p) const {
-        const size_t ab = p.boxen.gezeigt.size();
+    bool Tue(const Modell&, Sut&) const {
         frmQFitting& f = Programm::F();
         RC_ASSERT(f.cmdStart->isEnabled());
         ui::Press(f.cmdStart);
-        if (Erwartet(s0) > 0) {
-            Ausgang a = Ausgang::Gut;
-            for (size_t i = ab; i < p.boxen.gezeigt.size(); ++i) {
-                if (p.boxen.gezeigt[i].title == "Warnung") a = Ausgang::Gewarnt;
-                // A fit that failed in the numbers, or start values ("<<" after a wild
-                // fit) beyond the range of the numbers, leave no result.
-                const std::string& t = p.boxen.gezeigt[i].text;
-                if (t.find("Rechenfehler") != std::string::npos || t.rfind("Der Startwert von", 0) == 0)
-                    a = Ausgang::Gescheitert;
-            }
-            p.fits[s0.fitNr + 1] = a;
-            Zaehle("Modell gefittet", std::to_string(s0.modell) + " " + FitSlotDaten(s0.modell).Beschriftung);
-            Zaehle("Start", std::string(a == Ausgang::Gut       ? "gefittet "
-                                        : a == Ausgang::Gewarnt ? "gewarnt "
-                                                                : "gescheitert ") +
-                                std::to_string(s0.modell));
-        } else {
-            Zaehle("Start", Erwartet(s0) == -1 ? "abgelehnt: keine Punkte"
-                            : Erwartet(s0) == -2 ? "abgelehnt: kein Modell"
-                                                 : "abgelehnt: zu wenige Punkte");
-        }
         return true;
     }
+    // How a fit ended, by its boxes: none or a hint, a warning (a hint may
+    // follow), a failure in the numbers or start values beyond their range
+    // ("<<" after a wild fit), a regression refused. "" for other boxes.
+    static std::string Ende(const std::vector<ShownMessage>& b, Ausgang& a) {
+        auto titel = [&b](size_t i) { return i < b.size() ? b[i].title : std::string(); };
+        a = Ausgang::Gut;
+        size_t i = 0;
+        if (titel(0) == Abgelehnt) {
+            a = Ausgang::Gescheitert;
+            const std::string& t = b[0].text;
+            const bool bekannt = t.rfind("Das Fitting ist an einem Rechenfehler gescheitert", 0) == 0 ||
+                                 t.rfind("Der Startwert von", 0) == 0 ||
+                                 t.rfind("Das lineare Gleichungssystem läuft über", 0) == 0;
+            return b.size() == 1 && bekannt ? "gescheitert" : "";
+        }
+        if (titel(i) == "Warnung") a = Ausgang::Gewarnt, ++i;
+        if (titel(i) == "Hinweis") ++i;
+        if (i != b.size()) return "";
+        return a == Ausgang::Gewarnt ? "gewarnt" : i > 0 ? "gefittet mit Hinweis" : "gefittet";
+    }
     void Danach(const Modell& s0, const Modell& s1, Sut& p, size_t boxenAb) const {
-        const int e = Erwartet(s0);
-        std::string abgelehnt;
-        for (size_t i = boxenAb; i < p.boxen.gezeigt.size(); ++i)
-            if (p.boxen.gezeigt[i].title == Abgelehnt) abgelehnt = p.boxen.gezeigt[i].text;
-        if (e == -1)
-            PRUEFE(abgelehnt.rfind("Noch keine Daten vorhanden", 0) == 0, "Start did not refuse for want of points");
-        if (e == -2)
-            PRUEFE(abgelehnt == "Auf der Seite \"" + std::string(FitSeitenTitel[static_cast<size_t>(s0.seite)]) +
-                                    "\" ist kein Modell gewählt.\r\n\r\nWählen Sie ein Modell und starten Sie das "
-                                    "Fitting dann.",
-                   "Start did not refuse for want of a model");
-        if (e == -3)
-            PRUEFE(abgelehnt.rfind("Die Zahl der (aktiven) Messpunkte", 0) == 0, "Start did not refuse too few points");
-        if (e < 0) return;
-        if (p.fits[s1.fitNr] == Ausgang::Gescheitert) return;
-        PRUEFE(abgelehnt.empty(), "Start refused");
+        const std::vector<ShownMessage> boxen(p.boxen.gezeigt.begin() + static_cast<long>(boxenAb),
+                                              p.boxen.gezeigt.end());
+        const Grund grund = Erwartet(s0);
+        if (grund != Fitten) {
+            Zaehle("Start", GrundName[grund]);
+            const auto [titel, text] = Ablehnung(s0, grund);
+            PRUEFE(boxen.size() == 1 && boxen[0].title == titel && boxen[0].text == text,
+                   "Start did not refuse \"" << GrundName[grund] << "\" alone");
+            return;
+        }
+        Ausgang a = Ausgang::Gut;
+        const std::string ende = Ende(boxen, a);
+        PRUEFE(!ende.empty(), "Start showed other boxes than those of a fit's end");
+        p.fits[s1.fitNr] = a;
+        const std::string modell = std::to_string(s0.modell) + " " + FitSlotDaten(s0.modell).Beschriftung;
+        Zaehle("Modell gefittet", modell);
+        Zaehle("Start", ende + " " + std::to_string(s0.modell));
+        if (a == Ausgang::Gescheitert) return;
         // What it fitted: the record's points as their source holds them now.
         const std::vector<XYPunkt>& gefittet = Fit.ErgebnisPunkte;
         bool gleich = gefittet.size() == s1.ergebnisPunkte.size();
@@ -1706,37 +2071,42 @@ struct Start : UserSchritt<Start> {
         PRUEFE(gleich, "Start fitted " << gefittet.size() << " other points"
                                        << (gefittet.empty() ? "" : " (first y " + Zahl(gefittet[0].y) + ")"));
         PRUEFE(Fit.ErgebnisModell == s1.modell, "Start fitted model " << Fit.ErgebnisModell);
-        if (s1.modell == 0 || s1.modell == 16) PruefeFQS(s1, p, boxenAb);
+        PruefeEnde(s1, p, boxenAb, a == Ausgang::Gewarnt ? boxen[0].text : std::string());
     }
-    // The sum of squares shown against one computed from the parameters shown
-    // over the points the model says were fitted (the two polynomials), as
-    // the definition under it says: of y or of ln(y) differences.
-    static void PruefeFQS(const Modell& s1, Sut& p, size_t boxenAb) {
+    // The end judged from the parameters shown: a fit offered has a value
+    // at every place between its points and the sum of squares its
+    // definition gives; a warning of a pole or a place without value names
+    // one of the model shown.
+    static void PruefeEnde(const Modell& s1, Sut& p, size_t boxenAb, const std::string& warnung) {
         frmQFitting& f = Programm::F();
-        const bool ln = f.Label9->text().contains(QStringLiteral("ln("));
-        const std::vector<double> par = GezeigteParameter(f, NParDes(s1.modell));
         const double fqs = Lies(f.lblFQS2->text().toStdString());
-        double summe = 0, toleranz = 1e-3 * std::fabs(fqs) + 1e-9;
-        for (const FitPunkt& q : s1.ergebnisPunkte) {
-            if (!q.aktiv) continue;
-            double y = 0, betrag = 0, potenz = 1;
-            for (double a : par) {
-                y += a * potenz;
-                betrag += std::fabs(a * potenz);
-                potenz *= q.x;
-            }
-            // The parameters shown carry 7 digits.
-            double r = q.y - y, e = 1e-6 * betrag;
-            if (ln) {
-                if (!(y > 0 && q.y > 0)) return;
-                r = std::log(q.y) - std::log(y);
-                e /= y;
-            }
-            summe += r * r;
-            toleranz += 2 * std::fabs(r) * e + e * e;
+        if (s1.modell == FitModellSpline) {
+            PRUEFE(fqs == 0, "the spline shows FQS " << fqs);
+            return;
         }
-        PRUEFE(std::fabs(summe - fqs) <= toleranz, "FQS shows " << fqs << ", the parameters shown give " << summe
-                                                                 << " over the points" << (ln ? " in ln(y)" : ""));
+        const Gleichung g = GezeigteGleichung(f, s1);
+        const QRegularExpressionMatch luecke =
+            QRegularExpression("Das Fitting-Modell hat mit diesen Parametern (eine Polstelle|keinen Wert) bei x = ([^,]*),")
+                .match(QString::fromStdString(warnung));
+        if (luecke.hasMatch()) {
+            const bool pol = luecke.captured(1) == QStringLiteral("eine Polstelle");
+            const double x = Lies(luecke.captured(2).toStdString());
+            Zaehle("Ende", pol ? "Polstelle im Bereich" : "kein Wert im Bereich");
+            PRUEFE(LueckeBei(g, x, pol),
+                   "the warning names " << (pol ? "a pole" : "no value") << " at x = " << x << ", the model shown has "
+                                        << (pol ? "no pole" : "a value") << " there");
+        }
+        if (!warnung.empty() && !luecke.hasMatch()) return;
+        if (warnung.empty()) {
+            const std::string ohne = OhneWertImBereich(g, s1.ergebnisPunkte);
+            PRUEFE(ohne.empty(), "a fit offered where the model shown has " << ohne);
+        }
+        const bool ln = LnMass(s1);
+        const auto summe = SummeDerGleichung(g, s1.ergebnisPunkte, ln);
+        PRUEFE(summe.has_value(), "a fit ended where the model shown has no residual at a point");
+        PRUEFE(std::fabs(summe->fqs - fqs) <= summe->toleranz + 6e-7 * std::fabs(fqs) + 1e-300,
+               "FQS shows " << fqs << ", the parameters shown give " << summe->fqs << " (to within " << summe->toleranz
+                            << ") over the points" << (ln ? " in ln(y)" : ""));
     }
     void show(std::ostream& os) const override { os << "fitting window: Start"; }
 };
@@ -1765,13 +2135,13 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
         if (!p.uebernahmeGedrueckt) {
             // Off: only where there is nothing to take over.
             PRUEFE(!Uebernehmbar(s0, p), "\"Parameter übernehmen\" is off after a fit that may be taken over");
-            const bool gewarnt = ErgebnisDa(s0) && AusgangDes(s0, p) == Ausgang::Gewarnt;
+            const bool gewarnt = ErgebnisDa(s0, p) && AusgangDes(s0, p) == Ausgang::Gewarnt;
             Zaehle("Übernahme", gewarnt ? "aus nach einer Warnung" : "aus");
             return;
         }
         const std::vector<ShownMessage> boxen(p.boxen.gezeigt.begin() + static_cast<long>(boxenAb),
                                               p.boxen.gezeigt.end());
-        const Erwartung e = ErwarteteUebernahme(s0, p, antwort, boxen);
+        const Erwartung e = ErwarteteUebernahme(s0, p, antwort);
         Zaehle("Stoff bei der Übernahme", StoffNamen[s0.stoff]);
         std::vector<std::pair<std::string, std::string>> gezeigt;
         for (const ShownMessage& b : boxen) gezeigt.push_back({b.title, b.text});
@@ -1878,6 +2248,8 @@ struct MenueFitting : UserSchritt<MenueFitting> {
     }
     void Anwenden(Modell& m) const {
         FitFensterGeladen(m);
+        // Another tab made the first one: its page measures y.
+        if (m.seite != 0) m.ln = false;
         if (m.seite != 0 || m.modell != 0) ModellMarkiert(m, 0);
     }
     bool Tue(const Modell& s0, Sut&) const {
@@ -1904,6 +2276,7 @@ struct MenueFittingTool : UserSchritt<MenueFittingTool> {
         m.tpGeaendert = false;
         m.tpOffen = false;
         FitFensterGeladen(m);
+        if (m.seite != 0) m.ln = false;
         if (m.seite != 0 || m.modell != 0) ModellMarkiert(m, 0);
     }
     bool Tue(const Modell& s0, Sut& p) const {
@@ -2238,9 +2611,9 @@ std::vector<Angebot> Kette(const Modell& m) {
     std::vector<Angebot> a;
     const Bieter biete{a};
     const bool punkte = !RecordPunkte(m).empty(), fit = m.fitOffen;
-    const bool gefittet = ErgebnisDa(m) && m.modell != 0;
+    const bool gefittet = ErgebnisPasst(m) && MitBlock(m.modell);
     // A result whose points changed since: the take-over must refuse it.
-    const bool veraltet = fit && m.ergebnis && !ErgebnisDa(m) && !ErgebnisUngewiss(m);
+    const bool veraltet = fit && m.ergebnis && !ErgebnisPasst(m);
     if (m.gestoert && (fit || punkte)) KetteGestoert(m, biete, punkte);
     if (gefittet && !m.uebernommen) {
         KetteVorUebernahme(m, biete);
@@ -2321,6 +2694,15 @@ std::map<std::string, std::vector<std::string>> Pflicht() {
     std::vector<std::string> modelle;
     for (const auto& klickbar : KlickbareModelle)
         for (int slot : klickbar) modelle.push_back(std::to_string(slot) + " " + FitSlotDaten(slot).Beschriftung);
+    // Every refusal, and every block by every model that writes it (the heat
+    // capacities' polynomials for each phase).
+    std::vector<std::string> uebernahme = {"kein aktuelles Ergebnis", "aus nach einer Warnung", "aus",
+                                           "anderer Stoff: *", "andere Art", "AUGUST",
+                                           "DIPPR-c(p) einer kondensierten Phase", "Lesart: *",
+                                           "Frage mit Nein beantwortet", "Frage mit Ja beantwortet"};
+    for (int slot : {4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18})
+        for (int phase = 0; phase < (slot == 16 || slot == 17 ? 3 : 1); ++phase)
+            uebernahme.push_back(Geschrieben(ZielDes(Gleichung{slot}, phase, {}), slot));
     return {
         {"Schritt", AlleArten()},
         {"Seite gezeigt", seiten},
@@ -2330,12 +2712,9 @@ std::map<std::string, std::vector<std::string>> Pflicht() {
         {"Phase geklickt", {PhasenName[0], PhasenName[1], PhasenName[2]}},
         {"Stoff gewählt", {StoffNamen[0], StoffNamen[1], StoffNamen[2]}},
         {"Stoff bei der Übernahme", {StoffNamen[0], StoffNamen[1], StoffNamen[2]}},
-        {"Start", {"abgelehnt: keine Punkte", "abgelehnt: kein Modell", "gefittet *", "gewarnt *"}},
-        {"Übernahme",
-         {"geschrieben: *", "kein aktuelles Ergebnis",
-          "aus nach einer Warnung", "anderer Stoff*", "andere Art", "AUGUST",
-          "DIPPR-c(p) einer kondensierten Phase", "Lesart: *", "Frage mit Nein beantwortet",
-          "Frage mit Ja beantwortet"}},
+        {"Start", {Start::GrundName[1], Start::GrundName[2], Start::GrundName[3], Start::GrundName[4],
+                   Start::GrundName[5], "gefittet *", "gewarnt *"}},
+        {"Übernahme", uebernahme},
     };
 }
 
@@ -2396,6 +2775,7 @@ TEST(FitModell, EveryWayIntoTheFittingWindowKeepsTheRecordAndTheTakeOverTrue) {
     const int erste = Umgebung("QIRV_FITMODELL_ERSTE_SAAT", 1);
     const auto beginn = std::chrono::steady_clock::now();
     gZaehlung.clear();
+    gZeit.clear();
     gSchritte = gFolgen = gFolgenMitSchreiben = 0;
     gErsterFehler.reset();
     int gelaufen = 0;
@@ -2424,6 +2804,9 @@ TEST(FitModell, EveryWayIntoTheFittingWindowKeepsTheRecordAndTheTakeOverTrue) {
     long schreibend = 0;
     for (const auto& [wert, n] : gZaehlung["Übernahme"])
         if (wert.rfind("geschrieben", 0) == 0) schreibend += n;
+    std::cout << "  Zeit (s):";
+    for (const auto& [art, t] : gZeit) std::cout << " [" << art << "] " << std::setprecision(3) << t << ";";
+    std::cout << std::setprecision(6) << "\n";
     std::cout << "FitModell: " << gelaufen << " sequences, " << gSchritte << " steps, " << schreibend
               << " take-overs that wrote, in " << gFolgenMitSchreiben << " sequences; " << s << " s\n"
               << zaehlung.str();
