@@ -52,6 +52,7 @@
 #include "app/ui/mdiqirv.h"
 #include "core/state.h"
 #include "core/trim.h"
+#include "data/projekt.h"
 #include "data/stoffaenderung.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
@@ -66,6 +67,7 @@
 #include "platform/forms.h"
 #include "platform/scripted.h"
 #include "platform/statereset.h"
+#include "session/ablage.h"
 #include "session/programm.h"
 #include "support/modal.h"
 #include "support/test_env.h"
@@ -222,6 +224,16 @@ const std::vector<std::pair<std::string, std::string>>& XYDateiZeilen() {
     return zeilen;
 }
 constexpr const char* XYDatei = "wasser.XY";
+// The sample project with the BAQ file, in the program folder.
+constexpr const char* ProjektMitDaten = "mitdaten.QC6";
+std::string ProjektMitDatenText() {
+    std::ifstream f(std::filesystem::path(QIRV_SAMPLES_DIR) / "Beispiel.QC6", std::ios::binary);
+    std::string t((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    // The fourth line names the project's BAQ file; the sample project has none.
+    size_t zeile = 0;
+    for (int i = 0; i < 3; ++i) zeile = t.find('\n', zeile) + 1;
+    return t.substr(0, zeile) + BAQDatei + t.substr(t.find('\r', zeile));
+}
 std::string XYDateiText() {
     std::string t = "Dampfdruck Wasser\r\n";
     for (const auto& [x, y] : XYDateiZeilen()) t += x + ";" + y + "\r\n";
@@ -308,6 +320,8 @@ struct Modell {
     // the T-p-rho editor opened; the last step changed, from outside the
     // fitting window, what it fits or shows (the next one looks).
     bool uebernommen = false, fixiert = false, paarGeklickt = false, gestoert = false;
+    // What the step met, for the counts (group, value).
+    std::vector<std::pair<std::string, std::string>> ereignisse;
 };
 
 int SeiteDes(int slot) { return FitSlotDaten(slot).Seite; }
@@ -412,16 +426,50 @@ void StoffGelesen(Modell& m, int stoff) {
     ++m.gelesen;
 }
 
+// With one or two rows the T-p-rho editor offers no pair but marks the first
+// column that holds values: p in every row these sequences make.
+void PaarNachListe(Modell& m) {
+    if (m.tpOffen && !m.tp.empty() && m.tp.size() < 3) m.tpPaar = 1;
+}
 // The T-p-rho editor loaded: it sends nothing, the fitting window stays as it is.
 void TpGeladen(Modell& m) {
     if (!m.tpOffen) m.paarGeklickt = false;
     m.tpOffen = true;
+    PaarNachListe(m);
 }
-// The experimental points replaced or dropped as a whole: points sent from
+// The ways the list of experimental points is emptied as a whole.
+constexpr const char* LeerNeueingabe = "Neueingabe nach Ja";
+constexpr const char* LeerBAQ = "BAQ-Datei neu geladen";
+constexpr const char* LeerFittingTool = "Fitting-Tool";
+constexpr const char* LeerStoffwahl = "anderer Stoff, Ja zum Löschen";
+constexpr const char* LeerProjekt = "Projekt ohne BAQ-Datei, Nein zum Beibehalten";
+constexpr const char* LeerProjektBAQ = "Projekt mit BAQ-Datei";
+constexpr const char* LeerSitzung = "letzte Sitzung mit BAQ-Datei";
+constexpr const char* LeerEntfernt = "alle Zeilen entfernt";
+const std::vector<std::string> LeerWege = {LeerNeueingabe, LeerBAQ,        LeerFittingTool, LeerStoffwahl,
+                                           LeerProjekt,    LeerProjektBAQ, LeerSitzung,     LeerEntfernt};
+// The experimental points emptied as a whole, in any way: points sent from
 // them leave the fit, whatever comes in their place.
-void TpVerworfen(Modell& m) {
-    m.tp.clear();
+void TpVerworfen(Modell& m, const char* weg) {
     if (m.quelle == Quelle::TpRho) m.quelle = Quelle::Keine;
+    if (m.tp.empty()) return;
+    m.tp.clear();
+    m.geleert = weg;
+    m.ereignisse.push_back({"Liste geleert", weg});
+}
+// Rows came into the list.
+void ZeilenGekommen(Modell& m) {
+    if (m.tp.empty()) return;
+    if (!m.geleert.empty()) m.ereignisse.push_back({"neue Zeilen nach", m.geleert});
+    m.geleert.clear();
+    PaarNachListe(m);
+}
+// The eight rows of the file "zwischen.BAQ" in place of the list.
+void BAQGeladen(Modell& m, const char* weg) {
+    TpVerworfen(m, weg);
+    for (const auto& z : BAQZeilen()) m.tp.push_back(TpAusText(z));
+    m.tpGeaendert = false;
+    ZeilenGekommen(m);
 }
 // The X-Y editor's points gone unsaved: points it sent leave the fit.
 void XYVerworfen(Modell& m) {
@@ -482,6 +530,7 @@ public:
             fs::copy_file(fs::path(QIRV_PROGRAM_DIR) / n, fs::path(Prog.ProgrammVerzeichnis) / n);
         std::ofstream(ordner / BAQDatei, std::ios::binary) << BAQText();
         std::ofstream(ordner / XYDatei, std::ios::binary) << XYDateiText();
+        std::ofstream(ordner / ProjektMitDaten, std::ios::binary) << ProjektMitDatenText();
         auto& w = mdiQIRV::Instance();
         // An activated fitting window gathers its points: the check after the
         // step follows that.
@@ -1357,6 +1406,7 @@ struct UserSchritt : Schritt {
         const Modell s1 = this->nextState(s0);
         // Gathered, other points than the fit's discard it for good.
         if (gesammelt && s1.ergebnis && RecordPunkte(s1) != s1.ergebnisPunkte) p.verworfen.insert(s1.fitNr);
+        for (const auto& [gruppe, wert] : s1.ereignisse) Zaehle(gruppe, wert);
         // Only a take-over writes the substance's data, the editor's own take-over
         // what was typed there; a substance read anew is another one.
         if (s1.gelesen == s0.gelesen && !Self::IstUebernahme) {
@@ -1368,6 +1418,7 @@ struct UserSchritt : Schritt {
         PruefeZustand(s1, p, boxenAb, gesammelt);
     }
     void apply(Modell& m) const override {
+        m.ereignisse.clear();
         static_cast<const Self*>(this)->Anwenden(m);
         m.gestoert = Self::Stoert;
     }
@@ -1569,29 +1620,82 @@ struct XYLaden : UserSchritt<XYLaden> {
 
 // ---- the T-p-rho editor
 
-// "Daten" -> new experimental data (the list dropped), and water's twelve rows pasted.
+// Rows typed into the T-p-rho editor's input line, at these temperatures.
+constexpr std::array<int, 5> TippT = {275, 300, 333, 365, 395};
+// Types row `z` into the input line and takes it into the list with Enter.
+void TippeTpZeile(const std::array<std::string, 6>& z) {
+    auto& e = frmTpRhoEdit::Instance();
+    for (size_t k = 0; k < z.size(); ++k) {
+        QLineEdit* f = e.y[k];
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, QString::fromStdString(z[k]));
+    }
+    QTest::keyClick(e.y[z.size() - 1], Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+// "Daten" -> new experimental data (the list dropped after "Ja"), and water's
+// twelve rows pasted or one row typed.
 struct TpNeu : UserSchritt<TpNeu> {
     static constexpr const char* Art = "T-p-rho: Neueingabe";
     static constexpr bool Stoert = true;
+    int tippen = -1;  // the row typed (TippT), -1 pasted
     TpNeu() = default;
-    explicit TpNeu(const Modell&) {}
+    explicit TpNeu(int t) : tippen(t) {}
+    explicit TpNeu(const Modell&) : tippen(Muenze() ? Gleich(0, static_cast<int>(TippT.size())) : -1) {}
     void Anwenden(Modell& m) const {
-        if (!m.tp.empty()) TpVerworfen(m);
-        for (const auto& z : TpZeilen()) m.tp.push_back(TpAusText(z));
-        m.tpGeaendert = true;
+        TpVerworfen(m, LeerNeueingabe);
         TpGeladen(m);
+        if (tippen < 0)
+            for (const auto& z : TpZeilen()) m.tp.push_back(TpAusText(z));
+        else
+            m.tp.push_back(TpAusText(TpZeileBei(TippT[static_cast<size_t>(tippen)])));
+        m.tpGeaendert = true;
+        ZeilenGekommen(m);
     }
     bool Tue(const Modell&, Sut& p) const {
         p.boxen.regeln = {{FrageNeueingabe, vbYes}};
         RC_ASSERT(Programm::Menue("mnuData", "mnuData_BatchInput"));
         auto& e = frmTpRhoEdit::Instance();
+        if (tippen >= 0) {
+            TippeTpZeile(TpZeileBei(TippT[static_cast<size_t>(tippen)]));
+            return false;
+        }
         e.Grid->WaehleZelle(0, TpRhoSpalteT);
         p.svc.clipboard.text = TpText();
         ui::Press(e.cmdClipEinfuegen);
         return false;
     }
     void show(std::ostream& os) const override {
-        os << "\"Daten\" -> new T-p-rho data, paste 12 rows with all six columns";
+        os << "\"Daten\" -> new T-p-rho data, ";
+        if (tippen < 0)
+            os << "paste 12 rows with all six columns";
+        else
+            os << "type a row at " << TippT[static_cast<size_t>(tippen)] << " K";
+    }
+};
+
+// A row typed into the open T-p-rho editor's input line ("Zeile zufügen").
+struct TpZeileTippen : UserSchritt<TpZeileTippen> {
+    static constexpr const char* Art = "T-p-rho: Zeile zufügen";
+    static constexpr bool Stoert = true;
+    int t;
+    explicit TpZeileTippen(int i) : t(i) {}
+    explicit TpZeileTippen(const Modell& m) : t(Gleich(0, static_cast<int>(TippT.size()))) { checkPreconditions(m); }
+    void checkPreconditions(const Modell& m) const override { RC_PRE(m.tpOffen); }
+    void Anwenden(Modell& m) const {
+        m.tp.push_back(TpAusText(TpZeileBei(TippT[static_cast<size_t>(t)])));
+        m.tpGeaendert = true;
+        ZeilenGekommen(m);
+    }
+    bool Tue(const Modell&, Sut&) const {
+        Programm::Klicke(frmTpRhoEdit::Instance().optInputMode[0]);
+        TippeTpZeile(TpZeileBei(TippT[static_cast<size_t>(t)]));
+        return false;
+    }
+    void show(std::ostream& os) const override {
+        os << "T-p-rho editor: \"Zeile zufügen\", type a row at " << TippT[static_cast<size_t>(t)] << " K";
     }
 };
 
@@ -1681,30 +1785,42 @@ struct TpAus : UserSchritt<TpAus> {
     void show(std::ostream& os) const override { os << "T-p-rho editor: row " << zeile + 1 << " in- or active"; }
 };
 
-// A row of the T-p-rho editor removed.
+// A row of the T-p-rho editor removed, or every row at once.
 struct TpEntfernen : UserSchritt<TpEntfernen> {
-    static constexpr const char* Art = "T-p-rho: Zeile entfernen";
+    static constexpr const char* Art = "T-p-rho: Zeilen entfernen";
     static constexpr bool Stoert = true;
-    int zeile;
+    int zeile;  // -1 every row
+    explicit TpEntfernen(int z) : zeile(z) {}
     explicit TpEntfernen(const Modell& m) {
-        RC_PRE(m.tpOffen && m.tp.size() > 8);
-        zeile = Gleich(0, static_cast<int>(m.tp.size()));
+        RC_PRE(m.tpOffen && !m.tp.empty());
+        zeile = Muenze() ? -1 : Gleich(0, static_cast<int>(m.tp.size()));
     }
     void checkPreconditions(const Modell& m) const override {
-        RC_PRE(m.tpOffen && static_cast<int>(m.tp.size()) > zeile && m.tp.size() > 8);
+        RC_PRE(m.tpOffen && !m.tp.empty() && static_cast<int>(m.tp.size()) > zeile);
     }
     void Anwenden(Modell& m) const {
-        m.tp.erase(m.tp.begin() + zeile);
         m.tpGeaendert = true;
+        if (zeile < 0 || m.tp.size() == 1) {
+            TpVerworfen(m, LeerEntfernt);
+            return;
+        }
+        m.tp.erase(m.tp.begin() + zeile);
+        PaarNachListe(m);
     }
-    bool Tue(const Modell&, Sut& p) const {
+    bool Tue(const Modell& s0, Sut& p) const {
         p.boxen.regeln = {{FrageEntfernen, vbYes}};
         auto& e = frmTpRhoEdit::Instance();
-        e.Grid->WaehleZelle(zeile, TpRhoSpalteT);
+        e.Grid->WaehleZelle(zeile < 0 ? 0 : zeile, TpRhoSpalteT);
+        if (zeile < 0) e.Grid->SetzeEndZeile(static_cast<int>(s0.tp.size()) - 1);
         ui::Press(e.cmdErase);
         return false;
     }
-    void show(std::ostream& os) const override { os << "T-p-rho editor: remove row " << zeile + 1; }
+    void show(std::ostream& os) const override {
+        if (zeile < 0)
+            os << "T-p-rho editor: mark every row, remove them";
+        else
+            os << "T-p-rho editor: remove row " << zeile + 1;
+    }
 };
 
 // "Daten zum Fitting senden" of the T-p-rho editor, or the arrow beside it:
@@ -1781,9 +1897,7 @@ struct TpLaden : UserSchritt<TpLaden> {
     static bool Frage(const Modell& m) { return m.tpGeaendert && !m.tp.empty(); }
     void Anwenden(Modell& m) const {
         if (Frage(m) && antwort == vbCancel) return;
-        TpVerworfen(m);
-        for (const auto& z : BAQZeilen()) m.tp.push_back(TpAusText(z));
-        m.tpGeaendert = false;
+        BAQGeladen(m, LeerBAQ);
     }
     bool Tue(const Modell& s0, Sut& p) const {
         p.boxen.regeln = {{FrageBAQ, antwort}, {FrageFremderStoff, vbYes}};
@@ -1810,6 +1924,7 @@ struct TpAnfuegen : UserSchritt<TpAnfuegen> {
     void Anwenden(Modell& m) const {
         for (const auto& z : BAQZeilen()) m.tp.push_back(TpAusText(z));
         m.tpGeaendert = true;
+        ZeilenGekommen(m);
     }
     bool Tue(const Modell&, Sut& p) const {
         p.boxen.regeln = {{FrageFremderStoff, vbYes}};
@@ -1882,8 +1997,9 @@ struct Phase : UserSchritt<Phase> {
         if (m.phase != phase) ErgebnisWeg(m);
         m.phase = phase;
     }
-    bool Tue(const Modell&, Sut&) const {
+    bool Tue(const Modell& s0, Sut&) const {
         Zaehle("Phase geklickt", PhasenName[phase]);
+        Zaehle("Phase", s0.phase == phase ? "die gezeigte" : "eine andere");
         Programm::Klicke(Programm::F().optcpPhase[static_cast<size_t>(phase)]);
         return false;
     }
@@ -2272,7 +2388,7 @@ struct MenueFittingTool : UserSchritt<MenueFittingTool> {
     }
     void Anwenden(Modell& m) const {
         if (m.tpGeaendert && !m.tp.empty() && antwort == vbCancel) return;
-        TpVerworfen(m);
+        TpVerworfen(m, LeerFittingTool);
         m.tpGeaendert = false;
         m.tpOffen = false;
         FitFensterGeladen(m);
@@ -2306,7 +2422,7 @@ struct Stoffwahl : UserSchritt<Stoffwahl> {
         StoffGelesen(m, ziel);
         FitFensterZu(m);
         m.tpOffen = false;
-        if (loeschen && !m.tp.empty()) TpVerworfen(m);
+        if (loeschen) TpVerworfen(m, LeerStoffwahl);
     }
     bool Tue(const Modell&, Sut& p) const {
         Zaehle("Stoff gewählt", StoffNamen[ziel]);
@@ -2341,36 +2457,24 @@ struct ProjektAbbruch : UserSchritt<ProjektAbbruch> {
     }
 };
 
-// "Daten" -> "letzte Sitzung laden" without a last session: it fails.
-struct LetzteSitzung : UserSchritt<LetzteSitzung> {
-    static constexpr const char* Art = "Daten: letzte Sitzung laden";
-    static constexpr bool Stoert = true;
-    LetzteSitzung() = default;
-    explicit LetzteSitzung(const Modell&) {}
-    void Anwenden(Modell&) const {}
-    bool Tue(const Modell&, Sut&) const {
-        Programm::Menue("mnuData", "mnuData_LoadLastSession");
-        return false;
-    }
-    void show(std::ostream& os) const override { os << "\"Daten\" -> \"letzte Sitzung laden\" (there is none)"; }
-};
-
-// The sample project (water) loaded; its questions answered.
-struct ProjektLaden : UserSchritt<ProjektLaden> {
-    static constexpr const char* Art = "Daten: Projekt laden";
-    static constexpr bool Stoert = true;
+// A project loaded: the sample project (water), alone or with the BAQ file
+// "zwischen.BAQ". Changed points are offered for saving first ("Abbrechen"
+// stops the load); the X-Y editor closes after its own question ("Abbrechen"
+// keeps it); the points of a project without a BAQ file are kept or dropped,
+// a BAQ file's rows take the list's place. The pair is the first again.
+struct Projektfragen {
     int tpAntwort, xyAntwort;
     bool behalten;
-    explicit ProjektLaden(const Modell&) : tpAntwort(Antwort()), xyAntwort(Antwort()), behalten(Muenze()) {}
-    ProjektLaden(int tp, int xy, bool b) : tpAntwort(tp), xyAntwort(xy), behalten(b) {}
-    static bool Abgebrochen(const Modell& m, int tpAntwort) {
-        return m.tpGeaendert && !m.tp.empty() && tpAntwort == vbCancel;
-    }
+    const char* mitBAQ;  // the way the list is replaced by the project's file, nullptr without one
+    bool Abgebrochen(const Modell& m) const { return m.tpGeaendert && !m.tp.empty() && tpAntwort == vbCancel; }
     void Anwenden(Modell& m) const {
-        if (Abgebrochen(m, tpAntwort)) return;
+        if (Abgebrochen(m)) return;
         if (m.tpGeaendert && !m.tp.empty() && tpAntwort == vbYes) m.tpGeaendert = false;
         StoffGelesen(m, 2);
-        if (!behalten && !m.tp.empty()) TpVerworfen(m);
+        if (mitBAQ)
+            BAQGeladen(m, mitBAQ);
+        else if (!behalten)
+            TpVerworfen(m, LeerProjekt);
         m.tpPaar = 1;
         if (m.xyGeladen) {
             const bool frage = m.xyGeaendert && !m.xy.empty();
@@ -2385,11 +2489,74 @@ struct ProjektLaden : UserSchritt<ProjektLaden> {
         FitFensterZu(m);
         m.tpOffen = false;
     }
-    bool Tue(const Modell&, Sut& p) const {
-        const std::string projekt = test::BeispielprojektImProgrammverzeichnis();
+    void Regeln(Sut& p) const {
         p.boxen.regeln = {{FrageBAQ, tpAntwort}, {FrageXY, xyAntwort}, {FrageBeibehalten, behalten ? vbYes : vbNo}};
         if (tpAntwort == vbYes) p.SpeichernUnter(".BAQ");
         if (xyAntwort == vbYes) p.SpeichernUnter(".XY");
+    }
+    void Danach(const Modell& s0, Sut& p) const {
+        if (!Abgebrochen(s0)) p.bankOffen = p.bankGetippt = false;
+    }
+    void show(std::ostream& os) const {
+        os << "; answering " << AntwortName(tpAntwort) << " to saving the T-p-rho points, "
+           << (mitBAQ ? "" : behalten ? "Ja to keeping them, " : "Nein to keeping them, ") << AntwortName(xyAntwort)
+           << " to saving the X-Y points";
+    }
+};
+
+// "Daten" -> "letzte Sitzung laden": without a last session it fails; the
+// last session holds the sample project with its BAQ file.
+struct LetzteSitzung : UserSchritt<LetzteSitzung> {
+    static constexpr const char* Art = "Daten: letzte Sitzung laden";
+    static constexpr bool Stoert = true;
+    bool da;
+    Projektfragen fragen;
+    explicit LetzteSitzung(bool d, int tp = vbNo, int xy = vbNo) : da(d), fragen{tp, xy, true, LeerSitzung} {}
+    explicit LetzteSitzung(const Modell&) : da(Muenze()), fragen{Antwort(), Antwort(), true, LeerSitzung} {}
+    void Anwenden(Modell& m) const {
+        if (da) fragen.Anwenden(m);
+    }
+    bool Tue(const Modell&, Sut& p) const {
+        namespace fs = std::filesystem;
+        const fs::path letzte = AblagePfad(LetzteSitzungDatei);
+        if (da)
+            fs::copy_file(p.ordner.path() / ProjektMitDaten, letzte, fs::copy_options::overwrite_existing);
+        else
+            fs::remove(letzte);
+        fragen.Regeln(p);
+        test::ProjektStatusSchliesser status;
+        const bool geladen = Programm::Menue("mnuData", "mnuData_LoadLastSession");
+        RC_ASSERT(geladen || !da);
+        return false;
+    }
+    void Danach(const Modell& s0, const Modell&, Sut& p, size_t) const {
+        if (da) fragen.Danach(s0, p);
+    }
+    void show(std::ostream& os) const override {
+        os << "\"Daten\" -> \"letzte Sitzung laden\"";
+        if (!da) {
+            os << " (there is none)";
+            return;
+        }
+        os << " (the sample project with its BAQ file)";
+        fragen.show(os);
+    }
+};
+
+// "Daten" -> "ein Projekt laden (*.QC6)": the sample project, alone or with
+// its BAQ file.
+struct ProjektLaden : UserSchritt<ProjektLaden> {
+    static constexpr const char* Art = "Daten: Projekt laden";
+    static constexpr bool Stoert = true;
+    Projektfragen fragen;
+    explicit ProjektLaden(const Modell&)
+        : fragen{Antwort(), Antwort(), Muenze(), Muenze() ? LeerProjektBAQ : nullptr} {}
+    ProjektLaden(int tp, int xy, bool b, bool mitBAQ = false) : fragen{tp, xy, b, mitBAQ ? LeerProjektBAQ : nullptr} {}
+    void Anwenden(Modell& m) const { fragen.Anwenden(m); }
+    bool Tue(const Modell&, Sut& p) const {
+        const std::string projekt = fragen.mitBAQ ? (p.ordner.path() / ProjektMitDaten).string()
+                                                  : test::BeispielprojektImProgrammverzeichnis();
+        fragen.Regeln(p);
         QTimer::singleShot(0, [projekt] {
             if (!frmQCmnDlg::Loaded()) return;
             frmQCmnDlg& d = frmQCmnDlg::Instance();
@@ -2401,13 +2568,11 @@ struct ProjektLaden : UserSchritt<ProjektLaden> {
         QCoreApplication::processEvents();
         return false;
     }
-    void Danach(const Modell& s0, const Modell&, Sut& p, size_t) const {
-        if (!Abgebrochen(s0, tpAntwort)) p.bankOffen = p.bankGetippt = false;
-    }
+    void Danach(const Modell& s0, const Modell&, Sut& p, size_t) const { fragen.Danach(s0, p); }
     void show(std::ostream& os) const override {
-        os << "\"Daten\" -> \"ein Projekt laden (*.QC6)\" -> the sample project; answering " << AntwortName(tpAntwort)
-           << " to saving the T-p-rho points, " << (behalten ? "Ja" : "Nein") << " to keeping them, "
-           << AntwortName(xyAntwort) << " to saving the X-Y points";
+        os << "\"Daten\" -> \"ein Projekt laden (*.QC6)\" -> the sample project"
+           << (fragen.mitBAQ ? " with its BAQ file" : "");
+        fragen.show(os);
     }
 };
 
@@ -2503,7 +2668,8 @@ std::vector<Angebot> Grundangebot(const Modell& m) {
     biete(tpDrei, 3, &Baue<TpPaar>);
     biete(tpPunkte, 2, &Baue<TpTippen>);
     biete(tpPunkte, 2, &Baue<TpAus>);
-    biete(tp && m.tp.size() > 8, 2, &Baue<TpEntfernen>);
+    biete(tpPunkte, 2, &Baue<TpEntfernen>);
+    biete(tp, 2, &Baue<TpZeileTippen>);
     biete(tpDrei, 2, &Baue<TpSenden>);
     biete(tp, 4, &Baue<TpSchliessen>);
     biete(tp, 1, &Baue<TpLaden>);
@@ -2587,7 +2753,26 @@ void KetteNachUebernahme(const Modell& m, const Bieter& biete) {
     biete(m.uebernommen && m.xySichtbar, 2, &Baue<XYLaden>);
     biete(m.uebernommen && m.tpOffen, 1, &Baue<TpLaden>);
     biete(m.uebernommen && m.tpPaar != 1, 2, &Baue<ProjektAbbruch>);
-    biete(m.uebernommen && m.tpPaar != 1, 2, &Baue<LetzteSitzung>);
+    biete(m.uebernommen, m.tpPaar != 1 ? 2 : 1, &Baue<LetzteSitzung>);
+    biete(m.uebernommen, 1, &Baue<MenueFittingTool>);
+    biete(m.uebernommen && m.tpOffen && !m.tp.empty(), 1, &Baue<TpEntfernen>);
+}
+
+// The list emptied: new rows, pasted or typed.
+void KetteNachLeeren(const Modell& m, const Bieter& biete) {
+    biete(true, 6, &Baue<TpNeu>);
+    biete(m.tpOffen, 4, &Baue<TpZeileTippen>);
+}
+
+// The T-p-rho points sent: the list emptied in one of the ways there are.
+void KetteZumLeeren(const Modell& m, const Bieter& biete) {
+    biete(true, 1, &Baue<MenueFittingTool>);
+    biete(true, 1, &Baue<Stoffwahl>);
+    biete(true, 1, &Baue<ProjektLaden>);
+    biete(true, 1, &Baue<LetzteSitzung>);
+    biete(m.tpOffen, 1, &Baue<TpEntfernen>);
+    biete(m.tpOffen, 1, &Baue<TpLaden>);
+    biete(true, 1, &Baue<TpNeu>);
 }
 
 // Points and their hand-over.
@@ -2615,6 +2800,8 @@ std::vector<Angebot> Kette(const Modell& m) {
     // A result whose points changed since: the take-over must refuse it.
     const bool veraltet = fit && m.ergebnis && !ErgebnisPasst(m);
     if (m.gestoert && (fit || punkte)) KetteGestoert(m, biete, punkte);
+    if (m.tp.empty() && !m.geleert.empty()) KetteNachLeeren(m, biete);
+    if (m.quelle == Quelle::TpRho && fit) KetteZumLeeren(m, biete);
     if (gefittet && !m.uebernommen) {
         KetteVorUebernahme(m, biete);
     } else if (veraltet) {
@@ -2653,7 +2840,7 @@ std::vector<std::string> AlleArten() {
     return {XYOeffnen::Art, XYEinfuegen::Art, XYTippen::Art, XYAus::Art, XYSenden::Art, XYSchliessen::Art,
             XYLaden::Art, TpNeu::Art, TpOeffnen::Art, TpPaar::Art, TpTippen::Art, TpAus::Art, TpEntfernen::Art,
             TpSenden::Art, TpSchliessen::Art, TpLaden::Art, TpAnfuegen::Art, Seite::Art, ModellKlick::Art,
-            Phase::Art, Fixieren::Art, LgKlick::Art, Start::Art, Uebernehmen::Art, LinksAlle::Art, Esc::Art,
+            TpZeileTippen::Art, Phase::Art, Fixieren::Art, LgKlick::Art, Start::Art, Uebernehmen::Art, LinksAlle::Art, Esc::Art,
             Fenster::Art, MenueFitting::Art, MenueFittingTool::Art, Stoffwahl::Art, ProjektAbbruch::Art,
             LetzteSitzung::Art, ProjektLaden::Art, BankTippen::Art, BankAendern::Art};
 }
@@ -2710,6 +2897,9 @@ std::map<std::string, std::vector<std::string>> Pflicht() {
         {"Paar geklickt", paare},
         {"Paar gesendet", paare},
         {"Phase geklickt", {PhasenName[0], PhasenName[1], PhasenName[2]}},
+        {"Phase", {"die gezeigte", "eine andere"}},
+        {"Liste geleert", LeerWege},
+        {"neue Zeilen nach", LeerWege},
         {"Stoff gewählt", {StoffNamen[0], StoffNamen[1], StoffNamen[2]}},
         {"Stoff bei der Übernahme", {StoffNamen[0], StoffNamen[1], StoffNamen[2]}},
         {"Start", {Start::GrundName[1], Start::GrundName[2], Start::GrundName[3], Start::GrundName[4],
