@@ -133,14 +133,20 @@ double Lies(std::string text) {
 }
 
 // X-Y sets: ideal-gas heat capacities of chlorine, kJ/(kmol K), from its DIPPR
-// function at 200 ... 640 K; vapour pressures of ethane, kPa, 100 ... 290 K.
+// function at 200 ... 640 K; vapour pressures of ethane, kPa, 100 ... 290 K;
+// vapour pressures of chlorine, kPa, from a WAGNER equation with its critical
+// data at 200 ... 398 K, and with them its liquid densities, kg/m^3, from a
+// RACKETT equation and its heats of vaporisation, kJ/kmol, from a DIPPR
+// equation. Each with the page whose models describe it.
 struct XYSatz {
     const char* name;
+    int seite;
     std::vector<std::pair<std::string, std::string>> zeilen;
 };
 const std::vector<XYSatz>& XYSaetze() {
     static const std::vector<XYSatz> saetze = [] {
-        XYSatz cp{"chlorine's cp", {}}, p{"ethane's p", {}};
+        XYSatz cp{"chlorine's cp", 4, {}}, p{"ethane's p", 1, {}}, pw{"chlorine's p", 1, {}};
+        XYSatz rho{"chlorine's rho(L)", 2, {}}, h{"chlorine's delta(LV)h", 3, {}};
         for (int i = 0; i < SatzLaenge; ++i) {
             const double T = 200 + 40 * i;
             const double c = 949 / T, e = 425 / T;
@@ -148,8 +154,13 @@ const std::vector<XYSatz>& XYSaetze() {
                                                10.03 * std::pow(e / std::cosh(e), 2))});
             const double Te = 100 + 190.0 * i / (SatzLaenge - 1);
             p.zeilen.push_back({Zahl(Te), Zahl(std::pow(10.0, 6.0 - 650 / (Te - 17)))});
+            const double Tw = 200 + 18 * i, Tc = 416.8654, X = 1 - Tw / Tc;
+            const double S = -6.4 * X + 1.3 * std::pow(X, 1.5) - 1.2 * std::pow(X, 3) - 2.6 * std::pow(X, 6);
+            pw.zeilen.push_back({Zahl(Tw), Zahl(7642.4 * std::exp(S * Tc / Tw))});
+            rho.zeilen.push_back({Zahl(Tw), Zahl(170 / std::pow(0.28, 1 + std::pow(X, 0.2857)))});
+            h.zeilen.push_back({Zahl(Tw), Zahl(28000 * std::pow(X, 0.38 + 0.05 * (1 - X)))});
         }
-        return std::vector<XYSatz>{cp, p};
+        return std::vector<XYSatz>{cp, p, pw, rho, h};
     }();
     return saetze;
 }
@@ -292,9 +303,11 @@ struct Modell {
     bool tpGeaendert = false;
     bool tpOffen = false;
     int tpPaar = 1;
-    // The X-Y editor: loaded (its list lives), shown, its points, unsaved.
+    // The X-Y editor: loaded (its list lives), shown, its points, unsaved,
+    // the page that suits them (for the walk's weights).
     bool xyGeladen = false, xySichtbar = false, xyGeaendert = false;
     std::vector<FitPunkt> xy;
+    int xySeite = 0, xyGesendetSeite = 0;
     // The fit record: source, column, the substance it was sent for.
     Quelle quelle = Quelle::Keine;
     int spalte = 0;
@@ -911,6 +924,21 @@ std::optional<double> Wert(const Gleichung& g, double T) {
     }
 }
 
+// The parameters shown carry 7 digits: a value the equation has, or lacks,
+// at x is firm where it has, or lacks, one with each parameter moved by 6e-7
+// of itself either way too (a FROST-KALKWARF root about to vanish is not).
+bool WertFest(const Gleichung& g, double x, bool mitWert) {
+    if (Wert(g, x).has_value() != mitWert) return false;
+    for (size_t k = 1; k <= 7; ++k)
+        for (double f : {1 - 6e-7, 1 + 6e-7}) {
+            if (g.p[k] == 0) continue;
+            Gleichung h = g;
+            h.p[k] *= f;
+            if (Wert(h, x).has_value() != mitWert) return false;
+        }
+    return true;
+}
+
 // The residual of a point: of y, or of ln y for the ln measure.
 std::optional<double> Residuum(const Gleichung& g, const FitPunkt& q, bool ln) {
     const auto y = Wert(g, q.x);
@@ -944,13 +972,13 @@ std::string OhneWertImBereich(const Gleichung& g, const std::vector<FitPunkt>& p
     };
     const double pol = 273.15 - g.p[3];
     if ((g.slot >= 4 && g.slot <= 6) && g.p[2] != 0 && klarDrin(pol)) return "a pole at x = " + Zahl(pol);
-    if ((g.slot == 9 || g.slot == 14 || g.slot == 15) && klarDrin(g.tcr) && !Wert(g, g.tcr))
+    if ((g.slot == 9 || g.slot == 14 || g.slot == 15) && klarDrin(g.tcr) && WertFest(g, g.tcr, false))
         return "no value at T(cr) = " + Zahl(g.tcr);
     for (size_t i = 0; i < xs.size(); ++i) {
-        if (!Wert(g, xs[i])) return "no value at the point x = " + Zahl(xs[i]);
+        if (WertFest(g, xs[i], false)) return "no value at the point x = " + Zahl(xs[i]);
         for (int k = 1; i + 1 < xs.size() && k < 8; ++k) {
             const double x = xs[i] + (xs[i + 1] - xs[i]) * k / 8;
-            if (!Wert(g, x)) return "no value at x = " + Zahl(x);
+            if (WertFest(g, x, false)) return "no value at x = " + Zahl(x);
         }
     }
     return "";
@@ -966,7 +994,7 @@ bool LueckeBei(const Gleichung& g, double x, bool pol) {
         return false;
     }
     for (double d : {-genau, 0.0, genau})
-        if (!Wert(g, x + d)) return true;
+        if (!WertFest(g, x + d, true)) return true;
     return false;
 }
 
@@ -1044,7 +1072,8 @@ Gleichung GezeigteGleichung(frmQFitting& f, const Modell& m) {
 // The sum of squares of the model shown over the active points, and how far
 // the 7 digits of the parameters shown may move it: each parameter moved by
 // 6e-7 of itself moves each residual, and the sum by twice the residual times
-// that and its square. nullopt where a point has no residual.
+// that and its square; infinitely where a residual is lost so (a
+// FROST-KALKWARF root about to vanish). nullopt where a point has no residual.
 struct Quadratsumme {
     double fqs = 0, toleranz = 0;
 };
@@ -1053,15 +1082,18 @@ std::optional<Quadratsumme> SummeDerGleichung(const Gleichung& g, const std::vec
     for (const FitPunkt& q : punkte) {
         if (!q.aktiv) continue;
         const auto r = Residuum(g, q, ln);
-        if (!r) return std::nullopt;
+        if (!r && WertFest(g, q.x, Wert(g, q.x).has_value())) return std::nullopt;
+        if (!r) {
+            s.toleranz = HUGE_VAL;
+            continue;
+        }
         double e = 1e-12 * (std::fabs(*r) + (ln ? 1 : std::fabs(q.y)));
         for (size_t k = 1; k <= 7; ++k) {
             if (g.p[k] == 0) continue;
             Gleichung h = g;
             h.p[k] *= 1 + 6e-7;
             const auto rh = Residuum(h, q, ln);
-            if (!rh) return std::nullopt;
-            e += std::fabs(*rh - *r);
+            e += rh ? std::fabs(*rh - *r) : HUGE_VAL;
         }
         s.fqs += *r * *r;
         s.toleranz += 2 * std::fabs(*r) * e + e * e;
@@ -1454,13 +1486,16 @@ struct XYEinfuegen : UserSchritt<XYEinfuegen> {
     static constexpr const char* Art = "X-Y: Punkte einfügen";
     static constexpr bool Stoert = true;
     int satz;
-    explicit XYEinfuegen(const Modell& m) : satz(Gleich(0, 2)) { checkPreconditions(m); }
+    explicit XYEinfuegen(const Modell& m) : satz(Gleich(0, static_cast<int>(XYSaetze().size()))) {
+        checkPreconditions(m);
+    }
     explicit XYEinfuegen(int s) : satz(s) {}
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.xySichtbar); }
     // Only the cells covered are read: a row's inactive mark stays, and so do
     // the rows below the set.
     void Anwenden(Modell& m) const {
         const auto& zeilen = XYSaetze()[static_cast<size_t>(satz)].zeilen;
+        m.xySeite = XYSaetze()[static_cast<size_t>(satz)].seite;
         if (m.xy.size() < zeilen.size()) m.xy.resize(zeilen.size());
         for (size_t i = 0; i < zeilen.size(); ++i) {
             m.xy[i].x = static_cast<float>(Lies(zeilen[i].first));
@@ -1544,6 +1579,7 @@ struct XYSenden : UserSchritt<XYSenden> {
         m.xy = sortiert;
         Gesendet(m, Quelle::XY, 0);
         m.xyGesendet = m.xy;
+        m.xyGesendetSeite = m.xySeite;
         FitFensterGeladen(m);
         SeiteGezeigt(m, 0);
     }
@@ -1602,6 +1638,7 @@ struct XYLaden : UserSchritt<XYLaden> {
         if (Frage(m) && antwort == vbCancel) return;
         if (Frage(m) && antwort == vbNo) XYVerworfen(m);
         m.xy.clear();
+        m.xySeite = 1;
         for (const auto& [x, y] : XYDateiZeilen()) m.xy.push_back({static_cast<float>(Lies(x)), static_cast<float>(Lies(y))});
         m.xyGeaendert = false;
     }
@@ -1766,6 +1803,7 @@ struct TpAus : UserSchritt<TpAus> {
     static constexpr const char* Art = "T-p-rho: Zeile aktiv | inaktiv";
     static constexpr bool Stoert = true;
     int zeile;
+    explicit TpAus(int z) : zeile(z) {}
     explicit TpAus(const Modell& m) {
         RC_PRE(m.tpOffen && !m.tp.empty());
         zeile = Gleich(0, static_cast<int>(m.tp.size()));
@@ -1964,6 +2002,39 @@ struct Seite : UserSchritt<Seite> {
 };
 
 // A model option on the page shown clicked.
+// Whether the run has written the block of `slot` for `phase`.
+bool SchonGeschrieben(int slot, int phase) {
+    return gZaehlung["Übernahme"].count(Geschrieben(ZielDes(Gleichung{slot}, phase, {}), slot)) > 0;
+}
+int Phasen(int slot) { return slot == 16 || slot == 17 ? 3 : 1; }
+// Whether the run has not met this yet.
+bool NochNie(const std::string& gruppe, const std::string& wert) {
+    for (const auto& [w, n] : gZaehlung[gruppe])
+        if (w.rfind(wert, 0) == 0) return false;
+    return true;
+}
+// A model the run has not fitted yet, or whose block for the phase it has not written.
+bool ModellOffen(int slot, int phase) {
+    if (slot < 0) return false;
+    if (slot == 18 && phase != 0) return NochNie("Übernahme", "DIPPR-c(p) einer kondensierten Phase");
+    if (NochNie("Modell gefittet", std::to_string(slot) + " " + FitSlotDaten(slot).Beschriftung)) return true;
+    return MitBlock(slot) && slot != 3 && !SchonGeschrieben(slot, phase);
+}
+// One of the choices by their weights.
+int Gewichtet(const std::vector<int>& gewichte) {
+    int summe = 0;
+    for (int g : gewichte) summe += g;
+    int z = GleichOhneZaehlung(0, summe);
+    for (size_t i = 0; i < gewichte.size(); ++i) {
+        if (z < gewichte[i]) return static_cast<int>(i);
+        z -= gewichte[i];
+    }
+    return static_cast<int>(gewichte.size()) - 1;
+}
+
+// A model option on the page shown clicked: a model the run has not fitted
+// yet, or whose block for one of its phases it has not written, weighs four
+// times as much.
 struct ModellKlick : UserSchritt<ModellKlick> {
     static constexpr const char* Art = "Fitting: Modell";
     int slot;
@@ -1971,7 +2042,13 @@ struct ModellKlick : UserSchritt<ModellKlick> {
     explicit ModellKlick(const Modell& m) {
         RC_PRE(m.fitOffen);
         const std::vector<int>& klickbar = KlickbareModelle[static_cast<size_t>(m.seite)];
-        slot = klickbar[static_cast<size_t>(Gleich(0, static_cast<int>(klickbar.size())))];
+        std::vector<int> gewichte;
+        for (int k : klickbar) {
+            bool offen = false;
+            for (int phase = 0; phase < Phasen(k); ++phase) offen = offen || ModellOffen(k, phase);
+            gewichte.push_back(offen ? 4 : 1);
+        }
+        slot = klickbar[static_cast<size_t>(Gewichtet(gewichte))];
     }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen && SeiteDes(slot) == m.seite); }
     void Anwenden(Modell& m) const { ModellMarkiert(m, slot); }
@@ -1990,7 +2067,18 @@ constexpr const char* PhasenName[3] = {"Idealgas", "flüssig", "fest"};
 struct Phase : UserSchritt<Phase> {
     static constexpr const char* Art = "Fitting: Phase";
     int phase;
-    explicit Phase(const Modell& m) : phase(Gleich(0, 3)) { checkPreconditions(m); }
+    // For a polynomial, a phase whose block the run has not written yet
+    // weighs four times as much.
+    explicit Phase(const Modell& m) {
+        checkPreconditions(m);
+        if (m.modell == 16 || m.modell == 17) {
+            std::vector<int> gewichte;
+            for (int ph = 0; ph < 3; ++ph) gewichte.push_back(SchonGeschrieben(m.modell, ph) ? 1 : 4);
+            phase = Gewichtet(gewichte);
+        } else {
+            phase = Gleich(0, 3);
+        }
+    }
     explicit Phase(int ph) : phase(ph) {}
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen && m.seite == 4); }
     void Anwenden(Modell& m) const {
@@ -2417,7 +2505,12 @@ struct Stoffwahl : UserSchritt<Stoffwahl> {
     int ziel;
     bool loeschen;
     Stoffwahl(int z, bool l) : ziel(z), loeschen(l) {}
-    explicit Stoffwahl(const Modell&) : ziel(Gleich(0, 3)), loeschen(Muenze()) {}
+    // A substance the run has not taken over for yet weighs four times as much.
+    explicit Stoffwahl(const Modell&) : loeschen(Muenze()) {
+        std::vector<int> gewichte;
+        for (const char* name : StoffNamen) gewichte.push_back(NochNie("Stoff bei der Übernahme", name) ? 4 : 1);
+        ziel = Gewichtet(gewichte);
+    }
     void Anwenden(Modell& m) const {
         StoffGelesen(m, ziel);
         FitFensterZu(m);
@@ -2549,8 +2642,9 @@ struct ProjektLaden : UserSchritt<ProjektLaden> {
     static constexpr const char* Art = "Daten: Projekt laden";
     static constexpr bool Stoert = true;
     Projektfragen fragen;
+    // Points kept once in three.
     explicit ProjektLaden(const Modell&)
-        : fragen{Antwort(), Antwort(), Muenze(), Muenze() ? LeerProjektBAQ : nullptr} {}
+        : fragen{Antwort(), Antwort(), Gleich(0, 3) == 0, Muenze() ? LeerProjektBAQ : nullptr} {}
     ProjektLaden(int tp, int xy, bool b, bool mitBAQ = false) : fragen{tp, xy, b, mitBAQ ? LeerProjektBAQ : nullptr} {}
     void Anwenden(Modell& m) const { fragen.Anwenden(m); }
     bool Tue(const Modell&, Sut& p) const {
@@ -2724,18 +2818,47 @@ void KetteVorUebernahme(const Modell& m, const Bieter& biete) {
     biete(m.seite == 4, 1, &Baue<Phase>);
 }
 
+// The page whose models describe the record's points (-1 none).
+int PassendeSeite(const Modell& m) {
+    if (m.quelle == Quelle::TpRho) return SeiteDerSpalteModell(m.spalte);
+    if (m.quelle == Quelle::XY) return m.xyGesendetSeite;
+    return -1;
+}
+std::shared_ptr<const Schritt> BaueSeiteDerPunkte(const Modell& m) {
+    return std::make_shared<const Seite>(std::max(0, PassendeSeite(m)));
+}
+// The spline: its page first.
+std::shared_ptr<const Schritt> BaueSpline(const Modell& m) {
+    if (m.seite != 0) return std::make_shared<const Seite>(0);
+    return std::make_shared<const ModellKlick>(FitModellSpline);
+}
+// Few active points, or an x twice: what the spline refuses.
+bool FuerDenSpline(const Modell& m) {
+    const std::vector<FitPunkt> v = RecordPunkte(m);
+    return !v.empty() && (Aktive(v) < 5 || static_cast<int>(AktiveX(v).size()) < Aktive(v));
+}
+
 // Start; before it another model of the page, phase, fixing or lg form.
 void KetteVorStart(const Modell& m, const Bieter& biete) {
-    biete(true, m.fixiert ? 12 : 6, &Baue<Start>);
-    // The other model of the page: AUGUST and RACKETT, which a page marks
-    // first, write nothing or rarely fit; DIPPR has rules of its own. A
-    // parameter fixed is fitted so.
-    biete(KlickbareModelle[static_cast<size_t>(m.seite)].size() > 1,
-          m.fixiert ? 1 : m.modell == 16 ? 12 : m.modell == ErstesModell[m.seite] ? 6 : 3, &Baue<ModellKlick>);
-    biete(m.seite == 4, m.fixiert ? 2 : m.modell == 18 ? 12 : 6, &Baue<Phase>);
+    // A model whose block the run has not written for the phase shown is
+    // fitted; another is mostly left for another model of the page.
+    const bool offen = ModellOffen(m.modell, m.phase);
+    biete(true, m.fixiert || offen ? 8 : 2, &Baue<Start>);
+    biete(KlickbareModelle[static_cast<size_t>(m.seite)].size() > 1, offen ? 2 : 10, &Baue<ModellKlick>);
+    biete(m.seite == 4,
+          m.modell == 18 ? (NochNie("Übernahme", "DIPPR-c(p) einer kondensierten Phase") ? 8 : 2) : offen ? 1 : 4,
+          &Baue<Phase>);
     // A parameter fixed at 0 makes these blocks read back as other functions.
-    biete(!m.fixiert, m.modell == 11 || m.modell >= 16 ? 12 : 1, &Baue<Fixieren>);
+    biete(!m.fixiert, (m.modell == 11 || m.modell >= 16) && NochNie("Übernahme", "Lesart: ") ? 6 : 1,
+          &Baue<Fixieren>);
     biete(m.seite == 1, 1, &Baue<LgKlick>);
+    // Points of the T-p-rho editor fitted on another page.
+    biete(m.quelle == Quelle::TpRho && NochNie("Übernahme", "andere Art"), 3, &Baue<Seite>);
+    // Rows of the same temperature as others.
+    biete(m.quelle == Quelle::TpRho && m.tpOffen, 1, &Baue<TpZeileTippen>);
+    biete(m.quelle == Quelle::TpRho && m.tpOffen && !m.tp.empty(), 1, &Baue<TpAnfuegen>);
+    // Few rows: one left out leaves the spline too few.
+    biete(m.quelle == Quelle::TpRho && m.tpOffen && !m.tp.empty() && m.tp.size() < 5, 2, &Baue<TpAus>);
 }
 
 // A page and model, or after a take-over another substance, name or
@@ -2768,7 +2891,7 @@ void KetteNachLeeren(const Modell& m, const Bieter& biete) {
 void KetteZumLeeren(const Modell& m, const Bieter& biete) {
     biete(true, 1, &Baue<MenueFittingTool>);
     biete(true, 1, &Baue<Stoffwahl>);
-    biete(true, 1, &Baue<ProjektLaden>);
+    biete(true, 2, &Baue<ProjektLaden>);
     biete(true, 1, &Baue<LetzteSitzung>);
     biete(m.tpOffen, 1, &Baue<TpEntfernen>);
     biete(m.tpOffen, 1, &Baue<TpLaden>);
@@ -2801,13 +2924,35 @@ std::vector<Angebot> Kette(const Modell& m) {
     const bool veraltet = fit && m.ergebnis && !ErgebnisPasst(m);
     if (m.gestoert && (fit || punkte)) KetteGestoert(m, biete, punkte);
     if (m.tp.empty() && !m.geleert.empty()) KetteNachLeeren(m, biete);
-    if (m.quelle == Quelle::TpRho && fit) KetteZumLeeren(m, biete);
+    if (m.quelle == Quelle::TpRho && fit && m.uebernommen) KetteZumLeeren(m, biete);
+    // A few rows typed and sent: too few for a model's parameters.
+    if (m.tpOffen && !m.tp.empty() && m.tp.size() < 5) {
+        biete(true, 2, &Baue<TpZeileTippen>);
+        biete(m.tp.size() >= 3, 2, &Baue<TpSenden>);
+    }
+    if (fit && FuerDenSpline(m) && m.modell != FitModellSpline) biete(true, 6, &BaueSpline);
+    // The spline shown over rows of the T-p-rho editor: one left out, one of
+    // a temperature there is, a file's rows appended.
+    if (fit && m.modell == FitModellSpline && m.quelle == Quelle::TpRho && m.tpOffen) {
+        const int aktive = Aktive(RecordPunkte(m));
+        biete(m.tp.size() < 5 && aktive >= 3, NochNie("Start", Start::GrundName[Start::SplineZuWenige]) ? 8 : 2,
+              &Baue<TpAus>);
+        biete(aktive >= 3, 3, &Baue<TpZeileTippen>);
+        biete(aktive >= 3, 2, &Baue<TpAnfuegen>);
+        biete(true, aktive < 3 ? 12 : 4, &Baue<Start>);
+    }
+    const int passend = PassendeSeite(m);
     if (gefittet && !m.uebernommen) {
         KetteVorUebernahme(m, biete);
     } else if (veraltet) {
         biete(true, 6, &Baue<Uebernehmen>);
         biete(true, 3, &Baue<Start>);
-    } else if (fit && punkte && m.modell > 0 && !gefittet) {
+    } else if (fit && punkte && passend >= 0 && m.seite != passend && !m.uebernommen &&
+               !ModellOffen(m.modell, m.phase) && !(m.quelle == Quelle::TpRho && NochNie("Übernahme", "andere Art")) &&
+               !FuerDenSpline(m)) {
+        biete(true, 6, &BaueSeiteDerPunkte);
+        biete(true, 1, &Baue<Seite>);
+    } else if (fit && punkte && m.modell >= 0 && !gefittet) {
         KetteVorStart(m, biete);
     } else if (fit && punkte) {
         KetteNachUebernahme(m, biete);
@@ -2960,7 +3105,7 @@ void EineFolge() {
 }
 
 TEST(FitModell, EveryWayIntoTheFittingWindowKeepsTheRecordAndTheTakeOverTrue) {
-    const int folgen = Umgebung("QIRV_FITMODELL_FOLGEN", 100);
+    const int folgen = Umgebung("QIRV_FITMODELL_FOLGEN", 300);
     const int saaten = Umgebung("QIRV_FITMODELL_SAATEN", 1);
     const int erste = Umgebung("QIRV_FITMODELL_ERSTE_SAAT", 1);
     const auto beginn = std::chrono::steady_clock::now();
@@ -3027,14 +3172,14 @@ std::vector<FesteFolge> FesteFolgen() {
         {"points sent for chlorine, ethane chosen",
          nach(chlor, neu(ModellKlick(18), Start{}, Stoffwahl(1, false), MenueFitting{}, Seite(4), ModellKlick(18),
                          Start{}, Uebernehmen{})),
-         "Übernahme", "anderer Stoff"},
+         "Übernahme", "anderer Stoff: anderer Name, andere CAS-RN"},
         {"the CAS-RN edited before the points were sent, the substance read anew",
          nach(neu(BankAendern(true)), nach(chlor, neu(Stoffwahl(0, false), MenueFitting{}, Seite(4), ModellKlick(18),
                                                       Start{}, Uebernehmen{}))),
-         "Übernahme", "anderer Stoff (CAS-RN)"},
+         "Übernahme", "anderer Stoff: gleicher Name, andere CAS-RN"},
         {"the substance's name edited after the hand-over",
          nach(chlor, neu(ModellKlick(18), Start{}, BankAendern(false), Uebernehmen{})), "Übernahme",
-         "geschrieben: cpIdGSinh"},
+         "geschrieben: cpIdGSinh (18)"},
         {"values typed in the substance data editor, the question answered Nein, then Ja",
          nach(chlor, neu(ModellKlick(18), Start{}, BankTippen{}, Uebernehmen(vbNo), Uebernehmen(vbYes))), "Übernahme",
          "Frage mit Nein beantwortet"},
@@ -3044,29 +3189,33 @@ std::vector<FesteFolge> FesteFolgen() {
         {"the polynomial's A fixed at 0", nach(chlor, neu(Fixieren(0), Start{}, Uebernehmen{})), "Übernahme",
          "Lesart: c(p)-Polynom verschoben"},
         {"the solid's polynomial", nach(chlor, neu(Phase(2), Start{}, Uebernehmen{})), "Übernahme",
-         "geschrieben: cpSPoly"},
+         "geschrieben: cpSPoly (16)"},
         {"ANTOINE fitted in ln",
          neu(XYOeffnen{}, XYEinfuegen(1), XYSenden(false), Seite(1), ModellKlick(4), LgKlick(4), Start{},
              Uebernehmen{}),
-         "Übernahme", "geschrieben: ParALP"},
-        {"a pair clicked but not sent", nach(cp, neu(TpPaar(1), Uebernehmen{})), "Übernahme", "geschrieben: cpIdGPoly"},
+         "Übernahme", "geschrieben: ParALP (4)"},
+        {"a pair clicked but not sent", nach(cp, neu(TpPaar(1), Uebernehmen{})), "Übernahme", "geschrieben: cpIdGPoly (16)"},
         {"a point of the pair sent typed anew after the fit", nach(cp, neu(TpTippen(3, 5, 60), Uebernehmen{})),
          "Übernahme", "kein aktuelles Ergebnis"},
         {"the T-p-rho rows loaded anew from a file", nach(cp, neu(TpLaden(vbNo), Start{})), "Start",
          "abgelehnt: keine Punkte"},
         {"rows of a file appended", nach(cp, neu(TpAnfuegen{}, Start{}, Uebernehmen{})), "Übernahme",
-         "geschrieben: cpIdGPoly"},
+         "geschrieben: cpIdGPoly (16)"},
         {"an X-Y file loaded, \"Nein\" to saving the points sent",
          neu(XYOeffnen{}, XYEinfuegen(0), XYSenden(false), XYLaden(vbNo), Start{}), "Start",
          "abgelehnt: keine Punkte"},
         {"an X-Y file loaded after the points sent were saved",
          nach(chlor, neu(ModellKlick(18), XYLaden(vbYes), Start{}, Uebernehmen{})), "Übernahme",
-         "geschrieben: cpIdGSinh"},
+         "geschrieben: cpIdGSinh (18)"},
         {"a project load cancelled, the window activated",
-         nach(cp, neu(ProjektAbbruch{}, Fenster{}, Uebernehmen{}, Start{})), "Übernahme", "geschrieben: cpIdGPoly"},
+         nach(cp, neu(ProjektAbbruch{}, Fenster{}, Uebernehmen{}, Start{})), "Übernahme", "geschrieben: cpIdGPoly (16)"},
         {"c(p) fitted with the ln measure the page of p(LV) chose",
          neu(TpNeu{}, TpPaar(5), TpSenden(false), Seite(1), TpSenden(false), Start{}, Uebernehmen{}), "Übernahme",
-         "geschrieben: cpIdGPoly"},
+         "geschrieben: cpIdGPoly (16)"},
+        {"three rows typed and sent, one left out, the spline",
+         neu(TpNeu(0), TpZeileTippen(1), TpZeileTippen(2), TpSenden(false), Seite(0), ModellKlick(FitModellSpline),
+             TpAus(0), Start{}),
+         "Start", Start::GrundName[Start::SplineZuWenige]},
         {"a project load cancelled, the T-p-rho editor opened anew",
          neu(TpNeu{}, TpPaar(4), TpSchliessen(vbNo), ProjektAbbruch{}, TpOeffnen{}, TpSenden(false), Start{}), "Start",
          "gefittet 14"},
