@@ -181,7 +181,7 @@ void mnuData_Fitting_Click() {
     // changed ones are offered for saving first, and the editor that lists
     // them closes, so that its list, the count and the fit agree.
     if (!TpRhoAenderungenErledigt()) return;
-    VerwirfMesspunkte();
+    Daten.AnzahlDatensaetze = 0;
     Daten.TpRhoGeaendert = false;
     frmTpRhoEdit::UnloadDefault();
     mnuFitting_Click();

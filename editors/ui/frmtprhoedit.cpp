@@ -293,7 +293,7 @@ void frmTpRhoEdit::Form_Load() {
 
     if (Auftrag.TpRhoGeladen) {
         ZeileEditieren = false;
-        VerwirfMesspunkte();
+        Daten.AnzahlDatensaetze = 0;
         // Nothing left to save. Points shown stay as changed as they came: the
         // exit and a project load still offer them for saving.
         Daten.TpRhoGeaendert = false;
@@ -679,7 +679,6 @@ void frmTpRhoEdit::cmdErase_Click() {
         } else {
             if (MsgBox(EntfernenFrage(erster, letzter), vbYesNo + vbQuestion, "WARNUNG") == vbNo) return;
             EntfernePunkte(Daten, erster, letzter);
-            if (Daten.AnzahlDatensaetze == 0) VerwirfMesspunkte();
             y[0]->setFocus();
             Daten.TpRhoGeaendert = true;
         }
