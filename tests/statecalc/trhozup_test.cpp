@@ -257,7 +257,7 @@ TEST_F(TRhoZuPTest, AVapourPressureBelowAMillionthOfAKilopascalIsRefused) {
     // The last whole kelvin whose saturation pressure lies below 1e-6 kPa.
     double T = 40;
     while (test::Saettigungsdruck(T + 1) < 1e-6) ++T;
-    ASSERT_GT(test::Saettigungsdruck(T), 0) << "the search itself found a pressure at " << T;
+    ASSERT_GT(test::Saettigungsdruck(T), 0) << T;
     ASSERT_LT(test::Saettigungsdruck(T), 1e-6);
     ASSERT_GE(test::Saettigungsdruck(T + 1), 1e-6);
     const std::string meldung = Kopf + " (EFalsch)\r\n";
