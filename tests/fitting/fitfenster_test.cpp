@@ -824,5 +824,35 @@ TEST_F(FitFenster, EndToEndAntoineIntoTheSubstanceData) {
     EXPECT_EQ(fehler, 0);
 }
 
+// Liquid densities across Tcr from the X-Y editor, Rackett with C fixed at 0
+// (and B, which A alone then settles): (1 - T/Tcr)^0 is 1 at Tcr too, so the
+// end is a fit with a value everywhere between the points, the constant A / B^2
+// at the mean of the densities (the least-squares constant), and it is offered
+// for the take-over without a box.
+TEST_F(FitFenster, RackettWithItsExponentFixedAtZeroAcrossTcrIsAFit) {
+    Laden(0);
+    const std::vector<float> T = {450, 470, 490, 510, 530, 550}, rho = {600, 590, 580, 570, 560, 550};
+    XYPunkte p(1);
+    for (size_t i = 0; i < T.size(); ++i) p.push_back({T[i], rho[i]});
+    UebergabeXYVorbereiten(a, p);
+    FitFensterAktiviert(a);
+    SSTab1_Wechsel(a, 2);
+    optFit_Click(a, 9);
+    ASSERT_EQ(Fit.FitModell, 9);
+    ASSERT_EQ(a.Zeilen[3].lblPar.Text, "Tcr/K = ");
+    a.Zeilen[3].txtStart.Text = "500";
+    // A tick empties the box to " 0."; the value is typed after it.
+    chkFix_Click(a, 1, true);
+    chkFix_Click(a, 2, true);
+    a.Zeilen[1].txtStart.Text = "0.3";
+    a.Zeilen[2].txtStart.Text = "0";
+    cmdStart_Click(a);
+    EXPECT_EQ(Texte(), std::vector<std::string>{});
+    EXPECT_TRUE(a.cmdApply.Frei);
+    EXPECT_EQ(Fit.FitPar[3], 0);
+    EXPECT_FLOAT_EQ(static_cast<float>(Fit.FitPar[2]), 0.3f);
+    EXPECT_NEAR(Fit.FitPar[1] / (Fit.FitPar[2] * Fit.FitPar[2]), 575, 575e-5);
+}
+
 }  // namespace
 }  // namespace qirv
