@@ -946,7 +946,106 @@ TEST_F(ErsetztePunkte, TpRhoRowsReplacedAsAWholeLeaveTheFit) {
              ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
          },
          " Fitting y = f(T) (12 (aktive) Datensätze geladen aus T-p-Rho-Editor)"},
+        {"rows removed from the rows fitted, not all of them", TpGefittet,
+         [this] {
+             auto& e = frmTpRhoEdit::Instance();
+             e.Grid->WaehleZelle(0, TpRhoSpalteT);
+             e.Grid->SetzeEndZeile(2);
+             svc.msg.answers = {vbYes};  // "Zeilen 1 bis 3 wirklich entfernen?"
+             ui::Press(e.cmdErase);
+             ASSERT_EQ(Daten.AnzahlDatensaetze, 9);
+         },
+         " Fitting y = f(T) (9 (aktive) Datensätze geladen aus T-p-Rho-Editor)"},
     });
+}
+
+// Water's twelve vapour pressures as the user pastes them: T and p, a row each.
+std::string WasserTp() {
+    std::ostringstream t;
+    for (const Messpunkt& m : WasserPunkte()) t << m.T << '\t' << m.p << "\r\n";
+    return t.str();
+}
+
+// The rows of the T-p-rho list that a hand-over read, emptied in any way; new
+// rows pasted into the empty list and not sent were never sent. The window
+// says no points are loaded, Start refuses for want of them, and the take-over
+// leaves chlorine's ANTOINE as the database has it.
+TEST_F(ErsetztePunkte, RowsPastedIntoAListEmptiedSinceTheHandOverAreNotFitted) {
+    struct Fall {
+        const char* name;
+        std::function<void()> leeren;
+    };
+    const std::vector<Fall> faelle = {
+        {"\"Fitting-Tool\", \"Nein\" to saving the rows",
+         [this] {
+             svc.msg.answers = {vbNo};  // "jetzt in *.BAQ speichern?"
+             W().RufeAuf("mnuData_Fitting");
+         }},
+        {"chlorine chosen anew, \"Ja\" to dropping the rows",
+         [this] {
+             svc.msg.answers = {vbYes};  // "Geladene exper. Daten jetzt löschen?"
+             W().RufeAuf("mnuStoffwahl");
+             test::StoffTippen("chlor");
+         }},
+        {"a project without a data file, \"Nein\" to keeping the rows, chlorine chosen again",
+         [this] {
+             ProjektLaden({vbNo, vbNo});  // "jetzt in *.BAQ speichern?", "... beibehalten?"
+             ASSERT_EQ(AktStoff.StoffName, "Wasser");
+             W().RufeAuf("mnuStoffwahl");
+             test::StoffTippen("chlor");
+         }},
+        {"every row removed in the editor",
+         [this] {
+             auto& e = frmTpRhoEdit::Instance();
+             e.Grid->WaehleZelle(0, TpRhoSpalteT);
+             e.Grid->SetzeEndZeile(11);
+             svc.msg.answers = {vbYes};  // "Zeilen 1 bis 12 wirklich entfernen?"
+             ui::Press(e.cmdErase);
+         }},
+    };
+    const Stoff chlor = AktStoff;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        AktStoff = chlor;
+        StoffAenderung = {};
+        // New data, water's rows pasted and sent as the pair p, ANTOINE fitted.
+        W().RufeAuf("mnuData_BatchInput");
+        auto& e = frmTpRhoEdit::Instance();
+        e.Grid->WaehleZelle(0, TpRhoSpalteT);
+        svc.clipboard.text = WasserTp();
+        ui::Press(e.cmdClipEinfuegen);
+        ui::Select(e.optFitFunction[1]);
+        ui::Press(e.cmdFitting);
+        Fitte(4);
+        ASSERT_EQ(Titel(), " Fitting y = f(T) (12 (aktive) Datensätze geladen aus T-p-Rho-Editor)");
+        ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+
+        ASSERT_NO_FATAL_FAILURE(fall.leeren());
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 0);
+        ASSERT_EQ(AktStoff.StoffName, "Chlor");
+        // The same rows again into the empty list, not sent.
+        if (!frmTpRhoEdit::Loaded()) W().RufeAuf("mnuData_BatchInput");
+        auto& neu = frmTpRhoEdit::Instance();
+        neu.Grid->WaehleZelle(0, TpRhoSpalteT);
+        ui::Press(neu.cmdClipEinfuegen);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
+
+        W().RufeAuf("mnuFitting");
+        EXPECT_EQ(Titel(), Keine);
+        svc.msg.shown.clear();
+        Fitte(4);
+        EXPECT_EQ(LetzteBox(), "Ausführung nicht möglich: Noch keine Daten vorhanden,\r\nmanuelle Dateneingabe oder "
+                               "Laden per File über Dateneditor notwendig\r\n\r\nDie Daten können entweder aus dem "
+                               "T-p-rho-delta(LV)h-Editor oder\r\naus dem X-Y-Editor bezogen werden (von dort "
+                               "\"Daten zum Fitting senden\").");
+        EXPECT_EQ(Uebernehmen(), std::vector<std::string>{}) << LetzteBox();
+        const auto& antoine = AktStoff.ParALP;
+        EXPECT_EQ((std::vector<float>{antoine.K[1], antoine.K[2], antoine.K[3]}),
+                  (std::vector<float>{6.0628f, 861.34f, 246.33f}));
+        EXPECT_EQ((std::vector<int>{antoine.Tmin, antoine.Tmax}), (std::vector<int>{176, 256}));
+
+        ZurueckZuChlor({"frmQFitting", "frmTpRhoEdit"});
+    }
 }
 
 // A molar mass and a structure typed into the substance data editor and not
