@@ -500,7 +500,7 @@ void ProjektLadenDialog(bool& Geladen) {
             MsgBox("(Dieses Projekt enthält keine exper. Daten (ein File *.BAQ))\n\n"
                    "Die bereits geladenen exper. Daten beibehalten?",
                    vbYesNo + vbQuestion, "exper. Daten") == vbNo) {
-            Daten.AnzahlDatensaetze = 0;
+            VerwirfMesspunkte();
             BAQ.BatchFileName = "";
             BAQ.BAQStoff = "";
             platform::MainWindow().SetEnabled("Toolbar1(22)", false);

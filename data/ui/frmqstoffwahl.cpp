@@ -384,7 +384,7 @@ void frmQStoffWahl::FrageNachAltenPunkten() {
     if (Daten.AnzahlDatensaetze > 0 &&
         platform::MsgBox("Neuer Stoff wurde gewählt.\nGeladene exper. Daten jetzt löschen?",
                          platform::vbYesNo | platform::vbQuestion, "exper. Daten") == platform::vbYes) {
-        Daten.AnzahlDatensaetze = 0;
+        VerwirfMesspunkte();
         BAQ.BatchFileName.clear();
         BAQ.BAQStoff.clear();
         platform::MainWindow().SetEnabled("Toolbar1(22)", false);

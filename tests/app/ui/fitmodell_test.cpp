@@ -841,13 +841,13 @@ const std::string UebernahmeOK =
 
 // Points sent for another substance than the current one: the same read is
 // the same substance, whatever was edited in it; another read is told by
-// name and CAS-RN, and where the names agree the box names the CAS-RNs.
+// name and CAS-RN, and where the CAS-RNs differ the box names them.
 std::string FremderStoff(const Modell& m) {
     if (m.rGelesen == m.gelesen) return "";
-    const bool gleicherName = m.rName == m.name;
-    if (gleicherName && m.rCAS == m.cas) return "";
-    auto nenne = [gleicherName](const std::string& name, const std::string& cas) {
-        return gleicherName ? name + " (CAS-RN " + cas + ")" : name;
+    const bool gleicheCAS = m.rCAS == m.cas;
+    if (gleicheCAS && m.rName == m.name) return "";
+    auto nenne = [gleicheCAS](const std::string& name, const std::string& cas) {
+        return gleicheCAS ? name : name + " (CAS-RN " + cas + ")";
     };
     return "Die Fitting-Punkte wurden für " + nenne(m.rName, m.rCAS) + " gesendet; aktueller Stoff ist " +
            nenne(m.name, m.cas) + ".\r\n\r\nEs wurde nichts übernommen. Gehören die Punkte zu " + m.name +
