@@ -265,14 +265,16 @@ void cmdApply_Click(int k, int phase) {
         platform::MsgBox(grund, platform::vbCritical, "Ausführung nicht möglich");
         return;
     }
-    // Loaded again, the editor shows what is written; what was typed in it
-    // goes only with the user's word, and without it nothing is written.
-    if (StoffEditor().Geladen() && !StoffEditor().SchliesseNachFrage()) return;
     const FitUebernahme u = BerechneFitUebernahme(k, Fit, phase, AktStoff);
     if (u.Abgelehnt) {
         platform::MsgBox(u.Meldung, platform::vbCritical, "Ausführung nicht möglich");
         return;
     }
+    // Loaded again, the editor shows what is written; what was typed in it
+    // goes only with the user's word, and without it nothing is written. A
+    // refusal above writes nothing and leaves it as it is.
+    if (!StoffEditor().DarfSchliessen(EditorTuer::FitUebernahme)) return;
+    StoffEditor().Schliesse();
     if (!u.Hinweis.empty()) platform::MsgBox(u.Hinweis, platform::vbOKOnly, "");
     AktStoff = u.Neu;
     // Until a private database holds them, the parameters live in memory only.

@@ -445,7 +445,10 @@ constexpr const char* FrageAltePunkte = "Geladene exper. Daten jetzt löschen?";
 constexpr const char* FrageBeibehalten = "Die bereits geladenen exper. Daten beibehalten?";
 constexpr const char* FrageEntfernen = "wirklich entfernen?";
 constexpr const char* FrageFremderStoff = "fremden Stoff";
-constexpr const char* FrageBank = "Die Änderungen an den Werten gehen hier verloren.\n\nTrotzdem schließen?";
+constexpr const char* FrageBank =
+    "Die gefitteten Parameter werden in die Stoffdaten übernommen und der Stoffdaten-Editor geschlossen.\n"
+    "Die im Stoffdaten-Editor eingegebenen, nicht übernommenen Werte gehen dabei verloren.\n\n"
+    "Trotzdem die Parameter übernehmen?";
 
 // How a fit ended, as the boxes of Start told.
 enum class Ausgang { Gut, Gewarnt, Gescheitert };
@@ -487,6 +490,7 @@ public:
         XYEdit.XYGeaendert = false;
         Daten.TpRhoGeaendert = false;
         StoffAenderung = {};
+        UnloadForm("frmQBankEdit");
         for (const std::string& n : LoadedFormNames()) UnloadForm(n);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mdiQIRV::ProgrammEnde = programmEnde;
@@ -987,15 +991,6 @@ Erwartung ErwarteteUebernahme(const Modell& s0, const Programm& p, int antwort,
         return e;
     };
     if (const auto [ausgang, text] = VorDerFrage(s0, p, boxen); !text.empty()) return ablehnen(ausgang, text);
-    if (p.bankOffen && p.bankGetippt) {
-        e.boxen.push_back({"Warnung", FrageBank});
-        if (antwort == vbNo) {
-            e.ausgang = "Frage mit Nein beantwortet";
-            return e;
-        }
-        Zaehle("Übernahme", "Frage mit Ja beantwortet");
-    }
-    e.bankZu = p.bankOffen;
     const int slot = s0.modell;
     if (slot == 3)
         return ablehnen("AUGUST", "AUGUST/DUPRÉ-RANKINE sind keine von QIRV verwendeten Gleichungen.\r\nWenn Sie "
@@ -1010,6 +1005,16 @@ Erwartung ErwarteteUebernahme(const Modell& s0, const Programm& p, int antwort,
     const std::pair<int, int> bereich = Bereich(RecordPunkte(s0));
     if (const auto [grund, text] = Lesart(slot, s0.phase, par, tcr, bereich); !text.empty())
         return ablehnen("Lesart: " + grund, text);
+    // The editor's question only where a write follows.
+    if (p.bankOffen && p.bankGetippt) {
+        e.boxen.push_back({"Warnung", FrageBank});
+        if (antwort == vbNo) {
+            e.ausgang = "Frage mit Nein beantwortet";
+            return e;
+        }
+        Zaehle("Übernahme", "Frage mit Ja beantwortet");
+    }
+    e.bankZu = p.bankOffen;
     if (slot == 4)
         e.boxen.push_back({"", std::string("Diese Parameter werden") + (s0.lg4 ? " " : " (nach Umrechnung auf lg) ") +
                                    "in die\r\nANTOINE (Lo-p)-Gleichung von QIRV eingefügt."});

@@ -1064,23 +1064,27 @@ TEST_F(ErsetztePunkte, RowsPastedIntoAListEmptiedSinceTheHandOverAreNotFitted) {
     }
 }
 
-// A molar mass and a structure typed into the substance data editor and not
-// taken over: "Parameter übernehmen" asks the editor's own question before
-// they would go. "Nein" writes nothing and leaves the editor with what was
-// typed; "Ja" closes it and writes the fit, and the editor opened again shows
-// the substance as it is now.
-TEST_F(FitPunkte, ATakeOverAsksBeforeItDropsWhatWasTypedInTheSubstanceEditor) {
-    ASSERT_NO_FATAL_FAILURE(ChlorCpGefittet());
-    const float molmasse = AktStoff.Molmasse;
-    W().RufeAuf("mnuData_EditDatenbank");
+// A molar mass and a structure typed into the substance data editor, not taken over.
+void TippeInDenStoffEditor() {
+    mdiQIRV::Instance().RufeAuf("mnuData_EditDatenbank");
     ASSERT_TRUE(frmQBankEdit::Loaded());
     auto& e = frmQBankEdit::Instance();
     e.DD[dd::Molmasse]->selectAll();
     QTest::keyClicks(e.DD[dd::Molmasse], "71,5");
     e.DD[dd::Struktur]->selectAll();
     QTest::keyClicks(e.DD[dd::Struktur], "Cl-Cl");
-    const std::string getippt = e.DD[dd::Molmasse]->text().toStdString();
-    ASSERT_EQ(getippt, "71.5");
+    ASSERT_EQ(e.DD[dd::Molmasse]->text().toStdString(), "71.5");
+}
+
+// What was typed there: "Parameter übernehmen" asks, in words of the
+// take-over, before it would go. "Nein" writes nothing and leaves the editor
+// with what was typed; "Ja" closes it and writes the fit, and the editor
+// opened again shows the substance as it is now.
+TEST_F(FitPunkte, ATakeOverAsksBeforeItDropsWhatWasTypedInTheSubstanceEditor) {
+    ASSERT_NO_FATAL_FAILURE(ChlorCpGefittet());
+    const float molmasse = AktStoff.Molmasse;
+    ASSERT_NO_FATAL_FAILURE(TippeInDenStoffEditor());
+    const std::string getippt = "71.5";
 
     const Stoff vorher = AktStoff;
     svc.msg.shown.clear();
@@ -1088,7 +1092,11 @@ TEST_F(FitPunkte, ATakeOverAsksBeforeItDropsWhatWasTypedInTheSubstanceEditor) {
     ui::Press(F().cmdApply);
     ASSERT_EQ(svc.msg.shown.size(), 1u) << LetzteBox();
     EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
-    EXPECT_EQ(svc.msg.shown[0].text, "Die Änderungen an den Werten gehen hier verloren.\n\nTrotzdem schließen?");
+    EXPECT_EQ(svc.msg.shown[0].style, vbYesNo | vbExclamation);
+    EXPECT_EQ(svc.msg.shown[0].text,
+              "Die gefitteten Parameter werden in die Stoffdaten übernommen und der Stoffdaten-Editor geschlossen.\n"
+              "Die im Stoffdaten-Editor eingegebenen, nicht übernommenen Werte gehen dabei verloren.\n\n"
+              "Trotzdem die Parameter übernehmen?");
     EXPECT_EQ(GeaenderteBloecke(vorher, AktStoff), std::vector<std::string>{});
     ASSERT_TRUE(frmQBankEdit::Loaded());
     EXPECT_EQ(frmQBankEdit::Instance().DD[dd::Molmasse]->text().toStdString(), getippt);
@@ -1104,6 +1112,50 @@ TEST_F(FitPunkte, ATakeOverAsksBeforeItDropsWhatWasTypedInTheSubstanceEditor) {
     EXPECT_EQ(AktStoff.Molmasse, molmasse) << "what was typed went with the user's word";
     W().RufeAuf("mnuData_EditDatenbank");
     EXPECT_NE(frmQBankEdit::Instance().DD[dd::Molmasse]->text().toStdString(), getippt);
+}
+
+// A take-over that is refused writes nothing: it says why and leaves what was
+// typed in the substance data editor as it is, without a question.
+TEST_F(FitPunkte, ATakeOverRefusedLeavesWhatWasTypedInTheSubstanceEditor) {
+    struct Fall {
+        const char* name;
+        std::function<void()> fitten;
+        const char* grund;
+    };
+    const std::vector<Fall> faelle = {
+        {"AUGUST",
+         [this] {
+             XYSenden(EthanDampfdruck());
+             Fitte(3);
+         },
+         "AUGUST/DUPRÉ-RANKINE sind keine von QIRV verwendeten Gleichungen.\r\nWenn Sie AUGUST verwenden wollen, "
+         "wählen Sie ANTOINE mit C-fixiert = 273.15."},
+        {"DIPPR c(p) of the liquid",
+         [this] {
+             XYSenden(ChlorCp());
+             SeiteKlicken(4);
+             ui::Select(F().optcpPhase[1]);
+             Fitte(18);
+         },
+         "Die DIPPR-Gleichung für c(p) gibt es in den Stoffdaten nur für das ideale Gas."},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ZurueckZuChlor({"frmQFitting", "frmQXYEdit", "frmQBankEdit"});
+        fall.fitten();
+        ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+        ASSERT_NO_FATAL_FAILURE(TippeInDenStoffEditor());
+        const Stoff vorher = AktStoff;
+        svc.msg.shown.clear();
+        svc.msg.answers = {vbYes, vbOK};  // were it asked, the user would let the typed values go
+        ui::Press(F().cmdApply);
+        ASSERT_EQ(svc.msg.shown.size(), 1u) << LetzteBox();
+        EXPECT_EQ(LetzteBox(), std::string("Ausführung nicht möglich: ") + fall.grund);
+        ASSERT_TRUE(frmQBankEdit::Loaded());
+        EXPECT_EQ(frmQBankEdit::Instance().DD[dd::Molmasse]->text().toStdString(), "71.5");
+        EXPECT_EQ(frmQBankEdit::Instance().DD[dd::Struktur]->text().toStdString(), "Cl-Cl");
+        EXPECT_EQ(GeaenderteBloecke(vorher, AktStoff), std::vector<std::string>{});
+    }
 }
 
 // The current substance edited in the substance data editor and taken over
