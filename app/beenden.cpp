@@ -16,6 +16,7 @@
 #include "editors/xydateidialog.h"
 #include "editors/xyedit.h"
 #include "platform/services.h"
+#include "session/fensterdienste.h"
 #include "session/programmpfad.h"
 
 namespace qirv {
@@ -46,8 +47,10 @@ void BieteSpeichernAn(const char* frage, Speichern&& speichern) {
 }  // namespace
 
 bool BeendeProgramm() {
-    // Substance data a take-over changed live in memory only; this question
-    // alone may keep the program running, so it comes before any step.
+    // Values typed in the substance editor and substance data a take-over
+    // changed live in memory only; these questions alone may keep the program
+    // running, so they come before any step.
+    if (!StoffEditor().DarfSchliessen(EditorTuer::Programmende)) return false;
     bool weiter = true;
     Schritt("Schreiben der geänderten Stoffdaten", [&weiter] { weiter = StoffAenderungenErledigt("Programmende"); });
     if (!weiter) return false;

@@ -4,11 +4,12 @@
 namespace qirv {
 
 // Everything of the exit up to the end of the program: the questions about
-// changed substance data and unsaved experimental points and X-Y points, the
-// pending record file (an empty one is deleted), the last-run project while a
-// database is loaded, closing files and help windows. A failing step does not
-// stop the ones after it. False: "Abbrechen" to the substance data's
-// question, the first; nothing else was done and the program goes on.
+// values typed in the substance editor, changed substance data and unsaved
+// experimental points and X-Y points, the pending record file (an empty one
+// is deleted), the last-run project while a database is loaded, closing files
+// and help windows. A failing step does not stop the ones after it. False:
+// "Nein" to the editor's question or "Abbrechen" to the substance data's,
+// the first two; nothing else was done and the program goes on.
 bool BeendeProgramm();
 
 }  // namespace qirv

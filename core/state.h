@@ -208,18 +208,18 @@ struct Messdaten {
     int AktDatenpunkt = 0;
     bool StapelModus = false;  // batch over the loaded points instead of direct input
     bool TpRhoGeaendert = false;  // the points were changed and not saved
-    // Counts the times a new list began (new input, a file loaded anew);
-    // edits keep it. Who took the list's points tells by it whether they are
-    // still there. A list only emptied (with a substance, a project or the
-    // fitting tool) comes back through one of these alone.
+    // Counts the times the list ended (VerwirfMesspunkte); edits keep it.
+    // Who took the list's points tells by it whether they are still there.
     int Wechsel = 0;
 };
 QIRV_STATE(Messdaten, Daten)
 
-// The list dropped as a whole for a new one.
-inline void VerwirfMesspunkte() {
-    Daten.AnzahlDatensaetze = 0;
-    ++Daten.Wechsel;
+// The list dropped or emptied as a whole, in whatever way: every emptying
+// comes here, since rows typed into an empty list later are a new list,
+// which nobody took.
+inline void VerwirfMesspunkte(Messdaten& d = Daten) {
+    d.AnzahlDatensaetze = 0;
+    ++d.Wechsel;
 }
 
 }  // namespace qirv

@@ -274,8 +274,10 @@ void DatenbankOeffnen(int typ, bool& Fehler) {
         return;
     }
     const std::string name = res.path;
-    // Changed substance data go with the database in use: offered for a private one first.
-    if (!StoffAenderungenErledigt("Datenbank laden")) {
+    // What was typed in the substance editor goes only with the user's word;
+    // changed substance data go with the database in use: offered for a
+    // private one first.
+    if (!StoffEditor().DarfSchliessen(EditorTuer::Datenbank) || !StoffAenderungenErledigt("Datenbank laden")) {
         Fehler = true;
         return;
     }

@@ -122,7 +122,8 @@ void DimensioniereStoffListen();
 // `befund`: why a load failed.
 void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler, DatenbankBefund* befund = nullptr);
 
-// File dialog for a database of kind `typ` (6 or 7), the question about changed
+// File dialog for a database of kind `typ` (6 or 7), the question before values
+// typed in the substance editor go ("Nein" cancels), the question about changed
 // substance data (StoffAenderungenErledigt, data/stoffaenderung.h), then
 // LadeDatenbank with the messages of a failed load. Fehler: cancelled or
 // failed; the database in use (and DatenbankTyp) stay unchanged then.

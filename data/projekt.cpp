@@ -425,9 +425,12 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
             return;
         }
     }
-    // Changed substance data and experimental points are saved, if the user
-    // wants, while their substance is still the current one; Cancel leaves
-    // everything as it is.
+    // What was typed in the substance editor goes only with the user's word,
+    // asked first so that "Nein" leaves everything as it is. Changed substance
+    // data and experimental points are saved, if the user wants, while their
+    // substance is still the current one; Cancel leaves everything as it is.
+    const bool letzte = Gross(DateiNameAusPfad(Datei)) == Gross(LetzteSitzungDatei);
+    if (!StoffEditor().DarfSchliessen(letzte ? EditorTuer::LetzteSitzung : EditorTuer::Projekt)) return;
     if (!StoffAenderungenErledigt("Projekt laden") || !TpRhoAenderungenErledigt()) return;
     if (art > 5) {
         if (!leer && !fehler) LadeDatenbank(art, bankPfad, leer, fehler, &befund);
@@ -456,7 +459,7 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
         return;
     }
 
-    Projekt.IstLetzteSitzung = Gross(DateiNameAusPfad(Datei)) == Gross(LetzteSitzungDatei);
+    Projekt.IstLetzteSitzung = letzte;
     Bank.StoffIndex = index;
     bool stoffFehler = false;
     LadeStoff(index, stoffFehler);
@@ -500,7 +503,7 @@ void ProjektLadenDialog(bool& Geladen) {
             MsgBox("(Dieses Projekt enthält keine exper. Daten (ein File *.BAQ))\n\n"
                    "Die bereits geladenen exper. Daten beibehalten?",
                    vbYesNo + vbQuestion, "exper. Daten") == vbNo) {
-            Daten.AnzahlDatensaetze = 0;
+            VerwirfMesspunkte();
             BAQ.BatchFileName = "";
             BAQ.BAQStoff = "";
             platform::MainWindow().SetEnabled("Toolbar1(22)", false);

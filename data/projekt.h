@@ -76,10 +76,13 @@ bool SchreibeProjekt(std::string Datei);
 // Reads a project and applies it when it was read completely and its substance
 // was found: database, substance, models, options, presets. BAQDatei = its data
 // file, resolved against the project's folder, then the program directory.
-// Before anything changes, changed substance data are offered for a private
-// database (StoffAenderungenErledigt, data/stoffaenderung.h; Abbrechen stops
-// the load), then changed experimental points for saving (BatchSaveFrage,
-// data/baqfrage.h); Cancel, or a save cancelled or failed, stops the load.
+// Before anything changes, values typed in the substance editor go only after
+// its question (EditorTuer::Projekt, or LetzteSitzung for the last-run
+// project; "Nein" stops the load), then changed substance data are offered
+// for a private database (StoffAenderungenErledigt, data/stoffaenderung.h;
+// Abbrechen stops the load), then changed experimental points for saving
+// (BatchSaveFrage, data/baqfrage.h); Cancel, or a save cancelled or failed,
+// stops the load.
 // Every failure is reported; Geladen False then.
 void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen);
 

@@ -241,8 +241,6 @@ const chart3d::Beschriftung& Modell::Beschriftung(int k) const {
 
 void Modell::SetzeStand(Chartstand stand) {
     if (stand.Lage) stand.Lage = Gehalten(*stand.Lage);
-    if (stand.Beschriftungen.size() > static_cast<size_t>(kMaxBeschriftungen))
-        stand.Beschriftungen.resize(kMaxBeschriftungen);
     Geaendert();
     s_ = std::move(stand);
 }

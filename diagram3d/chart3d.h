@@ -255,6 +255,7 @@ public:
 
     const Chartstand& Stand() const { return s_; }
     // Takes a look over (a chart area outside the limits is held to them); the grid stays.
+    // Its labels are those of a design file, whose reader refuses more than kMaxBeschriftungen.
     void SetzeStand(Chartstand stand);
 
     // The mouse's action map (not part of the look). A new chart rotates with

@@ -61,7 +61,10 @@ double ZellWert(std::string_view text) { return EingabeZahl(KommaZuPunkt(std::st
 
 int EntfernePunkte(Messdaten& d, int erster, int letzter) {
     Ordne(d);
-    return EntfernePunkteAus(d.Datenpunkt, d.AnzahlDatensaetze, erster, letzter);
+    const int weg = EntfernePunkteAus(d.Datenpunkt, d.AnzahlDatensaetze, erster, letzter);
+    // The last row gone ends the list: rows typed next begin a new one.
+    if (d.AnzahlDatensaetze == 0) VerwirfMesspunkte(d);
+    return weg;
 }
 
 void NulleMarkierteWerte(Messdaten& d, const Markierung& m) {

@@ -227,14 +227,15 @@ std::string FremdePunkte(int k) {
 // Why the points belong to another substance than the current one ("" they do not):
 // they were sent while another one was current. The substance they were sent
 // for, edited since, is still that one; one chosen since is told by name and
-// CAS-RN, and where the names agree the box names the CAS-RNs.
+// CAS-RN. The box names the CAS-RNs wherever they differ: names alone may
+// read as one substance ("Chlor", "CHLOR").
 std::string FremderStoff() {
     if (Fit.FitStoffGelesen == Bank.StoffGelesen) return "";
     const std::string casVorher = Trim(Fit.FitStoffCAS), casJetzt = Trim(AktStoff.CASNr);
-    const bool gleicherName = Fit.FitStoffName == AktStoff.StoffName;
-    if (casVorher == casJetzt && gleicherName) return "";
+    const bool gleicheCAS = casVorher == casJetzt;
+    if (gleicheCAS && Fit.FitStoffName == AktStoff.StoffName) return "";
     auto mitCAS = [&](const std::string& name, const std::string& cas) {
-        if (!gleicherName) return name;
+        if (gleicheCAS) return name;
         return name + (cas.empty() ? std::string(" (ohne CAS-RN)") : " (CAS-RN " + cas + ")");
     };
     return "Die Fitting-Punkte wurden für " + mitCAS(Fit.FitStoffName, casVorher) + " gesendet; aktueller Stoff ist " +
@@ -264,14 +265,16 @@ void cmdApply_Click(int k, int phase) {
         platform::MsgBox(grund, platform::vbCritical, "Ausführung nicht möglich");
         return;
     }
-    // Loaded again, the editor shows what is written; what was typed in it
-    // goes only with the user's word, and without it nothing is written.
-    if (StoffEditor().Geladen() && !StoffEditor().SchliesseNachFrage()) return;
     const FitUebernahme u = BerechneFitUebernahme(k, Fit, phase, AktStoff);
     if (u.Abgelehnt) {
         platform::MsgBox(u.Meldung, platform::vbCritical, "Ausführung nicht möglich");
         return;
     }
+    // Loaded again, the editor shows what is written; what was typed in it
+    // goes only with the user's word, and without it nothing is written. A
+    // refusal above writes nothing and leaves it as it is.
+    if (!StoffEditor().DarfSchliessen(EditorTuer::FitUebernahme)) return;
+    StoffEditor().Schliesse();
     if (!u.Hinweis.empty()) platform::MsgBox(u.Hinweis, platform::vbOKOnly, "");
     AktStoff = u.Neu;
     // Until a private database holds them, the parameters live in memory only.

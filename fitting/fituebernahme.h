@@ -35,10 +35,11 @@ double RundeGerade(double x);
 FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const Stoff& alt);
 
 // The click: refuses when Fit holds no current result of slot `k` (see
-// FitErgebnisAktuell), a fit that ended with a warning or points of another
-// substance or kind, leaving the substance editor open; otherwise closes the
-// editor (asking first where values typed in it would go: "Nein" writes
-// nothing and leaves it as it is), then refuses or writes AktStoff with its boxes.
+// FitErgebnisAktuell), a fit that ended with a warning, points of another
+// substance or kind, or when BerechneFitUebernahme refuses, leaving the
+// substance editor as it is; otherwise closes the editor (asking first where
+// values typed in it would go: "Nein" writes nothing and leaves it as it is)
+// and writes AktStoff with its boxes.
 void cmdApply_Click(int k, int phase);
 
 }  // namespace qirv

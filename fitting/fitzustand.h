@@ -39,7 +39,7 @@ struct FitZustand {
     // Where the points come from, as the last hand-over of an editor said;
     // besides it only their editor dropping them unkept clears these. The
     // T-p-rho editor's points are gathered from its list at every activation
-    // by FitSpalte, until the list goes as a whole (Daten.Wechsel); the X-Y
+    // by FitSpalte, until the list is dropped or emptied (Daten.Wechsel); the X-Y
     // editor's are those it sent.
     int FitQuelle = 0;  // 1 T-p-rho editor, 2 X-Y editor
     int FitSpalte = 0;  // T-p-rho: the y column of the pair sent (1 p .. 5 cp; 0 none)

@@ -21,7 +21,8 @@ public:
 class KeinStoffEditor : public StoffEditorDienste {
 public:
     bool Geladen() const override { return false; }
-    bool SchliesseNachFrage() override { return true; }
+    bool DarfSchliessen(EditorTuer) override { return true; }
+    void Schliesse() override {}
     void SetzeFeld(int, const std::string&) override {}
     bool SchreibePrivateDatenbank() override { return false; }
 };
@@ -78,6 +79,28 @@ void SetzeProgrammRechenFensterDienste(RechenFensterDienste* dienste) { rechenFe
 DateiDialogDienste& DateiDialogDienst() { return dateiDialog.Aktiv(); }
 void InstalliereDateiDialogDienste(DateiDialogDienste* dienste) { dateiDialog.Installiere(dienste); }
 void SetzeProgrammDateiDialogDienste(DateiDialogDienste* dienste) { dateiDialog.SetzeProgramm(dienste); }
+
+const std::string& EditorTuerFrage(EditorTuer tuer) {
+    auto frage = [](const char* was, const char* trotzdem) {
+        return std::string(was) +
+               "\nDie im Stoffdaten-Editor eingegebenen, nicht übernommenen Werte gehen dabei verloren.\n\n" + trotzdem;
+    };
+    static const std::string fragen[] = {
+        frage("Der gewählte Stoff wird geladen und der Stoffdaten-Editor geschlossen.", "Trotzdem den Stoff laden?"),
+        frage("Das Projekt wird geladen und der Stoffdaten-Editor geschlossen.", "Trotzdem das Projekt laden?"),
+        frage("Die letzte Sitzung wird geladen und der Stoffdaten-Editor geschlossen.",
+              "Trotzdem die letzte Sitzung laden?"),
+        frage("Die Datenbank wird geladen und der Stoffdaten-Editor geschlossen.", "Trotzdem die Datenbank laden?"),
+        frage("Der Stoffdaten-Editor wird für die gewählte Dampfdruckgleichung neu geladen.",
+              "Trotzdem die Dampfdruckgleichung wechseln?"),
+        frage("Der Stoffdaten-Editor wird für das gewählte Modell der Idealgas-Wärmekapazität neu geladen.",
+              "Trotzdem das Modell wechseln?"),
+        frage("Die gefitteten Parameter werden in die Stoffdaten übernommen und der Stoffdaten-Editor geschlossen.",
+              "Trotzdem die Parameter übernehmen?"),
+        frage("QIRV wird beendet und der Stoffdaten-Editor geschlossen.", "Trotzdem beenden?"),
+    };
+    return fragen[static_cast<size_t>(tuer)];
+}
 
 StoffEditorDienste& StoffEditor() { return stoffEditor.Aktiv(); }
 void InstalliereStoffEditorDienste(StoffEditorDienste* dienste) { stoffEditor.Installiere(dienste); }

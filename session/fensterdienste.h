@@ -72,17 +72,38 @@ void SetzeProgrammDateiDialogDienste(DateiDialogDienste* dienste);
 
 // ---- the substance data editor (frmQBankEdit) ------------------------------------------
 
-// What other windows do with the editor: the take-over of fitted parameters
-// closes it, the Joback transfer writes into its fields, the questions before
+// The commands that close or reload the editor on the user's word. Each asks
+// its own question before values typed in the editor and not taken over go.
+enum class EditorTuer {
+    Stoffwahl,            // the substance choice's "Stoffdaten laden Weiter >"
+    Projekt,              // a project file loaded
+    LetzteSitzung,        // the last-run project loaded
+    Datenbank,            // a database loaded
+    Dampfdruckgleichung,  // the model window's vapour-pressure equation (reloads it)
+    IdealgasCp,           // the model window's ideal-gas cp model (reloads it)
+    FitUebernahme,        // "Parameter übernehmen" of the fitting window
+    Programmende,         // the exit
+};
+
+// The question of `tuer`: what is about to happen, that the typed values are
+// lost, and whether to go on. Shown with the title "Warnung", Ja/Nein and the
+// exclamation icon, as the editor's own Esc question.
+const std::string& EditorTuerFrage(EditorTuer tuer);
+
+// What other windows do with the editor: the commands above close or reload
+// it, the Joback transfer writes into its fields, the questions before
 // changed substance data are dropped write its private database.
 class StoffEditorDienste {
 public:
     virtual ~StoffEditorDienste() = default;
     virtual bool Geladen() const = 0;
-    // Unloads it, where values were typed and not taken over only after its
-    // own question ("Trotzdem schließen?"); false when the user keeps them:
-    // it stays as it was, with what was typed.
-    virtual bool SchliesseNachFrage() = 0;
+    // Before `tuer` closes or reloads it: where values were typed and not taken
+    // over, the door's question. True: nothing typed, or "Ja" (the command then
+    // closes or reloads it without asking again); false: "Nein", it stays as
+    // it is with what was typed, and the command does not happen.
+    virtual bool DarfSchliessen(EditorTuer tuer) = 0;
+    // Unloads it without a question.
+    virtual void Schliesse() = 0;
     // Writes `text` into field DD(dd) as typing it would: the field counts as
     // changed and its change rule runs. Nothing happens while it is not loaded.
     virtual void SetzeFeld(int dd, const std::string& text) = 0;

@@ -181,7 +181,7 @@ void mnuData_Fitting_Click() {
     // changed ones are offered for saving first, and the editor that lists
     // them closes, so that its list, the count and the fit agree.
     if (!TpRhoAenderungenErledigt()) return;
-    Daten.AnzahlDatensaetze = 0;
+    VerwirfMesspunkte();
     Daten.TpRhoGeaendert = false;
     frmTpRhoEdit::UnloadDefault();
     mnuFitting_Click();

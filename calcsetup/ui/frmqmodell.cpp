@@ -17,6 +17,7 @@
 #include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
+#include "session/fensterdienste.h"
 #include "session/fensterpos.h"
 #include "session/kurvendienste.h"
 #include "session/sitzung.h"
@@ -64,6 +65,12 @@ void BankEditorAufSeite(int seite) {
     if (!platform::IsFormLoaded(fensternamen::frmQBankEdit)) return;
     ZeigeNeu(fensternamen::frmQBankEdit);
     ui::SetzeFremdSeite(fensternamen::frmQBankEdit, steuernamen::SSTab1, seite);
+}
+
+// A list back on the entry it showed, without its handler.
+void ZeigeWieder(QComboBox* liste, int index) {
+    const QSignalBlocker still(liste);
+    liste->setCurrentIndex(index);
 }
 }  // namespace
 
@@ -279,6 +286,12 @@ void frmQModell::FuelleCpKombi() {
 // ---- selections ----------------------------------------------------------------------
 
 void frmQModell::pkombi_click() {
+    // The database editor is loaded anew for the choice: what was typed in it
+    // goes only with the user's word, and "Nein" keeps the equation chosen.
+    if (!StoffEditor().DarfSchliessen(EditorTuer::Dampfdruckgleichung)) {
+        ZeigeWieder(pKombi, ListenIndexVon(DampfdruckListe(), Modell.pLVTyp));
+        return;
+    }
     const int code = pLVCodeAusText(Text(pKombi));
     Modell.pLVTyp = code < 0 ? 0 : code;
     Modell.pLVCode = pLVCodeVon(Modell.pLVTyp);
@@ -377,6 +390,11 @@ void frmQModell::HLVKombi_Click() {
 }
 
 void frmQModell::cpKombi_Click() {
+    // As for the vapour-pressure equation.
+    if (!StoffEditor().DarfSchliessen(EditorTuer::IdealgasCp)) {
+        ZeigeWieder(cpKombi, CpListenIndex());
+        return;
+    }
     const int code = cpCodeAusText(Text(cpKombi));
     if (code >= 0) Modell.cpIdGTyp = code;
     BankEditorAufSeite(2);

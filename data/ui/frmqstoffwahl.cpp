@@ -306,9 +306,9 @@ void frmQStoffWahl::StoffListe_Click() {
     Bank.StoffWahlIndex = StoffListe->currentRow() + 1;
     const int i = Bank.StoffWahlIndex;
     if (i == 0) return;
+    // A highlight is no choice: the database editor, which shows the current
+    // substance, stays with what was typed in it until OK.
     ZeigeEintrag(i);
-    // The database editor shows another substance afresh.
-    if (i <= Bank.AnzahlStoffe) platform::UnloadForm(fensternamen::frmQBankEdit);
 }
 
 void frmQStoffWahl::ZeigeEintrag(int i) {
@@ -353,6 +353,9 @@ void frmQStoffWahl::StoffOK_Click() {
     FindeStoff(S(NameCombo->currentText()), Bank.StoffWahlIndex, gefunden);
     ZeigeName(S(NameCombo->currentText().trimmed()));
     if (!gefunden) return;
+    // What was typed in the database editor goes only with the user's word;
+    // "Nein" keeps it, the substance and this window.
+    if (!StoffEditor().DarfSchliessen(EditorTuer::Stoffwahl)) return;
     // Changed data of the substance in use are offered for a private database
     // while it still is; Abbrechen keeps it and this window.
     if (!StoffAenderungenErledigt("Stoffwahl")) return;
@@ -384,7 +387,7 @@ void frmQStoffWahl::FrageNachAltenPunkten() {
     if (Daten.AnzahlDatensaetze > 0 &&
         platform::MsgBox("Neuer Stoff wurde gewählt.\nGeladene exper. Daten jetzt löschen?",
                          platform::vbYesNo | platform::vbQuestion, "exper. Daten") == platform::vbYes) {
-        Daten.AnzahlDatensaetze = 0;
+        VerwirfMesspunkte();
         BAQ.BatchFileName.clear();
         BAQ.BAQStoff.clear();
         platform::MainWindow().SetEnabled("Toolbar1(22)", false);

@@ -151,12 +151,10 @@ protected:
 class EditorZugang : public StoffEditorDienste {
 public:
     bool Geladen() const override { return frmQBankEdit::Loaded(); }
-    bool SchliesseNachFrage() override {
-        if (!frmQBankEdit::Loaded()) return true;
-        if (!frmQBankEdit::Instance().AenderungenVerwerfen()) return false;
-        frmQBankEdit::UnloadDefault();
-        return true;
+    bool DarfSchliessen(EditorTuer tuer) override {
+        return !frmQBankEdit::Loaded() || frmQBankEdit::Instance().AenderungenVerwerfen(EditorTuerFrage(tuer));
     }
+    void Schliesse() override { frmQBankEdit::UnloadDefault(); }
     void SetzeFeld(int dd, const std::string& text) override {
         if (!frmQBankEdit::Loaded() || dd < 0 || dd >= AnzahlFelder) return;
         ui::SetText(frmQBankEdit::Instance().DD[static_cast<size_t>(dd)], Q(text));
@@ -668,10 +666,9 @@ void frmQBankEdit::OK_Click() {
     Instance().Show();
 }
 
-bool frmQBankEdit::AenderungenVerwerfen() {
+bool frmQBankEdit::AenderungenVerwerfen(const std::string& frage) {
     return !DatenGeaendert ||
-           platform::MsgBox("Die Änderungen an den Werten gehen hier verloren.\n\nTrotzdem schließen?",
-                            platform::vbYesNo | platform::vbExclamation, "Warnung") == platform::vbYes;
+           platform::MsgBox(frage, platform::vbYesNo | platform::vbExclamation, "Warnung") == platform::vbYes;
 }
 
 void frmQBankEdit::ESC_Click() {

@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <array>
+#include <string>
 
 #include "core/state.h"
 #include "dbeditor/feldkarte.h"
@@ -110,8 +111,11 @@ public:
     void AktualisiereModellfenster();
     void OK_Click();
     void ESC_Click();
-    // Values typed and not taken over go only after the question; false: the user keeps them.
-    bool AenderungenVerwerfen();
+    // Values typed and not taken over go only after `frage` (the Esc button's
+    // own by default); false: the user keeps them.
+    bool AenderungenVerwerfen(const std::string& frage = EigeneFrage);
+    static constexpr const char* EigeneFrage =
+        "Die Änderungen an den Werten gehen hier verloren.\n\nTrotzdem schließen?";
     void WriteDataBaseQ07_Click();
     void optpSL_Click(int Index);
     // "neu berechnen" of the frames 5 to 8.

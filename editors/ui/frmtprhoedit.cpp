@@ -293,6 +293,8 @@ void frmTpRhoEdit::Form_Load() {
 
     if (Auftrag.TpRhoGeladen) {
         ZeileEditieren = false;
+        // Empty already: rows that come clear TpRhoGeladen, and whatever
+        // emptied the list counted it (VerwirfMesspunkte).
         Daten.AnzahlDatensaetze = 0;
         // Nothing left to save. Points shown stay as changed as they came: the
         // exit and a project load still offer them for saving.

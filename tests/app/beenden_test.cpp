@@ -200,6 +200,7 @@ TEST_F(Beenden, ChangedSubstanceDataAreAskedForFirstAndAbbrechenKeepsTheProgramR
         Daten.Datenpunkt.assign(2, Messpunkt{false, 300, 100});
         StoffGeaendert();
         editor.ereignisse.clear();
+        editor.tueren.clear();
         editor.geschrieben = f.geschrieben;
         svc.msg.shown.clear();
         svc.msg.answers.assign(f.antworten.begin(), f.antworten.end());
@@ -212,7 +213,10 @@ TEST_F(Beenden, ChangedSubstanceDataAreAskedForFirstAndAbbrechenKeepsTheProgramR
         EXPECT_EQ(fragen, f.fragen);
         EXPECT_EQ(svc.msg.shown[0].title, "Programmende");
         EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNoCancel | platform::vbQuestion);
-        EXPECT_EQ(editor.ereignisse.size(), f.geschrieben.size());
+        // The editor was asked first (nothing typed in it here: no box), then each write.
+        EXPECT_EQ(editor.tueren, std::vector<EditorTuer>{EditorTuer::Programmende});
+        ASSERT_EQ(editor.ereignisse.size(), f.geschrieben.size() + 1);
+        EXPECT_EQ(editor.ereignisse[0], "DarfSchliessen " + EditorTuerFrage(EditorTuer::Programmende));
         // Cancelled, the exit did nothing: no last run, the empty record file, the help still there.
         EXPECT_EQ(fs::exists(LetzteSitzung()), f.beendet);
         EXPECT_EQ(fs::exists(protokoll), !f.beendet);

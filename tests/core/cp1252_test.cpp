@@ -44,3 +44,26 @@ TEST(Cp1252, C1ControlsKeepTheirOwnByteOrBecomeQuestionMarks) {
         EXPECT_EQ(Cp1252Length("a" + utf8), 2u);
     }
 }
+
+// A character counts as one whatever the length of its UTF-8 sequence: four
+// bytes (an emoji, outside the code page: one '?'), three bytes inside the code
+// page (the euro sign, the en dash) and outside it (an arrow), two, one.
+TEST(Cp1252, EachCharacterCountsOnceWhateverItsBytes) {
+    struct Fall {
+        const char* utf8;
+        size_t utf8Bytes;  // as written here, to show the lengths the text mixes
+        std::string bytes;
+    } faelle[] = {
+        {"\xF0\x9F\x98\x80", 4, "?"},
+        {"Wasser \xF0\x9F\xA7\xAA", 11, "Wasser ?"},
+        {"\xE2\x82\xAC", 3, "\x80"},
+        {"a\xE2\x80\x93" "b", 5, "a\x96" "b"},
+        {"\xE2\x86\x92", 3, "?"},
+        {"\xF0\x9F\x98\x80\xE2\x82\xAC\xC3\xA4x", 10, "?\x80\xE4x"},
+    };
+    for (const Fall& f : faelle) {
+        ASSERT_EQ(std::string(f.utf8).size(), f.utf8Bytes) << f.utf8;
+        EXPECT_EQ(Cp1252Length(f.utf8), f.bytes.size()) << f.utf8;
+        EXPECT_EQ(Utf8ToCp1252(f.utf8), f.bytes) << f.utf8;
+    }
+}

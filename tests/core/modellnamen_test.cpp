@@ -41,5 +41,17 @@ TEST(ModellNamen, FesteBreiteCutsLongTexts) {
     EXPECT_EQ(FesteBreite("", 3), "   ");
 }
 
+// A fixed-width field counts an emoji (four bytes) as one character, as it
+// does a euro sign or an arrow (three bytes each).
+TEST(ModellNamen, FesteBreiteCountsCharactersNotBytes) {
+    const std::string emoji = "\xF0\x9F\x98\x80", euro = "\xE2\x82\xAC", pfeil = "\xE2\x86\x92";
+    EXPECT_EQ(FesteBreite(emoji, 4), emoji + "   ");
+    EXPECT_EQ(FesteBreite("x" + emoji + euro, 5), "x" + emoji + euro + "  ");
+    EXPECT_EQ(FesteBreite(pfeil + "ab", 4), pfeil + "ab ");
+    // Cut after the width: whole characters only.
+    EXPECT_EQ(FesteBreite(emoji + emoji + euro + "z", 2), emoji + emoji);
+    EXPECT_EQ(FesteBreite(euro + pfeil + "abc", 3), euro + pfeil + "a");
+}
+
 }  // namespace
 }  // namespace qirv

@@ -235,6 +235,32 @@ TEST_F(PrivatDatenbank, ALongerFileKeepsItsLengthAndListsOneSubstance) {
     EXPECT_EQ(Trim(Bank.StoffListe[1]), "Propan");
 }
 
+// A name typed with an emoji (four bytes) and three-byte characters, in the
+// code page (the en dash, the euro sign) and outside it (an arrow), reaches the
+// file and the substance list one character each: the emoji and the arrow as
+// '?', and the list's name column keeps its 107 characters.
+TEST_F(PrivatDatenbank, ATypedNameTakesOneCharacterForEachOfItsCharacters) {
+    test::MacheAktuell(dir, {test::Propan()});
+    EditorTexte DD = LadeEditorAnsicht().Texte;
+    DD[dd::Name] = "Propan \xF0\x9F\x98\x80 \xE2\x80\x93 \xE2\x86\x92 \xE2\x82\xAC";
+    const Uebernahme u = BerechneUebernahme(DD);
+    ASSERT_FALSE(u.Abgelehnt);
+    WendeUebernahmeAn(u);
+    Schreibe(dir / "privat.Q07");
+    ASSERT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
+
+    bool leer = false, fehler = false;
+    LadeDatenbank(7, (dir / "privat.Q07").string(), leer, fehler);
+    ASSERT_FALSE(leer || fehler);
+    ASSERT_EQ(Bank.AnzahlStoffe, 1);
+    // "Propan ? - ? E" by hand: 14 characters, 93 blanks after them.
+    const std::string name = "Propan ? \xE2\x80\x93 ? \xE2\x82\xAC";
+    EXPECT_EQ(Bank.StoffListe[1], name + std::string(107 - 14, ' '));
+    LadeStoff(1, fehler);
+    ASSERT_FALSE(fehler);
+    EXPECT_EQ(AktStoff.StoffName, name);
+}
+
 TEST_F(PrivatDatenbank, AQ06MainDatabaseGivesAQ07Record) {
     StoffEintrag e = test::Propan();
     e.NameAlt = "propane";

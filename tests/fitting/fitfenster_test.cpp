@@ -786,18 +786,6 @@ TEST_F(FitFenster, TakeOverValuesRangesAndRefusals) {
     EXPECT_TRUE(u.Abgelehnt);
     // The range is refused first; its block would be refused for E anyway.
     EXPECT_NE(u.Meldung.find("Temperaturbereich"), std::string::npos) << u.Meldung;
-
-    // Slot 3 with the editor open: closed, refused, nothing written.
-    test::StoffEditorAufnahme editor;
-    editor.geladen = true;
-    const Stoff vorher = AktStoff;
-    Fit.FitModell = 3;
-    Fit.FitPar = {0, 9, 9, 9};
-    test::AlsGefittet(Fit);
-    cmdApply_Click(3, 0);
-    EXPECT_FALSE(editor.geladen);
-    EXPECT_EQ(svc.msg.shown.size(), 1u);
-    EXPECT_EQ(AktStoff.ParALP.K, vorher.ParALP.K);
 }
 
 TEST_F(FitFenster, EndToEndAntoineIntoTheSubstanceData) {
@@ -822,6 +810,118 @@ TEST_F(FitFenster, EndToEndAntoineIntoTheSubstanceData) {
     int fehler = 0;
     EXPECT_NEAR(pLV_Gleichung(343.5794, 1, false, fehler), 101.325, 0.01);
     EXPECT_EQ(fehler, 0);
+}
+
+// Liquid densities across Tcr from the X-Y editor, Rackett with C fixed at 0
+// (and B, which A alone then settles): (1 - T/Tcr)^0 is 1 at Tcr too, so the
+// end is a fit with a value everywhere between the points, the constant A / B^2
+// at the mean of the densities (the least-squares constant), and it is offered
+// for the take-over without a box.
+TEST_F(FitFenster, RackettWithItsExponentFixedAtZeroAcrossTcrIsAFit) {
+    Laden(0);
+    const std::vector<float> T = {450, 470, 490, 510, 530, 550}, rho = {600, 590, 580, 570, 560, 550};
+    XYPunkte p(1);
+    for (size_t i = 0; i < T.size(); ++i) p.push_back({T[i], rho[i]});
+    UebergabeXYVorbereiten(a, p);
+    FitFensterAktiviert(a);
+    SSTab1_Wechsel(a, 2);
+    optFit_Click(a, 9);
+    ASSERT_EQ(Fit.FitModell, 9);
+    ASSERT_EQ(a.Zeilen[3].lblPar.Text, "Tcr/K = ");
+    a.Zeilen[3].txtStart.Text = "500";
+    // A tick empties the box to " 0."; the value is typed after it.
+    chkFix_Click(a, 1, true);
+    chkFix_Click(a, 2, true);
+    a.Zeilen[1].txtStart.Text = "0.3";
+    a.Zeilen[2].txtStart.Text = "0";
+    cmdStart_Click(a);
+    EXPECT_EQ(Texte(), std::vector<std::string>{});
+    EXPECT_TRUE(a.cmdApply.Frei);
+    EXPECT_EQ(Fit.FitPar[3], 0);
+    EXPECT_FLOAT_EQ(static_cast<float>(Fit.FitPar[2]), 0.3f);
+    EXPECT_NEAR(Fit.FitPar[1] / (Fit.FitPar[2] * Fit.FitPar[2]), 575, 575e-5);
+}
+
+// Every refusal of the take-over comes before the substance editor's
+// question: with values typed in the editor, the user sees the refusal's box
+// alone, the editor stays with what was typed, and nothing is written.
+TEST_F(FitFenster, EveryRefusalOfTheTakeOverComesBeforeTheEditorsQuestion) {
+    struct Fall {
+        const char* name;
+        int k, phase;
+        ParVektor par;
+        std::vector<XYPunkt> punkte;
+        const char* grund;
+    };
+    // The blocks a take-over writes and their availability flags, byte for byte.
+    auto Bloecke = [](const Stoff& s) {
+        std::string b;
+        auto dazu = [&b](const auto& x) { b.append(reinterpret_cast<const char*>(&x), sizeof x); };
+        dazu(s.ParALP), dazu(s.ParFRO), dazu(s.ParWAG), dazu(s.rhoLGl), dazu(s.dhLVGl);
+        dazu(s.cpIdGPoly), dazu(s.cpIdGSinh), dazu(s.cpLPoly), dazu(s.cpSPoly);
+        for (bool da : {s.cpIdGPolyDa, s.cpIdGSinhDa, s.cpLDa, s.cpSDa}) b += da ? '1' : '0';
+        return b;
+    };
+    const std::vector<XYPunkt> bereich = {{300, 1}, {350, 2}};
+    const std::vector<Fall> faelle = {
+        {"AUGUST", 3, 0, {0, 9, 9, 9}, bereich,
+         "AUGUST/DUPRÉ-RANKINE sind keine von QIRV verwendeten Gleichungen.\r\nWenn Sie AUGUST verwenden wollen, "
+         "wählen Sie ANTOINE mit C-fixiert = 273.15."},
+        {"no block for the model", 0, 0, {0, 1, 2, 3, 4, 5, 6}, bereich,
+         "Für dieses Fitting-Modell gibt es keine Gleichung in den Stoffdaten."},
+        {"DIPPR c(p) of the liquid", 18, 1, {0, 30, 10, 900, 10, 400}, bereich,
+         "Die DIPPR-Gleichung für c(p) gibt es in den Stoffdaten nur für das ideale Gas."},
+        {"c(p) with A = 0", 16, 0, {0, 0, 0.1, 1e-4, 1e-7, 0.5}, bereich,
+         "Mit A = 0 liest QIRV die c(p)-Gleichung mit um eins verschobenen Potenzen:\r\n"
+         "cp = B + C*T + D*T^2 + E/T^2."},
+        {"rho(L) polynomial with A = 0", 11, 0, {0, 0, 5, -0.01, 1e-6}, bereich,
+         "Mit |A| <= 1E-6 liest QIRV die Dichtegleichung als RACKETT-Gleichung: rho = B / C^(1 + (1 - T/T(cr))^D)."},
+        {"a range beyond 16 bits", 16, 0, {0, 30, 0.1, 1e-4, 1e-7, 0.5}, {{40000, 1}, {300, 2}},
+         "Der Temperaturbereich der Messpunkte lässt sich nicht speichern (-32768 ... 32767 K)."},
+        {"a parameter beyond 32 bits", 16, 0, {0, 1e39, 0.1, 1e-4, 1e-7, 0.5}, bereich,
+         "Ein Parameter liegt außerhalb des speicherbaren Zahlenbereichs."},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        test::StoffEditorAufnahme editor;
+        editor.geladen = true;  // values typed; asked, the user would let them go
+        const Stoff vorher = AktStoff;
+        Fit.FitModell = fall.k;
+        Fit.FitPar = fall.par;
+        SetzeFitPunkte(Fit, fall.punkte);
+        test::AlsGefittet(Fit);
+        svc.msg.shown.clear();
+        cmdApply_Click(fall.k, fall.phase);
+        EXPECT_TRUE(editor.geladen);
+        EXPECT_EQ(editor.ereignisse, std::vector<std::string>{});
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+        EXPECT_EQ(svc.msg.shown[0].text, fall.grund);
+        EXPECT_EQ(Bloecke(AktStoff), Bloecke(vorher)) << "nothing written";
+        EXPECT_FALSE(StoffAenderung.Ungeschrieben);
+    }
+
+    // A take-over that writes asks as the take-over; kept, nothing is written.
+    test::StoffEditorAufnahme editor;
+    editor.geladen = true;
+    editor.behalten = true;
+    Fit.FitModell = 16;
+    Fit.FitPar = {0, 30, 0.1, 1e-4, 1e-7, 0.5};
+    SetzeFitPunkte(Fit, {{300, 1}, {350, 2}});
+    test::AlsGefittet(Fit);
+    const Stoff vorher = AktStoff;
+    svc.msg.shown.clear();
+    cmdApply_Click(16, 0);
+    EXPECT_EQ(editor.tueren, std::vector<EditorTuer>{EditorTuer::FitUebernahme});
+    EXPECT_TRUE(editor.geladen);
+    EXPECT_TRUE(svc.msg.shown.empty());
+    EXPECT_EQ(AktStoff.cpIdGPoly.K, vorher.cpIdGPoly.K);
+    editor.behalten = false;
+    cmdApply_Click(16, 0);
+    EXPECT_FALSE(editor.geladen);
+    EXPECT_FLOAT_EQ(AktStoff.cpIdGPoly.K[1], 30);
+    ASSERT_FALSE(svc.msg.shown.empty());
+    EXPECT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK");
 }
 
 }  // namespace

@@ -279,3 +279,36 @@ TEST(FitModelle, PolesAndPlacesWithoutValueBetweenThePoints) {
     EXPECT_LT(l->x, w[3].x);
     EXPECT_GT(std::fabs(S(l->x)), 50);
 }
+
+// An exponent of exactly 0 at Tcr: 0 to the power 0 is 1, so the model has a
+// value there, and a range of points across Tcr holds no place without one.
+// The values worked out by hand at T = Tcr: Rackett A / B^(1 + 1), Majer-Svoboda
+// A e^(-alpha) and the DIPPR heat of vaporisation A.
+TEST(FitModelle, AnExponentOfZeroAtTcrLeavesAValueThere) {
+    struct Fall {
+        const char* name;
+        int slot;
+        std::vector<float> x;
+        ParVektor p;  // unscaled
+        double beiTcr;
+    };
+    const std::vector<float> umTcr = {450, 490, 515, 550};
+    const Fall faelle[] = {
+        {"Rackett with C = 0 across Tcr", 9, umTcr, {0, 75, 0.3, 0}, 75 / (0.3 * 0.3)},
+        {"Majer with beta = 0 across Tcr", 14, umTcr, {0, 3e4, 0.5, 0}, 3e4 * std::exp(-0.5)},
+        // Beyond Tcr a base below 0 under 1 - T/Tcr: the points end at Tcr.
+        {"DIPPR heat of vaporisation, exponent 1 - T/Tcr", 15, {400, 450, 475, 500}, {0, 3e4, 1, -1, 0, 0}, 3e4},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::vector<XYPunkt> punkte;
+        for (const float x : fall.x) punkte.push_back({x, 100});
+        FitZustand f = test::FitMit(fall.slot, punkte, 500);
+        const std::optional<ModellLuecke> l = LueckeImBereich(f, fall.slot, fall.p);
+        EXPECT_FALSE(l.has_value()) << "at x = " << l->x;
+        f.FitPar = fall.p;
+        const FitWert w = CalcFitFunktion(f, 500, fall.slot);
+        EXPECT_FALSE(w.Fehler);
+        EXPECT_FLOAT_EQ(static_cast<float>(w.Wert), static_cast<float>(fall.beiTcr));
+    }
+}

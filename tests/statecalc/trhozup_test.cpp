@@ -250,6 +250,50 @@ TEST_F(TRhoZuPTest, SituationTwoTakesTheLiquidDensityOfThePointUnderCalculation)
     EXPECT_EQ(ErgebnisWerte[3], 0);
 }
 
+// Far below Tc the cubic's vapour pressure drops under 1e-6 kPa: no state is
+// worked out from it, in the dome or on the liquid side, and the message names
+// the error flag (clear). One kelvin higher, above 1e-6 kPa, the block goes on.
+TEST_F(TRhoZuPTest, AVapourPressureBelowAMillionthOfAKilopascalIsRefused) {
+    // The last whole kelvin whose saturation pressure lies below 1e-6 kPa.
+    double T = 40;
+    while (test::Saettigungsdruck(T + 1) < 1e-6) ++T;
+    ASSERT_GT(test::Saettigungsdruck(T), 0) << T;
+    ASSERT_LT(test::Saettigungsdruck(T), 1e-6);
+    ASSERT_GE(test::Saettigungsdruck(T + 1), 1e-6);
+    const std::string meldung = Kopf + " (EFalsch)\r\n";
+    struct Fall {
+        const char* name;
+        int modus;
+        bool darunter;
+    };
+    for (const Fall& f : {Fall{"vapour density inside the dome", 1, true}, Fall{"liquid density", 2, true},
+                          Fall{"vapour density inside the dome, above", 1, false},
+                          Fall{"liquid density, above", 2, false}}) {
+        SCOPED_TRACE(f.name);
+        const double TPunkt = f.darunter ? T : T + 1;
+        const Saettigung s = SaettigungBei(TPunkt);
+        // 1 kg/m^3 lies between the saturated densities; the liquid one 1 % above its own.
+        const float rhoL = static_cast<float>(1.01 * test::TestM / s.vL);
+        Punkt(TPunkt, 1, rhoL);
+        const Lauf l = Situation(f.modus, 321);
+        if (!f.darunter) {
+            EXPECT_EQ(l.Bericht().find("Meldung"), std::string::npos) << l.Bericht();
+            EXPECT_EQ(l.Ergebnis.Ausgang, CalcBatchAusgang::Normal);
+            EXPECT_NE(Rechenergebnis.Ergebnis[0].Phase, "   ");
+            EXPECT_NE(l.p, 321);
+            continue;
+        }
+        EXPECT_EQ(l.Bericht(), meldung);
+        EXPECT_EQ(l.Ansicht().Liste, (AnsichtText{meldung, FarbeDunkelrot}));
+        EXPECT_EQ(l.Ergebnis.Ausgang, CalcBatchAusgang::Meldung);
+        EXPECT_EQ(l.p, 321) << "the caller's pressure stays";
+        EXPECT_EQ(ErgebnisWerte[1], 0);
+        EXPECT_EQ(Rechenergebnis.Ergebnis[0].Phase, "   ");
+        EXPECT_FALSE(l.LPhase || l.VPhase);
+        EXPECT_EQ(l.Ansicht().txtco2.Text, "");
+    }
+}
+
 TEST_F(TRhoZuPTest, APointWithoutDensityStopsAtTheInput) {
     const AnsichtText meldung{"kein rho in diesem Datenpunkt", FarbeDunkelrot};
     for (int modus : {1, 2}) {

@@ -153,21 +153,27 @@ public:
 };
 
 // The substance data editor as other windows reach it: loaded while `geladen`,
-// records "SchliesseNachFrage", "DD(44) = -110.5" and "SchreibePrivateDatenbank
-// <CAS-RN>" (AktStoff's as the writer sees it) in `ereignisse`; the private
-// database is written as `geschrieben` says, one answer a call (unscripted: not written).
+// records "DarfSchliessen <the door's question>", "Schliesse", "DD(44) = -110.5"
+// and "SchreibePrivateDatenbank <CAS-RN>" (AktStoff's as the writer sees it) in
+// `ereignisse`, the doors that asked in `tueren`; a loaded editor is kept at a
+// door's question while `behalten`; the private database is written as
+// `geschrieben` says, one answer a call (unscripted: not written).
 class StoffEditorAufnahme : public Aufnahme<StoffEditorDienste, &InstalliereStoffEditorDienste> {
 public:
     bool geladen = false;
     bool behalten = false;  // the user keeps what was typed at the question
     std::vector<std::string> ereignisse;
+    std::vector<EditorTuer> tueren;  // the doors that asked, in order
     std::deque<bool> geschrieben;
     bool Geladen() const override { return geladen; }
-    bool SchliesseNachFrage() override {
-        ereignisse.push_back("SchliesseNachFrage");
-        if (behalten) return false;
+    bool DarfSchliessen(EditorTuer tuer) override {
+        tueren.push_back(tuer);
+        ereignisse.push_back("DarfSchliessen " + EditorTuerFrage(tuer));
+        return !(geladen && behalten);
+    }
+    void Schliesse() override {
+        ereignisse.push_back("Schliesse");
         geladen = false;
-        return true;
     }
     void SetzeFeld(int dd, const std::string& text) override {
         ereignisse.push_back("DD(" + std::to_string(dd) + ") = " + text);

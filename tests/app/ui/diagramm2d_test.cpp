@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
@@ -17,10 +18,12 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <filesystem>
 
 #include "app/ui/frmphantom.h"
+#include "app/ui/frmqoptions.h"
 #include "app/ui/mdiqirv.h"
 #include "calcsetup/ui/frmqmodell.h"
 #include "session/kurvendienste.h"
@@ -192,6 +195,42 @@ TEST_F(Diagramm2DDurchlauf, CoordinateRangeOfThePTDiagram) {
     SeriesWieKurve(g.Chart().Reihe(1, 1), isochore);
     const chart2d::Reihe& r = g.Chart().Reihe(1, 1);
     for (int i = 1; i <= r.Punktzahl(); ++i) ASSERT_TRUE(r.X(i) >= 299.99 && r.X(i) <= 600.01) << r.X(i);
+}
+
+// Reduced units chosen in the options for water, then chlorine chosen: the
+// first 2D diagram of the new substance opens with its axes at 1.1 T(cr) and
+// 1.5 p(cr), that is 1.1 and 1.5 in reduced units.
+TEST_F(Diagramm2DDurchlauf, TheFirstDiagramOfANewSubstanceInReducedUnits) {
+    ASSERT_NO_FATAL_FAILURE(WasserMitPengRobinson());
+    auto& w = mdiQIRV::Instance();
+    // The options are modal: a timer answers them once they are up.
+    auto* zeitgeber = new QTimer;
+    zeitgeber->setInterval(5);
+    QObject::connect(zeitgeber, &QTimer::timeout, [zeitgeber] {
+        auto* f = qobject_cast<frmQOptions*>(QApplication::activeModalWidget());
+        if (!f) return;
+        zeitgeber->stop();
+        zeitgeber->deleteLater();
+        ui::SetChecked(f->chkReduziert, true);
+        ui::Press(f->cmdOK);
+    });
+    zeitgeber->start();
+    Waehle(w, {}, "mnuOptions");
+    ASSERT_EQ(Einheit.EinheitenModus, 2);
+
+    Waehle(w, {}, "mnuStoffwahl");
+    test::StoffTippen("chlor");
+    ASSERT_EQ(AktStoff.StoffName, "Chlor");
+    ASSERT_GT(AktStoff.pkrit, 1000);
+
+    Waehle(w, {"mnu2D", "mnuGraf(1)"}, "mnuGraf_sub_cut(8)");
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    ASSERT_EQ(Diagramm2D.DiagrammTyp, 5);
+    EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
+    chart2d::Modell& c = frmQGraph2D::Instance().Chart();
+    EXPECT_NEAR(c.Achse("X").Max, 1.1, 1e-5);
+    EXPECT_NEAR(c.Achse("Y").Max, 1.5, 1e-5);
+    EXPECT_NEAR(Diagramm2D.AktBereich.ymax, 1.5, 1e-5);
 }
 
 // Zoomed far into the two-phase line of the isotherm just below Tc: every

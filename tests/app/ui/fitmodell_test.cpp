@@ -516,7 +516,22 @@ constexpr const char* FrageAltePunkte = "Geladene exper. Daten jetzt löschen?";
 constexpr const char* FrageBeibehalten = "Die bereits geladenen exper. Daten beibehalten?";
 constexpr const char* FrageEntfernen = "wirklich entfernen?";
 constexpr const char* FrageFremderStoff = "fremden Stoff";
-constexpr const char* FrageBank = "Die Änderungen an den Werten gehen hier verloren.\n\nTrotzdem schließen?";
+constexpr const char* FrageBank =
+    "Die gefitteten Parameter werden in die Stoffdaten übernommen und der Stoffdaten-Editor geschlossen.\n"
+    "Die im Stoffdaten-Editor eingegebenen, nicht übernommenen Werte gehen dabei verloren.\n\n"
+    "Trotzdem die Parameter übernehmen?";
+
+// The question of a command that closes the substance data editor while
+// values typed there were not taken over.
+std::string FrageTuer(const char* was, const char* trotzdem) {
+    return std::string(was) + " und der Stoffdaten-Editor geschlossen.\nDie im Stoffdaten-Editor eingegebenen, nicht "
+                              "übernommenen Werte gehen dabei verloren.\n\n" +
+           trotzdem;
+}
+const std::string FrageTuerStoff = FrageTuer("Der gewählte Stoff wird geladen", "Trotzdem den Stoff laden?");
+const std::string FrageTuerProjekt = FrageTuer("Das Projekt wird geladen", "Trotzdem das Projekt laden?");
+const std::string FrageTuerSitzung =
+    FrageTuer("Die letzte Sitzung wird geladen", "Trotzdem die letzte Sitzung laden?");
 
 // How a fit ended, as the boxes of Start told.
 enum class Ausgang { Gut, Gewarnt, Gescheitert };
@@ -565,6 +580,7 @@ public:
         XYEdit.XYGeaendert = false;
         Daten.TpRhoGeaendert = false;
         StoffAenderung = {};
+        UnloadForm("frmQBankEdit");
         for (const std::string& n : LoadedFormNames()) UnloadForm(n);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mdiQIRV::ProgrammEnde = programmEnde;
@@ -1201,13 +1217,14 @@ const std::string UebernahmeOK =
 
 // Points sent for another substance than the current one: the same read is
 // the same substance, whatever was edited in it; another read is told by
-// name and CAS-RN, and where the names agree the box names the CAS-RNs.
+// name and CAS-RN, and where the CAS-RNs differ the box names them (a
+// record without one as such).
 std::string FremderStoff(const Modell& m) {
     if (m.rGelesen == m.gelesen) return "";
-    const bool gleicherName = m.rName == m.name;
-    if (gleicherName && m.rCAS == m.cas) return "";
-    auto nenne = [gleicherName](const std::string& name, const std::string& cas) {
-        if (!gleicherName) return name;
+    const bool gleicheCAS = m.rCAS == m.cas;
+    if (gleicheCAS && m.rName == m.name) return "";
+    auto nenne = [gleicheCAS](const std::string& name, const std::string& cas) {
+        if (gleicheCAS) return name;
         return name + (cas.empty() ? std::string(" (ohne CAS-RN)") : " (CAS-RN " + cas + ")");
     };
     return "Die Fitting-Punkte wurden für " + nenne(m.rName, m.rCAS) + " gesendet; aktueller Stoff ist " +
@@ -1373,15 +1390,6 @@ Erwartung ErwarteteUebernahme(const Modell& s0, const Programm& p, int antwort) 
         return e;
     };
     if (const auto [ausgang, text] = VorDerFrage(s0, p); !text.empty()) return ablehnen(ausgang, text);
-    if (p.bankOffen && p.bankGetippt) {
-        e.boxen.push_back({"Warnung", FrageBank});
-        if (antwort == vbNo) {
-            e.ausgang = "Frage mit Nein beantwortet";
-            return e;
-        }
-        Zaehle("Übernahme", "Frage mit Ja beantwortet");
-    }
-    e.bankZu = p.bankOffen;
     const int slot = s0.modell;
     if (slot == 3)
         return ablehnen("AUGUST", "AUGUST/DUPRÉ-RANKINE sind keine von QIRV verwendeten Gleichungen.\r\nWenn Sie "
@@ -1393,6 +1401,16 @@ Erwartung ErwarteteUebernahme(const Modell& s0, const Programm& p, int antwort) 
     const std::pair<int, int> bereich = Bereich(RecordPunkte(s0));
     if (const auto [grund, text] = Lesart(g, s0.phase, bereich); !text.empty())
         return ablehnen("Lesart: " + grund, text);
+    // The editor's question only where a write follows.
+    if (p.bankOffen && p.bankGetippt) {
+        e.boxen.push_back({"Warnung", FrageBank});
+        if (antwort == vbNo) {
+            e.ausgang = "Frage mit Nein beantwortet";
+            return e;
+        }
+        Zaehle("Übernahme", "Frage mit Ja beantwortet");
+    }
+    e.bankZu = p.bankOffen;
     if (slot >= 4 && slot <= 7)
         e.boxen.push_back({"", std::string("Diese Parameter werden") + (g.F == Ln10 ? " " : " (nach Umrechnung auf lg) ") +
                                    "in die\r\n" +
@@ -1408,6 +1426,20 @@ std::string BoxenText(const std::vector<std::pair<std::string, std::string>>& bo
     std::string t;
     for (const auto& [titel, text] : boxen) t += "\n    [" + titel + "] " + text;
     return t.empty() ? " none" : t;
+}
+
+// A command that closes the substance data editor asks first where values
+// typed there were not taken over, and only there.
+void PruefeTuer(const std::string& frage, const Modell& s1, Programm& p, size_t boxenAb) {
+    const bool erwartet = p.bankOffen && p.bankGetippt;
+    size_t gefragt = 0;
+    for (size_t i = boxenAb; i < p.boxen.gezeigt.size(); ++i) gefragt += p.boxen.gezeigt[i].text == frage;
+    PRUEFE(gefragt == (erwartet ? 1u : 0u), "the command asked " << gefragt << " times before it closed the substance "
+                                                                   "data editor, values typed there: "
+                                                                << (erwartet ? "yes" : "no"));
+    if (!erwartet) return;
+    PRUEFE(p.boxen.gezeigt[boxenAb].text == frage, "the command asked other questions before the editor's");
+    Zaehle("Frage vor dem Schließen des Stoffdaten-Editors", frage.substr(0, frage.find(" und ")));
 }
 
 // ---- the steps -------------------------------------------------------------------------
@@ -2519,12 +2551,15 @@ struct Stoffwahl : UserSchritt<Stoffwahl> {
     }
     bool Tue(const Modell&, Sut& p) const {
         Zaehle("Stoff gewählt", StoffNamen[ziel]);
-        p.boxen.regeln = {{FrageAltePunkte, loeschen ? vbYes : vbNo}};
+        p.boxen.regeln = {{FrageAltePunkte, loeschen ? vbYes : vbNo}, {FrageTuerStoff, vbYes}};
         if (!Programm::Menue("mnuData", "mnuStoffwahl")) Programm::W().RufeAuf("mnuStoffwahl");
         p.StoffTippen(ziel);
         return false;
     }
-    void Danach(const Modell&, const Modell&, Sut& p, size_t) const { p.bankOffen = p.bankGetippt = false; }
+    void Danach(const Modell&, const Modell& s1, Sut& p, size_t boxenAb) const {
+        PruefeTuer(FrageTuerStoff, s1, p, boxenAb);
+        p.bankOffen = p.bankGetippt = false;
+    }
     void show(std::ostream& os) const override {
         os << "\"Stoffwahl\" -> " << StoffNamen[ziel] << ", loaded points " << (loeschen ? "dropped" : "kept");
     }
@@ -2583,11 +2618,16 @@ struct Projektfragen {
         m.tpOffen = false;
     }
     void Regeln(Sut& p) const {
-        p.boxen.regeln = {{FrageBAQ, tpAntwort}, {FrageXY, xyAntwort}, {FrageBeibehalten, behalten ? vbYes : vbNo}};
+        p.boxen.regeln = {{FrageBAQ, tpAntwort},
+                          {FrageXY, xyAntwort},
+                          {FrageBeibehalten, behalten ? vbYes : vbNo},
+                          {FrageTuerProjekt, vbYes},
+                          {FrageTuerSitzung, vbYes}};
         if (tpAntwort == vbYes) p.SpeichernUnter(".BAQ");
         if (xyAntwort == vbYes) p.SpeichernUnter(".XY");
     }
-    void Danach(const Modell& s0, Sut& p) const {
+    void Danach(const Modell& s0, const Modell& s1, Sut& p, size_t boxenAb, const std::string& tuer) const {
+        PruefeTuer(tuer, s1, p, boxenAb);
         if (!Abgebrochen(s0)) p.bankOffen = p.bankGetippt = false;
     }
     void show(std::ostream& os) const {
@@ -2622,8 +2662,8 @@ struct LetzteSitzung : UserSchritt<LetzteSitzung> {
         RC_ASSERT(geladen || !da);
         return false;
     }
-    void Danach(const Modell& s0, const Modell&, Sut& p, size_t) const {
-        if (da) fragen.Danach(s0, p);
+    void Danach(const Modell& s0, const Modell& s1, Sut& p, size_t boxenAb) const {
+        if (da) fragen.Danach(s0, s1, p, boxenAb, FrageTuerSitzung);
     }
     void show(std::ostream& os) const override {
         os << "\"Daten\" -> \"letzte Sitzung laden\"";
@@ -2662,7 +2702,9 @@ struct ProjektLaden : UserSchritt<ProjektLaden> {
         QCoreApplication::processEvents();
         return false;
     }
-    void Danach(const Modell& s0, const Modell&, Sut& p, size_t) const { fragen.Danach(s0, p); }
+    void Danach(const Modell& s0, const Modell& s1, Sut& p, size_t boxenAb) const {
+        fragen.Danach(s0, s1, p, boxenAb, FrageTuerProjekt);
+    }
     void show(std::ostream& os) const override {
         os << "\"Daten\" -> \"ein Projekt laden (*.QC6)\" -> the sample project"
            << (fragen.mitBAQ ? " with its BAQ file" : "");
@@ -2690,24 +2732,40 @@ struct BankTippen : UserSchritt<BankTippen> {
 };
 
 // The substance's name or CAS-RN edited in the substance data editor and
-// taken over ("Übernehmen von Änderungen"): still the substance read.
+// taken over ("Übernehmen von Änderungen"): still the substance read. The
+// edits make another substance agree with it in name or CAS-RN, or differ
+// only in case.
 struct BankAendern : UserSchritt<BankAendern> {
     static constexpr const char* Art = "Stoffdaten-Editor: Name oder CAS-RN übernommen";
     static constexpr bool Stoert = true;
-    bool cas;
-    explicit BankAendern(bool c) : cas(c) {}
-    explicit BankAendern(const Modell&) : cas(Muenze()) {}
+    enum Aenderung { NameNeu, NameDesNaechsten, NameDesNaechstenGross, NameGross, CASNeu, CASDesNaechsten };
+    static constexpr int Aenderungen = 6;
+    int aenderung;
+    explicit BankAendern(int a) : aenderung(a) {}
+    explicit BankAendern(const Modell&) : aenderung(Gleich(0, Aenderungen)) {}
+    static std::string Gross(std::string t) { return QString::fromStdString(t).toUpper().toStdString(); }
+    // The field the edit types into, and what.
+    std::pair<int, std::string> Eingabe(const Modell& m) const {
+        const int naechster = (m.stoff + 1) % 3;
+        switch (aenderung) {
+            case NameNeu: return {dd::Name, NameBearbeitet(m.stoff)};
+            case NameDesNaechsten: return {dd::Name, StoffNamen[naechster]};
+            case NameDesNaechstenGross: return {dd::Name, Gross(StoffNamen[naechster])};
+            case NameGross: return {dd::Name, Gross(m.name)};
+            case CASNeu: return {dd::CAS, CASGetippt};
+            default: return {dd::CAS, StoffCAS[naechster]};
+        }
+    }
     // The editor's take-over writes every datum as its field shows it.
     static bool DarfAendern(const std::string&) { return true; }
     void Anwenden(Modell& m) const {
-        if (cas)
-            m.cas = CASGetippt;
-        else
-            m.name = NameBearbeitet(m.stoff);
+        const auto [feld, text] = Eingabe(m);
+        (feld == dd::Name ? m.name : m.cas) = text;
     }
     bool Tue(const Modell& s0, Sut&) const {
         frmQBankEdit& e = Programm::BankEditor();
-        Programm::TippeFeld(e, cas ? dd::CAS : dd::Name, cas ? CASGetippt : NameBearbeitet(s0.stoff));
+        const auto [feld, text] = Eingabe(s0);
+        Programm::TippeFeld(e, feld, text);
         ui::Press(e.OK);
         QCoreApplication::processEvents();
         return false;
@@ -2718,7 +2776,13 @@ struct BankAendern : UserSchritt<BankAendern> {
         p.bankGetippt = false;
     }
     void show(std::ostream& os) const override {
-        os << "substance data editor: " << (cas ? "CAS-RN" : "name") << " edited, \"Übernehmen von Änderungen\"";
+        static constexpr const char* was[Aenderungen] = {"name made new",
+                                                         "name made the next substance's",
+                                                         "name made the next substance's in capitals",
+                                                         "name in capitals",
+                                                         "CAS-RN made new",
+                                                         "CAS-RN made the next substance's"};
+        os << "substance data editor: " << was[aenderung] << ", \"Übernehmen von Änderungen\"";
     }
 };
 
@@ -2941,6 +3005,13 @@ std::vector<Angebot> Kette(const Modell& m) {
         biete(aktive >= 3, 2, &Baue<TpAnfuegen>);
         biete(true, aktive < 3 ? 12 : 4, &Baue<Start>);
     }
+    // Points sent for the substance as edited, then the substance read anew
+    // or another one: told apart by name and CAS-RN.
+    const bool bearbeitet = m.name != StoffNamen[m.stoff] || m.cas != StoffCAS[m.stoff];
+    biete(bearbeitet && m.xySichtbar && !m.xy.empty(), 3, &Baue<XYSenden>);
+    biete(bearbeitet && m.tpOffen && m.tp.size() >= 3, 3, &Baue<TpSenden>);
+    biete(m.quelle != Quelle::Keine && m.rGelesen == m.gelesen && bearbeitet, 6, &Baue<Stoffwahl>);
+    biete(!bearbeitet && NochNie("Übernahme", "anderer Stoff: Name in anderer Schreibung"), 1, &Baue<BankAendern>);
     const int passend = PassendeSeite(m);
     if (gefittet && !m.uebernommen) {
         KetteVorUebernahme(m, biete);
@@ -3028,8 +3099,15 @@ std::map<std::string, std::vector<std::string>> Pflicht() {
         for (int slot : klickbar) modelle.push_back(std::to_string(slot) + " " + FitSlotDaten(slot).Beschriftung);
     // Every refusal, and every block by every model that writes it (the heat
     // capacities' polynomials for each phase).
-    std::vector<std::string> uebernahme = {"kein aktuelles Ergebnis", "aus nach einer Warnung", "aus",
-                                           "anderer Stoff: *", "andere Art", "AUGUST",
+    std::vector<std::string> uebernahme = {"kein aktuelles Ergebnis",
+                                           "aus nach einer Warnung",
+                                           "aus",
+                                           "anderer Stoff: gleicher Name, andere CAS-RN",
+                                           "anderer Stoff: anderer Name, gleiche CAS-RN",
+                                           "anderer Stoff: anderer Name, andere CAS-RN",
+                                           "anderer Stoff: Name in anderer Schreibung, *",
+                                           "andere Art",
+                                           "AUGUST",
                                            "DIPPR-c(p) einer kondensierten Phase", "Lesart: *",
                                            "Frage mit Nein beantwortet", "Frage mit Ja beantwortet"};
     for (int slot : {4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18})
@@ -3044,6 +3122,8 @@ std::map<std::string, std::vector<std::string>> Pflicht() {
         {"Phase geklickt", {PhasenName[0], PhasenName[1], PhasenName[2]}},
         {"Phase", {"die gezeigte", "eine andere"}},
         {"Liste geleert", LeerWege},
+        {"Frage vor dem Schließen des Stoffdaten-Editors",
+         {"Der gewählte Stoff wird geladen", "Das Projekt wird geladen", "Die letzte Sitzung wird geladen"}},
         {"neue Zeilen nach", LeerWege},
         {"Stoff gewählt", {StoffNamen[0], StoffNamen[1], StoffNamen[2]}},
         {"Stoff bei der Übernahme", {StoffNamen[0], StoffNamen[1], StoffNamen[2]}},
@@ -3174,11 +3254,11 @@ std::vector<FesteFolge> FesteFolgen() {
                          Start{}, Uebernehmen{})),
          "Übernahme", "anderer Stoff: anderer Name, andere CAS-RN"},
         {"the CAS-RN edited before the points were sent, the substance read anew",
-         nach(neu(BankAendern(true)), nach(chlor, neu(Stoffwahl(0, false), MenueFitting{}, Seite(4), ModellKlick(18),
+         nach(neu(BankAendern(BankAendern::CASNeu)), nach(chlor, neu(Stoffwahl(0, false), MenueFitting{}, Seite(4), ModellKlick(18),
                                                       Start{}, Uebernehmen{}))),
          "Übernahme", "anderer Stoff: gleicher Name, andere CAS-RN"},
         {"the substance's name edited after the hand-over",
-         nach(chlor, neu(ModellKlick(18), Start{}, BankAendern(false), Uebernehmen{})), "Übernahme",
+         nach(chlor, neu(ModellKlick(18), Start{}, BankAendern(BankAendern::NameNeu), Uebernehmen{})), "Übernahme",
          "geschrieben: cpIdGSinh (18)"},
         {"values typed in the substance data editor, the question answered Nein, then Ja",
          nach(chlor, neu(ModellKlick(18), Start{}, BankTippen{}, Uebernehmen(vbNo), Uebernehmen(vbYes))), "Übernahme",

@@ -452,6 +452,14 @@ protected:
     }
 };
 
+// The refusal of points sent for another substance as its box shows it:
+// the substance sent for, the current one, and the one to send them again for.
+std::string FremderStoffBox(const std::string& gesendet, const std::string& aktuell, const std::string& stoff) {
+    return "Ausführung nicht möglich: Die Fitting-Punkte wurden für " + gesendet + " gesendet; aktueller Stoff ist " +
+           aktuell + ".\r\n\r\nEs wurde nichts übernommen. Gehören die Punkte zu " + stoff +
+           ", senden Sie sie im Editor erneut (\"Daten zum Fitting senden\").";
+}
+
 // Chlorine's heat capacities sent from the X-Y editor and fitted; ethane made
 // current; the window reopened from its menu fits the same points, but the
 // take-over writes none of chlorine's fit into ethane and says why. Sent
@@ -470,9 +478,7 @@ TEST_F(FitPunkte, PointsSentForAnotherSubstanceAreNotWrittenIntoIt) {
     EXPECT_EQ(N(), 30);
     ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
     EXPECT_EQ(Uebernehmen(), std::vector<std::string>{});
-    EXPECT_EQ(LetzteBox(), "Ausführung nicht möglich: Die Fitting-Punkte wurden für Chlor gesendet; aktueller Stoff "
-                           "ist Ethan.\r\n\r\nEs wurde nichts übernommen. Gehören die Punkte zu Ethan, senden Sie "
-                           "sie im Editor erneut (\"Daten zum Fitting senden\").");
+    EXPECT_EQ(LetzteBox(), FremderStoffBox("Chlor (CAS-RN 7782-50-5)", "Ethan (CAS-RN 74-84-0)", "Ethan"));
 
     // The user says they are ethane's.
     ui::Press(frmQXYEdit::Instance().cmdFitting);
@@ -484,15 +490,15 @@ TEST_F(FitPunkte, PointsSentForAnotherSubstanceAreNotWrittenIntoIt) {
 // The substance is told by its CAS-RN, as a project tells it, and by its name
 // where a database gives none: chlorine's points are not ethane's in a
 // database without CAS-RNs, and the same chlorine from a record that pads its
-// CAS-RN takes them. Sent for chlorine from a record without a CAS-RN, they
-// are not those of the chlorine with one, and the box says which has none.
+// CAS-RN takes them. Where the CAS-RNs differ the box names them, an empty
+// one as such: names that differ in case only do not tell two substances apart.
 TEST_F(FitPunkte, TheSubstanceOfThePointsIsToldByCasAndName) {
     const Stoff chlor = AktStoff;
     struct Fall {
         const char* name;
         std::function<void()> vorher, danach;  // before the send, after the fit
         std::vector<std::string> geschrieben;
-        std::string grund;  // the refusal's first line where nothing is written
+        std::string box;  // the whole refusal where nothing is written
     };
     const std::vector<Fall> faelle = {
         {"no CAS-RNs, another name", [] { AktStoff.CASNr.clear(); },
@@ -501,7 +507,7 @@ TEST_F(FitPunkte, TheSubstanceOfThePointsIsToldByCasAndName) {
              ++Bank.StoffGelesen;  // as a substance read from its record
          },
          {},
-         "Ausführung nicht möglich: Die Fitting-Punkte wurden für Chlor gesendet; aktueller Stoff ist Ethan."},
+         FremderStoffBox("Chlor", "Ethan", "Ethan")},
         {"the CAS-RN padded", [] {},
          [] {
              AktStoff.CASNr = " " + AktStoff.CASNr + " ";
@@ -515,8 +521,15 @@ TEST_F(FitPunkte, TheSubstanceOfThePointsIsToldByCasAndName) {
              ++Bank.StoffGelesen;
          },
          {},
-         "Ausführung nicht möglich: Die Fitting-Punkte wurden für Chlor (ohne CAS-RN) gesendet; aktueller Stoff ist "
-         "Chlor (CAS-RN 7782-50-5)."},
+         FremderStoffBox("Chlor (ohne CAS-RN)", "Chlor (CAS-RN 7782-50-5)", "Chlor")},
+        {"names that differ in case only, other CAS-RNs", [] {},
+         [] {
+             AktStoff.StoffName = "CHLOR";
+             AktStoff.CASNr = "74-84-0";
+             ++Bank.StoffGelesen;
+         },
+         {},
+         FremderStoffBox("Chlor (CAS-RN 7782-50-5)", "CHLOR (CAS-RN 74-84-0)", "CHLOR")},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -527,7 +540,10 @@ TEST_F(FitPunkte, TheSubstanceOfThePointsIsToldByCasAndName) {
         ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
         fall.danach();
         EXPECT_EQ(Uebernehmen(), fall.geschrieben) << LetzteBox();
-        EXPECT_EQ(LetzteBox().substr(0, fall.grund.size()), fall.grund);
+        if (fall.geschrieben.empty())
+            EXPECT_EQ(LetzteBox(), fall.box);
+        else
+            EXPECT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK");
         for (const char* n : {"frmQFitting", "frmQXYEdit"}) platform::UnloadForm(n);
         svc.msg.shown.clear();
     }
@@ -946,26 +962,129 @@ TEST_F(ErsetztePunkte, TpRhoRowsReplacedAsAWholeLeaveTheFit) {
              ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
          },
          " Fitting y = f(T) (12 (aktive) Datensätze geladen aus T-p-Rho-Editor)"},
+        {"rows removed from the rows fitted, not all of them", TpGefittet,
+         [this] {
+             auto& e = frmTpRhoEdit::Instance();
+             e.Grid->WaehleZelle(0, TpRhoSpalteT);
+             e.Grid->SetzeEndZeile(2);
+             svc.msg.answers = {vbYes};  // "Zeilen 1 bis 3 wirklich entfernen?"
+             ui::Press(e.cmdErase);
+             ASSERT_EQ(Daten.AnzahlDatensaetze, 9);
+         },
+         " Fitting y = f(T) (9 (aktive) Datensätze geladen aus T-p-Rho-Editor)"},
     });
 }
 
-// A molar mass and a structure typed into the substance data editor and not
-// taken over: "Parameter übernehmen" asks the editor's own question before
-// they would go. "Nein" writes nothing and leaves the editor with what was
-// typed; "Ja" closes it and writes the fit, and the editor opened again shows
-// the substance as it is now.
-TEST_F(FitPunkte, ATakeOverAsksBeforeItDropsWhatWasTypedInTheSubstanceEditor) {
-    ASSERT_NO_FATAL_FAILURE(ChlorCpGefittet());
-    const float molmasse = AktStoff.Molmasse;
-    W().RufeAuf("mnuData_EditDatenbank");
+// Water's twelve vapour pressures as the user pastes them: T and p, a row each.
+std::string WasserTp() {
+    std::ostringstream t;
+    for (const Messpunkt& m : WasserPunkte()) t << m.T << '\t' << m.p << "\r\n";
+    return t.str();
+}
+
+// The rows of the T-p-rho list that a hand-over read, emptied in any way; new
+// rows pasted into the empty list and not sent were never sent. The window
+// says no points are loaded, Start refuses for want of them, and the take-over
+// leaves chlorine's ANTOINE as the database has it.
+TEST_F(ErsetztePunkte, RowsPastedIntoAListEmptiedSinceTheHandOverAreNotFitted) {
+    struct Fall {
+        const char* name;
+        std::function<void()> leeren;
+    };
+    const std::vector<Fall> faelle = {
+        {"\"Fitting-Tool\", \"Nein\" to saving the rows",
+         [this] {
+             svc.msg.answers = {vbNo};  // "jetzt in *.BAQ speichern?"
+             W().RufeAuf("mnuData_Fitting");
+         }},
+        {"chlorine chosen anew, \"Ja\" to dropping the rows",
+         [this] {
+             svc.msg.answers = {vbYes};  // "Geladene exper. Daten jetzt löschen?"
+             W().RufeAuf("mnuStoffwahl");
+             test::StoffTippen("chlor");
+         }},
+        {"a project without a data file, \"Nein\" to keeping the rows, chlorine chosen again",
+         [this] {
+             ProjektLaden({vbNo, vbNo});  // "jetzt in *.BAQ speichern?", "... beibehalten?"
+             ASSERT_EQ(AktStoff.StoffName, "Wasser");
+             W().RufeAuf("mnuStoffwahl");
+             test::StoffTippen("chlor");
+         }},
+        {"every row removed in the editor",
+         [this] {
+             auto& e = frmTpRhoEdit::Instance();
+             e.Grid->WaehleZelle(0, TpRhoSpalteT);
+             e.Grid->SetzeEndZeile(11);
+             svc.msg.answers = {vbYes};  // "Zeilen 1 bis 12 wirklich entfernen?"
+             ui::Press(e.cmdErase);
+         }},
+    };
+    const Stoff chlor = AktStoff;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        AktStoff = chlor;
+        StoffAenderung = {};
+        // New data, water's rows pasted and sent as the pair p, ANTOINE fitted.
+        W().RufeAuf("mnuData_BatchInput");
+        auto& e = frmTpRhoEdit::Instance();
+        e.Grid->WaehleZelle(0, TpRhoSpalteT);
+        svc.clipboard.text = WasserTp();
+        ui::Press(e.cmdClipEinfuegen);
+        ui::Select(e.optFitFunction[1]);
+        ui::Press(e.cmdFitting);
+        Fitte(4);
+        ASSERT_EQ(Titel(), " Fitting y = f(T) (12 (aktive) Datensätze geladen aus T-p-Rho-Editor)");
+        ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+
+        ASSERT_NO_FATAL_FAILURE(fall.leeren());
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 0);
+        ASSERT_EQ(AktStoff.StoffName, "Chlor");
+        // The same rows again into the empty list, not sent.
+        if (!frmTpRhoEdit::Loaded()) W().RufeAuf("mnuData_BatchInput");
+        auto& neu = frmTpRhoEdit::Instance();
+        neu.Grid->WaehleZelle(0, TpRhoSpalteT);
+        ui::Press(neu.cmdClipEinfuegen);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
+
+        W().RufeAuf("mnuFitting");
+        EXPECT_EQ(Titel(), Keine);
+        svc.msg.shown.clear();
+        Fitte(4);
+        EXPECT_EQ(LetzteBox(), "Ausführung nicht möglich: Noch keine Daten vorhanden,\r\nmanuelle Dateneingabe oder "
+                               "Laden per File über Dateneditor notwendig\r\n\r\nDie Daten können entweder aus dem "
+                               "T-p-rho-delta(LV)h-Editor oder\r\naus dem X-Y-Editor bezogen werden (von dort "
+                               "\"Daten zum Fitting senden\").");
+        EXPECT_EQ(Uebernehmen(), std::vector<std::string>{}) << LetzteBox();
+        const auto& antoine = AktStoff.ParALP;
+        EXPECT_EQ((std::vector<float>{antoine.K[1], antoine.K[2], antoine.K[3]}),
+                  (std::vector<float>{6.0628f, 861.34f, 246.33f}));
+        EXPECT_EQ((std::vector<int>{antoine.Tmin, antoine.Tmax}), (std::vector<int>{176, 256}));
+
+        ZurueckZuChlor({"frmQFitting", "frmTpRhoEdit"});
+    }
+}
+
+// A molar mass and a structure typed into the substance data editor, not taken over.
+void TippeInDenStoffEditor() {
+    mdiQIRV::Instance().RufeAuf("mnuData_EditDatenbank");
     ASSERT_TRUE(frmQBankEdit::Loaded());
     auto& e = frmQBankEdit::Instance();
     e.DD[dd::Molmasse]->selectAll();
     QTest::keyClicks(e.DD[dd::Molmasse], "71,5");
     e.DD[dd::Struktur]->selectAll();
     QTest::keyClicks(e.DD[dd::Struktur], "Cl-Cl");
-    const std::string getippt = e.DD[dd::Molmasse]->text().toStdString();
-    ASSERT_EQ(getippt, "71.5");
+    ASSERT_EQ(e.DD[dd::Molmasse]->text().toStdString(), "71.5");
+}
+
+// What was typed there: "Parameter übernehmen" asks, in words of the
+// take-over, before it would go. "Nein" writes nothing and leaves the editor
+// with what was typed; "Ja" closes it and writes the fit, and the editor
+// opened again shows the substance as it is now.
+TEST_F(FitPunkte, ATakeOverAsksBeforeItDropsWhatWasTypedInTheSubstanceEditor) {
+    ASSERT_NO_FATAL_FAILURE(ChlorCpGefittet());
+    const float molmasse = AktStoff.Molmasse;
+    ASSERT_NO_FATAL_FAILURE(TippeInDenStoffEditor());
+    const std::string getippt = "71.5";
 
     const Stoff vorher = AktStoff;
     svc.msg.shown.clear();
@@ -973,7 +1092,11 @@ TEST_F(FitPunkte, ATakeOverAsksBeforeItDropsWhatWasTypedInTheSubstanceEditor) {
     ui::Press(F().cmdApply);
     ASSERT_EQ(svc.msg.shown.size(), 1u) << LetzteBox();
     EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
-    EXPECT_EQ(svc.msg.shown[0].text, "Die Änderungen an den Werten gehen hier verloren.\n\nTrotzdem schließen?");
+    EXPECT_EQ(svc.msg.shown[0].style, vbYesNo | vbExclamation);
+    EXPECT_EQ(svc.msg.shown[0].text,
+              "Die gefitteten Parameter werden in die Stoffdaten übernommen und der Stoffdaten-Editor geschlossen.\n"
+              "Die im Stoffdaten-Editor eingegebenen, nicht übernommenen Werte gehen dabei verloren.\n\n"
+              "Trotzdem die Parameter übernehmen?");
     EXPECT_EQ(GeaenderteBloecke(vorher, AktStoff), std::vector<std::string>{});
     ASSERT_TRUE(frmQBankEdit::Loaded());
     EXPECT_EQ(frmQBankEdit::Instance().DD[dd::Molmasse]->text().toStdString(), getippt);
@@ -989,6 +1112,50 @@ TEST_F(FitPunkte, ATakeOverAsksBeforeItDropsWhatWasTypedInTheSubstanceEditor) {
     EXPECT_EQ(AktStoff.Molmasse, molmasse) << "what was typed went with the user's word";
     W().RufeAuf("mnuData_EditDatenbank");
     EXPECT_NE(frmQBankEdit::Instance().DD[dd::Molmasse]->text().toStdString(), getippt);
+}
+
+// A take-over that is refused writes nothing: it says why and leaves what was
+// typed in the substance data editor as it is, without a question.
+TEST_F(FitPunkte, ATakeOverRefusedLeavesWhatWasTypedInTheSubstanceEditor) {
+    struct Fall {
+        const char* name;
+        std::function<void()> fitten;
+        const char* grund;
+    };
+    const std::vector<Fall> faelle = {
+        {"AUGUST",
+         [this] {
+             XYSenden(EthanDampfdruck());
+             Fitte(3);
+         },
+         "AUGUST/DUPRÉ-RANKINE sind keine von QIRV verwendeten Gleichungen.\r\nWenn Sie AUGUST verwenden wollen, "
+         "wählen Sie ANTOINE mit C-fixiert = 273.15."},
+        {"DIPPR c(p) of the liquid",
+         [this] {
+             XYSenden(ChlorCp());
+             SeiteKlicken(4);
+             ui::Select(F().optcpPhase[1]);
+             Fitte(18);
+         },
+         "Die DIPPR-Gleichung für c(p) gibt es in den Stoffdaten nur für das ideale Gas."},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ZurueckZuChlor({"frmQFitting", "frmQXYEdit", "frmQBankEdit"});
+        fall.fitten();
+        ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+        ASSERT_NO_FATAL_FAILURE(TippeInDenStoffEditor());
+        const Stoff vorher = AktStoff;
+        svc.msg.shown.clear();
+        svc.msg.answers = {vbYes, vbOK};  // were it asked, the user would let the typed values go
+        ui::Press(F().cmdApply);
+        ASSERT_EQ(svc.msg.shown.size(), 1u) << LetzteBox();
+        EXPECT_EQ(LetzteBox(), std::string("Ausführung nicht möglich: ") + fall.grund);
+        ASSERT_TRUE(frmQBankEdit::Loaded());
+        EXPECT_EQ(frmQBankEdit::Instance().DD[dd::Molmasse]->text().toStdString(), "71.5");
+        EXPECT_EQ(frmQBankEdit::Instance().DD[dd::Struktur]->text().toStdString(), "Cl-Cl");
+        EXPECT_EQ(GeaenderteBloecke(vorher, AktStoff), std::vector<std::string>{});
+    }
 }
 
 // The current substance edited in the substance data editor and taken over
@@ -1055,11 +1222,7 @@ TEST_F(FitPunkte, ATakeOverRefusedForTwoReasonsNamesTheSubstance) {
     Fitte(16);
     ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
     EXPECT_EQ(Uebernehmen(), std::vector<std::string>{});
-    EXPECT_EQ(LetzteBox().rfind("Ausführung nicht möglich: Die Fitting-Punkte wurden für Chlor gesendet; aktueller "
-                                "Stoff ist Ethan.",
-                                0),
-              0u)
-        << LetzteBox();
+    EXPECT_EQ(LetzteBox(), FremderStoffBox("Chlor (CAS-RN 7782-50-5)", "Ethan (CAS-RN 74-84-0)", "Ethan"));
 }
 
 }  // namespace

@@ -33,8 +33,10 @@ protected:
             fs::copy_file(fs::path(QIRV_PROGRAM_DIR) / n, fs::path(Prog.ProgrammVerzeichnis) / n);
     }
     void TearDown() override {
-        // The exit asks about substance data a test took over: a test's end is no user's exit.
+        // The exit asks about substance data a test took over and about values
+        // typed in the substance editor: a test's end is no user's exit.
         StoffAenderung = {};
+        platform::UnloadForm("frmQBankEdit");
         for (const std::string& n : platform::LoadedFormNames()) platform::UnloadForm(n);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mdiQIRV::ProgrammEnde = programmEnde;

@@ -436,10 +436,12 @@ TEST_F(StoffWahlTest, ButtonsSynonymsHelpAndEsc) {
     EXPECT_EQ(svc.help.topics[0].contextId, 13030);
     EXPECT_EQ(svc.help.topics[0].helpFile, "/hilfe/QIRV_50.chm");
 
-    // Clicking another entry closes an open database editor.
+    // Clicking another entry is no choice: the database editor, which shows
+    // the current substance, stays with what was typed in it.
     BankEditAttrappe::Instance();
     ui::SetListIndex(w.StoffListe, 2);
-    EXPECT_FALSE(platform::IsFormLoaded("frmQBankEdit"));
+    EXPECT_TRUE(platform::IsFormLoaded("frmQBankEdit"));
+    platform::UnloadForm("frmQBankEdit");
 
     // Esc closes the window at once, as its button "Abbrechen <Esc>" says,
     // from the name field too; it keeps its place.

@@ -352,16 +352,23 @@ TEST_F(BankEditor, OtherWindowsReachItThroughTheService) {
     StoffEditor().SetzeFeld(44, "-110.5");
     EXPECT_EQ(Text(w.DD[44]), "-110.5");
     EXPECT_TRUE(w.DatenGeaendert);
-    // Closed from outside: the editor's own question first; "Nein" keeps what was typed.
+    // Closed from outside: the question of the command that closes it, as the
+    // editor's own; "Nein" keeps what was typed.
     svc.msg.answers = {platform::vbNo};
-    EXPECT_FALSE(StoffEditor().SchliesseNachFrage());
+    EXPECT_FALSE(StoffEditor().DarfSchliessen(EditorTuer::Projekt));
     ASSERT_EQ(svc.msg.shown.size(), 1u);
-    EXPECT_EQ(svc.msg.shown[0].text, "Die Änderungen an den Werten gehen hier verloren.\n\nTrotzdem schließen?");
+    EXPECT_EQ(svc.msg.shown[0].text, EditorTuerFrage(EditorTuer::Projekt));
+    EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo | platform::vbExclamation);
     ASSERT_TRUE(frmQBankEdit::Loaded());
     EXPECT_EQ(Text(w.DD[44]), "-110.5");
+    // "Ja" leaves the closing to the command, which asks no more.
     svc.msg.answers = {platform::vbYes};
-    EXPECT_TRUE(StoffEditor().SchliesseNachFrage());
+    EXPECT_TRUE(StoffEditor().DarfSchliessen(EditorTuer::Projekt));
+    EXPECT_TRUE(frmQBankEdit::Loaded());
+    StoffEditor().Schliesse();
     EXPECT_FALSE(frmQBankEdit::Loaded());
+    EXPECT_EQ(svc.msg.shown.size(), 2u);
     EXPECT_EQ(AktStoff.dHBildung, vorher) << "edits dropped";
 }
 

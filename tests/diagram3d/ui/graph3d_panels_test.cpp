@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -453,6 +454,57 @@ TEST_F(Ausgabe, ACorruptDesignFileIsRefusedWithItsReason) {
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].title, DesignSchreibFehlerTitel);
     EXPECT_EQ(Verzeichnis.VerzeichnisOC3, (dir / "datei.txt" / "neu.oc3").string());
+}
+
+// A chart of 1000 labels, each its own, comes back whole from its design
+// file; a 1001st is not taken, neither added nor from a file that lists one.
+TEST_F(Ausgabe, AThousandLabelsComeBackFromTheirFileAndNoMore) {
+    auto& w = Oeffne(1);
+    Modell& c = Chart(w);
+    ASSERT_EQ(c.Beschriftungszahl(), 2) << "the window's own two";
+    c.SetzeStapel(true);
+    while (c.Beschriftungszahl() < 1000) {
+        const int k = c.NeueBeschriftung();
+        c.Beschriftung(k) = {"Marke " + std::to_string(k), {"ARIAL", 9}, static_cast<uint32_t>(k), k % 100 == 0,
+                             0.01 * k, 300.0 + k, 10.0 * k};
+    }
+    c.SetzeStapel(false);
+    EXPECT_THROW(c.NeueBeschriftung(), std::out_of_range);
+    ASSERT_EQ(c.Beschriftungszahl(), 1000);
+
+    const fs::path datei = dir / "tausend.oc3";
+    Verzeichnis.VerzeichnisOC3 = dir.str();
+    svc.fileDialog.answers.push_back(Datei(datei));
+    Waehle(w, "mnuSaveOC3");
+    const chart3d::Chartstand gespeichert = c.Stand();
+    c.Beschriftung(1000).Text = "anders";
+    c.Beschriftung(1).Sichtbar = !c.Beschriftung(1).Sichtbar;
+    svc.fileDialog.answers.push_back(Datei(datei));
+    Waehle(w, "mnuLoadOC3");
+    EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
+    ASSERT_EQ(c.Beschriftungszahl(), 1000);
+    EXPECT_EQ(c.Beschriftung(1000).Text, "Marke 1000");
+    EXPECT_EQ(c.Stand(), gespeichert);
+
+    // The same file with a 1001st label written into it by hand.
+    std::string text = Lies(datei);
+    const size_t zahl = text.find("\nbeschriftungen 1000\n");
+    const size_t letzte = text.find("\nbeschriftung 1000 ");
+    const size_t ende = text.rfind("\nende");
+    ASSERT_TRUE(zahl != std::string::npos && letzte != std::string::npos && ende != std::string::npos);
+    const std::string eintrag = "\nbeschriftung 1001 " + text.substr(letzte + 19, ende - letzte - 19);
+    text.insert(ende, eintrag);
+    text.replace(zahl, 20, "\nbeschriftungen 1001");
+    const fs::path mehr = dir / "tausendeins.oc3";
+    std::ofstream(mehr, std::ios::binary) << text;
+    svc.fileDialog.answers.push_back(Datei(mehr));
+    Waehle(w, "mnuLoadOC3");
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, DesignLeseFehlerTitel);
+    EXPECT_NE(svc.msg.shown[0].text.find("Wert 1001 außerhalb des Bereichs"), std::string::npos)
+        << svc.msg.shown[0].text;
+    EXPECT_NE(svc.msg.shown[0].text.find(mehr.string()), std::string::npos) << svc.msg.shown[0].text;
+    EXPECT_EQ(c.Stand(), gespeichert);
 }
 
 // ---- right button, frames, grid, chart area, dragging ---------------------------------------
