@@ -333,6 +333,7 @@ struct Modell {
     // the T-p-rho editor opened; the last step changed, from outside the
     // fitting window, what it fits or shows (the next one looks).
     bool uebernommen = false, fixiert = false, paarGeklickt = false, gestoert = false;
+    bool bankGetippt = false;  // values typed in the substance data editor, as far as the weights go
     // What the step met, for the counts (group, value).
     std::vector<std::pair<std::string, std::string>> ereignisse;
 };
@@ -2538,13 +2539,24 @@ struct Stoffwahl : UserSchritt<Stoffwahl> {
     bool loeschen;
     Stoffwahl(int z, bool l) : ziel(z), loeschen(l) {}
     // A substance the run has not taken over for yet weighs four times as much.
-    explicit Stoffwahl(const Modell&) : loeschen(Muenze()) {
+    // Points sent for the substance as edited: mostly the substance whose
+    // name or CAS-RN the edit made its own, else the one edited read anew.
+    explicit Stoffwahl(const Modell& m) : loeschen(Muenze()) {
         std::vector<int> gewichte;
         for (const char* name : StoffNamen) gewichte.push_back(NochNie("Stoff bei der Übernahme", name) ? 4 : 1);
+        if (m.quelle != Quelle::Keine && m.rGelesen == m.gelesen &&
+            (m.rName != StoffNamen[m.stoff] || m.rCAS != StoffCAS[m.stoff])) {
+            const int naechster = (m.stoff + 1) % 3;
+            const bool wieNaechster =
+                QString::fromStdString(m.rName).compare(StoffNamen[naechster], Qt::CaseInsensitive) == 0 ||
+                m.rCAS == StoffCAS[naechster];
+            gewichte[static_cast<size_t>(wieNaechster ? naechster : m.stoff)] += 12;
+        }
         ziel = Gewichtet(gewichte);
     }
     void Anwenden(Modell& m) const {
         StoffGelesen(m, ziel);
+        m.bankGetippt = false;
         FitFensterZu(m);
         m.tpOffen = false;
         if (loeschen) TpVerworfen(m, LeerStoffwahl);
@@ -2599,6 +2611,7 @@ struct Projektfragen {
         if (Abgebrochen(m)) return;
         if (m.tpGeaendert && !m.tp.empty() && tpAntwort == vbYes) m.tpGeaendert = false;
         StoffGelesen(m, 2);
+        m.bankGetippt = false;
         if (mitBAQ)
             BAQGeladen(m, mitBAQ);
         else if (!behalten)
@@ -2718,7 +2731,7 @@ struct BankTippen : UserSchritt<BankTippen> {
     static constexpr bool Stoert = true;
     BankTippen() = default;
     explicit BankTippen(const Modell&) {}
-    void Anwenden(Modell&) const {}
+    void Anwenden(Modell& m) const { m.bankGetippt = true; }
     bool Tue(const Modell&, Sut&) const {
         Programm::TippeFeld(Programm::BankEditor(), dd::Struktur, StrukturGetippt);
         return false;
@@ -2742,7 +2755,18 @@ struct BankAendern : UserSchritt<BankAendern> {
     static constexpr int Aenderungen = 6;
     int aenderung;
     explicit BankAendern(int a) : aenderung(a) {}
-    explicit BankAendern(const Modell&) : aenderung(Gleich(0, Aenderungen)) {}
+    // What the substance read anew (for the first two edits of the names and
+    // the first of the CAS-RNs) or the next one read then tells: an edit whose
+    // kind the run has not met weighs four times as much.
+    static constexpr const char* Unterschied[Aenderungen] = {
+        "anderer Stoff: anderer Name, gleiche CAS-RN",           "anderer Stoff: gleicher Name, andere CAS-RN",
+        "anderer Stoff: Name in anderer Schreibung, andere CAS-RN", "anderer Stoff: Name in anderer Schreibung, gleiche CAS-RN",
+        "anderer Stoff: gleicher Name, andere CAS-RN",           "anderer Stoff: anderer Name, gleiche CAS-RN"};
+    explicit BankAendern(const Modell&) {
+        std::vector<int> gewichte;
+        for (const char* u : Unterschied) gewichte.push_back(NochNie("Übernahme", u) ? 4 : 1);
+        aenderung = Gewichtet(gewichte);
+    }
     static std::string Gross(std::string t) { return QString::fromStdString(t).toUpper().toStdString(); }
     // The field the edit types into, and what.
     std::pair<int, std::string> Eingabe(const Modell& m) const {
@@ -3012,6 +3036,13 @@ std::vector<Angebot> Kette(const Modell& m) {
     biete(bearbeitet && m.tpOffen && m.tp.size() >= 3, 3, &Baue<TpSenden>);
     biete(m.quelle != Quelle::Keine && m.rGelesen == m.gelesen && bearbeitet, 6, &Baue<Stoffwahl>);
     biete(!bearbeitet && NochNie("Übernahme", "anderer Stoff: Name in anderer Schreibung"), 1, &Baue<BankAendern>);
+    // Values typed in the substance data editor, then a command that closes it.
+    constexpr const char* tuer = "Frage vor dem Schließen des Stoffdaten-Editors";
+    biete(m.bankGetippt && NochNie(tuer, "Der gewählte Stoff"), 3, &Baue<Stoffwahl>);
+    biete(m.bankGetippt && NochNie(tuer, "Das Projekt"), 3, &Baue<ProjektLaden>);
+    biete(m.bankGetippt && NochNie(tuer, "Die letzte Sitzung"), 3, &Baue<LetzteSitzung>);
+    biete(!m.bankGetippt && (NochNie(tuer, "Das Projekt") || NochNie(tuer, "Die letzte Sitzung")), 1,
+          &Baue<BankTippen>);
     const int passend = PassendeSeite(m);
     if (gefittet && !m.uebernommen) {
         KetteVorUebernahme(m, biete);
