@@ -1,18 +1,29 @@
 // The fitting window and every way into it, driven by random sequences of the
 // user's steps (fixed seeds) and checked after each step against a small
 // model: the fit record (source, y column, substance at the hand-over), the
-// points each editor lists, the page, model and phase shown, the substance
-// and its data editor, and the last fit. Start must fit exactly the points the
-// title names, as their source holds them now; the take-over shows exactly the
-// boxes the model expects (every refusal by its own rule, in the program's
-// order) and writes exactly the block the model predicts, value by value.
+// points each editor lists, the page, model, phase, lg boxes and measure
+// shown, the substance and its data editor, and the last fit. Start must fit
+// exactly the points the title names, as their source holds them now, or
+// refuse by the model's rule; an end offered as a fit must have a value at
+// every place between its points and the FQS its definition gives with the
+// parameters shown, and a pole or place without value a warning names must be
+// one of the model shown (the model's equations are evaluated here on their
+// own). The take-over shows exactly the boxes the model expects (every
+// refusal by its own rule, in the program's order) and writes exactly the
+// block the model predicts, value by value. Whether the window still holds a
+// fit follows from where it gathered its points: Start, the take-over, a
+// hand-over and every activation the step caused.
 //
-// Every choice of a step is drawn evenly over its full list; the steps are
-// weighted by the model's state, so that hand-over, page, model, Start and
-// take-over follow each other often. The run prints how often each step kind,
-// page, pair, phase, substance and outcome occurred, and fails where one of
-// them never did. A failure prints the shrunk sequence of steps and after how
-// many sequences and steps the first one failed.
+// Every model is fitted and every block written; the list of experimental
+// points is emptied in every way the program has and followed by rows pasted
+// or typed. Choices are drawn evenly over their lists, but for the model, the
+// phase, the substance and the substance's edits, where what the run has not
+// met yet weighs more; the steps are weighted by the model's state, so that
+// hand-over, page, model, Start and take-over follow each other often. The
+// run prints how often each step kind, page, pair, phase, substance, way of
+// emptying and outcome occurred, and fails where one of them never did. A
+// failure prints the shrunk sequence of steps and after how many sequences
+// and steps the first one failed.
 //
 // QIRV_FITMODELL_FOLGEN (sequences per seed), QIRV_FITMODELL_SAATEN (number
 // of seeds) and QIRV_FITMODELL_ERSTE_SAAT turn the short run into the long one.
