@@ -345,6 +345,9 @@ struct Modell {
     // fitting window, what it fits or shows (the next one looks).
     bool uebernommen = false, fixiert = false, paarGeklickt = false, gestoert = false;
     bool bankGetippt = false;  // values typed in the substance data editor, as far as the weights go
+    // A load cancelled while the T-p-rho editor was closed with another pair
+    // than the first chosen ("" none since it opened).
+    std::string ladenAbgebrochen;
     // What the step met, for the counts (group, value).
     std::vector<std::pair<std::string, std::string>> ereignisse;
 };
@@ -459,8 +462,16 @@ void PaarNachListe(Modell& m) {
 // The T-p-rho editor loaded: it sends nothing, the fitting window stays as it is.
 void TpGeladen(Modell& m) {
     if (!m.tpOffen) m.paarGeklickt = false;
+    if (!m.tpOffen && !m.ladenAbgebrochen.empty())
+        m.ereignisse.push_back({"Paar", "gezeigt nach abgebrochenem Laden: " + m.ladenAbgebrochen});
+    m.ladenAbgebrochen.clear();
     m.tpOffen = true;
     PaarNachListe(m);
+}
+// A load cancelled or failed: the pair chosen stays, which the T-p-rho editor
+// shows as it opens anew.
+void LadenAbgebrochen(Modell& m, const char* was) {
+    if (!m.tpOffen && m.tpPaar != 1) m.ladenAbgebrochen = was;
 }
 // The ways the list of experimental points is emptied as a whole.
 constexpr const char* LeerNeueingabe = "Neueingabe nach Ja";
@@ -2050,7 +2061,8 @@ struct Seite : UserSchritt<Seite> {
 bool SchonGeschrieben(int slot, int phase) {
     return gZaehlung["Übernahme"].count(Geschrieben(ZielDes(Gleichung{slot}, phase, {}), slot)) > 0;
 }
-int Phasen(int slot) { return slot == 16 || slot == 17 ? 3 : 1; }
+// The phases a model is offered for: DIPPR's for the condensed ones only to be refused.
+int Phasen(int slot) { return slot >= 16 && slot <= 18 ? 3 : 1; }
 // Whether the run has not met this yet.
 bool NochNie(const std::string& gruppe, const std::string& wert) {
     for (const auto& [w, n] : gZaehlung[gruppe])
@@ -2390,6 +2402,7 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
         const std::vector<ShownMessage> boxen(p.boxen.gezeigt.begin() + static_cast<long>(boxenAb),
                                               p.boxen.gezeigt.end());
         const Erwartung e = ErwarteteUebernahme(s0, p, antwort);
+        if (s0.quelle == Quelle::TpRho && s0.tpPaar != s0.spalte) Zaehle("Paar", "geklickt, nicht gesendet, übernommen");
         Zaehle("Stoff bei der Übernahme", StoffNamen[s0.stoff]);
         std::vector<std::pair<std::string, std::string>> gezeigt;
         for (const ShownMessage& b : boxen) gezeigt.push_back({b.title, b.text});
@@ -2595,7 +2608,7 @@ struct ProjektAbbruch : UserSchritt<ProjektAbbruch> {
     static constexpr bool Stoert = true;
     ProjektAbbruch() = default;
     explicit ProjektAbbruch(const Modell&) {}
-    void Anwenden(Modell&) const {}
+    void Anwenden(Modell& m) const { LadenAbgebrochen(m, "Projekt"); }
     bool Tue(const Modell&, Sut&) const {
         QTimer::singleShot(0, [] {
             if (frmQCmnDlg::Loaded()) ui::Press(frmQCmnDlg::Instance().cmdOpenCancel);
@@ -2623,6 +2636,7 @@ struct Projektfragen {
         if (m.tpGeaendert && !m.tp.empty() && tpAntwort == vbYes) m.tpGeaendert = false;
         StoffGelesen(m, 2);
         m.bankGetippt = false;
+        m.ladenAbgebrochen.clear();
         if (mitBAQ)
             BAQGeladen(m, mitBAQ);
         else if (!behalten)
@@ -2671,7 +2685,10 @@ struct LetzteSitzung : UserSchritt<LetzteSitzung> {
     explicit LetzteSitzung(bool d, int tp = vbNo, int xy = vbNo) : da(d), fragen{tp, xy, true, LeerSitzung} {}
     explicit LetzteSitzung(const Modell&) : da(Muenze()), fragen{Antwort(), Antwort(), true, LeerSitzung} {}
     void Anwenden(Modell& m) const {
-        if (da) fragen.Anwenden(m);
+        if (da)
+            fragen.Anwenden(m);
+        else
+            LadenAbgebrochen(m, "letzte Sitzung");
     }
     bool Tue(const Modell&, Sut& p) const {
         namespace fs = std::filesystem;
@@ -2907,6 +2924,8 @@ void KetteGestoert(const Modell& m, const Bieter& biete, bool punkte) {
 // The take-over; before it what makes it ask, refuse or find other points.
 void KetteVorUebernahme(const Modell& m, const Bieter& biete) {
     const bool tpRecord = m.quelle == Quelle::TpRho && m.tpOffen;
+    // Another pair chosen and not sent: the take-over judges the one sent.
+    biete(tpRecord && m.tp.size() >= 3, NochNie("Paar", "geklickt, nicht gesendet") ? 4 : 1, &Baue<TpPaar>);
     const bool xyUngesichert = m.xySichtbar && !m.xy.empty() && m.xyGeaendert;
     biete(true, m.fixiert ? 16 : 8, &Baue<Uebernehmen>);
     biete(true, 2, &Baue<BankTippen>);
@@ -2916,6 +2935,8 @@ void KetteVorUebernahme(const Modell& m, const Bieter& biete) {
     biete(xyUngesichert, m.quelle == Quelle::XY ? 4 : 2, &Baue<XYLaden>);
     biete(m.seite == 4, 1, &Baue<Phase>);
 }
+
+std::shared_ptr<const Schritt> BaueSitzungOhne(const Modell&) { return std::make_shared<const LetzteSitzung>(false); }
 
 // The page whose models describe the record's points (-1 none).
 int PassendeSeite(const Modell& m) {
@@ -3054,6 +3075,13 @@ std::vector<Angebot> Kette(const Modell& m) {
     biete(m.bankGetippt && NochNie(tuer, "Die letzte Sitzung"), 3, &Baue<LetzteSitzung>);
     biete(!m.bankGetippt && (NochNie(tuer, "Das Projekt") || NochNie(tuer, "Die letzte Sitzung")), 1,
           &Baue<BankTippen>);
+    // A load cancelled with another pair chosen, then the T-p-rho editor.
+    const bool abbruchOffen =
+        NochNie("Paar", "gezeigt nach abgebrochenem Laden: Projekt") || NochNie("Paar", "gezeigt nach abgebrochenem Laden: letzte Sitzung");
+    biete(m.tpPaar != 1 && !m.tpOffen && abbruchOffen, 2, &Baue<ProjektAbbruch>);
+    biete(m.tpPaar != 1 && !m.tpOffen && abbruchOffen, 2, &BaueSitzungOhne);
+    biete(!m.ladenAbgebrochen.empty() && !m.tp.empty(), 6, &Baue<TpOeffnen>);
+    biete(!m.ladenAbgebrochen.empty(), 2, &Baue<TpNeu>);
     const int passend = PassendeSeite(m);
     if (gefittet && !m.uebernommen) {
         KetteVorUebernahme(m, biete);
@@ -3163,6 +3191,9 @@ std::map<std::string, std::vector<std::string>> Pflicht() {
         {"Paar gesendet", paare},
         {"Phase geklickt", {PhasenName[0], PhasenName[1], PhasenName[2]}},
         {"Phase", {"die gezeigte", "eine andere"}},
+        {"Paar",
+         {"geklickt, nicht gesendet, übernommen", "gezeigt nach abgebrochenem Laden: Projekt",
+          "gezeigt nach abgebrochenem Laden: letzte Sitzung"}},
         {"Liste geleert", LeerWege},
         {"Frage vor dem Schließen des Stoffdaten-Editors",
          {"Der gewählte Stoff wird geladen", "Das Projekt wird geladen", "Die letzte Sitzung wird geladen"}},
