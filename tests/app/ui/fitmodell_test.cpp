@@ -98,6 +98,10 @@ void Zaehle(const std::string& gruppe, const std::string& wert) { ++gZaehlung[gr
 constexpr const char* Gezogen = "gezogen aus ";
 // The time each step kind took in the run, s.
 std::map<std::string, double> gZeit;
+// The counts as the sequence being drawn found them; kept from the first
+// failure on, while that sequence is shrunk and reported.
+std::map<std::string, std::map<std::string, long>> gStand;
+bool gStandFest = false;
 
 // ---- drawing ------------------------------------------------------------------------
 
@@ -2057,17 +2061,21 @@ struct Seite : UserSchritt<Seite> {
 };
 
 // A model option on the page shown clicked.
-// Whether the run has written the block of `slot` for `phase`.
-bool SchonGeschrieben(int slot, int phase) {
-    return gZaehlung["Übernahme"].count(Geschrieben(ZielDes(Gleichung{slot}, phase, {}), slot)) > 0;
-}
 // The phases a model is offered for: DIPPR's for the condensed ones only to be refused.
 int Phasen(int slot) { return slot >= 16 && slot <= 18 ? 3 : 1; }
-// Whether the run has not met this yet.
+// Whether the run had not met this yet when the sequence began: the counts
+// as they stood then, so that the steps a sequence draws are the same when
+// it is drawn again for shrinking and for the report.
 bool NochNie(const std::string& gruppe, const std::string& wert) {
-    for (const auto& [w, n] : gZaehlung[gruppe])
+    const auto g = gStand.find(gruppe);
+    if (g == gStand.end()) return true;
+    for (const auto& [w, n] : g->second)
         if (w.rfind(wert, 0) == 0) return false;
     return true;
+}
+// Whether the run has written the block of `slot` for `phase`.
+bool SchonGeschrieben(int slot, int phase) {
+    return !NochNie("Übernahme", Geschrieben(ZielDes(Gleichung{slot}, phase, {}), slot));
 }
 // A model the run has not fitted yet, or whose block for the phase it has not written.
 bool ModellOffen(int slot, int phase) {
@@ -3241,10 +3249,12 @@ std::vector<std::string> DruckeZaehlung(std::ostream& os) {
 // One sequence: generated from the fresh model, run against a fresh program.
 // The first failure of the run says after how many sequences and steps it came.
 void EineFolge() {
+    if (!gStandFest) gStand = gZaehlung;
     Sut sut;
     const auto schritte = *rc::gen::resize(FolgenLaenge, rc::state::gen::commands(Modell{}, Schritte()));
     auto merke = [] {
         if (!gErsterFehler) gErsterFehler = std::pair{gFolgen, gSchritte};
+        gStandFest = true;
     };
     try {
         rc::state::runAll(schritte, Modell{}, sut);
@@ -3264,6 +3274,8 @@ TEST(FitModell, EveryWayIntoTheFittingWindowKeepsTheRecordAndTheTakeOverTrue) {
     const auto beginn = std::chrono::steady_clock::now();
     gZaehlung.clear();
     gZeit.clear();
+    gStand.clear();
+    gStandFest = false;
     gSchritte = gFolgen = gFolgenMitSchreiben = 0;
     gErsterFehler.reset();
     int gelaufen = 0;
