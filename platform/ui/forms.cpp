@@ -683,6 +683,7 @@ void Form::InsUnterfenster() {
                      });
     // The sub-window or the scroll area given the focus pass it on to a control.
     QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+        if (jetzt && isAncestorOf(jetzt)) fokus_ = jetzt;
         if (jetzt && (jetzt == sub_ || (rolle_ && (jetzt == rolle_ || jetzt == rolle_->viewport()))))
             QMetaObject::invokeMethod(this, [this] { FokusAufBedienteil(); }, Qt::QueuedConnection);
     });
@@ -1152,6 +1153,13 @@ void Form::Wiederherstellen() {
 void Form::FokusAufBedienteil() {
     if (unloaded_ || !sub_ || !Visible() || isAncestorOf(QApplication::focusWidget())) return;
     if (sub_->mdiArea() && sub_->mdiArea()->activeSubWindow() != sub_) return;
+    // Where the user left it: the window comes back (its main window from a
+    // task bar while the keyboard was in another program) as it stood.
+    if (fokus_ && isAncestorOf(fokus_) && fokus_->isEnabled() && fokus_->isVisible() &&
+        fokus_->focusPolicy() != Qt::NoFocus) {
+        fokus_->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
         if (isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::TabFocusReason);

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
@@ -26,9 +27,11 @@
 #include <QWindow>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "../fitting/fitdaten.h"
 #include "app/diagrammmenue.h"
 #include "calcsetup/ui/frmqmodell.h"
 #include "curves/ui/frmtpvsinputbox.h"
@@ -39,6 +42,7 @@
 #include "diagram2d/ui/frmqgraph2d_gestaltung.h"
 #include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmqxyedit.h"
+#include "editors/xyausgabe.h"
 #include "fitting/ui/frmqfitting.h"
 #include "hauptfenster.h"
 #include "platform/forms.h"
@@ -343,6 +347,95 @@ TEST_F(Minimieren, TheBoxActiveAsATaskBarMinimizedTheMainWindowComesBackActiveAn
         for (const char* name : {"frmQTextEdit", "frmQStoffWahl", "frmTpVSInputBox", "frmQGraph2D"})
             platform::UnloadForm(name);
         ASSERT_TRUE(WiederDa(&W()));
+    }
+}
+
+// "Daten", `punkt` clicked: true once the child window `fenster` it opens shows.
+bool AusDemDatenmenue(mdiQIRV& w, const char* punkt, const char* fenster) {
+    const auto offen = [fenster] {
+        const ui::Form* f = ui::LoadedFormByName(fenster);
+        return f && f->Visible();
+    };
+    return desktop::MenuePfad(&w, {w.Menu("mnuData"), w.Menu(punkt)}) && QTest::qWaitFor(offen, 5000);
+}
+
+// The 3D window with the p(v, T) surface of water beside the main window,
+// the main window active in front of it again.
+::testing::AssertionResult DreiDDaneben(mdiQIRV& w, platform::ScriptedServices& svc) {
+    svc.msg.answers.push_back(platform::vbYes);  // "Reales Verhalten zeichnen?"
+    if (!desktop::MenuePfad(&w, {w.Menu("mnu3D"), w.Menu("mnu3DSub(0)")}) ||
+        !QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000) ||
+        !desktop::WarteAufRahmen(&frmGraph3D::Instance()))
+        return ::testing::AssertionFailure() << "the 3D window did not open";
+    return desktop::Aktiviere(&w);
+}
+
+// The main window minimized from a task bar while the user types in a field
+// of a child window: the X-Y editor's x field, a start value of the fitting
+// window. Meanwhile the keyboard goes elsewhere: to another program, to the 3D
+// window beside the main window. The task bar brings the main window back: the
+// field the user left takes the keys typed next (they went to the window's
+// first control, a button or an option, where they did nothing).
+TEST_F(Minimieren, AChildWindowBroughtBackFromATaskBarTakesTheKeysInTheFieldTheUserLeft) {
+    struct Fenster {
+        const char* name;
+        std::function<QLineEdit*()> feld;  // the window opened, its field shown; nullptr where it did not open
+    } fenster[] = {
+        {"the X-Y editor's x field",
+         [] {
+             return AusDemDatenmenue(W(), "mnuData_EditXY", "frmQXYEdit") ? frmQXYEdit::Instance().y[0] : nullptr;
+         }},
+        {"a start value of the fitting window",
+         [] {
+             if (!AusDemDatenmenue(W(), "mnuData_Fitting", "frmQFitting")) return static_cast<QLineEdit*>(nullptr);
+             // R134a's c(p) points with Shomate's equation, set from code:
+             // its start values show.
+             const std::vector<XYPunkt> punkte = test::R134aCpMol();
+             std::vector<XYPunkt> liste(1);
+             liste.insert(liste.end(), punkte.begin(), punkte.end());
+             UebergebeXYPunkte(liste, static_cast<int>(punkte.size()));
+             auto& f = frmQFitting::Instance();
+             f.SSTab1->setCurrentIndex(4);
+             ui::Select(f.optFit[17]);
+             QLineEdit* start = f.txtStart[0];
+             for (QWidget* p = start->parentWidget(); p; p = p->parentWidget())
+                 if (auto* rolle = qobject_cast<QScrollArea*>(p)) rolle->ensureWidgetVisible(start, 1, 1);
+             return start->isVisible() ? start : nullptr;
+         }},
+    };
+    struct Woanders {
+        const char* name;
+        bool dreiD;  // the 3D window; else another program
+    } woanders[] = {{"another program used meanwhile", false}, {"the 3D window used meanwhile", true}};
+    for (const Woanders& wo : woanders) {
+        if (wo.dreiD) {
+            ASSERT_TRUE(DreiDDaneben(W(), svc));
+        }
+        for (const Fenster& f : fenster) {
+            SCOPED_TRACE(std::string(f.name) + ", " + wo.name);
+            QLineEdit* feld = f.feld();
+            ASSERT_NE(feld, nullptr) << "it did not open";
+            ASSERT_TRUE(KlickMitte(feld));
+            ASSERT_TRUE(QTest::qWaitFor([feld] { return QApplication::focusWidget() == feld; }, 5000))
+                << "the click gave the focus to " << desktop::Beschreibe(QApplication::focusWidget());
+            feld->selectAll();
+            ASSERT_TRUE(desktop::Minimiere(&W())) << "the window manager did not minimize the main window";
+            ASSERT_TRUE(QTest::qWaitFor([] { return Unten(&W()); }, 5000)) << "it did not go down";
+            std::optional<desktop::AnderesProgramm> anderes;
+            if (wo.dreiD) {
+                ASSERT_TRUE(desktop::Aktiviere(&frmGraph3D::Instance()));
+            } else {
+                anderes.emplace();
+                ASSERT_TRUE(anderes->Aktiviere());
+            }
+            ASSERT_TRUE(desktop::VonDerTaskleiste(&W())) << "the main window did not come back";
+            ASSERT_TRUE(desktop::WarteBisAktiv(&W()));
+            desktop::Tippe("123");
+            EXPECT_TRUE(QTest::qWaitFor([feld] { return feld->text() == QStringLiteral("123"); }, 5000))
+                << "the field reads \"" << feld->text().toStdString() << "\"; the keys went to "
+                << desktop::Beschreibe(QApplication::focusWidget());
+            platform::UnloadForms({"frmQXYEdit", "frmQFitting"});
+        }
     }
 }
 
