@@ -397,10 +397,15 @@ TEST_F(Minimieren, AChildWindowBroughtBackFromATaskBarTakesTheKeysInTheFieldTheU
              auto& f = frmQFitting::Instance();
              f.SSTab1->setCurrentIndex(4);
              ui::Select(f.optFit[17]);
+             // Scrolled into view where the window scrolls (a large font), once
+             // it has laid itself out anew.
              QLineEdit* start = f.txtStart[0];
-             for (QWidget* p = start->parentWidget(); p; p = p->parentWidget())
-                 if (auto* rolle = qobject_cast<QScrollArea*>(p)) rolle->ensureWidgetVisible(start, 1, 1);
-             return start->isVisible() ? start : nullptr;
+             const auto inSicht = [start] {
+                 for (QWidget* p = start->parentWidget(); p; p = p->parentWidget())
+                     if (auto* rolle = qobject_cast<QScrollArea*>(p)) rolle->ensureWidgetVisible(start, 1, 1);
+                 return QApplication::widgetAt(start->mapToGlobal(start->rect().center())) == start;
+             };
+             return QTest::qWaitFor(inSicht, 5000) ? start : nullptr;
          }},
     };
     struct Woanders {
