@@ -252,6 +252,9 @@ private:
     // window's "T-p-rho-Editor" is off without T-p-rho points), and else keeps
     // the focus itself or gives it to the scroll area, which pass no key on.
     void FokusAufBedienteil();
+    // Before the window closes: the window the user worked in before it (a
+    // child window's the child window) takes the keyboard.
+    void VorgaengerAktivieren();
     void InSicht();
     void Detach();
     void ResizeClient(int widthTwips, int heightTwips);

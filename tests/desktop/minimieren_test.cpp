@@ -297,19 +297,25 @@ TEST_F(Minimieren, TheBoxesOfAFixedLayoutOfferNoMaximizing) {
 // the user works in, then brought back from the task bar: the box comes back
 // active, and the keys typed next reach it: the text typed stands in the field
 // whose text was selected (the curve-parameter box's kept its 600.0 while
-// "550" went to the main window), Esc closes the synonym list.
+// "550" went to the main window), Esc closes the synonym list. The synonym
+// list closed, the substance choice under it is the active one again and its
+// own Esc closes it (the main window took the activation, where the Esc did
+// nothing).
 TEST_F(Minimieren, TheBoxActiveAsATaskBarMinimizedTheMainWindowComesBackActiveAndTakesTheKeys) {
     struct Fall {
         const char* name;
         std::function<ui::Form*()> oeffnen;  // the box, shown; nullptr where it did not open
         std::function<QLineEdit*()> feld;    // where the keys go; none: Esc closes the box
         const char* tippen = "";
+        std::function<ui::Form*()> darunter = nullptr;  // the box under it, which Esc closes next
     } faelle[] = {
         {"the curve-parameter box", [] { return Kurvenparameterbox(W()); },
          [] { return frmTpVSInputBox::Instance().rText; }, "550"},
         {"the substance choice", [] { return Stoffwahl(W()); },
          [] { return frmQStoffWahl::Instance().NameCombo->lineEdit(); }, "wasser"},
         {"the synonym list", [] { return SynonymListe(W(), true); }, nullptr},
+        {"the synonym list over the substance choice", [] { return SynonymListe(W(), false); }, nullptr, "",
+         [] { return static_cast<ui::Form*>(&frmQStoffWahl::Instance()); }},
         {"the design dialog", [] { return Koordinatenbereich(W()); },
          [] { return frmQGraph2D_Gestaltung::Instance().coord[1]; }, "550"},
     };
@@ -343,6 +349,15 @@ TEST_F(Minimieren, TheBoxActiveAsATaskBarMinimizedTheMainWindowComesBackActiveAn
             const QPointer<ui::Form> offen(box);
             desktop::Taste(desktop::EscTaste);
             EXPECT_TRUE(QTest::qWaitFor([&offen] { return !offen || !offen->isVisible(); }, 5000)) << "Esc left it open";
+            if (f.darunter) {
+                const QPointer<ui::Form> darunter(f.darunter());
+                EXPECT_TRUE(desktop::WarteBisAktiv(darunter))
+                    << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
+                                                                     : std::string("none"));
+                desktop::Taste(desktop::EscTaste);
+                EXPECT_TRUE(QTest::qWaitFor([&darunter] { return !darunter || !darunter->isVisible(); }, 5000))
+                    << "its Esc left \"" << (darunter ? darunter->windowTitle().toStdString() : "") << "\" open";
+            }
         }
         for (const char* name : {"frmQTextEdit", "frmQStoffWahl", "frmTpVSInputBox", "frmQGraph2D"})
             platform::UnloadForm(name);
