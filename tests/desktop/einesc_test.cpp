@@ -218,6 +218,7 @@ TEST_F(EinEsc, OneEscClosesTheWindowWithTheFocusAndLeavesTheXYEditorWithItsPoint
 TEST_F(EinEsc, AfterAChildWindowClosedByEscTheChildWindowUnderItTakesTheNextEsc) {
     struct Fall {
         const char* weg;
+        const char* bild;
         std::function<void()> oeffnen;  // the window over it, active
         const char* oben;
         std::function<ui::Form&()> darunter;
@@ -241,7 +242,7 @@ TEST_F(EinEsc, AfterAChildWindowClosedByEscTheChildWindowUnderItTakesTheNextEsc)
     };
     const auto modell = []() -> ui::Form& { return frmQModell::Instance(); };
     const Fall faelle[] = {
-        {"the substance data editor over the model window",
+        {"the substance data editor over the model window", "esc_stoffdaten_modellfenster",
          [] {
              ASSERT_TRUE(KlickMitte(frmQModell::Instance().cmdEditDatenBank));
              ASSERT_TRUE(QTest::qWaitFor(
@@ -252,9 +253,9 @@ TEST_F(EinEsc, AfterAChildWindowClosedByEscTheChildWindowUnderItTakesTheNextEsc)
                  5000));
          },
          "frmQBankEdit", modell},
-        {"the fitting window over the X-Y editor", xyDavor([](frmQXYEdit&) {}), "frmQFitting",
+        {"the fitting window over the X-Y editor", "esc_fitting_xyedit", xyDavor([](frmQXYEdit&) {}), "frmQFitting",
          []() -> ui::Form& { return frmQXYEdit::Instance(); }},
-        {"the X-Y editor over the model window, \"Hauptfenster\" activated before",
+        {"the X-Y editor over the model window, \"Hauptfenster\" activated before", "esc_xyedit_modellfenster",
          [this, &ausDemDatenmenue] {
              svc.msg.answers.push_back(platform::vbYes);  // "Reales Verhalten zeichnen?"
              ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu3D"), W().Menu("mnu3DSub(0)")}));
@@ -266,7 +267,8 @@ TEST_F(EinEsc, AfterAChildWindowClosedByEscTheChildWindowUnderItTakesTheNextEsc)
              ASSERT_NO_FATAL_FAILURE(ausDemDatenmenue("mnuData_EditXY", "frmQXYEdit"));
          },
          "frmQXYEdit", modell},
-        {"the fitting window over the model window, the X-Y editor minimized before", xyDavor([](frmQXYEdit& xy) {
+        {"the fitting window over the model window, the X-Y editor minimized before", "esc_fitting_modellfenster",
+         xyDavor([](frmQXYEdit& xy) {
              QMdiSubWindow* sub = xy.SubWindow();
              ASSERT_TRUE(desktop::KlickAufTitelknopf(sub, QStyle::SC_TitleBarMinButton));
              ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isMinimized(); }, 5000));
@@ -284,6 +286,9 @@ TEST_F(EinEsc, AfterAChildWindowClosedByEscTheChildWindowUnderItTakesTheNextEsc)
         ASSERT_TRUE(QTest::qWaitFor([&oben] { return !oben || !oben->Visible(); }, 5000)) << "Esc left it open";
         ui::Form& darunter = f.darunter();
         ASSERT_TRUE(darunter.Visible());
+        EXPECT_TRUE(QTest::qWaitFor([&darunter] { return darunter.isAncestorOf(QApplication::focusWidget()); }, 5000))
+            << "the keyboard is on " << desktop::Beschreibe(QApplication::focusWidget());
+        EXPECT_TRUE(desktop::Bildschirmfoto(f.bild));
         desktop::Taste(desktop::EscTaste);
         EXPECT_TRUE(QTest::qWaitFor([&darunter] { return !darunter.Visible(); }, 5000))
             << "\"" << darunter.Caption().toStdString() << "\" stayed; the Esc went to "

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -354,6 +355,7 @@ TEST_F(Minimieren, TheBoxActiveAsATaskBarMinimizedTheMainWindowComesBackActiveAn
                 EXPECT_TRUE(desktop::WarteBisAktiv(darunter))
                     << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
                                                                      : std::string("none"));
+                EXPECT_TRUE(desktop::Bildschirmfoto("taskleiste_darunter_aktiv"));
                 desktop::Taste(desktop::EscTaste);
                 EXPECT_TRUE(QTest::qWaitFor([&darunter] { return !darunter || !darunter->isVisible(); }, 5000))
                     << "its Esc left \"" << (darunter ? darunter->windowTitle().toStdString() : "") << "\" open";
@@ -363,6 +365,23 @@ TEST_F(Minimieren, TheBoxActiveAsATaskBarMinimizedTheMainWindowComesBackActiveAn
             platform::UnloadForm(name);
         ASSERT_TRUE(WiederDa(&W()));
     }
+}
+
+// Whether the screen shows `teil` as the program draws it, nine in ten of its
+// pixels at least: where a window comes back, the X server shows what stood
+// there before until the program has drawn it anew.
+bool AmSchirmGezeichnet(QWidget* teil) {
+    const QRect r = desktop::AmServer(teil);
+    const QImage schirm = QGuiApplication::primaryScreen()
+                              ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    const QImage selbst = teil->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int breite = std::min(schirm.width(), selbst.width()), hoehe = std::min(schirm.height(), selbst.height());
+    int gleich = 0;
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x) gleich += schirm.pixel(x, y) == selbst.pixel(x, y);
+    return breite > 0 && hoehe > 0 && 10 * gleich >= 9 * breite * hoehe;
 }
 
 // "Daten", `punkt` clicked: true once the child window `fenster` it opens shows.
@@ -394,13 +413,14 @@ bool AusDemDatenmenue(mdiQIRV& w, const char* punkt, const char* fenster) {
 TEST_F(Minimieren, AChildWindowBroughtBackFromATaskBarTakesTheKeysInTheFieldTheUserLeft) {
     struct Fenster {
         const char* name;
+        const char* bild;
         std::function<QLineEdit*()> feld;  // the window opened, its field shown; nullptr where it did not open
     } fenster[] = {
-        {"the X-Y editor's x field",
+        {"the X-Y editor's x field", "xyedit",
          [] {
              return AusDemDatenmenue(W(), "mnuData_EditXY", "frmQXYEdit") ? frmQXYEdit::Instance().y[0] : nullptr;
          }},
-        {"a start value of the fitting window",
+        {"a start value of the fitting window", "fitting",
          [] {
              if (!AusDemDatenmenue(W(), "mnuData_Fitting", "frmQFitting")) return static_cast<QLineEdit*>(nullptr);
              // R134a's c(p) points with Shomate's equation, set from code:
@@ -425,8 +445,10 @@ TEST_F(Minimieren, AChildWindowBroughtBackFromATaskBarTakesTheKeysInTheFieldTheU
     };
     struct Woanders {
         const char* name;
+        const char* bild;
         bool dreiD;  // the 3D window; else another program
-    } woanders[] = {{"another program used meanwhile", false}, {"the 3D window used meanwhile", true}};
+    } woanders[] = {{"another program used meanwhile", "anderes_programm", false},
+                    {"the 3D window used meanwhile", "dreid", true}};
     for (const Woanders& wo : woanders) {
         if (wo.dreiD) {
             ASSERT_TRUE(DreiDDaneben(W(), svc));
@@ -454,6 +476,8 @@ TEST_F(Minimieren, AChildWindowBroughtBackFromATaskBarTakesTheKeysInTheFieldTheU
             EXPECT_TRUE(QTest::qWaitFor([feld] { return feld->text() == QStringLiteral("123"); }, 5000))
                 << "the field reads \"" << feld->text().toStdString() << "\"; the keys went to "
                 << desktop::Beschreibe(QApplication::focusWidget());
+            EXPECT_TRUE(QTest::qWaitFor([] { return AmSchirmGezeichnet(W().findChild<QMenuBar*>()); }, 5000)) << "not drawn again";
+            EXPECT_TRUE(desktop::Bildschirmfoto(std::string("taskleiste_") + f.bild + "_" + wo.bild));
             platform::UnloadForms({"frmQXYEdit", "frmQFitting"});
         }
     }
