@@ -223,7 +223,7 @@ TEST_F(EinEsc, AfterAChildWindowClosedByEscTheChildWindowUnderItTakesTheNextEsc)
         const char* oben;
         std::function<ui::Form&()> darunter;
     };
-    const auto ausDemDatenmenue = [this](const char* punkt, const char* name) {
+    const auto ausDemDatenmenue = [](const char* punkt, const char* name) {
         ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnuData"), W().Menu(punkt)}));
         ASSERT_TRUE(QTest::qWaitFor(
             [name] {
