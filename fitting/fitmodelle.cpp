@@ -118,21 +118,20 @@ double cosh(double x) {
     return (std::exp(x) + em) / 2;
 }
 
-FitWert p0_FRO(const FitZustand& f, double T, const ParVektor& b, double Tcr, bool Thodos) {
-    const double F = LgFaktor(f, f.FitModell);
-    bool Fehler = false;
-    const double A = b[1], B = b[2], C = b[3] - 273.15;  // C + T = C(b) + t in degrees Celsius
-    double D = 0, E = 0;
-    if (Thodos) {
-        // the ln-form B is ln 10 times the lg-form B
-        Versuche(D, [&] { return chk::fin(F == Ln10 ? chk::div(1.80 * B, Tcr) + 2.67 : chk::div(1.80 * B, Ln10 * Tcr) + 2.67); });
-        E = b[4];
-    } else {
-        D = b[4];
-        E = b[5];
-    }
+namespace {
 
-    // Start from the equation without its E term.
+// The Frost-Kalkwarf equation at T: ln p / F = A + B/(C + T) + D ln T / F +
+// E p / T^2, C shifted by 273.15 K so that C + T = C(b) + t in degrees Celsius.
+struct FrostKalkwarfGleichung {
+    double A = 0, B = 0, C = 0, D = 0, E = 0, F = 1, T = 0;
+};
+
+// Newton steps in p from the equation without its E term (at most 901): the
+// root, nullopt where they find none. A step that cannot be computed leaves
+// its variable as it was.
+std::optional<double> NewtonInP(const FrostKalkwarfGleichung& q) {
+    const double A = q.A, B = q.B, C = q.C, D = q.D, E = q.E, F = q.F, T = q.T;
+    bool Fehler = false;
     double p = 0;
     Versuche(p, [&] { return chk::exp(F * A + F * chk::div(B, C + T) + D * chk::log(T)); });
 
@@ -176,7 +175,31 @@ FitWert p0_FRO(const FitZustand& f, double T, const ParVektor& b, double Tcr, bo
     // An iteration that ran out of steps has no root to show.
     if (!konvergiert) Fehler = true;
     if (p < 1e-120) Fehler = true;
-    return Fehler ? FitWert{0, true} : FitWert{p, false};
+    if (Fehler) return std::nullopt;
+    return p;
+}
+
+}  // namespace
+
+FitWert p0_FRO(const FitZustand& f, double T, const ParVektor& b, double Tcr, bool Thodos) {
+    FrostKalkwarfGleichung q;
+    q.F = LgFaktor(f, f.FitModell);
+    q.T = T;
+    q.A = b[1];
+    q.B = b[2];
+    q.C = b[3] - 273.15;
+    if (Thodos) {
+        // the ln-form B is ln 10 times the lg-form B
+        Versuche(q.D, [&] {
+            return chk::fin(q.F == Ln10 ? chk::div(1.80 * q.B, Tcr) + 2.67 : chk::div(1.80 * q.B, Ln10 * Tcr) + 2.67);
+        });
+        q.E = b[4];
+    } else {
+        q.D = b[4];
+        q.E = b[5];
+    }
+    const std::optional<double> p = NewtonInP(q);
+    return p ? FitWert{*p, false} : FitWert{0, true};
 }
 
 FitWert p0_WAG(double T, const ParVektor& b, double Tcr, double pcr) {
