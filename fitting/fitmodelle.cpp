@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/akima.h"
@@ -179,6 +180,83 @@ std::optional<double> NewtonInP(const FrostKalkwarfGleichung& q) {
     return p;
 }
 
+// The equation in ln p: with w = ln p - u0, u0 = F A + F B/(C + T) + D ln T
+// the root without E, it reads w + c e^w = 0, c = -F E e^u0 / T^2. c is
+// carried as L = ln|c|, so that a start without E beyond the 64-bit range
+// keeps its root. nullopt where u0 has no value (T <= 0, the pole).
+struct InLnP {
+    double u0 = 0;
+    double L = 0;         // -inf for E = 0
+    double Rundung = 0;   // of L, from the size of its terms
+};
+
+std::optional<InLnP> FormInLnP(const FrostKalkwarfGleichung& q) {
+    if (!(q.T > 0) || q.C + q.T == 0) return std::nullopt;
+    InLnP l;
+    l.u0 = q.F * q.A + q.F * q.B / (q.C + q.T) + q.D * std::log(q.T);
+    if (q.E == 0) {
+        l.L = -HUGE_VAL;
+    } else {
+        const double lnFE = std::log(q.F * std::fabs(q.E)), lnT2 = 2 * std::log(q.T);
+        l.L = lnFE - lnT2 + l.u0;
+        l.Rundung = 1e-12 * (1 + std::fabs(lnFE) + std::fabs(lnT2) + std::fabs(l.u0));
+    }
+    if (!std::isfinite(l.u0) || std::isnan(l.L) || l.L == HUGE_VAL) return std::nullopt;
+    return l;
+}
+
+// For E > 0 (c < 0) the left side rises up to w = -L, where it is -L - 1:
+// beyond L = -1 it stays below 0, the equation has no root. Within the
+// rounding of L the steps in p may still meet the double root at L = -1.
+bool OhneWurzel(const FrostKalkwarfGleichung& q, const InLnP& l) { return q.E > 0 && l.L > -1 + l.Rundung; }
+
+// A root by Newton steps kept inside the bracket [lo, hi] of a rising
+// function (f(lo) <= 0 <= f(hi)): a step that leaves it is a bisection. fs
+// gives the value and the slope.
+template <class Fs>
+double SichereWurzel(double lo, double hi, Fs fs) {
+    double w = lo + (hi - lo) / 2;
+    for (int n = 0; n < 200 && lo < hi; ++n) {
+        ++NewtonSchritteFKT;
+        const auto [f, s] = fs(w);
+        if (f == 0) return w;
+        (f < 0 ? lo : hi) = w;
+        const double newton = w - f / s;
+        const double neu = s > 0 && lo < newton && newton < hi ? newton : lo + (hi - lo) / 2;
+        if (neu == w || !(lo < neu && neu < hi)) break;
+        w = neu;
+    }
+    return w;
+}
+
+// The root in ln p, where the steps in p lose it (their first step from the
+// start without E cancels where E p / T^2 is large). For E < 0 (c > 0) the
+// left side rises from -inf to +inf: one root, in [-ln(1 + c), -c/(1 + c)].
+// For E > 0 with a root, the one the steps in p would reach, in [0, 1].
+// nullopt where there is none or p lies outside 1e-120 ... the 64-bit range.
+std::optional<double> WurzelInLnP(const FrostKalkwarfGleichung& q, const InLnP& l) {
+    const double L = l.L;
+    double w = 0;
+    if (q.E < 0) {
+        // ln(1 + c) and c/(1 + c) without forming c.
+        const double ln1c = L > 36 ? L + std::exp(-L) : std::log1p(std::exp(L));
+        const double anteil = L > 36 ? 1 : -std::expm1(-ln1c);
+        // w - ln(-w) + ln c: the sign of w + c e^w, and near a line.
+        w = SichereWurzel(-ln1c, -anteil, [L](double v) { return std::pair{v - std::log(-v) + L, 1 - 1 / v}; });
+    } else if (q.E > 0) {
+        // The bracket's sign change: 1 - e^(L + 1) >= 0. Within the rounding of
+        // L beyond -1 only the steps in p could tell, and they found none.
+        if (L > -1) return std::nullopt;
+        w = SichereWurzel(0, 1, [L](double v) {
+            const double ce = std::exp(L + v);
+            return std::pair{v - ce, 1 - ce};
+        });
+    }
+    const double p = std::exp(l.u0 + w);
+    if (!std::isfinite(p) || p < 1e-120) return std::nullopt;
+    return p;
+}
+
 }  // namespace
 
 FitWert p0_FRO(const FitZustand& f, double T, const ParVektor& b, double Tcr, bool Thodos) {
@@ -198,8 +276,12 @@ FitWert p0_FRO(const FitZustand& f, double T, const ParVektor& b, double Tcr, bo
         q.D = b[4];
         q.E = b[5];
     }
-    const std::optional<double> p = NewtonInP(q);
-    return p ? FitWert{*p, false} : FitWert{0, true};
+    const std::optional<InLnP> l = FormInLnP(q);
+    // Where the equation has no root the steps would look for one up to their last.
+    if (l && OhneWurzel(q, *l)) return {0, true};
+    if (const std::optional<double> p = NewtonInP(q)) return {*p, false};
+    if (const std::optional<double> p = l ? WurzelInLnP(q, *l) : std::nullopt) return {*p, false};
+    return {0, true};
 }
 
 FitWert p0_WAG(double T, const ParVektor& b, double Tcr, double pcr) {

@@ -65,6 +65,23 @@ inline std::vector<XYPunkt> ChlorDampfdruck() {
     return v;
 }
 
+// The Frost-Kalkwarf equation ln p / F = A + B/(C - 273.15 + T) + D ln T / F
+// + E p / T^2 (p as the vector p1..p5) as the residual of u = ln p in long
+// double: u / F - (A + B/(C - 273.15 + T) + D ln T / F) - E e^u / T^2.
+inline long double FrostKalkwarfRest(double T, const ParVektor& p, double F, long double u) {
+    const long double t = T, f = F;
+    return u / f - (p[1] + p[2] / (p[3] - 273.15L + t) + p[4] * std::log(t) / f) - p[5] * std::exp(u) / (t * t);
+}
+
+// Whether that equation has a root: for E <= 0 its residual rises from -inf
+// to +inf; for E > 0 it is largest where e^u = T^2 / (F E), and has a root
+// only where it reaches 0 there.
+inline bool FrostKalkwarfHatWurzel(double T, const ParVektor& p, double F) {
+    if (p[5] <= 0) return true;
+    const long double uMax = std::log(static_cast<long double>(T) * T / (static_cast<long double>(F) * p[5]));
+    return FrostKalkwarfRest(T, p, F, uMax) >= 0;
+}
+
 // A fit state with the points loaded and the slot chosen as the window does.
 inline FitZustand FitMit(int slot, const std::vector<XYPunkt>& punkte, double Tkrit = 500) {
     FitZustand f;

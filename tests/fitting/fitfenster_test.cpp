@@ -344,6 +344,40 @@ TEST_F(FitFenster, AnEndAcrossTheModelsPoleIsNoFitAndIsNotTakenOver) {
     EXPECT_EQ(AktStoff.ParALP.Tmax, 396);
 }
 
+// Water's vapour pressures with the one at 450 K typed in Pa, Frost-Kalkwarf
+// in its ln form from twice the start values it shows, the measure y. The
+// end has no value between two points; the place the warning names is one
+// where the equation has no root with the parameters shown (E > 0 beyond its
+// double root), worked out from the equation itself. (Its Newton steps in p
+// used to lose the root where E < 0 and the start without E lay near 1e18
+// kPa, and the warning named such a place.)
+TEST_F(FitFenster, APlaceIsNamedWithoutValueOnlyWhereTheEquationHasNoRoot) {
+    Prog.Dezimaltrennzeichen = ',';
+    AktStoff.Tkrit = 647.096;
+    Laden(0);
+    XYPunkte p(1);
+    for (const XYPunkt& q : test::WasserDampfdruckEinerInPa()) p.push_back(q);
+    UebergabeXYVorbereiten(a, p);
+    FitFensterAktiviert(a);
+    SSTab1_Wechsel(a, 1);
+    chkLg_Click(a, 5, false);
+    optFit_Click(a, 5);
+    optLogFit_Click(a, 0);
+    for (int z = 0; z < 5; ++z) a.Zeilen[static_cast<size_t>(z)].txtStart.Text = StartText(2 * Val(Start(z)));
+    cmdStart_Click(a);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+    const std::string text = svc.msg.shown[0].text;
+    const std::string vorne = "Das Fitting-Modell hat mit diesen Parametern keinen Wert bei x = ";
+    ASSERT_EQ(text.substr(0, vorne.size()), vorne) << text;
+    const std::string stelle = text.substr(vorne.size(), text.find(",\r\n") - vorne.size());
+    const double x = Val(KommaZuPunkt(stelle));
+    EXPECT_FALSE(test::FrostKalkwarfHatWurzel(x, Fit.FitPar, 1.0)) << text;
+    // At the point below the place it has one.
+    EXPECT_TRUE(test::FrostKalkwarfHatWurzel(425, Fit.FitPar, 1.0));
+    EXPECT_FALSE(a.cmdApply.Frei);
+}
+
 // After a good fit, whatever makes the result no longer the fit of the slot,
 // its critical data, its lg form, its fixings or its points (a refused Start
 // included) leaves nothing that hands the old result on: no take-over (a press
