@@ -272,4 +272,14 @@ inline std::vector<XYPunkt> EthanDampfdruckEinerInPa() {
                   2611.05957f, 3051.74243f, 3515.47778f});
 }
 
+// Oxygen's vapour pressures in kPa from its reference equation, 54 to 0.98
+// T(cr) (151.5 K): Frost-Kalkwarf from its page's start values ends where
+// the equation's root ceases between the last two.
+inline std::vector<XYPunkt> SauerstoffDampfdruck() {
+    return Reihe({54, 62.124115f, 70.24823f, 78.372345f, 86.49646f, 94.620575f, 102.74469f, 110.868805f, 118.99292f,
+                  127.117035f, 135.24115f, 143.365265f, 151.48938f},
+                 {0.12938866f, 1.22116792f, 6.54976463f, 24.0348606f, 67.6613998f, 157.355515f, 317.734467f,
+                  576.57605f, 963.653748f, 1510.28516f, 2249.89111f, 3220.37134f, 4472.27588f});
+}
+
 }  // namespace qirv::test

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "core/akima.h"
 #include "core/dampfdruck.h"
@@ -376,6 +377,119 @@ TEST_F(FitFenster, APlaceIsNamedWithoutValueOnlyWhereTheEquationHasNoRoot) {
     // At the point below the place it has one.
     EXPECT_TRUE(test::FrostKalkwarfHatWurzel(425, Fit.FitPar, 1.0));
     EXPECT_FALSE(a.cmdApply.Frei);
+}
+
+// The warning on an end across a pole or a place without value names a step
+// that leads elsewhere, and following it reaches a fit without a warning.
+// Where the start differed from the page's values it names them, the fixed
+// ones too where their value or fixing differs; where the fit began from
+// them, a step that changes what the fit can reach: E fixed at 0, where the
+// Frost-Kalkwarf root ceased (without E the equation has a value
+// everywhere), or C fixed where the pole lies below the smallest x.
+TEST_F(FitFenster, APoleOrGapWarningNamesAStepThatLeadsElsewhere) {
+    // A curve over 64 ... 274 K that rises and falls: Antoine from its page's
+    // start values ends across its pole.
+    std::vector<XYPunkt> auf;
+    for (int i = 0; i < 10; ++i) {
+        const double T = 64 + 210.0 * i / 9;
+        auf.push_back({static_cast<float>(T), static_cast<float>(std::pow(10.0, 3 + 2 * std::sin(4 * i / 9.0)))});
+    }
+    auto tippe = [](std::vector<std::pair<int, const char*>> werte) {
+        return [werte](FitAnsicht& v) {
+            for (const auto& [zeile, text] : werte) v.Zeilen[static_cast<size_t>(zeile)].txtStart.Text = text;
+        };
+    };
+    auto fixiere = [](int zeile, bool an, const char* text = nullptr) {
+        return [=](FitAnsicht& v) {
+            chkFix_Click(v, zeile, an);
+            if (text) v.Zeilen[static_cast<size_t>(zeile)].txtStart.Text = text;
+        };
+    };
+    struct Fall {
+        const char* name;
+        std::vector<XYPunkt> punkte;
+        double Tkrit;
+        int slot;
+        std::function<void(FitAnsicht&)> start, folgen;  // before the first Start; the step named
+        bool pol;
+        const char* schritt;
+    };
+    const Fall faelle[] = {
+        {"Frost-Kalkwarf from every start 0, C fixed and typed as 0", test::ChlorDampfdruck(), 416.8654, 5,
+         tippe({{0, "0"}, {1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}}),
+         tippe({{0, "20"}, {1, "-3000"}, {2, "273.15"}, {3, "-10.28382"}, {4, "5"}}), true,
+         "Starten Sie das Fitting neu mit den Startwerten der Seite: A = 20; B = -3000; C = 273,15 (fixiert); "
+         "D = -10,28382; E = 5."},
+        // C fixed as the page fixes it goes unnamed. The page's values end
+        // where the root ceases; the step named there leads on.
+        {"Frost-Kalkwarf from E = 1", test::SauerstoffDampfdruck(), 154.581, 5, tippe({{4, "1"}}),
+         [&](FitAnsicht& v) {
+             tippe({{4, "5"}})(v);
+             cmdStart_Click(v);
+             fixiere(4, true)(v);
+         },
+         false, "Starten Sie das Fitting neu mit den Startwerten der Seite: A = 20; B = -3000; D = -32,26314; E = 5."},
+        {"Antoine from B = 10, C fixed at -30", test::ChlorDampfdruck(), 416.8654, 4,
+         [&](FitAnsicht& v) {
+             tippe({{1, "10"}})(v);
+             fixiere(2, true, "-30")(v);
+         },
+         [&](FitAnsicht& v) {
+             tippe({{1, "1500"}})(v);
+             fixiere(2, false)(v);
+         },
+         true, "Starten Sie das Fitting neu mit den Startwerten der Seite: A = 5; B = 1500; C = 200 (nicht fixiert)."},
+        {"Frost-Kalkwarf from the page's start values", test::SauerstoffDampfdruck(), 154.581, 5, {},
+         fixiere(4, true), false,
+         "Die Startwerte waren schon die der Seite.\r\n"
+         "Fixieren Sie E bei 0 (\"Startwert fixiert\"): ohne den Term mit E hat die Gleichung überall einen Wert."},
+        {"Antoine from the page's start values", auf, 0, 4, {}, fixiere(2, true, "241.15"), true,
+         "Die Startwerte waren schon die der Seite.\r\n"
+         "Fixieren Sie C bei 241,15 (\"Startwert fixiert\"): dann liegt die Polstelle unter dem kleinsten x."},
+    };
+    Prog.Dezimaltrennzeichen = ',';
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Fit = FitZustand{};
+        a = FitAnsicht{};
+        AktStoff.Tkrit = fall.Tkrit;
+        Laden(0);
+        XYPunkte p(1);
+        p.insert(p.end(), fall.punkte.begin(), fall.punkte.end());
+        UebergabeXYVorbereiten(a, p);
+        FitFensterAktiviert(a);
+        SSTab1_Wechsel(a, 1);
+        optFit_Click(a, fall.slot);
+        if (fall.start) fall.start(a);
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        ASSERT_EQ(Texte().size(), 1u);
+        const std::string text = Texte()[0];
+        // The place: 273.15 K - C for a pole, else one where the equation has no root.
+        const std::string vorne = std::string("Das Fitting-Modell hat mit diesen Parametern ") +
+                                  (fall.pol ? "eine Polstelle" : "keinen Wert") + " bei x = ";
+        ASSERT_EQ(text.substr(0, vorne.size()), vorne) << text;
+        const std::string stelle = text.substr(vorne.size(), text.find(",\r\n") - vorne.size());
+        if (fall.pol) {
+            char pol[32];
+            std::snprintf(pol, sizeof pol, "%.7g", static_cast<float>(273.15 - Fit.FitPar[3]));
+            std::replace(pol, pol + std::strlen(pol), '.', ',');
+            EXPECT_EQ(stelle, pol);
+        } else {
+            EXPECT_FALSE(test::FrostKalkwarfHatWurzel(Val(KommaZuPunkt(stelle)), Fit.FitPar, Ln10));
+        }
+        EXPECT_EQ(text, vorne + stelle + ",\r\n"
+                        "zwischen dem kleinsten und dem größten x der aktiven Messpunkte;\r\n"
+                        "die angezeigten Parameter sind kein Fitting der Messpunkte und werden nicht übernommen,\r\n"
+                        "ihre Standardabweichungen sind nicht bestimmbar (-9999).\r\n\r\n" +
+                        fall.schritt);
+        // The step named leads to a fit.
+        fall.folgen(a);
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "Warnung") << m.text;
+        EXPECT_TRUE(a.cmdApply.Frei);
+    }
 }
 
 // After a good fit, whatever makes the result no longer the fit of the slot,
