@@ -243,7 +243,9 @@ double KleinstesX() {
 // step that changes what the fit can reach. B/(C + T - 273.15) with C fixed
 // where the pole lies at half the smallest x; Frost-Kalkwarf's root ceases
 // only where E p / T^2 > 0 grows too large: E fixed at 0, without which the
-// equation has a value everywhere.
+// equation has a value everywhere. Wagner's curve leaves its range between
+// the points (a sum beyond 50, p below 1e-35 kPa) where p / pcr lies off
+// what it can follow, as with pressures in MPa against pcr in kPa.
 std::string AndererSchritt(const FitAnsicht& a, const ModellLuecke& l) {
     const int slot = Fit.FitModell;
     std::string t = std::string("Die Startwerte waren schon die der Seite.") + CrLf;
@@ -253,6 +255,7 @@ std::string AndererSchritt(const FitAnsicht& a, const ModellLuecke& l) {
         return t + "Fixieren Sie " + ParName(a, 2) + " bei " + ErgebnisText(C) +
                " (\"Startwert fixiert\"): dann liegt die Polstelle unter dem kleinsten x.";
     }
+    if (!l.Pol && slot == 8) return t + "Geben Sie pcr in der Einheit der Messwerte an.";
     if (!l.Pol && (slot == 5 || slot == 6))
         return t + "Fixieren Sie " + ParName(a, 4) + " bei 0 (\"Startwert fixiert\"): ohne den Term mit " +
                ParName(a, 4) + " hat die Gleichung überall einen Wert.";

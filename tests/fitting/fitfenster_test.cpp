@@ -394,6 +394,9 @@ TEST_F(FitFenster, APoleOrGapWarningNamesAStepThatLeadsElsewhere) {
         const double T = 64 + 210.0 * i / 9;
         auf.push_back({static_cast<float>(T), static_cast<float>(std::pow(10.0, 3 + 2 * std::sin(4 * i / 9.0)))});
     }
+    // Chlorine's vapour pressures in MPa.
+    std::vector<XYPunkt> inMPa = test::ChlorDampfdruck();
+    for (XYPunkt& q : inMPa) q.y /= 1000;
     auto tippe = [](std::vector<std::pair<int, const char*>> werte) {
         return [werte](FitAnsicht& v) {
             for (const auto& [zeile, text] : werte) v.Zeilen[static_cast<size_t>(zeile)].txtStart.Text = text;
@@ -446,6 +449,9 @@ TEST_F(FitFenster, APoleOrGapWarningNamesAStepThatLeadsElsewhere) {
         {"Antoine from the page's start values", auf, 0, 4, {}, fixiere(2, true, "241.15"), true,
          "Die Startwerte waren schon die der Seite.\r\n"
          "Fixieren Sie C bei 241,15 (\"Startwert fixiert\"): dann liegt die Polstelle unter dem kleinsten x."},
+        {"Wagner from the page's start values on pressures in MPa, the measure y", inMPa, 416.8654, 8,
+         [](FitAnsicht& v) { optLogFit_Click(v, 0); }, tippe({{5, "7.6424"}}),
+         false, "Die Startwerte waren schon die der Seite.\r\nGeben Sie pcr in der Einheit der Messwerte an."},
     };
     Prog.Dezimaltrennzeichen = ',';
     for (const Fall& fall : faelle) {
@@ -453,6 +459,7 @@ TEST_F(FitFenster, APoleOrGapWarningNamesAStepThatLeadsElsewhere) {
         Fit = FitZustand{};
         a = FitAnsicht{};
         AktStoff.Tkrit = fall.Tkrit;
+        AktStoff.pkrit = 7642.4;
         Laden(0);
         XYPunkte p(1);
         p.insert(p.end(), fall.punkte.begin(), fall.punkte.end());
@@ -465,7 +472,7 @@ TEST_F(FitFenster, APoleOrGapWarningNamesAStepThatLeadsElsewhere) {
         cmdStart_Click(a);
         ASSERT_EQ(Texte().size(), 1u);
         const std::string text = Texte()[0];
-        // The place: 273.15 K - C for a pole, else one where the equation has no root.
+        // The place: 273.15 K - C for a pole, else one where the equation has no value.
         const std::string vorne = std::string("Das Fitting-Modell hat mit diesen Parametern ") +
                                   (fall.pol ? "eine Polstelle" : "keinen Wert") + " bei x = ";
         ASSERT_EQ(text.substr(0, vorne.size()), vorne) << text;
@@ -475,6 +482,12 @@ TEST_F(FitFenster, APoleOrGapWarningNamesAStepThatLeadsElsewhere) {
             std::snprintf(pol, sizeof pol, "%.7g", static_cast<float>(273.15 - Fit.FitPar[3]));
             std::replace(pol, pol + std::strlen(pol), '.', ',');
             EXPECT_EQ(stelle, pol);
+        } else if (fall.slot == 8) {
+            // Wagner's sum beyond 50 in magnitude, or p below 1e-35 kPa.
+            const double T = Val(KommaZuPunkt(stelle)), X = 1 - T / 416.8654;
+            const ParVektor& b = Fit.FitPar;
+            const double S = b[1] * X + b[2] * std::pow(X, 1.5) + b[3] * X * X * X + b[4] * std::pow(X, 6);
+            EXPECT_TRUE(std::fabs(S) > 50 || 7642.4 * std::exp(S * 416.8654 / T) < 1e-35) << S;
         } else {
             EXPECT_FALSE(test::FrostKalkwarfHatWurzel(Val(KommaZuPunkt(stelle)), Fit.FitPar, Ln10));
         }
