@@ -127,14 +127,13 @@ struct FrostKalkwarfGleichung {
     double A = 0, B = 0, C = 0, D = 0, E = 0, F = 1, T = 0;
 };
 
-// Newton steps in p from the equation without its E term (at most 901): the
-// root, nullopt where they find none. A step that cannot be computed leaves
-// its variable as it was.
-std::optional<double> NewtonInP(const FrostKalkwarfGleichung& q) {
+// Newton steps in p from p0, the root of the equation without its E term (0
+// where that has no value), at most 901: the root, nullopt where they find
+// none. A step that cannot be computed leaves its variable as it was.
+std::optional<double> NewtonInP(const FrostKalkwarfGleichung& q, double p0) {
     const double A = q.A, B = q.B, C = q.C, D = q.D, E = q.E, F = q.F, T = q.T;
     bool Fehler = false;
-    double p = 0;
-    Versuche(p, [&] { return chk::exp(F * A + F * chk::div(B, C + T) + D * chk::log(T)); });
+    double p = p0;
 
     double g = 0, gs = 0, dp = 0;
     bool konvergiert = false;
@@ -183,25 +182,26 @@ std::optional<double> NewtonInP(const FrostKalkwarfGleichung& q) {
 // The equation in ln p: with w = ln p - u0, u0 = F A + F B/(C + T) + D ln T
 // the root without E, it reads w + c e^w = 0, c = -F E e^u0 / T^2. c is
 // carried as L = ln|c|, so that a start without E beyond the 64-bit range
-// keeps its root. nullopt where u0 has no value (T <= 0, the pole).
+// keeps its root.
 struct InLnP {
-    double u0 = 0;
-    double L = 0;         // -inf for E = 0
-    double Rundung = 0;   // of L, from the size of its terms
+    double u0 = NAN;     // NaN where it has no value (T <= 0, the pole)
+    double L = NAN;      // -inf for E = 0
+    double Rundung = 0;  // of L, from the size of its terms
+    bool Gilt() const { return std::isfinite(u0) && !std::isnan(L) && L != HUGE_VAL; }
 };
 
-std::optional<InLnP> FormInLnP(const FrostKalkwarfGleichung& q) {
-    if (!(q.T > 0) || q.C + q.T == 0) return std::nullopt;
+InLnP FormInLnP(const FrostKalkwarfGleichung& q) {
     InLnP l;
-    l.u0 = q.F * q.A + q.F * q.B / (q.C + q.T) + q.D * std::log(q.T);
+    if (!(q.T > 0) || q.C + q.T == 0) return l;
+    const double lnT = std::log(q.T);
+    l.u0 = q.F * q.A + q.F * (q.B / (q.C + q.T)) + q.D * lnT;
     if (q.E == 0) {
         l.L = -HUGE_VAL;
     } else {
-        const double lnFE = std::log(q.F * std::fabs(q.E)), lnT2 = 2 * std::log(q.T);
+        const double lnFE = std::log(q.F * std::fabs(q.E)), lnT2 = 2 * lnT;
         l.L = lnFE - lnT2 + l.u0;
         l.Rundung = 1e-12 * (1 + std::fabs(lnFE) + std::fabs(lnT2) + std::fabs(l.u0));
     }
-    if (!std::isfinite(l.u0) || std::isnan(l.L) || l.L == HUGE_VAL) return std::nullopt;
     return l;
 }
 
@@ -276,11 +276,12 @@ FitWert p0_FRO(const FitZustand& f, double T, const ParVektor& b, double Tcr, bo
         q.D = b[4];
         q.E = b[5];
     }
-    const std::optional<InLnP> l = FormInLnP(q);
+    const InLnP l = FormInLnP(q);
     // Where the equation has no root the steps would look for one up to their last.
-    if (l && OhneWurzel(q, *l)) return {0, true};
-    if (const std::optional<double> p = NewtonInP(q)) return {*p, false};
-    if (const std::optional<double> p = l ? WurzelInLnP(q, *l) : std::nullopt) return {*p, false};
+    if (l.Gilt() && OhneWurzel(q, l)) return {0, true};
+    const double p0 = std::isfinite(l.u0) ? std::exp(l.u0) : 0;
+    if (const std::optional<double> p = NewtonInP(q, std::isfinite(p0) ? p0 : 0)) return {*p, false};
+    if (const std::optional<double> p = l.Gilt() ? WurzelInLnP(q, l) : std::nullopt) return {*p, false};
     return {0, true};
 }
 
