@@ -156,10 +156,10 @@ private:
     int Nachbessern();
     bool Freigeben();
     // The linearisation with the held position j freed beside the free
-    // ones, where its step leads back inside with a drop above Freigabe of
+    // ones, where its step leads back inside with a drop above `anteil` of
     // the sum. It is asked where the free positions promise no drop (the
-    // rules' release) or none a step realises (the check).
-    std::optional<Linearisierung> Freigabeschritt(int j) const;
+    // rules' release, Freigabe) or none a step realises (the check, any drop).
+    std::optional<Linearisierung> Freigabeschritt(int j, double anteil = Freigabe) const;
     // An unrealised drop of the free positions counts as none: at an end
     // held at a bound, below Unrealisiert of the sum, over independent
     // columns whose condition lets the end's derivatives hold the step.
@@ -343,12 +343,12 @@ bool Ende::Freigeben() {
     return true;
 }
 
-std::optional<Linearisierung> Ende::Freigabeschritt(int j) const {
+std::optional<Linearisierung> Ende::Freigabeschritt(int j, double anteil) const {
     Status mit = st_;
     mit[j] = Frei;
     Linearisierung lj = Linearisiere(abl_, mit, NPar_);
     const bool hinein = st_[j] == AmUnteren ? lj.Schritt[j] > 0 : lj.Schritt[j] < 0;
-    if (hinein && lj.Abfall > Freigabe * S_ + Rundungsanteil(f_, abl_)) return lj;
+    if (hinein && lj.Abfall > anteil * S_ + Rundungsanteil(f_, abl_)) return lj;
     return std::nullopt;
 }
 
@@ -625,19 +625,23 @@ bool Ende::VernachlaessigbarBei(size_t i) const {
 }
 
 // Every position held at a bound either has a step, freed beside the free
-// ones, that leads out of the box, or one that promises no drop above
-// Freigabe of the sum. A drop promised is sought by a step inside the
-// bounds: where one realises it the fit goes on from there (Tiefer), where
-// the work runs out first the end is short of the optimum; where none
-// realises it, the drop is not there (the rules free such a position only
-// where the steps that follow end stationary). The free positions were
-// judged stationary by the rules on the same derivatives; the look on both
-// sides since moved a position by 1.7e-7 of itself at most, where the sum fell.
+// ones, that leads out of the box, or one that promises no drop beyond the
+// rounding. A drop promised is sought by a step inside the bounds, however
+// small the promise: where the sum falls faster along the step than its
+// linearisation says (water's Frost-Kalkwarf with a point in Pa, A held at
+// 5000: 5e-7 of the sum promised, 1.4e-6 realised by the step, 1.4e-4
+// beyond it) only the search tells. Where one realises it the fit goes on
+// from there (Tiefer), where the work runs out first the end is short of the
+// optimum; where none realises it, the drop is not there (the rules free
+// such a position only where the steps that follow end stationary). The free
+// positions were judged stationary by the rules on the same derivatives; the
+// look on both sides since moved a position by 1.7e-7 of itself at most,
+// where the sum fell.
 Ende::Pruefung Ende::GehalteneSchritte() {
     std::vector<ParVektor> schritte;
     for (int j = 1; j <= NPar_; ++j)
         if (st_[j] < 0)
-            if (const std::optional<Linearisierung> lj = Freigabeschritt(j)) schritte.push_back(lj->Schritt);
+            if (const std::optional<Linearisierung> lj = Freigabeschritt(j, 0)) schritte.push_back(lj->Schritt);
     if (schritte.empty()) return Pruefung::Angeboten;
     // A point lower by 1e-6 of the sum is one to go on from, as a faded term's trial.
     switch (SucheTiefer(schritte, Verblassen)) {

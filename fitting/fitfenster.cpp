@@ -207,26 +207,76 @@ std::string WirkungslosText() {
            CrLf + "die angezeigten Parameter sind kein Fitting-Ergebnis," + CrLf + NichtsAngepasst();
 }
 
+// The page's start values where the fit did not begin from them: each
+// parameter the page leaves free with its start value ("(nicht fixiert)"
+// where it was fixed), and each the page fixes whose value or fixing differs
+// ("(fixiert)"); "" where the fit began from the page's values. The values
+// as the model's choice wrote them into the start boxes, read as those read.
+std::string SeitenWerte(const FitAnsicht& a) {
+    std::string werte;
+    bool anders = false;
+    for (int k = 1; k <= std::min(Fit.NPar, MaxPar); ++k) {
+        const int zeile = ZeileDerPosition(k);
+        const std::string text = StartText(Fit.StartVorgabe[static_cast<size_t>(k)]);
+        const bool seiteFix = FitSlotDaten(Fit.FitModell).Fixiert[static_cast<size_t>(zeile)];
+        const bool fix = Fit.ParFixiert[static_cast<size_t>(k)];
+        const bool gleich = fix == seiteFix && Lies(a.Zeilen[static_cast<size_t>(zeile)].txtStart.Text) == Lies(text);
+        anders = anders || !gleich;
+        if (seiteFix && gleich) continue;
+        werte += std::string(werte.empty() ? "" : "; ") + ParName(a, zeile) + " = " + ErgebnisText(Lies(text)) +
+                 (seiteFix ? " (fixiert)" : fix ? " (nicht fixiert)" : "");
+    }
+    return anders ? werte : "";
+}
+
+// The smallest active x.
+double KleinstesX() {
+    double x = HUGE_VAL;
+    for (int i = 1; i <= LetzterFitPunkt(Fit); ++i) {
+        const XYPunkt& p = Fit.FitPunkte[static_cast<size_t>(i)];
+        if (PunktAktiv(p)) x = std::min<double>(x, p.x);
+    }
+    return x;
+}
+
+// Where the fit began from the page's values, they lead to the same end: a
+// step that changes what the fit can reach. B/(C + T - 273.15) with C fixed
+// where the pole lies at half the smallest x; Frost-Kalkwarf's root ceases
+// only where E p / T^2 > 0 grows too large: E fixed at 0, without which the
+// equation has a value everywhere. Wagner's curve leaves its range between
+// the points (a sum beyond 50, p below 1e-35 kPa) where p / pcr lies off
+// what it can follow, as with pressures in MPa against pcr in kPa.
+std::string AndererSchritt(const FitAnsicht& a, const ModellLuecke& l) {
+    const int slot = Fit.FitModell;
+    std::string t = std::string("Die Startwerte waren schon die der Seite.") + CrLf;
+    if (l.Pol && slot >= 4 && slot <= 6) {
+        const double x = KleinstesX();
+        const double C = 273.15 - (x - std::max(0.5 * std::fabs(x), 1.0));
+        return t + "Fixieren Sie " + ParName(a, 2) + " bei " + ErgebnisText(C) +
+               " (\"Startwert fixiert\"): dann liegt die Polstelle unter dem kleinsten x.";
+    }
+    if (!l.Pol && slot == 8) return t + "Geben Sie pcr in der Einheit der Messwerte an.";
+    if (!l.Pol && (slot == 5 || slot == 6))
+        return t + "Fixieren Sie " + ParName(a, 4) + " bei 0 (\"Startwert fixiert\"): ohne den Term mit " +
+               ParName(a, 4) + " hat die Gleichung überall einen Wert.";
+    return t + "Versuchen Sie andere Startwerte oder weniger freie Parameter (\"Startwert fixiert\").";
+}
+
 // The warning on an end whose model has a pole or no value between the
-// points, and the step that leads elsewhere: where the parameters put it
-// there, the page's start values of the free parameters (as the model's
-// choice wrote them), which the user's start had replaced.
+// points, and the step that leads elsewhere: the page's values where the
+// start differed from them, otherwise another step.
 std::string LueckenText(const FitAnsicht& a, const ModellLuecke& l) {
-    std::string t = std::string("Das Fitting-Modell hat mit diesen Parametern ") +
-                    (l.Pol ? "eine Polstelle" : "keinen Wert") + " bei x = " + ErgebnisText(l.x) + "," + CrLf +
-                    "zwischen dem kleinsten und dem größten x der aktiven Messpunkte;" + CrLf +
-                    "die angezeigten Parameter sind kein Fitting der Messpunkte und werden nicht übernommen," + CrLf +
-                    "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + CrLf + CrLf;
+    const std::string t = std::string("Das Fitting-Modell hat mit diesen Parametern ") +
+                          (l.Pol ? "eine Polstelle" : "keinen Wert") + " bei x = " + ErgebnisText(l.x) + "," + CrLf +
+                          "zwischen dem kleinsten und dem größten x der aktiven Messpunkte;" + CrLf +
+                          "die angezeigten Parameter sind kein Fitting der Messpunkte und werden nicht übernommen," +
+                          CrLf + "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + CrLf + CrLf;
     if (l.Nullpunkt)
         return t + "Die aktiven Messpunkte liegen beiderseits von x = 0: lassen Sie die Punkte mit x <= 0 weg " +
                "oder wählen Sie ein anderes Modell.";
-    std::string werte;
-    for (int k = 1; k <= std::min(Fit.NPar, MaxPar); ++k) {
-        if (Fit.ParFixiert[static_cast<size_t>(k)]) continue;
-        werte += std::string(werte.empty() ? "" : "; ") + ParName(a, ZeileDerPosition(k)) + " = " +
-                 ErgebnisText(Fit.StartVorgabe[static_cast<size_t>(k)]);
-    }
-    return t + "Starten Sie das Fitting neu mit den Startwerten der Seite: " + werte + ".";
+    if (const std::string werte = SeitenWerte(a); !werte.empty())
+        return t + "Starten Sie das Fitting neu mit den Startwerten der Seite: " + werte + ".";
+    return t + AndererSchritt(a, l);
 }
 
 // The names of the shown results that do not fit the 32-bit range of the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/akima.h"
@@ -118,23 +119,21 @@ double cosh(double x) {
     return (std::exp(x) + em) / 2;
 }
 
-FitWert p0_FRO(const FitZustand& f, double T, const ParVektor& b, double Tcr, bool Thodos) {
-    const double F = LgFaktor(f, f.FitModell);
-    bool Fehler = false;
-    const double A = b[1], B = b[2], C = b[3] - 273.15;  // C + T = C(b) + t in degrees Celsius
-    double D = 0, E = 0;
-    if (Thodos) {
-        // the ln-form B is ln 10 times the lg-form B
-        Versuche(D, [&] { return chk::fin(F == Ln10 ? chk::div(1.80 * B, Tcr) + 2.67 : chk::div(1.80 * B, Ln10 * Tcr) + 2.67); });
-        E = b[4];
-    } else {
-        D = b[4];
-        E = b[5];
-    }
+namespace {
 
-    // Start from the equation without its E term.
-    double p = 0;
-    Versuche(p, [&] { return chk::exp(F * A + F * chk::div(B, C + T) + D * chk::log(T)); });
+// The Frost-Kalkwarf equation at T: ln p / F = A + B/(C + T) + D ln T / F +
+// E p / T^2, C shifted by 273.15 K so that C + T = C(b) + t in degrees Celsius.
+struct FrostKalkwarfGleichung {
+    double A = 0, B = 0, C = 0, D = 0, E = 0, F = 1, T = 0;
+};
+
+// Newton steps in p from p0, the root of the equation without its E term (0
+// where that has no value), at most 901: the root, nullopt where they find
+// none. A step that cannot be computed leaves its variable as it was.
+std::optional<double> NewtonInP(const FrostKalkwarfGleichung& q, double p0) {
+    const double A = q.A, B = q.B, C = q.C, D = q.D, E = q.E, F = q.F, T = q.T;
+    bool Fehler = false;
+    double p = p0;
 
     double g = 0, gs = 0, dp = 0;
     bool konvergiert = false;
@@ -176,7 +175,114 @@ FitWert p0_FRO(const FitZustand& f, double T, const ParVektor& b, double Tcr, bo
     // An iteration that ran out of steps has no root to show.
     if (!konvergiert) Fehler = true;
     if (p < 1e-120) Fehler = true;
-    return Fehler ? FitWert{0, true} : FitWert{p, false};
+    if (Fehler) return std::nullopt;
+    return p;
+}
+
+// The equation in ln p: with w = ln p - u0, u0 = F A + F B/(C + T) + D ln T
+// the root without E, it reads w + c e^w = 0, c = -F E e^u0 / T^2. c is
+// carried as L = ln|c|, so that a start without E beyond the 64-bit range
+// keeps its root.
+struct InLnP {
+    double u0 = NAN;     // NaN where it has no value (T <= 0, the pole)
+    double L = NAN;      // -inf for E = 0
+    double Rundung = 0;  // of L, from the size of its terms
+    bool Gilt() const { return std::isfinite(u0) && !std::isnan(L) && L != HUGE_VAL; }
+};
+
+InLnP FormInLnP(const FrostKalkwarfGleichung& q) {
+    InLnP l;
+    if (!(q.T > 0) || q.C + q.T == 0) return l;
+    const double lnT = std::log(q.T);
+    l.u0 = q.F * q.A + q.F * (q.B / (q.C + q.T)) + q.D * lnT;
+    if (q.E == 0) {
+        l.L = -HUGE_VAL;
+    } else {
+        const double lnFE = std::log(q.F * std::fabs(q.E)), lnT2 = 2 * lnT;
+        l.L = lnFE - lnT2 + l.u0;
+        l.Rundung = 1e-12 * (1 + std::fabs(lnFE) + std::fabs(lnT2) + std::fabs(l.u0));
+    }
+    return l;
+}
+
+// For E > 0 (c < 0) the left side rises up to w = -L, where it is -L - 1:
+// beyond L = -1 it stays below 0, the equation has no root. Within the
+// rounding of L the steps in p may still meet the double root at L = -1.
+bool OhneWurzel(const FrostKalkwarfGleichung& q, const InLnP& l) { return q.E > 0 && l.L > -1 + l.Rundung; }
+
+// A root by Newton steps kept inside the bracket [lo, hi] of a rising
+// function (f(lo) <= 0 <= f(hi)): a step that leaves it is a bisection. fs
+// gives the value and the slope.
+template <class Fs>
+double SichereWurzel(double lo, double hi, Fs fs) {
+    double w = lo + (hi - lo) / 2;
+    for (int n = 0; n < 200 && lo < hi; ++n) {
+        ++NewtonSchritteFKT;
+        const auto [f, s] = fs(w);
+        if (f == 0) return w;
+        (f < 0 ? lo : hi) = w;
+        const double newton = w - f / s;
+        const double neu = s > 0 && lo < newton && newton < hi ? newton : lo + (hi - lo) / 2;
+        if (neu == w || !(lo < neu && neu < hi)) break;
+        w = neu;
+    }
+    return w;
+}
+
+// The root in ln p, where the steps in p lose it (their first step from the
+// start without E cancels where E p / T^2 is large). For E < 0 (c > 0) the
+// left side rises from -inf to +inf: one root, in [-ln(1 + c), -c/(1 + c)].
+// For E > 0 with a root, the one the steps in p would reach, in [0, 1].
+// nullopt where there is none or p lies outside 1e-120 ... the 64-bit range.
+std::optional<double> WurzelInLnP(const FrostKalkwarfGleichung& q, const InLnP& l) {
+    const double L = l.L;
+    double w = 0;
+    if (q.E < 0) {
+        // ln(1 + c) and c/(1 + c) without forming c.
+        const double ln1c = L > 36 ? L + std::exp(-L) : std::log1p(std::exp(L));
+        const double anteil = L > 36 ? 1 : -std::expm1(-ln1c);
+        // w - ln(-w) + ln c: the sign of w + c e^w, and near a line.
+        w = SichereWurzel(-ln1c, -anteil, [L](double v) { return std::pair{v - std::log(-v) + L, 1 - 1 / v}; });
+    } else if (q.E > 0) {
+        // The bracket's sign change: 1 - e^(L + 1) >= 0. Within the rounding of
+        // L beyond -1 only the steps in p could tell, and they found none.
+        if (L > -1) return std::nullopt;
+        w = SichereWurzel(0, 1, [L](double v) {
+            const double ce = std::exp(L + v);
+            return std::pair{v - ce, 1 - ce};
+        });
+    }
+    const double p = std::exp(l.u0 + w);
+    if (!std::isfinite(p) || p < 1e-120) return std::nullopt;
+    return p;
+}
+
+}  // namespace
+
+FitWert p0_FRO(const FitZustand& f, double T, const ParVektor& b, double Tcr, bool Thodos) {
+    FrostKalkwarfGleichung q;
+    q.F = LgFaktor(f, f.FitModell);
+    q.T = T;
+    q.A = b[1];
+    q.B = b[2];
+    q.C = b[3] - 273.15;
+    if (Thodos) {
+        // the ln-form B is ln 10 times the lg-form B
+        Versuche(q.D, [&] {
+            return chk::fin(q.F == Ln10 ? chk::div(1.80 * q.B, Tcr) + 2.67 : chk::div(1.80 * q.B, Ln10 * Tcr) + 2.67);
+        });
+        q.E = b[4];
+    } else {
+        q.D = b[4];
+        q.E = b[5];
+    }
+    const InLnP l = FormInLnP(q);
+    // Where the equation has no root the steps would look for one up to their last.
+    if (l.Gilt() && OhneWurzel(q, l)) return {0, true};
+    const double p0 = std::isfinite(l.u0) ? std::exp(l.u0) : 0;
+    if (const std::optional<double> p = NewtonInP(q, std::isfinite(p0) ? p0 : 0)) return {*p, false};
+    if (const std::optional<double> p = l.Gilt() ? WurzelInLnP(q, l) : std::nullopt) return {*p, false};
+    return {0, true};
 }
 
 FitWert p0_WAG(double T, const ParVektor& b, double Tcr, double pcr) {

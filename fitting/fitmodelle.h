@@ -38,13 +38,17 @@ double sinh(double x);
 double cosh(double x);
 
 // Frost-Kalkwarf vapour pressure: the root p of
-// ln p / F = A + B/(C - 273.15 + T) + D ln T / F + E p / T^2 by Newton steps
-// (at most 901), F from the lg box of f.FitModell. With Thodos the vector is
-// (A, B, C, E) and D = 1.80 B / Tcr + 2.67 in the lg form, 1.80 B / (ln 10 Tcr)
-// + 2.67 in the ln form. A step that cannot be computed leaves its variable as
-// it was; no root (|p| or the slope vanishing, no convergence, three steps in
-// a row whose equation cannot be evaluated, p < 1e-120) gives 0 with Fehler.
-// Convergence counts only on a step whose equation was evaluated.
+// ln p / F = A + B/(C - 273.15 + T) + D ln T / F + E p / T^2, F from the lg box
+// of f.FitModell. With Thodos the vector is (A, B, C, E) and D = 1.80 B / Tcr
+// + 2.67 in the lg form, 1.80 B / (ln 10 Tcr) + 2.67 in the ln form. Newton
+// steps in p from the equation without its E term (at most 901; a step that
+// cannot be computed leaves its variable as it was, convergence counts only
+// on a step whose equation was evaluated); where they find no root (|p| or
+// the slope vanishing, no convergence, three steps in a row whose equation
+// cannot be evaluated, p < 1e-120) it is bracketed in ln p and taken by
+// safeguarded steps. 0 with Fehler only where the equation has no root (E > 0
+// with E p / T^2 too large, decided before any step), T <= 0, the pole, or
+// p outside 1e-120 ... the 64-bit range.
 FitWert p0_FRO(const FitZustand& f, double T, const ParVektor& b, double Tcr, bool Thodos);
 
 // The Newton steps p0_FRO has taken in this thread so far: the work of a

@@ -361,7 +361,8 @@ bool MitMinimiertVerlangt(const QWidget* w) {
 // window the window manager brings back (a task bar, a pager) hands the
 // activation on to the window the user worked in as it went down, where that
 // went down with it: it came back with it, and the keys typed next went to the
-// window behind.
+// window behind. Handing it on, it keeps its place among the windows the user
+// worked in: the window under that one is still the one he left it for.
 class Aktivierungen : public QObject {
 public:
     static Aktivierungen& Beobachte() {
@@ -378,6 +379,12 @@ public:
             if (*it && (*it)->isVisible()) return *it;
         return nullptr;
     }
+    // The window the user worked in before `fenster`: the other one activated last.
+    QWidget* Vorgaenger(const QWidget* fenster) const {
+        for (auto it = fenster_.rbegin(); it != fenster_.rend(); ++it)
+            if (*it && *it != fenster) return *it;
+        return nullptr;
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -386,6 +393,8 @@ protected:
         auto* w = static_cast<QWidget*>(o);
         if (!w->isWindow()) return false;
         if (art == QEvent::WindowActivate) {
+            if (std::find(weiterGegeben_.begin(), weiterGegeben_.end(), w) != weiterGegeben_.end()) return false;
+            weiterGegeben_.clear();
             std::erase_if(fenster_, [w](const QPointer<QWidget>& f) { return !f || f == w; });
             fenster_.emplace_back(w);
             return false;
@@ -396,7 +405,10 @@ protected:
             WiederGezeigt(w->windowHandle());
             // Brought back by the program itself ("Fenster...", the diagram
             // windows' main menu item), it takes the activation it asked for.
-            if (QWidget* darin = BeimMinimierenAktiv(w); darin && e->spontaneous()) darin->activateWindow();
+            if (QWidget* darin = BeimMinimierenAktiv(w); darin && e->spontaneous()) {
+                weiterGegeben_.emplace_back(w);
+                darin->activateWindow();
+            }
         }
         if (w->isMinimized() && OhneMinimieren(w) && Letztes() == w && !MitMinimiertVerlangt(w)) {
             // Minimized by its own button (the window manager focuses the
@@ -436,6 +448,8 @@ private:
     }
     std::vector<QPointer<QWidget>> fenster_;
     std::vector<BeimMinimieren> beimMinimieren_;
+    // Brought back, they hand the activation on; until another window is active.
+    std::vector<QPointer<QWidget>> weiterGegeben_;
 };
 
 // The owner of the dialog that closed last, until control is back in the event loop.
@@ -683,6 +697,7 @@ void Form::InsUnterfenster() {
                      });
     // The sub-window or the scroll area given the focus pass it on to a control.
     QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+        if (jetzt && isAncestorOf(jetzt)) fokus_ = jetzt;
         if (jetzt && (jetzt == sub_ || (rolle_ && (jetzt == rolle_ || jetzt == rolle_->viewport()))))
             QMetaObject::invokeMethod(this, [this] { FokusAufBedienteil(); }, Qt::QueuedConnection);
     });
@@ -1089,8 +1104,37 @@ void Form::ShowModal() {
     }
 }
 
+namespace {
+// Whether the user sees `sub` in its MDI area as a window: not minimized, and
+// with a size (the child window "Hauptfenster" has none).
+bool ImBlick(const QMdiSubWindow* sub) { return !sub->isMinimized() && !sub->size().isEmpty(); }
+}  // namespace
+
+// Qt gave the keyboard of a child window closing to the next window in the
+// focus chain (after the child window opened last: "Hauptfenster", where no
+// key does anything), and the window manager that of a free window to the
+// window it had focused before (the main window that a task bar brought back
+// and that handed the activation on to a box). Both before it goes, so that a
+// window the closing handler shows next takes it from there. A window that
+// closes while the user works in another one finds that one.
+void Form::VorgaengerAktivieren() {
+    if (sub_) {
+        QMdiArea* area = sub_->mdiArea();
+        if (!area) return;
+        const QList<QMdiSubWindow*> folge = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = folge.crbegin(); it != folge.crend(); ++it)
+            if (*it != sub_ && ImBlick(*it)) {
+                area->setActiveSubWindow(*it);
+                return;
+            }
+        return;
+    }
+    if (QWidget* vorher = Aktivierungen::Beobachte().Vorgaenger(this)) vorher->activateWindow();
+}
+
 void Form::Hide() {
     if (unloaded_) return;
+    VorgaengerAktivieren();
     Frame()->hide();
     NachDemSchliessen(this);
     emit Closed();
@@ -1105,6 +1149,7 @@ bool Form::Unload(UnloadMode mode) {
     if (cancel) return false;
     unloaded_ = true;
     Detach();
+    VorgaengerAktivieren();
     Frame()->hide();
     NachDemSchliessen(this);
     emit Closed();
@@ -1152,6 +1197,13 @@ void Form::Wiederherstellen() {
 void Form::FokusAufBedienteil() {
     if (unloaded_ || !sub_ || !Visible() || isAncestorOf(QApplication::focusWidget())) return;
     if (sub_->mdiArea() && sub_->mdiArea()->activeSubWindow() != sub_) return;
+    // Where the user left it: the window comes back (its main window from a
+    // task bar while the keyboard was in another program) as it stood.
+    if (fokus_ && isAncestorOf(fokus_) && fokus_->isEnabled() && fokus_->isVisible() &&
+        fokus_->focusPolicy() != Qt::NoFocus) {
+        fokus_->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
         if (isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::TabFocusReason);

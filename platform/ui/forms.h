@@ -245,13 +245,16 @@ protected:
 
 private:
     friend struct FormAccess;
-    // An MDI child whose controls all lack the focus gives it to the first
-    // control in the tab order that can take it: Esc and Enter reach the
-    // window only through one. The MDI sub-window tries its first control
-    // alone, enabled or not (the fitting window's "T-p-rho-Editor" is off
-    // without T-p-rho points), and else keeps the focus itself or gives it to
-    // the scroll area, which pass no key on.
+    // An MDI child whose controls all lack the focus gives it to the control
+    // that had it last, else to the first control in the tab order that can
+    // take it: Esc and Enter reach the window only through one. The MDI
+    // sub-window tries its first control alone, enabled or not (the fitting
+    // window's "T-p-rho-Editor" is off without T-p-rho points), and else keeps
+    // the focus itself or gives it to the scroll area, which pass no key on.
     void FokusAufBedienteil();
+    // Before the window closes: the window the user worked in before it (a
+    // child window's the child window) takes the keyboard.
+    void VorgaengerAktivieren();
     void InSicht();
     void Detach();
     void ResizeClient(int widthTwips, int heightTwips);
@@ -279,6 +282,8 @@ private:
     void InsUnterfenster();
     // A child window's state before it was minimized: its sub-window keeps none.
     Qt::WindowStates vorMinimiert_ = Qt::WindowNoState;
+    // A child window's control that had the focus last.
+    QPointer<QWidget> fokus_;
 };
 
 // Puts the tool window `werkzeug` (a free window) beside the shown window

@@ -253,6 +253,47 @@ bool SchliesseAmRahmen(QWidget* w, int ms) {
     return QTest::qWaitFor([fenster] { return !fenster || !fenster->isVisible(); }, ms);
 }
 
+AnderesProgramm::AnderesProgramm() : c_(xcb_connect(nullptr, nullptr)) {
+    if (xcb_connection_has_error(c_)) return;
+    fenster_ = xcb_generate_id(c_);
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, fenster_, Wurzel(c_), 0, 0, 240, 120, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const std::string titel = "Anderes Programm";
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, fenster_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        static_cast<uint32_t>(titel.size()), titel.data());
+    // It takes the keyboard (WM_HINTS: input).
+    const uint32_t hinweise[9] = {1, 1};
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, fenster_, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hinweise);
+    xcb_map_window(c_, fenster_);
+    xcb_flush(c_);
+}
+
+AnderesProgramm::~AnderesProgramm() {
+    if (fenster_) xcb_destroy_window(c_, fenster_);
+    xcb_disconnect(c_);
+}
+
+::testing::AssertionResult AnderesProgramm::Aktiviere(int ms) {
+    xcb_connection_t* c = Verbindung();
+    if (!c || !fenster_) return ::testing::AssertionFailure() << "the other program has no window";
+    const xcb_window_t x = fenster_;
+    const auto gerahmt = [x] {
+        const std::vector<uint32_t> s = Stapel();
+        return std::find(s.begin(), s.end(), x) != s.end();
+    };
+    if (!QTest::qWaitFor(gerahmt, ms)) return ::testing::AssertionFailure() << "the window manager did not frame it";
+    AnDenFensterverwalter(c, x, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME});
+    const auto aktiv = [c, x] {
+        const std::vector<uint32_t> a = Fenster(c, Wurzel(c), "_NET_ACTIVE_WINDOW");
+        return !a.empty() && a.front() == x && !QApplication::activeWindow();
+    };
+    if (QTest::qWaitFor(aktiv, ms)) return ::testing::AssertionSuccess();
+    const QWidget* qt = QApplication::activeWindow();
+    return ::testing::AssertionFailure() << "the other program is not active; Qt has "
+                                         << (qt ? "\"" + qt->windowTitle().toStdString() + "\"" : std::string("none"))
+                                         << " active";
+}
+
 bool MaximiertAmServer(const QWidget* w) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t x = XFenster(w);

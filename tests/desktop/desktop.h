@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+struct xcb_connection_t;
+
 namespace qirv::desktop {
 
 // The client windows the window manager manages, bottom to top
@@ -69,6 +71,25 @@ bool VonDerTaskleiste(QWidget* w, int ms = 5000);
 // Asks the window manager to close `w` as a pager does (_NET_CLOSE_WINDOW;
 // its close box ends in the same), and waits until the program hid it.
 bool SchliesseAmRahmen(QWidget* w, int ms = 5000);
+
+// A window of another program on the desktop: a client of the X server of
+// its own, framed by the window manager as it opens, gone with the object.
+// The keyboard goes to it as a user turns to another program meanwhile.
+class AnderesProgramm {
+public:
+    AnderesProgramm();
+    ~AnderesProgramm();
+    AnderesProgramm(const AnderesProgramm&) = delete;
+    AnderesProgramm& operator=(const AnderesProgramm&) = delete;
+    // Asks the window manager to activate it as a task bar does, and waits
+    // until it has it active and the program has taken in that it lost the
+    // keyboard (Qt has no active window).
+    ::testing::AssertionResult Aktiviere(int ms = 5000);
+
+private:
+    xcb_connection_t* c_ = nullptr;
+    uint32_t fenster_ = 0;
+};
 
 // Whether the window manager has `w` maximized (_NET_WM_STATE).
 bool MaximiertAmServer(const QWidget* w);

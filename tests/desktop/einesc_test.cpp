@@ -1,7 +1,8 @@
 // One Esc closes one window: the one that has the focus, once; neither the
 // window that takes the focus after it nor a question of another window sees
 // that Esc, also where the key is held down until the X server repeats it.
-// Keys through the X server, as a user gives them.
+// The next Esc closes the window under it. Keys through the X server, as a
+// user gives them.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -11,6 +12,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
+#include <QStyle>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -18,10 +21,12 @@
 #include <vector>
 
 #include "calcsetup/ui/frmparinput.h"
+#include "calcsetup/ui/frmqmodell.h"
 #include "core/state.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
 #include "desktop.h"
+#include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmqxyedit.h"
 #include "editors/xyedit.h"
 #include "fitting/ui/frmqfitting.h"
@@ -198,6 +203,98 @@ TEST_F(EinEsc, OneEscClosesTheWindowWithTheFocusAndLeavesTheXYEditorWithItsPoint
         }
         XYEdit.XYGeaendert = false;
         platform::UnloadForms({"frmQCalcOut", "frmParinput", "frmQFitting", "frmQXYEdit"});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A child window closed by its Esc: the child window under it, the one the
+// user sees active, takes the next Esc and closes. The substance data editor
+// over the model window, opened by its "Stoffdaten-Editor"; the fitting window
+// over the X-Y editor, both from the data menu (the keys went to the child
+// window "Hauptfenster", which has no size and where Esc does nothing). The
+// model window under the window closed, where the child window activated
+// between is out of sight: "Hauptfenster", activated by the 3D window's
+// "Haupmenü"; the X-Y editor minimized before.
+TEST_F(EinEsc, AfterAChildWindowClosedByEscTheChildWindowUnderItTakesTheNextEsc) {
+    struct Fall {
+        const char* weg;
+        const char* bild;
+        std::function<void()> oeffnen;  // the window over it, active
+        const char* oben;
+        std::function<ui::Form&()> darunter;
+    };
+    const auto ausDemDatenmenue = [](const char* punkt, const char* name) {
+        ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnuData"), W().Menu(punkt)}));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [name] {
+                const ui::Form* f = ui::LoadedFormByName(name);
+                return f && f->Visible() && f->isAncestorOf(QApplication::focusWidget());
+            },
+            5000))
+            << name << " did not take the focus; it is on " << desktop::Beschreibe(QApplication::focusWidget());
+    };
+    const auto xyDavor = [&ausDemDatenmenue](std::function<void(frmQXYEdit&)> weg) {
+        return [&ausDemDatenmenue, weg] {
+            ASSERT_NO_FATAL_FAILURE(ausDemDatenmenue("mnuData_EditXY", "frmQXYEdit"));
+            ASSERT_NO_FATAL_FAILURE(weg(frmQXYEdit::Instance()));
+            ASSERT_NO_FATAL_FAILURE(ausDemDatenmenue("mnuData_Fitting", "frmQFitting"));
+        };
+    };
+    const auto modell = []() -> ui::Form& { return frmQModell::Instance(); };
+    const Fall faelle[] = {
+        {"the substance data editor over the model window", "esc_stoffdaten_modellfenster",
+         [] {
+             ASSERT_TRUE(KlickMitte(frmQModell::Instance().cmdEditDatenBank));
+             ASSERT_TRUE(QTest::qWaitFor(
+                 [] {
+                     const ui::Form* f = ui::LoadedFormByName("frmQBankEdit");
+                     return f && f->isAncestorOf(QApplication::focusWidget());
+                 },
+                 5000));
+         },
+         "frmQBankEdit", modell},
+        {"the fitting window over the X-Y editor", "esc_fitting_xyedit", xyDavor([](frmQXYEdit&) {}), "frmQFitting",
+         []() -> ui::Form& { return frmQXYEdit::Instance(); }},
+        {"the X-Y editor over the model window, \"Hauptfenster\" activated before", "esc_xyedit_modellfenster",
+         [this, &ausDemDatenmenue] {
+             svc.msg.answers.push_back(platform::vbYes);  // "Reales Verhalten zeichnen?"
+             ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu3D"), W().Menu("mnu3DSub(0)")}));
+             ASSERT_TRUE(QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000));
+             auto& dreiD = frmGraph3D::Instance();
+             ASSERT_TRUE(desktop::WarteAufRahmen(&dreiD));
+             ASSERT_TRUE(desktop::KlickAuf(&dreiD, desktop::LeistenMitte(dreiD, dreiD.Menue("mnuHaupt")), 20000));
+             ASSERT_TRUE(desktop::WarteBisAktiv(&W()));
+             ASSERT_NO_FATAL_FAILURE(ausDemDatenmenue("mnuData_EditXY", "frmQXYEdit"));
+         },
+         "frmQXYEdit", modell},
+        {"the fitting window over the model window, the X-Y editor minimized before", "esc_fitting_modellfenster",
+         xyDavor([](frmQXYEdit& xy) {
+             QMdiSubWindow* sub = xy.SubWindow();
+             ASSERT_TRUE(desktop::KlickAufTitelknopf(sub, QStyle::SC_TitleBarMinButton));
+             ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isMinimized(); }, 5000));
+         }),
+         "frmQFitting", modell},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.weg);
+        ASSERT_TRUE(QTest::qWaitFor([] { return frmQModell::Loaded() && frmQModell::Instance().Visible(); }, 5000));
+        ASSERT_NO_FATAL_FAILURE(f.oeffnen());
+        const QPointer<ui::Form> oben(ui::LoadedFormByName(f.oben));
+        ASSERT_TRUE(oben && oben->isAncestorOf(QApplication::focusWidget()))
+            << "the focus is on " << desktop::Beschreibe(QApplication::focusWidget());
+        desktop::Taste(desktop::EscTaste);
+        ASSERT_TRUE(QTest::qWaitFor([&oben] { return !oben || !oben->Visible(); }, 5000)) << "Esc left it open";
+        ui::Form& darunter = f.darunter();
+        ASSERT_TRUE(darunter.Visible());
+        EXPECT_TRUE(QTest::qWaitFor([&darunter] { return darunter.isAncestorOf(QApplication::focusWidget()); }, 5000))
+            << "the keyboard is on " << desktop::Beschreibe(QApplication::focusWidget());
+        EXPECT_TRUE(desktop::Bildschirmfoto(f.bild));
+        desktop::Taste(desktop::EscTaste);
+        EXPECT_TRUE(QTest::qWaitFor([&darunter] { return !darunter.Visible(); }, 5000))
+            << "\"" << darunter.Caption().toStdString() << "\" stayed; the Esc went to "
+            << desktop::Beschreibe(QApplication::focusWidget());
+        platform::UnloadForms({"frmQXYEdit", "frmQFitting", "frmGraph3D"});
+        frmQModell::Instance().Show();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -16,9 +16,11 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
@@ -26,9 +28,11 @@
 #include <QWindow>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "../fitting/fitdaten.h"
 #include "app/diagrammmenue.h"
 #include "calcsetup/ui/frmqmodell.h"
 #include "curves/ui/frmtpvsinputbox.h"
@@ -39,6 +43,7 @@
 #include "diagram2d/ui/frmqgraph2d_gestaltung.h"
 #include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmqxyedit.h"
+#include "editors/xyausgabe.h"
 #include "fitting/ui/frmqfitting.h"
 #include "hauptfenster.h"
 #include "platform/forms.h"
@@ -293,19 +298,25 @@ TEST_F(Minimieren, TheBoxesOfAFixedLayoutOfferNoMaximizing) {
 // the user works in, then brought back from the task bar: the box comes back
 // active, and the keys typed next reach it: the text typed stands in the field
 // whose text was selected (the curve-parameter box's kept its 600.0 while
-// "550" went to the main window), Esc closes the synonym list.
+// "550" went to the main window), Esc closes the synonym list. The synonym
+// list closed, the substance choice under it is the active one again and its
+// own Esc closes it (the main window took the activation, where the Esc did
+// nothing).
 TEST_F(Minimieren, TheBoxActiveAsATaskBarMinimizedTheMainWindowComesBackActiveAndTakesTheKeys) {
     struct Fall {
         const char* name;
         std::function<ui::Form*()> oeffnen;  // the box, shown; nullptr where it did not open
         std::function<QLineEdit*()> feld;    // where the keys go; none: Esc closes the box
         const char* tippen = "";
+        std::function<ui::Form*()> darunter = nullptr;  // the box under it, which Esc closes next
     } faelle[] = {
         {"the curve-parameter box", [] { return Kurvenparameterbox(W()); },
          [] { return frmTpVSInputBox::Instance().rText; }, "550"},
         {"the substance choice", [] { return Stoffwahl(W()); },
          [] { return frmQStoffWahl::Instance().NameCombo->lineEdit(); }, "wasser"},
         {"the synonym list", [] { return SynonymListe(W(), true); }, nullptr},
+        {"the synonym list over the substance choice", [] { return SynonymListe(W(), false); }, nullptr, "",
+         [] { return static_cast<ui::Form*>(&frmQStoffWahl::Instance()); }},
         {"the design dialog", [] { return Koordinatenbereich(W()); },
          [] { return frmQGraph2D_Gestaltung::Instance().coord[1]; }, "550"},
     };
@@ -339,10 +350,136 @@ TEST_F(Minimieren, TheBoxActiveAsATaskBarMinimizedTheMainWindowComesBackActiveAn
             const QPointer<ui::Form> offen(box);
             desktop::Taste(desktop::EscTaste);
             EXPECT_TRUE(QTest::qWaitFor([&offen] { return !offen || !offen->isVisible(); }, 5000)) << "Esc left it open";
+            if (f.darunter) {
+                const QPointer<ui::Form> darunter(f.darunter());
+                EXPECT_TRUE(desktop::WarteBisAktiv(darunter))
+                    << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
+                                                                     : std::string("none"));
+                EXPECT_TRUE(desktop::Bildschirmfoto("taskleiste_darunter_aktiv"));
+                desktop::Taste(desktop::EscTaste);
+                EXPECT_TRUE(QTest::qWaitFor([&darunter] { return !darunter || !darunter->isVisible(); }, 5000))
+                    << "its Esc left \"" << (darunter ? darunter->windowTitle().toStdString() : "") << "\" open";
+            }
         }
         for (const char* name : {"frmQTextEdit", "frmQStoffWahl", "frmTpVSInputBox", "frmQGraph2D"})
             platform::UnloadForm(name);
         ASSERT_TRUE(WiederDa(&W()));
+    }
+}
+
+// Whether the screen shows `teil` as the program draws it, nine in ten of its
+// pixels at least: where a window comes back, the X server shows what stood
+// there before until the program has drawn it anew.
+bool AmSchirmGezeichnet(QWidget* teil) {
+    const QRect r = desktop::AmServer(teil);
+    const QImage schirm = QGuiApplication::primaryScreen()
+                              ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    const QImage selbst = teil->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int breite = std::min(schirm.width(), selbst.width()), hoehe = std::min(schirm.height(), selbst.height());
+    int gleich = 0;
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x) gleich += schirm.pixel(x, y) == selbst.pixel(x, y);
+    return breite > 0 && hoehe > 0 && 10 * gleich >= 9 * breite * hoehe;
+}
+
+// "Daten", `punkt` clicked: true once the child window `fenster` it opens shows.
+bool AusDemDatenmenue(mdiQIRV& w, const char* punkt, const char* fenster) {
+    const auto offen = [fenster] {
+        const ui::Form* f = ui::LoadedFormByName(fenster);
+        return f && f->Visible();
+    };
+    return desktop::MenuePfad(&w, {w.Menu("mnuData"), w.Menu(punkt)}) && QTest::qWaitFor(offen, 5000);
+}
+
+// The 3D window with the p(v, T) surface of water beside the main window,
+// the main window active in front of it again.
+::testing::AssertionResult DreiDDaneben(mdiQIRV& w, platform::ScriptedServices& svc) {
+    svc.msg.answers.push_back(platform::vbYes);  // "Reales Verhalten zeichnen?"
+    if (!desktop::MenuePfad(&w, {w.Menu("mnu3D"), w.Menu("mnu3DSub(0)")}) ||
+        !QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000) ||
+        !desktop::WarteAufRahmen(&frmGraph3D::Instance()))
+        return ::testing::AssertionFailure() << "the 3D window did not open";
+    return desktop::Aktiviere(&w);
+}
+
+// The main window minimized from a task bar while the user types in a field
+// of a child window: the X-Y editor's x field, a start value of the fitting
+// window. Meanwhile the keyboard goes elsewhere: to another program, to the 3D
+// window beside the main window. The task bar brings the main window back: the
+// field the user left takes the keys typed next (they went to the window's
+// first control, a button or an option, where they did nothing).
+TEST_F(Minimieren, AChildWindowBroughtBackFromATaskBarTakesTheKeysInTheFieldTheUserLeft) {
+    struct Fenster {
+        const char* name;
+        const char* bild;
+        std::function<QLineEdit*()> feld;  // the window opened, its field shown; nullptr where it did not open
+    } fenster[] = {
+        {"the X-Y editor's x field", "xyedit",
+         [] {
+             return AusDemDatenmenue(W(), "mnuData_EditXY", "frmQXYEdit") ? frmQXYEdit::Instance().y[0] : nullptr;
+         }},
+        {"a start value of the fitting window", "fitting",
+         [] {
+             if (!AusDemDatenmenue(W(), "mnuData_Fitting", "frmQFitting")) return static_cast<QLineEdit*>(nullptr);
+             // R134a's c(p) points with Shomate's equation, set from code:
+             // its start values show.
+             const std::vector<XYPunkt> punkte = test::R134aCpMol();
+             std::vector<XYPunkt> liste(1);
+             liste.insert(liste.end(), punkte.begin(), punkte.end());
+             UebergebeXYPunkte(liste, static_cast<int>(punkte.size()));
+             auto& f = frmQFitting::Instance();
+             f.SSTab1->setCurrentIndex(4);
+             ui::Select(f.optFit[17]);
+             // Scrolled into view where the window scrolls (a large font), once
+             // it has laid itself out anew.
+             QLineEdit* start = f.txtStart[0];
+             const auto inSicht = [start] {
+                 for (QWidget* p = start->parentWidget(); p; p = p->parentWidget())
+                     if (auto* rolle = qobject_cast<QScrollArea*>(p)) rolle->ensureWidgetVisible(start, 1, 1);
+                 return QApplication::widgetAt(start->mapToGlobal(start->rect().center())) == start;
+             };
+             return QTest::qWaitFor(inSicht, 5000) ? start : nullptr;
+         }},
+    };
+    struct Woanders {
+        const char* name;
+        const char* bild;
+        bool dreiD;  // the 3D window; else another program
+    } woanders[] = {{"another program used meanwhile", "anderes_programm", false},
+                    {"the 3D window used meanwhile", "dreid", true}};
+    for (const Woanders& wo : woanders) {
+        if (wo.dreiD) {
+            ASSERT_TRUE(DreiDDaneben(W(), svc));
+        }
+        for (const Fenster& f : fenster) {
+            SCOPED_TRACE(std::string(f.name) + ", " + wo.name);
+            QLineEdit* feld = f.feld();
+            ASSERT_NE(feld, nullptr) << "it did not open";
+            ASSERT_TRUE(KlickMitte(feld));
+            ASSERT_TRUE(QTest::qWaitFor([feld] { return QApplication::focusWidget() == feld; }, 5000))
+                << "the click gave the focus to " << desktop::Beschreibe(QApplication::focusWidget());
+            feld->selectAll();
+            ASSERT_TRUE(desktop::Minimiere(&W())) << "the window manager did not minimize the main window";
+            ASSERT_TRUE(QTest::qWaitFor([] { return Unten(&W()); }, 5000)) << "it did not go down";
+            std::optional<desktop::AnderesProgramm> anderes;
+            if (wo.dreiD) {
+                ASSERT_TRUE(desktop::Aktiviere(&frmGraph3D::Instance()));
+            } else {
+                anderes.emplace();
+                ASSERT_TRUE(anderes->Aktiviere());
+            }
+            ASSERT_TRUE(desktop::VonDerTaskleiste(&W())) << "the main window did not come back";
+            ASSERT_TRUE(desktop::WarteBisAktiv(&W()));
+            desktop::Tippe("123");
+            EXPECT_TRUE(QTest::qWaitFor([feld] { return feld->text() == QStringLiteral("123"); }, 5000))
+                << "the field reads \"" << feld->text().toStdString() << "\"; the keys went to "
+                << desktop::Beschreibe(QApplication::focusWidget());
+            EXPECT_TRUE(QTest::qWaitFor([] { return AmSchirmGezeichnet(W().findChild<QMenuBar*>()); }, 5000)) << "not drawn again";
+            EXPECT_TRUE(desktop::Bildschirmfoto(std::string("taskleiste_") + f.bild + "_" + wo.bild));
+            platform::UnloadForms({"frmQXYEdit", "frmQFitting"});
+        }
     }
 }
 

@@ -65,6 +65,23 @@ inline std::vector<XYPunkt> ChlorDampfdruck() {
     return v;
 }
 
+// The Frost-Kalkwarf equation ln p / F = A + B/(C - 273.15 + T) + D ln T / F
+// + E p / T^2 (p as the vector p1..p5) as the residual of u = ln p in long
+// double: u / F - (A + B/(C - 273.15 + T) + D ln T / F) - E e^u / T^2.
+inline long double FrostKalkwarfRest(double T, const ParVektor& p, double F, long double u) {
+    const long double t = T, f = F;
+    return u / f - (p[1] + p[2] / (p[3] - 273.15L + t) + p[4] * std::log(t) / f) - p[5] * std::exp(u) / (t * t);
+}
+
+// Whether that equation has a root: for E <= 0 its residual rises from -inf
+// to +inf; for E > 0 it is largest where e^u = T^2 / (F E), and has a root
+// only where it reaches 0 there.
+inline bool FrostKalkwarfHatWurzel(double T, const ParVektor& p, double F) {
+    if (p[5] <= 0) return true;
+    const long double uMax = std::log(static_cast<long double>(T) * T / (static_cast<long double>(F) * p[5]));
+    return FrostKalkwarfRest(T, p, F, uMax) >= 0;
+}
+
 // A fit state with the points loaded and the slot chosen as the window does.
 inline FitZustand FitMit(int slot, const std::vector<XYPunkt>& punkte, double Tkrit = 500) {
     FitZustand f;
@@ -253,6 +270,16 @@ inline std::vector<XYPunkt> EthanDampfdruckEinerInPa() {
                   78.934761f, 113.764259f, 162.495575f, 223.641144f, 299.135834f, 400.028259f, 500.780975f,
                   659.841309f, 817.598572f, 1042.96631f, 1267.11072f, 1514.37842f, 1809.32666f, 2161.73828f,
                   2611.05957f, 3051.74243f, 3515.47778f});
+}
+
+// Oxygen's vapour pressures in kPa from its reference equation, 54 to 0.98
+// T(cr) (151.5 K): Frost-Kalkwarf from its page's start values ends where
+// the equation's root ceases between the last two.
+inline std::vector<XYPunkt> SauerstoffDampfdruck() {
+    return Reihe({54, 62.124115f, 70.24823f, 78.372345f, 86.49646f, 94.620575f, 102.74469f, 110.868805f, 118.99292f,
+                  127.117035f, 135.24115f, 143.365265f, 151.48938f},
+                 {0.12938866f, 1.22116792f, 6.54976463f, 24.0348606f, 67.6613998f, 157.355515f, 317.734467f,
+                  576.57605f, 963.653748f, 1510.28516f, 2249.89111f, 3220.37134f, 4472.27588f});
 }
 
 }  // namespace qirv::test

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "core/akima.h"
 #include "core/dampfdruck.h"
@@ -342,6 +343,166 @@ TEST_F(FitFenster, AnEndAcrossTheModelsPoleIsNoFitAndIsNotTakenOver) {
     EXPECT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK");
     EXPECT_EQ(AktStoff.ParALP.Tmin, 172);
     EXPECT_EQ(AktStoff.ParALP.Tmax, 396);
+}
+
+// Water's vapour pressures with the one at 450 K typed in Pa, Frost-Kalkwarf
+// in its ln form from twice the start values it shows, the measure y. The
+// end has no value between two points; the place the warning names is one
+// where the equation has no root with the parameters shown (E > 0 beyond its
+// double root), worked out from the equation itself. (Its Newton steps in p
+// used to lose the root where E < 0 and the start without E lay near 1e18
+// kPa, and the warning named such a place.)
+TEST_F(FitFenster, APlaceIsNamedWithoutValueOnlyWhereTheEquationHasNoRoot) {
+    Prog.Dezimaltrennzeichen = ',';
+    AktStoff.Tkrit = 647.096;
+    Laden(0);
+    XYPunkte p(1);
+    for (const XYPunkt& q : test::WasserDampfdruckEinerInPa()) p.push_back(q);
+    UebergabeXYVorbereiten(a, p);
+    FitFensterAktiviert(a);
+    SSTab1_Wechsel(a, 1);
+    chkLg_Click(a, 5, false);
+    optFit_Click(a, 5);
+    optLogFit_Click(a, 0);
+    for (int z = 0; z < 5; ++z) a.Zeilen[static_cast<size_t>(z)].txtStart.Text = StartText(2 * Val(Start(z)));
+    cmdStart_Click(a);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+    const std::string text = svc.msg.shown[0].text;
+    const std::string vorne = "Das Fitting-Modell hat mit diesen Parametern keinen Wert bei x = ";
+    ASSERT_EQ(text.substr(0, vorne.size()), vorne) << text;
+    const std::string stelle = text.substr(vorne.size(), text.find(",\r\n") - vorne.size());
+    const double x = Val(KommaZuPunkt(stelle));
+    EXPECT_FALSE(test::FrostKalkwarfHatWurzel(x, Fit.FitPar, 1.0)) << text;
+    // At the point below the place it has one.
+    EXPECT_TRUE(test::FrostKalkwarfHatWurzel(425, Fit.FitPar, 1.0));
+    EXPECT_FALSE(a.cmdApply.Frei);
+}
+
+// The warning on an end across a pole or a place without value names a step
+// that leads elsewhere, and following it reaches a fit without a warning.
+// Where the start differed from the page's values it names them, the fixed
+// ones too where their value or fixing differs; where the fit began from
+// them, a step that changes what the fit can reach: E fixed at 0, where the
+// Frost-Kalkwarf root ceased (without E the equation has a value
+// everywhere), or C fixed where the pole lies below the smallest x.
+TEST_F(FitFenster, APoleOrGapWarningNamesAStepThatLeadsElsewhere) {
+    // A curve over 64 ... 274 K that rises and falls: Antoine from its page's
+    // start values ends across its pole.
+    std::vector<XYPunkt> auf;
+    for (int i = 0; i < 10; ++i) {
+        const double T = 64 + 210.0 * i / 9;
+        auf.push_back({static_cast<float>(T), static_cast<float>(std::pow(10.0, 3 + 2 * std::sin(4 * i / 9.0)))});
+    }
+    // Chlorine's vapour pressures in MPa.
+    std::vector<XYPunkt> inMPa = test::ChlorDampfdruck();
+    for (XYPunkt& q : inMPa) q.y /= 1000;
+    auto tippe = [](std::vector<std::pair<int, const char*>> werte) {
+        return [werte](FitAnsicht& v) {
+            for (const auto& [zeile, text] : werte) v.Zeilen[static_cast<size_t>(zeile)].txtStart.Text = text;
+        };
+    };
+    auto fixiere = [](int zeile, bool an, const char* text = nullptr) {
+        return [=](FitAnsicht& v) {
+            chkFix_Click(v, zeile, an);
+            if (text) v.Zeilen[static_cast<size_t>(zeile)].txtStart.Text = text;
+        };
+    };
+    struct Fall {
+        const char* name;
+        std::vector<XYPunkt> punkte;
+        double Tkrit;
+        int slot;
+        std::function<void(FitAnsicht&)> start, folgen;  // before the first Start; the step named
+        bool pol;
+        const char* schritt;
+    };
+    const Fall faelle[] = {
+        {"Frost-Kalkwarf from every start 0, C fixed and typed as 0", test::ChlorDampfdruck(), 416.8654, 5,
+         tippe({{0, "0"}, {1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}}),
+         tippe({{0, "20"}, {1, "-3000"}, {2, "273.15"}, {3, "-10.28382"}, {4, "5"}}), true,
+         "Starten Sie das Fitting neu mit den Startwerten der Seite: A = 20; B = -3000; C = 273,15 (fixiert); "
+         "D = -10,28382; E = 5."},
+        // C fixed as the page fixes it goes unnamed. The page's values end
+        // where the root ceases; the step named there leads on.
+        {"Frost-Kalkwarf from E = 1", test::SauerstoffDampfdruck(), 154.581, 5, tippe({{4, "1"}}),
+         [&](FitAnsicht& v) {
+             tippe({{4, "5"}})(v);
+             cmdStart_Click(v);
+             fixiere(4, true)(v);
+         },
+         false, "Starten Sie das Fitting neu mit den Startwerten der Seite: A = 20; B = -3000; D = -32,26314; E = 5."},
+        {"Antoine from B = 10, C fixed at -30", test::ChlorDampfdruck(), 416.8654, 4,
+         [&](FitAnsicht& v) {
+             tippe({{1, "10"}})(v);
+             fixiere(2, true, "-30")(v);
+         },
+         [&](FitAnsicht& v) {
+             tippe({{1, "1500"}})(v);
+             fixiere(2, false)(v);
+         },
+         true, "Starten Sie das Fitting neu mit den Startwerten der Seite: A = 5; B = 1500; C = 200 (nicht fixiert)."},
+        {"Frost-Kalkwarf from the page's start values", test::SauerstoffDampfdruck(), 154.581, 5, {},
+         fixiere(4, true), false,
+         "Die Startwerte waren schon die der Seite.\r\n"
+         "Fixieren Sie E bei 0 (\"Startwert fixiert\"): ohne den Term mit E hat die Gleichung überall einen Wert."},
+        {"Antoine from the page's start values", auf, 0, 4, {}, fixiere(2, true, "241.15"), true,
+         "Die Startwerte waren schon die der Seite.\r\n"
+         "Fixieren Sie C bei 241,15 (\"Startwert fixiert\"): dann liegt die Polstelle unter dem kleinsten x."},
+        {"Wagner from the page's start values on pressures in MPa, the measure y", inMPa, 416.8654, 8,
+         [](FitAnsicht& v) { optLogFit_Click(v, 0); }, tippe({{5, "7.6424"}}),
+         false, "Die Startwerte waren schon die der Seite.\r\nGeben Sie pcr in der Einheit der Messwerte an."},
+    };
+    Prog.Dezimaltrennzeichen = ',';
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Fit = FitZustand{};
+        a = FitAnsicht{};
+        AktStoff.Tkrit = fall.Tkrit;
+        AktStoff.pkrit = 7642.4;
+        Laden(0);
+        XYPunkte p(1);
+        p.insert(p.end(), fall.punkte.begin(), fall.punkte.end());
+        UebergabeXYVorbereiten(a, p);
+        FitFensterAktiviert(a);
+        SSTab1_Wechsel(a, 1);
+        optFit_Click(a, fall.slot);
+        if (fall.start) fall.start(a);
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        ASSERT_EQ(Texte().size(), 1u);
+        const std::string text = Texte()[0];
+        // The place: 273.15 K - C for a pole, else one where the equation has no value.
+        const std::string vorne = std::string("Das Fitting-Modell hat mit diesen Parametern ") +
+                                  (fall.pol ? "eine Polstelle" : "keinen Wert") + " bei x = ";
+        ASSERT_EQ(text.substr(0, vorne.size()), vorne) << text;
+        const std::string stelle = text.substr(vorne.size(), text.find(",\r\n") - vorne.size());
+        if (fall.pol) {
+            char pol[32];
+            std::snprintf(pol, sizeof pol, "%.7g", static_cast<float>(273.15 - Fit.FitPar[3]));
+            std::replace(pol, pol + std::strlen(pol), '.', ',');
+            EXPECT_EQ(stelle, pol);
+        } else if (fall.slot == 8) {
+            // Wagner's sum beyond 50 in magnitude, or p below 1e-35 kPa.
+            const double T = Val(KommaZuPunkt(stelle)), X = 1 - T / 416.8654;
+            const ParVektor& b = Fit.FitPar;
+            const double S = b[1] * X + b[2] * std::pow(X, 1.5) + b[3] * X * X * X + b[4] * std::pow(X, 6);
+            EXPECT_TRUE(std::fabs(S) > 50 || 7642.4 * std::exp(S * 416.8654 / T) < 1e-35) << S;
+        } else {
+            EXPECT_FALSE(test::FrostKalkwarfHatWurzel(Val(KommaZuPunkt(stelle)), Fit.FitPar, Ln10));
+        }
+        EXPECT_EQ(text, vorne + stelle + ",\r\n"
+                        "zwischen dem kleinsten und dem größten x der aktiven Messpunkte;\r\n"
+                        "die angezeigten Parameter sind kein Fitting der Messpunkte und werden nicht übernommen,\r\n"
+                        "ihre Standardabweichungen sind nicht bestimmbar (-9999).\r\n\r\n" +
+                        fall.schritt);
+        // The step named leads to a fit.
+        fall.folgen(a);
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "Warnung") << m.text;
+        EXPECT_TRUE(a.cmdApply.Frei);
+    }
 }
 
 // After a good fit, whatever makes the result no longer the fit of the slot,

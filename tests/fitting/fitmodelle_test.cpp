@@ -92,18 +92,78 @@ TEST(FitModelle, ValuesEdgesAndFailures) {
     }
 }
 
-// p = 1e200 from the equation without its E term, where E p / T^2 overflows:
-// a step that cannot evaluate the equation moves nothing and proves no root,
-// and after three such steps in a row the iteration gives up instead of
-// running to its 901st.
+// p = 1e200 from the equation without its E term, where E p / T^2
+// overflows. With E = 1e115 the equation has no root, which its form in ln p
+// shows before any step. With E = -1e115 it has one: a step in p that cannot
+// evaluate the equation moves nothing and proves no root, after three such
+// steps in a row they give up instead of running to their 901st, and the
+// root is taken in ln p.
 TEST(FitModelle, FrostKalkwarfTakesNoRootItsEquationCannotCheck) {
     FitZustand f = test::FitMit(5, {{300, 7}});
     f.chkLg[5] = true;
-    const long vorher = FrostKalkwarfSchritte();
-    const FitWert w = p0_FRO(f, 300, {0, 200, 0, 273.15, 0, 1e115}, 500, false);
+    const ParVektor ohne = {0, 200, 0, 273.15, 0, 1e115};
+    ASSERT_FALSE(test::FrostKalkwarfHatWurzel(300, ohne, ln10));
+    long vorher = FrostKalkwarfSchritte();
+    FitWert w = p0_FRO(f, 300, ohne, 500, false);
     EXPECT_TRUE(w.Fehler);
     EXPECT_EQ(w.Wert, 0.0);
-    EXPECT_EQ(FrostKalkwarfSchritte() - vorher, 3);
+    EXPECT_EQ(FrostKalkwarfSchritte() - vorher, 0);
+
+    const ParVektor mit = {0, 200, 0, 273.15, 0, -1e115};
+    vorher = FrostKalkwarfSchritte();
+    w = p0_FRO(f, 300, mit, 500, false);
+    ASSERT_FALSE(w.Fehler);
+    const long double u = std::log(static_cast<long double>(w.Wert));
+    EXPECT_LT(test::FrostKalkwarfRest(300, mit, ln10, u - 1e-9L), 0);
+    EXPECT_GT(test::FrostKalkwarfRest(300, mit, ln10, u + 1e-9L), 0);
+    EXPECT_LT(FrostKalkwarfSchritte() - vorher, 100);
+}
+
+// The equation has a root wherever its residual in ln p changes sign, and
+// p0_FRO finds it, however far the start without E lies from it; checked by
+// the residual on both sides of the value returned. Where the residual stays
+// below 0 (E > 0 beyond the double root) there is none; where its largest
+// value is 0 within the rounding of its terms (a double root), the value the
+// steps in p find counts, its residual as small as that rounding.
+TEST(FitModelle, FrostKalkwarfHasARootWhereverItsEquationHasOne) {
+    struct Fall {
+        const char* name;
+        bool lg;
+        double T;
+        ParVektor p;
+        bool doppelt = false;  // at the double root, within rounding
+    };
+    const Fall faelle[] = {
+        // The window's end of water's vapour pressures with one in Pa, from
+        // twice the ln form's start values: no value was shown at 454.6875 K.
+        {"E < 0, the end of a fit to water's vapour pressures", false, 454.6875,
+         {0, 1425.4484083296031, -211062.65194842452, 546.3, -178.46723350695885, -166.5040725886617}},
+        {"E < 0, the start without E beyond the 64-bit range", false, 400, {0, 800, 0, 273.15, 0, -1e-3}},
+        {"E < 0 in the lg form", true, 350, {0, 30, -3000, 273.15, -5, -2}},
+        {"E > 0 short of the double root", true, 350, {0, 7, -1500, 273.15, -1.5, 1e-3}},
+        {"E > 0 beyond the double root", true, 350, {0, 7, -1500, 273.15, -1.5, 1e6}},
+        {"E > 0 at the double root", true, 600,
+         {0, 20.908064432692754, -2138.6366657480876, 273.15, -5.1249112912021415, 45.071400403033103}, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        FitZustand f = test::FitMit(5, {{static_cast<float>(fall.T), 100}});
+        f.chkLg[5] = fall.lg;
+        const double F = fall.lg ? ln10 : 1.0;
+        const FitWert w = p0_FRO(f, fall.T, fall.p, 500, false);
+        if (fall.doppelt) {
+            ASSERT_FALSE(w.Fehler);
+            EXPECT_LT(std::fabs(test::FrostKalkwarfRest(fall.T, fall.p, F, std::log(static_cast<long double>(w.Wert)))),
+                      1e-14L);
+            continue;
+        }
+        const bool wurzel = test::FrostKalkwarfHatWurzel(fall.T, fall.p, F);
+        EXPECT_EQ(w.Fehler, !wurzel);
+        if (!wurzel || w.Fehler) continue;
+        const long double u = std::log(static_cast<long double>(w.Wert));
+        EXPECT_LT(test::FrostKalkwarfRest(fall.T, fall.p, F, u - 1e-9L), 0);
+        EXPECT_GT(test::FrostKalkwarfRest(fall.T, fall.p, F, u + 1e-9L), 0);
+    }
 }
 
 TEST(FitModelle, SplineSlotEvaluatesTheFittingToolsSpline) {

@@ -43,23 +43,52 @@ constexpr LD LdLn10 = std::numbers::ln10_v<LD>;
 
 // ---- the models, written anew in long double ----------------------------------
 
+// The same root by bisection in u = ln p, where the steps in p lose it: the
+// equation's residual K + e exp(u) - u / F, e = E / T^2, falls through its
+// root from u0 = F K, the root without E, for E < 0 (on the side below u0)
+// and for E > 0 up to its minimum at u = -ln(F e), where it must be <= 0 (on
+// the side above u0; none otherwise).
+std::optional<LD> FrostKalkwarfHalbiert(LD T, LD K, LD E, LD F) {
+    const LD e = E / (T * T), u0 = F * K;
+    const auto h = [&](LD u) { return K + e * std::exp(u) - u / F; };
+    LD hoch = u0, tief = u0;  // h(tief) >= 0 >= h(hoch)
+    if (e < 0) {
+        for (LD schritt = 1; h(tief) < 0; schritt *= 2) {
+            if (schritt > 1e6L) return std::nullopt;
+            tief = u0 - schritt;
+        }
+    } else if (e > 0) {
+        hoch = -std::log(F * e);
+        if (!(hoch > u0) || h(hoch) > 0) return std::nullopt;
+    }
+    for (int n = 0; n < 200 && hoch != tief; ++n) {
+        const LD mitte = (tief + hoch) / 2;
+        if (mitte == tief || mitte == hoch) break;
+        (h(mitte) >= 0 ? tief : hoch) = mitte;
+    }
+    const LD p = std::exp((tief + hoch) / 2);
+    return p > 0 && std::isfinite(p) ? std::optional<LD>(p) : std::nullopt;
+}
+
 // Frost-Kalkwarf: the root p of ln p / F = A + B/(C - 273.15 + T) + D ln T / F + E p / T^2,
-// by Newton steps from the equation without its E term (the root the program finds).
+// by Newton steps from the equation without its E term (the root the program finds);
+// where they lose it, by bisection.
 std::optional<LD> FrostKalkwarf(LD T, LD A, LD B, LD C, LD D, LD E, LD F) {
     const LD c = C - 273.15L;
     LD p = std::exp(F * A + F * B / (c + T) + D * std::log(T));
+    const auto halbiert = [&] { return FrostKalkwarfHalbiert(T, A + B / (c + T) + D * std::log(T) / F, E, F); };
     int genau = 0;
     for (int n = 0; n < 2000; ++n) {
-        if (!(p > 0) || !std::isfinite(p)) return std::nullopt;
+        if (!(p > 0) || !std::isfinite(p)) return halbiert();
         const LD g = A + B / (c + T) + D * std::log(T) / F + E * p / (T * T) - std::log(p) / F;
         const LD gs = E / (T * T) - 1 / (p * F);
-        if (gs == 0) return std::nullopt;
+        if (gs == 0) return halbiert();
         const LD dp = -g / gs;
         p += dp;
         // three more steps after 1e-12, where rounding may keep dp from vanishing
-        if (std::fabs(dp) <= 1e-12L * std::fabs(p) && ++genau == 3) return p > 0 ? std::optional<LD>(p) : std::nullopt;
+        if (std::fabs(dp) <= 1e-12L * std::fabs(p) && ++genau == 3) return p > 0 ? std::optional<LD>(p) : halbiert();
     }
-    return std::nullopt;
+    return halbiert();
 }
 
 // What a slot's equation reads besides x and its parameters.
@@ -1873,7 +1902,10 @@ constexpr double Sekundengrenze = 1;
 // data used to run it to its end at every point, each step failing. A fit on
 // up to 200 points ends within a second of processor time, and its Newton
 // steps stay near today's count (the iteration that ran each failing root to
-// its 901st step took 1.4 to 2.1 times as many on the first two).
+// its 901st step took 1.4 to 2.1 times as many on the first two; without the
+// proof that the equation has no root, taken before any step, the steps
+// looked for one up to their last, three times as many on the first). On 200
+// points the fit goes on from a lower point its end's check finds.
 TEST_F(FitVergleich, FrostKalkwarfWithTheMeasureYEndsWithinASecond) {
     Stoff("Wasser");
     auto wasser = [](int n, double streuung) {
@@ -1895,7 +1927,7 @@ TEST_F(FitVergleich, FrostKalkwarfWithTheMeasureYEndsWithinASecond) {
         {"13 points, one in Pa", test::WasserDampfdruckEinerInPa(), 320000},
         {"40 points, one in Pa", wasser(40, 0), 800000},
         {"40 points, 1 % scatter, one in Pa", wasser(40, 0.01), 680000},
-        {"200 points, 1 % scatter, one in Pa", wasser(200, 0.01), 2250000},
+        {"200 points, 1 % scatter, one in Pa", wasser(200, 0.01), 6900000},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
