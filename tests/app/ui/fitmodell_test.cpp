@@ -1004,7 +1004,8 @@ std::vector<double> AktiveX(const std::vector<FitPunkt>& punkte) {
 // A place between the smallest and the largest active x where the model has
 // no value, or "" none: the pole of B / (C + T - 273.15) and 0 to a negative
 // power at T(cr), clear of the ends by more than the parameters' rounding,
-// then every point and the eighths between neighbouring points.
+// then every point and the sixteenths between neighbouring points (the
+// finest places the window is bound to look at).
 std::string OhneWertImBereich(const Gleichung& g, const std::vector<FitPunkt>& punkte) {
     const std::vector<double> xs = AktiveX(punkte);
     if (xs.size() < 2) return "";
@@ -1019,8 +1020,8 @@ std::string OhneWertImBereich(const Gleichung& g, const std::vector<FitPunkt>& p
         return "no value at T(cr) = " + Zahl(g.tcr);
     for (size_t i = 0; i < xs.size(); ++i) {
         if (WertFest(g, xs[i], false)) return "no value at the point x = " + Zahl(xs[i]);
-        for (int k = 1; i + 1 < xs.size() && k < 8; ++k) {
-            const double x = xs[i] + (xs[i + 1] - xs[i]) * k / 8;
+        for (int k = 1; i + 1 < xs.size() && k < 16; ++k) {
+            const double x = xs[i] + (xs[i + 1] - xs[i]) * k / 16;
             if (WertFest(g, x, false)) return "no value at x = " + Zahl(x);
         }
     }
@@ -2081,6 +2082,7 @@ bool SchonGeschrieben(int slot, int phase) {
 bool ModellOffen(int slot, int phase) {
     if (slot < 0) return false;
     if (slot == 18 && phase != 0) return NochNie("Übernahme", "DIPPR-c(p) einer kondensierten Phase");
+    if (slot == 4 && NochNie("Ende", "Polstelle")) return true;
     if (NochNie("Modell gefittet", std::to_string(slot) + " " + FitSlotDaten(slot).Beschriftung)) return true;
     return MitBlock(slot) && slot != 3 && !SchonGeschrieben(slot, phase);
 }
@@ -2169,10 +2171,13 @@ struct Fixieren : UserSchritt<Fixieren> {
     int zeile;
     explicit Fixieren(int z) : zeile(z) {}
     // THODOS's D row follows from B; its E stands in the row below.
+    // Half the time, while the run has not met its refusal, A of a liquid
+    // density's polynomial (read back as RACKETT with A = 0).
     explicit Fixieren(const Modell& m) {
         RC_PRE(m.fitOffen && m.modell >= 0 && m.modell != FitModellSpline);
         zeile = Gleich(0, NParDes(m.modell));
         if (m.modell == 6 && zeile == 3) zeile = 4;
+        if ((m.modell == 10 || m.modell == 11) && NochNie("Übernahme", "Lesart: Dichtegleichung") && Muenze()) zeile = 0;
     }
     void checkPreconditions(const Modell& m) const override {
         RC_PRE(m.fitOffen && m.modell >= 0 && m.modell != FitModellSpline &&
@@ -2463,6 +2468,30 @@ struct LinksAlle : UserSchritt<LinksAlle> {
     void show(std::ostream& os) const override { os << "fitting window: \"<<\""; }
 };
 
+// 0 typed into every start value of the model shown that is not fixed (the
+// boxes the user can type into); the result stays.
+struct StartNull : UserSchritt<StartNull> {
+    static constexpr const char* Art = "Fitting: Startwerte 0";
+    StartNull() = default;
+    explicit StartNull(const Modell& m) { checkPreconditions(m); }
+    void checkPreconditions(const Modell& m) const override {
+        RC_PRE(m.fitOffen && m.modell >= 3 && m.modell != FitModellSpline);
+    }
+    void Anwenden(Modell&) const {}
+    bool Tue(const Modell& s0, Sut&) const {
+        frmQFitting& f = Programm::F();
+        for (int zeile = 0; zeile < ZeilenDes(s0.modell); ++zeile) {
+            QLineEdit* e = f.txtStart[static_cast<size_t>(zeile)];
+            if (!e->isVisible() || !e->isEnabled() || f.chkFix[static_cast<size_t>(zeile)]->isChecked()) continue;
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, QStringLiteral("0"));
+        }
+        return false;
+    }
+    void show(std::ostream& os) const override { os << "fitting window: type 0 into every free start value"; }
+};
+
 // Esc closes the fitting window.
 struct Esc : UserSchritt<Esc> {
     static constexpr const char* Art = "Fitting: Esc";
@@ -2573,11 +2602,13 @@ struct Stoffwahl : UserSchritt<Stoffwahl> {
     // A substance the run has not taken over for yet weighs four times as much.
     // Points sent for the substance as edited: mostly the substance whose
     // name or CAS-RN the edit made its own, else the one edited read anew.
+    // The points are kept then.
     explicit Stoffwahl(const Modell& m) : loeschen(Muenze()) {
         std::vector<int> gewichte;
         for (const char* name : StoffNamen) gewichte.push_back(NochNie("Stoff bei der Übernahme", name) ? 4 : 1);
         if (m.quelle != Quelle::Keine && m.rGelesen == m.gelesen &&
             (m.rName != StoffNamen[m.stoff] || m.rCAS != StoffCAS[m.stoff])) {
+            loeschen = false;
             const int naechster = (m.stoff + 1) % 3;
             const bool wieNaechster =
                 QString::fromStdString(m.rName).compare(StoffNamen[naechster], Qt::CaseInsensitive) == 0 ||
@@ -2793,14 +2824,14 @@ struct BankAendern : UserSchritt<BankAendern> {
     explicit BankAendern(int a) : aenderung(a) {}
     // What the substance read anew (for the first two edits of the names and
     // the first of the CAS-RNs) or the next one read then tells: an edit whose
-    // kind the run has not met weighs four times as much.
+    // kind the run has not met weighs eight times as much.
     static constexpr const char* Unterschied[Aenderungen] = {
         "anderer Stoff: anderer Name, gleiche CAS-RN",           "anderer Stoff: gleicher Name, andere CAS-RN",
         "anderer Stoff: Name in anderer Schreibung, andere CAS-RN", "anderer Stoff: Name in anderer Schreibung, gleiche CAS-RN",
         "anderer Stoff: gleicher Name, andere CAS-RN",           "anderer Stoff: anderer Name, gleiche CAS-RN"};
     explicit BankAendern(const Modell&) {
         std::vector<int> gewichte;
-        for (const char* u : Unterschied) gewichte.push_back(NochNie("Übernahme", u) ? 4 : 1);
+        for (const char* u : Unterschied) gewichte.push_back(NochNie("Übernahme", u) ? 8 : 1);
         aenderung = Gewichtet(gewichte);
     }
     static std::string Gross(std::string t) { return QString::fromStdString(t).toUpper().toStdString(); }
@@ -2823,6 +2854,7 @@ struct BankAendern : UserSchritt<BankAendern> {
         (feld == dd::Name ? m.name : m.cas) = text;
     }
     bool Tue(const Modell& s0, Sut&) const {
+        Zaehle("Stoff geändert", Unterschied[aenderung]);
         frmQBankEdit& e = Programm::BankEditor();
         const auto [feld, text] = Eingabe(s0);
         Programm::TippeFeld(e, feld, text);
@@ -2900,6 +2932,7 @@ std::vector<Angebot> Grundangebot(const Modell& m) {
     biete(fit, 2, &Baue<Start>);
     biete(fit, 2, &Baue<Uebernehmen>);
     biete(modell, 3, &Baue<LinksAlle>);
+    biete(modell && m.modell >= 3, 1, &Baue<StartNull>);
     biete(fit, 4, &Baue<Esc>);
     biete(fit, 1, &Baue<Fenster>);
     biete(menue, 1, &Baue<MenueFitting>);
@@ -2917,8 +2950,8 @@ std::vector<Angebot> Grundangebot(const Modell& m) {
 // What changed outside the window: the window, the take-over or an editor
 // opened anew shows it; or the points go to the window again.
 void KetteGestoert(const Modell& m, const Bieter& biete, bool punkte) {
-    const bool fit = m.fitOffen;
-    const bool xySenden = m.xySichtbar && !m.xy.empty(), tpSenden = m.tpOffen && m.tp.size() >= 3;
+    const bool fit = m.fitOffen, fremd = !FremderStoff(m).empty();
+    const bool xySenden = !fremd && m.xySichtbar && !m.xy.empty(), tpSenden = !fremd && m.tpOffen && m.tp.size() >= 3;
     biete(fit, 3, &Baue<Start>);
     biete(fit && m.ergebnis, 3, &Baue<Uebernehmen>);
     biete(fit, 2, &Baue<Fenster>);
@@ -2977,8 +3010,12 @@ void KetteVorStart(const Modell& m, const Bieter& biete) {
           m.modell == 18 ? (NochNie("Übernahme", "DIPPR-c(p) einer kondensierten Phase") ? 8 : 2) : offen ? 1 : 4,
           &Baue<Phase>);
     // A parameter fixed at 0 makes these blocks read back as other functions.
-    biete(!m.fixiert, (m.modell == 11 || m.modell >= 16) && NochNie("Übernahme", "Lesart: ") ? 6 : 1,
-          &Baue<Fixieren>);
+    const bool lesart = ((m.modell == 10 || m.modell == 11) && NochNie("Übernahme", "Lesart: Dichtegleichung")) ||
+                        ((m.modell == 16 || m.modell == 17) && NochNie("Übernahme", "Lesart: c(p)-Polynom")) ||
+                        (m.modell == 18 && NochNie("Übernahme", "Lesart: DIPPR-c(p)"));
+    const bool pol = m.modell == 4 && NochNie("Ende", "Polstelle");
+    biete(!m.fixiert, lesart ? 6 : 1, &Baue<Fixieren>);
+    biete(m.modell >= 3, pol ? 6 : 1, &Baue<StartNull>);
     biete(m.seite == 1, 1, &Baue<LgKlick>);
     // Points of the T-p-rho editor fitted on another page.
     biete(m.quelle == Quelle::TpRho && NochNie("Übernahme", "andere Art"), 3, &Baue<Seite>);
@@ -3072,9 +3109,11 @@ std::vector<Angebot> Kette(const Modell& m) {
     // Points sent for the substance as edited, then the substance read anew
     // or another one: told apart by name and CAS-RN.
     const bool bearbeitet = m.name != StoffNamen[m.stoff] || m.cas != StoffCAS[m.stoff];
-    biete(bearbeitet && m.xySichtbar && !m.xy.empty(), 3, &Baue<XYSenden>);
-    biete(bearbeitet && m.tpOffen && m.tp.size() >= 3, 3, &Baue<TpSenden>);
-    biete(m.quelle != Quelle::Keine && m.rGelesen == m.gelesen && bearbeitet, 6, &Baue<Stoffwahl>);
+    const bool bearbeitetGesendet = m.quelle != Quelle::Keine && m.rGelesen == m.gelesen && m.rName == m.name &&
+                                    m.rCAS == m.cas && bearbeitet;
+    biete(bearbeitet && !bearbeitetGesendet && m.xySichtbar && !m.xy.empty(), 3, &Baue<XYSenden>);
+    biete(bearbeitet && !bearbeitetGesendet && m.tpOffen && m.tp.size() >= 3, 3, &Baue<TpSenden>);
+    biete(bearbeitetGesendet, 6, &Baue<Stoffwahl>);
     biete(!bearbeitet && NochNie("Übernahme", "anderer Stoff: Name in anderer Schreibung"), 1, &Baue<BankAendern>);
     // Values typed in the substance data editor, then a command that closes it.
     constexpr const char* tuer = "Frage vor dem Schließen des Stoffdaten-Editors";
@@ -3106,9 +3145,11 @@ std::vector<Angebot> Kette(const Modell& m) {
     } else if (fit && punkte) {
         KetteNachUebernahme(m, biete);
     } else if (punkte) {
-        biete(true, 3, &Baue<MenueFitting>);
-        biete(m.xySichtbar && !m.xy.empty(), 1, &Baue<XYSenden>);
-        biete(m.tpOffen && m.tp.size() >= 3, 1, &Baue<TpSenden>);
+        // Points of another substance are taken over, not sent again.
+        const bool fremd = !FremderStoff(m).empty();
+        biete(true, fremd ? 8 : 3, &Baue<MenueFitting>);
+        biete(!fremd && m.xySichtbar && !m.xy.empty(), 1, &Baue<XYSenden>);
+        biete(!fremd && m.tpOffen && m.tp.size() >= 3, 1, &Baue<TpSenden>);
     } else {
         KetteZuPunkten(m, biete);
     }
@@ -3134,7 +3175,7 @@ std::vector<std::string> AlleArten() {
     return {XYOeffnen::Art, XYEinfuegen::Art, XYTippen::Art, XYAus::Art, XYSenden::Art, XYSchliessen::Art,
             XYLaden::Art, TpNeu::Art, TpOeffnen::Art, TpPaar::Art, TpTippen::Art, TpAus::Art, TpEntfernen::Art,
             TpSenden::Art, TpSchliessen::Art, TpLaden::Art, TpAnfuegen::Art, Seite::Art, ModellKlick::Art,
-            TpZeileTippen::Art, Phase::Art, Fixieren::Art, LgKlick::Art, Start::Art, Uebernehmen::Art, LinksAlle::Art, Esc::Art,
+            TpZeileTippen::Art, StartNull::Art, Phase::Art, Fixieren::Art, LgKlick::Art, Start::Art, Uebernehmen::Art, LinksAlle::Art, Esc::Art,
             Fenster::Art, MenueFitting::Art, MenueFittingTool::Art, Stoffwahl::Art, ProjektAbbruch::Art,
             LetzteSitzung::Art, ProjektLaden::Art, BankTippen::Art, BankAendern::Art};
 }
@@ -3186,7 +3227,7 @@ std::map<std::string, std::vector<std::string>> Pflicht() {
                                            "anderer Stoff: Name in anderer Schreibung, *",
                                            "andere Art",
                                            "AUGUST",
-                                           "DIPPR-c(p) einer kondensierten Phase", "Lesart: *",
+                                           "DIPPR-c(p) einer kondensierten Phase", "Lesart: Dichtegleichung als RACKETT", "Lesart: *",
                                            "Frage mit Nein beantwortet", "Frage mit Ja beantwortet"};
     for (int slot : {4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18})
         for (int phase = 0; phase < (slot == 16 || slot == 17 ? 3 : 1); ++phase)
@@ -3199,6 +3240,7 @@ std::map<std::string, std::vector<std::string>> Pflicht() {
         {"Paar gesendet", paare},
         {"Phase geklickt", {PhasenName[0], PhasenName[1], PhasenName[2]}},
         {"Phase", {"die gezeigte", "eine andere"}},
+        {"Ende", {"Polstelle im Bereich", "kein Wert im Bereich"}},
         {"Paar",
          {"geklickt, nicht gesendet, übernommen", "gezeigt nach abgebrochenem Laden: Projekt",
           "gezeigt nach abgebrochenem Laden: letzte Sitzung"}},
@@ -3268,7 +3310,7 @@ void EineFolge() {
 }
 
 TEST(FitModell, EveryWayIntoTheFittingWindowKeepsTheRecordAndTheTakeOverTrue) {
-    const int folgen = Umgebung("QIRV_FITMODELL_FOLGEN", 300);
+    const int folgen = Umgebung("QIRV_FITMODELL_FOLGEN", 400);
     const int saaten = Umgebung("QIRV_FITMODELL_SAATEN", 1);
     const int erste = Umgebung("QIRV_FITMODELL_ERSTE_SAAT", 1);
     const auto beginn = std::chrono::steady_clock::now();
@@ -3377,6 +3419,13 @@ std::vector<FesteFolge> FesteFolgen() {
         {"c(p) fitted with the ln measure the page of p(LV) chose",
          neu(TpNeu{}, TpPaar(5), TpSenden(false), Seite(1), TpSenden(false), Start{}, Uebernehmen{}), "Übernahme",
          "geschrieben: cpIdGPoly (16)"},
+        {"chlorine named ETHAN, its points sent, ethane chosen",
+         nach(neu(BankAendern(BankAendern::NameDesNaechstenGross)),
+              nach(chlor, neu(Stoffwahl(1, false), MenueFitting{}, Seite(4), ModellKlick(18), Start{}, Uebernehmen{}))),
+         "Übernahme", "anderer Stoff: Name in anderer Schreibung, andere CAS-RN"},
+        {"ANTOINE from A = B = C = 0 over ethane's vapour pressures, across its pole",
+         neu(XYOeffnen{}, XYEinfuegen(1), XYSenden(false), Seite(1), ModellKlick(4), StartNull{}, Start{}), "Ende",
+         "Polstelle im Bereich"},
         {"three rows typed and sent, one left out, the spline",
          neu(TpNeu(0), TpZeileTippen(1), TpZeileTippen(2), TpSenden(false), Seite(0), ModellKlick(FitModellSpline),
              TpAus(0), Start{}),
