@@ -2359,7 +2359,8 @@ struct Start : UserSchritt<Start> {
         }
         const Gleichung g = GezeigteGleichung(f, s1);
         const QRegularExpressionMatch luecke =
-            QRegularExpression("Das Fitting-Modell hat mit diesen Parametern (eine Polstelle|keinen Wert) bei x = ([^,]*),")
+            QRegularExpression("Das Fitting-Modell hat mit diesen Parametern (eine Polstelle|keinen Wert) bei x = "
+                               "(-?[0-9]+(?:[.,][0-9]+)?(?:E[-+]?[0-9]+)?),")
                 .match(QString::fromStdString(warnung));
         if (luecke.hasMatch()) {
             const bool pol = luecke.captured(1) == QStringLiteral("eine Polstelle");
