@@ -517,9 +517,11 @@ void ProjektLadenDialog(bool& Geladen) {
     }
     bool ok = false;
     LadeBatchFile(baq, ok, false);
-    // The points are now those of the file.
+    // The points are now those of the file; the menu opens their editor as the
+    // tool bar does (the next substance's reset switches the button off).
     if (ok) Daten.TpRhoGeaendert = false;
-    platform::MainWindow().SetEnabled("Toolbar1(22)", Daten.AnzahlDatensaetze >= 1);
+    for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"})
+        platform::MainWindow().SetEnabled(n, Daten.AnzahlDatensaetze >= 1);
 }
 
 void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffText, std::string& Kommentar,

@@ -747,7 +747,10 @@ TEST_F(ProjektTest, SaveDialogAndLoadDialogWithItsDataFile) {
     EXPECT_EQ(svc.fileDialog.requests.at(1).title, "Projekt laden (*.QC6)");
     EXPECT_EQ(Daten.AnzahlDatensaetze, 1);
     EXPECT_DOUBLE_EQ(Daten.Datenpunkt[1].T, 300);
-    EXPECT_EQ(aktiv.back(), std::make_pair(std::string("Toolbar1(22)"), true));
+    // The editor on its rows opens from the tool bar and from the data menu.
+    ASSERT_GE(aktiv.size(), 2u);
+    EXPECT_EQ(aktiv[aktiv.size() - 2], std::make_pair(std::string("Toolbar1(22)"), true));
+    EXPECT_EQ(aktiv.back(), std::make_pair(std::string("mnuData_BatchEdit"), true));
 }
 
 TEST_F(ProjektTest, LoadDialogAsksAboutPointsWhenTheProjectHasNone) {

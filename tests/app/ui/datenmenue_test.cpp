@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "app/ui/mdiqirv.h"
@@ -668,6 +669,42 @@ TEST_F(DatenMenue, AProjectLoadAsksForChangedExperimentalPointsFirst) {
     LadeBatchFile(baq, ok, false);
     ASSERT_TRUE(ok);
     EXPECT_EQ(werte(), getippt);
+}
+
+// The rows of a project's data file open in their editor from the data menu,
+// as from the tool bar; also after another substance was chosen keeping them,
+// whose reset switches the tool bar's button off.
+TEST_F(DatenMenue, AProjectsDataFileOpensInItsEditorFromTheMenuAlsoUnderAnotherSubstance) {
+    test::TempDir dir;
+    WaehleStoff("ethanol");
+    const std::string baq = (dir / "ethanol.BAQ").string();
+    std::ofstream(baq, std::ios::binary) << "03-14-2025\r\nzwei Punkte\r\n64-17-5     ;Ethanol\r\n2\r\n"
+                                            "300\r\n8.8\r\n0.16\r\n780\r\n42000\r\n112\r\n"
+                                            "320\r\n25\r\n0.43\r\n760\r\n41000\r\n118\r\n";
+    ProjektInhalt p = ProjektAusZustand();
+    p.BAQDatei = baq;
+    const std::string projekt = (dir / "Ethanol.QC6").string();
+    SchreibeProjektDatei(projekt, p);
+    auto& w = mdiQIRV::Instance();
+    ASSERT_FALSE(w.Enabled("mnuData_BatchEdit"));
+
+    LadeProjektDatei(projekt);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_TRUE(w.Enabled("Toolbar1(22)"));
+    EXPECT_TRUE(w.Enabled("mnuData_BatchEdit"));
+
+    // Another substance, "Nein" to dropping the rows.
+    svc.msg.answers = {platform::vbNo};
+    w.RufeAuf("mnuStoffwahl");
+    test::StoffTippen("wasser");
+    ASSERT_EQ(AktStoff.StoffName, "Wasser");
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    ASSERT_TRUE(w.Enabled("mnuData_BatchEdit"));
+    w.RufeAuf("mnuData_BatchEdit");
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    auto& e = frmTpRhoEdit::Instance();
+    EXPECT_EQ(e.Grid->Zeilen(), 2);
+    EXPECT_EQ(Daten.Datenpunkt.at(2).T, 320);
 }
 
 // Points the state reset keeps stay changed: viewed in the editor again and

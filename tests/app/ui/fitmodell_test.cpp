@@ -1,18 +1,29 @@
 // The fitting window and every way into it, driven by random sequences of the
 // user's steps (fixed seeds) and checked after each step against a small
 // model: the fit record (source, y column, substance at the hand-over), the
-// points each editor lists, the page, model and phase shown, the substance
-// and its data editor, and the last fit. Start must fit exactly the points the
-// title names, as their source holds them now; the take-over shows exactly the
-// boxes the model expects (every refusal by its own rule, in the program's
-// order) and writes exactly the block the model predicts, value by value.
+// points each editor lists, the page, model, phase, lg boxes and measure
+// shown, the substance and its data editor, and the last fit. Start must fit
+// exactly the points the title names, as their source holds them now, or
+// refuse by the model's rule; an end offered as a fit must have a value at
+// every place between its points and the FQS its definition gives with the
+// parameters shown, and a pole or place without value a warning names must be
+// one of the model shown (the model's equations are evaluated here on their
+// own). The take-over shows exactly the boxes the model expects (every
+// refusal by its own rule, in the program's order) and writes exactly the
+// block the model predicts, value by value. Whether the window still holds a
+// fit follows from where it gathered its points: Start, the take-over, a
+// hand-over and every activation the step caused.
 //
-// Every choice of a step is drawn evenly over its full list; the steps are
-// weighted by the model's state, so that hand-over, page, model, Start and
-// take-over follow each other often. The run prints how often each step kind,
-// page, pair, phase, substance and outcome occurred, and fails where one of
-// them never did. A failure prints the shrunk sequence of steps and after how
-// many sequences and steps the first one failed.
+// Every model is fitted and every block written; the list of experimental
+// points is emptied in every way the program has and followed by rows pasted
+// or typed. Choices are drawn evenly over their lists, but for the model, the
+// phase, the substance and the substance's edits, where what the run has not
+// met yet weighs more; the steps are weighted by the model's state, so that
+// hand-over, page, model, Start and take-over follow each other often. The
+// run prints how often each step kind, page, pair, phase, substance, way of
+// emptying and outcome occurred, and fails where one of them never did. A
+// failure prints the shrunk sequence of steps and after how many sequences
+// and steps the first one failed.
 //
 // QIRV_FITMODELL_FOLGEN (sequences per seed), QIRV_FITMODELL_SAATEN (number
 // of seeds) and QIRV_FITMODELL_ERSTE_SAAT turn the short run into the long one.
@@ -38,6 +49,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -51,6 +63,7 @@
 #include "app/ui/mdiqirv.h"
 #include "core/state.h"
 #include "core/trim.h"
+#include "data/projekt.h"
 #include "data/stoffaenderung.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
@@ -65,6 +78,7 @@
 #include "platform/forms.h"
 #include "platform/scripted.h"
 #include "platform/statereset.h"
+#include "session/ablage.h"
 #include "session/programm.h"
 #include "support/modal.h"
 #include "support/test_env.h"
@@ -82,6 +96,12 @@ using namespace platform;
 std::map<std::string, std::map<std::string, long>> gZaehlung;
 void Zaehle(const std::string& gruppe, const std::string& wert) { ++gZaehlung[gruppe][wert]; }
 constexpr const char* Gezogen = "gezogen aus ";
+// The time each step kind took in the run, s.
+std::map<std::string, double> gZeit;
+// The counts as the sequence being drawn found them; kept from the first
+// failure on, while that sequence is shrunk and reported.
+std::map<std::string, std::map<std::string, long>> gStand;
+bool gStandFest = false;
 
 // ---- drawing ------------------------------------------------------------------------
 
@@ -128,14 +148,20 @@ double Lies(std::string text) {
 }
 
 // X-Y sets: ideal-gas heat capacities of chlorine, kJ/(kmol K), from its DIPPR
-// function at 200 ... 640 K; vapour pressures of ethane, kPa, 100 ... 290 K.
+// function at 200 ... 640 K; vapour pressures of ethane, kPa, 100 ... 290 K;
+// vapour pressures of chlorine, kPa, from a WAGNER equation with its critical
+// data at 200 ... 398 K, and with them its liquid densities, kg/m^3, from a
+// RACKETT equation and its heats of vaporisation, kJ/kmol, from a DIPPR
+// equation. Each with the page whose models describe it.
 struct XYSatz {
     const char* name;
+    int seite;
     std::vector<std::pair<std::string, std::string>> zeilen;
 };
 const std::vector<XYSatz>& XYSaetze() {
     static const std::vector<XYSatz> saetze = [] {
-        XYSatz cp{"chlorine's cp", {}}, p{"ethane's p", {}};
+        XYSatz cp{"chlorine's cp", 4, {}}, p{"ethane's p", 1, {}}, pw{"chlorine's p", 1, {}};
+        XYSatz rho{"chlorine's rho(L)", 2, {}}, h{"chlorine's delta(LV)h", 3, {}};
         for (int i = 0; i < SatzLaenge; ++i) {
             const double T = 200 + 40 * i;
             const double c = 949 / T, e = 425 / T;
@@ -143,8 +169,13 @@ const std::vector<XYSatz>& XYSaetze() {
                                                10.03 * std::pow(e / std::cosh(e), 2))});
             const double Te = 100 + 190.0 * i / (SatzLaenge - 1);
             p.zeilen.push_back({Zahl(Te), Zahl(std::pow(10.0, 6.0 - 650 / (Te - 17)))});
+            const double Tw = 200 + 18 * i, Tc = 416.8654, X = 1 - Tw / Tc;
+            const double S = -6.4 * X + 1.3 * std::pow(X, 1.5) - 1.2 * std::pow(X, 3) - 2.6 * std::pow(X, 6);
+            pw.zeilen.push_back({Zahl(Tw), Zahl(7642.4 * std::exp(S * Tc / Tw))});
+            rho.zeilen.push_back({Zahl(Tw), Zahl(170 / std::pow(0.28, 1 + std::pow(X, 0.2857)))});
+            h.zeilen.push_back({Zahl(Tw), Zahl(28000 * std::pow(X, 0.38 + 0.05 * (1 - X)))});
         }
-        return std::vector<XYSatz>{cp, p};
+        return std::vector<XYSatz>{cp, p, pw, rho, h};
     }();
     return saetze;
 }
@@ -219,6 +250,16 @@ const std::vector<std::pair<std::string, std::string>>& XYDateiZeilen() {
     return zeilen;
 }
 constexpr const char* XYDatei = "wasser.XY";
+// The sample project with the BAQ file, in the program folder.
+constexpr const char* ProjektMitDaten = "mitdaten.QC6";
+std::string ProjektMitDatenText() {
+    std::ifstream f(std::filesystem::path(QIRV_SAMPLES_DIR) / "Beispiel.QC6", std::ios::binary);
+    std::string t((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    // The fourth line names the project's BAQ file; the sample project has none.
+    size_t zeile = 0;
+    for (int i = 0; i < 3; ++i) zeile = t.find('\n', zeile) + 1;
+    return t.substr(0, zeile) + BAQDatei + t.substr(t.find('\r', zeile));
+}
 std::string XYDateiText() {
     std::string t = "Dampfdruck Wasser\r\n";
     for (const auto& [x, y] : XYDateiZeilen()) t += x + ";" + y + "\r\n";
@@ -262,6 +303,9 @@ TpZeile TpAusText(const std::array<std::string, 6>& z) {
 
 enum class Quelle { Keine, TpRho, XY };
 
+// The lg boxes of a fresh fitting window: ANTOINE's and both FROST-KALKWARF's checked.
+constexpr std::array<bool, 8> FrischeLgKaesten() { return {false, false, false, false, true, true, true, false}; }
+
 struct Modell {
     // The current substance: its entry in the database, its name and CAS-RN
     // as they are now (edited in the substance data editor), the reads since
@@ -274,9 +318,11 @@ struct Modell {
     bool tpGeaendert = false;
     bool tpOffen = false;
     int tpPaar = 1;
-    // The X-Y editor: loaded (its list lives), shown, its points, unsaved.
+    // The X-Y editor: loaded (its list lives), shown, its points, unsaved,
+    // the page that suits them (for the walk's weights).
     bool xyGeladen = false, xySichtbar = false, xyGeaendert = false;
     std::vector<FitPunkt> xy;
+    int xySeite = 0, xyGesendetSeite = 0;
     // The fit record: source, column, the substance it was sent for.
     Quelle quelle = Quelle::Keine;
     int spalte = 0;
@@ -284,25 +330,37 @@ struct Modell {
     int rGelesen = -1;
     std::vector<FitPunkt> xyGesendet;
     // The fitting window: loaded, page, model marked on it (-1 none), phase,
-    // the slot the window opens on, ANTOINE's lg box.
+    // the slot the window opens on, the lg boxes of the vapour-pressure
+    // models (3 ... 7), the measure of FQS chosen (ln(y) differences).
     bool fitOffen = false;
     int seite = 0, modell = -1, phase = 0, fitModell = 0;
-    bool lg4 = true;
+    std::array<bool, 8> lg = FrischeLgKaesten();
+    bool ln = false;
     // The last Start that fitted: its number, slot, phase and points.
     bool ergebnis = false;
-    bool ergebnisZweifel = false;  // its points left the fitted ones since, and came back
     int fitNr = 0, ergebnisModell = -1, ergebnisPhase = 0;
     std::vector<FitPunkt> ergebnisPunkte;
+    // How the list of experimental points was emptied last, until new rows
+    // come ("" it was not).
+    std::string geleert;
     // For the walk's weights only: "Parameter übernehmen" pressed since the
     // fit, a parameter fixed since the model was marked, a pair clicked since
     // the T-p-rho editor opened; the last step changed, from outside the
     // fitting window, what it fits or shows (the next one looks).
     bool uebernommen = false, fixiert = false, paarGeklickt = false, gestoert = false;
+    bool bankGetippt = false;  // values typed in the substance data editor, as far as the weights go
+    // A load cancelled while the T-p-rho editor was closed with another pair
+    // than the first chosen ("" none since it opened).
+    std::string ladenAbgebrochen;
+    // What the step met, for the counts (group, value).
+    std::vector<std::pair<std::string, std::string>> ereignisse;
 };
 
 int SeiteDes(int slot) { return FitSlotDaten(slot).Seite; }
-int NParDes(int slot) {
+// The parameters of a slot; the spline's count by its active points.
+int NParDes(int slot, int aktive = 0) {
     static constexpr int npar[20] = {6, 7, 0, 3, 3, 5, 4, 5, 4, 3, 5, 4, 0, 0, 3, 5, 5, 5, 5, 0};
+    if (slot == FitModellSpline) return std::max(0, (aktive - 1) * 4);
     return slot < 0 ? 0 : npar[slot];
 }
 // The parameter rows (result boxes) a slot shows.
@@ -318,8 +376,9 @@ int SeiteDerSpalteModell(int spalte) {
 // The model a T-p-rho hand-over marks for its pair, and the first model of each page.
 constexpr int ModellDesPaars[6] = {-1, 3, 9, 9, 14, 16};
 constexpr int ErstesModell[5] = {0, 3, 9, 14, 16};
-// The models a user clicks in these sequences, by page.
-const std::vector<std::vector<int>> KlickbareModelle = {{0}, {3, 4}, {9, 11}, {14}, {16, 18}};
+// The models of each page.
+const std::vector<std::vector<int>> KlickbareModelle = {
+    {0, 1, FitModellSpline}, {3, 4, 5, 6, 7, 8}, {9, 10, 11}, {14, 15}, {16, 17, 18}};
 
 // The record's points as their source holds them now.
 std::vector<FitPunkt> RecordPunkte(const Modell& m) {
@@ -337,15 +396,11 @@ int Aktive(const std::vector<FitPunkt>& v) {
     for (const FitPunkt& p : v) n += p.aktiv;
     return n;
 }
-bool ErgebnisDa(const Modell& m) {
+// The last fit, for the points the record names now: the window keeps it
+// while it finds the same points whenever it gathers them.
+bool ErgebnisPasst(const Modell& m) {
     return m.ergebnis && m.modell >= 0 && m.ergebnisModell == m.modell && m.ergebnisPhase == m.phase &&
-           RecordPunkte(m) == m.ergebnisPunkte && !m.ergebnisZweifel;
-}
-// A result the window may have discarded or kept: its points came back to
-// the fitted ones, and the window may have gathered the others meanwhile.
-bool ErgebnisUngewiss(const Modell& m) {
-    return m.ergebnis && m.ergebnisZweifel && m.modell >= 0 && m.ergebnisModell == m.modell &&
-           m.ergebnisPhase == m.phase && RecordPunkte(m) == m.ergebnisPunkte;
+           RecordPunkte(m) == m.ergebnisPunkte;
 }
 std::string TitelErwartet(const Modell& m) {
     const std::vector<FitPunkt> v = RecordPunkte(m);
@@ -353,7 +408,7 @@ std::string TitelErwartet(const Modell& m) {
     return " Fitting y = f(T) (" + std::to_string(Aktive(v)) + " (aktive) Datensätze geladen aus " +
            (m.quelle == Quelle::TpRho ? "T-p-Rho-Editor" : "XY-Editor") + ")";
 }
-void ErgebnisWeg(Modell& m) { m.ergebnis = m.ergebnisZweifel = m.uebernommen = false; }
+void ErgebnisWeg(Modell& m) { m.ergebnis = m.uebernommen = false; }
 // The window loaded: the page of the slot it last chose, that slot marked, no
 // result, the first phase, the lg boxes of a fresh window.
 void FitFensterGeladen(Modell& m) {
@@ -362,7 +417,8 @@ void FitFensterGeladen(Modell& m) {
     m.seite = SeiteDes(m.fitModell);
     m.modell = m.fitModell;
     m.phase = 0;
-    m.lg4 = true;
+    m.lg = FrischeLgKaesten();
+    m.ln = false;
     m.fixiert = false;
     ErgebnisWeg(m);
 }
@@ -402,16 +458,58 @@ void StoffGelesen(Modell& m, int stoff) {
     ++m.gelesen;
 }
 
+// With one or two rows the T-p-rho editor offers no pair but marks the first
+// column that holds values: p in every row these sequences make.
+void PaarNachListe(Modell& m) {
+    if (m.tpOffen && !m.tp.empty() && m.tp.size() < 3) m.tpPaar = 1;
+}
 // The T-p-rho editor loaded: it sends nothing, the fitting window stays as it is.
 void TpGeladen(Modell& m) {
     if (!m.tpOffen) m.paarGeklickt = false;
+    if (!m.tpOffen && !m.ladenAbgebrochen.empty())
+        m.ereignisse.push_back({"Paar", "gezeigt nach abgebrochenem Laden: " + m.ladenAbgebrochen});
+    m.ladenAbgebrochen.clear();
     m.tpOffen = true;
+    PaarNachListe(m);
 }
-// The experimental points replaced or dropped as a whole: points sent from
+// A load cancelled or failed: the pair chosen stays, which the T-p-rho editor
+// shows as it opens anew.
+void LadenAbgebrochen(Modell& m, const char* was) {
+    if (!m.tpOffen && m.tpPaar != 1) m.ladenAbgebrochen = was;
+}
+// The ways the list of experimental points is emptied as a whole.
+constexpr const char* LeerNeueingabe = "Neueingabe nach Ja";
+constexpr const char* LeerBAQ = "BAQ-Datei neu geladen";
+constexpr const char* LeerFittingTool = "Fitting-Tool";
+constexpr const char* LeerStoffwahl = "anderer Stoff, Ja zum Löschen";
+constexpr const char* LeerProjekt = "Projekt ohne BAQ-Datei, Nein zum Beibehalten";
+constexpr const char* LeerProjektBAQ = "Projekt mit BAQ-Datei";
+constexpr const char* LeerSitzung = "letzte Sitzung mit BAQ-Datei";
+constexpr const char* LeerEntfernt = "alle Zeilen entfernt";
+const std::vector<std::string> LeerWege = {LeerNeueingabe, LeerBAQ,        LeerFittingTool, LeerStoffwahl,
+                                           LeerProjekt,    LeerProjektBAQ, LeerSitzung,     LeerEntfernt};
+// The experimental points emptied as a whole, in any way: points sent from
 // them leave the fit, whatever comes in their place.
-void TpVerworfen(Modell& m) {
-    m.tp.clear();
+void TpVerworfen(Modell& m, const char* weg) {
     if (m.quelle == Quelle::TpRho) m.quelle = Quelle::Keine;
+    if (m.tp.empty()) return;
+    m.tp.clear();
+    m.geleert = weg;
+    m.ereignisse.push_back({"Liste geleert", weg});
+}
+// Rows came into the list.
+void ZeilenGekommen(Modell& m) {
+    if (m.tp.empty()) return;
+    if (!m.geleert.empty()) m.ereignisse.push_back({"neue Zeilen nach", m.geleert});
+    m.geleert.clear();
+    PaarNachListe(m);
+}
+// The eight rows of the file "zwischen.BAQ" in place of the list.
+void BAQGeladen(Modell& m, const char* weg) {
+    TpVerworfen(m, weg);
+    for (const auto& z : BAQZeilen()) m.tp.push_back(TpAusText(z));
+    m.tpGeaendert = false;
+    ZeilenGekommen(m);
 }
 // The X-Y editor's points gone unsaved: points it sent leave the fit.
 void XYVerworfen(Modell& m) {
@@ -450,6 +548,18 @@ constexpr const char* FrageBank =
     "Die im Stoffdaten-Editor eingegebenen, nicht übernommenen Werte gehen dabei verloren.\n\n"
     "Trotzdem die Parameter übernehmen?";
 
+// The question of a command that closes the substance data editor while
+// values typed there were not taken over.
+std::string FrageTuer(const char* was, const char* trotzdem) {
+    return std::string(was) + " und der Stoffdaten-Editor geschlossen.\nDie im Stoffdaten-Editor eingegebenen, nicht "
+                              "übernommenen Werte gehen dabei verloren.\n\n" +
+           trotzdem;
+}
+const std::string FrageTuerStoff = FrageTuer("Der gewählte Stoff wird geladen", "Trotzdem den Stoff laden?");
+const std::string FrageTuerProjekt = FrageTuer("Das Projekt wird geladen", "Trotzdem das Projekt laden?");
+const std::string FrageTuerSitzung =
+    FrageTuer("Die letzte Sitzung wird geladen", "Trotzdem die letzte Sitzung laden?");
+
 // How a fit ended, as the boxes of Start told.
 enum class Ausgang { Gut, Gewarnt, Gescheitert };
 
@@ -475,7 +585,13 @@ public:
             fs::copy_file(fs::path(QIRV_PROGRAM_DIR) / n, fs::path(Prog.ProgrammVerzeichnis) / n);
         std::ofstream(ordner / BAQDatei, std::ios::binary) << BAQText();
         std::ofstream(ordner / XYDatei, std::ios::binary) << XYDateiText();
+        std::ofstream(ordner / ProjektMitDaten, std::ios::binary) << ProjektMitDatenText();
         auto& w = mdiQIRV::Instance();
+        // An activated fitting window gathers its points: the check after the
+        // step follows that.
+        aktivierung = QObject::connect(w.MDIArea, &QMdiArea::subWindowActivated, w.MDIArea, [this](QMdiSubWindow* sub) {
+            if (sub && frmQFitting::Loaded() && ui::FensterIn(sub) == &frmQFitting::Instance()) aktiviert = true;
+        });
         w.resize(1600, 1000);
         w.Show();
         RC_ASSERT(QTest::qWaitForWindowExposed(&w));
@@ -486,6 +602,7 @@ public:
         stoffVorher = AktStoff;
     }
     ~Programm() {
+        QObject::disconnect(aktivierung);
         if (geschrieben) ++gFolgenMitSchreiben;
         XYEdit.XYGeaendert = false;
         Daten.TpRhoGeaendert = false;
@@ -579,6 +696,10 @@ public:
     ScriptedServices svc;
     Boxen boxen;
     std::map<int, Ausgang> fits;  // by the model's fitNr
+    // The fits the window discarded: it gathered other points than theirs
+    // (activated, pressed, handed points), whatever came back since.
+    std::set<int> verworfen;
+    bool aktiviert = false;  // the fitting window was activated in the step
     // The substance data editor: loaded, and values typed in it not taken
     // over. Kept here, not in the model: whether a take-over reaches its
     // question depends on how the fit ended.
@@ -588,6 +709,7 @@ public:
     Stoff stoffVorher;
     int dateien = 0;
     std::function<void()> programmEnde;
+    QMetaObject::Connection aktivierung;
 };
 
 // The program as the sequence's fixture: a fresh state first.
@@ -610,17 +732,10 @@ int GezeigteZeilen(frmQFitting& f) {
 }
 // "Qualität des Fitting (N = A, NPar = P)": A and P, -1 where missing.
 std::pair<int, int> QualitaetNPar(frmQFitting& f) {
-    const QRegularExpressionMatch m = QRegularExpression("N = (\\d+), NPar = (\\d+)").match(f.fraFQS->title());
+    const QRegularExpressionMatch m = QRegularExpression("N = (-?\\d+), NPar = (-?\\d+)").match(f.fraFQS->title());
     if (!m.hasMatch()) return {-1, -1};
     return {m.captured(1).toInt(), m.captured(2).toInt()};
 }
-// The parameters the window shows, rows A...
-std::vector<double> GezeigteParameter(frmQFitting& f, int n) {
-    std::vector<double> v;
-    for (int i = 0; i < n; ++i) v.push_back(Lies(f.txtPar[static_cast<size_t>(i)]->text().toStdString()));
-    return v;
-}
-
 // Every datum of a substance by name; the correlation blocks as their bytes.
 std::map<std::string, std::string> Stoffdaten(const Stoff& s) {
     std::map<std::string, std::string> d;
@@ -695,6 +810,8 @@ std::vector<double> Felder(const Stoff& s, const std::string& block) {
         v.push_back(b.Tkrit), v.push_back(b.Tmin), v.push_back(b.Tmax);
     };
     if (block == "ParALP") k(s.ParALP);
+    if (block == "ParFRO") k(s.ParFRO);
+    if (block == "ParWAG") k(s.ParWAG);
     if (block == "rhoLGl") tk(s.rhoLGl);
     if (block == "dhLVGl") tk(s.dhLVGl);
     if (block == "cpIdGPoly") k(s.cpIdGPoly);
@@ -717,10 +834,220 @@ bool Flagge(const Stoff& s, const std::string& name) {
                                                                          : s.cpSDa;
 }
 
+// ---- the models' equations, evaluated here on their own -------------------------------
+
+constexpr double Ln10 = 2.302585092994046;
+
+// A model as the window shows it: the slot, its parameters by position (1:
+// A, 2: B, ...; THODOS's E is its fourth), the critical data of the boxes
+// below the rows, and F = ln 10 for a vapour-pressure equation in its lg
+// form, 1 otherwise.
+struct Gleichung {
+    int slot = -1;
+    std::array<double, 8> p{};
+    double tcr = 0, pcr = 0;
+    double F = 1;
+};
+
+std::optional<double> Endlich(double y) {
+    if (!std::isfinite(y)) return std::nullopt;
+    return y;
+}
+// b^e where it is a real number: 0 to a negative power and a negative base
+// to a power that is not whole have none.
+std::optional<double> Potenz(double b, double e) {
+    if (b == 0 && e < 0) return std::nullopt;
+    if (b < 0 && e != std::floor(e)) return std::nullopt;
+    return Endlich(std::pow(b, e));
+}
+
+// FROST-KALKWARF's p at T: the root of ln p / F = R + E p / T^2 with
+// R = A + B / (C + T - 273.15) + D ln T / F. In u = ln p the difference
+// g(u) = u / F - E e^u / T^2 - R rises without bound for E <= 0 (one root);
+// for E > 0 it rises to its top at e^u = T^2 / (E F) and falls beyond it: no
+// root where the top lies below 0, else two, of which the lower is the one an
+// iteration from the equation without its E term meets.
+std::optional<double> FrostKalkwarfP(double A, double B, double C, double D, double E, double F, double T) {
+    const double d = C + T - 273.15;
+    if (!(T > 0) || d == 0) return std::nullopt;
+    const double R = A + B / d + D * std::log(T) / F;
+    if (!std::isfinite(R)) return std::nullopt;
+    auto g = [&](double u) { return u / F - E * std::exp(u) / (T * T) - R; };
+    double hoch = F * R;  // g(F R) = -E e^(F R) / T^2, >= 0 for E <= 0
+    if (E > 0) {
+        hoch = std::log(T * T / (E * F));
+        if (!(g(hoch) >= 0)) return std::nullopt;
+    }
+    double tief = hoch - 1;
+    for (int i = 0; g(tief) >= 0; ++i) {
+        if (i > 60) return std::nullopt;
+        tief -= 2 * (hoch - tief);
+    }
+    for (int i = 0; i < 200 && hoch - tief > 1e-14 * (1 + std::fabs(hoch)); ++i) {
+        const double mitte = 0.5 * (tief + hoch);
+        (g(mitte) >= 0 ? hoch : tief) = mitte;
+    }
+    return Endlich(std::exp(0.5 * (tief + hoch)));
+}
+
+// The value of the model at T as its equation defines it; nullopt where it
+// has none there (a pole, a power without a real value, no root). Where the
+// core computes none the equation has none either: WAGNER's sum beyond 50,
+// the DIPPR heat capacity's sinh and cosh beyond the exponential's range.
+std::optional<double> Wert(const Gleichung& g, double T) {
+    const auto& p = g.p;
+    const double F = g.F, T2 = T * T, T3 = T2 * T;
+    switch (g.slot) {
+        case 0: return Endlich(p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + p[5] * T2 * T2 + p[6] * T2 * T3);
+        case 1:
+            if (!(T > 0)) return std::nullopt;
+            return Endlich(p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + p[5] / T + p[6] / T2 + p[7] * std::log(T));
+        case 3:
+            if (!(T > 0)) return std::nullopt;
+            return Endlich(std::exp(F * p[1] - F * p[2] / T + p[3] * std::log(T)));
+        case 4: {
+            const double d = p[3] + T - 273.15;
+            if (d == 0) return std::nullopt;
+            return Endlich(std::exp(F * p[1] - F * p[2] / d));
+        }
+        case 5: return FrostKalkwarfP(p[1], p[2], p[3], p[4], p[5], F, T);
+        case 6: {
+            // THODOS: D = 1.8 B / T(cr) + 2.67 with B of the lg form.
+            const double D = 1.8 * (p[2] * F / Ln10) / g.tcr + 2.67;
+            return FrostKalkwarfP(p[1], p[2], p[3], D, p[4], F, T);
+        }
+        case 7: {
+            if (!(T > 0)) return std::nullopt;
+            const auto t = Potenz(T, p[5]);
+            if (!t) return std::nullopt;
+            return Endlich(std::exp(F * p[1] + F * p[2] / T + p[3] * std::log(T) + F * p[4] * *t));
+        }
+        case 8: {
+            if (!(T > 0 && T < g.tcr)) return std::nullopt;
+            const double X = 1 - T / g.tcr;
+            const double S = p[1] * X + p[2] * std::pow(X, 1.5) + p[3] * X * X * X + p[4] * std::pow(X, 6);
+            if (!(std::fabs(S) <= 50)) return std::nullopt;
+            return Endlich(g.pcr * std::exp(S * g.tcr / T));
+        }
+        case 9: {
+            const auto innen = Potenz(1 - T / g.tcr, p[3]);
+            if (!innen) return std::nullopt;
+            const auto nenner = Potenz(p[2], 1 + *innen);
+            if (!nenner || *nenner == 0) return std::nullopt;
+            return Endlich(p[1] / *nenner);
+        }
+        case 10: {
+            const auto w = Potenz(1 - T / g.tcr, 1.0 / 3.0);
+            if (!w) return std::nullopt;
+            return Endlich(p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + p[5] * *w);
+        }
+        case 11: return Endlich(p[1] + p[2] * T + p[3] * T2 + p[4] * T3);
+        case 14:
+        case 15: {
+            const double Tr = g.tcr > 0 ? T / g.tcr : 0;
+            const double e = g.slot == 14 ? p[3] : p[2] + p[3] * Tr + p[4] * Tr * Tr + p[5] * Tr * Tr * Tr;
+            const auto w = Potenz(1 - Tr, e);
+            if (!w) return std::nullopt;
+            return Endlich(p[1] * (g.slot == 14 ? std::exp(-p[2] * Tr) : 1.0) * *w);
+        }
+        case 16: return Endlich(p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + p[5] * T2 * T2);
+        case 17:
+            if (!(T > 0)) return 0.0;
+            return Endlich(p[1] + p[2] * T + p[3] * T2 + p[4] * T3 + p[5] / T2);
+        case 18: {
+            if (T == 0) return std::nullopt;
+            // With one of B ... E = 0 the equation is the constant A.
+            if (!(std::fabs(p[2] * p[3] * p[4] * p[5]) >= 1e-35)) return p[1];
+            const double u = p[3] / T, w = p[5] / T;
+            if (!(std::fabs(u) < 709 && std::fabs(w) < 709) || u == 0 || w == 0) return std::nullopt;
+            const double s = u / std::sinh(u), c = w / std::cosh(w);
+            return Endlich(p[1] + p[2] * s * s + p[4] * c * c);
+        }
+        default: return std::nullopt;
+    }
+}
+
+// The parameters shown carry 7 digits: a value the equation has, or lacks,
+// at x is firm where it has, or lacks, one with each parameter moved by 6e-7
+// of itself either way too (a FROST-KALKWARF root about to vanish is not).
+bool WertFest(const Gleichung& g, double x, bool mitWert) {
+    if (Wert(g, x).has_value() != mitWert) return false;
+    for (size_t k = 1; k <= 7; ++k)
+        for (double f : {1 - 6e-7, 1 + 6e-7}) {
+            if (g.p[k] == 0) continue;
+            Gleichung h = g;
+            h.p[k] *= f;
+            if (Wert(h, x).has_value() != mitWert) return false;
+        }
+    return true;
+}
+
+// The residual of a point: of y, or of ln y for the ln measure.
+std::optional<double> Residuum(const Gleichung& g, const FitPunkt& q, bool ln) {
+    const auto y = Wert(g, q.x);
+    if (!y) return std::nullopt;
+    if (!ln) return *y - q.y;
+    if (!(*y > 0 && q.y > 0)) return std::nullopt;
+    return std::log(*y) - std::log(static_cast<double>(q.y));
+}
+
+// The active points' distinct x, ascending.
+std::vector<double> AktiveX(const std::vector<FitPunkt>& punkte) {
+    std::vector<double> xs;
+    for (const FitPunkt& q : punkte)
+        if (q.aktiv) xs.push_back(q.x);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    return xs;
+}
+
+// A place between the smallest and the largest active x where the model has
+// no value, or "" none: the pole of B / (C + T - 273.15) and 0 to a negative
+// power at T(cr), clear of the ends by more than the parameters' rounding,
+// then every point and the sixteenths between neighbouring points (the
+// finest places the window is bound to look at).
+std::string OhneWertImBereich(const Gleichung& g, const std::vector<FitPunkt>& punkte) {
+    const std::vector<double> xs = AktiveX(punkte);
+    if (xs.size() < 2) return "";
+    const double lo = xs.front(), hi = xs.back();
+    auto klarDrin = [&](double x) {
+        const double rand = 1e-5 * (std::fabs(x) + 1);
+        return lo + rand < x && x < hi - rand;
+    };
+    const double pol = 273.15 - g.p[3];
+    if ((g.slot >= 4 && g.slot <= 6) && g.p[2] != 0 && klarDrin(pol)) return "a pole at x = " + Zahl(pol);
+    if ((g.slot == 9 || g.slot == 14 || g.slot == 15) && klarDrin(g.tcr) && WertFest(g, g.tcr, false))
+        return "no value at T(cr) = " + Zahl(g.tcr);
+    for (size_t i = 0; i < xs.size(); ++i) {
+        if (WertFest(g, xs[i], false)) return "no value at the point x = " + Zahl(xs[i]);
+        for (int k = 1; i + 1 < xs.size() && k < 16; ++k) {
+            const double x = xs[i] + (xs[i + 1] - xs[i]) * k / 16;
+            if (WertFest(g, x, false)) return "no value at x = " + Zahl(x);
+        }
+    }
+    return "";
+}
+
+// Whether the model shown has a pole ("Polstelle") or no value ("keinen
+// Wert") at x, as the window's warning names it: x carries 7 digits.
+bool LueckeBei(const Gleichung& g, double x, bool pol) {
+    const double genau = 2e-6 * (std::fabs(x) + 1);
+    if (pol) {
+        if (g.slot >= 4 && g.slot <= 6) return g.p[2] != 0 && std::fabs(x - (273.15 - g.p[3])) <= genau;
+        if (g.slot == 17) return g.p[5] != 0 && std::fabs(x) <= genau;
+        return false;
+    }
+    for (double d : {-genau, 0.0, genau})
+        if (!WertFest(g, x + d, true)) return true;
+    return false;
+}
+
 // ---- the oracle ------------------------------------------------------------------------
 
 std::string ZeigeModell(const Modell& m) {
     std::ostringstream t;
+    std::string lg;
+    for (int s = 3; s <= 7; ++s) lg += m.lg[static_cast<size_t>(s)] ? "1" : "0";
     t << "model: substance " << m.name << " (" << m.cas << ", read " << m.gelesen << "), record "
       << (m.quelle == Quelle::TpRho ? "T-p-rho column " + std::to_string(m.spalte)
           : m.quelle == Quelle::XY  ? std::string("X-Y")
@@ -729,9 +1056,10 @@ std::string ZeigeModell(const Modell& m) {
                                     : std::string())
       << ", " << Aktive(RecordPunkte(m)) << " of " << RecordPunkte(m).size() << " points active; window "
       << (m.fitOffen ? "open on page " + std::to_string(m.seite) + " model " + std::to_string(m.modell) + " phase " +
-                           std::to_string(m.phase) + (m.lg4 ? "" : ", ANTOINE in ln")
+                           std::to_string(m.phase) + ", lg boxes 3-7 " + lg + (m.ln ? ", FQS of ln(y)" : ", FQS of y")
                      : std::string("closed"))
-      << (ErgebnisDa(m) ? ", result of model " + std::to_string(m.ergebnisModell) : std::string(", no result"));
+      << (ErgebnisPasst(m) ? ", result " + std::to_string(m.fitNr) + " of model " + std::to_string(m.ergebnisModell)
+                           : std::string(", no result"));
     return t.str();
 }
 
@@ -748,9 +1076,73 @@ Ausgang AusgangDes(const Modell& m, const Programm& p) {
     const auto a = p.fits.find(m.fitNr);
     return a == p.fits.end() ? Ausgang::Gescheitert : a->second;
 }
+// The last fit, current: the points are those fitted, and the window did not
+// meet other ones whenever it gathered them since.
+bool ErgebnisDa(const Modell& m, const Programm& p) {
+    return ErgebnisPasst(m) && !p.verworfen.count(m.fitNr) && AusgangDes(m, p) != Ausgang::Gescheitert;
+}
+// The models whose parameters have a block in the substance data.
+bool MitBlock(int slot) { return (slot >= 3 && slot <= 11) || (slot >= 14 && slot <= 18); }
 // Whether the result the model holds may be taken over: fitted without a warning.
 bool Uebernehmbar(const Modell& m, const Programm& p) {
-    return ErgebnisDa(m) && AusgangDes(m, p) == Ausgang::Gut && m.ergebnisModell != 0;
+    return ErgebnisDa(m, p) && AusgangDes(m, p) == Ausgang::Gut && MitBlock(m.ergebnisModell);
+}
+// The regressions fit y whatever measure is chosen.
+bool MitRegression(int slot) { return slot == 0 || slot == 1; }
+bool LnMass(const Modell& m) { return m.ln && !MitRegression(m.modell); }
+
+// The model shown, as its rows and the boxes below them read.
+Gleichung GezeigteGleichung(frmQFitting& f, const Modell& m) {
+    Gleichung g;
+    g.slot = m.modell;
+    auto box = [](QLineEdit* e) { return Lies(e->text().toStdString()); };
+    for (int k = 1; k <= NParDes(m.modell); ++k)
+        g.p[static_cast<size_t>(k)] = box(f.txtPar[static_cast<size_t>(m.modell == 6 && k == 4 ? 4 : k - 1)]);
+    // T(cr) and p(cr) stand in the start column below the parameters.
+    auto start = [&](int zeile) { return box(f.txtStart[static_cast<size_t>(zeile)]); };
+    switch (m.modell) {
+        case 6: g.tcr = start(5); break;
+        case 8: g.tcr = start(4), g.pcr = start(5); break;
+        case 9:
+        case 14: g.tcr = start(3); break;
+        case 10:
+        case 15: g.tcr = start(5); break;
+        default: break;
+    }
+    if (m.modell >= 3 && m.modell <= 7) g.F = m.lg[static_cast<size_t>(m.modell)] ? Ln10 : 1;
+    return g;
+}
+
+// The sum of squares of the model shown over the active points, and how far
+// the 7 digits of the parameters shown may move it: each parameter moved by
+// 6e-7 of itself moves each residual, and the sum by twice the residual times
+// that and its square; infinitely where a residual is lost so (a
+// FROST-KALKWARF root about to vanish). nullopt where a point has no residual.
+struct Quadratsumme {
+    double fqs = 0, toleranz = 0;
+};
+std::optional<Quadratsumme> SummeDerGleichung(const Gleichung& g, const std::vector<FitPunkt>& punkte, bool ln) {
+    Quadratsumme s;
+    for (const FitPunkt& q : punkte) {
+        if (!q.aktiv) continue;
+        const auto r = Residuum(g, q, ln);
+        if (!r && WertFest(g, q.x, Wert(g, q.x).has_value())) return std::nullopt;
+        if (!r) {
+            s.toleranz = HUGE_VAL;
+            continue;
+        }
+        double e = 1e-12 * (std::fabs(*r) + (ln ? 1 : std::fabs(q.y)));
+        for (size_t k = 1; k <= 7; ++k) {
+            if (g.p[k] == 0) continue;
+            Gleichung h = g;
+            h.p[k] *= 1 + 6e-7;
+            const auto rh = Residuum(h, q, ln);
+            e += rh ? std::fabs(*rh - *r) : HUGE_VAL;
+        }
+        s.fqs += *r * *r;
+        s.toleranz += 2 * std::fabs(*r) * e + e * e;
+    }
+    return s;
 }
 
 // The experimental points, both editors and the substance data editor.
@@ -793,8 +1185,9 @@ void PruefeListen(const Modell& s1, Programm& p, size_t boxenAb) {
                "the substance data editor lost what was typed");
 }
 
-// The fitting window: page, model and rows; after a step that refreshes it
-// also its title, N, NPar and the take-over button.
+// The fitting window: page, model and rows; where it gathered its points in
+// the step (activated, Start, a hand-over) also its title, N, NPar, the
+// measure of FQS and the take-over button.
 void PruefeFitFenster(const Modell& s1, Programm& p, size_t boxenAb, bool frisch) {
     PRUEFE(frmQFitting::Loaded() == s1.fitOffen,
            "the fitting window is " << (frmQFitting::Loaded() ? "" : "not ") << "loaded");
@@ -805,18 +1198,25 @@ void PruefeFitFenster(const Modell& s1, Programm& p, size_t boxenAb, bool frisch
     PRUEFE(GezeigteZeilen(f) == ZeilenDes(s1.modell),
            "the window shows " << GezeigteZeilen(f) << " parameter rows, its model " << ZeilenDes(s1.modell));
     Zaehle("Seite gezeigt", FitSeitenTitel[static_cast<size_t>(s1.seite)]);
+    for (int s = 3; s <= 7; ++s)
+        PRUEFE(f.chkLg[static_cast<size_t>(s)]->isChecked() == s1.lg[static_cast<size_t>(s)],
+               "the lg box of model " << s << " is " << (s1.lg[static_cast<size_t>(s)] ? "off" : "on"));
     if (!frisch) return;
     const std::string titel = f.Caption().toStdString();
     PRUEFE(titel == TitelErwartet(s1), "the title is \"" << titel << "\", expected \"" << TitelErwartet(s1) << "\"");
     const auto [N, NPar] = QualitaetNPar(f);
     PRUEFE(N == Aktive(RecordPunkte(s1)), "the quality frame says \"" << f.fraFQS->title().toStdString() << "\"");
-    PRUEFE(NPar == NParDes(s1.modell), "the quality frame says \"" << f.fraFQS->title().toStdString() << "\"");
+    // The spline's count of parameters follows the points it met when it was chosen.
+    if (s1.modell != FitModellSpline)
+        PRUEFE(NPar == NParDes(s1.modell), "the quality frame says \"" << f.fraFQS->title().toStdString() << "\"");
+    if (s1.modell >= 0 && s1.modell != FitModellSpline)
+        PRUEFE(f.Label9->text().contains(QStringLiteral("ln(")) == LnMass(s1),
+               "FQS is defined as \"" << f.Label9->text().toStdString() << "\", the measure chosen is "
+                                      << (LnMass(s1) ? "ln(y)" : "y"));
     if (Uebernehmbar(s1, p))
         PRUEFE(f.cmdApply->isEnabled(), "\"Parameter übernehmen\" is off after a fit that may be taken over");
-    if (!ErgebnisDa(s1) && !ErgebnisUngewiss(s1))
-        PRUEFE(!f.cmdApply->isEnabled(), "\"Parameter übernehmen\" is on without a current result");
-    if (ErgebnisDa(s1) && (AusgangDes(s1, p) != Ausgang::Gut || s1.modell == 0))
-        PRUEFE(!f.cmdApply->isEnabled(), "\"Parameter übernehmen\" is on after a fit that is not taken over");
+    if (!Uebernehmbar(s1, p))
+        PRUEFE(!f.cmdApply->isEnabled(), "\"Parameter übernehmen\" is on without a result to take over");
 }
 
 // After every step: the windows, lists and substance as the model has them.
@@ -845,17 +1245,28 @@ const std::string UebernahmeOK =
 
 // Points sent for another substance than the current one: the same read is
 // the same substance, whatever was edited in it; another read is told by
-// name and CAS-RN, and where the CAS-RNs differ the box names them.
+// name and CAS-RN, and where the CAS-RNs differ the box names them (a
+// record without one as such).
 std::string FremderStoff(const Modell& m) {
     if (m.rGelesen == m.gelesen) return "";
     const bool gleicheCAS = m.rCAS == m.cas;
     if (gleicheCAS && m.rName == m.name) return "";
     auto nenne = [gleicheCAS](const std::string& name, const std::string& cas) {
-        return gleicheCAS ? name : name + " (CAS-RN " + cas + ")";
+        if (gleicheCAS) return name;
+        return name + (cas.empty() ? std::string(" (ohne CAS-RN)") : " (CAS-RN " + cas + ")");
     };
     return "Die Fitting-Punkte wurden für " + nenne(m.rName, m.rCAS) + " gesendet; aktueller Stoff ist " +
            nenne(m.name, m.cas) + ".\r\n\r\nEs wurde nichts übernommen. Gehören die Punkte zu " + m.name +
            ", senden Sie sie im Editor erneut (\"Daten zum Fitting senden\").";
+}
+// How the two substances differ, for the counts.
+std::string FremderStoffArt(const Modell& m) {
+    const bool name = m.rName == m.name, cas = m.rCAS == m.cas;
+    if (name) return "anderer Stoff: gleicher Name, andere CAS-RN";
+    if (QString::fromStdString(m.rName).compare(QString::fromStdString(m.name), Qt::CaseInsensitive) == 0)
+        return cas ? "anderer Stoff: Name in anderer Schreibung, gleiche CAS-RN"
+                   : "anderer Stoff: Name in anderer Schreibung, andere CAS-RN";
+    return cas ? "anderer Stoff: anderer Name, gleiche CAS-RN" : "anderer Stoff: anderer Name, andere CAS-RN";
 }
 // T-p-rho points whose column is not of the page of the slot.
 std::string FremdeArt(const Modell& m, int slot) {
@@ -889,67 +1300,91 @@ std::pair<int, int> Bereich(const std::vector<FitPunkt>& punkte) {
     }
     return {static_cast<int>(std::nearbyint(lo)), static_cast<int>(std::nearbyint(hi))};
 }
-// The block of slot `slot` for `phase`, from the parameters `par` shown, the
-// T(cr) `tcr` of its box and the range; ANTOINE's parameters in ln divided by ln 10.
-Ziel ZielDes(int slot, int phase, const std::vector<double>& par, double tcr, bool lg, std::pair<int, int> b) {
+// The block of the model shown for `phase` and the range `b`. The database
+// keeps the vapour-pressure equations in their lg form (ln values divided by
+// ln 10); FROST-KALKWARF's as lg p = A + B/(C + T - 273.15) + D lg T +
+// E p/T^(F+2) + G T + H T^I, WAGNER's as ln(p/pcr) = (Tcr/T) (A X + B X^1.5
+// + C X^D + E X^F + ...), the liquid density as A + B T + C T^2 + D T^3 +
+// E/(T + F) + G (1 - T/Tcr)^(1/3) or RACKETT B / C^(1 + (1 - T/Tcr)^D) where
+// A = 0, the heat of vaporisation as A exp(-B Tr) (1 - Tr)^(C + D Tr + E Tr^2
+// + F Tr^3).
+Ziel ZielDes(const Gleichung& g, int phase, std::pair<int, int> b) {
     const double T1 = b.first, T2 = b.second;
-    switch (slot) {
-        case 4: {
-            const double f = lg ? 1 : std::log(10.0);
-            return {"ParALP", {par[0] / f, par[1] / f, par[2], T1, T2}};
+    const auto& p = g.p;
+    auto lg = [&g](double x) { return x * g.F / Ln10; };
+    switch (g.slot) {
+        case 4: return {"ParALP", {lg(p[1]), lg(p[2]), p[3], T1, T2}};
+        case 5: return {"ParFRO", {lg(p[1]), lg(p[2]), p[3], p[4], lg(p[5]), 0, 0, 0, 0, T1, T2}};
+        case 6: {
+            const double B = lg(p[2]);
+            return {"ParFRO", {lg(p[1]), B, p[3], 1.8 * B / g.tcr + 2.67, lg(p[4]), 0, 0, 0, 0, T1, T2}};
         }
-        case 9: return {"rhoLGl", {0, par[0], par[1], par[2], 0, 0, 0, tcr, T1, T2}};
-        case 11: return {"rhoLGl", {par[0], par[1], par[2], par[3], 0, 0, 0, 0, T1, T2}};
-        case 14: return {"dhLVGl", {par[0], par[1], par[2], 0, 0, 0, tcr, T1, T2}};
+        case 7: return {"ParFRO", {lg(p[1]), lg(p[2]), 273.15, p[3], 0, 0, 0, lg(p[4]), p[5], T1, T2}};
+        case 8: return {"ParWAG", {p[1], p[2], p[3], 3, p[4], 6, 0, 0, g.tcr, g.pcr, T1, T2}};
+        case 9: return {"rhoLGl", {0, p[1], p[2], p[3], 0, 0, 0, g.tcr, T1, T2}};
+        case 10: return {"rhoLGl", {p[1], p[2], p[3], p[4], 0, 0, p[5], g.tcr, T1, T2}};
+        case 11: return {"rhoLGl", {p[1], p[2], p[3], p[4], 0, 0, 0, 0, T1, T2}};
+        case 14: return {"dhLVGl", {p[1], p[2], p[3], 0, 0, 0, g.tcr, T1, T2}};
+        case 15: return {"dhLVGl", {p[1], 0, p[2], p[3], p[4], p[5], g.tcr, T1, T2}};
         case 16:
-            return {phase == 0 ? "cpIdGPoly" : phase == 1 ? "cpLPoly" : "cpSPoly",
-                    {par[0], par[1], par[2], par[3], par[4], T1, T2}};
-        case 18: return {"cpIdGSinh", {par[0], par[1], par[2], par[3], par[4], T1, T2}};
+        case 17:
+            return {phase == 0 ? "cpIdGPoly" : phase == 1 ? "cpLPoly" : "cpSPoly", {p[1], p[2], p[3], p[4], p[5], T1, T2}};
+        case 18: return {"cpIdGSinh", {p[1], p[2], p[3], p[4], p[5], T1, T2}};
         default: return {};
     }
 }
+// The outcome's name for the counts: the block and the model that wrote it.
+std::string Geschrieben(const Ziel& z, int slot) { return "geschrieben: " + z.block + " (" + std::to_string(slot) + ")"; }
 
 // Why the calculations would read the block written from the parameters
 // shown as another function or as none ("" they read it as fitted), by the
 // core's rules for liquid densities and heat capacities: RACKETT needs a
-// positive base and T(cr); a density polynomial with |A| up to 1E-6 is read
-// as RACKETT; a c(p) polynomial with A = 0 has its powers shifted, one with
-// |E| from 1 (gas) or 10 (liquid, solid) ends in E/T^2, a condensed phase's
-// with |C| from 100 is the DIPPR form; DIPPR with one of B ... E = 0 is the
-// constant A, and without Tmin A it counts as missing.
-std::pair<std::string, std::string> Lesart(int slot, int phase, const std::vector<double>& par, double tcr,
-                                           std::pair<int, int> b) {
-    auto f = [&par](size_t i) { return static_cast<float>(par[i]); };
-    if (slot == 9 && !(f(1) > 0 && tcr > 0))
-        return {"RACKETT ohne Dichte", tcr > 0 ? "Mit C <= 0 gibt QIRV für die RACKETT-Gleichung keine Dichte."
-                                               : "Mit T(cr) <= 0 K gibt QIRV für die RACKETT-Gleichung keine Dichte."};
-    if (slot == 11 && !(std::fabs(f(0)) > 1e-6))
-        return {"Dichtepolynom als RACKETT",
+// positive base and T(cr); a density record with |A| up to 1E-6 is read as
+// RACKETT; a c(p) polynomial with A = 0 has its powers shifted, its last
+// term is E/T^2 (SHOMATE) from |E| = 1 (gas) or 10 (liquid, solid) on and
+// E*T^4 below, a condensed phase's with |C| from 100 is the DIPPR form; DIPPR
+// with one of B ... E = 0 is the constant A, and without Tmin A it counts as
+// missing.
+std::pair<std::string, std::string> Lesart(const Gleichung& g, int phase, std::pair<int, int> b) {
+    auto f = [&g](size_t i) { return static_cast<float>(g.p[i]); };
+    const int slot = g.slot;
+    if (slot == 9 && !(f(2) > 0 && g.tcr > 0))
+        return {"RACKETT ohne Dichte", g.tcr > 0 ? "Mit C <= 0 gibt QIRV für die RACKETT-Gleichung keine Dichte."
+                                                 : "Mit T(cr) <= 0 K gibt QIRV für die RACKETT-Gleichung keine Dichte."};
+    if ((slot == 10 || slot == 11) && !(std::fabs(f(1)) > 1e-6))
+        return {"Dichtegleichung als RACKETT",
                 "Mit |A| <= 1E-6 liest QIRV die Dichtegleichung als RACKETT-Gleichung: rho = B / C^(1 + (1 - "
                 "T/T(cr))^D)."};
-    if (slot == 16) {
-        if (phase != 0 && std::fabs(f(2)) >= 100)
+    if (slot == 16 || slot == 17) {
+        const bool gas = phase == 0;
+        const char* elim = gas ? "1" : "10";
+        if (!gas && std::fabs(f(3)) >= 100)
             return {"c(p)-Polynom als DIPPR", std::string("Mit |C| >= 100 liest QIRV die c(p)-Gleichung ") +
                                                   (phase == 1 ? "der Flüssigkeit" : "des Feststoffs") +
                                                   " als DIPPR-Funktion."};
-        if (!(std::fabs(f(0)) >= 1e-8))
+        if (!(std::fabs(f(1)) >= 1e-8))
             return {"c(p)-Polynom verschoben",
                     "Mit A = 0 liest QIRV die c(p)-Gleichung mit um eins verschobenen Potenzen:\r\ncp = B + C*T + "
                     "D*T^2 + E/T^2."};
-        if (std::fabs(f(4)) >= (phase == 0 ? 1 : 10))
-            return {"c(p)-Polynom als SHOMATE", std::string("Mit |E| >= ") + (phase == 0 ? "1" : "10") +
+        const bool shomate = std::fabs(f(5)) >= (gas ? 1 : 10);
+        if (slot == 16 && shomate)
+            return {"c(p)-Polynom als SHOMATE", std::string("Mit |E| >= ") + elim +
                                                     " liest QIRV das letzte Glied als E/T^2 (SHOMATE), nicht als E*T^4."};
+        if (slot == 17 && !shomate && f(5) != 0)
+            return {"SHOMATE als c(p)-Polynom", std::string("Mit |E| < ") + elim +
+                                                    " liest QIRV das letzte Glied als E*T^4, nicht als E/T^2 (SHOMATE)."};
     }
     if (slot == 18) {
-        const bool nurA = !(std::fabs(par[1] * par[2] * par[3] * par[4]) >= 1e-35);
-        if (nurA && !(f(1) == 0 && f(3) == 0 && f(2) != 0))
+        const auto& p = g.p;
+        const bool nurA = !(std::fabs(p[2] * p[3] * p[4] * p[5]) >= 1e-35);
+        if (nurA && !(f(2) == 0 && f(4) == 0 && f(3) != 0))
             return {"DIPPR-c(p) nur A",
                     "Mit B, C, D oder E = 0 ist die gefittete DIPPR-Gleichung nur die Konstante A;\r\nQIRV rechnet "
                     "mit allen Gliedern der Gleichung."};
-        if (!(std::fabs(static_cast<double>(b.first) * f(0)) > 1e-6))
+        if (!(std::fabs(static_cast<double>(b.first) * f(1)) > 1e-6))
             return {"DIPPR-c(p) nicht vorhanden", std::string("Die DIPPR-Gleichung gälte in den Stoffdaten als nicht "
                                                               "vorhanden (") +
-                                                      (std::fabs(f(0)) > 1e-6 ? "T(min) = 0 K" : "A = 0") + ")."};
+                                                      (std::fabs(f(1)) > 1e-6 ? "T(min) = 0 K" : "A = 0") + ")."};
     }
     return {};
 }
@@ -967,30 +1402,22 @@ struct Erwartung {
 // order: no current result (none, a refused or failed Start, the points, slot
 // or phase changed since, the result cleared), a warned fit, points of
 // another substance, points of another kind. "" when none holds.
-std::pair<std::string, std::string> VorDerFrage(const Modell& s0, const Programm& p,
-                                                const std::vector<ShownMessage>& boxen) {
-    const Ausgang a = AusgangDes(s0, p);
-    bool aktuell = ErgebnisDa(s0) && a != Ausgang::Gescheitert;
-    // A result whose points came back: the window may have discarded it meanwhile.
-    if (ErgebnisUngewiss(s0) && a != Ausgang::Gescheitert)
-        aktuell = boxen.empty() || boxen[0].text != KeinErgebnis;
-    if (!aktuell) return {"kein aktuelles Ergebnis", KeinErgebnis};
-    if (a == Ausgang::Gewarnt) return {"gewarnt", Gewarnt};
-    if (const std::string t = FremderStoff(s0); !t.empty())
-        return {s0.rName == s0.name ? "anderer Stoff (CAS-RN)" : "anderer Stoff", t};
+std::pair<std::string, std::string> VorDerFrage(const Modell& s0, const Programm& p) {
+    if (!ErgebnisDa(s0, p)) return {"kein aktuelles Ergebnis", KeinErgebnis};
+    if (AusgangDes(s0, p) == Ausgang::Gewarnt) return {"gewarnt", Gewarnt};
+    if (const std::string t = FremderStoff(s0); !t.empty()) return {FremderStoffArt(s0), t};
     if (const std::string t = FremdeArt(s0, s0.modell); !t.empty()) return {"andere Art", t};
     return {};
 }
 
-Erwartung ErwarteteUebernahme(const Modell& s0, const Programm& p, int antwort,
-                              const std::vector<ShownMessage>& boxen) {
+Erwartung ErwarteteUebernahme(const Modell& s0, const Programm& p, int antwort) {
     Erwartung e;
     auto ablehnen = [&e](const std::string& ausgang, const std::string& text) {
         e.boxen.push_back({Abgelehnt, text});
         e.ausgang = ausgang;
         return e;
     };
-    if (const auto [ausgang, text] = VorDerFrage(s0, p, boxen); !text.empty()) return ablehnen(ausgang, text);
+    if (const auto [ausgang, text] = VorDerFrage(s0, p); !text.empty()) return ablehnen(ausgang, text);
     const int slot = s0.modell;
     if (slot == 3)
         return ablehnen("AUGUST", "AUGUST/DUPRÉ-RANKINE sind keine von QIRV verwendeten Gleichungen.\r\nWenn Sie "
@@ -998,12 +1425,9 @@ Erwartung ErwarteteUebernahme(const Modell& s0, const Programm& p, int antwort,
     if (slot == 18 && s0.phase != 0)
         return ablehnen("DIPPR-c(p) einer kondensierten Phase",
                         "Die DIPPR-Gleichung für c(p) gibt es in den Stoffdaten nur für das ideale Gas.");
-    frmQFitting& f = Programm::F();
-    const std::vector<double> par = GezeigteParameter(f, NParDes(slot));
-    const bool mitTcr = slot == 9 || slot == 14;
-    const double tcr = mitTcr ? Lies(f.txtStart[static_cast<size_t>(NParDes(slot))]->text().toStdString()) : 0;
+    const Gleichung g = GezeigteGleichung(Programm::F(), s0);
     const std::pair<int, int> bereich = Bereich(RecordPunkte(s0));
-    if (const auto [grund, text] = Lesart(slot, s0.phase, par, tcr, bereich); !text.empty())
+    if (const auto [grund, text] = Lesart(g, s0.phase, bereich); !text.empty())
         return ablehnen("Lesart: " + grund, text);
     // The editor's question only where a write follows.
     if (p.bankOffen && p.bankGetippt) {
@@ -1015,12 +1439,14 @@ Erwartung ErwarteteUebernahme(const Modell& s0, const Programm& p, int antwort,
         Zaehle("Übernahme", "Frage mit Ja beantwortet");
     }
     e.bankZu = p.bankOffen;
-    if (slot == 4)
-        e.boxen.push_back({"", std::string("Diese Parameter werden") + (s0.lg4 ? " " : " (nach Umrechnung auf lg) ") +
-                                   "in die\r\nANTOINE (Lo-p)-Gleichung von QIRV eingefügt."});
+    if (slot >= 4 && slot <= 7)
+        e.boxen.push_back({"", std::string("Diese Parameter werden") + (g.F == Ln10 ? " " : " (nach Umrechnung auf lg) ") +
+                                   "in die\r\n" +
+                                   (slot == 4 ? "ANTOINE (Lo-p)-Gleichung von QIRV eingefügt."
+                                              : "FROST-KALKWARF-MILLER-Gleichung von QIRV eingefügt.")});
     e.boxen.push_back({"Parameterübernahme OK", UebernahmeOK});
-    e.ziel = ZielDes(slot, s0.phase, par, tcr, s0.lg4, bereich);
-    e.ausgang = "geschrieben: " + e.ziel.block;
+    e.ziel = ZielDes(g, s0.phase, bereich);
+    e.ausgang = Geschrieben(e.ziel, slot);
     return e;
 }
 
@@ -1028,6 +1454,20 @@ std::string BoxenText(const std::vector<std::pair<std::string, std::string>>& bo
     std::string t;
     for (const auto& [titel, text] : boxen) t += "\n    [" + titel + "] " + text;
     return t.empty() ? " none" : t;
+}
+
+// A command that closes the substance data editor asks first where values
+// typed there were not taken over, and only there.
+void PruefeTuer(const std::string& frage, const Modell& s1, Programm& p, size_t boxenAb) {
+    const bool erwartet = p.bankOffen && p.bankGetippt;
+    size_t gefragt = 0;
+    for (size_t i = boxenAb; i < p.boxen.gezeigt.size(); ++i) gefragt += p.boxen.gezeigt[i].text == frage;
+    PRUEFE(gefragt == (erwartet ? 1u : 0u), "the command asked " << gefragt << " times before it closed the substance "
+                                                                   "data editor, values typed there: "
+                                                                << (erwartet ? "yes" : "no"));
+    if (!erwartet) return;
+    PRUEFE(p.boxen.gezeigt[boxenAb].text == frage, "the command asked other questions before the editor's");
+    Zaehle("Frage vor dem Schließen des Stoffdaten-Editors", frage.substr(0, frage.find(" und ")));
 }
 
 // ---- the steps -------------------------------------------------------------------------
@@ -1040,14 +1480,25 @@ struct UserSchritt : Schritt {
     void run(const Modell& s0, Sut& p) const override {
         ++gSchritte;
         Zaehle("Schritt", Self::Art);
+        const auto beginn = std::chrono::steady_clock::now();
+        struct Uhr {
+            std::chrono::steady_clock::time_point beginn;
+            ~Uhr() {
+                gZeit[Self::Art] += std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+            }
+        } uhr{beginn};
         const size_t boxenAb = p.boxen.gezeigt.size();
         p.boxen.regeln.clear();
         // A save dialog a step expected but was not shown answers no later one.
         p.svc.fileDialog.answers.clear();
         p.stoffVorher = AktStoff;
         const Self& self = *static_cast<const Self*>(this);
-        const bool frisch = self.Tue(s0, p);
+        p.aktiviert = false;
+        const bool gesammelt = self.Tue(s0, p) || p.aktiviert;
         const Modell s1 = this->nextState(s0);
+        // Gathered, other points than the fit's discard it for good.
+        if (gesammelt && s1.ergebnis && RecordPunkte(s1) != s1.ergebnisPunkte) p.verworfen.insert(s1.fitNr);
+        for (const auto& [gruppe, wert] : s1.ereignisse) Zaehle(gruppe, wert);
         // Only a take-over writes the substance's data, the editor's own take-over
         // what was typed there; a substance read anew is another one.
         if (s1.gelesen == s0.gelesen && !Self::IstUebernahme) {
@@ -1056,14 +1507,12 @@ struct UserSchritt : Schritt {
             PRUEFE(d.empty(), "the substance's data " << Liste(d) << " changed");
         }
         self.Danach(s0, s1, p, boxenAb);
-        PruefeZustand(s1, p, boxenAb, frisch);
+        PruefeZustand(s1, p, boxenAb, gesammelt);
     }
     void apply(Modell& m) const override {
+        m.ereignisse.clear();
         static_cast<const Self*>(this)->Anwenden(m);
         m.gestoert = Self::Stoert;
-        // Points that left the fitted ones: wherever the window gathered them
-        // meanwhile, the result went, even if they come back.
-        if (m.ergebnis && RecordPunkte(m) != m.ergebnisPunkte) m.ergebnisZweifel = true;
     }
     void Danach(const Modell&, const Modell&, Sut&, size_t) const {}
     static bool DarfAendern(const std::string&) { return false; }
@@ -1097,13 +1546,16 @@ struct XYEinfuegen : UserSchritt<XYEinfuegen> {
     static constexpr const char* Art = "X-Y: Punkte einfügen";
     static constexpr bool Stoert = true;
     int satz;
-    explicit XYEinfuegen(const Modell& m) : satz(Gleich(0, 2)) { checkPreconditions(m); }
+    explicit XYEinfuegen(const Modell& m) : satz(Gleich(0, static_cast<int>(XYSaetze().size()))) {
+        checkPreconditions(m);
+    }
     explicit XYEinfuegen(int s) : satz(s) {}
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.xySichtbar); }
     // Only the cells covered are read: a row's inactive mark stays, and so do
     // the rows below the set.
     void Anwenden(Modell& m) const {
         const auto& zeilen = XYSaetze()[static_cast<size_t>(satz)].zeilen;
+        m.xySeite = XYSaetze()[static_cast<size_t>(satz)].seite;
         if (m.xy.size() < zeilen.size()) m.xy.resize(zeilen.size());
         for (size_t i = 0; i < zeilen.size(); ++i) {
             m.xy[i].x = static_cast<float>(Lies(zeilen[i].first));
@@ -1187,6 +1639,7 @@ struct XYSenden : UserSchritt<XYSenden> {
         m.xy = sortiert;
         Gesendet(m, Quelle::XY, 0);
         m.xyGesendet = m.xy;
+        m.xyGesendetSeite = m.xySeite;
         FitFensterGeladen(m);
         SeiteGezeigt(m, 0);
     }
@@ -1245,6 +1698,7 @@ struct XYLaden : UserSchritt<XYLaden> {
         if (Frage(m) && antwort == vbCancel) return;
         if (Frage(m) && antwort == vbNo) XYVerworfen(m);
         m.xy.clear();
+        m.xySeite = 1;
         for (const auto& [x, y] : XYDateiZeilen()) m.xy.push_back({static_cast<float>(Lies(x)), static_cast<float>(Lies(y))});
         m.xyGeaendert = false;
     }
@@ -1263,29 +1717,82 @@ struct XYLaden : UserSchritt<XYLaden> {
 
 // ---- the T-p-rho editor
 
-// "Daten" -> new experimental data (the list dropped), and water's twelve rows pasted.
+// Rows typed into the T-p-rho editor's input line, at these temperatures.
+constexpr std::array<int, 5> TippT = {275, 300, 333, 365, 395};
+// Types row `z` into the input line and takes it into the list with Enter.
+void TippeTpZeile(const std::array<std::string, 6>& z) {
+    auto& e = frmTpRhoEdit::Instance();
+    for (size_t k = 0; k < z.size(); ++k) {
+        QLineEdit* f = e.y[k];
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, QString::fromStdString(z[k]));
+    }
+    QTest::keyClick(e.y[z.size() - 1], Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+// "Daten" -> new experimental data (the list dropped after "Ja"), and water's
+// twelve rows pasted or one row typed.
 struct TpNeu : UserSchritt<TpNeu> {
     static constexpr const char* Art = "T-p-rho: Neueingabe";
     static constexpr bool Stoert = true;
+    int tippen = -1;  // the row typed (TippT), -1 pasted
     TpNeu() = default;
-    explicit TpNeu(const Modell&) {}
+    explicit TpNeu(int t) : tippen(t) {}
+    explicit TpNeu(const Modell&) : tippen(Muenze() ? Gleich(0, static_cast<int>(TippT.size())) : -1) {}
     void Anwenden(Modell& m) const {
-        if (!m.tp.empty()) TpVerworfen(m);
-        for (const auto& z : TpZeilen()) m.tp.push_back(TpAusText(z));
-        m.tpGeaendert = true;
+        TpVerworfen(m, LeerNeueingabe);
         TpGeladen(m);
+        if (tippen < 0)
+            for (const auto& z : TpZeilen()) m.tp.push_back(TpAusText(z));
+        else
+            m.tp.push_back(TpAusText(TpZeileBei(TippT[static_cast<size_t>(tippen)])));
+        m.tpGeaendert = true;
+        ZeilenGekommen(m);
     }
     bool Tue(const Modell&, Sut& p) const {
         p.boxen.regeln = {{FrageNeueingabe, vbYes}};
         RC_ASSERT(Programm::Menue("mnuData", "mnuData_BatchInput"));
         auto& e = frmTpRhoEdit::Instance();
+        if (tippen >= 0) {
+            TippeTpZeile(TpZeileBei(TippT[static_cast<size_t>(tippen)]));
+            return false;
+        }
         e.Grid->WaehleZelle(0, TpRhoSpalteT);
         p.svc.clipboard.text = TpText();
         ui::Press(e.cmdClipEinfuegen);
         return false;
     }
     void show(std::ostream& os) const override {
-        os << "\"Daten\" -> new T-p-rho data, paste 12 rows with all six columns";
+        os << "\"Daten\" -> new T-p-rho data, ";
+        if (tippen < 0)
+            os << "paste 12 rows with all six columns";
+        else
+            os << "type a row at " << TippT[static_cast<size_t>(tippen)] << " K";
+    }
+};
+
+// A row typed into the open T-p-rho editor's input line ("Zeile zufügen").
+struct TpZeileTippen : UserSchritt<TpZeileTippen> {
+    static constexpr const char* Art = "T-p-rho: Zeile zufügen";
+    static constexpr bool Stoert = true;
+    int t;
+    explicit TpZeileTippen(int i) : t(i) {}
+    explicit TpZeileTippen(const Modell& m) : t(Gleich(0, static_cast<int>(TippT.size()))) { checkPreconditions(m); }
+    void checkPreconditions(const Modell& m) const override { RC_PRE(m.tpOffen); }
+    void Anwenden(Modell& m) const {
+        m.tp.push_back(TpAusText(TpZeileBei(TippT[static_cast<size_t>(t)])));
+        m.tpGeaendert = true;
+        ZeilenGekommen(m);
+    }
+    bool Tue(const Modell&, Sut&) const {
+        Programm::Klicke(frmTpRhoEdit::Instance().optInputMode[0]);
+        TippeTpZeile(TpZeileBei(TippT[static_cast<size_t>(t)]));
+        return false;
+    }
+    void show(std::ostream& os) const override {
+        os << "T-p-rho editor: \"Zeile zufügen\", type a row at " << TippT[static_cast<size_t>(t)] << " K";
     }
 };
 
@@ -1356,6 +1863,7 @@ struct TpAus : UserSchritt<TpAus> {
     static constexpr const char* Art = "T-p-rho: Zeile aktiv | inaktiv";
     static constexpr bool Stoert = true;
     int zeile;
+    explicit TpAus(int z) : zeile(z) {}
     explicit TpAus(const Modell& m) {
         RC_PRE(m.tpOffen && !m.tp.empty());
         zeile = Gleich(0, static_cast<int>(m.tp.size()));
@@ -1375,30 +1883,42 @@ struct TpAus : UserSchritt<TpAus> {
     void show(std::ostream& os) const override { os << "T-p-rho editor: row " << zeile + 1 << " in- or active"; }
 };
 
-// A row of the T-p-rho editor removed.
+// A row of the T-p-rho editor removed, or every row at once.
 struct TpEntfernen : UserSchritt<TpEntfernen> {
-    static constexpr const char* Art = "T-p-rho: Zeile entfernen";
+    static constexpr const char* Art = "T-p-rho: Zeilen entfernen";
     static constexpr bool Stoert = true;
-    int zeile;
+    int zeile;  // -1 every row
+    explicit TpEntfernen(int z) : zeile(z) {}
     explicit TpEntfernen(const Modell& m) {
-        RC_PRE(m.tpOffen && m.tp.size() > 8);
-        zeile = Gleich(0, static_cast<int>(m.tp.size()));
+        RC_PRE(m.tpOffen && !m.tp.empty());
+        zeile = Muenze() ? -1 : Gleich(0, static_cast<int>(m.tp.size()));
     }
     void checkPreconditions(const Modell& m) const override {
-        RC_PRE(m.tpOffen && static_cast<int>(m.tp.size()) > zeile && m.tp.size() > 8);
+        RC_PRE(m.tpOffen && !m.tp.empty() && static_cast<int>(m.tp.size()) > zeile);
     }
     void Anwenden(Modell& m) const {
-        m.tp.erase(m.tp.begin() + zeile);
         m.tpGeaendert = true;
+        if (zeile < 0 || m.tp.size() == 1) {
+            TpVerworfen(m, LeerEntfernt);
+            return;
+        }
+        m.tp.erase(m.tp.begin() + zeile);
+        PaarNachListe(m);
     }
-    bool Tue(const Modell&, Sut& p) const {
+    bool Tue(const Modell& s0, Sut& p) const {
         p.boxen.regeln = {{FrageEntfernen, vbYes}};
         auto& e = frmTpRhoEdit::Instance();
-        e.Grid->WaehleZelle(zeile, TpRhoSpalteT);
+        e.Grid->WaehleZelle(zeile < 0 ? 0 : zeile, TpRhoSpalteT);
+        if (zeile < 0) e.Grid->SetzeEndZeile(static_cast<int>(s0.tp.size()) - 1);
         ui::Press(e.cmdErase);
         return false;
     }
-    void show(std::ostream& os) const override { os << "T-p-rho editor: remove row " << zeile + 1; }
+    void show(std::ostream& os) const override {
+        if (zeile < 0)
+            os << "T-p-rho editor: mark every row, remove them";
+        else
+            os << "T-p-rho editor: remove row " << zeile + 1;
+    }
 };
 
 // "Daten zum Fitting senden" of the T-p-rho editor, or the arrow beside it:
@@ -1416,6 +1936,8 @@ struct TpSenden : UserSchritt<TpSenden> {
         const int slot = ModellDesPaars[m.tpPaar];
         if (m.modell != slot) ModellMarkiert(m, slot);
         SeiteGezeigt(m, SeiteDerSpalteModell(m.tpPaar));
+        // Vapour pressures are fitted in ln(p).
+        if (m.tpPaar == 1) m.ln = true;
     }
     bool Tue(const Modell& s0, Sut&) const {
         Zaehle("Paar gesendet", PaarName[s0.tpPaar]);
@@ -1473,9 +1995,7 @@ struct TpLaden : UserSchritt<TpLaden> {
     static bool Frage(const Modell& m) { return m.tpGeaendert && !m.tp.empty(); }
     void Anwenden(Modell& m) const {
         if (Frage(m) && antwort == vbCancel) return;
-        TpVerworfen(m);
-        for (const auto& z : BAQZeilen()) m.tp.push_back(TpAusText(z));
-        m.tpGeaendert = false;
+        BAQGeladen(m, LeerBAQ);
     }
     bool Tue(const Modell& s0, Sut& p) const {
         p.boxen.regeln = {{FrageBAQ, antwort}, {FrageFremderStoff, vbYes}};
@@ -1502,6 +2022,7 @@ struct TpAnfuegen : UserSchritt<TpAnfuegen> {
     void Anwenden(Modell& m) const {
         for (const auto& z : BAQZeilen()) m.tp.push_back(TpAusText(z));
         m.tpGeaendert = true;
+        ZeilenGekommen(m);
     }
     bool Tue(const Modell&, Sut& p) const {
         p.boxen.regeln = {{FrageFremderStoff, vbYes}};
@@ -1524,7 +2045,12 @@ struct Seite : UserSchritt<Seite> {
     explicit Seite(const Modell& m) : seite(Gleich(0, 5)) { checkPreconditions(m); }
     explicit Seite(int s) : seite(s) {}
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen); }
-    void Anwenden(Modell& m) const { ModellMarkiert(m, ErstesModell[seite]); }
+    // The page's first model marked; the vapour pressures' page chooses the
+    // ln measure, every other page y.
+    void Anwenden(Modell& m) const {
+        ModellMarkiert(m, ErstesModell[seite]);
+        m.ln = seite == 1;
+    }
     bool Tue(const Modell&, Sut&) const {
         QTabBar* t = Programm::F().SSTab1->tabBar();
         QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(seite).center());
@@ -1536,6 +2062,45 @@ struct Seite : UserSchritt<Seite> {
 };
 
 // A model option on the page shown clicked.
+// The phases a model is offered for: DIPPR's for the condensed ones only to be refused.
+int Phasen(int slot) { return slot >= 16 && slot <= 18 ? 3 : 1; }
+// Whether the run had not met this yet when the sequence began: the counts
+// as they stood then, so that the steps a sequence draws are the same when
+// it is drawn again for shrinking and for the report.
+bool NochNie(const std::string& gruppe, const std::string& wert) {
+    const auto g = gStand.find(gruppe);
+    if (g == gStand.end()) return true;
+    for (const auto& [w, n] : g->second)
+        if (w.rfind(wert, 0) == 0) return false;
+    return true;
+}
+// Whether the run has written the block of `slot` for `phase`.
+bool SchonGeschrieben(int slot, int phase) {
+    return !NochNie("Übernahme", Geschrieben(ZielDes(Gleichung{slot}, phase, {}), slot));
+}
+// A model the run has not fitted yet, or whose block for the phase it has not written.
+bool ModellOffen(int slot, int phase) {
+    if (slot < 0) return false;
+    if (slot == 18 && phase != 0) return NochNie("Übernahme", "DIPPR-c(p) einer kondensierten Phase");
+    if (slot == 4 && NochNie("Ende", "Polstelle")) return true;
+    if (NochNie("Modell gefittet", std::to_string(slot) + " " + FitSlotDaten(slot).Beschriftung)) return true;
+    return MitBlock(slot) && slot != 3 && !SchonGeschrieben(slot, phase);
+}
+// One of the choices by their weights.
+int Gewichtet(const std::vector<int>& gewichte) {
+    int summe = 0;
+    for (int g : gewichte) summe += g;
+    int z = GleichOhneZaehlung(0, summe);
+    for (size_t i = 0; i < gewichte.size(); ++i) {
+        if (z < gewichte[i]) return static_cast<int>(i);
+        z -= gewichte[i];
+    }
+    return static_cast<int>(gewichte.size()) - 1;
+}
+
+// A model option on the page shown clicked: a model the run has not fitted
+// yet, or whose block for one of its phases it has not written, weighs four
+// times as much.
 struct ModellKlick : UserSchritt<ModellKlick> {
     static constexpr const char* Art = "Fitting: Modell";
     int slot;
@@ -1543,7 +2108,13 @@ struct ModellKlick : UserSchritt<ModellKlick> {
     explicit ModellKlick(const Modell& m) {
         RC_PRE(m.fitOffen);
         const std::vector<int>& klickbar = KlickbareModelle[static_cast<size_t>(m.seite)];
-        slot = klickbar[static_cast<size_t>(Gleich(0, static_cast<int>(klickbar.size())))];
+        std::vector<int> gewichte;
+        for (int k : klickbar) {
+            bool offen = false;
+            for (int phase = 0; phase < Phasen(k); ++phase) offen = offen || ModellOffen(k, phase);
+            gewichte.push_back(offen ? 4 : 1);
+        }
+        slot = klickbar[static_cast<size_t>(Gewichtet(gewichte))];
     }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen && SeiteDes(slot) == m.seite); }
     void Anwenden(Modell& m) const { ModellMarkiert(m, slot); }
@@ -1562,15 +2133,27 @@ constexpr const char* PhasenName[3] = {"Idealgas", "flüssig", "fest"};
 struct Phase : UserSchritt<Phase> {
     static constexpr const char* Art = "Fitting: Phase";
     int phase;
-    explicit Phase(const Modell& m) : phase(Gleich(0, 3)) { checkPreconditions(m); }
+    // For a polynomial, a phase whose block the run has not written yet
+    // weighs four times as much.
+    explicit Phase(const Modell& m) {
+        checkPreconditions(m);
+        if (m.modell == 16 || m.modell == 17) {
+            std::vector<int> gewichte;
+            for (int ph = 0; ph < 3; ++ph) gewichte.push_back(SchonGeschrieben(m.modell, ph) ? 1 : 4);
+            phase = Gewichtet(gewichte);
+        } else {
+            phase = Gleich(0, 3);
+        }
+    }
     explicit Phase(int ph) : phase(ph) {}
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen && m.seite == 4); }
     void Anwenden(Modell& m) const {
         if (m.phase != phase) ErgebnisWeg(m);
         m.phase = phase;
     }
-    bool Tue(const Modell&, Sut&) const {
+    bool Tue(const Modell& s0, Sut&) const {
         Zaehle("Phase geklickt", PhasenName[phase]);
+        Zaehle("Phase", s0.phase == phase ? "die gezeigte" : "eine andere");
         Programm::Klicke(Programm::F().optcpPhase[static_cast<size_t>(phase)]);
         return false;
     }
@@ -1587,12 +2170,18 @@ struct Fixieren : UserSchritt<Fixieren> {
     static constexpr const char* Art = "Fitting: Startwert fixiert";
     int zeile;
     explicit Fixieren(int z) : zeile(z) {}
+    // THODOS's D row follows from B; its E stands in the row below.
+    // Half the time, while the run has not met its refusal, A of a liquid
+    // density's polynomial (read back as RACKETT with A = 0).
     explicit Fixieren(const Modell& m) {
-        RC_PRE(m.fitOffen && m.modell >= 0);
+        RC_PRE(m.fitOffen && m.modell >= 0 && m.modell != FitModellSpline);
         zeile = Gleich(0, NParDes(m.modell));
+        if (m.modell == 6 && zeile == 3) zeile = 4;
+        if ((m.modell == 10 || m.modell == 11) && NochNie("Übernahme", "Lesart: Dichtegleichung") && Muenze()) zeile = 0;
     }
     void checkPreconditions(const Modell& m) const override {
-        RC_PRE(m.fitOffen && m.modell >= 0 && zeile < NParDes(m.modell));
+        RC_PRE(m.fitOffen && m.modell >= 0 && m.modell != FitModellSpline &&
+               (zeile < NParDes(m.modell) || (m.modell == 6 && zeile == 4)) && !(m.modell == 6 && zeile == 3));
     }
     void Anwenden(Modell& m) const {
         ErgebnisWeg(m);
@@ -1610,15 +2199,15 @@ struct Fixieren : UserSchritt<Fixieren> {
     }
 };
 
-// The lg box of AUGUST's or ANTOINE's equation: the result of its slot goes.
+// The lg box of a vapour-pressure equation: the result of its slot goes.
 struct LgKlick : UserSchritt<LgKlick> {
     static constexpr const char* Art = "Fitting: lg";
     int slot;
     explicit LgKlick(int s) : slot(s) {}
-    explicit LgKlick(const Modell& m) : slot(Gleich(3, 5)) { checkPreconditions(m); }
+    explicit LgKlick(const Modell& m) : slot(Gleich(3, 8)) { checkPreconditions(m); }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen && m.seite == 1); }
     void Anwenden(Modell& m) const {
-        if (slot == 4) m.lg4 = !m.lg4;
+        m.lg[static_cast<size_t>(slot)] = !m.lg[static_cast<size_t>(slot)];
         if (slot == m.fitModell) ErgebnisWeg(m);
     }
     bool Tue(const Modell&, Sut&) const {
@@ -1636,70 +2225,114 @@ struct Start : UserSchritt<Start> {
     Start() = default;
     explicit Start(const Modell& m) { checkPreconditions(m); }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen); }
-    // What Start should do: -1 refuse for want of points, -2 for want of a
-    // model, -3 for too few active points; 1 fit.
-    static int Erwartet(const Modell& m) {
+    // What Start should do: refuse for want of points, of a model, of active
+    // points beyond the parameters, the spline for fewer than three active
+    // points or an x twice; or fit.
+    enum Grund { Fitten, KeinePunkte, KeinModell, ZuWenige, SplineZuWenige, SplineDoppelt };
+    static Grund Erwartet(const Modell& m) {
         const std::vector<FitPunkt> v = RecordPunkte(m);
-        if (v.empty()) return -1;
-        if (m.modell < 0) return -2;
-        if (Aktive(v) <= NParDes(m.modell)) return -3;
-        return 1;
+        if (v.empty()) return KeinePunkte;
+        if (m.modell < 0) return KeinModell;
+        const int n = Aktive(v);
+        if (m.modell == FitModellSpline) {
+            if (n < 3) return SplineZuWenige;
+            return static_cast<int>(AktiveX(v).size()) < n ? SplineDoppelt : Fitten;
+        }
+        return n <= NParDes(m.modell) ? ZuWenige : Fitten;
+    }
+    static constexpr const char* GrundName[6] = {"",
+                                                 "abgelehnt: keine Punkte",
+                                                 "abgelehnt: kein Modell",
+                                                 "abgelehnt: zu wenige Punkte",
+                                                 "abgelehnt: Spline mit zu wenigen Punkten",
+                                                 "abgelehnt: Spline mit einem x mehrfach"};
+    // The box of a refusal: title and text.
+    static std::pair<std::string, std::string> Ablehnung(const Modell& m, Grund g) {
+        const bool tp = m.quelle == Quelle::TpRho;
+        switch (g) {
+            case KeinePunkte:
+                return {Abgelehnt,
+                        "Noch keine Daten vorhanden,\r\nmanuelle Dateneingabe oder Laden per File über Dateneditor "
+                        "notwendig\r\n\r\nDie Daten können entweder aus dem T-p-rho-delta(LV)h-Editor oder\r\naus dem "
+                        "X-Y-Editor bezogen werden (von dort \"Daten zum Fitting senden\")."};
+            case KeinModell:
+                return {Abgelehnt, "Auf der Seite \"" + std::string(FitSeitenTitel[static_cast<size_t>(m.seite)]) +
+                                       "\" ist kein Modell gewählt.\r\n\r\nWählen Sie ein Modell und starten Sie das "
+                                       "Fitting dann."};
+            case ZuWenige:
+                return {Abgelehnt,
+                        "Die Zahl der (aktiven) Messpunkte muss größer als die Gesamtzahl der Parameter sein!\r\n\r\n"
+                        "Ergänzen Sie die Daten im Dateneditor;\r\nauch Mehrfach-Eingabe von Punkten kann hilfreich sein."};
+            case SplineZuWenige:
+                return {Abgelehnt, std::string("für Spline mindestens 3 aktive Punkte!\r\n\r\n") +
+                                       (tp ? "Gehen Sie zum Editor für experimentelle Daten (Icon 8)."
+                                           : "Gehen Sie zum XY-Editor (Icon 9).")};
+            case SplineDoppelt:
+                return {"Test auf Spline-Anwendbarkeit der exper. Daten",
+                        std::string("Für diese Spline-Anwendung sind keine Mehrfach-x-Werte erlaubt.\r\n\r\nGehen Sie "
+                                    "zum ") +
+                            (tp ? "Editor für experimentelle Daten (Icon 8)\r\n" : "XY-Editor (Icon 9)\r\n") +
+                            " und löschen Sie die mehrfachen x-Werte.\r\n\r\nLassen Sie jeweils nur EINEN x-Wert "
+                            "stehen."};
+            case Fitten: break;
+        }
+        return {};
     }
     void Anwenden(Modell& m) const {
         ErgebnisWeg(m);
-        if (Erwartet(m) < 0) return;
+        if (Erwartet(m) != Fitten) return;
         m.ergebnis = true;
-        m.ergebnisZweifel = m.uebernommen = false;
+        m.uebernommen = false;
         m.fitNr += 1;
         m.ergebnisModell = m.modell;
         m.ergebnisPhase = m.phase;
         m.ergebnisPunkte = RecordPunkte(m);
     }
-    bool Tue(const Modell& s0, Sut& p) const {
-        const size_t ab = p.boxen.gezeigt.size();
+    bool Tue(const Modell&, Sut&) const {
         frmQFitting& f = Programm::F();
         RC_ASSERT(f.cmdStart->isEnabled());
         ui::Press(f.cmdStart);
-        if (Erwartet(s0) > 0) {
-            Ausgang a = Ausgang::Gut;
-            for (size_t i = ab; i < p.boxen.gezeigt.size(); ++i) {
-                if (p.boxen.gezeigt[i].title == "Warnung") a = Ausgang::Gewarnt;
-                // A fit that failed in the numbers, or start values ("<<" after a wild
-                // fit) beyond the range of the numbers, leave no result.
-                const std::string& t = p.boxen.gezeigt[i].text;
-                if (t.find("Rechenfehler") != std::string::npos || t.rfind("Der Startwert von", 0) == 0)
-                    a = Ausgang::Gescheitert;
-            }
-            p.fits[s0.fitNr + 1] = a;
-            Zaehle("Modell gefittet", std::to_string(s0.modell) + " " + FitSlotDaten(s0.modell).Beschriftung);
-            Zaehle("Start", std::string(a == Ausgang::Gut       ? "gefittet "
-                                        : a == Ausgang::Gewarnt ? "gewarnt "
-                                                                : "gescheitert ") +
-                                std::to_string(s0.modell));
-        } else {
-            Zaehle("Start", Erwartet(s0) == -1 ? "abgelehnt: keine Punkte"
-                            : Erwartet(s0) == -2 ? "abgelehnt: kein Modell"
-                                                 : "abgelehnt: zu wenige Punkte");
-        }
         return true;
     }
+    // How a fit ended, by its boxes: none or a hint, a warning (a hint may
+    // follow), a failure in the numbers or start values beyond their range
+    // ("<<" after a wild fit), a regression refused. "" for other boxes.
+    static std::string Ende(const std::vector<ShownMessage>& b, Ausgang& a) {
+        auto titel = [&b](size_t i) { return i < b.size() ? b[i].title : std::string(); };
+        a = Ausgang::Gut;
+        size_t i = 0;
+        if (titel(0) == Abgelehnt) {
+            a = Ausgang::Gescheitert;
+            const std::string& t = b[0].text;
+            const bool bekannt = t.rfind("Das Fitting ist an einem Rechenfehler gescheitert", 0) == 0 ||
+                                 t.rfind("Der Startwert von", 0) == 0 ||
+                                 t.rfind("Das lineare Gleichungssystem läuft über", 0) == 0;
+            return b.size() == 1 && bekannt ? "gescheitert" : "";
+        }
+        if (titel(i) == "Warnung") a = Ausgang::Gewarnt, ++i;
+        if (titel(i) == "Hinweis") ++i;
+        if (i != b.size()) return "";
+        return a == Ausgang::Gewarnt ? "gewarnt" : i > 0 ? "gefittet mit Hinweis" : "gefittet";
+    }
     void Danach(const Modell& s0, const Modell& s1, Sut& p, size_t boxenAb) const {
-        const int e = Erwartet(s0);
-        std::string abgelehnt;
-        for (size_t i = boxenAb; i < p.boxen.gezeigt.size(); ++i)
-            if (p.boxen.gezeigt[i].title == Abgelehnt) abgelehnt = p.boxen.gezeigt[i].text;
-        if (e == -1)
-            PRUEFE(abgelehnt.rfind("Noch keine Daten vorhanden", 0) == 0, "Start did not refuse for want of points");
-        if (e == -2)
-            PRUEFE(abgelehnt == "Auf der Seite \"" + std::string(FitSeitenTitel[static_cast<size_t>(s0.seite)]) +
-                                    "\" ist kein Modell gewählt.\r\n\r\nWählen Sie ein Modell und starten Sie das "
-                                    "Fitting dann.",
-                   "Start did not refuse for want of a model");
-        if (e == -3)
-            PRUEFE(abgelehnt.rfind("Die Zahl der (aktiven) Messpunkte", 0) == 0, "Start did not refuse too few points");
-        if (e < 0) return;
-        if (p.fits[s1.fitNr] == Ausgang::Gescheitert) return;
-        PRUEFE(abgelehnt.empty(), "Start refused");
+        const std::vector<ShownMessage> boxen(p.boxen.gezeigt.begin() + static_cast<long>(boxenAb),
+                                              p.boxen.gezeigt.end());
+        const Grund grund = Erwartet(s0);
+        if (grund != Fitten) {
+            Zaehle("Start", GrundName[grund]);
+            const auto [titel, text] = Ablehnung(s0, grund);
+            PRUEFE(boxen.size() == 1 && boxen[0].title == titel && boxen[0].text == text,
+                   "Start did not refuse \"" << GrundName[grund] << "\" alone");
+            return;
+        }
+        Ausgang a = Ausgang::Gut;
+        const std::string ende = Ende(boxen, a);
+        PRUEFE(!ende.empty(), "Start showed other boxes than those of a fit's end");
+        p.fits[s1.fitNr] = a;
+        const std::string modell = std::to_string(s0.modell) + " " + FitSlotDaten(s0.modell).Beschriftung;
+        Zaehle("Modell gefittet", modell);
+        Zaehle("Start", ende + " " + std::to_string(s0.modell));
+        if (a == Ausgang::Gescheitert) return;
         // What it fitted: the record's points as their source holds them now.
         const std::vector<XYPunkt>& gefittet = Fit.ErgebnisPunkte;
         bool gleich = gefittet.size() == s1.ergebnisPunkte.size();
@@ -1711,37 +2344,43 @@ struct Start : UserSchritt<Start> {
         PRUEFE(gleich, "Start fitted " << gefittet.size() << " other points"
                                        << (gefittet.empty() ? "" : " (first y " + Zahl(gefittet[0].y) + ")"));
         PRUEFE(Fit.ErgebnisModell == s1.modell, "Start fitted model " << Fit.ErgebnisModell);
-        if (s1.modell == 0 || s1.modell == 16) PruefeFQS(s1, p, boxenAb);
+        PruefeEnde(s1, p, boxenAb, a == Ausgang::Gewarnt ? boxen[0].text : std::string());
     }
-    // The sum of squares shown against one computed from the parameters shown
-    // over the points the model says were fitted (the two polynomials), as
-    // the definition under it says: of y or of ln(y) differences.
-    static void PruefeFQS(const Modell& s1, Sut& p, size_t boxenAb) {
+    // The end judged from the parameters shown: a fit offered has a value
+    // at every place between its points and the sum of squares its
+    // definition gives; a warning of a pole or a place without value names
+    // one of the model shown.
+    static void PruefeEnde(const Modell& s1, Sut& p, size_t boxenAb, const std::string& warnung) {
         frmQFitting& f = Programm::F();
-        const bool ln = f.Label9->text().contains(QStringLiteral("ln("));
-        const std::vector<double> par = GezeigteParameter(f, NParDes(s1.modell));
         const double fqs = Lies(f.lblFQS2->text().toStdString());
-        double summe = 0, toleranz = 1e-3 * std::fabs(fqs) + 1e-9;
-        for (const FitPunkt& q : s1.ergebnisPunkte) {
-            if (!q.aktiv) continue;
-            double y = 0, betrag = 0, potenz = 1;
-            for (double a : par) {
-                y += a * potenz;
-                betrag += std::fabs(a * potenz);
-                potenz *= q.x;
-            }
-            // The parameters shown carry 7 digits.
-            double r = q.y - y, e = 1e-6 * betrag;
-            if (ln) {
-                if (!(y > 0 && q.y > 0)) return;
-                r = std::log(q.y) - std::log(y);
-                e /= y;
-            }
-            summe += r * r;
-            toleranz += 2 * std::fabs(r) * e + e * e;
+        if (s1.modell == FitModellSpline) {
+            PRUEFE(fqs == 0, "the spline shows FQS " << fqs);
+            return;
         }
-        PRUEFE(std::fabs(summe - fqs) <= toleranz, "FQS shows " << fqs << ", the parameters shown give " << summe
-                                                                 << " over the points" << (ln ? " in ln(y)" : ""));
+        const Gleichung g = GezeigteGleichung(f, s1);
+        const QRegularExpressionMatch luecke =
+            QRegularExpression("Das Fitting-Modell hat mit diesen Parametern (eine Polstelle|keinen Wert) bei x = "
+                               "(-?[0-9]+(?:[.,][0-9]+)?(?:E[-+]?[0-9]+)?),")
+                .match(QString::fromStdString(warnung));
+        if (luecke.hasMatch()) {
+            const bool pol = luecke.captured(1) == QStringLiteral("eine Polstelle");
+            const double x = Lies(luecke.captured(2).toStdString());
+            Zaehle("Ende", pol ? "Polstelle im Bereich" : "kein Wert im Bereich");
+            PRUEFE(LueckeBei(g, x, pol),
+                   "the warning names " << (pol ? "a pole" : "no value") << " at x = " << x << ", the model shown has "
+                                        << (pol ? "no pole" : "a value") << " there");
+        }
+        if (!warnung.empty() && !luecke.hasMatch()) return;
+        if (warnung.empty()) {
+            const std::string ohne = OhneWertImBereich(g, s1.ergebnisPunkte);
+            PRUEFE(ohne.empty(), "a fit offered where the model shown has " << ohne);
+        }
+        const bool ln = LnMass(s1);
+        const auto summe = SummeDerGleichung(g, s1.ergebnisPunkte, ln);
+        PRUEFE(summe.has_value(), "a fit ended where the model shown has no residual at a point");
+        PRUEFE(std::fabs(summe->fqs - fqs) <= summe->toleranz + 6e-7 * std::fabs(fqs) + 1e-300,
+               "FQS shows " << fqs << ", the parameters shown give " << summe->fqs << " (to within " << summe->toleranz
+                            << ") over the points" << (ln ? " in ln(y)" : ""));
     }
     void show(std::ostream& os) const override { os << "fitting window: Start"; }
 };
@@ -1770,13 +2409,14 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
         if (!p.uebernahmeGedrueckt) {
             // Off: only where there is nothing to take over.
             PRUEFE(!Uebernehmbar(s0, p), "\"Parameter übernehmen\" is off after a fit that may be taken over");
-            const bool gewarnt = ErgebnisDa(s0) && AusgangDes(s0, p) == Ausgang::Gewarnt;
+            const bool gewarnt = ErgebnisDa(s0, p) && AusgangDes(s0, p) == Ausgang::Gewarnt;
             Zaehle("Übernahme", gewarnt ? "aus nach einer Warnung" : "aus");
             return;
         }
         const std::vector<ShownMessage> boxen(p.boxen.gezeigt.begin() + static_cast<long>(boxenAb),
                                               p.boxen.gezeigt.end());
-        const Erwartung e = ErwarteteUebernahme(s0, p, antwort, boxen);
+        const Erwartung e = ErwarteteUebernahme(s0, p, antwort);
+        if (s0.quelle == Quelle::TpRho && s0.tpPaar != s0.spalte) Zaehle("Paar", "geklickt, nicht gesendet, übernommen");
         Zaehle("Stoff bei der Übernahme", StoffNamen[s0.stoff]);
         std::vector<std::pair<std::string, std::string>> gezeigt;
         for (const ShownMessage& b : boxen) gezeigt.push_back({b.title, b.text});
@@ -1827,6 +2467,30 @@ struct LinksAlle : UserSchritt<LinksAlle> {
         return false;
     }
     void show(std::ostream& os) const override { os << "fitting window: \"<<\""; }
+};
+
+// 0 typed into every start value of the model shown that is not fixed (the
+// boxes the user can type into); the result stays.
+struct StartNull : UserSchritt<StartNull> {
+    static constexpr const char* Art = "Fitting: Startwerte 0";
+    StartNull() = default;
+    explicit StartNull(const Modell& m) { checkPreconditions(m); }
+    void checkPreconditions(const Modell& m) const override {
+        RC_PRE(m.fitOffen && m.modell >= 3 && m.modell != FitModellSpline);
+    }
+    void Anwenden(Modell&) const {}
+    bool Tue(const Modell& s0, Sut&) const {
+        frmQFitting& f = Programm::F();
+        for (int zeile = 0; zeile < ZeilenDes(s0.modell); ++zeile) {
+            QLineEdit* e = f.txtStart[static_cast<size_t>(zeile)];
+            if (!e->isVisible() || !e->isEnabled() || f.chkFix[static_cast<size_t>(zeile)]->isChecked()) continue;
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, QStringLiteral("0"));
+        }
+        return false;
+    }
+    void show(std::ostream& os) const override { os << "fitting window: type 0 into every free start value"; }
 };
 
 // Esc closes the fitting window.
@@ -1883,6 +2547,8 @@ struct MenueFitting : UserSchritt<MenueFitting> {
     }
     void Anwenden(Modell& m) const {
         FitFensterGeladen(m);
+        // Another tab made the first one: its page measures y.
+        if (m.seite != 0) m.ln = false;
         if (m.seite != 0 || m.modell != 0) ModellMarkiert(m, 0);
     }
     bool Tue(const Modell& s0, Sut&) const {
@@ -1905,10 +2571,11 @@ struct MenueFittingTool : UserSchritt<MenueFittingTool> {
     }
     void Anwenden(Modell& m) const {
         if (m.tpGeaendert && !m.tp.empty() && antwort == vbCancel) return;
-        TpVerworfen(m);
+        TpVerworfen(m, LeerFittingTool);
         m.tpGeaendert = false;
         m.tpOffen = false;
         FitFensterGeladen(m);
+        if (m.seite != 0) m.ln = false;
         if (m.seite != 0 || m.modell != 0) ModellMarkiert(m, 0);
     }
     bool Tue(const Modell& s0, Sut& p) const {
@@ -1933,21 +2600,42 @@ struct Stoffwahl : UserSchritt<Stoffwahl> {
     int ziel;
     bool loeschen;
     Stoffwahl(int z, bool l) : ziel(z), loeschen(l) {}
-    explicit Stoffwahl(const Modell&) : ziel(Gleich(0, 3)), loeschen(Muenze()) {}
+    // A substance the run has not taken over for yet weighs four times as much.
+    // Points sent for the substance as edited: mostly the substance whose
+    // name or CAS-RN the edit made its own, else the one edited read anew.
+    // The points are kept then.
+    explicit Stoffwahl(const Modell& m) : loeschen(Muenze()) {
+        std::vector<int> gewichte;
+        for (const char* name : StoffNamen) gewichte.push_back(NochNie("Stoff bei der Übernahme", name) ? 4 : 1);
+        if (m.quelle != Quelle::Keine && m.rGelesen == m.gelesen &&
+            (m.rName != StoffNamen[m.stoff] || m.rCAS != StoffCAS[m.stoff])) {
+            loeschen = false;
+            const int naechster = (m.stoff + 1) % 3;
+            const bool wieNaechster =
+                QString::fromStdString(m.rName).compare(StoffNamen[naechster], Qt::CaseInsensitive) == 0 ||
+                m.rCAS == StoffCAS[naechster];
+            gewichte[static_cast<size_t>(wieNaechster ? naechster : m.stoff)] += 12;
+        }
+        ziel = Gewichtet(gewichte);
+    }
     void Anwenden(Modell& m) const {
         StoffGelesen(m, ziel);
+        m.bankGetippt = false;
         FitFensterZu(m);
         m.tpOffen = false;
-        if (loeschen && !m.tp.empty()) TpVerworfen(m);
+        if (loeschen) TpVerworfen(m, LeerStoffwahl);
     }
     bool Tue(const Modell&, Sut& p) const {
         Zaehle("Stoff gewählt", StoffNamen[ziel]);
-        p.boxen.regeln = {{FrageAltePunkte, loeschen ? vbYes : vbNo}};
+        p.boxen.regeln = {{FrageAltePunkte, loeschen ? vbYes : vbNo}, {FrageTuerStoff, vbYes}};
         if (!Programm::Menue("mnuData", "mnuStoffwahl")) Programm::W().RufeAuf("mnuStoffwahl");
         p.StoffTippen(ziel);
         return false;
     }
-    void Danach(const Modell&, const Modell&, Sut& p, size_t) const { p.bankOffen = p.bankGetippt = false; }
+    void Danach(const Modell&, const Modell& s1, Sut& p, size_t boxenAb) const {
+        PruefeTuer(FrageTuerStoff, s1, p, boxenAb);
+        p.bankOffen = p.bankGetippt = false;
+    }
     void show(std::ostream& os) const override {
         os << "\"Stoffwahl\" -> " << StoffNamen[ziel] << ", loaded points " << (loeschen ? "dropped" : "kept");
     }
@@ -1960,7 +2648,7 @@ struct ProjektAbbruch : UserSchritt<ProjektAbbruch> {
     static constexpr bool Stoert = true;
     ProjektAbbruch() = default;
     explicit ProjektAbbruch(const Modell&) {}
-    void Anwenden(Modell&) const {}
+    void Anwenden(Modell& m) const { LadenAbgebrochen(m, "Projekt"); }
     bool Tue(const Modell&, Sut&) const {
         QTimer::singleShot(0, [] {
             if (frmQCmnDlg::Loaded()) ui::Press(frmQCmnDlg::Instance().cmdOpenCancel);
@@ -1973,36 +2661,26 @@ struct ProjektAbbruch : UserSchritt<ProjektAbbruch> {
     }
 };
 
-// "Daten" -> "letzte Sitzung laden" without a last session: it fails.
-struct LetzteSitzung : UserSchritt<LetzteSitzung> {
-    static constexpr const char* Art = "Daten: letzte Sitzung laden";
-    static constexpr bool Stoert = true;
-    LetzteSitzung() = default;
-    explicit LetzteSitzung(const Modell&) {}
-    void Anwenden(Modell&) const {}
-    bool Tue(const Modell&, Sut&) const {
-        Programm::Menue("mnuData", "mnuData_LoadLastSession");
-        return false;
-    }
-    void show(std::ostream& os) const override { os << "\"Daten\" -> \"letzte Sitzung laden\" (there is none)"; }
-};
-
-// The sample project (water) loaded; its questions answered.
-struct ProjektLaden : UserSchritt<ProjektLaden> {
-    static constexpr const char* Art = "Daten: Projekt laden";
-    static constexpr bool Stoert = true;
+// A project loaded: the sample project (water), alone or with the BAQ file
+// "zwischen.BAQ". Changed points are offered for saving first ("Abbrechen"
+// stops the load); the X-Y editor closes after its own question ("Abbrechen"
+// keeps it); the points of a project without a BAQ file are kept or dropped,
+// a BAQ file's rows take the list's place. The pair is the first again.
+struct Projektfragen {
     int tpAntwort, xyAntwort;
     bool behalten;
-    explicit ProjektLaden(const Modell&) : tpAntwort(Antwort()), xyAntwort(Antwort()), behalten(Muenze()) {}
-    ProjektLaden(int tp, int xy, bool b) : tpAntwort(tp), xyAntwort(xy), behalten(b) {}
-    static bool Abgebrochen(const Modell& m, int tpAntwort) {
-        return m.tpGeaendert && !m.tp.empty() && tpAntwort == vbCancel;
-    }
+    const char* mitBAQ;  // the way the list is replaced by the project's file, nullptr without one
+    bool Abgebrochen(const Modell& m) const { return m.tpGeaendert && !m.tp.empty() && tpAntwort == vbCancel; }
     void Anwenden(Modell& m) const {
-        if (Abgebrochen(m, tpAntwort)) return;
+        if (Abgebrochen(m)) return;
         if (m.tpGeaendert && !m.tp.empty() && tpAntwort == vbYes) m.tpGeaendert = false;
         StoffGelesen(m, 2);
-        if (!behalten && !m.tp.empty()) TpVerworfen(m);
+        m.bankGetippt = false;
+        m.ladenAbgebrochen.clear();
+        if (mitBAQ)
+            BAQGeladen(m, mitBAQ);
+        else if (!behalten)
+            TpVerworfen(m, LeerProjekt);
         m.tpPaar = 1;
         if (m.xyGeladen) {
             const bool frage = m.xyGeaendert && !m.xy.empty();
@@ -2017,11 +2695,83 @@ struct ProjektLaden : UserSchritt<ProjektLaden> {
         FitFensterZu(m);
         m.tpOffen = false;
     }
-    bool Tue(const Modell&, Sut& p) const {
-        const std::string projekt = test::BeispielprojektImProgrammverzeichnis();
-        p.boxen.regeln = {{FrageBAQ, tpAntwort}, {FrageXY, xyAntwort}, {FrageBeibehalten, behalten ? vbYes : vbNo}};
+    void Regeln(Sut& p) const {
+        p.boxen.regeln = {{FrageBAQ, tpAntwort},
+                          {FrageXY, xyAntwort},
+                          {FrageBeibehalten, behalten ? vbYes : vbNo},
+                          {FrageTuerProjekt, vbYes},
+                          {FrageTuerSitzung, vbYes}};
         if (tpAntwort == vbYes) p.SpeichernUnter(".BAQ");
         if (xyAntwort == vbYes) p.SpeichernUnter(".XY");
+    }
+    void Danach(const Modell& s0, const Modell& s1, Sut& p, size_t boxenAb, const std::string& tuer) const {
+        PruefeTuer(tuer, s1, p, boxenAb);
+        if (!Abgebrochen(s0)) p.bankOffen = p.bankGetippt = false;
+    }
+    void show(std::ostream& os) const {
+        os << "; answering " << AntwortName(tpAntwort) << " to saving the T-p-rho points, "
+           << (mitBAQ ? "" : behalten ? "Ja to keeping them, " : "Nein to keeping them, ") << AntwortName(xyAntwort)
+           << " to saving the X-Y points";
+    }
+};
+
+// "Daten" -> "letzte Sitzung laden": without a last session it fails; the
+// last session holds the sample project with its BAQ file.
+struct LetzteSitzung : UserSchritt<LetzteSitzung> {
+    static constexpr const char* Art = "Daten: letzte Sitzung laden";
+    static constexpr bool Stoert = true;
+    bool da;
+    Projektfragen fragen;
+    explicit LetzteSitzung(bool d, int tp = vbNo, int xy = vbNo) : da(d), fragen{tp, xy, true, LeerSitzung} {}
+    explicit LetzteSitzung(const Modell&) : da(Muenze()), fragen{Antwort(), Antwort(), true, LeerSitzung} {}
+    void Anwenden(Modell& m) const {
+        if (da)
+            fragen.Anwenden(m);
+        else
+            LadenAbgebrochen(m, "letzte Sitzung");
+    }
+    bool Tue(const Modell&, Sut& p) const {
+        namespace fs = std::filesystem;
+        const fs::path letzte = AblagePfad(LetzteSitzungDatei);
+        if (da)
+            fs::copy_file(p.ordner.path() / ProjektMitDaten, letzte, fs::copy_options::overwrite_existing);
+        else
+            fs::remove(letzte);
+        fragen.Regeln(p);
+        test::ProjektStatusSchliesser status;
+        const bool geladen = Programm::Menue("mnuData", "mnuData_LoadLastSession");
+        RC_ASSERT(geladen || !da);
+        return false;
+    }
+    void Danach(const Modell& s0, const Modell& s1, Sut& p, size_t boxenAb) const {
+        if (da) fragen.Danach(s0, s1, p, boxenAb, FrageTuerSitzung);
+    }
+    void show(std::ostream& os) const override {
+        os << "\"Daten\" -> \"letzte Sitzung laden\"";
+        if (!da) {
+            os << " (there is none)";
+            return;
+        }
+        os << " (the sample project with its BAQ file)";
+        fragen.show(os);
+    }
+};
+
+// "Daten" -> "ein Projekt laden (*.QC6)": the sample project, alone or with
+// its BAQ file.
+struct ProjektLaden : UserSchritt<ProjektLaden> {
+    static constexpr const char* Art = "Daten: Projekt laden";
+    static constexpr bool Stoert = true;
+    Projektfragen fragen;
+    // Points kept once in three.
+    explicit ProjektLaden(const Modell&)
+        : fragen{Antwort(), Antwort(), Gleich(0, 3) == 0, Muenze() ? LeerProjektBAQ : nullptr} {}
+    ProjektLaden(int tp, int xy, bool b, bool mitBAQ = false) : fragen{tp, xy, b, mitBAQ ? LeerProjektBAQ : nullptr} {}
+    void Anwenden(Modell& m) const { fragen.Anwenden(m); }
+    bool Tue(const Modell&, Sut& p) const {
+        const std::string projekt = fragen.mitBAQ ? (p.ordner.path() / ProjektMitDaten).string()
+                                                  : test::BeispielprojektImProgrammverzeichnis();
+        fragen.Regeln(p);
         QTimer::singleShot(0, [projekt] {
             if (!frmQCmnDlg::Loaded()) return;
             frmQCmnDlg& d = frmQCmnDlg::Instance();
@@ -2033,13 +2783,13 @@ struct ProjektLaden : UserSchritt<ProjektLaden> {
         QCoreApplication::processEvents();
         return false;
     }
-    void Danach(const Modell& s0, const Modell&, Sut& p, size_t) const {
-        if (!Abgebrochen(s0, tpAntwort)) p.bankOffen = p.bankGetippt = false;
+    void Danach(const Modell& s0, const Modell& s1, Sut& p, size_t boxenAb) const {
+        fragen.Danach(s0, s1, p, boxenAb, FrageTuerProjekt);
     }
     void show(std::ostream& os) const override {
-        os << "\"Daten\" -> \"ein Projekt laden (*.QC6)\" -> the sample project; answering " << AntwortName(tpAntwort)
-           << " to saving the T-p-rho points, " << (behalten ? "Ja" : "Nein") << " to keeping them, "
-           << AntwortName(xyAntwort) << " to saving the X-Y points";
+        os << "\"Daten\" -> \"ein Projekt laden (*.QC6)\" -> the sample project"
+           << (fragen.mitBAQ ? " with its BAQ file" : "");
+        fragen.show(os);
     }
 };
 
@@ -2049,7 +2799,7 @@ struct BankTippen : UserSchritt<BankTippen> {
     static constexpr bool Stoert = true;
     BankTippen() = default;
     explicit BankTippen(const Modell&) {}
-    void Anwenden(Modell&) const {}
+    void Anwenden(Modell& m) const { m.bankGetippt = true; }
     bool Tue(const Modell&, Sut&) const {
         Programm::TippeFeld(Programm::BankEditor(), dd::Struktur, StrukturGetippt);
         return false;
@@ -2063,24 +2813,52 @@ struct BankTippen : UserSchritt<BankTippen> {
 };
 
 // The substance's name or CAS-RN edited in the substance data editor and
-// taken over ("Übernehmen von Änderungen"): still the substance read.
+// taken over ("Übernehmen von Änderungen"): still the substance read. The
+// edits make another substance agree with it in name or CAS-RN, or differ
+// only in case.
 struct BankAendern : UserSchritt<BankAendern> {
     static constexpr const char* Art = "Stoffdaten-Editor: Name oder CAS-RN übernommen";
     static constexpr bool Stoert = true;
-    bool cas;
-    explicit BankAendern(bool c) : cas(c) {}
-    explicit BankAendern(const Modell&) : cas(Muenze()) {}
+    enum Aenderung { NameNeu, NameDesNaechsten, NameDesNaechstenGross, NameGross, CASNeu, CASDesNaechsten };
+    static constexpr int Aenderungen = 6;
+    int aenderung;
+    explicit BankAendern(int a) : aenderung(a) {}
+    // What the substance read anew (for the first two edits of the names and
+    // the first of the CAS-RNs) or the next one read then tells: an edit whose
+    // kind the run has not met weighs eight times as much.
+    static constexpr const char* Unterschied[Aenderungen] = {
+        "anderer Stoff: anderer Name, gleiche CAS-RN",           "anderer Stoff: gleicher Name, andere CAS-RN",
+        "anderer Stoff: Name in anderer Schreibung, andere CAS-RN", "anderer Stoff: Name in anderer Schreibung, gleiche CAS-RN",
+        "anderer Stoff: gleicher Name, andere CAS-RN",           "anderer Stoff: anderer Name, gleiche CAS-RN"};
+    explicit BankAendern(const Modell&) {
+        std::vector<int> gewichte;
+        for (const char* u : Unterschied) gewichte.push_back(NochNie("Übernahme", u) ? 8 : 1);
+        aenderung = Gewichtet(gewichte);
+    }
+    static std::string Gross(std::string t) { return QString::fromStdString(t).toUpper().toStdString(); }
+    // The field the edit types into, and what.
+    std::pair<int, std::string> Eingabe(const Modell& m) const {
+        const int naechster = (m.stoff + 1) % 3;
+        switch (aenderung) {
+            case NameNeu: return {dd::Name, NameBearbeitet(m.stoff)};
+            case NameDesNaechsten: return {dd::Name, StoffNamen[naechster]};
+            case NameDesNaechstenGross: return {dd::Name, Gross(StoffNamen[naechster])};
+            case NameGross: return {dd::Name, Gross(m.name)};
+            case CASNeu: return {dd::CAS, CASGetippt};
+            default: return {dd::CAS, StoffCAS[naechster]};
+        }
+    }
     // The editor's take-over writes every datum as its field shows it.
     static bool DarfAendern(const std::string&) { return true; }
     void Anwenden(Modell& m) const {
-        if (cas)
-            m.cas = CASGetippt;
-        else
-            m.name = NameBearbeitet(m.stoff);
+        const auto [feld, text] = Eingabe(m);
+        (feld == dd::Name ? m.name : m.cas) = text;
     }
     bool Tue(const Modell& s0, Sut&) const {
+        Zaehle("Stoff geändert", Unterschied[aenderung]);
         frmQBankEdit& e = Programm::BankEditor();
-        Programm::TippeFeld(e, cas ? dd::CAS : dd::Name, cas ? CASGetippt : NameBearbeitet(s0.stoff));
+        const auto [feld, text] = Eingabe(s0);
+        Programm::TippeFeld(e, feld, text);
         ui::Press(e.OK);
         QCoreApplication::processEvents();
         return false;
@@ -2091,7 +2869,13 @@ struct BankAendern : UserSchritt<BankAendern> {
         p.bankGetippt = false;
     }
     void show(std::ostream& os) const override {
-        os << "substance data editor: " << (cas ? "CAS-RN" : "name") << " edited, \"Übernehmen von Änderungen\"";
+        static constexpr const char* was[Aenderungen] = {"name made new",
+                                                         "name made the next substance's",
+                                                         "name made the next substance's in capitals",
+                                                         "name in capitals",
+                                                         "CAS-RN made new",
+                                                         "CAS-RN made the next substance's"};
+        os << "substance data editor: " << was[aenderung] << ", \"Übernehmen von Änderungen\"";
     }
 };
 
@@ -2135,7 +2919,8 @@ std::vector<Angebot> Grundangebot(const Modell& m) {
     biete(tpDrei, 3, &Baue<TpPaar>);
     biete(tpPunkte, 2, &Baue<TpTippen>);
     biete(tpPunkte, 2, &Baue<TpAus>);
-    biete(tp && m.tp.size() > 8, 2, &Baue<TpEntfernen>);
+    biete(tpPunkte, 2, &Baue<TpEntfernen>);
+    biete(tp, 2, &Baue<TpZeileTippen>);
     biete(tpDrei, 2, &Baue<TpSenden>);
     biete(tp, 4, &Baue<TpSchliessen>);
     biete(tp, 1, &Baue<TpLaden>);
@@ -2148,6 +2933,7 @@ std::vector<Angebot> Grundangebot(const Modell& m) {
     biete(fit, 2, &Baue<Start>);
     biete(fit, 2, &Baue<Uebernehmen>);
     biete(modell, 3, &Baue<LinksAlle>);
+    biete(modell && m.modell >= 3, 1, &Baue<StartNull>);
     biete(fit, 4, &Baue<Esc>);
     biete(fit, 1, &Baue<Fenster>);
     biete(menue, 1, &Baue<MenueFitting>);
@@ -2165,8 +2951,8 @@ std::vector<Angebot> Grundangebot(const Modell& m) {
 // What changed outside the window: the window, the take-over or an editor
 // opened anew shows it; or the points go to the window again.
 void KetteGestoert(const Modell& m, const Bieter& biete, bool punkte) {
-    const bool fit = m.fitOffen;
-    const bool xySenden = m.xySichtbar && !m.xy.empty(), tpSenden = m.tpOffen && m.tp.size() >= 3;
+    const bool fit = m.fitOffen, fremd = !FremderStoff(m).empty();
+    const bool xySenden = !fremd && m.xySichtbar && !m.xy.empty(), tpSenden = !fremd && m.tpOffen && m.tp.size() >= 3;
     biete(fit, 3, &Baue<Start>);
     biete(fit && m.ergebnis, 3, &Baue<Uebernehmen>);
     biete(fit, 2, &Baue<Fenster>);
@@ -2180,6 +2966,8 @@ void KetteGestoert(const Modell& m, const Bieter& biete, bool punkte) {
 // The take-over; before it what makes it ask, refuse or find other points.
 void KetteVorUebernahme(const Modell& m, const Bieter& biete) {
     const bool tpRecord = m.quelle == Quelle::TpRho && m.tpOffen;
+    // Another pair chosen and not sent: the take-over judges the one sent.
+    biete(tpRecord && m.tp.size() >= 3, NochNie("Paar", "geklickt, nicht gesendet") ? 4 : 1, &Baue<TpPaar>);
     const bool xyUngesichert = m.xySichtbar && !m.xy.empty() && m.xyGeaendert;
     biete(true, m.fixiert ? 16 : 8, &Baue<Uebernehmen>);
     biete(true, 2, &Baue<BankTippen>);
@@ -2190,18 +2978,53 @@ void KetteVorUebernahme(const Modell& m, const Bieter& biete) {
     biete(m.seite == 4, 1, &Baue<Phase>);
 }
 
+std::shared_ptr<const Schritt> BaueSitzungOhne(const Modell&) { return std::make_shared<const LetzteSitzung>(false); }
+
+// The page whose models describe the record's points (-1 none).
+int PassendeSeite(const Modell& m) {
+    if (m.quelle == Quelle::TpRho) return SeiteDerSpalteModell(m.spalte);
+    if (m.quelle == Quelle::XY) return m.xyGesendetSeite;
+    return -1;
+}
+std::shared_ptr<const Schritt> BaueSeiteDerPunkte(const Modell& m) {
+    return std::make_shared<const Seite>(std::max(0, PassendeSeite(m)));
+}
+// The spline: its page first.
+std::shared_ptr<const Schritt> BaueSpline(const Modell& m) {
+    if (m.seite != 0) return std::make_shared<const Seite>(0);
+    return std::make_shared<const ModellKlick>(FitModellSpline);
+}
+// Few active points, or an x twice: what the spline refuses.
+bool FuerDenSpline(const Modell& m) {
+    const std::vector<FitPunkt> v = RecordPunkte(m);
+    return !v.empty() && (Aktive(v) < 5 || static_cast<int>(AktiveX(v).size()) < Aktive(v));
+}
+
 // Start; before it another model of the page, phase, fixing or lg form.
 void KetteVorStart(const Modell& m, const Bieter& biete) {
-    biete(true, m.fixiert ? 12 : 6, &Baue<Start>);
-    // The other model of the page: AUGUST and RACKETT, which a page marks
-    // first, write nothing or rarely fit; DIPPR has rules of its own. A
-    // parameter fixed is fitted so.
-    biete(KlickbareModelle[static_cast<size_t>(m.seite)].size() > 1,
-          m.fixiert ? 1 : m.modell == 16 ? 12 : m.modell == ErstesModell[m.seite] ? 6 : 3, &Baue<ModellKlick>);
-    biete(m.seite == 4, m.fixiert ? 2 : m.modell == 18 ? 12 : 6, &Baue<Phase>);
+    // A model whose block the run has not written for the phase shown is
+    // fitted; another is mostly left for another model of the page.
+    const bool offen = ModellOffen(m.modell, m.phase);
+    biete(true, m.fixiert || offen ? 8 : 2, &Baue<Start>);
+    biete(KlickbareModelle[static_cast<size_t>(m.seite)].size() > 1, offen ? 2 : 10, &Baue<ModellKlick>);
+    biete(m.seite == 4,
+          m.modell == 18 ? (NochNie("Übernahme", "DIPPR-c(p) einer kondensierten Phase") ? 8 : 2) : offen ? 1 : 4,
+          &Baue<Phase>);
     // A parameter fixed at 0 makes these blocks read back as other functions.
-    biete(!m.fixiert, m.modell == 11 || m.modell >= 16 ? 12 : 1, &Baue<Fixieren>);
+    const bool lesart = ((m.modell == 10 || m.modell == 11) && NochNie("Übernahme", "Lesart: Dichtegleichung")) ||
+                        ((m.modell == 16 || m.modell == 17) && NochNie("Übernahme", "Lesart: c(p)-Polynom")) ||
+                        (m.modell == 18 && NochNie("Übernahme", "Lesart: DIPPR-c(p)"));
+    const bool pol = m.modell == 4 && NochNie("Ende", "Polstelle");
+    biete(!m.fixiert, lesart ? 6 : 1, &Baue<Fixieren>);
+    biete(m.modell >= 3, pol ? 6 : 1, &Baue<StartNull>);
     biete(m.seite == 1, 1, &Baue<LgKlick>);
+    // Points of the T-p-rho editor fitted on another page.
+    biete(m.quelle == Quelle::TpRho && NochNie("Übernahme", "andere Art"), 3, &Baue<Seite>);
+    // Rows of the same temperature as others.
+    biete(m.quelle == Quelle::TpRho && m.tpOffen, 1, &Baue<TpZeileTippen>);
+    biete(m.quelle == Quelle::TpRho && m.tpOffen && !m.tp.empty(), 1, &Baue<TpAnfuegen>);
+    // Few rows: one left out leaves the spline too few.
+    biete(m.quelle == Quelle::TpRho && m.tpOffen && !m.tp.empty() && m.tp.size() < 5, 2, &Baue<TpAus>);
 }
 
 // A page and model, or after a take-over another substance, name or
@@ -2219,7 +3042,26 @@ void KetteNachUebernahme(const Modell& m, const Bieter& biete) {
     biete(m.uebernommen && m.xySichtbar, 2, &Baue<XYLaden>);
     biete(m.uebernommen && m.tpOffen, 1, &Baue<TpLaden>);
     biete(m.uebernommen && m.tpPaar != 1, 2, &Baue<ProjektAbbruch>);
-    biete(m.uebernommen && m.tpPaar != 1, 2, &Baue<LetzteSitzung>);
+    biete(m.uebernommen, m.tpPaar != 1 ? 2 : 1, &Baue<LetzteSitzung>);
+    biete(m.uebernommen, 1, &Baue<MenueFittingTool>);
+    biete(m.uebernommen && m.tpOffen && !m.tp.empty(), 1, &Baue<TpEntfernen>);
+}
+
+// The list emptied: new rows, pasted or typed.
+void KetteNachLeeren(const Modell& m, const Bieter& biete) {
+    biete(true, 6, &Baue<TpNeu>);
+    biete(m.tpOffen, 4, &Baue<TpZeileTippen>);
+}
+
+// The T-p-rho points sent: the list emptied in one of the ways there are.
+void KetteZumLeeren(const Modell& m, const Bieter& biete) {
+    biete(true, 1, &Baue<MenueFittingTool>);
+    biete(true, 1, &Baue<Stoffwahl>);
+    biete(true, 2, &Baue<ProjektLaden>);
+    biete(true, 1, &Baue<LetzteSitzung>);
+    biete(m.tpOffen, 1, &Baue<TpEntfernen>);
+    biete(m.tpOffen, 1, &Baue<TpLaden>);
+    biete(true, 1, &Baue<TpNeu>);
 }
 
 // Points and their hand-over.
@@ -2243,23 +3085,72 @@ std::vector<Angebot> Kette(const Modell& m) {
     std::vector<Angebot> a;
     const Bieter biete{a};
     const bool punkte = !RecordPunkte(m).empty(), fit = m.fitOffen;
-    const bool gefittet = ErgebnisDa(m) && m.modell != 0;
+    const bool gefittet = ErgebnisPasst(m) && MitBlock(m.modell);
     // A result whose points changed since: the take-over must refuse it.
-    const bool veraltet = fit && m.ergebnis && !ErgebnisDa(m) && !ErgebnisUngewiss(m);
+    const bool veraltet = fit && m.ergebnis && !ErgebnisPasst(m);
     if (m.gestoert && (fit || punkte)) KetteGestoert(m, biete, punkte);
+    if (m.tp.empty() && !m.geleert.empty()) KetteNachLeeren(m, biete);
+    if (m.quelle == Quelle::TpRho && fit && m.uebernommen) KetteZumLeeren(m, biete);
+    // A few rows typed and sent: too few for a model's parameters.
+    if (m.tpOffen && !m.tp.empty() && m.tp.size() < 5) {
+        biete(true, 2, &Baue<TpZeileTippen>);
+        biete(m.tp.size() >= 3, 2, &Baue<TpSenden>);
+    }
+    if (fit && FuerDenSpline(m) && m.modell != FitModellSpline) biete(true, 6, &BaueSpline);
+    // The spline shown over rows of the T-p-rho editor: one left out, one of
+    // a temperature there is, a file's rows appended.
+    if (fit && m.modell == FitModellSpline && m.quelle == Quelle::TpRho && m.tpOffen) {
+        const int aktive = Aktive(RecordPunkte(m));
+        biete(m.tp.size() < 5 && aktive >= 3, NochNie("Start", Start::GrundName[Start::SplineZuWenige]) ? 8 : 2,
+              &Baue<TpAus>);
+        biete(aktive >= 3, 3, &Baue<TpZeileTippen>);
+        biete(aktive >= 3, 2, &Baue<TpAnfuegen>);
+        biete(true, aktive < 3 ? 12 : 4, &Baue<Start>);
+    }
+    // Points sent for the substance as edited, then the substance read anew
+    // or another one: told apart by name and CAS-RN.
+    const bool bearbeitet = m.name != StoffNamen[m.stoff] || m.cas != StoffCAS[m.stoff];
+    const bool bearbeitetGesendet = m.quelle != Quelle::Keine && m.rGelesen == m.gelesen && m.rName == m.name &&
+                                    m.rCAS == m.cas && bearbeitet;
+    biete(bearbeitet && !bearbeitetGesendet && m.xySichtbar && !m.xy.empty(), 3, &Baue<XYSenden>);
+    biete(bearbeitet && !bearbeitetGesendet && m.tpOffen && m.tp.size() >= 3, 3, &Baue<TpSenden>);
+    biete(bearbeitetGesendet, 6, &Baue<Stoffwahl>);
+    biete(!bearbeitet && NochNie("Übernahme", "anderer Stoff: Name in anderer Schreibung"), 1, &Baue<BankAendern>);
+    // Values typed in the substance data editor, then a command that closes it.
+    constexpr const char* tuer = "Frage vor dem Schließen des Stoffdaten-Editors";
+    biete(m.bankGetippt && NochNie(tuer, "Der gewählte Stoff"), 3, &Baue<Stoffwahl>);
+    biete(m.bankGetippt && NochNie(tuer, "Das Projekt"), 3, &Baue<ProjektLaden>);
+    biete(m.bankGetippt && NochNie(tuer, "Die letzte Sitzung"), 3, &Baue<LetzteSitzung>);
+    biete(!m.bankGetippt && (NochNie(tuer, "Das Projekt") || NochNie(tuer, "Die letzte Sitzung")), 1,
+          &Baue<BankTippen>);
+    // A load cancelled with another pair chosen, then the T-p-rho editor.
+    const bool abbruchOffen =
+        NochNie("Paar", "gezeigt nach abgebrochenem Laden: Projekt") || NochNie("Paar", "gezeigt nach abgebrochenem Laden: letzte Sitzung");
+    biete(m.tpPaar != 1 && !m.tpOffen && abbruchOffen, 2, &Baue<ProjektAbbruch>);
+    biete(m.tpPaar != 1 && !m.tpOffen && abbruchOffen, 2, &BaueSitzungOhne);
+    biete(!m.ladenAbgebrochen.empty() && !m.tp.empty(), 6, &Baue<TpOeffnen>);
+    biete(!m.ladenAbgebrochen.empty(), 2, &Baue<TpNeu>);
+    const int passend = PassendeSeite(m);
     if (gefittet && !m.uebernommen) {
         KetteVorUebernahme(m, biete);
     } else if (veraltet) {
         biete(true, 6, &Baue<Uebernehmen>);
         biete(true, 3, &Baue<Start>);
-    } else if (fit && punkte && m.modell > 0 && !gefittet) {
+    } else if (fit && punkte && passend >= 0 && m.seite != passend && !m.uebernommen &&
+               !ModellOffen(m.modell, m.phase) && !(m.quelle == Quelle::TpRho && NochNie("Übernahme", "andere Art")) &&
+               !FuerDenSpline(m)) {
+        biete(true, 6, &BaueSeiteDerPunkte);
+        biete(true, 1, &Baue<Seite>);
+    } else if (fit && punkte && m.modell >= 0 && !gefittet) {
         KetteVorStart(m, biete);
     } else if (fit && punkte) {
         KetteNachUebernahme(m, biete);
     } else if (punkte) {
-        biete(true, 3, &Baue<MenueFitting>);
-        biete(m.xySichtbar && !m.xy.empty(), 1, &Baue<XYSenden>);
-        biete(m.tpOffen && m.tp.size() >= 3, 1, &Baue<TpSenden>);
+        // Points of another substance are taken over, not sent again.
+        const bool fremd = !FremderStoff(m).empty();
+        biete(true, fremd ? 8 : 3, &Baue<MenueFitting>);
+        biete(!fremd && m.xySichtbar && !m.xy.empty(), 1, &Baue<XYSenden>);
+        biete(!fremd && m.tpOffen && m.tp.size() >= 3, 1, &Baue<TpSenden>);
     } else {
         KetteZuPunkten(m, biete);
     }
@@ -2285,7 +3176,7 @@ std::vector<std::string> AlleArten() {
     return {XYOeffnen::Art, XYEinfuegen::Art, XYTippen::Art, XYAus::Art, XYSenden::Art, XYSchliessen::Art,
             XYLaden::Art, TpNeu::Art, TpOeffnen::Art, TpPaar::Art, TpTippen::Art, TpAus::Art, TpEntfernen::Art,
             TpSenden::Art, TpSchliessen::Art, TpLaden::Art, TpAnfuegen::Art, Seite::Art, ModellKlick::Art,
-            Phase::Art, Fixieren::Art, LgKlick::Art, Start::Art, Uebernehmen::Art, LinksAlle::Art, Esc::Art,
+            TpZeileTippen::Art, StartNull::Art, Phase::Art, Fixieren::Art, LgKlick::Art, Start::Art, Uebernehmen::Art, LinksAlle::Art, Esc::Art,
             Fenster::Art, MenueFitting::Art, MenueFittingTool::Art, Stoffwahl::Art, ProjektAbbruch::Art,
             LetzteSitzung::Art, ProjektLaden::Art, BankTippen::Art, BankAendern::Art};
 }
@@ -2326,6 +3217,22 @@ std::map<std::string, std::vector<std::string>> Pflicht() {
     std::vector<std::string> modelle;
     for (const auto& klickbar : KlickbareModelle)
         for (int slot : klickbar) modelle.push_back(std::to_string(slot) + " " + FitSlotDaten(slot).Beschriftung);
+    // Every refusal, and every block by every model that writes it (the heat
+    // capacities' polynomials for each phase).
+    std::vector<std::string> uebernahme = {"kein aktuelles Ergebnis",
+                                           "aus nach einer Warnung",
+                                           "aus",
+                                           "anderer Stoff: gleicher Name, andere CAS-RN",
+                                           "anderer Stoff: anderer Name, gleiche CAS-RN",
+                                           "anderer Stoff: anderer Name, andere CAS-RN",
+                                           "anderer Stoff: Name in anderer Schreibung, *",
+                                           "andere Art",
+                                           "AUGUST",
+                                           "DIPPR-c(p) einer kondensierten Phase", "Lesart: Dichtegleichung als RACKETT", "Lesart: *",
+                                           "Frage mit Nein beantwortet", "Frage mit Ja beantwortet"};
+    for (int slot : {4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18})
+        for (int phase = 0; phase < (slot == 16 || slot == 17 ? 3 : 1); ++phase)
+            uebernahme.push_back(Geschrieben(ZielDes(Gleichung{slot}, phase, {}), slot));
     return {
         {"Schritt", AlleArten()},
         {"Seite gezeigt", seiten},
@@ -2333,14 +3240,20 @@ std::map<std::string, std::vector<std::string>> Pflicht() {
         {"Paar geklickt", paare},
         {"Paar gesendet", paare},
         {"Phase geklickt", {PhasenName[0], PhasenName[1], PhasenName[2]}},
+        {"Phase", {"die gezeigte", "eine andere"}},
+        {"Ende", {"Polstelle im Bereich", "kein Wert im Bereich"}},
+        {"Paar",
+         {"geklickt, nicht gesendet, übernommen", "gezeigt nach abgebrochenem Laden: Projekt",
+          "gezeigt nach abgebrochenem Laden: letzte Sitzung"}},
+        {"Liste geleert", LeerWege},
+        {"Frage vor dem Schließen des Stoffdaten-Editors",
+         {"Der gewählte Stoff wird geladen", "Das Projekt wird geladen", "Die letzte Sitzung wird geladen"}},
+        {"neue Zeilen nach", LeerWege},
         {"Stoff gewählt", {StoffNamen[0], StoffNamen[1], StoffNamen[2]}},
         {"Stoff bei der Übernahme", {StoffNamen[0], StoffNamen[1], StoffNamen[2]}},
-        {"Start", {"abgelehnt: keine Punkte", "abgelehnt: kein Modell", "gefittet *", "gewarnt *"}},
-        {"Übernahme",
-         {"geschrieben: *", "kein aktuelles Ergebnis",
-          "aus nach einer Warnung", "anderer Stoff*", "andere Art", "AUGUST",
-          "DIPPR-c(p) einer kondensierten Phase", "Lesart: *", "Frage mit Nein beantwortet",
-          "Frage mit Ja beantwortet"}},
+        {"Start", {Start::GrundName[1], Start::GrundName[2], Start::GrundName[3], Start::GrundName[4],
+                   Start::GrundName[5], "gefittet *", "gewarnt *"}},
+        {"Übernahme", uebernahme},
     };
 }
 
@@ -2379,10 +3292,12 @@ std::vector<std::string> DruckeZaehlung(std::ostream& os) {
 // One sequence: generated from the fresh model, run against a fresh program.
 // The first failure of the run says after how many sequences and steps it came.
 void EineFolge() {
+    if (!gStandFest) gStand = gZaehlung;
     Sut sut;
     const auto schritte = *rc::gen::resize(FolgenLaenge, rc::state::gen::commands(Modell{}, Schritte()));
     auto merke = [] {
         if (!gErsterFehler) gErsterFehler = std::pair{gFolgen, gSchritte};
+        gStandFest = true;
     };
     try {
         rc::state::runAll(schritte, Modell{}, sut);
@@ -2396,11 +3311,14 @@ void EineFolge() {
 }
 
 TEST(FitModell, EveryWayIntoTheFittingWindowKeepsTheRecordAndTheTakeOverTrue) {
-    const int folgen = Umgebung("QIRV_FITMODELL_FOLGEN", 100);
+    const int folgen = Umgebung("QIRV_FITMODELL_FOLGEN", 400);
     const int saaten = Umgebung("QIRV_FITMODELL_SAATEN", 1);
     const int erste = Umgebung("QIRV_FITMODELL_ERSTE_SAAT", 1);
     const auto beginn = std::chrono::steady_clock::now();
     gZaehlung.clear();
+    gZeit.clear();
+    gStand.clear();
+    gStandFest = false;
     gSchritte = gFolgen = gFolgenMitSchreiben = 0;
     gErsterFehler.reset();
     int gelaufen = 0;
@@ -2429,6 +3347,9 @@ TEST(FitModell, EveryWayIntoTheFittingWindowKeepsTheRecordAndTheTakeOverTrue) {
     long schreibend = 0;
     for (const auto& [wert, n] : gZaehlung["Übernahme"])
         if (wert.rfind("geschrieben", 0) == 0) schreibend += n;
+    std::cout << "  Zeit (s):";
+    for (const auto& [art, t] : gZeit) std::cout << " [" << art << "] " << std::setprecision(3) << t << ";";
+    std::cout << std::setprecision(6) << "\n";
     std::cout << "FitModell: " << gelaufen << " sequences, " << gSchritte << " steps, " << schreibend
               << " take-overs that wrote, in " << gFolgenMitSchreiben << " sequences; " << s << " s\n"
               << zaehlung.str();
@@ -2459,14 +3380,14 @@ std::vector<FesteFolge> FesteFolgen() {
         {"points sent for chlorine, ethane chosen",
          nach(chlor, neu(ModellKlick(18), Start{}, Stoffwahl(1, false), MenueFitting{}, Seite(4), ModellKlick(18),
                          Start{}, Uebernehmen{})),
-         "Übernahme", "anderer Stoff"},
+         "Übernahme", "anderer Stoff: anderer Name, andere CAS-RN"},
         {"the CAS-RN edited before the points were sent, the substance read anew",
-         nach(neu(BankAendern(true)), nach(chlor, neu(Stoffwahl(0, false), MenueFitting{}, Seite(4), ModellKlick(18),
+         nach(neu(BankAendern(BankAendern::CASNeu)), nach(chlor, neu(Stoffwahl(0, false), MenueFitting{}, Seite(4), ModellKlick(18),
                                                       Start{}, Uebernehmen{}))),
-         "Übernahme", "anderer Stoff (CAS-RN)"},
+         "Übernahme", "anderer Stoff: gleicher Name, andere CAS-RN"},
         {"the substance's name edited after the hand-over",
-         nach(chlor, neu(ModellKlick(18), Start{}, BankAendern(false), Uebernehmen{})), "Übernahme",
-         "geschrieben: cpIdGSinh"},
+         nach(chlor, neu(ModellKlick(18), Start{}, BankAendern(BankAendern::NameNeu), Uebernehmen{})), "Übernahme",
+         "geschrieben: cpIdGSinh (18)"},
         {"values typed in the substance data editor, the question answered Nein, then Ja",
          nach(chlor, neu(ModellKlick(18), Start{}, BankTippen{}, Uebernehmen(vbNo), Uebernehmen(vbYes))), "Übernahme",
          "Frage mit Nein beantwortet"},
@@ -2476,29 +3397,40 @@ std::vector<FesteFolge> FesteFolgen() {
         {"the polynomial's A fixed at 0", nach(chlor, neu(Fixieren(0), Start{}, Uebernehmen{})), "Übernahme",
          "Lesart: c(p)-Polynom verschoben"},
         {"the solid's polynomial", nach(chlor, neu(Phase(2), Start{}, Uebernehmen{})), "Übernahme",
-         "geschrieben: cpSPoly"},
+         "geschrieben: cpSPoly (16)"},
         {"ANTOINE fitted in ln",
          neu(XYOeffnen{}, XYEinfuegen(1), XYSenden(false), Seite(1), ModellKlick(4), LgKlick(4), Start{},
              Uebernehmen{}),
-         "Übernahme", "geschrieben: ParALP"},
-        {"a pair clicked but not sent", nach(cp, neu(TpPaar(1), Uebernehmen{})), "Übernahme", "geschrieben: cpIdGPoly"},
+         "Übernahme", "geschrieben: ParALP (4)"},
+        {"a pair clicked but not sent", nach(cp, neu(TpPaar(1), Uebernehmen{})), "Übernahme", "geschrieben: cpIdGPoly (16)"},
         {"a point of the pair sent typed anew after the fit", nach(cp, neu(TpTippen(3, 5, 60), Uebernehmen{})),
          "Übernahme", "kein aktuelles Ergebnis"},
         {"the T-p-rho rows loaded anew from a file", nach(cp, neu(TpLaden(vbNo), Start{})), "Start",
          "abgelehnt: keine Punkte"},
         {"rows of a file appended", nach(cp, neu(TpAnfuegen{}, Start{}, Uebernehmen{})), "Übernahme",
-         "geschrieben: cpIdGPoly"},
+         "geschrieben: cpIdGPoly (16)"},
         {"an X-Y file loaded, \"Nein\" to saving the points sent",
          neu(XYOeffnen{}, XYEinfuegen(0), XYSenden(false), XYLaden(vbNo), Start{}), "Start",
          "abgelehnt: keine Punkte"},
         {"an X-Y file loaded after the points sent were saved",
          nach(chlor, neu(ModellKlick(18), XYLaden(vbYes), Start{}, Uebernehmen{})), "Übernahme",
-         "geschrieben: cpIdGSinh"},
+         "geschrieben: cpIdGSinh (18)"},
         {"a project load cancelled, the window activated",
-         nach(cp, neu(ProjektAbbruch{}, Fenster{}, Uebernehmen{}, Start{})), "Übernahme", "geschrieben: cpIdGPoly"},
+         nach(cp, neu(ProjektAbbruch{}, Fenster{}, Uebernehmen{}, Start{})), "Übernahme", "geschrieben: cpIdGPoly (16)"},
         {"c(p) fitted with the ln measure the page of p(LV) chose",
          neu(TpNeu{}, TpPaar(5), TpSenden(false), Seite(1), TpSenden(false), Start{}, Uebernehmen{}), "Übernahme",
-         "geschrieben: cpIdGPoly"},
+         "geschrieben: cpIdGPoly (16)"},
+        {"chlorine named ETHAN, its points sent, ethane chosen",
+         nach(neu(BankAendern(BankAendern::NameDesNaechstenGross)),
+              nach(chlor, neu(Stoffwahl(1, false), MenueFitting{}, Seite(4), ModellKlick(18), Start{}, Uebernehmen{}))),
+         "Übernahme", "anderer Stoff: Name in anderer Schreibung, andere CAS-RN"},
+        {"ANTOINE from A = B = C = 0 over ethane's vapour pressures, across its pole",
+         neu(XYOeffnen{}, XYEinfuegen(1), XYSenden(false), Seite(1), ModellKlick(4), StartNull{}, Start{}), "Ende",
+         "Polstelle im Bereich"},
+        {"three rows typed and sent, one left out, the spline",
+         neu(TpNeu(0), TpZeileTippen(1), TpZeileTippen(2), TpSenden(false), Seite(0), ModellKlick(FitModellSpline),
+             TpAus(0), Start{}),
+         "Start", Start::GrundName[Start::SplineZuWenige]},
         {"a project load cancelled, the T-p-rho editor opened anew",
          neu(TpNeu{}, TpPaar(4), TpSchliessen(vbNo), ProjektAbbruch{}, TpOeffnen{}, TpSenden(false), Start{}), "Start",
          "gefittet 14"},
