@@ -92,16 +92,6 @@ protected:
         mdiQIRV::Instance().RufeAuf(bank.back() == '6' ? "mnuData_OpenBank(2)" : "mnuData_OpenBank(0)");
         test::StoffTippen(stoff);
     }
-    // Clicks the entry of `stoff` in the shown choice window's list.
-    static void KlickeStoff(frmQStoffWahl& wahl, const char* stoff) {
-        const auto treffer = wahl.StoffListe->findItems(QString::fromUtf8(stoff), Qt::MatchContains);
-        ASSERT_EQ(treffer.size(), 1) << stoff;
-        wahl.StoffListe->scrollToItem(treffer[0]);
-        QTest::mouseClick(wahl.StoffListe->viewport(), Qt::LeftButton, {},
-                          wahl.StoffListe->visualItemRect(treffer[0]).center());
-        ASSERT_EQ(wahl.StoffListe->currentItem(), treffer[0]) << stoff;
-    }
-
     // Types two points (300.5 K and 310.25 K at 101.325 kPa) into the T-p-rho
     // editor opened new from the data menu, and leaves them unsaved.
     static void TippeZweiPunkte() {
@@ -842,7 +832,7 @@ TEST_F(DatenMenue, AnEntryClickedAndCancelledLeavesTheCurrentSubstance) {
         w.RufeAuf("mnuStoffwahl");
         auto& wahl = frmQStoffWahl::Instance();
         ASSERT_TRUE(wahl.Visible());
-        ASSERT_NO_FATAL_FAILURE(KlickeStoff(wahl, "Sauerstoff"));
+        ASSERT_NO_FATAL_FAILURE(test::KlickeStoff(wahl, "Sauerstoff"));
         QTest::mouseClick(wahl.StoffOK, Qt::LeftButton);
         ASSERT_EQ(AktStoff.StoffName, "Sauerstoff");
         const float ptripelSauerstoff = AktStoff.ptripel;
@@ -850,7 +840,7 @@ TEST_F(DatenMenue, AnEntryClickedAndCancelledLeavesTheCurrentSubstance) {
         // Nitrogen clicked, then "Abbrechen <Esc>".
         w.RufeAuf("mnuStoffwahl");
         ASSERT_TRUE(wahl.Visible());
-        ASSERT_NO_FATAL_FAILURE(KlickeStoff(wahl, "Stickstoff"));
+        ASSERT_NO_FATAL_FAILURE(test::KlickeStoff(wahl, "Stickstoff"));
         QTest::mouseClick(wahl.ESC, Qt::LeftButton);
         ASSERT_FALSE(frmQStoffWahl::Loaded());
         EXPECT_EQ(w.PanelText(2), "Sauerstoff");
@@ -916,7 +906,7 @@ TEST_F(DatenMenue, TheIsochorePresetIsTheNewSubstancesCriticalVolume) {
 
         w.RufeAuf("mnuStoffwahl");
         auto& wahl = frmQStoffWahl::Instance();
-        ASSERT_NO_FATAL_FAILURE(KlickeStoff(wahl, f.neu));
+        ASSERT_NO_FATAL_FAILURE(test::KlickeStoff(wahl, f.neu));
         QTest::mouseClick(wahl.StoffOK, Qt::LeftButton);
         ASSERT_EQ(AktStoff.StoffName, f.neu);
         ASSERT_EQ(Modell.EOSTyp, 6);

@@ -28,6 +28,7 @@
 #include "dbeditor/ui/frmqbankedit.h"
 #include "session/ablage.h"
 #include "session/programm.h"
+#include "stofftippen.h"
 
 namespace qirv {
 namespace {
@@ -260,12 +261,7 @@ const std::vector<Tuer>& AlleTueren() {
              ASSERT_TRUE(wahl.Visible());
              // Entries highlighted are no choice: nothing asked, the editor stays.
              for (const char* stoff : {"Stickstoff", "Chlor"}) {
-                 const auto treffer = wahl.StoffListe->findItems(QString::fromUtf8(stoff), Qt::MatchContains);
-                 ASSERT_EQ(treffer.size(), 1) << stoff;
-                 wahl.StoffListe->scrollToItem(treffer[0]);
-                 QTest::mouseClick(wahl.StoffListe->viewport(), Qt::LeftButton, {},
-                                   wahl.StoffListe->visualItemRect(treffer[0]).center());
-                 ASSERT_EQ(wahl.StoffListe->currentItem(), treffer[0]) << stoff;
+                 ASSERT_NO_FATAL_FAILURE(test::KlickeStoff(wahl, stoff));
                  EXPECT_TRUE(frmQBankEdit::Loaded()) << stoff << " highlighted";
              }
              QTest::mouseClick(wahl.StoffOK, Qt::LeftButton);
