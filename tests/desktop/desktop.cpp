@@ -513,6 +513,13 @@ std::string UnterDemZeiger(xcb_connection_t* c) {
 
 }  // namespace
 
+bool WarteAufTastatur(const QWidget* w, int ms) {
+    const auto drin = [w] { return w->isAncestorOf(QApplication::focusWidget()); };
+    if (QTest::qWaitFor(drin, ms)) return true;
+    xcb_connection_t* c = Verbindung();
+    return c && FokusWiederholen(c) && QTest::qWaitFor(drin, ms);
+}
+
 void Taste(uint32_t keysym) {
     xcb_connection_t* c = Verbindung();
     const xcb_keycode_t code = c ? Tastencode(c, keysym) : 0;

@@ -49,6 +49,12 @@ bool Abgebildet(const QWidget* w);
 // both have it.
 bool WarteBisAktiv(const QWidget* w, int ms = 5000);
 
+// Waits until the keyboard (Qt's focus widget) is in `w`. Where Qt meanwhile
+// took the application for inactive while the X server kept the focus on one
+// of its windows, that window is activated again as a click would, once, and
+// said so; the focus Qt then gives back decides.
+bool WarteAufTastatur(const QWidget* w, int ms = 5000);
+
 // Asks the window manager to minimize `w` as a task bar does (WM_CHANGE_STATE
 // to the iconic state, as `xdotool windowminimize` sends it), and waits until
 // Qt had it minimized, however briefly (the program may bring it back at once).

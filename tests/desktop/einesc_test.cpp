@@ -228,9 +228,11 @@ TEST_F(EinEsc, AfterAChildWindowClosedByEscTheChildWindowUnderItTakesTheNextEsc)
         ASSERT_TRUE(QTest::qWaitFor(
             [name] {
                 const ui::Form* f = ui::LoadedFormByName(name);
-                return f && f->Visible() && f->isAncestorOf(QApplication::focusWidget());
+                return f && f->Visible();
             },
             5000))
+            << name << " did not come";
+        ASSERT_TRUE(desktop::WarteAufTastatur(ui::LoadedFormByName(name)))
             << name << " did not take the focus; it is on " << desktop::Beschreibe(QApplication::focusWidget());
     };
     const auto xyDavor = [&ausDemDatenmenue](std::function<void(frmQXYEdit&)> weg) {
@@ -245,12 +247,9 @@ TEST_F(EinEsc, AfterAChildWindowClosedByEscTheChildWindowUnderItTakesTheNextEsc)
         {"the substance data editor over the model window", "esc_stoffdaten_modellfenster",
          [] {
              ASSERT_TRUE(KlickMitte(frmQModell::Instance().cmdEditDatenBank));
-             ASSERT_TRUE(QTest::qWaitFor(
-                 [] {
-                     const ui::Form* f = ui::LoadedFormByName("frmQBankEdit");
-                     return f && f->isAncestorOf(QApplication::focusWidget());
-                 },
-                 5000));
+             ASSERT_TRUE(QTest::qWaitFor([] { return ui::LoadedFormByName("frmQBankEdit") != nullptr; }, 5000));
+             ASSERT_TRUE(desktop::WarteAufTastatur(ui::LoadedFormByName("frmQBankEdit")))
+                 << "the focus is on " << desktop::Beschreibe(QApplication::focusWidget());
          },
          "frmQBankEdit", modell},
         {"the fitting window over the X-Y editor", "esc_fitting_xyedit", xyDavor([](frmQXYEdit&) {}), "frmQFitting",
@@ -286,7 +285,7 @@ TEST_F(EinEsc, AfterAChildWindowClosedByEscTheChildWindowUnderItTakesTheNextEsc)
         ASSERT_TRUE(QTest::qWaitFor([&oben] { return !oben || !oben->Visible(); }, 5000)) << "Esc left it open";
         ui::Form& darunter = f.darunter();
         ASSERT_TRUE(darunter.Visible());
-        EXPECT_TRUE(QTest::qWaitFor([&darunter] { return darunter.isAncestorOf(QApplication::focusWidget()); }, 5000))
+        EXPECT_TRUE(desktop::WarteAufTastatur(&darunter))
             << "the keyboard is on " << desktop::Beschreibe(QApplication::focusWidget());
         EXPECT_TRUE(desktop::Bildschirmfoto(f.bild));
         desktop::Taste(desktop::EscTaste);
