@@ -264,6 +264,13 @@ TEST(FitModelle, XFromYFailures) {
     EXPECT_EQ(e.x, 0.0);
 }
 
+// A fit of `slot` with Tcr = 500 K over points at `x`, each at y = 100.
+FitZustand FitBei(int slot, const std::vector<float>& x) {
+    std::vector<XYPunkt> punkte;
+    for (const float t : x) punkte.push_back({t, 100});
+    return test::FitMit(slot, punkte, 500);
+}
+
 // Where a model has a pole or no value between the lowest and the highest
 // active x, with the parameters as they stand; the place worked out by hand
 // from each formula (Antoine's and Frost-Kalkwarf's B/(C + T - 273.15) at
@@ -302,9 +309,7 @@ TEST(FitModelle, PolesAndPlacesWithoutValueBetweenThePoints) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        std::vector<XYPunkt> punkte;
-        for (const float x : fall.x) punkte.push_back({x, 100});
-        FitZustand f = test::FitMit(fall.slot, punkte, 500);
+        FitZustand f = FitBei(fall.slot, fall.x);
         const std::optional<ModellLuecke> l = LueckeImBereich(f, fall.slot, fall.p);
         EXPECT_EQ(l.has_value(), fall.stelle.has_value());
         if (!l || !fall.stelle) continue;
@@ -361,9 +366,7 @@ TEST(FitModelle, AnExponentOfZeroAtTcrLeavesAValueThere) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        std::vector<XYPunkt> punkte;
-        for (const float x : fall.x) punkte.push_back({x, 100});
-        FitZustand f = test::FitMit(fall.slot, punkte, 500);
+        FitZustand f = FitBei(fall.slot, fall.x);
         const std::optional<ModellLuecke> l = LueckeImBereich(f, fall.slot, fall.p);
         EXPECT_FALSE(l.has_value()) << "at x = " << l->x;
         f.FitPar = fall.p;
