@@ -16,12 +16,15 @@
 //
 // Every model is fitted and every block written; the list of experimental
 // points is emptied in every way the program has and followed by rows pasted
-// or typed. Choices are drawn evenly over their lists, but for the model, the
-// phase, the substance and the substance's edits, where what the run has met
-// seldom so far weighs more; the steps are weighted by the model's state, so that
-// hand-over, page, model, Start and take-over follow each other often. The
-// run prints how often each step kind, page, pair, phase, substance, way of
-// emptying and outcome occurred, and fails where one of them never did. A
+// or typed; a command that closes the substance data editor over typed values
+// is answered "Ja" or "Nein", and "Nein" must leave everything as it was.
+// Choices are drawn evenly over their lists, but for the points, the model,
+// the phase, the substance and the substance's edits, where what the run has
+// met fewer than five times so far weighs more; the steps are weighted by the
+// model's state, so that hand-over, page, model, Start and take-over follow
+// each other often. The run prints how often each step kind, page, pair,
+// phase, substance, way of emptying and outcome occurred, and the rarest of
+// those it requires, and fails where one of them never did. A
 // failure prints the shrunk sequence of steps and after how many sequences
 // and steps the first one failed.
 //
@@ -176,7 +179,12 @@ const std::vector<XYSatz>& XYSaetze() {
             rho.zeilen.push_back({Zahl(Tw), Zahl(170 / std::pow(0.28, 1 + std::pow(X, 0.2857)))});
             h.zeilen.push_back({Zahl(Tw), Zahl(28000 * std::pow(X, 0.38 + 0.05 * (1 - X)))});
         }
-        return std::vector<XYSatz>{cp, p, pw, rho, h};
+        // A pressure typed in Pa among kPa: Frost-Kalkwarf's trials then meet
+        // places where only a bracket in ln p finds the root.
+        XYSatz pwPa{"chlorine's p, the third in Pa", 1, pw.zeilen}, pPa{"ethane's p, the fourth in Pa", 1, p.zeilen};
+        pwPa.zeilen[2].second = Zahl(Lies(pw.zeilen[2].second) * 1000);
+        pPa.zeilen[3].second = Zahl(Lies(p.zeilen[3].second) * 1000);
+        return std::vector<XYSatz>{cp, p, pw, rho, h, pwPa, pPa};
     }();
     return saetze;
 }
@@ -1568,20 +1576,68 @@ bool Selten(const std::string& gruppe, const std::string& wert) { return Getroff
 bool OftGeschrieben(int slot, int phase) {
     return !Selten("Übernahme", Geschrieben(ZielDes(Gleichung{slot}, phase, {}), slot));
 }
-// A model the run has fitted seldom, or whose block for the phase it has written seldom.
+// Whether a parameter fixed at 0 makes the block of `slot` read back as
+// another function, in a way the run has met seldom.
+bool LesartOffen(int slot) {
+    return ((slot == 10 || slot == 11) && Selten("Übernahme", "Lesart: Dichtegleichung")) ||
+           ((slot == 16 || slot == 17) && Selten("Übernahme", "Lesart: c(p)-Polynom")) ||
+           (slot == 18 && Selten("Übernahme", "Lesart: DIPPR-c(p)"));
+}
+// A model the run has fitted seldom, or whose block for the phase it has
+// written seldom, or whose read-back as RACKETT, pole (ANTOINE) or place
+// without value (THODOS) it has met seldom.
 bool ModellOffen(int slot, int phase) {
     if (slot < 0) return false;
     if (slot == 18 && phase != 0) return Selten("Übernahme", "DIPPR-c(p) einer kondensierten Phase");
     if (slot == 4 && Selten("Ende", "Polstelle")) return true;
+    if (slot == 6 && Selten("Ende", "kein Wert")) return true;
+    if ((slot == 10 || slot == 11) && LesartOffen(slot)) return true;
     if (Selten("Modell gefittet", std::to_string(slot) + " " + FitSlotDaten(slot).Beschriftung)) return true;
     return MitBlock(slot) && slot != 3 && !OftGeschrieben(slot, phase);
 }
-// A page with such a model.
-bool SeiteOffen(int seite) {
-    for (int k : KlickbareModelle[static_cast<size_t>(seite)])
-        for (int phase = 0; phase < Phasen(k); ++phase)
-            if (ModellOffen(k, phase)) return true;
+// A pressure a hundred times both its neighbours': typed in Pa among kPa.
+bool EinerInPa(const std::vector<FitPunkt>& v) {
+    for (size_t i = 1; i + 1 < v.size(); ++i)
+        if (v[i].y > 100 * v[i - 1].y && v[i].y > 100 * v[i + 1].y) return true;
     return false;
+}
+constexpr const char* FrostPa = "FROST-KALKWARF über einen Druck in Pa";
+// Whether the run has fitted FROST-KALKWARF over such points seldom.
+bool FrostPaOffen() { return Selten(FrostPa, ""); }
+// How often the run has met the rarest outcome a model is sought for in a
+// phase (as ModellOffen): fitted, its block written, DIPPR's refusal for a
+// condensed phase, ANTOINE's pole, THODOS's place without value, the
+// read-back as RACKETT.
+long Stand(int slot, int phase) {
+    if (slot == 18 && phase != 0) return Getroffen("Übernahme", "DIPPR-c(p) einer kondensierten Phase");
+    long n = Getroffen("Modell gefittet", std::to_string(slot) + " " + FitSlotDaten(slot).Beschriftung);
+    if (MitBlock(slot) && slot != 3)
+        n = std::min(n, Getroffen("Übernahme", Geschrieben(ZielDes(Gleichung{slot}, phase, {}), slot)));
+    if (slot == 4) n = std::min(n, Getroffen("Ende", "Polstelle"));
+    if (slot == 6) n = std::min(n, Getroffen("Ende", "kein Wert"));
+    if (slot == 10 || slot == 11) n = std::min(n, Getroffen("Übernahme", "Lesart: Dichtegleichung"));
+    return n;
+}
+// Whether another model of the page shown, or another phase, is open and
+// met less often than the one shown: that one before Start.
+bool AnderesModellSeltener(const Modell& m) {
+    for (int k : KlickbareModelle[static_cast<size_t>(m.seite)])
+        if (k != m.modell && ModellOffen(k, m.phase) && Stand(k, m.phase) < Stand(m.modell, m.phase)) return true;
+    return false;
+}
+bool AnderePhaseSeltener(const Modell& m) {
+    for (int ph = 0; m.seite == 4 && ph < 3; ++ph)
+        if (ph != m.phase && ModellOffen(m.modell, ph) && Stand(m.modell, ph) < Stand(m.modell, m.phase)) return true;
+    return false;
+}
+// A page with such a model.
+// A page by how many such models and phases it has: points for it weigh
+// more, the more it has.
+int Bedarf(int seite) {
+    int n = 0;
+    for (int k : KlickbareModelle[static_cast<size_t>(seite)])
+        for (int phase = 0; phase < Phasen(k); ++phase) n += ModellOffen(k, phase);
+    return 1 + 2 * n;
 }
 // One of the choices by their weights.
 int Gewichtet(const std::vector<int>& gewichte) {
@@ -1671,11 +1727,14 @@ struct XYEinfuegen : UserSchritt<XYEinfuegen> {
     static constexpr const char* Art = "X-Y: Punkte einfügen";
     static constexpr bool Stoert = true;
     int satz;
-    // A set for a page with a model the run has fitted or written seldom
-    // weighs four times as much.
+    // A set weighs by what its page still lacks (Bedarf); one with a
+    // pressure in Pa eight times as much while FROST-KALKWARF over it is seldom.
     explicit XYEinfuegen(const Modell& m) {
         std::vector<int> gewichte;
-        for (const XYSatz& s : XYSaetze()) gewichte.push_back(SeiteOffen(s.seite) ? 4 : 1);
+        for (const XYSatz& s : XYSaetze()) {
+            const bool inPa = std::string(s.name).find(" in Pa") != std::string::npos;
+            gewichte.push_back(inPa ? (FrostPaOffen() ? 8 : 1) : Bedarf(s.seite));
+        }
         satz = Gewichtet(gewichte);
         checkPreconditions(m);
     }
@@ -1945,11 +2004,10 @@ struct TpPaar : UserSchritt<TpPaar> {
     static constexpr const char* Art = "T-p-rho: Paar";
     static constexpr bool Stoert = true;
     int k;
-    // As the X-Y sets: a pair for a page with a model the run has met seldom
-    // weighs four times as much.
+    // As the X-Y sets: a pair weighs by what its page still lacks.
     explicit TpPaar(const Modell& m) {
         std::vector<int> gewichte;
-        for (int paar = 1; paar <= 5; ++paar) gewichte.push_back(SeiteOffen(SeiteDerSpalteModell(paar)) ? 4 : 1);
+        for (int paar = 1; paar <= 5; ++paar) gewichte.push_back(Bedarf(SeiteDerSpalteModell(paar)));
         k = 1 + Gewichtet(gewichte);
         checkPreconditions(m);
     }
@@ -2200,7 +2258,9 @@ struct Seite : UserSchritt<Seite> {
 
 // A model option on the page shown clicked: a model the run has fitted
 // seldom, or whose block for one of its phases it has written seldom, weighs
-// four times as much.
+// four times as much, twelve times where it never met it for the phase
+// shown; FROST-KALKWARF sixteen times over vapour pressures with one in Pa
+// while it is seldom.
 struct ModellKlick : UserSchritt<ModellKlick> {
     static constexpr const char* Art = "Fitting: Modell";
     int slot;
@@ -2213,6 +2273,8 @@ struct ModellKlick : UserSchritt<ModellKlick> {
             bool offen = false;
             for (int phase = 0; phase < Phasen(k); ++phase) offen = offen || ModellOffen(k, phase);
             gewichte.push_back(offen ? 4 : 1);
+            if (offen && Stand(k, m.phase) == 0) gewichte.back() = 12;
+            if (k == 5 && FrostPaOffen() && EinerInPa(RecordPunkte(m))) gewichte.back() = 16;
         }
         slot = klickbar[static_cast<size_t>(Gewichtet(gewichte))];
     }
@@ -2234,12 +2296,14 @@ struct Phase : UserSchritt<Phase> {
     static constexpr const char* Art = "Fitting: Phase";
     int phase;
     // For a model of c(p), a phase whose block the run has written seldom,
-    // or whose refusal it has met seldom, weighs four times as much.
+    // or whose refusal it has met seldom, weighs four times as much, twelve
+    // times where it has never met it.
     explicit Phase(const Modell& m) {
         checkPreconditions(m);
         if (m.modell >= 16 && m.modell <= 18) {
             std::vector<int> gewichte;
-            for (int ph = 0; ph < 3; ++ph) gewichte.push_back(ModellOffen(m.modell, ph) ? 4 : 1);
+            for (int ph = 0; ph < 3; ++ph)
+                gewichte.push_back(!ModellOffen(m.modell, ph) ? 1 : Stand(m.modell, ph) == 0 ? 12 : 4);
             phase = Gewichtet(gewichte);
         } else {
             phase = Gleich(0, 3);
@@ -2432,6 +2496,7 @@ struct Start : UserSchritt<Start> {
         const std::string modell = std::to_string(s0.modell) + " " + FitSlotDaten(s0.modell).Beschriftung;
         Zaehle("Modell gefittet", modell);
         Zaehle("Start", ende + " " + std::to_string(s0.modell));
+        if (s0.modell == 5 && EinerInPa(s1.ergebnisPunkte)) Zaehle(FrostPa, ende);
         if (a == Ausgang::Gescheitert) return;
         // What it fitted: the record's points as their source holds them now.
         const std::vector<XYPunkt>& gefittet = Fit.ErgebnisPunkte;
@@ -3211,18 +3276,19 @@ bool FuerDenSpline(const Modell& m) {
 // Start; before it another model of the page, phase, fixing or lg form.
 void KetteVorStart(const Modell& m, const Bieter& biete) {
     // A model whose block the run has written seldom for the phase shown is
-    // fitted; another is mostly left for another model of the page.
-    // Where it is so for another phase, that phase is chosen first.
-    const bool offen = ModellOffen(m.modell, m.phase);
-    bool anderePhase = false;
-    for (int ph = 0; m.seite == 4 && ph < 3; ++ph) anderePhase = anderePhase || (ph != m.phase && ModellOffen(m.modell, ph));
+    // fitted, unless another model of the page or another phase was met less
+    // often: that one first (FROST-KALKWARF first over vapour pressures with
+    // one in Pa); another model is mostly left for another of the page.
+    const bool frost = m.seite == 1 && m.modell != 5 && FrostPaOffen() && EinerInPa(RecordPunkte(m));
+    const bool anderesModell = frost || AnderesModellSeltener(m);
+    const bool anderePhase = !anderesModell && AnderePhaseSeltener(m);
+    const bool offen = ModellOffen(m.modell, m.phase) && !anderesModell && !anderePhase;
     biete(true, m.fixiert || offen ? 8 : 2, &Baue<Start>);
-    biete(KlickbareModelle[static_cast<size_t>(m.seite)].size() > 1, offen || anderePhase ? 2 : 10, &Baue<ModellKlick>);
-    biete(m.seite == 4, anderePhase ? 8 : offen ? 1 : 4, &Baue<Phase>);
+    biete(KlickbareModelle[static_cast<size_t>(m.seite)].size() > 1, anderesModell ? 16 : offen || anderePhase ? 2 : 10,
+          &Baue<ModellKlick>);
+    biete(m.seite == 4, offen ? 1 : anderePhase ? 8 : 4, &Baue<Phase>);
     // A parameter fixed at 0 makes these blocks read back as other functions.
-    const bool lesart = ((m.modell == 10 || m.modell == 11) && Selten("Übernahme", "Lesart: Dichtegleichung")) ||
-                        ((m.modell == 16 || m.modell == 17) && Selten("Übernahme", "Lesart: c(p)-Polynom")) ||
-                        (m.modell == 18 && Selten("Übernahme", "Lesart: DIPPR-c(p)"));
+    const bool lesart = LesartOffen(m.modell);
     const bool pol = m.modell == 4 && Selten("Ende", "Polstelle");
     biete(!m.fixiert, lesart ? 6 : 1, &Baue<Fixieren>);
     biete(m.modell >= 3, pol ? 6 : 1, &Baue<StartNull>);
@@ -3239,10 +3305,17 @@ void KetteVorStart(const Modell& m, const Bieter& biete) {
 // A page and model, or after a take-over another substance, name or
 // project, points replaced in their editor or by a file, a load cancelled.
 void KetteNachUebernahme(const Modell& m, const Bieter& biete) {
+    // Where the page shown has a model or a phase the run has met seldom,
+    // that one next: one fit's points serve each phase and model of a page.
+    bool anderePhase = false, anderesModell = false;
+    for (int ph = 0; m.seite == 4 && ph < 3; ++ph) anderePhase = anderePhase || (ph != m.phase && ModellOffen(m.modell, ph));
+    for (int k : KlickbareModelle[static_cast<size_t>(m.seite)])
+        anderesModell = anderesModell || (k != m.modell && ModellOffen(k, m.phase));
     biete(true, 4, &Baue<Seite>);
-    biete(true, 2, &Baue<ModellKlick>);
+    biete(true, anderesModell ? 8 : 2, &Baue<ModellKlick>);
     biete(true, m.modell < 0 ? 2 : 1, &Baue<Start>);
-    biete(m.seite == 4, 1, &Baue<Phase>);
+    biete(m.seite == 4, anderePhase ? 8 : 1, &Baue<Phase>);
+    biete(!m.fixiert && m.modell >= 0 && m.modell != FitModellSpline && LesartOffen(m.modell), 6, &Baue<Fixieren>);
     biete(m.tpOffen && m.tp.size() >= 3, 1, &Baue<TpPaar>);
     biete(m.uebernommen, 3, &Baue<Stoffwahl>);
     biete(m.uebernommen, 1, &Baue<ProjektLaden>);
@@ -3314,6 +3387,8 @@ std::vector<Angebot> Kette(const Modell& m) {
     const bool veraltet = fit && m.ergebnis && !ErgebnisPasst(m);
     if (m.gestoert && (fit || punkte)) KetteGestoert(m, biete, punkte);
     if (m.tp.empty() && !m.geleert.empty()) KetteNachLeeren(m, biete);
+    // No model marked (a page shown from code): Start refuses.
+    biete(fit && m.modell < 0 && Selten("Start", Start::GrundName[Start::KeinModell]), 8, &Baue<Start>);
     if (m.quelle == Quelle::TpRho && fit && m.uebernommen) KetteZumLeeren(m, biete);
     // A few rows typed and sent: too few for a model's parameters.
     if (m.tpOffen && !m.tp.empty() && m.tp.size() < 5) {
@@ -3496,6 +3571,7 @@ std::map<std::string, std::vector<std::string>> Pflicht() {
         {"Phase geklickt", {PhasenName[0], PhasenName[1], PhasenName[2]}},
         {"Phase", {"die gezeigte", "eine andere"}},
         {"Ende", {"Polstelle im Bereich", "kein Wert im Bereich"}},
+        {FrostPa, {"*"}},
         {"Paar",
          {"geklickt, nicht gesendet, übernommen", "gezeigt nach abgebrochenem Laden: Projekt",
           "gezeigt nach abgebrochenem Laden: letzte Sitzung"}},
