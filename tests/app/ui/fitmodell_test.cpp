@@ -2335,13 +2335,13 @@ struct Fixieren : UserSchritt<Fixieren> {
     int zeile;
     explicit Fixieren(int z) : zeile(z) {}
     // THODOS's D row follows from B; its E stands in the row below.
-    // Half the time, while the run has met its refusal seldom, A of a liquid
-    // density's polynomial (read back as RACKETT with A = 0).
+    // While the run has met its refusal seldom, A of a liquid density's
+    // polynomial (read back as RACKETT with A = 0).
     explicit Fixieren(const Modell& m) {
         RC_PRE(m.fitOffen && m.modell >= 0 && m.modell != FitModellSpline);
         zeile = Gleich(0, NParDes(m.modell));
         if (m.modell == 6 && zeile == 3) zeile = 4;
-        if ((m.modell == 10 || m.modell == 11) && Selten("Übernahme", "Lesart: Dichtegleichung") && Muenze()) zeile = 0;
+        if ((m.modell == 10 || m.modell == 11) && Selten("Übernahme", "Lesart: Dichtegleichung")) zeile = 0;
     }
     void checkPreconditions(const Modell& m) const override {
         RC_PRE(m.fitOffen && m.modell >= 0 && m.modell != FitModellSpline &&
@@ -2966,10 +2966,13 @@ struct ProjektLaden : UserSchritt<ProjektLaden> {
     static constexpr const char* Art = "Daten: Projekt laden";
     static constexpr bool Stoert = true;
     Projektfragen fragen;
-    // Points kept once in three.
+    // Points kept once in three; while the run has seldom met new rows after
+    // they were not kept, not kept where the project has no BAQ file.
     explicit ProjektLaden(const Modell& m)
         : fragen{Antwort(), Antwort(), Gleich(0, 3) == 0, Muenze() ? LeerProjektBAQ : nullptr, "Projekt",
-                 TuerAntwort(m)} {}
+                 TuerAntwort(m)} {
+        if (!fragen.mitBAQ && Selten("neue Zeilen nach", LeerProjekt)) fragen.behalten = false;
+    }
     ProjektLaden(int tp, int xy, bool b, bool mitBAQ = false, int tuer = vbYes)
         : fragen{tp, xy, b, mitBAQ ? LeerProjektBAQ : nullptr, "Projekt", tuer} {}
     void checkPreconditions(const Modell& m) const override {
@@ -3336,14 +3339,16 @@ void KetteNachLeeren(const Modell& m, const Bieter& biete) {
 }
 
 // The T-p-rho points sent: the list emptied in one of the ways there are.
+// A way whose new rows after it the run has met seldom weighs four times as much.
 void KetteZumLeeren(const Modell& m, const Bieter& biete) {
-    biete(true, 1, &Baue<MenueFittingTool>);
-    biete(true, 1, &Baue<Stoffwahl>);
-    biete(true, 2, &Baue<ProjektLaden>);
-    biete(true, 1, &Baue<LetzteSitzung>);
-    biete(m.tpOffen, 1, &Baue<TpEntfernen>);
-    biete(m.tpOffen, 1, &Baue<TpLaden>);
-    biete(true, 1, &Baue<TpNeu>);
+    auto w = [](const char* weg) { return Selten("neue Zeilen nach", weg) ? 4 : 1; };
+    biete(true, w(LeerFittingTool), &Baue<MenueFittingTool>);
+    biete(true, w(LeerStoffwahl), &Baue<Stoffwahl>);
+    biete(true, std::max(w(LeerProjekt), w(LeerProjektBAQ)) + 1, &Baue<ProjektLaden>);
+    biete(true, w(LeerSitzung), &Baue<LetzteSitzung>);
+    biete(m.tpOffen, w(LeerEntfernt), &Baue<TpEntfernen>);
+    biete(m.tpOffen, w(LeerBAQ), &Baue<TpLaden>);
+    biete(true, w(LeerNeueingabe), &Baue<TpNeu>);
 }
 
 // Points and their hand-over.
