@@ -16,12 +16,15 @@
 //
 // Every model is fitted and every block written; the list of experimental
 // points is emptied in every way the program has and followed by rows pasted
-// or typed. Choices are drawn evenly over their lists, but for the model, the
-// phase, the substance and the substance's edits, where what the run has not
-// met yet weighs more; the steps are weighted by the model's state, so that
-// hand-over, page, model, Start and take-over follow each other often. The
-// run prints how often each step kind, page, pair, phase, substance, way of
-// emptying and outcome occurred, and fails where one of them never did. A
+// or typed; a command that closes the substance data editor over typed values
+// is answered "Ja" or "Nein", and "Nein" must leave everything as it was.
+// Choices are drawn evenly over their lists, but for the points, the model,
+// the phase, the substance and the substance's edits, where what the run has
+// met fewer than five times so far weighs more; the steps are weighted by the
+// model's state, so that hand-over, page, model, Start and take-over follow
+// each other often. The run prints how often each step kind, page, pair,
+// phase, substance, way of emptying and outcome occurred, and the rarest of
+// those it requires, and fails where one of them never did. A
 // failure prints the shrunk sequence of steps and after how many sequences
 // and steps the first one failed.
 //
@@ -63,6 +66,7 @@
 #include "app/ui/mdiqirv.h"
 #include "core/state.h"
 #include "core/trim.h"
+#include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/stoffaenderung.h"
 #include "data/ui/frmqcmndlg.h"
@@ -175,7 +179,12 @@ const std::vector<XYSatz>& XYSaetze() {
             rho.zeilen.push_back({Zahl(Tw), Zahl(170 / std::pow(0.28, 1 + std::pow(X, 0.2857)))});
             h.zeilen.push_back({Zahl(Tw), Zahl(28000 * std::pow(X, 0.38 + 0.05 * (1 - X)))});
         }
-        return std::vector<XYSatz>{cp, p, pw, rho, h};
+        // A pressure typed in Pa among kPa: Frost-Kalkwarf's trials then meet
+        // places where only a bracket in ln p finds the root.
+        XYSatz pwPa{"chlorine's p, the third in Pa", 1, pw.zeilen}, pPa{"ethane's p, the fourth in Pa", 1, p.zeilen};
+        pwPa.zeilen[2].second = Zahl(Lies(pw.zeilen[2].second) * 1000);
+        pPa.zeilen[3].second = Zahl(Lies(p.zeilen[3].second) * 1000);
+        return std::vector<XYSatz>{cp, p, pw, rho, h, pwPa, pPa};
     }();
     return saetze;
 }
@@ -303,6 +312,11 @@ TpZeile TpAusText(const std::array<std::string, 6>& z) {
 
 enum class Quelle { Keine, TpRho, XY };
 
+// What the substance data editor holds typed and not taken over: nothing,
+// values, or values that a take-over answered "Ja" may have dropped (it asks
+// only where a write follows, and the fit's end decides that).
+enum class Getippt { Nichts, Werte, Vielleicht };
+
 // The lg boxes of a fresh fitting window: ANTOINE's and both FROST-KALKWARF's checked.
 constexpr std::array<bool, 8> FrischeLgKaesten() { return {false, false, false, false, true, true, true, false}; }
 
@@ -348,7 +362,7 @@ struct Modell {
     // the T-p-rho editor opened; the last step changed, from outside the
     // fitting window, what it fits or shows (the next one looks).
     bool uebernommen = false, fixiert = false, paarGeklickt = false, gestoert = false;
-    bool bankGetippt = false;  // values typed in the substance data editor, as far as the weights go
+    Getippt bank = Getippt::Nichts;
     // A load cancelled while the T-p-rho editor was closed with another pair
     // than the first chosen ("" none since it opened).
     std::string ladenAbgebrochen;
@@ -563,6 +577,53 @@ const std::string FrageTuerSitzung =
 // How a fit ended, as the boxes of Start told.
 enum class Ausgang { Gut, Gewarnt, Gescheitert };
 
+// What a command must leave as it was where the substance data editor's
+// question was answered "Nein": the substance read, the pair chosen, the fit
+// record and the result the fitting window holds.
+struct Unberuehrt {
+    int stoffGelesen = 0, stoffIndex = 0, paar = 0;
+    int quelle = 0, spalte = 0, wechsel = 0, rGelesen = 0;
+    std::string rName, rCAS;
+    int ergebnisModell = -1;
+    ParVektor par{};
+    std::vector<XYPunkt> ergebnisPunkte;
+    bool fitGeladen = false, uebernahmeFrei = false;
+    static Unberuehrt Jetzt() {
+        Unberuehrt u;
+        u.stoffGelesen = Bank.StoffGelesen;
+        u.stoffIndex = Bank.StoffIndex;
+        u.paar = Option.FitYSpalte;
+        u.quelle = Fit.FitQuelle, u.spalte = Fit.FitSpalte, u.wechsel = Fit.FitDatenWechsel;
+        u.rName = Fit.FitStoffName, u.rCAS = Fit.FitStoffCAS, u.rGelesen = Fit.FitStoffGelesen;
+        u.ergebnisModell = Fit.ErgebnisModell;
+        u.par = Fit.FitPar;
+        u.ergebnisPunkte = Fit.ErgebnisPunkte;
+        u.fitGeladen = frmQFitting::Loaded();
+        u.uebernahmeFrei = u.fitGeladen && frmQFitting::Instance().cmdApply->isEnabled();
+        return u;
+    }
+    // What differs from `b`, "" nothing.
+    std::string Unterschied(const Unberuehrt& b) const {
+        std::string t;
+        auto vergleiche = [&t](bool gleich, const char* was) {
+            if (!gleich) t += std::string(t.empty() ? "" : ", ") + was;
+        };
+        vergleiche(stoffGelesen == b.stoffGelesen && stoffIndex == b.stoffIndex, "the substance read");
+        vergleiche(paar == b.paar, "the pair chosen");
+        vergleiche(quelle == b.quelle && spalte == b.spalte && wechsel == b.wechsel && rName == b.rName &&
+                       rCAS == b.rCAS && rGelesen == b.rGelesen,
+                   "the fit record");
+        bool punkte = ergebnisPunkte.size() == b.ergebnisPunkte.size();
+        for (size_t i = 0; punkte && i < ergebnisPunkte.size(); ++i)
+            punkte = ergebnisPunkte[i].x == b.ergebnisPunkte[i].x && ergebnisPunkte[i].y == b.ergebnisPunkte[i].y &&
+                     ergebnisPunkte[i].z1 == b.ergebnisPunkte[i].z1;
+        vergleiche(ergebnisModell == b.ergebnisModell && par == b.par && punkte, "the fit result");
+        vergleiche(fitGeladen == b.fitGeladen && uebernahmeFrei == b.uebernahmeFrei,
+                   "the fitting window or its \"Parameter übernehmen\"");
+        return t;
+    }
+};
+
 // Every state of the program a sequence starts from: a fresh program state,
 // the sample database opened from the data menu, chlorine chosen.
 struct FrischerZustand {
@@ -705,6 +766,7 @@ public:
     // question depends on how the fit ended.
     bool bankOffen = false, bankGetippt = false;
     bool uebernahmeGedrueckt = false;  // the last take-over found its button on
+    Unberuehrt vorTuer;                // before a command that closes the substance data editor
     bool geschrieben = false;          // a take-over of this sequence wrote
     Stoff stoffVorher;
     int dateien = 0;
@@ -1183,6 +1245,10 @@ void PruefeListen(const Modell& s1, Programm& p, size_t boxenAb) {
     if (p.bankOffen && p.bankGetippt)
         PRUEFE(frmQBankEdit::Instance().DD[dd::Struktur]->text().toStdString() == StrukturGetippt,
                "the substance data editor lost what was typed");
+    if (s1.bank != Getippt::Vielleicht)
+        PRUEFE((s1.bank == Getippt::Werte) == (p.bankOffen && p.bankGetippt),
+               "the model has " << (s1.bank == Getippt::Werte ? "" : "no ")
+                                << "values typed in the substance data editor, the program not");
 }
 
 // The fitting window: page, model and rows; where it gathered its points in
@@ -1456,9 +1522,18 @@ std::string BoxenText(const std::vector<std::pair<std::string, std::string>>& bo
     return t.empty() ? " none" : t;
 }
 
+// Whether the editor's question stops a command answered `antwort`: values
+// typed there and not taken over, "Nein".
+bool TuerZu(const Modell& m, int antwort) { return m.bank == Getippt::Werte && antwort == vbNo; }
+// The answer to the editor's question: "Nein" once in three, only where the
+// model knows whether it is asked.
+int TuerAntwort(const Modell& m) { return m.bank != Getippt::Vielleicht && Gleich(0, 3) == 0 ? vbNo : vbYes; }
+
 // A command that closes the substance data editor asks first where values
-// typed there were not taken over, and only there.
-void PruefeTuer(const std::string& frage, const Modell& s1, Programm& p, size_t boxenAb) {
+// typed there were not taken over, and only there; "Nein" leaves everything
+// as it was before the command.
+void PruefeTuer(const std::string& frage, int antwort, const Unberuehrt& vorher, const Modell& s1, Programm& p,
+                size_t boxenAb) {
     const bool erwartet = p.bankOffen && p.bankGetippt;
     size_t gefragt = 0;
     for (size_t i = boxenAb; i < p.boxen.gezeigt.size(); ++i) gefragt += p.boxen.gezeigt[i].text == frage;
@@ -1467,7 +1542,113 @@ void PruefeTuer(const std::string& frage, const Modell& s1, Programm& p, size_t 
                                                                 << (erwartet ? "yes" : "no"));
     if (!erwartet) return;
     PRUEFE(p.boxen.gezeigt[boxenAb].text == frage, "the command asked other questions before the editor's");
-    Zaehle("Frage vor dem Schließen des Stoffdaten-Editors", frage.substr(0, frage.find(" und ")));
+    PRUEFE(p.boxen.gezeigt.size() == boxenAb + 1 || antwort == vbYes,
+           "the command went on after \"Nein\" to the editor's question");
+    if (antwort == vbNo) {
+        const std::string anders = Unberuehrt::Jetzt().Unterschied(vorher);
+        PRUEFE(anders.empty(), "\"Nein\" to the editor's question, and the command changed " << anders);
+    }
+    Zaehle("Frage vor dem Schließen des Stoffdaten-Editors",
+           frage.substr(0, frage.find(" und ")) + ": " + AntwortName(antwort));
+}
+
+// ---- what the run seeks ----------------------------------------------------------------
+
+// The phases a model is offered for: DIPPR's for the condensed ones only to be refused.
+int Phasen(int slot) { return slot >= 16 && slot <= 18 ? 3 : 1; }
+// How often the run had met a value (every value it begins) when the
+// sequence began: the counts as they stood then, so that the steps a
+// sequence draws are the same when it is drawn again for shrinking and for
+// the report.
+long Getroffen(const std::string& gruppe, const std::string& wert) {
+    const auto g = gStand.find(gruppe);
+    if (g == gStand.end()) return 0;
+    long n = 0;
+    for (const auto& [w, k] : g->second)
+        if (w.rfind(wert, 0) == 0) n += k;
+    return n;
+}
+// What the run met fewer times than this it seeks: each outcome it must
+// meet then comes several times, on another seed and another build too.
+constexpr long Genug = 5;
+bool Selten(const std::string& gruppe, const std::string& wert) { return Getroffen(gruppe, wert) < Genug; }
+// Whether the run has written the block of `slot` for `phase` often enough.
+bool OftGeschrieben(int slot, int phase) {
+    return !Selten("Übernahme", Geschrieben(ZielDes(Gleichung{slot}, phase, {}), slot));
+}
+// Whether a parameter fixed at 0 makes the block of `slot` read back as
+// another function, in a way the run has met seldom.
+bool LesartOffen(int slot) {
+    return ((slot == 10 || slot == 11) && Selten("Übernahme", "Lesart: Dichtegleichung")) ||
+           ((slot == 16 || slot == 17) && Selten("Übernahme", "Lesart: c(p)-Polynom")) ||
+           (slot == 18 && Selten("Übernahme", "Lesart: DIPPR-c(p)"));
+}
+// A model the run has fitted seldom, or whose block for the phase it has
+// written seldom, or whose read-back as RACKETT, pole (ANTOINE) or place
+// without value (THODOS) it has met seldom.
+bool ModellOffen(int slot, int phase) {
+    if (slot < 0) return false;
+    if (slot == 18 && phase != 0) return Selten("Übernahme", "DIPPR-c(p) einer kondensierten Phase");
+    if (slot == 4 && Selten("Ende", "Polstelle")) return true;
+    if (slot == 6 && Selten("Ende", "kein Wert")) return true;
+    if ((slot == 10 || slot == 11) && LesartOffen(slot)) return true;
+    if (Selten("Modell gefittet", std::to_string(slot) + " " + FitSlotDaten(slot).Beschriftung)) return true;
+    return MitBlock(slot) && slot != 3 && !OftGeschrieben(slot, phase);
+}
+// A pressure a hundred times both its neighbours': typed in Pa among kPa.
+bool EinerInPa(const std::vector<FitPunkt>& v) {
+    for (size_t i = 1; i + 1 < v.size(); ++i)
+        if (v[i].y > 100 * v[i - 1].y && v[i].y > 100 * v[i + 1].y) return true;
+    return false;
+}
+constexpr const char* FrostPa = "FROST-KALKWARF über einen Druck in Pa";
+// Whether the run has fitted FROST-KALKWARF over such points seldom.
+bool FrostPaOffen() { return Selten(FrostPa, ""); }
+// How often the run has met the rarest outcome a model is sought for in a
+// phase (as ModellOffen): fitted, its block written, DIPPR's refusal for a
+// condensed phase, ANTOINE's pole, THODOS's place without value, the
+// read-back as RACKETT.
+long Stand(int slot, int phase) {
+    if (slot == 18 && phase != 0) return Getroffen("Übernahme", "DIPPR-c(p) einer kondensierten Phase");
+    long n = Getroffen("Modell gefittet", std::to_string(slot) + " " + FitSlotDaten(slot).Beschriftung);
+    if (MitBlock(slot) && slot != 3)
+        n = std::min(n, Getroffen("Übernahme", Geschrieben(ZielDes(Gleichung{slot}, phase, {}), slot)));
+    if (slot == 4) n = std::min(n, Getroffen("Ende", "Polstelle"));
+    if (slot == 6) n = std::min(n, Getroffen("Ende", "kein Wert"));
+    if (slot == 10 || slot == 11) n = std::min(n, Getroffen("Übernahme", "Lesart: Dichtegleichung"));
+    return n;
+}
+// Whether another model of the page shown, or another phase, is open and
+// met less often than the one shown: that one before Start.
+bool AnderesModellSeltener(const Modell& m) {
+    for (int k : KlickbareModelle[static_cast<size_t>(m.seite)])
+        if (k != m.modell && ModellOffen(k, m.phase) && Stand(k, m.phase) < Stand(m.modell, m.phase)) return true;
+    return false;
+}
+bool AnderePhaseSeltener(const Modell& m) {
+    for (int ph = 0; m.seite == 4 && ph < 3; ++ph)
+        if (ph != m.phase && ModellOffen(m.modell, ph) && Stand(m.modell, ph) < Stand(m.modell, m.phase)) return true;
+    return false;
+}
+// A page with such a model.
+// A page by how many such models and phases it has: points for it weigh
+// more, the more it has.
+int Bedarf(int seite) {
+    int n = 0;
+    for (int k : KlickbareModelle[static_cast<size_t>(seite)])
+        for (int phase = 0; phase < Phasen(k); ++phase) n += ModellOffen(k, phase);
+    return 1 + 2 * n;
+}
+// One of the choices by their weights.
+int Gewichtet(const std::vector<int>& gewichte) {
+    int summe = 0;
+    for (int g : gewichte) summe += g;
+    int z = GleichOhneZaehlung(0, summe);
+    for (size_t i = 0; i < gewichte.size(); ++i) {
+        if (z < gewichte[i]) return static_cast<int>(i);
+        z -= gewichte[i];
+    }
+    return static_cast<int>(gewichte.size()) - 1;
 }
 
 // ---- the steps -------------------------------------------------------------------------
@@ -1546,7 +1727,15 @@ struct XYEinfuegen : UserSchritt<XYEinfuegen> {
     static constexpr const char* Art = "X-Y: Punkte einfügen";
     static constexpr bool Stoert = true;
     int satz;
-    explicit XYEinfuegen(const Modell& m) : satz(Gleich(0, static_cast<int>(XYSaetze().size()))) {
+    // A set weighs by what its page still lacks (Bedarf); one with a
+    // pressure in Pa eight times as much while FROST-KALKWARF over it is seldom.
+    explicit XYEinfuegen(const Modell& m) {
+        std::vector<int> gewichte;
+        for (const XYSatz& s : XYSaetze()) {
+            const bool inPa = std::string(s.name).find(" in Pa") != std::string::npos;
+            gewichte.push_back(inPa ? (FrostPaOffen() ? 8 : 1) : Bedarf(s.seite));
+        }
+        satz = Gewichtet(gewichte);
         checkPreconditions(m);
     }
     explicit XYEinfuegen(int s) : satz(s) {}
@@ -1815,7 +2004,13 @@ struct TpPaar : UserSchritt<TpPaar> {
     static constexpr const char* Art = "T-p-rho: Paar";
     static constexpr bool Stoert = true;
     int k;
-    explicit TpPaar(const Modell& m) : k(Gleich(1, 6)) { checkPreconditions(m); }
+    // As the X-Y sets: a pair weighs by what its page still lacks.
+    explicit TpPaar(const Modell& m) {
+        std::vector<int> gewichte;
+        for (int paar = 1; paar <= 5; ++paar) gewichte.push_back(Bedarf(SeiteDerSpalteModell(paar)));
+        k = 1 + Gewichtet(gewichte);
+        checkPreconditions(m);
+    }
     explicit TpPaar(int paar) : k(paar) {}
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.tpOffen && m.tp.size() >= 3); }
     void Anwenden(Modell& m) const {
@@ -2061,46 +2256,11 @@ struct Seite : UserSchritt<Seite> {
     }
 };
 
-// A model option on the page shown clicked.
-// The phases a model is offered for: DIPPR's for the condensed ones only to be refused.
-int Phasen(int slot) { return slot >= 16 && slot <= 18 ? 3 : 1; }
-// Whether the run had not met this yet when the sequence began: the counts
-// as they stood then, so that the steps a sequence draws are the same when
-// it is drawn again for shrinking and for the report.
-bool NochNie(const std::string& gruppe, const std::string& wert) {
-    const auto g = gStand.find(gruppe);
-    if (g == gStand.end()) return true;
-    for (const auto& [w, n] : g->second)
-        if (w.rfind(wert, 0) == 0) return false;
-    return true;
-}
-// Whether the run has written the block of `slot` for `phase`.
-bool SchonGeschrieben(int slot, int phase) {
-    return !NochNie("Übernahme", Geschrieben(ZielDes(Gleichung{slot}, phase, {}), slot));
-}
-// A model the run has not fitted yet, or whose block for the phase it has not written.
-bool ModellOffen(int slot, int phase) {
-    if (slot < 0) return false;
-    if (slot == 18 && phase != 0) return NochNie("Übernahme", "DIPPR-c(p) einer kondensierten Phase");
-    if (slot == 4 && NochNie("Ende", "Polstelle")) return true;
-    if (NochNie("Modell gefittet", std::to_string(slot) + " " + FitSlotDaten(slot).Beschriftung)) return true;
-    return MitBlock(slot) && slot != 3 && !SchonGeschrieben(slot, phase);
-}
-// One of the choices by their weights.
-int Gewichtet(const std::vector<int>& gewichte) {
-    int summe = 0;
-    for (int g : gewichte) summe += g;
-    int z = GleichOhneZaehlung(0, summe);
-    for (size_t i = 0; i < gewichte.size(); ++i) {
-        if (z < gewichte[i]) return static_cast<int>(i);
-        z -= gewichte[i];
-    }
-    return static_cast<int>(gewichte.size()) - 1;
-}
-
-// A model option on the page shown clicked: a model the run has not fitted
-// yet, or whose block for one of its phases it has not written, weighs four
-// times as much.
+// A model option on the page shown clicked: a model the run has fitted
+// seldom, or whose block for one of its phases it has written seldom, weighs
+// four times as much, twelve times where it never met it for the phase
+// shown; FROST-KALKWARF sixteen times over vapour pressures with one in Pa
+// while it is seldom.
 struct ModellKlick : UserSchritt<ModellKlick> {
     static constexpr const char* Art = "Fitting: Modell";
     int slot;
@@ -2113,6 +2273,8 @@ struct ModellKlick : UserSchritt<ModellKlick> {
             bool offen = false;
             for (int phase = 0; phase < Phasen(k); ++phase) offen = offen || ModellOffen(k, phase);
             gewichte.push_back(offen ? 4 : 1);
+            if (offen && Stand(k, m.phase) == 0) gewichte.back() = 12;
+            if (k == 5 && FrostPaOffen() && EinerInPa(RecordPunkte(m))) gewichte.back() = 16;
         }
         slot = klickbar[static_cast<size_t>(Gewichtet(gewichte))];
     }
@@ -2133,13 +2295,15 @@ constexpr const char* PhasenName[3] = {"Idealgas", "flüssig", "fest"};
 struct Phase : UserSchritt<Phase> {
     static constexpr const char* Art = "Fitting: Phase";
     int phase;
-    // For a polynomial, a phase whose block the run has not written yet
-    // weighs four times as much.
+    // For a model of c(p), a phase whose block the run has written seldom,
+    // or whose refusal it has met seldom, weighs four times as much, twelve
+    // times where it has never met it.
     explicit Phase(const Modell& m) {
         checkPreconditions(m);
-        if (m.modell == 16 || m.modell == 17) {
+        if (m.modell >= 16 && m.modell <= 18) {
             std::vector<int> gewichte;
-            for (int ph = 0; ph < 3; ++ph) gewichte.push_back(SchonGeschrieben(m.modell, ph) ? 1 : 4);
+            for (int ph = 0; ph < 3; ++ph)
+                gewichte.push_back(!ModellOffen(m.modell, ph) ? 1 : Stand(m.modell, ph) == 0 ? 12 : 4);
             phase = Gewichtet(gewichte);
         } else {
             phase = Gleich(0, 3);
@@ -2171,13 +2335,13 @@ struct Fixieren : UserSchritt<Fixieren> {
     int zeile;
     explicit Fixieren(int z) : zeile(z) {}
     // THODOS's D row follows from B; its E stands in the row below.
-    // Half the time, while the run has not met its refusal, A of a liquid
-    // density's polynomial (read back as RACKETT with A = 0).
+    // While the run has met its refusal seldom, A of a liquid density's
+    // polynomial (read back as RACKETT with A = 0).
     explicit Fixieren(const Modell& m) {
         RC_PRE(m.fitOffen && m.modell >= 0 && m.modell != FitModellSpline);
         zeile = Gleich(0, NParDes(m.modell));
         if (m.modell == 6 && zeile == 3) zeile = 4;
-        if ((m.modell == 10 || m.modell == 11) && NochNie("Übernahme", "Lesart: Dichtegleichung") && Muenze()) zeile = 0;
+        if ((m.modell == 10 || m.modell == 11) && Selten("Übernahme", "Lesart: Dichtegleichung")) zeile = 0;
     }
     void checkPreconditions(const Modell& m) const override {
         RC_PRE(m.fitOffen && m.modell >= 0 && m.modell != FitModellSpline &&
@@ -2332,6 +2496,7 @@ struct Start : UserSchritt<Start> {
         const std::string modell = std::to_string(s0.modell) + " " + FitSlotDaten(s0.modell).Beschriftung;
         Zaehle("Modell gefittet", modell);
         Zaehle("Start", ende + " " + std::to_string(s0.modell));
+        if (s0.modell == 5 && EinerInPa(s1.ergebnisPunkte)) Zaehle(FrostPa, ende);
         if (a == Ausgang::Gescheitert) return;
         // What it fitted: the record's points as their source holds them now.
         const std::vector<XYPunkt>& gefittet = Fit.ErgebnisPunkte;
@@ -2395,7 +2560,12 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
     explicit Uebernehmen(int a) : antwort(a) {}
     explicit Uebernehmen(const Modell& m) : antwort(Muenze() ? vbYes : vbNo) { checkPreconditions(m); }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen); }
-    void Anwenden(Modell& m) const { m.uebernommen = true; }
+    // Values typed in the substance data editor go where "Ja" to its question
+    // is followed by a write.
+    void Anwenden(Modell& m) const {
+        m.uebernommen = true;
+        if (m.bank == Getippt::Werte && antwort == vbYes) m.bank = Getippt::Vielleicht;
+    }
     bool Tue(const Modell&, Sut& p) const {
         // Pressed, it gathers the points anew.
         frmQFitting& f = Programm::F();
@@ -2599,14 +2769,15 @@ struct Stoffwahl : UserSchritt<Stoffwahl> {
     static constexpr bool Stoert = true;
     int ziel;
     bool loeschen;
-    Stoffwahl(int z, bool l) : ziel(z), loeschen(l) {}
-    // A substance the run has not taken over for yet weighs four times as much.
+    int tuer = vbYes;  // the answer to the substance data editor's question
+    Stoffwahl(int z, bool l, int t = vbYes) : ziel(z), loeschen(l), tuer(t) {}
+    // A substance the run has taken over for seldom weighs four times as much.
     // Points sent for the substance as edited: mostly the substance whose
     // name or CAS-RN the edit made its own, else the one edited read anew.
     // The points are kept then.
-    explicit Stoffwahl(const Modell& m) : loeschen(Muenze()) {
+    explicit Stoffwahl(const Modell& m) : loeschen(Muenze()), tuer(TuerAntwort(m)) {
         std::vector<int> gewichte;
-        for (const char* name : StoffNamen) gewichte.push_back(NochNie("Stoff bei der Übernahme", name) ? 4 : 1);
+        for (const char* name : StoffNamen) gewichte.push_back(Selten("Stoff bei der Übernahme", name) ? 4 : 1);
         if (m.quelle != Quelle::Keine && m.rGelesen == m.gelesen &&
             (m.rName != StoffNamen[m.stoff] || m.rCAS != StoffCAS[m.stoff])) {
             loeschen = false;
@@ -2618,26 +2789,44 @@ struct Stoffwahl : UserSchritt<Stoffwahl> {
         }
         ziel = Gewichtet(gewichte);
     }
+    void checkPreconditions(const Modell& m) const override {
+        RC_PRE(tuer == vbYes || m.bank != Getippt::Vielleicht);
+    }
+    // "Nein" to the editor's question: the substance choice stays, and is closed.
     void Anwenden(Modell& m) const {
+        if (TuerZu(m, tuer)) return;
         StoffGelesen(m, ziel);
-        m.bankGetippt = false;
+        m.bank = Getippt::Nichts;
         FitFensterZu(m);
         m.tpOffen = false;
         if (loeschen) TpVerworfen(m, LeerStoffwahl);
     }
-    bool Tue(const Modell&, Sut& p) const {
+    bool Tue(const Modell& s0, Sut& p) const {
         Zaehle("Stoff gewählt", StoffNamen[ziel]);
-        p.boxen.regeln = {{FrageAltePunkte, loeschen ? vbYes : vbNo}, {FrageTuerStoff, vbYes}};
+        p.boxen.regeln = {{FrageAltePunkte, loeschen ? vbYes : vbNo}, {FrageTuerStoff, tuer}};
+        p.vorTuer = Unberuehrt::Jetzt();
         if (!Programm::Menue("mnuData", "mnuStoffwahl")) Programm::W().RufeAuf("mnuStoffwahl");
-        p.StoffTippen(ziel);
+        if (!TuerZu(s0, tuer)) {
+            p.StoffTippen(ziel);
+            return false;
+        }
+        // The name typed and "Stoffdaten laden Weiter >" pressed once: the
+        // question comes once.
+        auto& wahl = frmQStoffWahl::Instance();
+        wahl.NameCombo->clearEditText();
+        QTest::keyClicks(wahl.NameCombo, StoffGetippt[ziel]);
+        ui::Press(wahl.StoffOK);
+        if (wahl.Visible()) ui::Press(wahl.ESC);
+        QCoreApplication::processEvents();
         return false;
     }
-    void Danach(const Modell&, const Modell& s1, Sut& p, size_t boxenAb) const {
-        PruefeTuer(FrageTuerStoff, s1, p, boxenAb);
-        p.bankOffen = p.bankGetippt = false;
+    void Danach(const Modell& s0, const Modell& s1, Sut& p, size_t boxenAb) const {
+        PruefeTuer(FrageTuerStoff, tuer, p.vorTuer, s1, p, boxenAb);
+        if (!TuerZu(s0, tuer)) p.bankOffen = p.bankGetippt = false;
     }
     void show(std::ostream& os) const override {
-        os << "\"Stoffwahl\" -> " << StoffNamen[ziel] << ", loaded points " << (loeschen ? "dropped" : "kept");
+        os << "\"Stoffwahl\" -> " << StoffNamen[ziel] << ", loaded points " << (loeschen ? "dropped" : "kept")
+           << ", answering " << AntwortName(tuer) << " if the substance data editor asks";
     }
 };
 
@@ -2670,12 +2859,19 @@ struct Projektfragen {
     int tpAntwort, xyAntwort;
     bool behalten;
     const char* mitBAQ;  // the way the list is replaced by the project's file, nullptr without one
+    const char* was;     // "Projekt", "letzte Sitzung"
+    int tuer = vbYes;    // the answer to the substance data editor's question
     bool Abgebrochen(const Modell& m) const { return m.tpGeaendert && !m.tp.empty() && tpAntwort == vbCancel; }
+    // "Nein" to the editor's question: loaded is nothing, as after a load cancelled.
     void Anwenden(Modell& m) const {
+        if (TuerZu(m, tuer)) {
+            LadenAbgebrochen(m, was);
+            return;
+        }
         if (Abgebrochen(m)) return;
         if (m.tpGeaendert && !m.tp.empty() && tpAntwort == vbYes) m.tpGeaendert = false;
         StoffGelesen(m, 2);
-        m.bankGetippt = false;
+        m.bank = Getippt::Nichts;
         m.ladenAbgebrochen.clear();
         if (mitBAQ)
             BAQGeladen(m, mitBAQ);
@@ -2699,17 +2895,19 @@ struct Projektfragen {
         p.boxen.regeln = {{FrageBAQ, tpAntwort},
                           {FrageXY, xyAntwort},
                           {FrageBeibehalten, behalten ? vbYes : vbNo},
-                          {FrageTuerProjekt, vbYes},
-                          {FrageTuerSitzung, vbYes}};
+                          {FrageTuerProjekt, tuer},
+                          {FrageTuerSitzung, tuer}};
         if (tpAntwort == vbYes) p.SpeichernUnter(".BAQ");
         if (xyAntwort == vbYes) p.SpeichernUnter(".XY");
+        p.vorTuer = Unberuehrt::Jetzt();
     }
-    void Danach(const Modell& s0, const Modell& s1, Sut& p, size_t boxenAb, const std::string& tuer) const {
-        PruefeTuer(tuer, s1, p, boxenAb);
-        if (!Abgebrochen(s0)) p.bankOffen = p.bankGetippt = false;
+    void Danach(const Modell& s0, const Modell& s1, Sut& p, size_t boxenAb, const std::string& frage) const {
+        PruefeTuer(frage, tuer, p.vorTuer, s1, p, boxenAb);
+        if (!TuerZu(s0, tuer) && !Abgebrochen(s0)) p.bankOffen = p.bankGetippt = false;
     }
     void show(std::ostream& os) const {
-        os << "; answering " << AntwortName(tpAntwort) << " to saving the T-p-rho points, "
+        os << "; answering " << AntwortName(tuer) << " if the substance data editor asks, " << AntwortName(tpAntwort)
+           << " to saving the T-p-rho points, "
            << (mitBAQ ? "" : behalten ? "Ja to keeping them, " : "Nein to keeping them, ") << AntwortName(xyAntwort)
            << " to saving the X-Y points";
     }
@@ -2722,8 +2920,13 @@ struct LetzteSitzung : UserSchritt<LetzteSitzung> {
     static constexpr bool Stoert = true;
     bool da;
     Projektfragen fragen;
-    explicit LetzteSitzung(bool d, int tp = vbNo, int xy = vbNo) : da(d), fragen{tp, xy, true, LeerSitzung} {}
-    explicit LetzteSitzung(const Modell&) : da(Muenze()), fragen{Antwort(), Antwort(), true, LeerSitzung} {}
+    explicit LetzteSitzung(bool d, int tp = vbNo, int xy = vbNo, int tuer = vbYes)
+        : da(d), fragen{tp, xy, true, LeerSitzung, "letzte Sitzung", tuer} {}
+    explicit LetzteSitzung(const Modell& m)
+        : da(Muenze()), fragen{Antwort(), Antwort(), true, LeerSitzung, "letzte Sitzung", TuerAntwort(m)} {}
+    void checkPreconditions(const Modell& m) const override {
+        RC_PRE(fragen.tuer == vbYes || m.bank != Getippt::Vielleicht);
+    }
     void Anwenden(Modell& m) const {
         if (da)
             fragen.Anwenden(m);
@@ -2763,10 +2966,18 @@ struct ProjektLaden : UserSchritt<ProjektLaden> {
     static constexpr const char* Art = "Daten: Projekt laden";
     static constexpr bool Stoert = true;
     Projektfragen fragen;
-    // Points kept once in three.
-    explicit ProjektLaden(const Modell&)
-        : fragen{Antwort(), Antwort(), Gleich(0, 3) == 0, Muenze() ? LeerProjektBAQ : nullptr} {}
-    ProjektLaden(int tp, int xy, bool b, bool mitBAQ = false) : fragen{tp, xy, b, mitBAQ ? LeerProjektBAQ : nullptr} {}
+    // Points kept once in three; while the run has seldom met new rows after
+    // they were not kept, not kept where the project has no BAQ file.
+    explicit ProjektLaden(const Modell& m)
+        : fragen{Antwort(), Antwort(), Gleich(0, 3) == 0, Muenze() ? LeerProjektBAQ : nullptr, "Projekt",
+                 TuerAntwort(m)} {
+        if (!fragen.mitBAQ && Selten("neue Zeilen nach", LeerProjekt)) fragen.behalten = false;
+    }
+    ProjektLaden(int tp, int xy, bool b, bool mitBAQ = false, int tuer = vbYes)
+        : fragen{tp, xy, b, mitBAQ ? LeerProjektBAQ : nullptr, "Projekt", tuer} {}
+    void checkPreconditions(const Modell& m) const override {
+        RC_PRE(fragen.tuer == vbYes || m.bank != Getippt::Vielleicht);
+    }
     void Anwenden(Modell& m) const { fragen.Anwenden(m); }
     bool Tue(const Modell&, Sut& p) const {
         const std::string projekt = fragen.mitBAQ ? (p.ordner.path() / ProjektMitDaten).string()
@@ -2799,7 +3010,7 @@ struct BankTippen : UserSchritt<BankTippen> {
     static constexpr bool Stoert = true;
     BankTippen() = default;
     explicit BankTippen(const Modell&) {}
-    void Anwenden(Modell& m) const { m.bankGetippt = true; }
+    void Anwenden(Modell& m) const { m.bank = Getippt::Werte; }
     bool Tue(const Modell&, Sut&) const {
         Programm::TippeFeld(Programm::BankEditor(), dd::Struktur, StrukturGetippt);
         return false;
@@ -2812,6 +3023,41 @@ struct BankTippen : UserSchritt<BankTippen> {
     }
 };
 
+// "Schließen <Esc>" of the substance data editor, where it is loaded: values
+// typed there go only after its question, "Nein" keeps them.
+constexpr const char* FrageBankEsc = "Die Änderungen an den Werten gehen hier verloren.\n\nTrotzdem schließen?";
+struct BankSchliessen : UserSchritt<BankSchliessen> {
+    static constexpr const char* Art = "Stoffdaten-Editor: Schließen";
+    int antwort;
+    explicit BankSchliessen(int a) : antwort(a) {}
+    explicit BankSchliessen(const Modell& m) : antwort(TuerAntwort(m)) { checkPreconditions(m); }
+    void checkPreconditions(const Modell& m) const override {
+        RC_PRE(m.bank != Getippt::Nichts && (antwort == vbYes || m.bank != Getippt::Vielleicht));
+    }
+    void Anwenden(Modell& m) const {
+        if (!TuerZu(m, antwort)) m.bank = Getippt::Nichts;
+    }
+    bool Tue(const Modell&, Sut& p) const {
+        p.boxen.regeln = {{FrageBankEsc, antwort}};
+        if (frmQBankEdit::Loaded()) ui::Press(frmQBankEdit::Instance().ESC);
+        QCoreApplication::processEvents();
+        return false;
+    }
+    void Danach(const Modell&, const Modell& s1, Sut& p, size_t boxenAb) const {
+        const bool gefragt = p.bankOffen && p.bankGetippt;
+        std::vector<std::pair<std::string, std::string>> gezeigt, erwartet;
+        for (size_t i = boxenAb; i < p.boxen.gezeigt.size(); ++i)
+            gezeigt.push_back({p.boxen.gezeigt[i].title, p.boxen.gezeigt[i].text});
+        if (gefragt) erwartet.push_back({"Warnung", FrageBankEsc});
+        PRUEFE(gezeigt == erwartet, "the editor's Esc showed" << BoxenText(gezeigt) << "\n  expected" << BoxenText(erwartet));
+        Zaehle("Stoffdaten-Editor geschlossen", gefragt ? std::string("gefragt, ") + AntwortName(antwort) : "ohne Frage");
+        if (!(gefragt && antwort == vbNo)) p.bankOffen = p.bankGetippt = false;
+    }
+    void show(std::ostream& os) const override {
+        os << "substance data editor: \"Schließen <Esc>\", answering " << AntwortName(antwort) << " if asked";
+    }
+};
+
 // The substance's name or CAS-RN edited in the substance data editor and
 // taken over ("Übernehmen von Änderungen"): still the substance read. The
 // edits make another substance agree with it in name or CAS-RN, or differ
@@ -2819,21 +3065,43 @@ struct BankTippen : UserSchritt<BankTippen> {
 struct BankAendern : UserSchritt<BankAendern> {
     static constexpr const char* Art = "Stoffdaten-Editor: Name oder CAS-RN übernommen";
     static constexpr bool Stoert = true;
-    enum Aenderung { NameNeu, NameDesNaechsten, NameDesNaechstenGross, NameGross, CASNeu, CASDesNaechsten };
-    static constexpr int Aenderungen = 6;
+    // The last three make the substance agree with the one the points were
+    // sent for, where that is another read.
+    enum Aenderung {
+        NameNeu,
+        NameDesNaechsten,
+        NameDesNaechstenGross,
+        NameGross,
+        CASNeu,
+        CASDesNaechsten,
+        NameDerPunkte,
+        NameDerPunkteGross,
+        CASDerPunkte
+    };
+    static constexpr int Aenderungen = 9;
     int aenderung;
     explicit BankAendern(int a) : aenderung(a) {}
     // What the substance read anew (for the first two edits of the names and
-    // the first of the CAS-RNs) or the next one read then tells: an edit whose
-    // kind the run has not met weighs eight times as much.
+    // the first of the CAS-RNs), the next one read then, or the points' tells:
+    // an edit whose kind the run has met seldom weighs eight times as much.
     static constexpr const char* Unterschied[Aenderungen] = {
         "anderer Stoff: anderer Name, gleiche CAS-RN",           "anderer Stoff: gleicher Name, andere CAS-RN",
         "anderer Stoff: Name in anderer Schreibung, andere CAS-RN", "anderer Stoff: Name in anderer Schreibung, gleiche CAS-RN",
-        "anderer Stoff: gleicher Name, andere CAS-RN",           "anderer Stoff: anderer Name, gleiche CAS-RN"};
-    explicit BankAendern(const Modell&) {
+        "anderer Stoff: gleicher Name, andere CAS-RN",           "anderer Stoff: anderer Name, gleiche CAS-RN",
+        "anderer Stoff: gleicher Name, andere CAS-RN",           "anderer Stoff: Name in anderer Schreibung, andere CAS-RN",
+        "anderer Stoff: anderer Name, gleiche CAS-RN"};
+    static bool ZuDenPunkten(int a) { return a >= NameDerPunkte; }
+    static bool PunkteFremd(const Modell& m) { return m.quelle != Quelle::Keine && !FremderStoff(m).empty(); }
+    explicit BankAendern(const Modell& m) {
         std::vector<int> gewichte;
-        for (const char* u : Unterschied) gewichte.push_back(NochNie("Übernahme", u) ? 8 : 1);
+        for (int a = 0; a < Aenderungen; ++a)
+            gewichte.push_back(ZuDenPunkten(a) && !PunkteFremd(m) ? 0
+                               : Selten("Übernahme", Unterschied[a])     ? 8
+                                                                         : 1);
         aenderung = Gewichtet(gewichte);
+    }
+    void checkPreconditions(const Modell& m) const override {
+        RC_PRE(!ZuDenPunkten(aenderung) || PunkteFremd(m));
     }
     static std::string Gross(std::string t) { return QString::fromStdString(t).toUpper().toStdString(); }
     // The field the edit types into, and what.
@@ -2845,7 +3113,10 @@ struct BankAendern : UserSchritt<BankAendern> {
             case NameDesNaechstenGross: return {dd::Name, Gross(StoffNamen[naechster])};
             case NameGross: return {dd::Name, Gross(m.name)};
             case CASNeu: return {dd::CAS, CASGetippt};
-            default: return {dd::CAS, StoffCAS[naechster]};
+            case CASDesNaechsten: return {dd::CAS, StoffCAS[naechster]};
+            case NameDerPunkte: return {dd::Name, m.rName};
+            case NameDerPunkteGross: return {dd::Name, Gross(m.rName)};
+            default: return {dd::CAS, m.rCAS};
         }
     }
     // The editor's take-over writes every datum as its field shows it.
@@ -2853,6 +3124,7 @@ struct BankAendern : UserSchritt<BankAendern> {
     void Anwenden(Modell& m) const {
         const auto [feld, text] = Eingabe(m);
         (feld == dd::Name ? m.name : m.cas) = text;
+        m.bank = Getippt::Nichts;
     }
     bool Tue(const Modell& s0, Sut&) const {
         Zaehle("Stoff geändert", Unterschied[aenderung]);
@@ -2874,7 +3146,10 @@ struct BankAendern : UserSchritt<BankAendern> {
                                                          "name made the next substance's in capitals",
                                                          "name in capitals",
                                                          "CAS-RN made new",
-                                                         "CAS-RN made the next substance's"};
+                                                         "CAS-RN made the next substance's",
+                                                         "name made the one the points were sent for",
+                                                         "name made the one the points were sent for, in capitals",
+                                                         "CAS-RN made the one the points were sent for"};
         os << "substance data editor: " << was[aenderung] << ", \"Übernehmen von Änderungen\"";
     }
 };
@@ -2944,6 +3219,7 @@ std::vector<Angebot> Grundangebot(const Modell& m) {
     biete(true, m.tpPaar != 1 ? 3 : 1, &Baue<LetzteSitzung>);
     biete(true, 1, &Baue<ProjektLaden>);
     biete(true, 1, &Baue<BankTippen>);
+    biete(m.bank != Getippt::Nichts, 1, &Baue<BankSchliessen>);
     biete(true, 1, &Baue<BankAendern>);
     return a;
 }
@@ -2967,7 +3243,7 @@ void KetteGestoert(const Modell& m, const Bieter& biete, bool punkte) {
 void KetteVorUebernahme(const Modell& m, const Bieter& biete) {
     const bool tpRecord = m.quelle == Quelle::TpRho && m.tpOffen;
     // Another pair chosen and not sent: the take-over judges the one sent.
-    biete(tpRecord && m.tp.size() >= 3, NochNie("Paar", "geklickt, nicht gesendet") ? 4 : 1, &Baue<TpPaar>);
+    biete(tpRecord && m.tp.size() >= 3, Selten("Paar", "geklickt, nicht gesendet") ? 4 : 1, &Baue<TpPaar>);
     const bool xyUngesichert = m.xySichtbar && !m.xy.empty() && m.xyGeaendert;
     biete(true, m.fixiert ? 16 : 8, &Baue<Uebernehmen>);
     biete(true, 2, &Baue<BankTippen>);
@@ -3002,24 +3278,26 @@ bool FuerDenSpline(const Modell& m) {
 
 // Start; before it another model of the page, phase, fixing or lg form.
 void KetteVorStart(const Modell& m, const Bieter& biete) {
-    // A model whose block the run has not written for the phase shown is
-    // fitted; another is mostly left for another model of the page.
-    const bool offen = ModellOffen(m.modell, m.phase);
+    // A model whose block the run has written seldom for the phase shown is
+    // fitted, unless another model of the page or another phase was met less
+    // often: that one first (FROST-KALKWARF first over vapour pressures with
+    // one in Pa); another model is mostly left for another of the page.
+    const bool frost = m.seite == 1 && m.modell != 5 && FrostPaOffen() && EinerInPa(RecordPunkte(m));
+    const bool anderesModell = frost || AnderesModellSeltener(m);
+    const bool anderePhase = !anderesModell && AnderePhaseSeltener(m);
+    const bool offen = ModellOffen(m.modell, m.phase) && !anderesModell && !anderePhase;
     biete(true, m.fixiert || offen ? 8 : 2, &Baue<Start>);
-    biete(KlickbareModelle[static_cast<size_t>(m.seite)].size() > 1, offen ? 2 : 10, &Baue<ModellKlick>);
-    biete(m.seite == 4,
-          m.modell == 18 ? (NochNie("Übernahme", "DIPPR-c(p) einer kondensierten Phase") ? 8 : 2) : offen ? 1 : 4,
-          &Baue<Phase>);
+    biete(KlickbareModelle[static_cast<size_t>(m.seite)].size() > 1, anderesModell ? 16 : offen || anderePhase ? 2 : 10,
+          &Baue<ModellKlick>);
+    biete(m.seite == 4, offen ? 1 : anderePhase ? 8 : 4, &Baue<Phase>);
     // A parameter fixed at 0 makes these blocks read back as other functions.
-    const bool lesart = ((m.modell == 10 || m.modell == 11) && NochNie("Übernahme", "Lesart: Dichtegleichung")) ||
-                        ((m.modell == 16 || m.modell == 17) && NochNie("Übernahme", "Lesart: c(p)-Polynom")) ||
-                        (m.modell == 18 && NochNie("Übernahme", "Lesart: DIPPR-c(p)"));
-    const bool pol = m.modell == 4 && NochNie("Ende", "Polstelle");
+    const bool lesart = LesartOffen(m.modell);
+    const bool pol = m.modell == 4 && Selten("Ende", "Polstelle");
     biete(!m.fixiert, lesart ? 6 : 1, &Baue<Fixieren>);
     biete(m.modell >= 3, pol ? 6 : 1, &Baue<StartNull>);
     biete(m.seite == 1, 1, &Baue<LgKlick>);
     // Points of the T-p-rho editor fitted on another page.
-    biete(m.quelle == Quelle::TpRho && NochNie("Übernahme", "andere Art"), 3, &Baue<Seite>);
+    biete(m.quelle == Quelle::TpRho && Selten("Übernahme", "andere Art"), 3, &Baue<Seite>);
     // Rows of the same temperature as others.
     biete(m.quelle == Quelle::TpRho && m.tpOffen, 1, &Baue<TpZeileTippen>);
     biete(m.quelle == Quelle::TpRho && m.tpOffen && !m.tp.empty(), 1, &Baue<TpAnfuegen>);
@@ -3030,10 +3308,17 @@ void KetteVorStart(const Modell& m, const Bieter& biete) {
 // A page and model, or after a take-over another substance, name or
 // project, points replaced in their editor or by a file, a load cancelled.
 void KetteNachUebernahme(const Modell& m, const Bieter& biete) {
+    // Where the page shown has a model or a phase the run has met seldom,
+    // that one next: one fit's points serve each phase and model of a page.
+    bool anderePhase = false, anderesModell = false;
+    for (int ph = 0; m.seite == 4 && ph < 3; ++ph) anderePhase = anderePhase || (ph != m.phase && ModellOffen(m.modell, ph));
+    for (int k : KlickbareModelle[static_cast<size_t>(m.seite)])
+        anderesModell = anderesModell || (k != m.modell && ModellOffen(k, m.phase));
     biete(true, 4, &Baue<Seite>);
-    biete(true, 2, &Baue<ModellKlick>);
+    biete(true, anderesModell ? 8 : 2, &Baue<ModellKlick>);
     biete(true, m.modell < 0 ? 2 : 1, &Baue<Start>);
-    biete(m.seite == 4, 1, &Baue<Phase>);
+    biete(m.seite == 4, anderePhase ? 8 : 1, &Baue<Phase>);
+    biete(!m.fixiert && m.modell >= 0 && m.modell != FitModellSpline && LesartOffen(m.modell), 6, &Baue<Fixieren>);
     biete(m.tpOffen && m.tp.size() >= 3, 1, &Baue<TpPaar>);
     biete(m.uebernommen, 3, &Baue<Stoffwahl>);
     biete(m.uebernommen, 1, &Baue<ProjektLaden>);
@@ -3054,14 +3339,16 @@ void KetteNachLeeren(const Modell& m, const Bieter& biete) {
 }
 
 // The T-p-rho points sent: the list emptied in one of the ways there are.
+// A way whose new rows after it the run has met seldom weighs four times as much.
 void KetteZumLeeren(const Modell& m, const Bieter& biete) {
-    biete(true, 1, &Baue<MenueFittingTool>);
-    biete(true, 1, &Baue<Stoffwahl>);
-    biete(true, 2, &Baue<ProjektLaden>);
-    biete(true, 1, &Baue<LetzteSitzung>);
-    biete(m.tpOffen, 1, &Baue<TpEntfernen>);
-    biete(m.tpOffen, 1, &Baue<TpLaden>);
-    biete(true, 1, &Baue<TpNeu>);
+    auto w = [](const char* weg) { return Selten("neue Zeilen nach", weg) ? 4 : 1; };
+    biete(true, w(LeerFittingTool), &Baue<MenueFittingTool>);
+    biete(true, w(LeerStoffwahl), &Baue<Stoffwahl>);
+    biete(true, std::max(w(LeerProjekt), w(LeerProjektBAQ)) + 1, &Baue<ProjektLaden>);
+    biete(true, w(LeerSitzung), &Baue<LetzteSitzung>);
+    biete(m.tpOffen, w(LeerEntfernt), &Baue<TpEntfernen>);
+    biete(m.tpOffen, w(LeerBAQ), &Baue<TpLaden>);
+    biete(true, w(LeerNeueingabe), &Baue<TpNeu>);
 }
 
 // Points and their hand-over.
@@ -3078,6 +3365,21 @@ void KetteZuPunkten(const Modell& m, const Bieter& biete) {
     biete(!m.tpOffen && !m.tp.empty(), 3, &Baue<TpOeffnen>);
 }
 
+// The substance as edited in the substance data editor, not as read.
+bool Bearbeitet(const Modell& m) { return m.name != StoffNamen[m.stoff] || m.cas != StoffCAS[m.stoff]; }
+// Points sent for it so.
+bool BearbeitetGesendet(const Modell& m) {
+    return m.quelle != Quelle::Keine && m.rGelesen == m.gelesen && m.rName == m.name && m.rCAS == m.cas &&
+           Bearbeitet(m);
+}
+// Whether the run has met a take-over of points sent for a substance that
+// agrees with the current one in name or CAS-RN seldom.
+bool Vertauschbar() {
+    for (const char* art : BankAendern::Unterschied)
+        if (Selten("Übernahme", art)) return true;
+    return false;
+}
+
 // The steps that lead on from state `m` towards a take-over that writes:
 // points, their hand-over, a page and model, Start, "Parameter übernehmen";
 // after a take-over another page, model, phase, pair or substance.
@@ -3090,6 +3392,8 @@ std::vector<Angebot> Kette(const Modell& m) {
     const bool veraltet = fit && m.ergebnis && !ErgebnisPasst(m);
     if (m.gestoert && (fit || punkte)) KetteGestoert(m, biete, punkte);
     if (m.tp.empty() && !m.geleert.empty()) KetteNachLeeren(m, biete);
+    // No model marked (a page shown from code): Start refuses.
+    biete(fit && m.modell < 0 && Selten("Start", Start::GrundName[Start::KeinModell]), 8, &Baue<Start>);
     if (m.quelle == Quelle::TpRho && fit && m.uebernommen) KetteZumLeeren(m, biete);
     // A few rows typed and sent: too few for a model's parameters.
     if (m.tpOffen && !m.tp.empty() && m.tp.size() < 5) {
@@ -3101,7 +3405,7 @@ std::vector<Angebot> Kette(const Modell& m) {
     // a temperature there is, a file's rows appended.
     if (fit && m.modell == FitModellSpline && m.quelle == Quelle::TpRho && m.tpOffen) {
         const int aktive = Aktive(RecordPunkte(m));
-        biete(m.tp.size() < 5 && aktive >= 3, NochNie("Start", Start::GrundName[Start::SplineZuWenige]) ? 8 : 2,
+        biete(m.tp.size() < 5 && aktive >= 3, Selten("Start", Start::GrundName[Start::SplineZuWenige]) ? 8 : 2,
               &Baue<TpAus>);
         biete(aktive >= 3, 3, &Baue<TpZeileTippen>);
         biete(aktive >= 3, 2, &Baue<TpAnfuegen>);
@@ -3109,23 +3413,40 @@ std::vector<Angebot> Kette(const Modell& m) {
     }
     // Points sent for the substance as edited, then the substance read anew
     // or another one: told apart by name and CAS-RN.
-    const bool bearbeitet = m.name != StoffNamen[m.stoff] || m.cas != StoffCAS[m.stoff];
-    const bool bearbeitetGesendet = m.quelle != Quelle::Keine && m.rGelesen == m.gelesen && m.rName == m.name &&
-                                    m.rCAS == m.cas && bearbeitet;
-    biete(bearbeitet && !bearbeitetGesendet && m.xySichtbar && !m.xy.empty(), 3, &Baue<XYSenden>);
-    biete(bearbeitet && !bearbeitetGesendet && m.tpOffen && m.tp.size() >= 3, 3, &Baue<TpSenden>);
+    const bool bearbeitet = Bearbeitet(m);
+    const bool bearbeitetGesendet = BearbeitetGesendet(m);
+    const bool senden = bearbeitet && !bearbeitetGesendet;
+    biete(senden && m.xySichtbar && !m.xy.empty(), 3, &Baue<XYSenden>);
+    biete(senden && m.tpOffen && m.tp.size() >= 3, 3, &Baue<TpSenden>);
+    // No points at hand to send: an editor with some.
+    biete(senden && !m.xySichtbar && !m.tpOffen, 2, &Baue<XYOeffnen>);
+    biete(senden && !m.tpOffen, 2, &Baue<TpNeu>);
+    biete(senden && m.xySichtbar && m.xy.empty(), 3, &Baue<XYEinfuegen>);
     biete(bearbeitetGesendet, 6, &Baue<Stoffwahl>);
-    biete(!bearbeitet && NochNie("Übernahme", "anderer Stoff: Name in anderer Schreibung"), 1, &Baue<BankAendern>);
+    biete(!bearbeitet && Selten("Übernahme", "anderer Stoff: Name in anderer Schreibung, gleiche CAS-RN"), 1,
+          &Baue<BankAendern>);
+    // Points sent for another substance: the current one made to agree with it.
+    biete(BankAendern::PunkteFremd(m) && FremderStoffArt(m) == "anderer Stoff: anderer Name, andere CAS-RN" &&
+              Vertauschbar(),
+          4, &Baue<BankAendern>);
     // Values typed in the substance data editor, then a command that closes it.
-    constexpr const char* tuer = "Frage vor dem Schließen des Stoffdaten-Editors";
-    biete(m.bankGetippt && NochNie(tuer, "Der gewählte Stoff"), 3, &Baue<Stoffwahl>);
-    biete(m.bankGetippt && NochNie(tuer, "Das Projekt"), 3, &Baue<ProjektLaden>);
-    biete(m.bankGetippt && NochNie(tuer, "Die letzte Sitzung"), 3, &Baue<LetzteSitzung>);
-    biete(!m.bankGetippt && (NochNie(tuer, "Das Projekt") || NochNie(tuer, "Die letzte Sitzung")), 1,
-          &Baue<BankTippen>);
+    auto tuer = [](const char* anfang) {
+        constexpr const char* gruppe = "Frage vor dem Schließen des Stoffdaten-Editors";
+        return Selten(gruppe, anfang + std::string(": Ja")) || Selten(gruppe, anfang + std::string(": Nein"));
+    };
+    const bool getippt = m.bank == Getippt::Werte;
+    biete(getippt && tuer("Der gewählte Stoff wird geladen"), 3, &Baue<Stoffwahl>);
+    biete(getippt && tuer("Das Projekt wird geladen"), 3, &Baue<ProjektLaden>);
+    biete(getippt && tuer("Die letzte Sitzung wird geladen"), 3, &Baue<LetzteSitzung>);
+    const bool esc = Selten("Stoffdaten-Editor geschlossen", "gefragt, Ja") ||
+                     Selten("Stoffdaten-Editor geschlossen", "gefragt, Nein");
+    biete(getippt && esc, 2, &Baue<BankSchliessen>);
+    biete(!getippt && (tuer("Der gewählte Stoff wird geladen") || tuer("Das Projekt wird geladen") ||
+                       tuer("Die letzte Sitzung wird geladen") || esc),
+          1, &Baue<BankTippen>);
     // A load cancelled with another pair chosen, then the T-p-rho editor.
     const bool abbruchOffen =
-        NochNie("Paar", "gezeigt nach abgebrochenem Laden: Projekt") || NochNie("Paar", "gezeigt nach abgebrochenem Laden: letzte Sitzung");
+        Selten("Paar", "gezeigt nach abgebrochenem Laden: Projekt") || Selten("Paar", "gezeigt nach abgebrochenem Laden: letzte Sitzung");
     biete(m.tpPaar != 1 && !m.tpOffen && abbruchOffen, 2, &Baue<ProjektAbbruch>);
     biete(m.tpPaar != 1 && !m.tpOffen && abbruchOffen, 2, &BaueSitzungOhne);
     biete(!m.ladenAbgebrochen.empty() && !m.tp.empty(), 6, &Baue<TpOeffnen>);
@@ -3137,7 +3458,7 @@ std::vector<Angebot> Kette(const Modell& m) {
         biete(true, 6, &Baue<Uebernehmen>);
         biete(true, 3, &Baue<Start>);
     } else if (fit && punkte && passend >= 0 && m.seite != passend && !m.uebernommen &&
-               !ModellOffen(m.modell, m.phase) && !(m.quelle == Quelle::TpRho && NochNie("Übernahme", "andere Art")) &&
+               !ModellOffen(m.modell, m.phase) && !(m.quelle == Quelle::TpRho && Selten("Übernahme", "andere Art")) &&
                !FuerDenSpline(m)) {
         biete(true, 6, &BaueSeiteDerPunkte);
         biete(true, 1, &Baue<Seite>);
@@ -3157,6 +3478,17 @@ std::vector<Angebot> Kette(const Modell& m) {
     return a;
 }
 
+// Where a chain of many steps towards an outcome the run has met seldom is
+// under way, the chain weighs three times as much: points sent for a
+// substance as edited, or for another than the current one that agrees
+// with it in name or CAS-RN.
+bool Dringend(const Modell& m) {
+    if (Bearbeitet(m) && Vertauschbar()) return true;
+    if (!BankAendern::PunkteFremd(m)) return false;
+    const std::string art = FremderStoffArt(m);
+    return art != "anderer Stoff: anderer Name, andere CAS-RN" && Selten("Übernahme", art);
+}
+
 // The steps possible in state `m` with their weights: the chain that leads
 // on towards a take-over weighs as much as all the rest together, so that a
 // sequence often runs from points to a take-over that writes; what closes the
@@ -3167,7 +3499,9 @@ std::vector<Angebot> Angebote(const Modell& m) {
     int grund = 0, anteile = 0;
     for (const Angebot& x : a) grund += x.gewicht;
     for (const Angebot& x : kette) anteile += x.gewicht;
-    for (const Angebot& x : kette) a.push_back({std::max(1, 8 * grund * x.gewicht / std::max(1, anteile)), x.bauer});
+    const int anteil = Dringend(m) ? 24 : 8;
+    for (const Angebot& x : kette)
+        a.push_back({std::max(1, anteil * grund * x.gewicht / std::max(1, anteile)), x.bauer});
     return a;
 }
 
@@ -3178,7 +3512,7 @@ std::vector<std::string> AlleArten() {
             TpSenden::Art, TpSchliessen::Art, TpLaden::Art, TpAnfuegen::Art, Seite::Art, ModellKlick::Art,
             TpZeileTippen::Art, StartNull::Art, Phase::Art, Fixieren::Art, LgKlick::Art, Start::Art, Uebernehmen::Art, LinksAlle::Art, Esc::Art,
             Fenster::Art, MenueFitting::Art, MenueFittingTool::Art, Stoffwahl::Art, ProjektAbbruch::Art,
-            LetzteSitzung::Art, ProjektLaden::Art, BankTippen::Art, BankAendern::Art};
+            LetzteSitzung::Art, ProjektLaden::Art, BankTippen::Art, BankSchliessen::Art, BankAendern::Art};
 }
 
 // The next step, drawn by the weights of the state it follows.
@@ -3242,13 +3576,17 @@ std::map<std::string, std::vector<std::string>> Pflicht() {
         {"Phase geklickt", {PhasenName[0], PhasenName[1], PhasenName[2]}},
         {"Phase", {"die gezeigte", "eine andere"}},
         {"Ende", {"Polstelle im Bereich", "kein Wert im Bereich"}},
+        {FrostPa, {"*"}},
         {"Paar",
          {"geklickt, nicht gesendet, übernommen", "gezeigt nach abgebrochenem Laden: Projekt",
           "gezeigt nach abgebrochenem Laden: letzte Sitzung"}},
         {"Liste geleert", LeerWege},
         {"Frage vor dem Schließen des Stoffdaten-Editors",
-         {"Der gewählte Stoff wird geladen", "Das Projekt wird geladen", "Die letzte Sitzung wird geladen"}},
+         {"Der gewählte Stoff wird geladen: Ja", "Der gewählte Stoff wird geladen: Nein", "Das Projekt wird geladen: Ja",
+          "Das Projekt wird geladen: Nein", "Die letzte Sitzung wird geladen: Ja",
+          "Die letzte Sitzung wird geladen: Nein"}},
         {"neue Zeilen nach", LeerWege},
+        {"Stoffdaten-Editor geschlossen", {"gefragt, Ja", "gefragt, Nein"}},
         {"Stoff gewählt", {StoffNamen[0], StoffNamen[1], StoffNamen[2]}},
         {"Stoff bei der Übernahme", {StoffNamen[0], StoffNamen[1], StoffNamen[2]}},
         {"Start", {Start::GrundName[1], Start::GrundName[2], Start::GrundName[3], Start::GrundName[4],
@@ -3260,6 +3598,8 @@ std::map<std::string, std::vector<std::string>> Pflicht() {
 // Prints the counts by group; returns what never occurred.
 std::vector<std::string> DruckeZaehlung(std::ostream& os) {
     std::vector<std::string> fehlt;
+    // What must occur, by how often it did: the outcomes sought, the values drawn.
+    std::vector<std::pair<long, std::string>> gesucht, gezogen;
     const auto pflicht = Pflicht();
     std::set<std::string> gruppen;
     for (const auto& [g, w] : gZaehlung) gruppen.insert(g);
@@ -3273,18 +3613,29 @@ std::vector<std::string> DruckeZaehlung(std::ostream& os) {
         // Every value of a range drawn from ("gezogen aus [a, b)") ten times
         // as often as it has values: missing one by chance is then below 1e-4.
         int a = 0, b = 0;
-        long gezogen = 0;
-        for (const auto& [wert, n] : werte) gezogen += n;
-        if (g.rfind(Gezogen, 0) == 0 && std::sscanf(g.c_str() + std::strlen(Gezogen), "[%d, %d)", &a, &b) == 2 &&
-            gezogen >= 10 * (b - a))
+        long ziehungen = 0;
+        for (const auto& [wert, n] : werte) ziehungen += n;
+        const bool bereich = g.rfind(Gezogen, 0) == 0;
+        if (bereich && std::sscanf(g.c_str() + std::strlen(Gezogen), "[%d, %d)", &a, &b) == 2 &&
+            ziehungen >= 10 * (b - a))
             for (int x = a; x < b; ++x) soll.push_back(std::to_string(x));
         for (const std::string& w : soll) {
             const bool alle = !w.empty() && w.back() == '*';
             const std::string anfang = alle ? w.substr(0, w.size() - 1) : w;
-            bool da = false;
-            for (const auto& [wert, n] : werte) da = da || (alle ? wert.rfind(anfang, 0) == 0 : wert == w);
+            long da = 0;
+            for (const auto& [wert, n] : werte)
+                if (alle ? wert.rfind(anfang, 0) == 0 : wert == w) da += n;
             if (!da) fehlt.push_back(g + ": " + w);
+            (bereich ? gezogen : gesucht).push_back({da, g + ": " + w});
         }
+    }
+    // The rarest of each kind, for how far the run is from missing one.
+    for (auto* liste : {&gesucht, &gezogen}) {
+        std::sort(liste->begin(), liste->end());
+        os << (liste == &gesucht ? "  Pflicht, gesucht:" : "  Pflicht, gezogen:");
+        for (size_t i = 0; i < liste->size() && (i < 3 || (*liste)[i].first < Genug); ++i)
+            os << " [" << (*liste)[i].second << "] " << (*liste)[i].first << ";";
+        os << "\n";
     }
     return fehlt;
 }
