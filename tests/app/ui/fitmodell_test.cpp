@@ -16,7 +16,7 @@
 //
 // Every model is fitted and every block written; the list of experimental
 // points is emptied in every way the program has and followed by rows pasted
-// or typed; a command that closes the substance data editor over typed values
+// or typed, and the fitting window is shown before they are sent; a command that closes the substance data editor over typed values
 // is answered "Ja" or "Nein", and "Nein" must leave everything as it was.
 // Choices are drawn evenly over their lists, but for the points, the model,
 // the phase, the substance and the substance's edits, where what the run has
@@ -357,6 +357,11 @@ struct Modell {
     // How the list of experimental points was emptied last, until new rows
     // come ("" it was not).
     std::string geleert;
+    bool geleertNachUebergabe = false;
+    // How a list that had been sent was emptied, while rows that came into it
+    // since were not sent ("" no such rows): the fitting window must not
+    // gather them for the old hand-over.
+    std::string neuNachUebergabe;
     // For the walk's weights only: "Parameter übernehmen" pressed since the
     // fit, a parameter fixed since the model was marked, a pair clicked since
     // the T-p-rho editor opened; the last step changed, from outside the
@@ -425,6 +430,11 @@ std::string TitelErwartet(const Modell& m) {
 void ErgebnisWeg(Modell& m) { m.ergebnis = m.uebernommen = false; }
 // The window loaded: the page of the slot it last chose, that slot marked, no
 // result, the first phase, the lg boxes of a fresh window.
+// The fitting window opened or brought forward while rows not sent stand in
+// a list emptied after its hand-over.
+void NeueZeilenVorgezeigt(Modell& m) {
+    if (!m.neuNachUebergabe.empty()) m.ereignisse.push_back({"Fitting nach neuen Zeilen", m.neuNachUebergabe});
+}
 void FitFensterGeladen(Modell& m) {
     if (m.fitOffen) return;
     m.fitOffen = true;
@@ -459,6 +469,7 @@ void SeiteGezeigt(Modell& m, int seite) {
 // A hand-over: the record's source, column and the substance current now.
 void Gesendet(Modell& m, Quelle q, int spalte) {
     m.quelle = q;
+    m.neuNachUebergabe.clear();
     m.spalte = spalte;
     m.rName = m.name;
     m.rCAS = m.cas;
@@ -505,16 +516,20 @@ const std::vector<std::string> LeerWege = {LeerNeueingabe, LeerBAQ,        LeerF
 // The experimental points emptied as a whole, in any way: points sent from
 // them leave the fit, whatever comes in their place.
 void TpVerworfen(Modell& m, const char* weg) {
-    if (m.quelle == Quelle::TpRho) m.quelle = Quelle::Keine;
+    const bool gesendet = m.quelle == Quelle::TpRho;
+    if (gesendet) m.quelle = Quelle::Keine;
+    m.neuNachUebergabe.clear();
     if (m.tp.empty()) return;
     m.tp.clear();
     m.geleert = weg;
+    m.geleertNachUebergabe = gesendet;
     m.ereignisse.push_back({"Liste geleert", weg});
 }
 // Rows came into the list.
 void ZeilenGekommen(Modell& m) {
     if (m.tp.empty()) return;
     if (!m.geleert.empty()) m.ereignisse.push_back({"neue Zeilen nach", m.geleert});
+    if (!m.geleert.empty() && m.geleertNachUebergabe) m.neuNachUebergabe = m.geleert;
     m.geleert.clear();
     PaarNachListe(m);
 }
@@ -2684,7 +2699,7 @@ struct Fenster : UserSchritt<Fenster> {
     Fenster() = default;
     explicit Fenster(const Modell& m) { checkPreconditions(m); }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen); }
-    void Anwenden(Modell&) const {}
+    void Anwenden(Modell& m) const { NeueZeilenVorgezeigt(m); }
     bool Tue(const Modell&, Sut&) const {
         QMenu* liste = Programm::W().Menu("mnuWindow")->menu();
         auto waehle = [liste](bool fitting) {
@@ -2716,6 +2731,7 @@ struct MenueFitting : UserSchritt<MenueFitting> {
         RC_PRE(!(m.fitOffen && m.seite == 0 && m.modell == 0 && m.ergebnis));
     }
     void Anwenden(Modell& m) const {
+        NeueZeilenVorgezeigt(m);
         FitFensterGeladen(m);
         // Another tab made the first one: its page measures y.
         if (m.seite != 0) m.ln = false;
@@ -3392,6 +3408,11 @@ std::vector<Angebot> Kette(const Modell& m) {
     const bool veraltet = fit && m.ergebnis && !ErgebnisPasst(m);
     if (m.gestoert && (fit || punkte)) KetteGestoert(m, biete, punkte);
     if (m.tp.empty() && !m.geleert.empty()) KetteNachLeeren(m, biete);
+    // New rows, not sent, in a list emptied after its hand-over: the fitting
+    // window shown, which must not gather them.
+    const bool neueZeilen = !m.neuNachUebergabe.empty() && Selten("Fitting nach neuen Zeilen", m.neuNachUebergabe);
+    biete(neueZeilen && !(fit && m.seite == 0 && m.modell == 0 && m.ergebnis), 10, &Baue<MenueFitting>);
+    biete(neueZeilen && fit, 4, &Baue<Fenster>);
     // No model marked (a page shown from code): Start refuses.
     biete(fit && m.modell < 0 && Selten("Start", Start::GrundName[Start::KeinModell]), 8, &Baue<Start>);
     if (m.quelle == Quelle::TpRho && fit && m.uebernommen) KetteZumLeeren(m, biete);
@@ -3586,6 +3607,7 @@ std::map<std::string, std::vector<std::string>> Pflicht() {
           "Das Projekt wird geladen: Nein", "Die letzte Sitzung wird geladen: Ja",
           "Die letzte Sitzung wird geladen: Nein"}},
         {"neue Zeilen nach", LeerWege},
+        {"Fitting nach neuen Zeilen", LeerWege},
         {"Stoffdaten-Editor geschlossen", {"gefragt, Ja", "gefragt, Nein"}},
         {"Stoff gewählt", {StoffNamen[0], StoffNamen[1], StoffNamen[2]}},
         {"Stoff bei der Übernahme", {StoffNamen[0], StoffNamen[1], StoffNamen[2]}},
