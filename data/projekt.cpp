@@ -385,6 +385,35 @@ void ProjektSpeichernUnter() {
     Projekt.VerzeichnisProjekt = Ordner(Projekt.ProjektDatei);
 }
 
+namespace {
+
+// The project's database (kind `art` > 5, named `name`, found at `pfad`) made
+// the one in use, where its list read well (`leer`, `fehler`). One that cannot
+// be used is named; the load goes on with the database in use, false where
+// there is none.
+bool NimmProjektDatenbank(const std::string& name, int art, const std::string& pfad, bool leer, bool fehler,
+                          DatenbankBefund& befund) {
+    using namespace platform;
+    if (!leer && !fehler) LadeDatenbank(art, pfad, leer, fehler, &befund);
+    if (!leer && !fehler) {
+        if (auto* fenster = StoffWahlFenster()) fenster->ZeigeDatenbank(DateiNameAusPfad(name));
+        return true;
+    }
+    // A database file that is there but no database, or damaged, is named so.
+    const std::string grund = DatenbankMangelText("Projekt-Datenbank ", name, art, befund);
+    if (Bank.DatenbankTyp == 0) {
+        MsgBox(grund.empty() ? "Projekt-Datenbank " + name + " im QIRV-Verzeichnis nicht gefunden" : grund, vbCritical,
+               "Ausführung nicht möglich");
+        return false;
+    }
+    MsgBox((grund.empty() ? "Projekt-Datenbank " + name + " im QIRV-Verzeichnis nicht gefunden bzw. leer." : grund) +
+               "\n\nDie aktuell geladene Bank wird weiter verwendet.",
+           vbExclamation, "Hinweis");
+    return true;
+}
+
+}  // namespace
+
 void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
     using namespace platform;
     Geladen = false;
@@ -432,26 +461,7 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
     const bool letzte = Gross(DateiNameAusPfad(Datei)) == Gross(LetzteSitzungDatei);
     if (!StoffEditor().DarfSchliessen(letzte ? EditorTuer::LetzteSitzung : EditorTuer::Projekt)) return;
     if (!StoffAenderungenErledigt("Projekt laden") || !TpRhoAenderungenErledigt()) return;
-    if (art > 5) {
-        if (!leer && !fehler) LadeDatenbank(art, bankPfad, leer, fehler, &befund);
-        if (leer || fehler) {
-            // A database file that is there but no database, or damaged, is named so.
-            const std::string grund = DatenbankMangelText("Projekt-Datenbank ", p.DatenbankPfad, art, befund);
-            if (Bank.DatenbankTyp == 0) {
-                MsgBox(grund.empty() ? "Projekt-Datenbank " + p.DatenbankPfad + " im QIRV-Verzeichnis nicht gefunden"
-                                     : grund,
-                       vbCritical, "Ausführung nicht möglich");
-                return;
-            }
-            MsgBox((grund.empty() ? "Projekt-Datenbank " + p.DatenbankPfad +
-                                        " im QIRV-Verzeichnis nicht gefunden bzw. leer."
-                                  : grund) +
-                       "\n\nDie aktuell geladene Bank wird weiter verwendet.",
-                   vbExclamation, "Hinweis");
-        } else if (auto* fenster = StoffWahlFenster()) {
-            fenster->ZeigeDatenbank(DateiNameAusPfad(p.DatenbankPfad));
-        }
-    }
+    if (art > 5 && !NimmProjektDatenbank(p.DatenbankPfad, art, bankPfad, leer, fehler, befund)) return;
 
     const int index = FindeStoffNachCAS(cas);
     if (index == 0) {
