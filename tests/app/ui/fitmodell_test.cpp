@@ -3396,42 +3396,9 @@ bool Vertauschbar() {
     return false;
 }
 
-// The steps that lead on from state `m` towards a take-over that writes:
-// points, their hand-over, a page and model, Start, "Parameter übernehmen";
-// after a take-over another page, model, phase, pair or substance.
-std::vector<Angebot> Kette(const Modell& m) {
-    std::vector<Angebot> a;
-    const Bieter biete{a};
-    const bool punkte = !RecordPunkte(m).empty(), fit = m.fitOffen;
-    const bool gefittet = ErgebnisPasst(m) && MitBlock(m.modell);
-    // A result whose points changed since: the take-over must refuse it.
-    const bool veraltet = fit && m.ergebnis && !ErgebnisPasst(m);
-    if (m.gestoert && (fit || punkte)) KetteGestoert(m, biete, punkte);
-    if (m.tp.empty() && !m.geleert.empty()) KetteNachLeeren(m, biete);
-    // New rows, not sent, in a list emptied after its hand-over: the fitting
-    // window shown, which must not gather them.
-    const bool neueZeilen = !m.neuNachUebergabe.empty() && Selten("Fitting nach neuen Zeilen", m.neuNachUebergabe);
-    biete(neueZeilen && !(fit && m.seite == 0 && m.modell == 0 && m.ergebnis), 10, &Baue<MenueFitting>);
-    biete(neueZeilen && fit, 4, &Baue<Fenster>);
-    // No model marked (a page shown from code): Start refuses.
-    biete(fit && m.modell < 0 && Selten("Start", Start::GrundName[Start::KeinModell]), 8, &Baue<Start>);
-    if (m.quelle == Quelle::TpRho && fit && m.uebernommen) KetteZumLeeren(m, biete);
-    // A few rows typed and sent: too few for a model's parameters.
-    if (m.tpOffen && !m.tp.empty() && m.tp.size() < 5) {
-        biete(true, 2, &Baue<TpZeileTippen>);
-        biete(m.tp.size() >= 3, 2, &Baue<TpSenden>);
-    }
-    if (fit && FuerDenSpline(m) && m.modell != FitModellSpline) biete(true, 6, &BaueSpline);
-    // The spline shown over rows of the T-p-rho editor: one left out, one of
-    // a temperature there is, a file's rows appended.
-    if (fit && m.modell == FitModellSpline && m.quelle == Quelle::TpRho && m.tpOffen) {
-        const int aktive = Aktive(RecordPunkte(m));
-        biete(m.tp.size() < 5 && aktive >= 3, Selten("Start", Start::GrundName[Start::SplineZuWenige]) ? 8 : 2,
-              &Baue<TpAus>);
-        biete(aktive >= 3, 3, &Baue<TpZeileTippen>);
-        biete(aktive >= 3, 2, &Baue<TpAnfuegen>);
-        biete(true, aktive < 3 ? 12 : 4, &Baue<Start>);
-    }
+// The substance edited, the commands that close the substance data editor
+// over typed values, and the loads cancelled with another pair chosen.
+void KetteStoffUndLaden(const Modell& m, const Bieter& biete) {
     // Points sent for the substance as edited, then the substance read anew
     // or another one: told apart by name and CAS-RN.
     const bool bearbeitet = Bearbeitet(m);
@@ -3472,6 +3439,45 @@ std::vector<Angebot> Kette(const Modell& m) {
     biete(m.tpPaar != 1 && !m.tpOffen && abbruchOffen, 2, &BaueSitzungOhne);
     biete(!m.ladenAbgebrochen.empty() && !m.tp.empty(), 6, &Baue<TpOeffnen>);
     biete(!m.ladenAbgebrochen.empty(), 2, &Baue<TpNeu>);
+}
+
+// The steps that lead on from state `m` towards a take-over that writes:
+// points, their hand-over, a page and model, Start, "Parameter übernehmen";
+// after a take-over another page, model, phase, pair or substance.
+std::vector<Angebot> Kette(const Modell& m) {
+    std::vector<Angebot> a;
+    const Bieter biete{a};
+    const bool punkte = !RecordPunkte(m).empty(), fit = m.fitOffen;
+    const bool gefittet = ErgebnisPasst(m) && MitBlock(m.modell);
+    // A result whose points changed since: the take-over must refuse it.
+    const bool veraltet = fit && m.ergebnis && !ErgebnisPasst(m);
+    if (m.gestoert && (fit || punkte)) KetteGestoert(m, biete, punkte);
+    if (m.tp.empty() && !m.geleert.empty()) KetteNachLeeren(m, biete);
+    // New rows, not sent, in a list emptied after its hand-over: the fitting
+    // window shown, which must not gather them.
+    const bool neueZeilen = !m.neuNachUebergabe.empty() && Selten("Fitting nach neuen Zeilen", m.neuNachUebergabe);
+    biete(neueZeilen && !(fit && m.seite == 0 && m.modell == 0 && m.ergebnis), 10, &Baue<MenueFitting>);
+    biete(neueZeilen && fit, 4, &Baue<Fenster>);
+    // No model marked (a page shown from code): Start refuses.
+    biete(fit && m.modell < 0 && Selten("Start", Start::GrundName[Start::KeinModell]), 8, &Baue<Start>);
+    if (m.quelle == Quelle::TpRho && fit && m.uebernommen) KetteZumLeeren(m, biete);
+    // A few rows typed and sent: too few for a model's parameters.
+    if (m.tpOffen && !m.tp.empty() && m.tp.size() < 5) {
+        biete(true, 2, &Baue<TpZeileTippen>);
+        biete(m.tp.size() >= 3, 2, &Baue<TpSenden>);
+    }
+    if (fit && FuerDenSpline(m) && m.modell != FitModellSpline) biete(true, 6, &BaueSpline);
+    // The spline shown over rows of the T-p-rho editor: one left out, one of
+    // a temperature there is, a file's rows appended.
+    if (fit && m.modell == FitModellSpline && m.quelle == Quelle::TpRho && m.tpOffen) {
+        const int aktive = Aktive(RecordPunkte(m));
+        biete(m.tp.size() < 5 && aktive >= 3, Selten("Start", Start::GrundName[Start::SplineZuWenige]) ? 8 : 2,
+              &Baue<TpAus>);
+        biete(aktive >= 3, 3, &Baue<TpZeileTippen>);
+        biete(aktive >= 3, 2, &Baue<TpAnfuegen>);
+        biete(true, aktive < 3 ? 12 : 4, &Baue<Start>);
+    }
+    KetteStoffUndLaden(m, biete);
     const int passend = PassendeSeite(m);
     if (gefittet && !m.uebernommen) {
         KetteVorUebernahme(m, biete);
