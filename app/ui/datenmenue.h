@@ -35,7 +35,7 @@ void mnuShowApp_path_Click();
 inline constexpr const char* ProjektFenster[] = {
     fensternamen::frmQBankEdit, fensternamen::frmQXYEdit,   fensternamen::frmQModell, fensternamen::frmQFitting,
     fensternamen::frmQGraph2D,  fensternamen::frmGraph3D,   fensternamen::frmTpRhoEdit, fensternamen::frmKessel,
-    fensternamen::frmCalcIn,    fensternamen::frmQCalcOut,  fensternamen::frmParinput,
+    fensternamen::frmCalcIn,    fensternamen::frmQCalcOut,  fensternamen::frmParinput, fensternamen::frmJOBACK,
 };
 
 }  // namespace qirv

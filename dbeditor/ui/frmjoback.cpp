@@ -179,8 +179,7 @@ void frmJOBACK::Form_Load() {
     Move(FensterPos.PosJoback.Left, FensterPos.PosJoback.Top, Breite + ui::RahmenBreite, Hoehe + ui::RahmenHoehe);
     LinksInSicht();
     for (QPushButton* b : {cmdCalcCrit, cmdCalccp, cmdCalcBildung}) b->setText(QStringLiteral("Berechnen"));
-    cmdApply->setText(QString::fromUtf8(StoffEditor().Geladen() ? "Übertragen in Daten-Editor"
-                                                                  : "Übernehmen in Datenbasis"));
+    ZeigeZiel(StoffEditor().Geladen());
     fraBildung->setVisible(true);
     for (QWidget* w : std::initializer_list<QWidget*>{fracp, fraCritData, cmdCalcBildung, cmdCalccp, cmdCalcCrit,
                                                        cmdOmega})
@@ -317,6 +316,10 @@ void frmJOBACK::cmdOmega_Click() {
     }
     if (o.Wert)
         platform::MsgBox(joback::OmegaText(*o.Wert, Prog.Dezimaltrennzeichen), platform::vbOKOnly, joback::OmegaTitel);
+}
+
+void frmJOBACK::ZeigeZiel(bool editorGeladen) {
+    cmdApply->setText(QString::fromUtf8(editorGeladen ? "Übertragen in Daten-Editor" : "Übernehmen in Datenbasis"));
 }
 
 void frmJOBACK::cmdApply_Click() { joback::Uebertrage(Modus, Gezeigt); }

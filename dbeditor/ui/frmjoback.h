@@ -81,6 +81,9 @@ public:
     void cmdCalcCrit_Click();
     void cmdOmega_Click();
     void cmdApply_Click();
+    // The transfer button names where a click writes: into the substance data
+    // editor while it is loaded, else into the substance.
+    void ZeigeZiel(bool editorGeladen);
 
 protected:
     void Form_Load() override;

@@ -516,6 +516,8 @@ void frmQBankEdit::Form_Load() {
     for (int i = dd::AugustA; i <= dd::ThompsonA + 2; ++i) DD[static_cast<size_t>(i)]->setReadOnly(true);
     for (int i = dd::KFWErstes; i <= dd::KFRErstes + 10; ++i) DD[static_cast<size_t>(i)]->setReadOnly(true);
     DatenGeaendert = false;
+    // An open Joback estimator writes into these fields from now on.
+    if (frmJOBACK::Loaded()) frmJOBACK::Instance().ZeigeZiel(true);
 }
 
 void frmQBankEdit::Form_Resize() { Anordnen(ui::Twips(height())); }
@@ -592,6 +594,11 @@ void frmQBankEdit::Form_Activate() {
 }
 
 void frmQBankEdit::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosBankEdit = Position(); }
+
+// An open Joback estimator writes into the substance from now on: its button says so.
+void frmQBankEdit::Form_Unload(bool&) {
+    if (frmJOBACK::Loaded()) frmJOBACK::Instance().ZeigeZiel(false);
+}
 
 // ---- fields -----------------------------------------------------------------------------------
 

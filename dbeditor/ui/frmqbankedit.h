@@ -128,6 +128,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
+    void Form_Unload(bool& cancel) override;
     void Form_Resize() override;
 
 private:

@@ -1,0 +1,146 @@
+// A Joback estimate belongs to the substance it was calculated for: whatever
+// makes another substance current closes the estimator, so that its button can
+// never write ethane's formation quantities into propane. Its button says
+// where a click writes at the moment of the click, also when the substance
+// data editor opens or closes while it is open.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+
+#include "beispielstart.h"
+#include "core/state.h"
+#include "data/projekt.h"
+#include "data/ui/frmqcmndlg.h"
+#include "data/ui/frmqstoffwahl.h"
+#include "dbeditor/feldkarte.h"
+#include "dbeditor/ui/frmjoback.h"
+#include "dbeditor/ui/frmqbankedit.h"
+#include "session/ablage.h"
+#include "session/programm.h"
+#include "stofftippen.h"
+
+namespace qirv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+class JobackStoff : public test::MitBeispielprojekt {
+public:
+    using test::MitBeispielprojekt::svc;
+
+protected:
+    // The formation quantities of ethane estimated from 2 x "-CH3", as the user
+    // types them into the estimator opened from the data menu.
+    static frmJOBACK& EthanGeschaetzt() {
+        W().RufeAuf("mnuData_JOBACK_bildung");
+        EXPECT_TRUE(frmJOBACK::Loaded());
+        auto& j = frmJOBACK::Instance();
+        QLineEdit* ch3 = j.txtInkr[0];
+        ch3->setFocus();
+        ch3->selectAll();
+        QTest::keyClicks(ch3, "2");
+        QTest::mouseClick(j.cmdCalcBildung, Qt::LeftButton);
+        // 1000 (2 (-76.45)) + 68290 and 1000 (2 (-43.96)) + 53880, kJ/kmol.
+        EXPECT_EQ(j.txtResultH->text().toStdString(), "-84610");
+        EXPECT_EQ(j.txtResultG->text().toStdString(), "-34040");
+        return j;
+    }
+    static void WaehleStoff(const char* stoff) {
+        W().RufeAuf("mnuStoffwahl");
+        test::StoffTippen(stoff);
+        QCoreApplication::processEvents();
+    }
+    // The own file dialog answered with `pfad` as soon as it shows.
+    static void DateiImDialog(const std::string& pfad) {
+        QTimer::singleShot(0, [pfad] {
+            frmQCmnDlg& d = frmQCmnDlg::Instance();
+            ui::SetText(d.txtOpenFile, QString::fromStdString(pfad));
+            ui::Press(d.cmdOpenOK);
+        });
+    }
+};
+
+// Every way to another substance, each from ethane with its estimate shown.
+TEST_F(JobackStoff, AnEstimateNeverReachesAnotherSubstance) {
+    const std::string beispiel = test::BeispielprojektImProgrammverzeichnis();
+    fs::copy_file(beispiel, AblagePfad(LetzteSitzungDatei), fs::copy_options::overwrite_existing);
+    const struct {
+        const char* name;
+        void (*gehen)(JobackStoff&);
+        const char* stoff;
+    } wege[] = {
+        {"Stoffwahl", [](JobackStoff&) { WaehleStoff("Propan"); }, "Propan"},
+        {"Projekt",
+         [](JobackStoff&) {
+             DateiImDialog(test::BeispielprojektImProgrammverzeichnis());
+             W().RufeAuf("mnuData_LoadProject");
+         },
+         "Wasser"},
+        {"LetzteSitzung", [](JobackStoff&) { W().RufeAuf("mnuData_LoadLastSession"); }, "Wasser"},
+        {"Datenbank",
+         [](JobackStoff& t) {
+             t.svc.fileDialog.answers.push_back({false, (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
+             W().RufeAuf("mnuData_OpenBank(0)");
+             test::StoffTippen("Propan");
+             QCoreApplication::processEvents();
+         },
+         "Propan"},
+    };
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        WaehleStoff("Ethan");
+        ASSERT_EQ(AktStoff.StoffName, "Ethan");
+        EthanGeschaetzt();
+        weg.gehen(*this);
+        ASSERT_EQ(AktStoff.StoffName, weg.stoff);
+        const float dH = AktStoff.dHBildung, dG = AktStoff.dGBildung;
+        EXPECT_FALSE(frmJOBACK::Loaded()) << "the estimator of the substance before is closed";
+        // Where it were still there, the user's click on its button.
+        if (frmJOBACK::Loaded()) QTest::mouseClick(frmJOBACK::Instance().cmdApply, Qt::LeftButton);
+        EXPECT_EQ(AktStoff.dHBildung, dH);
+        EXPECT_EQ(AktStoff.dGBildung, dG);
+        EXPECT_NE(AktStoff.dHBildung, -84610.0f);
+        EXPECT_FALSE(StoffAenderung.Ungeschrieben) << "nothing changed the substance";
+    }
+    // The example with its figures: propane keeps -104680 and -24390.
+    WaehleStoff("Propan");
+    EXPECT_EQ(AktStoff.dHBildung, -104680.0f);
+    EXPECT_EQ(AktStoff.dGBildung, -24390.0f);
+}
+
+// The caption follows the editor while the estimator is open, and a click
+// writes where it says.
+TEST_F(JobackStoff, TheButtonSaysWhereTheClickWrites) {
+    WaehleStoff("Ethan");
+    auto& j = EthanGeschaetzt();
+    EXPECT_EQ(j.cmdApply->text().toStdString(), "Übernehmen in Datenbasis");
+
+    W().RufeAuf("mnuData_EditDatenbank");
+    ASSERT_TRUE(frmQBankEdit::Loaded());
+    EXPECT_EQ(j.cmdApply->text().toStdString(), "Übertragen in Daten-Editor") << "the editor opened after it";
+    QTest::mouseClick(j.cmdApply, Qt::LeftButton);
+    const auto feld = [](int dd) {
+        return frmQBankEdit::Instance().DD[static_cast<size_t>(dd)]->text().toStdString();
+    };
+    EXPECT_EQ(feld(dd::dHBildung), "-84610");
+    EXPECT_EQ(feld(dd::dGBildung), "-34040");
+    EXPECT_EQ(AktStoff.dHBildung, -83820.0f) << "into the editor's fields only";
+
+    // The editor closed by its close box: the fields' values go with it, and
+    // the next click writes into the substance, as the caption says then.
+    frmQBankEdit::Instance().Frame()->close();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(frmQBankEdit::Loaded());
+    EXPECT_EQ(j.cmdApply->text().toStdString(), "Übernehmen in Datenbasis");
+    QTest::mouseClick(j.cmdApply, Qt::LeftButton);
+    EXPECT_EQ(AktStoff.dHBildung, -84610.0f);
+    EXPECT_EQ(AktStoff.dGBildung, -34040.0f);
+}
+
+}  // namespace
+}  // namespace qirv
