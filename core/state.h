@@ -216,7 +216,8 @@ QIRV_STATE(Messdaten, Daten)
 
 // The list dropped or emptied as a whole, in whatever way: every emptying
 // comes here, since rows typed into an empty list later are a new list,
-// which nobody took.
+// which nobody took. Outside a file's load it comes through VerwirfMessdaten
+// (data/baq.h), which forgets the file the rows came from as well.
 inline void VerwirfMesspunkte(Messdaten& d = Daten) {
     d.AnzahlDatensaetze = 0;
     ++d.Wechsel;

@@ -35,6 +35,16 @@ int PruefeAnzahl(double x, int schonGeladen) {
 
 }  // namespace
 
+void VerwirfMessdaten(Messdaten& d, BAQzustand& datei) {
+    VerwirfMesspunkte(d);
+    datei.BatchFileName.clear();
+    datei.BAQStoff.clear();
+}
+
+std::string DatenDateiDerListe(const Messdaten& d, const BAQzustand& datei) {
+    return d.TpRhoGeaendert ? std::string() : DateiNameAusPfad(datei.BatchFileName);
+}
+
 void SchreibeBAQDatei(const std::string& pfad) {
     const int i = Bank.StoffIndex;
     if (i < 1 || i > Bank.AnzahlStoffe) throw DateiFehler(9, "Es ist kein Stoff gewählt");
@@ -86,6 +96,9 @@ BAQSpeicherung SpeichereBAQ(bool& Abbruch) {
         return BAQSpeicherung::NichtGespeichert;
     }
     BAQ.BatchFileName = res.path;
+    // The rows are the file's now, whoever asked for the save (the exit too:
+    // the last run names the file only then).
+    Daten.TpRhoGeaendert = false;
     BAQ.BAQTitel = DateiNameAusPfad(res.path);
     BAQ.VerzeichnisBAQ = datei::Ordner(res.path);
     return BAQSpeicherung::Gespeichert;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/state.h"
 #include "platform/statereset.h"
 
 namespace qirv {
@@ -22,6 +23,16 @@ struct BAQzustand {
 };
 QIRV_STATE(BAQzustand, BAQ)
 
+// The list of experimental points emptied as a whole (VerwirfMesspunkte), and
+// the file its rows came from forgotten with it: rows typed into the empty
+// list are in no file, and a project must not name one that brings the old
+// rows back.
+void VerwirfMessdaten(Messdaten& d = Daten, BAQzustand& datei = BAQ);
+
+// The data file whose rows the list shows as the file holds them, bare; empty
+// where there is none, or the rows were changed and not saved there.
+std::string DatenDateiDerListe(const Messdaten& d = Daten, const BAQzustand& datei = BAQ);
+
 // Writes the loaded points of the current substance (4 + 6N lines) through a
 // temporary file; throws DateiFehler, also when no substance is current.
 void SchreibeBAQDatei(const std::string& pfad);
@@ -33,7 +44,8 @@ enum class BAQSpeicherung {
     NichtGespeichert,  // no to overwriting, or the file could not be written (reported)
 };
 
-// Save dialog (asks before overwriting) and writer. Abbruch: dialog cancelled.
+// Save dialog (asks before overwriting) and writer; a file written clears
+// TpRhoGeaendert. Abbruch: dialog cancelled.
 BAQSpeicherung SpeichereBAQ(bool& Abbruch);
 
 // Reads a data file; with Anfuegen its points are appended to those loaded.

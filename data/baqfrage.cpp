@@ -16,10 +16,7 @@ void BatchSaveFrage(bool& Abbruch) {
     } else if (antwort == vbYes) {
         // Only points that reached their file may go: a cancelled dialog, No
         // to overwriting or a failed write keep them and the flag.
-        if (SpeichereBAQ(Abbruch) == BAQSpeicherung::Gespeichert)
-            Daten.TpRhoGeaendert = false;
-        else
-            Abbruch = true;
+        if (SpeichereBAQ(Abbruch) != BAQSpeicherung::Gespeichert) Abbruch = true;
     }
 }
 

@@ -306,7 +306,9 @@ ProjektInhalt ProjektAusZustand() {
     p.DatenbankPfad = Bank.DatenbankTyp == 6   ? Bank.PfadDatenbankQ06
                       : Bank.DatenbankTyp == 7 ? Bank.PfadDatenbankQ07
                                                : "";
-    p.BAQDatei = DateiNameAusPfad(BAQ.BatchFileName);
+    // Only a file that holds the rows as they stand: loading the project
+    // must not bring back rows the user changed or removed since.
+    p.BAQDatei = DatenDateiDerListe();
     p.Anzahl = Daten.AnzahlDatensaetze;
     p.CAS = text::PadRechts(AktStoff.CASNr, 12);
     if (Option.ParameterSpeichern) {
@@ -513,9 +515,7 @@ void ProjektLadenDialog(bool& Geladen) {
             MsgBox("(Dieses Projekt enthält keine exper. Daten (ein File *.BAQ))\n\n"
                    "Die bereits geladenen exper. Daten beibehalten?",
                    vbYesNo + vbQuestion, "exper. Daten") == vbNo) {
-            VerwirfMesspunkte();
-            BAQ.BatchFileName = "";
-            BAQ.BAQStoff = "";
+            VerwirfMessdaten();
             platform::MainWindow().SetEnabled("Toolbar1(22)", false);
         }
         return;

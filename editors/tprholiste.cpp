@@ -63,7 +63,7 @@ int EntfernePunkte(Messdaten& d, int erster, int letzter) {
     Ordne(d);
     const int weg = EntfernePunkteAus(d.Datenpunkt, d.AnzahlDatensaetze, erster, letzter);
     // The last row gone ends the list: rows typed next begin a new one.
-    if (d.AnzahlDatensaetze == 0) VerwirfMesspunkte(d);
+    if (d.AnzahlDatensaetze == 0) VerwirfMessdaten(d);
     return weg;
 }
 

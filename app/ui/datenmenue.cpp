@@ -14,6 +14,7 @@
 #include "session/ablage.h"
 #include "core/state.h"
 #include "data/datenbank.h"
+#include "data/baq.h"
 #include "data/baqfrage.h"
 #include "data/projekt.h"
 #include "data/ui/frmqstoffwahl.h"
@@ -145,7 +146,7 @@ void mnuData_BatchInput_Click() {
         platform::MsgBox("Es wird Daten-Neueingabe erwartet;\nder vorhandene Datensatz wird gelöscht.\n\nMöchten Sie das?",
                          platform::vbYesNo | platform::vbExclamation, "Warnung") == platform::vbYes) {
         Auftrag.TpRhoGeladen = true;
-        VerwirfMesspunkte();
+        VerwirfMessdaten();
         w.SetEnabled("Toolbar1(22)", false);
         w.SetEnabled("mnuData_BatchEdit", false);
     }
@@ -181,7 +182,7 @@ void mnuData_Fitting_Click() {
     // changed ones are offered for saving first, and the editor that lists
     // them closes, so that its list, the count and the fit agree.
     if (!TpRhoAenderungenErledigt()) return;
-    VerwirfMesspunkte();
+    VerwirfMessdaten();
     Daten.TpRhoGeaendert = false;
     frmTpRhoEdit::UnloadDefault();
     mnuFitting_Click();

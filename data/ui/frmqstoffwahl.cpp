@@ -387,9 +387,7 @@ void frmQStoffWahl::FrageNachAltenPunkten() {
     if (Daten.AnzahlDatensaetze > 0 &&
         platform::MsgBox("Neuer Stoff wurde gewählt.\nGeladene exper. Daten jetzt löschen?",
                          platform::vbYesNo | platform::vbQuestion, "exper. Daten") == platform::vbYes) {
-        VerwirfMesspunkte();
-        BAQ.BatchFileName.clear();
-        BAQ.BAQStoff.clear();
+        VerwirfMessdaten();
         platform::MainWindow().SetEnabled("Toolbar1(22)", false);
     }
 }

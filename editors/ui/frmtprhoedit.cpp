@@ -763,7 +763,7 @@ void frmTpRhoEdit::cmdBatchAdd_Click() {
 void frmTpRhoEdit::cmdBatchSave_Click() {
     if (Daten.AnzahlDatensaetze < 1) return;
     bool abbruch = false;
-    if (SpeichereBAQ(abbruch) == BAQSpeicherung::Gespeichert) Daten.TpRhoGeaendert = false;
+    SpeichereBAQ(abbruch);
 }
 
 void frmTpRhoEdit::txtComment_Change() { BAQ.BAQKommentar = txtComment->text().toStdString(); }

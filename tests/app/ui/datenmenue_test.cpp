@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "app/ui/mdiqirv.h"
 #include "calcsetup/ui/frmqmodell.h"
@@ -32,6 +33,7 @@
 #include "editors/fitdienste.h"
 #include "editors/ui/frmqxyedit.h"
 #include "editors/xyedit.h"
+#include "editors/tprhoedit.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "fitting/fitzustand.h"
 #include "fitting/ui/frmqfitting.h"
@@ -990,6 +992,176 @@ TEST_F(DatenMenue, SavingAProjectAsksForChangedExperimentalPointsFirst) {
     ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
     EXPECT_EQ(Daten.Datenpunkt[1].T, 300.5);
     EXPECT_EQ(Daten.Datenpunkt[2].T, 310.25);
+}
+
+// A list emptied as a whole forgets the file its rows came from: a project
+// saved afterwards, and the last run written at the exit, name no data file,
+// so that loading them never brings back rows the user deleted. Each way of
+// emptying, with two new rows typed and not saved, or none.
+TEST_F(DatenMenue, AListEmptiedAsAWholeLeavesItsFileOutOfTheProjectAndTheLastRun) {
+    test::TempDir dir;
+    const auto imOrdner = [&dir](const char* name) { return (dir / name).string(); };
+    const std::string w12e = imOrdner("w12e.BAQ");
+    const std::string ohneDaten = imOrdner("ohne.QC6");
+    const struct {
+        const char* name;
+        std::function<void()> leeren;
+    } wege[] = {
+        {"NEU, Ja to deleting the rows",
+         [&] {
+             svc.msg.answers = {platform::vbYes};
+             mdiQIRV::Instance().RufeAuf("mnuData_BatchInput");
+         }},
+        {"Fitting-Tool", [] { mdiQIRV::Instance().RufeAuf("mnuData_Fitting"); }},
+        {"the substance chosen anew, Ja to deleting the rows",
+         [&] {
+             svc.msg.answers = {platform::vbYes};
+             mdiQIRV::Instance().RufeAuf("mnuStoffwahl");
+             test::StoffTippen("ethanol");
+         }},
+        {"a project without data, Nein to keeping the rows",
+         [&] {
+             svc.msg.answers = {platform::vbNo};
+             LadeProjektDatei(ohneDaten);
+         }},
+        {"every row removed in the editor",
+         [&] {
+             auto& e = frmTpRhoEdit::Instance();
+             e.Grid->WaehleZelle(0, TpRhoSpalteT);
+             e.Grid->SetzeEndZeile(11);
+             svc.msg.answers = {platform::vbYes};  // "Zeilen 1 bis 12 wirklich entfernen?"
+             ui::Press(e.cmdErase);
+         }},
+    };
+    for (const auto& weg : wege) {
+        for (const bool zwei : {true, false}) {
+            SCOPED_TRACE(std::string(weg.name) + (zwei ? ", two rows typed" : ", nothing typed"));
+            NeuerLauf();
+            svc.msg.answers.clear();
+            fs::remove(w12e);
+            WaehleStoff("ethanol");
+            ProjektInhalt ohne = ProjektAusZustand();
+            ohne.BAQDatei = "";
+            SchreibeProjektDatei(ohneDaten, ohne);
+            Hinweis.ProjektSpeichernHinweis = false;
+
+            // Twelve rows pasted into a new list and saved as w12e.BAQ.
+            mdiQIRV::Instance().RufeAuf("mnuData_BatchInput");
+            auto& e = frmTpRhoEdit::Instance();
+            std::ostringstream zeilen;
+            for (int i = 0; i < 12; ++i) zeilen << 280 + 10 * i << '\t' << 1 + i << "\r\n";
+            svc.clipboard.text = zeilen.str();
+            e.Grid->WaehleZelle(0, TpRhoSpalteT);
+            ui::Press(e.cmdClipEinfuegen);
+            svc.fileDialog.answers.push_back({false, w12e, 1});
+            ui::Press(e.cmdBatchSave);
+            ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
+            ASSERT_FALSE(Daten.TpRhoGeaendert);
+
+            ASSERT_NO_FATAL_FAILURE(weg.leeren());
+            ASSERT_EQ(Daten.AnzahlDatensaetze, 0);
+            ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+            if (zwei) {
+                TippeZweiPunkte();
+                // The project status tells the rows typed, not the file's.
+                const std::string status =
+                    ProjektStatusBei([] { mdiQIRV::Instance().RufeAuf("mnuProjectStatus"); });
+                EXPECT_NE(status.find("2 exper. Punkte verfügbar,\nnoch nicht gespeichert."), std::string::npos)
+                    << status;
+                EXPECT_EQ(status.find("w12e"), std::string::npos) << status;
+            }
+
+            svc.msg.shown.clear();
+            svc.msg.answers = {platform::vbNo};  // "jetzt in *.BAQ speichern?", asked for typed rows only
+            svc.input.answers = {std::string("p9")};
+            svc.fileDialog.answers.push_back({false, imOrdner("p9.QC6"), 1});
+            mdiQIRV::Instance().RufeAuf("mnuData_SaveProject");
+            ASSERT_EQ(svc.msg.shown.size(), zwei ? 1u : 0u);
+            const auto p9 = test::CrLfZeilen(test::ReadFile(imOrdner("p9.QC6")));
+            ASSERT_GE(p9.size(), 5u);
+            EXPECT_EQ(p9[3], "") << "no data file named";
+            // The preview of the own file dialog.
+            std::string datei = imOrdner("p9.QC6"), datum, stoff, kommentar, bank, baq;
+            int anzahl = -1;
+            bool bankOk = false, stoffOk = false;
+            LeseProjektKopf(datei, datum, stoff, kommentar, bank, baq, anzahl, bankOk, stoffOk);
+            EXPECT_EQ(baq, "");
+            EXPECT_EQ(anzahl, 0);
+
+            // Loaded again: the typed rows are kept on the user's word, the deleted ones stay deleted.
+            svc.msg.answers = {platform::vbYes};  // "Die bereits geladenen exper. Daten beibehalten?"
+            LadeProjektDatei(imOrdner("p9.QC6"));
+            ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+            ASSERT_EQ(Daten.AnzahlDatensaetze, zwei ? 2 : 0);
+            if (zwei) {
+                EXPECT_EQ(Daten.Datenpunkt[1].T, 300.5);
+                EXPECT_EQ(Daten.Datenpunkt[2].T, 310.25);
+            }
+
+            // The last run written at the exit ("Nein" to saving the typed rows), loaded in a new run.
+            svc.msg.answers = {platform::vbNo};
+            mdiQIRV::Instance().RufeAuf("mnuData_Exit");
+            const auto letzte = test::CrLfZeilen(test::ReadFile(ImProgramm("QirvLastSession.QC6")));
+            ASSERT_GE(letzte.size(), 5u);
+            EXPECT_EQ(letzte[3], "") << "no data file named";
+            NeuerLauf();
+            mdiQIRV::Instance().RufeAuf("mnuData_LoadLastSession");
+            ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+            EXPECT_EQ(Daten.AnzahlDatensaetze, 0);
+        }
+    }
+}
+
+// A project names a data file only with its rows as the file holds them:
+// saved unchanged, it names the file with the file's count; changed and not
+// saved there, it names none, and its load does not bring back the rows the
+// user removed.
+TEST_F(DatenMenue, AProjectNamesADataFileOnlyWithTheRowsTheFileHolds) {
+    test::TempDir dir;
+    const auto imOrdner = [&dir](const char* name) { return (dir / name).string(); };
+    WaehleStoff("ethanol");
+    Hinweis.ProjektSpeichernHinweis = false;
+    mdiQIRV::Instance().RufeAuf("mnuData_BatchInput");
+    auto& e = frmTpRhoEdit::Instance();
+    std::ostringstream zeilen;
+    for (int i = 0; i < 12; ++i) zeilen << 280 + 10 * i << '\t' << 1 + i << "\r\n";
+    svc.clipboard.text = zeilen.str();
+    e.Grid->WaehleZelle(0, TpRhoSpalteT);
+    ui::Press(e.cmdClipEinfuegen);
+    svc.fileDialog.answers.push_back({false, imOrdner("w12e.BAQ"), 1});
+    ui::Press(e.cmdBatchSave);
+    ASSERT_FALSE(Daten.TpRhoGeaendert);
+
+    const auto speichere = [&](const char* name) {
+        svc.input.answers = {std::string(name)};
+        svc.fileDialog.answers.push_back({false, imOrdner(name), 1});
+        mdiQIRV::Instance().RufeAuf("mnuData_SaveProject");
+        return test::CrLfZeilen(test::ReadFile(imOrdner(name)));
+    };
+    const auto ganz = speichere("ganz.QC6");
+    ASSERT_GE(ganz.size(), 5u);
+    EXPECT_EQ(ganz[3], "w12e.BAQ");
+    EXPECT_EQ(ganz[4], " 12");
+
+    // Rows 1 to 3 removed, "Nein" to saving them.
+    e.Grid->WaehleZelle(0, TpRhoSpalteT);
+    e.Grid->SetzeEndZeile(2);
+    svc.msg.answers = {platform::vbYes};  // "Zeilen 1 bis 3 wirklich entfernen?"
+    ui::Press(e.cmdErase);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 9);
+    svc.msg.answers = {platform::vbNo};  // "jetzt in *.BAQ speichern?"
+    const auto geaendert = speichere("geaendert.QC6");
+    ASSERT_GE(geaendert.size(), 5u);
+    EXPECT_EQ(geaendert[3], "") << "the rows shown are not the file's";
+
+    NeuerLauf();
+    LadeProjektDatei(imOrdner("geaendert.QC6"));
+    ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 0) << "the removed rows are not back";
+    NeuerLauf();
+    LadeProjektDatei(imOrdner("ganz.QC6"));
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
+    EXPECT_EQ(Daten.Datenpunkt[1].T, 280);
 }
 
 // Each item unloads the Joback window and shows it again in its mode.
