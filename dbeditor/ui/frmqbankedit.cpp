@@ -152,7 +152,10 @@ class EditorZugang : public StoffEditorDienste {
 public:
     bool Geladen() const override { return frmQBankEdit::Loaded(); }
     bool DarfSchliessen(EditorTuer tuer) override {
-        return !frmQBankEdit::Loaded() || frmQBankEdit::Instance().AenderungenVerwerfen(EditorTuerFrage(tuer));
+        // A command of another window that would drop what was typed: Enter,
+        // pressed by habit, keeps it.
+        return !frmQBankEdit::Loaded() ||
+               frmQBankEdit::Instance().AenderungenVerwerfen(EditorTuerFrage(tuer), platform::vbDefaultButton2);
     }
     void Schliesse() override { frmQBankEdit::UnloadDefault(); }
     void SetzeFeld(int dd, const std::string& text) override {
@@ -673,9 +676,9 @@ void frmQBankEdit::OK_Click() {
     Instance().Show();
 }
 
-bool frmQBankEdit::AenderungenVerwerfen(const std::string& frage) {
+bool frmQBankEdit::AenderungenVerwerfen(const std::string& frage, int vorgabe) {
     return !DatenGeaendert ||
-           platform::MsgBox(frage, platform::vbYesNo | platform::vbExclamation, "Warnung") == platform::vbYes;
+           platform::MsgBox(frage, platform::vbYesNo | platform::vbExclamation | vorgabe, "Warnung") == platform::vbYes;
 }
 
 void frmQBankEdit::ESC_Click() {

@@ -1077,9 +1077,9 @@ void TippeInDenStoffEditor() {
 }
 
 // What was typed there: "Parameter übernehmen" asks, in words of the
-// take-over, before it would go. "Nein" writes nothing and leaves the editor
-// with what was typed; "Ja" closes it and writes the fit, and the editor
-// opened again shows the substance as it is now.
+// take-over, before it would go. Enter answers "Nein", which writes nothing
+// and leaves the editor with what was typed; "Ja" closes it and writes the
+// fit, and the editor opened again shows the substance as it is now.
 TEST_F(FitPunkte, ATakeOverAsksBeforeItDropsWhatWasTypedInTheSubstanceEditor) {
     ASSERT_NO_FATAL_FAILURE(ChlorCpGefittet());
     const float molmasse = AktStoff.Molmasse;
@@ -1088,11 +1088,11 @@ TEST_F(FitPunkte, ATakeOverAsksBeforeItDropsWhatWasTypedInTheSubstanceEditor) {
 
     const Stoff vorher = AktStoff;
     svc.msg.shown.clear();
-    svc.msg.answers = {vbNo};
+    svc.msg.answers.clear();  // Enter: the scripted box answers with its default button
     ui::Press(F().cmdApply);
     ASSERT_EQ(svc.msg.shown.size(), 1u) << LetzteBox();
     EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
-    EXPECT_EQ(svc.msg.shown[0].style, vbYesNo | vbExclamation);
+    EXPECT_EQ(svc.msg.shown[0].style, vbYesNo | vbExclamation | vbDefaultButton2);
     EXPECT_EQ(svc.msg.shown[0].text,
               "Die gefitteten Parameter werden in die Stoffdaten übernommen und der Stoffdaten-Editor geschlossen.\n"
               "Die im Stoffdaten-Editor eingegebenen, nicht übernommenen Werte gehen dabei verloren.\n\n"

@@ -165,7 +165,7 @@ TEST_P(Tueren, AskOnceBeforeTypedValuesGoAndNeinKeepsEverything) {
     ASSERT_EQ(svc.msg.shown.size(), 1u) << ::testing::PrintToString(Boxen(svc.msg.shown));
     EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
     EXPECT_EQ(svc.msg.shown[0].text, t.frage);
-    EXPECT_EQ(svc.msg.shown[0].style, vbYesNo | vbExclamation);
+    EXPECT_EQ(svc.msg.shown[0].style, vbYesNo | vbExclamation | vbDefaultButton2);
     ASSERT_TRUE(frmQBankEdit::Loaded()) << "Nein keeps the editor";
     EXPECT_EQ(Feld(dd::Molmasse), Getippt);
     EXPECT_EQ(Feld(dd::Struktur), StrukturGetippt);
@@ -197,6 +197,25 @@ TEST_P(Tueren, AskOnceBeforeTypedValuesGoAndNeinKeepsEverything) {
         EXPECT_EQ(Feld(dd::Struktur), struktur);
     }
     EXPECT_FALSE(frmQBankEdit::Instance().DatenGeaendert);
+}
+
+// Enter, pressed by habit at the question, answers "Nein": what was typed
+// stays, and the command does not happen. (The scripted box answers an
+// unscripted question with its default button, as Enter does on the real one.)
+TEST_P(Tueren, EnterAtTheQuestionKeepsWhatWasTyped) {
+    const Tuer& t = GetParam();
+    Tippe(dd::Molmasse, Getippt);
+    const std::string vorher = Stand();
+    svc.msg.shown.clear();
+    svc.msg.answers.clear();
+    t.gehen(*this);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(svc.msg.shown.size(), 1u) << ::testing::PrintToString(Boxen(svc.msg.shown));
+    EXPECT_EQ(svc.msg.shown[0].text, t.frage);
+    ASSERT_TRUE(frmQBankEdit::Loaded());
+    EXPECT_EQ(Feld(dd::Molmasse), Getippt);
+    EXPECT_EQ(Stand(), vorher);
+    EXPECT_EQ(beendet, 0);
 }
 
 // "Ja" lets the typed values go only with the command: cancelled at its next

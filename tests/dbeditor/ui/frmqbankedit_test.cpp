@@ -359,7 +359,7 @@ TEST_F(BankEditor, OtherWindowsReachItThroughTheService) {
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].text, EditorTuerFrage(EditorTuer::Projekt));
     EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
-    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo | platform::vbExclamation);
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2);
     ASSERT_TRUE(frmQBankEdit::Loaded());
     EXPECT_EQ(Text(w.DD[44]), "-110.5");
     // "Ja" leaves the closing to the command, which asks no more.
