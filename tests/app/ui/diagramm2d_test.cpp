@@ -314,6 +314,45 @@ TEST_F(Diagramm2DDurchlauf, ProcessLinesIntoTheIsothermDiagram) {
     ASSERT_TRUE(mdiQIRV::Instance().grab().save(QString::fromStdString((ordner / "prozesslinien2d.png").string())));
 }
 
+// A polytrope in the legend of the picture: the process-line menu's
+// "Prozesslinie polytrop" opens its dialog; the diagram's own curve drawn
+// meanwhile counts as that process line, and the polytrope the stand-in
+// program computes is the next curve. Each legend row carries the curve's tag
+// and the polytrope's name.
+TEST_F(Diagramm2DDurchlauf, APolytropeIsNamedInTheLegendWithItsTag) {
+    ASSERT_NO_FATAL_FAILURE(WasserIsotherme());
+    auto& g = frmQGraph2D::Instance();
+    test::InstalliereStandin("kompra_1", KompraProgramm, "kompra_modus.txt", "ok");
+    platform::PosixProcessService prozesse;
+    platform::Svc().process = &prozesse;
+
+    emit g.Untermenue("mnuInsert")->aboutToShow();
+    g.Menue("mnuAddProcessLine(6)")->trigger();
+    ASSERT_TRUE(frmInputProzessLinien::Loaded());
+    QTest::mouseClick(g.cmdDraw, Qt::LeftButton);
+    EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
+    ASSERT_EQ(Graph2D.AnzahlKurven, 2);
+
+    auto& poly = frmInputProzessLinien::Instance();
+    QTest::mouseClick(poly.optTp[1], Qt::LeftButton);
+    for (auto [i, t] : {std::pair{0, "650"}, {1, "10000"}, {3, "30000"}, {4, "1.2"}})
+        ui::SetText(poly.par[i], QString::fromUtf8(t));
+    poly.cmbKappa->setEditText(QStringLiteral("1.3"));
+    QTest::mouseClick(poly.cmdDrawPL, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
+    ASSERT_EQ(Graph2D.AnzahlKurven, 3);
+    ASSERT_GT(g.Chart().Reihe(1, 3).Punktzahl(), 10) << "the stand-in's line";
+
+    QCoreApplication::processEvents();
+    const chart2d::Aufteilung a = g.Chart().Aufteilung();
+    ASSERT_EQ(a.Legendenzeilen.size(), 3u);
+    EXPECT_EQ(a.Legendenzeilen[1].Reihe, 2);
+    EXPECT_EQ(a.Legendenzeilen[1].Zeilen, std::vector<std::string>{"K.2 Prozesslinie Polytrope "});
+    EXPECT_EQ(a.Legendenzeilen[2].Reihe, 3);
+    EXPECT_EQ(a.Legendenzeilen[2].Zeilen, std::vector<std::string>{"K.3   Polytrope"});
+}
+
 // The isotherm put out through the picture menu as PNG and SVG and printed
 // into a PDF, and exported from the curve page as an X-Y file
 // (build/bildschirmfotos/diagramm2d_bild.png is the PNG written).

@@ -221,6 +221,46 @@ TEST_F(BankEditor, OKWithTheModelWindowOpenRefreshesIt) {
     EXPECT_EQ(AktStoff.rhoLGl.Tmax, 300);
 }
 
+// OK with Watson's model chosen and its reference point incomplete (a value
+// left empty or typed 0) switches the heat of vaporisation to Chen's
+// correlation, with a beep and no box; a complete point, or any other model,
+// keeps the model chosen.
+TEST_F(BankEditor, OKSwitchesWatsonToChenOnlyWhereItsReferencePointIsMissing) {
+    struct Fall {
+        const char* was;
+        int modell;
+        const char* dh;  // typed into "d(LV)h /kJ/kmol"
+        const char* T;   // typed into "T_ref /K"
+        int danach;
+    };
+    const Fall faelle[] = {
+        {"Watson with its point", 4, "18800", "231.1", 4},
+        {"Watson without d(LV)h", 4, "", "231.1", 2},
+        {"Watson without T_ref", 4, "18800", "", 2},
+        {"Watson with T_ref typed 0", 4, "18800", "0", 2},
+        {"Watson without either", 4, "", "", 2},
+        {"the database equation without Watson's point", 1, "", "", 1},
+        {"Carruth/Kobayashi without Watson's point", 3, "", "231.1", 3},
+        {"Benson's density without Watson's point", 6, "", "", 6},
+        {"the cubic equation with Watson's point", 7, "18800", "231.1", 7},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Modell.HLVTyp = f.modell;
+        auto& w = NeuGeoeffnet();
+        Tippe(w.DD[dd::WatsonDhLV], f.dh);
+        Tippe(w.DD[dd::WatsonT], f.T);
+        const int piepser = svc.sound.beeps;
+        Klicke(w.OK);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(frmQBankEdit::Loaded()) << "taken over and loaded again";
+        EXPECT_EQ(Modell.HLVTyp, f.danach);
+        EXPECT_EQ(svc.sound.beeps - piepser, f.danach != f.modell ? 1 : 0);
+        EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
+        if (HasFailure()) return;
+    }
+}
+
 TEST_F(BankEditor, WhatCannotBeStoredIsRefusedWithABox) {
     auto& w = Oeffne();
     Tippe(w.DD[12], "40000");

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "data/baq.h"
 #include "data/projekt.h"
 #include "editors/tprhoedit.h"
+#include "editors/ui/frmqxyedit.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
 #include "session/fensterpos.h"
@@ -404,6 +406,68 @@ TEST_F(TpRhoFenster, AClickIntoTheListOfTheInactiveEditorTakesTheRowUnderThePoin
     for (int i = 1; i <= 30; ++i) EXPECT_EQ(Daten.Datenpunkt[static_cast<size_t>(i)].Inaktiv, i == zeile + 1) << i;
     ui::MdiHost()->removeSubWindow(&anderes);
     delete fenster;
+}
+
+// Forty points scrolled down to the middle, a cell clicked: the user goes to
+// the X-Y editor and comes back, through "Fenster..." or by closing it. The
+// editor's activation recolours the pair's columns, walking the cursor through
+// the list; the same rows are in view, the same cell is current and marked,
+// and the input line still shows its row.
+TEST_F(TpRhoFenster, ComingBackToTheEditorShowsTheSameRowsAndTheSameCell) {
+    struct Weg {
+        const char* was;
+        bool schliessen;  // back by closing the X-Y editor, else by choosing the editor
+    };
+    for (const Weg& weg : {Weg{"chosen again", false}, Weg{"the X-Y editor closed", true}}) {
+        SCOPED_TRACE(weg.was);
+        std::vector<Messpunkt> punkte;
+        for (int i = 0; i < 40; ++i) punkte.push_back(Punkt(300 + i, 100 + i));
+        auto& w = OeffneMit(punkte);
+        ASSERT_EQ(ui::MdiHost()->activeSubWindow(), w.SubWindow());
+        w.Grid->scrollToItem(w.Grid->item(26, TpRhoSpalteT), QAbstractItemView::PositionAtCenter);
+        QCoreApplication::processEvents();
+        KlickeZelle(w, 25, TpRhoSpalteT);
+        ASSERT_EQ(w.Grid->Zeile(), 25);
+        ASSERT_EQ(Text(w.lblZeile), "Zeile 26");
+        const int oben = w.Grid->rowAt(0), unten = w.Grid->rowAt(w.Grid->viewport()->height() - 1);
+        ASSERT_GT(oben, 10) << "scrolled down";
+        ASSERT_LT(unten, 39) << "the list's end not in view";
+        const int rollwert = w.Grid->verticalScrollBar()->value();
+        const std::string feldT = Text(w.y[0]);
+
+        // Away; meanwhile the substance's molar mass changes, which the
+        // activation shows in the volume option's tool tip.
+        auto& xy = frmQXYEdit::Instance();
+        xy.Show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ui::MdiHost()->activeSubWindow(), xy.SubWindow());
+        AktStoff.Molmasse = 44.1f;
+        const QString tipp = w.opt_Rho_Unit[1]->toolTip();
+        if (weg.schliessen) {
+            frmQXYEdit::UnloadDefault();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            w.SetFocus();
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ui::MdiHost()->activeSubWindow(), w.SubWindow());
+        ASSERT_NE(w.opt_Rho_Unit[1]->toolTip(), tipp) << "the editor was not activated again";
+
+        EXPECT_EQ(w.Grid->rowAt(0), oben);
+        EXPECT_EQ(w.Grid->rowAt(w.Grid->viewport()->height() - 1), unten);
+        EXPECT_EQ(w.Grid->verticalScrollBar()->value(), rollwert);
+        EXPECT_EQ(w.Grid->Zeile(), 25);
+        EXPECT_EQ(w.Grid->Spalte(), TpRhoSpalteT);
+        const Markierung m = w.Grid->Auswahl();
+        EXPECT_EQ(std::vector<int>({m.ErsteZeile, m.LetzteZeile, m.ErsteSpalte, m.LetzteSpalte}),
+                  std::vector<int>({25, 25, TpRhoSpalteT, TpRhoSpalteT}));
+        EXPECT_EQ(Text(w.lblZeile), "Zeile 26");
+        EXPECT_EQ(Text(w.y[0]), feldT);
+
+        frmQXYEdit::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (HasFailure()) return;
+    }
 }
 
 TEST_F(TpRhoFenster, TheGridTakesTheHeightAndTheWidthStays) {

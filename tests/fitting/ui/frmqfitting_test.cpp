@@ -13,9 +13,11 @@
 
 #include "core/state.h"
 #include "diagram2d/nachbarn2d.h"
+#include "diagram2d/ui/frmqgraph2d.h"
 #include "fitting/fitgraphen.h"
 #include "fitting/ui/frmqfitting.h"
 #include "platform/scripted.h"
+#include "session/fensterpos.h"
 #include "session/programm.h"
 #include "support/kurvenfenster_fake.h"
 #include "../fitdaten.h"
@@ -177,6 +179,52 @@ TEST_F(FitFensterUi, GraphsReachThe2DWindowInTheirOrder) {
     EXPECT_LT(std::find(log.begin(), log.end(), "2D cmdExternKurve"),
               std::find(log.begin(), log.end(), "2D cmdExternPoints"));
     InstallierteKurvenFenster().Diagramm2D = nullptr;
+}
+
+// "p = f(T)" or "y = f(x)" after a fit draws into the real 2D window, whose y
+// axis is titled by the model fitted: pressures in kPa from the vapour-pressure
+// page's first model to its last, a plain y for the others.
+TEST_F(FitFensterUi, TheFunctionGraphTitlesItsAxesByTheModelFitted) {
+    frmQGraph2D::Anschliessen();
+    FensterPos.PosGraph2DDaten = {0, 0, 13500, 9000};
+    AktStoff.pkrit = 4000;  // Wagner's, taken by the window's load
+    struct Fall {
+        const char* was;
+        int seite, modell;
+        bool wagner;  // Wagner's points, else Antoine's
+        const char* y;
+        const char* x;
+    };
+    const Fall faelle[] = {
+        {"the first vapour-pressure model", 1, 3, false, "p/ kPa", "T / K"},
+        {"Antoine", 1, 4, false, "p/ kPa", "T / K"},
+        {"Wagner, the page's last", 1, 8, true, "p/ kPa", "T / K"},
+        {"the polynomial of the general page", 0, 0, false, "y", "x"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        TpRhoPunkte(fall.wagner ? test::WagnerPunkte(20) : test::AntoinePunkte());
+        AlsGesendet();
+        frmQFitting& f = Fenster();
+        f.SSTab1->tabBar()->tabBarClicked(fall.seite);
+        ui::Select(f.optFit[static_cast<size_t>(fall.modell)]);
+        ASSERT_EQ(Fit.FitModell, fall.modell);
+        ui::Press(f.cmdStart);
+        ASSERT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
+        ASSERT_TRUE(f.cmdGraphFunction->isEnabled());
+        ui::Press(f.cmdGraphFunction);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(frmQGraph2D::Loaded());
+        const chart2d::Modell& chart = frmQGraph2D::Instance().Chart();
+        EXPECT_EQ(chart.Achse("Y").Titel, fall.y);
+        EXPECT_EQ(chart.Achse("X").Titel, fall.x);
+        // Drawn beside the plot, not left out.
+        const chart2d::Aufteilung a = chart.Aufteilung();
+        EXPECT_TRUE(a.Y.Sichtbar && a.Y.Titel);
+        EXPECT_TRUE(a.X.Sichtbar && a.X.Titel);
+        frmQGraph2D::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(FitFensterUi, AFailedFitWarnsAndLeavesTheTakeOverOff) {
