@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "butan_fixture.h"
@@ -263,6 +265,55 @@ TEST(InversionPengRobinson, PressureOverTemperatureEndsOnTheVapourPressureCurve)
     ASSERT_LT(letzter.x, test::ButanTc);
     EXPECT_TRUE(AufDerDampfdruckkurve(letzter));
     for (size_t i = 0; i + 1 < pt.size(); i += 7) EXPECT_NEAR(JTBei(pt[i].x, pt[i].y), 0, 1e-6) << pt[i].x;
+}
+
+// Every point of code 105 but the last (on the vapour-pressure curve) lies on
+// the inversion curve to 1e-5 of its pressure (of pc where the curve nears
+// zero pressure): the search stops after a Newton step of at most 0.1 % of p,
+// which leaves an error of the order of that step's square; a stop at 1 %
+// leaves 1e-4. The van der Waals fluid against its closed form, n-butane with
+// Peng-Robinson against the sign change of the Joule-Thomson coefficient at
+// the point's T, bisected.
+TEST(InversionGenauigkeit, PressureOverTemperatureTakesTheSearchToATenthOfAPerMille) {
+    struct Fall {
+        const char* name;
+        std::function<void()> stoff;
+        float Tmin, Tmax, pmax;
+        std::function<double(double T, double p)> soll;  // the inversion pressure near p
+    };
+    const auto bisektion = [](double T, double p) {
+        double unten = 0.9 * p, oben = 1.1 * p;
+        const bool untenPositiv = JTBei(T, unten) > 0;
+        EXPECT_NE(untenPositiv, JTBei(T, oben) > 0) << "no sign change around " << p << " kPa at " << T << " K";
+        for (int i = 0; i < 60; ++i) {
+            const double mitte = (unten + oben) / 2;
+            ((JTBei(T, mitte) > 0) == untenPositiv ? unten : oben) = mitte;
+        }
+        return (unten + oben) / 2;
+    };
+    const double vdwTc = test::VdwTc, vdwpc = test::Vdwpc;
+    const Fall faelle[] = {
+        {"van der Waals",
+         [] {
+             test::VanDerWaalsStoff();
+             test::KonstantesIdealgasCp();
+         },
+         static_cast<float>(0.5 * vdwTc), static_cast<float>(7 * vdwTc), static_cast<float>(10 * vdwpc),
+         [=](double T, double) { return vdwpc * InversionsDruck(T / vdwTc); }},
+        {"n-butane, Peng-Robinson", [] { test::ButanPengRobinson(); }, 200, 2000, 30000, bisektion},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.stoff();
+        Option.KurvenPunktZahl = 100;
+        const KurvenErgebnis e = CalcCurve(test::Anfrage(105, f.Tmin, f.Tmax, 0, f.pmax), 300, 1000, 0.5);
+        const auto pt = Punkte(e);
+        ASSERT_GT(pt.size(), 100u);
+        for (size_t i = 0; i + 1 < pt.size(); ++i) {
+            const double T = pt[i].x, p = pt[i].y, soll = f.soll(T, p);
+            EXPECT_NEAR(p, soll, 1e-5 * std::max(soll, AktStoff.pkrit)) << "at " << T << " K";
+        }
+    }
 }
 
 // Code 190: the upper branch from low to high pressure, starting at 0.03 kPa

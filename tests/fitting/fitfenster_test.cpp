@@ -17,6 +17,7 @@
 #include "fitdaten.h"
 #include "fitting/fitfenster.h"
 #include "fitting/fitgraphen.h"
+#include "fitting/fitmodelle.h"
 #include "fitting/fituebernahme.h"
 #include "platform/scripted.h"
 #include "session/kurvendienste.h"
@@ -377,6 +378,40 @@ TEST_F(FitFenster, APlaceIsNamedWithoutValueOnlyWhereTheEquationHasNoRoot) {
     // At the point below the place it has one.
     EXPECT_TRUE(test::FrostKalkwarfHatWurzel(425, Fit.FitPar, 1.0));
     EXPECT_FALSE(a.cmdApply.Frei);
+}
+
+// The single value of a Frost-Kalkwarf fit (lg form, C = 273.15) typed at the
+// temperature where its curve ends: there E > 0 makes the root of the
+// equation in ln p a double one, u = u0 + 1 with u0 = ln p of the equation
+// without E. The Newton steps in p only creep towards a double root and give
+// up at these temperatures; the value shown is still that root, e times the
+// value without E.
+TEST_F(FitFenster, FrostKalkwarfSingleValueWhereTheCurveEndsIsTheDoubleRoot) {
+    AktStoff.Tkrit = 500;
+    AktStoff.pkrit = 4000;
+    Laden(5);
+    Fit.FitModell = 5;
+    Fit.chkLg[5] = true;
+    Fit.EinzelwertModus = 0;
+    const double A = 20.9, B = -2138.6, D = -5.12;
+    for (const char* eingabe : {"347", "380.5", "409.5"}) {
+        SCOPED_TRACE(eingabe);
+        const double T = Val(eingabe);
+        // E from the tangent F E e^(u0 + 1) / T^2 = 1, as the fit left it.
+        const double u0 = Ln10 * A + Ln10 * (B / T) + D * std::log(T);
+        const double E = T * T * std::exp(-1 - u0) / Ln10;
+        Fit.FitPar = {0, A, B, 273.15, D, E};
+        const long double TL = T;
+        const long double uDoppelt = Ln10 * (A + B / TL) + D * std::log(TL) + 1;
+        ASSERT_LT(std::fabs(test::FrostKalkwarfRest(T, Fit.FitPar, Ln10, uDoppelt)), 1e-13L) << "not the double root";
+
+        a.txtXY[0].Text = eingabe;
+        const long vorher = FrostKalkwarfSchritte();
+        cmdCalc_Click(a);
+        EXPECT_GT(FrostKalkwarfSchritte() - vorher, 900) << "a case where the steps in p give up";
+        const double soll = static_cast<double>(std::exp(uDoppelt));
+        EXPECT_NEAR(Val(KommaZuPunkt(a.txtXY[1].Text)), soll, 1e-5 * soll) << a.txtXY[1].Text;
+    }
 }
 
 // The warning on an end across a pole or a place without value names a step

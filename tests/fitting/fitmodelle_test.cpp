@@ -225,6 +225,38 @@ TEST(FitModelle, ResidualOfAFailingModel) {
     EXPECT_NEAR(*CalcResiduals(f, 1, q), ln10 * (5 - 1500 / (300 - 273.15)) - std::log(7.0), 1e-9);
 }
 
+// A trial of a Frost-Kalkwarf fit in the log measure far above its point
+// (lg form; without E 1e50 kPa and more, E > 0 small enough for a root
+// between e^u0 and e^(u0 + 1)): the Newton steps in p cannot start there, and
+// the residual the solver sees is still ln p - ln y of the root, taken here by
+// bisection of the equation in ln p.
+TEST(FitModelle, LogResidualOfAFrostKalkwarfTrialFarAboveItsPoint) {
+    const std::vector<double> faelle[] = {
+        {70, -2138.6, 273.15, -5.12, 1e-47},
+        {75, -2138.6, 273.15, -5.12, 1e-52},
+        {80, -2138.6, 273.15, -5.12, 5e-58},
+    };
+    for (const std::vector<double>& p : faelle) {
+        SCOPED_TRACE(testing::Message() << "A = " << p[0] << ", E = " << p[4]);
+        FitZustand f = test::FitMit(5, {{300, 100}});
+        f.chkLg[5] = true;
+        f.LogFit = true;
+        ParVektor par{};
+        for (size_t k = 1; k <= p.size(); ++k) par[k] = p[k - 1];
+        const long double T = 300;
+        long double unten = ln10 * (p[0] + p[1] / T) + p[3] * std::log(T), oben = unten + 1;
+        ASSERT_LT(test::FrostKalkwarfRest(300, par, ln10, unten), 0);
+        ASSERT_GT(test::FrostKalkwarfRest(300, par, ln10, oben), 0);
+        for (int i = 0; i < 100; ++i) {
+            const long double mitte = (unten + oben) / 2;
+            (test::FrostKalkwarfRest(300, par, ln10, mitte) < 0 ? unten : oben) = mitte;
+        }
+        const std::optional<double> r = CalcResiduals(f, 1, test::SkalierterStart(f, p));
+        ASSERT_TRUE(r.has_value());
+        EXPECT_NEAR(*r, static_cast<double>(unten - std::log(100.0L)), 1e-9);
+    }
+}
+
 TEST(FitModelle, XFromYInvertsTheAntoineEquation) {
     FitZustand f = test::FitMit(4, test::AntoinePunkte());
     f.FitPar = {0, 6, 1200, 230};

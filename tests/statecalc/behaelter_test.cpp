@@ -300,6 +300,47 @@ TEST_F(BehaelterTest, PartialVesselWithoutASaturatedVapourSplitsNothing) {
     }
 }
 
+// PARTIAL with a vapour-only model, the vessel's mean density between the
+// saturated densities: its virial pressure lies above p(LV), and the vapour
+// is the model's at p(LV), v = R T / p(LV) + B. The split is the lever rule
+// between it and the correlation's liquid; the level is the liquid's volume.
+TEST_F(BehaelterTest, PartialVesselWithAVapourOnlyModelSplitsAtTheSaturatedVapour) {
+    Modell.PartialBenson = false;
+    const double T = 400, M = test::TestM;
+    const double pLV = std::exp(AktStoff.ParAUG.A + AktStoff.ParAUG.B / T);
+    const double rhoL = 600 - 1.2 * (T - 350);  // the database's density: one point and a slope
+    struct Fall {
+        const char* name;
+        int eos;
+        double B;  // m^3/kmol at T
+    };
+    for (const Fall& f : {Fall{"ideal gas", 0, 0}, Fall{"virial by hand", 10, 0.1 - 300 / T}}) {
+        const double rhoV = M / (R * T / pLV + f.B);
+        for (const float m : {20.0f, 100.0f, 400.0f}) {
+            SCOPED_TRACE(testing::Message() << f.name << ", " << m << " kg in 1 m^3");
+            test::SetzeTestStoff(f.eos);
+            if (f.eos == 10) {
+                // B = b0 - b1 / T^b2
+                Eos.EOSPar[1][0] = 0.1;
+                Eos.EOSPar[1][1] = 300;
+                Eos.EOSPar[1][2] = 1;
+            }
+            ASSERT_GT(m, rhoV);
+            ASSERT_LT(m, rhoL);
+            const Lauf l = Behaelter(10, static_cast<float>(T), m, 1, 999);
+            const std::string& b = l.Bericht();
+            const double eta = (1 / m - 1 / rhoL) / (1 / rhoV - 1 / rhoL);
+            EXPECT_NEAR(ZahlNach(b, EtaLabel), eta, 1e-5 * eta) << b;
+            const double VL = (1 - eta) * m / rhoL;
+            EXPECT_NEAR(l.Fuellstand, 100 * VL, 1e-4 * 100 * VL);
+            EXPECT_NEAR(l.p, pLV, 1e-5 * pLV);
+            EXPECT_TRUE(l.LPhase && l.VPhase);
+            EXPECT_EQ(l.Status, "");
+            EXPECT_EQ(Rechenergebnis.Ergebnis[0].Phase, "V+L");
+        }
+    }
+}
+
 TEST_F(BehaelterTest, AVapourOnlyModelWithoutPressureSplitsNothing) {
     // The hand-input coefficient B = 1 m^3/kmol; m/V = 50 kg/m^3 gives v = B.
     for (int modus : {9, 10}) {
