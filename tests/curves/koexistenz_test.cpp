@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "beispielstoffe.h"
 #include "core/eos.h"
+#include "core/lempeji_seam.h"
 #include "core/state.h"
 #include "curves/bereiche.h"
 #include "curves/engine/calccurve.h"
@@ -270,6 +272,36 @@ TEST_F(Koexistenz, PVStopsAtTheTriplePointInAZoomedWindow) {
             EXPECT_GT(p[i].y, 0) << f.ymax << " point " << i;
         }
     }
+}
+
+// Lempe-Ji II whose b shrinks below Tc (these parameters from the exchange):
+// from about 531 K down the larger root of the equal-area states lies under
+// the critical volume for a while, and there is no vapour to mix. The
+// saturated-vapour line leaves those temperatures out: each of its points is
+// a vapour volume, above vc.
+void LempeJiSchrumpfendesB(int, int& status) {
+    const double par[] = {2.56513, 0.367861, -0.672434, 2.36396, 2.31692};
+    for (int i = 1; i <= 5; ++i) AktStoff.LempeJiPar[static_cast<size_t>(i)] = par[i - 1];
+    status = 0;
+}
+
+TEST_F(Koexistenz, TheVapourLineLeavesOutStatesWhoseLargerRootLiesBelowTheCriticalVolume) {
+    const LempeJiRechnungFn alt = std::exchange(LempeJiRechnung, &LempeJiSchrumpfendesB);
+    AktStoff.Tkrit = 641.144;
+    AktStoff.pkrit = 4412.2;
+    Modell.EOSTyp = 8;
+    int fehler = 0;
+    CalcEOSKonstanten(8, fehler);
+    LempeJiRechnung = alt;
+    ASSERT_EQ(fehler, 0);
+    const double vc = Eos.vkritCalc;
+    KurvenAnfrage.EtaV = 1;
+    const auto e = Kurve(6, 0, 2, 0, 5000);
+    ASSERT_EQ(e.Status, KurveNormal);
+    const auto p = Punkte(e);
+    ASSERT_GT(p.size(), 20u);
+    EXPECT_FLOAT_EQ(p[0].x, vc);
+    for (size_t i = 1; i < p.size(); ++i) EXPECT_GT(p[i].x, vc) << "T " << p[i].z1 << " p " << p[i].y;
 }
 
 // The rectilinear diameter: the critical point, then the mean density of the
