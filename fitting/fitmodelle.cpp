@@ -424,19 +424,25 @@ std::optional<ModellLuecke> LueckeImBereich(const FitZustand& f, int Modell, con
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     if (xs.size() < 2) return std::nullopt;
     if (std::optional<ModellLuecke> l = FormelLuecke(f, Modell, p, xs.front(), xs.back())) return l;
-    // Between two points the model is taken at sixteenths of their distance.
-    constexpr int Teile = 16;
-    for (size_t i = 0; i + 1 < xs.size(); ++i)
-        for (int k = 1; k < Teile; ++k) {
-            const double x = xs[i] + (xs[i + 1] - xs[i]) * k / Teile;
+    // A value the window cannot keep is none: its single value shows "Error".
+    auto ohneWert = [&](double x) {
+        try {
             bool Fehler = false;
-            try {
-                ModellWert(f, Modell, x, p, Fehler);
-            } catch (const CalcFault&) {
-                Fehler = true;
-            }
-            if (Fehler) return ModellLuecke{x, false};
+            const double y = ModellWert(f, Modell, x, p, Fehler);
+            return Fehler || !Als32(y);
+        } catch (const CalcFault&) {
+            return true;
         }
+    };
+    // At each point, and between two points at sixteenths of their distance.
+    constexpr int Teile = 16;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        const int teile = i + 1 < xs.size() ? Teile : 1;
+        for (int k = 0; k < teile; ++k) {
+            const double x = k == 0 ? xs[i] : xs[i] + (xs[i + 1] - xs[i]) * k / Teile;
+            if (ohneWert(x)) return ModellLuecke{x, false};
+        }
+    }
     return std::nullopt;
 }
 

@@ -105,10 +105,10 @@ struct ModellLuecke {
 // Shomate (E not 0) where T = 0 lies in the range; no value at T = 0 of the
 // DIPPR cp over a range on both sides of 0, nor at Tcr of Rackett, Majer and
 // the DIPPR heat of vaporisation where their power of 1 - T/Tcr has a negative
-// exponent there. Otherwise the model taken between each two neighbouring
-// points (a Frost-Kalkwarf root that ceases, a Wagner sum beyond its limits).
-// Where a point lies beyond such a place the model fails at the point itself:
-// no end reaches this check.
+// exponent there. Otherwise the model taken at each point and between each two
+// neighbouring points (a Frost-Kalkwarf root that ceases, a Wagner sum beyond
+// its limits, a value beyond the 32-bit range the window keeps, which it shows
+// as "Error"). Where the model fails at a point in 64 bits no end reaches this check.
 std::optional<ModellLuecke> LueckeImBereich(const FitZustand& f, int Modell, const ParVektor& p);
 
 struct XausYErgebnis {

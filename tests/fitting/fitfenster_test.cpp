@@ -540,6 +540,45 @@ TEST_F(FitFenster, APoleOrGapWarningNamesAStepThatLeadsElsewhere) {
     }
 }
 
+// Vapour pressures below 55 K and above 900 K on lg p = 122 - 5400/T -
+// 1E-4 T^2: the lg DIPPR curve through them, fitted from the page's start
+// values in the measure ln, rises to 1E95 at 300 K, far above the 32-bit range
+// of the window (lg 38.53) from 107.8 K (lg 70.7) on, the first sixteenth of
+// the way from 55 to 900 K: no value the window can keep, its single value
+// "Error". The end is a place without value, warned and not offered.
+TEST_F(FitFenster, ADipprCurveBeyondTheWindowsRangeBetweenThePointsIsNoFit) {
+    Prog.Dezimaltrennzeichen = ',';
+    Laden(0);
+    XYPunkte p(1);
+    for (const double T : {40.0, 45.0, 50.0, 55.0, 900.0, 950.0, 1000.0, 1050.0})
+        p.push_back({static_cast<float>(T), static_cast<float>(std::pow(10.0, 122 - 5400 / T - 1e-4 * T * T))});
+    UebergabeXYVorbereiten(a, p);
+    FitFensterAktiviert(a);
+    SSTab1_Wechsel(a, 1);
+    optFit_Click(a, 7);
+    chkLg_Click(a, 7, true);
+    ASSERT_EQ(a.optLogFit, 1);
+    cmdStart_Click(a);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+    EXPECT_EQ(svc.msg.shown[0].text,
+              "Das Fitting-Modell hat mit diesen Parametern keinen Wert bei x = 107,8125,\r\n"
+              "zwischen dem kleinsten und dem größten x der aktiven Messpunkte;\r\n"
+              "die angezeigten Parameter sind kein Fitting der Messpunkte und werden nicht übernommen,\r\n"
+              "ihre Standardabweichungen sind nicht bestimmbar (-9999).\r\n\r\n"
+              "Die Startwerte waren schon die der Seite.\r\n"
+              "Versuchen Sie andere Startwerte oder weniger freie Parameter (\"Startwert fixiert\").");
+    EXPECT_FALSE(a.cmdApply.Frei);
+    // The curve the window shows: at the point beside the place a value, at the place none.
+    optCalc_Click(a, 0);
+    a.txtXY[0].Text = "55";
+    cmdCalc_Click(a);
+    EXPECT_NE(a.txtXY[1].Text, "Error");
+    a.txtXY[0].Text = "107.8125";
+    cmdCalc_Click(a);
+    EXPECT_EQ(a.txtXY[1].Text, "Error");
+}
+
 // After a good fit, whatever makes the result no longer the fit of the slot,
 // its critical data, its lg form, its fixings or its points (a refused Start
 // included) leaves nothing that hands the old result on: no take-over (a press

@@ -338,6 +338,16 @@ TEST(FitModelle, PolesAndPlacesWithoutValueBetweenThePoints) {
         {"DIPPR heat of vaporisation, exponent -1 at Tcr", 15, umTcr, {0, 3e4, -2, 1, 0, 0}, 500.0, false},
         {"DIPPR heat of vaporisation, exponent 2 at Tcr", 15, umTcr, {0, 3e4, 2, 0, 0, 0}, keine, false},
         {"Wagner's own curve", 8, {300, 350, 400, 450, 490}, {0, -7, 1.5, -3, -2}, keine, false},
+        // ln p = ln 10 (122 - 5400/T - 1E-4 T^2): 1E95 at 300 K, above the
+        // 32-bit range (lg 38.53) from the first sixteenth past 55 K (lg 70.7)
+        // on, while at 55 K it is 1E23.5.
+        {"DIPPR p with a hump beyond 32 bits between two points", 7, {40, 45, 50, 55, 900, 950, 1000, 1050},
+         {0, 122 * ln10, -5400 * ln10, 0, -1e-4 * ln10, 2}, 55 + 845.0 / 16, false},
+        // ln p = ln 10 (19.03 + 2000/T): 1E39.03 at the lowest point, 1E37.85
+        // at the first sixteenth past it.
+        {"DIPPR p beyond 32 bits at the lowest point alone", 7, {100, 200, 300}, {0, 19.03 * ln10, 2000 * ln10, 0, 0, 1},
+         100.0, false},
+        {"DIPPR p just within 32 bits", 7, {100, 200, 300}, {0, 18.5 * ln10, 2000 * ln10, 0, 0, 1}, keine, false},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -351,29 +361,32 @@ TEST(FitModelle, PolesAndPlacesWithoutValueBetweenThePoints) {
     }
 
     // A point left out does not widen the range: Antoine's pole at 310 K lies
-    // beyond the last active point.
+    // beyond the last active point (at 300 K 1E18, within 32 bits).
     FitZustand f = test::FitMit(4, {{250, 10}, {275, 50}, {300, 200}, {320, 400}}, 500);
-    const ParVektor p = {0, 6, 1200, -36.85};
+    const ParVektor p = {0, 6, 120, -36.85};
     ASSERT_TRUE(LueckeImBereich(f, 4, p).has_value());
     f.FitPunkte[4].z1 = -1;
     EXPECT_FALSE(LueckeImBereich(f, 4, p).has_value());
 
     // No value between two points: Wagner's sum b1 X + b2 X^1.5 passes 50
-    // between X = 0.04 and 0.95 (600 (X - X^1.5) peaks at 88.9 at X = 4/9),
-    // while at every point it stays below.
-    const ParVektor b = {0, 600, -600, 0, 0};
+    // between X = 0.49 and 0.02 (1000 (X - sqrt(2) X^1.5) peaks at 74 at X =
+    // 2/9), while at every point it stays below; with pcr = 1 the pressure
+    // stays within 32 bits (below 1E35) up to there.
+    const ParVektor b = {0, 1000, -1000 * std::sqrt(2.0), 0, 0};
     const auto S = [&](double T) {
         const double X = 1 - T / 500;
         return b[1] * X + b[2] * std::pow(X, 1.5);
     };
     std::vector<XYPunkt> w;
-    for (const double X : {0.99, 0.97, 0.95, 0.04, 0.02}) w.push_back({static_cast<float>(500 * (1 - X)), 100});
+    for (const double X : {0.5, 0.49, 0.02, 0.01}) w.push_back({static_cast<float>(500 * (1 - X)), 100});
     for (const XYPunkt& q : w) ASSERT_LT(std::fabs(S(q.x)), 50) << q.x;
-    const std::optional<ModellLuecke> l = LueckeImBereich(test::FitMit(8, w, 500), 8, b);
+    FitZustand wagner = test::FitMit(8, w, 500);
+    wagner.pcr_WAG = 1;
+    const std::optional<ModellLuecke> l = LueckeImBereich(wagner, 8, b);
     ASSERT_TRUE(l.has_value());
     EXPECT_FALSE(l->Pol);
-    EXPECT_GT(l->x, w[2].x);
-    EXPECT_LT(l->x, w[3].x);
+    EXPECT_GT(l->x, w[1].x);
+    EXPECT_LT(l->x, w[2].x);
     EXPECT_GT(std::fabs(S(l->x)), 50);
 }
 
@@ -407,3 +420,4 @@ TEST(FitModelle, AnExponentOfZeroAtTcrLeavesAValueThere) {
         EXPECT_FLOAT_EQ(static_cast<float>(w.Wert), static_cast<float>(fall.beiTcr));
     }
 }
+
