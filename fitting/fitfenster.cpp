@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/akima.h"
 #include "core/calcfault.h"
@@ -245,7 +247,8 @@ double KleinstesX() {
 // only where E p / T^2 > 0 grows too large: E fixed at 0, without which the
 // equation has a value everywhere. Wagner's curve leaves its range between
 // the points (a sum beyond 50, p below 1e-35 kPa) where p / pcr lies off
-// what it can follow, as with pressures in MPa against pcr in kPa.
+// what it can follow: with pressures in MPa against pcr in kPa, pcr in the
+// unit of the points; with points far off the others, those points.
 std::string AndererSchritt(const FitAnsicht& a, const ModellLuecke& l) {
     const int slot = Fit.FitModell;
     std::string t = std::string("Die Startwerte waren schon die der Seite.") + CrLf;
@@ -255,7 +258,11 @@ std::string AndererSchritt(const FitAnsicht& a, const ModellLuecke& l) {
         return t + "Fixieren Sie " + ParName(a, 2) + " bei " + ErgebnisText(C) +
                " (\"Startwert fixiert\"): dann liegt die Polstelle unter dem kleinsten x.";
     }
-    if (!l.Pol && slot == 8) return t + "Geben Sie pcr in der Einheit der Messwerte an.";
+    if (!l.Pol && slot == 8)
+        return t + (PcrInAndererEinheit(Fit) ? "Geben Sie pcr in der Einheit der Messwerte an."
+                                             : std::string("Versuchen Sie andere Startwerte oder weniger freie "
+                                                           "Parameter (\"Startwert fixiert\").") +
+                                                   CrLf + ResiduenHinweis);
     if (!l.Pol && (slot == 5 || slot == 6))
         return t + "Fixieren Sie " + ParName(a, 4) + " bei 0 (\"Startwert fixiert\"): ohne den Term mit " +
                ParName(a, 4) + " hat die Gleichung überall einen Wert.";
@@ -277,6 +284,37 @@ std::string LueckenText(const FitAnsicht& a, const ModellLuecke& l) {
     if (const std::string werte = SeitenWerte(a); !werte.empty())
         return t + "Starten Sie das Fitting neu mit den Startwerten der Seite: " + werte + ".";
     return t + AndererSchritt(a, l);
+}
+
+// "3 der 30 aktiven Messpunkte liegen"
+std::string PunkteLiegen(const std::vector<int>& punkte) {
+    return std::to_string(punkte.size()) + " der " + std::to_string(AktiveFitPunkte(Fit)) +
+           " aktiven Messpunkte " + (punkte.size() == 1 ? "liegt" : "liegen");
+}
+
+// The warning on a Wagner end with points beyond the critical data it used:
+// the points, the field of the datum and the step. Beyond Tcr the equation
+// has no value, so nothing was fitted; above pcr the step is pcr in the unit
+// of the points where the two differ so, else the points themselves.
+std::string KritischText(const FitAnsicht& a, const UeberKritisch& k) {
+    const std::string tcr = ParName(a, Fit.NPar), pcr = ParName(a, Fit.NPar + 1);
+    if (!k.UeberTcr.empty())
+        return PunkteLiegen(k.UeberTcr) + " über der kritischen Temperatur Tcr = " + ErgebnisText(Fit.Tcr_WAG) +
+               " (Feld \"" + tcr + "\")," + CrLf + "bei x = " + XWerte(k.UeberTcr) + ";" + CrLf +
+               "dort hat die Gleichung keinen Wert: es wurde nichts angepasst." + CrLf + CrLf +
+               "Geben Sie Tcr im Feld \"" + tcr + "\" in der Einheit der Messwerte an," + CrLf +
+               "oder setzen Sie die Messpunkte über Tcr im Dateneditor \"inaktiv\".";
+    const std::string schritt =
+        PcrInAndererEinheit(Fit)
+            ? "Geben Sie pcr im Feld \"" + pcr + "\" in der Einheit der Messwerte an."
+            : "Prüfen Sie diese Messpunkte und pcr im Feld \"" + pcr + "\";" + CrLf +
+                  "Messpunkte, die kein Dampfdruck sein können, setzen Sie im Dateneditor \"inaktiv\"." + CrLf +
+                  ResiduenHinweis;
+    return PunkteLiegen(k.UeberPcr) + " über dem kritischen Druck pcr = " + ErgebnisText(Fit.pcr_WAG) + " (Feld \"" +
+           pcr + "\")," + CrLf + "bei x = " + XWerte(k.UeberPcr) + ";" + CrLf +
+           "über pcr gibt es keinen Dampfdruck:" + CrLf +
+           "die angezeigten Parameter sind kein Fitting der Messpunkte und werden nicht übernommen," + CrLf +
+           "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + CrLf + CrLf + schritt;
 }
 
 // The names of the shown results that do not fit the 32-bit range of the
@@ -846,10 +884,12 @@ bool FitteSpline() {
     return true;
 }
 
-// The warning on an end that is no fit: a failure, a model with a pole or no
-// value between the points, a stop short of the optimum, or an end where
-// nothing was fitted; "" for a fit.
+// The warning on an end that is no fit: points beyond the critical data, a
+// failure, a model with a pole or no value between the points, a stop short
+// of the optimum, or an end where nothing was fitted; "" for a fit.
 std::string EndWarnung(const FitAnsicht& a, const MarquardtErgebnis& r) {
+    // Points no curve of the model passes explain any other end.
+    if (r.Kritisch) return KritischText(a, *r.Kritisch);
     if (r.Fehler)
         return std::string("Das Fitting-Modell lässt sich mit diesen Startwerten nicht auswerten;") + CrLf +
                "es wurde nichts angepasst. Ändern Sie die Startwerte." + OhneWertText(r.OhneWert);

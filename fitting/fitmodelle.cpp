@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -444,6 +445,56 @@ std::optional<ModellLuecke> LueckeImBereich(const FitZustand& f, int Modell, con
         }
     }
     return std::nullopt;
+}
+
+std::optional<UeberKritisch> PunkteUeberKritisch(const FitZustand& f) {
+    if (f.FitModell != 8) return std::nullopt;
+    const float Tcr = static_cast<float>(f.Tcr_WAG), pcr = static_cast<float>(f.pcr_WAG);
+    UeberKritisch u;
+    for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
+        const XYPunkt& q = f.FitPunkte[static_cast<size_t>(i)];
+        if (!PunktAktiv(q)) continue;
+        if (q.x > Tcr)
+            u.UeberTcr.push_back(i);
+        else if (q.y > pcr)
+            u.UeberPcr.push_back(i);
+    }
+    if (u.UeberTcr.empty() && u.UeberPcr.empty()) return std::nullopt;
+    return u;
+}
+
+namespace {
+
+double Median(std::vector<double> v) {
+    const auto mitte = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
+    std::nth_element(v.begin(), mitte, v.end());
+    return *mitte;
+}
+
+}  // namespace
+
+bool PcrInAndererEinheit(const FitZustand& f) {
+    // (1/T, ln p) of the points, by 1/T.
+    std::vector<std::pair<double, double>> uv;
+    for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
+        const XYPunkt& q = f.FitPunkte[static_cast<size_t>(i)];
+        if (PunktAktiv(q) && q.x > 0 && q.y > 0)
+            uv.emplace_back(1.0 / q.x, std::log(static_cast<double>(q.y)));
+    }
+    std::sort(uv.begin(), uv.end());
+    // Slopes between points half the list apart: a point far off enters one
+    // of them. Two points at one temperature give none.
+    const size_t halb = uv.size() / 2;
+    std::vector<double> steigungen;
+    for (size_t i = 0; i + halb < uv.size(); ++i)
+        if (uv[i + halb].first > uv[i].first)
+            steigungen.push_back((uv[i + halb].second - uv[i].second) / (uv[i + halb].first - uv[i].first));
+    if (steigungen.empty()) return false;
+    const double b = Median(steigungen);
+    std::vector<double> achsen;
+    for (const auto& [u, v] : uv) achsen.push_back(v - b * u);
+    const double beiTcr = Median(achsen) + b / f.Tcr_WAG;
+    return std::fabs(beiTcr - std::log(f.pcr_WAG)) > std::log(5.0);
 }
 
 XausYErgebnis CalcXausY(const FitZustand& f, double y, int Modell) {

@@ -23,6 +23,7 @@
 // Failures never come back as NaN or infinity: a value that cannot be
 // computed is 0 with the flag set.
 #include <optional>
+#include <vector>
 
 #include "fitting/fitzustand.h"
 
@@ -110,6 +111,25 @@ struct ModellLuecke {
 // its limits, a value beyond the 32-bit range the window keeps, which it shows
 // as "Error"). Where the model fails at a point in 64 bits no end reaches this check.
 std::optional<ModellLuecke> LueckeImBereich(const FitZustand& f, int Modell, const ParVektor& p);
+
+// The active points of a Wagner fit (slot 8) beyond the critical data it
+// used: no vapour pressure lies above Tcr or above pcr. Compared as the
+// points are held, in 32 bits and in their own unit, which the equation
+// takes pcr and Tcr in as given; a point at Tcr or pcr lies on the curve's end.
+struct UeberKritisch {
+    std::vector<int> UeberTcr;  // T above Tcr
+    std::vector<int> UeberPcr;  // the others with p above pcr
+};
+// nullopt for the other slots and where every active point lies within.
+std::optional<UeberKritisch> PunkteUeberKritisch(const FitZustand& f);
+
+// Whether Wagner's pcr and the vapour pressures differ as by a unit: the
+// straight line of ln p over 1/T through the active points (T, p > 0), taken
+// by medians so that a few points far off do not move it, meets Tcr more than
+// a factor of 5 off pcr. Units of pressure differ by 6.9 (psi) or more (bar
+// and MPa 10, kPa and bar 100, Pa, kPa and MPa 1000), while the points' own
+// line of a substance meets its critical point far closer.
+bool PcrInAndererEinheit(const FitZustand& f);
 
 struct XausYErgebnis {
     double x = 0;

@@ -415,18 +415,28 @@ void PruefeBereich(const FitZustand& f, int NPar, MarquardtErgebnis& e) {
     for (int j = 1; j <= std::clamp(NPar, 0, MaxPar); ++j) e.FitStdAbw[static_cast<size_t>(j)] = KeineStdAbw;
 }
 
+// Points beyond the critical data the end used lie on no curve of the
+// model, whatever it says at them: no deviations.
+void PruefeKritisch(const FitZustand& f, int NPar, MarquardtErgebnis& e) {
+    e.Kritisch = PunkteUeberKritisch(f);
+    if (!e.Kritisch) return;
+    for (int j = 1; j <= std::clamp(NPar, 0, MaxPar); ++j) e.FitStdAbw[static_cast<size_t>(j)] = KeineStdAbw;
+}
+
 }  // namespace
 
 MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv, const ParVektor& qStart) {
     Vorrat vorrat(NPar, NAktiv);
     MarquardtErgebnis e = Anpassung(f, NPar, NAktiv, qStart, qStart, vorrat);
     PruefeBereich(f, NPar, e);
+    PruefeKritisch(f, NPar, e);
     return e;
 }
 
 MarquardtErgebnis FitteNichtlinear(const FitZustand& f, int NPar, int NAktiv, const ParVektor& qStart) {
     MarquardtErgebnis e = FitMitLnVorlauf(f, NPar, NAktiv, qStart);
     PruefeBereich(f, NPar, e);
+    PruefeKritisch(f, NPar, e);
     return e;
 }
 

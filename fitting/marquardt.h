@@ -86,6 +86,10 @@ struct MarquardtErgebnis {
     // the lowest and the highest active x there (LueckeImBereich), a curve no
     // fit of the points can be (no deviations).
     std::optional<ModellLuecke> Luecke;
+    // Whatever else the end says: a Wagner fit with active points beyond the
+    // critical data it used (PunkteUeberKritisch), which no vapour-pressure
+    // curve passes (no deviations).
+    std::optional<UeberKritisch> Kritisch;
     int Auswertungen = 0;  // sums of squares evaluated
     int Iterationen = 0;   // derivative passes
     int Nachbesserungen = 0;  // Gauss-Newton steps taken after the loop
@@ -101,7 +105,8 @@ struct MarquardtErgebnis {
 // (positions 1..NPar, at most 7) with f.ParFixiert; NAktiv is the number of
 // active points. A trial whose residuals cannot all be formed (the model
 // failing included), or whose sum is not finite, is rejected. The end, judged
-// at the points, is then looked at over the range between them (Luecke).
+// at the points, is then looked at over the range between them (Luecke) and
+// against the critical data (Kritisch).
 MarquardtErgebnis MarquardtNashFitting(const FitZustand& f, int NPar, int NAktiv, const ParVektor& q);
 
 // The fit as the window runs it: MarquardtNashFitting, and where a

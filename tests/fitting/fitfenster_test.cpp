@@ -432,6 +432,10 @@ TEST_F(FitFenster, APoleOrGapWarningNamesAStepThatLeadsElsewhere) {
     // Chlorine's vapour pressures in MPa.
     std::vector<XYPunkt> inMPa = test::ChlorDampfdruck();
     for (XYPunkt& q : inMPa) q.y /= 1000;
+    // In kPa, those at 342 and 396 K typed in MPa.
+    std::vector<XYPunkt> zweiInMPa = test::ChlorDampfdruck();
+    zweiInMPa[22].y /= 1000;
+    zweiInMPa[29].y /= 1000;
     auto tippe = [](std::vector<std::pair<int, const char*>> werte) {
         return [werte](FitAnsicht& v) {
             for (const auto& [zeile, text] : werte) v.Zeilen[static_cast<size_t>(zeile)].txtStart.Text = text;
@@ -487,6 +491,13 @@ TEST_F(FitFenster, APoleOrGapWarningNamesAStepThatLeadsElsewhere) {
         {"Wagner from the page's start values on pressures in MPa, the measure y", inMPa, 416.8654, 8,
          [](FitAnsicht& v) { optLogFit_Click(v, 0); }, tippe({{5, "7.6424"}}),
          false, "Die Startwerte waren schon die der Seite.\r\nGeben Sie pcr in der Einheit der Messwerte an."},
+        // pcr and 28 of the points in kPa: the two points far off are the step.
+        {"Wagner from the page's start values, two pressures in MPa, the measure y", zweiInMPa, 416.8654, 8,
+         [](FitAnsicht& v) { optLogFit_Click(v, 0); },
+         [](FitAnsicht&) { Fit.FitPunkte[23].z1 = Fit.FitPunkte[30].z1 = -1; }, false,
+         "Die Startwerte waren schon die der Seite.\r\n"
+         "Versuchen Sie andere Startwerte oder weniger freie Parameter (\"Startwert fixiert\").\r\n"
+         "Einzelne Messpunkte weit abseits der übrigen zeigt das Diagramm \"Residuen\"."},
     };
     Prog.Dezimaltrennzeichen = ',';
     for (const Fall& fall : faelle) {
@@ -537,6 +548,97 @@ TEST_F(FitFenster, APoleOrGapWarningNamesAStepThatLeadsElsewhere) {
         cmdStart_Click(a);
         for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "Warnung") << m.text;
         EXPECT_TRUE(a.cmdApply.Frei);
+    }
+}
+
+// A Wagner end with active points above the pcr or beyond the Tcr it used
+// is no vapour-pressure curve, whatever its sum: it is warned, shows no
+// deviations, is not offered and not taken over; the warning names the
+// points, the field of the datum and the step, and the step leads to a fit.
+// The step asks pcr in the unit of the points only where all of them are in
+// another unit than pcr, not where one point lies far off.
+TEST_F(FitFenster, AWagnerEndWithPointsBeyondItsCriticalDataIsNoFit) {
+    std::vector<XYPunkt> einerMal1E9 = test::ChlorDampfdruck();
+    einerMal1E9[1].y *= 1e9f;
+    auto tippe = [](int zeile, const char* text) {
+        return [=](FitAnsicht& v) { v.Zeilen[static_cast<size_t>(zeile)].txtStart.Text = text; };
+    };
+    const std::string keinFitting =
+        "die angezeigten Parameter sind kein Fitting der Messpunkte und werden nicht übernommen,\r\n"
+        "ihre Standardabweichungen sind nicht bestimmbar (-9999).\r\n\r\n";
+    struct Fall {
+        const char* name;
+        std::vector<XYPunkt> punkte;
+        std::function<void(FitAnsicht&)> start, folgen;  // before the first Start; the step named
+        std::string fqs, text, fqsDanach;
+    };
+    const Fall faelle[] = {
+        {"chlorine's pressures in kPa, pcr typed in MPa", test::ChlorDampfdruck(), tippe(5, "7.6424"),
+         tippe(5, "7642.4"), "14,87018",
+         "27 der 30 aktiven Messpunkte liegen über dem kritischen Druck pcr = 7,6424 (Feld \"pcr/kPa\"),\r\n"
+         "bei x = 195,3282; 203,0472; 210,7662; 218,4852; 226,2042 und 22 weiteren Punkten;\r\n"
+         "über pcr gibt es keinen Dampfdruck:\r\n" + keinFitting +
+             "Geben Sie pcr im Feld \"pcr/kPa\" in der Einheit der Messwerte an.",
+         "0,002072732"},
+        {"one of them times 1E9, the measure y", einerMal1E9,
+         [&](FitAnsicht& v) {
+             optLogFit_Click(v, 0);
+             tippe(5, "7642.4")(v);
+         },
+         [](FitAnsicht&) { Fit.FitPunkte[2].z1 = -1; }, "1,17122E+17",
+         "1 der 30 aktiven Messpunkte liegt über dem kritischen Druck pcr = 7642,4 (Feld \"pcr/kPa\"),\r\n"
+         "bei x = 179,8902;\r\n"
+         "über pcr gibt es keinen Dampfdruck:\r\n" + keinFitting +
+             "Prüfen Sie diese Messpunkte und pcr im Feld \"pcr/kPa\";\r\n"
+             "Messpunkte, die kein Dampfdruck sein können, setzen Sie im Dateneditor \"inaktiv\".\r\n"
+             "Einzelne Messpunkte weit abseits der übrigen zeigt das Diagramm \"Residuen\".",
+         ""},
+        {"Tcr typed in degrees Celsius", test::ChlorDampfdruck(), tippe(4, "143.7154"), tippe(4, "416.8654"),
+         "-9999",
+         "30 der 30 aktiven Messpunkte liegen über der kritischen Temperatur Tcr = 143,7154 (Feld \"Tcr/K\"),\r\n"
+         "bei x = 172,1712; 179,8902; 187,6092; 195,3282; 203,0472 und 25 weiteren Punkten;\r\n"
+         "dort hat die Gleichung keinen Wert: es wurde nichts angepasst.\r\n\r\n"
+         "Geben Sie Tcr im Feld \"Tcr/K\" in der Einheit der Messwerte an,\r\n"
+         "oder setzen Sie die Messpunkte über Tcr im Dateneditor \"inaktiv\".",
+         ""},
+    };
+    Prog.Dezimaltrennzeichen = ',';
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Fit = FitZustand{};
+        a = FitAnsicht{};
+        AktStoff.Tkrit = 416.8654;
+        AktStoff.pkrit = 7991;
+        const Stoff vorher = AktStoff;
+        Laden(0);
+        XYPunkte p(1);
+        p.insert(p.end(), fall.punkte.begin(), fall.punkte.end());
+        UebergabeXYVorbereiten(a, p);
+        FitFensterAktiviert(a);
+        SSTab1_Wechsel(a, 1);
+        optFit_Click(a, 8);
+        fall.start(a);
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+        EXPECT_EQ(svc.msg.shown[0].text, fall.text);
+        EXPECT_EQ(a.lblFQS2.Text, fall.fqs);
+        for (int zeile = 0; zeile < 4; ++zeile) EXPECT_EQ(a.Zeilen[static_cast<size_t>(zeile)].txtStDev.Text, "-9999");
+        EXPECT_FALSE(a.cmdApply.Frei);
+        // Pressed anyway, it writes nothing.
+        cmdApply_Click(8, 0);
+        EXPECT_EQ(svc.msg.shown.back().title, "Ausführung nicht möglich");
+        EXPECT_EQ(std::memcmp(&AktStoff.ParWAG, &vorher.ParWAG, sizeof vorher.ParWAG), 0);
+
+        fall.folgen(a);
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "Warnung") << m.text;
+        EXPECT_TRUE(a.cmdApply.Frei);
+        if (!fall.fqsDanach.empty()) {
+            EXPECT_EQ(a.lblFQS2.Text, fall.fqsDanach);
+        }
     }
 }
 

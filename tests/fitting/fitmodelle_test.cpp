@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -421,3 +422,109 @@ TEST(FitModelle, AnExponentOfZeroAtTcrLeavesAValueThere) {
     }
 }
 
+namespace {
+
+// Chlorine's 30 vapour pressures in kPa, Tcr 416.8654 K, as a Wagner fit holds them.
+FitZustand ChlorWagner(double Tcr, double pcr, const std::vector<XYPunkt>& punkte = test::ChlorDampfdruck()) {
+    FitZustand f = test::FitMit(8, punkte, Tcr);
+    f.pcr_WAG = pcr;
+    return f;
+}
+
+std::vector<int> VonBis(int von, int bis) {
+    std::vector<int> v;
+    for (int i = von; i <= bis; ++i) v.push_back(i);
+    return v;
+}
+
+}  // namespace
+
+// The active points of a Wagner fit beyond the critical data it used, in
+// the points' own unit and 32 bits: chlorine's pressures from the 4th point
+// (8.862 kPa) on lie above 7.6424 (its pcr in MPa); 5121.366 and 388.303131
+// are the 29th point's p and T, whose 32-bit values lie above the typed
+// ones: the point lies at pcr or Tcr, not beyond.
+TEST(FitModelle, WagnerPointsBeyondTheCriticalDataItUsed) {
+    struct Fall {
+        const char* name;
+        FitZustand f;
+        std::vector<int> ueberTcr, ueberPcr;
+    };
+    FitZustand ohne30 = ChlorWagner(416.8654, 7.6424);
+    ohne30.FitPunkte[30].z1 = -1;
+    FitZustand antoine = ChlorWagner(416.8654, 7.6424);
+    antoine.FitModell = 4;
+    const Fall faelle[] = {
+        {"pcr in kPa", ChlorWagner(416.8654, 7991), {}, {}},
+        {"pcr in MPa", ChlorWagner(416.8654, 7.6424), {}, VonBis(4, 30)},
+        {"pcr in MPa, the last point left out", ohne30, {}, VonBis(4, 29)},
+        {"pcr typed as the 29th point's pressure", ChlorWagner(416.8654, 5121.366), {}, {30}},
+        {"Tcr in degrees Celsius, pcr in MPa: none below Tcr", ChlorWagner(143.7154, 7.6424), VonBis(1, 30), {}},
+        {"Tcr typed as the 29th point's temperature", ChlorWagner(388.303131, 7991), {30}, {}},
+        {"Antoine has no critical data", antoine, {}, {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::optional<UeberKritisch> u = PunkteUeberKritisch(fall.f);
+        ASSERT_EQ(u.has_value(), !fall.ueberTcr.empty() || !fall.ueberPcr.empty());
+        if (!u) continue;
+        EXPECT_EQ(u->UeberTcr, fall.ueberTcr);
+        EXPECT_EQ(u->UeberPcr, fall.ueberPcr);
+    }
+}
+
+// pcr and the vapour pressures differ as by a unit where every pressure or
+// pcr is in another one, not where some points lie far off the others.
+TEST(FitModelle, PcrDiffersFromThePointsAsByAUnit) {
+    auto mal = [](double faktor, std::vector<int> nur = {}) {
+        std::vector<XYPunkt> v = test::ChlorDampfdruck();
+        for (size_t i = 0; i < v.size(); ++i)
+            if (nur.empty() || std::find(nur.begin(), nur.end(), static_cast<int>(i) + 1) != nur.end())
+                v[i].y = static_cast<float>(v[i].y * faktor);
+        return v;
+    };
+    // The lowest ten pressures recorded as 0, the lowest ten temperatures as 0 K.
+    std::vector<XYPunkt> nullKPa = test::ChlorDampfdruck(), nullK = nullKPa;
+    for (size_t i = 0; i < 10; ++i) {
+        nullKPa[i].y = 0;
+        nullK[i].x = 0;
+    }
+    // All but the lowest five pressures in MPa, left out.
+    std::vector<XYPunkt> ohneMPa = test::ChlorDampfdruck();
+    for (size_t i = 5; i < ohneMPa.size(); ++i) {
+        ohneMPa[i].y /= 1000;
+        ohneMPa[i].z1 = -1;
+    }
+    // One pressure above 0: no line.
+    std::vector<XYPunkt> einer = test::ChlorDampfdruck();
+    for (size_t i = 0; i + 1 < einer.size(); ++i) einer[i].y = 0;
+    std::vector<XYPunkt> tief = test::ChlorDampfdruck();
+    tief.resize(10);  // 172 ... 242 K, up to 0.58 Tcr
+    struct Fall {
+        const char* name;
+        std::vector<XYPunkt> punkte;
+        double pcr;
+        bool anders;
+    };
+    const Fall faelle[] = {
+        {"kPa and kPa", mal(1), 7991, false},
+        {"kPa and kPa, points up to 0.58 Tcr", tief, 7991, false},
+        {"kPa and MPa", mal(1), 7.991, true},
+        {"MPa and kPa", mal(1e-3), 7991, true},
+        {"bar and kPa", mal(1e-2), 7991, true},
+        {"kPa and psi", mal(1), 7991 / 6.894757, true},
+        {"kPa and MPa, points up to 0.58 Tcr", tief, 7.991, true},
+        {"kPa and kPa, ten points at 0 kPa", nullKPa, 7991, false},
+        {"kPa and kPa, ten points at 0 K", nullK, 7991, false},
+        {"kPa and MPa, ten points at 0 kPa", nullKPa, 7.991, true},
+        {"kPa and MPa, one pressure above 0", einer, 7.991, false},
+        {"kPa and kPa, all but the lowest five in MPa and left out", ohneMPa, 7991, false},
+        {"kPa and kPa, one point times 1E9", mal(1e9, {2}), 7991, false},
+        {"kPa and kPa, two points in MPa", mal(1e-3, {23, 30}), 7991, false},
+        {"kPa and kPa, five points times 1E9", mal(1e9, {1, 7, 13, 19, 25}), 7991, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(PcrInAndererEinheit(ChlorWagner(416.8654, fall.pcr, fall.punkte)), fall.anders);
+    }
+}

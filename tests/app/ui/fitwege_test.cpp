@@ -37,6 +37,7 @@
 #include "session/programm.h"
 #include "support/modal.h"
 #include "support/messpunkte.h"
+#include "tests/fitting/fitdaten.h"
 
 namespace qirv {
 namespace {
@@ -63,6 +64,14 @@ std::string EthanDampfdruck() {
         const double T = 100 + 190.0 * i / 29;
         t << T << '\t' << std::pow(10.0, 6.0 - 650 / (T - 17)) << "\r\n";
     }
+    return t.str();
+}
+
+// Chlorine's 30 vapour pressures in kPa, 172 ... 396 K, as the editor takes them.
+std::string ChlorDampfdruckText() {
+    std::ostringstream t;
+    t.precision(9);
+    for (const XYPunkt& q : test::ChlorDampfdruck()) t << q.x << '\t' << q.y << "\r\n";
     return t.str();
 }
 
@@ -255,6 +264,58 @@ TEST_F(FitWege, APageWithoutAMarkedModelFitsNothingAndWritesNothing) {
     EXPECT_EQ(wieder.seite, 0);
     EXPECT_EQ(wieder.modell, -1);
     EXPECT_EQ(wieder.zeilen, 0);
+}
+
+// Chlorine's vapour pressures in kPa pasted into the X-Y editor and sent to
+// the fitting window, WAGNER on the page "Dampfdruck p(LV)" with pcr typed as
+// 7.6424, its value in MPa: 27 of the points lie above that pcr. Start warns
+// with the step, "Parameter übernehmen" is off and a click on it leaves
+// chlorine's WAGNER block as it was. pcr typed in kPa the same way gives the
+// fit, and the click then writes it.
+TEST_F(FitWege, AWagnerFitWithPcrInAnotherUnitIsNotTakenOver) {
+    const Stoff vorher = AktStoff;
+    XYSenden(ChlorDampfdruckText());
+    ASSERT_TRUE(frmQFitting::Loaded());
+    SeiteKlicken(1);
+    ASSERT_EQ(F().SSTab1->tabText(1).toStdString(), "Dampfdruck p(LV)");
+    ui::Select(F().optFit[8]);
+    ASSERT_EQ(WasGezeigtIst(F()).modell, 8);
+    auto pcrTippen = [](const char* text) {
+        QLineEdit* e = F().txtStart[5];
+        ASSERT_EQ(F().lblPar[5]->text().toStdString(), "pcr/kPa = ");
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        ASSERT_EQ(e->text().toStdString(), text);
+    };
+    const std::string komma(1, Prog.Dezimaltrennzeichen);
+    ASSERT_NO_FATAL_FAILURE(pcrTippen("7.6424"));
+    svc.msg.shown.clear();
+    ui::Press(F().cmdStart);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+    const std::string text = svc.msg.shown[0].text;
+    const std::string vorne = "27 der 30 aktiven Messpunkte liegen über dem kritischen Druck pcr = 7" + komma +
+                              "6424 (Feld \"pcr/kPa\"),";
+    EXPECT_EQ(text.substr(0, vorne.size()), vorne) << text;
+    const std::string schritt = "Geben Sie pcr im Feld \"pcr/kPa\" in der Einheit der Messwerte an.";
+    EXPECT_EQ(text.substr(text.size() - std::min(text.size(), schritt.size())), schritt) << text;
+    EXPECT_EQ(F().lblFQS2->text().toStdString(), "14" + komma + "87018");
+    EXPECT_FALSE(F().cmdApply->isEnabled());
+    svc.msg.shown.clear();
+    QTest::mouseClick(F().cmdApply, Qt::LeftButton);
+    EXPECT_EQ(LetzteBox(), "");
+    EXPECT_TRUE(GeaenderteBloecke(vorher, AktStoff).empty());
+
+    ASSERT_NO_FATAL_FAILURE(pcrTippen("7642.4"));
+    svc.msg.shown.clear();
+    ui::Press(F().cmdStart);
+    EXPECT_EQ(LetzteBox(), "");
+    EXPECT_EQ(F().lblFQS2->text().toStdString(), "0" + komma + "002072732");
+    ASSERT_TRUE(F().cmdApply->isEnabled());
+    QTest::mouseClick(F().cmdApply, Qt::LeftButton);
+    EXPECT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK");
+    EXPECT_EQ(GeaenderteBloecke(vorher, AktStoff), std::vector<std::string>{"ParWAG"});
+    EXPECT_FLOAT_EQ(AktStoff.ParWAG.K[10], 7642.4f);
 }
 
 // Each way in, after a DIPPR c(p) fit on its page: the page and the model
