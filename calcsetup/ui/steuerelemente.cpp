@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QTimer>
 
 #include "calcsetup/hilfe.h"
 #include "platform/ui/forms.h"
@@ -59,21 +58,6 @@ private:
     KeyPressHandler handler_;
 };
 
-class FokusFilter : public QObject {
-public:
-    explicit FokusFilter(QLineEdit* feld) : QObject(feld), feld_(feld) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // A mouse click places the cursor after the focus arrives: select afterwards.
-        if (watched == feld_ && event->type() == QEvent::FocusIn) QTimer::singleShot(0, feld_, &QLineEdit::selectAll);
-        return false;
-    }
-
-private:
-    QLineEdit* feld_;
-};
-
 constexpr const char* HilfeKontext = "HelpContextID";
 
 class F1Filter : public QObject {
@@ -112,8 +96,6 @@ void VerbindeF1(QWidget* fenster, int kontext) {
 void VerbindeKeyPress(QLineEdit* feld, KeyPressHandler handler) {
     feld->installEventFilter(new KeyPressFilter(feld, std::move(handler)));
 }
-
-void MarkiereBeiFokus(QLineEdit* feld) { feld->installEventFilter(new FokusFilter(feld)); }
 
 bool ZiffernfeldTaste(int& KeyAscii) {
     if (KeyAscii == 3 || KeyAscii == 22) return false;

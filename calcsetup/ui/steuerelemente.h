@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/ui/fokusmarkierung.h"
+
 class QGroupBox;
 class QKeyEvent;
 
@@ -28,9 +30,6 @@ int ZeichenCode(const QKeyEvent* e);
 // redo). They never reach a handler: the text box does what they mean.
 bool IstBearbeitungsTaste(const QKeyEvent* e);
 void VerbindeKeyPress(QLineEdit* feld, KeyPressHandler handler);
-
-// Receiving the focus selects the whole text of the field.
-void MarkiereBeiFokus(QLineEdit* feld);
 
 // The key rule of number fields, for a KeyPress handler: Ctrl+C and Ctrl+V
 // pass, every other key goes through the numeric key filter (a refused key is

@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -26,6 +25,7 @@
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "platform/ui/fokusmarkierung.h"
 #include "platform/ui/schriften.h"
 #include "platform/ui/text.h"
 #include "session/fensterdienste.h"
@@ -162,6 +162,9 @@ frmQStoffWahl::frmQStoffWahl()
     for (QObject* o : {static_cast<QObject*>(NameCombo), static_cast<QObject*>(Text1),
                        static_cast<QObject*>(StoffListe)})
         o->installEventFilter(this);
+    // Entering either field selects its whole text.
+    ui::MarkiereBeiFokus(NameCombo, NameCombo->lineEdit());
+    ui::MarkiereBeiFokus(Text1);
     SetCancelButton(ESC);
     resize(ui::Px(StoffwahlBreite - ui::RahmenBreite), ui::Px(StoffwahlHoehe - ui::RahmenHoehe));
 }
@@ -478,11 +481,6 @@ void frmQStoffWahl::ESC_Click() { Unload(); }
 // ---- keys and focus ---------------------------------------------------------------------------
 
 bool frmQStoffWahl::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn && (watched == NameCombo || watched == Text1)) {
-        // The whole text, once the click that gave the focus has placed the cursor.
-        QLineEdit* feld = watched == Text1 ? Text1 : NameCombo->lineEdit();
-        QTimer::singleShot(0, feld, [feld] { feld->selectAll(); });
-    }
     if (event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;

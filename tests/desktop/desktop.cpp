@@ -532,6 +532,21 @@ void Taste(uint32_t keysym) {
     Eingabe(XCB_KEY_RELEASE, code);
 }
 
+void TasteMit(uint32_t umschalter, uint32_t keysym) {
+    xcb_connection_t* c = Verbindung();
+    const xcb_keycode_t halten = c ? Tastencode(c, umschalter) : 0;
+    const xcb_keycode_t code = c ? Tastencode(c, keysym) : 0;
+    if (!halten || !code) {
+        ADD_FAILURE() << "no key for keysym " << (halten ? keysym : umschalter);
+        return;
+    }
+    WarteAufFokus();
+    Eingabe(XCB_KEY_PRESS, halten);
+    Eingabe(XCB_KEY_PRESS, code);
+    Eingabe(XCB_KEY_RELEASE, code);
+    Eingabe(XCB_KEY_RELEASE, halten);
+}
+
 void Tippe(const std::string& text) {
     for (char z : text) Taste(static_cast<unsigned char>(z) == '.' ? 0x2e : static_cast<unsigned char>(z));
 }

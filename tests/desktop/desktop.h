@@ -141,7 +141,14 @@ bool WarteBisImFreien(const QWidget* w, int ms = 5000);
 // `keysym` is an X key symbol (Eingabetaste, '0'..'9', 'a'..'z').
 inline constexpr uint32_t Eingabetaste = 0xff0d;  // Return
 inline constexpr uint32_t EscTaste = 0xff1b;      // Escape
+inline constexpr uint32_t StrgTaste = 0xffe3;     // Control_L
+inline constexpr uint32_t UmschaltTaste = 0xffe1; // Shift_L
+inline constexpr uint32_t TabTaste = 0xff09;      // Tab
+inline constexpr uint32_t LinksTaste = 0xff51;    // Left
+inline constexpr uint32_t EndeTaste = 0xff57;     // End
 void Taste(uint32_t keysym);
+// `keysym` typed while `umschalter` (StrgTaste, UmschaltTaste) is held: Ctrl+A, Shift+Left.
+void TasteMit(uint32_t umschalter, uint32_t keysym);
 void Tippe(const std::string& text);  // digits, lower-case letters, '.', ' '
 // Holds the key down, as a user keeps it pressed, until the X server has
 // repeated it `wiederholungen` times to the program (or `ms` passed), then
