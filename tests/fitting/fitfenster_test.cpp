@@ -73,6 +73,19 @@ protected:
         Fit.FitModell = slot;
         FitFensterLaden(a);
     }
+    // A fresh window given `punkte` by the X-Y editor, on the page "Dampfdruck
+    // p(LV)" with the model `slot` marked.
+    void AufDerDampfdruckseite(const std::vector<XYPunkt>& punkte, int slot) {
+        Fit = FitZustand{};
+        a = FitAnsicht{};
+        Laden(0);
+        XYPunkte p(1);
+        p.insert(p.end(), punkte.begin(), punkte.end());
+        UebergabeXYVorbereiten(a, p);
+        FitFensterAktiviert(a);
+        SSTab1_Wechsel(a, 1);
+        optFit_Click(a, slot);
+    }
     std::vector<std::string> Texte() const {
         std::vector<std::string> t;
         for (const auto& m : svc.msg.shown) t.push_back(m.text);
@@ -295,13 +308,7 @@ TEST_F(FitFenster, AStopOrFailureWarnsAndKeepsTheTakeOverOff) {
 // values, and nothing is taken over. From those start values the fit converges.
 TEST_F(FitFenster, AnEndAcrossTheModelsPoleIsNoFitAndIsNotTakenOver) {
     Prog.Dezimaltrennzeichen = ',';
-    Laden(0);
-    XYPunkte p(1);
-    for (const XYPunkt& q : test::ChlorDampfdruck()) p.push_back(q);
-    UebergabeXYVorbereiten(a, p);
-    FitFensterAktiviert(a);
-    SSTab1_Wechsel(a, 1);
-    optFit_Click(a, 4);
+    AufDerDampfdruckseite(test::ChlorDampfdruck(), 4);
     ASSERT_TRUE(Fit.chkLg[4]);
     optLogFit_Click(a, 1);
     for (int z = 0; z < 3; ++z) a.Zeilen[static_cast<size_t>(z)].txtStart.Text = "0";
@@ -502,17 +509,9 @@ TEST_F(FitFenster, APoleOrGapWarningNamesAStepThatLeadsElsewhere) {
     Prog.Dezimaltrennzeichen = ',';
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        Fit = FitZustand{};
-        a = FitAnsicht{};
         AktStoff.Tkrit = fall.Tkrit;
         AktStoff.pkrit = 7642.4;
-        Laden(0);
-        XYPunkte p(1);
-        p.insert(p.end(), fall.punkte.begin(), fall.punkte.end());
-        UebergabeXYVorbereiten(a, p);
-        FitFensterAktiviert(a);
-        SSTab1_Wechsel(a, 1);
-        optFit_Click(a, fall.slot);
+        AufDerDampfdruckseite(fall.punkte, fall.slot);
         if (fall.start) fall.start(a);
         svc.msg.shown.clear();
         cmdStart_Click(a);
@@ -605,18 +604,10 @@ TEST_F(FitFenster, AWagnerEndWithPointsBeyondItsCriticalDataIsNoFit) {
     Prog.Dezimaltrennzeichen = ',';
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        Fit = FitZustand{};
-        a = FitAnsicht{};
         AktStoff.Tkrit = 416.8654;
         AktStoff.pkrit = 7991;
         const Stoff vorher = AktStoff;
-        Laden(0);
-        XYPunkte p(1);
-        p.insert(p.end(), fall.punkte.begin(), fall.punkte.end());
-        UebergabeXYVorbereiten(a, p);
-        FitFensterAktiviert(a);
-        SSTab1_Wechsel(a, 1);
-        optFit_Click(a, 8);
+        AufDerDampfdruckseite(fall.punkte, 8);
         fall.start(a);
         svc.msg.shown.clear();
         cmdStart_Click(a);
@@ -650,14 +641,10 @@ TEST_F(FitFenster, AWagnerEndWithPointsBeyondItsCriticalDataIsNoFit) {
 // "Error". The end is a place without value, warned and not offered.
 TEST_F(FitFenster, ADipprCurveBeyondTheWindowsRangeBetweenThePointsIsNoFit) {
     Prog.Dezimaltrennzeichen = ',';
-    Laden(0);
-    XYPunkte p(1);
+    std::vector<XYPunkt> p;
     for (const double T : {40.0, 45.0, 50.0, 55.0, 900.0, 950.0, 1000.0, 1050.0})
         p.push_back({static_cast<float>(T), static_cast<float>(std::pow(10.0, 122 - 5400 / T - 1e-4 * T * T))});
-    UebergabeXYVorbereiten(a, p);
-    FitFensterAktiviert(a);
-    SSTab1_Wechsel(a, 1);
-    optFit_Click(a, 7);
+    AufDerDampfdruckseite(p, 7);
     chkLg_Click(a, 7, true);
     ASSERT_EQ(a.optLogFit, 1);
     cmdStart_Click(a);

@@ -106,6 +106,22 @@ protected:
         }
     }
 
+    // Twelve rows (280 K, 1 kPa, and so on) pasted into a new list from the
+    // data menu's NEU and saved as `baq`; the editor stays open.
+    void ZwoelfZeilenGespeichert(const std::string& baq) {
+        mdiQIRV::Instance().RufeAuf("mnuData_BatchInput");
+        auto& e = frmTpRhoEdit::Instance();
+        std::ostringstream zeilen;
+        for (int i = 0; i < 12; ++i) zeilen << 280 + 10 * i << '\t' << 1 + i << "\r\n";
+        svc.clipboard.text = zeilen.str();
+        e.Grid->WaehleZelle(0, TpRhoSpalteT);
+        ui::Press(e.cmdClipEinfuegen);
+        svc.fileDialog.answers.push_back({false, baq, 1});
+        ui::Press(e.cmdBatchSave);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
+        ASSERT_FALSE(Daten.TpRhoGeaendert);
+    }
+
     // One point with temperature T typed into the editor opened by NEU; it
     // counts as changed and not saved.
     static void TippeEinenPunkt(const char* T) {
@@ -1045,18 +1061,7 @@ TEST_F(DatenMenue, AListEmptiedAsAWholeLeavesItsFileOutOfTheProjectAndTheLastRun
             SchreibeProjektDatei(ohneDaten, ohne);
             Hinweis.ProjektSpeichernHinweis = false;
 
-            // Twelve rows pasted into a new list and saved as w12e.BAQ.
-            mdiQIRV::Instance().RufeAuf("mnuData_BatchInput");
-            auto& e = frmTpRhoEdit::Instance();
-            std::ostringstream zeilen;
-            for (int i = 0; i < 12; ++i) zeilen << 280 + 10 * i << '\t' << 1 + i << "\r\n";
-            svc.clipboard.text = zeilen.str();
-            e.Grid->WaehleZelle(0, TpRhoSpalteT);
-            ui::Press(e.cmdClipEinfuegen);
-            svc.fileDialog.answers.push_back({false, w12e, 1});
-            ui::Press(e.cmdBatchSave);
-            ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
-            ASSERT_FALSE(Daten.TpRhoGeaendert);
+            ASSERT_NO_FATAL_FAILURE(ZwoelfZeilenGespeichert(w12e));
 
             ASSERT_NO_FATAL_FAILURE(weg.leeren());
             ASSERT_EQ(Daten.AnzahlDatensaetze, 0);
@@ -1121,16 +1126,8 @@ TEST_F(DatenMenue, AProjectNamesADataFileOnlyWithTheRowsTheFileHolds) {
     const auto imOrdner = [&dir](const char* name) { return (dir / name).string(); };
     WaehleStoff("ethanol");
     Hinweis.ProjektSpeichernHinweis = false;
-    mdiQIRV::Instance().RufeAuf("mnuData_BatchInput");
+    ASSERT_NO_FATAL_FAILURE(ZwoelfZeilenGespeichert(imOrdner("w12e.BAQ")));
     auto& e = frmTpRhoEdit::Instance();
-    std::ostringstream zeilen;
-    for (int i = 0; i < 12; ++i) zeilen << 280 + 10 * i << '\t' << 1 + i << "\r\n";
-    svc.clipboard.text = zeilen.str();
-    e.Grid->WaehleZelle(0, TpRhoSpalteT);
-    ui::Press(e.cmdClipEinfuegen);
-    svc.fileDialog.answers.push_back({false, imOrdner("w12e.BAQ"), 1});
-    ui::Press(e.cmdBatchSave);
-    ASSERT_FALSE(Daten.TpRhoGeaendert);
 
     const auto speichere = [&](const char* name) {
         svc.input.answers = {std::string(name)};

@@ -83,6 +83,18 @@ void TippeKoordinaten(frmQGraph2D_Gestaltung& d, const std::array<const char*, 4
     QTest::mouseClick(d.cmdCoord_OK, Qt::LeftButton);
 }
 
+// The polytrope from 10000 to 30000 kPa at 650 K (n 1.2, kappa 1.3) typed
+// into the open process-line dialog and drawn.
+void PolytropeGezeichnet() {
+    auto& poly = frmInputProzessLinien::Instance();
+    QTest::mouseClick(poly.optTp[1], Qt::LeftButton);
+    for (auto [i, t] : {std::pair{0, "650"}, {1, "10000"}, {3, "30000"}, {4, "1.2"}})
+        ui::SetText(poly.par[i], QString::fromUtf8(t));
+    poly.cmbKappa->setEditText(QStringLiteral("1.3"));
+    QTest::mouseClick(poly.cmdDrawPL, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(Diagramm2DDurchlauf, IsothermOfWaterWithPengRobinson) {
     auto& w = mdiQIRV::Instance();
     w.resize(1600, 1000);
@@ -291,13 +303,7 @@ TEST_F(Diagramm2DDurchlauf, ProcessLinesIntoTheIsothermDiagram) {
     platform::PosixProcessService prozesse;
     platform::Svc().process = &prozesse;
     g.Menue("mnuAddProcessLine(6)")->trigger();
-    auto& poly = frmInputProzessLinien::Instance();
-    QTest::mouseClick(poly.optTp[1], Qt::LeftButton);
-    for (auto [i, t] : {std::pair{0, "650"}, {1, "10000"}, {3, "30000"}, {4, "1.2"}})
-        ui::SetText(poly.par[i], QString::fromUtf8(t));
-    poly.cmbKappa->setEditText(QStringLiteral("1.3"));
-    QTest::mouseClick(poly.cmdDrawPL, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PolytropeGezeichnet();
     EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
     ASSERT_EQ(Graph2D.AnzahlKurven, 3);
     const chart2d::Reihe& polytrope = g.Chart().Reihe(1, 3);
@@ -333,13 +339,7 @@ TEST_F(Diagramm2DDurchlauf, APolytropeIsNamedInTheLegendWithItsTag) {
     EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
     ASSERT_EQ(Graph2D.AnzahlKurven, 2);
 
-    auto& poly = frmInputProzessLinien::Instance();
-    QTest::mouseClick(poly.optTp[1], Qt::LeftButton);
-    for (auto [i, t] : {std::pair{0, "650"}, {1, "10000"}, {3, "30000"}, {4, "1.2"}})
-        ui::SetText(poly.par[i], QString::fromUtf8(t));
-    poly.cmbKappa->setEditText(QStringLiteral("1.3"));
-    QTest::mouseClick(poly.cmdDrawPL, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PolytropeGezeichnet();
     EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
     ASSERT_EQ(Graph2D.AnzahlKurven, 3);
     ASSERT_GT(g.Chart().Reihe(1, 3).Punktzahl(), 10) << "the stand-in's line";
