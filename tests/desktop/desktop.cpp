@@ -185,6 +185,15 @@ bool WarteBisAktiv(const QWidget* w, int ms) {
     return c && XFenster(w) && QTest::qWaitFor([c, w] { return IstAktiv(c, w); }, ms);
 }
 
+bool VomFensterverwalterFokussiert(const QWidget* w) {
+    xcb_connection_t* c = Verbindung();
+    const QWindow* h = w ? w->window()->windowHandle() : nullptr;
+    if (!c || !h || !h->isExposed() || QGuiApplication::focusWindow() != h) return false;
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&free)> x(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &free);
+    return x && x->focus == XFenster(w);
+}
+
 namespace {
 bool FokusWiederholen(xcb_connection_t* c);
 }  // namespace
@@ -862,9 +871,10 @@ std::vector<std::string> wiederholteKlicks;
 // 100 ms after a window it took for focused is destroyed unless the X server
 // reports a focus change meanwhile. It takes a window for focused already on
 // its own request to the window manager to activate it (_NET_ACTIVE_WINDOW),
-// so a dialog closed before the window manager focused it (the project status
-// that the tests close at once) leaves that time running while the focus stays
-// where it was: a menu opened within it closes again.
+// so a dialog closed before the window manager focused it leaves that time
+// running while the focus stays where it was: a menu opened within it closes
+// again. The tests close a dialog only once the window manager focused it
+// (VomFensterverwalterFokussiert); what comes again all the same is counted.
 class MenueVerfolgung : public QObject {
 public:
     explicit MenueVerfolgung(QMenu* menue) : menue_(menue) { menue_->installEventFilter(this); }
@@ -1085,7 +1095,7 @@ int MitModalenDialogen(const std::function<void()>& oeffnen,
                 Schliesse(d);
                 return;
             }
-            if (d->windowHandle() && d->windowHandle()->isExposed()) {
+            if (VomFensterverwalterFokussiert(d)) {
                 offen = d;
                 handler[naechster++](*d);
                 // The handler closes its dialog before it returns; a failed
@@ -1097,9 +1107,9 @@ int MitModalenDialogen(const std::function<void()>& oeffnen,
                 return;
             }
         }
-        // The last guard: a dialog that is not exposed, or that does not close.
+        // The last guard: a dialog that is not exposed and focused, or that does not close.
         if (uhr.hasExpired(ms)) {
-            ADD_FAILURE() << "a modal dialog " << (d == offen ? "still open" : "not exposed") << " after " << ms
+            ADD_FAILURE() << "a modal dialog " << (d == offen ? "still open" : "not exposed and focused") << " after " << ms
                           << " ms: " << Benenne(d);
             if (auto* f = qobject_cast<ui::Form*>(d)) f->Hide();
             else d->hide();

@@ -49,6 +49,15 @@ bool Abgebildet(const QWidget* w);
 // both have it.
 bool WarteBisAktiv(const QWidget* w, int ms = 5000);
 
+// Whether the window manager has given `w`'s window the keyboard focus and Qt
+// has taken that in: shown, the X server's focus on it and Qt's focus window.
+// Qt takes a window it asked the window manager to activate (a modal dialog as
+// it shows) for focused at once; one the program destroys before the window
+// manager focused it leaves Qt counting the application inactive 100 ms later,
+// while the X server keeps the focus where it was and no focus change comes.
+// A test closes a dialog it was shown only once this holds, as a user does.
+bool VomFensterverwalterFokussiert(const QWidget* w);
+
 // Waits until the keyboard (Qt's focus widget) is in `w`. Where Qt meanwhile
 // took the application for inactive while the X server kept the focus on one
 // of its windows, that window is activated again as a click would, once, and
@@ -240,12 +249,13 @@ std::vector<std::string> Verdecker(const QWidget* w);
 
 // Runs `oeffnen`, which opens modal dialogs one after the other (a QDialog, a
 // message box or a form shown modal). Each handler in turn gets the next one
-// once it is exposed, and closes it before it returns (one that closes it
-// through the X server waits until it is closed). Returns how many were
-// handled. A dialog that no handler is left for, or that its handler left
+// once it is exposed and the window manager has focused it
+// (VomFensterverwalterFokussiert), and closes it before it returns (one that
+// closes it through the X server waits until it is closed). Returns how many
+// were handled. A dialog that no handler is left for, or that its handler left
 // open, fails the test at once with its title and text and is closed as its
-// close box does; one that is not exposed within `ms` fails it and is closed
-// then. A dialog that comes back 100 times after such a close (a loop that
+// close box does; one that is not exposed and focused within `ms` fails it and
+// is closed then. A dialog that comes back 100 times after such a close (a loop that
 // only another answer ends) ends the program, naming it.
 int MitModalenDialogen(const std::function<void()>& oeffnen,
                        const std::vector<std::function<void(QWidget&)>>& handler, int ms = 15000);

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "app/ui/beispielstart.h"
+#include "hauptfenster.h"
 #include "calcsetup/eingabe.h"
 #include "calcsetup/ui/frmcalcin.h"
 #include "calcsetup/ui/frmisocalc.h"
@@ -45,7 +45,7 @@ namespace {
 
 using test::RechteckText;
 
-class Fensterlage : public test::MitBeispielprojekt {
+class Fensterlage : public desktop::MitBeispielprojekt {
 protected:
     Fensterlage() {
         // The project's status, shown modally by the start.
@@ -53,7 +53,6 @@ protected:
     }
     void SetUp() override {
         MitBeispielprojekt::SetUp();
-        ASSERT_TRUE(desktop::WarteAufRahmen(&W()));
     }
 
     // `f` as the user sees it once shown: a free window framed by the window

@@ -1,6 +1,6 @@
 #pragma once
 // The program started with the sample project, its main window framed by the
-// window manager and active, so that input through the X server goes to it.
+// window manager (and active, so that input through the X server goes to it).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,11 +17,27 @@
 
 namespace qirv::desktop {
 
-class MitAktivemHauptfenster : public test::MitBeispielprojekt {
+// The start with the sample project on the desktop: its project status is
+// closed once the window manager focused it, as a user closes it (closed
+// before, it left Qt taking the application for inactive a moment later).
+class MitBeispielprojekt : public test::MitBeispielprojekt {
+protected:
+    MitBeispielprojekt() {
+        status.schliessenWenn = [](ui::Form& f) { return VomFensterverwalterFokussiert(&f); };
+    }
+    void SetUp() override {
+        test::MitBeispielprojekt::SetUp();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !status.geschlossen.empty(); }, 10000))
+            << "the project status was never focused by the window manager; Qt has "
+            << Beschreibe(QApplication::focusWidget()) << " focused";
+        ASSERT_TRUE(WarteAufRahmen(&W()));
+    }
+};
+
+class MitAktivemHauptfenster : public MitBeispielprojekt {
 protected:
     void SetUp() override {
         MitBeispielprojekt::SetUp();
-        ASSERT_TRUE(WarteAufRahmen(&W()));
         W().activateWindow();
         ASSERT_TRUE(WarteBisAktiv(&W()));
     }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/beispielstart.h"
+#include "hauptfenster.h"
 #include "desktop.h"
 #include "platform/ui/qtservices.h"
 
@@ -19,12 +19,11 @@ namespace qirv {
 namespace {
 
 // The program with the sample project, its message boxes Qt's own.
-class ModaleDialoge : public test::MitBeispielprojekt {
+class ModaleDialoge : public desktop::MitBeispielprojekt {
 protected:
     void SetUp() override {
         MitBeispielprojekt::SetUp();
         platform::Svc().msg = &meldungen;
-        ASSERT_TRUE(desktop::WarteAufRahmen(&W()));
     }
     platform::QtMessages meldungen;
 };

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/beispielstart.h"
+#include "hauptfenster.h"
 #include "desktop.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "curves/ui/frmtpvsinputbox.h"
@@ -34,14 +34,13 @@ namespace qirv {
 namespace {
 
 // The program after a start with the sample project, its dialogs Qt's own.
-class Stapel : public test::MitBeispielprojekt {
+class Stapel : public desktop::MitBeispielprojekt {
 protected:
     void SetUp() override {
         MitBeispielprojekt::SetUp();
         platform::Svc().msg = &meldungen;
         platform::Svc().colorDialog = &farben;
         platform::Svc().fontDialog = &schriften;
-        ASSERT_TRUE(desktop::WarteAufRahmen(&W()));
     }
     platform::QtMessages meldungen;
     platform::QtColorDialog farben;

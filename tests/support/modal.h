@@ -2,8 +2,8 @@
 // Window tests: a start with a project and every project load show the project
 // status in the modal text window, which would wait for a user. While a
 // ProjektStatusSchliesser lives, that window is closed as with its close box
-// whenever it waits modally, and its caption is recorded. Other modal windows
-// (the own file dialog) are left to the test.
+// whenever it waits modally (and `schliessenWenn` holds), and its caption is
+// recorded. Other modal windows (the own file dialog) are left to the test.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -22,6 +22,7 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* f = qobject_cast<ui::Form*>(QApplication::activeModalWidget());
             if (f && f->FormName() == "frmQTextEdit") {
+                if (schliessenWenn && !schliessenWenn(*f)) return;
                 if (vorDemSchliessen) vorDemSchliessen(*f);
                 geschlossen.push_back(f->Caption().toStdString());
                 f->close();
@@ -33,6 +34,10 @@ public:
     std::vector<std::string> geschlossen;
     // Runs with each such window just before it is closed (what it shows, what stands around it).
     std::function<void(ui::Form&)> vorDemSchliessen;
+    // Where set, each such window is closed only once this holds of it (on a
+    // real desktop: once the window manager gave it the keyboard, as a user
+    // sees it before closing it).
+    std::function<bool(ui::Form&)> schliessenWenn;
 
 private:
     QTimer timer_;

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QPixmap>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -27,6 +28,7 @@
 #include "curves/polytropenaustausch.h"
 #include "curves/ui/frminputprozesslinien.h"
 #include "platform/posixprocess.h"
+#include "session/programm.h"
 #include "statecalc/ui/frmqcalcout.h"
 #include "support/messpunkte.h"
 #include "support/test_env.h"
@@ -179,7 +181,7 @@ TEST_F(ErgebnisBeschriftungen, EveryCaptionShowsItsWholeText) {
         Messpunkt punkt;
         Wahl wahl;
         const char* steuer;    // the control whose text the case is about
-        const char* erwartet;  // part of its text; empty: the name of the model chosen
+        const char* erwartet;  // part of its text, numbers with "."; empty: the name of the model chosen
     } const faelle[] = {
         {"T, rho => p, one phase: the comparison line", 1, true, test::Punkt(400, 0, 0.5455612f), Wahl::KubischeEOS,
          "co1", ""},
@@ -222,7 +224,9 @@ TEST_F(ErgebnisBeschriftungen, EveryCaptionShowsItsWholeText) {
         ASSERT_NE(steuer, nullptr);
         const std::optional<Textraum> t = TextraumVon(steuer);
         ASSERT_TRUE(t) << f.steuer << " shows nothing";
-        const std::string erwartet = *f.erwartet ? f.erwartet : v.erwartet;
+        // The numbers in the system's decimal separator, as the program writes them.
+        std::string erwartet = *f.erwartet ? f.erwartet : v.erwartet;
+        if (*f.erwartet) std::replace(erwartet.begin(), erwartet.end(), '.', Prog.Dezimaltrennzeichen);
         EXPECT_NE(t->text.toStdString().find(erwartet), std::string::npos)
             << f.steuer << " \"" << t->text.toStdString() << "\" without \"" << erwartet << "\"";
         EXPECT_EQ(UnlesbareBeschriftungen(w), std::vector<std::string>{});

@@ -45,8 +45,10 @@ protected:
         frmQTextEdit::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mdiQIRV::ProgrammEnde = programmEnde;
-        QLocale::setDefault(QLocale::c());
+        // The locale the test found (the environment's): later tests follow it as the program does.
+        QLocale::setDefault(gebietsschema);
     }
+    const QLocale gebietsschema;
     platform::ScriptedServices svc;
     test::ProjektStatusSchliesser modal;  // the project status after a start with a project
     int programmEnden = 0;
