@@ -713,13 +713,18 @@ bool KlickUndTaste(const QWidget* w, QPoint global, uint32_t keysym, int ms) {
     return QTest::qWaitFor([&] { return losgelassen.Anzahl() >= 1; }, ms);
 }
 
-bool KlickAufTitelknopf(QMdiSubWindow* sub, QStyle::SubControl knopf) {
+QStyleOptionTitleBar Titelleiste(const QMdiSubWindow* sub) {
     QStyleOptionTitleBar o;
     o.initFrom(sub);
     o.titleBarFlags = sub->windowFlags();
     o.titleBarState = sub->windowState();
     o.subControls = QStyle::SC_All;
     o.rect.setHeight(sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, sub));
+    return o;
+}
+
+bool KlickAufTitelknopf(QMdiSubWindow* sub, QStyle::SubControl knopf) {
+    const QStyleOptionTitleBar o = Titelleiste(sub);
     const QPoint mitte = sub->style()->subControlRect(QStyle::CC_TitleBar, &o, knopf, sub).center();
     if (sub->style()->hitTestComplexControl(QStyle::CC_TitleBar, &o, mitte, sub) != knopf) {
         ADD_FAILURE() << "no such button at " << mitte.x() << "," << mitte.y() << " of the title bar of \""
@@ -984,6 +989,26 @@ bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad) {
     }
     if (QTest::qWaitFor([erstes] { return !erstes->isVisible(); }, 5000)) return true;
     ADD_FAILURE() << "the menu of " << Name(pfad[0]) << " stays open";
+    return false;
+}
+
+bool MenuePunkt(QWidget* fenster, QAction* eintrag, const QString& text) {
+    QMenu* const menue = eintrag ? eintrag->menu() : nullptr;
+    if (!menue || !MenueOeffnen(fenster, eintrag)) return false;
+    QAction* punkt = nullptr;
+    for (QAction* a : menue->actions())
+        if (a->text() == text) punkt = a;
+    if (!punkt) {
+        menue->close();
+        ADD_FAILURE() << Name(eintrag) << " lists no \"" << text.toStdString() << "\"";
+        return false;
+    }
+    if (!KlickAuf(menue, menue->mapToGlobal(menue->actionGeometry(punkt).center()))) {
+        ADD_FAILURE() << "the click on \"" << text.toStdString() << "\" never reached its menu";
+        return false;
+    }
+    if (QTest::qWaitFor([menue] { return !menue->isVisible(); }, 5000)) return true;
+    ADD_FAILURE() << "the menu of " << Name(eintrag) << " stays open";
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QRect>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -185,6 +186,8 @@ inline bool KlickMitte(const QWidget* w) { return KlickAuf(w, w->mapToGlobal(w->
 bool KlickUndTaste(const QWidget* w, QPoint global, uint32_t keysym, int ms = 5000);
 // The middle of the entry `eintrag` of `fenster`'s menu bar, on the screen.
 QPoint LeistenMitte(const QWidget& fenster, QAction* eintrag);
+// The style's description of a child window's own title bar, as it draws it.
+QStyleOptionTitleBar Titelleiste(const QMdiSubWindow* sub);
 // Clicks the button `knopf` (QStyle::SC_TitleBarMaxButton, ...) of a child
 // window's own title bar as KlickAuf does; false, with the reason, where its
 // title bar has no such button.
@@ -212,6 +215,10 @@ bool MenueOeffnen(QWidget* fenster, QAction* eintrag);
 // each further item of `pfad` in the menu the click before opened, waiting for
 // each menu to open; true when the last item was clicked and the menus closed.
 bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad);
+// Opens the menu of the bar's entry `eintrag` as MenueOeffnen does and clicks
+// its item whose text is `text` (a window list's title); true once the menu
+// closed, false, with the reason, where it lists no such item.
+bool MenuePunkt(QWidget* fenster, QAction* eintrag, const QString& text);
 
 // What this run did again for Qt (desktop.cpp says why): the clicks on a menu
 // bar's entry and how many of them came again, each named ("Suite.Test: click

@@ -128,16 +128,7 @@ protected:
     // `titel` chosen from "Fenster..." as a user does: the list dropped down
     // from the menu bar, the entry clicked.
     static void AusDerFensterliste(const QString& titel) {
-        QAction* fenster = W().Menu("mnuWindow");
-        ASSERT_TRUE(fenster && fenster->menu());
-        QMenu* liste = fenster->menu();
-        ASSERT_TRUE(desktop::MenueOeffnen(&W(), fenster));
-        QAction* eintrag = nullptr;
-        for (QAction* a : liste->actions())
-            if (a->text() == titel) eintrag = a;
-        ASSERT_NE(eintrag, nullptr) << "\"Fenster...\" lists no \"" << titel.toStdString() << "\"";
-        ASSERT_TRUE(desktop::KlickAuf(liste, liste->mapToGlobal(liste->actionGeometry(eintrag).center())));
-        ASSERT_TRUE(QTest::qWaitFor([liste] { return !liste->isVisible(); }, 5000));
+        ASSERT_TRUE(desktop::MenuePunkt(&W(), W().Menu("mnuWindow"), titel));
     }
 
     // Back to the 3D window, which the main window may hide whole, as a user

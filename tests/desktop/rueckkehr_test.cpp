@@ -121,16 +121,7 @@ const FeldFenster& Stoffwahl() {
 // "Fenster...", the entry `titel` clicked, as a user goes to a window there.
 void AusFensterliste(const QString& titel) {
     auto& w = mdiQIRV::Instance();
-    QAction* fenster = w.Menu("mnuWindow");
-    ASSERT_TRUE(fenster && fenster->menu());
-    QMenu* liste = fenster->menu();
-    ASSERT_TRUE(desktop::MenueOeffnen(&w, fenster));
-    QAction* eintrag = nullptr;
-    for (QAction* a : liste->actions())
-        if (a->text() == titel) eintrag = a;
-    ASSERT_NE(eintrag, nullptr) << "\"Fenster...\" lists no \"" << titel.toStdString() << "\"";
-    ASSERT_TRUE(desktop::KlickAuf(liste, liste->mapToGlobal(liste->actionGeometry(eintrag).center())));
-    ASSERT_TRUE(QTest::qWaitFor([liste] { return !liste->isVisible(); }, 5000));
+    ASSERT_TRUE(desktop::MenuePunkt(&w, w.Menu("mnuWindow"), titel));
 }
 
 // Waits until the model window is the active child window and has the keyboard.
@@ -148,12 +139,7 @@ void AusFensterliste(const QString& titel) {
 // A click on a child window's title where no other child window covers it
 // (the model window may cover its middle), from its right end on.
 bool KlickAufTitel(QMdiSubWindow* sub) {
-    QStyleOptionTitleBar o;
-    o.initFrom(sub);
-    o.titleBarFlags = sub->windowFlags();
-    o.titleBarState = sub->windowState();
-    o.subControls = QStyle::SC_All;
-    o.rect.setHeight(sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, sub));
+    const QStyleOptionTitleBar o = desktop::Titelleiste(sub);
     const QRect titel = sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, sub);
     for (int x = titel.right() - 4; x > titel.left(); x -= 8) {
         const QPoint da = sub->mapToGlobal(QPoint(x, titel.center().y()));
