@@ -51,10 +51,6 @@ protected:
         // The project's status, shown modally by the start.
         status.vorDemSchliessen = [](ui::Form& f) { PruefeLage(f); };
     }
-    void SetUp() override {
-        MitBeispielprojekt::SetUp();
-    }
-
     // `f` as the user sees it once shown: a free window framed by the window
     // manager inside the free area, a child window inside the MDI area.
     static void PruefeLage(ui::Form& f) {
