@@ -154,6 +154,40 @@ TEST_F(Dampfdruck, FrostKalkwarfWithoutRootFailsInsteadOfLooping) {
     EXPECT_EQ(fs, -1) << "a failed pressure fails the slope";
 }
 
+// The root of the Frost-Kalkwarf equation in log10 p by bisection: with E < 0
+// the right side minus log10 p falls steadily in p, so there is one root below
+// the pressure without the p term. Database form: C less 273.15, F plus 2.
+double FrostKalkwarfWurzel(const KorrBlock<9>& P, bool datenbank, double T) {
+    const auto& k = P.K;
+    const double C = datenbank ? k[3] - 273.15 : k[3], F = datenbank ? k[6] + 2 : k[6];
+    const double ohneP = k[1] + k[2] / (T + C) + k[4] * std::log10(T) + k[7] * T + k[8] * std::pow(T, k[9]);
+    double unten = -40, oben = ohneP;
+    for (int i = 0; i < 200; ++i) {
+        const double mitte = (unten + oben) / 2;
+        (ohneP + k[5] * std::pow(10.0, mitte) / std::pow(T, F) - mitte > 0 ? unten : oben) = mitte;
+    }
+    return std::pow(10.0, (unten + oben) / 2);
+}
+
+// A negative E is a real term of the equation (a fitted database set may have
+// one): the pressure is the implicit root, not the value without the p term.
+TEST_F(Dampfdruck, FrostKalkwarfWithNegativeESolvesTheImplicitEquation) {
+    Stoff& s = AktStoff;
+    s.ParFRO.K[5] = -3.5f;
+    s.ParKFR.K[5] = -s.ParKFR.K[5];
+    struct Fall {
+        int code;
+        double T;
+    } faelle[] = {{3, 300}, {3, 450}, {3, 600}, {7, 350}, {7, 550}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "code " << f.code << " T " << f.T);
+        const KorrBlock<9>& P = f.code == 3 ? s.ParFRO : s.ParKFR;
+        ASSERT_LT(P.K[5], 0);
+        const double erwartet = FrostKalkwarfWurzel(P, f.code == 3, f.T);
+        EXPECT_NEAR(pLV(f.T, f.code), erwartet, erwartet * 1e-6);
+    }
+}
+
 TEST_F(Dampfdruck, ArithmeticFaultsReachTheCallerExceptInTheSlope) {
     // t + C = 0 in the Antoine denominator
     AktStoff.ParALP.K[3] = 0;
