@@ -146,6 +146,32 @@ TEST_F(DatenbankFunktionenTest, VapourPressureEquationsWarnTwiceAndFollowTheDisp
     }
 }
 
+// The extended Frost-Kalkwarf equation of the menu with a negative E term:
+// log10 p = A + B / T + E p / T^2 (C stored shifted by 273.15, F lowered by 2)
+// holds at the pressure shown. The root is found here by bisection in log10 p.
+TEST_F(DatenbankFunktionenTest, FrostKalkwarfWithANegativePressureTermShowsTheImplicitRoot) {
+    const double A = test::AntoineA, B = -test::AntoineB, E = -2;
+    AktStoff.ParFRO.K = {0, test::AntoineA, -test::AntoineB, 273.15f, 0, static_cast<float>(E), 0, 0, 0, 0};
+    AktStoff.ParFRO.Tmin = 250;
+    AktStoff.ParFRO.Tmax = 450;
+    for (double T : {300.0, 400.0}) {
+        SCOPED_TRACE(T);
+        double unten = -10, oben = A + B / T;
+        for (int i = 0; i < 200; ++i) {
+            const double mitte = (unten + oben) / 2;
+            (A + B / T + E * std::pow(10.0, mitte) / (T * T) - mitte > 0 ? unten : oben) = mitte;
+        }
+        const double p = std::pow(10.0, (unten + oben) / 2);
+        const Lauf l = Rechne(19, T);
+        EXPECT_TRUE(svc.msg.shown.empty());
+        EXPECT_NEAR(ErgebnisWerte[1], p, p * 1e-6);
+        const std::string label = " p(LV), erw. Frost-Kalkwarf = ";
+        const std::string text = l.Ansicht().txtco2.Text;
+        ASSERT_EQ(text.substr(0, label.size()), label);
+        EXPECT_NEAR(std::stod(text.substr(label.size())), p, p * 2e-6) << text;
+    }
+}
+
 // Heat of vaporisation and heat capacities: value times the energy factor and
 // the unit text of the basis, each in its column.
 TEST_F(DatenbankFunktionenTest, EnergyQuantitiesInTheChosenBasis) {
