@@ -198,6 +198,34 @@ TEST_F(Interaktion2D, MoveOntoAPointFillsTheRowAndSetsTheCursor) {
     EXPECT_EQ(f.cursor().shape(), Qt::ArrowCursor);
 }
 
+// A curve of 1201 points keeps the extra values of points 1 to 1200: the last
+// kept one shows them, the one beyond it shows its coordinates alone.
+TEST_F(Interaktion2D, ALongCurveShowsExtraValuesUpToTheLastKeptPoint) {
+    auto& f = Oeffne();
+    // Points 1 to 1199 along the bottom, 1200 and 1201 on their own.
+    XYPunkte kurve = Strecke(1201, 10, 10, 50, 10);
+    kurve[1200].x = 70;
+    kurve[1200].y = 60;
+    kurve[1201].x = 90;
+    kurve[1201].y = 90;
+    Zeichne(f, {kurve});
+    // A hidden label reads "-".
+    auto zeile = [](const QLabel* l) { return l->isHidden() ? std::string("-") : l->text().toStdString(); };
+    struct Fall {
+        double x, y;
+        std::vector<std::string> zeile;  // Nr, X, Z, Z1
+    } faelle[] = {
+        {70, 60, {"K.1", " X= 70", "  T/K = 1200", " p/kPa = -1200"}},
+        {90, 90, {"K.1", " X= 90", "-", "-"}},
+    };
+    for (const Fall& c : faelle) {
+        QTest::mouseMove(f.Chart2D1, Pixel(c.x, c.y));
+        EXPECT_EQ((std::vector<std::string>{zeile(f.lblMausPosNr), zeile(f.lblMausPosX), zeile(f.lblMausPosZ),
+                                            zeile(f.lblMausPosZ1)}),
+                  c.zeile);
+    }
+}
+
 TEST_F(Interaktion2D, RightClickOpensTheDesignPageOfWhatLiesThere) {
     auto& f = Oeffne();
     // Curve k stands at x = 77 - 3 k, clear of the legend at the right.
