@@ -45,6 +45,13 @@ void Karte(Chart3D& w, std::array<int, 4> aktionen) {
 constexpr std::array<int, 4> kDrehen{AktionBeginn, AktionDrehen, AktionEnde, AktionAbbruch};
 constexpr std::array<int, 4> kZoom{ZoomBeginn, ZoomZiehen, ZoomEnde, ZoomAbbruch};
 
+// Van der Waals isotherms of water, held to 0..40000 kPa as the window does.
+chart3d::Hoehengitter WasserIsothermen() {
+    return test::Flaeche(66, 51, 0.04, 0.5, 550, 800, [](double v, double T) {
+        return std::clamp(8.31451 * T / (v - 0.0305) - 553.6 / (v * v), 0.0, 40000.0);
+    });
+}
+
 // The 3D window's start: third angle -35, shading, x mesh, 26 contour levels.
 void WieImFenster(Chart3D& w) {
     auto& m = w.Modell();
@@ -63,10 +70,7 @@ void WieImFenster(Chart3D& w) {
     m.Oberflaeche() = {true, true, false, 1, 1};
     m.Erhebung() = {true, true, false, 0xFF0000, 0xC0C0C0};
     m.Konturen().Stufen = 26;
-    // Van der Waals isotherms of water, held to 0..40000 kPa as the window does.
-    m.LadeGitter(test::Flaeche(66, 51, 0.04, 0.5, 550, 800, [](double v, double T) {
-        return std::clamp(8.31451 * T / (v - 0.0305) - 553.6 / (v * v), 0.0, 40000.0);
-    }));
+    m.LadeGitter(WasserIsothermen());
     const int b = m.NeueBeschriftung();
     m.Beschriftung(b) = {"CrP", {"ARIAL", 9, true}, 0, true, 0.0915, 647.1, 22064};
     m.SetzeStapel(false);
@@ -129,6 +133,49 @@ TEST(Chart3DFenster, AHoleNodeLeavesAGapInTheSurface) {
     for (auto [x, y] : {std::pair{8.5, 10.0}, {11.5, 10.5}, {10.0, 11.5}, {10.5, 8.5}}) {
         const Punkt p = pr.ZuPixel(x, y, 5);
         EXPECT_TRUE(FarbeIst(mitLoch, p, Zonenfarbe(0, 1))) << x << "," << y;
+    }
+}
+
+// A hole at an inner node takes away the four cells around it and nothing
+// else: outside their neighbourhood the picture is the one of the whole
+// surface, in the window's look (shaded cells, mesh) and with coloured zones.
+TEST(Chart3DFenster, AHoleAtAnInnerNodeChangesThePictureOnlyAroundIt) {
+    constexpr int kI = 30, kJ = 25;  // a node of middle height, inside the grid
+    for (bool zonen : {false, true}) {
+        SCOPED_TRACE(zonen ? "coloured zones" : "shaded cells");
+        Chart3D w;
+        w.resize(900, 620);
+        WieImFenster(w);
+        auto& m = w.Modell();
+        if (zonen) m.Konturen().Zonen = true;
+        chart3d::Hoehengitter g = WasserIsothermen();
+        ASSERT_GT(g.Wert(kI, kJ), 1000);
+        ASSERT_LT(g.Wert(kI, kJ), 39000);
+        const QImage ganz = w.Bild();
+        g.Wert(kI, kJ) = static_cast<float>(kLochwert);
+        m.LadeGitter(g);
+        const QImage mitLoch = w.Bild();
+        ASSERT_EQ(ganz.size(), mitLoch.size());
+        // The pixel box of the nodes two steps around the hole, with room for the lines.
+        const auto& pr = m.Aufteilung().Projektion;
+        const chart3d::Hoehengitter ohne = WasserIsothermen();
+        double links = 1e9, rechts = -1e9, oben = 1e9, unten = -1e9;
+        for (int i = kI - 2; i <= kI + 2; ++i)
+            for (int j = kJ - 2; j <= kJ + 2; ++j) {
+                const Punkt p = pr.ZuPixel(ohne.X(i), ohne.Y(j), ohne.Wert(i, j));
+                links = std::min(links, p.X - 4);
+                rechts = std::max(rechts, p.X + 4);
+                oben = std::min(oben, p.Y - 4);
+                unten = std::max(unten, p.Y + 4);
+            }
+        int innen = 0, aussen = 0;
+        for (int y = 0; y < ganz.height(); ++y)
+            for (int x = 0; x < ganz.width(); ++x) {
+                if (ganz.pixel(x, y) == mitLoch.pixel(x, y)) continue;
+                (x >= links && x <= rechts && y >= oben && y <= unten ? innen : aussen)++;
+            }
+        EXPECT_GT(innen, 0) << "the hole shows";
+        EXPECT_EQ(aussen, 0) << "pixels changed away from the hole";
     }
 }
 
