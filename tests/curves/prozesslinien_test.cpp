@@ -201,6 +201,22 @@ TEST_F(Prozesslinien, AStraightLineHas51PointsFromEndToEnd) {
     EXPECT_TRUE(aussen.AlleAusserhalb);
 }
 
+// A straight line whose two points are equal has no step: the engine returns
+// no points and a normal status, without the calculation-fault box.
+TEST_F(Prozesslinien, TwoEqualPointsGiveNoLineAndNoFault) {
+    for (const std::array<float, 4>& linie : {std::array<float, 4>{0.3f, 500, 0.3f, 500}, {5, 5, 5, 5}}) {
+        SCOPED_TRACE(linie[0]);
+        platform::ScriptedServices svc;
+        Diagramm.ProzLin.Linie = linie;
+        const KurvenErgebnis e = Linie(201, 1);
+        EXPECT_EQ(e.Status, KurveNormal);
+        EXPECT_EQ(e.Meldung, "");
+        EXPECT_TRUE(svc.msg.shown.empty());
+        EXPECT_EQ(e.Punkte.at(0).x, 0) << "no points";
+        EXPECT_EQ(Diagramm.ProzLin.Ergebnis, (std::array<float, 2>{-1, -1}));
+    }
+}
+
 // A range yields KurvenPunktZahl + 1 values from Von to exactly Bis, in either
 // direction; the result is the last state. Above Tc and pc every step has a
 // state. The stepped value: p in z1 of a T-v diagram (isotherm), T in x of a
