@@ -499,5 +499,32 @@ TEST_F(BankEditor, FrostKalkwarfRecorrelatesTheFieldsOnly) {
     EXPECT_EQ(Text(neu.DD[dd::KFWErstes]), a);
 }
 
+// The hidden limit rows of a correlated Frost-Kalkwarf frame after "neu
+// berechnen": T(Lo) keeps the block's own lower limit, T(Hi) the critical
+// temperature as last taken over, not the one typed.
+TEST_F(BankEditor, FrostKalkwarfRecorrelationKeepsTheLimitRows) {
+    struct Fall {
+        int code;
+        int erstes;
+        int16_t Tmin;
+        const char* TLo;
+    } faelle[] = {{6, dd::KFWErstes, 251, " 251"}, {7, dd::KFRErstes, 262, " 262"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.code);
+        Modell.pLVTyp = f.code;
+        (f.code == 6 ? AktStoff.ParKFW : AktStoff.ParKFR).Tmin = f.Tmin;
+        auto& w = NeuGeoeffnet();
+        const std::string A = Text(w.DD[f.erstes]);
+        Tippe(w.DD[4], "400");
+        Tippe(w.DD[5], "4000");
+        Tippe(w.DD[1], "250");
+        Klicke(f.code == 6 ? w.cmdCorrelateKFW : w.cmdCorrelateKFR);
+        EXPECT_TRUE(svc.msg.shown.empty());
+        EXPECT_NE(Text(w.DD[f.erstes]), A) << "correlated anew";
+        EXPECT_EQ(Text(w.DD[f.erstes + 9]), f.TLo);
+        EXPECT_EQ(Text(w.DD[f.erstes + 10]), " 369.83");
+    }
+}
+
 }  // namespace
 }  // namespace qirv
