@@ -1,6 +1,7 @@
 // Situations 14 to 24: database correlations at T, without an equation of state.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 
 #include "core/einheiten.h"
@@ -168,7 +169,11 @@ TEST_F(DatenbankFunktionenTest, FrostKalkwarfWithANegativePressureTermShowsTheIm
         const std::string label = " p(LV), erw. Frost-Kalkwarf = ";
         const std::string text = l.Ansicht().txtco2.Text;
         ASSERT_EQ(text.substr(0, label.size()), label);
-        EXPECT_NEAR(std::stod(text.substr(label.size())), p, p * 2e-6) << text;
+        // The number as shown, read without the locale.
+        const std::string zahl = text.substr(label.size() + 1, text.find(" kPa") - label.size() - 1);
+        double gezeigt = 0;
+        ASSERT_EQ(std::from_chars(zahl.data(), zahl.data() + zahl.size(), gezeigt).ec, std::errc{}) << text;
+        EXPECT_NEAR(gezeigt, p, p * 2e-6) << text;
     }
 }
 
