@@ -1,0 +1,127 @@
+// Windows that hold values taken or computed for the current substance close
+// at every door that makes another substance current, so that none of their
+// buttons writes the former substance's values into the next one.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "app/reset.h"
+#include "beispielstart.h"
+#include "calcsetup/ui/frmreferenz.h"
+#include "core/state.h"
+#include "data/datenbank.h"
+#include "data/projekt.h"
+#include "data/ui/frmqcmndlg.h"
+#include "platform/fensternamen.h"
+#include "platform/forms.h"
+#include "session/ablage.h"
+#include "session/programm.h"
+#include "stofftippen.h"
+
+namespace qirv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoffFenster : public test::MitBeispielprojekt {
+protected:
+    // Marks a window loaded for ethane; a window loaded anew has no mark.
+    static constexpr const char* kEthan = "geladenFuerEthan";
+    static void WaehleStoff(const char* stoff) {
+        W().RufeAuf("mnuStoffwahl");
+        test::StoffTippen(stoff);
+        QCoreApplication::processEvents();
+    }
+    // The own file dialog answered with `pfad` as soon as it shows.
+    static void DateiImDialog(const std::string& pfad) {
+        QTimer::singleShot(0, [pfad] {
+            frmQCmnDlg& d = frmQCmnDlg::Instance();
+            ui::SetText(d.txtOpenFile, QString::fromStdString(pfad));
+            ui::Press(d.cmdOpenOK);
+        });
+    }
+    struct Tuer {
+        const char* name;
+        void (*gehen)(StoffFenster&);
+        const char* stoff;  // current after the door
+    };
+    // Every way to another substance; the sample project holds water.
+    static std::vector<Tuer> Tueren() {
+        fs::copy_file(test::BeispielprojektImProgrammverzeichnis(), AblagePfad(LetzteSitzungDatei),
+                      fs::copy_options::overwrite_existing);
+        return {
+            {"Stoffwahl", [](StoffFenster&) { WaehleStoff("Propan"); }, "Propan"},
+            {"Projekt",
+             [](StoffFenster&) {
+                 DateiImDialog(test::BeispielprojektImProgrammverzeichnis());
+                 W().RufeAuf("mnuData_LoadProject");
+             },
+             "Wasser"},
+            {"LetzteSitzung", [](StoffFenster&) { W().RufeAuf("mnuData_LoadLastSession"); }, "Wasser"},
+            {"Datenbank",
+             [](StoffFenster& t) {
+                 t.svc.fileDialog.answers.push_back(
+                     {false, (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
+                 W().RufeAuf("mnuData_OpenBank(0)");
+                 test::StoffTippen("Propan");
+                 QCoreApplication::processEvents();
+             },
+             "Propan"},
+        };
+    }
+};
+
+// Every window of the program is either closed with its substance or holds
+// nothing of one; a window added later must take its place in one list.
+TEST_F(StoffFenster, EveryWindowIsClassified) {
+    std::set<std::string> alle(std::begin(fensternamen::Alle), std::end(fensternamen::Alle));
+    std::multiset<std::string> eingeteilt(std::begin(AbhaengigeFenster), std::end(AbhaengigeFenster));
+    eingeteilt.insert(std::begin(StoffneutraleFenster), std::end(StoffneutraleFenster));
+    for (const std::string& n : eingeteilt) EXPECT_EQ(eingeteilt.count(n), 1u) << n << " in both lists or twice";
+    EXPECT_EQ(std::set<std::string>(eingeteilt.begin(), eingeteilt.end()), alle);
+}
+
+// Each door walked with every window open that is not declared free of
+// substance values: after it none of them is left.
+TEST_F(StoffFenster, EveryDoorClosesEveryWindowOfTheSubstance) {
+    std::vector<std::string> offen;
+    for (const char* n : fensternamen::Alle)
+        if (std::find_if(std::begin(StoffneutraleFenster), std::end(StoffneutraleFenster),
+                         [n](const char* m) { return std::string(m) == n; }) == std::end(StoffneutraleFenster))
+            offen.emplace_back(n);
+    ASSERT_GE(offen.size(), 17u) << "the walk reaches the windows";
+    int erreicht = 0;
+    for (const Tuer& tuer : Tueren()) {
+        SCOPED_TRACE(tuer.name);
+        WaehleStoff("Ethan");
+        ASSERT_EQ(AktStoff.StoffName, "Ethan");
+        for (const std::string& n : offen) {
+            ui::Form* f = ui::FormByName(n);
+            ASSERT_NE(f, nullptr) << n;
+            f->Show();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(platform::IsFormLoaded(n)) << n << " opened for ethane";
+            f->setProperty(kEthan, true);
+        }
+        tuer.gehen(*this);
+        ASSERT_EQ(AktStoff.StoffName, tuer.stoff);
+        // Closed, or loaded anew for the new substance (the model window is).
+        for (const std::string& n : offen) {
+            const ui::Form* f = ui::LoadedFormByName(n);
+            EXPECT_FALSE(f && f->property(kEthan).toBool()) << n << " of ethane is still open";
+            ++erreicht;
+        }
+        // Left over, they go before the next walk.
+        for (const std::string& n : offen) platform::UnloadForm(n);
+    }
+    EXPECT_EQ(erreicht, static_cast<int>(4 * offen.size()));
+}
+
+}  // namespace
+}  // namespace qirv
