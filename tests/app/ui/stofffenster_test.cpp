@@ -123,5 +123,51 @@ TEST_F(StoffFenster, EveryDoorClosesEveryWindowOfTheSubstance) {
     EXPECT_EQ(erreicht, static_cast<int>(4 * offen.size()));
 }
 
+// The user's example: ethane current, energies in kJ/kg, the reference window
+// open with ethane's p(LV) at To; another substance made current, h typed 100
+// and OK. The reference pressure is the new substance's own, and the 100 kJ/kg
+// go with its molar mass.
+TEST_F(StoffFenster, TheReferenceStateTakenIsTheNewSubstances) {
+    struct Soll {
+        const char* stoff;
+        double M;        // kg/kmol
+        double po, dpo;  // kPa: p(LV) at 298.15 K by the cubic equation in use
+    };
+    // Peng-Robinson's equal-area p(LV) at 298.15 K, worked out apart from the
+    // program with handbook critical data and acentric factors: propane 952.3,
+    // water (the sample project) 2.669, ethane 4208.4 kPa.
+    const Soll soll[] = {{"Propan", 44.097, 952.0, 1.0}, {"Wasser", 18.015, 2.67, 0.02}};
+    auto& w = W();
+    for (const Tuer& tuer : Tueren()) {
+        SCOPED_TRACE(tuer.name);
+        WaehleStoff("Ethan");
+        Einheit.EnergieBasis = 3;
+        w.Knopf(11)->trigger();
+        ASSERT_TRUE(frmReferenz::Loaded());
+        EXPECT_NEAR(frmReferenz::Instance().T[3]->text().toDouble(), 4208.4, 1.0) << "ethane's p(LV)";
+
+        tuer.gehen(*this);
+        ASSERT_EQ(AktStoff.StoffName, tuer.stoff);
+        Einheit.EnergieBasis = 3;
+        if (!frmReferenz::Loaded()) w.Knopf(11)->trigger();
+        auto& r = frmReferenz::Instance();
+        ASSERT_TRUE(r.Visible());
+        ui::Select(r.opt_HNull[0]);
+        QLineEdit* h = r.T[0];
+        h->setFocus();
+        h->selectAll();
+        QTest::keyClicks(h, "100");
+        QTest::mouseClick(r.OK, Qt::LeftButton);
+        EXPECT_FALSE(frmReferenz::Loaded()) << svc.msg.shown.back().text;
+
+        const Soll& s = *std::find_if(std::begin(soll), std::end(soll),
+                                      [&](const Soll& x) { return std::string(x.stoff) == tuer.stoff; });
+        EXPECT_NEAR(Bezug.po, s.po, s.dpo);
+        EXPECT_NEAR(Bezug.hRef, 100 * s.M, 0.5) << "kJ/kmol from 100 kJ/kg";
+        EXPECT_EQ(Bezug.NormierungsCode, 1);
+        Einheit.EnergieBasis = 0;
+    }
+}
+
 }  // namespace
 }  // namespace qirv
