@@ -13,6 +13,10 @@
 
 #include "app/reset.h"
 #include "beispielstart.h"
+#include "calcsetup/ui/frmbparinput.h"
+#include "calcsetup/ui/frmisocalc.h"
+#include "calcsetup/ui/frmparinput.h"
+#include "calcsetup/ui/frmqmodell.h"
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/state.h"
 #include "data/datenbank.h"
@@ -22,6 +26,7 @@
 #include "platform/forms.h"
 #include "session/ablage.h"
 #include "session/programm.h"
+#include "statecalc/ui/frmqcalcout.h"
 #include "stofftippen.h"
 
 namespace qirv {
@@ -45,6 +50,22 @@ protected:
             ui::SetText(d.txtOpenFile, QString::fromStdString(pfad));
             ui::Press(d.cmdOpenOK);
         });
+    }
+    static void Tippe(QLineEdit* feld, const char* text) {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        QTest::keyClicks(feld, QString::fromUtf8(text));
+    }
+    // The state at T, p typed into the input dialog of "T, p => H, U, S, ...".
+    static void RechneZustand(const char* T, const char* p) {
+        auto& w = W();
+        emit w.Untermenue("mnuCalcMain")->aboutToShow();
+        w.Menu("mnuCalc(11)")->trigger();
+        auto& eingabe = frmParinput::Instance();
+        Tippe(eingabe.par[0], T);
+        Tippe(eingabe.par[1], p);
+        QTest::mouseClick(eingabe.cmdParameter_OK, Qt::LeftButton);
     }
     struct Tuer {
         const char* name;
@@ -166,6 +187,61 @@ TEST_F(StoffFenster, TheReferenceStateTakenIsTheNewSubstances) {
         EXPECT_NEAR(Bezug.hRef, 100 * s.M, 0.5) << "kJ/kmol from 100 kJ/kg";
         EXPECT_EQ(Bezug.NormierungsCode, 1);
         Einheit.EnergieBasis = 0;
+    }
+}
+
+// Ethane's virial constants typed, not yet confirmed: after another substance
+// became current, the confirmation would put them into its model.
+TEST_F(StoffFenster, TypedVirialConstantsStayWithTheirSubstance) {
+    for (const Tuer& tuer : Tueren()) {
+        SCOPED_TRACE(tuer.name);
+        WaehleStoff("Ethan");
+        auto& m = frmQModell::Instance();
+        m.Show();
+        const int virial = m.EOSKombi->findText(QStringLiteral("VIRIAL-EOS Hand-Eingabe"), Qt::MatchContains);
+        ASSERT_GE(virial, 0);
+        m.EOSKombi->setCurrentIndex(virial);
+        ASSERT_TRUE(frmBParInput::Loaded());
+        auto& b = frmBParInput::Instance();
+        Tippe(b.par[0], "0.0625");
+        Tippe(b.par[1], "21850");
+        Tippe(b.par[2], "2");
+
+        tuer.gehen(*this);
+        ASSERT_EQ(AktStoff.StoffName, tuer.stoff);
+        const std::array<double, 3> nachher = {Eos.EOSPar[1][0], Eos.EOSPar[1][1], Eos.EOSPar[1][2]};
+        EXPECT_FALSE(frmBParInput::Loaded());
+        if (frmBParInput::Loaded())
+            QTest::mouseClick(frmBParInput::Instance().cmdParameter_OK, Qt::LeftButton);
+        EXPECT_EQ(Eos.EOSPar[1][0], nachher[0]);
+        EXPECT_EQ(Eos.EOSPar[1][1], nachher[1]);
+        EXPECT_EQ(Eos.EOSPar[1][2], nachher[2]);
+        EXPECT_NE(Eos.EOSPar[1][1], 21850.0);
+        // The next walk starts with the cubic equation again.
+        if (frmQModell::Loaded()) frmQModell::Instance().EOSKombi->setCurrentIndex(0);
+        frmBParInput::UnloadDefault();
+    }
+}
+
+// "Reset Last" of an iso calculator opened on ethane's state goes back to the
+// state last calculated for the new substance, not to ethane's.
+TEST_F(StoffFenster, TheIsoCalculatorsLastStateIsTheNewSubstances) {
+    for (const Tuer& tuer : Tueren()) {
+        SCOPED_TRACE(tuer.name);
+        WaehleStoff("Ethan");
+        RechneZustand("250", "1000");
+        QTest::mouseClick(frmQCalcOut::Instance().cmdIsoCalc, Qt::LeftButton);
+        ASSERT_TRUE(frmIsoCalc::Loaded());
+
+        tuer.gehen(*this);
+        ASSERT_EQ(AktStoff.StoffName, tuer.stoff);
+        EXPECT_FALSE(frmIsoCalc::Loaded());
+        RechneZustand("300", "100");
+        if (!frmIsoCalc::Loaded()) QTest::mouseClick(frmQCalcOut::Instance().cmdIsoCalc, Qt::LeftButton);
+        QTest::mouseClick(frmIsoCalc::Instance().cmdReset, Qt::LeftButton);
+        EXPECT_EQ(Daten.Datenpunkt.at(0).T, 300);
+        EXPECT_EQ(Daten.Datenpunkt.at(0).p, 100);
+        for (const char* n : {"frmIsoCalc", "frmQCalcOut", "frmParinput"}) platform::UnloadForm(n);
     }
 }
 
