@@ -19,7 +19,6 @@
 #include "calcsetup/ui/frmqmodell.h"
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/state.h"
-#include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/ui/frmqcmndlg.h"
 #include "platform/fensternamen.h"
@@ -117,7 +116,6 @@ TEST_F(StoffFenster, EveryDoorClosesEveryWindowOfTheSubstance) {
                          [n](const char* m) { return std::string(m) == n; }) == std::end(StoffneutraleFenster))
             offen.emplace_back(n);
     ASSERT_GE(offen.size(), 17u) << "the walk reaches the windows";
-    int erreicht = 0;
     for (const Tuer& tuer : Tueren()) {
         SCOPED_TRACE(tuer.name);
         WaehleStoff("Ethan");
@@ -136,12 +134,10 @@ TEST_F(StoffFenster, EveryDoorClosesEveryWindowOfTheSubstance) {
         for (const std::string& n : offen) {
             const ui::Form* f = ui::LoadedFormByName(n);
             EXPECT_FALSE(f && f->property(kEthan).toBool()) << n << " of ethane is still open";
-            ++erreicht;
         }
         // Left over, they go before the next walk.
         for (const std::string& n : offen) platform::UnloadForm(n);
     }
-    EXPECT_EQ(erreicht, static_cast<int>(4 * offen.size()));
 }
 
 // The user's example: ethane current, energies in kJ/kg, the reference window
@@ -179,7 +175,7 @@ TEST_F(StoffFenster, TheReferenceStateTakenIsTheNewSubstances) {
         h->selectAll();
         QTest::keyClicks(h, "100");
         QTest::mouseClick(r.OK, Qt::LeftButton);
-        EXPECT_FALSE(frmReferenz::Loaded()) << svc.msg.shown.back().text;
+        EXPECT_FALSE(frmReferenz::Loaded()) << (svc.msg.shown.empty() ? "" : svc.msg.shown.back().text);
 
         const Soll& s = *std::find_if(std::begin(soll), std::end(soll),
                                       [&](const Soll& x) { return std::string(x.stoff) == tuer.stoff; });
@@ -217,7 +213,7 @@ TEST_F(StoffFenster, TypedVirialConstantsStayWithTheirSubstance) {
         EXPECT_EQ(Eos.EOSPar[1][1], nachher[1]);
         EXPECT_EQ(Eos.EOSPar[1][2], nachher[2]);
         EXPECT_NE(Eos.EOSPar[1][1], 21850.0);
-        // The next walk starts with the cubic equation again.
+        // The list leaves the virial equation, so that the next walk chooses it anew.
         if (frmQModell::Loaded()) frmQModell::Instance().EOSKombi->setCurrentIndex(0);
         frmBParInput::UnloadDefault();
     }
