@@ -6,6 +6,7 @@
 #include "core/calcfault.h"
 #include "core/numtext.h"
 #include "core/state.h"
+#include "data/datenbank.h"
 #include "dbeditor/feldkarte.h"
 #include "session/fensterdienste.h"
 
@@ -304,9 +305,10 @@ KritTexte Texte(const Kritisch& k, char dezimal) {
     return t;
 }
 
-void Uebertrage(int modus, const Gezeigt& g) {
+bool Uebertrage(int modus, const Gezeigt& g) {
     StoffEditorDienste& editor = StoffEditor();
     const bool inEditor = editor.Geladen();
+    if (!inEditor && Bank.StoffIndex == 0) return false;
     if (modus == 0) {
         if (g.dH && *g.dH != 0) {
             if (inEditor) editor.SetzeFeld(dd::dHBildung, Str(*g.dH));
@@ -320,7 +322,7 @@ void Uebertrage(int modus, const Gezeigt& g) {
         if (!inEditor && ((g.dH && *g.dH != 0) || (g.dG && *g.dG != 0))) StoffGeaendert();
     } else if (modus == 1 && g.C) {
         const std::array<float, 4>& C = *g.C;
-        if (!(std::fabs(C[0] * C[1] * C[2] * C[3]) > 0)) return;
+        if (!(std::fabs(C[0] * C[1] * C[2] * C[3]) > 0)) return true;
         if (inEditor) {
             for (size_t k = 0; k < 4; ++k) editor.SetzeFeld(dd::CpIdGPolyErstes + static_cast<int>(k), Str(C[k]));
             editor.SetzeFeld(dd::CpIdGPolyErstes + 4, " 0");
@@ -337,6 +339,7 @@ void Uebertrage(int modus, const Gezeigt& g) {
             StoffGeaendert();
         }
     }
+    return true;
 }
 
 }  // namespace qirv::joback

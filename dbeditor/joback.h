@@ -194,7 +194,12 @@ struct Gezeigt {
 // Writes what was shown into the substance data editor's fields when it is
 // loaded, else into the current substance. Mode 0 formation quantities (each
 // only when not 0), 1 the cp polynomial (only when C0 C1 C2 C3 is not 0, with
-// C4 empty and the range 250 to 1000 K); mode 2 transfers nothing.
-void Uebertrage(int modus, const Gezeigt& g);
+// C4 empty and the range 250 to 1000 K); mode 2 transfers nothing. Without
+// the editor and without a current substance there is no record to write
+// into (the one left in memory is the substance's before a database load):
+// false, nothing written.
+bool Uebertrage(int modus, const Gezeigt& g);
+inline constexpr const char* KeinStoffText =
+    "Kein Stoff gewählt.\nErst Stoff wählen oder Projekt laden;\nerst danach können Schätzwerte übernommen werden.";
 
 }  // namespace qirv::joback

@@ -44,8 +44,10 @@ void ProjektStatus() {
     if (mdiQIRV::Loaded()) mdiQIRV::Instance().RufeAuf("mnuProjectStatus");
 }
 
+// A loaded project replaces the windows of the substance and the X-Y points.
 void UnloadProjektFenster() {
-    for (const char* name : ProjektFenster) platform::UnloadForm(name);
+    platform::UnloadForm(fensternamen::frmQXYEdit);
+    for (const char* name : AbhaengigeFenster) platform::UnloadForm(name);
 }
 
 // What a loaded project (or the last run) makes available.

@@ -31,11 +31,4 @@ void mnuModel_Click();
 void mnuData_Joback_Click(int JobackModus);
 void mnuShowApp_path_Click();
 
-// The windows a loaded project replaces, unloaded in this order.
-inline constexpr const char* ProjektFenster[] = {
-    fensternamen::frmQBankEdit, fensternamen::frmQXYEdit,   fensternamen::frmQModell, fensternamen::frmQFitting,
-    fensternamen::frmQGraph2D,  fensternamen::frmGraph3D,   fensternamen::frmTpRhoEdit, fensternamen::frmKessel,
-    fensternamen::frmCalcIn,    fensternamen::frmQCalcOut,  fensternamen::frmParinput, fensternamen::frmJOBACK,
-};
-
 }  // namespace qirv

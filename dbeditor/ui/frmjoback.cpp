@@ -322,6 +322,8 @@ void frmJOBACK::ZeigeZiel(bool editorGeladen) {
     cmdApply->setText(QString::fromUtf8(editorGeladen ? "Übertragen in Daten-Editor" : "Übernehmen in Datenbasis"));
 }
 
-void frmJOBACK::cmdApply_Click() { joback::Uebertrage(Modus, Gezeigt); }
+void frmJOBACK::cmdApply_Click() {
+    if (!joback::Uebertrage(Modus, Gezeigt)) platform::MsgBox(joback::KeinStoffText, platform::vbCritical, joback::Titel);
+}
 
 }  // namespace qirv

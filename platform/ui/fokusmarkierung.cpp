@@ -27,7 +27,8 @@ bool Minimiert(const QWidget* w) {
 
 class FokusMarkierung : public QObject {
 public:
-    FokusMarkierung(QWidget* traeger, QLineEdit* feld) : QObject(feld), traeger_(traeger), feld_(feld) {
+    FokusMarkierung(QWidget* traeger, QLineEdit* feld)
+        : QObject(feld), traeger_(traeger), feld_(feld), feldObjekt_(feld) {
         traeger->installEventFilter(this);
         // Another control of the window took the keyboard meanwhile: the
         // field's next focus is a move inside the window.
@@ -38,7 +39,9 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o != traeger_) return false;
+        // A field in its destruction (no line edit any more) drops the
+        // keyboard: nothing of it is kept.
+        if (o != traeger_ || !qobject_cast<QLineEdit*>(feldObjekt_)) return false;
         if (e->type() == QEvent::FocusOut) Verlassen();
         else if (e->type() == QEvent::FocusIn) Betreten(static_cast<QFocusEvent*>(e)->reason());
         else if (e->type() == QEvent::Hide && Geschlossen()) verlassen_.reset();
@@ -94,6 +97,7 @@ private:
 
     QWidget* traeger_;
     QLineEdit* feld_;
+    QObject* feldObjekt_;  // asked for its class without a cast of the field
     std::optional<Stand> verlassen_;  // as the user left it with its window
 };
 

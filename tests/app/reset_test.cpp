@@ -47,7 +47,8 @@ TEST(ResetProgrammStatus, UnloadsExactlyTheDependentWindowsInOrder) {
 
     EXPECT_EQ(entladen, (std::vector<std::string>{"frmQBankEdit", "frmQModell", "frmQFitting", "frmQGraph2D",
                                                   "frmGraph3D", "frmTpRhoEdit", "frmKessel", "frmCalcIn",
-                                                  "frmQCalcOut", "frmParinput", "frmJOBACK"}));
+                                                  "frmQCalcOut", "frmParinput", "frmJOBACK", "frmReferenz",
+                                                  "frmIsoCalc", "frmTpVSInputBox"}));
     for (const char* name : {"frmQXYEdit", "frmQTextEdit", "frmQStoffWahl", "frmPhantom"})
         EXPECT_TRUE(platform::IsFormLoaded(name)) << name;
 }

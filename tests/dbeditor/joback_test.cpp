@@ -9,6 +9,7 @@
 
 #include "core/numtext.h"
 #include "core/state.h"
+#include "data/datenbank.h"
 #include "dbeditor/feldkarte.h"
 #include "dbeditor/joback.h"
 #include "support/dienste_fake.h"
@@ -399,6 +400,7 @@ TEST_F(JobackTransfer, IntoTheEditorsFieldsWhenItIsLoaded) {
 // Written straight into the substance, the estimates are changed data that
 // only a private database keeps.
 TEST_F(JobackTransfer, IntoTheSubstanceWithoutTheEditor) {
+    Bank.StoffIndex = 4;
     AktStoff.CASNr = "64-17-5";
     Uebertrage(0, Gezeigt{});
     EXPECT_FALSE(StoffAenderung.Ungeschrieben) << "nothing to transfer";
@@ -423,6 +425,22 @@ TEST_F(JobackTransfer, IntoTheSubstanceWithoutTheEditor) {
     EXPECT_EQ(p.Tmax, 1000);
     EXPECT_TRUE(AktStoff.cpIdGPolyDa);
     EXPECT_TRUE(editor.ereignisse.empty());
+}
+
+// Without a current substance the record in memory is the one of the substance
+// before a database load: nothing goes into it, in either mode.
+TEST_F(JobackTransfer, NothingIntoTheSubstanceWhenNoneIsCurrent) {
+    Bank.StoffIndex = 0;
+    EXPECT_FALSE(Uebertrage(0, Bildung(-125890, -164880)));
+    EXPECT_FALSE(Uebertrage(1, Polynom({3.77f, .32874f, -1.73e-4f, 3.38e-8f})));
+    EXPECT_EQ(AktStoff.dHBildung, 11);
+    EXPECT_EQ(AktStoff.dGBildung, 22);
+    EXPECT_EQ(AktStoff.cpIdGPoly.Tmin, 100);
+    EXPECT_FALSE(StoffAenderung.Ungeschrieben);
+    // The editor's fields take them all the same: it is open for a substance.
+    editor.geladen = true;
+    EXPECT_TRUE(Uebertrage(0, Bildung(-125890, {})));
+    EXPECT_EQ(editor.ereignisse, (std::vector<std::string>{"DD(44) = -125890"}));
 }
 
 }  // namespace

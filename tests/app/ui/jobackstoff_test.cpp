@@ -13,6 +13,7 @@
 
 #include "beispielstart.h"
 #include "core/state.h"
+#include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
@@ -140,6 +141,50 @@ TEST_F(JobackStoff, TheButtonSaysWhereTheClickWrites) {
     QTest::mouseClick(j.cmdApply, Qt::LeftButton);
     EXPECT_EQ(AktStoff.dHBildung, -84610.0f);
     EXPECT_EQ(AktStoff.dGBildung, -34040.0f);
+}
+
+// A new database read and its substance choice left with "Abbrechen": no
+// substance is current, and an estimate has no record to go into. The record
+// of the substance before stays as it was, and the next choice asks nothing.
+TEST_F(JobackStoff, NoTransferWithoutACurrentSubstance) {
+    WaehleStoff("Ethan");
+    const float dH = AktStoff.dHBildung, dG = AktStoff.dGBildung;
+    svc.fileDialog.answers.push_back({false, (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
+    W().RufeAuf("mnuData_OpenBank(0)");
+    ASSERT_TRUE(frmQStoffWahl::Instance().Visible());
+    QTest::mouseClick(frmQStoffWahl::Instance().ESC, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Bank.StoffIndex, 0);
+
+    auto& j = EthanGeschaetzt();
+    svc.msg.shown.clear();
+    QTest::mouseClick(j.cmdApply, Qt::LeftButton);
+    ASSERT_EQ(svc.msg.shown.size(), 1u) << "the click is refused with a word";
+    EXPECT_EQ(svc.msg.shown[0].text, "Kein Stoff gewählt.\nErst Stoff wählen oder Projekt laden;\n"
+                                     "erst danach können Schätzwerte übernommen werden.");
+    EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+    EXPECT_EQ(AktStoff.dHBildung, dH);
+    EXPECT_EQ(AktStoff.dGBildung, dG);
+    EXPECT_FALSE(StoffAenderung.Ungeschrieben);
+
+    // The cp polynomial is refused the same way.
+    W().RufeAuf("mnuData_JOBACK_cpIdG");
+    auto& c = frmJOBACK::Instance();
+    ui::SetText(c.txtInkr[0], QStringLiteral("2"));
+    QTest::mouseClick(c.cmdCalccp, Qt::LeftButton);
+    svc.msg.shown.clear();
+    const KorrBlock<5> cp = AktStoff.cpIdGPoly;
+    QTest::mouseClick(c.cmdApply, Qt::LeftButton);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+    EXPECT_EQ(AktStoff.cpIdGPoly.K, cp.K);
+    EXPECT_FALSE(StoffAenderung.Ungeschrieben);
+
+    // The next choice asks for no private database.
+    svc.msg.shown.clear();
+    WaehleStoff("Propan");
+    EXPECT_EQ(AktStoff.StoffName, "Propan");
+    EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown.front().text;
 }
 
 }  // namespace

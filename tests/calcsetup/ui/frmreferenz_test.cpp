@@ -128,6 +128,23 @@ TEST_F(ReferenzFenster, TheHintOnPoOnlyForACubicEquationBelowTc) {
     EXPECT_EQ(Bezug.po, 101.325f) << "no cubic equation: the normal pressure";
 }
 
+// To typed at the critical temperature the database shows, po left 0 for its
+// preset: with a vapour-pressure equation chosen whose constants the record
+// lacks, the saturation search near Tc fails after a trial of a few kPa. The
+// preset is then the normal pressure, not that trial.
+TEST_F(ReferenzFenster, AFailedSaturationSearchPresetsTheNormalPressure) {
+    Modell.pLVTyp = 1;
+    auto& w = Oeffne();
+    Tippe(w.T[2], "369.83");
+    Tippe(w.T[3], "0");
+    Klicke(w.OK);
+    ASSERT_FALSE(frmReferenz::Loaded());
+    ASSERT_EQ(Bezug.po, 0) << "0 asks for the preset";
+    auto& v = Oeffne();
+    EXPECT_EQ(Text(v.T[3]), " 101.325");
+    EXPECT_EQ(Bezug.po, 101.325f);
+}
+
 // To, T(u) and p(u) reach logarithms and divisions.
 TEST_F(ReferenzFenster, NonPositiveTemperaturesAndPressuresAreRefused) {
     struct Fall {

@@ -12,6 +12,7 @@
 
 #include "../editor_fixture.h"
 #include "core/state.h"
+#include "data/datenbank.h"
 #include "dbeditor/ui/frmqbankedit.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
@@ -248,6 +249,7 @@ TEST_F(Joback, TransferIntoTheEditorOrTheSubstanceAndNotAfterReset) {
         test::StoffEditorAufnahme editor;
         editor.geladen = mitEditor;
         AktStoff = Stoff{};
+        Bank.StoffIndex = 1;
 
         auto& b = Oeffne(0);
         Propanol(b);

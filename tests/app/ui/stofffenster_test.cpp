@@ -1,0 +1,245 @@
+// Windows that hold values taken or computed for the current substance close
+// at every door that makes another substance current, so that none of their
+// buttons writes the former substance's values into the next one.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "app/reset.h"
+#include "beispielstart.h"
+#include "calcsetup/ui/frmbparinput.h"
+#include "calcsetup/ui/frmisocalc.h"
+#include "calcsetup/ui/frmparinput.h"
+#include "calcsetup/ui/frmqmodell.h"
+#include "calcsetup/ui/frmreferenz.h"
+#include "core/state.h"
+#include "data/projekt.h"
+#include "data/ui/frmqcmndlg.h"
+#include "platform/fensternamen.h"
+#include "platform/forms.h"
+#include "session/ablage.h"
+#include "session/programm.h"
+#include "statecalc/ui/frmqcalcout.h"
+#include "stofftippen.h"
+
+namespace qirv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoffFenster : public test::MitBeispielprojekt {
+protected:
+    // Marks a window loaded for ethane; a window loaded anew has no mark.
+    static constexpr const char* kEthan = "geladenFuerEthan";
+    static void WaehleStoff(const char* stoff) {
+        W().RufeAuf("mnuStoffwahl");
+        test::StoffTippen(stoff);
+        QCoreApplication::processEvents();
+    }
+    // The own file dialog answered with `pfad` as soon as it shows.
+    static void DateiImDialog(const std::string& pfad) {
+        QTimer::singleShot(0, [pfad] {
+            frmQCmnDlg& d = frmQCmnDlg::Instance();
+            ui::SetText(d.txtOpenFile, QString::fromStdString(pfad));
+            ui::Press(d.cmdOpenOK);
+        });
+    }
+    static void Tippe(QLineEdit* feld, const char* text) {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        QTest::keyClicks(feld, QString::fromUtf8(text));
+    }
+    // The state at T, p typed into the input dialog of "T, p => H, U, S, ...".
+    static void RechneZustand(const char* T, const char* p) {
+        auto& w = W();
+        emit w.Untermenue("mnuCalcMain")->aboutToShow();
+        w.Menu("mnuCalc(11)")->trigger();
+        auto& eingabe = frmParinput::Instance();
+        Tippe(eingabe.par[0], T);
+        Tippe(eingabe.par[1], p);
+        QTest::mouseClick(eingabe.cmdParameter_OK, Qt::LeftButton);
+    }
+    struct Tuer {
+        const char* name;
+        void (*gehen)(StoffFenster&);
+        const char* stoff;  // current after the door
+    };
+    // Every way to another substance; the sample project holds water.
+    static std::vector<Tuer> Tueren() {
+        fs::copy_file(test::BeispielprojektImProgrammverzeichnis(), AblagePfad(LetzteSitzungDatei),
+                      fs::copy_options::overwrite_existing);
+        return {
+            {"Stoffwahl", [](StoffFenster&) { WaehleStoff("Propan"); }, "Propan"},
+            {"Projekt",
+             [](StoffFenster&) {
+                 DateiImDialog(test::BeispielprojektImProgrammverzeichnis());
+                 W().RufeAuf("mnuData_LoadProject");
+             },
+             "Wasser"},
+            {"LetzteSitzung", [](StoffFenster&) { W().RufeAuf("mnuData_LoadLastSession"); }, "Wasser"},
+            {"Datenbank",
+             [](StoffFenster& t) {
+                 t.svc.fileDialog.answers.push_back(
+                     {false, (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
+                 W().RufeAuf("mnuData_OpenBank(0)");
+                 test::StoffTippen("Propan");
+                 QCoreApplication::processEvents();
+             },
+             "Propan"},
+        };
+    }
+};
+
+// Every window of the program is either closed with its substance or holds
+// nothing of one; a window added later must take its place in one list.
+TEST_F(StoffFenster, EveryWindowIsClassified) {
+    std::set<std::string> alle(std::begin(fensternamen::Alle), std::end(fensternamen::Alle));
+    std::multiset<std::string> eingeteilt(std::begin(AbhaengigeFenster), std::end(AbhaengigeFenster));
+    eingeteilt.insert(std::begin(StoffneutraleFenster), std::end(StoffneutraleFenster));
+    for (const std::string& n : eingeteilt) EXPECT_EQ(eingeteilt.count(n), 1u) << n << " in both lists or twice";
+    EXPECT_EQ(std::set<std::string>(eingeteilt.begin(), eingeteilt.end()), alle);
+}
+
+// Each door walked with every window open that is not declared free of
+// substance values: after it none of them is left.
+TEST_F(StoffFenster, EveryDoorClosesEveryWindowOfTheSubstance) {
+    std::vector<std::string> offen;
+    for (const char* n : fensternamen::Alle)
+        if (std::find_if(std::begin(StoffneutraleFenster), std::end(StoffneutraleFenster),
+                         [n](const char* m) { return std::string(m) == n; }) == std::end(StoffneutraleFenster))
+            offen.emplace_back(n);
+    ASSERT_GE(offen.size(), 17u) << "the walk reaches the windows";
+    for (const Tuer& tuer : Tueren()) {
+        SCOPED_TRACE(tuer.name);
+        WaehleStoff("Ethan");
+        ASSERT_EQ(AktStoff.StoffName, "Ethan");
+        for (const std::string& n : offen) {
+            ui::Form* f = ui::FormByName(n);
+            ASSERT_NE(f, nullptr) << n;
+            f->Show();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(platform::IsFormLoaded(n)) << n << " opened for ethane";
+            f->setProperty(kEthan, true);
+        }
+        tuer.gehen(*this);
+        ASSERT_EQ(AktStoff.StoffName, tuer.stoff);
+        // Closed, or loaded anew for the new substance (the model window is).
+        for (const std::string& n : offen) {
+            const ui::Form* f = ui::LoadedFormByName(n);
+            EXPECT_FALSE(f && f->property(kEthan).toBool()) << n << " of ethane is still open";
+        }
+        // Left over, they go before the next walk.
+        for (const std::string& n : offen) platform::UnloadForm(n);
+    }
+}
+
+// The user's example: ethane current, energies in kJ/kg, the reference window
+// open with ethane's p(LV) at To; another substance made current, h typed 100
+// and OK. The reference pressure is the new substance's own, and the 100 kJ/kg
+// go with its molar mass.
+TEST_F(StoffFenster, TheReferenceStateTakenIsTheNewSubstances) {
+    struct Soll {
+        const char* stoff;
+        double M;        // kg/kmol
+        double po, dpo;  // kPa: p(LV) at 298.15 K by the cubic equation in use
+    };
+    // Peng-Robinson's equal-area p(LV) at 298.15 K, worked out apart from the
+    // program with handbook critical data and acentric factors: propane 952.3,
+    // water (the sample project) 2.669, ethane 4208.4 kPa.
+    const Soll soll[] = {{"Propan", 44.097, 952.0, 1.0}, {"Wasser", 18.015, 2.67, 0.02}};
+    auto& w = W();
+    for (const Tuer& tuer : Tueren()) {
+        SCOPED_TRACE(tuer.name);
+        WaehleStoff("Ethan");
+        Einheit.EnergieBasis = 3;
+        w.Knopf(11)->trigger();
+        ASSERT_TRUE(frmReferenz::Loaded());
+        EXPECT_NEAR(frmReferenz::Instance().T[3]->text().toDouble(), 4208.4, 1.0) << "ethane's p(LV)";
+
+        tuer.gehen(*this);
+        ASSERT_EQ(AktStoff.StoffName, tuer.stoff);
+        Einheit.EnergieBasis = 3;
+        if (!frmReferenz::Loaded()) w.Knopf(11)->trigger();
+        auto& r = frmReferenz::Instance();
+        ASSERT_TRUE(r.Visible());
+        ui::Select(r.opt_HNull[0]);
+        QLineEdit* h = r.T[0];
+        h->setFocus();
+        h->selectAll();
+        QTest::keyClicks(h, "100");
+        QTest::mouseClick(r.OK, Qt::LeftButton);
+        EXPECT_FALSE(frmReferenz::Loaded()) << (svc.msg.shown.empty() ? "" : svc.msg.shown.back().text);
+
+        const Soll& s = *std::find_if(std::begin(soll), std::end(soll),
+                                      [&](const Soll& x) { return std::string(x.stoff) == tuer.stoff; });
+        EXPECT_NEAR(Bezug.po, s.po, s.dpo);
+        EXPECT_NEAR(Bezug.hRef, 100 * s.M, 0.5) << "kJ/kmol from 100 kJ/kg";
+        EXPECT_EQ(Bezug.NormierungsCode, 1);
+        Einheit.EnergieBasis = 0;
+    }
+}
+
+// Ethane's virial constants typed, not yet confirmed: after another substance
+// became current, the confirmation would put them into its model.
+TEST_F(StoffFenster, TypedVirialConstantsStayWithTheirSubstance) {
+    for (const Tuer& tuer : Tueren()) {
+        SCOPED_TRACE(tuer.name);
+        WaehleStoff("Ethan");
+        auto& m = frmQModell::Instance();
+        m.Show();
+        const int virial = m.EOSKombi->findText(QStringLiteral("VIRIAL-EOS Hand-Eingabe"), Qt::MatchContains);
+        ASSERT_GE(virial, 0);
+        m.EOSKombi->setCurrentIndex(virial);
+        ASSERT_TRUE(frmBParInput::Loaded());
+        auto& b = frmBParInput::Instance();
+        Tippe(b.par[0], "0.0625");
+        Tippe(b.par[1], "21850");
+        Tippe(b.par[2], "2");
+
+        tuer.gehen(*this);
+        ASSERT_EQ(AktStoff.StoffName, tuer.stoff);
+        const std::array<double, 3> nachher = {Eos.EOSPar[1][0], Eos.EOSPar[1][1], Eos.EOSPar[1][2]};
+        EXPECT_FALSE(frmBParInput::Loaded());
+        if (frmBParInput::Loaded())
+            QTest::mouseClick(frmBParInput::Instance().cmdParameter_OK, Qt::LeftButton);
+        EXPECT_EQ(Eos.EOSPar[1][0], nachher[0]);
+        EXPECT_EQ(Eos.EOSPar[1][1], nachher[1]);
+        EXPECT_EQ(Eos.EOSPar[1][2], nachher[2]);
+        EXPECT_NE(Eos.EOSPar[1][1], 21850.0);
+        // The list leaves the virial equation, so that the next walk chooses it anew.
+        if (frmQModell::Loaded()) frmQModell::Instance().EOSKombi->setCurrentIndex(0);
+        frmBParInput::UnloadDefault();
+    }
+}
+
+// "Reset Last" of an iso calculator opened on ethane's state goes back to the
+// state last calculated for the new substance, not to ethane's.
+TEST_F(StoffFenster, TheIsoCalculatorsLastStateIsTheNewSubstances) {
+    for (const Tuer& tuer : Tueren()) {
+        SCOPED_TRACE(tuer.name);
+        WaehleStoff("Ethan");
+        RechneZustand("250", "1000");
+        QTest::mouseClick(frmQCalcOut::Instance().cmdIsoCalc, Qt::LeftButton);
+        ASSERT_TRUE(frmIsoCalc::Loaded());
+
+        tuer.gehen(*this);
+        ASSERT_EQ(AktStoff.StoffName, tuer.stoff);
+        EXPECT_FALSE(frmIsoCalc::Loaded());
+        RechneZustand("300", "100");
+        if (!frmIsoCalc::Loaded()) QTest::mouseClick(frmQCalcOut::Instance().cmdIsoCalc, Qt::LeftButton);
+        QTest::mouseClick(frmIsoCalc::Instance().cmdReset, Qt::LeftButton);
+        EXPECT_EQ(Daten.Datenpunkt.at(0).T, 300);
+        EXPECT_EQ(Daten.Datenpunkt.at(0).p, 100);
+        for (const char* n : {"frmIsoCalc", "frmQCalcOut", "frmParinput"}) platform::UnloadForm(n);
+    }
+}
+
+}  // namespace
+}  // namespace qirv
