@@ -38,7 +38,27 @@ int PruefeAnzahl(double x, int schonGeladen) {
 void VerwirfMessdaten(Messdaten& d, BAQzustand& datei) {
     VerwirfMesspunkte(d);
     datei.BatchFileName.clear();
+    datei.BAQTitel.clear();
+    datei.BAQKommentar.clear();
+    datei.BAQCAS.clear();
     datei.BAQStoff.clear();
+}
+
+std::string FremdeMessdatenText(int stoffIndex) {
+    if (Daten.AnzahlDatensaetze < 1 || Daten.StoffCAS.empty()) return "";
+    if (stoffIndex < 1 || stoffIndex > Bank.AnzahlStoffe) return "";
+    if (Trim(Daten.StoffCAS) == Trim(Bank.CASListe[stoffIndex])) return "";
+    return "Die geladenen exper. Daten gehören zu " + Trim(Daten.StoffName) + ", nicht zu " +
+           Trim(Bank.StoffListe[stoffIndex]) + ".";
+}
+
+void FrageNachFremdenMessdaten() {
+    using namespace platform;
+    const std::string text = FremdeMessdatenText(Bank.StoffIndex);
+    if (text.empty()) return;
+    if (MsgBox(text + "\n\nDie exper. Daten beibehalten?", vbYesNo + vbQuestion, "exper. Daten") == vbYes) return;
+    VerwirfMessdaten();
+    for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"}) MainWindow().SetEnabled(n, false);
 }
 
 std::string DatenDateiDerListe(const Messdaten& d, const BAQzustand& datei) {
@@ -46,14 +66,19 @@ std::string DatenDateiDerListe(const Messdaten& d, const BAQzustand& datei) {
 }
 
 void SchreibeBAQDatei(const std::string& pfad) {
-    const int i = Bank.StoffIndex;
-    if (i < 1 || i > Bank.AnzahlStoffe) throw DateiFehler(9, "Es ist kein Stoff gewählt");
+    std::string cas = Daten.StoffCAS, name = Daten.StoffName;
+    if (cas.empty()) {
+        const int i = Bank.StoffIndex;
+        if (i < 1 || i > Bank.AnzahlStoffe) throw DateiFehler(9, "Es ist kein Stoff gewählt");
+        cas = Bank.CASListe[i];
+        name = Bank.StoffListe[i];
+    }
     const int n = Daten.AnzahlDatensaetze;
     if (n < 0 || n >= static_cast<int>(Daten.Datenpunkt.size())) throw DateiFehler(9, "Index außerhalb des gültigen Bereichs");
     SchreibeTextSicher(pfad, [&](SeqWriter& w) {
         w.PrintZeile(KurzDatum());
         w.PrintZeile(ZeileAusText(BAQ.BAQKommentar));
-        w.PrintZeile(text::PadRechts(Bank.CASListe[i], 12) + ";" + text::PadRechts(Bank.StoffListe[i], 107));
+        w.PrintZeile(text::PadRechts(cas, 12) + ";" + text::PadRechts(name, 107));
         w.WriteZeile({n});
         for (int k = 1; k <= n; ++k) {
             const Messpunkt& p = Daten.Datenpunkt[k];
@@ -198,7 +223,13 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
 }
 
 void DatenpunkteEntstanden() {
-    if (Daten.AnzahlDatensaetze >= 1) Auftrag.TpRhoGeladen = false;
+    if (Daten.AnzahlDatensaetze < 1) return;
+    Auftrag.TpRhoGeladen = false;
+    const int i = Bank.StoffIndex;
+    if (Daten.StoffCAS.empty() && i >= 1 && i <= Bank.AnzahlStoffe) {
+        Daten.StoffCAS = Bank.CASListe[i];
+        Daten.StoffName = Bank.StoffListe[i];
+    }
 }
 
 void BAQLadenMitVorschau(bool Anfuegen, bool& Ok, bool& Abbruch) {

@@ -267,7 +267,8 @@ void frmTpRhoEdit::Form_Load() {
 
     for (QLineEdit* feld : y) ui::SetText(feld, QStringLiteral("0"));
     AktZeile = 1;
-    SetCaption(Q(TpRhoCaption(AktStoff.StoffName, Projekt.BAQDateiProjekt)));
+    titelStand_ = "\n";
+    ZeigeTitel();
     MolMenge = 1;
     lblKreis->setText(Q("•"));
 
@@ -378,6 +379,22 @@ void frmTpRhoEdit::SchalteButtons() {
     cmdGraphFunction->setEnabled(f.GraphFunction);
     cmdlogGraf->setEnabled(f.LogGraf);
     cmdFitting->setEnabled(f.Fitting);
+    ZeigeTitel();
+}
+
+namespace {
+// The substance the editor's rows belong to, the current one for a new list.
+std::string StoffDerListe() {
+    return Daten.AnzahlDatensaetze >= 1 && !Daten.StoffName.empty() ? Daten.StoffName : AktStoff.StoffName;
+}
+}  // namespace
+
+void frmTpRhoEdit::ZeigeTitel() {
+    const std::string stoff = StoffDerListe(), datei = DatenDateiDerListe();
+    const std::string stand = stoff + '\n' + datei;
+    if (stand == titelStand_) return;
+    titelStand_ = stand;
+    SetCaption(Q(TpRhoCaption(stoff, datei)));
 }
 
 void frmTpRhoEdit::AktualisiereTyAuswahl() {
@@ -605,6 +622,7 @@ void frmTpRhoEdit::Grid_KeyPressEdit(int Row, int Col, int& KeyAscii) {
     if (KeyAscii == 0) return;
     Daten.TpRhoGeaendert = true;
     lblZeile->setText(Q(ZeilenText(Row + 1)));
+    ZeigeTitel();
 }
 
 void frmTpRhoEdit::Grid_AfterEdit(int Row, int Col) {
@@ -638,6 +656,7 @@ void frmTpRhoEdit::UebernimmZelle(int zeile, int spalte) {
     if (const auto text = FeldTexteAusPunkt(p, Einheiten())[k]) ui::SetText(y[k], Q(*text));
     Daten.TpRhoGeaendert = true;
     lblZeile->setText(Q(ZeilenText(zeile + 1)));
+    ZeigeTitel();
 }
 
 void frmTpRhoEdit::cmdAus_Click() {
@@ -659,6 +678,7 @@ void frmTpRhoEdit::MarkierteZellenNull() {
     NulleMarkierteWerte(Daten, Grid->Auswahl());
     ZeigeListe();
     AktualisiereTyAuswahl();
+    ZeigeTitel();
 }
 
 void frmTpRhoEdit::ZeigeListe() {
@@ -690,6 +710,8 @@ void frmTpRhoEdit::cmdErase_Click() {
         } else {
             ZeileEditieren = false;
             ui::Select(optInputMode[0]);
+            // The list's file went with its last row, and its comment.
+            ui::SetText(txtComment, Q(BAQ.BAQKommentar));
         }
         if (!ZeileEditieren) lblZeile->setText(Q(ZeilenText(Daten.AnzahlDatensaetze + 1)));
     }
@@ -727,6 +749,7 @@ void frmTpRhoEdit::cmdBatchLoad_Click() {
         lblZeile->setText(Q(ZeilenText(1)));
         ui::SetText(txtComment, Q(BAQ.BAQKommentar));
         Daten.TpRhoGeaendert = false;
+        titelStand_ = StoffDerListe() + '\n' + DatenDateiDerListe();
     }
     if (Daten.AnzahlDatensaetze == 0) {
         Auftrag.TpRhoGeladen = true;
@@ -764,6 +787,7 @@ void frmTpRhoEdit::cmdBatchSave_Click() {
     if (Daten.AnzahlDatensaetze < 1) return;
     bool abbruch = false;
     SpeichereBAQ(abbruch);
+    ZeigeTitel();
 }
 
 void frmTpRhoEdit::txtComment_Change() { BAQ.BAQKommentar = txtComment->text().toStdString(); }
