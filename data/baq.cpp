@@ -179,6 +179,11 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
         // data file a later project names.
         const auto nichtLaden = [&] { BAQ = vorher; };
         const int i = FindeStoffNachCAS(cas);
+        // Appended points join the rows, which may be another substance's than
+        // the current one.
+        const bool zuZeilen = Anfuegen && schonGeladen >= 1 && !Daten.StoffCAS.empty();
+        const bool eigenerStoff =
+            zuZeilen ? i > 0 && Trim(Bank.CASListe[i]) == Trim(Daten.StoffCAS) : i == Bank.StoffIndex;
         if (i == 0) {
             if (MsgBox("Stoff nicht in aktueller Datenbank gefunden\n\n     Daten trotzdem laden?", vbYesNo + vbExclamation,
                        "WARNUNG") == vbNo)
@@ -187,7 +192,7 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
                 MsgBox("Laden Sie vorher einen Stoff!", vbExclamation, "WARNUNG");
                 return nichtLaden();
             }
-        } else if (i != Bank.StoffIndex) {
+        } else if (!eigenerStoff) {
             if (MsgBox("Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\nT-p-rho-Daten trotzdem laden?",
                        vbYesNo + vbQuestion, "WARNUNG") == vbNo)
                 return nichtLaden();

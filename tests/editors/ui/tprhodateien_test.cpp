@@ -163,6 +163,43 @@ TEST_F(TpRhoDateien, AppendingKeepsCaptionAndMarksAndCountsAsAChange) {
     EXPECT_FALSE(Daten.TpRhoGeaendert);
 }
 
+// Points appended join rows that stay their own substance's while another
+// one is current: a file of that substance asks nothing, one of the current
+// substance is another substance's data for them, and a save still names
+// theirs.
+TEST_F(TpRhoDateien, AppendingAsksAgainstTheSubstanceOfTheRows) {
+    Datei("reihe.BAQ", Wasserdatei("Reihe A", {{"300", "100", "0", "0", "0", "0"}, {"310", "110", "0", "0", "0", "0"}}));
+    Datei("ethanol.BAQ", "03-14-2025\r\nfremd\r\n64-17-5     ;Ethanol\r\n1\r\n"
+                         "350\r\n10\r\n0\r\n0\r\n0\r\n0\r\n");
+    auto& w = OeffneMit({});
+    Waehle("reihe.BAQ");
+    ui::Press(w.cmdBatchLoad);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    Bank.StoffIndex = 2;  // ethanol made current, water's rows kept
+
+    svc.msg.shown.clear();
+    Waehle("reihe.BAQ");
+    ui::Press(w.cmdBatchAdd);
+    for (const auto& m : svc.msg.shown) ADD_FAILURE() << "asked: " << m.text;
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 4);
+
+    svc.msg.shown.clear();
+    svc.msg.answers = {platform::vbNo};
+    Waehle("ethanol.BAQ");
+    ui::Press(w.cmdBatchAdd);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text,
+              "Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\nT-p-rho-Daten trotzdem laden?");
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 4);
+
+    Waehle("vier.BAQ");
+    ui::Press(w.cmdBatchSave);
+    const auto zeilen = test::Zeilen(test::ReadFile(dir / "vier.BAQ"));
+    ASSERT_GE(zeilen.size(), 4u);
+    EXPECT_EQ(zeilen[2].substr(0, 13), "7732-18-5   ;");
+    EXPECT_EQ(zeilen[3], "4");
+}
+
 TEST_F(TpRhoDateien, ARefusedOrFailedLoadKeepsThePointsWithTheirCommentAndFile) {
     Datei("ethanol.BAQ", "03-14-2025\r\nfremd\r\n64-17-5     ;Ethanol\r\n1\r\n"
                          "300\r\n10\r\n0\r\n0\r\n0\r\n0\r\n");
