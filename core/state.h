@@ -212,9 +212,9 @@ struct Messdaten {
     // Who took the list's points tells by it whether they are still there.
     int Wechsel = 0;
     // The substance the rows were typed or loaded for, as the substance list
-    // holds it (CAS field, name): kept under another substance they stay its
-    // rows, and a save writes it.
-    std::string StoffCAS, StoffName;
+    // holds it (CAS field, name field with its synonyms): kept under another
+    // substance they stay its rows, and a save writes it.
+    std::string StoffCAS, StoffListenName;
 };
 QIRV_STATE(Messdaten, Daten)
 
@@ -226,7 +226,7 @@ inline void VerwirfMesspunkte(Messdaten& d = Daten) {
     d.AnzahlDatensaetze = 0;
     ++d.Wechsel;
     d.StoffCAS.clear();
-    d.StoffName.clear();
+    d.StoffListenName.clear();
 }
 
 }  // namespace qirv

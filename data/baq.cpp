@@ -38,18 +38,25 @@ int PruefeAnzahl(double x, int schonGeladen) {
 void VerwirfMessdaten(Messdaten& d, BAQzustand& datei) {
     VerwirfMesspunkte(d);
     datei.BatchFileName.clear();
-    datei.BAQTitel.clear();
     datei.BAQKommentar.clear();
-    datei.BAQCAS.clear();
     datei.BAQStoff.clear();
+}
+
+namespace {
+// A substance's name as the program shows it: the name field up to its synonyms.
+std::string AnzeigeName(const std::string& listenName) { return Trim(listenName.substr(0, listenName.find(';'))); }
+}  // namespace
+
+std::string StoffDerMessdaten() {
+    return Daten.AnzahlDatensaetze >= 1 ? AnzeigeName(Daten.StoffListenName) : std::string();
 }
 
 std::string FremdeMessdatenText(int stoffIndex) {
     if (Daten.AnzahlDatensaetze < 1 || Daten.StoffCAS.empty()) return "";
     if (stoffIndex < 1 || stoffIndex > Bank.AnzahlStoffe) return "";
     if (Trim(Daten.StoffCAS) == Trim(Bank.CASListe[stoffIndex])) return "";
-    return "Die geladenen exper. Daten gehören zu " + Trim(Daten.StoffName) + ", nicht zu " +
-           Trim(Bank.StoffListe[stoffIndex]) + ".";
+    return "Die geladenen exper. Daten gehören zu " + StoffDerMessdaten() + ", nicht zu " +
+           AnzeigeName(Bank.StoffListe[stoffIndex]) + ".";
 }
 
 void FrageNachFremdenMessdaten() {
@@ -66,7 +73,7 @@ std::string DatenDateiDerListe(const Messdaten& d, const BAQzustand& datei) {
 }
 
 void SchreibeBAQDatei(const std::string& pfad) {
-    std::string cas = Daten.StoffCAS, name = Daten.StoffName;
+    std::string cas = Daten.StoffCAS, name = Daten.StoffListenName;
     if (cas.empty()) {
         const int i = Bank.StoffIndex;
         if (i < 1 || i > Bank.AnzahlStoffe) throw DateiFehler(9, "Es ist kein Stoff gewählt");
@@ -233,7 +240,7 @@ void DatenpunkteEntstanden() {
     const int i = Bank.StoffIndex;
     if (Daten.StoffCAS.empty() && i >= 1 && i <= Bank.AnzahlStoffe) {
         Daten.StoffCAS = Bank.CASListe[i];
-        Daten.StoffName = Bank.StoffListe[i];
+        Daten.StoffListenName = Bank.StoffListe[i];
     }
 }
 

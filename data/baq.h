@@ -24,10 +24,14 @@ struct BAQzustand {
 QIRV_STATE(BAQzustand, BAQ)
 
 // The list of experimental points emptied as a whole (VerwirfMesspunkte), and
-// the file its rows came from forgotten with it, its name and comment: rows
+// the file its rows came from forgotten with it, its comment too: rows
 // typed into the empty list are in no file, a project must not name one that
 // brings the old rows back, and their file must not get the old comment.
 void VerwirfMessdaten(Messdaten& d = Daten, BAQzustand& datei = BAQ);
+
+// The name of the substance the loaded rows belong to; "" without rows, or
+// where they have none.
+std::string StoffDerMessdaten();
 
 // "Die geladenen exper. Daten gehören zu <their substance>, nicht zu <the
 // substance of list entry `stoffIndex`>." where rows of another substance are

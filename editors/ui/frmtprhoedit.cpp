@@ -267,7 +267,7 @@ void frmTpRhoEdit::Form_Load() {
 
     for (QLineEdit* feld : y) ui::SetText(feld, QStringLiteral("0"));
     AktZeile = 1;
-    titelStand_ = "\n";
+    titelStand_.clear();
     ZeigeTitel();
     MolMenge = 1;
     lblKreis->setText(Q("•"));
@@ -385,7 +385,8 @@ void frmTpRhoEdit::SchalteButtons() {
 namespace {
 // The substance the editor's rows belong to, the current one for a new list.
 std::string StoffDerListe() {
-    return Daten.AnzahlDatensaetze >= 1 && !Daten.StoffName.empty() ? Daten.StoffName : AktStoff.StoffName;
+    const std::string eigener = StoffDerMessdaten();
+    return eigener.empty() ? AktStoff.StoffName : eigener;
 }
 }  // namespace
 
@@ -622,7 +623,6 @@ void frmTpRhoEdit::Grid_KeyPressEdit(int Row, int Col, int& KeyAscii) {
     if (KeyAscii == 0) return;
     Daten.TpRhoGeaendert = true;
     lblZeile->setText(Q(ZeilenText(Row + 1)));
-    ZeigeTitel();
 }
 
 void frmTpRhoEdit::Grid_AfterEdit(int Row, int Col) {
