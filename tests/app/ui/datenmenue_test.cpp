@@ -1331,46 +1331,59 @@ TEST_F(DatenMenue, AnEmptiedListKeepsNeitherItsFilesCommentNorItsName) {
 
 // The last run names the data file of its rows: unchanged, the next run's
 // "letzte Sitzung laden" brings the file's rows back; changed and not saved
-// at the exit, it names none, and the rows removed do not come back.
+// at the exit, it names none, and the rows removed do not come back. In the
+// program directory, and in the user's folder where that is read-only (the
+// data file saved there too).
 TEST_F(DatenMenue, TheLastRunNamesTheDataFileOnlyWithTheRowsItHolds) {
-    WaehleStoff("ethanol");
-    ASSERT_NO_FATAL_FAILURE(ZwoelfZeilenGespeichert(ImProgramm("w12e.BAQ")));
-    auto& w = mdiQIRV::Instance();
-    w.RufeAuf("mnuData_Exit");
-    const auto ganz = test::CrLfZeilen(test::ReadFile(ImProgramm("QirvLastSession.QC6")));
-    ASSERT_GE(ganz.size(), 5u);
-    EXPECT_EQ(ganz[3], "w12e.BAQ");
-    EXPECT_EQ(ganz[4], " 12");
+    test::TempDir benutzer;
+    for (const bool imBenutzerOrdner : {false, true}) {
+        SCOPED_TRACE(imBenutzerOrdner ? "the user's folder" : "the program directory");
+        const auto neuerLauf = [&] {
+            NeuerLauf();
+            if (imBenutzerOrdner) Ablage.Verzeichnis = benutzer.str();
+        };
+        const auto letzteSitzung = [&] { return test::CrLfZeilen(test::ReadFile(AblagePfad("QirvLastSession.QC6"))); };
+        neuerLauf();
+        WaehleStoff("ethanol");
+        ASSERT_NO_FATAL_FAILURE(ZwoelfZeilenGespeichert(AblagePfad("w12e.BAQ")));
+        mdiQIRV::Instance().RufeAuf("mnuData_Exit");
+        const auto ganz = letzteSitzung();
+        ASSERT_GE(ganz.size(), 5u);
+        EXPECT_EQ(ganz[3], "w12e.BAQ");
+        EXPECT_EQ(ganz[4], " 12");
 
-    NeuerLauf();
-    mdiQIRV::Instance().RufeAuf("mnuData_LoadLastSession");
-    ASSERT_EQ(AktStoff.StoffName, "Ethanol");
-    ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
-    EXPECT_EQ(Daten.Datenpunkt[1].T, 280);
-    EXPECT_EQ(Daten.Datenpunkt[12].T, 390);
-    EXPECT_EQ(Daten.Datenpunkt[12].p, 12);
+        neuerLauf();
+        mdiQIRV::Instance().RufeAuf("mnuData_LoadLastSession");
+        ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
+        EXPECT_EQ(Daten.Datenpunkt[1].T, 280);
+        EXPECT_EQ(Daten.Datenpunkt[12].T, 390);
+        EXPECT_EQ(Daten.Datenpunkt[12].p, 12);
 
-    // Rows 1 to 3 removed, "Nein" to saving them at the exit.
-    mdiQIRV::Instance().RufeAuf("mnuData_BatchEdit");
-    auto& e = frmTpRhoEdit::Instance();
-    e.Grid->WaehleZelle(0, TpRhoSpalteT);
-    e.Grid->SetzeEndZeile(2);
-    svc.msg.answers = {platform::vbYes};  // "Zeilen 1 bis 3 wirklich entfernen?"
-    ui::Press(e.cmdErase);
-    ASSERT_EQ(Daten.AnzahlDatensaetze, 9);
-    svc.msg.shown.clear();
-    svc.msg.answers = {platform::vbNo};
-    mdiQIRV::Instance().RufeAuf("mnuData_Exit");
-    ASSERT_EQ(svc.msg.shown.size(), 1u);
-    EXPECT_EQ(svc.msg.shown[0].text, "Die experimentellen Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?");
-    const auto geaendert = test::CrLfZeilen(test::ReadFile(ImProgramm("QirvLastSession.QC6")));
-    ASSERT_GE(geaendert.size(), 5u);
-    EXPECT_EQ(geaendert[3], "") << "the rows at the exit are not the file's";
+        // Rows 1 to 3 removed, "Nein" to saving them at the exit.
+        mdiQIRV::Instance().RufeAuf("mnuData_BatchEdit");
+        auto& e = frmTpRhoEdit::Instance();
+        e.Grid->WaehleZelle(0, TpRhoSpalteT);
+        e.Grid->SetzeEndZeile(2);
+        svc.msg.answers = {platform::vbYes};  // "Zeilen 1 bis 3 wirklich entfernen?"
+        ui::Press(e.cmdErase);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 9);
+        svc.msg.shown.clear();
+        svc.msg.answers = {platform::vbNo};
+        mdiQIRV::Instance().RufeAuf("mnuData_Exit");
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text,
+                  "Die experimentellen Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?");
+        const auto geaendert = letzteSitzung();
+        ASSERT_GE(geaendert.size(), 5u);
+        EXPECT_EQ(geaendert[3], "") << "the rows at the exit are not the file's";
 
-    NeuerLauf();
-    mdiQIRV::Instance().RufeAuf("mnuData_LoadLastSession");
-    ASSERT_EQ(AktStoff.StoffName, "Ethanol");
-    EXPECT_EQ(Daten.AnzahlDatensaetze, 0) << "the rows removed are back";
+        neuerLauf();
+        mdiQIRV::Instance().RufeAuf("mnuData_LoadLastSession");
+        ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+        EXPECT_EQ(Daten.AnzahlDatensaetze, 0) << "the rows removed are back";
+        fs::remove(AblagePfad("w12e.BAQ"));
+    }
 }
 
 // Each item unloads the Joback window and shows it again in its mode.
