@@ -493,23 +493,12 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
     Geladen = true;
 }
 
-void ProjektLadenDialog(bool& Geladen) {
+namespace {
+
+// The experimental points of a project loaded: those of its data file `baq`,
+// or, without one, those loaded kept or dropped on the user's word.
+void LadeProjektDaten(const std::string& baq) {
     using namespace platform;
-    Geladen = false;
-    std::string pfad = Projekt.ProjektDatei, titel = Projekt.ProjektTitel, ordner = Projekt.VerzeichnisProjekt;
-    bool abbruch = true;
-    ZeigeDateiDialog(pfad, titel, ordner, "*.QC6", "Projekt laden (*.QC6)", abbruch);
-    if (abbruch || titel.empty()) return;
-
-    // A project not loaded (or a load cancelled at the save question) leaves
-    // the current project's names, which the next save proposes.
-    LadeProjekt(pfad, Projekt.BAQDateiProjekt, Geladen);
-    if (!Geladen) return;
-    Projekt.VerzeichnisProjekt = ordner;
-    Projekt.ProjektDatei = pfad;
-    Projekt.ProjektTitel = titel;
-
-    const std::string& baq = Projekt.BAQDateiProjekt;
     if (baq.empty()) {
         if (Daten.AnzahlDatensaetze < 1) return;
         // Points of another substance kept stay its points: the question says so.
@@ -536,6 +525,25 @@ void ProjektLadenDialog(bool& Geladen) {
     }
     // A file refused or not read left the points of the substance before.
     FrageNachFremdenMessdaten();
+}
+
+}  // namespace
+
+void ProjektLadenDialog(bool& Geladen) {
+    Geladen = false;
+    std::string pfad = Projekt.ProjektDatei, titel = Projekt.ProjektTitel, ordner = Projekt.VerzeichnisProjekt;
+    bool abbruch = true;
+    ZeigeDateiDialog(pfad, titel, ordner, "*.QC6", "Projekt laden (*.QC6)", abbruch);
+    if (abbruch || titel.empty()) return;
+
+    // A project not loaded (or a load cancelled at the save question) leaves
+    // the current project's names, which the next save proposes.
+    LadeProjekt(pfad, Projekt.BAQDateiProjekt, Geladen);
+    if (!Geladen) return;
+    Projekt.VerzeichnisProjekt = ordner;
+    Projekt.ProjektDatei = pfad;
+    Projekt.ProjektTitel = titel;
+    LadeProjektDaten(Projekt.BAQDateiProjekt);
 }
 
 void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffText, std::string& Kommentar,

@@ -247,12 +247,7 @@ EingabeEinheiten frmTpRhoEdit::Einheiten() const {
 
 // ---- life cycle -------------------------------------------------------------------
 
-void frmTpRhoEdit::Form_Load() {
-    const int N = Daten.AnzahlDatensaetze;
-    SetHeight(TpRhoHoehe);
-    SetWidth(TpRhoBreite);
-    SetPosition(FensterPos.PosTpRhoEdit);
-
+void frmTpRhoEdit::RichteGridEin(int zeilen) {
     Grid->SetzeSpalten(TpRhoSpaltenZahl);
     Grid->SetzeFesteSpalten(TpRhoFesteSpalten);
     Grid->SetzeFesteZeilen(0);
@@ -263,12 +258,20 @@ void frmTpRhoEdit::Form_Load() {
     Grid->SetzeBreitenGrenze(TpRhoSpaltenBreiteMax);
     Grid->SetzeSchrift(QStringLiteral("DejaVu Sans Mono"), 9);
     Grid->SetzeDatentyp(TpRhoSpalteAus, ui::DatenGrid::TypBoolean);
-    Grid->SetzeZeilen(N);
+    Grid->SetzeZeilen(zeilen);
+}
+
+void frmTpRhoEdit::Form_Load() {
+    const int N = Daten.AnzahlDatensaetze;
+    SetHeight(TpRhoHoehe);
+    SetWidth(TpRhoBreite);
+    SetPosition(FensterPos.PosTpRhoEdit);
+    RichteGridEin(N);
 
     for (QLineEdit* feld : y) ui::SetText(feld, QStringLiteral("0"));
     AktZeile = 1;
+    // The caption follows with the buttons.
     titelStand_.clear();
-    ZeigeTitel();
     MolMenge = 1;
     lblKreis->setText(Q("•"));
 

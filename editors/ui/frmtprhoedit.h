@@ -122,6 +122,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // Columns, widths, font and `zeilen` rows of the grid.
+    void RichteGridEin(int zeilen);
     void Form_Resize() override;
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
