@@ -211,6 +211,10 @@ struct Messdaten {
     // Counts the times the list ended (VerwirfMesspunkte); edits keep it.
     // Who took the list's points tells by it whether they are still there.
     int Wechsel = 0;
+    // The substance the rows were typed or loaded for, as the substance list
+    // holds it (CAS field, name field with its synonyms): kept under another
+    // substance they stay its rows, and a save writes it.
+    std::string StoffCAS, StoffListenName;
 };
 QIRV_STATE(Messdaten, Daten)
 
@@ -221,6 +225,8 @@ QIRV_STATE(Messdaten, Daten)
 inline void VerwirfMesspunkte(Messdaten& d = Daten) {
     d.AnzahlDatensaetze = 0;
     ++d.Wechsel;
+    d.StoffCAS.clear();
+    d.StoffListenName.clear();
 }
 
 }  // namespace qirv

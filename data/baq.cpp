@@ -33,12 +33,101 @@ int PruefeAnzahl(double x, int schonGeladen) {
     return static_cast<int>(n);
 }
 
+// The values per point of a data file: the number of values behind line 4
+// over the number of points; a file that cannot hold its points throws.
+int WerteProPunkt(const std::string& pfad, int schonGeladen) {
+    SeqReader r(pfad, BAQDateiGrenze);
+    for (int k = 0; k < 3; ++k) r.LineInput();
+    const int n = PruefeAnzahl(r.InputZahl(), schonGeladen);
+    // Blank lines after the last value are no values.
+    long long werte = 0, bisLetzterWert = 0;
+    while (!r.Eof()) {
+        ++werte;
+        if (!r.InputText().empty()) bisLetzterWert = werte;
+    }
+    werte = bisLetzterWert;
+    const int proPunkt = static_cast<int>(std::nearbyint(static_cast<double>(werte) / n));
+    if (proPunkt < 5 || werte < static_cast<long long>(n) * proPunkt) throw DateiFehler(62, "Einlesen hinter Dateiende");
+    // A point has five or six values: values beyond would shift every later
+    // point, wherever they stand.
+    if (proPunkt > 6 || werte > static_cast<long long>(n) * proPunkt)
+        throw DateiFehler(13, "Mehr Werte, als " + std::to_string(n) + " Datenpunkte fassen");
+    return proPunkt;
+}
+
+// The n points behind line 4, `proPunkt` values each (cp only with six).
+std::vector<Messpunkt> LesePunkte(SeqReader& r, int n, int proPunkt) {
+    std::vector<Messpunkt> neu(n);
+    for (Messpunkt& p : neu) {
+        p.T = r.InputZahl();
+        p.p = r.InputZahl();
+        p.rhoV = datei::AlsFloat(r.InputZahl());
+        p.rhoL = datei::AlsFloat(r.InputZahl());
+        p.dhLV = datei::AlsFloat(r.InputZahl());
+        if (proPunkt > 5) p.cp = datei::AlsFloat(r.InputZahl());
+    }
+    return neu;
+}
+
+// Whether the points of a file of substance `cas` are to be loaded: a
+// substance not in the database, or another one, only on the user's word.
+// Appended points join the rows, which may be another substance's than the
+// current one.
+bool StoffDerDateiLaden(std::string cas, bool anfuegen) {
+    using namespace platform;
+    const int i = FindeStoffNachCAS(cas);
+    const bool zuZeilen = anfuegen && !Daten.StoffCAS.empty();
+    const bool eigenerStoff =
+        zuZeilen ? i > 0 && Trim(Bank.CASListe[i]) == Trim(Daten.StoffCAS) : i == Bank.StoffIndex;
+    if (i == 0) {
+        if (MsgBox("Stoff nicht in aktueller Datenbank gefunden\n\n     Daten trotzdem laden?", vbYesNo + vbExclamation,
+                   "WARNUNG") == vbNo)
+            return false;
+        if (Bank.StoffIndex == 0) {
+            MsgBox("Laden Sie vorher einen Stoff!", vbExclamation, "WARNUNG");
+            return false;
+        }
+    } else if (!eigenerStoff) {
+        if (MsgBox("Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\nT-p-rho-Daten trotzdem laden?",
+                   vbYesNo + vbQuestion, "WARNUNG") == vbNo)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void VerwirfMessdaten(Messdaten& d, BAQzustand& datei) {
     VerwirfMesspunkte(d);
     datei.BatchFileName.clear();
+    datei.BAQKommentar.clear();
     datei.BAQStoff.clear();
+}
+
+namespace {
+// A substance's name as the program shows it: the name field up to its synonyms.
+std::string AnzeigeName(const std::string& listenName) { return Trim(listenName.substr(0, listenName.find(';'))); }
+}  // namespace
+
+std::string StoffDerMessdaten() {
+    return Daten.AnzahlDatensaetze >= 1 ? AnzeigeName(Daten.StoffListenName) : std::string();
+}
+
+std::string FremdeMessdatenText(int stoffIndex) {
+    if (Daten.AnzahlDatensaetze < 1 || Daten.StoffCAS.empty()) return "";
+    if (stoffIndex < 1 || stoffIndex > Bank.AnzahlStoffe) return "";
+    if (Trim(Daten.StoffCAS) == Trim(Bank.CASListe[stoffIndex])) return "";
+    return "Die geladenen exper. Daten gehören zu " + StoffDerMessdaten() + ", nicht zu " +
+           AnzeigeName(Bank.StoffListe[stoffIndex]) + ".";
+}
+
+void FrageNachFremdenMessdaten() {
+    using namespace platform;
+    const std::string text = FremdeMessdatenText(Bank.StoffIndex);
+    if (text.empty()) return;
+    if (MsgBox(text + "\n\nDie exper. Daten beibehalten?", vbYesNo + vbQuestion, "exper. Daten") == vbYes) return;
+    VerwirfMessdaten();
+    for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"}) MainWindow().SetEnabled(n, false);
 }
 
 std::string DatenDateiDerListe(const Messdaten& d, const BAQzustand& datei) {
@@ -46,14 +135,19 @@ std::string DatenDateiDerListe(const Messdaten& d, const BAQzustand& datei) {
 }
 
 void SchreibeBAQDatei(const std::string& pfad) {
-    const int i = Bank.StoffIndex;
-    if (i < 1 || i > Bank.AnzahlStoffe) throw DateiFehler(9, "Es ist kein Stoff gewählt");
+    std::string cas = Daten.StoffCAS, name = Daten.StoffListenName;
+    if (cas.empty()) {
+        const int i = Bank.StoffIndex;
+        if (i < 1 || i > Bank.AnzahlStoffe) throw DateiFehler(9, "Es ist kein Stoff gewählt");
+        cas = Bank.CASListe[i];
+        name = Bank.StoffListe[i];
+    }
     const int n = Daten.AnzahlDatensaetze;
     if (n < 0 || n >= static_cast<int>(Daten.Datenpunkt.size())) throw DateiFehler(9, "Index außerhalb des gültigen Bereichs");
     SchreibeTextSicher(pfad, [&](SeqWriter& w) {
         w.PrintZeile(KurzDatum());
         w.PrintZeile(ZeileAusText(BAQ.BAQKommentar));
-        w.PrintZeile(text::PadRechts(Bank.CASListe[i], 12) + ";" + text::PadRechts(Bank.StoffListe[i], 107));
+        w.PrintZeile(text::PadRechts(cas, 12) + ";" + text::PadRechts(name, 107));
         w.WriteZeile({n});
         for (int k = 1; k <= n; ++k) {
             const Messpunkt& p = Daten.Datenpunkt[k];
@@ -114,28 +208,7 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
     const std::string pfad = ProgrammPfad(Datei);
     try {
         const int schonGeladen = Anfuegen ? Daten.AnzahlDatensaetze : 0;
-        // First pass: the values per point follow from the number of values
-        // behind line 4.
-        int proPunkt = 0;
-        {
-            SeqReader r(pfad, BAQDateiGrenze);
-            for (int k = 0; k < 3; ++k) r.LineInput();
-            const int n = PruefeAnzahl(r.InputZahl(), schonGeladen);
-            // Blank lines after the last value are no values.
-            long long werte = 0, bisLetzterWert = 0;
-            while (!r.Eof()) {
-                ++werte;
-                if (!r.InputText().empty()) bisLetzterWert = werte;
-            }
-            werte = bisLetzterWert;
-            proPunkt = static_cast<int>(std::nearbyint(static_cast<double>(werte) / n));
-            if (proPunkt < 5 || werte < static_cast<long long>(n) * proPunkt)
-                throw DateiFehler(62, "Einlesen hinter Dateiende");
-            // A point has five or six values: values beyond would shift every
-            // later point, wherever they stand.
-            if (proPunkt > 6 || werte > static_cast<long long>(n) * proPunkt)
-                throw DateiFehler(13, "Mehr Werte, als " + std::to_string(n) + " Datenpunkte fassen");
-        }
+        const int proPunkt = WerteProPunkt(pfad, schonGeladen);
 
         SeqReader r(pfad, BAQDateiGrenze);
         r.InputText();
@@ -149,35 +222,15 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
             BAQ.BAQCAS = zeile3;
         }
 
-        std::string cas = BAQ.BAQCAS;
         // A file the user does not load leaves everything as it was, also the
         // data file a later project names.
-        const auto nichtLaden = [&] { BAQ = vorher; };
-        const int i = FindeStoffNachCAS(cas);
-        if (i == 0) {
-            if (MsgBox("Stoff nicht in aktueller Datenbank gefunden\n\n     Daten trotzdem laden?", vbYesNo + vbExclamation,
-                       "WARNUNG") == vbNo)
-                return nichtLaden();
-            if (Bank.StoffIndex == 0) {
-                MsgBox("Laden Sie vorher einen Stoff!", vbExclamation, "WARNUNG");
-                return nichtLaden();
-            }
-        } else if (i != Bank.StoffIndex) {
-            if (MsgBox("Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\nT-p-rho-Daten trotzdem laden?",
-                       vbYesNo + vbQuestion, "WARNUNG") == vbNo)
-                return nichtLaden();
+        if (!StoffDerDateiLaden(BAQ.BAQCAS, Anfuegen && schonGeladen >= 1)) {
+            BAQ = vorher;
+            return;
         }
 
         const int n = PruefeAnzahl(r.InputZahl(), schonGeladen);
-        std::vector<Messpunkt> neu(n);
-        for (Messpunkt& p : neu) {
-            p.T = r.InputZahl();
-            p.p = r.InputZahl();
-            p.rhoV = datei::AlsFloat(r.InputZahl());
-            p.rhoL = datei::AlsFloat(r.InputZahl());
-            p.dhLV = datei::AlsFloat(r.InputZahl());
-            if (proPunkt > 5) p.cp = datei::AlsFloat(r.InputZahl());
-        }
+        const std::vector<Messpunkt> neu = LesePunkte(r, n, proPunkt);
 
         // Complete: only now do the points change.
         if (Anfuegen) {
@@ -198,7 +251,13 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
 }
 
 void DatenpunkteEntstanden() {
-    if (Daten.AnzahlDatensaetze >= 1) Auftrag.TpRhoGeladen = false;
+    if (Daten.AnzahlDatensaetze < 1) return;
+    Auftrag.TpRhoGeladen = false;
+    const int i = Bank.StoffIndex;
+    if (Daten.StoffCAS.empty() && i >= 1 && i <= Bank.AnzahlStoffe) {
+        Daten.StoffCAS = Bank.CASListe[i];
+        Daten.StoffListenName = Bank.StoffListe[i];
+    }
 }
 
 void BAQLadenMitVorschau(bool Anfuegen, bool& Ok, bool& Abbruch) {

@@ -24,17 +24,32 @@ struct BAQzustand {
 QIRV_STATE(BAQzustand, BAQ)
 
 // The list of experimental points emptied as a whole (VerwirfMesspunkte), and
-// the file its rows came from forgotten with it: rows typed into the empty
-// list are in no file, and a project must not name one that brings the old
-// rows back.
+// the file its rows came from forgotten with it, its comment too: rows
+// typed into the empty list are in no file, a project must not name one that
+// brings the old rows back, and their file must not get the old comment.
 void VerwirfMessdaten(Messdaten& d = Daten, BAQzustand& datei = BAQ);
+
+// The name of the substance the loaded rows belong to; "" without rows, or
+// where they have none.
+std::string StoffDerMessdaten();
+
+// "Die geladenen exper. Daten gehören zu <their substance>, nicht zu <the
+// substance of list entry `stoffIndex`>." where rows of another substance are
+// loaded; "" where there are none, or they are that substance's.
+std::string FremdeMessdatenText(int stoffIndex);
+
+// After a command that made another substance current and kept the rows: the
+// user keeps them, as rows of their own substance, or drops them. Asks
+// nothing where they are the current substance's.
+void FrageNachFremdenMessdaten();
 
 // The data file whose rows the list shows as the file holds them, bare; empty
 // where there is none, or the rows were changed and not saved there.
 std::string DatenDateiDerListe(const Messdaten& d = Daten, const BAQzustand& datei = BAQ);
 
-// Writes the loaded points of the current substance (4 + 6N lines) through a
-// temporary file; throws DateiFehler, also when no substance is current.
+// Writes the loaded points (4 + 6N lines) as their own substance's, or the
+// current one's where they have none, through a temporary file; throws
+// DateiFehler, also when there is no substance to name.
 void SchreibeBAQDatei(const std::string& pfad);
 
 // What became of a save.
@@ -59,7 +74,8 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen);
 void BAQLadenMitVorschau(bool Anfuegen, bool& Ok, bool& Abbruch);
 
 // Points came to exist (read, typed, pasted): the data editor no longer opens
-// on an empty list, which would drop them.
+// on an empty list, which would drop them; a new list belongs to the current
+// substance.
 void DatenpunkteEntstanden();
 
 // Lines 1 to 4 for a preview.

@@ -493,8 +493,43 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
     Geladen = true;
 }
 
-void ProjektLadenDialog(bool& Geladen) {
+namespace {
+
+// The experimental points of a project loaded: those of its data file `baq`,
+// or, without one, those loaded kept or dropped on the user's word.
+void LadeProjektDaten(const std::string& baq) {
     using namespace platform;
+    if (baq.empty()) {
+        if (Daten.AnzahlDatensaetze < 1) return;
+        // Points of another substance kept stay its points: the question says so.
+        std::string frage = "(Dieses Projekt enthält keine exper. Daten (ein File *.BAQ))\n\n"
+                            "Die bereits geladenen exper. Daten beibehalten?";
+        if (const std::string fremd = FremdeMessdatenText(Bank.StoffIndex); !fremd.empty()) frage += "\n\n" + fremd;
+        if (MsgBox(frage, vbYesNo + vbQuestion, "exper. Daten") == vbNo) {
+            VerwirfMessdaten();
+            platform::MainWindow().SetEnabled("Toolbar1(22)", false);
+        }
+        return;
+    }
+    if (!IstBAQName(baq)) {
+        MsgBox("Datenfile ist nicht vom Typ *.BAQ und kann nicht geladen werden", vbCritical, "Ausführung nicht möglich");
+        BAQ.BAQStoff = "";
+    } else {
+        bool ok = false;
+        LadeBatchFile(baq, ok, false);
+        // The points are now those of the file; the menu opens their editor as the
+        // tool bar does (the next substance's reset switches the button off).
+        if (ok) Daten.TpRhoGeaendert = false;
+        for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"})
+            platform::MainWindow().SetEnabled(n, Daten.AnzahlDatensaetze >= 1);
+    }
+    // A file refused or not read left the points of the substance before.
+    FrageNachFremdenMessdaten();
+}
+
+}  // namespace
+
+void ProjektLadenDialog(bool& Geladen) {
     Geladen = false;
     std::string pfad = Projekt.ProjektDatei, titel = Projekt.ProjektTitel, ordner = Projekt.VerzeichnisProjekt;
     bool abbruch = true;
@@ -508,30 +543,7 @@ void ProjektLadenDialog(bool& Geladen) {
     Projekt.VerzeichnisProjekt = ordner;
     Projekt.ProjektDatei = pfad;
     Projekt.ProjektTitel = titel;
-
-    const std::string& baq = Projekt.BAQDateiProjekt;
-    if (baq.empty()) {
-        if (Daten.AnzahlDatensaetze >= 1 &&
-            MsgBox("(Dieses Projekt enthält keine exper. Daten (ein File *.BAQ))\n\n"
-                   "Die bereits geladenen exper. Daten beibehalten?",
-                   vbYesNo + vbQuestion, "exper. Daten") == vbNo) {
-            VerwirfMessdaten();
-            platform::MainWindow().SetEnabled("Toolbar1(22)", false);
-        }
-        return;
-    }
-    if (!IstBAQName(baq)) {
-        MsgBox("Datenfile ist nicht vom Typ *.BAQ und kann nicht geladen werden", vbCritical, "Ausführung nicht möglich");
-        BAQ.BAQStoff = "";
-        return;
-    }
-    bool ok = false;
-    LadeBatchFile(baq, ok, false);
-    // The points are now those of the file; the menu opens their editor as the
-    // tool bar does (the next substance's reset switches the button off).
-    if (ok) Daten.TpRhoGeaendert = false;
-    for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"})
-        platform::MainWindow().SetEnabled(n, Daten.AnzahlDatensaetze >= 1);
+    LadeProjektDaten(Projekt.BAQDateiProjekt);
 }
 
 void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffText, std::string& Kommentar,

@@ -386,12 +386,14 @@ void frmQStoffWahl::StoffOK_Click() {
 }
 
 void frmQStoffWahl::FrageNachAltenPunkten() {
-    // The loaded points of the former substance go only when the user agrees.
-    if (Daten.AnzahlDatensaetze > 0 &&
-        platform::MsgBox("Neuer Stoff wurde gewählt.\nGeladene exper. Daten jetzt löschen?",
-                         platform::vbYesNo | platform::vbQuestion, "exper. Daten") == platform::vbYes) {
+    // The loaded points of the former substance go only when the user agrees;
+    // kept, they stay its points, which the question says.
+    if (Daten.AnzahlDatensaetze < 1) return;
+    std::string frage = "Neuer Stoff wurde gewählt.\nGeladene exper. Daten jetzt löschen?";
+    if (const std::string fremd = FremdeMessdatenText(Bank.StoffWahlIndex); !fremd.empty()) frage += "\n\n" + fremd;
+    if (platform::MsgBox(frage, platform::vbYesNo | platform::vbQuestion, "exper. Daten") == platform::vbYes) {
         VerwirfMessdaten();
-        platform::MainWindow().SetEnabled("Toolbar1(22)", false);
+        for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"}) platform::MainWindow().SetEnabled(n, false);
     }
 }
 

@@ -247,12 +247,7 @@ EingabeEinheiten frmTpRhoEdit::Einheiten() const {
 
 // ---- life cycle -------------------------------------------------------------------
 
-void frmTpRhoEdit::Form_Load() {
-    const int N = Daten.AnzahlDatensaetze;
-    SetHeight(TpRhoHoehe);
-    SetWidth(TpRhoBreite);
-    SetPosition(FensterPos.PosTpRhoEdit);
-
+void frmTpRhoEdit::RichteGridEin(int zeilen) {
     Grid->SetzeSpalten(TpRhoSpaltenZahl);
     Grid->SetzeFesteSpalten(TpRhoFesteSpalten);
     Grid->SetzeFesteZeilen(0);
@@ -263,11 +258,20 @@ void frmTpRhoEdit::Form_Load() {
     Grid->SetzeBreitenGrenze(TpRhoSpaltenBreiteMax);
     Grid->SetzeSchrift(QStringLiteral("DejaVu Sans Mono"), 9);
     Grid->SetzeDatentyp(TpRhoSpalteAus, ui::DatenGrid::TypBoolean);
-    Grid->SetzeZeilen(N);
+    Grid->SetzeZeilen(zeilen);
+}
+
+void frmTpRhoEdit::Form_Load() {
+    const int N = Daten.AnzahlDatensaetze;
+    SetHeight(TpRhoHoehe);
+    SetWidth(TpRhoBreite);
+    SetPosition(FensterPos.PosTpRhoEdit);
+    RichteGridEin(N);
 
     for (QLineEdit* feld : y) ui::SetText(feld, QStringLiteral("0"));
     AktZeile = 1;
-    SetCaption(Q(TpRhoCaption(AktStoff.StoffName, Projekt.BAQDateiProjekt)));
+    // The caption follows with the buttons.
+    titelStand_.clear();
     MolMenge = 1;
     lblKreis->setText(Q("•"));
 
@@ -378,6 +382,23 @@ void frmTpRhoEdit::SchalteButtons() {
     cmdGraphFunction->setEnabled(f.GraphFunction);
     cmdlogGraf->setEnabled(f.LogGraf);
     cmdFitting->setEnabled(f.Fitting);
+    ZeigeTitel();
+}
+
+namespace {
+// The substance the editor's rows belong to, the current one for a new list.
+std::string StoffDerListe() {
+    const std::string eigener = StoffDerMessdaten();
+    return eigener.empty() ? AktStoff.StoffName : eigener;
+}
+}  // namespace
+
+void frmTpRhoEdit::ZeigeTitel() {
+    const std::string stoff = StoffDerListe(), datei = DatenDateiDerListe();
+    const std::string stand = stoff + '\n' + datei;
+    if (stand == titelStand_) return;
+    titelStand_ = stand;
+    SetCaption(Q(TpRhoCaption(stoff, datei)));
 }
 
 void frmTpRhoEdit::AktualisiereTyAuswahl() {
@@ -638,6 +659,7 @@ void frmTpRhoEdit::UebernimmZelle(int zeile, int spalte) {
     if (const auto text = FeldTexteAusPunkt(p, Einheiten())[k]) ui::SetText(y[k], Q(*text));
     Daten.TpRhoGeaendert = true;
     lblZeile->setText(Q(ZeilenText(zeile + 1)));
+    ZeigeTitel();
 }
 
 void frmTpRhoEdit::cmdAus_Click() {
@@ -659,6 +681,7 @@ void frmTpRhoEdit::MarkierteZellenNull() {
     NulleMarkierteWerte(Daten, Grid->Auswahl());
     ZeigeListe();
     AktualisiereTyAuswahl();
+    ZeigeTitel();
 }
 
 void frmTpRhoEdit::ZeigeListe() {
@@ -690,6 +713,8 @@ void frmTpRhoEdit::cmdErase_Click() {
         } else {
             ZeileEditieren = false;
             ui::Select(optInputMode[0]);
+            // The list's file went with its last row, and its comment.
+            ui::SetText(txtComment, Q(BAQ.BAQKommentar));
         }
         if (!ZeileEditieren) lblZeile->setText(Q(ZeilenText(Daten.AnzahlDatensaetze + 1)));
     }
@@ -727,6 +752,7 @@ void frmTpRhoEdit::cmdBatchLoad_Click() {
         lblZeile->setText(Q(ZeilenText(1)));
         ui::SetText(txtComment, Q(BAQ.BAQKommentar));
         Daten.TpRhoGeaendert = false;
+        titelStand_ = StoffDerListe() + '\n' + DatenDateiDerListe();
     }
     if (Daten.AnzahlDatensaetze == 0) {
         Auftrag.TpRhoGeladen = true;
@@ -764,6 +790,7 @@ void frmTpRhoEdit::cmdBatchSave_Click() {
     if (Daten.AnzahlDatensaetze < 1) return;
     bool abbruch = false;
     SpeichereBAQ(abbruch);
+    ZeigeTitel();
 }
 
 void frmTpRhoEdit::txtComment_Change() { BAQ.BAQKommentar = txtComment->text().toStdString(); }

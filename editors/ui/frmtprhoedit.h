@@ -95,8 +95,12 @@ public:
     // ---- public procedures ----
     // Rebuilds the grid from the points; the first point goes into the input line.
     void FuelleTabelle();
-    // Enables the buttons by the point count.
+    // Enables the buttons by the point count; the caption follows the rows.
     void SchalteButtons();
+    // The caption names the rows' substance and the file that holds them as
+    // they stand (none for rows changed or a list emptied); set anew only
+    // when either changed, so that a file's load keeps its own caption.
+    void ZeigeTitel();
     // Shows the grid's current row in the input line.
     void ZeigeAktuelleZeile();
     // Enables the pair options by the data present and marks the pair's columns.
@@ -118,6 +122,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // Columns, widths, font and `zeilen` rows of the grid.
+    void RichteGridEin(int zeilen);
     void Form_Resize() override;
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
@@ -164,6 +170,7 @@ private:
     void cmdFitting_Click();
 
     bool geladen_ = false;  // Form_Load has finished
+    std::string titelStand_;  // substance and file the caption names
 };
 
 }  // namespace qirv

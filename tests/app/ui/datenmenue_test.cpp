@@ -20,6 +20,7 @@
 #include "calcsetup/ui/frmqmodell.h"
 #include "session/ablage.h"
 #include "core/state.h"
+#include "core/trim.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
@@ -725,7 +726,8 @@ TEST_F(DatenMenue, ChangedPointsKeptForANewSubstanceAreStillOfferedAtTheExit) {
     // Another database and substance (two state resets); the points are kept.
     svc.msg.answers.push_back(platform::vbNo);
     WaehleStoff("methan");
-    ASSERT_EQ(svc.msg.shown.back().text, "Neuer Stoff wurde gewählt.\nGeladene exper. Daten jetzt löschen?");
+    ASSERT_EQ(svc.msg.shown.back().text, "Neuer Stoff wurde gewählt.\nGeladene exper. Daten jetzt löschen?\n\n"
+                                         "Die geladenen exper. Daten gehören zu Ethanol, nicht zu Methan.");
     EXPECT_EQ(AktStoff.StoffName, "Methan");
     EXPECT_FALSE(frmTpRhoEdit::Loaded());
     EXPECT_EQ(Daten.AnzahlDatensaetze, 1);
@@ -1159,6 +1161,229 @@ TEST_F(DatenMenue, AProjectNamesADataFileOnlyWithTheRowsTheFileHolds) {
     LadeProjektDatei(imOrdner("ganz.QC6"));
     ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
     EXPECT_EQ(Daten.Datenpunkt[1].T, 280);
+}
+
+// Rows typed for one substance stay that substance's: every door that makes
+// another substance current while they are kept names both, and on the
+// user's word keeps them as the first one's (the editor names it, a save
+// writes it) or drops them.
+TEST_F(DatenMenue, RowsKeptUnderAnotherSubstanceStayTheirSubstancesRows) {
+    test::TempDir dir;
+    const std::string ohneDaten = (dir / "Ethan.QC6").string();
+    const std::string mitXY = (dir / "EthanXY.QC6").string();
+    const std::string speicherFrage = "Die Daten wurden nach Änderung noch nicht gespeichert.\n\njetzt in *.BAQ speichern?";
+    const std::string zugehoerig = "Die geladenen exper. Daten gehören zu Wasser, nicht zu Ethan.";
+    const std::string eigeneFrage = zugehoerig + "\n\nDie exper. Daten beibehalten?";
+    const struct {
+        const char* name;
+        std::function<void()> gehen;
+        std::vector<std::string> fragen;  // what is shown, in order
+        int behalten, verwerfen;          // the answer to the last question that keeps or drops the rows
+    } tueren[] = {
+        {"letzte Sitzung laden", [] { mdiQIRV::Instance().RufeAuf("mnuData_LoadLastSession"); },
+         {speicherFrage, eigeneFrage}, platform::vbYes, platform::vbNo},
+        {"a project without data", [&] { LadeProjektDatei(ohneDaten); },
+         {speicherFrage,
+          "(Dieses Projekt enthält keine exper. Daten (ein File *.BAQ))\n\n"
+          "Die bereits geladenen exper. Daten beibehalten?\n\n" + zugehoerig},
+         platform::vbYes, platform::vbNo},
+        {"a project whose data file is refused", [&] { LadeProjektDatei(mitXY); },
+         {speicherFrage, "Datenfile ist nicht vom Typ *.BAQ und kann nicht geladen werden", eigeneFrage},
+         platform::vbYes, platform::vbNo},
+        {"the substance choice",
+         [] {
+             mdiQIRV::Instance().RufeAuf("mnuStoffwahl");
+             test::StoffTippen("ethan");
+         },
+         {"Neuer Stoff wurde gewählt.\nGeladene exper. Daten jetzt löschen?\n\n" + zugehoerig}, platform::vbNo,
+         platform::vbYes},
+    };
+    for (const auto& tuer : tueren) {
+        for (const bool behalten : {true, false}) {
+            SCOPED_TRACE(std::string(tuer.name) + (behalten ? ", kept" : ", dropped"));
+            // Ethane's last run and projects, written in a run before.
+            NeuerLauf();
+            WaehleStoff("ethan");
+            ASSERT_EQ(AktStoff.StoffName, "Ethan");
+            ProjektInhalt p = ProjektAusZustand();
+            p.BAQDatei = "";
+            SchreibeProjektDatei(ohneDaten, p);
+            p.BAQDatei = (dir / "punkte.XY").string();
+            SchreibeProjektDatei(mitXY, p);
+            mdiQIRV::Instance().RufeAuf("mnuData_Exit");
+            ASSERT_TRUE(fs::exists(ImProgramm("QirvLastSession.QC6")));
+
+            NeuerLauf();
+            WaehleStoff("wasser");
+            TippeZweiPunkte();
+            svc.msg.shown.clear();
+            svc.msg.answers.clear();
+            for (size_t i = 0; i + 1 < tuer.fragen.size(); ++i) svc.msg.answers.push_back(platform::vbNo);
+            svc.msg.answers.push_back(behalten ? tuer.behalten : tuer.verwerfen);
+            tuer.gehen();
+            ASSERT_EQ(AktStoff.StoffName, "Ethan");
+            std::vector<std::string> gezeigt;
+            for (const auto& m : svc.msg.shown) gezeigt.push_back(m.text);
+            EXPECT_EQ(gezeigt, tuer.fragen);
+            auto& w = mdiQIRV::Instance();
+            if (!behalten) {
+                EXPECT_EQ(Daten.AnzahlDatensaetze, 0);
+                EXPECT_FALSE(w.Enabled("mnuData_BatchEdit"));
+                EXPECT_FALSE(w.Enabled("Toolbar1(22)"));
+                continue;
+            }
+            ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+            EXPECT_EQ(Daten.Datenpunkt[2].T, 310.25);
+            w.RufeAuf("mnuData_BatchEdit");
+            ASSERT_TRUE(frmTpRhoEdit::Loaded());
+            auto& e = frmTpRhoEdit::Instance();
+            EXPECT_EQ(e.Caption().toStdString(), "exper. Daten Wasser, eingeben/editieren (File )");
+            const std::string baq = (dir / "gehalten.BAQ").string();
+            fs::remove(baq);
+            svc.fileDialog.answers.push_back({false, baq, 1});
+            ui::Press(e.cmdBatchSave);
+            const auto zeilen = test::CrLfZeilen(test::ReadFile(baq));
+            ASSERT_GE(zeilen.size(), 5u);
+            EXPECT_EQ(zeilen[2].substr(0, 13), "7732-18-5   ;") << "water's rows, saved under ethane";
+            EXPECT_EQ(Trim(zeilen[2].substr(13)), "Wasser");
+            EXPECT_EQ(zeilen[3], "2");
+        }
+    }
+}
+
+// A list emptied ("NEU", every row removed) takes its file's comment and name
+// with it: the editor shows neither, and the next file saved carries no
+// comment of the rows deleted. Rows only changed are in no file either.
+TEST_F(DatenMenue, AnEmptiedListKeepsNeitherItsFilesCommentNorItsName) {
+    test::TempDir dir;
+    const std::string w12e = (dir / "w12e.BAQ").string();
+    const std::string projekt = (dir / "Wasser.QC6").string();
+    const char* const mitDatei = "exper. Daten Wasser, eingeben/editieren (File w12e.BAQ)";
+    const char* const ohneDatei = "exper. Daten Wasser, eingeben/editieren (File )";
+    const auto entferne = [this](int bis) {
+        auto& e = frmTpRhoEdit::Instance();
+        e.Grid->WaehleZelle(0, TpRhoSpalteT);
+        e.Grid->SetzeEndZeile(bis - 1);
+        svc.msg.answers = {platform::vbYes};  // "Zeilen 1 bis ... wirklich entfernen?"
+        ui::Press(e.cmdErase);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> leeren;
+    } wege[] = {
+        {"NEU, Ja to deleting the rows",
+         [&] {
+             svc.msg.answers = {platform::vbYes};
+             mdiQIRV::Instance().RufeAuf("mnuData_BatchInput");
+         }},
+        {"every row removed in the editor", [&] { entferne(Daten.AnzahlDatensaetze); }},
+    };
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        NeuerLauf();
+        WaehleStoff("wasser");
+        std::ofstream(w12e, std::ios::binary | std::ios::trunc)
+            << "03-14-2025\r\nWasser fuenf Punkte\r\n7732-18-5   ;Wasser\r\n5\r\n";
+        {
+            std::ofstream f(w12e, std::ios::binary | std::ios::app);
+            for (int i = 0; i < 5; ++i) f << 300 + 10 * i << "\r\n" << 3.5 + i << "\r\n0.02\r\n995\r\n43000\r\n75\r\n";
+        }
+        ProjektInhalt p = ProjektAusZustand();
+        p.BAQDatei = w12e;
+        SchreibeProjektDatei(projekt, p);
+        LadeProjektDatei(projekt);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 5);
+        auto& w = mdiQIRV::Instance();
+        w.RufeAuf("mnuData_BatchEdit");
+        ASSERT_TRUE(frmTpRhoEdit::Loaded());
+        ASSERT_EQ(frmTpRhoEdit::Instance().txtComment->text().toStdString(), "Wasser fuenf Punkte");
+        EXPECT_EQ(frmTpRhoEdit::Instance().Caption().toStdString(), mitDatei);
+
+        // Two rows removed: the rows shown are no longer the file's.
+        entferne(2);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 3);
+        EXPECT_EQ(frmTpRhoEdit::Instance().Caption().toStdString(), ohneDatei);
+
+        ASSERT_NO_FATAL_FAILURE(weg.leeren());
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 0);
+        ASSERT_TRUE(frmTpRhoEdit::Loaded());
+        auto& e = frmTpRhoEdit::Instance();
+        EXPECT_EQ(e.Caption().toStdString(), ohneDatei);
+        EXPECT_EQ(e.txtComment->text().toStdString(), "");
+
+        // Two rows typed and saved as a new file.
+        for (const char* T : {"300.5", "310.25"}) {
+            ui::SetText(e.y[0], QString::fromLatin1(T));
+            ui::SetText(e.y[1], QStringLiteral("101.325"));
+            ui::Press(e.OKinput);
+        }
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+        const std::string neu = (dir / "neu.BAQ").string();
+        fs::remove(neu);
+        svc.fileDialog.answers.push_back({false, neu, 1});
+        ui::Press(e.cmdBatchSave);
+        const auto zeilen = test::CrLfZeilen(test::ReadFile(neu));
+        ASSERT_GE(zeilen.size(), 4u);
+        EXPECT_EQ(zeilen[1], "") << "the comment of the rows deleted";
+        EXPECT_EQ(zeilen[3], "2");
+    }
+}
+
+// The last run names the data file of its rows: unchanged, the next run's
+// "letzte Sitzung laden" brings the file's rows back; changed and not saved
+// at the exit, it names none, and the rows removed do not come back. In the
+// program directory, and in the user's folder where that is read-only (the
+// data file saved there too).
+TEST_F(DatenMenue, TheLastRunNamesTheDataFileOnlyWithTheRowsItHolds) {
+    test::TempDir benutzer;
+    for (const bool imBenutzerOrdner : {false, true}) {
+        SCOPED_TRACE(imBenutzerOrdner ? "the user's folder" : "the program directory");
+        const auto neuerLauf = [&] {
+            NeuerLauf();
+            if (imBenutzerOrdner) Ablage.Verzeichnis = benutzer.str();
+        };
+        const auto letzteSitzung = [&] { return test::CrLfZeilen(test::ReadFile(AblagePfad("QirvLastSession.QC6"))); };
+        neuerLauf();
+        WaehleStoff("ethanol");
+        ASSERT_NO_FATAL_FAILURE(ZwoelfZeilenGespeichert(AblagePfad("w12e.BAQ")));
+        mdiQIRV::Instance().RufeAuf("mnuData_Exit");
+        const auto ganz = letzteSitzung();
+        ASSERT_GE(ganz.size(), 5u);
+        EXPECT_EQ(ganz[3], "w12e.BAQ");
+        EXPECT_EQ(ganz[4], " 12");
+
+        neuerLauf();
+        mdiQIRV::Instance().RufeAuf("mnuData_LoadLastSession");
+        ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
+        EXPECT_EQ(Daten.Datenpunkt[1].T, 280);
+        EXPECT_EQ(Daten.Datenpunkt[12].T, 390);
+        EXPECT_EQ(Daten.Datenpunkt[12].p, 12);
+
+        // Rows 1 to 3 removed, "Nein" to saving them at the exit.
+        mdiQIRV::Instance().RufeAuf("mnuData_BatchEdit");
+        auto& e = frmTpRhoEdit::Instance();
+        e.Grid->WaehleZelle(0, TpRhoSpalteT);
+        e.Grid->SetzeEndZeile(2);
+        svc.msg.answers = {platform::vbYes};  // "Zeilen 1 bis 3 wirklich entfernen?"
+        ui::Press(e.cmdErase);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 9);
+        svc.msg.shown.clear();
+        svc.msg.answers = {platform::vbNo};
+        mdiQIRV::Instance().RufeAuf("mnuData_Exit");
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text,
+                  "Die experimentellen Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?");
+        const auto geaendert = letzteSitzung();
+        ASSERT_GE(geaendert.size(), 5u);
+        EXPECT_EQ(geaendert[3], "") << "the rows at the exit are not the file's";
+
+        neuerLauf();
+        mdiQIRV::Instance().RufeAuf("mnuData_LoadLastSession");
+        ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+        EXPECT_EQ(Daten.AnzahlDatensaetze, 0) << "the rows removed are back";
+        fs::remove(AblagePfad("w12e.BAQ"));
+    }
 }
 
 // Each item unloads the Joback window and shows it again in its mode.

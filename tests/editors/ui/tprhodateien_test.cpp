@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -161,6 +162,93 @@ TEST_F(TpRhoDateien, AppendingKeepsCaptionAndMarksAndCountsAsAChange) {
     ui::Press(leer.cmdBatchAdd);
     ASSERT_EQ(Daten.AnzahlDatensaetze, 3);
     EXPECT_FALSE(Daten.TpRhoGeaendert);
+}
+
+// Points appended join rows that stay their own substance's while another
+// one is current: a file of that substance asks nothing, one of the current
+// substance is another substance's data for them, and a save still names
+// theirs.
+TEST_F(TpRhoDateien, AppendingAsksAgainstTheSubstanceOfTheRows) {
+    Datei("reihe.BAQ", Wasserdatei("Reihe A", {{"300", "100", "0", "0", "0", "0"}, {"310", "110", "0", "0", "0", "0"}}));
+    Datei("ethanol.BAQ", "03-14-2025\r\nfremd\r\n64-17-5     ;Ethanol\r\n1\r\n"
+                         "350\r\n10\r\n0\r\n0\r\n0\r\n0\r\n");
+    auto& w = OeffneMit({});
+    Waehle("reihe.BAQ");
+    ui::Press(w.cmdBatchLoad);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    Bank.StoffIndex = 2;  // ethanol made current, water's rows kept
+
+    svc.msg.shown.clear();
+    Waehle("reihe.BAQ");
+    ui::Press(w.cmdBatchAdd);
+    for (const auto& m : svc.msg.shown) ADD_FAILURE() << "asked: " << m.text;
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 4);
+
+    svc.msg.shown.clear();
+    svc.msg.answers = {platform::vbNo};
+    Waehle("ethanol.BAQ");
+    ui::Press(w.cmdBatchAdd);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text,
+              "Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\nT-p-rho-Daten trotzdem laden?");
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 4);
+
+    Waehle("vier.BAQ");
+    ui::Press(w.cmdBatchSave);
+    const auto zeilen = test::Zeilen(test::ReadFile(dir / "vier.BAQ"));
+    ASSERT_GE(zeilen.size(), 4u);
+    EXPECT_EQ(zeilen[2].substr(0, 13), "7732-18-5   ;");
+    EXPECT_EQ(zeilen[3], "4");
+}
+
+// The caption names the file that holds the rows as they stand: rows of a
+// file changed in any way are in no file until saved, and then in the one
+// saved.
+TEST_F(TpRhoDateien, TheCaptionNamesAFileOnlyWhileTheRowsAreItsRows) {
+    Datei("reihe.BAQ", Wasserdatei("Reihe A", {{"300", "100", "1", "2", "0", "0"},
+                                               {"310", "110", "3", "4", "0", "0"},
+                                               {"320", "120", "5", "6", "0", "0"}}));
+    const struct {
+        const char* name;
+        std::function<void(frmTpRhoEdit&)> aendern;
+    } wege[] = {
+        {"a cell edited",
+         [](frmTpRhoEdit& w) {
+             QLineEdit* e = TippeInZelle(w, 1, 2, "333");
+             ASSERT_NE(e, nullptr);
+             QTest::keyClick(e, Qt::Key_Return);
+             QCoreApplication::processEvents();
+             ASSERT_EQ(Daten.Datenpunkt[2].T, 333);
+         }},
+        {"values zeroed with Delete",
+         [](frmTpRhoEdit& w) {
+             Markiere(w, 0, 3, 1, 4);
+             QTest::keyClick(w.Grid, Qt::Key_Delete);
+         }},
+        {"a row written from the input line",
+         [](frmTpRhoEdit& w) {
+             Tippe(w.y[0], "350");
+             ui::Press(w.OKinput);
+         }},
+    };
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        BAQ = BAQzustand{};
+        auto& w = OeffneMit({});
+        Waehle("reihe.BAQ");
+        ui::Press(w.cmdBatchLoad);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 3);
+        EXPECT_EQ(w.Caption().toStdString(), " experimentelle Daten, Wasser (File reihe.BAQ)");
+        ASSERT_NO_FATAL_FAILURE(weg.aendern(w));
+        ASSERT_TRUE(Daten.TpRhoGeaendert);
+        EXPECT_EQ(w.Caption().toStdString(), "exper. Daten Wasser, eingeben/editieren (File )");
+        std::filesystem::remove(dir / "neu.BAQ");
+        Waehle("neu.BAQ");
+        ui::Press(w.cmdBatchSave);
+        ASSERT_FALSE(Daten.TpRhoGeaendert);
+        EXPECT_EQ(w.Caption().toStdString(), "exper. Daten Wasser, eingeben/editieren (File neu.BAQ)");
+        Schliesse();
+    }
 }
 
 TEST_F(TpRhoDateien, ARefusedOrFailedLoadKeepsThePointsWithTheirCommentAndFile) {
