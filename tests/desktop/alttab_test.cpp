@@ -21,6 +21,7 @@
 #include "diagram3d/ui/frmgraph3d.h"
 #include "hauptfenster.h"
 #include "platform/forms.h"
+#include "platform/services.h"
 
 namespace qirv {
 namespace {
@@ -126,6 +127,32 @@ TEST_F(AltTab, TheWindowThatStaysOnTopTheUserTypedInTakesTheKeyboardBack) {
         ASSERT_NO_FATAL_FAILURE(f.oeffnen(fenster, feld));
         ASSERT_NO_FATAL_FAILURE(AltTabUndZurueck(*fenster, feld, anderes));
     }
+}
+
+// The 3D window in front of the main window, the curve-parameter box of a p-v
+// diagram over both, the user typing in it: back with Alt+Tab, the box has the
+// keyboard and the 3D window stands in front of the main window again (the
+// window manager raised the main window over it as it activated it).
+TEST_F(AltTab, The3DWindowThatStoodInFrontOfTheMainWindowStandsThereAgain) {
+    desktop::AnderesProgramm anderes;
+    ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible(); }, 5000));
+    auto& box = frmTpVSInputBox::Instance();
+    ASSERT_TRUE(desktop::WarteAufRahmen(&box));
+    svc.msg.answers.push_back(platform::vbYes);  // "Reales Verhalten zeichnen?"
+    ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu3D"), W().Menu("mnu3DSub(0)")}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000));
+    auto& dreiD = frmGraph3D::Instance();
+    ASSERT_TRUE(desktop::WarteAufRahmen(&dreiD));
+    ASSERT_TRUE(QTest::qWaitFor([&dreiD] { return desktop::Ueber(&dreiD, &W()) && dreiD.isActiveWindow(); }, 5000))
+        << "the 3D window opened behind the main window";
+    ASSERT_TRUE(desktop::Aktiviere(&box));
+    ASSERT_TRUE(desktop::Ueber(&dreiD, &W())) << "the box brought the main window forward";
+    ASSERT_NO_FATAL_FAILURE(AltTabUndZurueck(box, box.rText, anderes));
+    EXPECT_TRUE(QTest::qWaitFor([&dreiD] { return desktop::Ueber(&dreiD, &W()); }, 5000))
+        << "the main window stands in front of the 3D window";
+    EXPECT_TRUE(desktop::Ueber(&box, &dreiD)) << "the 3D window covers the box";
 }
 
 }  // namespace
