@@ -36,7 +36,7 @@ protected:
 };
 
 // Waits until `feld` reads `text` with nothing selected.
-::testing::AssertionResult Liest(const QLineEdit* feld, const char* text) {
+::testing::AssertionResult FeldLiest(const QLineEdit* feld, const char* text) {
     const auto gleich = [&] { return feld->text() == QLatin1String(text) && !feld->hasSelectedText(); };
     if (QTest::qWaitFor(gleich, 5000)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the field reads \"" << feld->text().toStdString() << "\", \""
@@ -45,7 +45,7 @@ protected:
 }
 
 // Waits until `fenster` is active and its `feld` has the keyboard.
-::testing::AssertionResult TastaturIn(const QWidget* fenster, QLineEdit* feld) {
+::testing::AssertionResult ImFensterDieTastatur(const QWidget* fenster, QLineEdit* feld) {
     if (!desktop::WarteBisAktiv(fenster))
         return ::testing::AssertionFailure() << "\"" << fenster->windowTitle().toStdString()
                                              << "\" is not active; Qt has "
@@ -61,15 +61,15 @@ protected:
 void AltTabUndZurueck(ui::Form& fenster, QLineEdit* feld, desktop::AnderesProgramm& anderes) {
     ASSERT_TRUE(desktop::WarteAufRahmen(&fenster));
     ASSERT_TRUE(desktop::KlickMitte(feld));
-    ASSERT_TRUE(TastaturIn(&fenster, feld));
+    ASSERT_TRUE(ImFensterDieTastatur(&fenster, feld));
     desktop::TasteMit(desktop::StrgTaste, 'a');
     desktop::Tippe("273.1");
-    ASSERT_TRUE(Liest(feld, "273.1"));
+    ASSERT_TRUE(FeldLiest(feld, "273.1"));
     ASSERT_TRUE(anderes.Aktiviere());
     ASSERT_TRUE(desktop::WieAltTab(&mdiQIRV::Instance())) << "the main window did not come back";
-    EXPECT_TRUE(TastaturIn(&fenster, feld));
+    EXPECT_TRUE(ImFensterDieTastatur(&fenster, feld));
     desktop::Tippe("5");
-    EXPECT_TRUE(Liest(feld, "273.15"));
+    EXPECT_TRUE(FeldLiest(feld, "273.15"));
 }
 
 // The first field of the process-line dialog the user can type in.
