@@ -14,6 +14,7 @@
 
 #include "app/ui/mdiqirv.h"
 #include "curves/ui/frminputprozesslinien.h"
+#include "data/ui/frmqstoffwahl.h"
 #include "curves/ui/frmtpvsinputbox.h"
 #include "desktop.h"
 #include "diagram2d/ui/frmqgraph2d.h"
@@ -153,6 +154,24 @@ TEST_F(AltTab, The3DWindowThatStoodInFrontOfTheMainWindowStandsThereAgain) {
     EXPECT_TRUE(QTest::qWaitFor([&dreiD] { return desktop::Ueber(&dreiD, &W()); }, 5000))
         << "the main window stands in front of the 3D window";
     EXPECT_TRUE(desktop::Ueber(&box, &dreiD)) << "the 3D window covers the box";
+}
+
+// A dialog is on the window manager's list itself (the substance choice):
+// where it activates the main window instead, the user chose the main window,
+// which keeps the keyboard.
+TEST_F(AltTab, TheMainWindowChosenOverADialogKeepsTheKeyboard) {
+    desktop::AnderesProgramm anderes;
+    W().RufeAuf("mnuStoffwahl");
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmQStoffWahl::Loaded(); }, 5000));
+    auto& wahl = frmQStoffWahl::Instance();
+    ASSERT_TRUE(desktop::WarteAufRahmen(&wahl));
+    ASSERT_TRUE(desktop::WarteBisAktiv(&wahl));
+    ASSERT_TRUE(anderes.Aktiviere());
+    ASSERT_TRUE(desktop::WieAltTab(&W())) << "the main window did not come back";
+    ASSERT_TRUE(desktop::Abgeglichen());
+    EXPECT_TRUE(desktop::WarteBisAktiv(&W())) << "the active window is "
+                                              << desktop::Beschreibe(QApplication::activeWindow());
+    platform::UnloadForm("frmQStoffWahl");
 }
 
 }  // namespace
