@@ -438,8 +438,7 @@ private:
     // belong to the window the user left.
     QWidget* ObenGelassen(const QWidget* w) const {
         QWidget* letztes = Letztes();
-        if (fokus_ || w != mainWindow || !letztes || letztes == w || letztes->windowType() != Qt::Tool ||
-            letztes->isMinimized())
+        if (fokus_ || w != mainWindow || !letztes || letztes->windowType() != Qt::Tool)
             return nullptr;
         for (const QWidget* p = letztes->parentWidget(); p; p = p->parentWidget())
             if (p == w) return letztes;

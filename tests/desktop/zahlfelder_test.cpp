@@ -233,6 +233,9 @@ TEST_F(Zahlfelder, EveryNumberFieldSelectsAsTheUserMovesInAndKeepsTheCursorWhenT
         ASSERT_TRUE(QTest::qWaitFor([fenster] { return fenster->Visible(); }, 5000)) << "it is not shown";
         QWidget* oben = fenster->window();
         ASSERT_TRUE(desktop::WarteAufRahmen(oben));
+        // Opened and given its first focus: a field it opens on has the keyboard.
+        ASSERT_TRUE(desktop::WarteBisAktiv(oben));
+        ASSERT_TRUE(desktop::Abgeglichen());
         QLineEdit* feld = ZahlfeldZumTippen(f.felder());
         ASSERT_NE(feld, nullptr) << "no field to type in";
         if (feld->text().isEmpty()) ui::SetText(feld, QStringLiteral("12"));
