@@ -438,8 +438,7 @@ private:
     // belong to the window the user left.
     QWidget* ObenGelassen(const QWidget* w) const {
         QWidget* letztes = Letztes();
-        if (fokus_ || w != mainWindow || !letztes || letztes->windowType() != Qt::Tool)
-            return nullptr;
+        if (fokus_ || !letztes || letztes->windowType() != Qt::Tool) return nullptr;
         for (const QWidget* p = letztes->parentWidget(); p; p = p->parentWidget())
             if (p == w) return letztes;
         return nullptr;
@@ -1081,7 +1080,7 @@ namespace {
 // that stood in front of it stand there again, as the user left them.
 void DanebenWiederVorn() {
     for (Form* f : DanebenOffen())
-        if (!f->isMinimized() && verdeckungen.Anzuheben(f)) f->raise();
+        if (verdeckungen.Anzuheben(f)) f->raise();
 }
 }  // namespace
 

@@ -133,8 +133,10 @@ TEST_F(AltTab, TheWindowThatStaysOnTopTheUserTypedInTakesTheKeyboardBack) {
 // The 3D window in front of the main window, the curve-parameter box of a p-v
 // diagram over both, the user typing in it: back with Alt+Tab, the box has the
 // keyboard and the 3D window stands in front of the main window again (the
-// window manager raised the main window over it as it activated it).
-TEST_F(AltTab, The3DWindowThatStoodInFrontOfTheMainWindowStandsThereAgain) {
+// window manager raised the main window over it as it activated it). Where the
+// user had brought the main window forward ("Fenster...", "Hauptfenster"), the
+// 3D window stays behind it.
+TEST_F(AltTab, The3DWindowStandsWhereItStoodBeforeTheMainWindow) {
     desktop::AnderesProgramm anderes;
     ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}));
     ASSERT_TRUE(
@@ -146,14 +148,31 @@ TEST_F(AltTab, The3DWindowThatStoodInFrontOfTheMainWindowStandsThereAgain) {
     ASSERT_TRUE(QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000));
     auto& dreiD = frmGraph3D::Instance();
     ASSERT_TRUE(desktop::WarteAufRahmen(&dreiD));
-    ASSERT_TRUE(QTest::qWaitFor([&dreiD] { return desktop::Ueber(&dreiD, &W()) && dreiD.isActiveWindow(); }, 5000))
-        << "the 3D window opened behind the main window";
-    ASSERT_TRUE(desktop::Aktiviere(&box));
-    ASSERT_TRUE(desktop::Ueber(&dreiD, &W())) << "the box brought the main window forward";
-    ASSERT_NO_FATAL_FAILURE(AltTabUndZurueck(box, box.rText, anderes));
-    EXPECT_TRUE(QTest::qWaitFor([&dreiD] { return desktop::Ueber(&dreiD, &W()); }, 5000))
-        << "the main window stands in front of the 3D window";
-    EXPECT_TRUE(desktop::Ueber(&box, &dreiD)) << "the 3D window covers the box";
+    struct Fall {
+        const char* name;
+        bool hauptfensterVor;  // "Fenster...", "Hauptfenster" before the box
+    } faelle[] = {{"the 3D window in front", false}, {"the main window brought forward", true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(desktop::Aktiviere(&dreiD));
+        ASSERT_TRUE(QTest::qWaitFor([&dreiD] { return desktop::Ueber(&dreiD, &W()); }, 5000))
+            << "the 3D window stands behind the main window";
+        if (f.hauptfensterVor) {
+            ASSERT_TRUE(desktop::MenuePunkt(&W(), W().Menu("mnuWindow"), QStringLiteral("Hauptfenster")));
+            ASSERT_TRUE(QTest::qWaitFor([&dreiD] { return desktop::Ueber(&W(), &dreiD); }, 5000))
+                << "the main window did not come forward";
+        }
+        ASSERT_TRUE(desktop::Aktiviere(&box));
+        ASSERT_NO_FATAL_FAILURE(AltTabUndZurueck(box, box.rText, anderes));
+        ASSERT_TRUE(desktop::Abgeglichen());
+        if (f.hauptfensterVor) {
+            EXPECT_TRUE(desktop::Ueber(&W(), &dreiD)) << "the 3D window came in front of the main window";
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&dreiD] { return desktop::Ueber(&dreiD, &W()); }, 5000))
+                << "the main window stands in front of the 3D window";
+        }
+        EXPECT_TRUE(desktop::Ueber(&box, &dreiD)) << "the 3D window covers the box";
+    }
 }
 
 // A dialog is on the window manager's list itself (the substance choice):

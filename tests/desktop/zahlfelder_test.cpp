@@ -228,6 +228,8 @@ TEST_F(Zahlfelder, EveryNumberFieldSelectsAsTheUserMovesInAndKeepsTheCursorWhenT
     desktop::AnderesProgramm anderes;
     for (const ZahlfeldFenster& f : ZahlfeldFensterListe()) {
         SCOPED_TRACE(f.name);
+        // Opened from the main window, as the user does.
+        ASSERT_TRUE(desktop::Aktiviere(&W()));
         ui::Form* fenster = f.oeffnen();
         ASSERT_NE(fenster, nullptr) << "it did not open";
         ASSERT_TRUE(QTest::qWaitFor([fenster] { return fenster->Visible(); }, 5000)) << "it is not shown";
