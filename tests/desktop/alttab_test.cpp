@@ -14,8 +14,8 @@
 
 #include "app/ui/mdiqirv.h"
 #include "curves/ui/frminputprozesslinien.h"
-#include "data/ui/frmqstoffwahl.h"
 #include "curves/ui/frmtpvsinputbox.h"
+#include "data/ui/frmqstoffwahl.h"
 #include "desktop.h"
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram2d/ui/frmqgraph2d_gestaltung.h"
@@ -56,8 +56,8 @@ protected:
     return ::testing::AssertionSuccess();
 }
 
-// The field clicked, "273.1" typed; Alt+Tab to the other program, Alt+Tab
-// back; "5" typed: the window and its field have the keyboard, the field reads
+// The field clicked, "273.1" typed; the other program activated, the main
+// window brought back as Alt+Tab does; "5" typed: the window and its field have the keyboard, the field reads
 // "273.15".
 void AltTabUndZurueck(ui::Form& fenster, QLineEdit* feld, desktop::AnderesProgramm& anderes) {
     ASSERT_TRUE(desktop::WarteAufRahmen(&fenster));
