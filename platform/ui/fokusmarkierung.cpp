@@ -27,8 +27,7 @@ bool Minimiert(const QWidget* w) {
 
 class FokusMarkierung : public QObject {
 public:
-    FokusMarkierung(QWidget* traeger, QLineEdit* feld)
-        : QObject(feld), traeger_(traeger), feld_(feld), feldObjekt_(feld) {
+    FokusMarkierung(QWidget* traeger, QLineEdit* feld) : QObject(feld), traeger_(traeger), feld_(feld) {
         traeger->installEventFilter(this);
         // Another control of the window took the keyboard meanwhile: the
         // field's next focus is a move inside the window.
@@ -39,16 +38,19 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        // A field in its destruction (no line edit any more) drops the
-        // keyboard: nothing of it is kept.
-        if (o != traeger_ || !qobject_cast<QLineEdit*>(feldObjekt_)) return false;
-        if (e->type() == QEvent::FocusOut) Verlassen();
-        else if (e->type() == QEvent::FocusIn) Betreten(static_cast<QFocusEvent*>(e)->reason());
+        QLineEdit* feld = Feld();
+        if (o != traeger_ || !feld) return false;
+        if (e->type() == QEvent::FocusOut) Verlassen(*feld);
+        else if (e->type() == QEvent::FocusIn) Betreten(*feld, static_cast<QFocusEvent*>(e)->reason());
         else if (e->type() == QEvent::Hide && Geschlossen()) verlassen_.reset();
         return false;
     }
 
 private:
+    // The field, none once its destructor ran: a field destroyed with the
+    // keyboard (its window closed or unloaded) takes the focus away in what
+    // is left of it, a plain widget, where nothing of the line edit remains.
+    QLineEdit* Feld() const { return qobject_cast<QLineEdit*>(feld_); }
     // Closed, the window opens anew next time; minimized, it comes back.
     bool Geschlossen() const { return !traeger_->isVisible() && !Minimiert(traeger_); }
     // A control the user can move to beside the field in its window. What
@@ -69,35 +71,34 @@ private:
     // field, or to a menu (the field keeps the focus while it is open). Taken
     // before the line edit drops its selection, as it does where the focus
     // goes to another child window.
-    void Verlassen() {
+    void Verlassen(const QLineEdit& feld) {
         if (Daneben(QApplication::focusWidget())) {
             verlassen_.reset();
             return;
         }
-        const int cursor = feld_->cursorPosition();
+        const int cursor = feld.cursorPosition();
         int anker = cursor;
-        if (feld_->hasSelectedText())
-            anker = feld_->selectionStart() == cursor ? feld_->selectionEnd() : feld_->selectionStart();
-        verlassen_ = Stand{feld_->text(), anker, cursor};
+        if (feld.hasSelectedText())
+            anker = feld.selectionStart() == cursor ? feld.selectionEnd() : feld.selectionStart();
+        verlassen_ = Stand{feld.text(), anker, cursor};
     }
 
-    void Betreten(Qt::FocusReason grund) {
+    void Betreten(QLineEdit& feld, Qt::FocusReason grund) {
         const std::optional<Stand> stand = verlassen_;
         verlassen_.reset();
         // A click into the field is the user's move into it, also where it
         // activates the field's child window. A value the program wrote
         // meanwhile is a new one, as in a window opened anew.
-        if (grund != Qt::MouseFocusReason && stand && stand->text == feld_->text()) {
-            feld_->setSelection(stand->anker, stand->cursor - stand->anker);
+        if (grund != Qt::MouseFocusReason && stand && stand->text == feld.text()) {
+            feld.setSelection(stand->anker, stand->cursor - stand->anker);
             return;
         }
         // A click places the cursor after the focus arrives: select afterwards.
-        QTimer::singleShot(0, feld_, &QLineEdit::selectAll);
+        QTimer::singleShot(0, &feld, &QLineEdit::selectAll);
     }
 
-    QWidget* traeger_;
-    QLineEdit* feld_;
-    QObject* feldObjekt_;  // asked for its class without a cast of the field
+    QWidget* traeger_;  // the field or what holds it: it outlives the rule
+    QWidget* feld_;
     std::optional<Stand> verlassen_;  // as the user left it with its window
 };
 

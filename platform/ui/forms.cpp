@@ -355,6 +355,9 @@ bool MitMinimiertVerlangt(const QWidget* w) {
     return false;
 }
 
+// The windows beside the main window that stood in front of it, raised again.
+void DanebenWiederVorn();
+
 // The windows the user activated, the latest at the back; a dialog or a tool
 // window does not stay minimized while the user works in it, unless a task bar
 // minimized the main window (or another window it belongs to) meanwhile. A
@@ -394,6 +397,12 @@ protected:
         if (!w->isWindow()) return false;
         if (art == QEvent::WindowActivate) {
             if (std::find(weiterGegeben_.begin(), weiterGegeben_.end(), w) != weiterGegeben_.end()) return false;
+            if (QWidget* darauf = ObenGelassen(w)) {
+                weiterGegeben_.emplace_back(w);
+                darauf->activateWindow();
+                DanebenWiederVorn();
+                return false;
+            }
             weiterGegeben_.clear();
             std::erase_if(fenster_, [w](const QPointer<QWidget>& f) { return !f || f == w; });
             fenster_.emplace_back(w);
@@ -419,7 +428,23 @@ protected:
     }
 
 private:
-    Aktivierungen() : QObject(qApp) {}
+    Aktivierungen() : QObject(qApp) {
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) { fokus_ = w; });
+    }
+    // The window that stays on top of `w` (a tool window) in which the user
+    // worked last, where the window manager activated `w` while another
+    // program had the keyboard: its Alt+Tab and a task bar leave such windows
+    // out and bring back the window they belong to. The keys typed next
+    // belong to the window the user left.
+    QWidget* ObenGelassen(const QWidget* w) const {
+        QWidget* letztes = Letztes();
+        if (fokus_ || !letztes || letztes->windowType() != Qt::Tool) return nullptr;
+        for (const QWidget* p = letztes->parentWidget(); p; p = p->parentWidget())
+            if (p == w) return letztes;
+        return nullptr;
+    }
+    // Qt's focus window, as it was before the activation being handled.
+    QPointer<QWindow> fokus_;
     // The window the user worked in as `fenster` went down, and whether it
     // went down too (with it, before or after it).
     struct BeimMinimieren {
@@ -1046,6 +1071,16 @@ void NachDemSchliessen(Form* fenster) {
                 daneben->raise();
         });
     }
+}
+}  // namespace
+
+namespace {
+// The window manager raised the main window as it activated it, which the
+// program hands on to a window over it: the windows beside it (the 3D window)
+// that stood in front of it stand there again, as the user left them.
+void DanebenWiederVorn() {
+    for (Form* f : DanebenOffen())
+        if (verdeckungen.Anzuheben(f)) f->raise();
 }
 }  // namespace
 

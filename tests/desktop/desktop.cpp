@@ -342,6 +342,14 @@ bool MaximierenAufheben(QWidget* w, int ms) {
     return QTest::qWaitFor([w] { return !MaximiertAmServer(w) && !w->window()->isMaximized(); }, ms);
 }
 
+bool WieAltTab(QWidget* w, int ms) {
+    xcb_connection_t* c = Verbindung();
+    const xcb_window_t x = XFenster(w);
+    if (!c || !x) return false;
+    AnDenFensterverwalter(c, x, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME});
+    return QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, ms);
+}
+
 bool VonDerTaskleiste(QWidget* w, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t x = XFenster(w);

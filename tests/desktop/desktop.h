@@ -79,6 +79,13 @@ bool Maximiere(QWidget* w, int ms = 5000);
 // longer has it maximized.
 bool MaximierenAufheben(QWidget* w, int ms = 5000);
 
+// Asks the window manager once to activate `w` as a pager does
+// (_NET_ACTIVE_WINDOW), which ends as its Alt+Tab does: `w` focused and
+// raised. Its list for Alt+Tab leaves out the windows that stay on top of
+// another one, so coming back from another program it activates the main
+// window. Waits until the program has an active window again.
+bool WieAltTab(QWidget* w, int ms = 5000);
+
 // Asks the window manager to bring minimized `w` back as a task bar does when
 // its entry is clicked (_NET_ACTIVE_WINDOW from a pager, once), and waits
 // until the X server shows it and Qt no longer has it minimized.
