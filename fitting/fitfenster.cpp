@@ -629,7 +629,8 @@ void cmdleft_Click(FitAnsicht& a, int zeile) {
 }
 
 void cmdLeftAll_Click(FitAnsicht& a) {
-    for (int i = 0; i < std::clamp(Fit.NPar, 0, 7); ++i) cmdleft_Click(a, i);
+    // By position: Thodos's E sits in the row after D, which follows from B.
+    for (int k = 1; k <= std::clamp(Fit.NPar, 0, MaxPar); ++k) cmdleft_Click(a, ZeileDerPosition(k));
 }
 
 void chkFix_Click(FitAnsicht& a, int zeile, bool an) {

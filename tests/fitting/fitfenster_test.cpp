@@ -796,6 +796,18 @@ TEST_F(FitFenster, ThodosShowsTheDItFittedInTheLnForm) {
     EXPECT_NEAR(Fit.FitPar[2], B, 5);
     EXPECT_NEAR(Val(KommaZuPunkt(Par(3))), 1.8 * Fit.FitPar[2] / (Ln10 * Tcr) + 2.67, 1e-4);
     EXPECT_EQ(a.Zeilen[3].txtStDev.Text, "");
+
+    // "<<" takes every fitted parameter over, Thodos's E in the row after D
+    // too; D, which follows from B, keeps its start box.
+    Prog.Dezimaltrennzeichen = ',';
+    ASSERT_NE(Val(Start(4)), Val(KommaZuPunkt(Par(4))));
+    cmdLeftAll_Click(a);
+    for (const int zeile : {0, 1, 2, 4}) {
+        SCOPED_TRACE(zeile);
+        ASSERT_FALSE(Par(zeile).empty());
+        EXPECT_FLOAT_EQ(static_cast<float>(Val(Start(zeile))), static_cast<float>(Val(KommaZuPunkt(Par(zeile)))));
+    }
+    EXPECT_EQ(Start(3), " -");
 }
 
 TEST_F(FitFenster, SplineUsesThePointsGatheredAndCountsItsNodes) {
