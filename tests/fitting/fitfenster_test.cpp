@@ -14,6 +14,7 @@
 #include "core/state.h"
 #include "curves/kurvenfenster.h"
 #include "curves/zentrale2d.h"
+#include "diagram2d/graph2d.h"
 #include "fitdaten.h"
 #include "fitting/fitfenster.h"
 #include "fitting/fitgraphen.h"
@@ -864,6 +865,32 @@ TEST_F(FitFenster, SplineDerivativeRangeReachesTheLastX) {
     const Achsenbereich& r = Diagramm2D.AktBereich;
     EXPECT_NEAR(r.ymin, 1.4 - 0.05 * 2.4, 1e-5);
     EXPECT_NEAR(r.ymax, 3.8 + 0.05 * 2.4, 1e-5);
+}
+
+// The chart of a Frost-Kalkwarf, Thodos or DIPPR fit names its model in the
+// status bar of each graph the window draws.
+TEST_F(FitFenster, TheChartOfAVapourPressureFitNamesItsModel) {
+    const std::pair<int, const char*> faelle[] = {
+        {5, " Dampfdruck p(LV), y(T) = FROST-KALKWARF-Gleichung"},
+        {6, " Dampfdruck p(LV), y(T) = FROST-KALKWARF-THODOS-Gleichung"},
+        {7, " Dampfdruck p(LV), y(T) = DIPPR-Gleichung"},
+    };
+    for (const auto& [slot, titel] : faelle) {
+        SCOPED_TRACE(slot);
+        AktStoff.Tkrit = 416.8654;
+        AufDerDampfdruckseite(test::ChlorDampfdruck(), slot);
+        cmdStart_Click(a);
+        ASSERT_EQ(Fit.ErgebnisModell, slot);
+        for (auto* graph : {&cmdGraphFunction_Click, &cmdGraphLnp_Click, &cmdGraphResid_Click}) {
+            GraphAufnahme g;
+            Graph2D.KurvenMeldung.clear();
+            graph(a);
+            EXPECT_NE(std::find(g.log.begin(), g.log.end(), std::string("oeffnen") + titel), g.log.end());
+            if (graph != &cmdGraphFunction_Click) {
+                EXPECT_EQ(Graph2D.KurvenMeldung, titel);
+            }
+        }
+    }
 }
 
 TEST_F(FitFenster, GraphsBuffersRangesAndOrder) {
