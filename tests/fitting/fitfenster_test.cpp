@@ -438,8 +438,6 @@ TEST_F(FitFenster, APoleOrGapWarningNamesAStepThatLeadsElsewhere) {
         auf.push_back({static_cast<float>(T), static_cast<float>(std::pow(10.0, 3 + 2 * std::sin(4 * i / 9.0)))});
     }
     // Chlorine's vapour pressures in MPa.
-    std::vector<XYPunkt> inMPa = test::ChlorDampfdruck();
-    for (XYPunkt& q : inMPa) q.y /= 1000;
     // In kPa, those at 342 and 396 K typed in MPa.
     std::vector<XYPunkt> zweiInMPa = test::ChlorDampfdruck();
     zweiInMPa[22].y /= 1000;
@@ -496,9 +494,6 @@ TEST_F(FitFenster, APoleOrGapWarningNamesAStepThatLeadsElsewhere) {
         {"Antoine from the page's start values", auf, 0, 4, {}, fixiere(2, true, "241.15"), true,
          "Die Startwerte waren schon die der Seite.\r\n"
          "Fixieren Sie C bei 241,15 (\"Startwert fixiert\"): dann liegt die Polstelle unter dem kleinsten x."},
-        {"Wagner from the page's start values on pressures in MPa, the measure y", inMPa, 416.8654, 8,
-         [](FitAnsicht& v) { optLogFit_Click(v, 0); }, tippe({{5, "7.6424"}}),
-         false, "Die Startwerte waren schon die der Seite.\r\nGeben Sie pcr in der Einheit der Messwerte an."},
         // pcr and 28 of the points in kPa: the two points far off are the step.
         {"Wagner from the page's start values, two pressures in MPa, the measure y", zweiInMPa, 416.8654, 8,
          [](FitAnsicht& v) { optLogFit_Click(v, 0); },
@@ -631,6 +626,152 @@ TEST_F(FitFenster, AWagnerEndWithPointsBeyondItsCriticalDataIsNoFit) {
         if (!fall.fqsDanach.empty()) {
             EXPECT_EQ(a.lblFQS2.Text, fall.fqsDanach);
         }
+    }
+}
+
+// Wagner's pcr or Tcr in another unit than the points: the end is warned
+// and not offered, whether the points lie above pcr or not; the box names
+// the value in the points' unit and the least sums of ln p differences with
+// either, and the step it names leads to a fit that reaches the lower sum.
+TEST_F(FitFenster, WagnersCriticalDataInAnotherUnitThanThePointsIsNoFit) {
+    std::vector<XYPunkt> celsius = test::WasserDampfdruck();
+    for (XYPunkt& q : celsius) q.x = static_cast<float>(q.x - 273.15);
+    auto tippe = [](std::vector<std::pair<int, const char*>> werte) {
+        return [werte](FitAnsicht& v) {
+            for (const auto& [zeile, text] : werte) v.Zeilen[static_cast<size_t>(zeile)].txtStart.Text = text;
+        };
+    };
+    struct Fall {
+        const char* name;
+        std::vector<XYPunkt> punkte;
+        std::function<void(FitAnsicht&)> start, folgen;  // before the first Start; the step named
+        std::string kopf, schritt;
+        bool gleicheSumme;  // the fit after the step reaches the lower sum named
+    };
+    const std::string pcrKopf = "pcr = 22064 (Feld \"pcr/kPa\") und die Drücke der Messpunkte unterscheiden sich "
+                                "wie durch eine Einheit:\r\nmit pcr = 22,064 folgt ";
+    const std::string pcrSchritt = "Geben Sie pcr im Feld \"pcr/kPa\" in der Einheit der Messwerte an.";
+    const Fall faelle[] = {
+        {"water's IAPWS pressures in MPa, pcr in kPa", test::WasserDampfdruck(1e-3), tippe({}),
+         tippe({{5, "22.064"}}), pcrKopf, pcrSchritt, true},
+        {"the same with the measure y", test::WasserDampfdruck(1e-3), [](FitAnsicht& v) { optLogFit_Click(v, 0); },
+         tippe({{5, "22.064"}}), pcrKopf, pcrSchritt, false},
+        {"chlorine's pressures in kPa, pcr typed in Pa", test::ChlorDampfdruck(), tippe({{4, "416.8654"}, {5, "7991000"}}),
+         tippe({{5, "7991"}}),
+         "pcr = 7991000 (Feld \"pcr/kPa\") und die Drücke der Messpunkte unterscheiden sich wie durch eine "
+         "Einheit:\r\nmit pcr = 7991 folgt ",
+         pcrSchritt, true},
+        {"water's temperatures in degrees Celsius", celsius, tippe({}),
+         [](FitAnsicht&) {
+             for (int i = 1; i <= LetzterFitPunkt(Fit); ++i)
+                 Fit.FitPunkte[static_cast<size_t>(i)].x = static_cast<float>(Fit.FitPunkte[static_cast<size_t>(i)].x + 273.15);
+         },
+         "Tcr = 647,096 (Feld \"Tcr/K\") und die Temperaturen der Messpunkte unterscheiden sich wie um 273,15 K "
+         "(t/°C statt T/K):\r\nmit T/K = t/°C + 273,15 folgt ",
+         "Geben Sie die Temperaturen der Messpunkte in K an (T/K = t/°C + 273,15).", true},
+    };
+    Prog.Dezimaltrennzeichen = ',';
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        AktStoff.Tkrit = 647.096;
+        AktStoff.pkrit = 22064;
+        AufDerDampfdruckseite(fall.punkte, 8);
+        fall.start(a);
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+        const std::string text = svc.msg.shown[0].text;
+        EXPECT_EQ(text.substr(0, fall.kopf.size()), fall.kopf) << text;
+        const std::string ende = "die angezeigten Parameter sind kein Fitting der Messpunkte und werden nicht "
+                                 "übernommen,\r\nihre Standardabweichungen sind nicht bestimmbar (-9999).\r\n\r\n" +
+                                 fall.schritt;
+        ASSERT_GE(text.size(), ende.size());
+        EXPECT_EQ(text.substr(text.size() - ende.size()), ende) << text;
+        // "... der ln(p)-Differenzen <dort> statt <typed>;"
+        const std::string vor = "Differenzen ", statt = " statt ";
+        const size_t d = text.find(vor) + vor.size(), st = text.find(statt, d), sc = text.find(";", st);
+        ASSERT_NE(text.find(vor), std::string::npos) << text;
+        const double dort = Val(KommaZuPunkt(text.substr(d, st - d)));
+        const double getippt = Val(KommaZuPunkt(text.substr(st + statt.size(), sc - st - statt.size())));
+        EXPECT_GT(getippt, 100 * dort);
+        for (int zeile = 0; zeile < 4; ++zeile) EXPECT_EQ(a.Zeilen[static_cast<size_t>(zeile)].txtStDev.Text, "-9999");
+        EXPECT_FALSE(a.cmdApply.Frei);
+        if (fall.gleicheSumme) {
+            // The measure ln: the fit's own sum is the least with the typed value.
+            EXPECT_NEAR(Val(KommaZuPunkt(a.lblFQS2.Text)), getippt, 1e-5 * getippt);
+        }
+
+        fall.folgen(a);
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "Warnung") << m.text;
+        EXPECT_TRUE(a.cmdApply.Frei);
+        if (fall.gleicheSumme) {
+            EXPECT_NEAR(Val(KommaZuPunkt(a.lblFQS2.Text)), dort, 1e-3 * dort);
+        }
+    }
+}
+
+// Data that reach Tc: a pcr typed to fewer digits may lie below the highest
+// points by up to half a unit of its last digit; beyond that, and at or
+// beyond Tcr, where the equation has no value, the box names the step: a
+// Tcr above the highest point or the points from there left out.
+TEST_F(FitFenster, WagnerNearTheCriticalPointRoundedOrReachingIt) {
+    auto tippe = [](std::vector<std::pair<int, const char*>> werte) {
+        return [werte](FitAnsicht& v) {
+            for (const auto& [zeile, text] : werte) v.Zeilen[static_cast<size_t>(zeile)].txtStart.Text = text;
+        };
+    };
+    std::vector<XYPunkt> bisTc = test::WasserDampfdruck(1, 647.096);
+    const int n = static_cast<int>(bisTc.size());
+    struct Fall {
+        const char* name;
+        std::vector<XYPunkt> punkte;
+        std::function<void(FitAnsicht&)> start, folgen;  // the step named, none where offered at once
+        std::string text;
+    };
+    const std::string nichts = "dort hat die Gleichung keinen Wert: es wurde nichts angepasst.\r\n\r\n";
+    const Fall faelle[] = {
+        // 22062.39 kPa at 647.09 K
+        {"pcr 22060, the highest point above it by less than its rounding", test::WasserDampfdruck(),
+         tippe({{5, "22060"}}), {}, ""},
+        {"pcr 22070", test::WasserDampfdruck(), tippe({{5, "22070"}}), {}, ""},
+        {"the critical point itself among the points, Tcr typed as it", bisTc, tippe({}), tippe({{4, "647.1"}}),
+         "1 der " + std::to_string(n) + " aktiven Messpunkte liegt über der kritischen Temperatur Tcr = 647,096 "
+         "(Feld \"Tcr/K\"),\r\nbei x = 647,096;\r\n" + nichts +
+             "Geben Sie im Feld \"Tcr/K\" ein Tcr über dem höchsten Messpunkt (x = 647,096) an,\r\n"
+             "oder setzen Sie die Messpunkte ab x = 647,096 im Dateneditor \"inaktiv\"."},
+        {"Tcr rounded below the two highest points", test::WasserDampfdruck(), tippe({{4, "645"}}),
+         [n](FitAnsicht&) { Fit.FitPunkte[static_cast<size_t>(n)].z1 = Fit.FitPunkte[static_cast<size_t>(n - 1)].z1 = -1; },
+         "2 der " + std::to_string(n) + " aktiven Messpunkte liegen über der kritischen Temperatur Tcr = 645 "
+         "(Feld \"Tcr/K\"),\r\nbei x = 645; 647,09;\r\n" + nichts +
+             "Geben Sie im Feld \"Tcr/K\" ein Tcr über dem höchsten Messpunkt (x = 647,09) an,\r\n"
+             "oder setzen Sie die Messpunkte ab x = 645 im Dateneditor \"inaktiv\"."},
+    };
+    Prog.Dezimaltrennzeichen = ',';
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        AktStoff.Tkrit = 647.096;
+        AktStoff.pkrit = 22064;
+        AufDerDampfdruckseite(fall.punkte, 8);
+        fall.start(a);
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        if (fall.text.empty()) {
+            for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "Warnung") << m.text;
+            EXPECT_TRUE(a.cmdApply.Frei);
+            continue;
+        }
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+        EXPECT_EQ(svc.msg.shown[0].text, fall.text);
+        EXPECT_FALSE(a.cmdApply.Frei);
+        fall.folgen(a);
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "Warnung") << m.text;
+        EXPECT_TRUE(a.cmdApply.Frei);
     }
 }
 

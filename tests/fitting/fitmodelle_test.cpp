@@ -439,11 +439,11 @@ std::vector<int> VonBis(int von, int bis) {
 
 }  // namespace
 
-// The active points of a Wagner fit beyond the critical data it used, in
-// the points' own unit and 32 bits: chlorine's pressures from the 4th point
-// (8.862 kPa) on lie above 7.6424 (its pcr in MPa); 5121.366 and 388.303131
-// are the 29th point's p and T, whose 32-bit values lie above the typed
-// ones: the point lies at pcr or Tcr, not beyond.
+// The active points of a Wagner fit beyond the critical data it used:
+// chlorine's pressures from the 4th point (8.862 kPa) on lie above 7.6424
+// (its pcr in MPa); 5121.366 and 388.303131 are the 29th point's p and T. At
+// Tcr the equation has no value: the point there is beyond. Above pcr a
+// point is beyond only by more than half a unit of pcr's last digit.
 TEST(FitModelle, WagnerPointsBeyondTheCriticalDataItUsed) {
     struct Fall {
         const char* name;
@@ -460,7 +460,12 @@ TEST(FitModelle, WagnerPointsBeyondTheCriticalDataItUsed) {
         {"pcr in MPa, the last point left out", ohne30, {}, VonBis(4, 29)},
         {"pcr typed as the 29th point's pressure", ChlorWagner(416.8654, 5121.366), {}, {30}},
         {"Tcr in degrees Celsius, pcr in MPa: none below Tcr", ChlorWagner(143.7154, 7.6424), VonBis(1, 30), {}},
-        {"Tcr typed as the 29th point's temperature", ChlorWagner(388.303131, 7991), {30}, {}},
+        {"Tcr typed as the 29th point's temperature", ChlorWagner(388.303131, 7991), {29, 30}, {}},
+        {"Tcr a thousandth of a kelvin above the 29th point", ChlorWagner(388.304131, 7991), {30}, {}},
+        {"pcr 5121 below the 29th point by less than its rounding", ChlorWagner(416.8654, 5121), {}, {30}},
+        {"pcr 5120, its last digit the tens'", ChlorWagner(416.8654, 5120), {}, {30}},
+        {"pcr 5121.3 below the 29th point by more", ChlorWagner(416.8654, 5121.3), {}, {29, 30}},
+        {"pcr 5125 above it, the 30th point above by more than its rounding", ChlorWagner(416.8654, 5125), {}, {30}},
         {"Antoine has no critical data", antoine, {}, {}},
     };
     for (const Fall& fall : faelle) {
@@ -475,7 +480,13 @@ TEST(FitModelle, WagnerPointsBeyondTheCriticalDataItUsed) {
 
 // pcr and the vapour pressures differ as by a unit where every pressure or
 // pcr is in another one, not where some points lie far off the others.
+// Points up to 0.58 Tcr do not tell: with 7.991 or 7991 the equation follows
+// them as closely (its four terms take up a factor of 1000 there).
 TEST(FitModelle, PcrDiffersFromThePointsAsByAUnit) {
+    auto PcrInAndererEinheit = [](const FitZustand& f) {
+        const std::optional<EinheitsVerdacht> v = KritischeDatenInAndererEinheit(f);
+        return v && !v->Temperatur;
+    };
     auto mal = [](double faktor, std::vector<int> nur = {}) {
         std::vector<XYPunkt> v = test::ChlorDampfdruck();
         for (size_t i = 0; i < v.size(); ++i)
@@ -513,7 +524,10 @@ TEST(FitModelle, PcrDiffersFromThePointsAsByAUnit) {
         {"MPa and kPa", mal(1e-3), 7991, true},
         {"bar and kPa", mal(1e-2), 7991, true},
         {"kPa and psi", mal(1), 7991 / 6.894757, true},
-        {"kPa and MPa, points up to 0.58 Tcr", tief, 7.991, true},
+        {"kPa and MPa, points up to 0.58 Tcr", tief, 7.991, false},
+        {"kPa and Pa", mal(1), 7991e3, true},
+        {"MPa and MPa", mal(1e-3), 7.991, false},
+        {"kPa and bar", mal(1), 79.91, true},
         {"kPa and kPa, ten points at 0 kPa", nullKPa, 7991, false},
         {"kPa and kPa, ten points at 0 K", nullK, 7991, false},
         {"kPa and MPa, ten points at 0 kPa", nullKPa, 7.991, true},
@@ -527,4 +541,20 @@ TEST(FitModelle, PcrDiffersFromThePointsAsByAUnit) {
         SCOPED_TRACE(fall.name);
         EXPECT_EQ(PcrInAndererEinheit(ChlorWagner(416.8654, fall.pcr, fall.punkte)), fall.anders);
     }
+
+    // Water's temperatures in degrees Celsius beside Tcr in kelvin: taken as
+    // kelvin, the equation follows them.
+    auto wasser = [](double dT) {
+        std::vector<XYPunkt> v = test::WasserDampfdruck();
+        for (XYPunkt& q : v) q.x = static_cast<float>(q.x + dT);
+        FitZustand f = test::FitMit(8, v, 647.096);
+        f.pcr_WAG = 22064;
+        return f;
+    };
+    const std::optional<EinheitsVerdacht> t = KritischeDatenInAndererEinheit(wasser(-273.15));
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->Temperatur);
+    EXPECT_LT(100 * t->SummeDort, t->Summe);
+    EXPECT_FALSE(KritischeDatenInAndererEinheit(wasser(0)));
+    EXPECT_FALSE(KritischeDatenInAndererEinheit(ChlorWagner(416.8654, 7991)));
 }
