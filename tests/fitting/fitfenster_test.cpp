@@ -713,6 +713,99 @@ TEST_F(FitFenster, WagnersCriticalDataInAnotherUnitThanThePointsIsNoFit) {
     }
 }
 
+// A vapour-pressure fit whose points and critical data agree with each other
+// in another unit than kPa and K is no curve of the substance: the take-over
+// names what differs from the substance's own critical data or normal
+// boiling point and writes nothing; in kPa and K it is written.
+TEST_F(FitFenster, TheTakeOverRefusesAVapourPressureCurveInAnotherUnitThanTheSubstances) {
+    std::vector<XYPunkt> celsius = test::WasserDampfdruck(1, 645);
+    for (XYPunkt& q : celsius) q.x = static_cast<float>(q.x - 273.15);
+    const double pSiede = test::WasserSattdruck(373.1243);  // 101.3 kPa
+    std::vector<XYPunkt> celsiusBisTc = test::WasserDampfdruck(1, 646.5);
+    for (XYPunkt& q : celsiusBisTc) q.x = static_cast<float>(q.x - 273.15);
+    struct Fall {
+        const char* name;
+        int slot;
+        std::vector<XYPunkt> punkte;
+        const char *Tcr, *pcr;             // Antoine: pcr is the start of C
+        float Tsiede;                      // the substance's, 0 none
+        std::vector<std::string> gruende;  // the lines naming what differs, none and pbTb 0: written
+        double pbTb;                       // the curve's pressure at Tb named, 0 none
+    };
+    const Fall faelle[] = {
+        {"Wagner on pressures in MPa, pcr in MPa", 8, test::WasserDampfdruck(1e-3), "647.096", "22.064", 373.1243f,
+         {"   pcr = 22.064 kPa, p(krit) der Stoffdaten 22064 kPa"}, pSiede * 1e-3},
+        {"the same, the substance without a boiling point", 8, test::WasserDampfdruck(1e-3), "647.096", "22.064", 0,
+         {"   pcr = 22.064 kPa, p(krit) der Stoffdaten 22064 kPa"}, 0},
+        {"Wagner on temperatures in degrees Celsius, Tcr in degrees Celsius, the substance without a boiling point", 8,
+         celsiusBisTc, "373.946", "22064", 0, {"   Tcr = 373.946 K, T(krit) der Stoffdaten 647.096 K"}, 0},
+        {"Antoine on pressures in MPa", 4, test::WasserDampfdruck(1e-3), nullptr, nullptr, 373.1243f, {},
+         pSiede * 1e-3},
+        {"Antoine on temperatures in degrees Celsius", 4, celsius, nullptr, "500", 373.1243f, {},
+         test::WasserSattdruck(373.1243 + 273.15)},
+        {"Wagner in kPa and K", 8, test::WasserDampfdruck(), "647.096", "22064", 373.1243f, {}, 0},
+        {"Antoine in kPa and K", 4, test::WasserDampfdruck(), nullptr, nullptr, 373.1243f, {}, 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        AktStoff = Stoff{};
+        AktStoff.StoffName = "Wasser";
+        AktStoff.Tkrit = 647.096;
+        AktStoff.pkrit = 22064;
+        AktStoff.Tsiede = fall.Tsiede;
+        const Stoff vorher = AktStoff;
+        AufDerDampfdruckseite(fall.punkte, fall.slot);
+        // Wagner's Tcr and pcr; Antoine's C.
+        if (fall.Tcr) a.Zeilen[4].txtStart.Text = fall.Tcr;
+        if (fall.pcr) a.Zeilen[fall.slot == 8 ? 5 : 2].txtStart.Text = fall.pcr;
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        for (const auto& m : svc.msg.shown) ASSERT_NE(m.title, "Warnung") << m.text;
+        ASSERT_TRUE(a.cmdApply.Frei);
+        svc.msg.shown.clear();
+        cmdApply_Click(fall.slot, 0);
+        ASSERT_FALSE(svc.msg.shown.empty());
+        const platform::ShownMessage& m = svc.msg.shown.back();
+        if (fall.pbTb == 0 && fall.gruende.empty()) {
+            EXPECT_EQ(m.title, "Parameterübernahme OK") << m.text;
+            continue;
+        }
+        EXPECT_EQ(m.title, "Ausführung nicht möglich");
+        const std::string kopf = "Die Dampfdruckgleichung passt nicht zu den Stoffdaten von Wasser:\r\n";
+        EXPECT_EQ(m.text.substr(0, kopf.size()), kopf) << m.text;
+        for (const std::string& g : fall.gruende) EXPECT_NE(m.text.find(g + "\r\n"), std::string::npos) << m.text;
+        const std::string p = "   p = ", bei = " kPa bei der Normalsiedetemperatur der Stoffdaten 373.1243 K statt 101.325 kPa";
+        const size_t i = m.text.find(p), j = m.text.find(bei);
+        EXPECT_EQ(j != std::string::npos, fall.pbTb != 0) << m.text;
+        if (j != std::string::npos) {
+            // The fitted equation written out at Tb: near the pressure of the points' unit there.
+            const double Tb = 373.1243f;
+            const ParVektor& b = Fit.FitPar;
+            double soll = 0;
+            if (fall.slot == 4) {
+                soll = std::pow(Fit.chkLg[4] ? 10.0 : std::exp(1.0), b[1] - b[2] / (b[3] + Tb - 273.15));
+            } else {
+                const double X = 1 - Tb / 647.096;
+                soll = 22.064 * std::exp((b[1] * X + b[2] * std::pow(X, 1.5) + b[3] * X * X * X + b[4] * std::pow(X, 6)) *
+                                         647.096 / Tb);
+            }
+            EXPECT_NEAR(Val(m.text.substr(i + p.size(), j - i - p.size())), soll, 1e-5 * soll);
+            EXPECT_NEAR(soll, fall.pbTb, 0.05 * fall.pbTb);
+        }
+        // Nothing else named.
+        const std::string gruende = m.text.substr(0, m.text.find("\r\n\r\n"));
+        size_t zeilen = 0;
+        for (size_t k = gruende.find("\r\n   "); k != std::string::npos; k = gruende.find("\r\n   ", k + 1)) ++zeilen;
+        EXPECT_EQ(zeilen, fall.gruende.size() + (fall.pbTb != 0 ? 1 : 0)) << m.text;
+        const std::string ende = "\r\n\r\nMesspunkte oder kritische Daten sind wohl in einer anderen Einheit als kPa "
+                                 "und K;\r\ngeben Sie sie in kPa und K an und starten Sie das Fitting neu.\r\n\r\n"
+                                 "Es wurde nichts übernommen.";
+        EXPECT_EQ(m.text.substr(m.text.size() - std::min(m.text.size(), ende.size())), ende);
+        EXPECT_EQ(std::memcmp(&AktStoff.ParWAG, &vorher.ParWAG, sizeof vorher.ParWAG), 0);
+        EXPECT_EQ(std::memcmp(&AktStoff.ParALP, &vorher.ParALP, sizeof vorher.ParALP), 0);
+    }
+}
+
 // Data that reach Tc: a pcr typed to fewer digits may lie below the highest
 // points by up to half a unit of its last digit; beyond that, and at or
 // beyond Tcr, where the equation has no value, the box names the step: a
