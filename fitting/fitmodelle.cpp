@@ -505,22 +505,22 @@ LnSummen WagnerLnSummen(const std::vector<std::pair<double, double>>& punkte, do
 // The usual units of pressure in kPa: Pa, kPa, bar, MPa, atm, mmHg (Torr), psi.
 constexpr double DruckEinheiten[] = {1e-3, 1, 100, 1000, 101.325, 0.1333224, 6.894757};
 
-// A sum with the typed value that a unit's sum beats by this factor and that
-// leaves more than 1 % in ln p per point.
-constexpr double EinheitsAbstand = 100, EinheitsRest = 1e-4;
+// A unit's sum below this part of the sum with the typed value decides, over
+// at least three points more than the four parameters: over one more, the
+// least sum is 0 at some pcr, any pcr.
+constexpr double EinheitsAbstand = 100;
+constexpr size_t MindestPunkte = 7;
 
 }  // namespace
 
 std::optional<EinheitsVerdacht> KritischeDatenInAndererEinheit(const FitZustand& f) {
     if (f.FitModell != 8 || !(f.Tcr_WAG > 0) || !(f.pcr_WAG > 0)) return std::nullopt;
     const double c0 = std::log(f.pcr_WAG);
-    auto entschieden = [](double summe, double dort, size_t n) {
-        return summe > EinheitsRest * static_cast<double>(n) && dort * EinheitsAbstand < summe;
-    };
+    auto entschieden = [](double summe, double dort) { return dort * EinheitsAbstand < summe; };
     std::optional<EinheitsVerdacht> v;
     // pcr in one unit, the points in another.
     const std::vector<std::pair<double, double>> punkte = WagnerPunkte(f);
-    if (punkte.size() > 4) {
+    if (punkte.size() >= MindestPunkte) {
         const LnSummen s = WagnerLnSummen(punkte, f.Tcr_WAG);
         const double summe = s.Summe(c0);
         for (double getippt : DruckEinheiten)
@@ -528,19 +528,19 @@ std::optional<EinheitsVerdacht> KritischeDatenInAndererEinheit(const FitZustand&
                 const double r = getippt / gemessen;
                 if (std::fabs(std::log(r)) < std::log(2.0)) continue;
                 const double dort = s.Summe(c0 + std::log(r));
-                if (entschieden(summe, dort, punkte.size()) && (!v || dort < v->SummeDort))
+                if (entschieden(summe, dort) && (!v || dort < v->SummeDort))
                     v = EinheitsVerdacht{false, f.pcr_WAG * r, summe, dort};
             }
     }
     if (v) return v;
     // The points in degrees Celsius beside Tcr in K.
     const std::vector<std::pair<double, double>> kelvin = WagnerPunkte(f, 273.15);
-    if (kelvin.size() > 4) {
+    if (kelvin.size() >= MindestPunkte) {
         std::vector<std::pair<double, double>> wieGetippt;
         for (const auto& [T, lnp] : kelvin) wieGetippt.emplace_back(T - 273.15, lnp);
         const double summe = WagnerLnSummen(wieGetippt, f.Tcr_WAG).Summe(c0);
         const double dort = WagnerLnSummen(kelvin, f.Tcr_WAG).Summe(c0);
-        if (entschieden(summe, dort, kelvin.size())) return EinheitsVerdacht{true, f.Tcr_WAG, summe, dort};
+        if (entschieden(summe, dort)) return EinheitsVerdacht{true, f.Tcr_WAG, summe, dort};
     }
     return std::nullopt;
 }

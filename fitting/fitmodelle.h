@@ -117,9 +117,8 @@ std::optional<ModellLuecke> LueckeImBereich(const FitZustand& f, int Modell, con
 // parameters are linear in ln p) with pcr scaled by the ratio of two usual
 // units (Pa, kPa, bar, MPa, atm, mmHg, psi; at least 2 apart), or with the
 // points' temperatures taken as degrees Celsius, is below a hundredth of the
-// sum with the typed value, which leaves more than 1 % in ln p per point.
-// With the right value the equation follows real data from the triple point
-// to Tc within a fraction of that; a point far off keeps every sum high.
+// sum with the typed value, over at least 7 points. With the right value no
+// other one comes near that; a point far off keeps every sum high.
 // Data that do not reach near Tc may not decide it: the take-over checks the
 // block against the substance's own data.
 struct EinheitsVerdacht {

@@ -557,4 +557,20 @@ TEST(FitModelle, PcrDiffersFromThePointsAsByAUnit) {
     EXPECT_LT(100 * t->SummeDort, t->Summe);
     EXPECT_FALSE(KritischeDatenInAndererEinheit(wasser(0)));
     EXPECT_FALSE(KritischeDatenInAndererEinheit(ChlorWagner(416.8654, 7991)));
+
+    // Few neighbouring points with the right critical data: over one point
+    // more than the parameters the least sum is 0 at some pcr, any pcr.
+    for (const bool chlor : {false, true}) {
+        const std::vector<XYPunkt> alle = chlor ? test::ChlorDampfdruck() : test::WasserDampfdruck();
+        for (size_t n = 5; n <= 14; ++n)
+            for (size_t von = 0; von + n <= alle.size(); ++von) {
+                SCOPED_TRACE(std::string(chlor ? "chlorine" : "water") + " from point " + std::to_string(von + 1) +
+                             ", " + std::to_string(n) + " points");
+                FitZustand f = test::FitMit(8, {alle.begin() + static_cast<std::ptrdiff_t>(von),
+                                                alle.begin() + static_cast<std::ptrdiff_t>(von + n)},
+                                            chlor ? 416.8654 : 647.096);
+                f.pcr_WAG = chlor ? 7991 : 22064;
+                EXPECT_FALSE(KritischeDatenInAndererEinheit(f));
+            }
+    }
 }
