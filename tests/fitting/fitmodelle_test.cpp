@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/akima.h"
+#include "tests/curves/beispielstoffe.h"
 #include "tests/fitting/fitdaten.h"
 
 using namespace qirv;
@@ -573,4 +574,66 @@ TEST(FitModelle, PcrDiffersFromThePointsAsByAUnit) {
                 EXPECT_FALSE(KritischeDatenInAndererEinheit(f));
             }
     }
+}
+
+// Every sample substance's Wagner curve from its lowest temperature (the
+// triple point mostly) to Tc, 25 points: with its own critical data no unit
+// differs; with pcr in Pa, bar, MPa, psi or mmHg beside points in kPa, the
+// points in those units beside pcr in kPa, or the temperatures in degrees
+// Celsius, the check tells the unit and the value in the points' unit. Points
+// up to 0.5 Tc with the right data are never judged otherwise.
+TEST(FitModelle, TheUnitCheckHoldsOnEverySampleSubstanceFromItsTriplePointToTc) {
+    ASSERT_GT(test::Beispielbank(), 0);
+    const double einheiten[] = {1e-3, 100, 1000, 6.894757, 0.1333224};  // in kPa
+    int geprueft = 0, celsiusGeprueft = 0;
+    for (int s = 1; s <= Bank.AnzahlStoffe; ++s) {
+        bool fehler = false;
+        LadeStoff(s, fehler);
+        ASSERT_FALSE(fehler);
+        const KorrBlock<10>& w = AktStoff.ParWAG;
+        const double Tc = w.K[9], pc = w.K[10], Tlo = w.Tmin;
+        if (!(Tc > 0 && pc > 0 && Tlo > 0)) continue;
+        SCOPED_TRACE(AktStoff.StoffName);
+        ++geprueft;
+        auto punkte = [&](double bis, double faktor, double dT) {
+            std::vector<XYPunkt> v;
+            for (int i = 0; i < 25; ++i) {
+                const double T = Tlo + (bis - Tlo) * i / 24, tau = 1 - T / Tc;
+                const double x = w.K[1] * tau + w.K[2] * std::pow(tau, 1.5) + w.K[3] * std::pow(tau, w.K[4]) +
+                                 w.K[5] * std::pow(tau, w.K[6]);
+                v.push_back({static_cast<float>(T + dT), static_cast<float>(pc * std::exp(x * Tc / T) * faktor)});
+            }
+            return v;
+        };
+        auto pruefe = [&](const std::vector<XYPunkt>& v, double pcr) {
+            FitZustand f = test::FitMit(8, v, Tc);
+            f.pcr_WAG = pcr;
+            return KritischeDatenInAndererEinheit(f);
+        };
+        const double oben = 0.999 * Tc;
+        EXPECT_FALSE(pruefe(punkte(oben, 1, 0), pc));
+        EXPECT_FALSE(pruefe(punkte(0.5 * Tc, 1, 0), pc));
+        for (const double e : einheiten) {
+            SCOPED_TRACE(e);
+            const std::optional<EinheitsVerdacht> typ = pruefe(punkte(oben, 1, 0), pc / e);
+            ASSERT_TRUE(typ);
+            EXPECT_FALSE(typ->Temperatur);
+            EXPECT_NEAR(std::log(typ->Wert / pc), 0, std::log(1.1));
+            const std::optional<EinheitsVerdacht> pkt = pruefe(punkte(oben, 1 / e, 0), pc);
+            ASSERT_TRUE(pkt);
+            EXPECT_NEAR(std::log(pkt->Wert / (pc / e)), 0, std::log(1.1));
+        }
+        // In degrees Celsius where all lie above 0 degrees Celsius (below it the
+        // equation has no value at the point: the Start names it). From 0
+        // degrees Celsius to a Tc of 430 K the equation follows them as typed.
+        if (Tlo >= 273.15) {
+            ++celsiusGeprueft;
+            const std::vector<XYPunkt> celsius = punkte(oben, 1, -273.15);
+            const std::optional<EinheitsVerdacht> t = pruefe(celsius, pc);
+            ASSERT_TRUE(t);
+            EXPECT_TRUE(t->Temperatur);
+        }
+    }
+    EXPECT_GE(geprueft, 25);
+    EXPECT_GE(celsiusGeprueft, 1);
 }
