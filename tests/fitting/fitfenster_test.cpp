@@ -806,6 +806,43 @@ TEST_F(FitFenster, TheTakeOverRefusesAVapourPressureCurveInAnotherUnitThanTheSub
     }
 }
 
+// n-octane's vapour pressures from its triple point to 0.5 Tc (PGL Wagner
+// 2.5-5 set), the highest typed 1E4 times too large: the right pcr is typed,
+// so the box names that point, and leaving it out leads to a fit; those data
+// do not tell pcr's unit.
+TEST_F(FitFenster, APointFarAboveTheRightPcrIsNamedOnDataFarBelowTc) {
+    const double Tc = 568.95, pc = 2490, Tt = 216.38;
+    std::vector<XYPunkt> v;
+    for (int i = 0; i < 12; ++i) {
+        const double T = Tt + (0.5 * Tc - Tt) * i / 11, tau = 1 - T / Tc;
+        const double x = -8.04937 * tau + 2.03865 * std::pow(tau, 1.5) - 3.312 * std::pow(tau, 2.5) - 3.648 * std::pow(tau, 5);
+        v.push_back({static_cast<float>(T), static_cast<float>(pc * std::exp(x * Tc / T))});
+    }
+    v.back().y *= 1e4f;
+    Prog.Dezimaltrennzeichen = ',';
+    AktStoff.Tkrit = Tc;
+    AktStoff.pkrit = pc;
+    AufDerDampfdruckseite(v, 8);
+    svc.msg.shown.clear();
+    cmdStart_Click(a);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+    const std::string schritt = "Prüfen Sie diese Messpunkte und pcr im Feld \"pcr/kPa\";\r\n"
+                                "Messpunkte, die kein Dampfdruck sein können, setzen Sie im Dateneditor \"inaktiv\".\r\n"
+                                "Einzelne Messpunkte weit abseits der übrigen zeigt das Diagramm \"Residuen\".";
+    const std::string& text = svc.msg.shown[0].text;
+    const std::string kopf = "1 der 12 aktiven Messpunkte liegt über dem kritischen Druck pcr = 2490 (Feld \"pcr/kPa\"),\r\n"
+                             "bei x = 284,475;\r\n";
+    EXPECT_EQ(text.substr(0, kopf.size()), kopf) << text;
+    EXPECT_EQ(text.substr(text.size() - std::min(text.size(), schritt.size())), schritt) << text;
+    EXPECT_FALSE(a.cmdApply.Frei);
+    Fit.FitPunkte[12].z1 = -1;
+    svc.msg.shown.clear();
+    cmdStart_Click(a);
+    for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "Warnung") << m.text;
+    EXPECT_TRUE(a.cmdApply.Frei);
+}
+
 // Data that reach Tc: a pcr typed to fewer digits may lie below the highest
 // points by up to half a unit of its last digit; beyond that, and at or
 // beyond Tcr, where the equation has no value, the box names the step: a
