@@ -2,6 +2,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/dichte.h"
 #include "core/trim.h"
@@ -115,8 +117,11 @@ std::string DampfdruckGrund(int k, const FitZustand& f, const Stoff& s) {
                    Zahl7(s.Tkrit) + " K";
     if (s.Tsiede > 0) {
         const FitWert pb = CalcFitFunktion(f, s.Tsiede, k);
+        // Three digits tell the order; the shown parameters give them too.
+        char drei[32];
+        std::snprintf(drei, sizeof drei, "%.3g", pb.Wert);
         if (!pb.Fehler && weitAb(pb.Wert, 101.325))
-            gruende += std::string(ZeilenEnde) + "   p = " + Zahl7(pb.Wert) +
+            gruende += std::string(ZeilenEnde) + "   p = " + Zahl7(std::strtod(drei, nullptr)) +
                        " kPa bei der Normalsiedetemperatur der Stoffdaten " + Zahl7(s.Tsiede) + " K statt 101.325 kPa";
     }
     if (gruende.empty()) return "";

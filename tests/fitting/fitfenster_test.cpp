@@ -789,7 +789,7 @@ TEST_F(FitFenster, TheTakeOverRefusesAVapourPressureCurveInAnotherUnitThanTheSub
                 soll = 22.064 * std::exp((b[1] * X + b[2] * std::pow(X, 1.5) + b[3] * X * X * X + b[4] * std::pow(X, 6)) *
                                          647.096 / Tb);
             }
-            EXPECT_NEAR(Val(m.text.substr(i + p.size(), j - i - p.size())), soll, 1e-5 * soll);
+            EXPECT_NEAR(Val(m.text.substr(i + p.size(), j - i - p.size())), soll, 5e-3 * soll) << "three digits";
             EXPECT_NEAR(soll, fall.pbTb, 0.05 * fall.pbTb);
         }
         // Nothing else named.
