@@ -247,8 +247,7 @@ double KleinstesX() {
 // only where E p / T^2 > 0 grows too large: E fixed at 0, without which the
 // equation has a value everywhere. Wagner's curve leaves its range between
 // the points (a sum beyond 50, p below 1e-35 kPa) where p / pcr lies off
-// what it can follow: with pressures in MPa against pcr in kPa, pcr in the
-// unit of the points; with points far off the others, those points.
+// what it can follow: points far off the others.
 std::string AndererSchritt(const FitAnsicht& a, const ModellLuecke& l) {
     const int slot = Fit.FitModell;
     std::string t = std::string("Die Startwerte waren schon die der Seite.") + CrLf;
@@ -258,11 +257,10 @@ std::string AndererSchritt(const FitAnsicht& a, const ModellLuecke& l) {
         return t + "Fixieren Sie " + ParName(a, 2) + " bei " + ErgebnisText(C) +
                " (\"Startwert fixiert\"): dann liegt die Polstelle unter dem kleinsten x.";
     }
+    // Critical data in another unit than the points are told before (KritischText).
     if (!l.Pol && slot == 8)
-        return t + (PcrInAndererEinheit(Fit) ? "Geben Sie pcr in der Einheit der Messwerte an."
-                                             : std::string("Versuchen Sie andere Startwerte oder weniger freie "
-                                                           "Parameter (\"Startwert fixiert\").") +
-                                                   CrLf + ResiduenHinweis);
+        return t + "Versuchen Sie andere Startwerte oder weniger freie Parameter (\"Startwert fixiert\")." + CrLf +
+               ResiduenHinweis;
     if (!l.Pol && (slot == 5 || slot == 6))
         return t + "Fixieren Sie " + ParName(a, 4) + " bei 0 (\"Startwert fixiert\"): ohne den Term mit " +
                ParName(a, 4) + " hat die Gleichung überall einen Wert.";
@@ -292,29 +290,63 @@ std::string PunkteLiegen(const std::vector<int>& punkte) {
            " aktiven Messpunkte " + (punkte.size() == 1 ? "liegt" : "liegen");
 }
 
-// The warning on a Wagner end with points beyond the critical data it used:
-// the points, the field of the datum and the step. Beyond Tcr the equation
-// has no value, so nothing was fitted; above pcr the step is pcr in the unit
-// of the points where the two differ so, else the points themselves.
+// The step after points beyond Tcr: Tcr in kelvin where it reads as degrees
+// Celsius beside the points (most of them beyond it, every one below it
+// plus 273.15), else a Tcr above the highest point or the points from the
+// first one beyond it left out.
+std::string TcrSchritt(const UeberKritisch& k, const std::string& feld) {
+    double hoechstes = -HUGE_VAL, erstes = HUGE_VAL;
+    for (int i = 1; i <= LetzterFitPunkt(Fit); ++i) {
+        const XYPunkt& q = Fit.FitPunkte[static_cast<size_t>(i)];
+        if (PunktAktiv(q)) hoechstes = std::max<double>(hoechstes, q.x);
+    }
+    for (int i : k.UeberTcr) erstes = std::min<double>(erstes, Fit.FitPunkte[static_cast<size_t>(i)].x);
+    if (2 * k.UeberTcr.size() > static_cast<size_t>(AktiveFitPunkte(Fit)) && hoechstes < Fit.Tcr_WAG + 273.15)
+        return "Geben Sie Tcr im Feld \"" + feld + "\" in der Einheit der Messwerte an," + CrLf +
+               "oder setzen Sie die Messpunkte über Tcr im Dateneditor \"inaktiv\".";
+    return "Geben Sie im Feld \"" + feld + "\" ein Tcr über dem höchsten Messpunkt (x = " + ErgebnisText(hoechstes) +
+           ") an," + CrLf + "oder setzen Sie die Messpunkte ab x = " + ErgebnisText(erstes) +
+           " im Dateneditor \"inaktiv\".";
+}
+
+// The sums that tell a datum in another unit than the points: "mit ...".
+std::string EinheitsSummen(const EinheitsVerdacht& v, const std::string& mit) {
+    return "mit " + mit + " folgt die Gleichung den Messpunkten mit der Quadratsumme der ln(p)-Differenzen " +
+           ErgebnisText(v.SummeDort) + " statt " + ErgebnisText(v.Summe) + ";" + CrLf;
+}
+
+// The warning on a Wagner end beyond the critical data it used: points
+// beyond Tcr (the equation has no value there, nothing was fitted), Tcr or
+// pcr in another unit than the points, points above pcr; the field of the
+// datum and the step that leads to a fit.
 std::string KritischText(const FitAnsicht& a, const UeberKritisch& k) {
     const std::string tcr = ParName(a, Fit.NPar), pcr = ParName(a, Fit.NPar + 1);
+    const std::string keinFitting = std::string("die angezeigten Parameter sind kein Fitting der Messpunkte und werden "
+                                                "nicht übernommen,") +
+                                    CrLf + "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + CrLf + CrLf;
     if (!k.UeberTcr.empty())
         return PunkteLiegen(k.UeberTcr) + " über der kritischen Temperatur Tcr = " + ErgebnisText(Fit.Tcr_WAG) +
                " (Feld \"" + tcr + "\")," + CrLf + "bei x = " + XWerte(k.UeberTcr) + ";" + CrLf +
-               "dort hat die Gleichung keinen Wert: es wurde nichts angepasst." + CrLf + CrLf +
-               "Geben Sie Tcr im Feld \"" + tcr + "\" in der Einheit der Messwerte an," + CrLf +
-               "oder setzen Sie die Messpunkte über Tcr im Dateneditor \"inaktiv\".";
-    const std::string schritt =
-        PcrInAndererEinheit(Fit)
-            ? "Geben Sie pcr im Feld \"" + pcr + "\" in der Einheit der Messwerte an."
-            : "Prüfen Sie diese Messpunkte und pcr im Feld \"" + pcr + "\";" + CrLf +
-                  "Messpunkte, die kein Dampfdruck sein können, setzen Sie im Dateneditor \"inaktiv\"." + CrLf +
-                  ResiduenHinweis;
+               "dort hat die Gleichung keinen Wert: es wurde nichts angepasst." + CrLf + CrLf + TcrSchritt(k, tcr);
+    if (k.Einheit && k.Einheit->Temperatur)
+        return "Tcr = " + ErgebnisText(Fit.Tcr_WAG) + " (Feld \"" + tcr + "\") und die Temperaturen der Messpunkte " +
+               "unterscheiden sich wie um 273,15 K (t/°C statt T/K):" + CrLf +
+               EinheitsSummen(*k.Einheit, "T/K = t/°C + " + ErgebnisText(273.15)) +
+               keinFitting + "Geben Sie die Temperaturen der Messpunkte in K an (T/K = t/°C + " +
+               ErgebnisText(273.15) + ").";
+    const std::string pcrEinheit = "Geben Sie pcr im Feld \"" + pcr + "\" in der Einheit der Messwerte an.";
+    if (k.UeberPcr.empty())
+        return "pcr = " + ErgebnisText(Fit.pcr_WAG) + " (Feld \"" + pcr + "\") und die Drücke der Messpunkte " +
+               "unterscheiden sich wie durch eine Einheit:" + CrLf + EinheitsSummen(*k.Einheit, "pcr = " + ErgebnisText(k.Einheit->Wert)) + keinFitting +
+               pcrEinheit;
+    const std::string schritt = k.Einheit ? pcrEinheit
+                                          : "Prüfen Sie diese Messpunkte und pcr im Feld \"" + pcr + "\";" + CrLf +
+                                                "Messpunkte, die kein Dampfdruck sein können, setzen Sie im "
+                                                "Dateneditor \"inaktiv\"." +
+                                                CrLf + ResiduenHinweis;
     return PunkteLiegen(k.UeberPcr) + " über dem kritischen Druck pcr = " + ErgebnisText(Fit.pcr_WAG) + " (Feld \"" +
-           pcr + "\")," + CrLf + "bei x = " + XWerte(k.UeberPcr) + ";" + CrLf +
-           "über pcr gibt es keinen Dampfdruck:" + CrLf +
-           "die angezeigten Parameter sind kein Fitting der Messpunkte und werden nicht übernommen," + CrLf +
-           "ihre Standardabweichungen sind nicht bestimmbar (-9999)." + CrLf + CrLf + schritt;
+           pcr + "\")," + CrLf + "bei x = " + XWerte(k.UeberPcr) + ";" + CrLf + "über pcr gibt es keinen Dampfdruck:" +
+           CrLf + keinFitting + schritt;
 }
 
 // The names of the shown results that do not fit the 32-bit range of the
@@ -629,7 +661,8 @@ void cmdleft_Click(FitAnsicht& a, int zeile) {
 }
 
 void cmdLeftAll_Click(FitAnsicht& a) {
-    for (int i = 0; i < std::clamp(Fit.NPar, 0, 7); ++i) cmdleft_Click(a, i);
+    // By position: Thodos's E sits in the row after D, which follows from B.
+    for (int k = 1; k <= std::clamp(Fit.NPar, 0, MaxPar); ++k) cmdleft_Click(a, ZeileDerPosition(k));
 }
 
 void chkFix_Click(FitAnsicht& a, int zeile, bool an) {

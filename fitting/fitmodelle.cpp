@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "core/akima.h"
 #include "core/calcfault.h"
 #include "core/numtext.h"
+#include "fitting/ausgleich.h"
 #include "fitting/fitslots.h"
 
 namespace qirv {
@@ -447,54 +452,127 @@ std::optional<ModellLuecke> LueckeImBereich(const FitZustand& f, int Modell, con
     return std::nullopt;
 }
 
+namespace {
+
+// Wagner's equation has a value at T only below (1 - 1e-6) Tcr (p0_WAG).
+bool WagnerHatWert(double T, double Tcr) { return T >= 1e-6 && T <= Tcr && 1 - T / Tcr >= 1e-6; }
+
+// The active points (T + dT, ln p) with p > 0 where the equation has a value
+// at T and at T + dT.
+std::vector<std::pair<double, double>> WagnerPunkte(const FitZustand& f, double dT = 0) {
+    std::vector<std::pair<double, double>> v;
+    for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
+        const XYPunkt& q = f.FitPunkte[static_cast<size_t>(i)];
+        if (PunktAktiv(q) && q.y > 0 && WagnerHatWert(q.x, f.Tcr_WAG) && WagnerHatWert(q.x + dT, f.Tcr_WAG))
+            v.emplace_back(q.x + dT, std::log(static_cast<double>(q.y)));
+    }
+    return v;
+}
+
+// ln p - ln pcr = (a1 X + a2 X^1.5 + a3 X^3 + a4 X^6) / Tr is linear in a:
+// the residuals of ln p and of 1 on those four columns give the least sum
+// for any ln pcr c as |ry - c r1|^2.
+struct LnSummen {
+    std::vector<double> ry, r1;
+    double Summe(double c) const {
+        double s = 0;
+        for (size_t i = 0; i < ry.size(); ++i) s += (ry[i] - c * r1[i]) * (ry[i] - c * r1[i]);
+        return s;
+    }
+};
+
+LnSummen WagnerLnSummen(const std::vector<std::pair<double, double>>& punkte, double Tcr) {
+    std::vector<std::vector<double>> spalten(4);
+    std::vector<double> y, eins(punkte.size(), 1.0);
+    for (const auto& [T, lnp] : punkte) {
+        const double Tr = T / Tcr, X = 1 - Tr;
+        spalten[0].push_back(X / Tr);
+        spalten[1].push_back(std::pow(X, 1.5) / Tr);
+        spalten[2].push_back(X * X * X / Tr);
+        spalten[3].push_back(std::pow(X, 6) / Tr);
+        y.push_back(lnp);
+    }
+    auto rest = [&](const std::vector<double>& b) {
+        const Ausgleich l = KleinsteQuadrate(spalten, b);
+        std::vector<double> r = b;
+        for (size_t j = 0; j < spalten.size(); ++j)
+            for (size_t i = 0; i < r.size(); ++i) r[i] -= l.x[j] * spalten[j][i];
+        return r;
+    };
+    return {rest(y), rest(eins)};
+}
+
+// The usual units of pressure in kPa: Pa, kPa, bar, MPa, atm, mmHg (Torr), psi.
+constexpr double DruckEinheiten[] = {1e-3, 1, 100, 1000, 101.325, 0.1333224, 6.894757};
+
+// A unit's sum below this part of the sum with the typed value decides, over
+// at least three points more than the four parameters: over one more, the
+// least sum is 0 at some pcr, any pcr.
+constexpr double EinheitsAbstand = 100;
+constexpr size_t MindestPunkte = 7;
+
+}  // namespace
+
+std::optional<EinheitsVerdacht> KritischeDatenInAndererEinheit(const FitZustand& f) {
+    if (f.FitModell != 8 || !(f.Tcr_WAG > 0) || !(f.pcr_WAG > 0)) return std::nullopt;
+    const double c0 = std::log(f.pcr_WAG);
+    auto entschieden = [](double summe, double dort) { return dort * EinheitsAbstand < summe; };
+    std::optional<EinheitsVerdacht> v;
+    // pcr in one unit, the points in another.
+    const std::vector<std::pair<double, double>> punkte = WagnerPunkte(f);
+    if (punkte.size() >= MindestPunkte) {
+        const LnSummen s = WagnerLnSummen(punkte, f.Tcr_WAG);
+        const double summe = s.Summe(c0);
+        for (double getippt : DruckEinheiten)
+            for (double gemessen : DruckEinheiten) {
+                const double r = getippt / gemessen;
+                if (std::fabs(std::log(r)) < std::log(2.0)) continue;
+                const double dort = s.Summe(c0 + std::log(r));
+                if (entschieden(summe, dort) && (!v || dort < v->SummeDort))
+                    v = EinheitsVerdacht{false, f.pcr_WAG * r, summe, dort};
+            }
+    }
+    if (v) return v;
+    // The points in degrees Celsius beside Tcr in K.
+    const std::vector<std::pair<double, double>> kelvin = WagnerPunkte(f, 273.15);
+    if (kelvin.size() >= MindestPunkte) {
+        std::vector<std::pair<double, double>> wieGetippt;
+        for (const auto& [T, lnp] : kelvin) wieGetippt.emplace_back(T - 273.15, lnp);
+        const double summe = WagnerLnSummen(wieGetippt, f.Tcr_WAG).Summe(c0);
+        const double dort = WagnerLnSummen(kelvin, f.Tcr_WAG).Summe(c0);
+        if (entschieden(summe, dort)) return EinheitsVerdacht{true, f.Tcr_WAG, summe, dort};
+    }
+    return std::nullopt;
+}
+
+double Rundungsspanne(double v) {
+    if (!std::isfinite(v) || v == 0) return 0;
+    char text[40];
+    int stellen = 1;
+    for (; stellen < 17; ++stellen) {
+        std::snprintf(text, sizeof text, "%.*e", stellen - 1, v);
+        if (std::strtod(text, nullptr) == v) break;
+    }
+    // The exponent of the leading digit as written.
+    const int exponent = std::atoi(std::strchr(text, 'e') + 1);
+    return 0.5 * std::pow(10.0, exponent - stellen + 1);
+}
+
 std::optional<UeberKritisch> PunkteUeberKritisch(const FitZustand& f) {
     if (f.FitModell != 8) return std::nullopt;
-    const float Tcr = static_cast<float>(f.Tcr_WAG), pcr = static_cast<float>(f.pcr_WAG);
+    const double pcrGrenze = f.pcr_WAG + Rundungsspanne(f.pcr_WAG);
     UeberKritisch u;
     for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
         const XYPunkt& q = f.FitPunkte[static_cast<size_t>(i)];
         if (!PunktAktiv(q)) continue;
-        if (q.x > Tcr)
+        if (static_cast<double>(q.x) / f.Tcr_WAG > 1 - 1e-6)
             u.UeberTcr.push_back(i);
-        else if (q.y > pcr)
+        else if (q.y > pcrGrenze)
             u.UeberPcr.push_back(i);
     }
-    if (u.UeberTcr.empty() && u.UeberPcr.empty()) return std::nullopt;
+    u.Einheit = KritischeDatenInAndererEinheit(f);
+    if (u.UeberTcr.empty() && u.UeberPcr.empty() && !u.Einheit) return std::nullopt;
     return u;
-}
-
-namespace {
-
-double Median(std::vector<double> v) {
-    const auto mitte = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
-    std::nth_element(v.begin(), mitte, v.end());
-    return *mitte;
-}
-
-}  // namespace
-
-bool PcrInAndererEinheit(const FitZustand& f) {
-    // (1/T, ln p) of the points, by 1/T.
-    std::vector<std::pair<double, double>> uv;
-    for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
-        const XYPunkt& q = f.FitPunkte[static_cast<size_t>(i)];
-        if (PunktAktiv(q) && q.x > 0 && q.y > 0)
-            uv.emplace_back(1.0 / q.x, std::log(static_cast<double>(q.y)));
-    }
-    std::sort(uv.begin(), uv.end());
-    // Slopes between points half the list apart: a point far off enters one
-    // of them. Two points at one temperature give none.
-    const size_t halb = uv.size() / 2;
-    std::vector<double> steigungen;
-    for (size_t i = 0; i + halb < uv.size(); ++i)
-        if (uv[i + halb].first > uv[i].first)
-            steigungen.push_back((uv[i + halb].second - uv[i].second) / (uv[i + halb].first - uv[i].first));
-    if (steigungen.empty()) return false;
-    const double b = Median(steigungen);
-    std::vector<double> achsen;
-    for (const auto& [u, v] : uv) achsen.push_back(v - b * u);
-    const double beiTcr = Median(achsen) + b / f.Tcr_WAG;
-    return std::fabs(beiTcr - std::log(f.pcr_WAG)) > std::log(5.0);
 }
 
 XausYErgebnis CalcXausY(const FitZustand& f, double y, int Modell) {

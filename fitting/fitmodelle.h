@@ -112,24 +112,40 @@ struct ModellLuecke {
 // as "Error"). Where the model fails at a point in 64 bits no end reaches this check.
 std::optional<ModellLuecke> LueckeImBereich(const FitZustand& f, int Modell, const ParVektor& p);
 
-// The active points of a Wagner fit (slot 8) beyond the critical data it
-// used: no vapour pressure lies above Tcr or above pcr. Compared as the
-// points are held, in 32 bits and in their own unit, which the equation
-// takes pcr and Tcr in as given; a point at Tcr or pcr lies on the curve's end.
-struct UeberKritisch {
-    std::vector<int> UeberTcr;  // T above Tcr
-    std::vector<int> UeberPcr;  // the others with p above pcr
+// Whether Wagner's critical data and the points differ as by a unit: the
+// least sum of ln p differences of the equation through the points (its four
+// parameters are linear in ln p) with pcr scaled by the ratio of two usual
+// units (Pa, kPa, bar, MPa, atm, mmHg, psi; at least 2 apart), or with the
+// points' temperatures taken as degrees Celsius, is below a hundredth of the
+// sum with the typed value, over at least 7 points. With the right value no
+// other one comes near that; a point far off keeps every sum high.
+// Data that do not reach near Tc may not decide it: the take-over checks the
+// block against the substance's own data.
+struct EinheitsVerdacht {
+    bool Temperatur = false;  // points in degrees Celsius beside Tcr in K, else pcr
+    double Wert = 0;          // pcr in the unit of the points
+    double Summe = 0;         // least sum of ln p differences with the typed value
+    double SummeDort = 0;     // and with Wert, or with the points in K
 };
-// nullopt for the other slots and where every active point lies within.
-std::optional<UeberKritisch> PunkteUeberKritisch(const FitZustand& f);
+std::optional<EinheitsVerdacht> KritischeDatenInAndererEinheit(const FitZustand& f);
 
-// Whether Wagner's pcr and the vapour pressures differ as by a unit: the
-// straight line of ln p over 1/T through the active points (T, p > 0), taken
-// by medians so that a few points far off do not move it, meets Tcr more than
-// a factor of 5 off pcr. Units of pressure differ by 6.9 (psi) or more (bar
-// and MPa 10, kPa and bar 100, Pa, kPa and MPa 1000), while the points' own
-// line of a substance meets its critical point far closer.
-bool PcrInAndererEinheit(const FitZustand& f);
+// Half a unit of the last significant digit of v as typed (its shortest
+// decimal form): 5 for 22060, 0.05 for 7642.4.
+double Rundungsspanne(double v);
+
+// The active points of a Wagner fit (slot 8) beyond the critical data it
+// used: no vapour pressure lies above pcr, and the equation has no value
+// from (1 - 1e-6) Tcr on, where a point at Tcr lies too. A point above pcr
+// by no more than pcr's rounding (Rundungsspanne) is none: a pcr typed to
+// fewer digits lies below the highest points of data that reach Tc.
+struct UeberKritisch {
+    std::vector<int> UeberTcr;  // T where the equation has no value
+    std::vector<int> UeberPcr;  // the others with p above pcr
+    std::optional<EinheitsVerdacht> Einheit;
+};
+// nullopt for the other slots and where every active point lies within and
+// no unit differs.
+std::optional<UeberKritisch> PunkteUeberKritisch(const FitZustand& f);
 
 struct XausYErgebnis {
     double x = 0;

@@ -2,6 +2,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/dichte.h"
 #include "core/trim.h"
@@ -10,6 +12,7 @@
 #include "core/waermekapazitaet.h"
 #include "data/datenbank.h"
 #include "editors/typaar.h"
+#include "fitting/fitmodelle.h"
 #include "fitting/fitslots.h"
 #include "platform/services.h"
 #include "session/fensterdienste.h"
@@ -91,6 +94,41 @@ std::string RhoLGrund(int k, const KorrBlockTk<7>& b) {
 std::string DhLVGrund(const KorrBlockTk<6>& b) {
     if (!DhLVMitTkrit(b)) return "Mit T(cr) <= 1E-6 K gibt QIRV für die Gleichung delta(LV)h = Fu(T) keinen Wert.";
     return "";
+}
+
+// Why the vapour-pressure curve of slot k (4..8) fitted in f would not be the
+// substance's ("" it may be): its pressures or temperatures differ from the
+// substance's own critical data or normal boiling point as by a unit. The
+// usual units of pressure differ by 6.9 (psi and kPa) or more, K and degrees
+// Celsius by 273.15 K; a fit of real data in kPa and K, extrapolated to the
+// boiling point, lies far within a factor of 3.
+std::string DampfdruckGrund(int k, const FitZustand& f, const Stoff& s) {
+    // As the block and the substance data hold them, in 32 bits.
+    auto Zahl7 = [](double x) { return FormatAllgemein(static_cast<float>(x), '.'); };
+    constexpr double Faktor = 3;
+    auto weitAb = [](double a, double b) { return a > 0 && b > 0 && std::fabs(std::log(a / b)) > std::log(Faktor); };
+    std::string gruende;
+    if (k == 8 && weitAb(f.pcr_WAG, s.pkrit))
+        gruende += std::string(ZeilenEnde) + "   pcr = " + Zahl7(f.pcr_WAG) + " kPa, p(krit) der Stoffdaten " +
+                   Zahl7(s.pkrit) + " kPa";
+    // Nearer to the substance's Tcr in degrees Celsius than in kelvin.
+    if (k == 8 && s.Tkrit > 273.15 && std::fabs(f.Tcr_WAG - (s.Tkrit - 273.15)) < std::fabs(f.Tcr_WAG - s.Tkrit))
+        gruende += std::string(ZeilenEnde) + "   Tcr = " + Zahl7(f.Tcr_WAG) + " K, T(krit) der Stoffdaten " +
+                   Zahl7(s.Tkrit) + " K";
+    if (s.Tsiede > 0) {
+        const FitWert pb = CalcFitFunktion(f, s.Tsiede, k);
+        // Three digits tell the order; the shown parameters give them too.
+        char drei[32];
+        std::snprintf(drei, sizeof drei, "%.3g", pb.Wert);
+        if (!pb.Fehler && weitAb(pb.Wert, 101.325))
+            gruende += std::string(ZeilenEnde) + "   p = " + Zahl7(std::strtod(drei, nullptr)) +
+                       " kPa bei der Normalsiedetemperatur der Stoffdaten " + Zahl7(s.Tsiede) + " K statt 101.325 kPa";
+    }
+    if (gruende.empty()) return "";
+    return "Die Dampfdruckgleichung passt nicht zu den Stoffdaten von " + s.StoffName + ":" + gruende + ZeilenEnde +
+           ZeilenEnde + "Messpunkte oder kritische Daten sind wohl in einer anderen Einheit als kPa und K;" +
+           ZeilenEnde + "geben Sie sie in kPa und K an und starten Sie das Fitting neu." + ZeilenEnde + ZeilenEnde +
+           "Es wurde nichts übernommen.";
 }
 
 // The availability flag of the record slot k writes for the phase.
@@ -194,6 +232,8 @@ FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const
         grund = DhLVGrund(s.dhLVGl);
     else if (k >= 16)
         grund = CpGrund(k, phase, p, CpSatz(s, k, phase), s);
+    else if (k >= 4 && k <= 8)
+        grund = DampfdruckGrund(k, f, alt);
     if (!grund.empty()) {
         u.Neu = alt;
         return ablehnen(grund);

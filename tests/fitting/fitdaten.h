@@ -45,6 +45,35 @@ inline std::vector<XYPunkt> WasserDampfdruckEinerInPa() {
     return v;
 }
 
+// Water's saturation pressure in kPa by the IAPWS-IF97 equation of region 4
+// (273.15 K ... 647.096 K, where it gives 22064 kPa).
+inline double WasserSattdruck(double T) {
+    const double n[] = {0,
+                        0.11670521452767e4,
+                        -0.72421316703206e6,
+                        -0.17073846940092e2,
+                        0.12020824702470e5,
+                        -0.32325550322333e7,
+                        0.14915108613530e2,
+                        -0.48232657361591e4,
+                        0.40511340542057e6,
+                        -0.23855557567849,
+                        0.65017534844798e3};
+    const double th = T + n[9] / (T - n[10]);
+    const double A = th * th + n[1] * th + n[2], B = n[3] * th * th + n[4] * th + n[5],
+                 C = n[6] * th * th + n[7] * th + n[8];
+    return 1000 * std::pow(2 * C / (-B + std::sqrt(B * B - 4 * A * C)), 4);
+}
+
+// Its values at 300, 315, ... 645 K and at `bis` (647.09 K), in kPa times `faktor`.
+inline std::vector<XYPunkt> WasserDampfdruck(double faktor = 1, double bis = 647.09) {
+    std::vector<XYPunkt> v;
+    for (int T = 300; T <= 645; T += 15)
+        v.push_back({static_cast<float>(T), static_cast<float>(WasserSattdruck(T) * faktor)});
+    v.push_back({static_cast<float>(bis), static_cast<float>(WasserSattdruck(bis) * faktor)});
+    return v;
+}
+
 // Chlorine's vapour pressures in kPa from its reference equation, 172 to 396 K:
 // an Antoine fit from A = B = C = 0 with the measure ln ends with the
 // equation's pole between two of them.

@@ -14,6 +14,7 @@
 #include "core/state.h"
 #include "curves/kurvenfenster.h"
 #include "curves/zentrale2d.h"
+#include "diagram2d/graph2d.h"
 #include "fitdaten.h"
 #include "fitting/fitfenster.h"
 #include "fitting/fitgraphen.h"
@@ -437,8 +438,6 @@ TEST_F(FitFenster, APoleOrGapWarningNamesAStepThatLeadsElsewhere) {
         auf.push_back({static_cast<float>(T), static_cast<float>(std::pow(10.0, 3 + 2 * std::sin(4 * i / 9.0)))});
     }
     // Chlorine's vapour pressures in MPa.
-    std::vector<XYPunkt> inMPa = test::ChlorDampfdruck();
-    for (XYPunkt& q : inMPa) q.y /= 1000;
     // In kPa, those at 342 and 396 K typed in MPa.
     std::vector<XYPunkt> zweiInMPa = test::ChlorDampfdruck();
     zweiInMPa[22].y /= 1000;
@@ -495,9 +494,6 @@ TEST_F(FitFenster, APoleOrGapWarningNamesAStepThatLeadsElsewhere) {
         {"Antoine from the page's start values", auf, 0, 4, {}, fixiere(2, true, "241.15"), true,
          "Die Startwerte waren schon die der Seite.\r\n"
          "Fixieren Sie C bei 241,15 (\"Startwert fixiert\"): dann liegt die Polstelle unter dem kleinsten x."},
-        {"Wagner from the page's start values on pressures in MPa, the measure y", inMPa, 416.8654, 8,
-         [](FitAnsicht& v) { optLogFit_Click(v, 0); }, tippe({{5, "7.6424"}}),
-         false, "Die Startwerte waren schon die der Seite.\r\nGeben Sie pcr in der Einheit der Messwerte an."},
         // pcr and 28 of the points in kPa: the two points far off are the step.
         {"Wagner from the page's start values, two pressures in MPa, the measure y", zweiInMPa, 416.8654, 8,
          [](FitAnsicht& v) { optLogFit_Click(v, 0); },
@@ -630,6 +626,282 @@ TEST_F(FitFenster, AWagnerEndWithPointsBeyondItsCriticalDataIsNoFit) {
         if (!fall.fqsDanach.empty()) {
             EXPECT_EQ(a.lblFQS2.Text, fall.fqsDanach);
         }
+    }
+}
+
+// Wagner's pcr or Tcr in another unit than the points: the end is warned
+// and not offered, whether the points lie above pcr or not; the box names
+// the value in the points' unit and the least sums of ln p differences with
+// either, and the step it names leads to a fit that reaches the lower sum.
+TEST_F(FitFenster, WagnersCriticalDataInAnotherUnitThanThePointsIsNoFit) {
+    std::vector<XYPunkt> celsius = test::WasserDampfdruck();
+    for (XYPunkt& q : celsius) q.x = static_cast<float>(q.x - 273.15);
+    auto tippe = [](std::vector<std::pair<int, const char*>> werte) {
+        return [werte](FitAnsicht& v) {
+            for (const auto& [zeile, text] : werte) v.Zeilen[static_cast<size_t>(zeile)].txtStart.Text = text;
+        };
+    };
+    struct Fall {
+        const char* name;
+        std::vector<XYPunkt> punkte;
+        std::function<void(FitAnsicht&)> start, folgen;  // before the first Start; the step named
+        std::string kopf, schritt;
+        bool gleicheSumme;  // the fit after the step reaches the lower sum named
+    };
+    const std::string pcrKopf = "pcr = 22064 (Feld \"pcr/kPa\") und die Drücke der Messpunkte unterscheiden sich "
+                                "wie durch eine Einheit:\r\nmit pcr = 22,064 folgt ";
+    const std::string pcrSchritt = "Geben Sie pcr im Feld \"pcr/kPa\" in der Einheit der Messwerte an.";
+    const Fall faelle[] = {
+        {"water's IAPWS pressures in MPa, pcr in kPa", test::WasserDampfdruck(1e-3), tippe({}),
+         tippe({{5, "22.064"}}), pcrKopf, pcrSchritt, true},
+        {"the same with the measure y", test::WasserDampfdruck(1e-3), [](FitAnsicht& v) { optLogFit_Click(v, 0); },
+         tippe({{5, "22.064"}}), pcrKopf, pcrSchritt, false},
+        {"chlorine's pressures in kPa, pcr typed in Pa", test::ChlorDampfdruck(), tippe({{4, "416.8654"}, {5, "7991000"}}),
+         tippe({{5, "7991"}}),
+         "pcr = 7991000 (Feld \"pcr/kPa\") und die Drücke der Messpunkte unterscheiden sich wie durch eine "
+         "Einheit:\r\nmit pcr = 7991 folgt ",
+         pcrSchritt, true},
+        {"water's temperatures in degrees Celsius", celsius, tippe({}),
+         [](FitAnsicht&) {
+             for (int i = 1; i <= LetzterFitPunkt(Fit); ++i)
+                 Fit.FitPunkte[static_cast<size_t>(i)].x = static_cast<float>(Fit.FitPunkte[static_cast<size_t>(i)].x + 273.15);
+         },
+         "Tcr = 647,096 (Feld \"Tcr/K\") und die Temperaturen der Messpunkte unterscheiden sich wie um 273,15 K "
+         "(t/°C statt T/K):\r\nmit T/K = t/°C + 273,15 folgt ",
+         "Geben Sie die Temperaturen der Messpunkte in K an (T/K = t/°C + 273,15).", true},
+    };
+    Prog.Dezimaltrennzeichen = ',';
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        AktStoff.Tkrit = 647.096;
+        AktStoff.pkrit = 22064;
+        AufDerDampfdruckseite(fall.punkte, 8);
+        fall.start(a);
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+        const std::string text = svc.msg.shown[0].text;
+        EXPECT_EQ(text.substr(0, fall.kopf.size()), fall.kopf) << text;
+        const std::string ende = "die angezeigten Parameter sind kein Fitting der Messpunkte und werden nicht "
+                                 "übernommen,\r\nihre Standardabweichungen sind nicht bestimmbar (-9999).\r\n\r\n" +
+                                 fall.schritt;
+        ASSERT_GE(text.size(), ende.size());
+        EXPECT_EQ(text.substr(text.size() - ende.size()), ende) << text;
+        // "... der ln(p)-Differenzen <dort> statt <typed>;"
+        const std::string vor = "Differenzen ", statt = " statt ";
+        const size_t d = text.find(vor) + vor.size(), st = text.find(statt, d), sc = text.find(";", st);
+        ASSERT_NE(text.find(vor), std::string::npos) << text;
+        const double dort = Val(KommaZuPunkt(text.substr(d, st - d)));
+        const double getippt = Val(KommaZuPunkt(text.substr(st + statt.size(), sc - st - statt.size())));
+        EXPECT_GT(getippt, 100 * dort);
+        for (int zeile = 0; zeile < 4; ++zeile) EXPECT_EQ(a.Zeilen[static_cast<size_t>(zeile)].txtStDev.Text, "-9999");
+        EXPECT_FALSE(a.cmdApply.Frei);
+        if (fall.gleicheSumme) {
+            // The measure ln: the fit's own sum is the least with the typed value.
+            EXPECT_NEAR(Val(KommaZuPunkt(a.lblFQS2.Text)), getippt, 1e-5 * getippt);
+        }
+
+        fall.folgen(a);
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "Warnung") << m.text;
+        EXPECT_TRUE(a.cmdApply.Frei);
+        if (fall.gleicheSumme) {
+            EXPECT_NEAR(Val(KommaZuPunkt(a.lblFQS2.Text)), dort, 1e-3 * dort);
+        }
+    }
+}
+
+// A vapour-pressure fit whose points and critical data agree with each other
+// in another unit than kPa and K is no curve of the substance: the take-over
+// names what differs from the substance's own critical data or normal
+// boiling point and writes nothing; in kPa and K it is written.
+TEST_F(FitFenster, TheTakeOverRefusesAVapourPressureCurveInAnotherUnitThanTheSubstances) {
+    std::vector<XYPunkt> celsius = test::WasserDampfdruck(1, 645);
+    for (XYPunkt& q : celsius) q.x = static_cast<float>(q.x - 273.15);
+    const double pSiede = test::WasserSattdruck(373.1243);  // 101.3 kPa
+    std::vector<XYPunkt> celsiusBisTc = test::WasserDampfdruck(1, 646.5);
+    for (XYPunkt& q : celsiusBisTc) q.x = static_cast<float>(q.x - 273.15);
+    struct Fall {
+        const char* name;
+        int slot;
+        std::vector<XYPunkt> punkte;
+        const char *Tcr, *pcr;             // Antoine: pcr is the start of C
+        float Tsiede;                      // the substance's, 0 none
+        std::vector<std::string> gruende;  // the lines naming what differs, none and pbTb 0: written
+        double pbTb;                       // the curve's pressure at Tb named, 0 none
+    };
+    const Fall faelle[] = {
+        {"Wagner on pressures in MPa, pcr in MPa", 8, test::WasserDampfdruck(1e-3), "647.096", "22.064", 373.1243f,
+         {"   pcr = 22.064 kPa, p(krit) der Stoffdaten 22064 kPa"}, pSiede * 1e-3},
+        {"the same, the substance without a boiling point", 8, test::WasserDampfdruck(1e-3), "647.096", "22.064", 0,
+         {"   pcr = 22.064 kPa, p(krit) der Stoffdaten 22064 kPa"}, 0},
+        {"Wagner on temperatures in degrees Celsius, Tcr in degrees Celsius, the substance without a boiling point", 8,
+         celsiusBisTc, "373.946", "22064", 0, {"   Tcr = 373.946 K, T(krit) der Stoffdaten 647.096 K"}, 0},
+        {"Antoine on pressures in MPa", 4, test::WasserDampfdruck(1e-3), nullptr, nullptr, 373.1243f, {},
+         pSiede * 1e-3},
+        {"Antoine on temperatures in degrees Celsius", 4, celsius, nullptr, "500", 373.1243f, {},
+         test::WasserSattdruck(373.1243 + 273.15)},
+        {"Wagner in kPa and K", 8, test::WasserDampfdruck(), "647.096", "22064", 373.1243f, {}, 0},
+        {"Antoine in kPa and K", 4, test::WasserDampfdruck(), nullptr, nullptr, 373.1243f, {}, 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        AktStoff = Stoff{};
+        AktStoff.StoffName = "Wasser";
+        AktStoff.Tkrit = 647.096;
+        AktStoff.pkrit = 22064;
+        AktStoff.Tsiede = fall.Tsiede;
+        const Stoff vorher = AktStoff;
+        AufDerDampfdruckseite(fall.punkte, fall.slot);
+        // Wagner's Tcr and pcr; Antoine's C.
+        if (fall.Tcr) a.Zeilen[4].txtStart.Text = fall.Tcr;
+        if (fall.pcr) a.Zeilen[fall.slot == 8 ? 5 : 2].txtStart.Text = fall.pcr;
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        for (const auto& m : svc.msg.shown) ASSERT_NE(m.title, "Warnung") << m.text;
+        ASSERT_TRUE(a.cmdApply.Frei);
+        svc.msg.shown.clear();
+        cmdApply_Click(fall.slot, 0);
+        ASSERT_FALSE(svc.msg.shown.empty());
+        const platform::ShownMessage& m = svc.msg.shown.back();
+        if (fall.pbTb == 0 && fall.gruende.empty()) {
+            EXPECT_EQ(m.title, "Parameterübernahme OK") << m.text;
+            continue;
+        }
+        EXPECT_EQ(m.title, "Ausführung nicht möglich");
+        const std::string kopf = "Die Dampfdruckgleichung passt nicht zu den Stoffdaten von Wasser:\r\n";
+        EXPECT_EQ(m.text.substr(0, kopf.size()), kopf) << m.text;
+        for (const std::string& g : fall.gruende) EXPECT_NE(m.text.find(g + "\r\n"), std::string::npos) << m.text;
+        const std::string p = "   p = ", bei = " kPa bei der Normalsiedetemperatur der Stoffdaten 373.1243 K statt 101.325 kPa";
+        const size_t i = m.text.find(p), j = m.text.find(bei);
+        EXPECT_EQ(j != std::string::npos, fall.pbTb != 0) << m.text;
+        if (j != std::string::npos) {
+            // The fitted equation written out at Tb: near the pressure of the points' unit there.
+            const double Tb = 373.1243f;
+            const ParVektor& b = Fit.FitPar;
+            double soll = 0;
+            if (fall.slot == 4) {
+                soll = std::pow(Fit.chkLg[4] ? 10.0 : std::exp(1.0), b[1] - b[2] / (b[3] + Tb - 273.15));
+            } else {
+                const double X = 1 - Tb / 647.096;
+                soll = 22.064 * std::exp((b[1] * X + b[2] * std::pow(X, 1.5) + b[3] * X * X * X + b[4] * std::pow(X, 6)) *
+                                         647.096 / Tb);
+            }
+            EXPECT_NEAR(Val(m.text.substr(i + p.size(), j - i - p.size())), soll, 5e-3 * soll) << "three digits";
+            EXPECT_NEAR(soll, fall.pbTb, 0.05 * fall.pbTb);
+        }
+        // Nothing else named.
+        const std::string gruende = m.text.substr(0, m.text.find("\r\n\r\n"));
+        size_t zeilen = 0;
+        for (size_t k = gruende.find("\r\n   "); k != std::string::npos; k = gruende.find("\r\n   ", k + 1)) ++zeilen;
+        EXPECT_EQ(zeilen, fall.gruende.size() + (fall.pbTb != 0 ? 1 : 0)) << m.text;
+        const std::string ende = "\r\n\r\nMesspunkte oder kritische Daten sind wohl in einer anderen Einheit als kPa "
+                                 "und K;\r\ngeben Sie sie in kPa und K an und starten Sie das Fitting neu.\r\n\r\n"
+                                 "Es wurde nichts übernommen.";
+        EXPECT_EQ(m.text.substr(m.text.size() - std::min(m.text.size(), ende.size())), ende);
+        EXPECT_EQ(std::memcmp(&AktStoff.ParWAG, &vorher.ParWAG, sizeof vorher.ParWAG), 0);
+        EXPECT_EQ(std::memcmp(&AktStoff.ParALP, &vorher.ParALP, sizeof vorher.ParALP), 0);
+    }
+}
+
+// n-octane's vapour pressures from its triple point to 0.5 Tc (PGL Wagner
+// 2.5-5 set), the highest typed 1E4 times too large: the right pcr is typed,
+// so the box names that point, and leaving it out leads to a fit; those data
+// do not tell pcr's unit.
+TEST_F(FitFenster, APointFarAboveTheRightPcrIsNamedOnDataFarBelowTc) {
+    const double Tc = 568.95, pc = 2490, Tt = 216.38;
+    std::vector<XYPunkt> v;
+    for (int i = 0; i < 12; ++i) {
+        const double T = Tt + (0.5 * Tc - Tt) * i / 11, tau = 1 - T / Tc;
+        const double x = -8.04937 * tau + 2.03865 * std::pow(tau, 1.5) - 3.312 * std::pow(tau, 2.5) - 3.648 * std::pow(tau, 5);
+        v.push_back({static_cast<float>(T), static_cast<float>(pc * std::exp(x * Tc / T))});
+    }
+    v.back().y *= 1e4f;
+    Prog.Dezimaltrennzeichen = ',';
+    AktStoff.Tkrit = Tc;
+    AktStoff.pkrit = pc;
+    AufDerDampfdruckseite(v, 8);
+    svc.msg.shown.clear();
+    cmdStart_Click(a);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+    const std::string schritt = "Prüfen Sie diese Messpunkte und pcr im Feld \"pcr/kPa\";\r\n"
+                                "Messpunkte, die kein Dampfdruck sein können, setzen Sie im Dateneditor \"inaktiv\".\r\n"
+                                "Einzelne Messpunkte weit abseits der übrigen zeigt das Diagramm \"Residuen\".";
+    const std::string& text = svc.msg.shown[0].text;
+    const std::string kopf = "1 der 12 aktiven Messpunkte liegt über dem kritischen Druck pcr = 2490 (Feld \"pcr/kPa\"),\r\n"
+                             "bei x = 284,475;\r\n";
+    EXPECT_EQ(text.substr(0, kopf.size()), kopf) << text;
+    EXPECT_EQ(text.substr(text.size() - std::min(text.size(), schritt.size())), schritt) << text;
+    EXPECT_FALSE(a.cmdApply.Frei);
+    Fit.FitPunkte[12].z1 = -1;
+    svc.msg.shown.clear();
+    cmdStart_Click(a);
+    for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "Warnung") << m.text;
+    EXPECT_TRUE(a.cmdApply.Frei);
+}
+
+// Data that reach Tc: a pcr typed to fewer digits may lie below the highest
+// points by up to half a unit of its last digit; beyond that, and at or
+// beyond Tcr, where the equation has no value, the box names the step: a
+// Tcr above the highest point or the points from there left out.
+TEST_F(FitFenster, WagnerNearTheCriticalPointRoundedOrReachingIt) {
+    auto tippe = [](std::vector<std::pair<int, const char*>> werte) {
+        return [werte](FitAnsicht& v) {
+            for (const auto& [zeile, text] : werte) v.Zeilen[static_cast<size_t>(zeile)].txtStart.Text = text;
+        };
+    };
+    std::vector<XYPunkt> bisTc = test::WasserDampfdruck(1, 647.096);
+    const int n = static_cast<int>(bisTc.size());
+    struct Fall {
+        const char* name;
+        std::vector<XYPunkt> punkte;
+        std::function<void(FitAnsicht&)> start, folgen;  // the step named, none where offered at once
+        std::string text;
+    };
+    const std::string nichts = "dort hat die Gleichung keinen Wert: es wurde nichts angepasst.\r\n\r\n";
+    const Fall faelle[] = {
+        // 22062.39 kPa at 647.09 K
+        {"pcr 22060, the highest point above it by less than its rounding", test::WasserDampfdruck(),
+         tippe({{5, "22060"}}), {}, ""},
+        {"pcr 22070", test::WasserDampfdruck(), tippe({{5, "22070"}}), {}, ""},
+        {"the critical point itself among the points, Tcr typed as it", bisTc, tippe({}), tippe({{4, "647.1"}}),
+         "1 der " + std::to_string(n) + " aktiven Messpunkte liegt über der kritischen Temperatur Tcr = 647,096 "
+         "(Feld \"Tcr/K\"),\r\nbei x = 647,096;\r\n" + nichts +
+             "Geben Sie im Feld \"Tcr/K\" ein Tcr über dem höchsten Messpunkt (x = 647,096) an,\r\n"
+             "oder setzen Sie die Messpunkte ab x = 647,096 im Dateneditor \"inaktiv\"."},
+        {"Tcr rounded below the two highest points", test::WasserDampfdruck(), tippe({{4, "645"}}),
+         [n](FitAnsicht&) { Fit.FitPunkte[static_cast<size_t>(n)].z1 = Fit.FitPunkte[static_cast<size_t>(n - 1)].z1 = -1; },
+         "2 der " + std::to_string(n) + " aktiven Messpunkte liegen über der kritischen Temperatur Tcr = 645 "
+         "(Feld \"Tcr/K\"),\r\nbei x = 645; 647,09;\r\n" + nichts +
+             "Geben Sie im Feld \"Tcr/K\" ein Tcr über dem höchsten Messpunkt (x = 647,09) an,\r\n"
+             "oder setzen Sie die Messpunkte ab x = 645 im Dateneditor \"inaktiv\"."},
+    };
+    Prog.Dezimaltrennzeichen = ',';
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        AktStoff.Tkrit = 647.096;
+        AktStoff.pkrit = 22064;
+        AufDerDampfdruckseite(fall.punkte, 8);
+        fall.start(a);
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        if (fall.text.empty()) {
+            for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "Warnung") << m.text;
+            EXPECT_TRUE(a.cmdApply.Frei);
+            continue;
+        }
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+        EXPECT_EQ(svc.msg.shown[0].text, fall.text);
+        EXPECT_FALSE(a.cmdApply.Frei);
+        fall.folgen(a);
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "Warnung") << m.text;
+        EXPECT_TRUE(a.cmdApply.Frei);
     }
 }
 
@@ -796,6 +1068,18 @@ TEST_F(FitFenster, ThodosShowsTheDItFittedInTheLnForm) {
     EXPECT_NEAR(Fit.FitPar[2], B, 5);
     EXPECT_NEAR(Val(KommaZuPunkt(Par(3))), 1.8 * Fit.FitPar[2] / (Ln10 * Tcr) + 2.67, 1e-4);
     EXPECT_EQ(a.Zeilen[3].txtStDev.Text, "");
+
+    // "<<" takes every fitted parameter over, Thodos's E in the row after D
+    // too; D, which follows from B, keeps its start box.
+    Prog.Dezimaltrennzeichen = ',';
+    ASSERT_NE(Val(Start(4)), Val(KommaZuPunkt(Par(4))));
+    cmdLeftAll_Click(a);
+    for (const int zeile : {0, 1, 2, 4}) {
+        SCOPED_TRACE(zeile);
+        ASSERT_FALSE(Par(zeile).empty());
+        EXPECT_FLOAT_EQ(static_cast<float>(Val(Start(zeile))), static_cast<float>(Val(KommaZuPunkt(Par(zeile)))));
+    }
+    EXPECT_EQ(Start(3), " -");
 }
 
 TEST_F(FitFenster, SplineUsesThePointsGatheredAndCountsItsNodes) {
@@ -852,6 +1136,32 @@ TEST_F(FitFenster, SplineDerivativeRangeReachesTheLastX) {
     const Achsenbereich& r = Diagramm2D.AktBereich;
     EXPECT_NEAR(r.ymin, 1.4 - 0.05 * 2.4, 1e-5);
     EXPECT_NEAR(r.ymax, 3.8 + 0.05 * 2.4, 1e-5);
+}
+
+// The chart of a Frost-Kalkwarf, Thodos or DIPPR fit names its model in the
+// status bar of each graph the window draws.
+TEST_F(FitFenster, TheChartOfAVapourPressureFitNamesItsModel) {
+    const std::pair<int, const char*> faelle[] = {
+        {5, " Dampfdruck p(LV), y(T) = FROST-KALKWARF-Gleichung"},
+        {6, " Dampfdruck p(LV), y(T) = FROST-KALKWARF-THODOS-Gleichung"},
+        {7, " Dampfdruck p(LV), y(T) = DIPPR-Gleichung"},
+    };
+    for (const auto& [slot, titel] : faelle) {
+        SCOPED_TRACE(slot);
+        AktStoff.Tkrit = 416.8654;
+        AufDerDampfdruckseite(test::ChlorDampfdruck(), slot);
+        cmdStart_Click(a);
+        ASSERT_EQ(Fit.ErgebnisModell, slot);
+        for (auto* graph : {&cmdGraphFunction_Click, &cmdGraphLnp_Click, &cmdGraphResid_Click}) {
+            GraphAufnahme g;
+            Graph2D.KurvenMeldung.clear();
+            graph(a);
+            EXPECT_NE(std::find(g.log.begin(), g.log.end(), std::string("oeffnen") + titel), g.log.end());
+            if (graph != &cmdGraphFunction_Click) {
+                EXPECT_EQ(Graph2D.KurvenMeldung, titel);
+            }
+        }
+    }
 }
 
 TEST_F(FitFenster, GraphsBuffersRangesAndOrder) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/akima.h"
+#include "tests/curves/beispielstoffe.h"
 #include "tests/fitting/fitdaten.h"
 
 using namespace qirv;
@@ -439,11 +440,11 @@ std::vector<int> VonBis(int von, int bis) {
 
 }  // namespace
 
-// The active points of a Wagner fit beyond the critical data it used, in
-// the points' own unit and 32 bits: chlorine's pressures from the 4th point
-// (8.862 kPa) on lie above 7.6424 (its pcr in MPa); 5121.366 and 388.303131
-// are the 29th point's p and T, whose 32-bit values lie above the typed
-// ones: the point lies at pcr or Tcr, not beyond.
+// The active points of a Wagner fit beyond the critical data it used:
+// chlorine's pressures from the 4th point (8.862 kPa) on lie above 7.6424
+// (its pcr in MPa); 5121.366 and 388.303131 are the 29th point's p and T. At
+// Tcr the equation has no value: the point there is beyond. Above pcr a
+// point is beyond only by more than half a unit of pcr's last digit.
 TEST(FitModelle, WagnerPointsBeyondTheCriticalDataItUsed) {
     struct Fall {
         const char* name;
@@ -460,7 +461,12 @@ TEST(FitModelle, WagnerPointsBeyondTheCriticalDataItUsed) {
         {"pcr in MPa, the last point left out", ohne30, {}, VonBis(4, 29)},
         {"pcr typed as the 29th point's pressure", ChlorWagner(416.8654, 5121.366), {}, {30}},
         {"Tcr in degrees Celsius, pcr in MPa: none below Tcr", ChlorWagner(143.7154, 7.6424), VonBis(1, 30), {}},
-        {"Tcr typed as the 29th point's temperature", ChlorWagner(388.303131, 7991), {30}, {}},
+        {"Tcr typed as the 29th point's temperature", ChlorWagner(388.303131, 7991), {29, 30}, {}},
+        {"Tcr a thousandth of a kelvin above the 29th point", ChlorWagner(388.304131, 7991), {30}, {}},
+        {"pcr 5121 below the 29th point by less than its rounding", ChlorWagner(416.8654, 5121), {}, {30}},
+        {"pcr 5120, its last digit the tens'", ChlorWagner(416.8654, 5120), {}, {30}},
+        {"pcr 5121.3 below the 29th point by more", ChlorWagner(416.8654, 5121.3), {}, {29, 30}},
+        {"pcr 5125 above it, the 30th point above by more than its rounding", ChlorWagner(416.8654, 5125), {}, {30}},
         {"Antoine has no critical data", antoine, {}, {}},
     };
     for (const Fall& fall : faelle) {
@@ -475,7 +481,13 @@ TEST(FitModelle, WagnerPointsBeyondTheCriticalDataItUsed) {
 
 // pcr and the vapour pressures differ as by a unit where every pressure or
 // pcr is in another one, not where some points lie far off the others.
+// Points up to 0.58 Tcr do not tell: with 7.991 or 7991 the equation follows
+// them as closely (its four terms take up a factor of 1000 there).
 TEST(FitModelle, PcrDiffersFromThePointsAsByAUnit) {
+    auto PcrInAndererEinheit = [](const FitZustand& f) {
+        const std::optional<EinheitsVerdacht> v = KritischeDatenInAndererEinheit(f);
+        return v && !v->Temperatur;
+    };
     auto mal = [](double faktor, std::vector<int> nur = {}) {
         std::vector<XYPunkt> v = test::ChlorDampfdruck();
         for (size_t i = 0; i < v.size(); ++i)
@@ -513,7 +525,10 @@ TEST(FitModelle, PcrDiffersFromThePointsAsByAUnit) {
         {"MPa and kPa", mal(1e-3), 7991, true},
         {"bar and kPa", mal(1e-2), 7991, true},
         {"kPa and psi", mal(1), 7991 / 6.894757, true},
-        {"kPa and MPa, points up to 0.58 Tcr", tief, 7.991, true},
+        {"kPa and MPa, points up to 0.58 Tcr", tief, 7.991, false},
+        {"kPa and Pa", mal(1), 7991e3, true},
+        {"MPa and MPa", mal(1e-3), 7.991, false},
+        {"kPa and bar", mal(1), 79.91, true},
         {"kPa and kPa, ten points at 0 kPa", nullKPa, 7991, false},
         {"kPa and kPa, ten points at 0 K", nullK, 7991, false},
         {"kPa and MPa, ten points at 0 kPa", nullKPa, 7.991, true},
@@ -527,4 +542,98 @@ TEST(FitModelle, PcrDiffersFromThePointsAsByAUnit) {
         SCOPED_TRACE(fall.name);
         EXPECT_EQ(PcrInAndererEinheit(ChlorWagner(416.8654, fall.pcr, fall.punkte)), fall.anders);
     }
+
+    // Water's temperatures in degrees Celsius beside Tcr in kelvin: taken as
+    // kelvin, the equation follows them.
+    auto wasser = [](double dT) {
+        std::vector<XYPunkt> v = test::WasserDampfdruck();
+        for (XYPunkt& q : v) q.x = static_cast<float>(q.x + dT);
+        FitZustand f = test::FitMit(8, v, 647.096);
+        f.pcr_WAG = 22064;
+        return f;
+    };
+    const std::optional<EinheitsVerdacht> t = KritischeDatenInAndererEinheit(wasser(-273.15));
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->Temperatur);
+    EXPECT_LT(100 * t->SummeDort, t->Summe);
+    EXPECT_FALSE(KritischeDatenInAndererEinheit(wasser(0)));
+    EXPECT_FALSE(KritischeDatenInAndererEinheit(ChlorWagner(416.8654, 7991)));
+
+    // Few neighbouring points with the right critical data: over one point
+    // more than the parameters the least sum is 0 at some pcr, any pcr.
+    for (const bool chlor : {false, true}) {
+        const std::vector<XYPunkt> alle = chlor ? test::ChlorDampfdruck() : test::WasserDampfdruck();
+        for (size_t n = 5; n <= 14; ++n)
+            for (size_t von = 0; von + n <= alle.size(); ++von) {
+                SCOPED_TRACE(std::string(chlor ? "chlorine" : "water") + " from point " + std::to_string(von + 1) +
+                             ", " + std::to_string(n) + " points");
+                FitZustand f = test::FitMit(8, {alle.begin() + static_cast<std::ptrdiff_t>(von),
+                                                alle.begin() + static_cast<std::ptrdiff_t>(von + n)},
+                                            chlor ? 416.8654 : 647.096);
+                f.pcr_WAG = chlor ? 7991 : 22064;
+                EXPECT_FALSE(KritischeDatenInAndererEinheit(f));
+            }
+    }
+}
+
+// Every sample substance's Wagner curve from its lowest temperature (the
+// triple point mostly) to Tc, 25 points: with its own critical data no unit
+// differs; with pcr in Pa, bar, MPa, psi or mmHg beside points in kPa, the
+// points in those units beside pcr in kPa, or the temperatures in degrees
+// Celsius, the check tells the unit and the value in the points' unit. Points
+// up to 0.5 Tc with the right data are never judged otherwise.
+TEST(FitModelle, TheUnitCheckHoldsOnEverySampleSubstanceFromItsTriplePointToTc) {
+    ASSERT_GT(test::Beispielbank(), 0);
+    const double einheiten[] = {1e-3, 100, 1000, 6.894757, 0.1333224};  // in kPa
+    int geprueft = 0, celsiusGeprueft = 0;
+    for (int s = 1; s <= Bank.AnzahlStoffe; ++s) {
+        bool fehler = false;
+        LadeStoff(s, fehler);
+        ASSERT_FALSE(fehler);
+        const KorrBlock<10>& w = AktStoff.ParWAG;
+        const double Tc = w.K[9], pc = w.K[10], Tlo = w.Tmin;
+        if (!(Tc > 0 && pc > 0 && Tlo > 0)) continue;
+        SCOPED_TRACE(AktStoff.StoffName);
+        ++geprueft;
+        auto punkte = [&](double bis, double faktor, double dT) {
+            std::vector<XYPunkt> v;
+            for (int i = 0; i < 25; ++i) {
+                const double T = Tlo + (bis - Tlo) * i / 24, tau = 1 - T / Tc;
+                const double x = w.K[1] * tau + w.K[2] * std::pow(tau, 1.5) + w.K[3] * std::pow(tau, w.K[4]) +
+                                 w.K[5] * std::pow(tau, w.K[6]);
+                v.push_back({static_cast<float>(T + dT), static_cast<float>(pc * std::exp(x * Tc / T) * faktor)});
+            }
+            return v;
+        };
+        auto pruefe = [&](const std::vector<XYPunkt>& v, double pcr) {
+            FitZustand f = test::FitMit(8, v, Tc);
+            f.pcr_WAG = pcr;
+            return KritischeDatenInAndererEinheit(f);
+        };
+        const double oben = 0.999 * Tc;
+        EXPECT_FALSE(pruefe(punkte(oben, 1, 0), pc));
+        EXPECT_FALSE(pruefe(punkte(0.5 * Tc, 1, 0), pc));
+        for (const double e : einheiten) {
+            SCOPED_TRACE(e);
+            const std::optional<EinheitsVerdacht> typ = pruefe(punkte(oben, 1, 0), pc / e);
+            ASSERT_TRUE(typ);
+            EXPECT_FALSE(typ->Temperatur);
+            EXPECT_NEAR(std::log(typ->Wert / pc), 0, std::log(1.1));
+            const std::optional<EinheitsVerdacht> pkt = pruefe(punkte(oben, 1 / e, 0), pc);
+            ASSERT_TRUE(pkt);
+            EXPECT_NEAR(std::log(pkt->Wert / (pc / e)), 0, std::log(1.1));
+        }
+        // In degrees Celsius where all lie above 0 degrees Celsius (below it the
+        // equation has no value at the point: the Start names it). From 0
+        // degrees Celsius to a Tc of 430 K the equation follows them as typed.
+        if (Tlo >= 273.15) {
+            ++celsiusGeprueft;
+            const std::vector<XYPunkt> celsius = punkte(oben, 1, -273.15);
+            const std::optional<EinheitsVerdacht> t = pruefe(celsius, pc);
+            ASSERT_TRUE(t);
+            EXPECT_TRUE(t->Temperatur);
+        }
+    }
+    EXPECT_GE(geprueft, 25);
+    EXPECT_GE(celsiusGeprueft, 1);
 }

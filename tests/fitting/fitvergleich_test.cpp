@@ -1361,7 +1361,10 @@ TEST_F(FitVergleich, EndsThatWereShownAsGoodFits) {
              v.push_back({126.192f, 3395.8f});
              return v;
          },
-         messY, "Warnung", "Das Modell hat keinen Wert bei x = 126.192.", false, 0},
+         messY, "Warnung",
+         "dort hat die Gleichung keinen Wert: es wurde nichts angepasst.\r\n\r\n"
+         "Geben Sie im Feld \"Tcr/K\" ein Tcr über dem höchsten Messpunkt (x = 126.192) an,",
+         false, 0},
         {"1c. R134a Shomate: only D on its bound", R134a, 17, R134aCpMol, messY, "Hinweis",
          "Ein Parameter liegt an der Grenze seines Wertebereichs:\r\n   D = 0.0001 (obere Grenze)", true, 311771.73},
         // B and C without effect at the end of the loop: with C tried over its

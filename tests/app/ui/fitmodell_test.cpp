@@ -64,6 +64,7 @@
 
 #include "../beispiel.h"
 #include "app/ui/mdiqirv.h"
+#include "core/numtext.h"
 #include "core/state.h"
 #include "core/trim.h"
 #include "data/datenbank.h"
@@ -151,6 +152,13 @@ double Lies(std::string text) {
     return ok ? v : std::nan("");
 }
 
+// Chlorine's vapour pressure, kPa: a Wagner curve through its critical point.
+double ChlorDruck(double T) {
+    const double Tc = 416.8654, X = 1 - T / Tc;
+    const double S = -6.4 * X + 1.3 * std::pow(X, 1.5) - 1.2 * std::pow(X, 3) - 2.6 * std::pow(X, 6);
+    return 7642.4 * std::exp(S * Tc / T);
+}
+
 // X-Y sets: ideal-gas heat capacities of chlorine, kJ/(kmol K), from its DIPPR
 // function at 200 ... 640 K; vapour pressures of ethane, kPa, 100 ... 290 K;
 // vapour pressures of chlorine, kPa, from a WAGNER equation with its critical
@@ -173,9 +181,8 @@ const std::vector<XYSatz>& XYSaetze() {
                                                10.03 * std::pow(e / std::cosh(e), 2))});
             const double Te = 100 + 190.0 * i / (SatzLaenge - 1);
             p.zeilen.push_back({Zahl(Te), Zahl(std::pow(10.0, 6.0 - 650 / (Te - 17)))});
-            const double Tw = 200 + 18 * i, Tc = 416.8654, X = 1 - Tw / Tc;
-            const double S = -6.4 * X + 1.3 * std::pow(X, 1.5) - 1.2 * std::pow(X, 3) - 2.6 * std::pow(X, 6);
-            pw.zeilen.push_back({Zahl(Tw), Zahl(7642.4 * std::exp(S * Tc / Tw))});
+            const double Tw = 200 + 18 * i, X = 1 - Tw / 416.8654;
+            pw.zeilen.push_back({Zahl(Tw), Zahl(ChlorDruck(Tw))});
             rho.zeilen.push_back({Zahl(Tw), Zahl(170 / std::pow(0.28, 1 + std::pow(X, 0.2857)))});
             h.zeilen.push_back({Zahl(Tw), Zahl(28000 * std::pow(X, 0.38 + 0.05 * (1 - X)))});
         }
@@ -197,15 +204,16 @@ std::string XYText(const XYSatz& s) {
 // Water's vapour pressure, kPa.
 double WasserDruck(double T) { return std::pow(10.0, 7.19621 - 1730.63 / (T - 39.724)); }
 // A row of experimental points with all six columns, from functions that the
-// first models of their pages fit: water's vapour pressure, the vapour as an
-// ideal gas, RACKETT's rho(L) and MAJER's delta(LV)h with chlorine's T(cr)
-// (417 K, the substance a sequence starts with), water's DIPPR c(p).
+// first models of their pages fit: chlorine's vapour pressure (the substance
+// a sequence starts with, so that its take-over may be written), the vapour
+// as an ideal gas, RACKETT's rho(L) and MAJER's delta(LV)h with chlorine's
+// T(cr) (417 K), water's DIPPR c(p).
 std::array<std::string, 6> TpZeileBei(double T) {
-    const double p = WasserDruck(T), Tr = T / 417;
+    const double p = ChlorDruck(T), Tr = T / 417;
     const double c = 2610.5 / T, e = 1169 / T;
     return {Zahl(T),
             Zahl(p),
-            Zahl(p * 18.0153 / (8.31451 * T)),
+            Zahl(p * 70.906 / (8.31451 * T)),
             Zahl(170 / std::pow(0.28, 1 + std::pow(1 - Tr, 0.2857))),
             Zahl(28000 * std::exp(-0.25 * Tr) * std::pow(1 - Tr, 0.38)),
             Zahl(33.363 + 26.79 * std::pow(c / std::sinh(c), 2) + 8.896 * std::pow(e / std::cosh(e), 2))};
@@ -1470,6 +1478,33 @@ std::pair<std::string, std::string> Lesart(const Gleichung& g, int phase, std::p
     return {};
 }
 
+// A vapour-pressure curve (slots 4..8) that differs from the current
+// substance's own data by more than a factor of 3: Wagner's pcr against
+// p(krit), its Tcr nearer T(krit) in degrees Celsius than in K, the curve at
+// the normal boiling point against 101.325 kPa (three digits). "" none.
+std::string DampfdruckFremd(const Gleichung& g) {
+    if (g.slot < 4 || g.slot > 8) return "";
+    const Stoff& s = AktStoff;
+    auto zahl = [](double x) { return FormatAllgemein(static_cast<float>(x), '.'); };
+    auto weitAb = [](double a, double b) { return a > 0 && b > 0 && (a > 3 * b || b > 3 * a); };
+    std::string gruende;
+    if (g.slot == 8 && weitAb(g.pcr, s.pkrit))
+        gruende += "\r\n   pcr = " + zahl(g.pcr) + " kPa, p(krit) der Stoffdaten " + zahl(s.pkrit) + " kPa";
+    if (g.slot == 8 && s.Tkrit > 273.15 && std::fabs(g.tcr - s.Tkrit + 273.15) < std::fabs(g.tcr - s.Tkrit))
+        gruende += "\r\n   Tcr = " + zahl(g.tcr) + " K, T(krit) der Stoffdaten " + zahl(s.Tkrit) + " K";
+    if (s.Tsiede > 0)
+        if (const std::optional<double> pb = Wert(g, s.Tsiede); pb && weitAb(*pb, 101.325)) {
+            char drei[32];
+            std::snprintf(drei, sizeof drei, "%.3g", *pb);
+            gruende += "\r\n   p = " + zahl(std::strtod(drei, nullptr)) +
+                       " kPa bei der Normalsiedetemperatur der Stoffdaten " + zahl(s.Tsiede) + " K statt 101.325 kPa";
+        }
+    if (gruende.empty()) return "";
+    return "Die Dampfdruckgleichung passt nicht zu den Stoffdaten von " + s.StoffName + ":" + gruende +
+           "\r\n\r\nMesspunkte oder kritische Daten sind wohl in einer anderen Einheit als kPa und K;\r\n"
+           "geben Sie sie in kPa und K an und starten Sie das Fitting neu.\r\n\r\nEs wurde nichts übernommen.";
+}
+
 // What a take-over does: the boxes it shows in their order, the outcome for
 // the counts, and the block it writes ("" none).
 struct Erwartung {
@@ -1510,6 +1545,8 @@ Erwartung ErwarteteUebernahme(const Modell& s0, const Programm& p, int antwort) 
     const std::pair<int, int> bereich = Bereich(RecordPunkte(s0));
     if (const auto [grund, text] = Lesart(g, s0.phase, bereich); !text.empty())
         return ablehnen("Lesart: " + grund, text);
+    if (const std::string text = DampfdruckFremd(g); !text.empty())
+        return ablehnen("Dampfdruck anders als die Stoffdaten", text);
     // The editor's question only where a write follows.
     if (p.bankOffen && p.bankGetippt) {
         e.boxen.push_back({"Warnung", FrageBank});
@@ -3778,7 +3815,7 @@ std::vector<FesteFolge> FesteFolgen() {
         {"the solid's polynomial", nach(chlor, neu(Phase(2), Start{}, Uebernehmen{})), "Übernahme",
          "geschrieben: cpSPoly (16)"},
         {"ANTOINE fitted in ln",
-         neu(XYOeffnen{}, XYEinfuegen(1), XYSenden(false), Seite(1), ModellKlick(4), LgKlick(4), Start{},
+         neu(XYOeffnen{}, XYEinfuegen(2), XYSenden(false), Seite(1), ModellKlick(4), LgKlick(4), Start{},
              Uebernehmen{}),
          "Übernahme", "geschrieben: ParALP (4)"},
         {"a pair clicked but not sent", nach(cp, neu(TpPaar(1), Uebernehmen{})), "Übernahme", "geschrieben: cpIdGPoly (16)"},
