@@ -111,8 +111,10 @@ std::string DampfdruckGrund(int k, const FitZustand& f, const Stoff& s) {
     if (k == 8 && weitAb(f.pcr_WAG, s.pkrit))
         gruende += std::string(ZeilenEnde) + "   pcr = " + Zahl7(f.pcr_WAG) + " kPa, p(krit) der Stoffdaten " +
                    Zahl7(s.pkrit) + " kPa";
-    // Nearer to the substance's Tcr in degrees Celsius than in kelvin.
-    if (k == 8 && s.Tkrit > 273.15 && std::fabs(f.Tcr_WAG - (s.Tkrit - 273.15)) < std::fabs(f.Tcr_WAG - s.Tkrit))
+    // Nearer to the substance's Tcr in degrees Celsius than in kelvin, or far
+    // from it (a digit too many): the block's Tcr is the curve's end.
+    if (k == 8 && s.Tkrit > 273.15 &&
+        (weitAb(f.Tcr_WAG, s.Tkrit) || std::fabs(f.Tcr_WAG - (s.Tkrit - 273.15)) < std::fabs(f.Tcr_WAG - s.Tkrit)))
         gruende += std::string(ZeilenEnde) + "   Tcr = " + Zahl7(f.Tcr_WAG) + " K, T(krit) der Stoffdaten " +
                    Zahl7(s.Tkrit) + " K";
     if (s.Tsiede > 0) {

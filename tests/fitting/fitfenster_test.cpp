@@ -743,6 +743,8 @@ TEST_F(FitFenster, TheTakeOverRefusesAVapourPressureCurveInAnotherUnitThanTheSub
          pSiede * 1e-3},
         {"Antoine on temperatures in degrees Celsius", 4, celsius, nullptr, "500", 373.1243f, {},
          test::WasserSattdruck(373.1243 + 273.15)},
+        {"Wagner with Tcr typed with a digit too many, the substance without a boiling point", 8,
+         test::WasserDampfdruck(), "6470.96", "22064", 0, {"   Tcr = 6470.96 K, T(krit) der Stoffdaten 647.096 K"}, 0},
         {"Wagner in kPa and K", 8, test::WasserDampfdruck(), "647.096", "22064", 373.1243f, {}, 0},
         {"Antoine in kPa and K", 4, test::WasserDampfdruck(), nullptr, nullptr, 373.1243f, {}, 0},
     };
