@@ -1480,7 +1480,7 @@ std::pair<std::string, std::string> Lesart(const Gleichung& g, int phase, std::p
 
 // A vapour-pressure curve (slots 4..8) that differs from the current
 // substance's own data by more than a factor of 3: Wagner's pcr against
-// p(krit), its Tcr nearer T(krit) in degrees Celsius than in K, the curve at
+// p(krit), its Tcr far from T(krit) or nearer it in degrees Celsius than in K, the curve at
 // the normal boiling point against 101.325 kPa (three digits). "" none.
 std::string DampfdruckFremd(const Gleichung& g) {
     if (g.slot < 4 || g.slot > 8) return "";
@@ -1490,7 +1490,8 @@ std::string DampfdruckFremd(const Gleichung& g) {
     std::string gruende;
     if (g.slot == 8 && weitAb(g.pcr, s.pkrit))
         gruende += "\r\n   pcr = " + zahl(g.pcr) + " kPa, p(krit) der Stoffdaten " + zahl(s.pkrit) + " kPa";
-    if (g.slot == 8 && s.Tkrit > 273.15 && std::fabs(g.tcr - s.Tkrit + 273.15) < std::fabs(g.tcr - s.Tkrit))
+    if (g.slot == 8 && s.Tkrit > 273.15 &&
+        (weitAb(g.tcr, s.Tkrit) || std::fabs(g.tcr - s.Tkrit + 273.15) < std::fabs(g.tcr - s.Tkrit)))
         gruende += "\r\n   Tcr = " + zahl(g.tcr) + " K, T(krit) der Stoffdaten " + zahl(s.Tkrit) + " K";
     if (s.Tsiede > 0)
         if (const std::optional<double> pb = Wert(g, s.Tsiede); pb && weitAb(*pb, 101.325)) {
