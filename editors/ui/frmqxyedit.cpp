@@ -720,6 +720,10 @@ void frmQXYEdit::cmdClipEinfuegen_Click() {
     lblZeile->setText(Q(ZeilenText(1)));
     if (Grid->Text() == LeereListe) Grid->SetzeText("");
     SchalteButtons();
+    // Lines the list had no room for are not lost unseen.
+    if (e.Ausgelassen > 0)
+        platform::MsgBox(EinfuegeGrenzeText(e.Zeilen - e.Ausgelassen, e.Zeilen, MaxXYPunkte), platform::vbExclamation,
+                         "Hinweis");
 }
 
 }  // namespace qirv

@@ -804,6 +804,10 @@ void frmTpRhoEdit::cmdClipEinfuegen_Click() {
     DatenpunkteEntstanden();
     SchalteButtons();
     AktualisiereTyAuswahl();
+    // Lines the list had no room for are not lost unseen.
+    if (e.Ausgelassen > 0)
+        platform::MsgBox(EinfuegeGrenzeText(e.Zeilen - e.Ausgelassen, e.Zeilen, MaxDatenpunkte),
+                         platform::vbExclamation, "Hinweis");
 }
 
 void frmTpRhoEdit::cmdPrintTpVListe_Click() { editorsteuerung::DruckeAufStandarddrucker(TpRhoDruckItems(Daten)); }
