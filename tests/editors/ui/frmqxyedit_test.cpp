@@ -6,10 +6,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/xydatei.h"
+#include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
 #include "session/fensterpos.h"
@@ -463,6 +465,49 @@ TEST_F(XYFenster, AnUnloadByCodeAsksForChangedPointsFirstAndTheNextLoadIsEmpty) 
     EXPECT_EQ(XYEdit.NXYPunkte, 0);
     EXPECT_FALSE(XYEdit.XYGeaendert);
     EXPECT_EQ(Zellen(neu), (std::vector<std::vector<std::string>>{{"", "", "leere Liste", ""}}));
+}
+
+// A value the user typed into the input line and did not take into the list
+// yet holds the editor as changed points do: a window that closes others (the
+// result window) leaves it alone. What the editor itself writes into the
+// fields, and a value taken over, holds nothing.
+TEST_F(XYFenster, AValueTypedAndNotTakenHoldsTheEditor) {
+    struct Fall {
+        const char* was;
+        std::function<void(frmQXYEdit&)> tun;
+        bool haelt;
+    };
+    const Fall faelle[] = {
+        {"nothing typed", [](frmQXYEdit&) {}, false},
+        {"273.15 typed in x", [](frmQXYEdit& w) { Tippe(w.y[0], "273.15"); }, true},
+        {"-4 typed in y", [](frmQXYEdit& w) { Tippe(w.y[1], "-4"); }, true},
+        {"typed, then taken by Enter in y",
+         [](frmQXYEdit& w) {
+             Tippe(w.y[0], "273.15");
+             QTest::keyClick(w.y[0], Qt::Key_Return);
+             QTest::keyClick(w.y[1], Qt::Key_Return);
+         },
+         false},
+        {"typed, then a row clicked while editing",
+         [](frmQXYEdit& w) {
+             ui::Select(w.optInputMode[1]);
+             Tippe(w.y[0], "273.15");
+             Klicke(w, 0, XYSpalteY);
+         },
+         false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        auto& w = OeffneMit({{1, 2}});
+        f.tun(w);
+        XYEdit.XYGeaendert = false;
+        const platform::LoadedForm* geladen = platform::FindLoadedForm("frmQXYEdit");
+        ASSERT_NE(geladen, nullptr);
+        EXPECT_EQ(geladen->HaeltUngesichertes(), f.haelt);
+        EXPECT_TRUE(platform::UnloadForm("frmQXYEdit")) << "an unload by code does not ask about a typed value";
+        EXPECT_TRUE(svc.msg.shown.empty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(XYFenster, RemovingMarkedRowsAsksAndMovesTheRestUp) {
