@@ -94,6 +94,7 @@ public:
     std::string ZellenText(int zeile, int spalte) const;
     void SetzeZellenText(int zeile, int spalte, const std::string& text);
     int ZellenHaken(int zeile, int spalte) const;
+    void SetzeZellenHintergrund(int zeile, int spalte, uint32_t farbe);
 
     // ---- the marked rectangle ----
     Markierung Auswahl() const;
@@ -147,6 +148,18 @@ private:
     void Setze(int zeile, int spalte);
     void Markiere(int zeile1, int spalte1, int zeile2, int spalte2);
     void NimmTaste(QKeyEvent* event, bool runter);
+    // A control the user moves to beside the cell edited in place: the grid
+    // itself or another control of its window on screen. What holds the grid
+    // only passes the keyboard on; a window going down hands it to its hidden
+    // controls.
+    bool Daneben(const QWidget* w) const;
+    // Whether the cell edited in place stays open as its editor loses the
+    // keyboard: to no control (another program), a menu, another window of
+    // the program or what holds the grid. A move beside it ends the edit.
+    bool BleibtOffen() const;
+    // Ends the edit of a cell left open when the keyboard comes back to
+    // another control of the grid's window.
+    void EditorVerlassen(QWidget* jetzt);
 
     int festeSpalten_ = 0;
     int festeZeilen_ = 0;

@@ -324,12 +324,14 @@ void frmTpRhoEdit::Form_Resize() {
 }
 
 void frmTpRhoEdit::Form_Activate() {
-    // Colouring the columns moves the cursor through the list; activated by a
-    // click into it, the window must leave the rows where the user saw them,
-    // so that the click takes the row under the pointer.
+    // The user comes back to the cell he left, a cell being typed in still
+    // open: the colouring leaves the cursor alone. A fallback choice of the
+    // pair moves it; activated by a click into the list, the window must leave
+    // the rows where the user saw them, so that the click takes the row under
+    // the pointer.
     const QPoint ansicht = Grid->Ansicht();
     ZeigeVolumenWahl();
-    AktualisiereTyAuswahl();
+    FaerbeTyAuswahl();
     Grid->SetzeAnsicht(ansicht);
 }
 
@@ -382,6 +384,14 @@ void frmTpRhoEdit::SchalteButtons() {
 
 void frmTpRhoEdit::AktualisiereTyAuswahl() {
     const int zeile = Grid->Zeile();
+    const int spalte = FaerbeTyAuswahl();
+    // The cursor ends in its row, in the column painted last.
+    if (zeile < 0) return;
+    if (spalte >= 0) Grid->SetzeSpalte(spalte);
+    Grid->SetzeZeile(zeile);
+}
+
+int frmTpRhoEdit::FaerbeTyAuswahl() {
     const int N = Daten.AnzahlDatensaetze;
     const TyAuswahl a = BerechneTyAuswahl(ZaehleTySpalten(Daten.Datenpunkt, N), GewaehltesPaar(), N);
     for (int k = 1; k < TySpaltenZahl; ++k) optFitFunction[k]->setEnabled(a.Frei[static_cast<size_t>(k)]);
@@ -391,10 +401,12 @@ void frmTpRhoEdit::AktualisiereTyAuswahl() {
         // take the column the editor shows chosen.
         Option.FitYSpalte = a.Klick;
     }
-    if (a.Gruen[static_cast<size_t>(a.Gewaehlt)]) FaerbeSpalte(TpRhoSpalteT + a.Gewaehlt, TyGruen);
+    int zuletzt = -1;
+    if (a.Gruen[static_cast<size_t>(a.Gewaehlt)] && FaerbeSpalte(TpRhoSpalteT + a.Gewaehlt, TyGruen))
+        zuletzt = TpRhoSpalteT + a.Gewaehlt;
     cmdlogGraf->setEnabled(a.LogGraf);
-    if (a.Gruen[0]) FaerbeSpalte(TpRhoSpalteT, TyGruen);
-    if (zeile >= 0) Grid->SetzeZeile(zeile);
+    if (a.Gruen[0] && FaerbeSpalte(TpRhoSpalteT, TyGruen)) zuletzt = TpRhoSpalteT;
+    return zuletzt;
 }
 
 int frmTpRhoEdit::GewaehltesPaar() const {
@@ -403,12 +415,10 @@ int frmTpRhoEdit::GewaehltesPaar() const {
     return 0;
 }
 
-void frmTpRhoEdit::FaerbeSpalte(int spalte, uint32_t farbe) {
-    for (int r = 0; r < Daten.AnzahlDatensaetze && r < Grid->Zeilen(); ++r) {
-        Grid->SetzeZeile(r);
-        Grid->SetzeSpalte(spalte);
-        Grid->SetzeHintergrund(farbe);
-    }
+bool frmTpRhoEdit::FaerbeSpalte(int spalte, uint32_t farbe) {
+    const int zeilen = std::min(Daten.AnzahlDatensaetze, Grid->Zeilen());
+    for (int r = 0; r < zeilen; ++r) Grid->SetzeZellenHintergrund(r, spalte, farbe);
+    return zeilen > 0;
 }
 
 void frmTpRhoEdit::optFitFunction_Click(int index) {
@@ -424,7 +434,11 @@ void frmTpRhoEdit::optFitFunction_Click(int index) {
     for (int c = 1; c < TySpaltenZahl; ++c) FaerbeSpalte(TpRhoSpalteT + c, TyWeiss);
     cmdlogGraf->setEnabled(k.LogGraf);
     if (k.Gruen) FaerbeSpalte(TpRhoSpalteT + index, TyGruen);
-    if (N >= 1) Grid->SetzeZeile(0);
+    // The cursor ends in row 0, in the column painted last.
+    if (N >= 1 && Grid->Zeilen() > 0) {
+        Grid->SetzeSpalte(k.Gruen ? TpRhoSpalteT + index : TpRhoSpalteT + TySpaltenZahl - 1);
+        Grid->SetzeZeile(0);
+    }
 }
 
 // ---- control graphs, fitting, export -------------------------------------------------

@@ -211,7 +211,9 @@ TEST_F(EinEsc, OneEscClosesTheWindowWithTheFocusAndLeavesTheXYEditorWithItsPoint
             EXPECT_EQ(XYEdit.NXYPunkte, 1);
             if (frmQXYEdit::Loaded()) {
                 EXPECT_EQ(xy.Grid->ZellenText(0, XYSpalteX), "1");
-                if (f.getippt) EXPECT_EQ(xy.y[0]->text().toStdString(), f.getippt);
+                if (f.getippt) {
+                    EXPECT_EQ(xy.y[0]->text().toStdString(), f.getippt);
+                }
             }
         }
         XYEdit.XYGeaendert = false;
