@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -344,13 +343,6 @@ void DatenGrid::WaehleZelle(int zeile, int spalte) {
 }
 
 void DatenGrid::GibFokus() { setFocus(); }
-
-QPoint DatenGrid::Ansicht() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
-
-void DatenGrid::SetzeAnsicht(QPoint ansicht) {
-    horizontalScrollBar()->setValue(ansicht.x());
-    verticalScrollBar()->setValue(ansicht.y());
-}
 
 // ---- the current cell --------------------------------------------------------------
 

@@ -76,10 +76,6 @@ public:
     // The cell becomes current and is scrolled into view.
     void WaehleZelle(int zeile, int spalte);
     void GibFokus();
-    // Where the list is scrolled to, and scrolling it back there after code
-    // moved the cursor: the user's view stays as it was.
-    QPoint Ansicht() const;
-    void SetzeAnsicht(QPoint ansicht);
 
     // ---- the current cell ----
     // While the cell is edited in place: the text typed so far.

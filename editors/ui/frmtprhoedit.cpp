@@ -324,15 +324,11 @@ void frmTpRhoEdit::Form_Resize() {
 }
 
 void frmTpRhoEdit::Form_Activate() {
-    // The user comes back to the cell he left, a cell being typed in still
-    // open: the colouring leaves the cursor alone. A fallback choice of the
-    // pair moves it; activated by a click into the list, the window must leave
-    // the rows where the user saw them, so that the click takes the row under
-    // the pointer.
-    const QPoint ansicht = Grid->Ansicht();
+    // The user comes back to the cell and the rows he left, a cell being
+    // typed in still open: the colouring leaves the cursor and the view alone,
+    // and a click that activates the window takes the row under the pointer.
     ZeigeVolumenWahl();
     FaerbeTyAuswahl();
-    Grid->SetzeAnsicht(ansicht);
 }
 
 void frmTpRhoEdit::Form_QueryUnload(bool&, ui::UnloadMode) {
