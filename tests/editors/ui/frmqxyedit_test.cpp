@@ -227,6 +227,36 @@ TEST_F(XYFenster, EditingReplacesTheCurrentPointAndKeepsItsMark) {
     EXPECT_EQ(Text(w.lblZeile), "Zeile 2");
 }
 
+// The last row, chosen by a click and edited through the input line, takes the
+// new value like any other: in a list of three points and in a full one.
+TEST_F(XYFenster, EditingTheLastRowReplacesItsPoint) {
+    for (const int n : {3, MaxXYPunkte}) {
+        SCOPED_TRACE(n);
+        auto& w = Oeffne();
+        XYEdit.XYPunkte.assign(1, XYPunkt{});
+        for (int i = 1; i <= n; ++i) XYEdit.XYPunkte.push_back(XYPunkt{static_cast<float>(i), 2});
+        XYEdit.NXYPunkte = n;
+        w.FuelleTabelle();
+        w.SchalteButtons();
+        w.Grid->WaehleZelle(n - 1, XYSpalteX);
+        QCoreApplication::processEvents();
+        Klicke(w, n - 1, XYSpalteX);
+        ui::Select(w.optInputMode[1]);
+        ASSERT_EQ(Text(w.R1), "Editieren Zeile " + std::to_string(n));
+        Tippe(w.y[0], "9");
+        QTest::keyClick(w.y[0], Qt::Key_Return);
+        QTest::keyClick(w.y[1], Qt::Key_Return);
+        EXPECT_EQ(svc.sound.beeps, 0);
+        EXPECT_EQ(XYEdit.NXYPunkte, n);
+        EXPECT_EQ(XYEdit.XYPunkte[static_cast<size_t>(n)], (XYPunkt{9, 2}));
+        EXPECT_EQ(XYEdit.XYPunkte[static_cast<size_t>(n) - 1], (XYPunkt{static_cast<float>(n - 1), 2}));
+        EXPECT_EQ(w.Grid->ZellenText(n - 1, XYSpalteX), "9");
+        XYEdit.XYGeaendert = false;
+        frmQXYEdit::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(XYFenster, LoadingAFileOfAnySeparatorShowsItsPoints) {
     struct Fall {
         const char* name;
