@@ -168,13 +168,21 @@ DatenGrid::DatenGrid(QWidget* parent) : QTableWidget(parent) {
     setTabKeyNavigation(false);
     setWordWrap(false);
     setItemDelegate(new ZellEditor(this));
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) { EditorVerlassen(jetzt); });
+    fokusWechsel_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) { EditorVerlassen(jetzt); });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         // Texts change only by program or in-place editing (NachEdit comes when
         // the editor closes): what is left is the user's tick.
         if (schreibt_ || !IstBoolean(item->column()) || !NachEdit) return;
         NachEdit(item->row(), item->column());
     });
+}
+
+DatenGrid::~DatenGrid() {
+    // The window going away moves the focus while the grid is half gone: the
+    // focus handlers must not come back into it.
+    disconnect(fokusWechsel_);
+    if (editor_) editor_->removeEventFilter(itemDelegate());
 }
 
 // ---- shape --------------------------------------------------------------------

@@ -42,6 +42,7 @@ public:
     static constexpr int Links = 1, Rechts = 2, Mitte = 4;
 
     explicit DatenGrid(QWidget* parent = nullptr);
+    ~DatenGrid() override;
 
     // ---- shape ----
     int Spalten() const { return columnCount(); }
@@ -164,6 +165,7 @@ private:
     std::vector<int> datentyp_;
     int schreibt_ = 0;          // the program is writing: no event
     bool linksGedrueckt_ = false;
+    QMetaObject::Connection fokusWechsel_;
     QPointer<QLineEdit> editor_;
     int editZeile_ = -1;
     int editSpalte_ = -1;

@@ -375,6 +375,10 @@ TEST(GridImFenster, ACellLeftWithItsWindowStaysOpenUntilAMoveInsideTheWindow) {
         EXPECT_FALSE(g->OffenerEditor()) << "the edit stayed open";
         EXPECT_EQ(ereignisse, (std::vector<std::string>{"NachEdit 0 2"}));
         EXPECT_EQ(g->ZellenText(0, 2), "27");
+        // The window closed while a cell is being typed in.
+        g->setFocus();
+        QTest::keyClicks(g, QStringLiteral("3"));
+        ASSERT_TRUE(g->OffenerEditor() && g->OffenerEditor()->hasFocus());
     }
 }
 
