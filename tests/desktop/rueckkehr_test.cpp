@@ -385,7 +385,7 @@ TEST_F(Rueckkehr, AGridCellBeingTypedInKeepsItsTextAndCursor) {
             desktop::Tippe("5");
             EXPECT_TRUE(EditiertMit(grid, g->spalte, "27531", 3)) << "the next key";
             desktop::Taste(desktop::Eingabetaste);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return g->wert() == 27531; }, 5000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !grid->OffenerEditor() && g->wert() == 27531; }, 5000))
                 << "the list holds " << g->wert() << "; the cell reads " << grid->ZellenText(0, g->spalte);
         }
     }
