@@ -1,5 +1,6 @@
 // The keyboard back in a field the user typed in: the X-Y editor's x field, a
-// start value of the fitting window, the substance choice's name field.
+// start value of the fitting window, the substance choice's name field, a cell
+// of a point editor's list being typed in.
 // Whichever way the window or the program comes back (another program, a task
 // bar, another window of the program, "Fenster...", a child window minimized,
 // a menu), the field takes the next keys where the user left its cursor and
