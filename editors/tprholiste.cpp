@@ -101,6 +101,7 @@ TpRhoEinfuegung FuegeEin(Messdaten& d, std::string_view text, int zeile, int spa
     d.AnzahlDatensaetze = n;
 
     e.Zeilen = static_cast<int>(zeilen.size());
+    e.Ausgelassen = e.Zeilen - (noetig - zeile);
     d.TpRhoGeaendert = true;
     e.Text = AuswahlText(zeilen);
     e.Bereich = {zeile, spalte, n - 1, TpRhoSpalteCp};

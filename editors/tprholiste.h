@@ -50,13 +50,15 @@ struct TpRhoEinfuegung {
     Markierung Bereich;      // the marking they are spread over
     int ZeilenGemacht = 0;   // grid rows while the text is spread
     int Anzahl = 0;          // points afterwards
+    int Ausgelassen = 0;     // lines beyond the list's last possible point, not taken
 };
 
 // Takes a text (lines broken by CR LF, LF or CR, fields by TAB) into the points
 // from the grid's cursor (zeile, spalte) on: line i into row zeile + i, field j
 // into column spalte + j, within the columns up to cp. Empty lines at the end
 // count for nothing. Rows the text needs beyond the list become new, active
-// points (no more than MaxDatenpunkte in all); only the cells the text covers
+// points (no more than MaxDatenpunkte in all: the lines beyond are left out
+// and counted); only the cells the text covers
 // are read into the points, other points and the inactive marks stay as they
 // are. A last row that the paste made and left without any value goes again.
 // A paste of any line is a change (TpRhoGeaendert).

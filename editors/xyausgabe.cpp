@@ -186,6 +186,7 @@ XYEinfuegung FuegeXYEin(std::vector<XYPunkt>& punkte, int& n, std::string_view t
     punkte.resize(static_cast<size_t>(n) + 1);
 
     e.Zeilen = static_cast<int>(zeilen.size());
+    e.Ausgelassen = e.Zeilen - (noetig - zeile);
     e.Text = AuswahlText(zeilen);
     e.Bereich = {zeile, spalte, n - 1, SpalteY};
     for (const ZellText& z : VerteileAuswahlText(e.Text, e.Bereich)) {

@@ -44,13 +44,15 @@ struct XYEinfuegung {
     std::string Text;     // those lines, as the grid spreads them
     Markierung Bereich;   // the marking they are spread over
     int Anzahl = 0;       // points afterwards
+    int Ausgelassen = 0;  // lines beyond the list's last possible point, not taken
 };
 
 // Takes a text (lines broken by CR LF, LF or CR, fields by TAB; empty lines at
 // the end count for nothing) into the points from the grid's cursor (zeile,
 // spalte) on: line i into row zeile + i, field j into column spalte + j, up to
 // column y. Rows beyond the list become new, active points (no more than
-// MaxXYPunkte); only the cells the text covers are read.
+// MaxXYPunkte: the lines beyond are left out and counted); only the cells the
+// text covers are read.
 XYEinfuegung FuegeXYEin(std::vector<XYPunkt>& punkte, int& n, std::string_view text, int zeile, int spalte);
 
 }  // namespace qirv

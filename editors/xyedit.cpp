@@ -88,6 +88,7 @@ int UebernimmXYEingabe(XYEditorZustand& z, double x, double y) {
     p.y = *fy;
     z.AktZeile = i;
     z.XYGeaendert = true;
+    z.EingabeGetippt = false;
     return i;
 }
 

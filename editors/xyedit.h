@@ -38,6 +38,8 @@ struct XYEditorZustand {
     bool ZeileEditieren = false;
     int AktZeile = 1;
     std::array<double, 2> EingabeWert{};  // x and y as typed
+    // The user typed into the input line and did not take the line over yet.
+    bool EingabeGetippt = false;
     // The points were changed and not saved.
     bool XYGeaendert = false;
     int ManipArt = 0;      // the recalculation chosen (XYManip)
@@ -95,7 +97,8 @@ XYLage XYGroessen(int fensterHoehe, int bandOben);
 // Takes x and y over as 32-bit values: appended as point N + 1 (active) or,
 // while editing, into point AktZeile (its mark kept). Returns the point
 // written; 0 when a value lies beyond the 32-bit range, AktZeile names no
-// point or the list is full (MaxXYPunkte). Sets AktZeile and XYGeaendert.
+// point or the list is full (MaxXYPunkte). Sets AktZeile and XYGeaendert;
+// what was typed is in the list then (EingabeGetippt cleared).
 int UebernimmXYEingabe(XYEditorZustand& z, double x, double y);
 
 // Stores the value a cell of column XYSpalteX or XYSpalteY was given into point

@@ -9,6 +9,11 @@ std::string EntfernenFrage(int erster, int letzter) {
     return "Zeilen " + std::to_string(erster) + " bis " + std::to_string(letzter) + " wirklich entfernen?";
 }
 
+std::string EinfuegeGrenzeText(int eingefuegt, int zeilen, int grenze) {
+    return "Die Liste fasst höchstens " + std::to_string(grenze) + " Punkte.\nVon " + std::to_string(zeilen) +
+           " Zeilen wurden " + std::to_string(eingefuegt) + " eingefügt.";
+}
+
 int ZellEditTaste(int taste, bool punkteDa, bool dezimalKomma) {
     if (!punkteDa) return 0;
     if (taste == 13) return taste;

@@ -29,6 +29,10 @@ int EntfernePunkteAus(std::vector<Punkt>& liste, int& anzahl, int erster, int le
 // "Zeile 3 wirklich entfernen?", or "Zeilen 2 bis 4 wirklich entfernen?".
 std::string EntfernenFrage(int erster, int letzter);
 
+// What a paste says when the list had no room for all its lines: `grenze`
+// points at most, `eingefuegt` of the text's `zeilen` lines taken.
+std::string EinfuegeGrenzeText(int eingefuegt, int zeilen, int grenze);
+
 // A character typed into a cell edited in place: the character the cell
 // takes, 0 when it is swallowed. Without points every key is swallowed; Enter
 // passes (it ends the edit); a key the number filter refuses is swallowed; "."

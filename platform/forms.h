@@ -33,8 +33,8 @@ public:
     // Unloads the window as code does (its query-unload and unload handlers run).
     // False when one of them cancelled.
     virtual bool UnloadFromCode() = 0;
-    // Whether the window holds the user's data unsaved, which its unload by
-    // code would first ask about.
+    // Whether the window holds the user's data unsaved (its unload by code
+    // would ask about it first), or a value typed and not taken yet.
     virtual bool HaeltUngesichertes() const { return false; }
 };
 

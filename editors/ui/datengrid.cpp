@@ -1,10 +1,11 @@
 #include "editors/ui/datengrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -75,6 +76,14 @@ uint32_t AlsBGR(const QColor& c) {
 
 constexpr uint32_t Weiss = 0xFFFFFF;
 
+// The window a widget belongs to for the keyboard: its child window in an MDI
+// area, else its top-level window.
+const QWidget* GridTastaturFenster(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w)) return w;
+    return nullptr;
+}
+
 // Program writes raise no event.
 class Schreiben {
 public:
@@ -107,9 +116,19 @@ public:
         return w;
     }
 
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        // What the user typed stays while the program paints or writes the
+        // cell (a colour comes to the editor as a change of the cell).
+        if (auto* e = qobject_cast<QLineEdit*>(editor); e && e->isModified()) return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* editor = qobject_cast<QLineEdit*>(object);
+        // Left with its window, the cell stays open as the user left it; the
+        // line edit still sees the focus going.
+        if (editor && event->type() == QEvent::FocusOut && grid_->BleibtOffen()) return false;
         if (editor && event->type() == QEvent::KeyPress && grid_->BeiEditTaste) {
             auto* k = static_cast<QKeyEvent*>(event);
             // Ctrl+A, copy, paste and undo mean in a cell what they mean in any text box.
@@ -149,12 +168,21 @@ DatenGrid::DatenGrid(QWidget* parent) : QTableWidget(parent) {
     setTabKeyNavigation(false);
     setWordWrap(false);
     setItemDelegate(new ZellEditor(this));
+    fokusWechsel_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) { EditorVerlassen(jetzt); });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         // Texts change only by program or in-place editing (NachEdit comes when
         // the editor closes): what is left is the user's tick.
         if (schreibt_ || !IstBoolean(item->column()) || !NachEdit) return;
         NachEdit(item->row(), item->column());
     });
+}
+
+DatenGrid::~DatenGrid() {
+    // The window going away moves the focus while the grid is half gone: the
+    // focus handlers must not come back into it.
+    disconnect(fokusWechsel_);
+    if (editor_) editor_->removeEventFilter(itemDelegate());
 }
 
 // ---- shape --------------------------------------------------------------------
@@ -324,13 +352,6 @@ void DatenGrid::WaehleZelle(int zeile, int spalte) {
 
 void DatenGrid::GibFokus() { setFocus(); }
 
-QPoint DatenGrid::Ansicht() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
-
-void DatenGrid::SetzeAnsicht(QPoint ansicht) {
-    horizontalScrollBar()->setValue(ansicht.x());
-    verticalScrollBar()->setValue(ansicht.y());
-}
-
 // ---- the current cell --------------------------------------------------------------
 
 QLineEdit* DatenGrid::OffenerEditor() const { return state() == EditingState ? editor_ : nullptr; }
@@ -375,8 +396,10 @@ uint32_t DatenGrid::Hintergrund() const {
     return AlsBGR(it->background().color());
 }
 
-void DatenGrid::SetzeHintergrund(uint32_t farbe) {
-    if (QTableWidgetItem* it = Zelle(Zeile(), Spalte())) {
+void DatenGrid::SetzeHintergrund(uint32_t farbe) { SetzeZellenHintergrund(Zeile(), Spalte(), farbe); }
+
+void DatenGrid::SetzeZellenHintergrund(int zeile, int spalte, uint32_t farbe) {
+    if (QTableWidgetItem* it = Zelle(zeile, spalte)) {
         Schreiben s(schreibt_);
         it->setBackground(VonBGR(farbe));
     }
@@ -526,6 +549,25 @@ void DatenGrid::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     QTableWidget::mouseDoubleClickEvent(event);
+}
+
+bool DatenGrid::Daneben(const QWidget* w) const {
+    if (!w || (editor_ && editor_->isAncestorOf(w))) return false;
+    if (w == this) return true;
+    return w->isVisible() && !w->isAncestorOf(this) && GridTastaturFenster(w) == GridTastaturFenster(this);
+}
+
+bool DatenGrid::BleibtOffen() const {
+    return !Daneben(QApplication::focusWidget());
+}
+
+void DatenGrid::EditorVerlassen(QWidget* jetzt) {
+    QLineEdit* e = OffenerEditor();
+    if (!e || !Daneben(jetzt)) return;
+    // Another control of the window took the keyboard while the cell stood
+    // open from before: it ends the edit as a move from the cell does.
+    commitData(e);
+    closeEditor(e, QAbstractItemDelegate::NoHint);
 }
 
 void DatenGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

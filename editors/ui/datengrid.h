@@ -42,6 +42,7 @@ public:
     static constexpr int Links = 1, Rechts = 2, Mitte = 4;
 
     explicit DatenGrid(QWidget* parent = nullptr);
+    ~DatenGrid() override;
 
     // ---- shape ----
     int Spalten() const { return columnCount(); }
@@ -76,10 +77,6 @@ public:
     // The cell becomes current and is scrolled into view.
     void WaehleZelle(int zeile, int spalte);
     void GibFokus();
-    // Where the list is scrolled to, and scrolling it back there after code
-    // moved the cursor: the user's view stays as it was.
-    QPoint Ansicht() const;
-    void SetzeAnsicht(QPoint ansicht);
 
     // ---- the current cell ----
     // While the cell is edited in place: the text typed so far.
@@ -94,6 +91,7 @@ public:
     std::string ZellenText(int zeile, int spalte) const;
     void SetzeZellenText(int zeile, int spalte, const std::string& text);
     int ZellenHaken(int zeile, int spalte) const;
+    void SetzeZellenHintergrund(int zeile, int spalte, uint32_t farbe);
 
     // ---- the marked rectangle ----
     Markierung Auswahl() const;
@@ -147,6 +145,18 @@ private:
     void Setze(int zeile, int spalte);
     void Markiere(int zeile1, int spalte1, int zeile2, int spalte2);
     void NimmTaste(QKeyEvent* event, bool runter);
+    // A control the user moves to beside the cell edited in place: the grid
+    // itself or another control of its window on screen. What holds the grid
+    // only passes the keyboard on; a window going down hands it to its hidden
+    // controls.
+    bool Daneben(const QWidget* w) const;
+    // Whether the cell edited in place stays open as its editor loses the
+    // keyboard: to no control (another program), a menu, another window of
+    // the program or what holds the grid. A move beside it ends the edit.
+    bool BleibtOffen() const;
+    // Ends the edit of a cell left open when the keyboard comes back to
+    // another control of the grid's window.
+    void EditorVerlassen(QWidget* jetzt);
 
     int festeSpalten_ = 0;
     int festeZeilen_ = 0;
@@ -155,6 +165,7 @@ private:
     std::vector<int> datentyp_;
     int schreibt_ = 0;          // the program is writing: no event
     bool linksGedrueckt_ = false;
+    QMetaObject::Connection fokusWechsel_;
     QPointer<QLineEdit> editor_;
     int editZeile_ = -1;
     int editSpalte_ = -1;

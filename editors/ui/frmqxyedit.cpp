@@ -165,6 +165,7 @@ frmQXYEdit::frmQXYEdit() {
     for (int i = 0; i < 2; ++i) {
         connect(optInputMode[i], &QRadioButton::clicked, this, [this, i] { optInputMode_Click(i); });
         connect(y[i], &QLineEdit::textChanged, this, [this, i] { y_Change(i); });
+        connect(y[i], &QLineEdit::textEdited, this, [] { XYEdit.EingabeGetippt = true; });
         ui::VerbindeKeyPress(y[i], [this, i](int& key) { y_KeyPress(i, key); });
         ui::MarkiereBeiFokus(y[i]);
     }
@@ -306,14 +307,16 @@ void frmQXYEdit::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
         return;
     }
     // "Nein": the points go unsaved, and with them those the fit took from here.
-    if (HaeltUngesichertes()) FitFenster().XYPunkteVerworfen();
+    if (PunkteUngesichert()) FitFenster().XYPunkteVerworfen();
     FensterPos.PosXYEdit = Position();
 }
 
-bool frmQXYEdit::HaeltUngesichertes() const { return XYEdit.XYGeaendert && XYEdit.NXYPunkte >= 1; }
+bool frmQXYEdit::PunkteUngesichert() const { return XYEdit.XYGeaendert && XYEdit.NXYPunkte >= 1; }
+
+bool frmQXYEdit::HaeltUngesichertes() const { return PunkteUngesichert() || XYEdit.EingabeGetippt; }
 
 bool frmQXYEdit::AenderungenErledigt() {
-    if (!HaeltUngesichertes()) return true;
+    if (!PunkteUngesichert()) return true;
     if (!Visible()) Show();
     bool abbruch = false;
     XYSaveFrage(abbruch);
@@ -394,6 +397,7 @@ void frmQXYEdit::ZeigeAktuelleZeile() {
     XYPunkt& p = XYEdit.XYPunkte.at(static_cast<size_t>(XYEdit.AktZeile));
     ui::SetText(y[0], Q(XYFeldText(p.x)));
     ui::SetText(y[1], Q(XYFeldText(p.y)));
+    XYEdit.EingabeGetippt = false;
     lblZeile->setText(Q(" " + ZeilenText(XYEdit.AktZeile)));
     p.z1 = Grid->ZellenHaken(zeile, XYSpalteAus) == ui::DatenGrid::Angehakt ? -1.0f : 0.0f;
     if (XYEdit.ZeileEditieren) {
@@ -603,7 +607,7 @@ void frmQXYEdit::cmdLoad_Click() {
     // Changed points are not dropped unasked.
     if (!AenderungenErledigt()) return;
     // Still unsaved after the question: "Nein", the points go with the file's.
-    const bool verworfen = HaeltUngesichertes();
+    const bool verworfen = PunkteUngesichert();
     XYDateiInhalt inhalt;
     if (!LadeXYDatei(XYDateien.XYDatei, XYDateien.XYDateiTitel, Verzeichnis.VerzeichnisXY, inhalt)) return;
     UebernimmXYDatei(XYEdit, inhalt);
@@ -720,6 +724,10 @@ void frmQXYEdit::cmdClipEinfuegen_Click() {
     lblZeile->setText(Q(ZeilenText(1)));
     if (Grid->Text() == LeereListe) Grid->SetzeText("");
     SchalteButtons();
+    // Lines the list had no room for are not lost unseen.
+    if (e.Ausgelassen > 0)
+        platform::MsgBox(EinfuegeGrenzeText(e.Zeilen - e.Ausgelassen, e.Zeilen, MaxXYPunkte), platform::vbExclamation,
+                         "Hinweis");
 }
 
 }  // namespace qirv

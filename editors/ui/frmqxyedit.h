@@ -100,7 +100,8 @@ public:
 
     // The input line (R1) below the title bar.
     int ObereZeilen() const override;
-    // Changed points not saved yet.
+    // Changed points not saved yet, or a value typed into the input line and
+    // not taken into the list: a window that closes others leaves it alone.
     bool HaeltUngesichertes() const override;
 
 protected:
@@ -109,6 +110,8 @@ protected:
     void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
 
 private:
+    // Changed points not saved yet (what the save question is about).
+    bool PunkteUngesichert() const;
     // Changed points are saved or given up as the save question's answer says;
     // false when they are to stay (Cancel, or Yes without a file written).
     bool AenderungenErledigt();

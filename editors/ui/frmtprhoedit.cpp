@@ -328,13 +328,11 @@ void frmTpRhoEdit::Form_Resize() {
 }
 
 void frmTpRhoEdit::Form_Activate() {
-    // Colouring the columns moves the cursor through the list; activated by a
-    // click into it, the window must leave the rows where the user saw them,
-    // so that the click takes the row under the pointer.
-    const QPoint ansicht = Grid->Ansicht();
+    // The user comes back to the cell and the rows he left, a cell being
+    // typed in still open: the colouring leaves the cursor and the view alone,
+    // and a click that activates the window takes the row under the pointer.
     ZeigeVolumenWahl();
-    AktualisiereTyAuswahl();
-    Grid->SetzeAnsicht(ansicht);
+    FaerbeTyAuswahl();
 }
 
 void frmTpRhoEdit::Form_QueryUnload(bool&, ui::UnloadMode) {
@@ -403,6 +401,14 @@ void frmTpRhoEdit::ZeigeTitel() {
 
 void frmTpRhoEdit::AktualisiereTyAuswahl() {
     const int zeile = Grid->Zeile();
+    const int spalte = FaerbeTyAuswahl();
+    // The cursor ends in its row, in the column painted last.
+    if (zeile < 0) return;
+    if (spalte >= 0) Grid->SetzeSpalte(spalte);
+    Grid->SetzeZeile(zeile);
+}
+
+int frmTpRhoEdit::FaerbeTyAuswahl() {
     const int N = Daten.AnzahlDatensaetze;
     const TyAuswahl a = BerechneTyAuswahl(ZaehleTySpalten(Daten.Datenpunkt, N), GewaehltesPaar(), N);
     for (int k = 1; k < TySpaltenZahl; ++k) optFitFunction[k]->setEnabled(a.Frei[static_cast<size_t>(k)]);
@@ -412,10 +418,12 @@ void frmTpRhoEdit::AktualisiereTyAuswahl() {
         // take the column the editor shows chosen.
         Option.FitYSpalte = a.Klick;
     }
-    if (a.Gruen[static_cast<size_t>(a.Gewaehlt)]) FaerbeSpalte(TpRhoSpalteT + a.Gewaehlt, TyGruen);
+    int zuletzt = -1;
+    if (a.Gruen[static_cast<size_t>(a.Gewaehlt)] && FaerbeSpalte(TpRhoSpalteT + a.Gewaehlt, TyGruen))
+        zuletzt = TpRhoSpalteT + a.Gewaehlt;
     cmdlogGraf->setEnabled(a.LogGraf);
-    if (a.Gruen[0]) FaerbeSpalte(TpRhoSpalteT, TyGruen);
-    if (zeile >= 0) Grid->SetzeZeile(zeile);
+    if (a.Gruen[0] && FaerbeSpalte(TpRhoSpalteT, TyGruen)) zuletzt = TpRhoSpalteT;
+    return zuletzt;
 }
 
 int frmTpRhoEdit::GewaehltesPaar() const {
@@ -424,12 +432,10 @@ int frmTpRhoEdit::GewaehltesPaar() const {
     return 0;
 }
 
-void frmTpRhoEdit::FaerbeSpalte(int spalte, uint32_t farbe) {
-    for (int r = 0; r < Daten.AnzahlDatensaetze && r < Grid->Zeilen(); ++r) {
-        Grid->SetzeZeile(r);
-        Grid->SetzeSpalte(spalte);
-        Grid->SetzeHintergrund(farbe);
-    }
+bool frmTpRhoEdit::FaerbeSpalte(int spalte, uint32_t farbe) {
+    const int zeilen = std::min(Daten.AnzahlDatensaetze, Grid->Zeilen());
+    for (int r = 0; r < zeilen; ++r) Grid->SetzeZellenHintergrund(r, spalte, farbe);
+    return zeilen > 0;
 }
 
 void frmTpRhoEdit::optFitFunction_Click(int index) {
@@ -445,7 +451,11 @@ void frmTpRhoEdit::optFitFunction_Click(int index) {
     for (int c = 1; c < TySpaltenZahl; ++c) FaerbeSpalte(TpRhoSpalteT + c, TyWeiss);
     cmdlogGraf->setEnabled(k.LogGraf);
     if (k.Gruen) FaerbeSpalte(TpRhoSpalteT + index, TyGruen);
-    if (N >= 1) Grid->SetzeZeile(0);
+    // The cursor ends in row 0, in the column painted last.
+    if (N >= 1 && Grid->Zeilen() > 0) {
+        Grid->SetzeSpalte(k.Gruen ? TpRhoSpalteT + index : TpRhoSpalteT + TySpaltenZahl - 1);
+        Grid->SetzeZeile(0);
+    }
 }
 
 // ---- control graphs, fitting, export -------------------------------------------------
@@ -831,6 +841,10 @@ void frmTpRhoEdit::cmdClipEinfuegen_Click() {
     DatenpunkteEntstanden();
     SchalteButtons();
     AktualisiereTyAuswahl();
+    // Lines the list had no room for are not lost unseen.
+    if (e.Ausgelassen > 0)
+        platform::MsgBox(EinfuegeGrenzeText(e.Zeilen - e.Ausgelassen, e.Zeilen, MaxDatenpunkte),
+                         platform::vbExclamation, "Hinweis");
 }
 
 void frmTpRhoEdit::cmdPrintTpVListe_Click() { editorsteuerung::DruckeAufStandarddrucker(TpRhoDruckItems(Daten)); }

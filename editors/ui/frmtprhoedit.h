@@ -166,7 +166,12 @@ private:
     void Sortiere(TpRhoSortierung nach);
     // the T-y pair
     int GewaehltesPaar() const;
-    void FaerbeSpalte(int spalte, uint32_t farbe);
+    // Paints the column's cells of the points, the cursor left where it is;
+    // false when there was no row to paint.
+    bool FaerbeSpalte(int spalte, uint32_t farbe);
+    // The pair options enabled and the pair's columns painted, the cursor left
+    // where it is (but for a fallback choice); the column painted last, -1 none.
+    int FaerbeTyAuswahl();
     void cmdFitting_Click();
 
     bool geladen_ = false;  // Form_Load has finished

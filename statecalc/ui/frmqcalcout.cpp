@@ -425,7 +425,8 @@ void frmQCalcOut::cmdCalc_OK_Click() {
     platform::UnloadForms({fensternamen::frmParinput, fensternamen::frmReferenz, fensternamen::frmKessel,
                            fensternamen::frmIsoCalc});
     // An X-Y editor with unsaved points stays as it is: its unload would ask
-    // about them, and the Esc that closed this window would end in that question.
+    // about them, and the Esc that closed this window would end in that
+    // question. So does one with a value typed and not taken: it would be gone.
     const platform::LoadedForm* xy = platform::FindLoadedForm(fensternamen::frmQXYEdit);
     if (!xy || !xy->HaeltUngesichertes()) platform::UnloadForm(fensternamen::frmQXYEdit);
 }

@@ -160,13 +160,15 @@ TEST_F(EinEsc, TheSubstanceChoiceClosesAtItsFirstEscAndTheWindowBehindStays) {
 // window took the focus: "Berechnung beenden <Esc>" closes both) or the
 // fitting window. That window closes; the editor stays with its point, and no
 // save question comes. With its points saved, the result window takes the
-// editor with it, as it always did.
+// editor with it, as it always did, but not one with a value typed in its x
+// field and not taken into the list yet: that stays, as typed.
 TEST_F(EinEsc, OneEscClosesTheWindowWithTheFocusAndLeavesTheXYEditorWithItsPoints) {
     struct Fall {
         const char* weg;
         std::function<void()> oeffnen;  // the window that takes the Esc, active
         std::vector<const char*> zu;  // what the Esc closes
         bool gespeichert = false;     // the editor's points saved before
+        const char* getippt = nullptr;  // typed into the x field after the point
     };
     const auto ergebnis = [this] { Rechne(); };
     const auto eingabe = [this] {
@@ -184,11 +186,19 @@ TEST_F(EinEsc, OneEscClosesTheWindowWithTheFocusAndLeavesTheXYEditorWithItsPoint
         {"the input dialog", eingabe, rechnung},
         {"the fitting window", fitting, {"frmQFitting"}},
         {"the result window, the points saved", ergebnis, {"frmQCalcOut", "frmParinput", "frmQXYEdit"}, true},
+        {"the result window, the points saved, 273.15 typed in x", ergebnis, rechnung, true, "273.15"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.weg);
         frmQXYEdit& xy = XYMitPunkt();
         XYEdit.XYGeaendert = !f.gespeichert;
+        if (f.getippt) {
+            ASSERT_TRUE(KlickMitte(xy.y[0]));
+            ASSERT_TRUE(desktop::WarteAufTastatur(xy.y[0]));
+            desktop::TasteMit(desktop::StrgTaste, 'a');
+            desktop::Tippe(f.getippt);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return xy.y[0]->text() == QLatin1String(f.getippt); }, 5000));
+        }
         ASSERT_NO_FATAL_FAILURE(f.oeffnen());
         svc.msg.shown.clear();
         desktop::Taste(desktop::EscTaste);
@@ -196,10 +206,15 @@ TEST_F(EinEsc, OneEscClosesTheWindowWithTheFocusAndLeavesTheXYEditorWithItsPoint
             EXPECT_TRUE(QTest::qWaitFor([name] { return !platform::IsFormLoaded(name); }, 5000)) << name << " stayed";
         ASSERT_TRUE(desktop::Abgeglichen());
         for (const auto& m : svc.msg.shown) ADD_FAILURE() << "asked \"" << m.text << "\"";
-        if (!f.gespeichert) {
+        if (!f.gespeichert || f.getippt) {
             EXPECT_TRUE(frmQXYEdit::Loaded() && xy.Visible()) << "the X-Y editor went";
             EXPECT_EQ(XYEdit.NXYPunkte, 1);
-            EXPECT_EQ(xy.Grid->ZellenText(0, XYSpalteX), "1");
+            if (frmQXYEdit::Loaded()) {
+                EXPECT_EQ(xy.Grid->ZellenText(0, XYSpalteX), "1");
+                if (f.getippt) {
+                    EXPECT_EQ(xy.y[0]->text().toStdString(), f.getippt);
+                }
+            }
         }
         XYEdit.XYGeaendert = false;
         platform::UnloadForms({"frmQCalcOut", "frmParinput", "frmQFitting", "frmQXYEdit"});

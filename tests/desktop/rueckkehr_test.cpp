@@ -1,5 +1,6 @@
 // The keyboard back in a field the user typed in: the X-Y editor's x field, a
-// start value of the fitting window, the substance choice's name field.
+// start value of the fitting window, the substance choice's name field, a cell
+// of a point editor's list being typed in.
 // Whichever way the window or the program comes back (another program, a task
 // bar, another window of the program, "Fenster...", a child window minimized,
 // a menu), the field takes the next keys where the user left its cursor and
@@ -29,11 +30,14 @@
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram2d/ui/frmqgraph2d_gestaltung.h"
 #include "editors/ui/frmqxyedit.h"
+#include "editors/tprhoedit.h"
+#include "editors/ui/frmtprhoedit.h"
 #include "editors/xyedit.h"
 #include "fitting/ui/frmqfitting.h"
 #include "hauptfenster.h"
 #include "platform/forms.h"
 #include "statecalc/ui/frmqcalcout.h"
+#include "support/messpunkte.h"
 
 namespace qirv {
 namespace {
@@ -42,7 +46,8 @@ class Rueckkehr : public desktop::MitAktivemHauptfenster {
 protected:
     void TearDown() override {
         XYEdit.XYGeaendert = false;
-        platform::UnloadForms({"frmQXYEdit", "frmQFitting"});
+        Daten.TpRhoGeaendert = false;
+        platform::UnloadForms({"frmQXYEdit", "frmQFitting", "frmTpRhoEdit"});
         MitAktivemHauptfenster::TearDown();
     }
 };
@@ -291,6 +296,99 @@ TEST_F(Rueckkehr, AFieldTheKeyboardComesBackToKeepsTheCursorAndSelectionTheUserL
                 SCOPED_TRACE(std::string(f->name) + ", " + weg.name + ", " + stand.name);
                 LassenUndWiederkommen(f->feld(), *fenster, anderes, weg, stand);
             }
+    }
+}
+
+// A point editor's grid as the test types into one of its cells.
+struct GridFenster {
+    const char* name;
+    std::function<ui::Form*()> oeffnen;  // the window with points, shown; nullptr where it did not open
+    std::function<ui::DatenGrid*()> grid;
+    int spalte;  // the cell typed into, in row 0
+    std::function<double()> wert;  // what the list holds for that cell
+};
+
+const GridFenster& XYGrid() {
+    static const GridFenster f{"the X-Y editor's cell y of point 1",
+                               [] {
+                                   ui::Form* fenster = AusDatenMenue("mnuData_EditXY", "frmQXYEdit");
+                                   if (!fenster) return fenster;
+                                   auto& xy = frmQXYEdit::Instance();
+                                   if (XYEdit.NXYPunkte == 0) {
+                                       ui::SetText(xy.y[0], QStringLiteral("1"));
+                                       ui::SetText(xy.y[1], QStringLiteral("2"));
+                                       ui::Press(xy.OKinput);
+                                   }
+                                   return fenster;
+                               },
+                               [] { return frmQXYEdit::Instance().Grid; }, XYSpalteY,
+                               [] { return static_cast<double>(XYEdit.XYPunkte.at(1).y); }};
+    return f;
+}
+
+const GridFenster& TpRhoGrid() {
+    static const GridFenster f{"the T-p-rho editor's cell p of point 1",
+                               [] {
+                                   test::SetzePunkte({test::Punkt(373.15, 101.325), test::Punkt(423.15, 476.16)});
+                                   mdiQIRV::Instance().SetEnabled("mnuData_BatchEdit", true);
+                                   return AusDatenMenue("mnuData_BatchEdit", "frmTpRhoEdit");
+                               },
+                               [] { return frmTpRhoEdit::Instance().Grid; }, TpRhoSpalteT + 1,
+                               [] { return Daten.Datenpunkt.at(1).p; }};
+    return f;
+}
+
+// Waits until the grid's cell editor is open in `zeile`, `spalte` with the
+// keyboard, reading `text` with the cursor at `cursor`.
+::testing::AssertionResult EditiertMit(const ui::DatenGrid* grid, int spalte, const char* text, int cursor) {
+    const auto so = [&] {
+        const QLineEdit* e = grid->OffenerEditor();
+        return e && QApplication::focusWidget() == e && e->text() == QLatin1String(text) &&
+               e->cursorPosition() == cursor && grid->Zeile() == 0 && grid->Spalte() == spalte;
+    };
+    if (QTest::qWaitFor(so, 5000)) return ::testing::AssertionSuccess();
+    const QLineEdit* e = grid->OffenerEditor();
+    auto fehler = ::testing::AssertionFailure();
+    if (e)
+        fehler << "the cell editor reads \"" << e->text().toStdString() << "\", its cursor at " << e->cursorPosition();
+    else
+        fehler << "the cell editor is closed";
+    return fehler << "; the current cell is (" << grid->Zeile() << ", " << grid->Spalte() << "), the keyboard on "
+                  << desktop::Beschreibe(QApplication::focusWidget()) << "; expected \"" << text << "\", the cursor at "
+                  << cursor << " in (0, " << spalte << ")";
+}
+
+// A cell of a point editor being typed in: clicked, "2731" typed, the cursor
+// moved back between "27" and "31". Whichever way the keyboard leaves the
+// window and comes back, the cell editor is still open with that text and
+// cursor and takes the next key there: "5" makes "27531", and Enter stores it.
+TEST_F(Rueckkehr, AGridCellBeingTypedInKeepsItsTextAndCursor) {
+    desktop::AnderesProgramm anderes;
+    ASSERT_TRUE(anderes.Aktiviere());
+    ASSERT_TRUE(desktop::Aktiviere(&W()));
+    for (const GridFenster* g : {&XYGrid(), &TpRhoGrid()}) {
+        ui::Form* fenster = g->oeffnen();
+        ASSERT_NE(fenster, nullptr) << g->name << ": it did not open";
+        ui::DatenGrid* grid = g->grid();
+        for (const Weg& weg : Wege()) {
+            SCOPED_TRACE(std::string(g->name) + ", " + weg.name);
+            // The cell beside first: two clicks on one place make a double click.
+            for (int spalte : {g->spalte - 1, g->spalte}) {
+                const QRect zelle = grid->visualItemRect(grid->item(0, spalte));
+                ASSERT_TRUE(desktop::KlickAuf(grid->viewport(), grid->viewport()->mapToGlobal(zelle.center())));
+            }
+            desktop::Tippe("2731");
+            desktop::Taste(desktop::LinksTaste);
+            desktop::Taste(desktop::LinksTaste);
+            ASSERT_TRUE(EditiertMit(grid, g->spalte, "2731", 2));
+            ASSERT_NO_FATAL_FAILURE(weg.wegUndZurueck(*fenster, anderes));
+            EXPECT_TRUE(EditiertMit(grid, g->spalte, "2731", 2)) << "back";
+            desktop::Tippe("5");
+            EXPECT_TRUE(EditiertMit(grid, g->spalte, "27531", 3)) << "the next key";
+            desktop::Taste(desktop::Eingabetaste);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !grid->OffenerEditor() && g->wert() == 27531; }, 5000))
+                << "the list holds " << g->wert() << "; the cell reads " << grid->ZellenText(0, g->spalte);
+        }
     }
 }
 

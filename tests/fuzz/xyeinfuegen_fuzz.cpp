@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     FUZZ_PRUEFE(punkte.size() == static_cast<size_t>(N) + 1);
     FUZZ_PRUEFE(N == r.Anzahl && N >= alt && N >= 1 && N <= MaxXYPunkte);
     FUZZ_PRUEFE(N == std::max(alt, std::min(zeile + r.Zeilen, MaxXYPunkte)));
+    FUZZ_PRUEFE(r.Ausgelassen == std::max(0, zeile + r.Zeilen - MaxXYPunkte));
     FUZZ_PRUEFE(r.Bereich.ErsteZeile == zeile && r.Bereich.LetzteZeile == N - 1);
     FUZZ_PRUEFE(r.Bereich.ErsteSpalte == std::min(spalte, 3) && r.Bereich.LetzteSpalte == 3);
     for (int i = 1; i <= N; ++i) {

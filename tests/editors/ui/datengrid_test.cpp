@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -308,6 +310,76 @@ TEST_F(Grid, ShapeAndRows) {
     g->WaehleZelle(2, 1);
     EXPECT_EQ(g->Haken(), DatenGrid::NichtAngehakt) << "new rows show an empty check box";
     EXPECT_EQ(g->Text(), "");
+}
+
+// A cell being typed in, its window left for another one: the cell stays open
+// with its text, and the edit raises nothing. Back in the window, a click into
+// the grid beside its rows, or another control of the window taking the
+// keyboard, ends the edit as a move from the cell does.
+TEST(GridImFenster, ACellLeftWithItsWindowStaysOpenUntilAMoveInsideTheWindow) {
+    struct Fall {
+        const char* was;
+        std::function<void(QWidget& fenster, DatenGrid& g, QLineEdit& neben)> zurueck;
+    };
+    const auto aktiviere = [](QWidget& w) {
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    };
+    const Fall faelle[] = {
+        {"a click into the grid below its rows",
+         [&aktiviere](QWidget& fenster, DatenGrid& g, QLineEdit&) {
+             ASSERT_TRUE(aktiviere(fenster));
+             ASSERT_TRUE(g.OffenerEditor() && g.OffenerEditor()->hasFocus()) << "the keyboard back in the cell";
+             QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(5, g.viewport()->height() - 5));
+         }},
+        {"a click into the field beside it, which brings its window back",
+         [&aktiviere](QWidget& fenster, DatenGrid&, QLineEdit& neben) {
+             neben.setFocus(Qt::MouseFocusReason);
+             ASSERT_TRUE(aktiviere(fenster));
+             ASSERT_TRUE(neben.hasFocus());
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QWidget fenster;
+        auto* g = new DatenGrid(&fenster);
+        auto* neben = new QLineEdit(&fenster);
+        auto* spalte = new QVBoxLayout(&fenster);
+        spalte->addWidget(g);
+        spalte->addWidget(neben);
+        g->SetzeSpalten(4);
+        g->SetzeFesteSpalten(2);
+        g->ZeileAnfuegen("1\t\t300\t100");
+        std::vector<std::string> ereignisse;
+        g->NachEdit = [&ereignisse](int r, int c) {
+            ereignisse.push_back("NachEdit " + std::to_string(r) + " " + std::to_string(c));
+        };
+        fenster.resize(500, 300);
+        fenster.show();
+        ASSERT_TRUE(aktiviere(fenster));
+        g->WaehleZelle(0, 2);
+        g->setFocus();
+        QTest::keyClicks(g, QStringLiteral("2"));
+        QLineEdit* e = g->OffenerEditor();
+        ASSERT_NE(e, nullptr);
+        QTest::keyClicks(e, QStringLiteral("7"));
+
+        QWidget anderes;
+        anderes.show();
+        ASSERT_TRUE(aktiviere(anderes));
+        ASSERT_EQ(g->OffenerEditor(), e) << "closed as its window went";
+        EXPECT_EQ(e->text().toStdString(), "27");
+        EXPECT_TRUE(ereignisse.empty());
+
+        ASSERT_NO_FATAL_FAILURE(f.zurueck(fenster, *g, *neben));
+        EXPECT_FALSE(g->OffenerEditor()) << "the edit stayed open";
+        EXPECT_EQ(ereignisse, (std::vector<std::string>{"NachEdit 0 2"}));
+        EXPECT_EQ(g->ZellenText(0, 2), "27");
+        // The window closed while a cell is being typed in.
+        g->setFocus();
+        QTest::keyClicks(g, QStringLiteral("3"));
+        ASSERT_TRUE(g->OffenerEditor() && g->OffenerEditor()->hasFocus());
+    }
 }
 
 }  // namespace

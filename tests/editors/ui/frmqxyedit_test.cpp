@@ -6,10 +6,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/xydatei.h"
+#include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
 #include "session/fensterpos.h"
@@ -223,6 +225,36 @@ TEST_F(XYFenster, EditingReplacesTheCurrentPointAndKeepsItsMark) {
     EXPECT_EQ(Zellen(w)[1], (std::vector<std::string>{"2", "", "3", "-4.5"}));
     EXPECT_TRUE(Angehakt(w, 1));
     EXPECT_EQ(Text(w.lblZeile), "Zeile 2");
+}
+
+// The last row, chosen by a click and edited through the input line, takes the
+// new value like any other: in a list of three points and in a full one.
+TEST_F(XYFenster, EditingTheLastRowReplacesItsPoint) {
+    for (const int n : {3, MaxXYPunkte}) {
+        SCOPED_TRACE(n);
+        auto& w = Oeffne();
+        XYEdit.XYPunkte.assign(1, XYPunkt{});
+        for (int i = 1; i <= n; ++i) XYEdit.XYPunkte.push_back(XYPunkt{static_cast<float>(i), 2});
+        XYEdit.NXYPunkte = n;
+        w.FuelleTabelle();
+        w.SchalteButtons();
+        w.Grid->WaehleZelle(n - 1, XYSpalteX);
+        QCoreApplication::processEvents();
+        Klicke(w, n - 1, XYSpalteX);
+        ui::Select(w.optInputMode[1]);
+        ASSERT_EQ(Text(w.R1), "Editieren Zeile " + std::to_string(n));
+        Tippe(w.y[0], "9");
+        QTest::keyClick(w.y[0], Qt::Key_Return);
+        QTest::keyClick(w.y[1], Qt::Key_Return);
+        EXPECT_EQ(svc.sound.beeps, 0);
+        EXPECT_EQ(XYEdit.NXYPunkte, n);
+        EXPECT_EQ(XYEdit.XYPunkte[static_cast<size_t>(n)], (XYPunkt{9, 2}));
+        EXPECT_EQ(XYEdit.XYPunkte[static_cast<size_t>(n) - 1], (XYPunkt{static_cast<float>(n - 1), 2}));
+        EXPECT_EQ(w.Grid->ZellenText(n - 1, XYSpalteX), "9");
+        XYEdit.XYGeaendert = false;
+        frmQXYEdit::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(XYFenster, LoadingAFileOfAnySeparatorShowsItsPoints) {
@@ -463,6 +495,49 @@ TEST_F(XYFenster, AnUnloadByCodeAsksForChangedPointsFirstAndTheNextLoadIsEmpty) 
     EXPECT_EQ(XYEdit.NXYPunkte, 0);
     EXPECT_FALSE(XYEdit.XYGeaendert);
     EXPECT_EQ(Zellen(neu), (std::vector<std::vector<std::string>>{{"", "", "leere Liste", ""}}));
+}
+
+// A value the user typed into the input line and did not take into the list
+// yet holds the editor as changed points do: a window that closes others (the
+// result window) leaves it alone. What the editor itself writes into the
+// fields, and a value taken over, holds nothing.
+TEST_F(XYFenster, AValueTypedAndNotTakenHoldsTheEditor) {
+    struct Fall {
+        const char* was;
+        std::function<void(frmQXYEdit&)> tun;
+        bool haelt;
+    };
+    const Fall faelle[] = {
+        {"nothing typed", [](frmQXYEdit&) {}, false},
+        {"273.15 typed in x", [](frmQXYEdit& w) { Tippe(w.y[0], "273.15"); }, true},
+        {"-4 typed in y", [](frmQXYEdit& w) { Tippe(w.y[1], "-4"); }, true},
+        {"typed, then taken by Enter in y",
+         [](frmQXYEdit& w) {
+             Tippe(w.y[0], "273.15");
+             QTest::keyClick(w.y[0], Qt::Key_Return);
+             QTest::keyClick(w.y[1], Qt::Key_Return);
+         },
+         false},
+        {"typed, then a row clicked while editing",
+         [](frmQXYEdit& w) {
+             ui::Select(w.optInputMode[1]);
+             Tippe(w.y[0], "273.15");
+             Klicke(w, 0, XYSpalteY);
+         },
+         false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        auto& w = OeffneMit({{1, 2}});
+        f.tun(w);
+        XYEdit.XYGeaendert = false;
+        const platform::LoadedForm* geladen = platform::FindLoadedForm("frmQXYEdit");
+        ASSERT_NE(geladen, nullptr);
+        EXPECT_EQ(geladen->HaeltUngesichertes(), f.haelt);
+        EXPECT_TRUE(platform::UnloadForm("frmQXYEdit")) << "an unload by code does not ask about a typed value";
+        EXPECT_TRUE(svc.msg.shown.empty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(XYFenster, RemovingMarkedRowsAsksAndMovesTheRestUp) {

@@ -408,31 +408,59 @@ TEST_F(TpRhoFenster, AClickIntoTheListOfTheInactiveEditorTakesTheRowUnderThePoin
     delete fenster;
 }
 
-// Forty points scrolled down to the middle, a cell clicked: the user goes to
-// the X-Y editor and comes back, through "Fenster..." or by closing it. The
-// editor's activation recolours the pair's columns, walking the cursor through
-// the list; the same rows are in view, the same cell is current and marked,
-// and the input line still shows its row.
+// Forty points scrolled down to the middle, a cell clicked (T, or cp with the
+// list scrolled to its right end, or T with the list at its left end and the
+// pair T-cp, whose column is partly out of view): the user goes to the X-Y
+// editor and comes back, through "Fenster..." or by closing it. The editor's
+// activation recolours the pair's columns; the same rows and columns are in
+// view, the same cell is current and marked, and the input line still shows
+// its row.
 TEST_F(TpRhoFenster, ComingBackToTheEditorShowsTheSameRowsAndTheSameCell) {
     struct Weg {
         const char* was;
         bool schliessen;  // back by closing the X-Y editor, else by choosing the editor
+        int spalte;       // the cell clicked
+        bool breiter = false;  // the columns wider than the view, which scrolls
+        bool rechts = false;   // scrolled to the right end
+        int paar = 1;          // the pair chosen: T-p, or T-cp
     };
-    for (const Weg& weg : {Weg{"chosen again", false}, Weg{"the X-Y editor closed", true}}) {
+    const Weg wege[] = {
+        {"chosen again", false, TpRhoSpalteT},
+        {"the X-Y editor closed", true, TpRhoSpalteT},
+        {"the pair T-cp, the list at its left end, chosen again", false, TpRhoSpalteT, true, false, 5},
+        {"cp, chosen again", false, TpRhoSpalteCp, true, true},
+        {"cp, the X-Y editor closed", true, TpRhoSpalteCp, true, true},
+    };
+    for (const Weg& weg : wege) {
         SCOPED_TRACE(weg.was);
         std::vector<Messpunkt> punkte;
-        for (int i = 0; i < 40; ++i) punkte.push_back(Punkt(300 + i, 100 + i));
+        for (int i = 0; i < 40; ++i) punkte.push_back(Punkt(300 + i, 100 + i, 0, 0, 0, 75));
+        Option.FitYSpalte = weg.paar;
         auto& w = OeffneMit(punkte);
+        ASSERT_TRUE(w.optFitFunction[weg.paar]->isChecked());
         ASSERT_EQ(ui::MdiHost()->activeSubWindow(), w.SubWindow());
         w.Grid->scrollToItem(w.Grid->item(26, TpRhoSpalteT), QAbstractItemView::PositionAtCenter);
         QCoreApplication::processEvents();
-        KlickeZelle(w, 25, TpRhoSpalteT);
+        if (weg.breiter) {
+            // The columns a little wider than the list's view, as a style's
+            // wider scroll bar leaves them.
+            w.Grid->setColumnWidth(TpRhoSpalteCp, w.Grid->columnWidth(TpRhoSpalteCp) + 40);
+            QCoreApplication::processEvents();
+            ASSERT_GT(w.Grid->horizontalScrollBar()->maximum(), 0);
+            w.Grid->horizontalScrollBar()->setValue(weg.rechts ? w.Grid->horizontalScrollBar()->maximum() : 0);
+            QCoreApplication::processEvents();
+        }
+        KlickeZelle(w, 25, weg.spalte);
         ASSERT_EQ(w.Grid->Zeile(), 25);
         ASSERT_EQ(Text(w.lblZeile), "Zeile 26");
         const int oben = w.Grid->rowAt(0), unten = w.Grid->rowAt(w.Grid->viewport()->height() - 1);
         ASSERT_GT(oben, 10) << "scrolled down";
         ASSERT_LT(unten, 39) << "the list's end not in view";
         const int rollwert = w.Grid->verticalScrollBar()->value();
+        const int seitlich = w.Grid->horizontalScrollBar()->value();
+        if (weg.rechts) {
+            ASSERT_GT(seitlich, 0) << "scrolled to the right";
+        }
         const std::string feldT = Text(w.y[0]);
 
         // Away; meanwhile the substance's molar mass changes, which the
@@ -456,11 +484,12 @@ TEST_F(TpRhoFenster, ComingBackToTheEditorShowsTheSameRowsAndTheSameCell) {
         EXPECT_EQ(w.Grid->rowAt(0), oben);
         EXPECT_EQ(w.Grid->rowAt(w.Grid->viewport()->height() - 1), unten);
         EXPECT_EQ(w.Grid->verticalScrollBar()->value(), rollwert);
+        EXPECT_EQ(w.Grid->horizontalScrollBar()->value(), seitlich);
         EXPECT_EQ(w.Grid->Zeile(), 25);
-        EXPECT_EQ(w.Grid->Spalte(), TpRhoSpalteT);
+        EXPECT_EQ(w.Grid->Spalte(), weg.spalte);
         const Markierung m = w.Grid->Auswahl();
         EXPECT_EQ(std::vector<int>({m.ErsteZeile, m.LetzteZeile, m.ErsteSpalte, m.LetzteSpalte}),
-                  std::vector<int>({25, 25, TpRhoSpalteT, TpRhoSpalteT}));
+                  std::vector<int>({25, 25, weg.spalte, weg.spalte}));
         EXPECT_EQ(Text(w.lblZeile), "Zeile 26");
         EXPECT_EQ(Text(w.y[0]), feldT);
 

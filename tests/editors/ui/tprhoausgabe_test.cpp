@@ -110,6 +110,46 @@ TEST_F(TpRhoAusgabe, APasteShowsTheRowItWroteSoPlusKeepsThePastedValues) {
     EXPECT_EQ(Daten.Datenpunkt[1].p, 100);
 }
 
+// A paste beyond the room of the list (32767 points) takes what fits and says
+// how many lines it took; a paste that fits says nothing.
+TEST_F(TpRhoAusgabe, APasteBeyondTheListsRoomSaysHowManyLinesItTook) {
+    struct Fall {
+        const char* was;
+        int punkte;  // in the list before
+        int zeile;   // the cursor's row
+        int zeilen;  // lines pasted
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"33000 lines into the empty list", 0, 0, 33000,
+         "Die Liste fasst höchstens 32767 Punkte.\nVon 33000 Zeilen wurden 32767 eingefügt."},
+        {"from the tenth and last row", 10, 9, 32760,
+         "Die Liste fasst höchstens 32767 Punkte.\nVon 32760 Zeilen wurden 32758 eingefügt."},
+        {"exactly up to the last row", 10, 9, 32758, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        svc.msg.shown.clear();
+        auto& w = OeffneMit(std::vector<Messpunkt>(static_cast<size_t>(f.punkte), Punkt(300, 100)));
+        std::string text;
+        for (int i = 1; i <= f.zeilen; ++i) text += std::to_string(i) + "\t1\r\n";
+        svc.clipboard.text = text;
+        w.Grid->WaehleZelle(f.zeile, TpRhoSpalteT);
+        ui::Press(w.cmdClipEinfuegen);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 32767);
+        EXPECT_EQ(w.Grid->Zeilen(), 32767);
+        EXPECT_EQ(Daten.Datenpunkt[static_cast<size_t>(f.zeile) + 1].T, 1) << "the first line at the cursor";
+        EXPECT_EQ(Daten.Datenpunkt[32767].T, 32767 - f.zeile) << "the last line that fits";
+        if (!f.meldung) {
+            EXPECT_TRUE(svc.msg.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
+        EXPECT_EQ(svc.msg.shown[0].title, "Hinweis");
+    }
+}
+
 TEST_F(TpRhoAusgabe, APasteByKeyOrButtonShowsTheFirstRowItWroteWithItsValues) {
     struct Weg {
         const char* name;

@@ -183,5 +183,50 @@ TEST_F(XYAusgabeFenster, PastingFillsTheEmptyListAndKeepsALastPointOfSumZero) {
     EXPECT_EQ(Liste(), (std::vector<XYPunkt>{{1.5f, 7}, {5, 9}, {1, -1}})) << "from column y the first values are y";
 }
 
+// A paste beyond the room of the list (32767 points) takes what fits and says
+// how many lines it took; a paste that fits says nothing.
+TEST_F(XYAusgabeFenster, APasteBeyondTheListsRoomSaysHowManyLinesItTook) {
+    struct Fall {
+        const char* was;
+        int punkte;  // in the list before
+        int zeile;   // the cursor's row
+        int zeilen;  // lines pasted
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"33000 lines into the empty list", 0, 0, 33000,
+         "Die Liste fasst höchstens 32767 Punkte.\nVon 33000 Zeilen wurden 32767 eingefügt."},
+        {"from the tenth and last row", 10, 9, 32760,
+         "Die Liste fasst höchstens 32767 Punkte.\nVon 32760 Zeilen wurden 32758 eingefügt."},
+        {"exactly up to the last row", 10, 9, 32758, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        svc.msg.shown.clear();
+        // A fresh editor shows its empty list as the user meets it.
+        XYEdit.XYGeaendert = false;
+        frmQXYEdit::UnloadDefault();
+        auto& w = f.punkte > 0 ? OeffneMit(std::vector<XYPunkt>(static_cast<size_t>(f.punkte), XYPunkt{7, 8}))
+                               : frmQXYEdit::Instance();
+        w.Show();
+        std::string text;
+        for (int i = 1; i <= f.zeilen; ++i) text += std::to_string(i) + "\t1\r\n";
+        svc.clipboard.text = text;
+        w.Grid->WaehleZelle(f.zeile, XYSpalteX);
+        ui::Press(w.cmdClipEinfuegen);
+        ASSERT_EQ(XYEdit.NXYPunkte, 32767);
+        EXPECT_EQ(w.Grid->Zeilen(), 32767);
+        EXPECT_EQ(XYEdit.XYPunkte[static_cast<size_t>(f.zeile) + 1].x, 1) << "the first line at the cursor";
+        EXPECT_EQ(XYEdit.XYPunkte[32767].x, static_cast<float>(32767 - f.zeile)) << "the last line that fits";
+        if (!f.meldung) {
+            EXPECT_TRUE(svc.msg.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
+        EXPECT_EQ(svc.msg.shown[0].title, "Hinweis");
+    }
+}
+
 }  // namespace
 }  // namespace qirv
