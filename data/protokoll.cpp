@@ -1,5 +1,11 @@
 #include "data/protokoll.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
 #include "session/ablage.h"
 #include "core/helpers.h"
 #include "core/numtext.h"
@@ -23,6 +29,29 @@ const std::array<const char*, ProtokollSpalten> ProtokollSpaltenNamen = {
     "alpha(L)",    "chi(L)",     "beta(L)",     "delta(L)",   "sound speed(L)", "sound speed(V)", "B",
 };
 
+namespace {
+
+// Makes ProtokollDatei a file of this run's own, created exclusively: two
+// copies of the program that chose the same name at their start must not
+// write over each other's records.
+void NimmProtokollDatei() {
+    while (Protokoll.ProtokollDatei != Protokoll.AngelegteDatei) {
+        const int fd = ::open(Protokoll.ProtokollDatei.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            Protokoll.AngelegteDatei = Protokoll.ProtokollDatei;
+            return;
+        }
+        // Another error is the write's to report.
+        if (errno != EEXIST) return;
+        // The name is yymmddNN.CSV (GetNewCSVFileName): the next free one of that day.
+        const std::string tag = std::filesystem::path(Protokoll.ProtokollDatei).filename().string().substr(0, 6);
+        Protokoll.ProtokollDatei = AblagePfad(GetNewCSVFileName(tag));
+    }
+}
+
+}  // namespace
+
 bool SchreibeProtokoll() {
     const int zeilen = std::min<int>(Protokoll.ProtokollZeilen, static_cast<int>(Protokoll.ProtokollWerte.size()) - 1);
     // A column is shown when any entry is not 0: entries that cancel out in a
@@ -34,6 +63,7 @@ bool SchreibeProtokoll() {
 
     if (datei::IstBloss(Protokoll.ProtokollDatei))
         Protokoll.ProtokollDatei = AblagePfad(Protokoll.ProtokollDatei);
+    NimmProtokollDatei();
     const std::string sep(1, Protokoll.TrennzeichenCSV);
     try {
         SchreibeTextSicher(Protokoll.ProtokollDatei, [&](SeqWriter& w) {
