@@ -96,7 +96,8 @@ void SperreProjektMenues() {
 std::string ProjektAusKommandozeile(std::string_view kommandozeile) {
     std::string pfad(kommandozeile);
     pfad.erase(std::remove(pfad.begin(), pfad.end(), '"'), pfad.end());
-    return pfad;
+    if (pfad.empty() || Start.StartOrdner.empty() || !std::filesystem::path(pfad).is_relative()) return pfad;
+    return (std::filesystem::path(Start.StartOrdner) / pfad).string();
 }
 
 void VorgabenAusKritischenDaten() {
