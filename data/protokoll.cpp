@@ -31,9 +31,24 @@ const std::array<const char*, ProtokollSpalten> ProtokollSpaltenNamen = {
 
 namespace {
 
+// The name after a record file's yymmddNN.CSV in its folder, the number
+// taking a third digit after 99 as GetNewCSVFileName does; "" after 999 and
+// for a name of another form.
+std::string NaechsterProtokollName(const std::string& pfad) {
+    const std::filesystem::path p(pfad);
+    const std::string name = p.filename().string();
+    if ((name.size() != 12 && name.size() != 13) || !name.ends_with(".CSV")) return "";
+    for (size_t i = 0; i + 4 < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return "";
+    const int nr = std::stoi(name.substr(6, name.size() - 10)) + 1;
+    if (nr > 999) return "";
+    return (p.parent_path() / (name.substr(0, 6) + (nr < 10 ? "0" : "") + std::to_string(nr) + ".CSV")).string();
+}
+
 // Makes ProtokollDatei a file of this run's own, created exclusively: two
 // copies of the program that chose the same name at their start must not
-// write over each other's records.
+// write over each other's records. Where no name is left, or the file cannot
+// be created at all, the write goes on and reports what fails.
 void NimmProtokollDatei() {
     while (Protokoll.ProtokollDatei != Protokoll.AngelegteDatei) {
         const int fd = ::open(Protokoll.ProtokollDatei.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -42,11 +57,10 @@ void NimmProtokollDatei() {
             Protokoll.AngelegteDatei = Protokoll.ProtokollDatei;
             return;
         }
-        // Another error is the write's to report.
         if (errno != EEXIST) return;
-        // The name is yymmddNN.CSV (GetNewCSVFileName): the next free one of that day.
-        const std::string tag = std::filesystem::path(Protokoll.ProtokollDatei).filename().string().substr(0, 6);
-        Protokoll.ProtokollDatei = AblagePfad(GetNewCSVFileName(tag));
+        const std::string naechster = NaechsterProtokollName(Protokoll.ProtokollDatei);
+        if (naechster.empty()) return;
+        Protokoll.ProtokollDatei = naechster;
     }
 }
 

@@ -144,18 +144,29 @@ TEST_F(ProtokollTest, TwoCopiesWithTheSameNameEachKeepTheirRows) {
 }
 
 // A file of the name that another copy made after this one chose the name
-// (or any file already there) is never written over.
+// (or any file already there) is never written over: the next free number of
+// the day in the same folder is taken, with a third digit after 99.
 TEST_F(ProtokollTest, AnExistingFileOfTheChosenNameStaysAndTheNextNumberIsTaken) {
     const std::string ordner = Prog.ProgrammVerzeichnis + "/";
-    for (const char* name : {"26121601.CSV", "26121602.CSV", "26121604.CSV"}) test::WriteFile(ordner + name, "fremd");
-    Protokoll.ProtokollDatei = "26121601.CSV";
-    Zeile({{0, 300}});
-    const auto z = Geschrieben();
-    EXPECT_EQ(Protokoll.ProtokollDatei, ordner + "26121603.CSV");
-    ASSERT_EQ(z.size(), 8u);
-    EXPECT_EQ(z[7], "300;");
-    for (const char* name : {"26121601.CSV", "26121602.CSV", "26121604.CSV"})
-        EXPECT_EQ(test::ReadFile(ordner + name), "fremd") << name;
+    struct Fall {
+        std::vector<std::string> vorhanden;
+        const char* genommen;
+    };
+    const Fall faelle[] = {
+        {{"26121601.CSV", "26121602.CSV", "26121604.CSV"}, "26121603.CSV"},
+        {{"26121698.CSV", "26121699.CSV"}, "261216100.CSV"},
+    };
+    for (const Fall& f : faelle) {
+        for (const std::string& name : f.vorhanden) test::WriteFile(ordner + name, "fremd");
+        Protokoll = {};
+        Protokoll.ProtokollDatei = f.vorhanden.front();
+        Zeile({{0, 300}});
+        const auto z = Geschrieben();
+        EXPECT_EQ(Protokoll.ProtokollDatei, ordner + f.genommen);
+        ASSERT_EQ(z.size(), 8u);
+        EXPECT_EQ(z[7], "300;");
+        for (const std::string& name : f.vorhanden) EXPECT_EQ(test::ReadFile(ordner + name), "fremd") << name;
+    }
 }
 
 }  // namespace
