@@ -81,7 +81,14 @@ bool BeendeProgramm() {
     // The last-run project, only while a database is loaded.
     const bool datenbank = (Bank.DatenbankTyp == 6 && !Bank.PfadDatenbankQ06.empty()) ||
                            (Bank.DatenbankTyp == 7 && !Bank.PfadDatenbankQ07.empty());
-    if (datenbank) Schritt("Schreiben der letzten Sitzung", [] { SchreibeProjekt(LetzteSitzungDatei); });
+    if (datenbank)
+        Schritt("Schreiben der letzten Sitzung", [] {
+            // Not where the user looks for it: said where it went.
+            if (SchreibeProjekt(LetzteSitzungDatei) && !Ablage.Verzeichnis.empty())
+                platform::MsgBox("Letzte Sitzung gespeichert in " + Ablage.Verzeichnis +
+                                     "\n(Programmverzeichnis nicht beschreibbar)",
+                                 platform::vbInformation, "Programmende");
+        });
     // Open files.
     Bank.Datei.schliessen();
     // Help windows.

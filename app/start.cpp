@@ -27,6 +27,7 @@ void ErkenneDezimalKomma(std::string_view nullKommaFuenfundsiebzig) {
 
 std::string WaehleAblage(const std::string& benutzerOrdner) {
     Ablage.Verzeichnis.clear();
+    Ablage.BenutzerOrdner = benutzerOrdner;
     if (VerzeichnisBeschreibbar(Prog.ProgrammVerzeichnis) || benutzerOrdner.empty()) return {};
     std::error_code ec;
     std::filesystem::create_directories(benutzerOrdner, ec);

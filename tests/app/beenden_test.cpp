@@ -71,6 +71,7 @@ TEST_F(Beenden, AReadOnlyProgramDirectoryMovesTheWrittenFilesToTheUsersFolder) {
     const fs::path ordner = benutzer.path() / "qirv";
     EXPECT_EQ(WaehleAblage(ordner.string()), "") << "the test's program directory is writable";
     EXPECT_EQ(Ablage.Verzeichnis, "");
+    EXPECT_EQ(Ablage.BenutzerOrdner, ordner.string()) << "a last run left there is still found";
 
     LadeBeispiel();
     const std::string programm = Prog.ProgrammVerzeichnis;
@@ -85,7 +86,12 @@ TEST_F(Beenden, AReadOnlyProgramDirectoryMovesTheWrittenFilesToTheUsersFolder) {
     EXPECT_FALSE(fs::exists(ordner / "26121201.CSV"));
     EXPECT_EQ(LeseProjektDatei((ordner / "QirvLastSession.QC6").string()).EOSTyp, 6);
     EXPECT_FALSE(fs::exists(fs::path(programm) / "QirvLastSession.QC6"));
-    EXPECT_TRUE(svc.msg.shown.empty());
+    // Not where the user looks for it: the exit says where it went.
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Letzte Sitzung gespeichert in " + ordner.string() +
+                                         "\n(Programmverzeichnis nicht beschreibbar)");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbInformation);
+    EXPECT_EQ(svc.msg.shown[0].title, "Programmende");
 }
 
 TEST_F(Beenden, ChangedPointsAreOfferedForSavingAndNoLetsTheExitGoOn) {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -375,6 +376,34 @@ TEST_F(DatenMenue, TheLastRunInTheUsersFolderIsWrittenAndLoadedThere) {
     mdiQIRV::Instance().Toolbar1_ButtonClick(4);
     EXPECT_EQ(AktStoff.StoffName, "Ethanol");
     EXPECT_TRUE(Projekt.IstLetzteSitzung);
+}
+
+// A run that could not write into the program directory left its last run in
+// the user's folder; the next one, with the directory writable again, loads
+// whichever of the two was written last.
+TEST_F(DatenMenue, TheLastRunLoadedIsTheNewerOfTheProgramDirectorysAndTheUsersFolders) {
+    test::TempDir benutzer;
+    const std::string wasser = test::ReadFile(fs::path(QIRV_SAMPLES_DIR) / "Beispiel.QC6");
+    std::string ethanol = wasser;
+    ethanol.replace(ethanol.find("7732-18-5"), 9, "64-17-5  ");
+    const auto jetzt = fs::file_time_type::clock::now();
+    struct Fall {
+        bool benutzerNeuer;
+        const char* stoff;
+    };
+    for (const Fall f : {Fall{true, "Ethanol"}, Fall{false, "Wasser"}}) {
+        const fs::path imProgramm = ImProgramm("QirvLastSession.QC6"), imBenutzer = benutzer / "QirvLastSession.QC6";
+        test::WriteFile(imProgramm, wasser);
+        test::WriteFile(imBenutzer, ethanol);
+        fs::last_write_time(f.benutzerNeuer ? imProgramm : imBenutzer, jetzt - std::chrono::hours(2));
+        fs::last_write_time(f.benutzerNeuer ? imBenutzer : imProgramm, jetzt - std::chrono::hours(1));
+        Ablage = {};
+        Ablage.BenutzerOrdner = benutzer.str();
+        mdiQIRV::Instance().Toolbar1_ButtonClick(4);
+        EXPECT_EQ(AktStoff.StoffName, f.stoff) << "user's file newer: " << f.benutzerNeuer;
+        EXPECT_TRUE(Projekt.IstLetzteSitzung);
+        SchliesseAlles();
+    }
 }
 
 // Presets saved with the last run come back as they were; only a preset of 0
