@@ -484,6 +484,41 @@ TEST_F(DatenMenue, PointsOfTheLastRunsDataFileCountAsSaved) {
     for (const auto& m : svc.msg.shown) ADD_FAILURE() << "asked: " << m.text;
 }
 
+// The CAS-RN changed in the substance data editor and taken over, not
+// written: the save asks about it first, and the project saved without it
+// still finds its substance (the load dialog's preview says so).
+TEST_F(DatenMenue, ACasRnChangedInTheEditorLeavesAProjectThatLoads) {
+    WaehleStoff("ethanol");
+    auto& w = mdiQIRV::Instance();
+    w.RufeAuf("mnuData_EditDatenbank");
+    auto& e = frmQBankEdit::Instance();
+    QLineEdit* cas = e.DD[static_cast<size_t>(dd::CAS)];
+    cas->selectAll();
+    QTest::keyClicks(cas, "1111-11-1");
+    ui::Press(e.OK);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(AktStoff.CASNr.rfind("1111-11-1", 0), 0u) << AktStoff.CASNr;
+
+    test::TempDir dir;
+    std::string datei = (dir / "Ethanol.QC6").string();
+    svc.msg.shown.clear();
+    svc.msg.answers = {platform::vbNo};
+    Hinweis.ProjektSpeichernHinweis = false;
+    svc.fileDialog.answers.push_back({false, datei, 1});
+    w.RufeAuf("mnuData_SaveProject");
+    ASSERT_TRUE(fs::exists(datei));
+    ASSERT_FALSE(svc.msg.shown.empty()) << "saved without a word";
+    EXPECT_EQ(svc.msg.shown[0].title, "Projekt speichern");
+
+    std::string datum, stoff, kommentar, bankPfad, baq;
+    int anzahl = 0;
+    bool bankOk = false, stoffOk = false;
+    LeseProjektKopf(datei, datum, stoff, kommentar, bankPfad, baq, anzahl, bankOk, stoffOk);
+    EXPECT_TRUE(bankOk);
+    EXPECT_TRUE(stoffOk);
+    EXPECT_EQ(stoff, "Ethanol  (64-17-5)");
+}
+
 TEST_F(DatenMenue, WithoutALastRunNothingChanges) {
     auto& w = mdiQIRV::Instance();
     Option.FitYSpalte = 3;
