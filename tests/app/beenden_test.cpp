@@ -94,6 +94,35 @@ TEST_F(Beenden, AReadOnlyProgramDirectoryMovesTheWrittenFilesToTheUsersFolder) {
     EXPECT_EQ(svc.msg.shown[0].title, "Programmende");
 }
 
+// Records written at the exit go to the user's folder too: the box names
+// them with the last run.
+TEST_F(Beenden, RecordsWrittenToTheUsersFolderAtTheExitAreNamedWithTheLastRun) {
+    test::TempDir benutzer;
+    const fs::path ordner = benutzer.path() / "qirv";
+    LadeBeispiel();
+    Prog.ProgrammVerzeichnis = "/proc";
+    WaehleAblage(ordner.string());
+    Protokoll.ProtokollDatei = "26121201.CSV";
+    Protokoll.ProtokollAn = true;
+    Protokoll.ProtokollZeilen = 1;
+    Protokoll.ProtokollWerte.resize(2);
+    Protokoll.ProtokollWerte[1][0] = 300;
+    BeendeProgramm();
+    ASSERT_TRUE(fs::exists(ordner / "26121201.CSV"));
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Protokoll 26121201.CSV und letzte Sitzung gespeichert in " + ordner.string() +
+                                         "\n(Programmverzeichnis nicht beschreibbar)");
+
+    // Without a database only the records.
+    svc.msg.shown.clear();
+    Bank.DatenbankTyp = 0;
+    Protokoll.ProtokollDatei = "26121202.CSV";
+    BeendeProgramm();
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text,
+              "Protokoll 26121202.CSV gespeichert in " + ordner.string() + "\n(Programmverzeichnis nicht beschreibbar)");
+}
+
 TEST_F(Beenden, ChangedPointsAreOfferedForSavingAndNoLetsTheExitGoOn) {
     LadeBeispiel();
     Daten.TpRhoGeaendert = true;
