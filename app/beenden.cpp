@@ -44,6 +44,37 @@ void BieteSpeichernAn(const char* frage, Speichern&& speichern) {
         if (speichern()) return;
 }
 
+// The records, the removal of an empty record file and the last run; what
+// went outside the program directory is named in a box (not where the user
+// looks for it).
+void SchreibeAbschlussDateien() {
+    std::string anderswo;
+    // Pending records.
+    if (Protokoll.ProtokollAn)
+        Schritt("Schreiben der Protokolldatei", [&anderswo] {
+            if (SchreibeProtokoll() && !Ablage.Verzeichnis.empty())
+                anderswo = "Protokoll " + std::filesystem::path(Protokoll.ProtokollDatei).filename().string();
+        });
+    // An empty record file goes.
+    Schritt("Löschen der leeren Protokolldatei", [] {
+        const std::filesystem::path datei = AblagePfad(Protokoll.ProtokollDatei);
+        if (!DateiExistiert(datei.string())) return;
+        std::error_code ec;
+        if (std::filesystem::file_size(datei, ec) == 0 && !ec) std::filesystem::remove(datei, ec);
+    });
+    // The last-run project, only while a database is loaded.
+    const bool datenbank = (Bank.DatenbankTyp == 6 && !Bank.PfadDatenbankQ06.empty()) ||
+                           (Bank.DatenbankTyp == 7 && !Bank.PfadDatenbankQ07.empty());
+    if (datenbank)
+        Schritt("Schreiben der letzten Sitzung", [&anderswo] {
+            if (SchreibeProjekt(LetzteSitzungDatei) && !Ablage.Verzeichnis.empty())
+                anderswo += anderswo.empty() ? "Letzte Sitzung" : " und letzte Sitzung";
+        });
+    if (!anderswo.empty())
+        platform::MsgBox(anderswo + " gespeichert in " + Ablage.Verzeichnis + "\n(Programmverzeichnis nicht beschreibbar)",
+                         platform::vbInformation, "Programmende");
+}
+
 }  // namespace
 
 bool BeendeProgramm() {
@@ -69,19 +100,7 @@ bool BeendeProgramm() {
                              [] { return SpeichereXYDatei(XYEdit) == XYSpeicherung::Gespeichert; });
         });
     }
-    // Pending records.
-    if (Protokoll.ProtokollAn) Schritt("Schreiben der Protokolldatei", [] { SchreibeProtokoll(); });
-    // An empty record file goes.
-    Schritt("Löschen der leeren Protokolldatei", [] {
-        const std::filesystem::path datei = AblagePfad(Protokoll.ProtokollDatei);
-        if (!DateiExistiert(datei.string())) return;
-        std::error_code ec;
-        if (std::filesystem::file_size(datei, ec) == 0 && !ec) std::filesystem::remove(datei, ec);
-    });
-    // The last-run project, only while a database is loaded.
-    const bool datenbank = (Bank.DatenbankTyp == 6 && !Bank.PfadDatenbankQ06.empty()) ||
-                           (Bank.DatenbankTyp == 7 && !Bank.PfadDatenbankQ07.empty());
-    if (datenbank) Schritt("Schreiben der letzten Sitzung", [] { SchreibeProjekt(LetzteSitzungDatei); });
+    SchreibeAbschlussDateien();
     // Open files.
     Bank.Datei.schliessen();
     // Help windows.

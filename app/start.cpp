@@ -27,6 +27,7 @@ void ErkenneDezimalKomma(std::string_view nullKommaFuenfundsiebzig) {
 
 std::string WaehleAblage(const std::string& benutzerOrdner) {
     Ablage.Verzeichnis.clear();
+    Ablage.BenutzerOrdner = benutzerOrdner;
     if (VerzeichnisBeschreibbar(Prog.ProgrammVerzeichnis) || benutzerOrdner.empty()) return {};
     std::error_code ec;
     std::filesystem::create_directories(benutzerOrdner, ec);
@@ -96,7 +97,8 @@ void SperreProjektMenues() {
 std::string ProjektAusKommandozeile(std::string_view kommandozeile) {
     std::string pfad(kommandozeile);
     pfad.erase(std::remove(pfad.begin(), pfad.end(), '"'), pfad.end());
-    return pfad;
+    if (pfad.empty() || Start.StartOrdner.empty() || !std::filesystem::path(pfad).is_relative()) return pfad;
+    return (std::filesystem::path(Start.StartOrdner) / pfad).string();
 }
 
 void VorgabenAusKritischenDaten() {

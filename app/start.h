@@ -11,6 +11,7 @@ namespace qirv {
 struct Programmstart {
     bool SpracheEnglisch = false;
     std::string Kommandozeile;  // the whole command line, as the program was started
+    std::string StartOrdner;    // the current folder then, before the start-up changes it
 };
 QIRV_STATE(Programmstart, Start)
 
@@ -31,7 +32,8 @@ void SetzeStartwerte();
 // Disables the menu items and tool-bar buttons that need a project.
 void SperreProjektMenues();
 
-// The project path from the command line, every quotation mark removed.
+// The project path from the command line, every quotation mark removed; a
+// relative path is taken in Start.StartOrdner (where the user started the program).
 std::string ProjektAusKommandozeile(std::string_view kommandozeile);
 
 // At the start and with the last-run project: a curve preset that is 0 takes

@@ -310,7 +310,11 @@ ProjektInhalt ProjektAusZustand() {
     // must not bring back rows the user changed or removed since.
     p.BAQDatei = DatenDateiDerListe();
     p.Anzahl = Daten.AnzahlDatensaetze;
-    p.CAS = text::PadRechts(AktStoff.CASNr, 12);
+    // The reader finds the substance by CAS-RN in the database line 3 names: a
+    // CAS-RN the editor's take-over changed in memory only is not there, the
+    // one of the record the substance stands on is.
+    const bool ausListe = Bank.StoffIndex >= 1 && Bank.StoffIndex < static_cast<int>(Bank.CASListe.size());
+    p.CAS = text::PadRechts(ausListe ? Bank.CASListe[static_cast<size_t>(Bank.StoffIndex)] : AktStoff.CASNr, 12);
     if (Option.ParameterSpeichern) {
         p.VorgabeT = Vorgabe.VorgabeT;
         p.Vorgabep = Vorgabe.Vorgabep;
@@ -367,9 +371,9 @@ bool SchreibeProjekt(std::string Datei) {
 
 void ProjektSpeichernUnter() {
     using namespace platform;
-    // Points typed and not saved would be missing from the project: saved
-    // first, the project names their file; Cancel saves nothing.
-    if (!TpRhoAenderungenErledigt()) return;
+    // Substance data changed in memory and points typed and not saved would be
+    // missing from the project: offered for saving first; Cancel saves nothing.
+    if (!StoffAenderungenErledigt("Projekt speichern") || !TpRhoAenderungenErledigt()) return;
     FileDialogRequest req;
     req.save = true;
     req.initDir = Projekt.VerzeichnisProjekt;

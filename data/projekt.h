@@ -64,9 +64,11 @@ void SchreibeProjektDatei(const std::string& pfad, const ProjektInhalt& p);
 // The project lines of the current state (date, comment and paths included).
 ProjektInhalt ProjektAusZustand();
 
-// Changed experimental points offered for saving first (BatchSaveFrage,
+// Changed substance data (StoffAenderungenErledigt, titled "Projekt speichern")
+// and changed experimental points offered for saving first (BatchSaveFrage,
 // data/baqfrage.h; Cancel, or a save cancelled or failed, saves nothing), then
-// the save dialog and SchreibeProjekt.
+// the save dialog and SchreibeProjekt. Line 6 holds the CAS-RN of the current
+// substance's entry in the database in use, so that the project loads again.
 void ProjektSpeichernUnter();
 // Writes the project (asks for a comment unless it is the last-run project,
 // which always goes into the program directory). Reports a write error and

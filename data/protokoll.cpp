@@ -1,5 +1,11 @@
 #include "data/protokoll.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
 #include "session/ablage.h"
 #include "core/helpers.h"
 #include "core/numtext.h"
@@ -23,6 +29,43 @@ const std::array<const char*, ProtokollSpalten> ProtokollSpaltenNamen = {
     "alpha(L)",    "chi(L)",     "beta(L)",     "delta(L)",   "sound speed(L)", "sound speed(V)", "B",
 };
 
+namespace {
+
+// The name after a record file's yymmddNN.CSV in its folder, the number
+// taking a third digit after 99 as GetNewCSVFileName does; "" after 999 and
+// for a name of another form.
+std::string NaechsterProtokollName(const std::string& pfad) {
+    const std::filesystem::path p(pfad);
+    const std::string name = p.filename().string();
+    if ((name.size() != 12 && name.size() != 13) || !name.ends_with(".CSV")) return "";
+    for (size_t i = 0; i + 4 < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return "";
+    const int nr = std::stoi(name.substr(6, name.size() - 10)) + 1;
+    if (nr > 999) return "";
+    return (p.parent_path() / (name.substr(0, 6) + (nr < 10 ? "0" : "") + std::to_string(nr) + ".CSV")).string();
+}
+
+// Makes ProtokollDatei a file of this run's own, created exclusively: two
+// copies of the program that chose the same name at their start must not
+// write over each other's records. Where no name is left, or the file cannot
+// be created at all, the write goes on and reports what fails.
+void NimmProtokollDatei() {
+    while (Protokoll.ProtokollDatei != Protokoll.AngelegteDatei) {
+        const int fd = ::open(Protokoll.ProtokollDatei.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            Protokoll.AngelegteDatei = Protokoll.ProtokollDatei;
+            return;
+        }
+        if (errno != EEXIST) return;
+        const std::string naechster = NaechsterProtokollName(Protokoll.ProtokollDatei);
+        if (naechster.empty()) return;
+        Protokoll.ProtokollDatei = naechster;
+    }
+}
+
+}  // namespace
+
 bool SchreibeProtokoll() {
     const int zeilen = std::min<int>(Protokoll.ProtokollZeilen, static_cast<int>(Protokoll.ProtokollWerte.size()) - 1);
     // A column is shown when any entry is not 0: entries that cancel out in a
@@ -34,6 +77,7 @@ bool SchreibeProtokoll() {
 
     if (datei::IstBloss(Protokoll.ProtokollDatei))
         Protokoll.ProtokollDatei = AblagePfad(Protokoll.ProtokollDatei);
+    NimmProtokollDatei();
     const std::string sep(1, Protokoll.TrennzeichenCSV);
     try {
         SchreibeTextSicher(Protokoll.ProtokollDatei, [&](SeqWriter& w) {

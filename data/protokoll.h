@@ -20,6 +20,7 @@ struct Protokollzustand {
     int ProtokollZeilen = 0;
     bool ProtokollAn = false;     // a protocol with at least one row is open
     std::string ProtokollDatei;   // yymmddNN.CSV; a bare name lies in the program directory
+    std::string AngelegteDatei;   // the record file this run created (its path): only it is written over
     char TrennzeichenCSV = ';';   // separator of the record file
 };
 QIRV_STATE(Protokollzustand, Protokoll)
@@ -28,7 +29,10 @@ QIRV_STATE(Protokollzustand, Protokoll)
 extern const std::array<const char*, ProtokollSpalten> ProtokollSpaltenNamen;
 
 // Writes the whole protocol into ProtokollDatei (a bare name becomes a path in
-// the program directory, kept in ProtokollDatei). A column appears when any of
+// the program directory, kept in ProtokollDatei). The name is taken when the
+// file is created: a numbered name yymmddNN.CSV another writer has created in
+// the meantime (another copy of the program) gives way to the next free number
+// of that day. A column appears when any of
 // its entries is not 0. False after a write error, which has been reported; an
 // old file of that name is then left as it was.
 bool SchreibeProtokoll();

@@ -22,6 +22,24 @@ std::string AblagePfad(std::string_view name) {
     return (fs::path(Ablage.Verzeichnis) / p).string();
 }
 
+std::string NeuesteAblageDatei(std::string_view name) {
+    std::string neueste = AblagePfad(name);
+    std::error_code ec;
+    fs::file_time_type zeit = fs::file_time_type::min();
+    const std::string kandidaten[] = {
+        neueste, ProgrammPfad(name),
+        Ablage.BenutzerOrdner.empty() ? std::string() : (fs::path(Ablage.BenutzerOrdner) / name).string()};
+    for (const std::string& k : kandidaten) {
+        if (!DateiExistiert(k)) continue;
+        const fs::file_time_type t = fs::last_write_time(k, ec);
+        if (!ec && t > zeit) {
+            zeit = t;
+            neueste = k;
+        }
+    }
+    return neueste;
+}
+
 bool VerzeichnisBeschreibbar(const std::string& verzeichnis) {
     std::error_code ec;
     if (verzeichnis.empty() || !fs::is_directory(verzeichnis, ec)) return false;

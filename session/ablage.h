@@ -10,7 +10,8 @@
 namespace qirv {
 
 struct AblageOrt {
-    std::string Verzeichnis;  // empty: the program directory
+    std::string Verzeichnis;     // empty: the program directory
+    std::string BenutzerOrdner;  // the user's folder for them, named also while it is not used
 };
 QIRV_STATE(AblageOrt, Ablage)
 
@@ -18,6 +19,12 @@ QIRV_STATE(AblageOrt, Ablage)
 // folder (in the program directory while none is named, as ProgrammPfad takes
 // it); a name with a folder part stays as it is, "\" becoming "/".
 std::string AblagePfad(std::string_view name);
+
+// The file of a bare name the program writes that was written last: the one
+// of AblagePfad, of the program directory or of the user's folder (where a run
+// that could not write into the program directory left it). AblagePfad(name)
+// when there is none.
+std::string NeuesteAblageDatei(std::string_view name);
 
 // Whether a file can be created in `verzeichnis` (tried with a scratch file).
 bool VerzeichnisBeschreibbar(const std::string& verzeichnis);

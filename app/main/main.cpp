@@ -4,12 +4,17 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <filesystem>
+
 #include "app/start.h"
 #include "app/ui/mdiqirv.h"
 #include "app/ui/programmstart.h"
 #include "platform/ui/qtservices.h"
 
 int main(int argc, char** argv) {
+    // A project named relative on the command line is the user's, from here.
+    std::error_code ec;
+    qirv::Start.StartOrdner = std::filesystem::current_path(ec).string();
     qirv::ui::MerkeBeendenSignale();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qirv"));

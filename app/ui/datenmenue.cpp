@@ -108,7 +108,7 @@ void mnuData_LoadLastSession_Click() {
         if (!geladen) Option.FitYSpalte = spalte;
     });
     try {
-        LadeProjekt(AblagePfad(LetzteSitzungDatei), Projekt.BAQDateiProjekt, geladen);
+        LadeProjekt(NeuesteAblageDatei(LetzteSitzungDatei), Projekt.BAQDateiProjekt, geladen);
         if (!geladen) return;
         // The windows of the old project go.
         UnloadProjektFenster();

@@ -71,6 +71,7 @@ TEST_F(Beenden, AReadOnlyProgramDirectoryMovesTheWrittenFilesToTheUsersFolder) {
     const fs::path ordner = benutzer.path() / "qirv";
     EXPECT_EQ(WaehleAblage(ordner.string()), "") << "the test's program directory is writable";
     EXPECT_EQ(Ablage.Verzeichnis, "");
+    EXPECT_EQ(Ablage.BenutzerOrdner, ordner.string()) << "a last run left there is still found";
 
     LadeBeispiel();
     const std::string programm = Prog.ProgrammVerzeichnis;
@@ -85,7 +86,41 @@ TEST_F(Beenden, AReadOnlyProgramDirectoryMovesTheWrittenFilesToTheUsersFolder) {
     EXPECT_FALSE(fs::exists(ordner / "26121201.CSV"));
     EXPECT_EQ(LeseProjektDatei((ordner / "QirvLastSession.QC6").string()).EOSTyp, 6);
     EXPECT_FALSE(fs::exists(fs::path(programm) / "QirvLastSession.QC6"));
-    EXPECT_TRUE(svc.msg.shown.empty());
+    // Not where the user looks for it: the exit says where it went.
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Letzte Sitzung gespeichert in " + ordner.string() +
+                                         "\n(Programmverzeichnis nicht beschreibbar)");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbInformation);
+    EXPECT_EQ(svc.msg.shown[0].title, "Programmende");
+}
+
+// Records written at the exit go to the user's folder too: the box names
+// them with the last run.
+TEST_F(Beenden, RecordsWrittenToTheUsersFolderAtTheExitAreNamedWithTheLastRun) {
+    test::TempDir benutzer;
+    const fs::path ordner = benutzer.path() / "qirv";
+    LadeBeispiel();
+    Prog.ProgrammVerzeichnis = "/proc";
+    WaehleAblage(ordner.string());
+    Protokoll.ProtokollDatei = "26121201.CSV";
+    Protokoll.ProtokollAn = true;
+    Protokoll.ProtokollZeilen = 1;
+    Protokoll.ProtokollWerte.resize(2);
+    Protokoll.ProtokollWerte[1][0] = 300;
+    BeendeProgramm();
+    ASSERT_TRUE(fs::exists(ordner / "26121201.CSV"));
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Protokoll 26121201.CSV und letzte Sitzung gespeichert in " + ordner.string() +
+                                         "\n(Programmverzeichnis nicht beschreibbar)");
+
+    // Without a database only the records.
+    svc.msg.shown.clear();
+    Bank.DatenbankTyp = 0;
+    Protokoll.ProtokollDatei = "26121202.CSV";
+    BeendeProgramm();
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text,
+              "Protokoll 26121202.CSV gespeichert in " + ordner.string() + "\n(Programmverzeichnis nicht beschreibbar)");
 }
 
 TEST_F(Beenden, ChangedPointsAreOfferedForSavingAndNoLetsTheExitGoOn) {

@@ -43,6 +43,24 @@ TEST(Start, EveryQuotationMarkLeavesTheCommandLine) {
     EXPECT_EQ(ProjektAusKommandozeile("\"\""), "");
 }
 
+// The start-up makes the program directory current before it reads the
+// command line: a relative path is the user's, from where the program started.
+TEST(Start, ARelativeProjectPathIsTakenFromTheFolderTheProgramStartedIn) {
+    Start.StartOrdner = "/home/nutzer/arbeit";
+    struct Fall {
+        const char* zeile;
+        const char* pfad;
+    } faelle[] = {
+        {"meinprojekt.QC6", "/home/nutzer/arbeit/meinprojekt.QC6"},
+        {"\"mein projekt.QC6\"", "/home/nutzer/arbeit/mein projekt.QC6"},
+        {"samples/Beispiel.QC6", "/home/nutzer/arbeit/samples/Beispiel.QC6"},
+        {"../Beispiel.QC6", "/home/nutzer/arbeit/../Beispiel.QC6"},
+        {"/opt/qirv/Beispiel.QC6", "/opt/qirv/Beispiel.QC6"},
+        {"", ""},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(ProjektAusKommandozeile(f.zeile), f.pfad) << f.zeile;
+}
+
 TEST(Start, StartValuesOverwriteWhateverWasThere) {
     // Something else everywhere first, so that each assignment shows.
     Option.KurveNurUeberTripel = false;

@@ -753,6 +753,43 @@ TEST_F(ProjektTest, SaveDialogAndLoadDialogWithItsDataFile) {
     EXPECT_EQ(aktiv.back(), std::make_pair(std::string("mnuData_BatchEdit"), true));
 }
 
+// The editor's take-over changed the CAS-RN in memory only; the database the
+// project names still holds the substance under its old one. The save asks
+// about the changed data first; saved without them, the project names the
+// substance as that database holds it and loads again.
+TEST_F(ProjektTest, ACasRnChangedAndNotWrittenIsAskedForAndTheProjectStillLoads) {
+    test::LadeTestbank(dir / "BANK.Q07", test::Testbank());
+    bool fehler;
+    Bank.StoffIndex = 2;
+    LadeStoff(2, fehler);
+    AktStoff.CASNr = "1111-11-1";
+    StoffGeaendert();
+
+    svc.msg.answers = {platform::vbCancel};
+    ProjektSpeichernUnter();
+    EXPECT_TRUE(svc.fileDialog.requests.empty()) << "Abbrechen saves nothing";
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text,
+              "Die Stoffdaten wurden geändert und nicht in ein privates Datenbank-File geschrieben.\n\nJetzt "
+              "schreiben?");
+    EXPECT_EQ(svc.msg.shown[0].title, "Projekt speichern");
+
+    const std::string pfad = (dir / "s.QC6").string();
+    svc.msg.answers = {platform::vbNo};
+    svc.fileDialog.answers.push_back({false, pfad, 1});
+    ProjektSpeichernUnter();
+    ASSERT_EQ(Projekt.ProjektDatei, pfad);
+
+    // The next run.
+    AktStoff = Stoff{};
+    StoffAenderung = {};
+    Bank.StoffIndex = 0;
+    svc.msg.shown.clear();
+    EXPECT_TRUE(Lade(pfad)) << (svc.msg.shown.empty() ? "" : svc.msg.shown.back().text);
+    EXPECT_EQ(AktStoff.StoffName, "Ethanol");
+    EXPECT_EQ(Bank.StoffIndex, 2);
+}
+
 TEST_F(ProjektTest, LoadDialogAsksAboutPointsWhenTheProjectHasNone) {
     const std::string pfad = Schreibe("o.QC6", ProjektFuer("64-17-5"));
     Daten.Datenpunkt.resize(3);

@@ -92,7 +92,9 @@ TEST_F(ProtokollTest, UnitLinesFollowTheDisplayModeAndEnergyBasis) {
 TEST_F(ProtokollTest, WriteErrorIsReportedAndTheOldFileStays) {
     platform::ScriptedServices svc;
     Zeile({{0, 1}});
-    Protokoll.ProtokollDatei = Prog.ProgrammVerzeichnis + "/alt.CSV";
+    // The run's own file, written before.
+    Protokoll.ProtokollDatei = "26121601.CSV";
+    ASSERT_TRUE(SchreibeProtokoll());
     test::WriteFile(Protokoll.ProtokollDatei, "alter Inhalt");
     {
         test::DateiGroessenGrenze grenze(20);  // the record does not fit
@@ -101,6 +103,70 @@ TEST_F(ProtokollTest, WriteErrorIsReportedAndTheOldFileStays) {
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].title, "Fehler beim Schreiben der Protokoll-Datei");
     EXPECT_EQ(test::ReadFile(Protokoll.ProtokollDatei), "alter Inhalt");
+}
+
+// Two copies of the program started the same day both chose the first free
+// name; whichever writes first takes it, the other takes the next number.
+// Each keeps its rows, also when it writes again.
+TEST_F(ProtokollTest, TwoCopiesWithTheSameNameEachKeepTheirRows) {
+    const Protokollzustand leer = Protokoll;
+    Protokoll.ProtokollDatei = "26121601.CSV";
+    Zeile({{0, 300}});
+    const Protokollzustand erste = Protokoll;
+    Protokoll = leer;
+    Protokoll.ProtokollDatei = "26121601.CSV";
+    Zeile({{0, 400}});
+    Protokollzustand zweite = Protokoll;
+
+    const auto Schreibe = [](Protokollzustand& kopie) {
+        Protokoll = kopie;
+        EXPECT_TRUE(SchreibeProtokoll());
+        kopie = Protokoll;
+    };
+    Protokollzustand a = erste;
+    Schreibe(a);
+    Schreibe(zweite);
+    a.ProtokollWerte.push_back({});
+    a.ProtokollWerte.back()[0] = 310;
+    a.ProtokollZeilen++;
+    Schreibe(a);
+
+    const std::string ordner = Prog.ProgrammVerzeichnis + "/";
+    EXPECT_EQ(a.ProtokollDatei, ordner + "26121601.CSV");
+    EXPECT_EQ(zweite.ProtokollDatei, ordner + "26121602.CSV");
+    const auto z1 = test::Zeilen(test::ReadFile(ordner + "26121601.CSV"));
+    const auto z2 = test::Zeilen(test::ReadFile(ordner + "26121602.CSV"));
+    ASSERT_EQ(z1.size(), 9u);
+    EXPECT_EQ(z1[7], "300;");
+    EXPECT_EQ(z1[8], "310;");
+    ASSERT_EQ(z2.size(), 8u);
+    EXPECT_EQ(z2[7], "400;");
+}
+
+// A file of the name that another copy made after this one chose the name
+// (or any file already there) is never written over: the next free number of
+// the day in the same folder is taken, with a third digit after 99.
+TEST_F(ProtokollTest, AnExistingFileOfTheChosenNameStaysAndTheNextNumberIsTaken) {
+    const std::string ordner = Prog.ProgrammVerzeichnis + "/";
+    struct Fall {
+        std::vector<std::string> vorhanden;
+        const char* genommen;
+    };
+    const Fall faelle[] = {
+        {{"26121601.CSV", "26121602.CSV", "26121604.CSV"}, "26121603.CSV"},
+        {{"26121698.CSV", "26121699.CSV"}, "261216100.CSV"},
+    };
+    for (const Fall& f : faelle) {
+        for (const std::string& name : f.vorhanden) test::WriteFile(ordner + name, "fremd");
+        Protokoll = {};
+        Protokoll.ProtokollDatei = f.vorhanden.front();
+        Zeile({{0, 300}});
+        const auto z = Geschrieben();
+        EXPECT_EQ(Protokoll.ProtokollDatei, ordner + f.genommen);
+        ASSERT_EQ(z.size(), 8u);
+        EXPECT_EQ(z[7], "300;");
+        for (const std::string& name : f.vorhanden) EXPECT_EQ(test::ReadFile(ordner + name), "fremd") << name;
+    }
 }
 
 }  // namespace

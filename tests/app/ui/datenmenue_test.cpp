@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -378,6 +379,34 @@ TEST_F(DatenMenue, TheLastRunInTheUsersFolderIsWrittenAndLoadedThere) {
     EXPECT_TRUE(Projekt.IstLetzteSitzung);
 }
 
+// A run that could not write into the program directory left its last run in
+// the user's folder; the next one, with the directory writable again, loads
+// whichever of the two was written last.
+TEST_F(DatenMenue, TheLastRunLoadedIsTheNewerOfTheProgramDirectorysAndTheUsersFolders) {
+    test::TempDir benutzer;
+    const std::string wasser = test::ReadFile(fs::path(QIRV_SAMPLES_DIR) / "Beispiel.QC6");
+    std::string ethanol = wasser;
+    ethanol.replace(ethanol.find("7732-18-5"), 9, "64-17-5  ");
+    const auto jetzt = fs::file_time_type::clock::now();
+    struct Fall {
+        bool benutzerNeuer;
+        const char* stoff;
+    };
+    for (const Fall f : {Fall{true, "Ethanol"}, Fall{false, "Wasser"}}) {
+        const fs::path imProgramm = ImProgramm("QirvLastSession.QC6"), imBenutzer = benutzer / "QirvLastSession.QC6";
+        test::WriteFile(imProgramm, wasser);
+        test::WriteFile(imBenutzer, ethanol);
+        fs::last_write_time(f.benutzerNeuer ? imProgramm : imBenutzer, jetzt - std::chrono::hours(2));
+        fs::last_write_time(f.benutzerNeuer ? imBenutzer : imProgramm, jetzt - std::chrono::hours(1));
+        Ablage = {};
+        Ablage.BenutzerOrdner = benutzer.str();
+        mdiQIRV::Instance().Toolbar1_ButtonClick(4);
+        EXPECT_EQ(AktStoff.StoffName, f.stoff) << "user's file newer: " << f.benutzerNeuer;
+        EXPECT_TRUE(Projekt.IstLetzteSitzung);
+        SchliesseAlles();
+    }
+}
+
 // Presets saved with the last run come back as they were; only a preset of 0
 // takes the critical data (v: the cubic equation's critical volume).
 TEST_F(DatenMenue, TheLastRunKeepsItsSavedPresetsAndFillsOnlyZeroOnes) {
@@ -454,6 +483,41 @@ TEST_F(DatenMenue, PointsOfTheLastRunsDataFileCountAsSaved) {
     EXPECT_TRUE(fs::exists(ImProgramm("Ethanol.QC6")));
     w.RufeAuf("mnuData_Exit");
     for (const auto& m : svc.msg.shown) ADD_FAILURE() << "asked: " << m.text;
+}
+
+// The CAS-RN changed in the substance data editor and taken over, not
+// written: the save asks about it first, and the project saved without it
+// still finds its substance (the load dialog's preview says so).
+TEST_F(DatenMenue, ACasRnChangedInTheEditorLeavesAProjectThatLoads) {
+    WaehleStoff("ethanol");
+    auto& w = mdiQIRV::Instance();
+    w.RufeAuf("mnuData_EditDatenbank");
+    auto& e = frmQBankEdit::Instance();
+    QLineEdit* cas = e.DD[static_cast<size_t>(dd::CAS)];
+    cas->selectAll();
+    QTest::keyClicks(cas, "1111-11-1");
+    ui::Press(e.OK);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(AktStoff.CASNr.rfind("1111-11-1", 0), 0u) << AktStoff.CASNr;
+
+    test::TempDir dir;
+    std::string datei = (dir / "Ethanol.QC6").string();
+    svc.msg.shown.clear();
+    svc.msg.answers = {platform::vbNo};
+    Hinweis.ProjektSpeichernHinweis = false;
+    svc.fileDialog.answers.push_back({false, datei, 1});
+    w.RufeAuf("mnuData_SaveProject");
+    ASSERT_TRUE(fs::exists(datei));
+    ASSERT_FALSE(svc.msg.shown.empty()) << "saved without a word";
+    EXPECT_EQ(svc.msg.shown[0].title, "Projekt speichern");
+
+    std::string datum, stoff, kommentar, bankPfad, baq;
+    int anzahl = 0;
+    bool bankOk = false, stoffOk = false;
+    LeseProjektKopf(datei, datum, stoff, kommentar, bankPfad, baq, anzahl, bankOk, stoffOk);
+    EXPECT_TRUE(bankOk);
+    EXPECT_TRUE(stoffOk);
+    EXPECT_EQ(stoff, "Ethanol  (64-17-5)");
 }
 
 TEST_F(DatenMenue, WithoutALastRunNothingChanges) {

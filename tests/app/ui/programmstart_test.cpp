@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "app/ui/programmstart.h"
 #include "platform/forms.h"
 #include "session/programm.h"
+#include "support/test_env.h"
 
 using namespace qirv;
 
@@ -88,6 +90,45 @@ TEST(ProgrammStart, TheProgramStartsAndEndsCleanly) { StarteUndBeendeSitzung({},
 // status closes and the program ends through its exit.
 TEST(ProgrammStart, ASessionEndDuringTheProjectStatusOfTheStartEndsTheProgram) {
     StarteUndBeendeSitzung({QString::fromUtf8(QIRV_SAMPLES_DIR) + "/Beispiel.QC6"}, 2000);
+}
+
+// Started from a folder of the user's with a project named there: the project
+// is loaded (its substance is in the last run the exit writes), although the
+// start-up makes the program directory current before it reads the argument.
+// The program runs from a copy, so that its directory is this test's own.
+TEST(ProgrammStart, AProjectNamedRelativeToTheStartFolderIsLoaded) {
+    namespace fs = std::filesystem;
+    test::TempDir programm, benutzer;
+    const fs::path bin = fs::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "bin";
+    fs::copy_file(bin / "qirv", programm / "qirv");
+    fs::copy_file(bin / "QIRV.Q07", programm / "QIRV.Q07");
+    fs::create_directory(benutzer / "projekte");
+    fs::copy_file(fs::path(QIRV_SAMPLES_DIR) / "Beispiel.QC6", benutzer / "projekte" / "meinprojekt.QC6");
+
+    QProcess p;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setWorkingDirectory(QString::fromStdString(benutzer.str()));
+    p.start(QString::fromStdString((programm / "qirv").string()), {"projekte/meinprojekt.QC6"});
+    ASSERT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
+    const qint64 pid = p.processId();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FaengtSigterm(pid) || p.state() == QProcess::NotRunning; }, 120000))
+        << "the program never came to its own code";
+    // A session end is served once the start-up (and its project) is done.
+    p.terminate();
+    const bool beendet = p.waitForFinished(60000);
+    if (!beendet) p.kill();
+    ASSERT_TRUE(beendet) << "the session end was ignored";
+    EXPECT_EQ(p.exitCode(), 0);
+
+    const fs::path letzte = programm / "QirvLastSession.QC6";
+    ASSERT_TRUE(fs::exists(letzte)) << "no last run written: the program had no database, the project was not loaded";
+    std::ifstream f(letzte);
+    std::string zeile;
+    for (int i = 0; i < 6; ++i) std::getline(f, zeile);
+    EXPECT_EQ(zeile.substr(0, 9), "7732-18-5") << "the project's substance (water)";
 }
 
 // Qt's own dialogs speak German with the program (the translations come with

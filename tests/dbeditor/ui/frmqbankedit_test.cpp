@@ -222,7 +222,7 @@ TEST_F(BankEditor, OKWithTheModelWindowOpenRefreshesIt) {
 }
 
 // OK with Watson's model chosen and its reference point incomplete (a value
-// left empty or typed 0) switches the heat of vaporisation to Chen's
+// left empty or typed 0) or negative switches the heat of vaporisation to Chen's
 // correlation, with a beep and no box; a complete point, or any other model,
 // keeps the model chosen.
 TEST_F(BankEditor, OKSwitchesWatsonToChenOnlyWhereItsReferencePointIsMissing) {
@@ -239,6 +239,10 @@ TEST_F(BankEditor, OKSwitchesWatsonToChenOnlyWhereItsReferencePointIsMissing) {
         {"Watson without T_ref", 4, "18800", "", 2},
         {"Watson with T_ref typed 0", 4, "18800", "0", 2},
         {"Watson without either", 4, "", "", 2},
+        // A point of no use, not missing: the correlation would give a negative
+        // heat of vaporisation or none at all.
+        {"Watson with a negative d(LV)h", 4, "-18800", "231.1", 2},
+        {"Watson with a negative T_ref", 4, "18800", "-231.1", 2},
         {"the database equation without Watson's point", 1, "", "", 1},
         {"Carruth/Kobayashi without Watson's point", 3, "", "231.1", 3},
         {"Benson's density without Watson's point", 6, "", "", 6},
