@@ -1435,7 +1435,7 @@ TEST_F(DatenMenue, TheLastRunNamesTheDataFileOnlyWithTheRowsItHolds) {
         svc.msg.shown.clear();
         svc.msg.answers = {platform::vbNo};
         mdiQIRV::Instance().RufeAuf("mnuData_Exit");
-        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        ASSERT_EQ(svc.msg.shown.size(), imBenutzerOrdner ? 2u : 1u) << "in the user's folder the exit names it";
         EXPECT_EQ(svc.msg.shown[0].text,
                   "Die experimentellen Daten wurden geändert und nicht gespeichert.\n\nJetzt speichern?");
         const auto geaendert = letzteSitzung();
