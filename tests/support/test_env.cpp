@@ -87,7 +87,7 @@ const char* Bauart() {
 
 int WarteFaktor() {
 #ifdef QIRV_MIT_SANITIZER
-    return 12;
+    return 20;
 #else
     return 4;
 #endif

@@ -19,8 +19,8 @@ bool ImCI();
 // bound costs nothing while the awaited state comes, only when it never does.
 int Frist(int ms);
 // CI runs beside other builds at up to four times the machine's cores, and the
-// sanitizer build's program (unoptimised, every access checked) runs several
-// times slower than the plain one: 4 in a plain build, 12 in a sanitizer build.
+// sanitizer build's program (unoptimised, every access checked) runs 4 to 5
+// times slower than the plain one: 4 in a plain build, 20 in a sanitizer build.
 int WarteFaktor();
 // "plain build" or "sanitizer build", for a message about a bound.
 const char* Bauart();
