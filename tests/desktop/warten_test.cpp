@@ -42,6 +42,24 @@ TEST(Warten, TheMacroNamesTheConditionByItsTextAndEndsOnceItHolds) {
     EXPECT_LT(uhr.elapsed(), 30000);
 }
 
+// The run's last line names the wait that came nearest its base, of those
+// that came: one a test lets run out on purpose is no measure of the room.
+TEST(Warten, TheLongestWaitNamedAtTheEndIsOneThatCame) {
+    ASSERT_FALSE(desktop::Warte([] { return false; }, "a state that never comes", 1));
+    EXPECT_EQ(desktop::LaengsteWartezeit().find("a state that never comes"), std::string::npos)
+        << desktop::LaengsteWartezeit();
+    bool da = false;
+    QTimer::singleShot(300, [&da] { da = true; });
+    // Three times its base, beyond any other wait of the run but the one that
+    // ran out (at least 4 times its base of 1 ms).
+    ASSERT_TRUE(desktop::Warte([&da] { return da; }, "a state that comes late", 100));
+    const std::string l = desktop::LaengsteWartezeit();
+    EXPECT_NE(l.find(" ms of the base 100 ms (bound " + std::to_string(test::Frist(100)) +
+                     " ms) for: a state that comes late (Warten.TheLongestWaitNamedAtTheEndIsOneThatCame)"),
+              std::string::npos)
+        << l;
+}
+
 // The start with the sample project whose status the window manager never
 // focuses (a window manager that hangs, a status shown off the screen).
 class NieFokussierterStatus : public test::MitBeispielprojekt {
