@@ -30,9 +30,10 @@ public:
     FokusMarkierung(QWidget* traeger, QLineEdit* feld) : QObject(feld), traeger_(traeger), feld_(feld) {
         traeger->installEventFilter(this);
         // Another control of the window took the keyboard meanwhile: the
-        // field's next focus is a move inside the window.
+        // field's next focus is a move inside the window. Every field hears
+        // every focus change: only one the user left looks further.
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
-            if (Daneben(jetzt)) verlassen_.reset();
+            if (verlassen_ && Daneben(jetzt)) verlassen_.reset();
         });
     }
 

@@ -39,7 +39,7 @@ protected:
 // Waits until `feld` reads `text` with nothing selected.
 ::testing::AssertionResult FeldLiest(const QLineEdit* feld, const char* text) {
     const auto gleich = [&] { return feld->text() == QLatin1String(text) && !feld->hasSelectedText(); };
-    if (QTest::qWaitFor(gleich, 5000)) return ::testing::AssertionSuccess();
+    if (desktop::Warte(gleich, "the field reads its text with nothing selected", 5000)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the field reads \"" << feld->text().toStdString() << "\", \""
                                          << feld->selectedText().toStdString() << "\" selected, instead of \"" << text
                                          << "\"";
@@ -94,8 +94,7 @@ TEST_F(AltTab, TheWindowThatStaysOnTopTheUserTypedInTakesTheKeyboardBack) {
          [](ui::Form*& fenster, QLineEdit*& feld) {
              ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"),
                                                    W().Menu("mnuGraf_sub_cut(1)")}));
-             ASSERT_TRUE(QTest::qWaitFor(
-                 [] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible(); }, 5000));
+             ASSERT_TRUE(WARTE_BIS(5000, frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible()));
              fenster = &frmTpVSInputBox::Instance();
              feld = frmTpVSInputBox::Instance().rText;
          }},
@@ -103,9 +102,7 @@ TEST_F(AltTab, TheWindowThatStaysOnTopTheUserTypedInTakesTheKeyboardBack) {
          [](ui::Form*& fenster, QLineEdit*& feld) {
              auto& diagramm = frmQGraph2D::Instance();
              ASSERT_TRUE(desktop::KlickAuf(&diagramm, desktop::LeistenMitte(diagramm, diagramm.Menue("mnuCoord"))));
-             ASSERT_TRUE(QTest::qWaitFor(
-                 [] { return frmQGraph2D_Gestaltung::Loaded() && frmQGraph2D_Gestaltung::Instance().Visible(); },
-                 5000));
+             ASSERT_TRUE(WARTE_BIS(5000, frmQGraph2D_Gestaltung::Loaded() && frmQGraph2D_Gestaltung::Instance().Visible()));
              fenster = &frmQGraph2D_Gestaltung::Instance();
              feld = frmQGraph2D_Gestaltung::Instance().coord[1];
          }},
@@ -113,9 +110,7 @@ TEST_F(AltTab, TheWindowThatStaysOnTopTheUserTypedInTakesTheKeyboardBack) {
          [](ui::Form*& fenster, QLineEdit*& feld) {
              platform::UnloadForms({"frmQGraph2D_Gestaltung", "frmTpVSInputBox", "frmQGraph2D"});
              ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnuCalcMain"), W().Menu("mnuCalc(13)")}));
-             ASSERT_TRUE(QTest::qWaitFor(
-                 [] { return frmInputProzessLinien::Loaded() && frmInputProzessLinien::Instance().Visible(); },
-                 5000));
+             ASSERT_TRUE(WARTE_BIS(5000, frmInputProzessLinien::Loaded() && frmInputProzessLinien::Instance().Visible()));
              fenster = &frmInputProzessLinien::Instance();
              feld = ErstesFeld(frmInputProzessLinien::Instance());
              ASSERT_NE(feld, nullptr) << "no field to type in";
@@ -140,12 +135,12 @@ TEST_F(AltTab, The3DWindowStandsWhereItStoodBeforeTheMainWindow) {
     desktop::AnderesProgramm anderes;
     ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}));
     ASSERT_TRUE(
-        QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible(); }, 5000));
+        WARTE_BIS(5000, frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible()));
     auto& box = frmTpVSInputBox::Instance();
     ASSERT_TRUE(desktop::WarteAufRahmen(&box));
     svc.msg.answers.push_back(platform::vbYes);  // "Reales Verhalten zeichnen?"
     ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu3D"), W().Menu("mnu3DSub(0)")}));
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000));
+    ASSERT_TRUE(WARTE_BIS(10000, frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible()));
     auto& dreiD = frmGraph3D::Instance();
     ASSERT_TRUE(desktop::WarteAufRahmen(&dreiD));
     struct Fall {
@@ -155,11 +150,11 @@ TEST_F(AltTab, The3DWindowStandsWhereItStoodBeforeTheMainWindow) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         ASSERT_TRUE(desktop::Aktiviere(&dreiD));
-        ASSERT_TRUE(QTest::qWaitFor([&dreiD] { return desktop::Ueber(&dreiD, &W()); }, 5000))
+        ASSERT_TRUE(WARTE_BIS(5000, desktop::Ueber(&dreiD, &W())))
             << "the 3D window stands behind the main window";
         if (f.hauptfensterVor) {
             ASSERT_TRUE(desktop::MenuePunkt(&W(), W().Menu("mnuWindow"), QStringLiteral("Hauptfenster")));
-            ASSERT_TRUE(QTest::qWaitFor([&dreiD] { return desktop::Ueber(&W(), &dreiD); }, 5000))
+            ASSERT_TRUE(WARTE_BIS(5000, desktop::Ueber(&W(), &dreiD)))
                 << "the main window did not come forward";
         }
         ASSERT_TRUE(desktop::Aktiviere(&box));
@@ -168,7 +163,7 @@ TEST_F(AltTab, The3DWindowStandsWhereItStoodBeforeTheMainWindow) {
         if (f.hauptfensterVor) {
             EXPECT_TRUE(desktop::Ueber(&W(), &dreiD)) << "the 3D window came in front of the main window";
         } else {
-            EXPECT_TRUE(QTest::qWaitFor([&dreiD] { return desktop::Ueber(&dreiD, &W()); }, 5000))
+            EXPECT_TRUE(WARTE_BIS(5000, desktop::Ueber(&dreiD, &W())))
                 << "the main window stands in front of the 3D window";
         }
         EXPECT_TRUE(desktop::Ueber(&box, &dreiD)) << "the 3D window covers the box";
@@ -181,7 +176,7 @@ TEST_F(AltTab, The3DWindowStandsWhereItStoodBeforeTheMainWindow) {
 TEST_F(AltTab, TheMainWindowChosenOverADialogKeepsTheKeyboard) {
     desktop::AnderesProgramm anderes;
     W().RufeAuf("mnuStoffwahl");
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmQStoffWahl::Loaded(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, frmQStoffWahl::Loaded()));
     auto& wahl = frmQStoffWahl::Instance();
     ASSERT_TRUE(desktop::WarteAufRahmen(&wahl));
     ASSERT_TRUE(desktop::WarteBisAktiv(&wahl));

@@ -25,6 +25,7 @@
 #include <xcb/xtest.h>
 
 #include "platform/ui/forms.h"
+#include "support/test_env.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -111,6 +112,56 @@ std::optional<QRect> FlaecheAmServer(xcb_connection_t* c, xcb_window_t w) {
 
 }  // namespace
 
+namespace {
+
+// The wait that took the largest share of its base so far.
+struct Laengste {
+    double anteil = 0;
+    qint64 ms = 0;
+    int basis = 0;
+    std::string was;
+};
+Laengste laengste;
+
+std::string Testname() {
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    return t ? std::string(t->test_suite_name()) + "." + t->name() : std::string("the set-up");
+}
+
+std::string Titel(const QWidget* w) {
+    return w ? "\"" + w->window()->windowTitle().toStdString() + "\"" : std::string("no window");
+}
+
+}  // namespace
+
+::testing::AssertionResult Warte(const std::function<bool()>& bedingung, const std::string& was, int ms) {
+    const int frist = test::Frist(ms);
+    QElapsedTimer uhr;
+    uhr.start();
+    const bool erreicht = QTest::qWaitFor(bedingung, frist);
+    const qint64 gewartet = uhr.elapsed();
+    // Only what came counts: a test may wait in vain on purpose.
+    if (erreicht && ms > 0 && static_cast<double>(gewartet) / ms > laengste.anteil)
+        laengste = {static_cast<double>(gewartet) / ms, gewartet, ms, was + " (" + Testname() + ")"};
+    if (erreicht) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "waited " << gewartet << " ms in vain for: " << was << " (bound " << frist
+                                         << " ms: " << ms << " ms times " << test::WarteFaktor() << " in a "
+                                         << test::Bauart() << ")";
+}
+
+::testing::AssertionResult WarteBisGezeigt(const QWidget* w, int ms) {
+    const QPointer<const QWidget> fenster(w ? w->window() : nullptr);
+    const std::string titel = fenster ? fenster->windowTitle().toStdString() : std::string();
+    return Warte([fenster] { return fenster && fenster->windowHandle() && fenster->windowHandle()->isExposed(); },
+                 "the window \"" + titel + "\" exposed", ms);
+}
+
+std::string LaengsteWartezeit() {
+    if (laengste.basis == 0) return "";
+    return std::to_string(laengste.ms) + " ms of the base " + std::to_string(laengste.basis) + " ms (bound " +
+           std::to_string(test::Frist(laengste.basis)) + " ms) for: " + laengste.was;
+}
+
 std::vector<uint32_t> Stapel() {
     xcb_connection_t* c = Verbindung();
     return c ? Fenster(c, Wurzel(c), "_NET_CLIENT_LIST_STACKING") : std::vector<uint32_t>{};
@@ -180,9 +231,10 @@ bool IstAktiv(xcb_connection_t* c, const QWidget* w) {
 
 }  // namespace
 
-bool WarteBisAktiv(const QWidget* w, int ms) {
+::testing::AssertionResult WarteBisAktiv(const QWidget* w, int ms) {
     xcb_connection_t* c = Verbindung();
-    return c && XFenster(w) && QTest::qWaitFor([c, w] { return IstAktiv(c, w); }, ms);
+    if (!c || !XFenster(w)) return ::testing::AssertionFailure() << Beschreibe(w) << " has no window on the X server";
+    return Warte([c, w] { return IstAktiv(c, w); }, Titel(w) + " active for the window manager and Qt", ms);
 }
 
 bool VomFensterverwalterFokussiert(const QWidget* w) {
@@ -209,15 +261,17 @@ bool FokusWiederholen(xcb_connection_t* c);
     // again: a window the program still hands the focus to on its own (the
     // tool window after a modal window closed, on a busy machine) may come
     // after the first request.
+    // The half second is the pace of the requests, not a bound.
+    const int frist = test::Frist(ms);
     QElapsedTimer uhr;
     uhr.start();
     do {
         bitte();
-        if (QTest::qWaitFor(aktiv, static_cast<int>(std::min<qint64>(500, std::max<qint64>(0, ms - uhr.elapsed())))))
+        if (QTest::qWaitFor(aktiv, static_cast<int>(std::min<qint64>(500, std::max<qint64>(0, frist - uhr.elapsed())))))
             return ::testing::AssertionSuccess();
-    } while (uhr.elapsed() < ms);
+    } while (uhr.elapsed() < frist);
     // The window manager has it active, and asked again does nothing more.
-    if (!aktiv() && FokusWiederholen(c)) static_cast<void>(QTest::qWaitFor(aktiv, ms));
+    if (!aktiv() && FokusWiederholen(c)) static_cast<void>(Warte(aktiv, Titel(w) + " active again", ms));
     if (aktiv()) return ::testing::AssertionSuccess();
     const std::vector<uint32_t> x = Fenster(c, Wurzel(c), "_NET_ACTIVE_WINDOW");
     const uint32_t xaktiv = x.empty() ? 0 : x.front();
@@ -226,40 +280,40 @@ bool FokusWiederholen(xcb_connection_t* c);
         if (xaktiv && XFenster(t) == xaktiv) dort = "\"" + t->windowTitle().toStdString() + "\"";
     if (xaktiv && dort == "none") dort = "one not of the program";
     const QWidget* qt = QApplication::activeWindow();
-    return ::testing::AssertionFailure() << "\"" << w->window()->windowTitle().toStdString()
-                                         << "\" not active: the window manager has " << dort << " active, Qt "
+    return ::testing::AssertionFailure() << Titel(w) << " not active after " << uhr.elapsed() << " ms (bound " << frist
+                                         << " ms): the window manager has " << dort << " active, Qt "
                                          << (qt ? "\"" + qt->windowTitle().toStdString() + "\"" : std::string("none"));
 }
 
 namespace {
 // Runs `ausloesen` and waits until Qt had `w`'s window minimized, however
 // briefly: the program may bring it back at once.
-bool GehtRunter(const QWidget* w, const std::function<void()>& ausloesen, int ms) {
+::testing::AssertionResult GehtRunter(const QWidget* w, const std::function<void()>& ausloesen, int ms) {
     bool unten = false;
     const QMetaObject::Connection wache =
         QObject::connect(w->window()->windowHandle(), &QWindow::windowStateChanged,
                          [&unten](Qt::WindowState z) { unten = unten || z == Qt::WindowMinimized; });
     ausloesen();
-    const bool minimiert = QTest::qWaitFor([&unten] { return unten; }, ms);
+    ::testing::AssertionResult minimiert = Warte([&unten] { return unten; }, Titel(w) + " minimized", ms);
     QObject::disconnect(wache);
     return minimiert;
 }
 }  // namespace
 
-bool Minimiere(QWidget* w, int ms) {
+::testing::AssertionResult Minimiere(QWidget* w, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t x = XFenster(w);
-    if (!c || !x) return false;
+    if (!c || !x) return ::testing::AssertionFailure() << Titel(w) << " has no window on the X server";
     return GehtRunter(w, [c, x] { AnDenFensterverwalter(c, x, "WM_CHANGE_STATE", {3}); }, ms);  // IconicState
 }
 
-bool SchliesseAmRahmen(QWidget* w, int ms) {
+::testing::AssertionResult SchliesseAmRahmen(QWidget* w, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t x = XFenster(w);
-    if (!c || !x) return false;
+    if (!c || !x) return ::testing::AssertionFailure() << Titel(w) << " has no window on the X server";
     AnDenFensterverwalter(c, x, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2});
     QPointer<QWidget> fenster(w->window());
-    return QTest::qWaitFor([fenster] { return !fenster || !fenster->isVisible(); }, ms);
+    return Warte([fenster] { return !fenster || !fenster->isVisible(); }, Titel(w) + " hidden after its close", ms);
 }
 
 AnderesProgramm::AnderesProgramm() : c_(xcb_connect(nullptr, nullptr)) {
@@ -290,15 +344,15 @@ AnderesProgramm::~AnderesProgramm() {
         const std::vector<uint32_t> s = Stapel();
         return std::find(s.begin(), s.end(), x) != s.end();
     };
-    if (!QTest::qWaitFor(gerahmt, ms)) return ::testing::AssertionFailure() << "the window manager did not frame it";
+    if (::testing::AssertionResult r = Warte(gerahmt, "the other program's window framed", ms); !r) return r;
     AnDenFensterverwalter(c, x, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME});
     const auto aktiv = [c, x] {
         const std::vector<uint32_t> a = Fenster(c, Wurzel(c), "_NET_ACTIVE_WINDOW");
         return !a.empty() && a.front() == x && !QApplication::activeWindow();
     };
-    if (QTest::qWaitFor(aktiv, ms)) return ::testing::AssertionSuccess();
+    if (::testing::AssertionResult r = Warte(aktiv, "the other program active, none of ours for Qt", ms); r) return r;
     const QWidget* qt = QApplication::activeWindow();
-    return ::testing::AssertionFailure() << "the other program is not active; Qt has "
+    return ::testing::AssertionFailure() << "after " << test::Frist(ms) << " ms the other program is not active; Qt has "
                                          << (qt ? "\"" + qt->windowTitle().toStdString() + "\"" : std::string("none"))
                                          << " active";
 }
@@ -322,70 +376,77 @@ bool BietetAn(const QWidget* w, const char* aktion) {
     return std::find(angeboten.begin(), angeboten.end(), Atom(c, aktion)) != angeboten.end();
 }
 
-bool Maximiere(QWidget* w, int ms) {
+::testing::AssertionResult Maximiere(QWidget* w, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t x = XFenster(w);
-    if (!c || !x) return false;
+    if (!c || !x) return ::testing::AssertionFailure() << Titel(w) << " has no window on the X server";
     // Add both, from a pager (source 2).
     AnDenFensterverwalter(c, x, "_NET_WM_STATE",
                           {1, Atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"), Atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"), 2});
-    return QTest::qWaitFor([w] { return MaximiertAmServer(w) && w->window()->isMaximized(); }, ms);
+    return Warte([w] { return MaximiertAmServer(w) && w->window()->isMaximized(); },
+                 Titel(w) + " maximized for the window manager and Qt", ms);
 }
 
-bool MaximierenAufheben(QWidget* w, int ms) {
+::testing::AssertionResult MaximierenAufheben(QWidget* w, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t x = XFenster(w);
-    if (!c || !x) return false;
+    if (!c || !x) return ::testing::AssertionFailure() << Titel(w) << " has no window on the X server";
     // Remove both, from a pager (source 2).
     AnDenFensterverwalter(c, x, "_NET_WM_STATE",
                           {0, Atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"), Atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"), 2});
-    return QTest::qWaitFor([w] { return !MaximiertAmServer(w) && !w->window()->isMaximized(); }, ms);
+    return Warte([w] { return !MaximiertAmServer(w) && !w->window()->isMaximized(); },
+                 Titel(w) + " no longer maximized for the window manager and Qt", ms);
 }
 
-bool WieAltTab(QWidget* w, int ms) {
+::testing::AssertionResult WieAltTab(QWidget* w, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t x = XFenster(w);
-    if (!c || !x) return false;
+    if (!c || !x) return ::testing::AssertionFailure() << Titel(w) << " has no window on the X server";
     AnDenFensterverwalter(c, x, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME});
-    return QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, ms);
+    return Warte([] { return QApplication::activeWindow() != nullptr; }, "a window of the program active", ms);
 }
 
-bool VonDerTaskleiste(QWidget* w, int ms) {
+::testing::AssertionResult VonDerTaskleiste(QWidget* w, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t x = XFenster(w);
-    if (!c || !x) return false;
+    if (!c || !x) return ::testing::AssertionFailure() << Titel(w) << " has no window on the X server";
     AnDenFensterverwalter(c, x, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME});
-    return QTest::qWaitFor([w] { return Abgebildet(w) && !w->window()->isMinimized(); }, ms);
+    return Warte([w] { return Abgebildet(w) && !w->window()->isMinimized(); },
+                 Titel(w) + " shown and no longer minimized", ms);
 }
 
-bool Abgeglichen(int ms) {
+::testing::AssertionResult Abgeglichen(int ms) {
     bool gelaufen = false;
     QMetaObject::invokeMethod(qApp, [&gelaufen] { gelaufen = true; }, Qt::QueuedConnection);
-    if (!QTest::qWaitFor([&gelaufen] { return gelaufen; }, ms)) return false;
+    if (::testing::AssertionResult r = Warte([&gelaufen] { return gelaufen; }, "the program's posted events run", ms); !r)
+        return r;
     xcb_connection_t* c = Verbindung();
-    if (!c) return false;
+    if (!c) return ::testing::AssertionFailure() << "no connection to the X server";
     // A window it never manages: the answer is its frame extents on it.
     const xcb_window_t probe = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, Wurzel(c), 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
     AnDenFensterverwalter(c, probe, "_NET_REQUEST_FRAME_EXTENTS", {});
-    const bool beantwortet = QTest::qWaitFor([c, probe] { return RahmenAmServer(c, probe).has_value(); }, ms);
+    ::testing::AssertionResult beantwortet = Warte([c, probe] { return RahmenAmServer(c, probe).has_value(); },
+                                                   "the window manager's answer to a request sent last", ms);
     xcb_destroy_window(c, probe);
     xcb_flush(c);
     return beantwortet;
 }
 
-bool WarteAufRahmen(QWidget* w, int ms) {
-    if (!QTest::qWaitForWindowExposed(w, ms)) return false;
+bool Gerahmt(const QWidget* w) {
     xcb_connection_t* c = Verbindung();
-    return c && QTest::qWaitFor(
-                    [c, w] {
-                        const xcb_window_t x = XFenster(w);
-                        const std::vector<uint32_t> s = Stapel();
-                        const std::optional<QMargins> rahmen = RahmenAmServer(c, x);
-                        return std::find(s.begin(), s.end(), x) != s.end() && rahmen && !rahmen->isNull();
-                    },
-                    ms);
+    const QWindow* h = w ? w->window()->windowHandle() : nullptr;
+    if (!c || !h || !h->isExposed()) return false;
+    const xcb_window_t x = XFenster(w);
+    const std::vector<uint32_t> s = Stapel();
+    const std::optional<QMargins> rahmen = RahmenAmServer(c, x);
+    return std::find(s.begin(), s.end(), x) != s.end() && rahmen && !rahmen->isNull();
+}
+
+::testing::AssertionResult WarteAufRahmen(QWidget* w, int ms) {
+    if (::testing::AssertionResult r = WarteBisGezeigt(w, ms); !r) return r;
+    return Warte([w] { return Gerahmt(w); }, Titel(w) + " managed and framed by the window manager", ms);
 }
 
 QRect AussenMitRahmen(const QWidget* w) {
@@ -414,8 +475,9 @@ QRect Verfuegbar(const QWidget* w) {
     return s ? s->availableGeometry() : QRect();
 }
 
-bool WarteBisImFreien(const QWidget* w, int ms) {
-    return QTest::qWaitFor([w] { return Verfuegbar(w).contains(AussenMitRahmen(w)); }, ms);
+::testing::AssertionResult WarteBisImFreien(const QWidget* w, int ms) {
+    return Warte([w] { return Verfuegbar(w).contains(AussenMitRahmen(w)); },
+                 Titel(w) + " with its frame in the screen's free area", ms);
 }
 
 namespace {
@@ -498,9 +560,13 @@ bool FokusWiederholen(xcb_connection_t* c) {
 
 void WarteAufFokus() {
     xcb_connection_t* c = Verbindung();
-    if (!c || QTest::qWaitFor([c] { return FokusUebernommen(c); }, 5000)) return;
-    if (FokusWiederholen(c) && QTest::qWaitFor([c] { return FokusUebernommen(c); }, 5000)) return;
-    ADD_FAILURE() << "Qt never took in where the X server has the keyboard focus";
+    if (!c) return;
+    const auto uebernommen = [c] { return FokusUebernommen(c); };
+    ::testing::AssertionResult r = Warte(uebernommen, "Qt to take in where the X server has the keyboard focus");
+    if (r) return;
+    if (FokusWiederholen(c) && (r = Warte(uebernommen, "Qt to take in the focus of the window activated again")))
+        return;
+    ADD_FAILURE() << r.message();
 }
 
 void Zeige(QPoint global) {
@@ -530,11 +596,14 @@ std::string UnterDemZeiger(xcb_connection_t* c) {
 
 }  // namespace
 
-bool WarteAufTastatur(const QWidget* w, int ms) {
+::testing::AssertionResult WarteAufTastatur(const QWidget* w, int ms) {
     const auto drin = [w] { return w->isAncestorOf(QApplication::focusWidget()); };
-    if (QTest::qWaitFor(drin, ms)) return true;
+    ::testing::AssertionResult r = Warte(drin, "the keyboard in " + Beschreibe(w), ms);
+    if (r) return r;
     xcb_connection_t* c = Verbindung();
-    return c && FokusWiederholen(c) && QTest::qWaitFor(drin, ms);
+    if (c && FokusWiederholen(c)) r = Warte(drin, "the keyboard in " + Beschreibe(w) + " after its window was activated again", ms);
+    if (!r) r << "; the keyboard is in " << Beschreibe(QApplication::focusWidget());
+    return r;
 }
 
 void Taste(uint32_t keysym) {
@@ -613,11 +682,14 @@ int TasteGehalten(uint32_t keysym, int wiederholungen, int ms) {
     gehalten = &zaehler;
     Eingabe(XCB_KEY_PRESS, code);
     // Too few within `ms`: the caller says so with the number that came.
-    static_cast<void>(
-        QTest::qWaitFor([&zaehler, wiederholungen] { return zaehler.Gedrueckt() > wiederholungen; }, ms));
+    static_cast<void>(Warte([&zaehler, wiederholungen] { return zaehler.Gedrueckt() > wiederholungen; },
+                            "the held key repeated " + std::to_string(wiederholungen) + " times", ms));
     zaehler.ErwarteLoslassen(Eingabe(XCB_KEY_RELEASE, code));
     // The release, after every repeat, taken in, and what it set going done.
-    static_cast<void>(QTest::qWaitFor([&zaehler] { return zaehler.Losgelassen(); }, ms));
+    if (::testing::AssertionResult r = Warte([&zaehler] { return zaehler.Losgelassen(); },
+                                             "the program to take in the release of the held key", ms);
+        !r)
+        ADD_FAILURE() << r.message();
     Abgeglichen();
     gehalten = nullptr;
     return std::max(0, zaehler.Gedrueckt() - 1);
@@ -677,8 +749,10 @@ private:
 bool ZeigerHin(xcb_connection_t* c, xcb_window_t fenster, const QWidget* w, QPoint global, int ms) {
     WarteAufFokus();
     Zeige(global);
-    if (QTest::qWaitFor([c, fenster] { return ZeigerUeber(c, fenster); }, ms)) return true;
-    ADD_FAILURE() << "the pointer at " << global.x() << "," << global.y() << " stands over " << UnterDemZeiger(c)
+    const ::testing::AssertionResult r =
+        Warte([c, fenster] { return ZeigerUeber(c, fenster); }, "the pointer over " + Titel(w), ms);
+    if (r) return true;
+    ADD_FAILURE() << r.message() << ": the pointer at " << global.x() << "," << global.y() << " stands over " << UnterDemZeiger(c)
                   << ", not over \"" << w->window()->windowTitle().toStdString() << "\"";
     return false;
 }
@@ -690,23 +764,24 @@ QPoint LeistenMitte(const QWidget& fenster, QAction* eintrag) {
     return leiste->mapToGlobal(leiste->actionGeometry(eintrag).center());
 }
 
-bool KlickAuf(const QWidget* w, QPoint global, int ms) {
+::testing::AssertionResult KlickAuf(const QWidget* w, QPoint global, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t fenster = XFenster(w);
-    if (!c || !fenster) return false;
-    if (!ZeigerHin(c, fenster, w, global, ms)) return false;
+    if (!c || !fenster) return ::testing::AssertionFailure() << Titel(w) << " has no window on the X server";
+    if (!ZeigerHin(c, fenster, w, global, ms)) return ::testing::AssertionFailure() << "no click on " << Titel(w);
     Loslasszaehler losgelassen;
     Eingabe(XCB_BUTTON_PRESS, 1);
     Eingabe(XCB_BUTTON_RELEASE, 1);
-    return QTest::qWaitFor([&] { return losgelassen.Anzahl() >= 1; }, ms);
+    return Warte([&] { return losgelassen.Anzahl() >= 1; }, "the program to get the release of a click on " + Titel(w),
+                 ms);
 }
 
-bool KlickUndTaste(const QWidget* w, QPoint global, uint32_t keysym, int ms) {
+::testing::AssertionResult KlickUndTaste(const QWidget* w, QPoint global, uint32_t keysym, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t fenster = XFenster(w);
     const xcb_keycode_t code = c ? Tastencode(c, keysym) : 0;
-    if (!c || !fenster || !code) return false;
-    if (!ZeigerHin(c, fenster, w, global, ms)) return false;
+    if (!c || !fenster || !code) return ::testing::AssertionFailure() << "no window or no key for keysym " << keysym;
+    if (!ZeigerHin(c, fenster, w, global, ms)) return ::testing::AssertionFailure() << "no click on " << Titel(w);
     Loslasszaehler losgelassen;
     // The X server serves the program alone meanwhile: the window manager
     // takes the click in only once the key is typed, a few ms later (the
@@ -718,7 +793,8 @@ bool KlickUndTaste(const QWidget* w, QPoint global, uint32_t keysym, int ms) {
     Eingabe(XCB_KEY_RELEASE, code);
     xcb_ungrab_server(c);
     xcb_flush(c);
-    return QTest::qWaitFor([&] { return losgelassen.Anzahl() >= 1; }, ms);
+    return Warte([&] { return losgelassen.Anzahl() >= 1; }, "the program to get the release of a click on " + Titel(w),
+                 ms);
 }
 
 QStyleOptionTitleBar Titelleiste(const QMdiSubWindow* sub) {
@@ -731,13 +807,13 @@ QStyleOptionTitleBar Titelleiste(const QMdiSubWindow* sub) {
     return o;
 }
 
-bool KlickAufTitelknopf(QMdiSubWindow* sub, QStyle::SubControl knopf) {
+::testing::AssertionResult KlickAufTitelknopf(QMdiSubWindow* sub, QStyle::SubControl knopf) {
     const QStyleOptionTitleBar o = Titelleiste(sub);
     const QPoint mitte = sub->style()->subControlRect(QStyle::CC_TitleBar, &o, knopf, sub).center();
     if (sub->style()->hitTestComplexControl(QStyle::CC_TitleBar, &o, mitte, sub) != knopf) {
         ADD_FAILURE() << "no such button at " << mitte.x() << "," << mitte.y() << " of the title bar of \""
                       << sub->windowTitle().toStdString() << "\"";
-        return false;
+        return ::testing::AssertionFailure() << "no such button";
     }
     return KlickAuf(sub, sub->mapToGlobal(mitte));
 }
@@ -818,7 +894,10 @@ bool KlickAufMinimierknopf(const QWidget* w, int ms) {
     // Once the window manager has taken in what the program set on the window
     // so far: a size or title it takes in lays the title bar out anew, its
     // buttons unmapped and mapped again, and a click meanwhile hits none.
-    if (!Abgeglichen(ms)) return false;
+    if (::testing::AssertionResult r = Abgeglichen(ms); !r) {
+        ADD_FAILURE() << r.message();
+        return false;
+    }
     if (!BietetAn(w, "_NET_WM_ACTION_MINIMIZE")) {
         ADD_FAILURE() << "the window manager offers no minimizing of " << titel << ": its title bar has no such button";
         return false;
@@ -836,27 +915,29 @@ bool KlickAufMinimierknopf(const QWidget* w, int ms) {
     WarteAufFokus();
     Eingabe(XCB_MOTION_NOTIFY, 0, static_cast<int16_t>(mitte->dst_x + lage->width() / 2),
             static_cast<int16_t>(mitte->dst_y + lage->height() / 2));
-    if (!QTest::qWaitFor([c, k = *knopf] { return ZeigerUeber(c, k); }, ms)) {
-        ADD_FAILURE() << "the pointer never came over the minimize button of " << titel << "; it stands over "
-                      << UnterDemZeiger(c);
+    if (::testing::AssertionResult r =
+            Warte([c, k = *knopf] { return ZeigerUeber(c, k); }, "the pointer over the minimize button of " + titel, ms);
+        !r) {
+        ADD_FAILURE() << r.message() << "; it stands over " << UnterDemZeiger(c);
         return false;
     }
     // Down once Qt had it minimized. (A request sent behind the click may reach
     // the window manager before it: the X server takes the click in in its own
     // time.)
-    const bool minimiert = GehtRunter(w, [] {
+    const ::testing::AssertionResult minimiert = GehtRunter(w, [] {
         Eingabe(XCB_BUTTON_PRESS, 1);
         Eingabe(XCB_BUTTON_RELEASE, 1);
     }, ms);
-    if (!minimiert) ADD_FAILURE() << "the click on the minimize button left " << titel << " on the screen";
+    if (!minimiert)
+        ADD_FAILURE() << "the click on the minimize button left " << titel << " on the screen: " << minimiert.message();
     return minimiert;
 }
 
-bool Verschiebe(QWidget* w, QPoint ziel, int ms) {
+::testing::AssertionResult Verschiebe(QWidget* w, QPoint ziel, int ms) {
     QWidget* fenster = w->window();
     // Dragged once the window manager has framed and placed it: it places a
     // window it has not yet framed wherever it puts new windows.
-    if (!WarteAufRahmen(fenster, ms)) return false;
+    if (::testing::AssertionResult r = WarteAufRahmen(fenster, ms); !r) return r;
     // Qt's pixels are the X server's scaled at raised font resolutions: a pixel either way.
     const auto dort = [fenster, ziel] { return (AussenMitRahmen(fenster).topLeft() - ziel).manhattanLength() <= 2; };
     fenster->move(ziel);
@@ -865,13 +946,20 @@ bool Verschiebe(QWidget* w, QPoint ziel, int ms) {
     // Where it went elsewhere (Qt may place the frame by margins it took in
     // before the window manager set them), dragged on by what is left, as a
     // user does.
+    // The second is the pace of the drags, not a bound.
     QPoint anfrage = ziel;
+    const int frist = test::Frist(ms);
     while (!QTest::qWaitFor(dort, 1000)) {
-        if (uhr.elapsed() >= ms) return false;
+        if (uhr.elapsed() >= frist) {
+            const QPoint da = AussenMitRahmen(fenster).topLeft();
+            return ::testing::AssertionFailure() << "after " << uhr.elapsed() << " ms (bound " << frist << " ms) "
+                                                 << Titel(fenster) << " stands at " << da.x() << "," << da.y()
+                                                 << ", not at " << ziel.x() << "," << ziel.y();
+        }
         anfrage += ziel - AussenMitRahmen(fenster).topLeft();
         if (QWindow* h = fenster->windowHandle()) h->setFramePosition(anfrage);
     }
-    return true;
+    return ::testing::AssertionSuccess();
 }
 
 namespace {
@@ -929,7 +1017,7 @@ std::string ZuVieleWiederholungen(const Wiederholungen& w, int grenze) {
     return text;
 }
 
-bool MenueOeffnen(QWidget* fenster, QAction* eintrag) {
+bool MenueOeffnen(QWidget* fenster, QAction* eintrag, int ms) {
     QMenuBar* leiste = fenster->findChild<QMenuBar*>();
     QMenu* const menue = eintrag ? eintrag->menu() : nullptr;
     if (!leiste || !menue) return false;
@@ -942,8 +1030,8 @@ bool MenueOeffnen(QWidget* fenster, QAction* eintrag) {
         const QPoint punkt = leiste->mapToGlobal(leiste->actionGeometry(eintrag).center());
         MenueVerfolgung verfolgung(menue);
         ++menueKlicks;
-        if (!KlickAuf(leiste, punkt)) {
-            ADD_FAILURE() << "the click on " << Name(eintrag) << " never reached the menu bar";
+        if (const ::testing::AssertionResult k = KlickAuf(leiste, punkt); !k) {
+            ADD_FAILURE() << "the click on " << Name(eintrag) << " never reached the menu bar: " << k.message();
             return false;
         }
         const auto anderes = [menue] {
@@ -951,7 +1039,9 @@ bool MenueOeffnen(QWidget* fenster, QAction* eintrag) {
             return p && p != menue && Offen(p);
         };
         const auto wiederZu = [&] { return verfolgung.Gezeigt() && menue->isHidden(); };
-        if (QTest::qWaitFor([&] { return Offen(menue) || anderes() || wiederZu(); }, 5000) && Offen(menue)) return true;
+        const ::testing::AssertionResult ende = Warte([&] { return Offen(menue) || anderes() || wiederZu(); },
+                                                      "the menu of " + Name(eintrag) + " open, or closed again", ms);
+        if (ende && Offen(menue)) return true;
         const std::string wo = " at " + std::to_string(punkt.x()) + "," + std::to_string(punkt.y());
         if (!verfolgung.InaktivGeschlossen() || versuch == 3) {
             const QWidget* p = QApplication::activePopupWidget();
@@ -964,7 +1054,7 @@ bool MenueOeffnen(QWidget* fenster, QAction* eintrag) {
                           << (verfolgung.InaktivGeschlossen() ? "Qt closed it again as it took the application for inactive"
                               : verfolgung.Gezeigt()          ? "it opened and closed again"
                                                               : "it never opened")
-                          << "; open: " << was;
+                          << "; open: " << was << (ende ? "" : "; " + std::string(ende.message()));
             return false;
         }
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -985,18 +1075,23 @@ bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad) {
     if (!MenueOeffnen(fenster, pfad[0])) return false;
     QMenu* menue = erstes;
     for (size_t i = 1; i < pfad.size(); ++i) {
-        if (!menue || !QTest::qWaitFor([&] { return Offen(menue); }, 5000)) {
-            ADD_FAILURE() << "the menu of " << Name(pfad[i - 1]) << " never opened";
+        ::testing::AssertionResult offen = menue ? Warte([&] { return Offen(menue); }, "the menu of " + Name(pfad[i - 1]) + " open")
+                                                 : ::testing::AssertionFailure() << Name(pfad[i - 1]) << " has no menu";
+        if (!offen) {
+            ADD_FAILURE() << offen.message();
             return false;
         }
-        if (!KlickAuf(menue, menue->mapToGlobal(menue->actionGeometry(pfad[i]).center()))) {
-            ADD_FAILURE() << "the click on " << Name(pfad[i]) << " never reached its menu";
+        if (const ::testing::AssertionResult k = KlickAuf(menue, menue->mapToGlobal(menue->actionGeometry(pfad[i]).center()));
+            !k) {
+            ADD_FAILURE() << "the click on " << Name(pfad[i]) << " never reached its menu: " << k.message();
             return false;
         }
         menue = pfad[i]->menu();
     }
-    if (QTest::qWaitFor([erstes] { return !erstes->isVisible(); }, 5000)) return true;
-    ADD_FAILURE() << "the menu of " << Name(pfad[0]) << " stays open";
+    const ::testing::AssertionResult zu =
+        Warte([erstes] { return !erstes->isVisible(); }, "the menu of " + Name(pfad[0]) + " closed");
+    if (zu) return true;
+    ADD_FAILURE() << zu.message();
     return false;
 }
 
@@ -1011,12 +1106,15 @@ bool MenuePunkt(QWidget* fenster, QAction* eintrag, const QString& text) {
         ADD_FAILURE() << Name(eintrag) << " lists no \"" << text.toStdString() << "\"";
         return false;
     }
-    if (!KlickAuf(menue, menue->mapToGlobal(menue->actionGeometry(punkt).center()))) {
-        ADD_FAILURE() << "the click on \"" << text.toStdString() << "\" never reached its menu";
+    if (const ::testing::AssertionResult k = KlickAuf(menue, menue->mapToGlobal(menue->actionGeometry(punkt).center()));
+        !k) {
+        ADD_FAILURE() << "the click on \"" << text.toStdString() << "\" never reached its menu: " << k.message();
         return false;
     }
-    if (QTest::qWaitFor([menue] { return !menue->isVisible(); }, 5000)) return true;
-    ADD_FAILURE() << "the menu of " << Name(eintrag) << " stays open";
+    const ::testing::AssertionResult zu =
+        Warte([menue] { return !menue->isVisible(); }, "the menu of " + Name(eintrag) + " closed");
+    if (zu) return true;
+    ADD_FAILURE() << zu.message();
     return false;
 }
 
@@ -1101,6 +1199,7 @@ int MitModalenDialogen(const std::function<void()>& oeffnen,
     QPointer<QWidget> gesehen;   // the modal dialog of the last look, since `uhr`
     std::map<std::string, int> unerwartet;
     constexpr int UnerwartetGrenze = 100;
+    const int frist = test::Frist(ms);
     QElapsedTimer uhr;
     QTimer t;
     t.setInterval(10);
@@ -1141,9 +1240,10 @@ int MitModalenDialogen(const std::function<void()>& oeffnen,
             }
         }
         // The last guard: a dialog that is not exposed and focused, or that does not close.
-        if (uhr.hasExpired(ms)) {
-            ADD_FAILURE() << "a modal dialog " << (d == offen ? "still open" : "not exposed and focused") << " after " << ms
-                          << " ms: " << Benenne(d);
+        if (uhr.hasExpired(frist)) {
+            ADD_FAILURE() << "a modal dialog " << (d == offen ? "still open" : "not exposed and focused") << " after "
+                          << frist << " ms (" << ms << " ms times " << test::WarteFaktor() << " in a " << test::Bauart()
+                          << "): " << Benenne(d);
             if (auto* f = qobject_cast<ui::Form*>(d)) f->Hide();
             else d->hide();
             uhr.restart();

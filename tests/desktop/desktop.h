@@ -2,7 +2,8 @@
 // Window tests on a real X desktop (Xvfb with the openbox window manager, see
 // xvfb.sh): what the window manager does with the program's windows — frames
 // with title bars, the stacking order, the keyboard focus. Everything waits on
-// what the X server reports, never for a fixed time.
+// what the X server reports, never for a fixed time, and through Warte: with a
+// bound that says what it waited for when it runs out.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,6 +23,20 @@
 struct xcb_connection_t;
 
 namespace qirv::desktop {
+
+// Every wait of the desktop tests: until `bedingung` holds, at most
+// test::Frist(ms) (`ms` what a plain build needs on a machine at rest). When
+// the bound runs out, the failure says what was awaited (`was`), how long, and
+// the bound with its factor; the caller decides whether that fails the test.
+::testing::AssertionResult Warte(const std::function<bool()>& bedingung, const std::string& was, int ms = 5000);
+// Waits as Warte does until the expression after `ms` holds, named by its text.
+#define WARTE_BIS(ms, ...) ::qirv::desktop::Warte([&] { return static_cast<bool>(__VA_ARGS__); }, #__VA_ARGS__, ms)
+// Waits as Warte does until Qt has `w`'s window exposed.
+::testing::AssertionResult WarteBisGezeigt(const QWidget* w, int ms = 5000);
+
+// The wait of this run that came nearest its bound: how long it took of its
+// base and of its bound, what it awaited and in which test; empty before any.
+std::string LaengsteWartezeit();
 
 // The client windows the window manager manages, bottom to top
 // (_NET_CLIENT_LIST_STACKING of the root window).
@@ -48,7 +63,7 @@ bool Abgebildet(const QWidget* w);
 
 // Waits until `w` is active as the window manager (_NET_ACTIVE_WINDOW) and Qt
 // both have it.
-bool WarteBisAktiv(const QWidget* w, int ms = 5000);
+::testing::AssertionResult WarteBisAktiv(const QWidget* w, int ms = 5000);
 
 // Whether the window manager has given `w`'s window the keyboard focus and Qt
 // has taken that in: shown, the X server's focus on it and Qt's focus window.
@@ -63,37 +78,37 @@ bool VomFensterverwalterFokussiert(const QWidget* w);
 // took the application for inactive while the X server kept the focus on one
 // of its windows, that window is activated again as a click would, once, and
 // said so; the focus Qt then gives back decides.
-bool WarteAufTastatur(const QWidget* w, int ms = 5000);
+::testing::AssertionResult WarteAufTastatur(const QWidget* w, int ms = 5000);
 
 // Asks the window manager to minimize `w` as a task bar does (WM_CHANGE_STATE
 // to the iconic state, as `xdotool windowminimize` sends it), and waits until
 // Qt had it minimized, however briefly (the program may bring it back at once).
-bool Minimiere(QWidget* w, int ms = 5000);
+::testing::AssertionResult Minimiere(QWidget* w, int ms = 5000);
 
 // Asks the window manager to maximize `w` as its title bar's maximize button
 // does (_NET_WM_STATE), and waits until Qt has it maximized.
-bool Maximiere(QWidget* w, int ms = 5000);
+::testing::AssertionResult Maximiere(QWidget* w, int ms = 5000);
 
 // Asks the window manager to restore maximized `w` as its title bar's
 // maximize button does a second time (_NET_WM_STATE), and waits until Qt no
 // longer has it maximized.
-bool MaximierenAufheben(QWidget* w, int ms = 5000);
+::testing::AssertionResult MaximierenAufheben(QWidget* w, int ms = 5000);
 
 // Asks the window manager once to activate `w` as a pager does
 // (_NET_ACTIVE_WINDOW), which ends as its Alt+Tab does: `w` focused and
 // raised. Its list for Alt+Tab leaves out the windows that stay on top of
 // another one, so coming back from another program it activates the main
 // window. Waits until the program has an active window again.
-bool WieAltTab(QWidget* w, int ms = 5000);
+::testing::AssertionResult WieAltTab(QWidget* w, int ms = 5000);
 
 // Asks the window manager to bring minimized `w` back as a task bar does when
 // its entry is clicked (_NET_ACTIVE_WINDOW from a pager, once), and waits
 // until the X server shows it and Qt no longer has it minimized.
-bool VonDerTaskleiste(QWidget* w, int ms = 5000);
+::testing::AssertionResult VonDerTaskleiste(QWidget* w, int ms = 5000);
 
 // Asks the window manager to close `w` as a pager does (_NET_CLOSE_WINDOW;
 // its close box ends in the same), and waits until the program hid it.
-bool SchliesseAmRahmen(QWidget* w, int ms = 5000);
+::testing::AssertionResult SchliesseAmRahmen(QWidget* w, int ms = 5000);
 
 // A window of another program on the desktop: a client of the X server of
 // its own, framed by the window manager as it opens, gone with the object.
@@ -129,11 +144,14 @@ bool BietetAn(const QWidget* w, const char* aktion);
 // before runs first. A test that something does not happen looks then. Input
 // given through XTest is not among it: the X server takes it in in its own
 // time, and may hand the request to the window manager first.
-bool Abgeglichen(int ms = 5000);
+::testing::AssertionResult Abgeglichen(int ms = 5000);
 
+// Whether the window manager framed `w` and shows it: exposed, managed and
+// with the frame extents it set on the X server.
+bool Gerahmt(const QWidget* w);
 // Waits until the window manager framed `w` and shows it: mapped, exposed,
 // managed and with the frame extents it set on the X server.
-bool WarteAufRahmen(QWidget* w, int ms = 10000);
+::testing::AssertionResult WarteAufRahmen(QWidget* w, int ms = 10000);
 
 // The window's outer rectangle with the window manager's frame and title bar,
 // as the X server has them.
@@ -147,7 +165,7 @@ QRect Verfuegbar(const QWidget* w);
 
 // Waits until `w` with its frame lies wholly in the free area: once framed, a
 // window may still be moved by the program's placement with the real frame.
-bool WarteBisImFreien(const QWidget* w, int ms = 5000);
+::testing::AssertionResult WarteBisImFreien(const QWidget* w, int ms = 5000);
 
 // Input as a user gives it: through the X server (XTest), so that the window
 // manager and the keyboard focus of the X server decide where it goes. Each
@@ -182,15 +200,15 @@ int WiederholtBisher();
 // window once it has done what it does on a click (focus, raise), so it is
 // done by then, also where the program takes no input (a window blocked by a
 // modal one).
-bool KlickAuf(const QWidget* w, QPoint global, int ms = 5000);
+::testing::AssertionResult KlickAuf(const QWidget* w, QPoint global, int ms = 5000);
 
 // A click into the middle of `w`, as KlickAuf.
-inline bool KlickMitte(const QWidget* w) { return KlickAuf(w, w->mapToGlobal(w->rect().center())); }
+inline ::testing::AssertionResult KlickMitte(const QWidget* w) { return KlickAuf(w, w->mapToGlobal(w->rect().center())); }
 // Clicks `w` at `global` as KlickAuf does and types `keysym` at once, as a
 // user types ahead of the window manager: it holds a click until it has
 // focused and raised the window clicked, while the keyboard goes on, so the
 // key reaches the program first.
-bool KlickUndTaste(const QWidget* w, QPoint global, uint32_t keysym, int ms = 5000);
+::testing::AssertionResult KlickUndTaste(const QWidget* w, QPoint global, uint32_t keysym, int ms = 5000);
 // The middle of the entry `eintrag` of `fenster`'s menu bar, on the screen.
 QPoint LeistenMitte(const QWidget& fenster, QAction* eintrag);
 // The style's description of a child window's own title bar, as it draws it.
@@ -198,7 +216,7 @@ QStyleOptionTitleBar Titelleiste(const QMdiSubWindow* sub);
 // Clicks the button `knopf` (QStyle::SC_TitleBarMaxButton, ...) of a child
 // window's own title bar as KlickAuf does; false, with the reason, where its
 // title bar has no such button.
-bool KlickAufTitelknopf(QMdiSubWindow* sub, QStyle::SubControl knopf);
+::testing::AssertionResult KlickAufTitelknopf(QMdiSubWindow* sub, QStyle::SubControl knopf);
 // Clicks the minimize button of the title bar the window manager draws over
 // `w`'s window, as KlickAuf does, and waits until the window manager has
 // minimized the window: Qt had it minimized, however briefly (the program may
@@ -211,13 +229,13 @@ bool KlickAufTitelknopf(QMdiSubWindow* sub, QStyle::SubControl knopf);
 bool KlickAufMinimierknopf(const QWidget* w, int ms = 5000);
 // Moves `w`'s window as a user drags it by its title bar, the top left corner
 // of its frame to `ziel`, and waits until the X server has it there.
-bool Verschiebe(QWidget* w, QPoint ziel, int ms = 5000);
+::testing::AssertionResult Verschiebe(QWidget* w, QPoint ziel, int ms = 5000);
 // Clicks the entry of `fenster`'s menu bar and waits until its menu opened.
 // Where Qt closed the menu again as it took the application for inactive
 // (desktop.cpp says when), the entry is clicked again, up to three times, each
 // repeat noted on the error output; a menu that stays closed otherwise fails
 // the test.
-bool MenueOeffnen(QWidget* fenster, QAction* eintrag);
+bool MenueOeffnen(QWidget* fenster, QAction* eintrag, int ms = 5000);
 // Opens the menu of the bar's entry `pfad[0]` as MenueOeffnen does, then clicks
 // each further item of `pfad` in the menu the click before opened, waiting for
 // each menu to open; true when the last item was clicked and the menus closed.

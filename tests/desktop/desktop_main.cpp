@@ -30,14 +30,16 @@ int KannNichtLaufen(const std::string& grund) {
 // a window mapped meanwhile it never frames (the first main window then waited
 // in vain on a busy machine). It is ready once it frames a window: a probe is
 // shown afresh, with longer waits each time, until one is framed.
+// The probe's waits are its pace; the bound is test::Frist(ms).
 bool RahmtFenster(int ms) {
+    const int frist = qirv::test::Frist(ms);
     QElapsedTimer uhr;
     uhr.start();
-    for (int warten = 250; uhr.elapsed() < ms; warten = std::min(2 * warten, 4000)) {
+    for (int warten = 250; uhr.elapsed() < frist; warten = std::min(2 * warten, 4000)) {
         QWidget probe;
         probe.resize(40, 40);
         probe.show();
-        if (qirv::desktop::WarteAufRahmen(&probe, warten)) return true;
+        if (QTest::qWaitFor([&probe] { return qirv::desktop::Gerahmt(&probe); }, warten)) return true;
     }
     return false;
 }
@@ -49,7 +51,8 @@ int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM") != "xcb" || qgetenv("DISPLAY").isEmpty())
         return KannNichtLaufen("they run on an X display with a window manager (tests/desktop/xvfb.sh starts one).");
     QApplication app(argc, argv);
-    if (!QTest::qWaitFor([] { return qirv::desktop::FensterverwalterBereit(); }, 30000) || !RahmtFenster(30000))
+    if (!qirv::desktop::Warte(qirv::desktop::FensterverwalterBereit, "the window manager to announce itself", 30000) ||
+        !RahmtFenster(30000))
         return KannNichtLaufen("no window manager came up on " + qgetenv("DISPLAY").toStdString() + ".");
     qirv::test::InstallFreshStateListener();
     int rc = RUN_ALL_TESTS();
@@ -58,6 +61,9 @@ int main(int argc, char** argv) {
     std::printf("Desktop tests on %s: %d of %d clicks on a menu bar clicked again (Qt had closed their menus), "
                 "%d windows activated again (Qt had taken the application for inactive)\n",
                 qirv::desktop::Bildschirmart().c_str(), w.MenueKlicksWiederholt(), w.menueKlicks, w.fokusWiedergeholt);
+    // How much room the bounds leave (scripts/test.sh repeats it as the line above).
+    if (const std::string l = qirv::desktop::LaengsteWartezeit(); !l.empty())
+        std::printf("Desktop tests' longest wait for its base: %s\n", l.c_str());
     if (const std::string zuViele = qirv::desktop::ZuVieleWiederholungen(w); !zuViele.empty()) {
         std::printf("Desktop tests FAILED: %s\n", zuViele.c_str());
         rc = 1;

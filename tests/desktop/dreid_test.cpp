@@ -63,10 +63,10 @@ protected:
     void Oeffne3D() {
         svc.msg.answers.push_back(platform::vbYes);  // "Reales Verhalten zeichnen?"
         ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu3D"), W().Menu("mnu3DSub(0)")}));
-        ASSERT_TRUE(QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000));
+        ASSERT_TRUE(WARTE_BIS(10000, frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible()));
         ASSERT_TRUE(desktop::WarteAufRahmen(&D()));
         ASSERT_TRUE(desktop::WarteBisImFreien(&D()));
-        ASSERT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()); }, 5000)) << "the 3D window opened behind";
+        ASSERT_TRUE(WARTE_BIS(5000, desktop::Ueber(&D(), &W()))) << "the 3D window opened behind";
         ASSERT_TRUE(desktop::WarteBisAktiv(&D())) << "the 3D window opened inactive";
     }
 
@@ -74,7 +74,7 @@ protected:
     // `teil` of it lies free of the 3D window. (The input dialog, the main
     // window's own, may stand over part of the result window.)
     static ::testing::AssertionResult VornUndFrei(const QWidget* teil) {
-        const bool vorn = QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000);
+        const bool vorn = WARTE_BIS(5000, desktop::Ueber(&W(), &D()));
         const std::vector<std::string> verdecker = desktop::Verdecker(teil);
         const bool frei = std::find(verdecker.begin(), verdecker.end(), D().windowTitle().toStdString()) ==
                           verdecker.end();
@@ -92,7 +92,7 @@ protected:
             return D().isVisible() && desktop::Abgebildet(&D()) && desktop::Ueber(&D(), &W()) &&
                    desktop::Verdecker(D().Chart3D1).empty() && desktop::AussenMitRahmen(&D()) == lage;
         };
-        if (QTest::qWaitFor(sichtbar, 5000)) return ::testing::AssertionSuccess();
+        if (desktop::Warte(sichtbar, "the 3D window shown where it stood, in front of the main window, its chart uncovered", 5000)) return ::testing::AssertionSuccess();
         auto fehler = ::testing::AssertionFailure() << "the 3D window is not to be seen:";
         if (!D().isVisible()) fehler << " hidden;";
         if (!desktop::Abgebildet(&D())) fehler << " not mapped;";
@@ -135,7 +135,7 @@ protected:
     // goes there: "Fenster...", its entry. It comes in front of the main window.
     static void Zum3DFenster() {
         ASSERT_NO_FATAL_FAILURE(AusDerFensterliste(D().Caption()));
-        ASSERT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()) && D().isActiveWindow(); }, 5000))
+        ASSERT_TRUE(WARTE_BIS(5000, desktop::Ueber(&D(), &W()) && D().isActiveWindow()))
             << "the 3D window stays behind the main window";
     }
 };
@@ -146,21 +146,21 @@ protected:
 TEST_F(VorDem3DFenster, TheResultWindowComesInFrontOpenedAndClicked) {
     Daten.Datenpunkt.at(0) = Messpunkt{};
     Berechnung("mnuCalc(5)");
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmCalcIn::Loaded() && frmCalcIn::Instance().isActiveWindow(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, frmCalcIn::Loaded() && frmCalcIn::Instance().isActiveWindow()));
     desktop::Taste(desktop::Eingabetaste);  // "Weiter >"
     ASSERT_TRUE(
-        QTest::qWaitFor([] { return frmParinput::Loaded() && frmParinput::Instance().isActiveWindow(); }, 5000));
+        WARTE_BIS(5000, frmParinput::Loaded() && frmParinput::Instance().isActiveWindow()));
     auto& eingabe = frmParinput::Instance();
     QLineEdit* t = eingabe.par[0];
-    ASSERT_TRUE(QTest::qWaitFor([t] { return QApplication::focusWidget() == t && t->selectedText() == t->text(); }, 5000))
+    ASSERT_TRUE(WARTE_BIS(5000, QApplication::focusWidget() == t && t->selectedText() == t->text()))
         << "focus on " << desktop::Beschreibe(QApplication::focusWidget());
     desktop::Tippe("400");
-    ASSERT_TRUE(QTest::qWaitFor([t] { return t->text() == QStringLiteral("400"); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, t->text() == QStringLiteral("400")));
     QPushButton* berechnen = eingabe.cmdParameter_OK;
     ASSERT_TRUE(desktop::KlickAuf(berechnen, berechnen->mapToGlobal(berechnen->rect().center())));
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmQCalcOut::Loaded() && frmQCalcOut::Instance().isVisible(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, frmQCalcOut::Loaded() && frmQCalcOut::Instance().isVisible()));
     auto& ergebnis = frmQCalcOut::Instance();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ergebnis.Liste->toPlainText().contains(QStringLiteral("Dichte")); }, 5000))
+    ASSERT_TRUE(WARTE_BIS(5000, ergebnis.Liste->toPlainText().contains(QStringLiteral("Dichte"))))
         << ergebnis.Liste->toPlainText().toStdString();
     EXPECT_TRUE(VornUndFrei(ergebnis.Liste)) << "opened";
     EXPECT_TRUE(desktop::Bildschirmfoto("3d_ergebnis_geoeffnet"));
@@ -171,7 +171,7 @@ TEST_F(VorDem3DFenster, TheResultWindowComesInFrontOpenedAndClicked) {
     ASSERT_FALSE(desktop::AussenMitRahmen(&D()).contains(titelmitte)) << "the 3D window covers the title";
     ASSERT_TRUE(desktop::KlickAuf(sub, titelmitte));
     EXPECT_TRUE(VornUndFrei(ergebnis.Liste)) << "clicked";
-    EXPECT_TRUE(QTest::qWaitFor([sub] { return sub->mdiArea()->activeSubWindow() == sub; }, 5000));
+    EXPECT_TRUE(WARTE_BIS(5000, sub->mdiArea()->activeSubWindow() == sub));
     EXPECT_TRUE(desktop::Bildschirmfoto("3d_ergebnis_geklickt"));
     EXPECT_TRUE(D().isVisible());
 }
@@ -187,8 +187,8 @@ TEST_F(VorDem3DFenster, ClosingACalculationLeavesThe3DWindowWhereItStood) {
         SCOPED_TRACE(mitTaste ? "Esc" : "\"Berechnung beenden <Esc>\" clicked");
         Berechnung("mnuCalc(3)");
         ASSERT_TRUE(
-            QTest::qWaitFor([] { return frmParinput::Loaded() && frmParinput::Instance().isActiveWindow(); }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor([] { return frmQCalcOut::Loaded() && frmQCalcOut::Instance().isVisible(); }, 5000));
+            WARTE_BIS(5000, frmParinput::Loaded() && frmParinput::Instance().isActiveWindow()));
+        ASSERT_TRUE(WARTE_BIS(5000, frmQCalcOut::Loaded() && frmQCalcOut::Instance().isVisible()));
         EXPECT_TRUE(VornUndFrei(frmQCalcOut::Instance().Liste));
         if (mitTaste) {
             desktop::Taste(desktop::EscTaste);
@@ -197,7 +197,7 @@ TEST_F(VorDem3DFenster, ClosingACalculationLeavesThe3DWindowWhereItStood) {
             QPushButton* beenden = frmParinput::Instance().cmdClose;
             ASSERT_TRUE(desktop::KlickAuf(beenden, beenden->mapToGlobal(beenden->rect().center())));
         }
-        ASSERT_TRUE(QTest::qWaitFor([] { return !frmParinput::Loaded() && !frmQCalcOut::Loaded(); }, 5000));
+        ASSERT_TRUE(WARTE_BIS(5000, !frmParinput::Loaded() && !frmQCalcOut::Loaded()));
         EXPECT_TRUE(SichtbarAn(lage));
         if (mitTaste) {
             EXPECT_TRUE(desktop::Bildschirmfoto("3d_rechnung_beendet"));
@@ -215,7 +215,7 @@ TEST_F(VorDem3DFenster, ClosingACalculationLeavesThe3DWindowWhereItStood) {
         ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
         EXPECT_TRUE(SichtbarAn(lage));
         ASSERT_NO_FATAL_FAILURE(AusDerFensterliste(kind->windowTitle()));
-        EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000))
+        EXPECT_TRUE(WARTE_BIS(5000, desktop::Ueber(&W(), &D())))
             << "the main window stays behind the 3D window";
         EXPECT_TRUE(desktop::WarteBisAktiv(&W())) << "the main window is not active";
         EXPECT_EQ(W().MDIArea->activeSubWindow(), kind);
@@ -242,9 +242,9 @@ TEST_F(VorDem3DFenster, The3DWindowReopensWhereItStood) {
             lage = desktop::AussenMitRahmen(&D());
         }
         ASSERT_TRUE(desktop::SchliesseAmRahmen(&D())) << "the close box left it open";
-        ASSERT_TRUE(QTest::qWaitFor([] { return !frmGraph3D::Loaded(); }, 5000));
+        ASSERT_TRUE(WARTE_BIS(5000, !frmGraph3D::Loaded()));
         ASSERT_NO_FATAL_FAILURE(Oeffne3D());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dort(desktop::AussenMitRahmen(&D()), lage); }, 5000))
+        EXPECT_TRUE(WARTE_BIS(5000, dort(desktop::AussenMitRahmen(&D()), lage)))
             << "opened at " << test::RechteckText(desktop::AussenMitRahmen(&D())) << ", closed at "
             << test::RechteckText(lage);
     }
@@ -265,33 +265,33 @@ TEST_F(VorDem3DFenster, AMinimizedWindowChosenFromTheWindowListComesBackAsItStoo
             ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
             if (maximiert) {
                 ASSERT_TRUE(desktop::Maximiere(&D()));
-                ASSERT_TRUE(QTest::qWaitFor([] { return desktop::AussenMitRahmen(&D()) == desktop::Verfuegbar(&D()); }, 5000))
+                ASSERT_TRUE(WARTE_BIS(5000, desktop::AussenMitRahmen(&D()) == desktop::Verfuegbar(&D())))
                     << "maximized, it does not fill the free area";
             }
             const QRect lage = desktop::AussenMitRahmen(&D());
             ASSERT_TRUE(desktop::Minimiere(&D())) << "the window manager did not minimize it";
-            ASSERT_TRUE(QTest::qWaitFor([] { return !desktop::Abgebildet(&D()) && D().isMinimized(); }, 5000))
+            ASSERT_TRUE(WARTE_BIS(5000, !desktop::Abgebildet(&D()) && D().isMinimized()))
                 << "it came back on its own";
             ASSERT_NO_FATAL_FAILURE(AusDerFensterliste(D().Caption()));
             EXPECT_TRUE(desktop::WarteBisAktiv(&D()))
                 << "not active; Qt has it " << (D().isMinimized() ? "minimized" : "not minimized")
                 << ", the X server " << (desktop::Abgebildet(&D()) ? "shows it" : "does not show it");
-            EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&D(), &W()); }, 5000)) << "behind the main window";
+            EXPECT_TRUE(WARTE_BIS(5000, desktop::Ueber(&D(), &W()))) << "behind the main window";
             // Qt takes in the state the window manager gave the window a while
             // after the X server has it.
             const auto wieVorher = [maximiert] {
                 return !D().isMinimized() && D().isMaximized() == maximiert &&
                        desktop::MaximiertAmServer(&D()) == maximiert;
             };
-            EXPECT_TRUE(QTest::qWaitFor(wieVorher, 5000))
+            EXPECT_TRUE(desktop::Warte(wieVorher, "the 3D window back in the state it had, for Qt and the window manager", 5000))
                 << "Qt has it " << (D().isMinimized() ? "minimized" : D().isMaximized() ? "maximized" : "normal")
                 << ", the window manager " << (desktop::MaximiertAmServer(&D()) ? "maximized" : "not maximized");
-            EXPECT_TRUE(QTest::qWaitFor([&lage] { return desktop::AussenMitRahmen(&D()) == lage; }, 5000))
+            EXPECT_TRUE(WARTE_BIS(5000, desktop::AussenMitRahmen(&D()) == lage))
                 << "not where it stood";
             if (maximiert) {
                 EXPECT_TRUE(desktop::Bildschirmfoto("3d_maximiert_zurueck"));
                 D().showNormal();
-                ASSERT_TRUE(QTest::qWaitFor([] { return !desktop::MaximiertAmServer(&D()) && !D().isMaximized(); }, 5000));
+                ASSERT_TRUE(WARTE_BIS(5000, !desktop::MaximiertAmServer(&D()) && !D().isMaximized()));
             }
         }
         {
@@ -299,21 +299,21 @@ TEST_F(VorDem3DFenster, AMinimizedWindowChosenFromTheWindowListComesBackAsItStoo
             ASSERT_NO_FATAL_FAILURE(AusDerFensterliste(modell.Caption()));
             if (maximiert) {
                 ASSERT_TRUE(desktop::KlickAufTitelknopf(sub, QStyle::SC_TitleBarMaxButton));
-                ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isMaximized(); }, 5000));
+                ASSERT_TRUE(WARTE_BIS(5000, sub->isMaximized()));
             }
             ASSERT_TRUE(desktop::KlickAufTitelknopf(sub, QStyle::SC_TitleBarMinButton));
-            ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isMinimized(); }, 5000));
+            ASSERT_TRUE(WARTE_BIS(5000, sub->isMinimized()));
             ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
             ASSERT_NO_FATAL_FAILURE(AusDerFensterliste(modell.Caption()));
             EXPECT_TRUE(desktop::WarteBisAktiv(&W()));
-            EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000)) << "behind the 3D window";
+            EXPECT_TRUE(WARTE_BIS(5000, desktop::Ueber(&W(), &D()))) << "behind the 3D window";
             EXPECT_EQ(W().MDIArea->activeSubWindow(), sub);
             EXPECT_FALSE(sub->isMinimized());
             EXPECT_EQ(sub->isMaximized(), maximiert);
             EXPECT_TRUE(desktop::Bildschirmfoto(maximiert ? "modell_maximiert_zurueck" : "modell_zurueck"));
             if (maximiert) {
                 sub->showNormal();
-                ASSERT_TRUE(QTest::qWaitFor([sub] { return !sub->isMaximized(); }, 5000));
+                ASSERT_TRUE(WARTE_BIS(5000, !sub->isMaximized()));
             }
         }
     }
@@ -364,7 +364,7 @@ TEST_F(VorDem3DFenster, The3DWindowComesBackWhereItStoodInFrontWhenTheWindowOver
              const std::optional<QPoint> frei = FreiImHauptfenster(W(), D());
              ASSERT_TRUE(frei) << "the 3D window leaves nothing of the main window free";
              ASSERT_TRUE(desktop::KlickAuf(&W(), *frei));
-             ASSERT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000));
+             ASSERT_TRUE(WARTE_BIS(5000, desktop::Ueber(&W(), &D())));
          },
          fitting, fittingFenster, false, false},
         {"the fitting window clicked into", dreiD, fitting, fittingFenster, true, true},
@@ -383,16 +383,16 @@ TEST_F(VorDem3DFenster, The3DWindowComesBackWhereItStoodInFrontWhenTheWindowOver
         SCOPED_TRACE(f.name);
         ASSERT_NO_FATAL_FAILURE(f.vorher());
         ASSERT_TRUE(f.oeffnen());
-        ASSERT_TRUE(QTest::qWaitFor([&f] { return f.fenster() && f.fenster()->Visible(); }, 5000));
+        ASSERT_TRUE(WARTE_BIS(5000, f.fenster() && f.fenster()->Visible()));
         ui::Form* fenster = f.fenster();
-        ASSERT_TRUE(QTest::qWaitFor([fenster] { return fenster->isActiveWindow(); }, 5000));
-        EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000)) << "opened behind the 3D window";
+        ASSERT_TRUE(WARTE_BIS(5000, fenster->isActiveWindow()));
+        EXPECT_TRUE(WARTE_BIS(5000, desktop::Ueber(&W(), &D()))) << "opened behind the 3D window";
         if (f.hineinklicken) {
             QMdiSubWindow* sub = fenster->SubWindow();
             ASSERT_TRUE(desktop::KlickAuf(sub, TitelMitte(sub)));
         }
         desktop::Taste(desktop::EscTaste);
-        ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.fenster() || !f.fenster()->Visible(); }, 5000))
+        ASSERT_TRUE(WARTE_BIS(5000, !f.fenster() || !f.fenster()->Visible()))
             << "Esc left it open; the focus is on " << desktop::Beschreibe(QApplication::focusWidget());
         if (f.zurueck) {
             EXPECT_TRUE(SichtbarAn(lage));
@@ -416,18 +416,18 @@ TEST_F(VorDem3DFenster, AWindowOpenedAsAnotherClosesKeepsThe3DWindowBehindUntilI
     const QRect lage = desktop::AussenMitRahmen(&D());
     ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
     ASSERT_TRUE(desktop::KlickAuf(&W(), desktop::LeistenMitte(W(), W().Menu("mnuFitting"))));
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmQFitting::Loaded() && frmQFitting::Instance().isActiveWindow(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, frmQFitting::Loaded() && frmQFitting::Instance().isActiveWindow()));
     auto& fitting = frmQFitting::Instance();
     QMdiSubWindow* sub = fitting.SubWindow();
     ASSERT_TRUE(desktop::KlickAuf(sub, TitelMitte(sub)));
     QObject::connect(&fitting, &ui::Form::Closed, &fitting, [] { W().Knopf(11)->trigger(); });
     desktop::Taste(desktop::EscTaste);
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmReferenz::Loaded() && frmReferenz::Instance().Visible(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, frmReferenz::Loaded() && frmReferenz::Instance().Visible()));
     // The program's raise has come, and the window manager did what it asked.
     ASSERT_TRUE(desktop::Abgeglichen());
     EXPECT_TRUE(desktop::Ueber(&W(), &D())) << "the 3D window came in front of the reference-state dialog";
     desktop::Taste(desktop::EscTaste);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !frmReferenz::Loaded() || !frmReferenz::Instance().Visible(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, !frmReferenz::Loaded() || !frmReferenz::Instance().Visible()));
     EXPECT_TRUE(SichtbarAn(lage));
 }
 
@@ -438,12 +438,12 @@ TEST_F(VorDem3DFenster, AWindowOpenedAsAnotherClosesKeepsThe3DWindowBehindUntilI
 TEST_F(VorDem3DFenster, TheMainWindowBroughtForwardBeforeTheRaiseKeepsThe3DWindowBehind) {
     ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
     ASSERT_TRUE(desktop::KlickAuf(&W(), desktop::LeistenMitte(W(), W().Menu("mnuFitting"))));
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmQFitting::Loaded() && frmQFitting::Instance().isActiveWindow(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, frmQFitting::Loaded() && frmQFitting::Instance().isActiveWindow()));
     auto& fitting = frmQFitting::Instance();
     // What the entry "Hauptfenster" does.
     QObject::connect(&fitting, &ui::Form::Closed, &fitting, [] { W().SetFocus(); });
     desktop::Taste(desktop::EscTaste);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !frmQFitting::Loaded(); }, 5000)) << "Esc left it open";
+    ASSERT_TRUE(WARTE_BIS(5000, !frmQFitting::Loaded())) << "Esc left it open";
     // The program's raise has come, and the window manager did what it asked.
     ASSERT_TRUE(desktop::Abgeglichen());
     EXPECT_TRUE(desktop::Ueber(&W(), &D())) << "the 3D window came forward over the main window";
@@ -479,10 +479,10 @@ TEST_F(VorDem3DFenster, AClickThatReachesTheProgramAfterTheKeyTypedNextCountsBef
     const auto oeffnen = [] {
         ASSERT_TRUE(desktop::KlickAuf(&W(), desktop::LeistenMitte(W(), W().Menu("mnuFitting"))));
         ASSERT_TRUE(
-            QTest::qWaitFor([] { return frmQFitting::Loaded() && frmQFitting::Instance().isActiveWindow(); }, 5000));
-        EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000)) << "opened behind the 3D window";
+            WARTE_BIS(5000, frmQFitting::Loaded() && frmQFitting::Instance().isActiveWindow()));
+        EXPECT_TRUE(WARTE_BIS(5000, desktop::Ueber(&W(), &D()))) << "opened behind the 3D window";
     };
-    const auto zu = [] { return QTest::qWaitFor([] { return !frmQFitting::Loaded(); }, 5000); };
+    const auto zu = [] { return WARTE_BIS(5000, !frmQFitting::Loaded()); };
     ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
     ASSERT_NO_FATAL_FAILURE(oeffnen());
     {
@@ -516,7 +516,7 @@ TEST_F(VorDem3DFenster, ChildWindowsOpenedFromTheMainWindowComeInFront) {
          []() -> ui::Form* { return frmQBankEdit::Loaded() ? &frmQBankEdit::Instance() : nullptr; },
          [] { return std::vector<QPushButton*>{frmQBankEdit::Instance().OK, frmQBankEdit::Instance().ESC}; }},
         {"reference-state dialog", "3d_bezugszustand",
-         [] {
+         []() -> bool {
              QWidget* knopf = W().Toolbar1->widgetForAction(W().Knopf(11));
              if (!knopf) return false;
              return desktop::KlickAuf(knopf, knopf->mapToGlobal(knopf->rect().center()));
@@ -528,7 +528,7 @@ TEST_F(VorDem3DFenster, ChildWindowsOpenedFromTheMainWindowComeInFront) {
         SCOPED_TRACE(f.name);
         ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
         ASSERT_TRUE(f.oeffnen());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f.fenster() && f.fenster()->Visible(); }, 5000));
+        ASSERT_TRUE(WARTE_BIS(5000, f.fenster() && f.fenster()->Visible()));
         for (QPushButton* knopf : f.knoepfe()) EXPECT_TRUE(VornUndFrei(knopf));
         EXPECT_TRUE(desktop::Bildschirmfoto(f.bild));
         f.fenster()->Unload();
@@ -540,19 +540,19 @@ TEST_F(VorDem3DFenster, ChildWindowsOpenedFromTheMainWindowComeInFront) {
 // in front of the 3D window.
 TEST_F(VorDem3DFenster, TheDiagramWindowComesInFrontWhenTheCurveParameterBoxDraws) {
     ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}));
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible()));
     auto& box = frmTpVSInputBox::Instance();
     ASSERT_TRUE(desktop::WarteAufRahmen(&box));
     ASSERT_NO_FATAL_FAILURE(Zum3DFenster());
     ASSERT_TRUE(desktop::Aktiviere(&box));
     QLineEdit* feld = box.rText;
-    ASSERT_TRUE(QTest::qWaitFor([feld] { return QApplication::focusWidget() == feld; }, 5000))
+    ASSERT_TRUE(WARTE_BIS(5000, QApplication::focusWidget() == feld))
         << "focus on " << desktop::Beschreibe(QApplication::focusWidget());
     feld->selectAll();
     desktop::Tippe("600");
-    ASSERT_TRUE(QTest::qWaitFor([feld] { return feld->text() == QStringLiteral("600"); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, feld->text() == QStringLiteral("600")));
     desktop::Taste(desktop::Eingabetaste);
-    ASSERT_TRUE(QTest::qWaitFor([] { return Graph2D.AnzahlKurven == 1; }, 5000)) << "Enter drew no curve";
+    ASSERT_TRUE(WARTE_BIS(5000, Graph2D.AnzahlKurven == 1)) << "Enter drew no curve";
     EXPECT_TRUE(VornUndFrei(frmQGraph2D::Instance().Chart2D1));
     EXPECT_TRUE(desktop::Bildschirmfoto("3d_kurve_2d"));
 }
@@ -563,9 +563,9 @@ TEST_F(VorDem3DFenster, TheMainMenuItemBringsTheMainWindowForward) {
     QMenuBar* leiste = D().findChild<QMenuBar*>();
     ASSERT_NE(leiste, nullptr);
     ASSERT_TRUE(desktop::KlickAuf(leiste, leiste->mapToGlobal(leiste->actionGeometry(D().Menue("mnuHaupt")).center())));
-    EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &D()); }, 5000))
+    EXPECT_TRUE(WARTE_BIS(5000, desktop::Ueber(&W(), &D())))
         << "the main window stays behind the 3D window";
-    EXPECT_TRUE(QTest::qWaitFor([] { return W().isActiveWindow(); }, 5000));
+    EXPECT_TRUE(WARTE_BIS(5000, W().isActiveWindow()));
     EXPECT_TRUE(frmGraph3D::Loaded() && D().isVisible());
     EXPECT_TRUE(desktop::Bildschirmfoto("3d_hauptmenue"));
 }

@@ -55,7 +55,7 @@ protected:
     // "Stoffwahl" clicked in the menu bar: the substance choice, framed and active.
     frmQStoffWahl* Stoffwahl() {
         if (!desktop::KlickAuf(&W(), desktop::LeistenMitte(W(), W().Menu("mnuStoffwahl"))) ||
-            !QTest::qWaitFor([] { return frmQStoffWahl::Loaded() && frmQStoffWahl::Instance().isVisible(); }, 5000))
+            !WARTE_BIS(5000, frmQStoffWahl::Loaded() && frmQStoffWahl::Instance().isVisible()))
             return nullptr;
         auto& wahl = frmQStoffWahl::Instance();
         return desktop::WarteAufRahmen(&wahl) && desktop::WarteBisAktiv(&wahl) ? &wahl : nullptr;
@@ -75,11 +75,7 @@ protected:
     // Enter calculates. Returns once the result window has the focus.
     void Rechne() {
         ASSERT_NO_FATAL_FAILURE(TRhoGetippt(true));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] {
-                return frmQCalcOut::Loaded() && frmQCalcOut::Instance().isAncestorOf(QApplication::focusWidget());
-            },
-            5000))
+        ASSERT_TRUE(WARTE_BIS(5000, frmQCalcOut::Loaded() && frmQCalcOut::Instance().isAncestorOf(QApplication::focusWidget())))
             << "the result window did not take the focus; it is on "
             << desktop::Beschreibe(QApplication::focusWidget());
     }
@@ -112,10 +108,10 @@ TEST_F(EinEsc, TheSubstanceChoiceClosesAtItsFirstEscAndTheWindowBehindStays) {
         {"its synonym list closed by Esc before",
          [](frmQStoffWahl& wahl) {
              ASSERT_TRUE(KlickMitte(wahl.cmdSynonyme));
-             ASSERT_TRUE(QTest::qWaitFor([] { return frmQTextEdit::Loaded(); }, 5000));
+             ASSERT_TRUE(WARTE_BIS(5000, frmQTextEdit::Loaded()));
              ASSERT_TRUE(desktop::WarteBisAktiv(&frmQTextEdit::Instance()));
              desktop::Taste(desktop::EscTaste);
-             ASSERT_TRUE(QTest::qWaitFor([] { return !frmQTextEdit::Loaded(); }, 5000)) << "the list stayed";
+             ASSERT_TRUE(WARTE_BIS(5000, !frmQTextEdit::Loaded())) << "the list stayed";
              ASSERT_TRUE(desktop::WarteBisAktiv(&wahl));
          },
          false},
@@ -123,15 +119,15 @@ TEST_F(EinEsc, TheSubstanceChoiceClosesAtItsFirstEscAndTheWindowBehindStays) {
          [](frmQStoffWahl& wahl) {
              // A name typed and entered: the list holds it.
              QLineEdit* feld = wahl.NameCombo->lineEdit();
-             ASSERT_TRUE(QTest::qWaitFor([feld] { return feld->selectedText() == feld->text(); }, 5000));
+             ASSERT_TRUE(WARTE_BIS(5000, feld->selectedText() == feld->text()));
              desktop::Tippe("ethan");
              desktop::Taste(desktop::Eingabetaste);
-             ASSERT_TRUE(QTest::qWaitFor([&wahl] { return wahl.NameCombo->count() == 1; }, 5000));
+             ASSERT_TRUE(WARTE_BIS(5000, wahl.NameCombo->count() == 1));
              desktop::Taste(F4Taste);
              QAbstractItemView* liste = wahl.NameCombo->view();
-             ASSERT_TRUE(QTest::qWaitFor([liste] { return liste->isVisible(); }, 5000)) << "F4 opened no list";
+             ASSERT_TRUE(WARTE_BIS(5000, liste->isVisible())) << "F4 opened no list";
              desktop::Taste(desktop::EscTaste);
-             ASSERT_TRUE(QTest::qWaitFor([liste] { return !liste->isVisible(); }, 5000)) << "the list stayed open";
+             ASSERT_TRUE(WARTE_BIS(5000, !liste->isVisible())) << "the list stayed open";
          },
          false},
     };
@@ -144,7 +140,7 @@ TEST_F(EinEsc, TheSubstanceChoiceClosesAtItsFirstEscAndTheWindowBehindStays) {
         ASSERT_TRUE(desktop::Abgeglichen());
         ASSERT_TRUE(frmQStoffWahl::Loaded() && wahl->isVisible()) << "closed before its own Esc";
         ASSERT_NO_FATAL_FAILURE(Esc(f.gehalten));
-        EXPECT_TRUE(QTest::qWaitFor([] { return !frmQStoffWahl::Loaded(); }, 5000))
+        EXPECT_TRUE(WARTE_BIS(5000, !frmQStoffWahl::Loaded()))
             << "Esc left the substance choice open; the focus is on "
             << desktop::Beschreibe(QApplication::focusWidget());
         ASSERT_TRUE(desktop::Abgeglichen());
@@ -178,7 +174,7 @@ TEST_F(EinEsc, OneEscClosesTheWindowWithTheFocusAndLeavesTheXYEditorWithItsPoint
     const auto fitting = [] {
         auto& f = frmQFitting::Instance();
         f.Show();
-        ASSERT_TRUE(QTest::qWaitFor([&f] { return f.isAncestorOf(QApplication::focusWidget()); }, 5000));
+        ASSERT_TRUE(WARTE_BIS(5000, f.isAncestorOf(QApplication::focusWidget())));
     };
     const std::vector<const char*> rechnung = {"frmQCalcOut", "frmParinput"};
     const Fall faelle[] = {
@@ -197,13 +193,13 @@ TEST_F(EinEsc, OneEscClosesTheWindowWithTheFocusAndLeavesTheXYEditorWithItsPoint
             ASSERT_TRUE(desktop::WarteAufTastatur(xy.y[0]));
             desktop::TasteMit(desktop::StrgTaste, 'a');
             desktop::Tippe(f.getippt);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return xy.y[0]->text() == QLatin1String(f.getippt); }, 5000));
+            ASSERT_TRUE(WARTE_BIS(5000, xy.y[0]->text() == QLatin1String(f.getippt)));
         }
         ASSERT_NO_FATAL_FAILURE(f.oeffnen());
         svc.msg.shown.clear();
         desktop::Taste(desktop::EscTaste);
         for (const char* name : f.zu)
-            EXPECT_TRUE(QTest::qWaitFor([name] { return !platform::IsFormLoaded(name); }, 5000)) << name << " stayed";
+            EXPECT_TRUE(WARTE_BIS(5000, !platform::IsFormLoaded(name))) << name << " stayed";
         ASSERT_TRUE(desktop::Abgeglichen());
         for (const auto& m : svc.msg.shown) ADD_FAILURE() << "asked \"" << m.text << "\"";
         if (!f.gespeichert || f.getippt) {
@@ -240,12 +236,10 @@ TEST_F(EinEsc, AfterAChildWindowClosedByEscTheChildWindowUnderItTakesTheNextEsc)
     };
     const auto ausDemDatenmenue = [](const char* punkt, const char* name) {
         ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnuData"), W().Menu(punkt)}));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [name] {
+        ASSERT_TRUE(desktop::Warte([name] {
                 const ui::Form* f = ui::LoadedFormByName(name);
                 return f && f->Visible();
-            },
-            5000))
+            }, "the child window opened from \"Daten\" shown", 5000))
             << name << " did not come";
         ASSERT_TRUE(desktop::WarteAufTastatur(ui::LoadedFormByName(name)))
             << name << " did not take the focus; it is on " << desktop::Beschreibe(QApplication::focusWidget());
@@ -262,7 +256,7 @@ TEST_F(EinEsc, AfterAChildWindowClosedByEscTheChildWindowUnderItTakesTheNextEsc)
         {"the substance data editor over the model window", "esc_stoffdaten_modellfenster",
          [] {
              ASSERT_TRUE(KlickMitte(frmQModell::Instance().cmdEditDatenBank));
-             ASSERT_TRUE(QTest::qWaitFor([] { return ui::LoadedFormByName("frmQBankEdit") != nullptr; }, 5000));
+             ASSERT_TRUE(WARTE_BIS(5000, ui::LoadedFormByName("frmQBankEdit") != nullptr));
              ASSERT_TRUE(desktop::WarteAufTastatur(ui::LoadedFormByName("frmQBankEdit")))
                  << "the focus is on " << desktop::Beschreibe(QApplication::focusWidget());
          },
@@ -273,7 +267,7 @@ TEST_F(EinEsc, AfterAChildWindowClosedByEscTheChildWindowUnderItTakesTheNextEsc)
          [this, &ausDemDatenmenue] {
              svc.msg.answers.push_back(platform::vbYes);  // "Reales Verhalten zeichnen?"
              ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu3D"), W().Menu("mnu3DSub(0)")}));
-             ASSERT_TRUE(QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000));
+             ASSERT_TRUE(WARTE_BIS(10000, frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible()));
              auto& dreiD = frmGraph3D::Instance();
              ASSERT_TRUE(desktop::WarteAufRahmen(&dreiD));
              ASSERT_TRUE(desktop::KlickAuf(&dreiD, desktop::LeistenMitte(dreiD, dreiD.Menue("mnuHaupt")), 20000));
@@ -285,26 +279,26 @@ TEST_F(EinEsc, AfterAChildWindowClosedByEscTheChildWindowUnderItTakesTheNextEsc)
          xyDavor([](frmQXYEdit& xy) {
              QMdiSubWindow* sub = xy.SubWindow();
              ASSERT_TRUE(desktop::KlickAufTitelknopf(sub, QStyle::SC_TitleBarMinButton));
-             ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isMinimized(); }, 5000));
+             ASSERT_TRUE(WARTE_BIS(5000, sub->isMinimized()));
          }),
          "frmQFitting", modell},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.weg);
-        ASSERT_TRUE(QTest::qWaitFor([] { return frmQModell::Loaded() && frmQModell::Instance().Visible(); }, 5000));
+        ASSERT_TRUE(WARTE_BIS(5000, frmQModell::Loaded() && frmQModell::Instance().Visible()));
         ASSERT_NO_FATAL_FAILURE(f.oeffnen());
         const QPointer<ui::Form> oben(ui::LoadedFormByName(f.oben));
         ASSERT_TRUE(oben && oben->isAncestorOf(QApplication::focusWidget()))
             << "the focus is on " << desktop::Beschreibe(QApplication::focusWidget());
         desktop::Taste(desktop::EscTaste);
-        ASSERT_TRUE(QTest::qWaitFor([&oben] { return !oben || !oben->Visible(); }, 5000)) << "Esc left it open";
+        ASSERT_TRUE(WARTE_BIS(5000, !oben || !oben->Visible())) << "Esc left it open";
         ui::Form& darunter = f.darunter();
         ASSERT_TRUE(darunter.Visible());
         EXPECT_TRUE(desktop::WarteAufTastatur(&darunter))
             << "the keyboard is on " << desktop::Beschreibe(QApplication::focusWidget());
         EXPECT_TRUE(desktop::Bildschirmfoto(f.bild));
         desktop::Taste(desktop::EscTaste);
-        EXPECT_TRUE(QTest::qWaitFor([&darunter] { return !darunter.Visible(); }, 5000))
+        EXPECT_TRUE(WARTE_BIS(5000, !darunter.Visible()))
             << "\"" << darunter.Caption().toStdString() << "\" stayed; the Esc went to "
             << desktop::Beschreibe(QApplication::focusWidget());
         platform::UnloadForms({"frmQXYEdit", "frmQFitting", "frmGraph3D"});
@@ -325,12 +319,12 @@ TEST_F(EinEsc, EscHeldDownAtTheXYEditorAsksOnceAndTheQuestionWaitsForItsAnswer) 
         ~QtMeldungen() { platform::Svc().msg = vorher; }
     } meldungen;
     frmQXYEdit& xy = XYMitPunkt();
-    ASSERT_TRUE(QTest::qWaitFor([&xy] { return xy.isAncestorOf(QApplication::focusWidget()); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, xy.isAncestorOf(QApplication::focusWidget())));
     int wiederholt = 0;
     const int fragen = desktop::MitModalenDialogen(
         [&wiederholt] { wiederholt = desktop::TasteGehalten(desktop::EscTaste, 3); },
         {[](QWidget& frage) {
-            ASSERT_TRUE(QTest::qWaitFor([] { return desktop::WiederholtBisher() >= 3; }, 5000))
+            ASSERT_TRUE(WARTE_BIS(5000, desktop::WiederholtBisher() >= 3))
                 << "the X server repeated Esc " << desktop::WiederholtBisher() << " times while it was held";
             EXPECT_TRUE(frage.isVisible()) << "the key's repeats answered the question";
             auto* box = qobject_cast<QMessageBox*>(&frage);

@@ -31,12 +31,12 @@ TEST_F(ErgebnisAmBildschirm, TheComparisonLineOfTRhoToPShowsItsValue) {
     auto& eingabe = frmParinput::Instance();
     QPushButton* berechnen = eingabe.cmdParameter_OK;
     ASSERT_TRUE(desktop::KlickAuf(berechnen, berechnen->mapToGlobal(berechnen->rect().center())));
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmQCalcOut::Loaded() && frmQCalcOut::Instance().isVisible(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, frmQCalcOut::Loaded() && frmQCalcOut::Instance().isVisible()));
     auto& ergebnis = frmQCalcOut::Instance();
     QLabel* zeile = ergebnis.co1;
-    ASSERT_TRUE(QTest::qWaitFor([zeile] { return zeile->text().startsWith(QStringLiteral("vgl. mit")); }, 5000))
+    ASSERT_TRUE(WARTE_BIS(5000, zeile->text().startsWith(QStringLiteral("vgl. mit"))))
         << "co1 reads \"" << zeile->text().toStdString() << "\"";
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W()));
+    ASSERT_TRUE(desktop::WarteBisGezeigt(&W()));
     QCoreApplication::processEvents();
 
     const std::string text = zeile->text().toStdString();

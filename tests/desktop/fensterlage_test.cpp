@@ -57,7 +57,7 @@ protected:
         SCOPED_TRACE(f.FormName());
         ASSERT_TRUE(f.Visible());
         if (const QMdiSubWindow* sub = f.SubWindow()) {
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&W()));
+            ASSERT_TRUE(desktop::WarteBisGezeigt(&W()));
             const QRect bereich(QPoint(0, 0), sub->mdiArea()->viewport()->size());
             EXPECT_TRUE(bereich.contains(sub->geometry()))
                 << "child window " << RechteckText(sub->geometry()) << " in an MDI area of "

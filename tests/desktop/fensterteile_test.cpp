@@ -162,12 +162,12 @@ protected:
         const auto ganz = [knopf] {
             return test::AmSchirm(knopf) == QRect(knopf->mapToGlobal(QPoint(0, 0)), knopf->size());
         };
-        if (!QTest::qWaitFor([knopf] { return knopf->isVisible() && !test::AmSchirm(knopf).isEmpty(); }, 5000))
+        if (!WARTE_BIS(5000, knopf->isVisible() && !test::AmSchirm(knopf).isEmpty()))
             return false;
         if (!ganz())
             for (QWidget* p = knopf->parentWidget(); p; p = p->parentWidget())
                 if (auto* rolle = qobject_cast<QScrollArea*>(p)) rolle->ensureWidgetVisible(knopf, 1, 1);
-        return QTest::qWaitFor(ganz, 5000) && desktop::KlickMitte(knopf);
+        return desktop::Warte(ganz, "the button whole on the screen", 5000) && desktop::KlickMitte(knopf);
     }
     // The diagram's place over the editor `e`, whose button `geklickt` opened it
     // (NichtAbseits).
@@ -183,11 +183,11 @@ protected:
         Daten.Datenpunkt.at(0).T = 400;
         Daten.Datenpunkt.at(0).p = 100;
         if (!desktop::MenuePfad(&W(), {W().Menu("mnuCalcMain"), W().Menu("mnuCalc(11)")}) ||
-            !QTest::qWaitFor([] { return frmParinput::Loaded() && frmParinput::Instance().Visible(); }) ||
+            !WARTE_BIS(5000, frmParinput::Loaded() && frmParinput::Instance().Visible()) ||
             !desktop::WarteAufRahmen(&frmParinput::Instance()) || !desktop::WarteBisImFreien(&frmParinput::Instance()))
             return false;
-        return desktop::KlickMitte(frmParinput::Instance().cmdParameter_OK) && QTest::qWaitFor([] { return frmQCalcOut::Loaded() && frmQCalcOut::Instance().Visible(); }) &&
-               QTest::qWaitForWindowExposed(&W());
+        return desktop::KlickMitte(frmParinput::Instance().cmdParameter_OK) && WARTE_BIS(5000, frmQCalcOut::Loaded() && frmQCalcOut::Instance().Visible()) &&
+               desktop::WarteBisGezeigt(&W());
     }
 
     std::optional<std::string> statusSchnitt;
@@ -204,7 +204,7 @@ TEST_F(Fensterteile, TheEditorsCurveButtonsOpenTheDiagramWholeAndOffTheEditorsBu
     W().RufeAuf("mnuData_EditDatenbank");
     ASSERT_TRUE(frmQBankEdit::Loaded());
     auto& e = frmQBankEdit::Instance();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    ASSERT_TRUE(desktop::WarteBisGezeigt(&e));
     const platform::TwipsRect start = FensterPos.PosGraph2DDaten;
     const struct {
         const char* name;
@@ -219,12 +219,10 @@ TEST_F(Fensterteile, TheEditorsCurveButtonsOpenTheDiagramWholeAndOffTheEditorsBu
         auto* knopf = e.findChild<QPushButton*>(QStringLiteral("cmdDraw") + QString::fromLatin1(f.name));
         ASSERT_NE(knopf, nullptr);
         ASSERT_TRUE(KlickeInSicht(knopf)) << "the button never showed whole";
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] { return frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible() && Graph2D.AnzahlKurven == 1; },
-            5000))
+        ASSERT_TRUE(WARTE_BIS(5000, frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible() && Graph2D.AnzahlKurven == 1))
             << "no curve drawn";
         auto& g = frmQGraph2D::Instance();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+        ASSERT_TRUE(desktop::WarteBisGezeigt(&g));
         QCoreApplication::processEvents();
 
         const QMdiSubWindow* fenster = g.SubWindow();
@@ -257,12 +255,10 @@ TEST_F(Fensterteile, TheEditorsCurveButtonsOpenTheDiagramWholeAndOffTheEditorsBu
 TEST_F(Fensterteile, TheEditorsDiagramKeepsItsSizeAfterAStateDiagramWasClosed) {
     W().RufeAuf("mnuData_EditDatenbank");
     auto& e = frmQBankEdit::Instance();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    ASSERT_TRUE(desktop::WarteBisGezeigt(&e));
     e.SSTab1->setCurrentIndex(3);
     const auto gezeichnet = [] {
-        return QTest::qWaitFor(
-            [] { return frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible() && Graph2D.AnzahlKurven == 1; },
-            5000);
+        return WARTE_BIS(5000, frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible() && Graph2D.AnzahlKurven == 1);
     };
     const auto schliesse2D = [] {
         frmQGraph2D::Instance().SubWindow()->close();
@@ -279,7 +275,7 @@ TEST_F(Fensterteile, TheEditorsDiagramKeepsItsSizeAfterAStateDiagramWasClosed) {
         SCOPED_TRACE(knopfBeiOffenemDiagramm ? "button clicked over the open U(V)" : "U(V) closed first");
         ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(6)"), W().Menu("mnuGraf_sub_FuV(2)")}));
         ASSERT_TRUE(
-            QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().Visible(); }, 5000));
+            WARTE_BIS(5000, frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().Visible()));
         auto& box = frmTpVSInputBox::Instance();
         ASSERT_TRUE(desktop::WarteAufRahmen(&box));
         ASSERT_TRUE(desktop::WarteBisImFreien(&box));
@@ -291,7 +287,7 @@ TEST_F(Fensterteile, TheEditorsDiagramKeepsItsSizeAfterAStateDiagramWasClosed) {
             e.SubWindow()->mdiArea()->setActiveSubWindow(e.SubWindow());
             ASSERT_TRUE(desktop::Aktiviere(&W()));
             ASSERT_TRUE(KlickeInSicht(e.cmdDrawRhoL));
-            ASSERT_TRUE(QTest::qWaitFor([this] { return !svc.msg.shown.empty(); }, 5000)) << "no refusal";
+            ASSERT_TRUE(WARTE_BIS(5000, !svc.msg.shown.empty())) << "no refusal";
             svc.msg.shown.clear();
         }
         ASSERT_TRUE(schliesse2D());
@@ -299,7 +295,7 @@ TEST_F(Fensterteile, TheEditorsDiagramKeepsItsSizeAfterAStateDiagramWasClosed) {
         ASSERT_TRUE(KlickeInSicht(e.cmdDrawRhoL));
         ASSERT_TRUE(gezeichnet());
         auto& g = frmQGraph2D::Instance();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+        ASSERT_TRUE(desktop::WarteBisGezeigt(&g));
         QCoreApplication::processEvents();
         const QMdiSubWindow* fenster = g.SubWindow();
         const QRect lage(fenster->mapToGlobal(QPoint(0, 0)), fenster->size());
@@ -320,12 +316,12 @@ TEST_F(Fensterteile, TheEditorsDiagramKeepsItsSizeAfterAStateDiagramWasClosed) {
 TEST_F(Fensterteile, TheCurveParameterBoxLeavesTheDiagramsStatusLineAndTextsFree) {
     test::Zeigeorte<frmTpVSInputBox> gezeigt;
     ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}));
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().Visible(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().Visible()));
     auto& box = frmTpVSInputBox::Instance();
     ASSERT_TRUE(desktop::WarteAufRahmen(&box));
     ASSERT_TRUE(desktop::WarteBisImFreien(&box));
     auto& g = frmQGraph2D::Instance();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    ASSERT_TRUE(desktop::WarteBisGezeigt(&g));
     QCoreApplication::processEvents();
     const QRect aussen = desktop::AussenMitRahmen(&box);
     const std::vector<test::Fensterteil> texte = test::Diagrammtexte(g);
@@ -371,7 +367,7 @@ TEST_F(Fensterteile, TheFreeWindowsShowNothingCutAtTheirBottomEdge) {
         {"stoffwahl", true,
          [] {
              KlickeMenueleiste("mnuStoffwahl");
-             return QTest::qWaitFor([] { return frmQStoffWahl::Loaded() && frmQStoffWahl::Instance().Visible(); });
+             return WARTE_BIS(5000, frmQStoffWahl::Loaded() && frmQStoffWahl::Instance().Visible());
          },
          [] () -> ui::Form& { return frmQStoffWahl::Instance(); }},
         {"eingabe_direkt", false,
@@ -382,17 +378,17 @@ TEST_F(Fensterteile, TheFreeWindowsShowNothingCutAtTheirBottomEdge) {
         {"global_partial", false,
          [] {
              return desktop::MenuePfad(&W(), {W().Menu("mnuCalcMain"), W().Menu("mnuCalc(5)")}) &&
-                    QTest::qWaitFor([] { return frmCalcIn::Loaded() && frmCalcIn::Instance().Visible(); });
+                    WARTE_BIS(5000, frmCalcIn::Loaded() && frmCalcIn::Instance().Visible());
          },
          [] () -> ui::Form& { return frmCalcIn::Instance(); }},
         {"isorechner", false,
          [] {
              if (!Gerechnet()) return false;
-             return desktop::KlickMitte(frmQCalcOut::Instance().cmdIsoCalc) && QTest::qWaitFor([] { return frmIsoCalc::Loaded() && frmIsoCalc::Instance().Visible(); });
+             return desktop::KlickMitte(frmQCalcOut::Instance().cmdIsoCalc) && WARTE_BIS(5000, frmIsoCalc::Loaded() && frmIsoCalc::Instance().Visible());
          },
          [] () -> ui::Form& { return frmIsoCalc::Instance(); }},
         {"ceos_diagnose", false,
-         [] {
+         []() -> bool {
              if (!Gerechnet()) return false;
              return desktop::KlickMitte(frmQCalcOut::Instance().cmdCEOSDiagnose);
          },
@@ -400,24 +396,22 @@ TEST_F(Fensterteile, TheFreeWindowsShowNothingCutAtTheirBottomEdge) {
         {"prozesslinien", false,
          [] {
              return desktop::MenuePfad(&W(), {W().Menu("mnuCalcMain"), W().Menu("mnuCalc(13)")}) &&
-                    QTest::qWaitFor([] {
-                        return frmInputProzessLinien::Loaded() && frmInputProzessLinien::Instance().Visible();
-                    });
+                    WARTE_BIS(5000, frmInputProzessLinien::Loaded() && frmInputProzessLinien::Instance().Visible());
          },
          [] () -> ui::Form& { return frmInputProzessLinien::Instance(); }},
         {"joback", false,
          [] {
              return desktop::MenuePfad(&W(), {W().Menu("mnuData"), W().Menu("mnuJOBACK"),
                                               W().Menu("mnuData_JOBACK_bildung")}) &&
-                    QTest::qWaitFor([] { return frmJOBACK::Loaded() && frmJOBACK::Instance().Visible(); });
+                    WARTE_BIS(5000, frmJOBACK::Loaded() && frmJOBACK::Instance().Visible());
          },
          [] () -> ui::Form& { return frmJOBACK::Instance(); }},
         {"parameterbox", false,
          [graph2D] {
              return desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"),
                                               W().Menu("mnuGraf_sub_cut(1)")}) &&
-                    QTest::qWaitFor(graph2D) &&
-                    QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().Visible(); });
+                    desktop::Warte(graph2D, "the 2D window shown", 5000) &&
+                    WARTE_BIS(5000, frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().Visible());
          },
          [] () -> ui::Form& { return frmTpVSInputBox::Instance(); }},
         // Page 1, then page 4 over it: the shown dialog takes the second page's
@@ -425,9 +419,9 @@ TEST_F(Fensterteile, TheFreeWindowsShowNothingCutAtTheirBottomEdge) {
         {"gestaltung", false,
          [graph2D, gestaltung] {
              auto& g = frmQGraph2D::Instance();
-             return QTest::qWaitFor(graph2D) &&
+             return desktop::Warte(graph2D, "the 2D window shown", 5000) &&
                     desktop::MenuePfad(&g, {g.Menue("mnuDesign"), g.Menue("mnuDesignMore")}) &&
-                    QTest::qWaitFor(gestaltung(1));
+                    desktop::Warte(gestaltung(1), "page 1 of the design dialog shown", 5000);
          },
          [] () -> ui::Form& { return frmQGraph2D_Gestaltung::Instance(); }, false,
          [](ui::Form&) {}},
@@ -435,7 +429,7 @@ TEST_F(Fensterteile, TheFreeWindowsShowNothingCutAtTheirBottomEdge) {
          [gestaltung] {
              auto& g = frmQGraph2D::Instance();
              return desktop::MenuePfad(&g, {g.Menue("mnuDesign"), g.Menue("mnuTxt"), g.Menue("mnuTextDesign(1)")}) &&
-                    QTest::qWaitFor(gestaltung(4));
+                    desktop::Warte(gestaltung(4), "page 4 of the design dialog shown", 5000);
          },
          [] () -> ui::Form& { return frmQGraph2D_Gestaltung::Instance(); }, false,
          [](ui::Form&) { frmQGraph2D_Gestaltung::Instance().FormGST_Hide(true); }},
@@ -453,7 +447,7 @@ TEST_F(Fensterteile, TheFreeWindowsShowNothingCutAtTheirBottomEdge) {
             // Checked while it is open; closing it ends its modal loop.
             bool geprueft = false;
             const int gesehen = desktop::MitModalenDialogen(
-                [&] { ASSERT_TRUE(f.oeffnen() && QTest::qWaitFor([&geprueft] { return geprueft; })); },
+                [&] { ASSERT_TRUE(f.oeffnen() && WARTE_BIS(5000, geprueft)); },
                 {[&](QWidget& d) {
                     geprueft = true;
                     ASSERT_EQ(&d, &f.fenster());

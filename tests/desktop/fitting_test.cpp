@@ -49,10 +49,10 @@ protected:
         QAction* fitting = W().Menu("mnuFitting");
         if (!leiste || !fitting) return nullptr;
         if (!desktop::KlickAuf(leiste, leiste->mapToGlobal(leiste->actionGeometry(fitting).center()))) return nullptr;
-        if (!QTest::qWaitFor([] { return frmQFitting::Loaded() && frmQFitting::Instance().Visible(); }, 5000))
+        if (!WARTE_BIS(5000, frmQFitting::Loaded() && frmQFitting::Instance().Visible()))
             return nullptr;
         frmQFitting& f = frmQFitting::Instance();
-        return QTest::qWaitForWindowExposed(f.window()) ? &f : nullptr;
+        return desktop::WarteBisGezeigt(f.window()) ? &f : nullptr;
     }
 
     // `w` brought into view by the scroll areas it lies in, as the user scrolls to it.
@@ -129,14 +129,14 @@ TEST_F(FittingFenster, TheResultBoxesShowTheirWholeTexts) {
     QTabBar* reiter = f->SSTab1->tabBar();
     ASSERT_TRUE(Klicke(reiter, reiter->tabRect(4).center()));
     ASSERT_TRUE(KlickeKaestchen(f->optFit[17]));
-    ASSERT_TRUE(QTest::qWaitFor([f] { return f->optFit[17]->isChecked(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, f->optFit[17]->isChecked()));
     ASSERT_TRUE(KlickeKaestchen(f->optLogFit[0]));
-    ASSERT_TRUE(QTest::qWaitFor([f] { return f->optLogFit[0]->isChecked(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, f->optLogFit[0]->isChecked()));
     ASSERT_TRUE(Klicke(f->cmdStart));
-    ASSERT_TRUE(QTest::qWaitFor([f] { return !f->txtPar[4]->text().isEmpty(); }, 10000)) << "no result";
+    ASSERT_TRUE(WARTE_BIS(10000, !f->txtPar[4]->text().isEmpty())) << "no result";
     ASSERT_EQ(f->txtPar[4]->text().size(), 13) << f->txtPar[4]->text().toStdString() << ": not the widest kind";
     ASSERT_TRUE(Klicke(f->cmdLeftAll));
-    ASSERT_TRUE(QTest::qWaitFor([f] { return f->txtStart[4]->text() == f->txtPar[4]->text().replace(',', '.'); }, 5000))
+    ASSERT_TRUE(WARTE_BIS(5000, f->txtStart[4]->text() == f->txtPar[4]->text().replace(',', '.')))
         << "\"<<\" took over no results";
     EXPECT_TRUE(desktop::Bildschirmfoto("fitting_ergebnisse"));
 
@@ -169,7 +169,7 @@ TEST_F(FittingFenster, EscClosesTheWindowWhoseFirstControlIsOff) {
         {"the X-Y editor's hand-over",
          [&punkte]() -> frmQFitting* {
              UebergebeXYPunkte(punkte, static_cast<int>(punkte.size()) - 1);
-             return frmQFitting::Loaded() && QTest::qWaitForWindowExposed(frmQFitting::Instance().window())
+             return frmQFitting::Loaded() && desktop::WarteBisGezeigt(frmQFitting::Instance().window())
                         ? &frmQFitting::Instance()
                         : nullptr;
          }},
@@ -179,10 +179,9 @@ TEST_F(FittingFenster, EscClosesTheWindowWhoseFirstControlIsOff) {
         frmQFitting* f = oeffnen();
         ASSERT_NE(f, nullptr) << "the fitting window did not open";
         ASSERT_FALSE(f->cmdGotoTpRhoEditor->isEnabled());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [f] { return f->SubWindow() && f->SubWindow()->mdiArea()->activeSubWindow() == f->SubWindow(); }, 5000));
+        ASSERT_TRUE(WARTE_BIS(5000, f->SubWindow() && f->SubWindow()->mdiArea()->activeSubWindow() == f->SubWindow()));
         desktop::Taste(desktop::EscTaste);
-        EXPECT_TRUE(QTest::qWaitFor([] { return !frmQFitting::Loaded(); }, 5000))
+        EXPECT_TRUE(WARTE_BIS(5000, !frmQFitting::Loaded()))
             << "Esc left the window open; the focus is on " << desktop::Beschreibe(QApplication::focusWidget());
         platform::UnloadForm("frmQFitting");
     }

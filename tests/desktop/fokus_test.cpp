@@ -24,14 +24,14 @@ using Fokus = desktop::MitAktivemHauptfenster;
 // on with "Weiter >", and no help is asked for.
 TEST_F(Fokus, EnterInTheGlobalOrPartialChoiceGoesOn) {
     Berechnung("mnuCalc(5)");
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmCalcIn::Loaded() && frmCalcIn::Instance().isActiveWindow(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, frmCalcIn::Loaded() && frmCalcIn::Instance().isActiveWindow()));
     auto& wahl = frmCalcIn::Instance();
     ASSERT_TRUE(desktop::WarteAufRahmen(&wahl));
     const QWidget* fokus = QApplication::focusWidget();
     EXPECT_TRUE(fokus == wahl.OK || (fokus && !qobject_cast<const QAbstractButton*>(fokus)))
         << "first focus on " << desktop::Beschreibe(fokus);
     desktop::Taste(desktop::Eingabetaste);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !frmCalcIn::Loaded(); }, 5000)) << "Enter did not go on";
+    EXPECT_TRUE(WARTE_BIS(5000, !frmCalcIn::Loaded())) << "Enter did not go on";
     EXPECT_TRUE(svc.help.topics.empty()) << "help topic " << svc.help.topics.front().contextId;
     EXPECT_TRUE(frmQCalcOut::Loaded());
 }
@@ -40,13 +40,13 @@ TEST_F(Fokus, EnterInTheGlobalOrPartialChoiceGoesOn) {
 // focused, its text selected; digits typed at once stand in it.
 TEST_F(Fokus, TheInputBoxOfTheFunctionsAtTAndPTakesTheTemperatureAtOnce) {
     Berechnung("mnuCalc(11)");
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmParinput::Loaded() && frmParinput::Instance().isActiveWindow(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, frmParinput::Loaded() && frmParinput::Instance().isActiveWindow()));
     auto& e = frmParinput::Instance();
     QLineEdit* t = e.par[0];
     EXPECT_EQ(QApplication::focusWidget(), t) << desktop::Beschreibe(QApplication::focusWidget());
-    EXPECT_TRUE(QTest::qWaitFor([t] { return t->hasSelectedText() && t->selectedText() == t->text(); }, 5000));
+    EXPECT_TRUE(WARTE_BIS(5000, t->hasSelectedText() && t->selectedText() == t->text()));
     desktop::Tippe("350");
-    EXPECT_TRUE(QTest::qWaitFor([t] { return t->text() == QStringLiteral("350"); }, 5000))
+    EXPECT_TRUE(WARTE_BIS(5000, t->text() == QStringLiteral("350")))
         << "T field reads \"" << t->text().toStdString() << "\"";
 }
 
@@ -54,16 +54,15 @@ TEST_F(Fokus, TheInputBoxOfTheFunctionsAtTAndPTakesTheTemperatureAtOnce) {
 // typed at once, and Enter draws the curve.
 TEST_F(Fokus, TheCurveParameterBoxTakesTheParameterAndEnterDraws) {
     ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}));
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isActiveWindow(); },
-                                5000));
+    ASSERT_TRUE(WARTE_BIS(5000, frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isActiveWindow()));
     QLineEdit* feld = frmTpVSInputBox::Instance().rText;
     EXPECT_EQ(QApplication::focusWidget(), feld) << desktop::Beschreibe(QApplication::focusWidget());
-    EXPECT_TRUE(QTest::qWaitFor([feld] { return feld->hasSelectedText() && feld->selectedText() == feld->text(); }, 5000));
+    EXPECT_TRUE(WARTE_BIS(5000, feld->hasSelectedText() && feld->selectedText() == feld->text()));
     desktop::Tippe("600");
-    EXPECT_TRUE(QTest::qWaitFor([feld] { return feld->text() == QStringLiteral("600"); }, 5000))
+    EXPECT_TRUE(WARTE_BIS(5000, feld->text() == QStringLiteral("600")))
         << "the field reads \"" << feld->text().toStdString() << "\"";
     desktop::Taste(desktop::Eingabetaste);
-    EXPECT_TRUE(QTest::qWaitFor([] { return Graph2D.AnzahlKurven == 1; }, 5000)) << "Enter drew no curve";
+    EXPECT_TRUE(WARTE_BIS(5000, Graph2D.AnzahlKurven == 1)) << "Enter drew no curve";
 }
 
 }  // namespace

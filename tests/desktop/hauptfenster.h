@@ -24,12 +24,14 @@ class MitBeispielprojekt : public test::MitBeispielprojekt {
 protected:
     MitBeispielprojekt() {
         status.schliessenWenn = [](ui::Form& f) { return VomFensterverwalterFokussiert(&f); };
+        status.wartetAuf = "the window manager to focus it";
     }
+    // The start runs the project status's modal loop: the status closes it, at
+    // the latest after its bound, failing the test then.
     void SetUp() override {
         test::MitBeispielprojekt::SetUp();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !status.geschlossen.empty(); }, 10000))
-            << "the project status was never focused by the window manager; Qt has "
-            << Beschreibe(QApplication::focusWidget()) << " focused";
+        ASSERT_FALSE(HasFailure()) << "Qt has " << Beschreibe(QApplication::focusWidget()) << " focused";
+        ASSERT_EQ(status.geschlossen.size(), 1u) << "the start showed no project status";
         ASSERT_TRUE(WarteAufRahmen(&W()));
     }
 };
@@ -51,16 +53,16 @@ protected:
         Daten.Datenpunkt.at(0) = Messpunkt{};  // empty fields: the typing starts with T
         Berechnung("mnuCalc(0)");
         ASSERT_TRUE(
-            QTest::qWaitFor([] { return frmParinput::Loaded() && frmParinput::Instance().isActiveWindow(); }, 5000));
+            WARTE_BIS(5000, frmParinput::Loaded() && frmParinput::Instance().isActiveWindow()));
         auto& eingabe = frmParinput::Instance();
         ASSERT_TRUE(WarteAufRahmen(&eingabe));
         for (auto [feld, wert] : {std::pair{0, "400"}, {2, "0.5455612"}}) {
             QLineEdit* f = eingabe.par[static_cast<size_t>(feld)];
-            ASSERT_TRUE(QTest::qWaitFor(
-                [f] { return QApplication::focusWidget() == f && f->selectedText() == f->text(); }, 5000))
+            ASSERT_TRUE(WARTE_BIS(5000, QApplication::focusWidget() == f && f->selectedText() == f->text()))
                 << "focus on " << Beschreibe(QApplication::focusWidget());
             Tippe(wert);
-            ASSERT_TRUE(QTest::qWaitFor([f, wert = wert] { return f->text() == QString::fromLatin1(wert); }, 5000))
+            ASSERT_TRUE(Warte([f, wert = wert] { return f->text() == QString::fromLatin1(wert); },
+                              "the typed value in the field", 5000))
                 << "field " << feld << " reads \"" << f->text().toStdString() << "\"";
             if (feld == 0 || rechnen) Taste(Eingabetaste);
         }

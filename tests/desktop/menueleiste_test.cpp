@@ -41,7 +41,8 @@ TEST_F(Menueleiste, AClickThatOpensNoMenuFailsAndIsNotRepeated) {
     const desktop::Wiederholungen vorher = desktop::WiederholungenZahlen();
     const PresseWeg weg(leiste);
     bool offen = true;
-    EXPECT_NONFATAL_FAILURE(offen = desktop::MenueOeffnen(&W(), daten), "left its menu closed: it never opened");
+    // The menu never opens: a short bound will do.
+    EXPECT_NONFATAL_FAILURE(offen = desktop::MenueOeffnen(&W(), daten, 500), "left its menu closed: it never opened");
     EXPECT_FALSE(offen);
     EXPECT_EQ(desktop::WiederholungenZahlen().menueKlicks, vorher.menueKlicks + 1) << "clicked again";
 }

@@ -69,7 +69,7 @@ bool Gezeichnet(const QWidget* w) {
 // has it minimized, and it is drawn again.
 ::testing::AssertionResult WiederDa(const QWidget* w) {
     const auto da = [w] { return desktop::Abgebildet(w) && !w->window()->isMinimized() && Gezeichnet(w); };
-    if (QTest::qWaitFor(da, 5000)) return ::testing::AssertionSuccess();
+    if (desktop::Warte(da, "the window shown, not minimized, and drawn again", 5000)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << w->window()->windowTitle().toStdString() << "\" stays "
                                          << (w->window()->isMinimized() ? "minimized"
                                              : desktop::Abgebildet(w)    ? "undrawn"
@@ -84,7 +84,7 @@ class Minimieren : public desktop::MitSynonymdatei {};
 // "Stoffwahl" clicked on the main window's menu bar: the substance choice, shown.
 frmQStoffWahl* Stoffwahl(mdiQIRV& w) {
     if (!desktop::KlickAuf(&w, desktop::LeistenMitte(w, w.Menu("mnuStoffwahl"))) ||
-        !QTest::qWaitFor([] { return frmQStoffWahl::Loaded() && frmQStoffWahl::Instance().isVisible(); }, 5000))
+        !WARTE_BIS(5000, frmQStoffWahl::Loaded() && frmQStoffWahl::Instance().isVisible()))
         return nullptr;
     return &frmQStoffWahl::Instance();
 }
@@ -96,16 +96,16 @@ ui::Form* SynonymListe(mdiQIRV& w, bool wahlZu) {
     if (!gewaehlt) return nullptr;
     auto& wahl = *gewaehlt;
     if (!desktop::WarteAufRahmen(&wahl) || !KlickMitte(wahl.cmdSynonyme) ||
-        !QTest::qWaitFor([] { return frmQTextEdit::Loaded() && frmQTextEdit::Instance().isVisible(); }, 5000))
+        !WARTE_BIS(5000, frmQTextEdit::Loaded() && frmQTextEdit::Instance().isVisible()))
         return nullptr;
-    if (wahlZu && (!KlickMitte(wahl.ESC) || !QTest::qWaitFor([] { return !frmQStoffWahl::Loaded(); }, 5000))) return nullptr;
+    if (wahlZu && (!KlickMitte(wahl.ESC) || !WARTE_BIS(5000, !frmQStoffWahl::Loaded()))) return nullptr;
     return &frmQTextEdit::Instance();
 }
 
 // 2D-Diagramme, "p-v-Diagramm", "isotherm p - v": the curve-parameter box, shown.
 ui::Form* Kurvenparameterbox(mdiQIRV& w) {
     if (!desktop::MenuePfad(&w, {w.Menu("mnu2D"), w.Menu("mnuGraf(1)"), w.Menu("mnuGraf_sub_cut(1)")}) ||
-        !QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible(); }, 5000))
+        !WARTE_BIS(5000, frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible()))
         return nullptr;
     return &frmTpVSInputBox::Instance();
 }
@@ -116,8 +116,7 @@ ui::Form* Koordinatenbereich(mdiQIRV& w) {
     if (!Kurvenparameterbox(w)) return nullptr;
     auto& diagramm = frmQGraph2D::Instance();
     if (!desktop::KlickAuf(&diagramm, desktop::LeistenMitte(diagramm, diagramm.Menue("mnuCoord"))) ||
-        !QTest::qWaitFor([] { return frmQGraph2D_Gestaltung::Loaded() && frmQGraph2D_Gestaltung::Instance().Visible(); },
-                         5000))
+        !WARTE_BIS(5000, frmQGraph2D_Gestaltung::Loaded() && frmQGraph2D_Gestaltung::Instance().Visible()))
         return nullptr;
     return &frmQGraph2D_Gestaltung::Instance();
 }
@@ -233,11 +232,11 @@ TEST_F(Minimieren, TheQuestionsMinimizeButtonLeavesTheQuestionAndTheMainWindowOn
                 if (frage->buttonRole(k) == QMessageBox::NoRole) nein = k;
             ASSERT_NE(nein, nullptr);
             if (!KlickMitte(nein)) frage->reject();
-            EXPECT_TRUE(QTest::qWaitFor([frage] { return !frage->isVisible(); }, 5000)) << "\"Nein\" left it open";
+            EXPECT_TRUE(WARTE_BIS(5000, !frage->isVisible())) << "\"Nein\" left it open";
         }});
     EXPECT_EQ(gesehen, 1);
     EXPECT_TRUE(gefragt);
-    EXPECT_TRUE(QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000))
+    EXPECT_TRUE(WARTE_BIS(10000, frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible()))
         << "the answer drew no surface";
 }
 
@@ -330,12 +329,12 @@ TEST_F(Minimieren, TheBoxActiveAsATaskBarMinimizedTheMainWindowComesBackActiveAn
         ASSERT_TRUE(desktop::Aktiviere(box));
         QLineEdit* feld = f.feld ? f.feld() : nullptr;
         if (feld) {
-            ASSERT_TRUE(QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); }, 5000))
+            ASSERT_TRUE(WARTE_BIS(5000, box->isAncestorOf(QApplication::focusWidget())))
                 << "the focus is on " << desktop::Beschreibe(QApplication::focusWidget());
             feld->selectAll();
         }
         ASSERT_TRUE(desktop::Minimiere(&W())) << "the window manager did not minimize the main window";
-        ASSERT_TRUE(QTest::qWaitFor([box] { return Unten(&W()) && Unten(box); }, 5000)) << "they did not go down";
+        ASSERT_TRUE(WARTE_BIS(5000, Unten(&W()) && Unten(box))) << "they did not go down";
         ASSERT_TRUE(desktop::VonDerTaskleiste(&W())) << "the main window did not come back";
         ASSERT_TRUE(WiederDa(box));
         EXPECT_TRUE(desktop::WarteBisAktiv(box))
@@ -343,13 +342,13 @@ TEST_F(Minimieren, TheBoxActiveAsATaskBarMinimizedTheMainWindowComesBackActiveAn
                                                              : std::string("none"));
         if (feld) {
             desktop::Tippe(f.tippen);
-            EXPECT_TRUE(QTest::qWaitFor([feld, &f] { return feld->text() == QString::fromLatin1(f.tippen); }, 5000))
+            EXPECT_TRUE(WARTE_BIS(5000, feld->text() == QString::fromLatin1(f.tippen)))
                 << "the field reads \"" << feld->text().toStdString() << "\"";
         } else {
             // Closed, it is unloaded.
             const QPointer<ui::Form> offen(box);
             desktop::Taste(desktop::EscTaste);
-            EXPECT_TRUE(QTest::qWaitFor([&offen] { return !offen || !offen->isVisible(); }, 5000)) << "Esc left it open";
+            EXPECT_TRUE(WARTE_BIS(5000, !offen || !offen->isVisible())) << "Esc left it open";
             if (f.darunter) {
                 const QPointer<ui::Form> darunter(f.darunter());
                 EXPECT_TRUE(desktop::WarteBisAktiv(darunter))
@@ -357,7 +356,7 @@ TEST_F(Minimieren, TheBoxActiveAsATaskBarMinimizedTheMainWindowComesBackActiveAn
                                                                      : std::string("none"));
                 EXPECT_TRUE(desktop::Bildschirmfoto("taskleiste_darunter_aktiv"));
                 desktop::Taste(desktop::EscTaste);
-                EXPECT_TRUE(QTest::qWaitFor([&darunter] { return !darunter || !darunter->isVisible(); }, 5000))
+                EXPECT_TRUE(WARTE_BIS(5000, !darunter || !darunter->isVisible()))
                     << "its Esc left \"" << (darunter ? darunter->windowTitle().toStdString() : "") << "\" open";
             }
         }
@@ -390,7 +389,7 @@ bool AusDemDatenmenue(mdiQIRV& w, const char* punkt, const char* fenster) {
         const ui::Form* f = ui::LoadedFormByName(fenster);
         return f && f->Visible();
     };
-    return desktop::MenuePfad(&w, {w.Menu("mnuData"), w.Menu(punkt)}) && QTest::qWaitFor(offen, 5000);
+    return desktop::MenuePfad(&w, {w.Menu("mnuData"), w.Menu(punkt)}) && desktop::Warte(offen, "the child window opened from \"Daten\" shown", 5000);
 }
 
 // The 3D window with the p(v, T) surface of water beside the main window,
@@ -398,7 +397,7 @@ bool AusDemDatenmenue(mdiQIRV& w, const char* punkt, const char* fenster) {
 ::testing::AssertionResult DreiDDaneben(mdiQIRV& w, platform::ScriptedServices& svc) {
     svc.msg.answers.push_back(platform::vbYes);  // "Reales Verhalten zeichnen?"
     if (!desktop::MenuePfad(&w, {w.Menu("mnu3D"), w.Menu("mnu3DSub(0)")}) ||
-        !QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000) ||
+        !WARTE_BIS(10000, frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible()) ||
         !desktop::WarteAufRahmen(&frmGraph3D::Instance()))
         return ::testing::AssertionFailure() << "the 3D window did not open";
     return desktop::Aktiviere(&w);
@@ -440,7 +439,7 @@ TEST_F(Minimieren, AChildWindowBroughtBackFromATaskBarTakesTheKeysInTheFieldTheU
                      if (auto* rolle = qobject_cast<QScrollArea*>(p)) rolle->ensureWidgetVisible(start, 1, 1);
                  return QApplication::widgetAt(start->mapToGlobal(start->rect().center())) == start;
              };
-             return QTest::qWaitFor(inSicht, 5000) ? start : nullptr;
+             return desktop::Warte(inSicht, "the first start value in view", 5000) ? start : nullptr;
          }},
     };
     struct Woanders {
@@ -458,11 +457,11 @@ TEST_F(Minimieren, AChildWindowBroughtBackFromATaskBarTakesTheKeysInTheFieldTheU
             QLineEdit* feld = f.feld();
             ASSERT_NE(feld, nullptr) << "it did not open";
             ASSERT_TRUE(KlickMitte(feld));
-            ASSERT_TRUE(QTest::qWaitFor([feld] { return QApplication::focusWidget() == feld; }, 5000))
+            ASSERT_TRUE(WARTE_BIS(5000, QApplication::focusWidget() == feld))
                 << "the click gave the focus to " << desktop::Beschreibe(QApplication::focusWidget());
             feld->selectAll();
             ASSERT_TRUE(desktop::Minimiere(&W())) << "the window manager did not minimize the main window";
-            ASSERT_TRUE(QTest::qWaitFor([] { return Unten(&W()); }, 5000)) << "it did not go down";
+            ASSERT_TRUE(WARTE_BIS(5000, Unten(&W()))) << "it did not go down";
             std::optional<desktop::AnderesProgramm> anderes;
             if (wo.dreiD) {
                 ASSERT_TRUE(desktop::Aktiviere(&frmGraph3D::Instance()));
@@ -473,10 +472,10 @@ TEST_F(Minimieren, AChildWindowBroughtBackFromATaskBarTakesTheKeysInTheFieldTheU
             ASSERT_TRUE(desktop::VonDerTaskleiste(&W())) << "the main window did not come back";
             ASSERT_TRUE(desktop::WarteBisAktiv(&W()));
             desktop::Tippe("123");
-            EXPECT_TRUE(QTest::qWaitFor([feld] { return feld->text() == QStringLiteral("123"); }, 5000))
+            EXPECT_TRUE(WARTE_BIS(5000, feld->text() == QStringLiteral("123")))
                 << "the field reads \"" << feld->text().toStdString() << "\"; the keys went to "
                 << desktop::Beschreibe(QApplication::focusWidget());
-            EXPECT_TRUE(QTest::qWaitFor([] { return AmSchirmGezeichnet(W().findChild<QMenuBar*>()); }, 5000)) << "not drawn again";
+            EXPECT_TRUE(WARTE_BIS(5000, AmSchirmGezeichnet(W().findChild<QMenuBar*>()))) << "not drawn again";
             EXPECT_TRUE(desktop::Bildschirmfoto(std::string("taskleiste_") + f.bild + "_" + wo.bild));
             platform::UnloadForms({"frmQXYEdit", "frmQFitting"});
         }
@@ -509,11 +508,11 @@ TEST_F(Minimieren, TheSubstanceChoiceMaximizedAndRestoredKeepsItsLowerPartWhole)
     const QSize vorher = wahl->size();
     ASSERT_TRUE(UntererTeilGanz(*wahl));
     ASSERT_TRUE(desktop::Maximiere(wahl));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return wahl->height() > vorher.height() && UntererTeilGanz(*wahl); }, 5000))
+    EXPECT_TRUE(WARTE_BIS(5000, wahl->height() > vorher.height() && UntererTeilGanz(*wahl)))
         << "maximized: " << UntererTeilGanz(*wahl).message();
     EXPECT_TRUE(desktop::Bildschirmfoto("stoffwahl_maximiert"));
     ASSERT_TRUE(desktop::MaximierenAufheben(wahl));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return wahl->size() == vorher && UntererTeilGanz(*wahl); }, 5000))
+    EXPECT_TRUE(WARTE_BIS(5000, wahl->size() == vorher && UntererTeilGanz(*wahl)))
         << "restored: " << UntererTeilGanz(*wahl).message();
     EXPECT_TRUE(desktop::Bildschirmfoto("stoffwahl_wiederhergestellt"));
 }
@@ -537,11 +536,11 @@ TEST_F(Minimieren, AChildWindowsMinimizeButtonMinimizesAtTheFirstClickAfterAClic
             ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnuData"), W().Menu(f.menue)}));
         }
         ui::Form& fenster = f.fenster();
-        ASSERT_TRUE(QTest::qWaitFor([&fenster] { return fenster.Visible(); }, 5000)) << "it did not open";
+        ASSERT_TRUE(WARTE_BIS(5000, fenster.Visible())) << "it did not open";
         QMdiSubWindow* sub = fenster.SubWindow();
         ASSERT_TRUE(desktop::KlickAufTitelknopf(sub, QStyle::SC_TitleBarLabel));
         ASSERT_TRUE(desktop::KlickAufTitelknopf(sub, QStyle::SC_TitleBarMinButton));
-        EXPECT_TRUE(QTest::qWaitFor([sub] { return sub->isMinimized(); }, 5000)) << "one click left it as it stood";
+        EXPECT_TRUE(WARTE_BIS(5000, sub->isMinimized())) << "one click left it as it stood";
         sub->showNormal();
     }
 }
@@ -553,7 +552,7 @@ protected:
         MitAktivemHauptfenster::SetUp();
         svc.msg.answers.push_back(platform::vbYes);  // "Reales Verhalten zeichnen?"
         ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu3D"), W().Menu("mnu3DSub(0)")}));
-        ASSERT_TRUE(QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000));
+        ASSERT_TRUE(WARTE_BIS(10000, frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible()));
         ASSERT_TRUE(desktop::WarteAufRahmen(&frmGraph3D::Instance()));
     }
 };
@@ -575,12 +574,12 @@ TEST_F(MinimiertesHauptfenster, AWindowBroughtBackFromATaskBarIsTheActiveOneWher
         SCOPED_TRACE(f.name);
         ASSERT_TRUE(desktop::Aktiviere(f.aktiv));
         ASSERT_TRUE(desktop::Minimiere(f.unten)) << "the window manager did not minimize it";
-        ASSERT_TRUE(QTest::qWaitFor([&f] { return Unten(f.unten); }, 5000)) << "it came back on its own";
+        ASSERT_TRUE(WARTE_BIS(5000, Unten(f.unten))) << "it came back on its own";
         ASSERT_TRUE(desktop::VonDerTaskleiste(f.unten));
         EXPECT_TRUE(desktop::WarteBisAktiv(f.unten))
             << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
                                                              : std::string("none"));
-        EXPECT_TRUE(QTest::qWaitFor([&f] { return desktop::Ueber(f.unten, f.aktiv); }, 5000)) << "behind";
+        EXPECT_TRUE(WARTE_BIS(5000, desktop::Ueber(f.unten, f.aktiv))) << "behind";
     }
 }
 
@@ -613,12 +612,12 @@ TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowA
         SCOPED_TRACE(f.name);
         if (f.maximiert) {
             ASSERT_TRUE(desktop::Maximiere(&W()));
-            ASSERT_TRUE(QTest::qWaitFor([] { return desktop::AussenMitRahmen(&W()) == desktop::Verfuegbar(&W()); }, 5000))
+            ASSERT_TRUE(WARTE_BIS(5000, desktop::AussenMitRahmen(&W()) == desktop::Verfuegbar(&W())))
                 << "maximized, it does not fill the free area";
         }
         if (f.zweiD) {
             ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}));
-            ASSERT_TRUE(QTest::qWaitFor([] { return frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible(); }, 5000));
+            ASSERT_TRUE(WARTE_BIS(5000, frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible()));
         }
         // Once the window manager has done what the program asked (the
         // curve-parameter box may still take the focus), the main window active.
@@ -634,7 +633,7 @@ TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowA
         } else {
             ASSERT_TRUE(desktop::KlickAufMinimierknopf(&W()));
         }
-        const bool unten = QTest::qWaitFor([] { return !desktop::Abgebildet(&W()) && W().isMinimized(); }, 5000);
+        const bool unten = WARTE_BIS(5000, !desktop::Abgebildet(&W()) && W().isMinimized());
         QObject::disconnect(beobachtet);
         ASSERT_TRUE(unten) << "the main window " << (warUnten ? "came back at once" : "was not minimized");
         // Minimized by the user, it stays so: once the program has done what it
@@ -645,18 +644,17 @@ TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowA
         ASSERT_NO_FATAL_FAILURE(f.hauptmenue());
         EXPECT_TRUE(WiederDa(&W()));
         EXPECT_TRUE(desktop::WarteBisAktiv(&W()));
-        EXPECT_TRUE(QTest::qWaitFor([] { return desktop::Ueber(&W(), &frmGraph3D::Instance()); }, 5000))
+        EXPECT_TRUE(WARTE_BIS(5000, desktop::Ueber(&W(), &frmGraph3D::Instance())))
             << "behind the 3D window";
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&f] { return W().isMaximized() == f.maximiert && desktop::MaximiertAmServer(&W()) == f.maximiert; }, 5000))
+        EXPECT_TRUE(WARTE_BIS(5000, W().isMaximized() == f.maximiert && desktop::MaximiertAmServer(&W()) == f.maximiert))
             << "Qt has it " << (W().isMaximized() ? "maximized" : "not maximized") << ", the window manager "
             << (desktop::MaximiertAmServer(&W()) ? "maximized" : "not maximized");
-        EXPECT_TRUE(QTest::qWaitFor([&lage] { return desktop::AussenMitRahmen(&W()) == lage; }, 5000))
+        EXPECT_TRUE(WARTE_BIS(5000, desktop::AussenMitRahmen(&W()) == lage))
             << "not where it stood: " << test::RechteckText(desktop::AussenMitRahmen(&W())) << " instead of "
             << test::RechteckText(lage);
     }
     W().showNormal();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !desktop::MaximiertAmServer(&W()) && !W().isMaximized(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, !desktop::MaximiertAmServer(&W()) && !W().isMaximized()));
 }
 
 }  // namespace

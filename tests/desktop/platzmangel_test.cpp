@@ -85,7 +85,7 @@ protected:
     static void Pruefe(ui::Form& f, const std::string& bild) {
         SCOPED_TRACE(bild);
         ASSERT_TRUE(f.Visible());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window()));
+        ASSERT_TRUE(desktop::WarteBisGezeigt(f.window()));
         QCoreApplication::processEvents();
         const QSize g = f.Frame()->size();
         EXPECT_EQ(Lage(f), "") << f.Caption().toStdString() << " of " << g.width() << "x" << g.height();
@@ -110,7 +110,7 @@ protected:
             return false;
         }
         if (!desktop::KlickAufTitelknopf(sub, knopf)) return false;
-        if (QTest::qWaitFor([sub, danach] { return sub->isMaximized() == danach; }, 5000)) return true;
+        if (WARTE_BIS(5000, sub->isMaximized() == danach)) return true;
         ADD_FAILURE() << f.Caption().toStdString() << (danach ? " was not maximized" : " was not restored");
         return false;
     }
@@ -134,7 +134,7 @@ TEST_F(Platzmangel, TheOptions) {
             const QMenuBar* leiste = W().findChild<QMenuBar*>();
             ASSERT_NE(leiste, nullptr);
             ASSERT_TRUE(desktop::KlickAuf(leiste, leiste->mapToGlobal(leiste->actionGeometry(W().Menu("mnuOptions")).center())));
-            ASSERT_TRUE(QTest::qWaitFor([&geprueft] { return geprueft; }, 10000));
+            ASSERT_TRUE(WARTE_BIS(10000, geprueft));
         },
         {[&](QWidget& d) {
             geprueft = true;
@@ -148,7 +148,7 @@ TEST_F(Platzmangel, TheOptions) {
 // The substance editor as it opens, then maximized.
 TEST_F(Platzmangel, TheSubstanceEditorAlsoMaximized) {
     Daten("mnuData_EditDatenbank");
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmQBankEdit::Loaded() && frmQBankEdit::Instance().Visible(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, frmQBankEdit::Loaded() && frmQBankEdit::Instance().Visible()));
     auto& e = frmQBankEdit::Instance();
     Pruefe(e, "stoffeditor");
     ASSERT_TRUE(Maximiere(e));
@@ -165,7 +165,7 @@ TEST_F(Platzmangel, TheTpRhoEditorBesideAMaximizedWindowAndRestored) {
     ASSERT_TRUE(frmQModell::Loaded());
     ASSERT_TRUE(Maximiere(frmQModell::Instance()));
     Daten("mnuData_BatchEdit");
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmTpRhoEdit::Loaded() && frmTpRhoEdit::Instance().Visible(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, frmTpRhoEdit::Loaded() && frmTpRhoEdit::Instance().Visible()));
     auto& e = frmTpRhoEdit::Instance();
     Pruefe(e, "tprhoeditor");
     ASSERT_TRUE(StelleWiederHer(e));
@@ -175,7 +175,7 @@ TEST_F(Platzmangel, TheTpRhoEditorBesideAMaximizedWindowAndRestored) {
 // A new p-v diagram from the 2D menu: its texts as well as its buttons.
 TEST_F(Platzmangel, ANewDiagram) {
     ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}));
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible()));
     auto& g = frmQGraph2D::Instance();
     Pruefe(g, "diagramm");
     const QRect frei = desktop::Verfuegbar(&g);
@@ -192,7 +192,7 @@ TEST_F(Platzmangel, TheFittingWindow) {
     test::SetzePunkte({test::Punkt(373.15, 101.325, 0.5977f, 958.35f, 40657, 75.97f),
                        test::Punkt(423.15, 476.16, 2.548f, 917.01f, 38154, 78.43f)});
     Daten("mnuData_Fitting");
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmQFitting::Loaded() && frmQFitting::Instance().Visible(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, frmQFitting::Loaded() && frmQFitting::Instance().Visible()));
     Pruefe(frmQFitting::Instance(), "fitting");
 }
 

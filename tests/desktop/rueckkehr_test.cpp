@@ -60,19 +60,17 @@ ui::Form* AusDatenMenue(const char* punkt, const char* name) {
         const ui::Form* f = ui::LoadedFormByName(name);
         return f && f->Visible();
     };
-    return QTest::qWaitFor(offen, 5000) ? ui::LoadedFormByName(name) : nullptr;
+    return desktop::Warte(offen, "the child window opened from \"Daten\" shown", 5000) ? ui::LoadedFormByName(name) : nullptr;
 }
 
 // `feld` scrolled into view where its window scrolls (a large font), once the
 // window has laid itself out anew.
 bool Sichtbar(QLineEdit* feld) {
-    return QTest::qWaitFor(
-        [feld] {
+    return desktop::Warte([feld] {
             for (QWidget* p = feld->parentWidget(); p; p = p->parentWidget())
                 if (auto* rolle = qobject_cast<QScrollArea*>(p)) rolle->ensureWidgetVisible(feld, 1, 1);
             return QApplication::widgetAt(feld->mapToGlobal(feld->rect().center())) == feld;
-        },
-        5000);
+        }, "the field in view", 5000);
 }
 
 // A window with its fields as the test uses them.
@@ -113,7 +111,7 @@ const FeldFenster& Stoffwahl() {
                                []() -> ui::Form* {
                                    auto& w = mdiQIRV::Instance();
                                    if (!desktop::KlickAuf(&w, desktop::LeistenMitte(w, w.Menu("mnuStoffwahl"))) ||
-                                       !QTest::qWaitFor([] { return frmQStoffWahl::Loaded(); }, 5000))
+                                       !WARTE_BIS(5000, frmQStoffWahl::Loaded()))
                                        return nullptr;
                                    auto& wahl = frmQStoffWahl::Instance();
                                    return desktop::WarteAufRahmen(&wahl) && desktop::WarteBisAktiv(&wahl) ? &wahl : nullptr;
@@ -136,7 +134,7 @@ void AusFensterliste(const QString& titel) {
         return modell.SubWindow()->mdiArea()->activeSubWindow() == modell.SubWindow() &&
                modell.isAncestorOf(QApplication::focusWidget());
     };
-    if (QTest::qWaitFor(drin, 5000)) return ::testing::AssertionSuccess();
+    if (desktop::Warte(drin, "the keyboard in the model window, its active child window", 5000)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the model window did not take the keyboard; it is on "
                                          << desktop::Beschreibe(QApplication::focusWidget());
 }
@@ -173,8 +171,7 @@ const std::vector<Weg>& Wege() {
              auto& w = mdiQIRV::Instance();
              ASSERT_TRUE(desktop::Minimiere(&w)) << "the window manager did not minimize the main window";
              // The window manager hands the keyboard to the other program.
-             ASSERT_TRUE(QTest::qWaitFor(
-                 [&w] { return !desktop::Abgebildet(&w) && w.isMinimized() && !QApplication::activeWindow(); }, 5000))
+             ASSERT_TRUE(WARTE_BIS(5000, !desktop::Abgebildet(&w) && w.isMinimized() && !QApplication::activeWindow()))
                  << "it did not go down";
              ASSERT_TRUE(desktop::VonDerTaskleiste(&w)) << "the main window did not come back";
              ASSERT_TRUE(desktop::WarteBisAktiv(fenster.window()));
@@ -183,10 +180,10 @@ const std::vector<Weg>& Wege() {
          [](ui::Form&, desktop::AnderesProgramm&) {
              auto& w = mdiQIRV::Instance();
              ASSERT_TRUE(desktop::KlickAuf(&w, desktop::LeistenMitte(w, w.Menu("mnuStoffwahl"))));
-             ASSERT_TRUE(QTest::qWaitFor([] { return frmQStoffWahl::Loaded(); }, 5000));
+             ASSERT_TRUE(WARTE_BIS(5000, frmQStoffWahl::Loaded()));
              ASSERT_TRUE(desktop::WarteBisAktiv(&frmQStoffWahl::Instance()));
              desktop::Taste(desktop::EscTaste);
-             ASSERT_TRUE(QTest::qWaitFor([] { return !frmQStoffWahl::Loaded(); }, 5000)) << "Esc left it open";
+             ASSERT_TRUE(WARTE_BIS(5000, !frmQStoffWahl::Loaded())) << "Esc left it open";
          },
          true},
         {"\"Fenster...\": the model window, then a click on the window's title",
@@ -200,7 +197,7 @@ const std::vector<Weg>& Wege() {
          [](ui::Form& fenster, desktop::AnderesProgramm&) {
              QMdiSubWindow* sub = fenster.SubWindow();
              ASSERT_TRUE(desktop::KlickAufTitelknopf(sub, QStyle::SC_TitleBarMinButton));
-             ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isMinimized(); }, 5000)) << "it did not go down";
+             ASSERT_TRUE(WARTE_BIS(5000, sub->isMinimized())) << "it did not go down";
              ASSERT_NO_FATAL_FAILURE(AusFensterliste(fenster.Caption()));
          },
          true},
@@ -210,7 +207,7 @@ const std::vector<Weg>& Wege() {
              QAction* daten = w.Menu("mnuData");
              ASSERT_TRUE(desktop::MenueOeffnen(&w, daten));
              ASSERT_TRUE(desktop::KlickAuf(&w, desktop::LeistenMitte(w, daten)));
-             ASSERT_TRUE(QTest::qWaitFor([daten] { return !daten->menu()->isVisible(); }, 5000)) << "it stayed open";
+             ASSERT_TRUE(WARTE_BIS(5000, !daten->menu()->isVisible())) << "it stayed open";
          },
          true},
         {"\"Fenster...\": the model window, then the window",
@@ -238,7 +235,7 @@ const std::vector<Weg>& Wege() {
     const auto gleich = [&] {
         return feld->text() == QLatin1String(text) && feld->selectedText() == QLatin1String(markiert);
     };
-    if (QTest::qWaitFor(gleich, 5000)) return ::testing::AssertionSuccess();
+    if (desktop::Warte(gleich, "the field's text and selection", 5000)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the field reads \"" << feld->text().toStdString() << "\", \""
                                          << feld->selectedText().toStdString() << "\" selected, instead of \"" << text
                                          << "\", \"" << markiert << "\" selected";
@@ -346,7 +343,7 @@ const GridFenster& TpRhoGrid() {
         return e && QApplication::focusWidget() == e && e->text() == QLatin1String(text) &&
                e->cursorPosition() == cursor && grid->Zeile() == 0 && grid->Spalte() == spalte;
     };
-    if (QTest::qWaitFor(so, 5000)) return ::testing::AssertionSuccess();
+    if (desktop::Warte(so, "the cell editor open with its text and cursor", 5000)) return ::testing::AssertionSuccess();
     const QLineEdit* e = grid->OffenerEditor();
     auto fehler = ::testing::AssertionFailure();
     if (e)
@@ -386,7 +383,7 @@ TEST_F(Rueckkehr, AGridCellBeingTypedInKeepsItsTextAndCursor) {
             desktop::Tippe("5");
             EXPECT_TRUE(EditiertMit(grid, g->spalte, "27531", 3)) << "the next key";
             desktop::Taste(desktop::Eingabetaste);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !grid->OffenerEditor() && g->wert() == 27531; }, 5000))
+            EXPECT_TRUE(WARTE_BIS(5000, !grid->OffenerEditor() && g->wert() == 27531))
                 << "the list holds " << g->wert() << "; the cell reads " << grid->ZellenText(0, g->spalte);
         }
     }
@@ -397,7 +394,7 @@ TEST_F(Rueckkehr, AGridCellBeingTypedInKeepsItsTextAndCursor) {
     const auto ganz = [feld] {
         return QApplication::focusWidget() == feld && !feld->text().isEmpty() && feld->selectedText() == feld->text();
     };
-    if (QTest::qWaitFor(ganz, 5000)) return ::testing::AssertionSuccess();
+    if (desktop::Warte(ganz, "the keyboard in the field with its whole text selected", 5000)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the keyboard is on " << desktop::Beschreibe(QApplication::focusWidget())
                                          << "; the field reads \"" << feld->text().toStdString() << "\", \""
                                          << feld->selectedText().toStdString() << "\" selected";
@@ -431,7 +428,7 @@ TEST_F(Rueckkehr, AFieldTheUserMovesIntoSelectsItsWholeText) {
         ASSERT_TRUE(desktop::KlickMitte(feld));
         EXPECT_TRUE(GanzMarkiert(feld)) << "clicked into it";
         desktop::Taste(desktop::TabTaste);
-        ASSERT_TRUE(QTest::qWaitFor([feld] { return QApplication::focusWidget() != feld; }, 5000)) << "Tab stayed";
+        ASSERT_TRUE(WARTE_BIS(5000, QApplication::focusWidget() != feld)) << "Tab stayed";
         desktop::TasteMit(desktop::UmschaltTaste, desktop::TabTaste);
         EXPECT_TRUE(GanzMarkiert(feld)) << "Shift+Tab back into it";
         ASSERT_NO_FATAL_FAILURE(getipptUndWeg(feld));
@@ -450,8 +447,7 @@ TEST_F(Rueckkehr, AFieldTheUserMovesIntoSelectsItsWholeText) {
 void Koordinaten(QLineEdit*& feld) {
     auto& diagramm = frmQGraph2D::Instance();
     ASSERT_TRUE(desktop::KlickAuf(&diagramm, desktop::LeistenMitte(diagramm, diagramm.Menue("mnuCoord"))));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] { return frmQGraph2D_Gestaltung::Loaded() && frmQGraph2D_Gestaltung::Instance().Visible(); }, 5000))
+    ASSERT_TRUE(WARTE_BIS(5000, frmQGraph2D_Gestaltung::Loaded() && frmQGraph2D_Gestaltung::Instance().Visible()))
         << "the design dialog did not open";
     feld = frmQGraph2D_Gestaltung::Instance().coord[1];
 }
@@ -459,8 +455,7 @@ void Koordinaten(QLineEdit*& feld) {
 // The cursor put at the end of the text with the End key, nothing selected.
 void AmEnde(QLineEdit* feld) {
     desktop::Taste(desktop::EndeTaste);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [feld] { return !feld->hasSelectedText() && feld->cursorPosition() == feld->text().size(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, !feld->hasSelectedText() && feld->cursorPosition() == feld->text().size()));
 }
 
 // A field left by the user as it would take the keys on, then its window
@@ -472,7 +467,7 @@ void AmEnde(QLineEdit* feld) {
 // state the iso calculator found, " 450", and the input dialog the keyboard.
 TEST_F(Rueckkehr, AFieldOpenedAgainOrGivenANewValueSelectsItsWholeText) {
     ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}));
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible(); }, 5000));
+    ASSERT_TRUE(WARTE_BIS(5000, frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible()));
     platform::UnloadForm("frmTpVSInputBox");
     desktop::AnderesProgramm anderes;
     struct Fall {
@@ -509,15 +504,14 @@ TEST_F(Rueckkehr, AFieldOpenedAgainOrGivenANewValueSelectsItsWholeText) {
              ASSERT_TRUE(GanzMarkiert(feld)) << "clicked into";
              ASSERT_NO_FATAL_FAILURE(AmEnde(feld));
              ASSERT_TRUE(desktop::KlickAufTitelknopf(xy->SubWindow(), QStyle::SC_TitleBarCloseButton));
-             ASSERT_TRUE(QTest::qWaitFor([xy] { return !xy->Visible(); }, 5000)) << "it stayed open";
+             ASSERT_TRUE(WARTE_BIS(5000, !xy->Visible())) << "it stayed open";
              ASSERT_EQ(XYEditor().oeffnen(), xy) << "opened as a new window";
          }},
         {"the input dialog's p field, given the state the iso calculator found",
          [](QLineEdit*& feld) {
              auto& w = mdiQIRV::Instance();
              ASSERT_TRUE(desktop::MenuePfad(&w, {w.Menu("mnuCalcMain"), w.Menu("mnuCalc(11)")}));
-             ASSERT_TRUE(QTest::qWaitFor([] { return frmParinput::Loaded() && frmParinput::Instance().isActiveWindow(); },
-                                         5000));
+             ASSERT_TRUE(WARTE_BIS(5000, frmParinput::Loaded() && frmParinput::Instance().isActiveWindow()));
              auto& eingabe = frmParinput::Instance();
              // "450", Enter, "500", Enter: calculated, the result window has the keyboard.
              for (auto [k, wert] : {std::pair{0, "450"}, {1, "500"}}) {
@@ -527,10 +521,10 @@ TEST_F(Rueckkehr, AFieldOpenedAgainOrGivenANewValueSelectsItsWholeText) {
                  ASSERT_TRUE(Zeigt(feld, wert));
                  desktop::Taste(desktop::Eingabetaste);
              }
-             ASSERT_TRUE(QTest::qWaitFor([] { return frmQCalcOut::Loaded() && frmQCalcOut::Instance().Visible(); }, 5000));
+             ASSERT_TRUE(WARTE_BIS(5000, frmQCalcOut::Loaded() && frmQCalcOut::Instance().Visible()));
              // The vapour's isentrope down to 450 kPa.
              ASSERT_TRUE(desktop::KlickMitte(frmQCalcOut::Instance().cmdIsoCalc));
-             ASSERT_TRUE(QTest::qWaitFor([] { return frmIsoCalc::Loaded() && frmIsoCalc::Instance().Visible(); }, 5000));
+             ASSERT_TRUE(WARTE_BIS(5000, frmIsoCalc::Loaded() && frmIsoCalc::Instance().Visible()));
              auto& iso = frmIsoCalc::Instance();
              ASSERT_TRUE(desktop::WarteAufRahmen(&iso));
              ASSERT_TRUE(desktop::KlickMitte(iso.OptIsoFu[2]));
@@ -540,7 +534,7 @@ TEST_F(Rueckkehr, AFieldOpenedAgainOrGivenANewValueSelectsItsWholeText) {
              desktop::Tippe("450");
              ASSERT_TRUE(Zeigt(iso.txtTpVorgabe, "450"));
              ASSERT_TRUE(desktop::KlickMitte(iso.cmdCalc));
-             ASSERT_TRUE(QTest::qWaitFor([feld] { return feld->text() == QStringLiteral(" 450"); }, 5000))
+             ASSERT_TRUE(WARTE_BIS(5000, feld->text() == QStringLiteral(" 450")))
                  << "the p field reads \"" << feld->text().toStdString() << "\"";
              ASSERT_TRUE(desktop::Aktiviere(&eingabe));
          }},

@@ -49,7 +49,7 @@ protected:
 
 // Waits until `oben` stands above `unten`.
 ::testing::AssertionResult StehtUeber(const QWidget* oben, const QWidget* unten) {
-    if (QTest::qWaitFor([&] { return desktop::Ueber(oben, unten); }, 5000)) return ::testing::AssertionSuccess();
+    if (WARTE_BIS(5000, desktop::Ueber(oben, unten))) return ::testing::AssertionSuccess();
     const QWidget* besitzer = oben->parentWidget();
     return ::testing::AssertionFailure() << oben->windowTitle().toStdString() << " (of "
                                          << (besitzer ? besitzer->window()->windowTitle().toStdString() : "nobody")

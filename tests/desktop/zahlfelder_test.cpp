@@ -65,7 +65,7 @@ void ZahlfeldDiagramm2D() {
     auto& w = mdiQIRV::Instance();
     ASSERT_TRUE(desktop::MenuePfad(&w, {w.Menu("mnu2D"), w.Menu("mnuGraf(1)"), w.Menu("mnuGraf_sub_cut(1)")}));
     ASSERT_TRUE(
-        QTest::qWaitFor([] { return frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible(); }, 5000));
+        WARTE_BIS(5000, frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().isVisible()));
 }
 
 // A window with number fields, opened as its opener does; the fields the
@@ -176,7 +176,7 @@ const std::vector<ZahlfeldFenster>& ZahlfeldFensterListe() {
          []() -> ui::Form* {
              auto& w = mdiQIRV::Instance();
              if (!desktop::MenuePfad(&w, {w.Menu("mnu3D"), w.Menu("mnu3DSub(0)")}) ||
-                 !QTest::qWaitFor([] { return frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible(); }, 10000))
+                 !WARTE_BIS(10000, frmGraph3D::Loaded() && frmGraph3D::Instance().isVisible()))
                  return nullptr;
              auto& d = frmGraph3D::Instance();
              if (!desktop::WarteAufRahmen(&d) || !desktop::KlickMitte(d.cmdCoord3)) return nullptr;
@@ -202,13 +202,11 @@ QLineEdit* ZahlfeldZumTippen(const std::vector<QLineEdit*>& felder) {
 
 // `feld` scrolled into view where its window scrolls, under the pointer.
 bool ZahlfeldSichtbar(QLineEdit* feld) {
-    return QTest::qWaitFor(
-        [feld] {
+    return desktop::Warte([feld] {
             for (QWidget* p = feld->parentWidget(); p; p = p->parentWidget())
                 if (auto* rolle = qobject_cast<QScrollArea*>(p)) rolle->ensureWidgetVisible(feld, 1, 1);
             return QApplication::widgetAt(feld->mapToGlobal(feld->rect().center())) == feld;
-        },
-        5000);
+        }, "QApplication::widgetAt(feld->mapToGlobal(feld->rect().center())) == feld", 5000);
 }
 
 // Waits until `feld` has the keyboard and the program has done what it does
@@ -217,7 +215,7 @@ bool ZahlfeldSichtbar(QLineEdit* feld) {
     if (!desktop::WarteAufTastatur(feld))
         return ::testing::AssertionFailure() << "the keyboard is on " << desktop::Beschreibe(QApplication::focusWidget());
     if (!desktop::Abgeglichen()) return ::testing::AssertionFailure() << "the window manager did not answer";
-    if (QTest::qWaitFor(wie, 5000)) return ::testing::AssertionSuccess();
+    if (desktop::Warte(wie, std::string("the field as ") + erwartet, 5000)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the field reads \"" << feld->text().toStdString() << "\", \""
                                          << feld->selectedText().toStdString() << "\" selected, the cursor at "
                                          << feld->cursorPosition() << ", instead of " << erwartet;
@@ -232,7 +230,7 @@ TEST_F(Zahlfelder, EveryNumberFieldSelectsAsTheUserMovesInAndKeepsTheCursorWhenT
         ASSERT_TRUE(desktop::Aktiviere(&W()));
         ui::Form* fenster = f.oeffnen();
         ASSERT_NE(fenster, nullptr) << "it did not open";
-        ASSERT_TRUE(QTest::qWaitFor([fenster] { return fenster->Visible(); }, 5000)) << "it is not shown";
+        ASSERT_TRUE(WARTE_BIS(5000, fenster->Visible())) << "it is not shown";
         QWidget* oben = fenster->window();
         ASSERT_TRUE(desktop::WarteAufRahmen(oben));
         // Opened and given its first focus: a field it opens on has the keyboard.

@@ -69,6 +69,32 @@ bool ImCI() {
     return ci && std::string(ci) == "1";
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QIRV_MIT_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QIRV_MIT_SANITIZER 1
+#endif
+#endif
+
+const char* Bauart() {
+#ifdef QIRV_MIT_SANITIZER
+    return "sanitizer build";
+#else
+    return "plain build";
+#endif
+}
+
+int WarteFaktor() {
+#ifdef QIRV_MIT_SANITIZER
+    return 20;
+#else
+    return 4;
+#endif
+}
+
+int Frist(int ms) { return ms * WarteFaktor(); }
+
 void InstallFreshStateListener() {
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
     if (ImCI()) ::testing::UnitTest::GetInstance()->listeners().Append(new SkipInCI);

@@ -14,6 +14,17 @@ void InstallFreshStateListener();
 // cannot run fails instead of being skipped.
 bool ImCI();
 
+// The bound of a wait in a window test. `ms` is what a plain build needs on a
+// machine at rest, with room; a wait's bound is that times WarteFaktor(). A
+// bound costs nothing while the awaited state comes, only when it never does.
+int Frist(int ms);
+// CI runs beside other builds at up to four times the machine's cores, and the
+// sanitizer build's program (unoptimised, every access checked) runs 4 to 5
+// times slower than the plain one: 4 in a plain build, 20 in a sanitizer build.
+int WarteFaktor();
+// "plain build" or "sanitizer build", for a message about a bound.
+const char* Bauart();
+
 // A fresh empty directory for one test, removed when the object goes.
 class TempDir {
 public:

@@ -19,6 +19,7 @@
 #include "platform/scripted.h"
 #include "platform/ui/forms.h"
 #include "support/modal.h"
+#include "support/test_env.h"
 
 namespace qirv::test {
 
@@ -39,7 +40,8 @@ protected:
         if (bildschirmfuellend_) w.setGeometry(ui::Arbeitsflaeche(&w));
         else if (groesse_.isValid()) w.resize(groesse_);
         w.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        // On a real desktop the window manager maps it, in its own time.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, Frist(5000))) << "the main window never exposed";
         QCoreApplication::processEvents();
     }
     void TearDown() override {

@@ -656,6 +656,21 @@ struct FrischerZustand {
     }
 };
 
+// The run checks states and texts, never pixels: the windows' painting is
+// left out (it took a fifth of the run's time; the picture tests paint them).
+class OhneZeichnen : public QObject {
+public:
+    OhneZeichnen() { qApp->installEventFilter(this); }
+    ~OhneZeichnen() override { qApp->removeEventFilter(this); }
+    OhneZeichnen(const OhneZeichnen&) = delete;
+    OhneZeichnen& operator=(const OhneZeichnen&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        return e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest;
+    }
+};
+
 class Programm {
 public:
     Programm() {
@@ -776,6 +791,7 @@ public:
         return t;
     }
 
+    OhneZeichnen ohneZeichnen;
     test::TempDir ordner;
     ScriptedServices svc;
     Boxen boxen;

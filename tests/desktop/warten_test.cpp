@@ -1,0 +1,83 @@
+// The desktop tests' waits: one that runs out says what it waited for, how
+// long and its bound; the start's project status that the window manager never
+// focuses fails the test after its bound instead of holding the run.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <string>
+
+#include "app/ui/beispielstart.h"
+#include "desktop.h"
+#include "support/test_env.h"
+
+namespace qirv {
+namespace {
+
+TEST(Warten, OneThatRunsOutSaysWhatItAwaitedHowLongAndItsBound) {
+    QElapsedTimer uhr;
+    uhr.start();
+    const ::testing::AssertionResult r = desktop::Warte([] { return false; }, "the moon over the desktop", 20);
+    const qint64 gewartet = uhr.elapsed();
+    ASSERT_FALSE(r);
+    const int frist = test::Frist(20);
+    EXPECT_GE(gewartet, frist);
+    const std::string text = r.message();
+    EXPECT_NE(text.find("in vain for: the moon over the desktop"), std::string::npos) << text;
+    EXPECT_NE(text.find("(bound " + std::to_string(frist) + " ms: 20 ms times "), std::string::npos) << text;
+}
+
+TEST(Warten, TheMacroNamesTheConditionByItsTextAndEndsOnceItHolds) {
+    int zahl = 0;
+    const ::testing::AssertionResult nie = WARTE_BIS(10, zahl == 3);
+    ASSERT_FALSE(nie);
+    EXPECT_NE(std::string(nie.message()).find("in vain for: zahl == 3 "), std::string::npos) << nie.message();
+    // It comes true a moment later: the wait ends then, long before its bound.
+    QTimer::singleShot(50, [&zahl] { zahl = 3; });
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_TRUE(WARTE_BIS(60000, zahl == 3));
+    EXPECT_LT(uhr.elapsed(), 30000);
+}
+
+// The run's last line names the wait that came nearest its base, of those
+// that came: one a test lets run out on purpose is no measure of the room.
+TEST(Warten, TheLongestWaitNamedAtTheEndIsOneThatCame) {
+    ASSERT_FALSE(desktop::Warte([] { return false; }, "a state that never comes", 1));
+    EXPECT_EQ(desktop::LaengsteWartezeit().find("a state that never comes"), std::string::npos)
+        << desktop::LaengsteWartezeit();
+    bool da = false;
+    QTimer::singleShot(300, [&da] { da = true; });
+    // Three times its base, beyond any other wait of the run but the one that
+    // ran out (at least 4 times its base of 1 ms).
+    ASSERT_TRUE(desktop::Warte([&da] { return da; }, "a state that comes late", 100));
+    const std::string l = desktop::LaengsteWartezeit();
+    EXPECT_NE(l.find(" ms of the base 100 ms (bound " + std::to_string(test::Frist(100)) +
+                     " ms) for: a state that comes late (Warten.TheLongestWaitNamedAtTheEndIsOneThatCame)"),
+              std::string::npos)
+        << l;
+}
+
+// The start with the sample project whose status the window manager never
+// focuses (a window manager that hangs, a status shown off the screen).
+class NieFokussierterStatus : public test::MitBeispielprojekt {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(NieFokussierterStatus, TheStartFailsNamingTheProjectStatusAndGoesOn) {
+    status.schliessenWenn = [](ui::Form&) { return false; };
+    status.wartetAuf = "the window manager to focus it";
+    status.frist = 100;
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_NONFATAL_FAILURE(test::MitBeispielprojekt::SetUp(), "in vain for the window manager to focus it (bound ");
+    EXPECT_GE(uhr.elapsed(), test::Frist(100));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(status.geschlossen.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qirv
