@@ -684,6 +684,9 @@ int TasteGehalten(uint32_t keysym, int wiederholungen, int ms) {
     // Too few within `ms`: the caller says so with the number that came.
     static_cast<void>(Warte([&zaehler, wiederholungen] { return zaehler.Gedrueckt() > wiederholungen; },
                             "the held key repeated " + std::to_string(wiederholungen) + " times", ms));
+    // The question the press opened may have had the keyboard meanwhile; a
+    // release while the X server gives the focus to none is lost.
+    WarteAufFokus();
     zaehler.ErwarteLoslassen(Eingabe(XCB_KEY_RELEASE, code));
     // The release, after every repeat, taken in, and what it set going done.
     if (::testing::AssertionResult r = Warte([&zaehler] { return zaehler.Losgelassen(); },
