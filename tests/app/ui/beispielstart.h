@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QSize>
+#include <QTimer>
 #include <QTest>
 #include <functional>
 
@@ -13,12 +14,14 @@
 #include "app/start.h"
 #include "app/ui/mdiqirv.h"
 #include "core/state.h"
+#include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqtextedit.h"
 #include "editors/xyedit.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
 #include "platform/ui/forms.h"
 #include "support/modal.h"
+#include "stofftippen.h"
 #include "support/test_env.h"
 
 namespace qirv::test {
@@ -61,6 +64,20 @@ protected:
         mdiQIRV::ProgrammEnde = programmEnde;
     }
     static mdiQIRV& W() { return mdiQIRV::Instance(); }
+    // The substance chosen as a user does: the choice opened, its name typed.
+    static void WaehleStoff(const char* stoff) {
+        W().RufeAuf("mnuStoffwahl");
+        StoffTippen(stoff);
+        QCoreApplication::processEvents();
+    }
+    // The own file dialog answered with `pfad` as soon as it shows.
+    static void DateiImDialog(const std::string& pfad) {
+        QTimer::singleShot(0, [pfad] {
+            frmQCmnDlg& d = frmQCmnDlg::Instance();
+            ui::SetText(d.txtOpenFile, QString::fromStdString(pfad));
+            ui::Press(d.cmdOpenOK);
+        });
+    }
 
     platform::ScriptedServices svc;
     ProjektStatusSchliesser status;

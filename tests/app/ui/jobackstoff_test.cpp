@@ -51,19 +51,6 @@ protected:
         EXPECT_EQ(j.txtResultG->text().toStdString(), "-34040");
         return j;
     }
-    static void WaehleStoff(const char* stoff) {
-        W().RufeAuf("mnuStoffwahl");
-        test::StoffTippen(stoff);
-        QCoreApplication::processEvents();
-    }
-    // The own file dialog answered with `pfad` as soon as it shows.
-    static void DateiImDialog(const std::string& pfad) {
-        QTimer::singleShot(0, [pfad] {
-            frmQCmnDlg& d = frmQCmnDlg::Instance();
-            ui::SetText(d.txtOpenFile, QString::fromStdString(pfad));
-            ui::Press(d.cmdOpenOK);
-        });
-    }
 };
 
 // Every way to another substance, each from ethane with its estimate shown.

@@ -74,6 +74,7 @@ class Tueren : public test::MitBeispielprojekt, public ::testing::WithParamInter
 public:
     using test::MitBeispielprojekt::svc;
     using test::MitBeispielprojekt::W;
+    using test::MitBeispielprojekt::DateiImDialog;
 
 protected:
     void SetUp() override {
@@ -112,14 +113,6 @@ public:
         QTest::keyClicks(feld, QString::fromUtf8(text));
     }
 
-    // The own file dialog answered with `pfad` as soon as it shows.
-    static void DateiImDialog(const std::string& pfad) {
-        QTimer::singleShot(0, [pfad] {
-            frmQCmnDlg& d = frmQCmnDlg::Instance();
-            ui::SetText(d.txtOpenFile, QString::fromStdString(pfad));
-            ui::Press(d.cmdOpenOK);
-        });
-    }
     // Another equation of state than the project's, picked in the model window.
     static void AndereZustandsgleichung(Tueren&) {
         W().RufeAuf("mnuModel");

@@ -37,19 +37,6 @@ class StoffFenster : public test::MitBeispielprojekt {
 protected:
     // Marks a window loaded for ethane; a window loaded anew has no mark.
     static constexpr const char* kEthan = "geladenFuerEthan";
-    static void WaehleStoff(const char* stoff) {
-        W().RufeAuf("mnuStoffwahl");
-        test::StoffTippen(stoff);
-        QCoreApplication::processEvents();
-    }
-    // The own file dialog answered with `pfad` as soon as it shows.
-    static void DateiImDialog(const std::string& pfad) {
-        QTimer::singleShot(0, [pfad] {
-            frmQCmnDlg& d = frmQCmnDlg::Instance();
-            ui::SetText(d.txtOpenFile, QString::fromStdString(pfad));
-            ui::Press(d.cmdOpenOK);
-        });
-    }
     static void Tippe(QLineEdit* feld, const char* text) {
         feld->setFocus();
         feld->selectAll();
