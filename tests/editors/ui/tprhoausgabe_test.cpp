@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "einfuegegrenze.h"
 #include "support/keindrucker.h"
 #include "support/test_env.h"
 #include "tprhofenster.h"
@@ -113,27 +114,11 @@ TEST_F(TpRhoAusgabe, APasteShowsTheRowItWroteSoPlusKeepsThePastedValues) {
 // A paste beyond the room of the list (32767 points) takes what fits and says
 // how many lines it took; a paste that fits says nothing.
 TEST_F(TpRhoAusgabe, APasteBeyondTheListsRoomSaysHowManyLinesItTook) {
-    struct Fall {
-        const char* was;
-        int punkte;  // in the list before
-        int zeile;   // the cursor's row
-        int zeilen;  // lines pasted
-        const char* meldung;
-    };
-    const Fall faelle[] = {
-        {"33000 lines into the empty list", 0, 0, 33000,
-         "Die Liste fasst höchstens 32767 Punkte.\nVon 33000 Zeilen wurden 32767 eingefügt."},
-        {"from the tenth and last row", 10, 9, 32760,
-         "Die Liste fasst höchstens 32767 Punkte.\nVon 32760 Zeilen wurden 32758 eingefügt."},
-        {"exactly up to the last row", 10, 9, 32758, nullptr},
-    };
-    for (const Fall& f : faelle) {
+    for (const test::EinfuegeGrenzeFall& f : test::EinfuegeGrenzeFaelle()) {
         SCOPED_TRACE(f.was);
         svc.msg.shown.clear();
         auto& w = OeffneMit(std::vector<Messpunkt>(static_cast<size_t>(f.punkte), Punkt(300, 100)));
-        std::string text;
-        for (int i = 1; i <= f.zeilen; ++i) text += std::to_string(i) + "\t1\r\n";
-        svc.clipboard.text = text;
+        svc.clipboard.text = test::EinfuegeZeilen(f.zeilen);
         w.Grid->WaehleZelle(f.zeile, TpRhoSpalteT);
         ui::Press(w.cmdClipEinfuegen);
         ASSERT_EQ(Daten.AnzahlDatensaetze, 32767);

@@ -14,6 +14,7 @@
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "diagrammfenster.h"
 #include "editors/ui/frmqxyedit.h"
+#include "einfuegegrenze.h"
 #include "platform/scripted.h"
 #include "session/fensterpos.h"
 #include "session/kurvendienste.h"
@@ -186,21 +187,7 @@ TEST_F(XYAusgabeFenster, PastingFillsTheEmptyListAndKeepsALastPointOfSumZero) {
 // A paste beyond the room of the list (32767 points) takes what fits and says
 // how many lines it took; a paste that fits says nothing.
 TEST_F(XYAusgabeFenster, APasteBeyondTheListsRoomSaysHowManyLinesItTook) {
-    struct Fall {
-        const char* was;
-        int punkte;  // in the list before
-        int zeile;   // the cursor's row
-        int zeilen;  // lines pasted
-        const char* meldung;
-    };
-    const Fall faelle[] = {
-        {"33000 lines into the empty list", 0, 0, 33000,
-         "Die Liste fasst höchstens 32767 Punkte.\nVon 33000 Zeilen wurden 32767 eingefügt."},
-        {"from the tenth and last row", 10, 9, 32760,
-         "Die Liste fasst höchstens 32767 Punkte.\nVon 32760 Zeilen wurden 32758 eingefügt."},
-        {"exactly up to the last row", 10, 9, 32758, nullptr},
-    };
-    for (const Fall& f : faelle) {
+    for (const test::EinfuegeGrenzeFall& f : test::EinfuegeGrenzeFaelle()) {
         SCOPED_TRACE(f.was);
         svc.msg.shown.clear();
         // A fresh editor shows its empty list as the user meets it.
@@ -209,9 +196,7 @@ TEST_F(XYAusgabeFenster, APasteBeyondTheListsRoomSaysHowManyLinesItTook) {
         auto& w = f.punkte > 0 ? OeffneMit(std::vector<XYPunkt>(static_cast<size_t>(f.punkte), XYPunkt{7, 8}))
                                : frmQXYEdit::Instance();
         w.Show();
-        std::string text;
-        for (int i = 1; i <= f.zeilen; ++i) text += std::to_string(i) + "\t1\r\n";
-        svc.clipboard.text = text;
+        svc.clipboard.text = test::EinfuegeZeilen(f.zeilen);
         w.Grid->WaehleZelle(f.zeile, XYSpalteX);
         ui::Press(w.cmdClipEinfuegen);
         ASSERT_EQ(XYEdit.NXYPunkte, 32767);
