@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <charconv>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -547,14 +545,22 @@ std::optional<EinheitsVerdacht> KritischeDatenInAndererEinheit(const FitZustand&
 
 double Rundungsspanne(double v) {
     if (!std::isfinite(v) || v == 0) return 0;
+    // The shortest text that reads back as v, written as the classic layer
+    // writes numbers: whatever the process locale.
     char text[40];
+    char* ende = text;
     int stellen = 1;
     for (; stellen < 17; ++stellen) {
-        std::snprintf(text, sizeof text, "%.*e", stellen - 1, v);
-        if (std::strtod(text, nullptr) == v) break;
+        ende = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, stellen - 1).ptr;
+        double zurueck = 0;
+        std::from_chars(text, ende, zurueck);
+        if (zurueck == v) break;
     }
     // The exponent of the leading digit as written.
-    const int exponent = std::atoi(std::strchr(text, 'e') + 1);
+    const char* e = std::find(text, ende, 'e') + 1;
+    if (e < ende && *e == '+') ++e;
+    int exponent = 0;
+    std::from_chars(e, ende, exponent);
     return 0.5 * std::pow(10.0, exponent - stellen + 1);
 }
 

@@ -1,6 +1,7 @@
 #include "fitting/fituebernahme.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -121,9 +122,11 @@ std::string DampfdruckGrund(int k, const FitZustand& f, const Stoff& s) {
         const FitWert pb = CalcFitFunktion(f, s.Tsiede, k);
         // Three digits tell the order; the shown parameters give them too.
         char drei[32];
-        std::snprintf(drei, sizeof drei, "%.3g", pb.Wert);
+        const char* ende = std::to_chars(drei, drei + sizeof drei, pb.Wert, std::chars_format::general, 3).ptr;
+        double gerundet = 0;
+        std::from_chars(drei, ende, gerundet);
         if (!pb.Fehler && weitAb(pb.Wert, 101.325))
-            gruende += std::string(ZeilenEnde) + "   p = " + Zahl7(std::strtod(drei, nullptr)) +
+            gruende += std::string(ZeilenEnde) + "   p = " + Zahl7(gerundet) +
                        " kPa bei der Normalsiedetemperatur der Stoffdaten " + Zahl7(s.Tsiede) + " K statt 101.325 kPa";
     }
     if (gruende.empty()) return "";
