@@ -654,7 +654,10 @@ public:
         const auto* e = static_cast<const xcb_key_press_event_t*>(nachricht);
         const int art = e->response_type & 0x7f;
         if (art == XCB_KEY_PRESS && e->detail == code_) ++gedrueckt_;
-        if (art == XCB_KEY_RELEASE && e->detail == code_ && loslassen_ && e->sequence == *loslassen_)
+        // Requests the program sent after the release may have been read
+        // before the server delivered it: its number is that one's or later.
+        if (art == XCB_KEY_RELEASE && e->detail == code_ && loslassen_ &&
+            static_cast<uint16_t>(e->sequence - *loslassen_) < 0x8000)
             losgelassen_ = true;
         return false;
     }
