@@ -216,11 +216,10 @@ int pHilfeKontext(int pLVTyp) {
 
 // ---- apply step -------------------------------------------------------------------
 
-ModellAnwendung WendeModelleAn() {
-    ModellAnwendung ergebnis;
-    const Stoff& s = AktStoff;
-    Modellwahl& m = Modell;
-    auto& w = platform::MainWindow();
+namespace {
+
+// The models that need the acentric factor warn once that it is missing.
+void WarneOhneOmega(const Stoff& s, const Modellwahl& m) {
     if (s.Omega == 0 && (m.HLVTyp == 3 || (m.EOSTyp >= 5 && m.EOSTyp <= 8) || m.EOSTyp >= 14)) {
         const OmegaWarnung jetzt{true, s.StoffName + ";" + s.CASNr, m.EOSTyp, m.HLVTyp};
         OmegaWarnung& letzte = LetzteOmegaWarnung;
@@ -232,6 +231,40 @@ ModellAnwendung WendeModelleAn() {
     } else {
         LetzteOmegaWarnung = {};
     }
+}
+
+// The status bar's models and what a cubic equation makes possible.
+void ZeigeModelle(const Stoff& s, const Modellwahl& m, ModellAnwendung& ergebnis) {
+    auto& w = platform::MainWindow();
+    // The status bar names the substance and the models.
+    w.SetPanelText(2, s.StoffName);
+    if (m.EOSTyp > -1) w.SetPanelText(3, ModellName(EOSNamen, m.EOSTyp));
+    if (m.pLVTyp > -1) w.SetPanelText(4, "Dampfdruck-Gleichung: " + pLVListenText(m.pLVTyp));
+    // The volume surface and the GLOBAL vessel need a cubic equation.
+    if (m.NurVPhase) {
+        w.SetEnabled("mnu3DSub(1)", false);
+        w.SetEnabled("mnuCalc(15)", false);
+    } else {
+        w.SetEnabled("mnu3DSub(1)", true);
+        if (m.GlobalKonzept && m.EOSTyp >= 0)
+            w.SetPanelText(3, RTrim(ModellName(EOSNamen, m.EOSTyp)) + " (GLOBAL-Konzept)");
+        if (!m.GlobalKonzept && m.pLVTyp >= 0) w.SetPanelText(4, pLVListenText(m.pLVTyp) + " (PARTIAL-Konzept)");
+        w.SetEnabled("mnuCalc(15)", true);
+        if (platform::IsFormLoaded(fensternamen::frmQOptions)) {
+            Option.PartialKurve = false;
+            ergebnis.PartialKurveAus = true;
+        }
+    }
+}
+
+}  // namespace
+
+ModellAnwendung WendeModelleAn() {
+    ModellAnwendung ergebnis;
+    const Stoff& s = AktStoff;
+    Modellwahl& m = Modell;
+    auto& w = platform::MainWindow();
+    WarneOhneOmega(s, m);
     // The models can be changed and calculated with from now on.
     w.SetEnabled("Toolbar1(8)", true);
     w.SetEnabled("Toolbar1(15)", true);
@@ -255,25 +288,7 @@ ModellAnwendung WendeModelleAn() {
     w.SetEnabled("mnuData_ParameterEOS", true);
     w.SetEnabled("mnuFitting", true);
     for (const char* name : {"mnuCalcMain", "mnuOptions", "mnu2D", "mnu3D"}) w.SetEnabled(name, kritisch);
-    // The status bar names the substance and the models.
-    w.SetPanelText(2, s.StoffName);
-    if (m.EOSTyp > -1) w.SetPanelText(3, ModellName(EOSNamen, m.EOSTyp));
-    if (m.pLVTyp > -1) w.SetPanelText(4, "Dampfdruck-Gleichung: " + pLVListenText(m.pLVTyp));
-    // The volume surface and the GLOBAL vessel need a cubic equation.
-    if (m.NurVPhase) {
-        w.SetEnabled("mnu3DSub(1)", false);
-        w.SetEnabled("mnuCalc(15)", false);
-    } else {
-        w.SetEnabled("mnu3DSub(1)", true);
-        if (m.GlobalKonzept && m.EOSTyp >= 0)
-            w.SetPanelText(3, RTrim(ModellName(EOSNamen, m.EOSTyp)) + " (GLOBAL-Konzept)");
-        if (!m.GlobalKonzept && m.pLVTyp >= 0) w.SetPanelText(4, pLVListenText(m.pLVTyp) + " (PARTIAL-Konzept)");
-        w.SetEnabled("mnuCalc(15)", true);
-        if (platform::IsFormLoaded(fensternamen::frmQOptions)) {
-            Option.PartialKurve = false;
-            ergebnis.PartialKurveAus = true;
-        }
-    }
+    ZeigeModelle(s, m, ergebnis);
     w.SetEnabled("mnuCalc(18)", true);
     // Default ranges for the new models.
     Kurvenberechnung().IniStandardBereich(Diagramm.BereichsVorgabe);
