@@ -17,6 +17,7 @@
 #include "session/kurvendienste.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
+#include "session/stoffsatz.h"
 
 namespace qirv {
 
@@ -272,7 +273,7 @@ ModellAnwendung WendeModelleAn() {
     // A correlation that cannot be set up keeps its former parameters.
     if (m.pLVTyp > 5) {
         try {
-            InitDampfdruckParameter(m.pLVTyp, static_cast<float>(s.Tkrit), static_cast<float>(s.pkrit), s.Tsiede);
+            KorrelierteDampfdruckgleichung(m.pLVTyp);
         } catch (const CalcFault&) {
         }
     }
