@@ -45,6 +45,12 @@ inline constexpr const char* StoffneutraleFenster[] = {
     fensternamen::frmQOptions,   fensternamen::frmCEOSDiagnose, fensternamen::frmQXYEdit,
 };
 
+// Closes the windows of AbhaengigeFenster at a door to another substance.
+// `mitStoff`: a substance was current before it. Without one the Joback
+// estimator holds an estimate of no substance, which its message sent the
+// user to choose one for: it stays, and belongs to the substance chosen.
+void SchliesseStoffFenster(bool mitStoff);
+
 void ResetProgrammStatus();
 
 }  // namespace qirv
