@@ -295,11 +295,17 @@ void DatenbankUndStoff(ProjektInhalt& p) {
     p.DatenbankPfad = Bank.DatenbankTyp == 6   ? Bank.PfadDatenbankQ06
                       : Bank.DatenbankTyp == 7 ? Bank.PfadDatenbankQ07
                                                : "";
+    // The data written to a private database come back from it.
+    const bool privat = !PrivatSatz.Pfad.empty() && PrivatSatz.Gelesen == Bank.StoffGelesen && Bank.StoffIndex >= 1;
+    if (privat) p.DatenbankPfad = PrivatSatz.Pfad;
     // The reader finds the substance by CAS-RN in the database line 3 names: a
     // CAS-RN the editor's take-over changed in memory only is not there, the
     // one of the record the substance stands on is.
     const bool ausListe = Bank.StoffIndex >= 1 && Bank.StoffIndex < static_cast<int>(Bank.CASListe.size());
-    p.CAS = text::PadRechts(ausListe ? Bank.CASListe[static_cast<size_t>(Bank.StoffIndex)] : AktStoff.CASNr, 12);
+    p.CAS = text::PadRechts(privat     ? PrivatSatz.CAS
+                            : ausListe ? Bank.CASListe[static_cast<size_t>(Bank.StoffIndex)]
+                                       : AktStoff.CASNr,
+                            12);
 }
 
 }  // namespace
