@@ -118,7 +118,18 @@ TEST_F(StoffFenster, EveryDoorClosesEveryWindowOfTheSubstance) {
                          [n](const char* m) { return std::string(m) == n; }) == std::end(StoffneutraleFenster))
             offen.emplace_back(n);
     ASSERT_GE(offen.size(), 17u) << "the walk reaches the windows";
-    for (const Tuer& tuer : Tueren()) {
+    // The database's door closes them itself, before its substance choice,
+    // which the user may leave without a substance.
+    std::vector<Tuer> tueren = Tueren();
+    tueren.push_back({"DatenbankOhneStoffwahl",
+                      [](StoffFenster& t) {
+                          t.svc.fileDialog.answers.push_back(
+                              {false, (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
+                          W().RufeAuf("mnuData_OpenBank(0)");
+                          QCoreApplication::processEvents();
+                      },
+                      nullptr});
+    for (const Tuer& tuer : tueren) {
         SCOPED_TRACE(tuer.name);
         WaehleStoff("Ethan");
         ASSERT_EQ(AktStoff.StoffName, "Ethan");
@@ -131,7 +142,11 @@ TEST_F(StoffFenster, EveryDoorClosesEveryWindowOfTheSubstance) {
             f->setProperty(kEthan, true);
         }
         tuer.gehen(*this);
-        ASSERT_EQ(AktStoff.StoffName, tuer.stoff);
+        if (tuer.stoff) {
+            ASSERT_EQ(AktStoff.StoffName, tuer.stoff);
+        } else {
+            EXPECT_EQ(Bank.StoffIndex, 0) << "the choice is open";
+        }
         // Closed, or loaded anew for the new substance (the model window is).
         for (const std::string& n : offen) {
             const ui::Form* f = ui::LoadedFormByName(n);
