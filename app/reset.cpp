@@ -1,5 +1,7 @@
 #include "app/reset.h"
 
+#include <string_view>
+
 #include "core/eos.h"
 #include "core/state.h"
 #include "data/datenbank.h"
@@ -9,9 +11,14 @@
 
 namespace qirv {
 
-void ResetProgrammStatus() {
+void SchliesseStoffFenster(bool mitStoff) {
     // A window that is not loaded stays so; the loaded ones run their unload handlers.
-    for (const char* name : AbhaengigeFenster) platform::UnloadForm(name);
+    for (const char* name : AbhaengigeFenster)
+        if (mitStoff || std::string_view(name) != fensternamen::frmJOBACK) platform::UnloadForm(name);
+}
+
+void ResetProgrammStatus() {
+    SchliesseStoffFenster(Bank.StoffIndex != 0);
 
     // No substance, direct input, reference and ambient state, default ranges.
     // The experimental points stay, and so does their changed flag: the exit

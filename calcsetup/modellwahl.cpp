@@ -17,6 +17,7 @@
 #include "session/kurvendienste.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
+#include "session/stoffsatz.h"
 
 namespace qirv {
 
@@ -216,11 +217,10 @@ int pHilfeKontext(int pLVTyp) {
 
 // ---- apply step -------------------------------------------------------------------
 
-ModellAnwendung WendeModelleAn() {
-    ModellAnwendung ergebnis;
-    const Stoff& s = AktStoff;
-    Modellwahl& m = Modell;
-    auto& w = platform::MainWindow();
+namespace {
+
+// The models that need the acentric factor warn once that it is missing.
+void WarneOhneOmega(const Stoff& s, const Modellwahl& m) {
     if (s.Omega == 0 && (m.HLVTyp == 3 || (m.EOSTyp >= 5 && m.EOSTyp <= 8) || m.EOSTyp >= 14)) {
         const OmegaWarnung jetzt{true, s.StoffName + ";" + s.CASNr, m.EOSTyp, m.HLVTyp};
         OmegaWarnung& letzte = LetzteOmegaWarnung;
@@ -232,29 +232,11 @@ ModellAnwendung WendeModelleAn() {
     } else {
         LetzteOmegaWarnung = {};
     }
-    // The models can be changed and calculated with from now on.
-    w.SetEnabled("Toolbar1(8)", true);
-    w.SetEnabled("Toolbar1(15)", true);
-    w.SetEnabled("mnuModel", true);
-    // A correlation that cannot be set up keeps its former parameters.
-    if (m.pLVTyp > 5) {
-        try {
-            InitDampfdruckParameter(m.pLVTyp, static_cast<float>(s.Tkrit), static_cast<float>(s.pkrit), s.Tsiede);
-        } catch (const CalcFault&) {
-        }
-    }
-    // The hand-input virial constants stay as typed.
-    if (m.EOSTyp != 10) {
-        LoescheEOSBlock();
-        int fehler = 0;
-        CalcEOSKonstanten(m.EOSTyp, fehler);
-        if (fehler > 0) return ergebnis;
-    }
-    // Calculations and diagrams need the critical data.
-    const bool kritisch = s.Tkrit * s.pkrit > Klein;
-    w.SetEnabled("mnuData_ParameterEOS", true);
-    w.SetEnabled("mnuFitting", true);
-    for (const char* name : {"mnuCalcMain", "mnuOptions", "mnu2D", "mnu3D"}) w.SetEnabled(name, kritisch);
+}
+
+// The status bar's models and what a cubic equation makes possible.
+void ZeigeModelle(const Stoff& s, const Modellwahl& m, ModellAnwendung& ergebnis) {
+    auto& w = platform::MainWindow();
     // The status bar names the substance and the models.
     w.SetPanelText(2, s.StoffName);
     if (m.EOSTyp > -1) w.SetPanelText(3, ModellName(EOSNamen, m.EOSTyp));
@@ -274,6 +256,40 @@ ModellAnwendung WendeModelleAn() {
             ergebnis.PartialKurveAus = true;
         }
     }
+}
+
+}  // namespace
+
+ModellAnwendung WendeModelleAn() {
+    ModellAnwendung ergebnis;
+    const Stoff& s = AktStoff;
+    Modellwahl& m = Modell;
+    auto& w = platform::MainWindow();
+    WarneOhneOmega(s, m);
+    // The models can be changed and calculated with from now on.
+    w.SetEnabled("Toolbar1(8)", true);
+    w.SetEnabled("Toolbar1(15)", true);
+    w.SetEnabled("mnuModel", true);
+    // A correlation that cannot be set up keeps its former parameters.
+    if (m.pLVTyp > 5) {
+        try {
+            KorrelierteDampfdruckgleichung(m.pLVTyp);
+        } catch (const CalcFault&) {
+        }
+    }
+    // The hand-input virial constants stay as typed.
+    if (m.EOSTyp != 10) {
+        LoescheEOSBlock();
+        int fehler = 0;
+        CalcEOSKonstanten(m.EOSTyp, fehler);
+        if (fehler > 0) return ergebnis;
+    }
+    // Calculations and diagrams need the critical data.
+    const bool kritisch = s.Tkrit * s.pkrit > Klein;
+    w.SetEnabled("mnuData_ParameterEOS", true);
+    w.SetEnabled("mnuFitting", true);
+    for (const char* name : {"mnuCalcMain", "mnuOptions", "mnu2D", "mnu3D"}) w.SetEnabled(name, kritisch);
+    ZeigeModelle(s, m, ergebnis);
     w.SetEnabled("mnuCalc(18)", true);
     // Default ranges for the new models.
     Kurvenberechnung().IniStandardBereich(Diagramm.BereichsVorgabe);

@@ -45,8 +45,9 @@ void SetzePoVoreinstellung() {
     double q = 0, aO = 0, aU = 0;
     int fehler = 0;
     const double p = pLV_CEOS(Bezug.To, q, aO, aU, fehler);
-    Bezug.po = fehler == 0 && p > 0 && p <= std::numeric_limits<float>::max() ? static_cast<float>(p)
-                                                                               : static_cast<float>(NormDruck);
+    // A failed search says so by its flag, whatever it returns (0, or its last trial).
+    Bezug.po = fehler == 0 && p <= std::numeric_limits<float>::max() ? static_cast<float>(p)
+                                                                      : static_cast<float>(NormDruck);
 }
 
 int OptionFuerNormierung(int NormierungsCode) {

@@ -288,6 +288,28 @@ ProjektInhalt LeseProjektDatei(const std::string& pfad) {
     return p;
 }
 
+namespace {
+
+// Lines 3 and 6: the database and the substance's CAS-RN in it.
+void DatenbankUndStoff(ProjektInhalt& p) {
+    p.DatenbankPfad = Bank.DatenbankTyp == 6   ? Bank.PfadDatenbankQ06
+                      : Bank.DatenbankTyp == 7 ? Bank.PfadDatenbankQ07
+                                               : "";
+    // The data written to a private database come back from it.
+    const bool privat = !PrivatSatz.Pfad.empty() && PrivatSatz.Gelesen == Bank.StoffGelesen && Bank.StoffIndex >= 1;
+    if (privat) p.DatenbankPfad = PrivatSatz.Pfad;
+    // The reader finds the substance by CAS-RN in the database line 3 names: a
+    // CAS-RN the editor's take-over changed in memory only is not there, the
+    // one of the record the substance stands on is.
+    const bool ausListe = Bank.StoffIndex >= 1 && Bank.StoffIndex < static_cast<int>(Bank.CASListe.size());
+    p.CAS = text::PadRechts(privat     ? PrivatSatz.CAS
+                            : ausListe ? Bank.CASListe[static_cast<size_t>(Bank.StoffIndex)]
+                                       : AktStoff.CASNr,
+                            12);
+}
+
+}  // namespace
+
 void SchreibeProjektDatei(const std::string& pfad, const ProjektInhalt& p) {
     // A number that is not finite would make the file unreadable.
     for (int i = 0; i < AnzahlZeilen; ++i)
@@ -303,18 +325,11 @@ ProjektInhalt ProjektAusZustand() {
     ProjektInhalt p;
     p.Datum = KurzDatum();
     p.Kommentar = Projekt.ProjektKommentar.empty() ? "<>" : Projekt.ProjektKommentar;
-    p.DatenbankPfad = Bank.DatenbankTyp == 6   ? Bank.PfadDatenbankQ06
-                      : Bank.DatenbankTyp == 7 ? Bank.PfadDatenbankQ07
-                                               : "";
+    DatenbankUndStoff(p);
     // Only a file that holds the rows as they stand: loading the project
     // must not bring back rows the user changed or removed since.
     p.BAQDatei = DatenDateiDerListe();
     p.Anzahl = Daten.AnzahlDatensaetze;
-    // The reader finds the substance by CAS-RN in the database line 3 names: a
-    // CAS-RN the editor's take-over changed in memory only is not there, the
-    // one of the record the substance stands on is.
-    const bool ausListe = Bank.StoffIndex >= 1 && Bank.StoffIndex < static_cast<int>(Bank.CASListe.size());
-    p.CAS = text::PadRechts(ausListe ? Bank.CASListe[static_cast<size_t>(Bank.StoffIndex)] : AktStoff.CASNr, 12);
     if (Option.ParameterSpeichern) {
         p.VorgabeT = Vorgabe.VorgabeT;
         p.Vorgabep = Vorgabe.Vorgabep;

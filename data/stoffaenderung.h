@@ -5,7 +5,22 @@
 // core/state.h); a private database keeps it.
 #include <string>
 
+#include "platform/statereset.h"
+
 namespace qirv {
+
+// The private database last written with the current substance's record, the
+// CAS-RN the record carries there and the substance it was written for (the
+// count Bank.StoffGelesen of substances read then). A project saved while that
+// substance is current names it in place of the database in use, so that it
+// loads the data the user chose to write; a name that does not end in the
+// digit of its kind no project can name.
+struct PrivaterStoffsatz {
+    std::string Pfad;
+    std::string CAS;
+    int Gelesen = 0;
+};
+QIRV_STATE(PrivaterStoffsatz, PrivatSatz)
 
 inline constexpr const char* StoffAenderungFrage =
     "Die Stoffdaten wurden geändert und nicht in ein privates Datenbank-File geschrieben.\n\nJetzt schreiben?";

@@ -10,6 +10,7 @@
 #include "data/datenbank.h"
 #include "dbeditor/feldtexte.h"
 #include "dbeditor/korrelationen.h"
+#include "session/stoffsatz.h"
 
 namespace qirv {
 
@@ -44,7 +45,9 @@ EditorAnsicht LadeEditorAnsicht() {
     for (int k = 1; k <= 3; ++k) DD[dd::ThompsonA + k - 1] = Str(a.Thompson.K[static_cast<size_t>(k)]);
     for (int typ : {6, 7}) {
         try {
-            InitDampfdruckParameter(typ, static_cast<float>(s.Tkrit), static_cast<float>(s.pkrit), s.Tsiede);
+            // Only the equation in use enters a calculation.
+            if (typ == Modell.pLVTyp) KorrelierteDampfdruckgleichung(typ);
+            else InitDampfdruckParameter(typ, static_cast<float>(s.Tkrit), static_cast<float>(s.pkrit), s.Tsiede);
         } catch (const CalcFault&) {
             // no correlation from these data: the block stays as it was
         }

@@ -9,6 +9,7 @@
 #include "data/datenbank.h"
 #include "dbeditor/feldkarte.h"
 #include "session/fensterdienste.h"
+#include "session/stoffsatz.h"
 
 namespace qirv::joback {
 
@@ -309,17 +310,21 @@ bool Uebertrage(int modus, const Gezeigt& g) {
     StoffEditorDienste& editor = StoffEditor();
     const bool inEditor = editor.Geladen();
     if (!inEditor && Bank.StoffIndex == 0) return false;
+    Stoff s = AktStoff;
     if (modus == 0) {
         if (g.dH && *g.dH != 0) {
             if (inEditor) editor.SetzeFeld(dd::dHBildung, Str(*g.dH));
-            else AktStoff.dHBildung = *g.dH;
+            else s.dHBildung = *g.dH;
         }
         if (g.dG && *g.dG != 0) {
             if (inEditor) editor.SetzeFeld(dd::dGBildung, Str(*g.dG));
-            else AktStoff.dGBildung = *g.dG;
+            else s.dGBildung = *g.dG;
         }
         // Estimates written straight into the substance live in memory only.
-        if (!inEditor && ((g.dH && *g.dH != 0) || (g.dG && *g.dG != 0))) StoffGeaendert();
+        if (!inEditor && ((g.dH && *g.dH != 0) || (g.dG && *g.dG != 0))) {
+            SchreibeStoffsatz(s);
+            StoffGeaendert();
+        }
     } else if (modus == 1 && g.C) {
         const std::array<float, 4>& C = *g.C;
         if (!(std::fabs(C[0] * C[1] * C[2] * C[3]) > 0)) return true;
@@ -329,13 +334,14 @@ bool Uebertrage(int modus, const Gezeigt& g) {
             editor.SetzeFeld(dd::CpIdGPolyErstes + 5, " 250");
             editor.SetzeFeld(dd::CpIdGPolyErstes + 6, " 1000");
         } else {
-            KorrBlock<5>& p = AktStoff.cpIdGPoly;
+            KorrBlock<5>& p = s.cpIdGPoly;
             for (size_t k = 0; k < 4; ++k) p.K[k + 1] = C[k];
             p.K[5] = LeerWert;
             p.Tmin = 250;
             p.Tmax = 1000;
             // The substance has a polynomial now, as a take-over of the editor would say.
-            AktStoff.cpIdGPolyDa = true;
+            s.cpIdGPolyDa = true;
+            SchreibeStoffsatz(s);
             StoffGeaendert();
         }
     }

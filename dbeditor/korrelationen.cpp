@@ -10,6 +10,7 @@
 #include "dbeditor/feldtexte.h"
 #include "platform/services.h"
 #include "session/programm.h"
+#include "session/stoffsatz.h"
 
 namespace qirv {
 namespace {
@@ -118,8 +119,20 @@ bool OKKorreliertErstAugust(const EditorTexte& DD) {
     return a && (a->A != 0 || a->B != 0);
 }
 
+namespace {
+
+// A pressure other than the record's is a write into it.
+void SetzeTripeldruck(float p) {
+    if (AktStoff.ptripel == p) return;
+    Stoff s = AktStoff;
+    s.ptripel = p;
+    SchreibeStoffsatz(s);
+}
+
+}  // namespace
+
 std::optional<std::string> TripelDruckAus(int Index) {
-    Stoff& s = AktStoff;
+    const Stoff& s = AktStoff;
     if (Index == 1) {
         int Fehler = 0;
         float p = 0;
@@ -134,7 +147,7 @@ std::optional<std::string> TripelDruckAus(int Index) {
             return std::nullopt;
         }
         Option.pSLAusDatenbank = false;
-        s.ptripel = p;
+        SetzeTripeldruck(p);
         return Str(p);
     }
     Option.pSLAusDatenbank = true;
@@ -145,7 +158,7 @@ std::optional<std::string> TripelDruckAus(int Index) {
         p = Bank.RecQ07.Werte[93];
     else
         return std::nullopt;
-    s.ptripel = p;
+    SetzeTripeldruck(p);
     return Str(p);
 }
 

@@ -10,6 +10,7 @@
 #include "data/datenbank.h"
 #include "data/dateiwerkzeug.h"
 #include "data/sicherschreiben.h"
+#include "data/stoffaenderung.h"
 #include "dbeditor/feldkarte.h"
 #include "dbeditor/korrelationen.h"
 #include "platform/services.h"
@@ -167,7 +168,12 @@ bool SchreibePrivateDatenbank(int Version) {
     const std::string pfad = datei::IstBloss(res.path) ? ProgrammPfad(res.path) : res.path;
     PrivatDatenbank.LetzterName = pfad;
     const bool geschrieben = Version == 7 ? Schreibe<StoffSatzQ07>(pfad) : Schreibe<StoffSatzQ06>(pfad);
-    if (geschrieben) StoffAenderung = {};
+    if (geschrieben) {
+        StoffAenderung = {};
+        // A project names a database by a path ending in the digit of its kind.
+        PrivatSatz = pfad.back() == v.back() ? PrivaterStoffsatz{pfad, AktStoff.CASNr, Bank.StoffGelesen}
+                                             : PrivaterStoffsatz{};
+    }
     return geschrieben;
 }
 

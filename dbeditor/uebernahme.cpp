@@ -13,6 +13,7 @@
 #include "platform/services.h"
 #include "session/fensterdienste.h"
 #include "session/sitzung.h"
+#include "session/stoffsatz.h"
 
 namespace qirv {
 namespace {
@@ -173,7 +174,7 @@ Uebernahme BerechneUebernahme(const EditorTexte& eingabe) {
 
 void WendeUebernahmeAn(const Uebernahme& u) {
     if (u.Abgelehnt) return;
-    AktStoff = u.Daten;
+    SchreibeStoffsatz(u.Daten);
     Modell.pLVCode = u.pLVCode;
     Modell.HLVTyp = u.HLVTyp;
     if (u.Piepton) platform::Svc().sound->Beep();

@@ -17,6 +17,7 @@
 #include "fitting/fitslots.h"
 #include "platform/services.h"
 #include "session/fensterdienste.h"
+#include "session/stoffsatz.h"
 
 namespace qirv {
 namespace {
@@ -321,7 +322,7 @@ void cmdApply_Click(int k, int phase) {
     if (!StoffEditor().DarfSchliessen(EditorTuer::FitUebernahme)) return;
     StoffEditor().Schliesse();
     if (!u.Hinweis.empty()) platform::MsgBox(u.Hinweis, platform::vbOKOnly, "");
-    AktStoff = u.Neu;
+    SchreibeStoffsatz(u.Neu);
     // Until a private database holds them, the parameters live in memory only.
     StoffGeaendert();
     platform::MsgBox(std::string("Diese Parameter sind nun in der jeweiligen Datenbankfunktion von QIRV aktiv") + ZeilenEnde +

@@ -44,10 +44,11 @@ void ProjektStatus() {
     if (mdiQIRV::Loaded()) mdiQIRV::Instance().RufeAuf("mnuProjectStatus");
 }
 
-// A loaded project replaces the windows of the substance and the X-Y points.
-void UnloadProjektFenster() {
+// A loaded project replaces the windows of the substance and the X-Y points;
+// `mitStoff`: a substance was current before it.
+void UnloadProjektFenster(bool mitStoff) {
     platform::UnloadForm(fensternamen::frmQXYEdit);
-    for (const char* name : AbhaengigeFenster) platform::UnloadForm(name);
+    SchliesseStoffFenster(mitStoff);
 }
 
 // What a loaded project (or the last run) makes available.
@@ -84,6 +85,8 @@ void mnuData_LoadProject_Click() {
     // The pair of the experimental points is the first again, unless the
     // project names one; a load cancelled or failed changes nothing.
     const int spalte = std::exchange(Option.FitYSpalte, 1);
+    // Before its dialog, whose preview may load the project's database.
+    const bool mitStoff = Bank.StoffIndex != 0;
     bool geladen = false;
     ProjektLadenDialog(geladen);
     if (!geladen) {
@@ -91,7 +94,7 @@ void mnuData_LoadProject_Click() {
         return;
     }
     // The windows of the old project go; the state reset does not run.
-    UnloadProjektFenster();
+    UnloadProjektFenster(mitStoff);
     Diagramm.StoffGewechselt = true;
     // What a project brings is enabled.
     GibProjektFrei();
@@ -102,6 +105,7 @@ void mnuData_LoadProject_Click() {
 
 void mnuData_LoadLastSession_Click() {
     const int spalte = std::exchange(Option.FitYSpalte, 1);
+    const bool mitStoff = Bank.StoffIndex != 0;
     bool geladen = false;
     // A session not loaded, however the load ended, leaves the pair as it was.
     const auto zurueck = qScopeGuard([&] {
@@ -111,7 +115,7 @@ void mnuData_LoadLastSession_Click() {
         LadeProjekt(NeuesteAblageDatei(LetzteSitzungDatei), Projekt.BAQDateiProjekt, geladen);
         if (!geladen) return;
         // The windows of the old project go.
-        UnloadProjektFenster();
+        UnloadProjektFenster(mitStoff);
         LadeProjektDatenfile();
         // Points of the substance before, where no data file replaced them.
         FrageNachFremdenMessdaten();

@@ -123,6 +123,26 @@ TEST_F(Beenden, RecordsWrittenToTheUsersFolderAtTheExitAreNamedWithTheLastRun) {
               "Protokoll 26121202.CSV gespeichert in " + ordner.string() + "\n(Programmverzeichnis nicht beschreibbar)");
 }
 
+// Where the program directory takes them, the records and the last run go
+// there, as the user expects: the exit says nothing about them.
+TEST_F(Beenden, FilesWrittenIntoTheProgramDirectoryAreNotNamed) {
+    for (const bool datenbank : {false, true}) {
+        SCOPED_TRACE(datenbank ? "database loaded" : "no database");
+        svc.msg.shown.clear();
+        if (datenbank) LadeBeispiel();
+        ASSERT_EQ(Ablage.Verzeichnis, "");
+        Protokoll.ProtokollDatei = datenbank ? "26121202.CSV" : "26121201.CSV";
+        Protokoll.ProtokollAn = true;
+        Protokoll.ProtokollZeilen = 1;
+        Protokoll.ProtokollWerte.resize(2);
+        Protokoll.ProtokollWerte[1][0] = 300;
+        BeendeProgramm();
+        EXPECT_TRUE(fs::exists(ProgrammPfad(Protokoll.ProtokollDatei)));
+        EXPECT_EQ(fs::exists(LetzteSitzung()), datenbank);
+        EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown.front().text;
+    }
+}
+
 TEST_F(Beenden, ChangedPointsAreOfferedForSavingAndNoLetsTheExitGoOn) {
     LadeBeispiel();
     Daten.TpRhoGeaendert = true;

@@ -43,6 +43,7 @@ TEST(ResetProgrammStatus, UnloadsExactlyTheDependentWindowsInOrder) {
     for (auto it = std::rbegin(kAlleFenster); it != std::rend(kAlleFenster); ++it)
         fenster.push_back(std::make_unique<Fenster>(*it, &entladen));
 
+    Bank.StoffIndex = 3;  // the substance the windows hold values of
     ResetProgrammStatus();
 
     EXPECT_EQ(entladen, (std::vector<std::string>{"frmQBankEdit", "frmQModell", "frmQFitting", "frmQGraph2D",
@@ -51,6 +52,18 @@ TEST(ResetProgrammStatus, UnloadsExactlyTheDependentWindowsInOrder) {
                                                   "frmIsoCalc", "frmTpVSInputBox"}));
     for (const char* name : {"frmQXYEdit", "frmQTextEdit", "frmQStoffWahl", "frmPhantom"})
         EXPECT_TRUE(platform::IsFormLoaded(name)) << name;
+}
+
+// Without a current substance the Joback estimator holds an estimate of none,
+// which the substance chosen next takes: the reset behind that choice keeps it.
+TEST(ResetProgrammStatus, WithoutASubstanceTheJobackEstimatorStays) {
+    std::vector<std::string> entladen;
+    std::vector<std::unique_ptr<Fenster>> fenster;
+    for (const char* n : {"frmJOBACK", "frmReferenz"}) fenster.push_back(std::make_unique<Fenster>(n, &entladen));
+    Bank.StoffIndex = 0;
+    ResetProgrammStatus();
+    EXPECT_EQ(entladen, std::vector<std::string>{"frmReferenz"});
+    EXPECT_TRUE(platform::IsFormLoaded("frmJOBACK"));
 }
 
 TEST(ResetProgrammStatus, LoadsNoWindowThatIsNotLoaded) {

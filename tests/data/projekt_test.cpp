@@ -790,6 +790,24 @@ TEST_F(ProjektTest, ACasRnChangedAndNotWrittenIsAskedForAndTheProjectStillLoads)
     EXPECT_EQ(Bank.StoffIndex, 2);
 }
 
+// Line 6 holds the CAS-RN of the database's entry for every substance of it,
+// the first and the last too, whatever CAS-RN was edited and not written.
+TEST_F(ProjektTest, LineSixIsTheDatabasesCasRnForEverySubstance) {
+    test::LadeTestbank(dir / "BANK.Q07", test::Testbank());
+    const std::vector<std::string> cas = {"7732-18-5", "64-17-5", "74-82-8"};
+    ASSERT_EQ(Bank.AnzahlStoffe, static_cast<int>(cas.size()));
+    for (int i = 1; i <= Bank.AnzahlStoffe; ++i) {
+        SCOPED_TRACE(i);
+        bool fehler = false;
+        Bank.StoffIndex = i;
+        LadeStoff(i, fehler);
+        ASSERT_FALSE(fehler);
+        AktStoff.CASNr = "1111-11-1";
+        StoffGeaendert();
+        EXPECT_EQ(Trim(ProjektAusZustand().CAS), cas[static_cast<size_t>(i - 1)]);
+    }
+}
+
 TEST_F(ProjektTest, LoadDialogAsksAboutPointsWhenTheProjectHasNone) {
     const std::string pfad = Schreibe("o.QC6", ProjektFuer("64-17-5"));
     Daten.Datenpunkt.resize(3);

@@ -174,5 +174,68 @@ TEST_F(JobackStoff, NoTransferWithoutACurrentSubstance) {
     EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown.front().text;
 }
 
+// Refused for want of a substance, the estimate goes where the message sends
+// the user: each way to a substance keeps the estimator with its result, and
+// the click then writes into the substance chosen.
+TEST_F(JobackStoff, AnEstimateMadeWithoutASubstanceGoesIntoTheOneChosenNext) {
+    fs::copy_file(test::BeispielprojektImProgrammverzeichnis(), AblagePfad(LetzteSitzungDatei),
+                  fs::copy_options::overwrite_existing);
+    const std::string bank = (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string();
+    const struct {
+        const char* name;
+        void (*gehen)(JobackStoff&, const std::string&);
+        const char* stoff;
+    } wege[] = {
+        {"Stoffwahl", [](JobackStoff&, const std::string&) { WaehleStoff("Propan"); }, "Propan"},
+        {"Projekt",
+         [](JobackStoff&, const std::string&) {
+             DateiImDialog(test::BeispielprojektImProgrammverzeichnis());
+             W().RufeAuf("mnuData_LoadProject");
+         },
+         "Wasser"},
+        {"LetzteSitzung", [](JobackStoff&, const std::string&) { W().RufeAuf("mnuData_LoadLastSession"); },
+         "Wasser"},
+        {"Datenbank",
+         [](JobackStoff& t, const std::string& b) {
+             t.svc.fileDialog.answers.push_back({false, b, 1});
+             W().RufeAuf("mnuData_OpenBank(0)");
+             test::StoffTippen("Propan");
+             QCoreApplication::processEvents();
+         },
+         "Propan"},
+    };
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        // A database read and its choice left: no substance is current.
+        svc.fileDialog.answers.push_back({false, bank, 1});
+        W().RufeAuf("mnuData_OpenBank(0)");
+        QTest::mouseClick(frmQStoffWahl::Instance().ESC, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Bank.StoffIndex, 0);
+        auto& j = EthanGeschaetzt();
+        svc.msg.shown.clear();
+        QTest::mouseClick(j.cmdApply, Qt::LeftButton);
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        ASSERT_EQ(svc.msg.shown[0].text, joback::KeinStoffText);
+
+        weg.gehen(*this, bank);
+        ASSERT_EQ(AktStoff.StoffName, weg.stoff);
+        ASSERT_TRUE(frmJOBACK::Loaded()) << "the estimate is gone";
+        EXPECT_EQ(frmJOBACK::Instance().txtResultH->text().toStdString(), "-84610");
+        svc.msg.shown.clear();
+        QTest::mouseClick(frmJOBACK::Instance().cmdApply, Qt::LeftButton);
+        EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown.front().text;
+        EXPECT_EQ(AktStoff.dHBildung, -84610.0f);
+        EXPECT_EQ(AktStoff.dGBildung, -34040.0f);
+        EXPECT_TRUE(StoffAenderung.Ungeschrieben);
+
+        // Now it belongs to that substance: the next one closes it.
+        StoffAenderung = {};
+        WaehleStoff("Ethan");
+        EXPECT_FALSE(frmJOBACK::Loaded());
+        platform::UnloadForm(fensternamen::frmJOBACK);
+    }
+}
+
 }  // namespace
 }  // namespace qirv

@@ -18,11 +18,14 @@
 #include "data/stoffaenderung.h"
 #include "data/suche.h"
 #include "data/ui/frmqstoffwahl.h"
+#include "dbeditor/feldkarte.h"
 #include "dbeditor/ui/frmqbankedit.h"
 #include "fitting/ui/frmqfitting.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
+#include "platform/statereset.h"
 #include "session/programm.h"
+#include "session/sitzung.h"
 #include "mitbeispielbank.h"
 #include "stofftippen.h"
 #include "support/antoinefit.h"
@@ -152,6 +155,57 @@ TEST_F(GeaenderteStoffdaten, AnEditTakenOverInTheEditorIsOfferedAtTheExit) {
     const Stoff s = Gelesen(datei);
     EXPECT_EQ(s.StoffName, "Wasser");
     EXPECT_EQ(s.dHBildung, -239000);
+}
+
+// The user's example: the molar mass or the structure text edited and taken
+// over, the project saved and "Jetzt schreiben?" answered "Ja". Loaded in a
+// fresh state, the project brings back what was written.
+TEST_F(GeaenderteStoffdaten, AProjectSavedAfterWritingTheDataLoadsThem) {
+    const struct {
+        const char* name;
+        int dd;
+        const char* text;
+        void (*pruefe)(const Stoff&);
+    } faelle[] = {
+        {"Molmasse", dd::Molmasse, "18.5", [](const Stoff& s) { EXPECT_EQ(s.Molmasse, 18.5f); }},
+        {"Struktur", dd::Struktur, "CH3-CH3", [](const Stoff& s) { EXPECT_EQ(Trim(s.Struktur), "CH3-CH3"); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NO_FATAL_FAILURE(WasserGewaehlt());
+        auto& w = mdiQIRV::Instance();
+        w.RufeAuf("mnuData_EditDatenbank");
+        auto& e = frmQBankEdit::Instance();
+        ui::SetText(e.DD[static_cast<size_t>(f.dd)], QString::fromUtf8(f.text));
+        ui::Press(e.OK);
+        QCoreApplication::processEvents();
+        f.pruefe(AktStoff);
+
+        const fs::path privat = ImProgramm(std::string("wasser_") + f.name + ".Q07");
+        const fs::path projekt = ImProgramm(std::string("wasser_") + f.name + ".QC6");
+        svc.msg.shown.clear();
+        svc.msg.answers = {vbYes};
+        Hinweis.ProjektSpeichernHinweis = false;
+        svc.fileDialog.answers = {{false, privat.string(), 1}, {false, projekt.string(), 1}};
+        w.RufeAuf("mnuData_SaveProject");
+        EXPECT_EQ(Fragen(), std::vector<std::string>{"Projekt speichern"});
+        ASSERT_TRUE(fs::exists(privat));
+        ASSERT_TRUE(fs::exists(projekt));
+
+        // The next run.
+        w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const std::string programm = Prog.ProgrammVerzeichnis;
+        ResetAllProgramState();
+        Prog.ProgrammVerzeichnis = programm;
+        std::string baq;
+        bool geladen = false;
+        svc.msg.shown.clear();
+        LadeProjekt(projekt.string(), baq, geladen);
+        ASSERT_TRUE(geladen) << (svc.msg.shown.empty() ? "" : svc.msg.shown.back().text);
+        EXPECT_EQ(AktStoff.StoffName, "Wasser");
+        f.pruefe(AktStoff);
+    }
 }
 
 // The editor's own "... in privates Q07-Datenbank-File schreiben" keeps a fit

@@ -26,7 +26,13 @@
 #include "session/ablage.h"
 #include "session/programm.h"
 #include "statecalc/ui/frmqcalcout.h"
+#include "dbeditor/feldkarte.h"
+#include "dbeditor/ui/frmjoback.h"
+#include "dbeditor/ui/frmqbankedit.h"
+#include "fitting/ui/frmqfitting.h"
+#include "session/stoffsatz.h"
 #include "stofftippen.h"
+#include "support/antoinefit.h"
 
 namespace qirv {
 namespace {
@@ -34,6 +40,9 @@ namespace {
 namespace fs = std::filesystem;
 
 class StoffFenster : public test::MitBeispielprojekt {
+public:
+    using test::MitBeispielprojekt::svc;
+
 protected:
     // Marks a window loaded for ethane; a window loaded anew has no mark.
     static constexpr const char* kEthan = "geladenFuerEthan";
@@ -92,6 +101,12 @@ TEST_F(StoffFenster, EveryWindowIsClassified) {
     eingeteilt.insert(std::begin(StoffneutraleFenster), std::end(StoffneutraleFenster));
     for (const std::string& n : eingeteilt) EXPECT_EQ(eingeteilt.count(n), 1u) << n << " in both lists or twice";
     EXPECT_EQ(std::set<std::string>(eingeteilt.begin(), eingeteilt.end()), alle);
+    // Those of the substance either close at a write into its record or stay.
+    std::multiset<std::string> satz(std::begin(StoffsatzFenster), std::end(StoffsatzFenster));
+    satz.insert(std::begin(StoffsatzfesteFenster), std::end(StoffsatzfesteFenster));
+    for (const std::string& n : satz) EXPECT_EQ(satz.count(n), 1u) << n << " closes and stays at a write";
+    EXPECT_EQ(std::set<std::string>(satz.begin(), satz.end()),
+              std::set<std::string>(std::begin(AbhaengigeFenster), std::end(AbhaengigeFenster)));
 }
 
 // Each door walked with every window open that is not declared free of
@@ -103,7 +118,18 @@ TEST_F(StoffFenster, EveryDoorClosesEveryWindowOfTheSubstance) {
                          [n](const char* m) { return std::string(m) == n; }) == std::end(StoffneutraleFenster))
             offen.emplace_back(n);
     ASSERT_GE(offen.size(), 17u) << "the walk reaches the windows";
-    for (const Tuer& tuer : Tueren()) {
+    // The database's door closes them itself, before its substance choice,
+    // which the user may leave without a substance.
+    std::vector<Tuer> tueren = Tueren();
+    tueren.push_back({"DatenbankOhneStoffwahl",
+                      [](StoffFenster& t) {
+                          t.svc.fileDialog.answers.push_back(
+                              {false, (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
+                          W().RufeAuf("mnuData_OpenBank(0)");
+                          QCoreApplication::processEvents();
+                      },
+                      nullptr});
+    for (const Tuer& tuer : tueren) {
         SCOPED_TRACE(tuer.name);
         WaehleStoff("Ethan");
         ASSERT_EQ(AktStoff.StoffName, "Ethan");
@@ -116,7 +142,11 @@ TEST_F(StoffFenster, EveryDoorClosesEveryWindowOfTheSubstance) {
             f->setProperty(kEthan, true);
         }
         tuer.gehen(*this);
-        ASSERT_EQ(AktStoff.StoffName, tuer.stoff);
+        if (tuer.stoff) {
+            ASSERT_EQ(AktStoff.StoffName, tuer.stoff);
+        } else {
+            EXPECT_EQ(Bank.StoffIndex, 0) << "the choice is open";
+        }
         // Closed, or loaded anew for the new substance (the model window is).
         for (const std::string& n : offen) {
             const ui::Form* f = ui::LoadedFormByName(n);
@@ -125,6 +155,169 @@ TEST_F(StoffFenster, EveryDoorClosesEveryWindowOfTheSubstance) {
         // Left over, they go before the next walk.
         for (const std::string& n : offen) platform::UnloadForm(n);
     }
+}
+
+// Every write into the current substance's record, each with every window of
+// the substance open: those whose values came from the record as it was are
+// closed after it (or loaded anew), the others stay.
+TEST_F(StoffFenster, EveryWriteIntoTheRecordClosesTheWindowsComputedFromIt) {
+    static constexpr const char* kVorher = "geladenVorDemSchreiben";
+    const std::string privat = (fs::path(Prog.ProgrammVerzeichnis) / "privat.Q07").string();
+    struct Schreiben {
+        const char* name;
+        std::vector<std::string> zu;  // windows not opened: the write needs them closed
+        void (*vorbereiten)(StoffFenster&);
+        void (*schreiben)(StoffFenster&);
+        std::vector<std::string> schliesst;  // windows of the other list the write closes itself
+    };
+    static const std::string datei = privat;
+    static auto feld = [](int dd, const char* text) {
+        QLineEdit* f = frmQBankEdit::Instance().DD[static_cast<size_t>(dd)];
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, QString::fromUtf8(text));
+    };
+    const std::vector<Schreiben> schreiben = {
+        {"EditorOK", {}, nullptr,
+         [](StoffFenster&) {
+             feld(dd::Molmasse, "36.0306");
+             QTest::mouseClick(frmQBankEdit::Instance().OK, Qt::LeftButton);
+             EXPECT_EQ(AktStoff.Molmasse, 36.0306f);
+         },
+         {}},
+        {"EditorPrivateDatenbank", {}, nullptr,
+         [](StoffFenster& t) {
+             feld(dd::Molmasse, "36.0306");
+             t.svc.fileDialog.answers.push_back({false, datei, 1});
+             QTest::mouseClick(frmQBankEdit::Instance().WriteDataBaseQ07, Qt::LeftButton);
+             EXPECT_EQ(AktStoff.Molmasse, 36.0306f);
+             EXPECT_TRUE(fs::exists(datei));
+         },
+         {}},
+        {"Fit", {},
+         [](StoffFenster&) {
+             test::AntoineGefittet((fs::path(Prog.ProgrammVerzeichnis) / "antoine.BAQ").string());
+         },
+         [](StoffFenster& t) {
+             const KorrBlock<3> vorher = AktStoff.ParALP;
+             t.svc.msg.shown.clear();
+             ui::Press(frmQFitting::Instance().cmdApply);
+             ASSERT_FALSE(t.svc.msg.shown.empty());
+             EXPECT_EQ(t.svc.msg.shown.back().title, "Parameterübernahme OK");
+             EXPECT_NE(AktStoff.ParALP.K, vorher.K);
+         },
+         {fensternamen::frmQBankEdit}},
+        {"Joback", {fensternamen::frmQBankEdit},
+         [](StoffFenster&) {
+             Auftrag.JobackModus = 0;
+             auto& j = frmJOBACK::Instance();
+             j.Show();
+             ui::SetText(j.txtInkr[0], QStringLiteral("2"));
+             QTest::mouseClick(j.cmdCalcBildung, Qt::LeftButton);
+         },
+         [](StoffFenster&) {
+             QTest::mouseClick(frmJOBACK::Instance().cmdApply, Qt::LeftButton);
+             EXPECT_EQ(AktStoff.dHBildung, -84610.0f) << "ethane's from 2 x -CH3";
+         },
+         {}},
+        {"Tripeldruck", {}, nullptr,
+         [](StoffFenster&) {
+             const float vorher = AktStoff.ptripel;
+             ui::Select(frmQBankEdit::Instance().optpSL[1]);
+             EXPECT_NE(AktStoff.ptripel, vorher) << "from the vapour-pressure equation";
+         },
+         {}},
+        {"KorrelierteDampfdruckgleichung", {},
+         [](StoffFenster& t) {
+             // The correlated Frost-Kalkwarf equation in use; T(cr) taken over
+             // without the model window, which sets the equation up anew.
+             auto& m = frmQModell::Instance();
+             m.Show();
+             const int kfw = m.pKombi->findText(QStringLiteral("v.d.Waals korreliert"), Qt::MatchContains);
+             ASSERT_GE(kfw, 0);
+             m.pKombi->setCurrentIndex(kfw);
+             ui::Press(m.cmdOKModell);
+             ASSERT_EQ(Modell.pLVTyp, 6);
+             W().RufeAuf("mnuData_EditDatenbank");
+             feld(dd::Tkrit, "600");
+             t.svc.fileDialog.answers.push_back({false, datei, 1});
+             QTest::mouseClick(frmQBankEdit::Instance().WriteDataBaseQ07, Qt::LeftButton);
+             ASSERT_EQ(AktStoff.Tkrit, 600);
+         },
+         [](StoffFenster&) {
+             const KorrBlock<9> vorher = AktStoff.ParKFW;
+             ui::Press(frmQModell::Instance().cmdOKModell);
+             EXPECT_NE(AktStoff.ParKFW.K, vorher.K) << "set up for T(cr) 600 K";
+         },
+         {}},
+    };
+    for (const Schreiben& w : schreiben) {
+        SCOPED_TRACE(w.name);
+        // The write before left changed data, which the choice would ask for.
+        StoffAenderung = {};
+        WaehleStoff("Wasser");
+        ASSERT_EQ(AktStoff.StoffName, "Wasser");
+        if (w.vorbereiten) w.vorbereiten(*this);
+        for (const char* n : AbhaengigeFenster) {
+            if (std::find(w.zu.begin(), w.zu.end(), n) != w.zu.end()) {
+                if (std::string(n) == fensternamen::frmQBankEdit) platform::UnloadForm(n);
+                continue;
+            }
+            ui::Form* f = ui::FormByName(n);
+            ASSERT_NE(f, nullptr) << n;
+            f->Show();
+            QCoreApplication::processEvents();
+        }
+        for (const char* n : AbhaengigeFenster)
+            if (ui::Form* f = ui::LoadedFormByName(n)) f->setProperty(kVorher, true);
+        ASSERT_TRUE(frmReferenz::Loaded()) << "the walk reaches the windows";
+        w.schreiben(*this);
+        QCoreApplication::processEvents();
+        for (const char* n : StoffsatzFenster) {
+            const ui::Form* f = ui::LoadedFormByName(n);
+            EXPECT_FALSE(f && f->property(kVorher).toBool()) << n << " computed from the record before is still open";
+        }
+        for (const char* n : StoffsatzfesteFenster) {
+            const bool zu = std::find(w.zu.begin(), w.zu.end(), n) != w.zu.end() ||
+                            std::find(w.schliesst.begin(), w.schliesst.end(), n) != w.schliesst.end();
+            EXPECT_TRUE(zu || platform::IsFormLoaded(n)) << n << " closed by the write";
+        }
+        for (const char* n : AbhaengigeFenster) platform::UnloadForm(n);
+    }
+}
+
+// The user's example: water current, energies in kJ/kg, the reference window
+// open; the molar mass doubled in the substance data editor and taken over.
+// The 100 kJ/kg typed next go with the molar mass the window shows them with.
+TEST_F(StoffFenster, AReferenceStateTypedAfterAnEditGoesWithTheEditedMolarMass) {
+    auto& w = W();
+    Einheit.EnergieBasis = 3;
+    w.Knopf(11)->trigger();
+    ASSERT_TRUE(frmReferenz::Loaded());
+    EXPECT_EQ(frmReferenz::Instance().opt_HNull[0]->text().toStdString(), "h /(kJ/kg)");
+    EXPECT_EQ(frmReferenz::Instance().T[0]->text().toStdString(), " 0");
+
+    w.RufeAuf("mnuData_EditDatenbank");
+    auto& e = frmQBankEdit::Instance();
+    Tippe(e.DD[static_cast<size_t>(dd::Molmasse)], "36.0306");
+    QTest::mouseClick(e.OK, Qt::LeftButton);
+    QTest::keyClick(&frmQBankEdit::Instance(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(AktStoff.Molmasse, 36.0306f);
+
+    EXPECT_FALSE(frmReferenz::Loaded()) << "the window of molar mass 18.0153 is still open";
+    auto h100 = [&w] {
+        if (!frmReferenz::Loaded()) w.Knopf(11)->trigger();
+        auto& r = frmReferenz::Instance();
+        ui::Select(r.opt_HNull[0]);
+        Tippe(r.T[0], "100");
+        QTest::mouseClick(r.OK, Qt::LeftButton);
+    };
+    h100();
+    ASSERT_FALSE(frmReferenz::Loaded());
+    EXPECT_NEAR(Bezug.hRef, 3603.06, 0.01) << "kJ/kmol: 100 kJ/kg times 36.0306 kg/kmol";
+    w.Knopf(11)->trigger();
+    EXPECT_EQ(frmReferenz::Instance().T[0]->text().toStdString(), " 100") << "opened again";
 }
 
 // The user's example: ethane current, energies in kJ/kg, the reference window

@@ -145,6 +145,25 @@ TEST_F(ReferenzFenster, AFailedSaturationSearchPresetsTheNormalPressure) {
     EXPECT_EQ(Bezug.po, 101.325f);
 }
 
+// To above T(cr), as the default 298.15 K is for methane, nitrogen or helium
+// of the sample database: the search fails and returns 0, and the preset is
+// the normal pressure, not that 0.
+TEST_F(ReferenzFenster, ASaturationSearchThatFailsWithZeroPresetsTheNormalPressure) {
+    auto& w = Oeffne();
+    Tippe(w.T[2], "400");
+    Tippe(w.T[3], "0");
+    Klicke(w.OK);
+    ASSERT_FALSE(frmReferenz::Loaded());
+    double q = 0, aO = 0, aU = 0;
+    int f = 0;
+    ASSERT_EQ(pLV_CEOS(400, q, aO, aU, f), 0);
+    ASSERT_NE(f, 0);
+    auto& v = Oeffne();
+    EXPECT_EQ(Text(v.T[3]), " 101.325");
+    EXPECT_EQ(Bezug.po, 101.325f);
+    EXPECT_TRUE(v.bz7->isHidden()) << "To is above T(cr)";
+}
+
 // To, T(u) and p(u) reach logarithms and divisions.
 TEST_F(ReferenzFenster, NonPositiveTemperaturesAndPressuresAreRefused) {
     struct Fall {
