@@ -66,6 +66,37 @@ void NimmProtokollDatei() {
 
 }  // namespace
 
+namespace {
+
+// Title, substance, model and unit lines, the header of the shown columns
+// and the rows.
+void SchreibeProtokollText(SeqWriter& w, const std::array<bool, ProtokollSpalten>& gezeigt, int zeilen) {
+    const std::string sep(1, Protokoll.TrennzeichenCSV);
+    w.PrintZeile("QIRV-6: p-V-T Calculations of States and Processes - record from " + DatumMonatTagJahr());
+    w.PrintZeile(AktStoff.StoffName);
+    w.PrintZeile(Modell.ModellText);
+    static const char* const kVolumen[] = {"[v] = m^3/kmol ", "[v] = m^3/kg", "[v(red)] = 1"};
+    const int modus = Einheit.EinheitenModus;
+    w.PrintZeile(std::string("units: [T] = K   [p] = kPa   [B] = m^3/kmol    ") +
+                 (modus >= 0 && modus <= 2 ? kVolumen[modus] : ""));
+    if (Einheit.EnergieBasis == 0) w.PrintZeile("molar SI-units for function z: [z] = kJ/kmol or kJ/(kmol K)");
+    if (Einheit.EnergieBasis == 3) w.PrintZeile("specific SI-units for function z: [z] = kJ/kg or kJ/(kg K)");
+    w.PrintZeile();
+    std::string kopf;
+    for (int c = 0; c < ProtokollSpalten; ++c)
+        if (gezeigt[c]) kopf += ProtokollSpaltenNamen[c] + sep;
+    w.PrintZeile(kopf);
+    for (int r = 1; r <= zeilen; ++r) {
+        std::string zeile;
+        for (int c = 0; c < ProtokollSpalten; ++c)
+            if (gezeigt[c])
+                zeile += FormatAllgemein(Protokoll.ProtokollWerte[r][c], Prog.Dezimaltrennzeichen) + sep;
+        w.PrintZeile(zeile);
+    }
+}
+
+}  // namespace
+
 bool SchreibeProtokoll() {
     const int zeilen = std::min<int>(Protokoll.ProtokollZeilen, static_cast<int>(Protokoll.ProtokollWerte.size()) - 1);
     // A column is shown when any entry is not 0: entries that cancel out in a
@@ -78,31 +109,8 @@ bool SchreibeProtokoll() {
     if (datei::IstBloss(Protokoll.ProtokollDatei))
         Protokoll.ProtokollDatei = AblagePfad(Protokoll.ProtokollDatei);
     NimmProtokollDatei();
-    const std::string sep(1, Protokoll.TrennzeichenCSV);
     try {
-        SchreibeTextSicher(Protokoll.ProtokollDatei, [&](SeqWriter& w) {
-            w.PrintZeile("QIRV-6: p-V-T Calculations of States and Processes - record from " + DatumMonatTagJahr());
-            w.PrintZeile(AktStoff.StoffName);
-            w.PrintZeile(Modell.ModellText);
-            static const char* const kVolumen[] = {"[v] = m^3/kmol ", "[v] = m^3/kg", "[v(red)] = 1"};
-            const int modus = Einheit.EinheitenModus;
-            w.PrintZeile(std::string("units: [T] = K   [p] = kPa   [B] = m^3/kmol    ") +
-                         (modus >= 0 && modus <= 2 ? kVolumen[modus] : ""));
-            if (Einheit.EnergieBasis == 0) w.PrintZeile("molar SI-units for function z: [z] = kJ/kmol or kJ/(kmol K)");
-            if (Einheit.EnergieBasis == 3) w.PrintZeile("specific SI-units for function z: [z] = kJ/kg or kJ/(kg K)");
-            w.PrintZeile();
-            std::string kopf;
-            for (int c = 0; c < ProtokollSpalten; ++c)
-                if (gezeigt[c]) kopf += ProtokollSpaltenNamen[c] + sep;
-            w.PrintZeile(kopf);
-            for (int r = 1; r <= zeilen; ++r) {
-                std::string zeile;
-                for (int c = 0; c < ProtokollSpalten; ++c)
-                    if (gezeigt[c])
-                        zeile += FormatAllgemein(Protokoll.ProtokollWerte[r][c], Prog.Dezimaltrennzeichen) + sep;
-                w.PrintZeile(zeile);
-            }
-        });
+        SchreibeTextSicher(Protokoll.ProtokollDatei, [&](SeqWriter& w) { SchreibeProtokollText(w, gezeigt, zeilen); });
     } catch (const DateiFehler& e) {
         platform::MsgBox(std::string(e.what()) + ":\n" + Protokoll.ProtokollDatei, platform::vbCritical,
                          "Fehler beim Schreiben der Protokoll-Datei");

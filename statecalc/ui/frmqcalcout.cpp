@@ -211,6 +211,18 @@ void frmQCalcOut::Form_Load() {
     // The critical data and models in the status line.
     statusZeile->setText(Q(KritDatenText()));
     ui::SetWidth(statusZeile, Width());
+    ZeigeSituation(s);
+    Form_Resize();
+    // Nothing to calculate: every point inactive.
+    ohnePunkt_ = !s.Rechnen;
+    if (ohnePunkt_) {
+        platform::MsgBox(AlleInaktivText, platform::vbCritical, AlleInaktivTitel);
+        return;
+    }
+    if (!ohneBerechnung_) Rechne();
+}
+
+void frmQCalcOut::ZeigeSituation(const ErgebnisFensterStart& s) {
     // Output to the screen first.
     chkFuncPrint->setEnabled(false);
     optResultPrint[0]->setChecked(true);
@@ -243,14 +255,6 @@ void frmQCalcOut::Form_Load() {
         for (QWidget* w : std::initializer_list<QWidget*>{fraCalcErweitert, ResPlus[1], ResPlus[2], chkUHS})
             w->setEnabled(false);
     if (!s.Behaelter) fraBatchVorgabe->setTitle(Q(s.PunktCaption));
-    Form_Resize();
-    // Nothing to calculate: every point inactive.
-    ohnePunkt_ = !s.Rechnen;
-    if (ohnePunkt_) {
-        platform::MsgBox(AlleInaktivText, platform::vbCritical, AlleInaktivTitel);
-        return;
-    }
-    if (!ohneBerechnung_) Rechne();
 }
 
 
