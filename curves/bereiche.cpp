@@ -277,6 +277,12 @@ void FunktionsBereiche(Bereichsvorgaben& b, double Tc, double TF, double EF) {
 
 }  // namespace
 
+float TMinVorgabe(double TFaktor) {
+    const double Ttr = AktStoff.Ttripel;
+    const float TMin = F(Modell.NurVPhase ? 0.3 * Ttr * TFaktor : Ttr * TFaktor - 5);
+    return TMin > 0 ? TMin : 0.01f;
+}
+
 void IniStandardBereich(Bereichsvorgaben& b) {
     const Stoff& s = AktStoff;
     if (s.Tkrit < 0.1 || s.pkrit < 0.1) return;
@@ -290,10 +296,7 @@ void IniStandardBereich(Bereichsvorgaben& b) {
 
         // The limits a user may have chosen stay unless everything is recomputed.
         if (b.TMax == 0 || alle) b.TMax = F(1.1 * Tc * TF);
-        if (b.TMin == 0 || alle) {
-            b.TMin = F(nurV ? 0.3 * Ttr * TF : Ttr * TF - 5);
-            if (b.TMin <= 0) b.TMin = 0.01f;
-        }
+        if (b.TMin == 0 || alle) b.TMin = TMinVorgabe(TF);
         if (b.TMin < 1e-6) b.TMin = F(0.5 * Tc * TF);
         if (b.pMax == 0 || alle) b.pMax = F(1.4 * pc * pF);
         b.pMin = 0.001f;
