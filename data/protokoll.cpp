@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
 #include "session/ablage.h"
 #include "core/helpers.h"
@@ -45,26 +46,53 @@ std::string NaechsterProtokollName(const std::string& pfad) {
     return (p.parent_path() / (name.substr(0, 6) + (nr < 10 ? "0" : "") + std::to_string(nr) + ".CSV")).string();
 }
 
-// Makes ProtokollDatei a file of this run's own, created exclusively: two
-// copies of the program that chose the same name at their start must not
-// write over each other's records. Where no name is left, or the file cannot
-// be created at all, the write goes on and reports what fails.
-void NimmProtokollDatei() {
+bool EigeneProtokollDatei() {
+    return !Protokoll.ProtokollDatei.empty() && AblagePfad(Protokoll.ProtokollDatei) == Protokoll.AngelegteDatei;
+}
+
+// A day whose names 01 to 999 are all taken, and the folder where.
+struct KeinNameFrei {
+    std::string tag, ordner;
+};
+
+// NimmProtokollDatei, telling where no name is left.
+std::optional<KeinNameFrei> NimmDatei() {
+    if (EigeneProtokollDatei()) return std::nullopt;
+    // No name was left when it was chosen: the day is searched anew.
+    if (Protokoll.ProtokollDatei.empty()) Protokoll.ProtokollDatei = GetNewCSVFileName();
+    if (Protokoll.ProtokollDatei.empty()) {
+        const std::string tag = HeutigerProtokollTag();
+        return KeinNameFrei{tag, std::filesystem::path(AblagePfad(tag + "01.CSV")).parent_path().string()};
+    }
+    Protokoll.ProtokollDatei = AblagePfad(Protokoll.ProtokollDatei);
     while (Protokoll.ProtokollDatei != Protokoll.AngelegteDatei) {
         const int fd = ::open(Protokoll.ProtokollDatei.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::close(fd);
             Protokoll.AngelegteDatei = Protokoll.ProtokollDatei;
-            return;
+            return std::nullopt;
         }
-        if (errno != EEXIST) return;
+        // Any other failure the write reports.
+        if (errno != EEXIST) return std::nullopt;
         const std::string naechster = NaechsterProtokollName(Protokoll.ProtokollDatei);
-        if (naechster.empty()) return;
+        if (naechster.empty()) {
+            const std::filesystem::path p(Protokoll.ProtokollDatei);
+            Protokoll.ProtokollDatei.clear();
+            return KeinNameFrei{p.filename().string().substr(0, 6), p.parent_path().string()};
+        }
         Protokoll.ProtokollDatei = naechster;
     }
+    return std::nullopt;
 }
 
 }  // namespace
+
+bool NimmProtokollDatei() { return !NimmDatei(); }
+
+void PruefeProtokollName() {
+    if (EigeneProtokollDatei() || !DateiExistiert(AblagePfad(Protokoll.ProtokollDatei))) return;
+    Protokoll.ProtokollDatei = GetNewCSVFileName();
+}
 
 namespace {
 
@@ -106,9 +134,14 @@ bool SchreibeProtokoll() {
         for (int c = 0; c < ProtokollSpalten; ++c)
             if (Protokoll.ProtokollWerte[r][c] != 0.0f) gezeigt[c] = true;
 
-    if (datei::IstBloss(Protokoll.ProtokollDatei))
-        Protokoll.ProtokollDatei = AblagePfad(Protokoll.ProtokollDatei);
-    NimmProtokollDatei();
+    if (const std::optional<KeinNameFrei> kein = NimmDatei()) {
+        platform::MsgBox("Kein freier Name für die Protokoll-Datei:\n" + kein->tag + "01.CSV bis " + kein->tag +
+                             "999.CSV gibt es schon in\n" + kein->ordner +
+                             "\n\nDas Protokoll wurde nicht geschrieben. Verschieben oder löschen Sie dort ältere "
+                             "Protokoll-Dateien.",
+                         platform::vbCritical, "Fehler beim Schreiben der Protokoll-Datei");
+        return false;
+    }
     try {
         SchreibeTextSicher(Protokoll.ProtokollDatei, [&](SeqWriter& w) { SchreibeProtokollText(w, gezeigt, zeilen); });
     } catch (const DateiFehler& e) {

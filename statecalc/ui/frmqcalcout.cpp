@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <algorithm>
+#include <filesystem>
 #include <QTextDocument>
 #include <QStringList>
 
@@ -200,8 +201,9 @@ void frmQCalcOut::LadeOhneBerechnung() {
 
 void frmQCalcOut::Form_Load() {
     const ErgebnisFensterStart s = ErgebnisFensterLaden();
-    // The record file in use.
-    lblProtText2->setText(Q(Protokoll.ProtokollDatei));
+    // The record file in use; before its first row one no other writer has taken.
+    PruefeProtokollName();
+    ZeigeProtokollDatei();
     cmdOpenNew->setEnabled(Protokoll.ProtokollAn);
     // Where it stood, lower by what the situation leaves out.
     Move(FensterPos.PosCalcOut.Left, FensterPos.PosCalcOut.Top, Breite, Hoehe - s.HoehenAbzug);
@@ -458,12 +460,17 @@ void frmQCalcOut::cmdIsoCalc_Click() {
 void frmQCalcOut::cmdProtokoll_Click() {
     ProtokollZeileAnhaengen(ErgebnisWerte);
     cmdOpenNew->setEnabled(true);
+    ZeigeProtokollDatei();
 }
 
 void frmQCalcOut::cmdOpenNew_Click() {
     if (!ProtokollAbschliessen()) return;
     cmdOpenNew->setEnabled(false);
-    lblProtText2->setText(Q(Protokoll.ProtokollDatei));
+    ZeigeProtokollDatei();
+}
+
+void frmQCalcOut::ZeigeProtokollDatei() {
+    lblProtText2->setText(Q(std::filesystem::path(Protokoll.ProtokollDatei).filename().string()));
 }
 
 void frmQCalcOut::cmdInfoSuperCrit_Click() {

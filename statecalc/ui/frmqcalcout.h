@@ -94,6 +94,8 @@ private:
     void cmdIsoCalc_Click();
     void cmdProtokoll_Click();
     void cmdOpenNew_Click();
+    // The record file's bare name after "File geöffnet:".
+    void ZeigeProtokollDatei();
     void cmdInfoSuperCrit_Click();
     int Stufe() const;
 
