@@ -292,7 +292,31 @@ TEST_F(Diagramm2DDurchlauf, EthaneEntropyIsobarOpensOnItsOwnRangeAfterTheLastSes
     ASSERT_EQ(AktStoff.StoffName, "Ethan");
     frmQModell::UnloadDefault();
     EXPECT_EQ(Entropie(), erwartet) << "after \"letzte Sitzung laden\"";
+
+    // The 1000 kPa isobar reaches below its phase change at 244 K.
+    Waehle(w, {"mnu2D", "mnuGraf(4)"}, "mnuGraf_sub_FuT(6)");
+    auto& box = frmTpVSInputBox::Instance();
+    box.rText->selectAll();
+    QTest::keyClicks(box.rText, "1000");
+    QTest::keyClick(box.rText, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Graph2D.AnzahlKurven, 1);
+    auto& g = frmQGraph2D::Instance();
+    const chart2d::Reihe& isobare = g.Chart().Reihe(1, 1);
+    ASSERT_GT(isobare.Punktzahl(), 10);
+    EXPECT_LT(isobare.X(1), 200);
+    EXPECT_GT(isobare.X(isobare.Punktzahl()), 300);
     EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
+    w.MDIArea->setActiveSubWindow(g.SubWindow());
+    const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    fs::create_directories(ordner);
+    for (QSize groesse : {QSize(1600, 1000), QSize(1280, 800)}) {
+        w.resize(groesse);
+        QCoreApplication::processEvents();
+        const std::string name = "entropie_ethan_" + std::to_string(groesse.width()) + "x" +
+                                 std::to_string(groesse.height()) + ".png";
+        ASSERT_TRUE(w.grab().save(QString::fromStdString((ordner / name).string())));
+    }
 }
 
 // Zoomed far into the two-phase line of the isotherm just below Tc: every

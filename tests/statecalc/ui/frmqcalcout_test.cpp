@@ -455,6 +455,7 @@ TEST_F(ErgebnisFenster, TheRecordFileShownIsTheOneTheRowsGoTo) {
     ErgebnisWerte[1] = 100;
     ui::Press(w.cmdProtokoll);
     EXPECT_EQ(Text(w.lblProtText2), Name(3));
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(Bild("frmQCalcOut_Protokolldatei.png"))));
     ui::Press(w.cmdOpenNew);
     EXPECT_NE(test::ReadFile(AblagePfad(Name(3))).find("T;p;\r\n300.5;100;\r\n"), std::string::npos);
     for (int nr : {1, 2}) EXPECT_EQ(test::ReadFile(AblagePfad(Name(nr))), "fremd") << nr;
