@@ -239,6 +239,50 @@ void SetzeDiagrammBereich(const Bereichsvorgaben& b, Diagramm2DAnfrage& d) {
     d.StdBereich = r;
 }
 
+namespace {
+
+// The ranges of the energies, entropies, heat capacities, residual and
+// Joule-Thomson functions, in the order of the record.
+void FunktionsBereiche(Bereichsvorgaben& b, double Tc, double TF, double EF) {
+    const int normierung = Bezug.NormierungsCode;
+    const bool absolut = normierung == 10 || normierung == 2;
+    if (normierung == 1) {
+        b.hMax = F(80000 * EF);
+        b.hMin = F(-80000 * EF);
+    } else if (absolut) {
+        b.hMax = 0;
+        b.hMin = F(-300000 * EF);
+    }
+    b.aMax = 10000;
+    b.aMin = -10000;
+    if (normierung == 1 || absolut) {
+        b.sMax = F((absolut ? 200 : 250) * EF);
+        b.sMin = F(-250 * EF);
+    }
+    b.cpMin = -10;
+    int fehler = 0;
+    b.cpMax = F(3 * cpIdealgas(Tc, Modell.cpIdGTyp, fehler) * EF);
+    b.dhLVMin = 0;
+    b.dhLVMax = F(50000 * EF);
+    b.TResMax = std::max(b.TMax, F(300 * TF));
+    b.JTMax = 0.04f;
+    b.JTMin = -0.005f;
+    b.sResMin = F(-498.8706 * EF);
+    b.sResMax = F(20 * EF);
+    b.hResMin = F(-49887.06 * EF);
+    b.hResMax = F(1000 * EF);
+    b.eMin = -1000;
+    b.eMax = ExergieMaximum(Tc);
+}
+
+}  // namespace
+
+float TMinVorgabe(double TFaktor) {
+    const double Ttr = AktStoff.Ttripel;
+    const float TMin = F(Modell.NurVPhase ? 0.3 * Ttr * TFaktor : Ttr * TFaktor - 5);
+    return TMin > 0 ? TMin : 0.01f;
+}
+
 void IniStandardBereich(Bereichsvorgaben& b) {
     const Stoff& s = AktStoff;
     if (s.Tkrit < 0.1 || s.pkrit < 0.1) return;
@@ -252,10 +296,7 @@ void IniStandardBereich(Bereichsvorgaben& b) {
 
         // The limits a user may have chosen stay unless everything is recomputed.
         if (b.TMax == 0 || alle) b.TMax = F(1.1 * Tc * TF);
-        if (b.TMin == 0 || alle) {
-            b.TMin = F(nurV ? 0.3 * Ttr * TF : Ttr * TF - 5);
-            if (b.TMin <= 0) b.TMin = 0.01f;
-        }
+        if (b.TMin == 0 || alle) b.TMin = TMinVorgabe(TF);
         if (b.TMin < 1e-6) b.TMin = F(0.5 * Tc * TF);
         if (b.pMax == 0 || alle) b.pMax = F(1.4 * pc * pF);
         b.pMin = 0.001f;
@@ -279,35 +320,7 @@ void IniStandardBereich(Bereichsvorgaben& b) {
         b.InvTMin = F(chk::div(1, (Tc + 10) * TF));
         b.AnstiegMax = -500;
         b.AnstiegMin = -6000;
-        const int normierung = Bezug.NormierungsCode;
-        const bool absolut = normierung == 10 || normierung == 2;
-        if (normierung == 1) {
-            b.hMax = F(80000 * EF);
-            b.hMin = F(-80000 * EF);
-        } else if (absolut) {
-            b.hMax = 0;
-            b.hMin = F(-300000 * EF);
-        }
-        b.aMax = 10000;
-        b.aMin = -10000;
-        if (normierung == 1 || absolut) {
-            b.sMax = F((absolut ? 200 : 250) * EF);
-            b.sMin = F(-250 * EF);
-        }
-        b.cpMin = -10;
-        int fehler = 0;
-        b.cpMax = F(3 * cpIdealgas(Tc, Modell.cpIdGTyp, fehler) * EF);
-        b.dhLVMin = 0;
-        b.dhLVMax = F(50000 * EF);
-        b.TResMax = std::max(b.TMax, F(300 * TF));
-        b.JTMax = 0.04f;
-        b.JTMin = -0.005f;
-        b.sResMin = F(-498.8706 * EF);
-        b.sResMax = F(20 * EF);
-        b.hResMin = F(-49887.06 * EF);
-        b.hResMax = F(1000 * EF);
-        b.eMin = -1000;
-        b.eMax = ExergieMaximum(Tc);
+        FunktionsBereiche(b, Tc, TF, EF);
     } catch (const CalcFault&) {
         platform::MsgBox("Fehler augetreten in Sub IniStandardBereich", platform::vbCritical,
                          "Ausführung nicht möglich");

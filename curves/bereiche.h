@@ -14,6 +14,11 @@ namespace qirv {
 // far as they were filled.
 void IniStandardBereich(Bereichsvorgaben& Bereiche);
 
+// The default TMin of the current substance in the display factor `TFaktor`:
+// 5 below its triple point (0.3 of it for a vapour-only model), 0.01 where
+// that is not positive.
+float TMinVorgabe(double TFaktor);
+
 // Sets AktBereich and StdBereich of `Diagramm` for its DiagrammTyp: the
 // database functions (300 to 315) from the validity limits of their
 // correlation with a margin of 5 % (x scaled by TFaktor), every other code x

@@ -50,10 +50,13 @@ void Vorbereiten(Diagramm2DAnfrage& d) {
     if (code == 11 || (code == 10 && !m.GlobalKonzept)) m.ModellText = LTrim(ModellName(pLVNamen, m.pLVTyp));
 
     // A new substance: the ranges of temperature and pressure from its critical
-    // point, in the display factors that stood so far.
+    // point and triple point, in the display factors that stood so far. A
+    // project load keeps the ranges of the substance before; its lower
+    // temperature must not stay.
     if (code >= 300) Diagramm.StoffGewechselt = false;
     if (Diagramm.StoffGewechselt) {
         Diagramm.BereichsVorgabe.TMax = static_cast<float>(1.1 * s.Tkrit * e.TFaktor);
+        Diagramm.BereichsVorgabe.TMin = TMinVorgabe(e.TFaktor);
         Diagramm.BereichsVorgabe.pMax = static_cast<float>(1.5 * s.pkrit * e.pFaktor);
         if (d.KurvenArt == 2) Vorgabe.Vorgabep = static_cast<float>(s.pkrit);
     }

@@ -28,13 +28,24 @@ QIRV_STATE(Protokollzustand, Protokoll)
 // Column names of the record file, index 0 to 41.
 extern const std::array<const char*, ProtokollSpalten> ProtokollSpaltenNamen;
 
-// Writes the whole protocol into ProtokollDatei (a bare name becomes a path in
-// the program directory, kept in ProtokollDatei). The name is taken when the
-// file is created: a numbered name yymmddNN.CSV another writer has created in
-// the meantime (another copy of the program) gives way to the next free number
-// of that day. A column appears when any of
-// its entries is not 0. False after a write error, which has been reported; an
-// old file of that name is then left as it was.
+// Creates the record file ProtokollDatei as this run's own (exclusively: two
+// copies of the program that chose the same name at their start must not
+// write over each other's records); ProtokollDatei becomes its path. A
+// numbered name yymmddNN.CSV another writer has taken gives way to the next
+// free number of that day. False when none is left up to 999: ProtokollDatei
+// is then "", and the next call searches today's names anew. True also where
+// the file cannot be created for another reason; the write reports that.
+bool NimmProtokollDatei();
+
+// Before the protocol's first row: a name another writer has taken since it
+// was chosen gives way to the first free name of today, so that the name
+// shown is one the rows can go to.
+void PruefeProtokollName();
+
+// Writes the whole protocol into the file NimmProtokollDatei takes. A column
+// appears when any of its entries is not 0. False after a write error or
+// where no name is left, either reported; no file of another writer and no
+// old file of the name is then changed.
 bool SchreibeProtokoll();
 
 }  // namespace qirv

@@ -54,14 +54,16 @@ std::string GetNewCSVFileName(std::string_view yymmdd) {
     return "";
 }
 
-std::string GetNewCSVFileName() {
+std::string HeutigerProtokollTag() {
     const std::time_t jetzt = std::time(nullptr);
     std::tm t{};
     localtime_r(&jetzt, &t);
     char buf[16];
     std::strftime(buf, sizeof buf, "%y%m%d", &t);
-    return GetNewCSVFileName(buf);
+    return buf;
 }
+
+std::string GetNewCSVFileName() { return GetNewCSVFileName(HeutigerProtokollTag()); }
 
 void SetAppPathAsCurDir() { fs::current_path(Prog.ProgrammVerzeichnis); }
 

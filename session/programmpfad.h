@@ -29,6 +29,8 @@ bool DateiExistiert(std::string_view name);
 std::string GetNewCSVFileName();
 // The same for a given date "yymmdd".
 std::string GetNewCSVFileName(std::string_view yymmdd);
+// Today's date as "yymmdd", the first part of the day's record file names.
+std::string HeutigerProtokollTag();
 
 // Makes the program directory the current directory (throws std::filesystem::
 // filesystem_error when it cannot).

@@ -35,6 +35,9 @@ void ProtokollZeileAnhaengen(const ErgebnisVektor& werte) {
     if (Protokoll.TrennzeichenCSV == ',' && Prog.DezimalKomma)
         platform::MsgBox(TrennzeichenWarnung(), platform::vbExclamation + platform::vbOKOnly,
                          TrennzeichenWarnungTitel);
+    // The file is taken with the first row, so that the name shown is the one
+    // the rows go to; where none is left the write says so.
+    NimmProtokollDatei();
     Protokoll.ProtokollAn = true;
     Protokoll.ProtokollZeilen += 1;
     Protokoll.ProtokollWerte.resize(static_cast<size_t>(Protokoll.ProtokollZeilen) + 1);

@@ -14,7 +14,8 @@ inline constexpr const char* TrennzeichenWarnungTitel = "Warnung Trennzeichen (D
 // The warning about "," as separator beside a decimal comma (lines separated by "\n").
 std::string TrennzeichenWarnung();
 
-// Appends `werte` as one row of 32-bit values and opens the protocol. While the
+// Appends `werte` as one row of 32-bit values and opens the protocol; the
+// record file is taken (NimmProtokollDatei) with the first row. While the
 // separator is "," and the system writes a decimal comma, every append shows
 // the warning first (the row is appended all the same).
 void ProtokollZeileAnhaengen(const ErgebnisVektor& werte);

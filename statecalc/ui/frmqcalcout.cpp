@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <algorithm>
+#include <filesystem>
 #include <QTextDocument>
 #include <QStringList>
 
@@ -200,8 +201,9 @@ void frmQCalcOut::LadeOhneBerechnung() {
 
 void frmQCalcOut::Form_Load() {
     const ErgebnisFensterStart s = ErgebnisFensterLaden();
-    // The record file in use.
-    lblProtText2->setText(Q(Protokoll.ProtokollDatei));
+    // The record file in use; before its first row one no other writer has taken.
+    PruefeProtokollName();
+    ZeigeProtokollDatei();
     cmdOpenNew->setEnabled(Protokoll.ProtokollAn);
     // Where it stood, lower by what the situation leaves out.
     Move(FensterPos.PosCalcOut.Left, FensterPos.PosCalcOut.Top, Breite, Hoehe - s.HoehenAbzug);
@@ -211,6 +213,18 @@ void frmQCalcOut::Form_Load() {
     // The critical data and models in the status line.
     statusZeile->setText(Q(KritDatenText()));
     ui::SetWidth(statusZeile, Width());
+    ZeigeSituation(s);
+    Form_Resize();
+    // Nothing to calculate: every point inactive.
+    ohnePunkt_ = !s.Rechnen;
+    if (ohnePunkt_) {
+        platform::MsgBox(AlleInaktivText, platform::vbCritical, AlleInaktivTitel);
+        return;
+    }
+    if (!ohneBerechnung_) Rechne();
+}
+
+void frmQCalcOut::ZeigeSituation(const ErgebnisFensterStart& s) {
     // Output to the screen first.
     chkFuncPrint->setEnabled(false);
     optResultPrint[0]->setChecked(true);
@@ -243,14 +257,6 @@ void frmQCalcOut::Form_Load() {
         for (QWidget* w : std::initializer_list<QWidget*>{fraCalcErweitert, ResPlus[1], ResPlus[2], chkUHS})
             w->setEnabled(false);
     if (!s.Behaelter) fraBatchVorgabe->setTitle(Q(s.PunktCaption));
-    Form_Resize();
-    // Nothing to calculate: every point inactive.
-    ohnePunkt_ = !s.Rechnen;
-    if (ohnePunkt_) {
-        platform::MsgBox(AlleInaktivText, platform::vbCritical, AlleInaktivTitel);
-        return;
-    }
-    if (!ohneBerechnung_) Rechne();
 }
 
 
@@ -454,12 +460,17 @@ void frmQCalcOut::cmdIsoCalc_Click() {
 void frmQCalcOut::cmdProtokoll_Click() {
     ProtokollZeileAnhaengen(ErgebnisWerte);
     cmdOpenNew->setEnabled(true);
+    ZeigeProtokollDatei();
 }
 
 void frmQCalcOut::cmdOpenNew_Click() {
     if (!ProtokollAbschliessen()) return;
     cmdOpenNew->setEnabled(false);
-    lblProtText2->setText(Q(Protokoll.ProtokollDatei));
+    ZeigeProtokollDatei();
+}
+
+void frmQCalcOut::ZeigeProtokollDatei() {
+    lblProtText2->setText(Q(std::filesystem::path(Protokoll.ProtokollDatei).filename().string()));
 }
 
 void frmQCalcOut::cmdInfoSuperCrit_Click() {

@@ -20,6 +20,8 @@
 
 namespace qirv {
 
+struct ErgebnisFensterStart;
+
 class frmQCalcOut : public ui::DefaultForm<frmQCalcOut> {
     Q_OBJECT
 public:
@@ -82,6 +84,8 @@ protected:
     void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
 
 private:
+    // The controls as the situation shows them, the report empty.
+    void ZeigeSituation(const ErgebnisFensterStart& s);
     void Rechne();
     void Schritt(int richtung);
     void ResPlus_Click();
@@ -90,6 +94,8 @@ private:
     void cmdIsoCalc_Click();
     void cmdProtokoll_Click();
     void cmdOpenNew_Click();
+    // The record file's bare name after "File geöffnet:".
+    void ZeigeProtokollDatei();
     void cmdInfoSuperCrit_Click();
     int Stufe() const;
 

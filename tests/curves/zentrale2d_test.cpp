@@ -177,16 +177,22 @@ TEST_F(Zentrale2D, WindowsOpenInTheirOrderForEachCurveKind) {
     }
 }
 
-TEST_F(Zentrale2D, ANewSubstanceSetsTheMaximaAndTheIsobarAtThePressureOfItsCriticalPoint) {
+// The lower temperature too: a project load leaves that of the substance
+// before (water's 268.16 K here), which no longer belongs.
+TEST_F(Zentrale2D, ANewSubstanceSetsTheTemperatureRangePressureMaximumAndIsobarFromItsOwnData) {
+    AktStoff.Ttripel = 134.8f;
+    Diagramm.BereichsVorgabe.TMin = 268.16f;
     Diagramm.StoffGewechselt = true;
     Vorgabe.Vorgabep = 100;
     Anfordern(3, 2, "Tv");
     EXPECT_FLOAT_EQ(Vorgabe.Vorgabep, static_cast<float>(test::Vdwpc));
     EXPECT_FLOAT_EQ(Diagramm.BereichsVorgabe.pMax, static_cast<float>(1.5 * test::Vdwpc));
     EXPECT_FLOAT_EQ(Diagramm.BereichsVorgabe.TMax, static_cast<float>(1.1 * test::VdwTc));
+    EXPECT_FLOAT_EQ(Diagramm.BereichsVorgabe.TMin, 129.8f);
     EXPECT_FALSE(Diagramm.StoffGewechselt);
-    // The range of the request follows from the new maximum.
+    // The range of the request follows from the new limits.
     EXPECT_FLOAT_EQ(Diagramm2D.AktBereich.ymax, static_cast<float>(1.1 * test::VdwTc));
+    EXPECT_FLOAT_EQ(Diagramm2D.AktBereich.ymin, 129.8f);
     EXPECT_EQ(Diagramm2D.StdBereich, Diagramm2D.AktBereich);
 
     // In the factors that stood before the request's units are set; an isotherm

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "core/state.h"
 #include "fixture.h"
 #include "platform/scripted.h"
 #include "session/programm.h"
+#include "session/programmpfad.h"
 #include "support/test_env.h"
 
 namespace qirv {
@@ -167,6 +171,41 @@ TEST_F(ProtokollTest, AnExistingFileOfTheChosenNameStaysAndTheNextNumberIsTaken)
         EXPECT_EQ(z[7], "300;");
         for (const std::string& name : f.vorhanden) EXPECT_EQ(test::ReadFile(ordner + name), "fremd") << name;
     }
+}
+
+// Every name of the day up to 999 taken by other writers: none of their files
+// is written over, the save fails and says why. Once one of them is gone the
+// next save takes it.
+TEST_F(ProtokollTest, NoNameLeftOfTheDayWritesOverNoFileAndSaysSo) {
+    platform::ScriptedServices svc;
+    const std::string ordner = Prog.ProgrammVerzeichnis;
+    const std::string heute = GetNewCSVFileName().substr(0, 6);
+    const auto Name = [&heute](int nr) {
+        char n[8];
+        std::snprintf(n, sizeof n, "%02d", nr);
+        return heute + n + ".CSV";
+    };
+    for (int nr = 1; nr <= 999; ++nr) test::WriteFile(ordner + "/" + Name(nr), "fremd");
+    // The name chosen at the start, before the others took it.
+    Protokoll.ProtokollDatei = Name(1);
+    Zeile({{0, 300}});
+
+    EXPECT_FALSE(SchreibeProtokoll());
+    for (int nr = 1; nr <= 999; ++nr) EXPECT_EQ(test::ReadFile(ordner + "/" + Name(nr)), "fremd") << Name(nr);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Fehler beim Schreiben der Protokoll-Datei");
+    EXPECT_EQ(svc.msg.shown[0].text, "Kein freier Name für die Protokoll-Datei:\n" + heute + "01.CSV bis " + heute +
+                                         "999.CSV gibt es schon in\n" + ordner +
+                                         "\n\nDas Protokoll wurde nicht geschrieben. Verschieben oder löschen Sie "
+                                         "dort ältere Protokoll-Dateien.");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
+
+    std::filesystem::remove(ordner + "/" + Name(500));
+    const auto z = Geschrieben();
+    EXPECT_EQ(Protokoll.ProtokollDatei, ordner + "/" + Name(500));
+    ASSERT_EQ(z.size(), 8u);
+    EXPECT_EQ(z[7], "300;");
+    EXPECT_EQ(svc.msg.shown.size(), 1u);
 }
 
 }  // namespace

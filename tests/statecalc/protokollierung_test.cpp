@@ -94,6 +94,27 @@ TEST_F(ProtokollierungTest, TwoRowsGoToTheFileAndTheClipboard) {
     EXPECT_EQ(svc.clipboard.text.find(','), std::string::npos) << "decimal commas became tabs as well";
 }
 
+// Another copy of the program wrote the name chosen at the start before this
+// one's first row: the first row takes the next number, its file is created
+// then (so that no third copy takes it), and the rows go there.
+TEST_F(ProtokollierungTest, TheFirstRowTakesTheFileItsRowsGoTo) {
+    ASSERT_EQ(erste.substr(6), "01.CSV");
+    const std::string zweite = erste.substr(0, 6) + "02.CSV";
+    test::WriteFile(AblagePfad(erste), "fremd");
+    Haenge(300, 100);
+    EXPECT_EQ(std::filesystem::path(Protokoll.ProtokollDatei).filename().string(), zweite);
+    EXPECT_TRUE(std::filesystem::exists(AblagePfad(zweite)));
+    EXPECT_EQ(GetNewCSVFileName(), erste.substr(0, 6) + "03.CSV") << "what a third copy finds free";
+    Haenge(301, 100);
+    EXPECT_EQ(std::filesystem::path(Protokoll.ProtokollDatei).filename().string(), zweite);
+
+    ASSERT_TRUE(ProtokollAbschliessen());
+    EXPECT_EQ(test::ReadFile(AblagePfad(erste)), "fremd");
+    const auto zeilen = Zeilen(Datei(zweite));
+    ASSERT_EQ(zeilen.size(), 9u);
+    EXPECT_EQ(zeilen[8], "301;100;");
+}
+
 // A write that fails keeps the protocol open and copies nothing.
 TEST_F(ProtokollierungTest, AFailedWriteKeepsTheProtocol) {
     const std::string gesperrt = Prog.ProgrammVerzeichnis + "/fehlt/240101 01.CSV";

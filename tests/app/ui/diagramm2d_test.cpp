@@ -34,6 +34,7 @@
 #include "curves/ui/frminputprozesslinien.h"
 #include "curves/ui/frmtpvsinputbox.h"
 #include "curves/kurvenfenster.h"
+#include "data/projekt.h"
 #include "data/xydatei.h"
 #include "diagram2d/designmenue2d.h"
 #include "diagram2d/gestaltung2d.h"
@@ -45,6 +46,7 @@
 #include "platform/scripted.h"
 #include "mitbeispielbank.h"
 #include "stofftippen.h"
+#include "support/modal.h"
 #include "support/test_env.h"
 
 namespace qirv {
@@ -243,6 +245,78 @@ TEST_F(Diagramm2DDurchlauf, TheFirstDiagramOfANewSubstanceInReducedUnits) {
     EXPECT_NEAR(c.Achse("X").Max, 1.1, 1e-5);
     EXPECT_NEAR(c.Achse("Y").Max, 1.5, 1e-5);
     EXPECT_NEAR(Diagramm2D.AktBereich.ymax, 1.5, 1e-5);
+}
+
+// Ethane's entropy isobar opens on the same temperature range whichever way
+// ethane became current: chosen in the substance choice, or brought back by
+// "letzte Sitzung laden" while water was current. The range reaches from
+// 5 K below ethane's triple point to 1.1 T(cr), so that the 1000 kPa isobar's
+// phase change (244 K) is in view.
+TEST_F(Diagramm2DDurchlauf, EthaneEntropyIsobarOpensOnItsOwnRangeAfterTheLastSession) {
+    auto& w = mdiQIRV::Instance();
+    const auto PengRobinson = [] {
+        auto& modelle = frmQModell::Instance();
+        ui::SetListIndex(modelle.EOSKombi, modelle.EOSKombi->findText("CEOS Peng / Robinson"));
+        ui::Press(modelle.cmdOKModell);
+        frmQModell::UnloadDefault();
+    };
+    // The x range of the entropy isobar as the window opens it.
+    const auto Entropie = [&w] {
+        Waehle(w, {"mnu2D", "mnuGraf(4)"}, "mnuGraf_sub_FuT(6)");
+        const chart2d::Achse& x = frmQGraph2D::Instance().Chart().Achse("X");
+        const std::pair<double, double> bereich{x.Min, x.Max};
+        frmTpVSInputBox::UnloadDefault();
+        frmQGraph2D::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return bereich;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(StoffGewaehlt("ethan"));
+    ASSERT_EQ(AktStoff.StoffName, "Ethan");
+    PengRobinson();
+    const double Ttr = AktStoff.Ttripel, Tc = AktStoff.Tkrit;
+    ASSERT_GT(Ttr, 80);
+    ASSERT_LT(Ttr, 240);
+    const std::pair<double, double> erwartet{static_cast<float>(Ttr - 5), static_cast<float>(1.1 * Tc)};
+    EXPECT_EQ(Entropie(), erwartet) << "after the substance choice";
+    ASSERT_TRUE(SchreibeProjekt(LetzteSitzungDatei));
+
+    ASSERT_NO_FATAL_FAILURE(WasserGewaehlt());
+    PengRobinson();
+    ASSERT_GT(Entropie().first, 260) << "water's own range";
+
+    {
+        test::ProjektStatusSchliesser status;
+        Waehle(w, {"mnuData"}, "mnuData_LoadLastSession");
+    }
+    ASSERT_EQ(AktStoff.StoffName, "Ethan");
+    frmQModell::UnloadDefault();
+    EXPECT_EQ(Entropie(), erwartet) << "after \"letzte Sitzung laden\"";
+
+    // The 1000 kPa isobar reaches below its phase change at 244 K.
+    Waehle(w, {"mnu2D", "mnuGraf(4)"}, "mnuGraf_sub_FuT(6)");
+    auto& box = frmTpVSInputBox::Instance();
+    box.rText->selectAll();
+    QTest::keyClicks(box.rText, "1000");
+    QTest::keyClick(box.rText, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Graph2D.AnzahlKurven, 1);
+    auto& g = frmQGraph2D::Instance();
+    const chart2d::Reihe& isobare = g.Chart().Reihe(1, 1);
+    ASSERT_GT(isobare.Punktzahl(), 10);
+    EXPECT_LT(isobare.X(1), 200);
+    EXPECT_GT(isobare.X(isobare.Punktzahl()), 300);
+    EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
+    w.MDIArea->setActiveSubWindow(g.SubWindow());
+    const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    fs::create_directories(ordner);
+    for (QSize groesse : {QSize(1600, 1000), QSize(1280, 800)}) {
+        w.resize(groesse);
+        QCoreApplication::processEvents();
+        const std::string name = "entropie_ethan_" + std::to_string(groesse.width()) + "x" +
+                                 std::to_string(groesse.height()) + ".png";
+        ASSERT_TRUE(w.grab().save(QString::fromStdString((ordner / name).string())));
+    }
 }
 
 // Zoomed far into the two-phase line of the isotherm just below Tc: every

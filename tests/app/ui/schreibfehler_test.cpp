@@ -150,7 +150,9 @@ protected:
              }},
             {"protokoll.CSV", "Fehler beim Schreiben der Protokoll-Datei",
              [](const std::string& p) {
+                 // The run's own record file, written before: the only one it writes over.
                  Protokoll.ProtokollDatei = p;
+                 Protokoll.AngelegteDatei = p;
                  EXPECT_FALSE(SchreibeProtokoll());
                  EXPECT_EQ(Protokoll.ProtokollDatei, p);
                  EXPECT_EQ(Protokoll.ProtokollZeilen, 1);

@@ -155,6 +155,8 @@ TEST_F(Achsenzahlen2D, NeighbouringNumbersDifferAndLeaveRoomBetweenThem) {
         {klein, 1e-3f, 1e6f, {}, true},
         {klein, 2, 80, {}, true},
         {gewoehnlich, 1e-3f, 1e6f, {"0.01", "0.1", "1", "10", "100", "1000", "10000", "100000", "1000000"}, true},
+        // Within a decade where 1, 2 and 5 give fewer than three numbers: every digit.
+        {gewoehnlich, 2, 9, {"2", "3", "4", "5", "6", "7", "8", "9"}, true},
         {schmal, 1e13f, 1.00001e13f, {}},
     };
     for (const Fall& fall : faelle) {

@@ -10,6 +10,7 @@
 #include <QRubberBand>
 #include <QSvgRenderer>
 #include <QTest>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -142,6 +143,32 @@ TEST_F(Graph3D, TheBarsMoveTheHeaderAndTheBoxFramesIt) {
     EXPECT_EQ(c.Kopf().Rahmen, 4);
     // The footer is not touched.
     EXPECT_EQ(c.Fuss(), fuss);
+}
+
+// A header or footer whose place the chart chooses (as a design file that
+// names none leaves it): the vertical bar stands at the top of the text as the
+// chart draws it, the horizontal one at its left edge, and opening the panel
+// leaves the placing to the chart.
+TEST_F(Graph3D, TheBarsOfATextThatTheChartPlacesStandWhereItIsDrawn) {
+    auto& w = Oeffne(1);
+    Modell& c = Chart(w);
+    c.Fuss().Text = "Peng / Robinson";
+    for (int wahl : {1, 2}) {
+        SCOPED_TRACE(wahl);
+        chart3d::Textfeld& t = wahl == 1 ? c.Kopf() : c.Fuss();
+        t.Links.reset();
+        t.Oben.reset();
+        const chart3d::Aufteilung a = c.Aufteilung();
+        const auto& gezeichnet = wahl == 1 ? a.Kopf : a.Fuss;
+        ASSERT_TRUE(gezeichnet);
+        const long oben = std::lround(gezeichnet->Box.Oben), links = std::lround(gezeichnet->Box.Links);
+        ASSERT_NE(oben, links);
+        Waehle(w, ("mnuTextDesign(" + std::to_string(wahl) + ")").c_str());
+        EXPECT_EQ(w.VScroll1->value(), oben);
+        EXPECT_EQ(w.HScroll1->value(), links);
+        EXPECT_FALSE(t.Oben);
+        EXPECT_FALSE(t.Links);
+    }
 }
 
 // The font of an axis title starts from the x axis's first lettering font

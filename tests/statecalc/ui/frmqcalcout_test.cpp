@@ -435,6 +435,44 @@ TEST_F(ErgebnisFenster, ProtocolRowsGoToTheRecordFileAndTheClipboard) {
     EXPECT_TRUE(liste.aufrufe.empty()) << "the close box writes no list";
 }
 
+// The name after "File geöffnet:" is that of the file the rows go to. Another
+// copy of the program wrote the name chosen at the start before the window
+// opened, and the next one before this copy's first row; once every name of
+// the day is taken the label names none, and the save says why.
+TEST_F(ErgebnisFenster, TheRecordFileShownIsTheOneTheRowsGoTo) {
+    const std::string erste = Protokoll.ProtokollDatei;
+    ASSERT_EQ(erste.substr(6), "01.CSV");
+    const std::string tag = erste.substr(0, 6);
+    const auto Name = [&tag](int nr) { return tag + (nr < 10 ? "0" : "") + std::to_string(nr) + ".CSV"; };
+    test::WriteFile(AblagePfad(Name(1)), "fremd");
+    auto& w = Oeffne(3);
+    EXPECT_EQ(Text(w.lblFile), "File geöffnet:");
+    EXPECT_EQ(Text(w.lblProtText2), Name(2));
+
+    test::WriteFile(AblagePfad(Name(2)), "fremd");
+    ErgebnisWerte.fill(0);
+    ErgebnisWerte[0] = 300.5;
+    ErgebnisWerte[1] = 100;
+    ui::Press(w.cmdProtokoll);
+    EXPECT_EQ(Text(w.lblProtText2), Name(3));
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(Bild("frmQCalcOut_Protokolldatei.png"))));
+    ui::Press(w.cmdOpenNew);
+    EXPECT_NE(test::ReadFile(AblagePfad(Name(3))).find("T;p;\r\n300.5;100;\r\n"), std::string::npos);
+    for (int nr : {1, 2}) EXPECT_EQ(test::ReadFile(AblagePfad(Name(nr))), "fremd") << nr;
+    EXPECT_EQ(Text(w.lblProtText2), Name(4));
+
+    for (int nr = 4; nr <= 999; ++nr) test::WriteFile(AblagePfad(Name(nr)), "fremd");
+    ui::Press(w.cmdProtokoll);
+    EXPECT_EQ(Text(w.lblProtText2), "");
+    ui::Press(w.cmdOpenNew);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    const std::string grund = "Kein freier Name für die Protokoll-Datei:\n";
+    EXPECT_EQ(svc.msg.shown[0].text.substr(0, grund.size()), grund);
+    EXPECT_EQ(Text(w.lblProtText2), "");
+    EXPECT_TRUE(w.cmdOpenNew->isEnabled()) << "the rows are kept";
+    EXPECT_EQ(test::ReadFile(AblagePfad(Name(999))), "fremd");
+}
+
 TEST_F(ErgebnisFenster, AFailedProtocolWriteKeepsTheButton) {
     auto& w = Oeffne(3);
     Protokoll.ProtokollDatei = Prog.ProgrammVerzeichnis + "/fehlt/x.CSV";
