@@ -46,8 +46,10 @@ void SetzePoVoreinstellung() {
     int fehler = 0;
     const double p = pLV_CEOS(Bezug.To, q, aO, aU, fehler);
     // A failed search says so by its flag, whatever it returns (0, or its last trial).
-    Bezug.po = fehler == 0 && p <= std::numeric_limits<float>::max() ? static_cast<float>(p)
-                                                                      : static_cast<float>(NormDruck);
+    // A found pressure too small for po's 32 bits would be stored as 0, which
+    // reads as "not set"; the preset is then the normal pressure.
+    const bool gefunden = fehler == 0 && p <= std::numeric_limits<float>::max() && static_cast<float>(p) > 0;
+    Bezug.po = gefunden ? static_cast<float>(p) : static_cast<float>(NormDruck);
 }
 
 int OptionFuerNormierung(int NormierungsCode) {

@@ -164,6 +164,38 @@ TEST_F(ReferenzFenster, ASaturationSearchThatFailsWithZeroPresetsTheNormalPressu
     EXPECT_TRUE(v.bz7->isHidden()) << "To is above T(cr)";
 }
 
+// Far below the triple point the search succeeds with a pressure of 1e-128
+// kPa, which po's 32 bits hold as 0, and 0 means "not set": the preset is the
+// normal pressure. At 50 K the pressure still fits and is the preset.
+TEST_F(ReferenzFenster, APressureTooSmallForPoPresetsTheNormalPressure) {
+    struct Fall {
+        const char* To;
+        double T;
+        bool haelt;
+    };
+    for (const Fall& f : {Fall{"10", 10, false}, Fall{"50", 50, true}}) {
+        SCOPED_TRACE(f.To);
+        Bezug.po = 0;
+        auto& w = Oeffne();
+        Tippe(w.T[2], f.To);
+        Tippe(w.T[3], "0");
+        Klicke(w.OK);
+        ASSERT_FALSE(frmReferenz::Loaded());
+        double q = 0, aO = 0, aU = 0;
+        int fehler = 0;
+        const double p = pLV_CEOS(f.T, q, aO, aU, fehler);
+        ASSERT_EQ(fehler, 0) << "the search succeeds";
+        ASSERT_GT(p, 0);
+        ASSERT_EQ(static_cast<float>(p) > 0, f.haelt);
+        auto& v = Oeffne();
+        EXPECT_EQ(Bezug.po, f.haelt ? static_cast<float>(p) : 101.325f);
+        if (!f.haelt) {
+            EXPECT_EQ(Text(v.T[3]), " 101.325");
+        }
+        ui::Press(v.ESC);
+    }
+}
+
 // To, T(u) and p(u) reach logarithms and divisions.
 TEST_F(ReferenzFenster, NonPositiveTemperaturesAndPressuresAreRefused) {
     struct Fall {
