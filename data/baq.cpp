@@ -97,6 +97,34 @@ bool StoffDerDateiLaden(std::string cas, bool anfuegen) {
 
 }  // namespace
 
+namespace {
+
+// Line 3 of a data file: the CAS-RN before ";", the name after it.
+void LiesStoffZeile(const std::string& zeile3) {
+    const size_t semikolon = zeile3.find(';');
+    if (semikolon != std::string::npos) {
+        BAQ.BAQCAS = Trim(zeile3.substr(0, semikolon));
+        BAQ.BAQStoff = Trim(zeile3.substr(semikolon + 1));
+    } else {
+        BAQ.BAQCAS = zeile3;
+    }
+}
+
+// The points read in place of those loaded, or behind the `schonGeladen` ones.
+void UebernimmPunkte(const std::vector<Messpunkt>& neu, bool anfuegen, int schonGeladen) {
+    if (anfuegen) {
+        Daten.Datenpunkt.resize(schonGeladen + 1);
+    } else {
+        VerwirfMesspunkte();
+        Daten.Datenpunkt.assign(1, Messpunkt{});
+    }
+    Daten.Datenpunkt.insert(Daten.Datenpunkt.end(), neu.begin(), neu.end());
+    Daten.AnzahlDatensaetze = schonGeladen + static_cast<int>(neu.size());
+    DatenpunkteEntstanden();
+}
+
+}  // namespace
+
 void VerwirfMessdaten(Messdaten& d, BAQzustand& datei) {
     VerwirfMesspunkte(d);
     datei.BatchFileName.clear();
@@ -213,14 +241,7 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
         SeqReader r(pfad, BAQDateiGrenze);
         r.InputText();
         BAQ.BAQKommentar = TextAusZeile(r.LineInput());
-        const std::string zeile3 = r.LineInput();
-        const size_t semikolon = zeile3.find(';');
-        if (semikolon != std::string::npos) {
-            BAQ.BAQCAS = Trim(zeile3.substr(0, semikolon));
-            BAQ.BAQStoff = Trim(zeile3.substr(semikolon + 1));
-        } else {
-            BAQ.BAQCAS = zeile3;
-        }
+        LiesStoffZeile(r.LineInput());
 
         // A file the user does not load leaves everything as it was, also the
         // data file a later project names.
@@ -230,18 +251,8 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
         }
 
         const int n = PruefeAnzahl(r.InputZahl(), schonGeladen);
-        const std::vector<Messpunkt> neu = LesePunkte(r, n, proPunkt);
-
         // Complete: only now do the points change.
-        if (Anfuegen) {
-            Daten.Datenpunkt.resize(schonGeladen + 1);
-        } else {
-            VerwirfMesspunkte();
-            Daten.Datenpunkt.assign(1, Messpunkt{});
-        }
-        Daten.Datenpunkt.insert(Daten.Datenpunkt.end(), neu.begin(), neu.end());
-        Daten.AnzahlDatensaetze = schonGeladen + n;
-        DatenpunkteEntstanden();
+        UebernimmPunkte(LesePunkte(r, n, proPunkt), Anfuegen, schonGeladen);
         Ok = true;
     } catch (const DateiFehler& e) {
         // The points loaded before, and the file they came from, stay.

@@ -420,6 +420,51 @@ bool NimmProjektDatenbank(const std::string& name, int art, const std::string& p
 
 }  // namespace
 
+namespace {
+
+// All lines of the project file `Datei`; false (reported) where it cannot be
+// read or is no project.
+bool LiesGanzesProjekt(const std::string& Datei, ProjektInhalt& p) {
+    using namespace platform;
+    try {
+        LeseProjekt(Datei, p);
+    } catch (const ZeilenFehler& e) {
+        MsgBox(ZeilenFehlerText(Datei, e, p), vbCritical, "Message from Sub LadeProjekt");
+        return false;
+    } catch (const DateiFehler& e) {
+        MeldeLadefehler(e.what(), Datei);
+        return false;
+    }
+    if (!IstDatenbankZeile(p.DatenbankPfad)) {
+        MsgBox(KeinProjektText(Datei), vbCritical, "Message from Sub LadeProjekt");
+        return false;
+    }
+    return true;
+}
+
+void MeldeStoffFehlt(const std::string& cas) {
+    platform::MsgBox("Der Stoff des Projekts (CAS-RN " + cas + ") ist in der Datenbank nicht enthalten.",
+                     platform::vbCritical, "Ausführung nicht möglich");
+}
+
+// Entry `index` of the list in use made the current substance, with the start
+// parameters of a correlated vapour-pressure equation still chosen (a
+// substance without the data for it keeps them empty).
+void MacheStoffAktuell(int index) {
+    Bank.StoffIndex = index;
+    bool stoffFehler = false;
+    LadeStoff(index, stoffFehler);
+    if (Modell.pLVTyp > 5) {
+        try {
+            InitDampfdruckParameter(Modell.pLVTyp, static_cast<float>(AktStoff.Tkrit),
+                                    static_cast<float>(AktStoff.pkrit), AktStoff.Tsiede);
+        } catch (const CalcFault&) {
+        }
+    }
+}
+
+}  // namespace
+
 void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
     using namespace platform;
     Geladen = false;
@@ -427,25 +472,10 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
 
     // The whole file first: a file that fails part-way changes nothing.
     ProjektInhalt p;
-    try {
-        LeseProjekt(Datei, p);
-    } catch (const ZeilenFehler& e) {
-        MsgBox(ZeilenFehlerText(Datei, e, p), vbCritical, "Message from Sub LadeProjekt");
-        return;
-    } catch (const DateiFehler& e) {
-        MeldeLadefehler(e.what(), Datei);
-        return;
-    }
-    if (!IstDatenbankZeile(p.DatenbankPfad)) {
-        MsgBox(KeinProjektText(Datei), vbCritical, "Message from Sub LadeProjekt");
-        return;
-    }
+    if (!LiesGanzesProjekt(Datei, p)) return;
 
     std::string cas = p.CAS;
-    const auto stoffFehlt = [&] {
-        MsgBox("Der Stoff des Projekts (CAS-RN " + cas + ") ist in der Datenbank nicht enthalten.", vbCritical,
-               "Ausführung nicht möglich");
-    };
+    const auto stoffFehlt = [&] { MeldeStoffFehlt(cas); };
     const int art = DatenbankArtAusPfad(p.DatenbankPfad);
     const std::string bankPfad = art > 5 ? DatenbankZumProjekt(p.DatenbankPfad, Datei) : std::string();
     bool leer = false, fehler = false;
@@ -476,18 +506,7 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
     }
 
     Projekt.IstLetzteSitzung = letzte;
-    Bank.StoffIndex = index;
-    bool stoffFehler = false;
-    LadeStoff(index, stoffFehler);
-    // Start parameters of a correlated vapour-pressure equation still chosen; a
-    // substance without the data for it keeps them empty.
-    if (Modell.pLVTyp > 5) {
-        try {
-            InitDampfdruckParameter(Modell.pLVTyp, static_cast<float>(AktStoff.Tkrit),
-                                    static_cast<float>(AktStoff.pkrit), AktStoff.Tsiede);
-        } catch (const CalcFault&) {
-        }
-    }
+    MacheStoffAktuell(index);
     WendeAn(p);
     // The comment goes with the project, as the file dialog's preview already
     // takes it: the project status shows it, and saving offers it again.
@@ -550,6 +569,33 @@ void ProjektLadenDialog(bool& Geladen) {
     LadeProjektDaten(Projekt.BAQDateiProjekt);
 }
 
+namespace {
+
+// A preview's project names no database of this program, or an old kind.
+void MeldeAlteDatenbank(const std::string& datei, const std::string& datenbankPfad) {
+    using namespace platform;
+    if (!IstDatenbankZeile(datenbankPfad))
+        MsgBox(KeinProjektText(datei), vbCritical, "Ausführung nicht möglich");
+    else
+        MsgBox("Datenbanken *.Q04 oder *.Q05 werden nicht mehr unterstützt.\n"
+               "(Ändern Sie in diesem Projektfile den Datenbanknamen auf *.Q07).",
+               vbCritical, "Ausführung nicht möglich");
+}
+
+// Whether the project's database `liste` holds its substance `cas`; the
+// preview's text for it.
+bool StoffImKopf(const StoffListenPuffer& liste, const std::string& cas, std::string& text) {
+    const int i = liste.FindeCAS(cas);
+    if (i > 0) {
+        text = Trim(liste.name[i]) + "  (" + cas + ")";
+        return true;
+    }
+    text = cas + " (Stoff nicht in aktueller Datenbank)";
+    return false;
+}
+
+}  // namespace
+
 void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffText, std::string& Kommentar,
                      std::string& DatenbankPfad, std::string& BAQName, int& Anzahl, bool& DatenbankOk,
                      bool& StoffOk) {
@@ -567,12 +613,7 @@ void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffT
         const int art = DatenbankArtAusPfad(DatenbankPfad);
         if (art < 6) {
             StoffOk = false;
-            if (!IstDatenbankZeile(DatenbankPfad))
-                MsgBox(KeinProjektText(Datei), vbCritical, "Ausführung nicht möglich");
-            else
-                MsgBox("Datenbanken *.Q04 oder *.Q05 werden nicht mehr unterstützt.\n"
-                       "(Ändern Sie in diesem Projektfile den Datenbanknamen auf *.Q07).",
-                       vbCritical, "Ausführung nicht möglich");
+            MeldeAlteDatenbank(Datei, DatenbankPfad);
             return;
         }
         // The project's database is only looked at: browsing changes nothing.
@@ -587,18 +628,8 @@ void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffT
         LeseFelder(r, p, 4, 6);
         BAQName = p.BAQDatei;
         Anzahl = BAQName.empty() ? 0 : p.Anzahl;
-        const std::string cas = p.CAS;
-        StoffText = cas;
-        if (DatenbankOk) {
-            const int i = liste.FindeCAS(cas);
-            if (i > 0) {
-                StoffText = Trim(liste.name[i]) + "  (" + cas + ")";
-                StoffOk = true;
-            } else {
-                StoffOk = false;
-                StoffText = cas + " (Stoff nicht in aktueller Datenbank)";
-            }
-        }
+        StoffText = p.CAS;
+        if (DatenbankOk) StoffOk = StoffImKopf(liste, p.CAS, StoffText);
     } catch (const ZeilenFehler& e) {
         // Lines 1 to 6: what is not even a project header is no project.
         StoffOk = false;
