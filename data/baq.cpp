@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "core/calcfault.h"
@@ -69,13 +70,19 @@ std::vector<Messpunkt> LesePunkte(SeqReader& r, int n, int proPunkt) {
     return neu;
 }
 
-// Whether the points of a file of substance `cas` are to be loaded: a
-// substance not in the database, or another one, only on the user's word.
-// Appended points join the rows, which may be another substance's than the
-// current one.
-bool StoffDerDateiLaden(std::string cas, bool anfuegen) {
+// A substance's name as the program shows it: the name field up to its synonyms.
+std::string AnzeigeName(const std::string& listenName) { return Trim(listenName.substr(0, listenName.find(';'))); }
+
+// The name of list entry i as the program shows it; "" for none.
+std::string ListenStoff(int i) { return i >= 1 && i <= Bank.AnzahlStoffe ? AnzeigeName(Bank.StoffListe[i]) : ""; }
+
+// Whether the points of a file of substance `cas` (list entry `i`, 0 where
+// the list does not hold it) are to be loaded: a substance not in the
+// database, or another one, only on the user's word. Appended points join the
+// rows and count as theirs, which may be another substance's than the current
+// one; loaded alone they stay the file's substance's. The question says which.
+bool StoffDerDateiLaden(int i, bool anfuegen) {
     using namespace platform;
-    const int i = FindeStoffNachCAS(cas);
     const bool zuZeilen = anfuegen && !Daten.StoffCAS.empty();
     const bool eigenerStoff =
         zuZeilen ? i > 0 && Trim(Bank.CASListe[i]) == Trim(Daten.StoffCAS) : i == Bank.StoffIndex;
@@ -88,11 +95,59 @@ bool StoffDerDateiLaden(std::string cas, bool anfuegen) {
             return false;
         }
     } else if (!eigenerStoff) {
-        if (MsgBox("Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\nT-p-rho-Daten trotzdem laden?",
-                   vbYesNo + vbQuestion, "WARNUNG") == vbNo)
-            return false;
+        std::string frage = "Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\nT-p-rho-Daten trotzdem laden?";
+        const std::string datei = ListenStoff(i);
+        if (zuZeilen) {
+            const std::string zeilen = StoffDerMessdaten();
+            frage += "\n\nDie Datei enthält Daten zu " + datei + ", die geladenen exper. Daten gehören zu " + zeilen +
+                     ";\nangefügt zählen alle als Daten zu " + zeilen + ".";
+        } else if (const std::string aktuell = ListenStoff(Bank.StoffIndex); !aktuell.empty()) {
+            frage += "\n\nDie Datei enthält Daten zu " + datei + ", nicht zu " + aktuell +
+                     ";\ngeladen bleiben es Daten zu " + datei + ".";
+        }
+        if (MsgBox(frage, vbYesNo + vbQuestion, "WARNUNG") == vbNo) return false;
     }
     return true;
+}
+
+// The substance a save writes into line 3: the rows' own, or the current
+// one's for rows that have none; false where there is neither.
+bool StoffDerZeilen(std::string& cas, std::string& listenName) {
+    cas = Daten.StoffCAS;
+    listenName = Daten.StoffListenName;
+    if (!cas.empty()) return true;
+    const int i = Bank.StoffIndex;
+    if (i < 1 || i > Bank.AnzahlStoffe) return false;
+    cas = Bank.CASListe[i];
+    listenName = Bank.StoffListe[i];
+    return true;
+}
+
+// The CAS-RN and the name line 3 of a data file names, trimmed; both empty
+// where the file has no such line to read.
+std::pair<std::string, std::string> StoffZeileDerDatei(const std::string& pfad) {
+    try {
+        SeqReader r(pfad, BAQDateiGrenze);
+        r.InputText();
+        r.LineInput();
+        const std::string zeile3 = r.LineInput();
+        const size_t semikolon = zeile3.find(';');
+        if (semikolon == std::string::npos) return {Trim(zeile3), ""};
+        return {Trim(zeile3.substr(0, semikolon)), AnzeigeName(zeile3.substr(semikolon + 1))};
+    } catch (const DateiFehler&) {
+        return {};
+    }
+}
+
+// The line "Überschreiben?" adds where the file holds another substance's
+// data than those to be saved; "" where it holds the same or none.
+std::string AndererStoffDerDatei(const std::string& pfad) {
+    std::string cas, name;
+    if (!StoffDerZeilen(cas, name)) return "";
+    const auto [dateiCAS, dateiName] = StoffZeileDerDatei(pfad);
+    if (dateiCAS.empty() || dateiCAS == Trim(cas)) return "";
+    return "Die Datei enthält Daten zu " + (dateiName.empty() ? dateiCAS : dateiName) +
+           ", die zu speichernden Daten gehören zu " + AnzeigeName(name) + ".";
 }
 
 }  // namespace
@@ -110,8 +165,9 @@ void LiesStoffZeile(const std::string& zeile3) {
     }
 }
 
-// The points read in place of those loaded, or behind the `schonGeladen` ones.
-void UebernimmPunkte(const std::vector<Messpunkt>& neu, bool anfuegen, int schonGeladen) {
+// The points read in place of those loaded, or behind the `schonGeladen`
+// ones, from a file of list entry `stoff` (0: not in the list).
+void UebernimmPunkte(const std::vector<Messpunkt>& neu, bool anfuegen, int schonGeladen, int stoff) {
     if (anfuegen) {
         Daten.Datenpunkt.resize(schonGeladen + 1);
     } else {
@@ -120,6 +176,12 @@ void UebernimmPunkte(const std::vector<Messpunkt>& neu, bool anfuegen, int schon
     }
     Daten.Datenpunkt.insert(Daten.Datenpunkt.end(), neu.begin(), neu.end());
     Daten.AnzahlDatensaetze = schonGeladen + static_cast<int>(neu.size());
+    // The file's rows alone are the substance its line 3 names (a save
+    // writes it again); appended ones count as the rows' own.
+    if (schonGeladen == 0) {
+        Daten.StoffCAS = stoff > 0 ? Bank.CASListe[stoff] : BAQ.BAQCAS;
+        Daten.StoffListenName = stoff > 0 ? Bank.StoffListe[stoff] : BAQ.BAQStoff.empty() ? BAQ.BAQCAS : BAQ.BAQStoff;
+    }
     DatenpunkteEntstanden();
 }
 
@@ -132,11 +194,6 @@ void VerwirfMessdaten(Messdaten& d, BAQzustand& datei) {
     datei.BAQStoff.clear();
 }
 
-namespace {
-// A substance's name as the program shows it: the name field up to its synonyms.
-std::string AnzeigeName(const std::string& listenName) { return Trim(listenName.substr(0, listenName.find(';'))); }
-}  // namespace
-
 std::string StoffDerMessdaten() {
     return Daten.AnzahlDatensaetze >= 1 ? AnzeigeName(Daten.StoffListenName) : std::string();
 }
@@ -145,8 +202,7 @@ std::string FremdeMessdatenText(int stoffIndex) {
     if (Daten.AnzahlDatensaetze < 1 || Daten.StoffCAS.empty()) return "";
     if (stoffIndex < 1 || stoffIndex > Bank.AnzahlStoffe) return "";
     if (Trim(Daten.StoffCAS) == Trim(Bank.CASListe[stoffIndex])) return "";
-    return "Die geladenen exper. Daten gehören zu " + StoffDerMessdaten() + ", nicht zu " +
-           AnzeigeName(Bank.StoffListe[stoffIndex]) + ".";
+    return "Die geladenen exper. Daten gehören zu " + StoffDerMessdaten() + ", nicht zu " + ListenStoff(stoffIndex) + ".";
 }
 
 void FrageNachFremdenMessdaten() {
@@ -163,13 +219,8 @@ std::string DatenDateiDerListe(const Messdaten& d, const BAQzustand& datei) {
 }
 
 void SchreibeBAQDatei(const std::string& pfad) {
-    std::string cas = Daten.StoffCAS, name = Daten.StoffListenName;
-    if (cas.empty()) {
-        const int i = Bank.StoffIndex;
-        if (i < 1 || i > Bank.AnzahlStoffe) throw DateiFehler(9, "Es ist kein Stoff gewählt");
-        cas = Bank.CASListe[i];
-        name = Bank.StoffListe[i];
-    }
+    std::string cas, name;
+    if (!StoffDerZeilen(cas, name)) throw DateiFehler(9, "Es ist kein Stoff gewählt");
     const int n = Daten.AnzahlDatensaetze;
     if (n < 0 || n >= static_cast<int>(Daten.Datenpunkt.size())) throw DateiFehler(9, "Index außerhalb des gültigen Bereichs");
     SchreibeTextSicher(pfad, [&](SeqWriter& w) {
@@ -205,12 +256,20 @@ BAQSpeicherung SpeichereBAQ(bool& Abbruch) {
         Abbruch = true;
         return BAQSpeicherung::Abgebrochen;
     }
-    if (DateiExistiert(res.path) &&
-        MsgBox("Eine solche Datei ist bereits vorhanden.\nÜberschreiben?", vbYesNo + vbQuestion, "WARNUNG") == vbNo)
-        return BAQSpeicherung::NichtGespeichert;
+    const std::string pfad = ProgrammPfad(res.path);
+    if (DateiExistiert(res.path)) {
+        // A file of another substance is overwritten only on the user's word,
+        // not by a default.
+        std::string frage = "Eine solche Datei ist bereits vorhanden.\nÜberschreiben?";
+        int stil = vbYesNo + vbQuestion;
+        if (const std::string anders = AndererStoffDerDatei(pfad); !anders.empty()) {
+            frage += "\n\n" + anders;
+            stil += vbDefaultButton2;
+        }
+        if (MsgBox(frage, stil, "WARNUNG") == vbNo) return BAQSpeicherung::NichtGespeichert;
+    }
     // The names follow only a file that was written: the next project names
     // the data file in use.
-    const std::string pfad = ProgrammPfad(res.path);
     try {
         SchreibeBAQDatei(pfad);
     } catch (const DateiFehler& e) {
@@ -245,14 +304,16 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
 
         // A file the user does not load leaves everything as it was, also the
         // data file a later project names.
-        if (!StoffDerDateiLaden(BAQ.BAQCAS, Anfuegen && schonGeladen >= 1)) {
+        std::string cas = BAQ.BAQCAS;
+        const int stoff = FindeStoffNachCAS(cas);
+        if (!StoffDerDateiLaden(stoff, Anfuegen && schonGeladen >= 1)) {
             BAQ = vorher;
             return;
         }
 
         const int n = PruefeAnzahl(r.InputZahl(), schonGeladen);
         // Complete: only now do the points change.
-        UebernimmPunkte(LesePunkte(r, n, proPunkt), Anfuegen, schonGeladen);
+        UebernimmPunkte(LesePunkte(r, n, proPunkt), Anfuegen, schonGeladen, stoff);
         Ok = true;
     } catch (const DateiFehler& e) {
         // The points loaded before, and the file they came from, stay.

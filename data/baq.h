@@ -59,13 +59,15 @@ enum class BAQSpeicherung {
     NichtGespeichert,  // no to overwriting, or the file could not be written (reported)
 };
 
-// Save dialog (asks before overwriting) and writer; a file written clears
-// TpRhoGeaendert. Abbruch: dialog cancelled.
+// Save dialog (asks before overwriting; "Nein" the default over a file of
+// another substance) and writer; a file written clears TpRhoGeaendert.
+// Abbruch: dialog cancelled.
 BAQSpeicherung SpeichereBAQ(bool& Abbruch);
 
 // Reads a data file; with Anfuegen its points are appended to those loaded.
-// Asks before loading data of another substance. On a read error (reported)
-// the points loaded before stay as they were.
+// Asks before loading data of another substance. Rows read into an empty list
+// belong to the substance line 3 names, appended ones to the rows'. On a read
+// error (reported) the points loaded before stay as they were.
 void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen);
 
 // File dialog, then LadeBatchFile; enables tool-bar button 22 when points are

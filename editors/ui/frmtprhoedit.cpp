@@ -751,7 +751,7 @@ void frmTpRhoEdit::cmdBatchLoad_Click() {
         ui::SetText(txtComment, QString());
         ZeigeListe();
     } else {
-        SetCaption(Q(TpRhoDateiCaption(AktStoff.StoffName, BAQ.BAQTitel)));
+        SetCaption(Q(TpRhoDateiCaption(StoffDerListe(), BAQ.BAQTitel)));
         SetzeAktiv("mnuData_BatchEdit", true);
         SetzeAktiv("Toolbar1(22)", true);
         FuelleTabelle();

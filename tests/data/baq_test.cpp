@@ -163,7 +163,9 @@ TEST_F(BAQTest, OtherSubstancesAskFirst) {
     svc.msg.answers = {platform::vbNo};
     EXPECT_FALSE(Lade(Datei("w.BAQ", fremd)));
     EXPECT_EQ(svc.msg.shown.back().text, "Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\n"
-                                         "T-p-rho-Daten trotzdem laden?");
+                                         "T-p-rho-Daten trotzdem laden?\n\n"
+                                         "Die Datei enthält Daten zu Wasser, nicht zu Ethanol;\n"
+                                         "geladen bleiben es Daten zu Wasser.");
     EXPECT_EQ(svc.msg.shown.back().style, platform::vbYesNo + platform::vbQuestion);
     EXPECT_EQ(Daten.AnzahlDatensaetze, 1);
     EXPECT_EQ(BAQ.BAQCAS, "");  // read before the question, put back after No

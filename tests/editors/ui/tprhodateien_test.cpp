@@ -7,7 +7,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/trim.h"
 #include "data/baq.h"
+#include "data/datenbank.h"
+#include "data/projekt.h"
 #include "data/fixture.h"
 #include "platform/mainwindow.h"
 #include "support/test_env.h"
@@ -45,6 +48,28 @@ protected:
         return (dir / name).string();
     }
     test::TempDir dir;
+};
+
+// Water and ethane with their molar masses; ethane made current.
+class TpRhoFremdeDateien : public TpRhoDateien {
+protected:
+    void SetUp() override {
+        TpRhoDateien::SetUp();
+        test::LadeTestbank(dir / "m.Q07", {test::Eintrag("Wasser;Water", "7732-18-5", "H2O", {{1, 18.0153f}, {7, 647.096f}, {8, 22064}}),
+                                           test::Eintrag("Ethan", "74-84-0", "C2H6", {{1, 30.069f}, {7, 305.32f}, {8, 4872}})});
+        bool fehler = false;
+        Bank.StoffIndex = 2;
+        LadeStoff(2, fehler);
+        ASSERT_EQ(AktStoff.StoffName, "Ethan");
+    }
+    // Line 3 of a data file, and its number of points.
+    std::pair<std::string, std::string> Kopf(const std::string& name) {
+        const auto z = test::Zeilen(test::ReadFile(dir / name));
+        if (z.size() < 4) return {};
+        return {z[2].substr(0, 13) + Trim(z[2].substr(13)), z[3]};
+    }
+    static constexpr const char* FremderStoff =
+        "Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\nT-p-rho-Daten trotzdem laden?";
 };
 
 TEST_F(TpRhoDateien, ACancelledLoadOrAppendChangesNothing) {
@@ -190,7 +215,9 @@ TEST_F(TpRhoDateien, AppendingAsksAgainstTheSubstanceOfTheRows) {
     ui::Press(w.cmdBatchAdd);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].text,
-              "Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\nT-p-rho-Daten trotzdem laden?");
+              "Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\nT-p-rho-Daten trotzdem laden?\n\n"
+              "Die Datei enthält Daten zu Ethanol, die geladenen exper. Daten gehören zu Wasser;\n"
+              "angefügt zählen alle als Daten zu Wasser.");
     EXPECT_EQ(Daten.AnzahlDatensaetze, 4);
 
     Waehle("vier.BAQ");
@@ -375,6 +402,98 @@ TEST_F(TpRhoDateien, SavedAndLoadedBackTheInactivePointIsActive) {
     EXPECT_EQ(Daten.Datenpunkt[1].T, 300.123456789012);
     EXPECT_EQ(Daten.Datenpunkt[1].cp, 75.5f);
     EXPECT_EQ(Text(w.txtComment), "Reihe A");
+}
+
+// A file of another substance loaded on the user's word stays that
+// substance's rows: the caption names it, choosing it later asks nothing
+// about them, and a save, also over the file itself with every question
+// answered by its default, writes its substance line again.
+TEST_F(TpRhoFremdeDateien, AFileOfAnotherSubstanceLoadedStaysThatSubstancesRows) {
+    Datei("wW.BAQ", Wasserdatei("Wasser zwei", {{"300", "3.5", "0.025", "996.5", "43800", "75.3"},
+                                               {"350", "41.7", "0.26", "973.7", "41800", "75.6"}}));
+    auto& w = OeffneMit({});
+    Waehle("wW.BAQ");
+    svc.msg.answers = {platform::vbYes};
+    ui::Press(w.cmdBatchLoad);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, std::string(FremderStoff) +
+                                         "\n\nDie Datei enthält Daten zu Wasser, nicht zu Ethan;\n"
+                                         "geladen bleiben es Daten zu Wasser.");
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_EQ(w.Caption().toStdString(), " experimentelle Daten, Wasser (File wW.BAQ)");
+    EXPECT_EQ(FremdeMessdatenText(1), "") << "choosing water asks nothing about its own rows";
+    EXPECT_EQ(FremdeMessdatenText(2), "Die geladenen exper. Daten gehören zu Wasser, nicht zu Ethan.");
+
+    // "Speichern als *.BAQ" over the file itself, every question answered by
+    // its default: the dialog proposes the file, then "Überschreiben?".
+    svc.msg.shown.clear();
+    Waehle("wW.BAQ");
+    ui::Press(w.cmdBatchSave);
+    EXPECT_EQ(svc.fileDialog.requests.back().fileName, (dir / "wW.BAQ").string());
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Eine solche Datei ist bereits vorhanden.\nÜberschreiben?");
+    EXPECT_EQ(Kopf("wW.BAQ"), (std::pair<std::string, std::string>{"7732-18-5   ;Wasser;Water", "2"}));
+    Waehle("neu.BAQ");
+    ui::Press(w.cmdBatchSave);
+    EXPECT_EQ(Kopf("neu.BAQ"), (std::pair<std::string, std::string>{"7732-18-5   ;Wasser;Water", "2"}));
+}
+
+// Rows of a file appended to rows of another substance count as the rows'
+// substance's, as the question says; no save then overwrites the appended
+// file, which holds another substance, without the user's word: its question
+// names both and answers "Nein" by default, also behind the project save.
+TEST_F(TpRhoFremdeDateien, AFileOfAnotherSubstanceIsOverwrittenOnlyOnTheUsersWord) {
+    Datei("wW.BAQ", Wasserdatei("Wasser zwei", {{"300", "3.5", "0", "0", "0", "0"}, {"350", "41.7", "0", "0", "0", "0"}}));
+    const std::string ethan = "03-14-2025\r\nEthan drei\r\n74-84-0     ;Ethan\r\n3\r\n"
+                              "200\r\n217\r\n0\r\n0\r\n0\r\n0\r\n250\r\n1300\r\n0\r\n0\r\n0\r\n0\r\n"
+                              "280\r\n3000\r\n0\r\n0\r\n0\r\n0\r\n";
+    Datei("eE.BAQ", ethan);
+    auto& w = OeffneMit({});
+    Waehle("wW.BAQ");
+    svc.msg.answers = {platform::vbYes};
+    ui::Press(w.cmdBatchLoad);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+
+    svc.msg.shown.clear();
+    svc.msg.answers = {platform::vbYes};
+    Waehle("eE.BAQ");
+    ui::Press(w.cmdBatchAdd);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, std::string(FremderStoff) +
+                                         "\n\nDie Datei enthält Daten zu Ethan, die geladenen exper. Daten gehören zu "
+                                         "Wasser;\nangefügt zählen alle als Daten zu Wasser.");
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 5);
+    EXPECT_EQ(FremdeMessdatenText(1), "");
+
+    // "Speichern als *.BAQ": the dialog proposes the appended file.
+    const std::string anders = "Eine solche Datei ist bereits vorhanden.\nÜberschreiben?\n\n"
+                               "Die Datei enthält Daten zu Ethan, die zu speichernden Daten gehören zu Wasser.";
+    svc.msg.shown.clear();
+    Waehle("eE.BAQ");
+    ui::Press(w.cmdBatchSave);
+    EXPECT_EQ(svc.fileDialog.requests.back().fileName, (dir / "eE.BAQ").string());
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, anders);
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
+    EXPECT_EQ(test::ReadFile(dir / "eE.BAQ"), ethan);
+    EXPECT_TRUE(Daten.TpRhoGeaendert);
+
+    // The project save: "Ja" to saving the rows, the file proposed, the default again.
+    svc.msg.shown.clear();
+    Waehle("eE.BAQ");
+    ProjektSpeichernUnter();
+    ASSERT_EQ(svc.msg.shown.size(), 2u);
+    EXPECT_EQ(svc.msg.shown[1].text, anders);
+    EXPECT_EQ(svc.fileDialog.requests.back().title, "experimentelle Daten speichern als Textdatei *.BAQ")
+        << "no project dialog after a save refused";
+    EXPECT_EQ(test::ReadFile(dir / "eE.BAQ"), ethan);
+
+    // On the user's word the file is written, as water's.
+    svc.msg.answers = {platform::vbYes};
+    Waehle("eE.BAQ");
+    ui::Press(w.cmdBatchSave);
+    EXPECT_EQ(Kopf("eE.BAQ"), (std::pair<std::string, std::string>{"7732-18-5   ;Wasser;Water", "5"}));
+    EXPECT_FALSE(Daten.TpRhoGeaendert);
 }
 
 }  // namespace
