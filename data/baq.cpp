@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -212,6 +213,20 @@ void FrageNachFremdenMessdaten() {
     if (MsgBox(text + "\n\nDie exper. Daten beibehalten?", vbYesNo + vbQuestion, "exper. Daten") == vbYes) return;
     VerwirfMessdaten();
     for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"}) MainWindow().SetEnabled(n, false);
+}
+
+std::optional<double> MolmasseDerMessdaten() {
+    const int aktuell = Bank.StoffIndex;
+    const bool eigene = Daten.AnzahlDatensaetze < 1 || Daten.StoffCAS.empty() ||
+                        (aktuell >= 1 && aktuell <= Bank.AnzahlStoffe &&
+                         Trim(Bank.CASListe[aktuell]) == Trim(Daten.StoffCAS));
+    if (eigene) return AktStoff.Molmasse;
+    std::string cas = Daten.StoffCAS;
+    const int i = FindeStoffNachCAS(cas);
+    if (i < 1) return std::nullopt;
+    const std::optional<double> m = MolmasseVon(i);
+    if (!m || *m <= 0) return std::nullopt;
+    return m;
 }
 
 std::string DatenDateiDerListe(const Messdaten& d, const BAQzustand& datei) {

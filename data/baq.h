@@ -2,6 +2,7 @@
 // Experimental data files *.BAQ: T-p-rho-delta(LV)h-cp points of the current
 // substance, named by its CAS-RN.
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "core/state.h"
@@ -42,6 +43,12 @@ std::string FremdeMessdatenText(int stoffIndex);
 // user keeps them, as rows of their own substance, or drops them. Asks
 // nothing where they are the current substance's.
 void FrageNachFremdenMessdaten();
+
+// The molar mass the rows' volumes are converted with: the current
+// substance's as it is in memory for rows of it (and for a list without
+// rows), another substance's from its record in the database; nullopt where
+// the database holds none for it.
+std::optional<double> MolmasseDerMessdaten();
 
 // The data file whose rows the list shows as the file holds them, bare; empty
 // where there is none, or the rows were changed and not saved there.

@@ -496,5 +496,57 @@ TEST_F(TpRhoFremdeDateien, AFileOfAnotherSubstanceIsOverwrittenOnlyOnTheUsersWor
     EXPECT_FALSE(Daten.TpRhoGeaendert);
 }
 
+// A volume typed for rows of another substance is converted with their own
+// molar mass, found in the database by their CAS-RN; where it is not there,
+// the take-over refuses, naming both.
+TEST_F(TpRhoFremdeDateien, AVolumeTypedForRowsOfAnotherSubstanceTakesTheirMolarMass) {
+    Datei("wW.BAQ", Wasserdatei("Wasser", {{"300", "3.5", "0.025", "996.5", "43800", "75.3"}}));
+    Datei("f.BAQ", "03-14-2025\r\nunbekannt\r\n50-00-0     ;Formaldehyd\r\n1\r\n"
+                   "250\r\n50\r\n0\r\n0\r\n0\r\n0\r\n");
+    auto& w = OeffneMit({});
+    Klicke(w.opt_Rho_Unit[1]);
+    Waehle("wW.BAQ");
+    svc.msg.answers = {platform::vbYes};
+    ui::Press(w.cmdBatchLoad);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
+    ASSERT_TRUE(w.opt_Rho_Unit[1]->isChecked());
+    const std::string tip = w.opt_Rho_Unit[1]->toolTip().toStdString();
+    EXPECT_NE(tip.find("(Molmasse M/(kg/kmol) = 18.02) "), std::string::npos) << tip;
+    EXPECT_NEAR(w.y[3]->text().trimmed().toDouble(), 18.0153 / 996.5, 1e-7)
+        << "water's 996.5 kg/m^3 shown as the volume of 1 kmol";
+
+    Klicke(w.optInputMode[0]);
+    Tippe(w.y[0], "320");
+    Tippe(w.y[3], "0.018");
+    ui::Press(w.OKinput);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_FLOAT_EQ(Daten.Datenpunkt[2].rhoL, static_cast<float>(18.0153 / 0.018));
+
+    // Rows of a substance the database does not hold.
+    svc.msg.answers = {platform::vbNo, platform::vbYes};  // not saved; load anyway
+    Waehle("f.BAQ");
+    ui::Press(w.cmdBatchLoad);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
+    EXPECT_EQ(w.Caption().toStdString(), " experimentelle Daten, Formaldehyd (File f.BAQ)");
+    svc.msg.shown.clear();
+    Klicke(w.optInputMode[0]);
+    Tippe(w.y[0], "260");
+    Tippe(w.y[3], "0.018");
+    ui::Press(w.OKinput);
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 1) << "nothing taken over";
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+    EXPECT_EQ(svc.msg.shown[0].text,
+              "Die exper. Daten gehören zu Formaldehyd, nicht zu Ethan;\n"
+              "die Molmasse von Formaldehyd ist in der geladenen Datenbank nicht enthalten.\n\n"
+              "Ein Volumen kann nicht in eine Dichte umgerechnet werden;\ngeben Sie die Dichte ein (\"rho\").");
+    // A density typed directly is taken.
+    Klicke(w.opt_Rho_Unit[0]);
+    Tippe(w.y[3], "815");
+    ui::Press(w.OKinput);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_EQ(Daten.Datenpunkt[2].rhoL, 815);
+}
+
 }  // namespace
 }  // namespace qirv
