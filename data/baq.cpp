@@ -215,6 +215,17 @@ void FrageNachFremdenMessdaten() {
     for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"}) MainWindow().SetEnabled(n, false);
 }
 
+void FrageNachMessdatenOhneProjektdatei(const std::string& datei) {
+    using namespace platform;
+    if (Daten.AnzahlDatensaetze < 1) return;
+    std::string frage = "(Die exper. Daten dieses Projekts (File " + DateiNameAusPfad(datei) +
+                        ") wurden nicht geladen)\n\nDie bereits geladenen exper. Daten beibehalten?";
+    if (const std::string fremd = FremdeMessdatenText(Bank.StoffIndex); !fremd.empty()) frage += "\n\n" + fremd;
+    if (MsgBox(frage, vbYesNo + vbQuestion, "exper. Daten") == vbYes) return;
+    VerwirfMessdaten();
+    for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"}) MainWindow().SetEnabled(n, false);
+}
+
 std::optional<double> MolmasseDerMessdaten() {
     const int aktuell = Bank.StoffIndex;
     const bool eigene = Daten.AnzahlDatensaetze < 1 || Daten.StoffCAS.empty() ||
@@ -371,6 +382,17 @@ void BAQLadenMitVorschau(bool Anfuegen, bool& Ok, bool& Abbruch) {
         BAQ.VerzeichnisBAQ = ordner;
     }
     platform::MainWindow().SetEnabled("Toolbar1(22)", Daten.AnzahlDatensaetze >= 1);
+}
+
+int BAQPunktZahl(const std::string& pfad) {
+    try {
+        SeqReader r(pfad, BAQDateiGrenze);
+        for (int k = 0; k < 3; ++k) r.LineInput();
+        const long n = r.InputLong();
+        return n > 0 && n <= MaxDatenpunkte ? static_cast<int>(n) : 0;
+    } catch (const DateiFehler&) {
+        return 0;
+    }
 }
 
 void LeseBAQKopf(std::string& Datei, std::string& Datum, std::string& StoffName, std::string& CAS, int& Anzahl,

@@ -44,6 +44,12 @@ std::string FremdeMessdatenText(int stoffIndex);
 // nothing where they are the current substance's.
 void FrageNachFremdenMessdaten();
 
+// After the data file `datei` a project or the last run names was not loaded
+// (refused, of another kind, not read): the rows loaded before stay only on
+// the user's word, the question naming their substance where it is not the
+// current one. Asks nothing without rows.
+void FrageNachMessdatenOhneProjektdatei(const std::string& datei);
+
 // The molar mass the rows' volumes are converted with: the current
 // substance's as it is in memory for rows of it (and for a list without
 // rows), another substance's from its record in the database; nullopt where
@@ -86,6 +92,9 @@ void BAQLadenMitVorschau(bool Anfuegen, bool& Ok, bool& Abbruch);
 // on an empty list, which would drop them; a new list belongs to the current
 // substance.
 void DatenpunkteEntstanden();
+
+// The number of points line 4 of a data file gives; 0 where it cannot be read.
+int BAQPunktZahl(const std::string& pfad);
 
 // Lines 1 to 4 for a preview.
 void LeseBAQKopf(std::string& Datei, std::string& Datum, std::string& StoffName, std::string& CAS, int& Anzahl,

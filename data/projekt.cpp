@@ -534,20 +534,22 @@ void LadeProjektDaten(const std::string& baq) {
         }
         return;
     }
+    bool ok = false;
     if (!IstBAQName(baq)) {
         MsgBox("Datenfile ist nicht vom Typ *.BAQ und kann nicht geladen werden", vbCritical, "Ausführung nicht möglich");
         BAQ.BAQStoff = "";
     } else {
-        bool ok = false;
         LadeBatchFile(baq, ok, false);
-        // The points are now those of the file; the menu opens their editor as the
-        // tool bar does (the next substance's reset switches the button off).
+        // The points are now those of the file.
         if (ok) Daten.TpRhoGeaendert = false;
-        for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"})
-            platform::MainWindow().SetEnabled(n, Daten.AnzahlDatensaetze >= 1);
     }
-    // A file refused or not read left the points of the substance before.
-    FrageNachFremdenMessdaten();
+    // A file refused or not read left the points loaded before, which are
+    // not the project's.
+    if (!ok) FrageNachMessdatenOhneProjektdatei(baq);
+    // The menu opens the rows' editor as the tool bar does (the next
+    // substance's reset switches the button off).
+    for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"})
+        platform::MainWindow().SetEnabled(n, Daten.AnzahlDatensaetze >= 1);
 }
 
 }  // namespace
@@ -627,7 +629,9 @@ void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffT
         }
         LeseFelder(r, p, 4, 6);
         BAQName = p.BAQDatei;
-        Anzahl = BAQName.empty() ? 0 : p.Anzahl;
+        // What the file holds now, which a load brings, not what it held when
+        // the project was saved.
+        Anzahl = BAQName.empty() ? 0 : BAQPunktZahl(DateiZumProjekt(BAQName, Datei));
         StoffText = p.CAS;
         if (DatenbankOk) StoffOk = StoffImKopf(liste, p.CAS, StoffText);
     } catch (const ZeilenFehler& e) {
