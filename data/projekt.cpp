@@ -25,6 +25,8 @@
 #include "data/stoffaenderung.h"
 #include "data/suche.h"
 #include "data/textwerkzeug.h"
+#include "platform/fensternamen.h"
+#include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
 #include "session/fensterdienste.h"
@@ -497,6 +499,9 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
     const bool letzte = Gross(DateiNameAusPfad(Datei)) == Gross(LetzteSitzungDatei);
     if (!StoffEditor().DarfSchliessen(letzte ? EditorTuer::LetzteSitzung : EditorTuer::Projekt)) return;
     if (!StoffAenderungenErledigt("Projekt laden") || !TpRhoAenderungenErledigt()) return;
+    // The X-Y editor goes with the project's windows: its changed points are
+    // offered for saving now, and "Abbrechen" keeps them and stops the load.
+    if (!platform::UnloadForm(fensternamen::frmQXYEdit)) return;
     if (art > 5 && !NimmProjektDatenbank(p.DatenbankPfad, art, bankPfad, leer, fehler, befund)) return;
 
     const int index = FindeStoffNachCAS(cas);

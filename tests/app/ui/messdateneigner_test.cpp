@@ -290,5 +290,47 @@ TEST_F(MessdatenEigner, RowsBeforeAProjectWhoseDataFileWasNotLoadedStayOnlyOnThe
     }
 }
 
+// "Abbrechen" at the X-Y editor's question before a project or the last run
+// replaces its points stops the load, as "Abbrechen" at the experimental
+// rows' question does: the editor keeps its points, and nothing else changes.
+TEST_F(MessdatenEigner, AbbrechenAtTheXYEditorsQuestionStopsTheLoad) {
+    const std::string projekt = ImProgramm("Wasser.QC6");
+    const struct {
+        const char* name;
+        std::function<void()> laden;
+    } tueren[] = {
+        {"a project", [&] { LadeProjektDatei(projekt); }},
+        {"the last run", [] { mdiQIRV::Instance().RufeAuf("mnuData_LoadLastSession"); }},
+    };
+    for (const auto& tuer : tueren) {
+        SCOPED_TRACE(tuer.name);
+        NeuerLauf();
+        WaehleStoff("wasser");
+        SchreibeProjektDatei(projekt, ProjektAusZustand());
+        mdiQIRV::Instance().RufeAuf("mnuData_Exit");
+        NeuerLauf();
+        WaehleStoff("ethan");
+        mdiQIRV::Instance().RufeAuf("mnuData_EditXY");
+        auto& xy = frmQXYEdit::Instance();
+        ui::SetText(xy.y[0], "1.5");
+        ui::SetText(xy.y[1], "2.5");
+        ui::Press(xy.OKinput);
+        ASSERT_TRUE(XYEdit.XYGeaendert);
+        const std::string projektVorher = Projekt.ProjektDatei;
+        angewendet = 0;
+        svc.msg.shown.clear();
+        svc.msg.answers = {platform::vbCancel};
+        tuer.laden();
+        EXPECT_EQ(Gezeigt(), std::vector<std::string>{"Die Daten wurden noch nicht gespeichert.\n\nJetzt speichern?"});
+        EXPECT_EQ(AktStoff.StoffName, "Ethan") << "no project loaded";
+        EXPECT_EQ(Projekt.ProjektDatei, projektVorher);
+        EXPECT_FALSE(Projekt.IstLetzteSitzung);
+        EXPECT_EQ(angewendet, 0);
+        ASSERT_TRUE(frmQXYEdit::Loaded());
+        EXPECT_EQ(XYEdit.NXYPunkte, 1);
+        EXPECT_TRUE(XYEdit.XYGeaendert);
+    }
+}
+
 }  // namespace
 }  // namespace qirv
