@@ -454,10 +454,14 @@ void frmQXYEdit::y_KeyPress(int index, int& KeyAscii) {
 }
 
 void frmQXYEdit::OKinput_Click() {
+    if (!XYEdit.ZeileEditieren && XYEdit.NXYPunkte >= MaxXYPunkte) {
+        platform::MsgBox(VolleListeText(MaxXYPunkte), platform::vbExclamation, "Hinweis");
+        return;
+    }
     const bool leer = XYEdit.NXYPunkte < 1;
     const int i = UebernimmXYEingabe(XYEdit, XYEdit.EingabeWert[0], XYEdit.EingabeWert[1]);
     if (i == 0) {
-        // A value beyond the 32-bit range, or a full list.
+        // A value beyond the 32-bit range.
         Piep();
         return;
     }

@@ -565,10 +565,11 @@ void frmTpRhoEdit::OKinput_Click() {
         // Volumes of rows of another substance need that substance's molar mass.
         platform::MsgBox(FremdeMolmasseFehltText(StoffDerMessdaten(), AktStoff.StoffName), platform::vbCritical,
                          "Ausführung nicht möglich");
+    } else if (!ZeileEditieren && Daten.AnzahlDatensaetze >= MaxDatenpunkte) {
+        platform::MsgBox(VolleListeText(MaxDatenpunkte), platform::vbExclamation, "Hinweis");
     } else {
         const bool leer = Daten.AnzahlDatensaetze < 1;
         const int i = UebernimmEingabe(Daten, ZeileEditieren, AktZeile, EingabeWert);
-        // A full list takes no further point.
         if (i == 0) platform::Svc().sound->Beep();
         if (i > 0) {
             AktZeile = i;

@@ -257,6 +257,27 @@ TEST_F(XYFenster, EditingTheLastRowReplacesItsPoint) {
     }
 }
 
+// A row typed into a full list is not added, and a box says why.
+TEST_F(XYFenster, ARowTypedIntoAFullListIsRefusedWithAWord) {
+    auto& w = Oeffne();
+    XYEdit.XYPunkte.assign(1, XYPunkt{});
+    for (int i = 1; i <= MaxXYPunkte; ++i) XYEdit.XYPunkte.push_back(XYPunkt{static_cast<float>(i), 2});
+    XYEdit.NXYPunkte = MaxXYPunkte;
+    w.FuelleTabelle();
+    w.SchalteButtons();
+    ui::Select(w.optInputMode[0]);
+    ASSERT_EQ(Text(w.R1), " Zufügen Zeile 32768");
+    Tippe(w.y[0], "9");
+    QTest::keyClick(w.y[0], Qt::Key_Return);
+    QTest::keyClick(w.y[1], Qt::Key_Return);
+    EXPECT_EQ(XYEdit.NXYPunkte, MaxXYPunkte);
+    EXPECT_EQ(w.Grid->Zeilen(), MaxXYPunkte);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Die Liste fasst höchstens 32767 Punkte.\nDie Zeile wurde nicht zugefügt.");
+    EXPECT_EQ(svc.msg.shown[0].title, "Hinweis");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbExclamation);
+}
+
 TEST_F(XYFenster, LoadingAFileOfAnySeparatorShowsItsPoints) {
     struct Fall {
         const char* name;
