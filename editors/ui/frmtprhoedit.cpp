@@ -802,6 +802,8 @@ void frmTpRhoEdit::cmdBatchAdd_Click() {
         AktualisiereTyAuswahl();
     }
     AktualisiereTyAuswahl();
+    // Rows appended to others are in no file, not in the one loaded before.
+    ZeigeTitel();
 }
 
 void frmTpRhoEdit::cmdBatchSave_Click() {

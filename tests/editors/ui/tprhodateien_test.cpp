@@ -548,5 +548,21 @@ TEST_F(TpRhoFremdeDateien, AVolumeTypedForRowsOfAnotherSubstanceTakesTheirMolarM
     EXPECT_EQ(Daten.Datenpunkt[2].rhoL, 815);
 }
 
+// The caption names the file whose rows the list holds as they stand: after
+// an append to the rows of a file, none, as they are in no file.
+TEST_F(TpRhoDateien, AfterAnAppendTheCaptionNamesNoFileOfTheRowsBefore) {
+    Datei("reihe.BAQ", Wasserdatei("Reihe A", {{"300", "100", "0", "0", "0", "0"}, {"310", "110", "0", "0", "0", "0"}}));
+    Datei("mehr.BAQ", Wasserdatei("Reihe B", {{"320", "120", "0", "0", "0", "0"}}));
+    auto& w = OeffneMit({});
+    Waehle("reihe.BAQ");
+    ui::Press(w.cmdBatchLoad);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_EQ(w.Caption().toStdString(), " experimentelle Daten, Wasser (File reihe.BAQ)");
+    Waehle("mehr.BAQ");
+    ui::Press(w.cmdBatchAdd);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 3);
+    EXPECT_EQ(w.Caption().toStdString(), "exper. Daten Wasser, eingeben/editieren (File )");
+}
+
 }  // namespace
 }  // namespace qirv
