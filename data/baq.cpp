@@ -102,8 +102,8 @@ bool StoffDerDateiLaden(int i, bool anfuegen) {
             const std::string zeilen = StoffDerMessdaten();
             frage += "\n\nDie Datei enthält Daten zu " + datei + ", die geladenen exper. Daten gehören zu " + zeilen +
                      ";\nangefügt zählen alle als Daten zu " + zeilen + ".";
-        } else if (const std::string aktuell = ListenStoff(Bank.StoffIndex); !aktuell.empty()) {
-            frage += "\n\nDie Datei enthält Daten zu " + datei + ", nicht zu " + aktuell +
+        } else {
+            frage += "\n\nDie Datei enthält Daten zu " + datei + ", nicht zu " + ListenStoff(Bank.StoffIndex) +
                      ";\ngeladen bleiben es Daten zu " + datei + ".";
         }
         if (MsgBox(frage, vbYesNo + vbQuestion, "WARNUNG") == vbNo) return false;
@@ -144,7 +144,7 @@ std::pair<std::string, std::string> StoffZeileDerDatei(const std::string& pfad) 
 // data than those to be saved; "" where it holds the same or none.
 std::string AndererStoffDerDatei(const std::string& pfad) {
     std::string cas, name;
-    if (!StoffDerZeilen(cas, name)) return "";
+    StoffDerZeilen(cas, name);
     const auto [dateiCAS, dateiName] = StoffZeileDerDatei(pfad);
     if (dateiCAS.empty() || dateiCAS == Trim(cas)) return "";
     return "Die Datei enthält Daten zu " + (dateiName.empty() ? dateiCAS : dateiName) +

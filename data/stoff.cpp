@@ -176,7 +176,7 @@ void LeseStoffQ06(int i, bool& Fehler) { LeseStoff(i, Fehler, Bank.RecQ06); }
 
 std::optional<double> MolmasseVon(int i) {
     const auto aus = [i](auto satz) -> std::optional<double> {
-        if (i < 1 || i > Bank.AnzahlStoffe || !LeseSatz(static_cast<int64_t>(i) + 1, satz)) return std::nullopt;
+        if (!LeseSatz(static_cast<int64_t>(i) + 1, satz)) return std::nullopt;
         try {
             return chk::to_float(Runde4(satz.Werte[1]));
         } catch (const CalcFault&) {

@@ -949,6 +949,18 @@ TEST_F(ProjektTest, HeaderPreview) {
     EXPECT_EQ(bankPfad, bank);
     EXPECT_EQ(baq, "m.BAQ");
     EXPECT_EQ(anzahl, 7) << "what the file holds";
+    // No count where the file holds none a load would take, or is not there,
+    // and no message: a preview only says what it finds.
+    const size_t meldungen = svc.msg.shown.size();
+    for (const char* inhalt : {"14.03.2025\r\nk\r\n7732-18-5   ;Wasser\r\n40000\r\n", ""}) {
+        if (*inhalt)
+            test::WriteFile(dir / "m.BAQ", inhalt);
+        else
+            std::filesystem::remove(dir / "m.BAQ");
+        LeseProjektKopf(datei, datum, stoff, kommentar, bankPfad, baq, anzahl, dbOk, stoffOk);
+        EXPECT_EQ(anzahl, 0) << inhalt;
+    }
+    EXPECT_EQ(svc.msg.shown.size(), meldungen);
     EXPECT_EQ(stoff, "Wasser;Water  (7732-18-5)");
     // The substance was looked up in the project's database, which is not taken into use.
     EXPECT_EQ(Bank.DatenbankTyp, 6) << "browsing leaves the database in use alone";

@@ -233,6 +233,7 @@ TEST_F(MessdatenEigner, RowsBeforeAProjectWhoseDataFileWasNotLoadedStayOnlyOnThe
         {"a data file of another kind", "wasser", false, "punkte.XY",
          {"Datenfile ist nicht vom Typ *.BAQ und kann nicht geladen werden", nichtGeladen("punkte.XY")}, false},
         {"the last run", "ethanol", true, "d.BAQ", {ethansDatei, nichtGeladen("d.BAQ") + ethanolsZeilen}, true},
+        {"no rows before", nullptr, false, "d.BAQ", {ethansDatei}, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -255,8 +256,10 @@ TEST_F(MessdatenEigner, RowsBeforeAProjectWhoseDataFileWasNotLoadedStayOnlyOnThe
         SchreibeProjektDatei(f.letzteSitzung ? ImProgramm("QirvLastSession.QC6") : projekt, p);
         std::ofstream(baq, std::ios::binary | std::ios::trunc) << ethan;
 
-        WaehleStoff(f.vorher);
-        ASSERT_NO_FATAL_FAILURE(TippeZweiZeilen());
+        WaehleStoff(f.vorher ? f.vorher : "ethanol");
+        if (f.vorher) {
+            ASSERT_NO_FATAL_FAILURE(TippeZweiZeilen());
+        }
         if (!f.letzteSitzung) {
             Projekt.VerzeichnisProjekt = dir.str();
             std::string label;
@@ -273,12 +276,14 @@ TEST_F(MessdatenEigner, RowsBeforeAProjectWhoseDataFileWasNotLoadedStayOnlyOnThe
         }
         svc.msg.shown.clear();
         svc.msg.answers = {platform::vbNo, platform::vbNo, f.behalten ? platform::vbYes : platform::vbNo};
+        if (!f.vorher) svc.msg.answers.pop_front();  // no rows to save
         if (f.letzteSitzung)
             mdiQIRV::Instance().RufeAuf("mnuData_LoadLastSession");
         else
             LadeProjektDatei(projekt);
         ASSERT_EQ(AktStoff.StoffName, "Wasser") << "the project loaded";
-        std::vector<std::string> fragen = {SpeicherFrage};
+        std::vector<std::string> fragen;
+        if (f.vorher) fragen.push_back(SpeicherFrage);
         fragen.insert(fragen.end(), f.fragen.begin(), f.fragen.end());
         EXPECT_EQ(Gezeigt(), fragen);
         ASSERT_EQ(Daten.AnzahlDatensaetze, f.behalten ? 2 : 0);

@@ -273,6 +273,13 @@ TEST_F(TpRhoFenster, ARowTypedIntoAFullListIsRefusedWithAWord) {
     EXPECT_EQ(svc.msg.shown[0].text, "Die Liste fasst höchstens 32767 Punkte.\nDie Zeile wurde nicht zugefügt.");
     EXPECT_EQ(svc.msg.shown[0].title, "Hinweis");
     EXPECT_EQ(svc.msg.shown[0].style, platform::vbExclamation);
+    // Its rows are still edited.
+    Klicke(w.optInputMode[1]);
+    ASSERT_EQ(w.AktZeile, 1);
+    Tippe(w.y[0], "350");
+    ui::Press(w.OKinput);
+    EXPECT_EQ(Daten.Datenpunkt[1].T, 350);
+    EXPECT_EQ(svc.msg.shown.size(), 1u);
 }
 
 TEST_F(TpRhoFenster, UnitsConvertTheFieldsAndTheStoredValuesStayInternal) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 #include "core/trim.h"
@@ -50,14 +51,24 @@ protected:
     test::TempDir dir;
 };
 
-// Water and ethane with their molar masses; ethane made current.
+// Water and ethane with their molar masses, neon without one and xenon with
+// one that is no number; ethane made current.
 class TpRhoFremdeDateien : public TpRhoDateien {
 protected:
     void SetUp() override {
         TpRhoDateien::SetUp();
-        test::LadeTestbank(dir / "m.Q07", {test::Eintrag("Wasser;Water", "7732-18-5", "H2O", {{1, 18.0153f}, {7, 647.096f}, {8, 22064}}),
-                                           test::Eintrag("Ethan", "74-84-0", "C2H6", {{1, 30.069f}, {7, 305.32f}, {8, 4872}})});
-        bool fehler = false;
+        ASSERT_NO_FATAL_FAILURE(LadeBank(7));
+    }
+    void LadeBank(int art) {
+        const std::vector<StoffEintrag> stoffe = {
+            test::Eintrag("Wasser;Water", "7732-18-5", "H2O", {{1, 18.0153f}, {7, 647.096f}, {8, 22064}}),
+            test::Eintrag("Ethan", "74-84-0", "C2H6", {{1, 30.069f}, {7, 305.32f}, {8, 4872}}),
+            test::Eintrag("Neon", "7440-01-9", "Ne", {{7, 44.4f}, {8, 2653}}),
+            test::Eintrag("Xenon", "7440-63-3", "Xe", {{1, std::numeric_limits<float>::quiet_NaN()}, {7, 289.7f}})};
+        bool leer = false, fehler = false;
+        LadeDatenbank(art, art == 7 ? test::SchreibeQ07(dir / "m.Q07", stoffe) : test::SchreibeQ06(dir / "m.Q06", stoffe),
+                      leer, fehler);
+        ASSERT_FALSE(leer || fehler);
         Bank.StoffIndex = 2;
         LadeStoff(2, fehler);
         ASSERT_EQ(AktStoff.StoffName, "Ethan");
@@ -497,55 +508,73 @@ TEST_F(TpRhoFremdeDateien, AFileOfAnotherSubstanceIsOverwrittenOnlyOnTheUsersWor
 }
 
 // A volume typed for rows of another substance is converted with their own
-// molar mass, found in the database by their CAS-RN; where it is not there,
-// the take-over refuses, naming both.
+// molar mass, found in the database by their CAS-RN (of either kind); where
+// it has none for them, the take-over refuses, naming both.
 TEST_F(TpRhoFremdeDateien, AVolumeTypedForRowsOfAnotherSubstanceTakesTheirMolarMass) {
     Datei("wW.BAQ", Wasserdatei("Wasser", {{"300", "3.5", "0.025", "996.5", "43800", "75.3"}}));
-    Datei("f.BAQ", "03-14-2025\r\nunbekannt\r\n50-00-0     ;Formaldehyd\r\n1\r\n"
-                   "250\r\n50\r\n0\r\n0\r\n0\r\n0\r\n");
-    auto& w = OeffneMit({});
-    Klicke(w.opt_Rho_Unit[1]);
-    Waehle("wW.BAQ");
-    svc.msg.answers = {platform::vbYes};
-    ui::Press(w.cmdBatchLoad);
-    ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
-    ASSERT_TRUE(w.opt_Rho_Unit[1]->isChecked());
-    const std::string tip = w.opt_Rho_Unit[1]->toolTip().toStdString();
-    EXPECT_NE(tip.find("(Molmasse M/(kg/kmol) = 18.02) "), std::string::npos) << tip;
-    EXPECT_NEAR(w.y[3]->text().trimmed().toDouble(), 18.0153 / 996.5, 1e-7)
-        << "water's 996.5 kg/m^3 shown as the volume of 1 kmol";
+    for (const int art : {7, 6}) {
+        SCOPED_TRACE(art);
+        ASSERT_NO_FATAL_FAILURE(LadeBank(art));
+        auto& w = OeffneMit({});
+        Klicke(w.opt_Rho_Unit[1]);
+        Waehle("wW.BAQ");
+        svc.msg.answers = {platform::vbYes};
+        ui::Press(w.cmdBatchLoad);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
+        ASSERT_TRUE(w.opt_Rho_Unit[1]->isChecked());
+        const std::string tip = w.opt_Rho_Unit[1]->toolTip().toStdString();
+        EXPECT_NE(tip.find("(Molmasse M/(kg/kmol) = 18.02) "), std::string::npos) << tip;
+        EXPECT_NEAR(w.y[3]->text().trimmed().toDouble(), 18.0153 / 996.5, 1e-7)
+            << "water's 996.5 kg/m^3 shown as the volume of 1 kmol";
+        Klicke(w.optInputMode[0]);
+        Tippe(w.y[0], "320");
+        Tippe(w.y[3], "0.018");
+        ui::Press(w.OKinput);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+        EXPECT_FLOAT_EQ(Daten.Datenpunkt[2].rhoL, static_cast<float>(18.0153 / 0.018));
+        Daten.TpRhoGeaendert = false;
+    }
 
-    Klicke(w.optInputMode[0]);
-    Tippe(w.y[0], "320");
-    Tippe(w.y[3], "0.018");
-    ui::Press(w.OKinput);
-    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
-    EXPECT_FLOAT_EQ(Daten.Datenpunkt[2].rhoL, static_cast<float>(18.0153 / 0.018));
-
-    // Rows of a substance the database does not hold.
-    svc.msg.answers = {platform::vbNo, platform::vbYes};  // not saved; load anyway
-    Waehle("f.BAQ");
-    ui::Press(w.cmdBatchLoad);
-    ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
-    EXPECT_EQ(w.Caption().toStdString(), " experimentelle Daten, Formaldehyd (File f.BAQ)");
-    svc.msg.shown.clear();
-    Klicke(w.optInputMode[0]);
-    Tippe(w.y[0], "260");
-    Tippe(w.y[3], "0.018");
-    ui::Press(w.OKinput);
-    EXPECT_EQ(Daten.AnzahlDatensaetze, 1) << "nothing taken over";
-    ASSERT_EQ(svc.msg.shown.size(), 1u);
-    EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
-    EXPECT_EQ(svc.msg.shown[0].text,
-              "Die exper. Daten gehören zu Formaldehyd, nicht zu Ethan;\n"
-              "die Molmasse von Formaldehyd ist in der geladenen Datenbank nicht enthalten.\n\n"
-              "Ein Volumen kann nicht in eine Dichte umgerechnet werden;\ngeben Sie die Dichte ein (\"rho\").");
-    // A density typed directly is taken.
-    Klicke(w.opt_Rho_Unit[0]);
-    Tippe(w.y[3], "815");
-    ui::Press(w.OKinput);
-    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
-    EXPECT_EQ(Daten.Datenpunkt[2].rhoL, 815);
+    const struct {
+        const char* was;
+        const char* zeile3;
+        const char* stoff;
+    } ohne[] = {
+        {"not in the database", "50-00-0     ;Formaldehyd", "Formaldehyd"},
+        {"no molar mass in its record", "7440-01-9   ;Neon", "Neon"},
+        {"a molar mass that is no number", "7440-63-3   ;Xenon", "Xenon"},
+    };
+    for (const auto& f : ohne) {
+        SCOPED_TRACE(f.was);
+        Datei("f.BAQ", "03-14-2025\r\nk\r\n" + std::string(f.zeile3) + "\r\n1\r\n250\r\n50\r\n0\r\n0\r\n0\r\n0\r\n");
+        auto& w = OeffneMit({});
+        Klicke(w.opt_Rho_Unit[1]);
+        svc.msg.answers = {platform::vbYes};  // load anyway
+        Waehle("f.BAQ");
+        ui::Press(w.cmdBatchLoad);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
+        EXPECT_EQ(w.Caption().toStdString(), " experimentelle Daten, " + std::string(f.stoff) + " (File f.BAQ)");
+        svc.msg.shown.clear();
+        Klicke(w.optInputMode[0]);
+        Tippe(w.y[0], "260");
+        Tippe(w.y[3], "0.018");
+        ui::Press(w.OKinput);
+        EXPECT_EQ(Daten.AnzahlDatensaetze, 1) << "nothing taken over";
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+        const std::string s = f.stoff;
+        EXPECT_EQ(svc.msg.shown[0].text,
+                  "Die exper. Daten gehören zu " + s + ", nicht zu Ethan;\ndie Molmasse von " + s +
+                      " ist in der geladenen Datenbank nicht enthalten.\n\n"
+                      "Ein Volumen kann nicht in eine Dichte umgerechnet werden;\ngeben Sie die Dichte ein (\"rho\").");
+        // A density typed directly is taken.
+        Klicke(w.opt_Rho_Unit[0]);
+        Tippe(w.y[3], "815");
+        ui::Press(w.OKinput);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+        EXPECT_EQ(Daten.Datenpunkt[2].rhoL, 815);
+        Daten.TpRhoGeaendert = false;
+    }
 }
 
 // The caption names the file whose rows the list holds as they stand: after
