@@ -114,24 +114,29 @@ void VorgabenAusKritischenDaten() {
 void LadeProjektDatenfile() {
     auto& w = platform::MainWindow();
     const std::string baq = Projekt.BAQDateiProjekt;
-    if (!baq.empty()) {
-        if (!datei::IstBAQName(baq)) {
-            platform::MsgBox("Datenfile ist nicht vom Typ *.BAQ und kann nicht geladen werden",
-                             platform::vbCritical, "Ausführung nicht möglich");
-            BAQ.BatchFileName.clear();
-            BAQ.BAQStoff.clear();
-        } else {
-            bool ok = false;
-            LadeBatchFile(baq, ok, false);
-            if (ok) {
-                // The points are now those of the file.
-                Daten.TpRhoGeaendert = false;
-                BAQ.BatchFileName = baq;
-                w.SetEnabled("Toolbar1(22)", Daten.AnzahlDatensaetze > 0);
-                w.SetEnabled("mnuData_BatchEdit", Daten.AnzahlDatensaetze > 0);
-            }
+    if (baq.empty()) {
+        // Rows of the substance before stay its rows only on the user's word.
+        FrageNachFremdenMessdaten();
+        return;
+    }
+    bool ok = false;
+    if (!datei::IstBAQName(baq)) {
+        platform::MsgBox("Datenfile ist nicht vom Typ *.BAQ und kann nicht geladen werden",
+                         platform::vbCritical, "Ausführung nicht möglich");
+        BAQ.BatchFileName.clear();
+        BAQ.BAQStoff.clear();
+    } else {
+        LadeBatchFile(baq, ok, false);
+        if (ok) {
+            // The points are now those of the file.
+            Daten.TpRhoGeaendert = false;
+            BAQ.BatchFileName = baq;
+            w.SetEnabled("Toolbar1(22)", Daten.AnzahlDatensaetze > 0);
+            w.SetEnabled("mnuData_BatchEdit", Daten.AnzahlDatensaetze > 0);
         }
     }
+    // The rows loaded before are not the project's.
+    if (!ok) FrageNachMessdatenOhneProjektdatei(baq);
 }
 
 bool LadeStartProjekt() {

@@ -42,7 +42,8 @@ void VorgabenAusKritischenDaten();
 
 // The experimental data file a loaded project names (BAQDateiProjekt): a name
 // not ending in "BAQ" is refused with a message, the file is loaded otherwise
-// and the editing items follow the point count.
+// and the editing items follow the point count. Rows loaded before that stay
+// (no file named, or it was not loaded) are kept on the user's word.
 void LadeProjektDatenfile();
 
 // The project of the command line, up to the model window: loads ProjektDatei

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/calcfault.h"
@@ -69,13 +71,19 @@ std::vector<Messpunkt> LesePunkte(SeqReader& r, int n, int proPunkt) {
     return neu;
 }
 
-// Whether the points of a file of substance `cas` are to be loaded: a
-// substance not in the database, or another one, only on the user's word.
-// Appended points join the rows, which may be another substance's than the
-// current one.
-bool StoffDerDateiLaden(std::string cas, bool anfuegen) {
+// A substance's name as the program shows it: the name field up to its synonyms.
+std::string AnzeigeName(const std::string& listenName) { return Trim(listenName.substr(0, listenName.find(';'))); }
+
+// The name of list entry i as the program shows it; "" for none.
+std::string ListenStoff(int i) { return i >= 1 && i <= Bank.AnzahlStoffe ? AnzeigeName(Bank.StoffListe[i]) : ""; }
+
+// Whether the points of a file of substance `cas` (list entry `i`, 0 where
+// the list does not hold it) are to be loaded: a substance not in the
+// database, or another one, only on the user's word. Appended points join the
+// rows and count as theirs, which may be another substance's than the current
+// one; loaded alone they stay the file's substance's. The question says which.
+bool StoffDerDateiLaden(int i, bool anfuegen) {
     using namespace platform;
-    const int i = FindeStoffNachCAS(cas);
     const bool zuZeilen = anfuegen && !Daten.StoffCAS.empty();
     const bool eigenerStoff =
         zuZeilen ? i > 0 && Trim(Bank.CASListe[i]) == Trim(Daten.StoffCAS) : i == Bank.StoffIndex;
@@ -88,11 +96,94 @@ bool StoffDerDateiLaden(std::string cas, bool anfuegen) {
             return false;
         }
     } else if (!eigenerStoff) {
-        if (MsgBox("Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\nT-p-rho-Daten trotzdem laden?",
-                   vbYesNo + vbQuestion, "WARNUNG") == vbNo)
-            return false;
+        std::string frage = "Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\nT-p-rho-Daten trotzdem laden?";
+        const std::string datei = ListenStoff(i);
+        if (zuZeilen) {
+            const std::string zeilen = StoffDerMessdaten();
+            frage += "\n\nDie Datei enthält Daten zu " + datei + ", die geladenen exper. Daten gehören zu " + zeilen +
+                     ";\nangefügt zählen alle als Daten zu " + zeilen + ".";
+        } else {
+            frage += "\n\nDie Datei enthält Daten zu " + datei + ", nicht zu " + ListenStoff(Bank.StoffIndex) +
+                     ";\ngeladen bleiben es Daten zu " + datei + ".";
+        }
+        if (MsgBox(frage, vbYesNo + vbQuestion, "WARNUNG") == vbNo) return false;
     }
     return true;
+}
+
+// The substance a save writes into line 3: the rows' own, or the current
+// one's for rows that have none; false where there is neither.
+bool StoffDerZeilen(std::string& cas, std::string& listenName) {
+    cas = Daten.StoffCAS;
+    listenName = Daten.StoffListenName;
+    if (!cas.empty()) return true;
+    const int i = Bank.StoffIndex;
+    if (i < 1 || i > Bank.AnzahlStoffe) return false;
+    cas = Bank.CASListe[i];
+    listenName = Bank.StoffListe[i];
+    return true;
+}
+
+// The CAS-RN and the name line 3 of a data file names, trimmed; both empty
+// where the file has no such line to read.
+std::pair<std::string, std::string> StoffZeileDerDatei(const std::string& pfad) {
+    try {
+        SeqReader r(pfad, BAQDateiGrenze);
+        r.InputText();
+        r.LineInput();
+        const std::string zeile3 = r.LineInput();
+        const size_t semikolon = zeile3.find(';');
+        if (semikolon == std::string::npos) return {Trim(zeile3), ""};
+        return {Trim(zeile3.substr(0, semikolon)), AnzeigeName(zeile3.substr(semikolon + 1))};
+    } catch (const DateiFehler&) {
+        return {};
+    }
+}
+
+// The line "Überschreiben?" adds where the file holds another substance's
+// data than those to be saved; "" where it holds the same or none.
+std::string AndererStoffDerDatei(const std::string& pfad) {
+    std::string cas, name;
+    StoffDerZeilen(cas, name);
+    const auto [dateiCAS, dateiName] = StoffZeileDerDatei(pfad);
+    if (dateiCAS.empty() || dateiCAS == Trim(cas)) return "";
+    return "Die Datei enthält Daten zu " + (dateiName.empty() ? dateiCAS : dateiName) +
+           ", die zu speichernden Daten gehören zu " + AnzeigeName(name) + ".";
+}
+
+}  // namespace
+
+namespace {
+
+// Line 3 of a data file: the CAS-RN before ";", the name after it.
+void LiesStoffZeile(const std::string& zeile3) {
+    const size_t semikolon = zeile3.find(';');
+    if (semikolon != std::string::npos) {
+        BAQ.BAQCAS = Trim(zeile3.substr(0, semikolon));
+        BAQ.BAQStoff = Trim(zeile3.substr(semikolon + 1));
+    } else {
+        BAQ.BAQCAS = zeile3;
+    }
+}
+
+// The points read in place of those loaded, or behind the `schonGeladen`
+// ones, from a file of list entry `stoff` (0: not in the list).
+void UebernimmPunkte(const std::vector<Messpunkt>& neu, bool anfuegen, int schonGeladen, int stoff) {
+    if (anfuegen) {
+        Daten.Datenpunkt.resize(schonGeladen + 1);
+    } else {
+        VerwirfMesspunkte();
+        Daten.Datenpunkt.assign(1, Messpunkt{});
+    }
+    Daten.Datenpunkt.insert(Daten.Datenpunkt.end(), neu.begin(), neu.end());
+    Daten.AnzahlDatensaetze = schonGeladen + static_cast<int>(neu.size());
+    // The file's rows alone are the substance its line 3 names (a save
+    // writes it again); appended ones count as the rows' own.
+    if (schonGeladen == 0) {
+        Daten.StoffCAS = stoff > 0 ? Bank.CASListe[stoff] : BAQ.BAQCAS;
+        Daten.StoffListenName = stoff > 0 ? Bank.StoffListe[stoff] : BAQ.BAQStoff.empty() ? BAQ.BAQCAS : BAQ.BAQStoff;
+    }
+    DatenpunkteEntstanden();
 }
 
 }  // namespace
@@ -104,11 +195,6 @@ void VerwirfMessdaten(Messdaten& d, BAQzustand& datei) {
     datei.BAQStoff.clear();
 }
 
-namespace {
-// A substance's name as the program shows it: the name field up to its synonyms.
-std::string AnzeigeName(const std::string& listenName) { return Trim(listenName.substr(0, listenName.find(';'))); }
-}  // namespace
-
 std::string StoffDerMessdaten() {
     return Daten.AnzahlDatensaetze >= 1 ? AnzeigeName(Daten.StoffListenName) : std::string();
 }
@@ -117,8 +203,7 @@ std::string FremdeMessdatenText(int stoffIndex) {
     if (Daten.AnzahlDatensaetze < 1 || Daten.StoffCAS.empty()) return "";
     if (stoffIndex < 1 || stoffIndex > Bank.AnzahlStoffe) return "";
     if (Trim(Daten.StoffCAS) == Trim(Bank.CASListe[stoffIndex])) return "";
-    return "Die geladenen exper. Daten gehören zu " + StoffDerMessdaten() + ", nicht zu " +
-           AnzeigeName(Bank.StoffListe[stoffIndex]) + ".";
+    return "Die geladenen exper. Daten gehören zu " + StoffDerMessdaten() + ", nicht zu " + ListenStoff(stoffIndex) + ".";
 }
 
 void FrageNachFremdenMessdaten() {
@@ -130,18 +215,38 @@ void FrageNachFremdenMessdaten() {
     for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"}) MainWindow().SetEnabled(n, false);
 }
 
+void FrageNachMessdatenOhneProjektdatei(const std::string& datei) {
+    using namespace platform;
+    if (Daten.AnzahlDatensaetze < 1) return;
+    std::string frage = "(Die exper. Daten dieses Projekts (File " + DateiNameAusPfad(datei) +
+                        ") wurden nicht geladen)\n\nDie bereits geladenen exper. Daten beibehalten?";
+    if (const std::string fremd = FremdeMessdatenText(Bank.StoffIndex); !fremd.empty()) frage += "\n\n" + fremd;
+    if (MsgBox(frage, vbYesNo + vbQuestion, "exper. Daten") == vbYes) return;
+    VerwirfMessdaten();
+    for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"}) MainWindow().SetEnabled(n, false);
+}
+
+std::optional<double> MolmasseDerMessdaten() {
+    const int aktuell = Bank.StoffIndex;
+    const bool eigene = Daten.AnzahlDatensaetze < 1 || Daten.StoffCAS.empty() ||
+                        (aktuell >= 1 && aktuell <= Bank.AnzahlStoffe &&
+                         Trim(Bank.CASListe[aktuell]) == Trim(Daten.StoffCAS));
+    if (eigene) return AktStoff.Molmasse;
+    std::string cas = Daten.StoffCAS;
+    const int i = FindeStoffNachCAS(cas);
+    if (i < 1) return std::nullopt;
+    const std::optional<double> m = MolmasseVon(i);
+    if (!m || *m <= 0) return std::nullopt;
+    return m;
+}
+
 std::string DatenDateiDerListe(const Messdaten& d, const BAQzustand& datei) {
     return d.TpRhoGeaendert ? std::string() : DateiNameAusPfad(datei.BatchFileName);
 }
 
 void SchreibeBAQDatei(const std::string& pfad) {
-    std::string cas = Daten.StoffCAS, name = Daten.StoffListenName;
-    if (cas.empty()) {
-        const int i = Bank.StoffIndex;
-        if (i < 1 || i > Bank.AnzahlStoffe) throw DateiFehler(9, "Es ist kein Stoff gewählt");
-        cas = Bank.CASListe[i];
-        name = Bank.StoffListe[i];
-    }
+    std::string cas, name;
+    if (!StoffDerZeilen(cas, name)) throw DateiFehler(9, "Es ist kein Stoff gewählt");
     const int n = Daten.AnzahlDatensaetze;
     if (n < 0 || n >= static_cast<int>(Daten.Datenpunkt.size())) throw DateiFehler(9, "Index außerhalb des gültigen Bereichs");
     SchreibeTextSicher(pfad, [&](SeqWriter& w) {
@@ -177,12 +282,20 @@ BAQSpeicherung SpeichereBAQ(bool& Abbruch) {
         Abbruch = true;
         return BAQSpeicherung::Abgebrochen;
     }
-    if (DateiExistiert(res.path) &&
-        MsgBox("Eine solche Datei ist bereits vorhanden.\nÜberschreiben?", vbYesNo + vbQuestion, "WARNUNG") == vbNo)
-        return BAQSpeicherung::NichtGespeichert;
+    const std::string pfad = ProgrammPfad(res.path);
+    if (DateiExistiert(res.path)) {
+        // A file of another substance is overwritten only on the user's word,
+        // not by a default.
+        std::string frage = "Eine solche Datei ist bereits vorhanden.\nÜberschreiben?";
+        int stil = vbYesNo + vbQuestion;
+        if (const std::string anders = AndererStoffDerDatei(pfad); !anders.empty()) {
+            frage += "\n\n" + anders;
+            stil += vbDefaultButton2;
+        }
+        if (MsgBox(frage, stil, "WARNUNG") == vbNo) return BAQSpeicherung::NichtGespeichert;
+    }
     // The names follow only a file that was written: the next project names
     // the data file in use.
-    const std::string pfad = ProgrammPfad(res.path);
     try {
         SchreibeBAQDatei(pfad);
     } catch (const DateiFehler& e) {
@@ -213,35 +326,20 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
         SeqReader r(pfad, BAQDateiGrenze);
         r.InputText();
         BAQ.BAQKommentar = TextAusZeile(r.LineInput());
-        const std::string zeile3 = r.LineInput();
-        const size_t semikolon = zeile3.find(';');
-        if (semikolon != std::string::npos) {
-            BAQ.BAQCAS = Trim(zeile3.substr(0, semikolon));
-            BAQ.BAQStoff = Trim(zeile3.substr(semikolon + 1));
-        } else {
-            BAQ.BAQCAS = zeile3;
-        }
+        LiesStoffZeile(r.LineInput());
 
         // A file the user does not load leaves everything as it was, also the
         // data file a later project names.
-        if (!StoffDerDateiLaden(BAQ.BAQCAS, Anfuegen && schonGeladen >= 1)) {
+        std::string cas = BAQ.BAQCAS;
+        const int stoff = FindeStoffNachCAS(cas);
+        if (!StoffDerDateiLaden(stoff, Anfuegen && schonGeladen >= 1)) {
             BAQ = vorher;
             return;
         }
 
         const int n = PruefeAnzahl(r.InputZahl(), schonGeladen);
-        const std::vector<Messpunkt> neu = LesePunkte(r, n, proPunkt);
-
         // Complete: only now do the points change.
-        if (Anfuegen) {
-            Daten.Datenpunkt.resize(schonGeladen + 1);
-        } else {
-            VerwirfMesspunkte();
-            Daten.Datenpunkt.assign(1, Messpunkt{});
-        }
-        Daten.Datenpunkt.insert(Daten.Datenpunkt.end(), neu.begin(), neu.end());
-        Daten.AnzahlDatensaetze = schonGeladen + n;
-        DatenpunkteEntstanden();
+        UebernimmPunkte(LesePunkte(r, n, proPunkt), Anfuegen, schonGeladen, stoff);
         Ok = true;
     } catch (const DateiFehler& e) {
         // The points loaded before, and the file they came from, stay.
@@ -284,6 +382,17 @@ void BAQLadenMitVorschau(bool Anfuegen, bool& Ok, bool& Abbruch) {
         BAQ.VerzeichnisBAQ = ordner;
     }
     platform::MainWindow().SetEnabled("Toolbar1(22)", Daten.AnzahlDatensaetze >= 1);
+}
+
+int BAQPunktZahl(const std::string& pfad) {
+    try {
+        SeqReader r(pfad, BAQDateiGrenze);
+        for (int k = 0; k < 3; ++k) r.LineInput();
+        const long n = r.InputLong();
+        return n > 0 && n <= MaxDatenpunkte ? static_cast<int>(n) : 0;
+    } catch (const DateiFehler&) {
+        return 0;
+    }
 }
 
 void LeseBAQKopf(std::string& Datei, std::string& Datum, std::string& StoffName, std::string& CAS, int& Anzahl,

@@ -2,6 +2,7 @@
 // Experimental data files *.BAQ: T-p-rho-delta(LV)h-cp points of the current
 // substance, named by its CAS-RN.
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "core/state.h"
@@ -43,6 +44,18 @@ std::string FremdeMessdatenText(int stoffIndex);
 // nothing where they are the current substance's.
 void FrageNachFremdenMessdaten();
 
+// After the data file `datei` a project or the last run names was not loaded
+// (refused, of another kind, not read): the rows loaded before stay only on
+// the user's word, the question naming their substance where it is not the
+// current one. Asks nothing without rows.
+void FrageNachMessdatenOhneProjektdatei(const std::string& datei);
+
+// The molar mass the rows' volumes are converted with: the current
+// substance's as it is in memory for rows of it (and for a list without
+// rows), another substance's from its record in the database; nullopt where
+// the database holds none for it.
+std::optional<double> MolmasseDerMessdaten();
+
 // The data file whose rows the list shows as the file holds them, bare; empty
 // where there is none, or the rows were changed and not saved there.
 std::string DatenDateiDerListe(const Messdaten& d = Daten, const BAQzustand& datei = BAQ);
@@ -59,13 +72,15 @@ enum class BAQSpeicherung {
     NichtGespeichert,  // no to overwriting, or the file could not be written (reported)
 };
 
-// Save dialog (asks before overwriting) and writer; a file written clears
-// TpRhoGeaendert. Abbruch: dialog cancelled.
+// Save dialog (asks before overwriting; "Nein" the default over a file of
+// another substance) and writer; a file written clears TpRhoGeaendert.
+// Abbruch: dialog cancelled.
 BAQSpeicherung SpeichereBAQ(bool& Abbruch);
 
 // Reads a data file; with Anfuegen its points are appended to those loaded.
-// Asks before loading data of another substance. On a read error (reported)
-// the points loaded before stay as they were.
+// Asks before loading data of another substance. Rows read into an empty list
+// belong to the substance line 3 names, appended ones to the rows'. On a read
+// error (reported) the points loaded before stay as they were.
 void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen);
 
 // File dialog, then LadeBatchFile; enables tool-bar button 22 when points are
@@ -77,6 +92,9 @@ void BAQLadenMitVorschau(bool Anfuegen, bool& Ok, bool& Abbruch);
 // on an empty list, which would drop them; a new list belongs to the current
 // substance.
 void DatenpunkteEntstanden();
+
+// The number of points line 4 of a data file gives; 0 where it cannot be read.
+int BAQPunktZahl(const std::string& pfad);
 
 // Lines 1 to 4 for a preview.
 void LeseBAQKopf(std::string& Datei, std::string& Datum, std::string& StoffName, std::string& CAS, int& Anzahl,

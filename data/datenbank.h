@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,10 @@ bool LeseSatz(int64_t nr, StoffSatzQ06& satz);
 // instead of 106 and 107: when a second point is given and its temperature
 // lies within 2 K of the normal boiling temperature (Werte 11).
 bool ZweiterWatsonPunkt(const WerteFeld& w);
+
+// The molar mass of list entry i as making it current gives it, from its
+// record; nullopt where the record cannot be read.
+std::optional<double> MolmasseVon(int i);
 
 // Makes substance i of the list current (i = 0: nothing happens). Fehler: the
 // critical temperature or pressure is missing (or the record could not be read).

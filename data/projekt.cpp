@@ -25,6 +25,8 @@
 #include "data/stoffaenderung.h"
 #include "data/suche.h"
 #include "data/textwerkzeug.h"
+#include "platform/fensternamen.h"
+#include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
 #include "session/fensterdienste.h"
@@ -435,6 +437,51 @@ bool NimmProjektDatenbank(const std::string& name, int art, const std::string& p
 
 }  // namespace
 
+namespace {
+
+// All lines of the project file `Datei`; false (reported) where it cannot be
+// read or is no project.
+bool LiesGanzesProjekt(const std::string& Datei, ProjektInhalt& p) {
+    using namespace platform;
+    try {
+        LeseProjekt(Datei, p);
+    } catch (const ZeilenFehler& e) {
+        MsgBox(ZeilenFehlerText(Datei, e, p), vbCritical, "Message from Sub LadeProjekt");
+        return false;
+    } catch (const DateiFehler& e) {
+        MeldeLadefehler(e.what(), Datei);
+        return false;
+    }
+    if (!IstDatenbankZeile(p.DatenbankPfad)) {
+        MsgBox(KeinProjektText(Datei), vbCritical, "Message from Sub LadeProjekt");
+        return false;
+    }
+    return true;
+}
+
+void MeldeStoffFehlt(const std::string& cas) {
+    platform::MsgBox("Der Stoff des Projekts (CAS-RN " + cas + ") ist in der Datenbank nicht enthalten.",
+                     platform::vbCritical, "Ausführung nicht möglich");
+}
+
+// Entry `index` of the list in use made the current substance, with the start
+// parameters of a correlated vapour-pressure equation still chosen (a
+// substance without the data for it keeps them empty).
+void MacheStoffAktuell(int index) {
+    Bank.StoffIndex = index;
+    bool stoffFehler = false;
+    LadeStoff(index, stoffFehler);
+    if (Modell.pLVTyp > 5) {
+        try {
+            InitDampfdruckParameter(Modell.pLVTyp, static_cast<float>(AktStoff.Tkrit),
+                                    static_cast<float>(AktStoff.pkrit), AktStoff.Tsiede);
+        } catch (const CalcFault&) {
+        }
+    }
+}
+
+}  // namespace
+
 void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
     using namespace platform;
     Geladen = false;
@@ -442,25 +489,10 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
 
     // The whole file first: a file that fails part-way changes nothing.
     ProjektInhalt p;
-    try {
-        LeseProjekt(Datei, p);
-    } catch (const ZeilenFehler& e) {
-        MsgBox(ZeilenFehlerText(Datei, e, p), vbCritical, "Message from Sub LadeProjekt");
-        return;
-    } catch (const DateiFehler& e) {
-        MeldeLadefehler(e.what(), Datei);
-        return;
-    }
-    if (!IstDatenbankZeile(p.DatenbankPfad)) {
-        MsgBox(KeinProjektText(Datei), vbCritical, "Message from Sub LadeProjekt");
-        return;
-    }
+    if (!LiesGanzesProjekt(Datei, p)) return;
 
     std::string cas = p.CAS;
-    const auto stoffFehlt = [&] {
-        MsgBox("Der Stoff des Projekts (CAS-RN " + cas + ") ist in der Datenbank nicht enthalten.", vbCritical,
-               "Ausführung nicht möglich");
-    };
+    const auto stoffFehlt = [&] { MeldeStoffFehlt(cas); };
     const int art = DatenbankArtAusPfad(p.DatenbankPfad);
     const std::string bankPfad = art > 5 ? DatenbankZumProjekt(p.DatenbankPfad, Datei) : std::string();
     bool leer = false, fehler = false;
@@ -482,6 +514,9 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
     const bool letzte = Gross(DateiNameAusPfad(Datei)) == Gross(LetzteSitzungDatei);
     if (!StoffEditor().DarfSchliessen(letzte ? EditorTuer::LetzteSitzung : EditorTuer::Projekt)) return;
     if (!StoffAenderungenErledigt("Projekt laden") || !TpRhoAenderungenErledigt()) return;
+    // The X-Y editor goes with the project's windows: its changed points are
+    // offered for saving now, and "Abbrechen" keeps them and stops the load.
+    if (!platform::UnloadForm(fensternamen::frmQXYEdit)) return;
     if (art > 5 && !NimmProjektDatenbank(p.DatenbankPfad, art, bankPfad, leer, fehler, befund)) return;
 
     const int index = FindeStoffNachCAS(cas);
@@ -491,18 +526,7 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
     }
 
     Projekt.IstLetzteSitzung = letzte;
-    Bank.StoffIndex = index;
-    bool stoffFehler = false;
-    LadeStoff(index, stoffFehler);
-    // Start parameters of a correlated vapour-pressure equation still chosen; a
-    // substance without the data for it keeps them empty.
-    if (Modell.pLVTyp > 5) {
-        try {
-            InitDampfdruckParameter(Modell.pLVTyp, static_cast<float>(AktStoff.Tkrit),
-                                    static_cast<float>(AktStoff.pkrit), AktStoff.Tsiede);
-        } catch (const CalcFault&) {
-        }
-    }
+    MacheStoffAktuell(index);
     WendeAn(p);
     // The comment goes with the project, as the file dialog's preview already
     // takes it: the project status shows it, and saving offers it again.
@@ -530,20 +554,22 @@ void LadeProjektDaten(const std::string& baq) {
         }
         return;
     }
+    bool ok = false;
     if (!IstBAQName(baq)) {
         MsgBox("Datenfile ist nicht vom Typ *.BAQ und kann nicht geladen werden", vbCritical, "Ausführung nicht möglich");
         BAQ.BAQStoff = "";
     } else {
-        bool ok = false;
         LadeBatchFile(baq, ok, false);
-        // The points are now those of the file; the menu opens their editor as the
-        // tool bar does (the next substance's reset switches the button off).
+        // The points are now those of the file.
         if (ok) Daten.TpRhoGeaendert = false;
-        for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"})
-            platform::MainWindow().SetEnabled(n, Daten.AnzahlDatensaetze >= 1);
     }
-    // A file refused or not read left the points of the substance before.
-    FrageNachFremdenMessdaten();
+    // A file refused or not read left the points loaded before, which are
+    // not the project's.
+    if (!ok) FrageNachMessdatenOhneProjektdatei(baq);
+    // The menu opens the rows' editor as the tool bar does (the next
+    // substance's reset switches the button off).
+    for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"})
+        platform::MainWindow().SetEnabled(n, Daten.AnzahlDatensaetze >= 1);
 }
 
 }  // namespace
@@ -565,6 +591,33 @@ void ProjektLadenDialog(bool& Geladen) {
     LadeProjektDaten(Projekt.BAQDateiProjekt);
 }
 
+namespace {
+
+// A preview's project names no database of this program, or an old kind.
+void MeldeAlteDatenbank(const std::string& datei, const std::string& datenbankPfad) {
+    using namespace platform;
+    if (!IstDatenbankZeile(datenbankPfad))
+        MsgBox(KeinProjektText(datei), vbCritical, "Ausführung nicht möglich");
+    else
+        MsgBox("Datenbanken *.Q04 oder *.Q05 werden nicht mehr unterstützt.\n"
+               "(Ändern Sie in diesem Projektfile den Datenbanknamen auf *.Q07).",
+               vbCritical, "Ausführung nicht möglich");
+}
+
+// Whether the project's database `liste` holds its substance `cas`; the
+// preview's text for it.
+bool StoffImKopf(const StoffListenPuffer& liste, const std::string& cas, std::string& text) {
+    const int i = liste.FindeCAS(cas);
+    if (i > 0) {
+        text = Trim(liste.name[i]) + "  (" + cas + ")";
+        return true;
+    }
+    text = cas + " (Stoff nicht in aktueller Datenbank)";
+    return false;
+}
+
+}  // namespace
+
 void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffText, std::string& Kommentar,
                      std::string& DatenbankPfad, std::string& BAQName, int& Anzahl, bool& DatenbankOk,
                      bool& StoffOk) {
@@ -582,12 +635,7 @@ void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffT
         const int art = DatenbankArtAusPfad(DatenbankPfad);
         if (art < 6) {
             StoffOk = false;
-            if (!IstDatenbankZeile(DatenbankPfad))
-                MsgBox(KeinProjektText(Datei), vbCritical, "Ausführung nicht möglich");
-            else
-                MsgBox("Datenbanken *.Q04 oder *.Q05 werden nicht mehr unterstützt.\n"
-                       "(Ändern Sie in diesem Projektfile den Datenbanknamen auf *.Q07).",
-                       vbCritical, "Ausführung nicht möglich");
+            MeldeAlteDatenbank(Datei, DatenbankPfad);
             return;
         }
         // The project's database is only looked at: browsing changes nothing.
@@ -601,19 +649,11 @@ void LeseProjektKopf(std::string& Datei, std::string& Datum, std::string& StoffT
         }
         LeseFelder(r, p, 4, 6);
         BAQName = p.BAQDatei;
-        Anzahl = BAQName.empty() ? 0 : p.Anzahl;
-        const std::string cas = p.CAS;
-        StoffText = cas;
-        if (DatenbankOk) {
-            const int i = liste.FindeCAS(cas);
-            if (i > 0) {
-                StoffText = Trim(liste.name[i]) + "  (" + cas + ")";
-                StoffOk = true;
-            } else {
-                StoffOk = false;
-                StoffText = cas + " (Stoff nicht in aktueller Datenbank)";
-            }
-        }
+        // What the file holds now, which a load brings, not what it held when
+        // the project was saved.
+        Anzahl = BAQName.empty() ? 0 : BAQPunktZahl(DateiZumProjekt(BAQName, Datei));
+        StoffText = p.CAS;
+        if (DatenbankOk) StoffOk = StoffImKopf(liste, p.CAS, StoffText);
     } catch (const ZeilenFehler& e) {
         // Lines 1 to 6: what is not even a project header is no project.
         StoffOk = false;

@@ -1,6 +1,7 @@
 // Making a substance of the open database current.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/calcfault.h"
 #include "core/state.h"
@@ -172,6 +173,20 @@ bool ZweiterWatsonPunkt(const WerteFeld& w) {
 
 void LeseStoffQ07(int i, bool& Fehler) { LeseStoff(i, Fehler, Bank.RecQ07); }
 void LeseStoffQ06(int i, bool& Fehler) { LeseStoff(i, Fehler, Bank.RecQ06); }
+
+std::optional<double> MolmasseVon(int i) {
+    const auto aus = [i](auto satz) -> std::optional<double> {
+        if (!LeseSatz(static_cast<int64_t>(i) + 1, satz)) return std::nullopt;
+        try {
+            return chk::to_float(Runde4(satz.Werte[1]));
+        } catch (const CalcFault&) {
+            return std::nullopt;
+        }
+    };
+    if (Bank.DatenbankTyp == 7) return aus(StoffSatzQ07{});
+    if (Bank.DatenbankTyp == 6) return aus(StoffSatzQ06{});
+    return std::nullopt;
+}
 
 void LadeStoff(int i, bool& Fehler) {
     if (i == 0) return;

@@ -5,6 +5,7 @@
 
 #include "calcsetup/eingabe.h"
 #include "core/numtext.h"
+#include "core/trim.h"
 #include "data/baq.h"
 
 namespace qirv {
@@ -125,6 +126,13 @@ int UebernimmEingabe(Messdaten& d, bool editieren, int aktZeile, const EingabeWe
     Setze32(p.dhLV, werte[4]);
     Setze32(p.cp, werte[5]);
     return i;
+}
+
+std::string FremdeMolmasseFehltText(std::string_view eigener, std::string_view aktueller) {
+    const std::string e = Trim(eigener);
+    return "Die exper. Daten gehören zu " + e + ", nicht zu " + Trim(aktueller) + ";\ndie Molmasse von " + e +
+           " ist in der geladenen Datenbank nicht enthalten.\n\nEin Volumen kann nicht in eine Dichte "
+           "umgerechnet werden;\ngeben Sie die Dichte ein (\"rho\").";
 }
 
 std::string VolumenTooltip(double Molmasse, char dezimal) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/state.h"
 
@@ -56,6 +57,10 @@ bool EingabeLeer(const EingabeTexte& texte);
 // beyond that range is not written. Returns the point written, 0 when aktZeile
 // names no point or the list is full (MaxDatenpunkte, what a data file holds).
 int UebernimmEingabe(Messdaten& d, bool editieren, int aktZeile, const EingabeWerte& werte);
+
+// Why a volume typed for rows of substance `eigener`, kept while `aktueller`
+// is current, cannot be taken: the database holds no molar mass for them.
+std::string FremdeMolmasseFehltText(std::string_view eigener, std::string_view aktueller);
 
 // Tool tip of the volume option: names the molar mass ("####.##" in the
 // system's separator).

@@ -59,6 +59,11 @@ std::string XYLadeCaption(std::string_view titel, int anzahl) {
     return "  geladen: " + std::string(titel) + " (" + std::to_string(anzahl) + " Datenzeilen)";
 }
 
+std::string XYCaption(XYEditorZustand& z) {
+    if (z.XYGeaendert) z.GeladeneDatei.clear();
+    return z.GeladeneDatei.empty() ? "  X-Y-Daten-Editor" : XYLadeCaption(z.GeladeneDatei, z.NXYPunkte);
+}
+
 XYLage XYGroessen(int fensterHoehe, int bandOben) {
     XYLage l;
     l.KommentarOben = fensterHoehe - 2200;

@@ -46,6 +46,9 @@ struct XYEditorZustand {
     double ManipWert = 1;  // its W
     bool AlsKurve = false;
     std::string Kommentar;  // first line of the file
+    // The file (its name) whose points the list holds as they were loaded;
+    // "" once they changed.
+    std::string GeladeneDatei;
 };
 QIRV_STATE(XYEditorZustand, XYEdit)
 
@@ -78,6 +81,10 @@ XYFreigabe XYKnoepfe(int N, int nFitPunkte);
 
 // "  geladen: <name> (<N> Datenzeilen)".
 std::string XYLadeCaption(std::string_view titel, int anzahl);
+// The caption: the file's while the list holds its points as loaded, else
+// "  X-Y-Daten-Editor". A change (XYGeaendert) forgets the file for good: a
+// save writes the points but loads none.
+std::string XYCaption(XYEditorZustand& z);
 
 // What follows the window's height H: the comment frame stands 2200 twips
 // above the bottom, the close button 1000 below the frame's top with its

@@ -14,6 +14,10 @@ std::string EinfuegeGrenzeText(int eingefuegt, int zeilen, int grenze) {
            " Zeilen wurden " + std::to_string(eingefuegt) + " eingefügt.";
 }
 
+std::string VolleListeText(int grenze) {
+    return "Die Liste fasst höchstens " + std::to_string(grenze) + " Punkte.\nDie Zeile wurde nicht zugefügt.";
+}
+
 int ZellEditTaste(int taste, bool punkteDa, bool dezimalKomma) {
     if (!punkteDa) return 0;
     if (taste == 13) return taste;

@@ -32,6 +32,8 @@ std::string EntfernenFrage(int erster, int letzter);
 // What a paste says when the list had no room for all its lines: `grenze`
 // points at most, `eingefuegt` of the text's `zeilen` lines taken.
 std::string EinfuegeGrenzeText(int eingefuegt, int zeilen, int grenze);
+// Why a row typed into a list of `grenze` points is not added.
+std::string VolleListeText(int grenze);
 
 // A character typed into a cell edited in place: the character the cell
 // takes, 0 when it is swallowed. Without points every key is swallowed; Enter

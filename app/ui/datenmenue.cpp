@@ -117,8 +117,6 @@ void mnuData_LoadLastSession_Click() {
         // The windows of the old project go.
         UnloadProjektFenster(mitStoff);
         LadeProjektDatenfile();
-        // Points of the substance before, where no data file replaced them.
-        FrageNachFremdenMessdaten();
         Diagramm.StoffGewechselt = true;
         GibProjektFrei();
         // Curve presets still 0 take the critical data.

@@ -363,6 +363,7 @@ void frmQXYEdit::FuelleTabelle() {
         Grid->WaehleZelle(0, XYSpalteX);
         ZeigeAktuelleZeile();
     }
+    ZeigeTitel();
 }
 
 void frmQXYEdit::LeereListeZeigen() {
@@ -386,7 +387,10 @@ void frmQXYEdit::SchalteButtons() {
     Picture2->setEnabled(f.Picture2);
     optIsPoints[0]->setEnabled(f.AlsKurve);
     optIsPoints[1]->setEnabled(f.AlsPunkte);
+    ZeigeTitel();
 }
+
+void frmQXYEdit::ZeigeTitel() { SetCaption(Q(XYCaption(XYEdit))); }
 
 void frmQXYEdit::ZeigeAktuelleZeile() {
     const int N = XYEdit.NXYPunkte;
@@ -454,10 +458,14 @@ void frmQXYEdit::y_KeyPress(int index, int& KeyAscii) {
 }
 
 void frmQXYEdit::OKinput_Click() {
+    if (!XYEdit.ZeileEditieren && XYEdit.NXYPunkte >= MaxXYPunkte) {
+        platform::MsgBox(VolleListeText(MaxXYPunkte), platform::vbExclamation, "Hinweis");
+        return;
+    }
     const bool leer = XYEdit.NXYPunkte < 1;
     const int i = UebernimmXYEingabe(XYEdit, XYEdit.EingabeWert[0], XYEdit.EingabeWert[1]);
     if (i == 0) {
-        // A value beyond the 32-bit range, or a full list.
+        // A value beyond the 32-bit range.
         Piep();
         return;
     }
@@ -537,6 +545,7 @@ void frmQXYEdit::cmdAus_Click() {
     p.z1 = XYInaktiv(p) ? 0.0f : -1.0f;
     // A save leaves inactive points out: the mark changes what is saved.
     XYEdit.XYGeaendert = true;
+    ZeigeTitel();
     Grid->SetzeZeile(i - 1);
     const int spalte = Grid->Spalte();
     Grid->SetzeSpalte(XYSpalteAus);
@@ -582,6 +591,7 @@ void frmQXYEdit::Grid_AfterEdit(int Row, int Col) {
         const float neu = Grid->Haken() == ui::DatenGrid::Angehakt ? -1.0f : 0.0f;
         if (z1 != neu) XYEdit.XYGeaendert = true;
         z1 = neu;
+        ZeigeTitel();
         return;
     }
     // An edit ended with Enter, by a click elsewhere or by moving on is taken
@@ -599,6 +609,7 @@ void frmQXYEdit::UebernimmZelle(int zeile, int spalte) {
     Grid->SetzeZellenText(zeile, spalte, XYZellText(spalte == XYSpalteX ? p.x : p.y, Prog.Dezimaltrennzeichen));
     XYEdit.XYGeaendert = true;
     lblZeile->setText(Q(ZeilenText(zeile + 1)));
+    ZeigeTitel();
 }
 
 // ---- files ------------------------------------------------------------------------------
@@ -611,11 +622,11 @@ void frmQXYEdit::cmdLoad_Click() {
     XYDateiInhalt inhalt;
     if (!LadeXYDatei(XYDateien.XYDatei, XYDateien.XYDateiTitel, Verzeichnis.VerzeichnisXY, inhalt)) return;
     UebernimmXYDatei(XYEdit, inhalt);
+    XYEdit.GeladeneDatei = XYDateien.XYDateiTitel;
     // As when the editor closes with "Nein": the points it sent leave the fit.
     if (verworfen) FitFenster().XYPunkteVerworfen();
     ui::SetText(txtComment, Q(XYEdit.Kommentar));
     SchalteButtons();
-    SetCaption(Q(XYLadeCaption(XYDateien.XYDateiTitel, XYEdit.NXYPunkte)));
     FuelleTabelle();
     if (XYEdit.NXYPunkte >= 1) {
         Grid->SetzeZeile(0);

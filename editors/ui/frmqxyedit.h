@@ -95,8 +95,10 @@ public:
     void ZeigeAktuelleZeile();
     // Rebuilds the grid from the points; the first point goes into the input line.
     void FuelleTabelle();
-    // Enables the controls by the point count.
+    // Enables the controls by the point count; the caption follows the points.
     void SchalteButtons();
+    // The caption names the file loaded while the points are its points.
+    void ZeigeTitel();
 
     // The input line (R1) below the title bar.
     int ObereZeilen() const override;

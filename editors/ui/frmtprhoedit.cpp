@@ -240,7 +240,8 @@ EingabeEinheiten frmTpRhoEdit::Einheiten() const {
     e.Celsius = opt_T_unit[1]->isChecked();
     e.DruckEinheit = Bz2[1]->text().toStdString();
     e.Volumen = opt_Rho_Unit[1]->isChecked();
-    e.Molmasse = AktStoff.Molmasse;
+    // The rows' own substance's, also for rows of another one kept under it.
+    e.Molmasse = MolmasseDerMessdaten().value_or(0);
     e.MolMenge = MolMenge;
     return e;
 }
@@ -532,7 +533,7 @@ void frmTpRhoEdit::opt_Rho_Unit_Click(int index) {
 }
 
 void frmTpRhoEdit::ZeigeVolumenWahl() {
-    const double M = AktStoff.Molmasse;
+    const double M = MolmasseDerMessdaten().value_or(0);
     opt_Rho_Unit[1]->setEnabled(M > 0);
     opt_Rho_Unit[1]->setToolTip(Q(VolumenTooltip(M, Prog.Dezimaltrennzeichen)));
 }
@@ -560,10 +561,15 @@ void frmTpRhoEdit::OKinput_Click() {
     for (int k = 0; k < EingabeFeldZahl; ++k) texte[k] = y[k]->text().toStdString();
     if (EingabeLeer(texte)) {
         platform::Svc().sound->Beep();
+    } else if (opt_Rho_Unit[1]->isChecked() && !MolmasseDerMessdaten()) {
+        // Volumes of rows of another substance need that substance's molar mass.
+        platform::MsgBox(FremdeMolmasseFehltText(StoffDerMessdaten(), AktStoff.StoffName), platform::vbCritical,
+                         "Ausführung nicht möglich");
+    } else if (!ZeileEditieren && Daten.AnzahlDatensaetze >= MaxDatenpunkte) {
+        platform::MsgBox(VolleListeText(MaxDatenpunkte), platform::vbExclamation, "Hinweis");
     } else {
         const bool leer = Daten.AnzahlDatensaetze < 1;
         const int i = UebernimmEingabe(Daten, ZeileEditieren, AktZeile, EingabeWert);
-        // A full list takes no further point.
         if (i == 0) platform::Svc().sound->Beep();
         if (i > 0) {
             AktZeile = i;
@@ -751,7 +757,7 @@ void frmTpRhoEdit::cmdBatchLoad_Click() {
         ui::SetText(txtComment, QString());
         ZeigeListe();
     } else {
-        SetCaption(Q(TpRhoDateiCaption(AktStoff.StoffName, BAQ.BAQTitel)));
+        SetCaption(Q(TpRhoDateiCaption(StoffDerListe(), BAQ.BAQTitel)));
         SetzeAktiv("mnuData_BatchEdit", true);
         SetzeAktiv("Toolbar1(22)", true);
         FuelleTabelle();
@@ -763,6 +769,8 @@ void frmTpRhoEdit::cmdBatchLoad_Click() {
         ui::SetText(txtComment, Q(BAQ.BAQKommentar));
         Daten.TpRhoGeaendert = false;
         titelStand_ = StoffDerListe() + '\n' + DatenDateiDerListe();
+        // The rows may be another substance's now, of another molar mass.
+        ZeigeVolumenWahl();
     }
     if (Daten.AnzahlDatensaetze == 0) {
         Auftrag.TpRhoGeladen = true;
@@ -794,6 +802,8 @@ void frmTpRhoEdit::cmdBatchAdd_Click() {
         AktualisiereTyAuswahl();
     }
     AktualisiereTyAuswahl();
+    // Rows appended to others are in no file, not in the one loaded before.
+    ZeigeTitel();
 }
 
 void frmTpRhoEdit::cmdBatchSave_Click() {

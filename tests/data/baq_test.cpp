@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
+#include "core/trim.h"
 #include "data/datenbank.h"
 #include "fixture.h"
 #include "platform/scripted.h"
@@ -163,7 +164,9 @@ TEST_F(BAQTest, OtherSubstancesAskFirst) {
     svc.msg.answers = {platform::vbNo};
     EXPECT_FALSE(Lade(Datei("w.BAQ", fremd)));
     EXPECT_EQ(svc.msg.shown.back().text, "Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\n"
-                                         "T-p-rho-Daten trotzdem laden?");
+                                         "T-p-rho-Daten trotzdem laden?\n\n"
+                                         "Die Datei enthält Daten zu Wasser, nicht zu Ethanol;\n"
+                                         "geladen bleiben es Daten zu Wasser.");
     EXPECT_EQ(svc.msg.shown.back().style, platform::vbYesNo + platform::vbQuestion);
     EXPECT_EQ(Daten.AnzahlDatensaetze, 1);
     EXPECT_EQ(BAQ.BAQCAS, "");  // read before the question, put back after No
@@ -273,6 +276,75 @@ TEST_F(BAQTest, LineThreeWithoutSemicolonIsTheCasRn) {
     ASSERT_TRUE(Lade(Datei("c.BAQ", BAQText("64-17-5", "1", {"1", "2", "3", "4", "5", "6"}))));
     EXPECT_EQ(BAQ.BAQCAS, "64-17-5");
     EXPECT_EQ(BAQ.BAQStoff, "");
+}
+
+// Rows read into an empty list are the substance line 3 of their file names:
+// its entry in the substance list, or, where the list does not hold it, the
+// file's own CAS-RN and name (the CAS-RN where it names none). Rows appended
+// to others count as those rows' substance's.
+TEST_F(BAQTest, RowsReadAreTheSubstanceTheirFileNames) {
+    const struct {
+        const char* was;
+        std::string zeile3;
+        bool anfuegen;
+        const char* cas;
+        const char* name;
+    } faelle[] = {
+        {"water's file under ethanol", "7732-18-5;Wasser", false, "7732-18-5", "Wasser"},
+        {"water's file appended to an empty list", "7732-18-5;Wasser", true, "7732-18-5", "Wasser"},
+        {"a substance the list does not hold", "50-00-0 ;Formaldehyd", false, "50-00-0", "Formaldehyd"},
+        {"... and no name", "50-00-0", false, "50-00-0", "50-00-0"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        SetzePunkte({});
+        VerwirfMessdaten();
+        svc.msg.answers = {platform::vbYes};
+        ASSERT_TRUE(Lade(Datei("s.BAQ", BAQText(f.zeile3, "1", {"300", "3", "1", "996", "44000", "75"})), f.anfuegen));
+        EXPECT_EQ(Trim(Daten.StoffCAS), f.cas);
+        EXPECT_EQ(StoffDerMessdaten(), f.name);
+    }
+    // Ethanol's file appended to them, on the user's word: the rows stay water's.
+    ASSERT_TRUE(Lade(Datei("w.BAQ", BAQText("7732-18-5;Wasser", "1", {"300", "3", "1", "996", "44000", "75"}))));
+    svc.msg.answers = {platform::vbYes};
+    ASSERT_TRUE(Lade(Datei("e.BAQ", BAQText("64-17-5;Ethanol", "1", {"310", "4", "1", "990", "43000", "75"})), true));
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_EQ(StoffDerMessdaten(), "Wasser");
+}
+
+// "Überschreiben?" over a file that holds another substance's data than those
+// to be saved names both and has "Nein" as its default; over one of the same
+// substance, or one without a substance line, it is the plain question.
+TEST_F(BAQTest, OverwritingAFileOfAnotherSubstanceNamesBoth) {
+    const std::string frage = "Eine solche Datei ist bereits vorhanden.\nÜberschreiben?";
+    const struct {
+        const char* was;
+        std::string inhalt;
+        std::string text;
+        int stil;
+    } faelle[] = {
+        {"the same substance", BAQText("64-17-5;Ethanol", "1", {"1", "2", "3", "4", "5", "6"}), frage,
+         platform::vbYesNo + platform::vbQuestion},
+        {"another substance", BAQText("7732-18-5   ;Wasser", "1", {"1", "2", "3", "4", "5", "6"}),
+         frage + "\n\nDie Datei enthält Daten zu Wasser, die zu speichernden Daten gehören zu Ethanol.",
+         platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2},
+        {"another substance, its CAS-RN alone", BAQText("50-00-0", "1", {"1", "2", "3", "4", "5", "6"}),
+         frage + "\n\nDie Datei enthält Daten zu 50-00-0, die zu speichernden Daten gehören zu Ethanol.",
+         platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2},
+        {"no substance line", "alt", frage, platform::vbYesNo + platform::vbQuestion},
+    };
+    SetzePunkte({Punkt(300, 100, 1, 700, 40000, 110)});
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const std::string pfad = Datei("da.BAQ", f.inhalt);
+        svc.fileDialog.answers.push_back({false, pfad, 1});
+        bool abbruch = false;
+        EXPECT_EQ(SpeichereBAQ(abbruch), f.stil & platform::vbDefaultButton2 ? BAQSpeicherung::NichtGespeichert
+                                                                             : BAQSpeicherung::Gespeichert)
+            << "answered by its default";
+        EXPECT_EQ(svc.msg.shown.back().text, f.text);
+        EXPECT_EQ(svc.msg.shown.back().style, f.stil);
+    }
 }
 
 TEST_F(BAQTest, SaveAsksBeforeOverwritingAndReportsErrors) {

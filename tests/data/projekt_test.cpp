@@ -522,7 +522,9 @@ TEST_F(ProjektTest, EveryFieldRoundTripsWithCommasQuotesBlanksUmlautsAndLineBrea
     EXPECT_EQ(z[3], "Messung 1,5 bar.BAQ");
     EXPECT_EQ(z[14], "\"\"\"");
 
-    // The header preview reads the lines the same way.
+    // The header preview reads the lines the same way; the count is the one
+    // of the file so named.
+    test::WriteFile(dir / " Messung 1,5 bar.BAQ", "14.03.2025\r\nk\r\n64-17-5     ;Ethanol\r\n12\r\n");
     ProjektInhalt q = ProjektFuer("64-17-5");
     q.BAQDatei = " Messung 1,5 bar.BAQ";
     q.Kommentar = "zwei\r\nZeilen";
@@ -948,6 +950,8 @@ TEST_F(ProjektTest, HeaderPreview) {
     ProjektInhalt p = ProjektFuer("7732-18-5   ");
     p.BAQDatei = "m.BAQ";
     SchreibeProjektDatei(datei, p);
+    // The data file holds 7 points now, not the project's 12.
+    test::WriteFile(dir / "m.BAQ", "14.03.2025\r\nk\r\n7732-18-5   ;Wasser\r\n7\r\n");
     // Another database is in use, without the project's substance.
     const std::string andere = test::SchreibeQ06(dir / "ANDERE.Q06", {test::Eintrag("Argon", "7440-37-1", "Ar")});
     bool leer = false, fehler = false;
@@ -962,7 +966,19 @@ TEST_F(ProjektTest, HeaderPreview) {
     EXPECT_EQ(datum, "14.03.2025");
     EXPECT_EQ(bankPfad, bank);
     EXPECT_EQ(baq, "m.BAQ");
-    EXPECT_EQ(anzahl, 12);
+    EXPECT_EQ(anzahl, 7) << "what the file holds";
+    // No count where the file holds none a load would take, or is not there,
+    // and no message: a preview only says what it finds.
+    const size_t meldungen = svc.msg.shown.size();
+    for (const char* inhalt : {"14.03.2025\r\nk\r\n7732-18-5   ;Wasser\r\n40000\r\n", ""}) {
+        if (*inhalt)
+            test::WriteFile(dir / "m.BAQ", inhalt);
+        else
+            std::filesystem::remove(dir / "m.BAQ");
+        LeseProjektKopf(datei, datum, stoff, kommentar, bankPfad, baq, anzahl, dbOk, stoffOk);
+        EXPECT_EQ(anzahl, 0) << inhalt;
+    }
+    EXPECT_EQ(svc.msg.shown.size(), meldungen);
     EXPECT_EQ(stoff, "Wasser;Water  (7732-18-5)");
     // The substance was looked up in the project's database, which is not taken into use.
     EXPECT_EQ(Bank.DatenbankTyp, 6) << "browsing leaves the database in use alone";

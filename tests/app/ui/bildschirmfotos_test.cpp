@@ -38,6 +38,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,6 +69,7 @@
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "diagram3d/ui/frmgraph3d.h"
 #include "editors/ui/frmqxyedit.h"
+#include "editors/xyedit.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "fitting/ui/frmqfitting.h"
 #include "platform/scripted.h"
@@ -422,6 +424,43 @@ TEST_F(Bildschirmfotos, TheXYEditorWithFourPointsOneInactive) {
     ui::Press(e.cmdManip);
     PruefeFenster(&e);
     Foto("xyedit_umrechnen");
+    XYEdit.XYGeaendert = false;
+}
+
+// The editors' captions name whose rows they hold and the file they are in:
+// ethane's file loaded while water is current, on the user's word; and an
+// X-Y file whose values were all converted, which is no longer the file's.
+TEST_F(Bildschirmfotos, TheEditorsNameTheSubstanceAndTheFileOfTheirRows) {
+    const fs::path ordner = Prog.ProgrammVerzeichnis;
+    std::ofstream(ordner / "ethan.BAQ", std::ios::binary)
+        << "03-14-2025\r\nEthan, Dampfdruck\r\n74-84-0     ;Ethan\r\n3\r\n"
+           "200\r\n217.2\r\n0\r\n0\r\n0\r\n0\r\n250\r\n1300.5\r\n0\r\n0\r\n0\r\n0\r\n"
+           "280\r\n2985.1\r\n0\r\n0\r\n0\r\n0\r\n";
+    ASSERT_EQ(AktStoff.StoffName, "Wasser");
+    W().RufeAuf("mnuData_BatchInput");
+    auto& e = frmTpRhoEdit::Instance();
+    svc.msg.answers = {platform::vbYes};  // another substance's file: load anyway
+    DateiImDialog((ordner / "ethan.BAQ").string());
+    ui::Press(e.cmdBatchLoad);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 3);
+    EXPECT_EQ(e.Caption().toStdString(), " experimentelle Daten, Ethan (File ethan.BAQ)");
+    PruefeFenster(&e);
+    Foto("tprhoedit_fremder_stoff");
+    frmTpRhoEdit::UnloadDefault();
+
+    std::ofstream(ordner / "co2kpa.XY", std::ios::binary) << "CO2 in kPa\r\n216.6;518\r\n250;1785\r\n280;4161\r\n";
+    W().RufeAuf("mnuData_EditXY");
+    auto& xy = frmQXYEdit::Instance();
+    svc.fileDialog.answers.push_back({false, (ordner / "co2kpa.XY").string(), 1});
+    ui::Press(xy.cmdLoad);
+    ASSERT_EQ(xy.Caption().toStdString(), "  geladen: co2kpa.XY (3 Datenzeilen)");
+    ui::Press(xy.cmdManip);
+    ui::Select(xy.optManip[ManipMal]);
+    ui::SetText(xy.txtW, "0.001");
+    ui::Press(xy.cmdExecManip);
+    EXPECT_EQ(xy.Caption().toStdString(), "  X-Y-Daten-Editor");
+    PruefeFenster(&xy);
+    Foto("xyedit_umgerechnet");
     XYEdit.XYGeaendert = false;
 }
 

@@ -1252,7 +1252,9 @@ TEST_F(DatenMenue, RowsKeptUnderAnotherSubstanceStayTheirSubstancesRows) {
           "Die bereits geladenen exper. Daten beibehalten?\n\n" + zugehoerig},
          platform::vbYes, platform::vbNo},
         {"a project whose data file is refused", [&] { LadeProjektDatei(mitXY); },
-         {speicherFrage, "Datenfile ist nicht vom Typ *.BAQ und kann nicht geladen werden", eigeneFrage},
+         {speicherFrage, "Datenfile ist nicht vom Typ *.BAQ und kann nicht geladen werden",
+          "(Die exper. Daten dieses Projekts (File punkte.XY) wurden nicht geladen)\n\n"
+          "Die bereits geladenen exper. Daten beibehalten?\n\n" + zugehoerig},
          platform::vbYes, platform::vbNo},
         {"the substance choice",
          [] {

@@ -2921,10 +2921,11 @@ struct ProjektAbbruch : UserSchritt<ProjektAbbruch> {
 };
 
 // A project loaded: the sample project (water), alone or with the BAQ file
-// "zwischen.BAQ". Changed points are offered for saving first ("Abbrechen"
-// stops the load); the X-Y editor closes after its own question ("Abbrechen"
-// keeps it); the points of a project without a BAQ file are kept or dropped,
-// a BAQ file's rows take the list's place. The pair is the first again.
+// "zwischen.BAQ". Changed points are offered for saving first, then the X-Y
+// editor's ("Abbrechen" to either stops the load; the X-Y editor closes
+// otherwise); the points of a project without a BAQ file are kept or
+// dropped, a BAQ file's rows take the list's place. The pair is the first
+// again.
 struct Projektfragen {
     int tpAntwort, xyAntwort;
     bool behalten;
@@ -2932,6 +2933,9 @@ struct Projektfragen {
     const char* was;     // "Projekt", "letzte Sitzung"
     int tuer = vbYes;    // the answer to the substance data editor's question
     bool Abgebrochen(const Modell& m) const { return m.tpGeaendert && !m.tp.empty() && tpAntwort == vbCancel; }
+    bool XYAbgebrochen(const Modell& m) const {
+        return !Abgebrochen(m) && m.xyGeladen && m.xyGeaendert && !m.xy.empty() && xyAntwort == vbCancel;
+    }
     // "Nein" to the editor's question: loaded is nothing, as after a load cancelled.
     void Anwenden(Modell& m) const {
         if (TuerZu(m, tuer)) {
@@ -2939,7 +2943,14 @@ struct Projektfragen {
             return;
         }
         if (Abgebrochen(m)) return;
+        const bool xyAbbruch = XYAbgebrochen(m);
         if (m.tpGeaendert && !m.tp.empty() && tpAntwort == vbYes) m.tpGeaendert = false;
+        if (xyAbbruch) {
+            // The X-Y editor shows the points it keeps.
+            m.xySichtbar = true;
+            LadenAbgebrochen(m, was);
+            return;
+        }
         StoffGelesen(m, 2);
         m.bank = Getippt::Nichts;
         m.ladenAbgebrochen.clear();
@@ -2949,14 +2960,9 @@ struct Projektfragen {
             TpVerworfen(m, LeerProjekt);
         m.tpPaar = 1;
         if (m.xyGeladen) {
-            const bool frage = m.xyGeaendert && !m.xy.empty();
-            if (frage && xyAntwort == vbCancel) {
-                m.xySichtbar = true;
-            } else {
-                if (frage && xyAntwort == vbNo) XYVerworfen(m);
-                m.xyGeladen = m.xySichtbar = m.xyGeaendert = false;
-                m.xy.clear();
-            }
+            if (m.xyGeaendert && !m.xy.empty() && xyAntwort == vbNo) XYVerworfen(m);
+            m.xyGeladen = m.xySichtbar = m.xyGeaendert = false;
+            m.xy.clear();
         }
         FitFensterZu(m);
         m.tpOffen = false;
@@ -2973,7 +2979,7 @@ struct Projektfragen {
     }
     void Danach(const Modell& s0, const Modell& s1, Sut& p, size_t boxenAb, const std::string& frage) const {
         PruefeTuer(frage, tuer, p.vorTuer, s1, p, boxenAb);
-        if (!TuerZu(s0, tuer) && !Abgebrochen(s0)) p.bankOffen = p.bankGetippt = false;
+        if (!TuerZu(s0, tuer) && !Abgebrochen(s0) && !XYAbgebrochen(s0)) p.bankOffen = p.bankGetippt = false;
     }
     void show(std::ostream& os) const {
         os << "; answering " << AntwortName(tuer) << " if the substance data editor asks, " << AntwortName(tpAntwort)

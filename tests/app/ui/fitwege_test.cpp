@@ -1017,7 +1017,7 @@ TEST_F(ErsetztePunkte, TpRhoRowsReplacedAsAWholeLeaveTheFit) {
              TpGefittet();
          },
          [this] {
-             ProjektLaden({vbYes, vbNo});  // "... beibehalten?", "Jetzt speichern?"
+             ProjektLaden({vbNo, vbYes});  // "Jetzt speichern?" before the load, then "... beibehalten?"
              ASSERT_EQ(AktStoff.StoffName, "Wasser");
              ASSERT_FALSE(frmQXYEdit::Loaded());
              ASSERT_EQ(Daten.AnzahlDatensaetze, 12);

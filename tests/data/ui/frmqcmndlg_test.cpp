@@ -157,7 +157,7 @@ TEST_F(DateiDialogTest, TheProjectPreviewLeavesTheDatabaseInUseAlone) {
         EXPECT_EQ(d.Text2->text(), "Wasser bei 300 K");
         EXPECT_EQ(d.Label5->text(), "QIRV.Q07");
         EXPECT_FALSE(d.Label5->font().bold());
-        EXPECT_EQ(d.Label7->text(), "messung.BAQ  (3 exper. Punkte)");
+        EXPECT_EQ(d.Label7->text(), "messung.BAQ  (2 exper. Punkte)") << "the file's count, not the project's";
         EXPECT_TRUE(d.cmdOpenOK->isEnabled());
 
         Markiere(d, "fehlt.QC6");

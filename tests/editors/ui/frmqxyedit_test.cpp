@@ -257,6 +257,96 @@ TEST_F(XYFenster, EditingTheLastRowReplacesItsPoint) {
     }
 }
 
+// A row typed into a full list is not added, and a box says why.
+TEST_F(XYFenster, ARowTypedIntoAFullListIsRefusedWithAWord) {
+    auto& w = Oeffne();
+    XYEdit.XYPunkte.assign(1, XYPunkt{});
+    for (int i = 1; i <= MaxXYPunkte; ++i) XYEdit.XYPunkte.push_back(XYPunkt{static_cast<float>(i), 2});
+    XYEdit.NXYPunkte = MaxXYPunkte;
+    w.FuelleTabelle();
+    w.SchalteButtons();
+    ui::Select(w.optInputMode[0]);
+    ASSERT_EQ(Text(w.R1), " Zufügen Zeile 32768");
+    Tippe(w.y[0], "9");
+    QTest::keyClick(w.y[0], Qt::Key_Return);
+    QTest::keyClick(w.y[1], Qt::Key_Return);
+    EXPECT_EQ(XYEdit.NXYPunkte, MaxXYPunkte);
+    EXPECT_EQ(w.Grid->Zeilen(), MaxXYPunkte);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Die Liste fasst höchstens 32767 Punkte.\nDie Zeile wurde nicht zugefügt.");
+    EXPECT_EQ(svc.msg.shown[0].title, "Hinweis");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbExclamation);
+}
+
+// The caption names the file loaded only while the list holds its points as
+// loaded: after any change of them, and after a save, it is the editor's own.
+TEST_F(XYFenster, TheCaptionNamesTheFileLoadedOnlyWhileThePointsAreItsPoints) {
+    const std::string datei = Datei("co2kpa.XY", "CO2 in kPa\r\n250;1785\r\n216.6;518\r\n280;4161\r\n");
+    const struct {
+        const char* name;
+        std::function<void(frmQXYEdit&)> aendern;
+    } wege[] = {
+        {"every value converted",
+         [](frmQXYEdit& w) {
+             ui::Press(w.cmdManip);
+             ui::Select(w.optManip[ManipMal]);
+             ui::SetText(w.txtW, "0.001");
+             ui::Press(w.cmdExecManip);
+         }},
+        {"x and y swapped", [](frmQXYEdit& w) { ui::Press(w.cmdChangeXY); }},
+        {"sorted by x", [](frmQXYEdit& w) { ui::Press(w.XSort); }},
+        {"a row taken over from the input line",
+         [](frmQXYEdit& w) {
+             ui::SetText(w.y[1], "2000");
+             ui::Press(w.OKinput);
+         }},
+        {"a cell edited",
+         [](frmQXYEdit& w) {
+             QLineEdit* e = Editiere(w, 1, XYSpalteY, "520");
+             ASSERT_TRUE(e);
+             QTest::keyClick(e, Qt::Key_Return);
+             QCoreApplication::processEvents();
+         }},
+        {"a row removed",
+         [this](frmQXYEdit& w) {
+             w.Grid->WaehleZelle(2, XYSpalteX);
+             svc.msg.answers.push_back(platform::vbYes);
+             ui::Press(w.cmdErase);
+         }},
+        {"values zeroed",
+         [](frmQXYEdit& w) {
+             w.Grid->setFocus();
+             w.Grid->WaehleZelle(0, XYSpalteY);
+             QTest::keyClick(w.Grid, Qt::Key_Delete);
+         }},
+        {"a point set inactive by its button", [](frmQXYEdit& w) { ui::Press(w.cmdAus); }},
+        {"a point set inactive by its tick", [](frmQXYEdit& w) { Klicke(w, 2, XYSpalteAus, 9); }},
+        {"points pasted",
+         [this](frmQXYEdit& w) {
+             svc.clipboard.text = "300\t6700\r\n";
+             w.Grid->WaehleZelle(2, XYSpalteX);
+             ui::Press(w.cmdClipEinfuegen);
+         }},
+    };
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        auto& w = Oeffne();
+        AntworteDatei(datei);
+        ui::Press(w.cmdLoad);
+        ASSERT_EQ(XYEdit.NXYPunkte, 3);
+        EXPECT_EQ(w.Caption().toStdString(), "  geladen: co2kpa.XY (3 Datenzeilen)");
+        ASSERT_NO_FATAL_FAILURE(weg.aendern(w));
+        ASSERT_TRUE(XYEdit.XYGeaendert);
+        EXPECT_EQ(w.Caption().toStdString(), "  X-Y-Daten-Editor");
+        AntworteDatei((dir / "neu.XY").string());
+        ui::Press(w.cmdSave);
+        ASSERT_FALSE(XYEdit.XYGeaendert);
+        EXPECT_EQ(w.Caption().toStdString(), "  X-Y-Daten-Editor") << "a file saved is no file loaded";
+        frmQXYEdit::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(XYFenster, LoadingAFileOfAnySeparatorShowsItsPoints) {
     struct Fall {
         const char* name;

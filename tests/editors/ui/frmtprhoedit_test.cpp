@@ -260,6 +260,28 @@ TEST_F(TpRhoFenster, CtrlAInAFieldSelectsSoTheTypedValueReplacesTheOld) {
     EXPECT_EQ(BAQ.BAQKommentar, "neu");
 }
 
+// A row typed into a full list is not added, and a box says why.
+TEST_F(TpRhoFenster, ARowTypedIntoAFullListIsRefusedWithAWord) {
+    auto& w = OeffneMit(std::vector<Messpunkt>(MaxDatenpunkte, Punkt(300, 100)));
+    Klicke(w.optInputMode[0]);
+    ASSERT_EQ(Text(w.lblZeile), "Zeile 32768");
+    Tippe(w.y[0], "350");
+    ui::Press(w.OKinput);
+    EXPECT_EQ(Daten.AnzahlDatensaetze, MaxDatenpunkte);
+    EXPECT_EQ(w.Grid->Zeilen(), MaxDatenpunkte);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Die Liste fasst höchstens 32767 Punkte.\nDie Zeile wurde nicht zugefügt.");
+    EXPECT_EQ(svc.msg.shown[0].title, "Hinweis");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbExclamation);
+    // Its rows are still edited.
+    Klicke(w.optInputMode[1]);
+    ASSERT_EQ(w.AktZeile, 1);
+    Tippe(w.y[0], "350");
+    ui::Press(w.OKinput);
+    EXPECT_EQ(Daten.Datenpunkt[1].T, 350);
+    EXPECT_EQ(svc.msg.shown.size(), 1u);
+}
+
 TEST_F(TpRhoFenster, UnitsConvertTheFieldsAndTheStoredValuesStayInternal) {
     SetzePunkte({});
     auto& w = Oeffne();

@@ -5,9 +5,13 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
+#include "core/trim.h"
 #include "data/baq.h"
+#include "data/datenbank.h"
+#include "data/projekt.h"
 #include "data/fixture.h"
 #include "platform/mainwindow.h"
 #include "support/test_env.h"
@@ -45,6 +49,38 @@ protected:
         return (dir / name).string();
     }
     test::TempDir dir;
+};
+
+// Water and ethane with their molar masses, neon without one and xenon with
+// one that is no number; ethane made current.
+class TpRhoFremdeDateien : public TpRhoDateien {
+protected:
+    void SetUp() override {
+        TpRhoDateien::SetUp();
+        ASSERT_NO_FATAL_FAILURE(LadeBank(7));
+    }
+    void LadeBank(int art) {
+        const std::vector<StoffEintrag> stoffe = {
+            test::Eintrag("Wasser;Water", "7732-18-5", "H2O", {{1, 18.0153f}, {7, 647.096f}, {8, 22064}}),
+            test::Eintrag("Ethan", "74-84-0", "C2H6", {{1, 30.069f}, {7, 305.32f}, {8, 4872}}),
+            test::Eintrag("Neon", "7440-01-9", "Ne", {{7, 44.4f}, {8, 2653}}),
+            test::Eintrag("Xenon", "7440-63-3", "Xe", {{1, std::numeric_limits<float>::quiet_NaN()}, {7, 289.7f}})};
+        bool leer = false, fehler = false;
+        LadeDatenbank(art, art == 7 ? test::SchreibeQ07(dir / "m.Q07", stoffe) : test::SchreibeQ06(dir / "m.Q06", stoffe),
+                      leer, fehler);
+        ASSERT_FALSE(leer || fehler);
+        Bank.StoffIndex = 2;
+        LadeStoff(2, fehler);
+        ASSERT_EQ(AktStoff.StoffName, "Ethan");
+    }
+    // Line 3 of a data file, and its number of points.
+    std::pair<std::string, std::string> Kopf(const std::string& name) {
+        const auto z = test::Zeilen(test::ReadFile(dir / name));
+        if (z.size() < 4) return {};
+        return {z[2].substr(0, 13) + Trim(z[2].substr(13)), z[3]};
+    }
+    static constexpr const char* FremderStoff =
+        "Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\nT-p-rho-Daten trotzdem laden?";
 };
 
 TEST_F(TpRhoDateien, ACancelledLoadOrAppendChangesNothing) {
@@ -190,7 +226,9 @@ TEST_F(TpRhoDateien, AppendingAsksAgainstTheSubstanceOfTheRows) {
     ui::Press(w.cmdBatchAdd);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].text,
-              "Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\nT-p-rho-Daten trotzdem laden?");
+              "Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\nT-p-rho-Daten trotzdem laden?\n\n"
+              "Die Datei enthält Daten zu Ethanol, die geladenen exper. Daten gehören zu Wasser;\n"
+              "angefügt zählen alle als Daten zu Wasser.");
     EXPECT_EQ(Daten.AnzahlDatensaetze, 4);
 
     Waehle("vier.BAQ");
@@ -375,6 +413,184 @@ TEST_F(TpRhoDateien, SavedAndLoadedBackTheInactivePointIsActive) {
     EXPECT_EQ(Daten.Datenpunkt[1].T, 300.123456789012);
     EXPECT_EQ(Daten.Datenpunkt[1].cp, 75.5f);
     EXPECT_EQ(Text(w.txtComment), "Reihe A");
+}
+
+// A file of another substance loaded on the user's word stays that
+// substance's rows: the caption names it, choosing it later asks nothing
+// about them, and a save, also over the file itself with every question
+// answered by its default, writes its substance line again.
+TEST_F(TpRhoFremdeDateien, AFileOfAnotherSubstanceLoadedStaysThatSubstancesRows) {
+    Datei("wW.BAQ", Wasserdatei("Wasser zwei", {{"300", "3.5", "0.025", "996.5", "43800", "75.3"},
+                                               {"350", "41.7", "0.26", "973.7", "41800", "75.6"}}));
+    auto& w = OeffneMit({});
+    Waehle("wW.BAQ");
+    svc.msg.answers = {platform::vbYes};
+    ui::Press(w.cmdBatchLoad);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, std::string(FremderStoff) +
+                                         "\n\nDie Datei enthält Daten zu Wasser, nicht zu Ethan;\n"
+                                         "geladen bleiben es Daten zu Wasser.");
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_EQ(w.Caption().toStdString(), " experimentelle Daten, Wasser (File wW.BAQ)");
+    EXPECT_EQ(FremdeMessdatenText(1), "") << "choosing water asks nothing about its own rows";
+    EXPECT_EQ(FremdeMessdatenText(2), "Die geladenen exper. Daten gehören zu Wasser, nicht zu Ethan.");
+
+    // "Speichern als *.BAQ" over the file itself, every question answered by
+    // its default: the dialog proposes the file, then "Überschreiben?".
+    svc.msg.shown.clear();
+    Waehle("wW.BAQ");
+    ui::Press(w.cmdBatchSave);
+    EXPECT_EQ(svc.fileDialog.requests.back().fileName, (dir / "wW.BAQ").string());
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Eine solche Datei ist bereits vorhanden.\nÜberschreiben?");
+    EXPECT_EQ(Kopf("wW.BAQ"), (std::pair<std::string, std::string>{"7732-18-5   ;Wasser;Water", "2"}));
+    Waehle("neu.BAQ");
+    ui::Press(w.cmdBatchSave);
+    EXPECT_EQ(Kopf("neu.BAQ"), (std::pair<std::string, std::string>{"7732-18-5   ;Wasser;Water", "2"}));
+}
+
+// Rows of a file appended to rows of another substance count as the rows'
+// substance's, as the question says; no save then overwrites the appended
+// file, which holds another substance, without the user's word: its question
+// names both and answers "Nein" by default, also behind the project save.
+TEST_F(TpRhoFremdeDateien, AFileOfAnotherSubstanceIsOverwrittenOnlyOnTheUsersWord) {
+    Datei("wW.BAQ", Wasserdatei("Wasser zwei", {{"300", "3.5", "0", "0", "0", "0"}, {"350", "41.7", "0", "0", "0", "0"}}));
+    const std::string ethan = "03-14-2025\r\nEthan drei\r\n74-84-0     ;Ethan\r\n3\r\n"
+                              "200\r\n217\r\n0\r\n0\r\n0\r\n0\r\n250\r\n1300\r\n0\r\n0\r\n0\r\n0\r\n"
+                              "280\r\n3000\r\n0\r\n0\r\n0\r\n0\r\n";
+    Datei("eE.BAQ", ethan);
+    auto& w = OeffneMit({});
+    Waehle("wW.BAQ");
+    svc.msg.answers = {platform::vbYes};
+    ui::Press(w.cmdBatchLoad);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+
+    svc.msg.shown.clear();
+    svc.msg.answers = {platform::vbYes};
+    Waehle("eE.BAQ");
+    ui::Press(w.cmdBatchAdd);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, std::string(FremderStoff) +
+                                         "\n\nDie Datei enthält Daten zu Ethan, die geladenen exper. Daten gehören zu "
+                                         "Wasser;\nangefügt zählen alle als Daten zu Wasser.");
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 5);
+    EXPECT_EQ(FremdeMessdatenText(1), "");
+
+    // "Speichern als *.BAQ": the dialog proposes the appended file.
+    const std::string anders = "Eine solche Datei ist bereits vorhanden.\nÜberschreiben?\n\n"
+                               "Die Datei enthält Daten zu Ethan, die zu speichernden Daten gehören zu Wasser.";
+    svc.msg.shown.clear();
+    Waehle("eE.BAQ");
+    ui::Press(w.cmdBatchSave);
+    EXPECT_EQ(svc.fileDialog.requests.back().fileName, (dir / "eE.BAQ").string());
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, anders);
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
+    EXPECT_EQ(test::ReadFile(dir / "eE.BAQ"), ethan);
+    EXPECT_TRUE(Daten.TpRhoGeaendert);
+
+    // The project save: "Ja" to saving the rows, the file proposed, the default again.
+    svc.msg.shown.clear();
+    Waehle("eE.BAQ");
+    ProjektSpeichernUnter();
+    ASSERT_EQ(svc.msg.shown.size(), 2u);
+    EXPECT_EQ(svc.msg.shown[1].text, anders);
+    EXPECT_EQ(svc.fileDialog.requests.back().title, "experimentelle Daten speichern als Textdatei *.BAQ")
+        << "no project dialog after a save refused";
+    EXPECT_EQ(test::ReadFile(dir / "eE.BAQ"), ethan);
+
+    // On the user's word the file is written, as water's.
+    svc.msg.answers = {platform::vbYes};
+    Waehle("eE.BAQ");
+    ui::Press(w.cmdBatchSave);
+    EXPECT_EQ(Kopf("eE.BAQ"), (std::pair<std::string, std::string>{"7732-18-5   ;Wasser;Water", "5"}));
+    EXPECT_FALSE(Daten.TpRhoGeaendert);
+}
+
+// A volume typed for rows of another substance is converted with their own
+// molar mass, found in the database by their CAS-RN (of either kind); where
+// it has none for them, the take-over refuses, naming both.
+TEST_F(TpRhoFremdeDateien, AVolumeTypedForRowsOfAnotherSubstanceTakesTheirMolarMass) {
+    Datei("wW.BAQ", Wasserdatei("Wasser", {{"300", "3.5", "0.025", "996.5", "43800", "75.3"}}));
+    for (const int art : {7, 6}) {
+        SCOPED_TRACE(art);
+        ASSERT_NO_FATAL_FAILURE(LadeBank(art));
+        auto& w = OeffneMit({});
+        Klicke(w.opt_Rho_Unit[1]);
+        Waehle("wW.BAQ");
+        svc.msg.answers = {platform::vbYes};
+        ui::Press(w.cmdBatchLoad);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
+        ASSERT_TRUE(w.opt_Rho_Unit[1]->isChecked());
+        const std::string tip = w.opt_Rho_Unit[1]->toolTip().toStdString();
+        EXPECT_NE(tip.find("(Molmasse M/(kg/kmol) = 18.02) "), std::string::npos) << tip;
+        EXPECT_NEAR(w.y[3]->text().trimmed().toDouble(), 18.0153 / 996.5, 1e-7)
+            << "water's 996.5 kg/m^3 shown as the volume of 1 kmol";
+        Klicke(w.optInputMode[0]);
+        Tippe(w.y[0], "320");
+        Tippe(w.y[3], "0.018");
+        ui::Press(w.OKinput);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+        EXPECT_FLOAT_EQ(Daten.Datenpunkt[2].rhoL, static_cast<float>(18.0153 / 0.018));
+        Daten.TpRhoGeaendert = false;
+    }
+
+    const struct {
+        const char* was;
+        const char* zeile3;
+        const char* stoff;
+    } ohne[] = {
+        {"not in the database", "50-00-0     ;Formaldehyd", "Formaldehyd"},
+        {"no molar mass in its record", "7440-01-9   ;Neon", "Neon"},
+        {"a molar mass that is no number", "7440-63-3   ;Xenon", "Xenon"},
+    };
+    for (const auto& f : ohne) {
+        SCOPED_TRACE(f.was);
+        Datei("f.BAQ", "03-14-2025\r\nk\r\n" + std::string(f.zeile3) + "\r\n1\r\n250\r\n50\r\n0\r\n0\r\n0\r\n0\r\n");
+        auto& w = OeffneMit({});
+        Klicke(w.opt_Rho_Unit[1]);
+        svc.msg.answers = {platform::vbYes};  // load anyway
+        Waehle("f.BAQ");
+        ui::Press(w.cmdBatchLoad);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
+        EXPECT_EQ(w.Caption().toStdString(), " experimentelle Daten, " + std::string(f.stoff) + " (File f.BAQ)");
+        svc.msg.shown.clear();
+        Klicke(w.optInputMode[0]);
+        Tippe(w.y[0], "260");
+        Tippe(w.y[3], "0.018");
+        ui::Press(w.OKinput);
+        EXPECT_EQ(Daten.AnzahlDatensaetze, 1) << "nothing taken over";
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+        const std::string s = f.stoff;
+        EXPECT_EQ(svc.msg.shown[0].text,
+                  "Die exper. Daten gehören zu " + s + ", nicht zu Ethan;\ndie Molmasse von " + s +
+                      " ist in der geladenen Datenbank nicht enthalten.\n\n"
+                      "Ein Volumen kann nicht in eine Dichte umgerechnet werden;\ngeben Sie die Dichte ein (\"rho\").");
+        // A density typed directly is taken.
+        Klicke(w.opt_Rho_Unit[0]);
+        Tippe(w.y[3], "815");
+        ui::Press(w.OKinput);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+        EXPECT_EQ(Daten.Datenpunkt[2].rhoL, 815);
+        Daten.TpRhoGeaendert = false;
+    }
+}
+
+// The caption names the file whose rows the list holds as they stand: after
+// an append to the rows of a file, none, as they are in no file.
+TEST_F(TpRhoDateien, AfterAnAppendTheCaptionNamesNoFileOfTheRowsBefore) {
+    Datei("reihe.BAQ", Wasserdatei("Reihe A", {{"300", "100", "0", "0", "0", "0"}, {"310", "110", "0", "0", "0", "0"}}));
+    Datei("mehr.BAQ", Wasserdatei("Reihe B", {{"320", "120", "0", "0", "0", "0"}}));
+    auto& w = OeffneMit({});
+    Waehle("reihe.BAQ");
+    ui::Press(w.cmdBatchLoad);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
+    EXPECT_EQ(w.Caption().toStdString(), " experimentelle Daten, Wasser (File reihe.BAQ)");
+    Waehle("mehr.BAQ");
+    ui::Press(w.cmdBatchAdd);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 3);
+    EXPECT_EQ(w.Caption().toStdString(), "exper. Daten Wasser, eingeben/editieren (File )");
 }
 
 }  // namespace
