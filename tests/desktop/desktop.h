@@ -182,6 +182,10 @@ inline constexpr uint32_t TabTaste = 0xff09;      // Tab
 inline constexpr uint32_t LinksTaste = 0xff51;    // Left
 inline constexpr uint32_t EndeTaste = 0xff57;     // End
 void Taste(uint32_t keysym);
+// Whether a key given now reaches the window Qt has focused: the X server has
+// its keyboard focus there. Each key waits until it holds, the release of a
+// held key too.
+bool TastenZumProgramm();
 // `keysym` typed while `umschalter` (StrgTaste, UmschaltTaste) is held: Ctrl+A, Shift+Left.
 void TasteMit(uint32_t umschalter, uint32_t keysym);
 void Tippe(const std::string& text);  // digits, lower-case letters, '.', ' '

@@ -6,7 +6,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <optional>
 #include <string>
 
 #include "app/ui/beispielstart.h"
@@ -58,6 +64,65 @@ TEST(Warten, TheLongestWaitNamedAtTheEndIsOneThatCame) {
                      " ms) for: a state that comes late (Warten.TheLongestWaitNamedAtTheEndIsOneThatCame)"),
               std::string::npos)
         << l;
+}
+
+// Holds the X server for the program's connection alone: the window manager
+// does nothing meanwhile.
+struct ServerGehalten {
+    xcb_connection_t* c;
+    explicit ServerGehalten(xcb_connection_t* verbindung) : c(verbindung) {
+        xcb_grab_server(c);
+        xcb_flush(c);
+    }
+    ~ServerGehalten() {
+        xcb_ungrab_server(c);
+        xcb_flush(c);
+    }
+    ServerGehalten(const ServerGehalten&) = delete;
+    ServerGehalten& operator=(const ServerGehalten&) = delete;
+};
+
+// A key waits until the X server has the keyboard focus on the window Qt has
+// focused. Qt takes a focus on no window of the program, or on another
+// program's, for none of its own; a key sent then reaches no window of the
+// program (the release of a held key was lost so, sent as a question had just
+// closed and the window manager not yet focused the window under it). While
+// the focus is on no window the window manager is held off: it would soon
+// hand the focus back.
+TEST(Warten, AKeyWaitsForTheKeyboardFocusOnTheWindowQtHasFocused) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    ASSERT_NE(c, nullptr) << "no connection to the X server";
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    QLineEdit fenster;
+    fenster.setWindowTitle(QStringLiteral("Tasten"));
+    fenster.show();
+    ASSERT_TRUE(desktop::WarteAufRahmen(&fenster));
+    desktop::AnderesProgramm anderes;
+    struct Fall {
+        const char* wo;
+        std::optional<xcb_window_t> fokus;  // none: the other program activated
+    };
+    const Fall faelle[] = {
+        {"another program's window", std::nullopt},
+        {"the root window", wurzel},
+        {"no window", XCB_NONE},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wo);
+        ASSERT_TRUE(desktop::Aktiviere(&fenster));
+        EXPECT_TRUE(WARTE_BIS(5000, desktop::TastenZumProgramm())) << "its window active";
+        std::optional<ServerGehalten> gehalten;
+        if (f.fokus) {
+            gehalten.emplace(c);
+            xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, *f.fokus, XCB_CURRENT_TIME);
+            xcb_flush(c);
+        } else {
+            ASSERT_TRUE(anderes.Aktiviere());
+        }
+        ASSERT_TRUE(WARTE_BIS(5000, QGuiApplication::focusWindow() == nullptr)) << "Qt kept its focus window";
+        EXPECT_FALSE(desktop::TastenZumProgramm()) << "a key would be sent to " << f.wo;
+    }
 }
 
 // The start with the sample project whose status the window manager never
