@@ -122,6 +122,8 @@ struct Laengste {
     std::string was;
 };
 Laengste laengste;
+// The records set aside while EigeneWartezeiten live, the run's first.
+std::vector<Laengste> beiseite;
 
 std::string Testname() {
     const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -160,6 +162,16 @@ std::string LaengsteWartezeit() {
     if (laengste.basis == 0) return "";
     return std::to_string(laengste.ms) + " ms of the base " + std::to_string(laengste.basis) + " ms (bound " +
            std::to_string(test::Frist(laengste.basis)) + " ms) for: " + laengste.was;
+}
+
+EigeneWartezeiten::EigeneWartezeiten() {
+    beiseite.push_back(laengste);
+    laengste = {};
+}
+
+EigeneWartezeiten::~EigeneWartezeiten() {
+    laengste = beiseite.back();
+    beiseite.pop_back();
 }
 
 std::vector<uint32_t> Stapel() {

@@ -38,6 +38,18 @@ namespace qirv::desktop {
 // base and of its bound, what it awaited and in which test; empty before any.
 std::string LaengsteWartezeit();
 
+// While one lives, LaengsteWartezeit counts only the waits that came
+// meanwhile; as it goes, the run's record is back as it was. For the tests of
+// the waits themselves: a wait they let come late on purpose is no measure of
+// the room the bounds leave the others.
+class EigeneWartezeiten {
+public:
+    EigeneWartezeiten();
+    ~EigeneWartezeiten();
+    EigeneWartezeiten(const EigeneWartezeiten&) = delete;
+    EigeneWartezeiten& operator=(const EigeneWartezeiten&) = delete;
+};
+
 // The client windows the window manager manages, bottom to top
 // (_NET_CLIENT_LIST_STACKING of the root window).
 std::vector<uint32_t> Stapel();

@@ -22,7 +22,15 @@
 namespace qirv {
 namespace {
 
-TEST(Warten, OneThatRunsOutSaysWhatItAwaitedHowLongAndItsBound) {
+// The tests of the waits themselves let waits run out and come late on
+// purpose: the run's record of its longest wait, which its last line prints,
+// leaves them out.
+class Warten : public ::testing::Test {
+protected:
+    const desktop::EigeneWartezeiten eigene;
+};
+
+TEST_F(Warten, OneThatRunsOutSaysWhatItAwaitedHowLongAndItsBound) {
     QElapsedTimer uhr;
     uhr.start();
     const ::testing::AssertionResult r = desktop::Warte([] { return false; }, "the moon over the desktop", 20);
@@ -35,7 +43,7 @@ TEST(Warten, OneThatRunsOutSaysWhatItAwaitedHowLongAndItsBound) {
     EXPECT_NE(text.find("(bound " + std::to_string(frist) + " ms: 20 ms times "), std::string::npos) << text;
 }
 
-TEST(Warten, TheMacroNamesTheConditionByItsTextAndEndsOnceItHolds) {
+TEST_F(Warten, TheMacroNamesTheConditionByItsTextAndEndsOnceItHolds) {
     int zahl = 0;
     const ::testing::AssertionResult nie = WARTE_BIS(10, zahl == 3);
     ASSERT_FALSE(nie);
@@ -50,7 +58,7 @@ TEST(Warten, TheMacroNamesTheConditionByItsTextAndEndsOnceItHolds) {
 
 // The run's last line names the wait that came nearest its base, of those
 // that came: one a test lets run out on purpose is no measure of the room.
-TEST(Warten, TheLongestWaitNamedAtTheEndIsOneThatCame) {
+TEST_F(Warten, TheLongestWaitNamedAtTheEndIsOneThatCame) {
     ASSERT_FALSE(desktop::Warte([] { return false; }, "a state that never comes", 1));
     EXPECT_EQ(desktop::LaengsteWartezeit().find("a state that never comes"), std::string::npos)
         << desktop::LaengsteWartezeit();
@@ -64,6 +72,26 @@ TEST(Warten, TheLongestWaitNamedAtTheEndIsOneThatCame) {
                      " ms) for: a state that comes late (Warten.TheLongestWaitNamedAtTheEndIsOneThatCame)"),
               std::string::npos)
         << l;
+}
+
+// A record of its own starts empty and names the waits that came meanwhile;
+// as it goes, the record before is back as it was.
+TEST_F(Warten, ARecordOfItsOwnLeavesTheRecordBeforeAsItWas) {
+    bool da = false;
+    QTimer::singleShot(20, [&da] { da = true; });
+    ASSERT_TRUE(desktop::Warte([&da] { return da; }, "a state that comes", 100));
+    const std::string vorher = desktop::LaengsteWartezeit();
+    ASSERT_NE(vorher.find("for: a state that comes ("), std::string::npos) << vorher;
+    {
+        const desktop::EigeneWartezeiten innen;
+        EXPECT_EQ(desktop::LaengsteWartezeit(), "");
+        bool spaet = false;
+        QTimer::singleShot(300, [&spaet] { spaet = true; });
+        ASSERT_TRUE(desktop::Warte([&spaet] { return spaet; }, "a state that comes late", 100));
+        EXPECT_NE(desktop::LaengsteWartezeit().find("for: a state that comes late ("), std::string::npos)
+            << desktop::LaengsteWartezeit();
+    }
+    EXPECT_EQ(desktop::LaengsteWartezeit(), vorher);
 }
 
 // Holds the X server for the program's connection alone: the window manager
@@ -89,7 +117,7 @@ struct ServerGehalten {
 // closed and the window manager not yet focused the window under it). While
 // the focus is on no window the window manager is held off: it would soon
 // hand the focus back.
-TEST(Warten, AKeyWaitsForTheKeyboardFocusOnTheWindowQtHasFocused) {
+TEST_F(Warten, AKeyWaitsForTheKeyboardFocusOnTheWindowQtHasFocused) {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     ASSERT_NE(c, nullptr) << "no connection to the X server";
