@@ -122,6 +122,8 @@ struct Laengste {
     std::string was;
 };
 Laengste laengste;
+// The records set aside while EigeneWartezeiten live, the run's first.
+std::vector<Laengste> beiseite;
 
 std::string Testname() {
     const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -160,6 +162,16 @@ std::string LaengsteWartezeit() {
     if (laengste.basis == 0) return "";
     return std::to_string(laengste.ms) + " ms of the base " + std::to_string(laengste.basis) + " ms (bound " +
            std::to_string(test::Frist(laengste.basis)) + " ms) for: " + laengste.was;
+}
+
+EigeneWartezeiten::EigeneWartezeiten() {
+    beiseite.push_back(laengste);
+    laengste = {};
+}
+
+EigeneWartezeiten::~EigeneWartezeiten() {
+    laengste = beiseite.back();
+    beiseite.pop_back();
 }
 
 std::vector<uint32_t> Stapel() {
@@ -531,6 +543,32 @@ bool FokusUebernommen(xcb_connection_t* c) {
     return true;
 }
 
+// Whether a key given now reaches the window Qt has focused: the X server
+// has its keyboard focus there. Qt may take in where the focus is while that
+// is on no window of the program at all (a question just closed, the window
+// manager not yet done): a key sent then reaches none of the program.
+bool TastenKommenAn(xcb_connection_t* c) {
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&free)> x(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &free);
+    if (!x) return false;
+    for (const QWindow* w = QGuiApplication::focusWindow(); w; w = w->parent())
+        if (w->handle() && w->winId() == x->focus) return true;
+    return false;
+}
+
+// Where the X server has the keyboard focus, for a failure that names it.
+std::string FokusBeschrieben(xcb_connection_t* c) {
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&free)> x(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &free);
+    if (!x) return "unknown (no answer of the X server)";
+    if (x->focus == XCB_NONE) return "on no window";
+    if (x->focus == XCB_INPUT_FOCUS_POINTER_ROOT) return "on the window under the pointer (PointerRoot)";
+    if (x->focus == Wurzel(c)) return "on the root window";
+    for (const QWindow* w : QGuiApplication::allWindows())
+        if (w->handle() && w->winId() == x->focus) return "on \"" + w->title().toStdString() + "\"";
+    return "on window " + std::to_string(x->focus) + ", none of the program's";
+}
+
 int fokusWiedergeholt = 0;
 
 // The program's window that has the X server's keyboard focus, if one has.
@@ -558,15 +596,28 @@ bool FokusWiederholen(xcb_connection_t* c) {
     return true;
 }
 
-void WarteAufFokus() {
+// Waits until `uebernommen` holds; where Qt meanwhile took the application
+// for inactive while the X server kept the focus on one of its windows, that
+// window is activated again, once.
+void WarteAufFokus(bool (*uebernommen)(xcb_connection_t*), const std::string& was) {
     xcb_connection_t* c = Verbindung();
     if (!c) return;
-    const auto uebernommen = [c] { return FokusUebernommen(c); };
-    ::testing::AssertionResult r = Warte(uebernommen, "Qt to take in where the X server has the keyboard focus");
+    const auto da = [c, uebernommen] { return uebernommen(c); };
+    ::testing::AssertionResult r = Warte(da, was);
     if (r) return;
-    if (FokusWiederholen(c) && (r = Warte(uebernommen, "Qt to take in the focus of the window activated again")))
-        return;
-    ADD_FAILURE() << r.message();
+    if (FokusWiederholen(c) && (r = Warte(da, was + ", the window activated again"))) return;
+    ADD_FAILURE() << r.message() << "; the X server has the keyboard focus " << FokusBeschrieben(c) << ", Qt "
+                  << (QGuiApplication::focusWindow()
+                          ? "on \"" + QGuiApplication::focusWindow()->title().toStdString() + "\""
+                          : std::string("on none"));
+}
+
+// Before a click.
+void WarteAufFokus() { WarteAufFokus(FokusUebernommen, "Qt to take in where the X server has the keyboard focus"); }
+
+// Before a key, its press or its release.
+void WarteAufTastenfokus() {
+    WarteAufFokus(TastenKommenAn, "the X server's keyboard focus on the window Qt has focused");
 }
 
 void Zeige(QPoint global) {
@@ -613,7 +664,7 @@ void Taste(uint32_t keysym) {
         ADD_FAILURE() << "no key for keysym " << keysym;
         return;
     }
-    WarteAufFokus();
+    WarteAufTastenfokus();
     Eingabe(XCB_KEY_PRESS, code);
     Eingabe(XCB_KEY_RELEASE, code);
 }
@@ -626,11 +677,16 @@ void TasteMit(uint32_t umschalter, uint32_t keysym) {
         ADD_FAILURE() << "no key for keysym " << (halten ? keysym : umschalter);
         return;
     }
-    WarteAufFokus();
+    WarteAufTastenfokus();
     Eingabe(XCB_KEY_PRESS, halten);
     Eingabe(XCB_KEY_PRESS, code);
     Eingabe(XCB_KEY_RELEASE, code);
     Eingabe(XCB_KEY_RELEASE, halten);
+}
+
+bool TastenZumProgramm() {
+    xcb_connection_t* c = Verbindung();
+    return c && TastenKommenAn(c);
 }
 
 void Tippe(const std::string& text) {
@@ -680,7 +736,7 @@ int TasteGehalten(uint32_t keysym, int wiederholungen, int ms) {
         ADD_FAILURE() << "no key for keysym " << keysym;
         return 0;
     }
-    WarteAufFokus();
+    WarteAufTastenfokus();
     Tastenzaehler zaehler(code);
     gehalten = &zaehler;
     Eingabe(XCB_KEY_PRESS, code);
@@ -688,8 +744,9 @@ int TasteGehalten(uint32_t keysym, int wiederholungen, int ms) {
     static_cast<void>(Warte([&zaehler, wiederholungen] { return zaehler.Gedrueckt() > wiederholungen; },
                             "the held key repeated " + std::to_string(wiederholungen) + " times", ms));
     // The question the press opened may have had the keyboard meanwhile; a
-    // release while the X server gives the focus to none is lost.
-    WarteAufFokus();
+    // release while the X server has the focus on none of the program's
+    // windows (the question closed, the window manager not yet done) is lost.
+    WarteAufTastenfokus();
     zaehler.ErwarteLoslassen(Eingabe(XCB_KEY_RELEASE, code));
     // The release, after every repeat, taken in, and what it set going done.
     if (::testing::AssertionResult r = Warte([&zaehler] { return zaehler.Losgelassen(); },
@@ -787,6 +844,8 @@ QPoint LeistenMitte(const QWidget& fenster, QAction* eintrag) {
     const xcb_window_t fenster = XFenster(w);
     const xcb_keycode_t code = c ? Tastencode(c, keysym) : 0;
     if (!c || !fenster || !code) return ::testing::AssertionFailure() << "no window or no key for keysym " << keysym;
+    // The key goes where the X server has the focus as the click comes.
+    WarteAufTastenfokus();
     if (!ZeigerHin(c, fenster, w, global, ms)) return ::testing::AssertionFailure() << "no click on " << Titel(w);
     Loslasszaehler losgelassen;
     // The X server serves the program alone meanwhile: the window manager

@@ -38,6 +38,18 @@ namespace qirv::desktop {
 // base and of its bound, what it awaited and in which test; empty before any.
 std::string LaengsteWartezeit();
 
+// While one lives, LaengsteWartezeit counts only the waits that came
+// meanwhile; as it goes, the run's record is back as it was. For the tests of
+// the waits themselves: a wait they let come late on purpose is no measure of
+// the room the bounds leave the others.
+class EigeneWartezeiten {
+public:
+    EigeneWartezeiten();
+    ~EigeneWartezeiten();
+    EigeneWartezeiten(const EigeneWartezeiten&) = delete;
+    EigeneWartezeiten& operator=(const EigeneWartezeiten&) = delete;
+};
+
 // The client windows the window manager manages, bottom to top
 // (_NET_CLIENT_LIST_STACKING of the root window).
 std::vector<uint32_t> Stapel();
@@ -182,6 +194,10 @@ inline constexpr uint32_t TabTaste = 0xff09;      // Tab
 inline constexpr uint32_t LinksTaste = 0xff51;    // Left
 inline constexpr uint32_t EndeTaste = 0xff57;     // End
 void Taste(uint32_t keysym);
+// Whether a key given now reaches the window Qt has focused: the X server has
+// its keyboard focus there. Each key waits until it holds, the release of a
+// held key too.
+bool TastenZumProgramm();
 // `keysym` typed while `umschalter` (StrgTaste, UmschaltTaste) is held: Ctrl+A, Shift+Left.
 void TasteMit(uint32_t umschalter, uint32_t keysym);
 void Tippe(const std::string& text);  // digits, lower-case letters, '.', ' '

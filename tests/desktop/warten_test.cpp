@@ -6,7 +6,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <optional>
 #include <string>
 
 #include "app/ui/beispielstart.h"
@@ -16,7 +22,15 @@
 namespace qirv {
 namespace {
 
-TEST(Warten, OneThatRunsOutSaysWhatItAwaitedHowLongAndItsBound) {
+// The tests of the waits themselves let waits run out and come late on
+// purpose: the run's record of its longest wait, which its last line prints,
+// leaves them out.
+class Warten : public ::testing::Test {
+protected:
+    const desktop::EigeneWartezeiten eigene;
+};
+
+TEST_F(Warten, OneThatRunsOutSaysWhatItAwaitedHowLongAndItsBound) {
     QElapsedTimer uhr;
     uhr.start();
     const ::testing::AssertionResult r = desktop::Warte([] { return false; }, "the moon over the desktop", 20);
@@ -29,7 +43,7 @@ TEST(Warten, OneThatRunsOutSaysWhatItAwaitedHowLongAndItsBound) {
     EXPECT_NE(text.find("(bound " + std::to_string(frist) + " ms: 20 ms times "), std::string::npos) << text;
 }
 
-TEST(Warten, TheMacroNamesTheConditionByItsTextAndEndsOnceItHolds) {
+TEST_F(Warten, TheMacroNamesTheConditionByItsTextAndEndsOnceItHolds) {
     int zahl = 0;
     const ::testing::AssertionResult nie = WARTE_BIS(10, zahl == 3);
     ASSERT_FALSE(nie);
@@ -44,7 +58,7 @@ TEST(Warten, TheMacroNamesTheConditionByItsTextAndEndsOnceItHolds) {
 
 // The run's last line names the wait that came nearest its base, of those
 // that came: one a test lets run out on purpose is no measure of the room.
-TEST(Warten, TheLongestWaitNamedAtTheEndIsOneThatCame) {
+TEST_F(Warten, TheLongestWaitNamedAtTheEndIsOneThatCame) {
     ASSERT_FALSE(desktop::Warte([] { return false; }, "a state that never comes", 1));
     EXPECT_EQ(desktop::LaengsteWartezeit().find("a state that never comes"), std::string::npos)
         << desktop::LaengsteWartezeit();
@@ -58,6 +72,85 @@ TEST(Warten, TheLongestWaitNamedAtTheEndIsOneThatCame) {
                      " ms) for: a state that comes late (Warten.TheLongestWaitNamedAtTheEndIsOneThatCame)"),
               std::string::npos)
         << l;
+}
+
+// A record of its own starts empty and names the waits that came meanwhile;
+// as it goes, the record before is back as it was.
+TEST_F(Warten, ARecordOfItsOwnLeavesTheRecordBeforeAsItWas) {
+    bool da = false;
+    QTimer::singleShot(20, [&da] { da = true; });
+    ASSERT_TRUE(desktop::Warte([&da] { return da; }, "a state that comes", 100));
+    const std::string vorher = desktop::LaengsteWartezeit();
+    ASSERT_NE(vorher.find("for: a state that comes ("), std::string::npos) << vorher;
+    {
+        const desktop::EigeneWartezeiten innen;
+        EXPECT_EQ(desktop::LaengsteWartezeit(), "");
+        bool spaet = false;
+        QTimer::singleShot(300, [&spaet] { spaet = true; });
+        ASSERT_TRUE(desktop::Warte([&spaet] { return spaet; }, "a state that comes late", 100));
+        EXPECT_NE(desktop::LaengsteWartezeit().find("for: a state that comes late ("), std::string::npos)
+            << desktop::LaengsteWartezeit();
+    }
+    EXPECT_EQ(desktop::LaengsteWartezeit(), vorher);
+}
+
+// Holds the X server for the program's connection alone: the window manager
+// does nothing meanwhile.
+struct ServerGehalten {
+    xcb_connection_t* c;
+    explicit ServerGehalten(xcb_connection_t* verbindung) : c(verbindung) {
+        xcb_grab_server(c);
+        xcb_flush(c);
+    }
+    ~ServerGehalten() {
+        xcb_ungrab_server(c);
+        xcb_flush(c);
+    }
+    ServerGehalten(const ServerGehalten&) = delete;
+    ServerGehalten& operator=(const ServerGehalten&) = delete;
+};
+
+// A key waits until the X server has the keyboard focus on the window Qt has
+// focused. Qt takes a focus on no window of the program, or on another
+// program's, for none of its own; a key sent then reaches no window of the
+// program (the release of a held key was lost so, sent as a question had just
+// closed and the window manager not yet focused the window under it). While
+// the focus is on no window the window manager is held off: it would soon
+// hand the focus back.
+TEST_F(Warten, AKeyWaitsForTheKeyboardFocusOnTheWindowQtHasFocused) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    ASSERT_NE(c, nullptr) << "no connection to the X server";
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    QLineEdit fenster;
+    fenster.setWindowTitle(QStringLiteral("Tasten"));
+    fenster.show();
+    ASSERT_TRUE(desktop::WarteAufRahmen(&fenster));
+    desktop::AnderesProgramm anderes;
+    struct Fall {
+        const char* wo;
+        std::optional<xcb_window_t> fokus;  // none: the other program activated
+    };
+    const Fall faelle[] = {
+        {"another program's window", std::nullopt},
+        {"the root window", wurzel},
+        {"no window", XCB_NONE},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wo);
+        ASSERT_TRUE(desktop::Aktiviere(&fenster));
+        EXPECT_TRUE(WARTE_BIS(5000, desktop::TastenZumProgramm())) << "its window active";
+        std::optional<ServerGehalten> gehalten;
+        if (f.fokus) {
+            gehalten.emplace(c);
+            xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, *f.fokus, XCB_CURRENT_TIME);
+            xcb_flush(c);
+        } else {
+            ASSERT_TRUE(anderes.Aktiviere());
+        }
+        ASSERT_TRUE(WARTE_BIS(5000, QGuiApplication::focusWindow() == nullptr)) << "Qt kept its focus window";
+        EXPECT_FALSE(desktop::TastenZumProgramm()) << "a key would be sent to " << f.wo;
+    }
 }
 
 // The start with the sample project whose status the window manager never

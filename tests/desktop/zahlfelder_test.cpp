@@ -1,8 +1,9 @@
 // Every window with number fields: a field clicked into selects its whole
-// text; the cursor put at its end, the keyboard away in another program and
-// back, the field has the cursor at its end again, nothing selected (a field
-// that selected its whole text on every focus replaced what the user typed
-// with the next key). Input through the X server.
+// text; the cursor put at its end and the last character selected, the
+// keyboard away in another program and back, the field has that selection
+// again (a field that selected its whole text on every focus replaced what the
+// user typed with the next key; one that kept only the cursor, the character
+// the user had marked to replace). Input through the X server.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -221,7 +222,7 @@ bool ZahlfeldSichtbar(QLineEdit* feld) {
                                          << feld->cursorPosition() << ", instead of " << erwartet;
 }
 
-TEST_F(Zahlfelder, EveryNumberFieldSelectsAsTheUserMovesInAndKeepsTheCursorWhenTheKeyboardComesBack) {
+TEST_F(Zahlfelder, EveryNumberFieldSelectsAsTheUserMovesInAndKeepsTheSelectionWhenTheKeyboardComesBack) {
     svc.msg.answers.push_back(platform::vbYes);  // the 3D window's "Reales Verhalten zeichnen?"
     desktop::AnderesProgramm anderes;
     for (const ZahlfeldFenster& f : ZahlfeldFensterListe()) {
@@ -238,7 +239,8 @@ TEST_F(Zahlfelder, EveryNumberFieldSelectsAsTheUserMovesInAndKeepsTheCursorWhenT
         ASSERT_TRUE(desktop::Abgeglichen());
         QLineEdit* feld = ZahlfeldZumTippen(f.felder());
         ASSERT_NE(feld, nullptr) << "no field to type in";
-        if (feld->text().isEmpty()) ui::SetText(feld, QStringLiteral("12"));
+        // Two characters at least: the last one alone selected is not the whole text.
+        if (feld->text().size() < 2) ui::SetText(feld, QStringLiteral("12"));
         const bool geoeffnetDarauf = QApplication::focusWidget() == feld;
         ASSERT_TRUE(ZahlfeldSichtbar(feld));
         if (!geoeffnetDarauf) {
@@ -247,11 +249,16 @@ TEST_F(Zahlfelder, EveryNumberFieldSelectsAsTheUserMovesInAndKeepsTheCursorWhenT
         EXPECT_TRUE(ZahlfeldZeigt(feld, [feld] { return feld->selectedText() == feld->text(); }, "all selected"))
             << (geoeffnetDarauf ? "opened on it" : "clicked into");
         desktop::Taste(desktop::EndeTaste);
-        const auto amEnde = [feld] { return !feld->hasSelectedText() && feld->cursorPosition() == feld->text().size(); };
-        ASSERT_TRUE(ZahlfeldZeigt(feld, amEnde, "the cursor at the end")) << "End typed";
+        desktop::TasteMit(desktop::UmschaltTaste, desktop::LinksTaste);
+        const auto letztesMarkiert = [feld] {
+            const int n = static_cast<int>(feld->text().size());
+            return feld->selectionStart() == n - 1 && feld->selectionLength() == 1 && feld->cursorPosition() == n - 1;
+        };
+        const char* gelassen = "its last character selected, the cursor before it";
+        ASSERT_TRUE(ZahlfeldZeigt(feld, letztesMarkiert, gelassen)) << "End and Shift+Left typed";
         ASSERT_TRUE(anderes.Aktiviere());
         ASSERT_TRUE(desktop::Aktiviere(oben));
-        EXPECT_TRUE(ZahlfeldZeigt(feld, amEnde, "the cursor at the end, nothing selected")) << "back";
+        EXPECT_TRUE(ZahlfeldZeigt(feld, letztesMarkiert, gelassen)) << "back";
         Zahlfelder::ZahlfelderSchliessen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
