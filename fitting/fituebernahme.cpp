@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <vector>
 
 #include "core/dichte.h"
 #include "core/trim.h"
@@ -146,23 +148,11 @@ bool& CpDa(Stoff& s, int k, int phase) {
 
 double RundeGerade(double x) { return std::nearbyint(x); }
 
-FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const Stoff& alt) {
-    FitUebernahme u;
-    u.Neu = alt;
-    auto ablehnen = [&](std::string text) {
-        u.Abgelehnt = true;
-        u.Meldung = std::move(text);
-        return u;
-    };
-    if (k == 3)
-        return ablehnen(std::string("AUGUST/DUPRÉ-RANKINE sind keine von QIRV verwendeten Gleichungen.") + ZeilenEnde +
-                        "Wenn Sie AUGUST verwenden wollen, wählen Sie ANTOINE mit C-fixiert = 273.15.");
-    const bool mitBlock = (k >= 4 && k <= 11) || (k >= 14 && k <= 18);
-    if (!mitBlock) return ablehnen("Für dieses Fitting-Modell gibt es keine Gleichung in den Stoffdaten.");
-    if (k == 18 && phase != 0)
-        return ablehnen("Die DIPPR-Gleichung für c(p) gibt es in den Stoffdaten nur für das ideale Gas.");
+namespace {
 
-    // The range of the active points, whatever their order.
+// The smallest and largest x of the active points, each to the nearest whole
+// number; false where they do not fit 16 bits.
+bool BereichDerPunkte(const FitZustand& f, int& Tmin, int& Tmax) {
     double lo = 0, hi = 0;
     bool erster = true;
     for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
@@ -174,11 +164,15 @@ FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const
     }
     lo = RundeGerade(lo);
     hi = RundeGerade(hi);
-    if (lo < -32768 || lo > 32767 || hi < -32768 || hi > 32767)
-        return ablehnen("Der Temperaturbereich der Messpunkte lässt sich nicht speichern (-32768 ... 32767 K).");
-    u.Tmin = static_cast<int>(lo);
-    u.Tmax = static_cast<int>(hi);
+    if (lo < -32768 || lo > 32767 || hi < -32768 || hi > 32767) return false;
+    Tmin = static_cast<int>(lo);
+    Tmax = static_cast<int>(hi);
+    return true;
+}
 
+// Writes the block of slot k into s with the range Tmin..Tmax; the values
+// written, for the check of their range.
+std::vector<double> SchreibeBlock(int k, const FitZustand& f, int phase, int Tmin, int Tmax, Stoff& s) {
     const ParVektor& p = f.FitPar;
     const double fk = LgFaktor(f, k) == 1.0 ? Ln10 : 1.0;  // ln form: divide by ln 10
     std::vector<double> werte;
@@ -188,8 +182,8 @@ FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const
             werte.push_back(x);
             b.K[i++] = static_cast<float>(x);
         }
-        b.Tmin = static_cast<int16_t>(u.Tmin);
-        b.Tmax = static_cast<int16_t>(u.Tmax);
+        b.Tmin = static_cast<int16_t>(Tmin);
+        b.Tmax = static_cast<int16_t>(Tmax);
     };
     auto blockTk = [&](auto& b, std::initializer_list<double> v, double Tk) {
         size_t i = 1;
@@ -199,10 +193,9 @@ FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const
         }
         werte.push_back(Tk);
         b.Tkrit = static_cast<float>(Tk);
-        b.Tmin = static_cast<int16_t>(u.Tmin);
-        b.Tmax = static_cast<int16_t>(u.Tmax);
+        b.Tmin = static_cast<int16_t>(Tmin);
+        b.Tmax = static_cast<int16_t>(Tmax);
     };
-    Stoff& s = u.Neu;
     switch (k) {
         case 4: block(s.ParALP, {p[1] / fk, p[2] / fk, p[3]}); break;
         case 5: block(s.ParFRO, {p[1] / fk, p[2] / fk, p[3], p[4], p[5] / fk, 0, 0, 0, 0}); break;
@@ -223,30 +216,54 @@ FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const
         case 18: block(CpSatz(s, k, phase), {p[1], p[2], p[3], p[4], p[5]}); break;
         default: break;
     }
-    for (double w : werte)
+    return werte;
+}
+
+// Why the block of slot k written into s would not be the fitted function
+// as the calculations read it ("" it is).
+std::string LesartGrund(int k, const FitZustand& f, int phase, Stoff& s, const Stoff& alt) {
+    if (k >= 9 && k <= 11) return RhoLGrund(k, s.rhoLGl);
+    if (k == 14 || k == 15) return DhLVGrund(s.dhLVGl);
+    if (k >= 16) return CpGrund(k, phase, f.FitPar, CpSatz(s, k, phase), s);
+    if (k >= 4 && k <= 8) return DampfdruckGrund(k, f, alt);
+    return "";
+}
+
+}  // namespace
+
+FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const Stoff& alt) {
+    FitUebernahme u;
+    u.Neu = alt;
+    auto ablehnen = [&](std::string text) {
+        u.Abgelehnt = true;
+        u.Meldung = std::move(text);
+        return u;
+    };
+    if (k == 3)
+        return ablehnen(std::string("AUGUST/DUPRÉ-RANKINE sind keine von QIRV verwendeten Gleichungen.") + ZeilenEnde +
+                        "Wenn Sie AUGUST verwenden wollen, wählen Sie ANTOINE mit C-fixiert = 273.15.");
+    const bool mitBlock = (k >= 4 && k <= 11) || (k >= 14 && k <= 18);
+    if (!mitBlock) return ablehnen("Für dieses Fitting-Modell gibt es keine Gleichung in den Stoffdaten.");
+    if (k == 18 && phase != 0)
+        return ablehnen("Die DIPPR-Gleichung für c(p) gibt es in den Stoffdaten nur für das ideale Gas.");
+    // The range of the active points, whatever their order.
+    if (!BereichDerPunkte(f, u.Tmin, u.Tmax))
+        return ablehnen("Der Temperaturbereich der Messpunkte lässt sich nicht speichern (-32768 ... 32767 K).");
+    for (double w : SchreibeBlock(k, f, phase, u.Tmin, u.Tmax, u.Neu))
         if (!Speicherbar(w)) {
             u.Neu = alt;
             return ablehnen("Ein Parameter liegt außerhalb des speicherbaren Zahlenbereichs.");
         }
     // A block that the calculations would read as another function is refused;
     // a heat-capacity record they read as fitted can be chosen at once.
-    std::string grund;
-    if (k >= 9 && k <= 11)
-        grund = RhoLGrund(k, s.rhoLGl);
-    else if (k == 14 || k == 15)
-        grund = DhLVGrund(s.dhLVGl);
-    else if (k >= 16)
-        grund = CpGrund(k, phase, p, CpSatz(s, k, phase), s);
-    else if (k >= 4 && k <= 8)
-        grund = DampfdruckGrund(k, f, alt);
-    if (!grund.empty()) {
+    if (const std::string grund = LesartGrund(k, f, phase, u.Neu, alt); !grund.empty()) {
         u.Neu = alt;
         return ablehnen(grund);
     }
-    if (k >= 16) CpDa(s, k, phase) = true;
+    if (k >= 16) CpDa(u.Neu, k, phase) = true;
     if (k >= 4 && k <= 7)
-        u.Hinweis = std::string("Diese Parameter werden") + (fk == 1.0 ? " " : " (nach Umrechnung auf lg) ") + "in die" +
-                    ZeilenEnde +
+        u.Hinweis = std::string("Diese Parameter werden") + (LgFaktor(f, k) == 1.0 ? " (nach Umrechnung auf lg) " : " ") +
+                    "in die" + ZeilenEnde +
                     (k == 4 ? "ANTOINE (Lo-p)-Gleichung von QIRV eingefügt."
                             : "FROST-KALKWARF-MILLER-Gleichung von QIRV eingefügt.");
     return u;
