@@ -10,7 +10,9 @@
 #include "core/helpers.h"
 #include "core/numtext.h"
 #include "core/state.h"
+#include "core/trim.h"
 #include "curves/kurvenfenster.h"
+#include "data/baq.h"
 #include "data/datenbank.h"
 #include "editors/typaar.h"
 #include "fitting/fitmodelle.h"
@@ -1092,11 +1094,24 @@ void cmdStart_Click(FitAnsicht& a) {
 
 namespace {
 
-// The record of the points sent: source, column and the substance they were sent for.
+// The record of the points sent: source, column and the substance they are
+// of. The T-p-rho editor's rows are the substance's they were typed or loaded
+// for, kept under another one too; the X-Y editor's points belong to none,
+// they are sent for the current substance.
 void MerkeHerkunft(int quelle, int spalte) {
     Fit.FitQuelle = quelle;
     Fit.FitSpalte = spalte;
     Fit.FitDatenWechsel = Daten.Wechsel;
+    Fit.FitStoffZeilen = quelle == 1 && !Daten.StoffCAS.empty();
+    const int i = Bank.StoffIndex;
+    const bool desAktuellen =
+        i >= 1 && i <= Bank.AnzahlStoffe && Trim(Daten.StoffCAS) == Trim(Bank.CASListe[static_cast<size_t>(i)]);
+    if (Fit.FitStoffZeilen && !desAktuellen) {
+        Fit.FitStoffName = StoffDerMessdaten();
+        Fit.FitStoffCAS = Daten.StoffCAS;
+        Fit.FitStoffGelesen = KeinStoffGelesen;
+        return;
+    }
     Fit.FitStoffName = AktStoff.StoffName;
     Fit.FitStoffCAS = AktStoff.CASNr;
     Fit.FitStoffGelesen = Bank.StoffGelesen;

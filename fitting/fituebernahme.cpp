@@ -287,10 +287,12 @@ std::string FremdePunkte(int k) {
 }
 
 // Why the points belong to another substance than the current one ("" they do not):
-// they were sent while another one was current. The substance they were sent
-// for, edited since, is still that one; one chosen since is told by name and
-// CAS-RN. The box names the CAS-RNs wherever they differ: names alone may
-// read as one substance ("Chlor", "CHLOR").
+// T-p-rho rows of another, or points sent while another one was current. The
+// substance they were sent for, edited since, is still that one; one chosen
+// since is told by name and CAS-RN. The box names the CAS-RNs wherever they
+// differ: names alone may read as one substance ("Chlor", "CHLOR"). Rows that
+// carry their substance stay its rows when sent again; points of the X-Y
+// editor are the substance's they are sent for.
 std::string FremderStoff() {
     if (Fit.FitStoffGelesen == Bank.StoffGelesen) return "";
     const std::string casVorher = Trim(Fit.FitStoffCAS), casJetzt = Trim(AktStoff.CASNr);
@@ -300,6 +302,11 @@ std::string FremderStoff() {
         if (gleicheCAS) return name;
         return name + (cas.empty() ? std::string(" (ohne CAS-RN)") : " (CAS-RN " + cas + ")");
     };
+    if (Fit.FitStoffZeilen)
+        return "Die Fitting-Punkte gehören zu " + mitCAS(Fit.FitStoffName, casVorher) + ", nicht zu " +
+               mitCAS(AktStoff.StoffName, casJetzt) + ", dem aktuellen Stoff." + ZeilenEnde + ZeilenEnde +
+               "Es wurde nichts übernommen. Die Parameter lassen sich nur in die Stoffdaten von " + Fit.FitStoffName +
+               " übernehmen (Stoffwahl " + Fit.FitStoffName + ", die exper. Daten beibehalten).";
     return "Die Fitting-Punkte wurden für " + mitCAS(Fit.FitStoffName, casVorher) + " gesendet; aktueller Stoff ist " +
            mitCAS(AktStoff.StoffName, casJetzt) + "." + ZeilenEnde + ZeilenEnde +
            "Es wurde nichts übernommen. Gehören die Punkte zu " + AktStoff.StoffName +

@@ -335,8 +335,10 @@ struct Modell {
     int stoff = 0;
     std::string name = StoffNamen[0], cas = StoffCAS[0];
     int gelesen = 0;
-    // The experimental points (the T-p-rho editor's list) and that editor.
+    // The experimental points (the T-p-rho editor's list), the substance
+    // they came for (its entry's name and CAS-RN, "" none) and that editor.
     std::vector<TpZeile> tp;
+    std::string tpName, tpCAS;
     bool tpGeaendert = false;
     bool tpOffen = false;
     int tpPaar = 1;
@@ -345,11 +347,14 @@ struct Modell {
     bool xyGeladen = false, xySichtbar = false, xyGeaendert = false;
     std::vector<FitPunkt> xy;
     int xySeite = 0, xyGesendetSeite = 0;
-    // The fit record: source, column, the substance it was sent for.
+    // The fit record: source, column, the substance the points are of (the
+    // read it was current in, -1 rows of another), whether they are rows
+    // that carry it.
     Quelle quelle = Quelle::Keine;
     int spalte = 0;
     std::string rName, rCAS;
     int rGelesen = -1;
+    bool rZeilen = false;
     std::vector<FitPunkt> xyGesendet;
     // The fitting window: loaded, page, model marked on it (-1 none), phase,
     // the slot the window opens on, the lg boxes of the vapour-pressure
@@ -474,11 +479,23 @@ void SeiteGezeigt(Modell& m, int seite) {
         ErgebnisWeg(m);
     }
 }
-// A hand-over: the record's source, column and the substance current now.
+// Rows of another substance than the current entry, sent and refused.
+constexpr const char* FremdeZeilen = "Zeilen eines anderen Stoffs";
+
+// A hand-over: the record's source, column and the substance: the one the
+// T-p-rho rows came for where it is not the current entry, else the current
+// substance as it is now.
 void Gesendet(Modell& m, Quelle q, int spalte) {
     m.quelle = q;
     m.neuNachUebergabe.clear();
     m.spalte = spalte;
+    m.rZeilen = q == Quelle::TpRho && !m.tpCAS.empty();
+    if (m.rZeilen && m.tpCAS != StoffCAS[m.stoff]) {
+        m.rName = m.tpName;
+        m.rCAS = m.tpCAS;
+        m.rGelesen = -1;
+        return;
+    }
     m.rName = m.name;
     m.rCAS = m.cas;
     m.rGelesen = m.gelesen;
@@ -527,15 +544,21 @@ void TpVerworfen(Modell& m, const char* weg) {
     const bool gesendet = m.quelle == Quelle::TpRho;
     if (gesendet) m.quelle = Quelle::Keine;
     m.neuNachUebergabe.clear();
+    m.tpName.clear();
+    m.tpCAS.clear();
     if (m.tp.empty()) return;
     m.tp.clear();
     m.geleert = weg;
     m.geleertNachUebergabe = gesendet;
     m.ereignisse.push_back({"Liste geleert", weg});
 }
-// Rows came into the list.
+// Rows came into the list: into an empty one, they are the current entry's.
 void ZeilenGekommen(Modell& m) {
     if (m.tp.empty()) return;
+    if (m.tpCAS.empty()) {
+        m.tpName = StoffNamen[m.stoff];
+        m.tpCAS = StoffCAS[m.stoff];
+    }
     if (!m.geleert.empty()) m.ereignisse.push_back({"neue Zeilen nach", m.geleert});
     if (!m.geleert.empty() && m.geleertNachUebergabe) m.neuNachUebergabe = m.geleert;
     m.geleert.clear();
@@ -607,6 +630,7 @@ struct Unberuehrt {
     int stoffGelesen = 0, stoffIndex = 0, paar = 0;
     int quelle = 0, spalte = 0, wechsel = 0, rGelesen = 0;
     std::string rName, rCAS;
+    bool rZeilen = false;
     int ergebnisModell = -1;
     ParVektor par{};
     std::vector<XYPunkt> ergebnisPunkte;
@@ -618,6 +642,7 @@ struct Unberuehrt {
         u.paar = Option.FitYSpalte;
         u.quelle = Fit.FitQuelle, u.spalte = Fit.FitSpalte, u.wechsel = Fit.FitDatenWechsel;
         u.rName = Fit.FitStoffName, u.rCAS = Fit.FitStoffCAS, u.rGelesen = Fit.FitStoffGelesen;
+        u.rZeilen = Fit.FitStoffZeilen;
         u.ergebnisModell = Fit.ErgebnisModell;
         u.par = Fit.FitPar;
         u.ergebnisPunkte = Fit.ErgebnisPunkte;
@@ -634,7 +659,7 @@ struct Unberuehrt {
         vergleiche(stoffGelesen == b.stoffGelesen && stoffIndex == b.stoffIndex, "the substance read");
         vergleiche(paar == b.paar, "the pair chosen");
         vergleiche(quelle == b.quelle && spalte == b.spalte && wechsel == b.wechsel && rName == b.rName &&
-                       rCAS == b.rCAS && rGelesen == b.rGelesen,
+                       rCAS == b.rCAS && rGelesen == b.rGelesen && rZeilen == b.rZeilen,
                    "the fit record");
         bool punkte = ergebnisPunkte.size() == b.ergebnisPunkte.size();
         for (size_t i = 0; punkte && i < ergebnisPunkte.size(); ++i)
@@ -1360,6 +1385,11 @@ std::string FremderStoff(const Modell& m) {
         if (gleicheCAS) return name;
         return name + (cas.empty() ? std::string(" (ohne CAS-RN)") : " (CAS-RN " + cas + ")");
     };
+    if (m.rZeilen)
+        return "Die Fitting-Punkte gehören zu " + nenne(m.rName, m.rCAS) + ", nicht zu " + nenne(m.name, m.cas) +
+               ", dem aktuellen Stoff.\r\n\r\nEs wurde nichts übernommen. Die Parameter lassen sich nur in die "
+               "Stoffdaten von " +
+               m.rName + " übernehmen (Stoffwahl " + m.rName + ", die exper. Daten beibehalten).";
     return "Die Fitting-Punkte wurden für " + nenne(m.rName, m.rCAS) + " gesendet; aktueller Stoff ist " +
            nenne(m.name, m.cas) + ".\r\n\r\nEs wurde nichts übernommen. Gehören die Punkte zu " + m.name +
            ", senden Sie sie im Editor erneut (\"Daten zum Fitting senden\").";
@@ -2205,6 +2235,7 @@ struct TpSenden : UserSchritt<TpSenden> {
     }
     bool Tue(const Modell& s0, Sut&) const {
         Zaehle("Paar gesendet", PaarName[s0.tpPaar]);
+        if (s0.tpCAS != StoffCAS[s0.stoff]) Zaehle(FremdeZeilen, "gesendet");
         auto& e = frmTpRhoEdit::Instance();
         if (pfeil)
             QTest::mouseClick(e.cmdFitA, Qt::LeftButton);
@@ -2661,6 +2692,7 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
         for (const ShownMessage& b : boxen) gezeigt.push_back({b.title, b.text});
         PRUEFE(gezeigt == e.boxen, "the take-over showed" << BoxenText(gezeigt) << "\n  expected" << BoxenText(e.boxen));
         PruefeGeschrieben(e, s1, p, boxenAb);
+        if (s0.rZeilen && e.ausgang.rfind("anderer Stoff", 0) == 0) Zaehle(FremdeZeilen, "abgelehnt");
         if (e.bankZu) p.bankOffen = p.bankGetippt = false;
         if (!e.ziel.block.empty()) {
             p.geschrieben = true;
@@ -3298,7 +3330,9 @@ std::vector<Angebot> Grundangebot(const Modell& m) {
 // opened anew shows it; or the points go to the window again.
 void KetteGestoert(const Modell& m, const Bieter& biete, bool punkte) {
     const bool fit = m.fitOffen, fremd = !FremderStoff(m).empty();
-    const bool xySenden = !fremd && m.xySichtbar && !m.xy.empty(), tpSenden = !fremd && m.tpOffen && m.tp.size() >= 3;
+    // Rows of another substance are its rows, sent again too.
+    const bool xySenden = !fremd && m.xySichtbar && !m.xy.empty();
+    const bool tpSenden = (!fremd || m.tpCAS != StoffCAS[m.stoff]) && m.tpOffen && m.tp.size() >= 3;
     biete(fit, 3, &Baue<Start>);
     biete(fit && m.ergebnis, 3, &Baue<Uebernehmen>);
     biete(fit, 2, &Baue<Fenster>);
@@ -3486,6 +3520,14 @@ void KetteStoffUndLaden(const Modell& m, const Bieter& biete) {
     biete(!getippt && (tuer("Der gewählte Stoff wird geladen") || tuer("Das Projekt wird geladen") ||
                        tuer("Die letzte Sitzung wird geladen") || esc),
           1, &Baue<BankTippen>);
+    // Rows kept under another substance, sent from there, while the run has
+    // seldom refused their fit.
+    const bool fremdeZeilen = !m.tpCAS.empty() && m.tpCAS != StoffCAS[m.stoff] && Selten(FremdeZeilen, "abgelehnt");
+    biete(fremdeZeilen && !m.tpOffen, 4, &Baue<TpOeffnen>);
+    const bool gesendet = fremdeZeilen && m.quelle == Quelle::TpRho && m.rCAS == m.tpCAS;
+    biete(fremdeZeilen && m.tpOffen && m.tp.size() >= 3 && !gesendet, 4, &Baue<TpSenden>);
+    biete(gesendet && m.fitOffen && m.modell >= 0 && !ErgebnisPasst(m), 6, &Baue<Start>);
+    biete(gesendet && m.fitOffen && ErgebnisPasst(m), 6, &Baue<Uebernehmen>);
     // A load cancelled with another pair chosen, then the T-p-rho editor.
     const bool abbruchOffen =
         Selten("Paar", "gezeigt nach abgebrochenem Laden: Projekt") || Selten("Paar", "gezeigt nach abgebrochenem Laden: letzte Sitzung");
@@ -3864,6 +3906,12 @@ std::vector<FesteFolge> FesteFolgen() {
          neu(TpNeu(0), TpZeileTippen(1), TpZeileTippen(2), TpSenden(false), Seite(0), ModellKlick(FitModellSpline),
              TpAus(0), Start{}),
          "Start", Start::GrundName[Start::SplineZuWenige]},
+        {"rows pasted for chlorine, kept under ethane and sent from there",
+         neu(TpNeu{}, TpPaar(5), Stoffwahl(1, false), TpOeffnen{}, TpPaar(5), TpSenden(false), Start{}, Uebernehmen{}),
+         FremdeZeilen, "abgelehnt"},
+        {"rows pasted for chlorine, sent, kept under ethane, sent again",
+         nach(cp, neu(Stoffwahl(1, false), TpOeffnen{}, TpPaar(5), TpSenden(false), Start{}, Uebernehmen{})),
+         FremdeZeilen, "abgelehnt"},
         {"a project load cancelled, the T-p-rho editor opened anew",
          neu(TpNeu{}, TpPaar(4), TpSchliessen(vbNo), ProjektAbbruch{}, TpOeffnen{}, TpSenden(false), Start{}), "Start",
          "gefittet 14"},
