@@ -297,7 +297,7 @@ TEST_F(FitWege, AWagnerFitWithPcrInAnotherUnitIsNotTakenOver) {
     const std::string vorne = "27 der 30 aktiven Messpunkte liegen über dem kritischen Druck pcr = 7" + komma +
                               "6424 (Feld \"pcr/kPa\"),";
     EXPECT_EQ(text.substr(0, vorne.size()), vorne) << text;
-    const std::string schritt = "Geben Sie pcr im Feld \"pcr/kPa\" in der Einheit der Messwerte an.";
+    const std::string schritt = "Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 7642" + komma + "4).";
     EXPECT_EQ(text.substr(text.size() - std::min(text.size(), schritt.size())), schritt) << text;
     EXPECT_EQ(F().lblFQS2->text().toStdString(), "14" + komma + "87018");
     EXPECT_FALSE(F().cmdApply->isEnabled());
