@@ -10,7 +10,9 @@
 #include "core/helpers.h"
 #include "core/numtext.h"
 #include "core/state.h"
+#include "core/trim.h"
 #include "curves/kurvenfenster.h"
+#include "data/baq.h"
 #include "data/datenbank.h"
 #include "editors/typaar.h"
 #include "fitting/fitmodelle.h"
@@ -315,6 +317,61 @@ std::string EinheitsSummen(const EinheitsVerdacht& v, const std::string& mit) {
            ErgebnisText(v.SummeDort) + " statt " + ErgebnisText(v.Summe) + ";" + CrLf;
 }
 
+// How the editor the points came from converts them: the X-Y editor's table
+// conversion (its factor where it is known), the T-p-rho editor's units of
+// its input line.
+std::string Umrechnung(bool druck, bool temperatur, double faktor) {
+    if (Fit.FitQuelle != 2)
+        return std::string(" (im T-p-rho-Editor mit \"") + (temperatur ? "Temp.-Einheit" : "") +
+               (druck && temperatur ? "\" und \"" : "") + (druck ? "Druck-Einheit" : "") +
+               "\" der Eingabezeile, oder in K und kPa eingeben)";
+    std::string t = " (im X-Y-Editor mit \"Tabellenwerte umrechnen\": ";
+    if (druck) t += "y = y * W mit W = " + (faktor > 0 ? ErgebnisText(faktor) : std::string("kPa je Einheit"));
+    if (druck && temperatur) t += "; ";
+    if (temperatur) t += "nach \"x <==> y\" y = y + W mit W = " + ErgebnisText(273.15) + ", dann wieder \"x <==> y\"";
+    return t + ")";
+}
+
+// The step after Wagner's critical data found in another unit than the
+// points: one that ends in points and critical data in kPa and K, the
+// units the take-over writes. Which of pcr and the points is in kPa the
+// substance's p(krit) tells where it is given; else both ways are named.
+std::string EinheitsSchritt(const EinheitsVerdacht& v) {
+    const bool druck = v.Druck || !v.Temperatur;
+    // The points times this are in kPa, where pcr is; 0 where the points do not tell.
+    const double faktor = v.Eindeutig ? 1 / v.Druckfaktor : 0;
+    const double pkrit = AktStoff.pkrit >= NichtGegeben ? AktStoff.pkrit : 0;
+    auto nahe = [](double a, double b) { return b > 0 && std::fabs(std::log(a / b)) <= std::log(1.1); };
+    std::string einheit;
+    for (const DruckEinheit& e : DruckEinheiten)
+        if (faktor > 0 && e.kPa != 1 && std::fabs(std::log(faktor / e.kPa)) <= std::log(1.01)) einheit = e.Name;
+    // The points converted: their pressures, their temperatures or both.
+    auto punkteUm = [&](bool p, bool t) {
+        std::string wie;
+        if (p && faktor > 0)
+            wie = (einheit.empty() ? "" : "wohl in " + einheit + " gegeben: ") + "p/kPa = " + ErgebnisText(faktor) +
+                  " * p";
+        if (t) wie += (wie.empty() ? "" : ", ") + std::string("T/K = t/°C + ") + ErgebnisText(273.15);
+        return std::string("Rechnen Sie ") + (p ? "die Drücke der Messpunkte in kPa" : "") + (p && t ? " und " : "") +
+               (t ? (p ? "ihre Temperaturen" : "die Temperaturen der Messpunkte") + std::string(" in K") : "") + " um" +
+               (wie.empty() ? "" : " (" + wie + ")") + Umrechnung(p, t, faktor) + ".";
+    };
+    // pcr the substance's: the points are in another unit.
+    if (!v.Druck || nahe(Fit.pcr_WAG, pkrit)) return punkteUm(druck, v.Temperatur);
+    const std::string auchTemperaturen = v.Temperatur ? CrLf + punkteUm(false, true) : "";
+    auto pcrUm = [](double wert, const char* was) {
+        return "Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = " + ErgebnisText(wert) + was + ").";
+    };
+    // pcr typed in another unit: its value where the points tell it and the
+    // substance agrees, else the substance's.
+    if (v.Eindeutig && nahe(v.Wert, pkrit)) return pcrUm(v.Wert, "") + auchTemperaturen;
+    if (!v.Eindeutig && pkrit > 0) return pcrUm(pkrit, ", p(krit) der Stoffdaten") + auchTemperaturen;
+    if (!v.Eindeutig) return punkteUm(true, v.Temperatur) + CrLf + "Geben Sie im Feld \"pcr/kPa\" pcr in kPa an.";
+    // Neither tells which is in kPa: both ways.
+    return "Sind die Drücke der Messpunkte in kPa: " + pcrUm(v.Wert, "") + CrLf + "Sonst: " + punkteUm(true, false) +
+           auchTemperaturen;
+}
+
 // The warning on a Wagner end beyond the critical data it used: points
 // beyond Tcr (the equation has no value there, nothing was fitted), Tcr or
 // pcr in another unit than the points, points above pcr; the field of the
@@ -328,18 +385,27 @@ std::string KritischText(const FitAnsicht& a, const UeberKritisch& k) {
         return PunkteLiegen(k.UeberTcr) + " über der kritischen Temperatur Tcr = " + ErgebnisText(Fit.Tcr_WAG) +
                " (Feld \"" + tcr + "\")," + CrLf + "bei x = " + XWerte(k.UeberTcr) + ";" + CrLf +
                "dort hat die Gleichung keinen Wert: es wurde nichts angepasst." + CrLf + CrLf + TcrSchritt(k, tcr);
-    if (k.Einheit && k.Einheit->Temperatur)
-        return "Tcr = " + ErgebnisText(Fit.Tcr_WAG) + " (Feld \"" + tcr + "\") und die Temperaturen der Messpunkte " +
-               "unterscheiden sich wie um 273,15 K (t/°C statt T/K):" + CrLf +
-               EinheitsSummen(*k.Einheit, "T/K = t/°C + " + ErgebnisText(273.15)) +
-               keinFitting + "Geben Sie die Temperaturen der Messpunkte in K an (T/K = t/°C + " +
-               ErgebnisText(273.15) + ").";
-    const std::string pcrEinheit = "Geben Sie pcr im Feld \"" + pcr + "\" in der Einheit der Messwerte an.";
-    if (k.UeberPcr.empty())
-        return "pcr = " + ErgebnisText(Fit.pcr_WAG) + " (Feld \"" + pcr + "\") und die Drücke der Messpunkte " +
-               "unterscheiden sich wie durch eine Einheit:" + CrLf + EinheitsSummen(*k.Einheit, "pcr = " + ErgebnisText(k.Einheit->Wert)) + keinFitting +
-               pcrEinheit;
-    const std::string schritt = k.Einheit ? pcrEinheit
+    if (k.Einheit && k.UeberPcr.empty()) {
+        const EinheitsVerdacht& v = *k.Einheit;
+        const std::string celsius = "T/K = t/°C + " + ErgebnisText(273.15);
+        const std::string beide = "Tcr = " + ErgebnisText(Fit.Tcr_WAG) + " und pcr = " + ErgebnisText(Fit.pcr_WAG) +
+                                  " (Felder \"" + tcr + "\", \"" + pcr + "\") und die Messpunkte unterscheiden sich ";
+        const std::string kopf =
+            v.Temperatur && !v.Druck
+                ? "Tcr = " + ErgebnisText(Fit.Tcr_WAG) + " (Feld \"" + tcr + "\") und die Temperaturen der " +
+                      "Messpunkte unterscheiden sich wie um 273,15 K (t/°C statt T/K):"
+            : v.Druck && !v.Temperatur
+                ? "pcr = " + ErgebnisText(Fit.pcr_WAG) + " (Feld \"" + pcr + "\") und die Drücke der Messpunkte " +
+                      "unterscheiden sich wie durch eine Einheit:"
+            : v.Druck ? beide + "wie um 273,15 K (t/°C statt T/K) und durch eine Einheit des Drucks:"
+                      : beide + "wie durch eine Einheit:";
+        const std::string mit =
+            !v.Eindeutig ? "einer anderen Einheit"
+            : v.Druck    ? "pcr = " + ErgebnisText(v.Wert) + (v.Temperatur ? " und " + celsius : "")
+                         : celsius;
+        return kopf + CrLf + EinheitsSummen(v, mit) + keinFitting + EinheitsSchritt(v);
+    }
+    const std::string schritt = k.Einheit ? EinheitsSchritt(*k.Einheit)
                                           : "Prüfen Sie diese Messpunkte und pcr im Feld \"" + pcr + "\";" + CrLf +
                                                 "Messpunkte, die kein Dampfdruck sein können, setzen Sie im "
                                                 "Dateneditor \"inaktiv\"." +
@@ -829,6 +895,26 @@ bool LiesKritischeDaten(FitAnsicht& a, int slot) {
     return true;
 }
 
+// The active points of a vapour-pressure slot at or below 0, where x is T
+// in K: none such is a temperature in kelvin.
+std::vector<int> NichtInKelvin(int slot) {
+    std::vector<int> v;
+    if (FitSlotDaten(slot).Seite != 1) return v;
+    for (int i = 1; i <= LetzterFitPunkt(Fit); ++i) {
+        const XYPunkt& q = Fit.FitPunkte[static_cast<size_t>(i)];
+        if (PunktAktiv(q) && !(q.x > 0)) v.push_back(i);
+    }
+    return v;
+}
+
+std::string NichtInKelvinText(const std::vector<int>& punkte) {
+    return std::to_string(punkte.size()) + " der " + std::to_string(AktiveFitPunkte(Fit)) + " aktiven Messpunkte " +
+           (punkte.size() == 1 ? "hat" : "haben") + " eine Temperatur bei oder unter 0, bei x = " + XWerte(punkte) +
+           ";" + CrLf + "in K gibt es sie nicht: die Temperaturen der Messpunkte sind wohl in °C." + CrLf + CrLf +
+           "Rechnen Sie die Temperaturen der Messpunkte in K um (T/K = t/°C + " + ErgebnisText(273.15) + ")" +
+           Umrechnung(false, true, 1) + " und starten Sie das Fitting neu.";
+}
+
 // The window's inputs for Start, checked; nullopt (with the box shown) where
 // Start is refused.
 std::optional<FitAuftrag> LiesEingaben(FitAnsicht& a) {
@@ -858,6 +944,11 @@ std::optional<FitAuftrag> LiesEingaben(FitAnsicht& a) {
         Ablehnen(std::string("Die Zahl der (aktiven) Messpunkte muss größer als die Gesamtzahl der Parameter sein!") +
                  CrLf + CrLf + "Ergänzen Sie die Daten im Dateneditor;" + CrLf +
                  "auch Mehrfach-Eingabe von Punkten kann hilfreich sein.");
+        return std::nullopt;
+    }
+    // The vapour-pressure equations take T in kelvin, which is above 0.
+    if (const std::vector<int> nichtKelvin = NichtInKelvin(slot); !nichtKelvin.empty()) {
+        Ablehnen(NichtInKelvinText(nichtKelvin));
         return std::nullopt;
     }
     if (slot == FitModellSpline && N < 3) {
@@ -1092,11 +1183,24 @@ void cmdStart_Click(FitAnsicht& a) {
 
 namespace {
 
-// The record of the points sent: source, column and the substance they were sent for.
+// The record of the points sent: source, column and the substance they are
+// of. The T-p-rho editor's rows are the substance's they were typed or loaded
+// for, kept under another one too; the X-Y editor's points belong to none,
+// they are sent for the current substance.
 void MerkeHerkunft(int quelle, int spalte) {
     Fit.FitQuelle = quelle;
     Fit.FitSpalte = spalte;
     Fit.FitDatenWechsel = Daten.Wechsel;
+    Fit.FitStoffZeilen = quelle == 1 && !Daten.StoffCAS.empty();
+    const int i = Bank.StoffIndex;
+    const bool desAktuellen =
+        i >= 1 && i <= Bank.AnzahlStoffe && Trim(Daten.StoffCAS) == Trim(Bank.CASListe[static_cast<size_t>(i)]);
+    if (Fit.FitStoffZeilen && !desAktuellen) {
+        Fit.FitStoffName = StoffDerMessdaten();
+        Fit.FitStoffCAS = Daten.StoffCAS;
+        Fit.FitStoffGelesen = KeinStoffGelesen;
+        return;
+    }
     Fit.FitStoffName = AktStoff.StoffName;
     Fit.FitStoffCAS = AktStoff.CASNr;
     Fit.FitStoffGelesen = Bank.StoffGelesen;

@@ -500,47 +500,75 @@ LnSummen WagnerLnSummen(const std::vector<std::pair<double, double>>& punkte, do
     return {rest(y), rest(eins)};
 }
 
-// The usual units of pressure in kPa: Pa, kPa, bar, MPa, atm, mmHg (Torr), psi.
-constexpr double DruckEinheiten[] = {1e-3, 1, 100, 1000, 101.325, 0.1333224, 6.894757};
-
 // A unit's sum below this part of the sum with the typed value decides, over
 // at least three points more than the four parameters: over one more, the
 // least sum is 0 at some pcr, any pcr.
 constexpr double EinheitsAbstand = 100;
 constexpr size_t MindestPunkte = 7;
+// Another unit whose sum comes within this factor of the lowest leaves the
+// unit undecided: over points far below Tc the sums change slowly with pcr,
+// and the lowest may lie between two units.
+constexpr double Eindeutig = 10;
+
+// The ratios of two usual units of pressure, at least 2 apart: what pcr is
+// multiplied by to be in the points' unit.
+std::vector<double> Druckverhaeltnisse() {
+    std::vector<double> v;
+    for (const DruckEinheit& getippt : DruckEinheiten)
+        for (const DruckEinheit& gemessen : DruckEinheiten) {
+            const double r = getippt.kPa / gemessen.kPa;
+            if (std::fabs(std::log(r)) >= std::log(2.0)) v.push_back(r);
+        }
+    return v;
+}
+
+// One way the typed data and the points may differ: pcr times r, the points'
+// temperatures plus dT; its least sum, and the typed one over the same points.
+struct Einheitsweg {
+    double r = 1, dT = 0;
+    double summe = 0, dort = 0;
+};
 
 }  // namespace
 
 std::optional<EinheitsVerdacht> KritischeDatenInAndererEinheit(const FitZustand& f) {
     if (f.FitModell != 8 || !(f.Tcr_WAG > 0) || !(f.pcr_WAG > 0)) return std::nullopt;
     const double c0 = std::log(f.pcr_WAG);
-    auto entschieden = [](double summe, double dort) { return dort * EinheitsAbstand < summe; };
-    std::optional<EinheitsVerdacht> v;
-    // pcr in one unit, the points in another.
-    const std::vector<std::pair<double, double>> punkte = WagnerPunkte(f);
-    if (punkte.size() >= MindestPunkte) {
-        const LnSummen s = WagnerLnSummen(punkte, f.Tcr_WAG);
-        const double summe = s.Summe(c0);
-        for (double getippt : DruckEinheiten)
-            for (double gemessen : DruckEinheiten) {
-                const double r = getippt / gemessen;
-                if (std::fabs(std::log(r)) < std::log(2.0)) continue;
-                const double dort = s.Summe(c0 + std::log(r));
-                if (entschieden(summe, dort) && (!v || dort < v->SummeDort))
-                    v = EinheitsVerdacht{false, f.pcr_WAG * r, summe, dort};
-            }
-    }
-    if (v) return v;
-    // The points in degrees Celsius beside Tcr in K.
-    const std::vector<std::pair<double, double>> kelvin = WagnerPunkte(f, 273.15);
-    if (kelvin.size() >= MindestPunkte) {
+    // Every unit of pressure, with the temperatures as typed and as degrees
+    // Celsius: points in bar and degrees Celsius beside pcr and Tcr in kPa and K
+    // differ in both.
+    std::vector<Einheitsweg> wege;
+    for (const double dT : {0.0, 273.15}) {
+        const std::vector<std::pair<double, double>> punkte = WagnerPunkte(f, dT);
+        if (punkte.size() < MindestPunkte) continue;
         std::vector<std::pair<double, double>> wieGetippt;
-        for (const auto& [T, lnp] : kelvin) wieGetippt.emplace_back(T - 273.15, lnp);
+        for (const auto& [T, lnp] : punkte) wieGetippt.emplace_back(T - dT, lnp);
         const double summe = WagnerLnSummen(wieGetippt, f.Tcr_WAG).Summe(c0);
-        const double dort = WagnerLnSummen(kelvin, f.Tcr_WAG).Summe(c0);
-        if (entschieden(summe, dort)) return EinheitsVerdacht{true, f.Tcr_WAG, summe, dort};
+        const LnSummen s = WagnerLnSummen(punkte, f.Tcr_WAG);
+        std::vector<double> verhaeltnisse = Druckverhaeltnisse();
+        if (dT != 0) verhaeltnisse.push_back(1);
+        for (const double r : verhaeltnisse) wege.push_back({r, dT, summe, s.Summe(c0 + std::log(r))});
     }
-    return std::nullopt;
+    const auto bester = std::min_element(wege.begin(), wege.end(), [](const Einheitsweg& a, const Einheitsweg& b) {
+        return a.dort < b.dort;
+    });
+    if (bester == wege.end() || !(bester->dort * EinheitsAbstand < bester->summe)) return std::nullopt;
+    EinheitsVerdacht v;
+    v.Temperatur = bester->dT != 0;
+    v.Druck = std::fabs(std::log(bester->r)) >= std::log(2.0);
+    v.Druckfaktor = bester->r;
+    v.Wert = f.pcr_WAG * bester->r;
+    v.Summe = bester->summe;
+    v.SummeDort = bester->dort;
+    // Another unit that follows the points nearly as closely: that they differ
+    // is told, which unit only as far as all those agree.
+    for (const Einheitsweg& w : wege) {
+        if (!(w.dort < Eindeutig * bester->dort)) continue;
+        if (w.dT != bester->dT || std::fabs(std::log(w.r / bester->r)) >= std::log(2.0)) v.Eindeutig = false;
+        v.Temperatur = v.Temperatur && w.dT != 0;
+        v.Druck = v.Druck && std::fabs(std::log(w.r)) >= std::log(2.0);
+    }
+    return v;
 }
 
 double Rundungsspanne(double v) {
@@ -566,7 +594,9 @@ double Rundungsspanne(double v) {
 
 std::optional<UeberKritisch> PunkteUeberKritisch(const FitZustand& f) {
     if (f.FitModell != 8) return std::nullopt;
-    const double pcrGrenze = f.pcr_WAG + Rundungsspanne(f.pcr_WAG);
+    // Typed to fewer digits, pcr may be cut off as well as rounded: a whole
+    // unit of its last digit.
+    const double pcrGrenze = f.pcr_WAG + 2 * Rundungsspanne(f.pcr_WAG);
     UeberKritisch u;
     for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
         const XYPunkt& q = f.FitPunkte[static_cast<size_t>(i)];
@@ -579,6 +609,72 @@ std::optional<UeberKritisch> PunkteUeberKritisch(const FitZustand& f) {
     u.Einheit = KritischeDatenInAndererEinheit(f);
     if (u.UeberTcr.empty() && u.UeberPcr.empty() && !u.Einheit) return std::nullopt;
     return u;
+}
+
+namespace {
+
+// ln of the model at T with the unscaled parameters p; nullopt where it has no positive value.
+std::optional<double> LnModell(const FitZustand& f, int Modell, double T, const ParVektor& p) {
+    try {
+        bool Fehler = false;
+        const double y = ModellWert(f, Modell, T, p, Fehler);
+        if (Fehler || !(y > 0) || !std::isfinite(y)) return std::nullopt;
+        return std::log(y);
+    } catch (const CalcFault&) {
+        return std::nullopt;
+    }
+}
+
+// The derivatives of ln of the model at T by the free parameters, central
+// differences over a millionth of each.
+std::optional<std::vector<double>> LnAbleitungen(const FitZustand& f, int Modell, double T,
+                                                 const std::vector<int>& frei) {
+    std::vector<double> d;
+    for (int k : frei) {
+        ParVektor plus = f.FitPar, minus = f.FitPar;
+        const size_t i = static_cast<size_t>(k);
+        const double h = 1e-6 * std::max(std::fabs(f.FitPar[i]), 1e-3);
+        plus[i] += h;
+        minus[i] -= h;
+        const std::optional<double> a = LnModell(f, Modell, T, plus), b = LnModell(f, Modell, T, minus);
+        if (!a || !b) return std::nullopt;
+        d.push_back((*a - *b) / (2 * h));
+    }
+    return d;
+}
+
+}  // namespace
+
+std::optional<double> LnStandardfehler(const FitZustand& f, int Modell, double T, double mindestens) {
+    std::vector<int> frei;
+    for (int k = 1; k <= std::min(f.NPar, MaxPar); ++k)
+        if (!f.ParFixiert[static_cast<size_t>(k)]) frei.push_back(k);
+    // The columns by the free parameters, a row per point, the row at T last.
+    std::vector<std::vector<double>> spalten(frei.size());
+    double summe = 0;
+    size_t n = 0;
+    for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
+        const XYPunkt& q = f.FitPunkte[static_cast<size_t>(i)];
+        if (!PunktAktiv(q) || !(q.y > 0)) continue;
+        const std::optional<double> lnp = LnModell(f, Modell, q.x, f.FitPar);
+        const std::optional<std::vector<double>> d = LnAbleitungen(f, Modell, q.x, frei);
+        if (!lnp || !d) return std::nullopt;
+        summe += (*lnp - std::log(static_cast<double>(q.y))) * (*lnp - std::log(static_cast<double>(q.y)));
+        for (size_t j = 0; j < frei.size(); ++j) spalten[j].push_back((*d)[j]);
+        ++n;
+    }
+    if (n <= frei.size()) return std::nullopt;
+    const std::optional<std::vector<double>> g = LnAbleitungen(f, Modell, T, frei);
+    if (!g) return std::nullopt;
+    for (size_t j = 0; j < frei.size(); ++j) spalten[j].push_back((*g)[j]);
+    // The row at T as one more point: its leverage h is g'(J'J + gg')^-1 g,
+    // so g'(J'J)^-1 g = h / (1 - h); near 1 the points do not fix it.
+    std::vector<double> e(n + 1, 0.0);
+    e[n] = 1;
+    const double h = KleinsteQuadrate(spalten, e).Erklaert;
+    if (!(h < 1 - 1e-9)) return std::nullopt;
+    const double streuung = std::max(std::sqrt(summe / static_cast<double>(n - frei.size())), mindestens);
+    return streuung * std::sqrt(h / (1 - h));
 }
 
 XausYErgebnis CalcXausY(const FitZustand& f, double y, int Modell) {

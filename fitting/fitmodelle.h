@@ -112,20 +112,35 @@ struct ModellLuecke {
 // as "Error"). Where the model fails at a point in 64 bits no end reaches this check.
 std::optional<ModellLuecke> LueckeImBereich(const FitZustand& f, int Modell, const ParVektor& p);
 
+// The usual units of pressure, in kPa.
+struct DruckEinheit {
+    const char* Name;
+    double kPa;
+};
+inline constexpr DruckEinheit DruckEinheiten[] = {{"Pa", 1e-3},     {"kPa", 1},           {"bar", 100},
+                                                  {"MPa", 1000},    {"atm", 101.325},     {"mmHg", 0.1333224},
+                                                  {"psi", 6.894757}};
+
 // Whether Wagner's critical data and the points differ as by a unit: the
 // least sum of ln p differences of the equation through the points (its four
 // parameters are linear in ln p) with pcr scaled by the ratio of two usual
-// units (Pa, kPa, bar, MPa, atm, mmHg, psi; at least 2 apart), or with the
-// points' temperatures taken as degrees Celsius, is below a hundredth of the
-// sum with the typed value, over at least 7 points. With the right value no
-// other one comes near that; a point far off keeps every sum high.
-// Data that do not reach near Tc may not decide it: the take-over checks the
-// block against the substance's own data.
+// units (Pa, kPa, bar, MPa, atm, mmHg, psi; at least 2 apart), with the
+// points' temperatures taken as degrees Celsius, or both, is below a
+// hundredth of the sum with the typed values, over at least 7 points. With
+// the right values no other one comes near that; a point far off keeps every
+// sum high. Which unit it is the points tell only where no other comes within
+// a factor of 10 of the lowest sum: over points far below Tc the sums change
+// slowly with pcr, and the lowest may lie between two units. Data that do not
+// reach near Tc may not decide it: the take-over checks the block against the
+// substance's own data.
 struct EinheitsVerdacht {
-    bool Temperatur = false;  // points in degrees Celsius beside Tcr in K, else pcr
+    bool Temperatur = false;  // points in degrees Celsius beside Tcr in K
+    bool Druck = false;       // pcr in another unit of pressure than the points
+    bool Eindeutig = true;    // the unit told: Druckfaktor and Wert hold
+    double Druckfaktor = 1;   // pcr times this is in the points' unit of pressure
     double Wert = 0;          // pcr in the unit of the points
-    double Summe = 0;         // least sum of ln p differences with the typed value
-    double SummeDort = 0;     // and with Wert, or with the points in K
+    double Summe = 0;         // least sum of ln p differences with the typed values
+    double SummeDort = 0;     // the lowest in another unit
 };
 std::optional<EinheitsVerdacht> KritischeDatenInAndererEinheit(const FitZustand& f);
 
@@ -136,8 +151,9 @@ double Rundungsspanne(double v);
 // The active points of a Wagner fit (slot 8) beyond the critical data it
 // used: no vapour pressure lies above pcr, and the equation has no value
 // from (1 - 1e-6) Tcr on, where a point at Tcr lies too. A point above pcr
-// by no more than pcr's rounding (Rundungsspanne) is none: a pcr typed to
-// fewer digits lies below the highest points of data that reach Tc.
+// by no more than a unit of pcr's last digit (twice Rundungsspanne) is none:
+// a pcr typed to fewer digits, rounded or cut off (3395 for 3395.8), lies
+// below the highest points of data that reach Tc.
 struct UeberKritisch {
     std::vector<int> UeberTcr;  // T where the equation has no value
     std::vector<int> UeberPcr;  // the others with p above pcr
@@ -146,6 +162,13 @@ struct UeberKritisch {
 // nullopt for the other slots and where every active point lies within and
 // no unit differs.
 std::optional<UeberKritisch> PunkteUeberKritisch(const FitZustand& f);
+
+// The standard error of ln of model `Modell` at T, fitted to the active
+// points of f with the parameters f.FitPar: the scatter of the points' ln
+// differences over the degrees of freedom, carried to T by the derivatives
+// by the parameters not fixed (central differences). nullopt where the model
+// has no positive value at T or at a point, or the points do not fix it at T.
+std::optional<double> LnStandardfehler(const FitZustand& f, int Modell, double T, double mindestens = 0);
 
 struct XausYErgebnis {
     double x = 0;

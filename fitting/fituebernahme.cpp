@@ -1,10 +1,14 @@
 #include "fitting/fituebernahme.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "core/dichte.h"
 #include "core/trim.h"
@@ -98,43 +102,137 @@ std::string DhLVGrund(const KorrBlockTk<6>& b) {
     return "";
 }
 
-// Why the vapour-pressure curve of slot k (4..8) fitted in f would not be the
-// substance's ("" it may be): its pressures or temperatures differ from the
-// substance's own critical data or normal boiling point as by a unit. The
-// usual units of pressure differ by 6.9 (psi and kPa) or more, K and degrees
-// Celsius by 273.15 K; a fit of real data in kPa and K, extrapolated to the
-// boiling point, lies far within a factor of 3.
-std::string DampfdruckGrund(int k, const FitZustand& f, const Stoff& s) {
-    // As the block and the substance data hold them, in 32 bits.
-    auto Zahl7 = [](double x) { return FormatAllgemein(static_cast<float>(x), '.'); };
-    constexpr double Faktor = 3;
-    auto weitAb = [](double a, double b) { return a > 0 && b > 0 && std::fabs(std::log(a / b)) > std::log(Faktor); };
-    std::string gruende;
-    if (k == 8 && weitAb(f.pcr_WAG, s.pkrit))
-        gruende += std::string(ZeilenEnde) + "   pcr = " + Zahl7(f.pcr_WAG) + " kPa, p(krit) der Stoffdaten " +
-                   Zahl7(s.pkrit) + " kPa";
-    // Nearer to the substance's Tcr in degrees Celsius than in kelvin, or far
-    // from it (a digit too many): the block's Tcr is the curve's end.
-    if (k == 8 && s.Tkrit > 273.15 &&
-        (weitAb(f.Tcr_WAG, s.Tkrit) || std::fabs(f.Tcr_WAG - (s.Tkrit - 273.15)) < std::fabs(f.Tcr_WAG - s.Tkrit)))
-        gruende += std::string(ZeilenEnde) + "   Tcr = " + Zahl7(f.Tcr_WAG) + " K, T(krit) der Stoffdaten " +
-                   Zahl7(s.Tkrit) + " K";
-    if (s.Tsiede > 0) {
-        const FitWert pb = CalcFitFunktion(f, s.Tsiede, k);
-        // Three digits tell the order; the shown parameters give them too.
-        char drei[32];
-        const char* ende = std::to_chars(drei, drei + sizeof drei, pb.Wert, std::chars_format::general, 3).ptr;
-        double gerundet = 0;
-        std::from_chars(drei, ende, gerundet);
-        if (!pb.Fehler && weitAb(pb.Wert, 101.325))
-            gruende += std::string(ZeilenEnde) + "   p = " + Zahl7(gerundet) +
-                       " kPa bei der Normalsiedetemperatur der Stoffdaten " + Zahl7(s.Tsiede) + " K statt 101.325 kPa";
+// The vapour-pressure curve of slot k (4..8) against the substance's own data
+// where they are given (from the program's "not given" bound on): Wagner's
+// critical data against T(krit) and p(krit); the curve at the normal boiling
+// point against 101.325 kPa, at the triple point against its pressure and,
+// for the other slots, at T(krit) against p(krit).
+
+// Typed critical data beyond these parts of the substance's differ from it:
+// critical data of one substance from different sources agree far closer.
+constexpr double TcrAbstand = 0.02, PcrAbstand = 0.1;
+// The curve at a point of the substance differs from it beyond four of its
+// standard errors there (three leave one in a few hundred right fits of
+// scattered points asked about), the points' scatter taken as at least 2 per cent
+// (the model's own between and beyond its points: a curve through points
+// without scatter fixes no more), and beyond this part of the pressure, which
+// takes in the point's own uncertainty (a few kelvin of T(b) are some ten
+// per cent). ANTOINE, FROST-KALKWARF and DIPPR run high or low towards the
+// critical point, where their forms do not hold: there a factor of 2.
+constexpr double Standardfehler = 4, MindestStreuung = 0.02, KurvenAbstand = 0.25, KurvenAbstandKritisch = 1;
+
+// As the block and the substance data hold them, in 32 bits.
+std::string Zahl7(double x) { return FormatAllgemein(static_cast<float>(x), '.'); }
+
+// A point of the substance's curve where the block differs from it.
+struct Abweichung {
+    double T = 0, p = 0;
+    std::string zeile;  // the block's value beside the substance's
+};
+
+// "p in bar", "t in °C" or both: the one unit in which the curve meets every
+// point it differs from within a factor of 1.25 ("" none does): the block in
+// another unit than kPa and K.
+std::string EinheitDerKurve(int k, const FitZustand& f, const std::vector<Abweichung>& punkte) {
+    std::string name;
+    double bester = std::log(1.25);
+    for (const double dT : {0.0, 273.15})
+        for (const DruckEinheit& e : DruckEinheiten) {
+            if (dT == 0 && e.kPa == 1) continue;
+            double weitester = 0;
+            for (const Abweichung& a : punkte) {
+                const FitWert w = CalcFitFunktion(f, a.T - dT, k);
+                weitester = w.Fehler || !(w.Wert > 0) ? HUGE_VAL
+                                                      : std::max(weitester, std::fabs(std::log(w.Wert * e.kPa / a.p)));
+            }
+            if (weitester > bester) continue;
+            bester = weitester;
+            name = e.kPa == 1 ? "t in °C" : std::string("p in ") + e.Name + (dT != 0 ? " und t in °C" : "");
+        }
+    return name;
+}
+
+// The curve at the substance's point (T, p) where it differs from it beyond
+// its uncertainty; nullopt where it does not or cannot tell: only where T
+// lies in its range, or beyond it by no more than the points' width in 1/T
+// (a Wagner curve reaches its pcr at its Tcr).
+std::optional<Abweichung> KurveBei(int k, const FitZustand& f, double T, double p, const std::string& was,
+                                   double abstand, double Tmin, double Tmax) {
+    if (!(Tmin > 0)) return std::nullopt;
+    const double uOben = 1 / (k == 8 ? std::max(Tmax, f.Tcr_WAG) : Tmax), uUnten = 1 / Tmin, w = uUnten - 1 / Tmax;
+    if (1 / T < uOben - w || 1 / T > uUnten + w) return std::nullopt;
+    const FitWert pb = CalcFitFunktion(f, T, k);
+    const std::optional<double> sigma = LnStandardfehler(f, k, T, MindestStreuung);
+    if (pb.Fehler || !(pb.Wert > 0) || !sigma) return std::nullopt;
+    if (std::fabs(std::log(pb.Wert / p)) <= Standardfehler * *sigma + std::log(1 + abstand)) return std::nullopt;
+    // Three digits tell it; the parameters shown give them too.
+    char drei[32];
+    const char* ende = std::to_chars(drei, drei + sizeof drei, pb.Wert, std::chars_format::general, 3).ptr;
+    double gerundet = 0;
+    std::from_chars(drei, ende, gerundet);
+    return Abweichung{T, p, "   p = " + Zahl7(gerundet) + " kPa bei " + was + " " + Zahl7(T) + " K statt " + Zahl7(p) +
+                                " kPa"};
+}
+
+// Wagner's Tcr and pcr against the substance's critical data ("" they agree).
+std::string KritischeDatenDesBlocks(const FitZustand& f, const Stoff& s) {
+    std::string zeilen;
+    if (s.pkrit >= NichtGegeben && std::fabs(std::log(f.pcr_WAG / s.pkrit)) > std::log(1 + PcrAbstand)) {
+        std::string einheit;
+        for (const DruckEinheit& e : DruckEinheiten)
+            if (e.kPa != 1 && std::fabs(std::log(f.pcr_WAG * e.kPa / s.pkrit)) <= std::log(1 + PcrAbstand))
+                einheit = std::string(" (wie in ") + e.Name + " statt kPa)";
+        zeilen += std::string(ZeilenEnde) + "   pcr = " + Zahl7(f.pcr_WAG) + " kPa, p(krit) der Stoffdaten " +
+                  Zahl7(s.pkrit) + " kPa" + einheit;
     }
-    if (gruende.empty()) return "";
-    return "Die Dampfdruckgleichung passt nicht zu den Stoffdaten von " + s.StoffName + ":" + gruende + ZeilenEnde +
-           ZeilenEnde + "Messpunkte oder kritische Daten sind wohl in einer anderen Einheit als kPa und K;" +
-           ZeilenEnde + "geben Sie sie in kPa und K an und starten Sie das Fitting neu." + ZeilenEnde + ZeilenEnde +
-           "Es wurde nichts übernommen.";
+    if (s.Tkrit >= NichtGegeben && std::fabs(f.Tcr_WAG - s.Tkrit) > TcrAbstand * s.Tkrit)
+        zeilen += std::string(ZeilenEnde) + "   Tcr = " + Zahl7(f.Tcr_WAG) + " K, T(krit) der Stoffdaten " +
+                  Zahl7(s.Tkrit) + " K" +
+                  (std::fabs(f.Tcr_WAG + 273.15 - s.Tkrit) <= TcrAbstand * s.Tkrit ? " (wie in °C statt K)" : "");
+    return zeilen;
+}
+
+// The question where the block differs from the substance's data ("" it
+// does not): each value beside its counterpart, what may be wrong and where
+// it is changed; "Nein" writes nothing.
+std::string DampfdruckFrage(int k, const FitZustand& f, const Stoff& s) {
+    double Tmin = HUGE_VAL, Tmax = -HUGE_VAL;
+    for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
+        const XYPunkt& q = f.FitPunkte[static_cast<size_t>(i)];
+        if (!PunktAktiv(q)) continue;
+        Tmin = std::min<double>(Tmin, q.x);
+        Tmax = std::max<double>(Tmax, q.x);
+    }
+    const std::string kritisch = k == 8 ? KritischeDatenDesBlocks(f, s) : "";
+    std::vector<Abweichung> abweichungen;
+    // A point the substance does not give (T(b) 0 or 1E-37 lies far beyond any range).
+    auto bei = [&](double T, double p, const char* was, double abstand) {
+        if (p >= NichtGegeben)
+            if (std::optional<Abweichung> a = KurveBei(k, f, T, p, was, abstand, Tmin, Tmax))
+                abweichungen.push_back(std::move(*a));
+    };
+    bei(s.Tsiede, 101.325, "der Normalsiedetemperatur der Stoffdaten", KurvenAbstand);
+    bei(s.Ttripel, s.ptripel, "der Tripelpunkttemperatur der Stoffdaten", KurvenAbstand);
+    // Wagner's own Tcr and pcr are compared above: at T(krit) its curve has pcr or no value.
+    bei(s.Tkrit, s.pkrit, "der kritischen Temperatur der Stoffdaten", KurvenAbstandKritisch);
+    const std::string einheit = EinheitDerKurve(k, f, abweichungen);
+    std::string kurve;
+    for (const Abweichung& a : abweichungen)
+        kurve += std::string(ZeilenEnde) + a.zeile + (einheit.empty() ? "" : " (wie mit " + einheit + ")");
+    if (kritisch.empty() && kurve.empty()) return "";
+    const std::string umrechnen = f.FitQuelle == 2 ? "rechnen Sie sie im X-Y-Editor um (\"Tabellenwerte umrechnen\")"
+                                                    : "geben Sie sie im T-p-rho-Editor in K und kPa ein";
+    std::string falsch;
+    if (!kurve.empty())
+        falsch += std::string(ZeilenEnde) + "   die Messpunkte: sind sie in einer anderen Einheit als kPa und K, " +
+                  umrechnen + " und starten Sie das Fitting neu;";
+    if (!kritisch.empty())
+        falsch += std::string(ZeilenEnde) +
+                  "   Tcr oder pcr: geben Sie sie in den Feldern \"Tcr/K\" und \"pcr/kPa\" in K und kPa an;";
+    return "Die Dampfdruckgleichung passt nicht zu den Stoffdaten von " + s.StoffName + ":" + kritisch + kurve +
+           ZeilenEnde + ZeilenEnde + "Falsch sein können" + falsch + ZeilenEnde +
+           "   die Stoffdaten: ändern Sie sie im Stoffdaten-Editor (\"Daten/Stoffdaten-Editor\")." + ZeilenEnde +
+           ZeilenEnde + "Die Parameter trotzdem übernehmen?";
 }
 
 // The availability flag of the record slot k writes for the phase.
@@ -147,23 +245,11 @@ bool& CpDa(Stoff& s, int k, int phase) {
 
 double RundeGerade(double x) { return std::nearbyint(x); }
 
-FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const Stoff& alt) {
-    FitUebernahme u;
-    u.Neu = alt;
-    auto ablehnen = [&](std::string text) {
-        u.Abgelehnt = true;
-        u.Meldung = std::move(text);
-        return u;
-    };
-    if (k == 3)
-        return ablehnen(std::string("AUGUST/DUPRÉ-RANKINE sind keine von QIRV verwendeten Gleichungen.") + ZeilenEnde +
-                        "Wenn Sie AUGUST verwenden wollen, wählen Sie ANTOINE mit C-fixiert = 273.15.");
-    const bool mitBlock = (k >= 4 && k <= 11) || (k >= 14 && k <= 18);
-    if (!mitBlock) return ablehnen("Für dieses Fitting-Modell gibt es keine Gleichung in den Stoffdaten.");
-    if (k == 18 && phase != 0)
-        return ablehnen("Die DIPPR-Gleichung für c(p) gibt es in den Stoffdaten nur für das ideale Gas.");
+namespace {
 
-    // The range of the active points, whatever their order.
+// The smallest and largest x of the active points, each to the nearest whole
+// number; false where they do not fit 16 bits.
+bool BereichDerPunkte(const FitZustand& f, int& Tmin, int& Tmax) {
     double lo = 0, hi = 0;
     bool erster = true;
     for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
@@ -175,11 +261,15 @@ FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const
     }
     lo = RundeGerade(lo);
     hi = RundeGerade(hi);
-    if (lo < -32768 || lo > 32767 || hi < -32768 || hi > 32767)
-        return ablehnen("Der Temperaturbereich der Messpunkte lässt sich nicht speichern (-32768 ... 32767 K).");
-    u.Tmin = static_cast<int>(lo);
-    u.Tmax = static_cast<int>(hi);
+    if (lo < -32768 || lo > 32767 || hi < -32768 || hi > 32767) return false;
+    Tmin = static_cast<int>(lo);
+    Tmax = static_cast<int>(hi);
+    return true;
+}
 
+// Writes the block of slot k into s with the range Tmin..Tmax; the values
+// written, for the check of their range.
+std::vector<double> SchreibeBlock(int k, const FitZustand& f, int phase, int Tmin, int Tmax, Stoff& s) {
     const ParVektor& p = f.FitPar;
     const double fk = LgFaktor(f, k) == 1.0 ? Ln10 : 1.0;  // ln form: divide by ln 10
     std::vector<double> werte;
@@ -189,8 +279,8 @@ FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const
             werte.push_back(x);
             b.K[i++] = static_cast<float>(x);
         }
-        b.Tmin = static_cast<int16_t>(u.Tmin);
-        b.Tmax = static_cast<int16_t>(u.Tmax);
+        b.Tmin = static_cast<int16_t>(Tmin);
+        b.Tmax = static_cast<int16_t>(Tmax);
     };
     auto blockTk = [&](auto& b, std::initializer_list<double> v, double Tk) {
         size_t i = 1;
@@ -200,10 +290,9 @@ FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const
         }
         werte.push_back(Tk);
         b.Tkrit = static_cast<float>(Tk);
-        b.Tmin = static_cast<int16_t>(u.Tmin);
-        b.Tmax = static_cast<int16_t>(u.Tmax);
+        b.Tmin = static_cast<int16_t>(Tmin);
+        b.Tmax = static_cast<int16_t>(Tmax);
     };
-    Stoff& s = u.Neu;
     switch (k) {
         case 4: block(s.ParALP, {p[1] / fk, p[2] / fk, p[3]}); break;
         case 5: block(s.ParFRO, {p[1] / fk, p[2] / fk, p[3], p[4], p[5] / fk, 0, 0, 0, 0}); break;
@@ -224,30 +313,54 @@ FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const
         case 18: block(CpSatz(s, k, phase), {p[1], p[2], p[3], p[4], p[5]}); break;
         default: break;
     }
-    for (double w : werte)
+    return werte;
+}
+
+// Why the block of slot k written into s would not be the fitted function
+// as the calculations read it ("" it is).
+std::string LesartGrund(int k, const FitZustand& f, int phase, Stoff& s) {
+    if (k >= 9 && k <= 11) return RhoLGrund(k, s.rhoLGl);
+    if (k == 14 || k == 15) return DhLVGrund(s.dhLVGl);
+    if (k >= 16) return CpGrund(k, phase, f.FitPar, CpSatz(s, k, phase), s);
+    return "";
+}
+
+}  // namespace
+
+FitUebernahme BerechneFitUebernahme(int k, const FitZustand& f, int phase, const Stoff& alt) {
+    FitUebernahme u;
+    u.Neu = alt;
+    auto ablehnen = [&](std::string text) {
+        u.Abgelehnt = true;
+        u.Meldung = std::move(text);
+        return u;
+    };
+    if (k == 3)
+        return ablehnen(std::string("AUGUST/DUPRÉ-RANKINE sind keine von QIRV verwendeten Gleichungen.") + ZeilenEnde +
+                        "Wenn Sie AUGUST verwenden wollen, wählen Sie ANTOINE mit C-fixiert = 273.15.");
+    const bool mitBlock = (k >= 4 && k <= 11) || (k >= 14 && k <= 18);
+    if (!mitBlock) return ablehnen("Für dieses Fitting-Modell gibt es keine Gleichung in den Stoffdaten.");
+    if (k == 18 && phase != 0)
+        return ablehnen("Die DIPPR-Gleichung für c(p) gibt es in den Stoffdaten nur für das ideale Gas.");
+    // The range of the active points, whatever their order.
+    if (!BereichDerPunkte(f, u.Tmin, u.Tmax))
+        return ablehnen("Der Temperaturbereich der Messpunkte lässt sich nicht speichern (-32768 ... 32767 K).");
+    for (double w : SchreibeBlock(k, f, phase, u.Tmin, u.Tmax, u.Neu))
         if (!Speicherbar(w)) {
             u.Neu = alt;
             return ablehnen("Ein Parameter liegt außerhalb des speicherbaren Zahlenbereichs.");
         }
     // A block that the calculations would read as another function is refused;
     // a heat-capacity record they read as fitted can be chosen at once.
-    std::string grund;
-    if (k >= 9 && k <= 11)
-        grund = RhoLGrund(k, s.rhoLGl);
-    else if (k == 14 || k == 15)
-        grund = DhLVGrund(s.dhLVGl);
-    else if (k >= 16)
-        grund = CpGrund(k, phase, p, CpSatz(s, k, phase), s);
-    else if (k >= 4 && k <= 8)
-        grund = DampfdruckGrund(k, f, alt);
-    if (!grund.empty()) {
+    if (const std::string grund = LesartGrund(k, f, phase, u.Neu); !grund.empty()) {
         u.Neu = alt;
         return ablehnen(grund);
     }
-    if (k >= 16) CpDa(s, k, phase) = true;
+    if (k >= 16) CpDa(u.Neu, k, phase) = true;
+    if (k >= 4 && k <= 8) u.Frage = DampfdruckFrage(k, f, alt);
     if (k >= 4 && k <= 7)
-        u.Hinweis = std::string("Diese Parameter werden") + (fk == 1.0 ? " " : " (nach Umrechnung auf lg) ") + "in die" +
-                    ZeilenEnde +
+        u.Hinweis = std::string("Diese Parameter werden") + (LgFaktor(f, k) == 1.0 ? " (nach Umrechnung auf lg) " : " ") +
+                    "in die" + ZeilenEnde +
                     (k == 4 ? "ANTOINE (Lo-p)-Gleichung von QIRV eingefügt."
                             : "FROST-KALKWARF-MILLER-Gleichung von QIRV eingefügt.");
     return u;
@@ -271,10 +384,12 @@ std::string FremdePunkte(int k) {
 }
 
 // Why the points belong to another substance than the current one ("" they do not):
-// they were sent while another one was current. The substance they were sent
-// for, edited since, is still that one; one chosen since is told by name and
-// CAS-RN. The box names the CAS-RNs wherever they differ: names alone may
-// read as one substance ("Chlor", "CHLOR").
+// T-p-rho rows of another, or points sent while another one was current. The
+// substance they were sent for, edited since, is still that one; one chosen
+// since is told by name and CAS-RN. The box names the CAS-RNs wherever they
+// differ: names alone may read as one substance ("Chlor", "CHLOR"). Rows that
+// carry their substance stay its rows when sent again; points of the X-Y
+// editor are the substance's they are sent for.
 std::string FremderStoff() {
     if (Fit.FitStoffGelesen == Bank.StoffGelesen) return "";
     const std::string casVorher = Trim(Fit.FitStoffCAS), casJetzt = Trim(AktStoff.CASNr);
@@ -284,6 +399,11 @@ std::string FremderStoff() {
         if (gleicheCAS) return name;
         return name + (cas.empty() ? std::string(" (ohne CAS-RN)") : " (CAS-RN " + cas + ")");
     };
+    if (Fit.FitStoffZeilen)
+        return "Die Fitting-Punkte gehören zu " + mitCAS(Fit.FitStoffName, casVorher) + ", nicht zu " +
+               mitCAS(AktStoff.StoffName, casJetzt) + ", dem aktuellen Stoff." + ZeilenEnde + ZeilenEnde +
+               "Es wurde nichts übernommen. Die Parameter lassen sich nur in die Stoffdaten von " + Fit.FitStoffName +
+               " übernehmen (Stoffwahl " + Fit.FitStoffName + ", die exper. Daten beibehalten).";
     return "Die Fitting-Punkte wurden für " + mitCAS(Fit.FitStoffName, casVorher) + " gesendet; aktueller Stoff ist " +
            mitCAS(AktStoff.StoffName, casJetzt) + "." + ZeilenEnde + ZeilenEnde +
            "Es wurde nichts übernommen. Gehören die Punkte zu " + AktStoff.StoffName +
@@ -316,6 +436,9 @@ void cmdApply_Click(int k, int phase) {
         platform::MsgBox(u.Meldung, platform::vbCritical, "Ausführung nicht möglich");
         return;
     }
+    // A curve that differs from the substance's data may be right where they are not.
+    constexpr int FrageStil = platform::vbYesNo + platform::vbExclamation + platform::vbDefaultButton2;
+    if (!u.Frage.empty() && platform::MsgBox(u.Frage, FrageStil, "Warnung") != platform::vbYes) return;
     // Loaded again, the editor shows what is written; what was typed in it
     // goes only with the user's word, and without it nothing is written. A
     // refusal above writes nothing and leaves it as it is.

@@ -16,6 +16,9 @@ struct FitUebernahme {
     bool Abgelehnt = false;
     std::string Meldung;  // the refusal, for a box "Ausführung nicht möglich"
     std::string Hinweis;  // slots 4..7: the plain box before writing ("" none)
+    // Slots 4..8: the question before writing where the curve differs from
+    // the substance's data beyond its uncertainty ("" none); "Nein" writes nothing.
+    std::string Frage;
     Stoff Neu;            // the substance with the block written
     int Tmin = 0, Tmax = 0;
 };

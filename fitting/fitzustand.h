@@ -29,6 +29,9 @@ inline constexpr int MaxPar = 7;
 // Mark of a standard deviation that cannot be computed.
 inline constexpr double KeineStdAbw = -9999;
 
+// A read of the substance data that never happens (Bank.StoffGelesen counts from 0).
+inline constexpr int KeinStoffGelesen = -1;
+
 // The slots of the fitting window (the model index FitModell).
 inline constexpr int FitSlotAnzahl = 20;
 inline constexpr int FitModellSpline = 19;
@@ -44,8 +47,15 @@ struct FitZustand {
     int FitQuelle = 0;  // 1 T-p-rho editor, 2 X-Y editor
     int FitSpalte = 0;  // T-p-rho: the y column of the pair sent (1 p .. 5 cp; 0 none)
     int FitDatenWechsel = 0;  // T-p-rho: Daten.Wechsel at the hand-over
-    std::string FitStoffName, FitStoffCAS;  // the substance current at the hand-over
-    int FitStoffGelesen = 0;  // Bank.StoffGelesen then: edited since, it is still that substance
+    // The substance the points are of: the current one at the hand-over, or
+    // the one the T-p-rho rows were typed or loaded for.
+    std::string FitStoffName, FitStoffCAS;
+    // Bank.StoffGelesen at the hand-over for the current substance (edited
+    // since, it is still that one); KeinStoffGelesen for rows of another.
+    int FitStoffGelesen = 0;
+    // The points are T-p-rho rows that carry their substance: sent again,
+    // they are still that substance's.
+    bool FitStoffZeilen = false;
 
     // Points 1..AnzFitPunkte in the order of their editor, inactive ones
     // included (z1 = -1); element 0 holds the count in x.
@@ -129,6 +139,7 @@ inline void VergissFitPunkte(FitZustand& f) {
     f.FitSpalte = 0;
     f.FitStoffName.clear();
     f.FitStoffCAS.clear();
+    f.FitStoffZeilen = false;
     SetzeFitPunkte(f, {});
 }
 

@@ -86,6 +86,18 @@ TEST_F(Dampfdruck, RangeRulesForLimitsZeroAndForAugust) {
     pLV(200, 3, true);
     pLV(640, 3, true);
     EXPECT_TRUE(svc.msg.shown.empty()) << "code 3 without limits never warns";
+    // One limit set, the other 0: none either (Frost-Kalkwarf and Wagner), far outside the one set too.
+    const KorrBlock<9> fro = s.ParFRO;
+    const KorrBlock<10> wag = s.ParWAG;
+    for (const auto& [Tmin, Tmax] : {std::pair<int16_t, int16_t>{400, 0}, {0, 300}}) {
+        s.ParFRO.Tmin = s.ParWAG.Tmin = Tmin;
+        s.ParFRO.Tmax = s.ParWAG.Tmax = Tmax;
+        for (const int code : {3, 4})
+            for (const double T : {280.0, 350.0, 450.0, 600.0}) pLV(T, code, true);
+        EXPECT_TRUE(svc.msg.shown.empty()) << "limits " << Tmin << ", " << Tmax;
+    }
+    s.ParFRO = fro;
+    s.ParWAG = wag;
 
     s.ParALP.Tmin = s.ParALP.Tmax = 0;
     pLV(300, 1, true);

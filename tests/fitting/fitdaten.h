@@ -1,6 +1,8 @@
 #pragma once
 // Fit points of known curves for the tests of the fitting numerics.
 #include <cmath>
+#include <numbers>
+#include <random>
 #include <vector>
 
 #include "core/state.h"
@@ -71,6 +73,50 @@ inline std::vector<XYPunkt> WasserDampfdruck(double faktor = 1, double bis = 647
     for (int T = 300; T <= 645; T += 15)
         v.push_back({static_cast<float>(T), static_cast<float>(WasserSattdruck(T) * faktor)});
     v.push_back({static_cast<float>(bis), static_cast<float>(WasserSattdruck(bis) * faktor)});
+    return v;
+}
+
+// Vapour pressures in kPa from the ancillary equations of reference
+// equations of state, ln(p/pc) = (Tc/T) sum(N_i th^e_i), th = 1 - T/Tc.
+struct Ancillary {
+    double Tc, pc;
+    double N[4], e[4];
+    double operator()(double T) const {
+        const double th = 1 - T / Tc;
+        double x = 0;
+        for (int i = 0; i < 4; ++i) x += N[i] * std::pow(th, e[i]);
+        return pc * std::exp(x * Tc / T);
+    }
+};
+// Carbon dioxide (Span and Wagner), nitrogen (Span et al.), propane (Lemmon et al.).
+inline constexpr Ancillary Kohlendioxid{304.1282, 7377.3, {-7.0602087, 1.9391218, -1.6463597, -3.2995634},
+                                        {1, 1.5, 2, 4}};
+inline constexpr Ancillary Stickstoff{126.192, 3395.8, {-6.12445284, 1.26327220, -0.765910082, -1.77570564},
+                                      {1, 1.5, 2.5, 5}};
+inline constexpr Ancillary Propan{369.89, 4251.2, {-6.7722, 1.6938, -1.3341, -3.1876}, {1, 1.5, 2.2, 4.8}};
+
+// n points of the curve p(T) evenly from T1 to T2, T shifted by dT, p times `mal`.
+template <class Kurve>
+std::vector<XYPunkt> Punkte(const Kurve& p, double T1, double T2, int n, double dT = 0, double mal = 1) {
+    std::vector<XYPunkt> v;
+    for (int i = 0; i < n; ++i) {
+        const double T = T1 + (T2 - T1) * i / (n - 1);
+        v.push_back({static_cast<float>(T + dT), static_cast<float>(p(T) * mal)});
+    }
+    return v;
+}
+
+// A normally distributed number from `z` (Box and Muller), the same with every
+// standard library.
+inline double Normal(std::mt19937& z) {
+    const double u = (z() + 0.5) / 4294967296.0, v = (z() + 0.5) / 4294967296.0;
+    return std::sqrt(-2 * std::log(u)) * std::cos(2 * std::numbers::pi * v);
+}
+
+// The points with their y scattered by `anteil` (one standard deviation), seeded.
+inline std::vector<XYPunkt> Gestreut(std::vector<XYPunkt> v, double anteil, unsigned saat) {
+    std::mt19937 z(saat);
+    for (XYPunkt& q : v) q.y *= static_cast<float>(1 + anteil * Normal(z));
     return v;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <random>
 
 #include "core/akima.h"
 #include "core/dampfdruck.h"
@@ -24,6 +25,7 @@
 #include "session/kurvendienste.h"
 #include "session/programm.h"
 #include "support/dienste_fake.h"
+#include "tests/curves/beispielstoffe.h"
 
 namespace qirv {
 namespace {
@@ -573,7 +575,7 @@ TEST_F(FitFenster, AWagnerEndWithPointsBeyondItsCriticalDataIsNoFit) {
          "27 der 30 aktiven Messpunkte liegen über dem kritischen Druck pcr = 7,6424 (Feld \"pcr/kPa\"),\r\n"
          "bei x = 195,3282; 203,0472; 210,7662; 218,4852; 226,2042 und 22 weiteren Punkten;\r\n"
          "über pcr gibt es keinen Dampfdruck:\r\n" + keinFitting +
-             "Geben Sie pcr im Feld \"pcr/kPa\" in der Einheit der Messwerte an.",
+             "Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 7642,4).",
          "0,002072732"},
         {"one of them times 1E9, the measure y", einerMal1E9,
          [&](FitAnsicht& v) {
@@ -595,6 +597,14 @@ TEST_F(FitFenster, AWagnerEndWithPointsBeyondItsCriticalDataIsNoFit) {
          "dort hat die Gleichung keinen Wert: es wurde nichts angepasst.\r\n\r\n"
          "Geben Sie Tcr im Feld \"Tcr/K\" in der Einheit der Messwerte an,\r\n"
          "oder setzen Sie die Messpunkte über Tcr im Dateneditor \"inaktiv\".",
+         ""},
+        // All beyond it, but not all below it + 273.15: no unit of temperature.
+        {"Tcr typed a digit short", test::ChlorDampfdruck(), tippe(4, "41.68654"), tippe(4, "416.8654"), "-9999",
+         "30 der 30 aktiven Messpunkte liegen über der kritischen Temperatur Tcr = 41,68654 (Feld \"Tcr/K\"),\r\n"
+         "bei x = 172,1712; 179,8902; 187,6092; 195,3282; 203,0472 und 25 weiteren Punkten;\r\n"
+         "dort hat die Gleichung keinen Wert: es wurde nichts angepasst.\r\n\r\n"
+         "Geben Sie im Feld \"Tcr/K\" ein Tcr über dem höchsten Messpunkt (x = 396,0221) an,\r\n"
+         "oder setzen Sie die Messpunkte ab x = 172,1712 im Dateneditor \"inaktiv\".",
          ""},
     };
     Prog.Dezimaltrennzeichen = ',';
@@ -629,13 +639,32 @@ TEST_F(FitFenster, AWagnerEndWithPointsBeyondItsCriticalDataIsNoFit) {
     }
 }
 
-// Wagner's pcr or Tcr in another unit than the points: the end is warned
-// and not offered, whether the points lie above pcr or not; the box names
-// the value in the points' unit and the least sums of ln p differences with
-// either, and the step it names leads to a fit that reaches the lower sum.
+// Wagner's pcr or Tcr in another unit than the points, the temperatures in
+// degrees Celsius, or both: the end is warned and not offered, whether the
+// points lie above pcr or not; the box names the value in the points' unit
+// and the least sums of ln p differences with either, and the step it names
+// (which of pcr and the points is in kPa the substance's p(krit) tells)
+// leads to a fit that reaches the lower sum, in kPa and K, which the
+// take-over writes without a question.
 TEST_F(FitFenster, WagnersCriticalDataInAnotherUnitThanThePointsIsNoFit) {
-    std::vector<XYPunkt> celsius = test::WasserDampfdruck();
-    for (XYPunkt& q : celsius) q.x = static_cast<float>(q.x - 273.15);
+    auto verschoben = [](std::vector<XYPunkt> v, double dT, double mal) {
+        for (XYPunkt& q : v) q = {static_cast<float>(q.x + dT), static_cast<float>(q.y * mal), q.z1, q.z2};
+        return v;
+    };
+    // The editor's conversion of the points sent, sent again.
+    auto umrechnen = [this](double dT, double mal) {
+        return [this, dT, mal](FitAnsicht&) {
+            XYPunkte p(1);
+            for (int i = 1; i <= LetzterFitPunkt(Fit); ++i) {
+                const XYPunkt& q = Fit.FitPunkte[static_cast<size_t>(i)];
+                p.push_back({static_cast<float>(q.x + dT), static_cast<float>(q.y * mal), q.z1, q.z2});
+            }
+            UebergabeXYVorbereiten(a, p);
+            FitFensterAktiviert(a);
+            SSTab1_Wechsel(a, 1);
+            optFit_Click(a, 8);
+        };
+    };
     auto tippe = [](std::vector<std::pair<int, const char*>> werte) {
         return [werte](FitAnsicht& v) {
             for (const auto& [zeile, text] : werte) v.Zeilen[static_cast<size_t>(zeile)].txtStart.Text = text;
@@ -644,37 +673,86 @@ TEST_F(FitFenster, WagnersCriticalDataInAnotherUnitThanThePointsIsNoFit) {
     struct Fall {
         const char* name;
         std::vector<XYPunkt> punkte;
+        double Tkrit, pkrit;  // the substance's, pkrit 0: not given
         std::function<void(FitAnsicht&)> start, folgen;  // before the first Start; the step named
         std::string kopf, schritt;
         bool gleicheSumme;  // the fit after the step reaches the lower sum named
+        bool geschrieben = true;  // the take-over writes it then without a question
     };
+    const std::vector<XYPunkt> propanMPa =
+        test::Gestreut(test::Punkte(test::Propan, 85.525, 295.912, 12, 0, 1e-3), 0.03, 13);
+    const std::string propanKopf = "pcr = 4251,2 (Feld \"pcr/kPa\") und die Drücke der Messpunkte unterscheiden sich "
+                                   "wie durch eine Einheit:\r\nmit einer anderen Einheit folgt ";
     const std::string pcrKopf = "pcr = 22064 (Feld \"pcr/kPa\") und die Drücke der Messpunkte unterscheiden sich "
                                 "wie durch eine Einheit:\r\nmit pcr = 22,064 folgt ";
-    const std::string pcrSchritt = "Geben Sie pcr im Feld \"pcr/kPa\" in der Einheit der Messwerte an.";
+    const std::string inKPa = "Rechnen Sie die Drücke der Messpunkte in kPa um (wohl in MPa gegeben: p/kPa = 1000 * p) "
+                              "(im X-Y-Editor mit \"Tabellenwerte umrechnen\": y = y * W mit W = 1000).";
+    const std::string inK = "Rechnen Sie die Temperaturen der Messpunkte in K um (T/K = t/°C + 273,15) (im X-Y-Editor "
+                            "mit \"Tabellenwerte umrechnen\": nach \"x <==> y\" y = y + W mit W = 273,15, dann wieder "
+                            "\"x <==> y\").";
     const Fall faelle[] = {
-        {"water's IAPWS pressures in MPa, pcr in kPa", test::WasserDampfdruck(1e-3), tippe({}),
-         tippe({{5, "22.064"}}), pcrKopf, pcrSchritt, true},
-        {"the same with the measure y", test::WasserDampfdruck(1e-3), [](FitAnsicht& v) { optLogFit_Click(v, 0); },
-         tippe({{5, "22.064"}}), pcrKopf, pcrSchritt, false},
-        {"chlorine's pressures in kPa, pcr typed in Pa", test::ChlorDampfdruck(), tippe({{4, "416.8654"}, {5, "7991000"}}),
-         tippe({{5, "7991"}}),
+        {"water's IAPWS pressures in MPa, pcr in kPa", test::WasserDampfdruck(1e-3), 647.096, 22064, tippe({}),
+         umrechnen(0, 1000), pcrKopf, inKPa, true},
+        {"the same with the measure y", test::WasserDampfdruck(1e-3), 647.096, 22064,
+         [](FitAnsicht& v) { optLogFit_Click(v, 0); }, umrechnen(0, 1000), pcrKopf, inKPa, false},
+        {"chlorine's pressures in kPa, pcr typed in Pa", test::ChlorDampfdruck(), 416.8654, 7991,
+         tippe({{4, "416.8654"}, {5, "7991000"}}), tippe({{5, "7991"}}),
          "pcr = 7991000 (Feld \"pcr/kPa\") und die Drücke der Messpunkte unterscheiden sich wie durch eine "
          "Einheit:\r\nmit pcr = 7991 folgt ",
-         pcrSchritt, true},
-        {"water's temperatures in degrees Celsius", celsius, tippe({}),
-         [](FitAnsicht&) {
-             for (int i = 1; i <= LetzterFitPunkt(Fit); ++i)
-                 Fit.FitPunkte[static_cast<size_t>(i)].x = static_cast<float>(Fit.FitPunkte[static_cast<size_t>(i)].x + 273.15);
-         },
+         "Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 7991).", true},
+        {"chlorine's pressures in MPa, pcr in kPa, the substance without p(krit)",
+         verschoben(test::ChlorDampfdruck(), 0, 1e-3),
+         416.8654, 0, tippe({{4, "416.8654"}, {5, "7991"}}), umrechnen(0, 1000),
+         "pcr = 7991 (Feld \"pcr/kPa\") und die Drücke der Messpunkte unterscheiden sich wie durch eine Einheit:"
+         "\r\nmit pcr = 7,991 folgt ",
+         "Sind die Drücke der Messpunkte in kPa: Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 7,991).\r\n"
+         "Sonst: " + inKPa,
+         true},
+        {"propane's scattered pressures in MPa up to 0.8 Tc: which unit, the points do not tell", propanMPa, 369.89,
+         4251.2, tippe({{4, "369.89"}, {5, "4251.2"}}), umrechnen(0, 1000), propanKopf,
+         "Rechnen Sie die Drücke der Messpunkte in kPa um (im X-Y-Editor mit \"Tabellenwerte umrechnen\": y = y * W "
+         "mit W = kPa je Einheit).",
+         false},
+        {"the same without p(krit)", propanMPa, 369.89, 0, tippe({{4, "369.89"}, {5, "4251.2"}}), umrechnen(0, 1000),
+         propanKopf,
+         "Rechnen Sie die Drücke der Messpunkte in kPa um (im X-Y-Editor mit \"Tabellenwerte umrechnen\": y = y * W "
+         "mit W = kPa je Einheit).\r\nGeben Sie im Feld \"pcr/kPa\" pcr in kPa an.",
+         false},
+        {"propane's scattered pressures in kPa, pcr typed in Pa", verschoben(propanMPa, 0, 1000), 369.89, 4251.2,
+         tippe({{4, "369.89"}, {5, "4251200"}}), tippe({{5, "4251.2"}}),
+         "pcr = 4251200 (Feld \"pcr/kPa\") und die Drücke der Messpunkte unterscheiden sich wie durch eine Einheit:"
+         "\r\nmit einer anderen Einheit folgt ",
+         "Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 4251,2, p(krit) der Stoffdaten).", false},
+        {"chlorine's pressures in kPa, pcr typed in Pa, the substance's p(krit) off both", test::ChlorDampfdruck(),
+         416.8654, 5000, tippe({{4, "416.8654"}, {5, "7991000"}}), tippe({{5, "7991"}}),
+         "pcr = 7991000 (Feld \"pcr/kPa\") und die Drücke der Messpunkte unterscheiden sich wie durch eine "
+         "Einheit:\r\nmit pcr = 7991 folgt ",
+         "Sind die Drücke der Messpunkte in kPa: Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 7991).\r\n"
+         "Sonst: " + inKPa,
+         true, false},
+        {"water's temperatures in degrees Celsius", verschoben(test::WasserDampfdruck(), -273.15, 1), 647.096, 22064,
+         tippe({}), umrechnen(273.15, 1),
          "Tcr = 647,096 (Feld \"Tcr/K\") und die Temperaturen der Messpunkte unterscheiden sich wie um 273,15 K "
          "(t/°C statt T/K):\r\nmit T/K = t/°C + 273,15 folgt ",
-         "Geben Sie die Temperaturen der Messpunkte in K an (T/K = t/°C + 273,15).", true},
+         inK, true},
+        {"water's pressures in bar and temperatures in degrees Celsius",
+         verschoben(test::WasserDampfdruck(), -273.15, 0.01),
+         647.096, 22064, tippe({}), umrechnen(273.15, 100),
+         "Tcr = 647,096 und pcr = 22064 (Felder \"Tcr/K\", \"pcr/kPa\") und die Messpunkte unterscheiden sich wie um "
+         "273,15 K (t/°C statt T/K) und durch eine Einheit des Drucks:\r\nmit pcr = 220,64 und T/K = t/°C + 273,15 "
+         "folgt ",
+         "Rechnen Sie die Drücke der Messpunkte in kPa und ihre Temperaturen in K um (wohl in bar gegeben: p/kPa = "
+         "100 * p, T/K = t/°C + 273,15) (im X-Y-Editor mit \"Tabellenwerte umrechnen\": y = y * W mit W = 100; nach "
+         "\"x <==> y\" y = y + W mit W = 273,15, dann wieder \"x <==> y\").",
+         true},
     };
     Prog.Dezimaltrennzeichen = ',';
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        AktStoff.Tkrit = 647.096;
-        AktStoff.pkrit = 22064;
+        AktStoff = Stoff{};
+        AktStoff.StoffName = "Stoff";
+        AktStoff.Tkrit = fall.Tkrit;
+        AktStoff.pkrit = fall.pkrit;
         AufDerDampfdruckseite(fall.punkte, 8);
         fall.start(a);
         svc.msg.shown.clear();
@@ -710,51 +788,221 @@ TEST_F(FitFenster, WagnersCriticalDataInAnotherUnitThanThePointsIsNoFit) {
         if (fall.gleicheSumme) {
             EXPECT_NEAR(Val(KommaZuPunkt(a.lblFQS2.Text)), dort, 1e-3 * dort);
         }
+        svc.msg.shown.clear();
+        cmdApply_Click(8, 0);
+        ASSERT_FALSE(svc.msg.shown.empty());
+        EXPECT_EQ(svc.msg.shown.back().title, fall.geschrieben ? "Parameterübernahme OK" : "Warnung")
+            << svc.msg.shown.back().text;
     }
 }
 
-// A vapour-pressure fit whose points and critical data agree with each other
-// in another unit than kPa and K is no curve of the substance: the take-over
-// names what differs from the substance's own critical data or normal
-// boiling point and writes nothing; in kPa and K it is written.
-TEST_F(FitFenster, TheTakeOverRefusesAVapourPressureCurveInAnotherUnitThanTheSubstances) {
-    std::vector<XYPunkt> celsius = test::WasserDampfdruck(1, 645);
-    for (XYPunkt& q : celsius) q.x = static_cast<float>(q.x - 273.15);
-    const double pSiede = test::WasserSattdruck(373.1243);  // 101.3 kPa
-    std::vector<XYPunkt> celsiusBisTc = test::WasserDampfdruck(1, 646.5);
-    for (XYPunkt& q : celsiusBisTc) q.x = static_cast<float>(q.x - 273.15);
+// Vapour pressures whose temperatures lie at or below 0 cannot be in kelvin:
+// Start refuses and names them as degrees Celsius with the editor's
+// conversion, whatever the vapour-pressure model; the heat capacities of
+// another page may lie on both sides of 0.
+TEST_F(FitFenster, TemperaturesAtOrBelowZeroAreNamedAsDegreesCelsius) {
+    // Propane's vapour pressures at -73.15 ... 96.74 degrees Celsius.
+    const std::vector<XYPunkt> propan = test::Punkte(test::Propan, 200, 369.89, 12, -273.15);
+    const std::string punkte = "5 der 12 aktiven Messpunkte haben eine Temperatur bei oder unter 0, bei x = -73,15; "
+                               "-57,70546; -42,26091; -26,81636; -11,37182;\r\nin K gibt es sie nicht: die Temperaturen "
+                               "der Messpunkte sind wohl in °C.\r\n\r\nRechnen Sie die Temperaturen der Messpunkte in K "
+                               "um (T/K = t/°C + 273,15)";
+    const std::string xy = " (im X-Y-Editor mit \"Tabellenwerte umrechnen\": nach \"x <==> y\" y = y + W mit W = "
+                           "273,15, dann wieder \"x <==> y\")";
+    const std::string tp = " (im T-p-rho-Editor mit \"Temp.-Einheit\" der Eingabezeile, oder in K und kPa eingeben)";
+    const std::string neu = " und starten Sie das Fitting neu.";
+    Prog.Dezimaltrennzeichen = ',';
+    for (const int slot : {8, 4, 3}) {
+        SCOPED_TRACE(slot);
+        AktStoff.Tkrit = 369.89;
+        AktStoff.pkrit = 4251.2;
+        AufDerDampfdruckseite(propan, slot);
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+        EXPECT_EQ(svc.msg.shown[0].text, punkte + xy + neu);
+        EXPECT_FALSE(a.cmdApply.Frei);
+    }
+    // A point at 0 too.
+    AufDerDampfdruckseite(test::Punkte(test::WasserSattdruck, 273.15, 373.15, 5, -273.15), 4);
+    svc.msg.shown.clear();
+    cmdStart_Click(a);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    const std::string null = "1 der 5 aktiven Messpunkte hat eine Temperatur bei oder unter 0, bei x = 0;\r\n";
+    EXPECT_EQ(svc.msg.shown[0].text.substr(0, null.size()), null);
+    // From the T-p-rho editor.
+    a = FitAnsicht{};
+    Fit = FitZustand{};
+    Messpunkte(propan);
+    Laden(0);
+    UebergabeTpRhoVorbereiten(a, 1);
+    FitFensterAktiviert(a);
+    optFit_Click(a, 4);
+    svc.msg.shown.clear();
+    cmdStart_Click(a);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, punkte + tp + neu);
+    // Heat capacities on both sides of 0 are no temperatures in kelvin either, but
+    // their page fits them (the gap at 0 is told after the fit).
+    std::vector<XYPunkt> cp;
+    for (int i = 0; i < 10; ++i) cp.push_back({static_cast<float>(-50 + 20 * i), static_cast<float>(30 + 0.01 * i)});
+    AufDerDampfdruckseite(cp, 3);
+    SSTab1_Wechsel(a, 4);
+    optFit_Click(a, 16);
+    svc.msg.shown.clear();
+    cmdStart_Click(a);
+    for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "Ausführung nicht möglich") << m.text;
+}
+
+// The curve the window fitted, written out: ANTOINE (slot 4) or WAGNER (8) at T.
+double GefitteteKurve(int slot, double T) {
+    const ParVektor& b = Fit.FitPar;
+    if (slot == 4) return std::pow(Fit.chkLg[4] ? 10.0 : std::exp(1.0), b[1] - b[2] / (b[3] + T - 273.15));
+    const double X = 1 - T / Fit.Tcr_WAG;
+    return Fit.pcr_WAG *
+           std::exp((b[1] * X + b[2] * std::pow(X, 1.5) + b[3] * X * X * X + b[4] * std::pow(X, 6)) * Fit.Tcr_WAG / T);
+}
+
+// "   p = 25.9 kPa bei <was> 429.5 K statt 101.325 kPa<einheit>", the curve at T to three digits.
+std::string KurvenZeile(int slot, double T, const std::string& was, const char* p, const char* einheit = "") {
+    char drei[32];
+    std::snprintf(drei, sizeof drei, "%.3g", GefitteteKurve(slot, T));
+    return "   p = " + FormatAllgemein(static_cast<float>(std::strtod(drei, nullptr)), '.') + " kPa bei " + was + " " +
+           FormatAllgemein(static_cast<float>(T), '.') + " K statt " + p + " kPa" + einheit;
+}
+
+// A substance's data the take-over compares with; 0: not given.
+struct StoffDaten {
+    const char* name;
+    double Tkrit, pkrit, Tsiede, Ttripel, ptripel;
+};
+constexpr StoffDaten Wasser{"Wasser", 647.096, 22064, 373.1243, 273.16, 0.611655};
+constexpr StoffDaten Kohlendioxid{"Kohlendioxid", 304.1282, 7377.3, 1e-37, 216.592, 517.964};
+constexpr StoffDaten Stickstoff{"Stickstoff", 126.192, 3395.8, 77.355, 63.151, 12.5198};
+constexpr StoffDaten Glykol{"Ethylenglykol", 719.7, 8200, 429.5, 0, 0};
+
+// A vapour-pressure block that differs from the substance's own critical
+// data, normal boiling point or triple point beyond the curve's uncertainty
+// there (for a point of the curve only where it lies in or near the points'
+// range, for values the substance gives) is asked about, with each value
+// beside its counterpart, a unit named where the ratio is one, and what may
+// be wrong; "Nein", the default, writes nothing. Right curves are written.
+TEST_F(FitFenster, TheTakeOverAsksWhereAVapourPressureCurveDiffersFromTheSubstancesData) {
+    std::vector<XYPunkt> celsius = test::WasserDampfdruck(1, 645), celsiusBisTc = test::WasserDampfdruck(1, 646.5);
+    for (auto* v : {&celsius, &celsiusBisTc})
+        for (XYPunkt& q : *v) q.x = static_cast<float>(q.x - 273.15);
+    const double TbW = 373.1243f;
+    // A steam table's 7 points, 81.5 ... 178.5 °C, in bar to three digits.
+    std::vector<XYPunkt> dampftafel;
+    for (int i = 0; i < 7; ++i) {
+        const double t = 81.5 + 97.0 * i / 6;
+        char bar[32];
+        std::snprintf(bar, sizeof bar, "%.3g", test::WasserSattdruck(t + 273.15) / 100);
+        dampftafel.push_back({static_cast<float>(t), static_cast<float>(std::strtod(bar, nullptr))});
+    }
+    // Points with a scatter of 2 per cent, which the unit check of the window does not see through.
+    auto gestreut = [](std::vector<XYPunkt> v) {
+        for (size_t i = 0; i < v.size(); ++i) v[i].y *= static_cast<float>(1 + 0.02 * std::sin(7.0 * i));
+        return v;
+    };
+    // Ethylene glycol, lg(p/mmHg) = 8.0908 - 2088.9 / (t/°C + 203.5).
+    const auto glykol = [](double T) { return std::pow(10.0, 8.0908 - 2088.9 / (T - 273.15 + 203.5)) * 0.1333224; };
+    const std::string tb = "der Normalsiedetemperatur der Stoffdaten", tt = "der Tripelpunkttemperatur der Stoffdaten",
+                      tk = "der kritischen Temperatur der Stoffdaten";
     struct Fall {
         const char* name;
+        StoffDaten stoff;
         int slot;
         std::vector<XYPunkt> punkte;
-        const char *Tcr, *pcr;             // Antoine: pcr is the start of C
-        float Tsiede;                      // the substance's, 0 none
-        std::vector<std::string> gruende;  // the lines naming what differs, none and pbTb 0: written
-        double pbTb;                       // the curve's pressure at Tb named, 0 none
+        const char *Tcr, *pcr;  // typed, nullptr: the substance's
+        std::function<std::vector<std::string>()> zeilen;  // none: written without a question
+        bool kritisch;  // "Tcr oder pcr" named among what may be wrong
+        bool weiter = false;  // started again from its results ("<<") until offered
     };
+    using Z = std::vector<std::string>;
     const Fall faelle[] = {
-        {"Wagner on pressures in MPa, pcr in MPa", 8, test::WasserDampfdruck(1e-3), "647.096", "22.064", 373.1243f,
-         {"   pcr = 22.064 kPa, p(krit) der Stoffdaten 22064 kPa"}, pSiede * 1e-3},
-        {"the same, the substance without a boiling point", 8, test::WasserDampfdruck(1e-3), "647.096", "22.064", 0,
-         {"   pcr = 22.064 kPa, p(krit) der Stoffdaten 22064 kPa"}, 0},
-        {"Wagner on temperatures in degrees Celsius, Tcr in degrees Celsius, the substance without a boiling point", 8,
-         celsiusBisTc, "373.946", "22064", 0, {"   Tcr = 373.946 K, T(krit) der Stoffdaten 647.096 K"}, 0},
-        {"Antoine on pressures in MPa", 4, test::WasserDampfdruck(1e-3), nullptr, nullptr, 373.1243f, {},
-         pSiede * 1e-3},
-        {"Antoine on temperatures in degrees Celsius", 4, celsius, nullptr, "500", 373.1243f, {},
-         test::WasserSattdruck(373.1243 + 273.15)},
-        {"Wagner with Tcr typed with a digit too many, the substance without a boiling point", 8,
-         test::WasserDampfdruck(), "6470.96", "22064", 0, {"   Tcr = 6470.96 K, T(krit) der Stoffdaten 647.096 K"}, 0},
-        {"Wagner in kPa and K", 8, test::WasserDampfdruck(), "647.096", "22064", 373.1243f, {}, 0},
-        {"Antoine in kPa and K", 4, test::WasserDampfdruck(), nullptr, nullptr, 373.1243f, {}, 0},
+        {"carbon dioxide without a normal boiling point, ANTOINE", Kohlendioxid, 4,
+         test::Punkte(test::Kohlendioxid, 216.6, 250, 10), nullptr, nullptr, [] { return Z{}; }, false},
+        {"ethylene glycol, T(b) estimated by Joback", Glykol, 4, test::Punkte(glykol, 380, 470, 10), nullptr, nullptr,
+         [&] { return Z{KurvenZeile(4, 429.5, tb, "101.325")}; }, false},
+        {"nitrogen with T(b) set to 50 K", {"Stickstoff", 126.192, 3395.8, 50, 63.151, 12.5198}, 8,
+         test::Punkte(test::Stickstoff, 65, 120, 12), nullptr, nullptr,
+         [&] { return Z{KurvenZeile(8, 50, tb, "101.325")}; }, false},
+        {"water's ANTOINE over 620 ... 646 K", Wasser, 4, test::Punkte(test::WasserSattdruck, 620, 646, 10), nullptr,
+         nullptr, [] { return Z{}; }, false, true},
+        {"nitrogen's WAGNER with Tcr ten times too large", Stickstoff, 8, test::Punkte(test::Stickstoff, 65, 126, 14),
+         "1261.92", nullptr, [] { return Z{"   Tcr = 1261.92 K, T(krit) der Stoffdaten 126.192 K"}; }, true},
+        {"carbon dioxide's ANTOINE in MPa", Kohlendioxid, 4, test::Punkte(test::Kohlendioxid, 216.6, 290, 12, 0, 1e-3),
+         nullptr, nullptr,
+         [&] {
+             return Z{KurvenZeile(4, 216.592, tt, "517.964", " (wie mit p in MPa)"),
+                      KurvenZeile(4, 304.1282, tk, "7377.3", " (wie mit p in MPa)")};
+         },
+         false},
+        {"carbon dioxide's WAGNER in MPa beside pcr in kPa", Kohlendioxid, 8,
+         gestreut(test::Punkte(test::Kohlendioxid, 216.6, 260, 10, 0, 1e-3)), nullptr, nullptr,
+         [&] { return Z{KurvenZeile(8, 216.592, tt, "517.964", " (wie mit p in MPa)")}; }, false},
+        {"a steam table in bar and °C with its own Tcr and pcr", Wasser, 8, dampftafel, "647.3", "22100",
+         [&] {
+             return Z{KurvenZeile(8, 273.16, tt, "0.611655")};
+         },
+         false},
+        {"WAGNER on pressures in MPa, pcr in MPa", Wasser, 8, test::WasserDampfdruck(1e-3), "647.096", "22.064",
+         [&] {
+             return Z{"   pcr = 22.064 kPa, p(krit) der Stoffdaten 22064 kPa (wie in MPa statt kPa)",
+                      KurvenZeile(8, TbW, tb, "101.325", " (wie mit p in MPa)"),
+                      KurvenZeile(8, 273.16, tt, "0.611655", " (wie mit p in MPa)")};
+         },
+         true},
+        {"WAGNER on temperatures in degrees Celsius, Tcr in degrees Celsius", Wasser, 8, celsiusBisTc, "373.946", "22064",
+         [&] {
+             return Z{"   Tcr = 373.946 K, T(krit) der Stoffdaten 647.096 K (wie in °C statt K)",
+                      KurvenZeile(8, TbW, tb, "101.325"), KurvenZeile(8, 273.16, tt, "0.611655")};
+         },
+         true},
+        {"ANTOINE on pressures in MPa", Wasser, 4, test::WasserDampfdruck(1e-3), nullptr, nullptr,
+         [&] {
+             return Z{KurvenZeile(4, TbW, tb, "101.325", " (wie mit p in MPa)"),
+                      KurvenZeile(4, 273.16, tt, "0.611655", " (wie mit p in MPa)"),
+                      KurvenZeile(4, 647.096, tk, "22064", " (wie mit p in MPa)")};
+         },
+         false},
+        {"ANTOINE on temperatures in degrees Celsius", Wasser, 4, celsius, nullptr, "500",
+         [&] {
+             return Z{KurvenZeile(4, TbW, tb, "101.325", " (wie mit t in °C)"),
+                      KurvenZeile(4, 273.16, tt, "0.611655", " (wie mit t in °C)"),
+                      KurvenZeile(4, 647.096, tk, "22064", " (wie mit t in °C)")};
+         },
+         false},
+        {"water's WAGNER on 330 ... 350 K in bar, pcr in kPa", Wasser, 8,
+         gestreut(test::Punkte(test::WasserSattdruck, 330, 350, 9, 0, 0.01)), nullptr, nullptr,
+         [&] { return Z{KurvenZeile(8, TbW, tb, "101.325")}; }, false},
+        {"WAGNER with Tcr typed 674.096", Wasser, 8, test::WasserDampfdruck(), "674.096", nullptr,
+         [] { return Z{"   Tcr = 674.096 K, T(krit) der Stoffdaten 647.096 K"}; }, true},
+        {"WAGNER with pcr 3 per cent higher", Wasser, 8, test::WasserDampfdruck(), nullptr, "22700", [] { return Z{}; },
+         false},
+        {"ethylene glycol, T(b) typed 423 K: no unit meets it", {"Ethylenglykol", 719.7, 8200, 423, 0, 0}, 4,
+         test::Punkte(glykol, 380, 470, 10), nullptr, nullptr, [&] { return Z{KurvenZeile(4, 423, tb, "101.325")}; },
+         false},
+        {"WAGNER in kPa and K", Wasser, 8, test::WasserDampfdruck(), nullptr, nullptr, [] { return Z{}; }, false},
+        {"ANTOINE in kPa and K", Wasser, 4, test::WasserDampfdruck(), nullptr, nullptr, [] { return Z{}; }, false},
+        {"nitrogen's WAGNER in kPa and K", Stickstoff, 8, test::Punkte(test::Stickstoff, 63.151, 126, 14), nullptr,
+         nullptr, [] { return Z{}; }, false},
+        {"nitrogen without critical data and the triple point's pressure", {"Stickstoff", 0, 0, 77.355, 63.151, 0}, 8,
+         test::Punkte(test::Stickstoff, 63.151, 126, 14), "126.192", "3395.8", [] { return Z{}; }, false},
+        {"the same, ANTOINE", {"Stickstoff", 126.192, 0, 77.355, 63.151, 1e-37}, 4,
+         test::Punkte(test::Stickstoff, 63.151, 110, 14), nullptr, "266", [] { return Z{}; }, false},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         AktStoff = Stoff{};
-        AktStoff.StoffName = "Wasser";
-        AktStoff.Tkrit = 647.096;
-        AktStoff.pkrit = 22064;
-        AktStoff.Tsiede = fall.Tsiede;
+        AktStoff.StoffName = fall.stoff.name;
+        AktStoff.Tkrit = fall.stoff.Tkrit;
+        AktStoff.pkrit = fall.stoff.pkrit;
+        AktStoff.Tsiede = static_cast<float>(fall.stoff.Tsiede);
+        AktStoff.Ttripel = static_cast<float>(fall.stoff.Ttripel);
+        AktStoff.ptripel = static_cast<float>(fall.stoff.ptripel);
         const Stoff vorher = AktStoff;
         AufDerDampfdruckseite(fall.punkte, fall.slot);
         // Wagner's Tcr and pcr; Antoine's C.
@@ -762,50 +1010,120 @@ TEST_F(FitFenster, TheTakeOverRefusesAVapourPressureCurveInAnotherUnitThanTheSub
         if (fall.pcr) a.Zeilen[fall.slot == 8 ? 5 : 2].txtStart.Text = fall.pcr;
         svc.msg.shown.clear();
         cmdStart_Click(a);
+        for (int i = 0; fall.weiter && i < 20 && !a.cmdApply.Frei; ++i) {
+            cmdLeftAll_Click(a);
+            svc.msg.shown.clear();
+            cmdStart_Click(a);
+        }
         for (const auto& m : svc.msg.shown) ASSERT_NE(m.title, "Warnung") << m.text;
         ASSERT_TRUE(a.cmdApply.Frei);
         svc.msg.shown.clear();
         cmdApply_Click(fall.slot, 0);
         ASSERT_FALSE(svc.msg.shown.empty());
-        const platform::ShownMessage& m = svc.msg.shown.back();
-        if (fall.pbTb == 0 && fall.gruende.empty()) {
-            EXPECT_EQ(m.title, "Parameterübernahme OK") << m.text;
+        const std::vector<std::string> zeilen = fall.zeilen();
+        if (zeilen.empty()) {
+            EXPECT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK") << svc.msg.shown.front().text;
             continue;
         }
-        EXPECT_EQ(m.title, "Ausführung nicht möglich");
-        const std::string kopf = "Die Dampfdruckgleichung passt nicht zu den Stoffdaten von Wasser:\r\n";
-        EXPECT_EQ(m.text.substr(0, kopf.size()), kopf) << m.text;
-        for (const std::string& g : fall.gruende) EXPECT_NE(m.text.find(g + "\r\n"), std::string::npos) << m.text;
-        const std::string p = "   p = ", bei = " kPa bei der Normalsiedetemperatur der Stoffdaten 373.1243 K statt 101.325 kPa";
-        const size_t i = m.text.find(p), j = m.text.find(bei);
-        EXPECT_EQ(j != std::string::npos, fall.pbTb != 0) << m.text;
-        if (j != std::string::npos) {
-            // The fitted equation written out at Tb: near the pressure of the points' unit there.
-            const double Tb = 373.1243f;
-            const ParVektor& b = Fit.FitPar;
-            double soll = 0;
-            if (fall.slot == 4) {
-                soll = std::pow(Fit.chkLg[4] ? 10.0 : std::exp(1.0), b[1] - b[2] / (b[3] + Tb - 273.15));
-            } else {
-                const double X = 1 - Tb / 647.096;
-                soll = 22.064 * std::exp((b[1] * X + b[2] * std::pow(X, 1.5) + b[3] * X * X * X + b[4] * std::pow(X, 6)) *
-                                         647.096 / Tb);
-            }
-            EXPECT_NEAR(Val(m.text.substr(i + p.size(), j - i - p.size())), soll, 5e-3 * soll) << "three digits";
-            EXPECT_NEAR(soll, fall.pbTb, 0.05 * fall.pbTb);
-        }
-        // Nothing else named.
-        const std::string gruende = m.text.substr(0, m.text.find("\r\n\r\n"));
-        size_t zeilen = 0;
-        for (size_t k = gruende.find("\r\n   "); k != std::string::npos; k = gruende.find("\r\n   ", k + 1)) ++zeilen;
-        EXPECT_EQ(zeilen, fall.gruende.size() + (fall.pbTb != 0 ? 1 : 0)) << m.text;
-        const std::string ende = "\r\n\r\nMesspunkte oder kritische Daten sind wohl in einer anderen Einheit als kPa "
-                                 "und K;\r\ngeben Sie sie in kPa und K an und starten Sie das Fitting neu.\r\n\r\n"
-                                 "Es wurde nichts übernommen.";
-        EXPECT_EQ(m.text.substr(m.text.size() - std::min(m.text.size(), ende.size())), ende);
+        // Asked, and "Nein", the default, leaves the substance as it was.
+        ASSERT_EQ(svc.msg.shown.size(), 1u) << svc.msg.shown.back().text;
+        const platform::ShownMessage& m = svc.msg.shown[0];
+        EXPECT_EQ(m.title, "Warnung");
+        EXPECT_EQ(m.style, platform::vbYesNo + platform::vbExclamation + platform::vbDefaultButton2);
+        std::string text =
+            "Die Dampfdruckgleichung passt nicht zu den Stoffdaten von " + std::string(fall.stoff.name) + ":";
+        for (const std::string& z : zeilen) text += "\r\n" + z;
+        text += "\r\n\r\nFalsch sein können";
+        if (zeilen.size() > (fall.kritisch ? 1u : 0u) || !fall.kritisch)
+            text += "\r\n   die Messpunkte: sind sie in einer anderen Einheit als kPa und K, rechnen Sie sie im X-Y-Editor "
+                    "um (\"Tabellenwerte umrechnen\") und starten Sie das Fitting neu;";
+        if (fall.kritisch)
+            text += "\r\n   Tcr oder pcr: geben Sie sie in den Feldern \"Tcr/K\" und \"pcr/kPa\" in K und kPa an;";
+        text += "\r\n   die Stoffdaten: ändern Sie sie im Stoffdaten-Editor (\"Daten/Stoffdaten-Editor\").\r\n\r\n"
+                "Die Parameter trotzdem übernehmen?";
+        EXPECT_EQ(m.text, text);
         EXPECT_EQ(std::memcmp(&AktStoff.ParWAG, &vorher.ParWAG, sizeof vorher.ParWAG), 0);
         EXPECT_EQ(std::memcmp(&AktStoff.ParALP, &vorher.ParALP, sizeof vorher.ParALP), 0);
+        // "Ja" writes it.
+        svc.msg.shown.clear();
+        svc.msg.answers = {platform::vbYes};
+        cmdApply_Click(fall.slot, 0);
+        EXPECT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK");
+        EXPECT_FALSE(std::memcmp(&AktStoff.ParWAG, &vorher.ParWAG, sizeof vorher.ParWAG) == 0 &&
+                     std::memcmp(&AktStoff.ParALP, &vorher.ParALP, sizeof vorher.ParALP) == 0);
     }
+}
+
+// Every sample substance's Wagner curve, from its lowest temperature or a
+// part of its critical temperature to another, 8 or 20 points, without or
+// with 3 per cent scatter (seeded), fitted with ANTOINE, DIPPR and WAGNER
+// from the page's values: every fit offered in kPa and K is written without
+// a question, every one offered in bar, MPa or degrees Celsius is asked
+// about, though the window cannot tell the unit of points far below Tc.
+// Not so WAGNER through scattered points in another unit beside pcr in kPa:
+// its curve follows them poorly, and where the window's sums do not tell
+// the unit, the curve's own uncertainty at the substance's points is as wide
+// as the unit (one in a few hundred such fits is written unasked).
+TEST_F(FitFenster, TheTakeOverAsksAboutNoRightCurveOfASampleSubstanceAndAboutEveryOneInAnotherUnit) {
+    ASSERT_GT(test::Beispielbank(), 0);
+    std::mt19937 zufall(5);
+    struct Bereich {
+        double von, bis;  // parts of Tc, von 0: the lowest temperature of the substance's curve
+    };
+    const Bereich bereiche[] = {{0, 0.5}, {0, 0.8}, {0.5, 0.7}, {0.6, 0.95}, {0.75, 0.99}};
+    struct Einheit {
+        const char* name;
+        double dT, mal;
+    };
+    const Einheit einheiten[] = {{"kPa, K", 0, 1}, {"bar", 0, 0.01}, {"MPa", 0, 1e-3}, {"°C", -273.15, 1}};
+    int richtig = 0, falsch = 0;
+    for (int i = 1; i <= Bank.AnzahlStoffe; ++i) {
+        bool fehler = false;
+        LadeStoff(i, fehler);
+        ASSERT_FALSE(fehler);
+        const Stoff stoff = AktStoff;
+        const KorrBlock<10>& w = stoff.ParWAG;
+        const double Tc = w.K[9], pc = w.K[10];
+        if (!(Tc > 0 && pc > 0 && w.Tmin > 0)) continue;
+        const auto kurve = [&](double T) {
+            const double tau = 1 - T / Tc;
+            return pc * std::exp((w.K[1] * tau + w.K[2] * std::pow(tau, 1.5) + w.K[3] * std::pow(tau, w.K[4]) +
+                                  w.K[5] * std::pow(tau, w.K[6])) *
+                                 Tc / T);
+        };
+        for (const Bereich& b : bereiche)
+            for (const int n : {8, 20})
+                for (const double streuung : {0.0, 0.03})
+                    for (const Einheit& e : einheiten)
+                        for (const int slot : {4, 7, 8}) {
+                            const double T1 = b.von == 0 ? w.Tmin : std::max<double>(w.Tmin, b.von * Tc);
+                            const double T2 = b.bis * Tc;
+                            if (T2 < T1 + 5 || T1 + e.dT <= 0) continue;
+                            std::vector<XYPunkt> v = test::Punkte(kurve, T1, T2, n, e.dT, e.mal);
+                            for (XYPunkt& q : v) q.y *= static_cast<float>(1 + streuung * test::Normal(zufall));
+                            const std::string fall = stoff.StoffName + ", " + std::to_string(T1) + " ... " +
+                                                     std::to_string(T2) + " K, " + std::to_string(n) + " points, " +
+                                                     std::to_string(streuung) + " scatter, " + e.name + ", slot " +
+                                                     std::to_string(slot);
+                            SCOPED_TRACE(fall);
+                            AktStoff = stoff;
+                            AufDerDampfdruckseite(v, slot);
+                            svc.msg.shown.clear();
+                            cmdStart_Click(a);
+                            if (!a.cmdApply.Frei) continue;
+                            const std::string frage = BerechneFitUebernahme(slot, Fit, 0, AktStoff).Frage;
+                            if (e.mal == 1 && e.dT == 0) {
+                                ++richtig;
+                                EXPECT_EQ(frage, "");
+                            } else if (slot != 8 || streuung == 0) {
+                                ++falsch;
+                                EXPECT_NE(frage, "");
+                            }
+                        }
+    }
+    // The fits offered that the sweep judged (1199 and 2039).
+    EXPECT_GT(richtig, 1000);
+    EXPECT_GT(falsch, 1000);
 }
 
 // n-octane's vapour pressures from its triple point to 0.5 Tc (PGL Wagner
@@ -857,6 +1175,15 @@ TEST_F(FitFenster, WagnerNearTheCriticalPointRoundedOrReachingIt) {
     };
     std::vector<XYPunkt> bisTc = test::WasserDampfdruck(1, 647.096);
     const int n = static_cast<int>(bisTc.size());
+    // Nitrogen's vapour pressures (Span et al.) from its triple point to
+    // 4E-6 below Tc, where 3395.72 kPa: pcr typed 3395, cut off.
+    std::vector<XYPunkt> stickstoff;
+    for (int i = 0; i <= 20; ++i) {
+        const double T = i < 20 ? 63.151 + (126.0 - 63.151) * i / 19 : 126.1915, th = 1 - T / 126.192;
+        const double x = -6.12445284 * th + 1.26327220 * std::pow(th, 1.5) - 0.765910082 * std::pow(th, 2.5) -
+                         1.77570564 * std::pow(th, 5);
+        stickstoff.push_back({static_cast<float>(T), static_cast<float>(3395.8 * std::exp(x * 126.192 / T))});
+    }
     struct Fall {
         const char* name;
         std::vector<XYPunkt> punkte;
@@ -869,6 +1196,7 @@ TEST_F(FitFenster, WagnerNearTheCriticalPointRoundedOrReachingIt) {
         {"pcr 22060, the highest point above it by less than its rounding", test::WasserDampfdruck(),
          tippe({{5, "22060"}}), {}, ""},
         {"pcr 22070", test::WasserDampfdruck(), tippe({{5, "22070"}}), {}, ""},
+        {"nitrogen's points up to 4E-6 below Tc, pcr cut off", stickstoff, tippe({{4, "126.192"}, {5, "3395"}}), {}, ""},
         {"the critical point itself among the points, Tcr typed as it", bisTc, tippe({}), tippe({{4, "647.1"}}),
          "1 der " + std::to_string(n) + " aktiven Messpunkte liegt über der kritischen Temperatur Tcr = 647,096 "
          "(Feld \"Tcr/K\"),\r\nbei x = 647,096;\r\n" + nichts +
@@ -1141,7 +1469,7 @@ TEST_F(FitFenster, SplineDerivativeRangeReachesTheLastX) {
 }
 
 // The chart of a Frost-Kalkwarf, Thodos or DIPPR fit names its model in the
-// status bar of each graph the window draws.
+// status bar of each graph the window draws, and its function's y axis is p.
 TEST_F(FitFenster, TheChartOfAVapourPressureFitNamesItsModel) {
     const std::pair<int, const char*> faelle[] = {
         {5, " Dampfdruck p(LV), y(T) = FROST-KALKWARF-Gleichung"},
@@ -1161,6 +1489,8 @@ TEST_F(FitFenster, TheChartOfAVapourPressureFitNamesItsModel) {
             EXPECT_NE(std::find(g.log.begin(), g.log.end(), std::string("oeffnen") + titel), g.log.end());
             if (graph != &cmdGraphFunction_Click) {
                 EXPECT_EQ(Graph2D.KurvenMeldung, titel);
+            } else {
+                EXPECT_EQ(Diagramm2D.TitelY, "p/ kPa");
             }
         }
     }

@@ -444,7 +444,8 @@ std::vector<int> VonBis(int von, int bis) {
 // chlorine's pressures from the 4th point (8.862 kPa) on lie above 7.6424
 // (its pcr in MPa); 5121.366 and 388.303131 are the 29th point's p and T. At
 // Tcr the equation has no value: the point there is beyond. Above pcr a
-// point is beyond only by more than half a unit of pcr's last digit.
+// point is beyond only by more than a unit of pcr's last digit, which may
+// be rounded or cut off.
 TEST(FitModelle, WagnerPointsBeyondTheCriticalDataItUsed) {
     struct Fall {
         const char* name;
@@ -465,7 +466,9 @@ TEST(FitModelle, WagnerPointsBeyondTheCriticalDataItUsed) {
         {"Tcr a thousandth of a kelvin above the 29th point", ChlorWagner(388.304131, 7991), {30}, {}},
         {"pcr 5121 below the 29th point by less than its rounding", ChlorWagner(416.8654, 5121), {}, {30}},
         {"pcr 5120, its last digit the tens'", ChlorWagner(416.8654, 5120), {}, {30}},
-        {"pcr 5121.3 below the 29th point by more", ChlorWagner(416.8654, 5121.3), {}, {29, 30}},
+        {"pcr 5121.3, the 29th point cut off", ChlorWagner(416.8654, 5121.3), {}, {30}},
+        {"pcr 5121.2 below the 29th point by more than a unit of its last digit", ChlorWagner(416.8654, 5121.2), {},
+         {29, 30}},
         {"pcr 5125 above it, the 30th point above by more than its rounding", ChlorWagner(416.8654, 5125), {}, {30}},
         {"Antoine has no critical data", antoine, {}, {}},
     };
@@ -555,9 +558,31 @@ TEST(FitModelle, PcrDiffersFromThePointsAsByAUnit) {
     const std::optional<EinheitsVerdacht> t = KritischeDatenInAndererEinheit(wasser(-273.15));
     ASSERT_TRUE(t);
     EXPECT_TRUE(t->Temperatur);
+    EXPECT_FALSE(t->Druck);
     EXPECT_LT(100 * t->SummeDort, t->Summe);
     EXPECT_FALSE(KritischeDatenInAndererEinheit(wasser(0)));
     EXPECT_FALSE(KritischeDatenInAndererEinheit(ChlorWagner(416.8654, 7991)));
+
+    // A steam table's bar and degrees Celsius beside pcr and Tcr in kPa and K:
+    // both at once (either alone leaves the sum high).
+    FitZustand dampftafel = wasser(-273.15);
+    for (int i = 1; i <= LetzterFitPunkt(dampftafel); ++i) dampftafel.FitPunkte[static_cast<size_t>(i)].y /= 100;
+    const std::optional<EinheitsVerdacht> beide = KritischeDatenInAndererEinheit(dampftafel);
+    ASSERT_TRUE(beide);
+    EXPECT_TRUE(beide->Temperatur && beide->Druck && beide->Eindeutig);
+    EXPECT_NEAR(beide->Wert, 220.64, 220.64e-6);
+
+    // Propane's pressures in MPa with 3 per cent scatter up to 0.8 Tc: another
+    // unit, by far, but mmHg (pcr times 1/750) comes within a factor of 10 of
+    // MPa's sum: no value is told.
+    FitZustand propan =
+        test::FitMit(8, test::Gestreut(test::Punkte(test::Propan, 85.525, 295.912, 12, 0, 1e-3), 0.03, 13), 369.89);
+    propan.pcr_WAG = 4251.2;
+    const std::optional<EinheitsVerdacht> mehrdeutig = KritischeDatenInAndererEinheit(propan);
+    ASSERT_TRUE(mehrdeutig);
+    EXPECT_TRUE(mehrdeutig->Druck);
+    EXPECT_FALSE(mehrdeutig->Temperatur);
+    EXPECT_FALSE(mehrdeutig->Eindeutig);
 
     // Few neighbouring points with the right critical data: over one point
     // more than the parameters the least sum is 0 at some pcr, any pcr.
@@ -576,12 +601,83 @@ TEST(FitModelle, PcrDiffersFromThePointsAsByAUnit) {
     }
 }
 
+// Wagner's ln p is linear in its parameters: the standard error of ln p at T
+// is the scatter of the points' ln differences over the degrees of freedom
+// times sqrt(g' (J'J)^-1 g), J the columns X^e / Tr of the parameters not
+// fixed at the points and g at T, solved here by the normal equations; the
+// scatter taken as at least the floor given. Where the points do not fix
+// the parameters, or the model has no value at T, there is none.
+TEST(FitModelle, TheStandardErrorOfLnPAtATemperatureIsThatOfTheLeastSquaresLine) {
+    const double Tcr = 500, pcr = 4000;
+    const std::vector<XYPunkt> punkte = test::Gestreut(test::WagnerPunkte(12), 0.02, 3);
+    const double e[5] = {0, 1, 1.5, 3, 6};
+    auto erwartet = [&](FitZustand& f, double T, double mindestens) {
+        std::vector<int> frei;
+        for (int k = 1; k <= 4; ++k)
+            if (!f.ParFixiert[static_cast<size_t>(k)]) frei.push_back(k);
+        const size_t m = frei.size();
+        auto spalten = [&](double t) {
+            std::vector<long double> c;
+            for (int k : frei) c.push_back(std::pow(1 - t / Tcr, e[k]) / (t / Tcr));
+            return c;
+        };
+        std::vector<std::vector<long double>> A(m, std::vector<long double>(m + 1, 0));
+        long double summe = 0;
+        for (const XYPunkt& q : punkte) {
+            const std::vector<long double> c = spalten(q.x);
+            for (size_t i = 0; i < m; ++i)
+                for (size_t j = 0; j < m; ++j) A[i][j] += c[i] * c[j];
+            long double lnp = std::log(pcr);
+            for (int k = 1; k <= 4; ++k)
+                lnp += f.FitPar[static_cast<size_t>(k)] * std::pow(1 - q.x / Tcr, e[k]) / (q.x / Tcr);
+            summe += (lnp - std::log(static_cast<long double>(q.y))) * (lnp - std::log(static_cast<long double>(q.y)));
+        }
+        // (J'J) z = g by Gauss-Jordan; g'z.
+        const std::vector<long double> g = spalten(T);
+        for (size_t i = 0; i < m; ++i) A[i][m] = g[i];
+        for (size_t i = 0; i < m; ++i)
+            for (size_t r = 0; r < m; ++r) {
+                if (r == i) continue;
+                const long double faktor = A[r][i] / A[i][i];
+                for (size_t j = i; j <= m; ++j) A[r][j] -= faktor * A[i][j];
+            }
+        long double q = 0;
+        for (size_t i = 0; i < m; ++i) q += g[i] * A[i][m] / A[i][i];
+        const double streuung = std::max<double>(std::sqrt(summe / (punkte.size() - m)), mindestens);
+        return streuung * std::sqrt(static_cast<double>(q));
+    };
+    FitZustand f = test::FitMit(8, punkte, Tcr);
+    f.pcr_WAG = pcr;
+    f.FitPar = {0, -7.05, 1.6, -2.9, -2.1};
+    for (const double T : {300.0, 420.0, 250.0, 495.0}) {
+        SCOPED_TRACE(T);
+        const std::optional<double> s = LnStandardfehler(f, 8, T);
+        ASSERT_TRUE(s);
+        EXPECT_NEAR(*s, erwartet(f, T, 0), 1e-6 * *s);
+        const std::optional<double> boden = LnStandardfehler(f, 8, T, 1);
+        ASSERT_TRUE(boden);
+        EXPECT_NEAR(*boden, erwartet(f, T, 1), 1e-6 * *boden);
+        EXPECT_GT(*boden, *s);
+    }
+    // The fourth parameter fixed: three columns.
+    f.ParFixiert[4] = true;
+    const std::optional<double> fixiert = LnStandardfehler(f, 8, 250);
+    ASSERT_TRUE(fixiert);
+    EXPECT_NEAR(*fixiert, erwartet(f, 250, 0), 1e-6 * *fixiert);
+    // No value at Tcr; as many points as free parameters fix no scatter.
+    EXPECT_FALSE(LnStandardfehler(f, 8, Tcr));
+    FitZustand wenige = test::FitMit(8, {punkte.begin(), punkte.begin() + 4}, Tcr);
+    wenige.FitPar = f.FitPar;
+    EXPECT_FALSE(LnStandardfehler(wenige, 8, 300));
+}
+
 // Every sample substance's Wagner curve from its lowest temperature (the
 // triple point mostly) to Tc, 25 points: with its own critical data no unit
 // differs; with pcr in Pa, bar, MPa, psi or mmHg beside points in kPa, the
 // points in those units beside pcr in kPa, or the temperatures in degrees
-// Celsius, the check tells the unit and the value in the points' unit. Points
-// up to 0.5 Tc with the right data are never judged otherwise.
+// Celsius (with the pressures in bar too), the check tells the unit and the
+// value in the points' unit. Points up to 0.5 Tc with the right data are
+// never judged otherwise.
 TEST(FitModelle, TheUnitCheckHoldsOnEverySampleSubstanceFromItsTriplePointToTc) {
     ASSERT_GT(test::Beispielbank(), 0);
     const double einheiten[] = {1e-3, 100, 1000, 6.894757, 0.1333224};  // in kPa
@@ -632,6 +728,12 @@ TEST(FitModelle, TheUnitCheckHoldsOnEverySampleSubstanceFromItsTriplePointToTc) 
             const std::optional<EinheitsVerdacht> t = pruefe(celsius, pc);
             ASSERT_TRUE(t);
             EXPECT_TRUE(t->Temperatur);
+            EXPECT_FALSE(t->Druck);
+            // And in bar at once.
+            const std::optional<EinheitsVerdacht> beide = pruefe(punkte(oben, 0.01, -273.15), pc);
+            ASSERT_TRUE(beide);
+            EXPECT_TRUE(beide->Temperatur && beide->Druck);
+            EXPECT_NEAR(std::log(beide->Wert / (pc / 100)), 0, std::log(1.1));
         }
     }
     EXPECT_GE(geprueft, 25);

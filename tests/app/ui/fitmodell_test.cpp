@@ -45,6 +45,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -335,8 +336,10 @@ struct Modell {
     int stoff = 0;
     std::string name = StoffNamen[0], cas = StoffCAS[0];
     int gelesen = 0;
-    // The experimental points (the T-p-rho editor's list) and that editor.
+    // The experimental points (the T-p-rho editor's list), the substance
+    // they came for (its entry's name and CAS-RN, "" none) and that editor.
     std::vector<TpZeile> tp;
+    std::string tpName, tpCAS;
     bool tpGeaendert = false;
     bool tpOffen = false;
     int tpPaar = 1;
@@ -345,11 +348,14 @@ struct Modell {
     bool xyGeladen = false, xySichtbar = false, xyGeaendert = false;
     std::vector<FitPunkt> xy;
     int xySeite = 0, xyGesendetSeite = 0;
-    // The fit record: source, column, the substance it was sent for.
+    // The fit record: source, column, the substance the points are of (the
+    // read it was current in, -1 rows of another), whether they are rows
+    // that carry it.
     Quelle quelle = Quelle::Keine;
     int spalte = 0;
     std::string rName, rCAS;
     int rGelesen = -1;
+    bool rZeilen = false;
     std::vector<FitPunkt> xyGesendet;
     // The fitting window: loaded, page, model marked on it (-1 none), phase,
     // the slot the window opens on, the lg boxes of the vapour-pressure
@@ -474,11 +480,23 @@ void SeiteGezeigt(Modell& m, int seite) {
         ErgebnisWeg(m);
     }
 }
-// A hand-over: the record's source, column and the substance current now.
+// Rows of another substance than the current entry, sent and refused.
+constexpr const char* FremdeZeilen = "Zeilen eines anderen Stoffs";
+
+// A hand-over: the record's source, column and the substance: the one the
+// T-p-rho rows came for where it is not the current entry, else the current
+// substance as it is now.
 void Gesendet(Modell& m, Quelle q, int spalte) {
     m.quelle = q;
     m.neuNachUebergabe.clear();
     m.spalte = spalte;
+    m.rZeilen = q == Quelle::TpRho && !m.tpCAS.empty();
+    if (m.rZeilen && m.tpCAS != StoffCAS[m.stoff]) {
+        m.rName = m.tpName;
+        m.rCAS = m.tpCAS;
+        m.rGelesen = -1;
+        return;
+    }
     m.rName = m.name;
     m.rCAS = m.cas;
     m.rGelesen = m.gelesen;
@@ -527,15 +545,21 @@ void TpVerworfen(Modell& m, const char* weg) {
     const bool gesendet = m.quelle == Quelle::TpRho;
     if (gesendet) m.quelle = Quelle::Keine;
     m.neuNachUebergabe.clear();
+    m.tpName.clear();
+    m.tpCAS.clear();
     if (m.tp.empty()) return;
     m.tp.clear();
     m.geleert = weg;
     m.geleertNachUebergabe = gesendet;
     m.ereignisse.push_back({"Liste geleert", weg});
 }
-// Rows came into the list.
+// Rows came into the list: into an empty one, they are the current entry's.
 void ZeilenGekommen(Modell& m) {
     if (m.tp.empty()) return;
+    if (m.tpCAS.empty()) {
+        m.tpName = StoffNamen[m.stoff];
+        m.tpCAS = StoffCAS[m.stoff];
+    }
     if (!m.geleert.empty()) m.ereignisse.push_back({"neue Zeilen nach", m.geleert});
     if (!m.geleert.empty() && m.geleertNachUebergabe) m.neuNachUebergabe = m.geleert;
     m.geleert.clear();
@@ -580,6 +604,7 @@ constexpr const char* FrageAltePunkte = "Geladene exper. Daten jetzt löschen?";
 constexpr const char* FrageBeibehalten = "Die bereits geladenen exper. Daten beibehalten?";
 constexpr const char* FrageEntfernen = "wirklich entfernen?";
 constexpr const char* FrageFremderStoff = "fremden Stoff";
+constexpr const char* FrageDampfdruck = "Die Dampfdruckgleichung passt nicht zu den Stoffdaten";
 constexpr const char* FrageBank =
     "Die gefitteten Parameter werden in die Stoffdaten übernommen und der Stoffdaten-Editor geschlossen.\n"
     "Die im Stoffdaten-Editor eingegebenen, nicht übernommenen Werte gehen dabei verloren.\n\n"
@@ -607,6 +632,7 @@ struct Unberuehrt {
     int stoffGelesen = 0, stoffIndex = 0, paar = 0;
     int quelle = 0, spalte = 0, wechsel = 0, rGelesen = 0;
     std::string rName, rCAS;
+    bool rZeilen = false;
     int ergebnisModell = -1;
     ParVektor par{};
     std::vector<XYPunkt> ergebnisPunkte;
@@ -618,6 +644,7 @@ struct Unberuehrt {
         u.paar = Option.FitYSpalte;
         u.quelle = Fit.FitQuelle, u.spalte = Fit.FitSpalte, u.wechsel = Fit.FitDatenWechsel;
         u.rName = Fit.FitStoffName, u.rCAS = Fit.FitStoffCAS, u.rGelesen = Fit.FitStoffGelesen;
+        u.rZeilen = Fit.FitStoffZeilen;
         u.ergebnisModell = Fit.ErgebnisModell;
         u.par = Fit.FitPar;
         u.ergebnisPunkte = Fit.ErgebnisPunkte;
@@ -634,7 +661,7 @@ struct Unberuehrt {
         vergleiche(stoffGelesen == b.stoffGelesen && stoffIndex == b.stoffIndex, "the substance read");
         vergleiche(paar == b.paar, "the pair chosen");
         vergleiche(quelle == b.quelle && spalte == b.spalte && wechsel == b.wechsel && rName == b.rName &&
-                       rCAS == b.rCAS && rGelesen == b.rGelesen,
+                       rCAS == b.rCAS && rGelesen == b.rGelesen && rZeilen == b.rZeilen,
                    "the fit record");
         bool punkte = ergebnisPunkte.size() == b.ergebnisPunkte.size();
         for (size_t i = 0; punkte && i < ergebnisPunkte.size(); ++i)
@@ -1360,6 +1387,11 @@ std::string FremderStoff(const Modell& m) {
         if (gleicheCAS) return name;
         return name + (cas.empty() ? std::string(" (ohne CAS-RN)") : " (CAS-RN " + cas + ")");
     };
+    if (m.rZeilen)
+        return "Die Fitting-Punkte gehören zu " + nenne(m.rName, m.rCAS) + ", nicht zu " + nenne(m.name, m.cas) +
+               ", dem aktuellen Stoff.\r\n\r\nEs wurde nichts übernommen. Die Parameter lassen sich nur in die "
+               "Stoffdaten von " +
+               m.rName + " übernehmen (Stoffwahl " + m.rName + ", die exper. Daten beibehalten).";
     return "Die Fitting-Punkte wurden für " + nenne(m.rName, m.rCAS) + " gesendet; aktueller Stoff ist " +
            nenne(m.name, m.cas) + ".\r\n\r\nEs wurde nichts übernommen. Gehören die Punkte zu " + m.name +
            ", senden Sie sie im Editor erneut (\"Daten zum Fitting senden\").";
@@ -1494,32 +1526,167 @@ std::pair<std::string, std::string> Lesart(const Gleichung& g, int phase, std::p
     return {};
 }
 
-// A vapour-pressure curve (slots 4..8) that differs from the current
-// substance's own data by more than a factor of 3: Wagner's pcr against
-// p(krit), its Tcr far from T(krit) or nearer it in degrees Celsius than in K, the curve at
-// the normal boiling point against 101.325 kPa (three digits). "" none.
-std::string DampfdruckFremd(const Gleichung& g) {
+// The standard error of ln p of the curve shown at T, fitted to the active
+// points: the scatter of their ln differences over the degrees of freedom,
+// at least 2 per cent, times sqrt(g' (J'J)^-1 g), J the derivatives of ln p
+// at the points by the parameters not fixed (positions `frei`) and g at T,
+// by central differences and the normal equations (a column without a pivot
+// left out). nullopt where the curve has no value at T or at a point, or the
+// points do not fix it at T.
+std::optional<double> LnFehler(const Gleichung& g, const std::vector<FitPunkt>& punkte, const std::vector<int>& frei,
+                               double T) {
+    auto lnp = [](const Gleichung& h, double t) -> std::optional<double> {
+        const std::optional<double> w = Wert(h, t);
+        if (!w || !(*w > 0)) return std::nullopt;
+        return std::log(*w);
+    };
+    auto zeile = [&](double t) -> std::optional<std::vector<long double>> {
+        std::vector<long double> d;
+        for (int k : frei) {
+            Gleichung plus = g, minus = g;
+            const double h = 1e-6 * std::max(std::fabs(g.p[static_cast<size_t>(k)]), 1e-3);
+            plus.p[static_cast<size_t>(k)] += h;
+            minus.p[static_cast<size_t>(k)] -= h;
+            const auto a = lnp(plus, t), b = lnp(minus, t);
+            if (!a || !b) return std::nullopt;
+            d.push_back((*a - *b) / (2 * h));
+        }
+        return d;
+    };
+    const size_t m = frei.size();
+    std::vector<std::vector<long double>> A(m, std::vector<long double>(m + 1, 0));
+    long double summe = 0;
+    size_t n = 0;
+    for (const FitPunkt& q : punkte) {
+        if (!q.aktiv || !(q.y > 0)) continue;
+        const auto l = lnp(g, q.x);
+        const auto d = zeile(q.x);
+        if (!l || !d) return std::nullopt;
+        summe += (*l - std::log(static_cast<long double>(q.y))) * (*l - std::log(static_cast<long double>(q.y)));
+        for (size_t i = 0; i < m; ++i)
+            for (size_t j = 0; j < m; ++j) A[i][j] += (*d)[i] * (*d)[j];
+        ++n;
+    }
+    if (n <= m) return std::nullopt;
+    const auto gT = zeile(T);
+    if (!gT) return std::nullopt;
+    for (size_t i = 0; i < m; ++i) A[i][m] = (*gT)[i];
+    // Gauss-Jordan with the largest pivot of the column; a column whose pivot
+    // is lost against its diagonal is dependent and left out.
+    std::vector<long double> diagonale(m);
+    for (size_t i = 0; i < m; ++i) diagonale[i] = A[i][i];
+    std::vector<bool> genutzt(m, false);
+    std::vector<size_t> zeileDer(m, m);
+    for (size_t spalte = 0; spalte < m; ++spalte) {
+        size_t best = m;
+        for (size_t r = 0; r < m; ++r)
+            if (!genutzt[r] && (best == m || std::fabs(A[r][spalte]) > std::fabs(A[best][spalte]))) best = r;
+        if (best == m || !(std::fabs(A[best][spalte]) > 1e-13L * diagonale[spalte])) continue;
+        genutzt[best] = true;
+        zeileDer[spalte] = best;
+        for (size_t r = 0; r < m; ++r) {
+            if (r == best) continue;
+            const long double faktor = A[r][spalte] / A[best][spalte];
+            for (size_t j = 0; j <= m; ++j) A[r][j] -= faktor * A[best][j];
+        }
+    }
+    long double hebel = 0;
+    for (size_t spalte = 0; spalte < m; ++spalte)
+        if (zeileDer[spalte] < m) hebel += (*gT)[spalte] * A[zeileDer[spalte]][m] / A[zeileDer[spalte]][spalte];
+    const double streuung = std::max<double>(std::sqrt(summe / (n - m)), 0.02);
+    if (!(hebel >= 0) || !std::isfinite(static_cast<double>(hebel))) return std::nullopt;
+    return streuung * std::sqrt(static_cast<double>(hebel));
+}
+
+// The question of the take-over where the vapour-pressure curve shown (slots
+// 4..8) differs from the substance's own data ("" none): WAGNER's Tcr more
+// than 2 per cent, its pcr more than 10 per cent off the substance's; the
+// curve at the normal boiling point, the triple point and T(krit) (where the
+// substance gives the pressure) beyond 4 of its standard errors and 25 per
+// cent (a factor of 2 at T(krit)), where that point lies in the points' range
+// (for WAGNER up to its Tcr) or beyond it by no more than the points' width
+// in 1/T; a unit named where the curve in it meets every such point within
+// 25 per cent; the values to three digits.
+std::string DampfdruckFrage(const Gleichung& g, const std::vector<FitPunkt>& punkte, const std::vector<int>& frei,
+                            bool xy) {
     if (g.slot < 4 || g.slot > 8) return "";
     const Stoff& s = AktStoff;
     auto zahl = [](double x) { return FormatAllgemein(static_cast<float>(x), '.'); };
-    auto weitAb = [](double a, double b) { return a > 0 && b > 0 && (a > 3 * b || b > 3 * a); };
-    std::string gruende;
-    if (g.slot == 8 && weitAb(g.pcr, s.pkrit))
-        gruende += "\r\n   pcr = " + zahl(g.pcr) + " kPa, p(krit) der Stoffdaten " + zahl(s.pkrit) + " kPa";
-    if (g.slot == 8 && s.Tkrit > 273.15 &&
-        (weitAb(g.tcr, s.Tkrit) || std::fabs(g.tcr - s.Tkrit + 273.15) < std::fabs(g.tcr - s.Tkrit)))
-        gruende += "\r\n   Tcr = " + zahl(g.tcr) + " K, T(krit) der Stoffdaten " + zahl(s.Tkrit) + " K";
-    if (s.Tsiede > 0)
-        if (const std::optional<double> pb = Wert(g, s.Tsiede); pb && weitAb(*pb, 101.325)) {
-            char drei[32];
-            std::snprintf(drei, sizeof drei, "%.3g", *pb);
-            gruende += "\r\n   p = " + zahl(std::strtod(drei, nullptr)) +
-                       " kPa bei der Normalsiedetemperatur der Stoffdaten " + zahl(s.Tsiede) + " K statt 101.325 kPa";
+    constexpr const char* Einheiten[7] = {"Pa", "kPa", "bar", "MPa", "atm", "mmHg", "psi"};
+    constexpr double InKPa[7] = {1e-3, 1, 100, 1000, 101.325, 0.1333224, 6.894757};
+    std::string kritisch;
+    if (g.slot == 8) {
+        if (s.pkrit >= 1e-6 && (g.pcr > 1.1 * s.pkrit || s.pkrit > 1.1 * g.pcr)) {
+            std::string einheit;
+            for (int e = 0; e < 7; ++e)
+                if (e != 1 && std::fabs(std::log(g.pcr * InKPa[e] / s.pkrit)) <= std::log(1.1))
+                    einheit = std::string(" (wie in ") + Einheiten[e] + " statt kPa)";
+            kritisch +=
+                "\r\n   pcr = " + zahl(g.pcr) + " kPa, p(krit) der Stoffdaten " + zahl(s.pkrit) + " kPa" + einheit;
         }
-    if (gruende.empty()) return "";
-    return "Die Dampfdruckgleichung passt nicht zu den Stoffdaten von " + s.StoffName + ":" + gruende +
-           "\r\n\r\nMesspunkte oder kritische Daten sind wohl in einer anderen Einheit als kPa und K;\r\n"
-           "geben Sie sie in kPa und K an und starten Sie das Fitting neu.\r\n\r\nEs wurde nichts übernommen.";
+        if (s.Tkrit >= 1e-6 && std::fabs(g.tcr - s.Tkrit) > 0.02 * s.Tkrit)
+            kritisch += "\r\n   Tcr = " + zahl(g.tcr) + " K, T(krit) der Stoffdaten " + zahl(s.Tkrit) + " K" +
+                        (std::fabs(g.tcr + 273.15 - s.Tkrit) <= 0.02 * s.Tkrit ? " (wie in °C statt K)" : "");
+    }
+    double Tmin = HUGE_VAL, Tmax = -HUGE_VAL;
+    for (const FitPunkt& q : punkte)
+        if (q.aktiv) Tmin = std::min<double>(Tmin, q.x), Tmax = std::max<double>(Tmax, q.x);
+    auto wert32 = [&g](double T) -> std::optional<double> {
+        const auto w = Wert(g, T);
+        if (!w) return std::nullopt;
+        return static_cast<double>(static_cast<float>(*w));
+    };
+    struct Abw {
+        double T, p;
+        std::string zeile;
+    };
+    std::vector<Abw> abw;
+    auto bei = [&](double T, double p, const char* was, double abstand) {
+        if (!(p >= 1e-6) || !(Tmin > 0)) return;
+        const double oben = 1 / (g.slot == 8 ? std::max(Tmax, g.tcr) : Tmax), unten = 1 / Tmin, w = unten - 1 / Tmax;
+        if (1 / T < oben - w || 1 / T > unten + w) return;
+        const auto pb = wert32(T);
+        const auto sigma = LnFehler(g, punkte, frei, T);
+        if (!pb || !(*pb > 0) || !sigma || std::fabs(std::log(*pb / p)) <= 4 * *sigma + std::log(1 + abstand)) return;
+        char drei[32];
+        const char* ende = std::to_chars(drei, drei + sizeof drei, *pb, std::chars_format::general, 3).ptr;
+        double gerundet = 0;
+        std::from_chars(drei, ende, gerundet);
+        abw.push_back(
+            {T, p, "   p = " + zahl(gerundet) + " kPa bei " + was + " " + zahl(T) + " K statt " + zahl(p) + " kPa"});
+    };
+    bei(s.Tsiede, 101.325, "der Normalsiedetemperatur der Stoffdaten", 0.25);
+    bei(s.Ttripel, s.ptripel, "der Tripelpunkttemperatur der Stoffdaten", 0.25);
+    bei(s.Tkrit, s.pkrit, "der kritischen Temperatur der Stoffdaten", 1);
+    std::string einheit;
+    double naechste = std::log(1.25);
+    for (const double dT : {0.0, 273.15})
+        for (int e = 0; e < 7; ++e) {
+            if (dT == 0 && e == 1) continue;
+            double weiteste = 0;
+            for (const Abw& a : abw) {
+                const auto w = wert32(a.T - dT);
+                weiteste = !w || !(*w > 0) ? HUGE_VAL : std::max(weiteste, std::fabs(std::log(*w * InKPa[e] / a.p)));
+            }
+            if (weiteste > naechste) continue;
+            naechste = weiteste;
+            einheit = e == 1 ? "t in °C" : std::string("p in ") + Einheiten[e] + (dT != 0 ? " und t in °C" : "");
+        }
+    std::string kurve;
+    for (const Abw& a : abw) kurve += "\r\n" + a.zeile + (einheit.empty() ? "" : " (wie mit " + einheit + ")");
+    if (kritisch.empty() && kurve.empty()) return "";
+    std::string falsch;
+    if (!kurve.empty())
+        falsch += std::string("\r\n   die Messpunkte: sind sie in einer anderen Einheit als kPa und K, ") +
+                  (xy ? "rechnen Sie sie im X-Y-Editor um (\"Tabellenwerte umrechnen\")"
+                      : "geben Sie sie im T-p-rho-Editor in K und kPa ein") +
+                  " und starten Sie das Fitting neu;";
+    if (!kritisch.empty())
+        falsch += "\r\n   Tcr oder pcr: geben Sie sie in den Feldern \"Tcr/K\" und \"pcr/kPa\" in K und kPa an;";
+    return "Die Dampfdruckgleichung passt nicht zu den Stoffdaten von " + s.StoffName + ":" + kritisch + kurve +
+           "\r\n\r\nFalsch sein können" + falsch +
+           "\r\n   die Stoffdaten: ändern Sie sie im Stoffdaten-Editor (\"Daten/Stoffdaten-Editor\").\r\n\r\n"
+           "Die Parameter trotzdem übernehmen?";
 }
 
 // What a take-over does: the boxes it shows in their order, the outcome for
@@ -1543,7 +1710,7 @@ std::pair<std::string, std::string> VorDerFrage(const Modell& s0, const Programm
     return {};
 }
 
-Erwartung ErwarteteUebernahme(const Modell& s0, const Programm& p, int antwort) {
+Erwartung ErwarteteUebernahme(const Modell& s0, const Programm& p, int antwort, int dampfdruckAntwort) {
     Erwartung e;
     auto ablehnen = [&e](const std::string& ausgang, const std::string& text) {
         e.boxen.push_back({Abgelehnt, text});
@@ -1562,8 +1729,19 @@ Erwartung ErwarteteUebernahme(const Modell& s0, const Programm& p, int antwort) 
     const std::pair<int, int> bereich = Bereich(RecordPunkte(s0));
     if (const auto [grund, text] = Lesart(g, s0.phase, bereich); !text.empty())
         return ablehnen("Lesart: " + grund, text);
-    if (const std::string text = DampfdruckFremd(g); !text.empty())
-        return ablehnen("Dampfdruck anders als die Stoffdaten", text);
+    // A vapour-pressure curve off the substance's data: asked, "Nein" writes nothing.
+    std::vector<int> frei;
+    for (int k = 1; k <= NParDes(slot); ++k)
+        if (!Programm::F().chkFix[static_cast<size_t>(slot == 6 && k == 4 ? 4 : k - 1)]->isChecked()) frei.push_back(k);
+    if (const std::string frage = DampfdruckFrage(g, RecordPunkte(s0), frei, s0.quelle == Quelle::XY);
+        !frage.empty()) {
+        e.boxen.push_back({"Warnung", frage});
+        if (dampfdruckAntwort != vbYes) {
+            e.ausgang = "Dampfdruck anders als die Stoffdaten: Nein";
+            return e;
+        }
+        Zaehle("Übernahme", "Dampfdruck anders als die Stoffdaten: Ja");
+    }
     // The editor's question only where a write follows.
     if (p.bankOffen && p.bankGetippt) {
         e.boxen.push_back({"Warnung", FrageBank});
@@ -2205,6 +2383,7 @@ struct TpSenden : UserSchritt<TpSenden> {
     }
     bool Tue(const Modell& s0, Sut&) const {
         Zaehle("Paar gesendet", PaarName[s0.tpPaar]);
+        if (s0.tpCAS != StoffCAS[s0.stoff]) Zaehle(FremdeZeilen, "gesendet");
         auto& e = frmTpRhoEdit::Instance();
         if (pfeil)
             QTest::mouseClick(e.cmdFitA, Qt::LeftButton);
@@ -2619,15 +2798,19 @@ struct Start : UserSchritt<Start> {
     void show(std::ostream& os) const override { os << "fitting window: Start"; }
 };
 
-// "Parameter übernehmen", when it is enabled; the substance data editor's
-// question answered where it asks.
+// "Parameter übernehmen", when it is enabled; the question on a vapour-pressure
+// curve off the substance's data and the substance data editor's question
+// answered where they ask.
 struct Uebernehmen : UserSchritt<Uebernehmen> {
     static constexpr const char* Art = "Fitting: Parameter übernehmen";
     static constexpr bool IstUebernahme = true;
     int antwort = vbYes;
+    int dampfdruck = vbYes;
     Uebernehmen() = default;
-    explicit Uebernehmen(int a) : antwort(a) {}
-    explicit Uebernehmen(const Modell& m) : antwort(Muenze() ? vbYes : vbNo) { checkPreconditions(m); }
+    explicit Uebernehmen(int a, int d = vbYes) : antwort(a), dampfdruck(d) {}
+    explicit Uebernehmen(const Modell& m) : antwort(Muenze() ? vbYes : vbNo), dampfdruck(Muenze() ? vbYes : vbNo) {
+        checkPreconditions(m);
+    }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen); }
     // Values typed in the substance data editor go where "Ja" to its question
     // is followed by a write.
@@ -2640,7 +2823,7 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
         frmQFitting& f = Programm::F();
         p.uebernahmeGedrueckt = f.cmdApply->isEnabled();
         if (!p.uebernahmeGedrueckt) return false;
-        p.boxen.regeln = {{FrageBank, antwort}};
+        p.boxen.regeln = {{FrageBank, antwort}, {FrageDampfdruck, dampfdruck}};
         ui::Press(f.cmdApply);
         return true;
     }
@@ -2654,13 +2837,14 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
         }
         const std::vector<ShownMessage> boxen(p.boxen.gezeigt.begin() + static_cast<long>(boxenAb),
                                               p.boxen.gezeigt.end());
-        const Erwartung e = ErwarteteUebernahme(s0, p, antwort);
+        const Erwartung e = ErwarteteUebernahme(s0, p, antwort, dampfdruck);
         if (s0.quelle == Quelle::TpRho && s0.tpPaar != s0.spalte) Zaehle("Paar", "geklickt, nicht gesendet, übernommen");
         Zaehle("Stoff bei der Übernahme", StoffNamen[s0.stoff]);
         std::vector<std::pair<std::string, std::string>> gezeigt;
         for (const ShownMessage& b : boxen) gezeigt.push_back({b.title, b.text});
         PRUEFE(gezeigt == e.boxen, "the take-over showed" << BoxenText(gezeigt) << "\n  expected" << BoxenText(e.boxen));
         PruefeGeschrieben(e, s1, p, boxenAb);
+        if (s0.rZeilen && e.ausgang.rfind("anderer Stoff", 0) == 0) Zaehle(FremdeZeilen, "abgelehnt");
         if (e.bankZu) p.bankOffen = p.bankGetippt = false;
         if (!e.ziel.block.empty()) {
             p.geschrieben = true;
@@ -2689,7 +2873,8 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
         if (!flagge.empty()) PRUEFE(Flagge(AktStoff, flagge), flagge << " is not set");
     }
     void show(std::ostream& os) const override {
-        os << "fitting window: \"Parameter übernehmen\", answering " << AntwortName(antwort)
+        os << "fitting window: \"Parameter übernehmen\", answering " << AntwortName(dampfdruck)
+           << " if asked about a vapour-pressure curve, " << AntwortName(antwort)
            << " if the substance data editor asks";
     }
 };
@@ -3304,7 +3489,9 @@ std::vector<Angebot> Grundangebot(const Modell& m) {
 // opened anew shows it; or the points go to the window again.
 void KetteGestoert(const Modell& m, const Bieter& biete, bool punkte) {
     const bool fit = m.fitOffen, fremd = !FremderStoff(m).empty();
-    const bool xySenden = !fremd && m.xySichtbar && !m.xy.empty(), tpSenden = !fremd && m.tpOffen && m.tp.size() >= 3;
+    // Rows of another substance are its rows, sent again too.
+    const bool xySenden = !fremd && m.xySichtbar && !m.xy.empty();
+    const bool tpSenden = (!fremd || m.tpCAS != StoffCAS[m.stoff]) && m.tpOffen && m.tp.size() >= 3;
     biete(fit, 3, &Baue<Start>);
     biete(fit && m.ergebnis, 3, &Baue<Uebernehmen>);
     biete(fit, 2, &Baue<Fenster>);
@@ -3492,6 +3679,14 @@ void KetteStoffUndLaden(const Modell& m, const Bieter& biete) {
     biete(!getippt && (tuer("Der gewählte Stoff wird geladen") || tuer("Das Projekt wird geladen") ||
                        tuer("Die letzte Sitzung wird geladen") || esc),
           1, &Baue<BankTippen>);
+    // Rows kept under another substance, sent from there, while the run has
+    // seldom refused their fit.
+    const bool fremdeZeilen = !m.tpCAS.empty() && m.tpCAS != StoffCAS[m.stoff] && Selten(FremdeZeilen, "abgelehnt");
+    biete(fremdeZeilen && !m.tpOffen, 4, &Baue<TpOeffnen>);
+    const bool gesendet = fremdeZeilen && m.quelle == Quelle::TpRho && m.rCAS == m.tpCAS;
+    biete(fremdeZeilen && m.tpOffen && m.tp.size() >= 3 && !gesendet, 4, &Baue<TpSenden>);
+    biete(gesendet && m.fitOffen && m.modell >= 0 && !ErgebnisPasst(m), 6, &Baue<Start>);
+    biete(gesendet && m.fitOffen && ErgebnisPasst(m), 6, &Baue<Uebernehmen>);
     // A load cancelled with another pair chosen, then the T-p-rho editor.
     const bool abbruchOffen =
         Selten("Paar", "gezeigt nach abgebrochenem Laden: Projekt") || Selten("Paar", "gezeigt nach abgebrochenem Laden: letzte Sitzung");
@@ -3650,7 +3845,9 @@ std::map<std::string, std::vector<std::string>> Pflicht() {
                                            "andere Art",
                                            "AUGUST",
                                            "DIPPR-c(p) einer kondensierten Phase", "Lesart: Dichtegleichung als RACKETT", "Lesart: *",
-                                           "Frage mit Nein beantwortet", "Frage mit Ja beantwortet"};
+                                           "Frage mit Nein beantwortet", "Frage mit Ja beantwortet",
+                                           "Dampfdruck anders als die Stoffdaten: Ja",
+                                           "Dampfdruck anders als die Stoffdaten: Nein"};
     for (int slot : {4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18})
         for (int phase = 0; phase < (slot == 16 || slot == 17 ? 3 : 1); ++phase)
             uebernahme.push_back(Geschrieben(ZielDes(Gleichung{slot}, phase, {}), slot));
@@ -3870,6 +4067,12 @@ std::vector<FesteFolge> FesteFolgen() {
          neu(TpNeu(0), TpZeileTippen(1), TpZeileTippen(2), TpSenden(false), Seite(0), ModellKlick(FitModellSpline),
              TpAus(0), Start{}),
          "Start", Start::GrundName[Start::SplineZuWenige]},
+        {"rows pasted for chlorine, kept under ethane and sent from there",
+         neu(TpNeu{}, TpPaar(5), Stoffwahl(1, false), TpOeffnen{}, TpPaar(5), TpSenden(false), Start{}, Uebernehmen{}),
+         FremdeZeilen, "abgelehnt"},
+        {"rows pasted for chlorine, sent, kept under ethane, sent again",
+         nach(cp, neu(Stoffwahl(1, false), TpOeffnen{}, TpPaar(5), TpSenden(false), Start{}, Uebernehmen{})),
+         FremdeZeilen, "abgelehnt"},
         {"a project load cancelled, the T-p-rho editor opened anew",
          neu(TpNeu{}, TpPaar(4), TpSchliessen(vbNo), ProjektAbbruch{}, TpOeffnen{}, TpSenden(false), Start{}), "Start",
          "gefittet 14"},

@@ -297,7 +297,7 @@ TEST_F(FitWege, AWagnerFitWithPcrInAnotherUnitIsNotTakenOver) {
     const std::string vorne = "27 der 30 aktiven Messpunkte liegen über dem kritischen Druck pcr = 7" + komma +
                               "6424 (Feld \"pcr/kPa\"),";
     EXPECT_EQ(text.substr(0, vorne.size()), vorne) << text;
-    const std::string schritt = "Geben Sie pcr im Feld \"pcr/kPa\" in der Einheit der Messwerte an.";
+    const std::string schritt = "Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 7642" + komma + "4).";
     EXPECT_EQ(text.substr(text.size() - std::min(text.size(), schritt.size())), schritt) << text;
     EXPECT_EQ(F().lblFQS2->text().toStdString(), "14" + komma + "87018");
     EXPECT_FALSE(F().cmdApply->isEnabled());
@@ -1284,6 +1284,116 @@ TEST_F(FitPunkte, ATakeOverRefusedForTwoReasonsNamesTheSubstance) {
     ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
     EXPECT_EQ(Uebernehmen(), std::vector<std::string>{});
     EXPECT_EQ(LetzteBox(), FremderStoffBox("Chlor (CAS-RN 7782-50-5)", "Ethan (CAS-RN 74-84-0)", "Ethan"));
+}
+
+// Water's twelve rows with all six columns, as the user pastes them.
+std::string WasserZeilen() {
+    std::ostringstream t;
+    t.precision(9);
+    for (const Messpunkt& m : WasserPunkte())
+        t << m.T << '\t' << m.p << '\t' << m.rhoV << '\t' << m.rhoL << '\t' << m.dhLV << '\t' << m.cp << "\r\n";
+    return t.str();
+}
+
+// Water's rows pasted while water is current, kept under ethanol and sent
+// from there: they are water's, whatever substance is current at the send.
+// A fit of every pair is refused for ethanol, naming both, and ethanol's
+// block stays; with water chosen again the same rows are written into water.
+TEST_F(FitPunkte, RowsKeptUnderAnotherSubstanceAreFittedForTheirOwn) {
+    svc.msg.answers = {vbNo};  // "Geladene exper. Daten jetzt löschen?" (none loaded)
+    W().RufeAuf("mnuStoffwahl");
+    test::StoffTippen("wasser");
+    ASSERT_EQ(AktStoff.StoffName, "Wasser");
+    svc.msg.answers = {vbYes};  // "Es wird Daten-Neueingabe erwartet"
+    W().RufeAuf("mnuData_BatchInput");
+    auto& e = frmTpRhoEdit::Instance();
+    e.Grid->WaehleZelle(0, TpRhoSpalteT);
+    svc.clipboard.text = WasserZeilen();
+    ui::Press(e.cmdClipEinfuegen);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
+    svc.msg.answers = {vbNo};  // "Geladene exper. Daten jetzt löschen?"
+    W().RufeAuf("mnuStoffwahl");
+    test::StoffTippen("ethanol");
+    ASSERT_EQ(AktStoff.StoffName, "Ethanol");
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
+
+    struct Fall {
+        const char* paar;
+        int k, slot;
+        const char* tcr;  // typed into the model's Tcr box, nullptr none
+        std::string block;
+    };
+    const Fall faelle[] = {
+        {"p, ANTOINE", 1, 4, nullptr, "ParALP"},
+        {"rho(L), polynomial", 3, 11, nullptr, "rhoLGl"},
+        {"delta(LV)h, MAJER", 4, 14, "647.1", "dhLVGl"},
+        {"cp, polynomial", 5, 16, nullptr, "cpIdGPoly"},
+    };
+    const std::string box = "Ausführung nicht möglich: Die Fitting-Punkte gehören zu Wasser (CAS-RN 7732-18-5), nicht "
+                            "zu Ethanol (CAS-RN 64-17-5), dem aktuellen Stoff.\r\n\r\nEs wurde nichts übernommen. "
+                            "Die Parameter lassen sich nur in die Stoffdaten von Wasser übernehmen (Stoffwahl Wasser, "
+                            "die exper. Daten beibehalten).";
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.paar);
+        TpRhoSenden(std::vector<Messpunkt>(Daten.Datenpunkt.begin() + 1, Daten.Datenpunkt.end()), fall.k);
+        SeiteKlicken(FitSlotDaten(fall.slot).Seite);
+        ui::Select(F().optFit[static_cast<size_t>(fall.slot)]);
+        if (fall.tcr) ui::SetText(F().txtStart[3], fall.tcr);
+        svc.msg.shown.clear();
+        ui::Press(F().cmdStart);
+        ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+        EXPECT_EQ(Uebernehmen(), std::vector<std::string>{}) << LetzteBox();
+        EXPECT_EQ(LetzteBox(), box);
+    }
+
+    // Sent again, they are still water's.
+    TpRhoSenden(std::vector<Messpunkt>(Daten.Datenpunkt.begin() + 1, Daten.Datenpunkt.end()), 1);
+    Fitte(4);
+    EXPECT_EQ(Uebernehmen(), std::vector<std::string>{}) << LetzteBox();
+    EXPECT_EQ(LetzteBox(), box);
+    // The X-Y editor's points belong to no substance: sent now, they are ethanol's.
+    XYSenden(ChlorCp());
+    Fitte(18);
+    EXPECT_EQ(Uebernehmen(), std::vector<std::string>{"cpIdGSinh"}) << LetzteBox();
+
+    svc.msg.answers = {vbNo};  // "Geladene exper. Daten jetzt löschen?"
+    W().RufeAuf("mnuStoffwahl");
+    test::StoffTippen("wasser");
+    ASSERT_EQ(AktStoff.StoffName, "Wasser");
+    TpRhoSenden(std::vector<Messpunkt>(Daten.Datenpunkt.begin() + 1, Daten.Datenpunkt.end()), 1);
+    Fitte(4);
+    EXPECT_EQ(Uebernehmen(), std::vector<std::string>{"ParALP"}) << LetzteBox();
+    EXPECT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK");
+}
+
+// Rows pasted while chlorine is current are chlorine's; its name edited in
+// the substance data editor and taken over, it is still the substance of the
+// rows, and their fit is written into it.
+TEST_F(FitPunkte, RowsOfTheCurrentSubstanceStayItsRowsThroughAnEditOfIt) {
+    svc.msg.answers = {vbYes};  // "Es wird Daten-Neueingabe erwartet"
+    W().RufeAuf("mnuData_BatchInput");
+    auto& e = frmTpRhoEdit::Instance();
+    e.Grid->WaehleZelle(0, TpRhoSpalteT);
+    svc.clipboard.text = WasserZeilen();
+    ui::Press(e.cmdClipEinfuegen);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
+    ui::Select(e.optFitFunction[3]);
+    ui::Press(e.cmdFitting);
+    Fitte(11);
+    ASSERT_TRUE(F().cmdApply->isEnabled()) << LetzteBox();
+    W().RufeAuf("mnuData_EditDatenbank");
+    auto& bank = frmQBankEdit::Instance();
+    bank.DD[dd::Name]->selectAll();
+    QTest::keyClicks(bank.DD[dd::Name], "Chlor-neu");
+    ui::Press(bank.OK);
+    QCoreApplication::processEvents();
+    frmQBankEdit::UnloadDefault();
+    ASSERT_EQ(AktStoff.StoffName, "Chlor-neu");
+    svc.msg.answers.assign(4, vbYes);
+    svc.msg.shown.clear();
+    const Stoff vorher = AktStoff;
+    ui::Press(F().cmdApply);
+    EXPECT_EQ(GeaenderteBloecke(vorher, AktStoff), std::vector<std::string>{"rhoLGl"}) << LetzteBox();
 }
 
 }  // namespace

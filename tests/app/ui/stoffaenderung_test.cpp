@@ -56,10 +56,16 @@ protected:
 
     // T-p points of an Antoine curve loaded from their file, sent to the fitting
     // window as the T-p-rho editor's button does, ANTOINE fitted and taken over.
+    // The curve is none of water's: the take-over asks, and "Ja" writes it.
     void AntoineUebernommen() {
         ASSERT_NO_FATAL_FAILURE(test::AntoineGefittet(ImProgramm("antoine.BAQ").string()));
         frmQFitting& f = frmQFitting::Instance();
+        svc.msg.shown.clear();
+        svc.msg.answers = {vbYes};
         ui::Press(f.cmdApply);
+        ASSERT_GE(svc.msg.shown.size(), 2u);
+        ASSERT_EQ(svc.msg.shown.front().text.rfind("Die Dampfdruckgleichung passt nicht zu den Stoffdaten von Wasser", 0),
+                  0u);
         ASSERT_FALSE(svc.msg.shown.empty());
         ASSERT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK");
         gefittet = AktStoff.ParALP;
