@@ -565,9 +565,12 @@ void ZeilenGekommen(Modell& m) {
     m.geleert.clear();
     PaarNachListe(m);
 }
-// The eight rows of the file "zwischen.BAQ" in place of the list.
+// The eight rows of the file "zwischen.BAQ" in place of the list: water's
+// rows, as its third line says, whatever substance is current.
 void BAQGeladen(Modell& m, const char* weg) {
     TpVerworfen(m, weg);
+    m.tpName = StoffNamen[2];
+    m.tpCAS = StoffCAS[2];
     for (const auto& z : BAQZeilen()) m.tp.push_back(TpAusText(z));
     m.tpGeaendert = false;
     ZeilenGekommen(m);
@@ -1423,6 +1426,10 @@ std::string FremdeArt(const Modell& m, int slot) {
 struct Ziel {
     std::string block;
     std::vector<double> felder;  // as Felder() lists them
+    // Where a value is a small difference of large terms, the size of those
+    // terms: the 32-bit rounding of the terms sets its accuracy, not its own size.
+    std::vector<double> groesse = {};
+    double Groesse(size_t i) const { return i < groesse.size() ? groesse[i] : std::fabs(felder[i]); }
 };
 // The range the take-over writes: the smallest and largest x of the active
 // points, to the nearest whole number (halves to the even one).
@@ -1454,7 +1461,11 @@ Ziel ZielDes(const Gleichung& g, int phase, std::pair<int, int> b) {
         case 5: return {"ParFRO", {lg(p[1]), lg(p[2]), p[3], p[4], lg(p[5]), 0, 0, 0, 0, T1, T2}};
         case 6: {
             const double B = lg(p[2]);
-            return {"ParFRO", {lg(p[1]), B, p[3], 1.8 * B / g.tcr + 2.67, lg(p[4]), 0, 0, 0, 0, T1, T2}};
+            Ziel z{"ParFRO", {lg(p[1]), B, p[3], 1.8 * B / g.tcr + 2.67, lg(p[4]), 0, 0, 0, 0, T1, T2}};
+            // D = 1.8 B/Tcr + 2.67 nearly cancels for water (-3.01 + 2.67).
+            z.groesse = {std::fabs(z.felder[0]), std::fabs(B), std::fabs(p[3]),
+                         std::fabs(1.8 * B / g.tcr) + 2.67};
+            return z;
         }
         case 7: return {"ParFRO", {lg(p[1]), lg(p[2]), 273.15, p[3], 0, 0, 0, lg(p[4]), p[5], T1, T2}};
         case 8: return {"ParWAG", {p[1], p[2], p[3], 3, p[4], 6, 0, 0, g.tcr, g.pcr, T1, T2}};
@@ -2867,7 +2878,7 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
         PRUEFE(ist.size() == e.ziel.felder.size(), e.ziel.block << " has " << ist.size() << " values");
         for (size_t i = 0; i < ist.size(); ++i) {
             const double soll = e.ziel.felder[i];
-            PRUEFE(std::fabs(ist[i] - soll) <= 1e-6 * std::fabs(soll) + 1e-30,
+            PRUEFE(std::fabs(ist[i] - soll) <= 1e-6 * e.ziel.Groesse(i) + 1e-30,
                    e.ziel.block << " holds " << ist[i] << " as value " << i + 1 << ", expected " << soll);
         }
         if (!flagge.empty()) PRUEFE(Flagge(AktStoff, flagge), flagge << " is not set");

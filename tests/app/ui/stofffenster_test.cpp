@@ -201,6 +201,8 @@ TEST_F(StoffFenster, EveryWriteIntoTheRecordClosesTheWindowsComputedFromIt) {
          [](StoffFenster& t) {
              const KorrBlock<3> vorher = AktStoff.ParALP;
              t.svc.msg.shown.clear();
+             // The test curve is none of water's: the take-over asks, "Ja" writes it.
+             t.svc.msg.answers = {vbYes};
              ui::Press(frmQFitting::Instance().cmdApply);
              ASSERT_FALSE(t.svc.msg.shown.empty());
              EXPECT_EQ(t.svc.msg.shown.back().title, "Parameterübernahme OK");

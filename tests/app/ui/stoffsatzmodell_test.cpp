@@ -120,7 +120,10 @@ public:
             }
             case Fit:
                 test::AntoineGefittet((fs::path(Prog.ProgrammVerzeichnis) / "antoine.BAQ").string());
+                // The test curve is none of water's: the take-over asks, "Ja" writes it.
+                svc.msg.answers = {vbYes};
                 ui::Press(frmQFitting::Instance().cmdApply);
+                RC_ASSERT(svc.msg.answers.empty());
                 break;
         }
         QCoreApplication::processEvents();
