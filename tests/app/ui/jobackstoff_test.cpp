@@ -32,7 +32,10 @@ using namespace platform;
 
 class JobackStoff : public test::MitBeispielprojekt {
 public:
+    using test::MitBeispielprojekt::DateiImDialog;
     using test::MitBeispielprojekt::svc;
+    using test::MitBeispielprojekt::W;
+    using test::MitBeispielprojekt::WaehleStoff;
 
 protected:
     // The formation quantities of ethane estimated from 2 x "-CH3", as the user
@@ -53,33 +56,36 @@ protected:
     }
 };
 
+// The four ways to a substance; the one to a database reads the program
+// directory's.
+const struct {
+    const char* name;
+    void (*gehen)(JobackStoff&);
+    const char* stoff;
+} Tueren[] = {
+    {"Stoffwahl", [](JobackStoff&) { JobackStoff::WaehleStoff("Propan"); }, "Propan"},
+    {"Projekt",
+     [](JobackStoff&) {
+         JobackStoff::DateiImDialog(test::BeispielprojektImProgrammverzeichnis());
+         JobackStoff::W().RufeAuf("mnuData_LoadProject");
+     },
+     "Wasser"},
+    {"LetzteSitzung", [](JobackStoff&) { JobackStoff::W().RufeAuf("mnuData_LoadLastSession"); }, "Wasser"},
+    {"Datenbank",
+     [](JobackStoff& t) {
+         t.svc.fileDialog.answers.push_back({false, (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
+         JobackStoff::W().RufeAuf("mnuData_OpenBank(0)");
+         test::StoffTippen("Propan");
+         QCoreApplication::processEvents();
+     },
+     "Propan"},
+};
+
 // Every way to another substance, each from ethane with its estimate shown.
 TEST_F(JobackStoff, AnEstimateNeverReachesAnotherSubstance) {
     const std::string beispiel = test::BeispielprojektImProgrammverzeichnis();
     fs::copy_file(beispiel, AblagePfad(LetzteSitzungDatei), fs::copy_options::overwrite_existing);
-    const struct {
-        const char* name;
-        void (*gehen)(JobackStoff&);
-        const char* stoff;
-    } wege[] = {
-        {"Stoffwahl", [](JobackStoff&) { WaehleStoff("Propan"); }, "Propan"},
-        {"Projekt",
-         [](JobackStoff&) {
-             DateiImDialog(test::BeispielprojektImProgrammverzeichnis());
-             W().RufeAuf("mnuData_LoadProject");
-         },
-         "Wasser"},
-        {"LetzteSitzung", [](JobackStoff&) { W().RufeAuf("mnuData_LoadLastSession"); }, "Wasser"},
-        {"Datenbank",
-         [](JobackStoff& t) {
-             t.svc.fileDialog.answers.push_back({false, (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
-             W().RufeAuf("mnuData_OpenBank(0)");
-             test::StoffTippen("Propan");
-             QCoreApplication::processEvents();
-         },
-         "Propan"},
-    };
-    for (const auto& weg : wege) {
+    for (const auto& weg : Tueren) {
         SCOPED_TRACE(weg.name);
         WaehleStoff("Ethan");
         ASSERT_EQ(AktStoff.StoffName, "Ethan");
@@ -181,30 +187,7 @@ TEST_F(JobackStoff, AnEstimateMadeWithoutASubstanceGoesIntoTheOneChosenNext) {
     fs::copy_file(test::BeispielprojektImProgrammverzeichnis(), AblagePfad(LetzteSitzungDatei),
                   fs::copy_options::overwrite_existing);
     const std::string bank = (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string();
-    const struct {
-        const char* name;
-        void (*gehen)(JobackStoff&, const std::string&);
-        const char* stoff;
-    } wege[] = {
-        {"Stoffwahl", [](JobackStoff&, const std::string&) { WaehleStoff("Propan"); }, "Propan"},
-        {"Projekt",
-         [](JobackStoff&, const std::string&) {
-             DateiImDialog(test::BeispielprojektImProgrammverzeichnis());
-             W().RufeAuf("mnuData_LoadProject");
-         },
-         "Wasser"},
-        {"LetzteSitzung", [](JobackStoff&, const std::string&) { W().RufeAuf("mnuData_LoadLastSession"); },
-         "Wasser"},
-        {"Datenbank",
-         [](JobackStoff& t, const std::string& b) {
-             t.svc.fileDialog.answers.push_back({false, b, 1});
-             W().RufeAuf("mnuData_OpenBank(0)");
-             test::StoffTippen("Propan");
-             QCoreApplication::processEvents();
-         },
-         "Propan"},
-    };
-    for (const auto& weg : wege) {
+    for (const auto& weg : Tueren) {
         SCOPED_TRACE(weg.name);
         // A database read and its choice left: no substance is current.
         svc.fileDialog.answers.push_back({false, bank, 1});
@@ -218,7 +201,7 @@ TEST_F(JobackStoff, AnEstimateMadeWithoutASubstanceGoesIntoTheOneChosenNext) {
         ASSERT_EQ(svc.msg.shown.size(), 1u);
         ASSERT_EQ(svc.msg.shown[0].text, joback::KeinStoffText);
 
-        weg.gehen(*this, bank);
+        weg.gehen(*this);
         ASSERT_EQ(AktStoff.StoffName, weg.stoff);
         ASSERT_TRUE(frmJOBACK::Loaded()) << "the estimate is gone";
         EXPECT_EQ(frmJOBACK::Instance().txtResultH->text().toStdString(), "-84610");
