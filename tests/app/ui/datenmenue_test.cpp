@@ -49,6 +49,7 @@
 #include "session/programm.h"
 #include "session/sitzung.h"
 #include "stofftippen.h"
+#include "zweizeilen.h"
 #include "support/modal.h"
 #include "support/test_env.h"
 #include "support/dienste_fake.h"
@@ -95,17 +96,6 @@ protected:
         svc.fileDialog.answers.push_back({false, ImProgramm(bank.c_str()), 1});
         mdiQIRV::Instance().RufeAuf(bank.back() == '6' ? "mnuData_OpenBank(2)" : "mnuData_OpenBank(0)");
         test::StoffTippen(stoff);
-    }
-    // Types two points (300.5 K and 310.25 K at 101.325 kPa) into the T-p-rho
-    // editor opened new from the data menu, and leaves them unsaved.
-    static void TippeZweiPunkte() {
-        mdiQIRV::Instance().RufeAuf("mnuData_BatchInput");
-        auto& e = frmTpRhoEdit::Instance();
-        for (const char* T : {"300.5", "310.25"}) {
-            ui::SetText(e.y[0], QString::fromLatin1(T));
-            ui::SetText(e.y[1], QStringLiteral("101.325"));
-            ui::Press(e.OKinput);
-        }
     }
 
     // Twelve rows (280 K, 1 kPa, and so on) pasted into a new list from the
@@ -452,7 +442,7 @@ TEST_F(DatenMenue, TheLastRunKeepsItsSavedPresetsAndFillsOnlyZeroOnes) {
 // also where changed points stood before and "Nein" dropped them.
 TEST_F(DatenMenue, PointsOfTheLastRunsDataFileCountAsSaved) {
     WaehleStoff("ethanol");
-    TippeZweiPunkte();
+    ASSERT_NO_FATAL_FAILURE(test::TippeZweiZeilen());
     svc.msg.answers.push_back(platform::vbYes);
     svc.fileDialog.answers.push_back({false, ImProgramm("ethanol.BAQ"), 1});
     mdiQIRV::Instance().RufeAuf("mnuData_Exit");
@@ -686,7 +676,7 @@ TEST_F(DatenMenue, AProjectLoadAsksForChangedExperimentalPointsFirst) {
     SchreibeProjektDatei(projekt, p);
     const std::string vorher = Projekt.ProjektDatei;
     auto& w = mdiQIRV::Instance();
-    TippeZweiPunkte();
+    ASSERT_NO_FATAL_FAILURE(test::TippeZweiZeilen());
     ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
     ASSERT_TRUE(Daten.TpRhoGeaendert);
     const auto werte = [] {
@@ -850,7 +840,7 @@ TEST_F(DatenMenue, EscAtTheExitsQuestionLeavesItOpenAndLosesNoPoints) {
     test::TempDir dir;
     WaehleStoff("ethanol");
     auto& w = mdiQIRV::Instance();
-    TippeZweiPunkte();
+    ASSERT_NO_FATAL_FAILURE(test::TippeZweiZeilen());
     ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
     int beendet = 0;
     mdiQIRV::ProgrammEnde = [&beendet] { ++beendet; };
@@ -1021,7 +1011,7 @@ TEST_F(DatenMenue, SavingAProjectAsksForChangedExperimentalPointsFirst) {
     test::TempDir dir;
     WaehleStoff("ethanol");
     auto& w = mdiQIRV::Instance();
-    TippeZweiPunkte();
+    ASSERT_NO_FATAL_FAILURE(test::TippeZweiZeilen());
     ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
     ASSERT_TRUE(Daten.TpRhoGeaendert);
     Hinweis.ProjektSpeichernHinweis = false;
@@ -1133,7 +1123,7 @@ TEST_F(DatenMenue, AListEmptiedAsAWholeLeavesItsFileOutOfTheProjectAndTheLastRun
             ASSERT_EQ(Daten.AnzahlDatensaetze, 0);
             ASSERT_EQ(AktStoff.StoffName, "Ethanol");
             if (zwei) {
-                TippeZweiPunkte();
+                ASSERT_NO_FATAL_FAILURE(test::TippeZweiZeilen());
                 // The project status tells the rows typed, not the file's.
                 const std::string status =
                     ProjektStatusBei([] { mdiQIRV::Instance().RufeAuf("mnuProjectStatus"); });
@@ -1281,7 +1271,7 @@ TEST_F(DatenMenue, RowsKeptUnderAnotherSubstanceStayTheirSubstancesRows) {
 
             NeuerLauf();
             WaehleStoff("wasser");
-            TippeZweiPunkte();
+            ASSERT_NO_FATAL_FAILURE(test::TippeZweiZeilen());
             svc.msg.shown.clear();
             svc.msg.answers.clear();
             for (size_t i = 0; i + 1 < tuer.fragen.size(); ++i) svc.msg.answers.push_back(platform::vbNo);

@@ -1295,6 +1295,17 @@ std::string WasserZeilen() {
     return t.str();
 }
 
+// Water's twelve rows pasted into the T-p-rho editor that NEU opens.
+void FuegeWasserZeilenEin(platform::ScriptedServices& svc) {
+    svc.msg.answers = {vbYes};  // "Es wird Daten-Neueingabe erwartet"
+    mdiQIRV::Instance().RufeAuf("mnuData_BatchInput");
+    auto& e = frmTpRhoEdit::Instance();
+    e.Grid->WaehleZelle(0, TpRhoSpalteT);
+    svc.clipboard.text = WasserZeilen();
+    ui::Press(e.cmdClipEinfuegen);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
+}
+
 // Water's rows pasted while water is current, kept under ethanol and sent
 // from there: they are water's, whatever substance is current at the send.
 // A fit of every pair is refused for ethanol, naming both, and ethanol's
@@ -1304,13 +1315,7 @@ TEST_F(FitPunkte, RowsKeptUnderAnotherSubstanceAreFittedForTheirOwn) {
     W().RufeAuf("mnuStoffwahl");
     test::StoffTippen("wasser");
     ASSERT_EQ(AktStoff.StoffName, "Wasser");
-    svc.msg.answers = {vbYes};  // "Es wird Daten-Neueingabe erwartet"
-    W().RufeAuf("mnuData_BatchInput");
-    auto& e = frmTpRhoEdit::Instance();
-    e.Grid->WaehleZelle(0, TpRhoSpalteT);
-    svc.clipboard.text = WasserZeilen();
-    ui::Press(e.cmdClipEinfuegen);
-    ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
+    ASSERT_NO_FATAL_FAILURE(FuegeWasserZeilenEin(svc));
     svc.msg.answers = {vbNo};  // "Geladene exper. Daten jetzt löschen?"
     W().RufeAuf("mnuStoffwahl");
     test::StoffTippen("ethanol");
@@ -1370,13 +1375,8 @@ TEST_F(FitPunkte, RowsKeptUnderAnotherSubstanceAreFittedForTheirOwn) {
 // the substance data editor and taken over, it is still the substance of the
 // rows, and their fit is written into it.
 TEST_F(FitPunkte, RowsOfTheCurrentSubstanceStayItsRowsThroughAnEditOfIt) {
-    svc.msg.answers = {vbYes};  // "Es wird Daten-Neueingabe erwartet"
-    W().RufeAuf("mnuData_BatchInput");
+    ASSERT_NO_FATAL_FAILURE(FuegeWasserZeilenEin(svc));
     auto& e = frmTpRhoEdit::Instance();
-    e.Grid->WaehleZelle(0, TpRhoSpalteT);
-    svc.clipboard.text = WasserZeilen();
-    ui::Press(e.cmdClipEinfuegen);
-    ASSERT_EQ(Daten.AnzahlDatensaetze, 12);
     ui::Select(e.optFitFunction[3]);
     ui::Press(e.cmdFitting);
     Fitte(11);

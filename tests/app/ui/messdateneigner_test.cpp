@@ -30,6 +30,7 @@
 #include "session/programm.h"
 #include "session/sitzung.h"
 #include "stofftippen.h"
+#include "zweizeilen.h"
 #include "support/dienste_fake.h"
 #include "support/modal.h"
 #include "support/test_env.h"
@@ -84,17 +85,6 @@ protected:
     static void AndererStoff(const char* stoff) {
         mdiQIRV::Instance().RufeAuf("mnuStoffwahl");
         test::StoffTippen(stoff);
-    }
-    // Two rows typed into the editor opened by NEU.
-    static void TippeZweiZeilen() {
-        mdiQIRV::Instance().RufeAuf("mnuData_BatchInput");
-        auto& e = frmTpRhoEdit::Instance();
-        for (const char* T : {"300.5", "310.25"}) {
-            ui::SetText(e.y[0], QString::fromLatin1(T));
-            ui::SetText(e.y[1], QStringLiteral("101.325"));
-            ui::Press(e.OKinput);
-        }
-        ASSERT_EQ(Daten.AnzahlDatensaetze, 2);
     }
     // A project loaded from the data menu, its path typed into the own file dialog.
     static void LadeProjektDatei(const std::string& datei) {
@@ -153,7 +143,7 @@ TEST_F(MessdatenEigner, RowsOfAFileAProjectOrTheLastRunNamesStayTheFilesSubstanc
         SCOPED_TRACE(tuer.name);
         NeuerLauf();
         WaehleStoff("wasser");
-        ASSERT_NO_FATAL_FAILURE(TippeZweiZeilen());
+        ASSERT_NO_FATAL_FAILURE(test::TippeZweiZeilen());
         const std::string wasser = ImProgramm("w.BAQ");
         fs::remove(wasser);
         svc.fileDialog.answers.push_back({false, wasser, 1});
@@ -258,7 +248,7 @@ TEST_F(MessdatenEigner, RowsBeforeAProjectWhoseDataFileWasNotLoadedStayOnlyOnThe
 
         WaehleStoff(f.vorher ? f.vorher : "ethanol");
         if (f.vorher) {
-            ASSERT_NO_FATAL_FAILURE(TippeZweiZeilen());
+            ASSERT_NO_FATAL_FAILURE(test::TippeZweiZeilen());
         }
         if (!f.letzteSitzung) {
             Projekt.VerzeichnisProjekt = dir.str();
