@@ -83,6 +83,43 @@ TEST_F(FestDichte, TheLimitsMarkedAndTheRangeOfTheNewDiagram) {
     }
 }
 
+// A constant density without a range (slope 0, a single value at its
+// reference temperature) is drawn about that temperature like any other block
+// without a range, for the solid (310) and the liquid (300) alike: limits 10 K
+// either side, y 10 either side of the value, each with its 5 % margin, and a
+// flat curve over the whole width. (The range's own test would take the
+// block's limits 0 .. 0: a diagram of no width and no point.)
+TEST_F(FestDichte, AConstantDensityWithoutRangeIsDrawnAboutItsReferenceTemperature) {
+    struct Fall {
+        int code;
+        float wert, Tref;
+        const char* marke;
+    } faelle[] = {{310, 917, 273.15f, "2D MarkTGrenzen 263.15 283.15"}, {300, 600, 300, "2D MarkTGrenzen 290 310"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.code);
+        const KorrBlockTk<7> gl{{0, f.wert, 0, f.Tref}, 0, 0, 0};
+        (f.code == 310 ? AktStoff.rhoSGl : AktStoff.rhoLGl) = gl;
+        fenster.ereignisse.clear();
+        fenster.fenster2D.geladen = false;
+        Diagramm2D.DiagrammTyp = f.code;
+        Diagramm2D.KurvenArt = 7;
+        Diagramm2D.DiagrammCode = "rT";
+        Graf2D_Zentrale(Diagramm2D);
+        ASSERT_GE(fenster.ereignisse.size(), 3u);
+        EXPECT_EQ(fenster.ereignisse[2], f.marke);
+        const Achsenbereich& r = Diagramm2D.AktBereich;
+        EXPECT_NEAR(r.xmin, f.Tref - 11, 1e-3);
+        EXPECT_NEAR(r.xmax, f.Tref + 11, 1e-3);
+        EXPECT_NEAR(r.ymin, f.wert - 11, 1e-3);
+        EXPECT_NEAR(r.ymax, f.wert + 11, 1e-3);
+        const std::vector<XYPunkt> p = Kurve();
+        ASSERT_GE(p.size(), 500u);
+        EXPECT_NEAR(p.front().x, f.Tref - 11, 1e-3);
+        EXPECT_NEAR(p.back().x, f.Tref + 11, 0.05);
+        for (const XYPunkt& q : p) ASSERT_EQ(q.y, f.wert) << q.x;
+    }
+}
+
 // The curve of a block without a range runs over its limits and 5 % beyond,
 // each point the block's own straight line.
 TEST_F(FestDichte, TheCurveOfALinearBlockWithoutRange) {
