@@ -198,7 +198,12 @@ void DatenbankBereich(int code, Achsenbereich& r) {
     if (code == 300 || code == 310) {
         // The range takes the linear form's limits by a test of its own.
         const KorrBlockTk<7>& d = code == 300 ? s.rhoLGl : s.rhoSGl;
-        const bool mitGrenzen = d.Tmax >= 1e-37 || d.Tmin >= 1e-37 || std::abs(d.Par[2]) <= 1e-37 || d.Par[3] <= 1e-6;
+        // A constant density without any range (slope 0) would get the limits
+        // 0 .. 0 by that test: a diagram of no width and no point. It is drawn
+        // about its reference temperature as with any other slope.
+        const bool ohneBereich = d.Tmin == 0 && d.Tmax == 0;
+        const bool mitGrenzen = d.Tmax >= 1e-37 || d.Tmin >= 1e-37 || (std::abs(d.Par[2]) <= 1e-37 && !ohneBereich) ||
+                                d.Par[3] <= 1e-6;
         ausDrittem = !mitGrenzen;
         g = mitGrenzen ? TGrenzen{static_cast<float>(d.Tmin), static_cast<float>(d.Tmax)}
                        : TGrenzen{d.Par[3] - 10.0f, d.Par[3] + 10.0f};
