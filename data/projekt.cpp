@@ -22,6 +22,7 @@
 #include "data/datenbank.h"
 #include "data/protokoll.h"
 #include "data/sicherschreiben.h"
+#include "data/speichername.h"
 #include "data/stoffaenderung.h"
 #include "data/suche.h"
 #include "data/textwerkzeug.h"
@@ -399,12 +400,13 @@ void ProjektSpeichernUnter() {
     req.title = "aktuelles Projekt speichern unter ...";
     req.defaultExt = ".QC6";
     req.filter = "QIRV-Projektdatei (*.QC6)|*.QC6";
-    const FileDialogResult res = Svc().fileDialog->Show(req);
-    if (res.cancelled || res.path.empty()) return;
+    // The load dialog lists projects *.QC6 only.
+    const std::string pfad = SpeicherNameMitEndung(req, ".QC6");
+    if (pfad.empty()) return;
     // The project's name follows only a file that was written.
-    if (!SchreibeProjekt(res.path)) return;
-    Projekt.ProjektDatei = res.path;
-    Projekt.ProjektTitel = DateiNameAusPfad(res.path);
+    if (!SchreibeProjekt(pfad)) return;
+    Projekt.ProjektDatei = pfad;
+    Projekt.ProjektTitel = DateiNameAusPfad(pfad);
     Projekt.VerzeichnisProjekt = Ordner(Projekt.ProjektDatei);
 }
 
