@@ -390,8 +390,9 @@ bool SchreibeProjekt(std::string Datei) {
 void ProjektSpeichernUnter() {
     using namespace platform;
     // Substance data changed in memory and points typed and not saved would be
-    // missing from the project: offered for saving first; Cancel saves nothing.
-    if (!StoffAenderungenErledigt("Projekt speichern") || !TpRhoAenderungenErledigt()) return;
+    // missing from the project: offered for saving first, until saved or
+    // answered "Nein"; only "Abbrechen" saves nothing.
+    if (!StoffAenderungenErledigt("Projekt speichern") || !TpRhoAenderungenGesichert()) return;
     FileDialogRequest req;
     req.save = true;
     req.initDir = Projekt.VerzeichnisProjekt;

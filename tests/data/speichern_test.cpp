@@ -1,6 +1,7 @@
 // What the saves of projects and data files write loads again: a name typed
-// with another ending gets the one the program finds the file by. Each case
-// reads what was written back in a fresh program state.
+// with another ending gets the one the program finds the file by, and a save
+// of the points asked for before a project save ends only on the user's word.
+// Each case reads what was written back in a fresh program state.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -189,6 +190,65 @@ TEST_F(SpeicherWege, AFileOfTheNameWithItsEndingIsWrittenOverOnlyOnTheUsersWord)
     EXPECT_EQ(Texte(), std::vector<std::string>{frage(daten, ".BAQ")});
     EXPECT_EQ(test::ReadFile(daten), "alt");
     EXPECT_TRUE(Daten.TpRhoGeaendert);
+}
+
+// "Ja" to saving the points before the project is a promise to keep them: a
+// save dialog cancelled, "Nein" to overwriting their file or a write that
+// failed ask again instead of ending the project save without a word. "Nein"
+// then saves the project without them, "Abbrechen" saves nothing, "Ja" with
+// another file saves both, and the next run has the points back.
+TEST_F(SpeicherWege, APointsSaveThatWroteNothingAsksAgainBeforeTheProjectGoesOn) {
+    test::WriteFile(dir / "da.BAQ", "alt");
+    const std::string projekt = Pfad("p.QC6");
+    const std::string ueberschreiben = "Eine solche Datei ist bereits vorhanden.\nÜberschreiben?";
+    const std::string schreibfehler = ":\n" + Pfad("fehlt/w.BAQ");  // behind the reason
+    struct Fall {
+        const char* name;
+        std::vector<int> antworten;
+        std::vector<const char*> dateien;  // answers of the save dialogs; "" cancelled
+        std::vector<std::string> texte;    // the boxes shown (a part of each)
+        const char* datenDatei;            // line 4 of the project written; nullptr: none written
+    };
+    const std::string F = PunkteFrage;
+    const Fall faelle[] = {
+        {"Nein to overwriting, then Abbrechen", {vbYes, vbNo, vbCancel}, {"da.BAQ"}, {F, ueberschreiben, F}, nullptr},
+        {"Nein to overwriting, then Nein", {vbYes, vbNo, vbNo}, {"da.BAQ", "p.QC6"}, {F, ueberschreiben, F}, ""},
+        {"Nein to overwriting, then Ja with another file",
+         {vbYes, vbNo, vbYes},
+         {"da.BAQ", "neu.BAQ", "p.QC6"},
+         {F, ueberschreiben, F},
+         "neu.BAQ"},
+        {"the dialog cancelled, then Nein", {vbYes, vbNo}, {"", "p.QC6"}, {F, F}, ""},
+        {"the write failed, then Ja", {vbYes, vbOK, vbYes}, {"fehlt/w.BAQ", "w.BAQ", "p.QC6"},
+         {F, schreibfehler, F}, "w.BAQ"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove(projekt);
+        WasserMitPunkten();
+        BAQ = BAQzustand{};
+        svc.msg.shown.clear();
+        svc.fileDialog.requests.clear();
+        svc.msg.answers.assign(f.antworten.begin(), f.antworten.end());
+        svc.fileDialog.answers.clear();
+        for (const char* d : f.dateien) svc.fileDialog.answers.push_back({*d == '\0', *d ? Pfad(d) : "", 1});
+        ProjektSpeichernUnter();
+        ASSERT_EQ(Texte().size(), f.texte.size());
+        for (size_t k = 0; k < f.texte.size(); ++k)
+            EXPECT_NE(Texte()[k].find(f.texte[k]), std::string::npos) << Texte()[k];
+        EXPECT_TRUE(svc.fileDialog.answers.empty()) << "every dialog shown";
+        EXPECT_EQ(test::ReadFile(dir / "da.BAQ"), "alt");
+        ASSERT_EQ(fs::exists(projekt), f.datenDatei != nullptr);
+        if (!f.datenDatei) {
+            EXPECT_TRUE(Daten.TpRhoGeaendert) << "the points are still the changed ones";
+            continue;
+        }
+        EXPECT_EQ(LeseProjektDatei(projekt).BAQDatei, f.datenDatei);
+        if (*f.datenDatei == '\0') continue;
+        EXPECT_EQ(NaechsterLauf(projekt), "");
+        EXPECT_EQ(Punkte(), (std::vector<std::vector<double>>{{300.25, 3.5}, {350.5, 41.75}}));
+        test::LadeTestbank(dir / "BANK.Q07", test::Testbank());
+    }
 }
 
 }  // namespace
