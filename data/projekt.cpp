@@ -368,6 +368,24 @@ ProjektInhalt ProjektAusZustand() {
     return p;
 }
 
+namespace {
+
+// Line 4 of the project `projekt`: the data file by its bare name where the
+// load finds it by that name (beside the project, then in the program
+// directory), else by its whole path, which the load takes as written.
+std::string DatenDateiZeile(const std::string& bloss, const std::string& projekt) {
+    if (bloss.empty()) return bloss;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path datei = ProgrammPfad(BAQ.BatchFileName);
+    if (!fs::is_regular_file(datei, ec)) return bloss;
+    if (fs::equivalent(ProgrammPfad(DateiZumProjekt(bloss, projekt)), datei, ec) && !ec) return bloss;
+    const fs::path ganz = fs::absolute(datei, ec);
+    return ec ? bloss : ganz.lexically_normal().string();
+}
+
+}  // namespace
+
 bool SchreibeProjekt(std::string Datei) {
     using namespace platform;
     if (!IstLetzteSitzungName(Datei)) {
@@ -378,8 +396,10 @@ bool SchreibeProjekt(std::string Datei) {
         Datei = AblagePfad(Datei);
     }
     if (Projekt.ProjektKommentar.empty()) Projekt.ProjektKommentar = "<>";
+    ProjektInhalt p = ProjektAusZustand();
+    p.BAQDatei = DatenDateiZeile(p.BAQDatei, Datei);
     try {
-        SchreibeProjektDatei(Datei, ProjektAusZustand());
+        SchreibeProjektDatei(Datei, p);
     } catch (const DateiFehler& e) {
         MsgBox(std::string(e.what()) + ":\n" + Datei, vbCritical, "Fehler beim Abspeichern der Sitzungs-Datei");
         return false;

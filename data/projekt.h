@@ -73,8 +73,9 @@ ProjektInhalt ProjektAusZustand();
 // so that the project loads again.
 void ProjektSpeichernUnter();
 // Writes the project (asks for a comment unless it is the last-run project,
-// which always goes into the program directory). Reports a write error and
-// then returns false.
+// which always goes into the program directory). Line 4 names the data file
+// by its bare name where the load finds it so, else by its whole path.
+// Reports a write error and then returns false.
 bool SchreibeProjekt(std::string Datei);
 
 // Reads a project and applies it when it was read completely and its substance

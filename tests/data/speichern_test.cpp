@@ -251,5 +251,34 @@ TEST_F(SpeicherWege, APointsSaveThatWroteNothingAsksAgainBeforeTheProjectGoesOn)
     }
 }
 
+// The data file saved in a folder of its own, the project and the last run
+// in others: line 4 names the file by its whole path, as the load finds it
+// by its bare name only beside the project or in the program directory, and
+// the next run has the points back. Beside the project the bare name stays.
+TEST_F(SpeicherWege, AProjectNamesItsDataFileSoThatTheNextRunFindsIt) {
+    fs::create_directories(dir / "daten");
+    fs::create_directories(dir / "projekte");
+    const std::string daten = Pfad("daten/w.BAQ");
+    svc.msg.answers = {vbYes};
+    svc.fileDialog.answers = {{false, daten, 1}, {false, Pfad("projekte/p.QC6"), 1}};
+    ProjektSpeichernUnter();
+    ASSERT_TRUE(fs::exists(daten));
+    ASSERT_TRUE(SchreibeProjekt(LetzteSitzungDatei));
+    const std::string letzte = (fs::path(Prog.ProgrammVerzeichnis) / LetzteSitzungDatei).string();
+    for (const std::string& projekt : {Pfad("projekte/p.QC6"), letzte}) {
+        SCOPED_TRACE(projekt);
+        EXPECT_EQ(LeseProjektDatei(projekt).BAQDatei, daten);
+        EXPECT_EQ(NaechsterLauf(projekt), "");
+        EXPECT_EQ(Punkte(), (std::vector<std::vector<double>>{{300.25, 3.5}, {350.5, 41.75}}));
+        EXPECT_EQ(BAQ.BatchFileName, daten);
+    }
+
+    // Beside the project: its bare name, which goes with the two files moved.
+    ASSERT_TRUE(NaechsterLauf(Pfad("projekte/p.QC6")).empty());
+    svc.fileDialog.answers = {{false, Pfad("daten/p.QC6"), 1}};
+    ProjektSpeichernUnter();
+    EXPECT_EQ(LeseProjektDatei(Pfad("daten/p.QC6")).BAQDatei, "w.BAQ");
+}
+
 }  // namespace
 }  // namespace qirv
