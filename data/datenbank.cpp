@@ -192,8 +192,8 @@ std::string DatenbankMangelText(const std::string& wer, const std::string& name,
 std::string DatenbankNameText(const std::string& name, int typ) {
     const std::string endung = typ == 6 ? ".Q06" : ".Q07";
     return "Datei " + name + " kann nicht als Datenbank *" + endung + " geladen werden:\nihr Name endet nicht auf " +
-           endung + ", und ein Projekt erkennt die Art seiner Datenbank an dieser Endung.\nGeben Sie der Datei die Endung " +
-           endung + ".";
+           endung + ", und ein Projekt erkennt die Art seiner Datenbank an dieser Endung.\n" +
+           "Geben Sie der Datei die Endung " + endung + ".";
 }
 
 int StoffListenPuffer::FindeCAS(const std::string& CAS) const {

@@ -129,10 +129,11 @@ void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler, 
 
 // File dialog for a database of kind `typ` (6 or 7), a file whose name does
 // not end in the kind's digit refused (DatenbankNameText), the question
-// before values typed in the substance editor go ("Nein" cancels), the question about changed
-// substance data (StoffAenderungenErledigt, data/stoffaenderung.h), then
-// LadeDatenbank with the messages of a failed load. Fehler: cancelled or
-// failed; the database in use (and DatenbankTyp) stay unchanged then.
+// before values typed in the substance editor go ("Nein" cancels), the
+// question about changed substance data (StoffAenderungenErledigt,
+// data/stoffaenderung.h), then LadeDatenbank with the messages of a failed
+// load. Fehler: cancelled or failed; the database in use (and DatenbankTyp)
+// stay unchanged then.
 void DatenbankOeffnen(int typ, bool& Fehler);
 
 // Reads record `nr` (1 = header) of the open database. False when no database of
