@@ -15,6 +15,7 @@
 #include "data/dateiwerkzeug.h"
 #include "data/datenbank.h"
 #include "data/sicherschreiben.h"
+#include "data/speichername.h"
 #include "data/suche.h"
 #include "data/textwerkzeug.h"
 #include "platform/mainwindow.h"
@@ -282,11 +283,13 @@ BAQSpeicherung SpeichereBAQ(bool& Abbruch) {
         Abbruch = true;
         return BAQSpeicherung::Abgebrochen;
     }
-    const std::string pfad = ProgrammPfad(res.path);
-    if (DateiExistiert(res.path)) {
+    // A project names only a data file *.BAQ.
+    const std::string gewaehlt = MitEndung(res.path, ".BAQ");
+    const std::string pfad = ProgrammPfad(gewaehlt);
+    if (DateiExistiert(gewaehlt)) {
         // A file of another substance is overwritten only on the user's word,
         // not by a default.
-        std::string frage = "Eine solche Datei ist bereits vorhanden.\nÜberschreiben?";
+        std::string frage = EndungsHinweis(res.path, gewaehlt, ".BAQ") + DateiVorhandenFrage;
         int stil = vbYesNo + vbQuestion;
         if (const std::string anders = AndererStoffDerDatei(pfad); !anders.empty()) {
             frage += "\n\n" + anders;
@@ -302,12 +305,12 @@ BAQSpeicherung SpeichereBAQ(bool& Abbruch) {
         MsgBox(std::string(e.what()) + ":\n" + pfad, vbCritical, "Fehler beim Schreiben der BAQ-Datei");
         return BAQSpeicherung::NichtGespeichert;
     }
-    BAQ.BatchFileName = res.path;
+    BAQ.BatchFileName = gewaehlt;
     // The rows are the file's now, whoever asked for the save (the exit too:
     // the last run names the file only then).
     Daten.TpRhoGeaendert = false;
-    BAQ.BAQTitel = DateiNameAusPfad(res.path);
-    BAQ.VerzeichnisBAQ = datei::Ordner(res.path);
+    BAQ.BAQTitel = DateiNameAusPfad(gewaehlt);
+    BAQ.VerzeichnisBAQ = datei::Ordner(gewaehlt);
     return BAQSpeicherung::Gespeichert;
 }
 

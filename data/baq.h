@@ -73,7 +73,8 @@ enum class BAQSpeicherung {
 };
 
 // Save dialog (asks before overwriting; "Nein" the default over a file of
-// another substance) and writer; a file written clears TpRhoGeaendert.
+// another substance) and writer; a name chosen without the ending .BAQ gets
+// it (MitEndung, data/speichername.h). A file written clears TpRhoGeaendert.
 // Abbruch: dialog cancelled.
 BAQSpeicherung SpeichereBAQ(bool& Abbruch);
 

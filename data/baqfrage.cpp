@@ -6,11 +6,22 @@
 
 namespace qirv {
 
+namespace {
+
+int BAQSpeicherFrage() {
+    using namespace platform;
+    return MsgBox("Die Daten wurden nach Änderung noch nicht gespeichert.\n\njetzt in *.BAQ speichern?",
+                  vbYesNoCancel + vbExclamation, "WARNUNG");
+}
+
+bool PunkteUngespeichert() { return Daten.TpRhoGeaendert && Daten.AnzahlDatensaetze >= 1; }
+
+}  // namespace
+
 void BatchSaveFrage(bool& Abbruch) {
     using namespace platform;
     Abbruch = false;
-    const int antwort = MsgBox("Die Daten wurden nach Änderung noch nicht gespeichert.\n\njetzt in *.BAQ speichern?",
-                               vbYesNoCancel + vbExclamation, "WARNUNG");
+    const int antwort = BAQSpeicherFrage();
     if (antwort == vbCancel) {
         Abbruch = true;
     } else if (antwort == vbYes) {
@@ -21,10 +32,22 @@ void BatchSaveFrage(bool& Abbruch) {
 }
 
 bool TpRhoAenderungenErledigt() {
-    if (!Daten.TpRhoGeaendert || Daten.AnzahlDatensaetze < 1) return true;
+    if (!PunkteUngespeichert()) return true;
     bool abbruch = false;
     BatchSaveFrage(abbruch);
     return !abbruch;
+}
+
+bool TpRhoAenderungenGesichert() {
+    using namespace platform;
+    while (PunkteUngespeichert()) {
+        const int antwort = BAQSpeicherFrage();
+        if (antwort == vbCancel) return false;
+        if (antwort != vbYes) return true;
+        bool abbruch = false;
+        SpeichereBAQ(abbruch);
+    }
+    return true;
 }
 
 }  // namespace qirv

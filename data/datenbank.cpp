@@ -189,6 +189,13 @@ std::string DatenbankMangelText(const std::string& wer, const std::string& name,
     }
 }
 
+std::string DatenbankNameText(const std::string& name, int typ) {
+    const std::string endung = typ == 6 ? ".Q06" : ".Q07";
+    return "Datei " + name + " kann nicht als Datenbank *" + endung + " geladen werden:\nihr Name endet nicht auf " +
+           endung + ", und ein Projekt erkennt die Art seiner Datenbank an dieser Endung.\n" +
+           "Geben Sie der Datei die Endung " + endung + ".";
+}
+
 int StoffListenPuffer::FindeCAS(const std::string& CAS) const {
     const std::string gesucht = RTrim(CAS);
     for (int i = 1; i <= AnzahlStoffe; ++i)
@@ -274,6 +281,24 @@ void DatenbankOeffnen(int typ, bool& Fehler) {
         return;
     }
     const std::string name = res.path;
+    // The database in use stays; `grund` says why ("" for the classic text).
+    const auto abgelehnt = [&](const std::string& grund) {
+        if (Bank.DatenbankGeladen) {
+            MsgBox((grund.empty() ? "Datenbank " + name + " im QIRV-Verzeichnis nicht gefunden bzw. leer." : grund) +
+                       "\nBereits geladene Datenbank wird weiter verwendet.",
+                   vbExclamation, "Warnung");
+        } else {
+            MsgBox(grund.empty() ? "Datenbank " + name + " nicht gefunden bzw. leer" : grund, vbCritical,
+                   "Ausführung nicht möglich");
+        }
+        Fehler = true;
+    };
+    // Every project saved with it would name it by a kind it is not, and
+    // could not be loaded.
+    if (DatenbankArtAusPfad(name) != typ) {
+        abgelehnt(DatenbankNameText(name, typ));
+        return;
+    }
     // What was typed in the substance editor goes only with the user's word;
     // changed substance data go with the database in use: offered for a
     // private one first.
@@ -288,16 +313,7 @@ void DatenbankOeffnen(int typ, bool& Fehler) {
     if (Fehler || leer) {
         // A file that is there but no database (or a damaged one) is named so.
         const std::string wer = befund.Mangel == DatenbankMangel::KeineDatenbank ? "Datei " : "Datenbank ";
-        const std::string grund = DatenbankMangelText(wer, name, typ, befund);
-        if (Bank.DatenbankGeladen) {
-            MsgBox((grund.empty() ? "Datenbank " + name + " im QIRV-Verzeichnis nicht gefunden bzw. leer." : grund) +
-                       "\nBereits geladene Datenbank wird weiter verwendet.",
-                   vbExclamation, "Warnung");
-        } else {
-            MsgBox(grund.empty() ? "Datenbank " + name + " nicht gefunden bzw. leer" : grund, vbCritical,
-                   "Ausführung nicht möglich");
-        }
-        Fehler = true;
+        abgelehnt(DatenbankMangelText(wer, name, typ, befund));
         return;
     }
     // The path keeps its folder; the choice window shows only the file name.

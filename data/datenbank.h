@@ -103,6 +103,10 @@ struct DatenbankBefund {
 // messages are the callers' own.
 std::string DatenbankMangelText(const std::string& wer, const std::string& name, int typ, const DatenbankBefund& b);
 
+// Why a file `name` is not opened as a database of kind `typ`: its name does
+// not end in the kind's digit, by which a project names its database.
+std::string DatenbankNameText(const std::string& name, int typ);
+
 // Reads the substance list of database `datei` of kind `typ` into `liste`
 // without making it the database in use; Leer and Fehler as LadeDatenbank
 // (`liste` is left as it was then), `befund` why.
@@ -123,11 +127,13 @@ void DimensioniereStoffListen();
 // `befund`: why a load failed.
 void LadeDatenbank(int typ, const std::string& datei, bool& Leer, bool& Fehler, DatenbankBefund* befund = nullptr);
 
-// File dialog for a database of kind `typ` (6 or 7), the question before values
-// typed in the substance editor go ("Nein" cancels), the question about changed
-// substance data (StoffAenderungenErledigt, data/stoffaenderung.h), then
-// LadeDatenbank with the messages of a failed load. Fehler: cancelled or
-// failed; the database in use (and DatenbankTyp) stay unchanged then.
+// File dialog for a database of kind `typ` (6 or 7), a file whose name does
+// not end in the kind's digit refused (DatenbankNameText), the question
+// before values typed in the substance editor go ("Nein" cancels), the
+// question about changed substance data (StoffAenderungenErledigt,
+// data/stoffaenderung.h), then LadeDatenbank with the messages of a failed
+// load. Fehler: cancelled or failed; the database in use (and DatenbankTyp)
+// stay unchanged then.
 void DatenbankOeffnen(int typ, bool& Fehler);
 
 // Reads record `nr` (1 = header) of the open database. False when no database of

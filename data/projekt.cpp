@@ -22,6 +22,7 @@
 #include "data/datenbank.h"
 #include "data/protokoll.h"
 #include "data/sicherschreiben.h"
+#include "data/speichername.h"
 #include "data/stoffaenderung.h"
 #include "data/suche.h"
 #include "data/textwerkzeug.h"
@@ -367,6 +368,24 @@ ProjektInhalt ProjektAusZustand() {
     return p;
 }
 
+namespace {
+
+// Line 4 of the project `projekt`: the data file by its bare name where the
+// load finds it by that name (beside the project, then in the program
+// directory), else by its whole path, which the load takes as written.
+std::string DatenDateiZeile(const std::string& bloss, const std::string& projekt) {
+    if (bloss.empty()) return bloss;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path datei = ProgrammPfad(BAQ.BatchFileName);
+    if (!fs::is_regular_file(datei, ec)) return bloss;
+    if (fs::equivalent(ProgrammPfad(DateiZumProjekt(bloss, projekt)), datei, ec) && !ec) return bloss;
+    const fs::path ganz = fs::absolute(datei, ec);
+    return ec ? bloss : ganz.lexically_normal().string();
+}
+
+}  // namespace
+
 bool SchreibeProjekt(std::string Datei) {
     using namespace platform;
     if (!IstLetzteSitzungName(Datei)) {
@@ -377,8 +396,10 @@ bool SchreibeProjekt(std::string Datei) {
         Datei = AblagePfad(Datei);
     }
     if (Projekt.ProjektKommentar.empty()) Projekt.ProjektKommentar = "<>";
+    ProjektInhalt p = ProjektAusZustand();
+    p.BAQDatei = DatenDateiZeile(p.BAQDatei, Datei);
     try {
-        SchreibeProjektDatei(Datei, ProjektAusZustand());
+        SchreibeProjektDatei(Datei, p);
     } catch (const DateiFehler& e) {
         MsgBox(std::string(e.what()) + ":\n" + Datei, vbCritical, "Fehler beim Abspeichern der Sitzungs-Datei");
         return false;
@@ -389,8 +410,9 @@ bool SchreibeProjekt(std::string Datei) {
 void ProjektSpeichernUnter() {
     using namespace platform;
     // Substance data changed in memory and points typed and not saved would be
-    // missing from the project: offered for saving first; Cancel saves nothing.
-    if (!StoffAenderungenErledigt("Projekt speichern") || !TpRhoAenderungenErledigt()) return;
+    // missing from the project: offered for saving first, until saved or
+    // answered "Nein"; only "Abbrechen" saves nothing.
+    if (!StoffAenderungenErledigt("Projekt speichern") || !TpRhoAenderungenGesichert()) return;
     FileDialogRequest req;
     req.save = true;
     req.initDir = Projekt.VerzeichnisProjekt;
@@ -399,12 +421,13 @@ void ProjektSpeichernUnter() {
     req.title = "aktuelles Projekt speichern unter ...";
     req.defaultExt = ".QC6";
     req.filter = "QIRV-Projektdatei (*.QC6)|*.QC6";
-    const FileDialogResult res = Svc().fileDialog->Show(req);
-    if (res.cancelled || res.path.empty()) return;
+    // The load dialog lists projects *.QC6 only.
+    const std::string pfad = SpeicherNameMitEndung(req, ".QC6");
+    if (pfad.empty()) return;
     // The project's name follows only a file that was written.
-    if (!SchreibeProjekt(res.path)) return;
-    Projekt.ProjektDatei = res.path;
-    Projekt.ProjektTitel = DateiNameAusPfad(res.path);
+    if (!SchreibeProjekt(pfad)) return;
+    Projekt.ProjektDatei = pfad;
+    Projekt.ProjektTitel = DateiNameAusPfad(pfad);
     Projekt.VerzeichnisProjekt = Ordner(Projekt.ProjektDatei);
 }
 

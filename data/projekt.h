@@ -65,14 +65,17 @@ void SchreibeProjektDatei(const std::string& pfad, const ProjektInhalt& p);
 ProjektInhalt ProjektAusZustand();
 
 // Changed substance data (StoffAenderungenErledigt, titled "Projekt speichern")
-// and changed experimental points offered for saving first (BatchSaveFrage,
-// data/baqfrage.h; Cancel, or a save cancelled or failed, saves nothing), then
-// the save dialog and SchreibeProjekt. Line 6 holds the CAS-RN of the current
-// substance's entry in the database in use, so that the project loads again.
+// and changed experimental points offered for saving first, each until saved
+// or answered "Nein" (TpRhoAenderungenGesichert, data/baqfrage.h; "Abbrechen"
+// saves nothing), then the save dialog, whose name takes the ending .QC6
+// (SpeicherNameMitEndung, data/speichername.h), and SchreibeProjekt. Line 6
+// holds the CAS-RN of the current substance's entry in the database in use,
+// so that the project loads again.
 void ProjektSpeichernUnter();
 // Writes the project (asks for a comment unless it is the last-run project,
-// which always goes into the program directory). Reports a write error and
-// then returns false.
+// which always goes into the program directory). Line 4 names the data file
+// by its bare name where the load finds it so, else by its whole path.
+// Reports a write error and then returns false.
 bool SchreibeProjekt(std::string Datei);
 
 // Reads a project and applies it when it was read completely and its substance

@@ -13,8 +13,8 @@ namespace qirv {
 // CAS-RN the record carries there and the substance it was written for (the
 // count Bank.StoffGelesen of substances read then). A project saved while that
 // substance is current names it in place of the database in use, so that it
-// loads the data the user chose to write; a name that does not end in the
-// digit of its kind no project can name.
+// loads the data the user chose to write (the writer gives the file the
+// ending of its kind, by whose digit a project names a database).
 struct PrivaterStoffsatz {
     std::string Pfad;
     std::string CAS;

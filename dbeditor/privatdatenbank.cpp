@@ -10,6 +10,7 @@
 #include "data/datenbank.h"
 #include "data/dateiwerkzeug.h"
 #include "data/sicherschreiben.h"
+#include "data/speichername.h"
 #include "data/stoffaenderung.h"
 #include "dbeditor/feldkarte.h"
 #include "dbeditor/korrelationen.h"
@@ -163,16 +164,16 @@ bool SchreibePrivateDatenbank(int Version) {
     req.defaultExt = ".Q0" + v;
     req.filter = "Datenbank (*.Q0" + v + ")|*.Q0" + v;
     req.fileName = PrivatDatenbank.LetzterName;
-    const platform::FileDialogResult res = platform::Svc().fileDialog->Show(req);
-    if (res.cancelled || res.path.empty()) return false;
-    const std::string pfad = datei::IstBloss(res.path) ? ProgrammPfad(res.path) : res.path;
+    // A project names a database by a path ending in the digit of its kind,
+    // and the database dialogs list the files of their kind.
+    const std::string gewaehlt = SpeicherNameMitEndung(req, req.defaultExt);
+    if (gewaehlt.empty()) return false;
+    const std::string pfad = datei::IstBloss(gewaehlt) ? ProgrammPfad(gewaehlt) : gewaehlt;
     PrivatDatenbank.LetzterName = pfad;
     const bool geschrieben = Version == 7 ? Schreibe<StoffSatzQ07>(pfad) : Schreibe<StoffSatzQ06>(pfad);
     if (geschrieben) {
         StoffAenderung = {};
-        // A project names a database by a path ending in the digit of its kind.
-        PrivatSatz = pfad.back() == v.back() ? PrivaterStoffsatz{pfad, AktStoff.CASNr, Bank.StoffGelesen}
-                                             : PrivaterStoffsatz{};
+        PrivatSatz = {pfad, AktStoff.CASNr, Bank.StoffGelesen};
     }
     return geschrieben;
 }

@@ -32,8 +32,9 @@ std::string PrivateDatenbankBytes(const StoffSatzQ07& satz, const std::string& d
 std::string PrivateDatenbankBytes(const StoffSatzQ06& satz, const std::string& datum, std::string_view alt = {});
 
 // The writer behind "WriteDataBaseQ07" (after the take-over): asks for the file
-// in the save dialog, copies the substance's record from the open database and
-// writes the file safely. A cancel writes nothing; a failure says why in a box
+// in the save dialog, whose name takes the ending of the kind (".Q07",
+// SpeicherNameMitEndung), copies the substance's record from the open database
+// and writes the file safely. A cancel writes nothing; a failure says why in a box
 // "Ausführung nicht möglich" and leaves an existing file as it was. Version 6 or 7.
 // True when the file was written: the substance's changes are kept then
 // (StoffAenderung cleared).

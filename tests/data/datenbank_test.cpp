@@ -301,6 +301,69 @@ TEST_F(DatenbankTest, AFileThatIsNoDatabaseOrIsDamagedIsNamedSo) {
     }
 }
 
+// A project names its database by a path whose last character is its kind: a
+// file opened under a name that does not end in that digit would make every
+// project saved with it one the program refuses ("ist keine
+// QIRV-Projektdatei", or a database of the other kind). Such a file is not
+// opened, before any question, with or without a database in use; the digit
+// decides, in any case of the letters.
+TEST_F(DatenbankTest, AFileWhoseNameLacksTheDigitOfItsKindIsNotOpened) {
+    platform::ScriptedServices svc;
+    test::StoffEditorAufnahme editor;
+    test::SchreibeQ07(dir / "privat.txt", DreiStoffe());
+    test::SchreibeQ07(dir / "privX.Q06", DreiStoffe());
+    test::SchreibeQ06(dir / "alt.Q07", DreiStoffe());
+    test::SchreibeQ07(dir / "ohne", DreiStoffe());
+    const struct {
+        const char* name;
+        int art;
+        const char* grund;
+    } faelle[] = {
+        {"privat.txt", 7, " kann nicht als Datenbank *.Q07 geladen werden:\nihr Name endet nicht auf .Q07"},
+        {"privX.Q06", 7, " kann nicht als Datenbank *.Q07 geladen werden:\nihr Name endet nicht auf .Q07"},
+        {"ohne", 7, " kann nicht als Datenbank *.Q07 geladen werden:\nihr Name endet nicht auf .Q07"},
+        {"alt.Q07", 6, " kann nicht als Datenbank *.Q06 geladen werden:\nihr Name endet nicht auf .Q06"},
+    };
+    const std::string rest[] = {", und ein Projekt erkennt die Art seiner Datenbank an dieser Endung.\n"
+                                "Geben Sie der Datei die Endung .Q07.",
+                                ", und ein Projekt erkennt die Art seiner Datenbank an dieser Endung.\n"
+                                "Geben Sie der Datei die Endung .Q06."};
+    for (const bool inGebrauch : {false, true}) {
+        const std::string erste = inGebrauch ? LadeErste() : "";
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + (inGebrauch ? ", a database in use" : ""));
+            const std::string pfad = (dir / f.name).string();
+            svc.msg.shown.clear();
+            svc.fileDialog.answers.push_back({false, pfad, 1});
+            bool fehler = false;
+            DatenbankOeffnen(f.art, fehler);
+            EXPECT_TRUE(fehler);
+            EXPECT_TRUE(editor.tueren.empty()) << "refused before the editor's question";
+            ASSERT_EQ(svc.msg.shown.size(), 1u);
+            const std::string text = "Datei " + pfad + f.grund + rest[f.art == 7 ? 0 : 1];
+            if (inGebrauch) {
+                EXPECT_EQ(svc.msg.shown[0].text, text + "\nBereits geladene Datenbank wird weiter verwendet.");
+                EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
+                ErwarteErsteInGebrauch(erste);
+            } else {
+                EXPECT_EQ(svc.msg.shown[0].text, text);
+                EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+                EXPECT_EQ(Bank.DatenbankTyp, 0);
+                EXPECT_FALSE(Bank.DatenbankGeladen);
+            }
+        }
+    }
+    // The digit, in a name of small letters too, opens it.
+    const std::string klein = test::SchreibeQ07(dir / "klein.q07", DreiStoffe());
+    svc.msg.shown.clear();
+    svc.fileDialog.answers.push_back({false, klein, 1});
+    bool fehler = true;
+    DatenbankOeffnen(7, fehler);
+    EXPECT_FALSE(fehler);
+    EXPECT_TRUE(svc.msg.shown.empty());
+    EXPECT_EQ(Bank.PfadDatenbankQ07, klein);
+}
+
 TEST_F(DatenbankTest, CurrentSubstanceIndexFollowsItIntoANewList) {
     LadeErste();
     bool fehler;

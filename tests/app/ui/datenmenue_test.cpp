@@ -1006,7 +1006,8 @@ TEST_F(DatenMenue, TheIsochorePresetIsTheNewSubstancesCriticalVolume) {
 
 // Points typed and not saved are offered for saving before the project is:
 // "Abbrechen" saves nothing, "Nein" the project without them, "Ja" first the
-// points in their file, which the project names and loads again.
+// points in their file, which the project names and loads again; "Ja" whose
+// file dialog was cancelled asks again.
 TEST_F(DatenMenue, SavingAProjectAsksForChangedExperimentalPointsFirst) {
     test::TempDir dir;
     WaehleStoff("ethanol");
@@ -1019,29 +1020,33 @@ TEST_F(DatenMenue, SavingAProjectAsksForChangedExperimentalPointsFirst) {
     const auto imOrdner = [&dir](const char* name) { return (dir / name).string(); };
     const struct {
         const char* name;
-        int antwort;
+        std::vector<int> antworten;                       // to the question, each time it is asked
         std::vector<platform::FileDialogResult> dialoge;  // the data file's, then the project's
         const char* projekt;                              // the project file written, or none
         const char* datenzeile;                           // its line 4
     } faelle[] = {
-        {"Abbrechen", platform::vbCancel, {}, nullptr, ""},
-        {"Ja, the data file's dialog cancelled", platform::vbYes, {{true, "", 0}}, nullptr, ""},
-        {"Nein", platform::vbNo, {{false, imOrdner("nein.QC6"), 1}}, "nein.QC6", ""},
-        {"Ja", platform::vbYes, {{false, imOrdner("ethanol.BAQ"), 1}, {false, imOrdner("ja.QC6"), 1}}, "ja.QC6",
+        {"Abbrechen", {platform::vbCancel}, {}, nullptr, ""},
+        {"Ja, the data file's dialog cancelled, then Abbrechen",
+         {platform::vbYes, platform::vbCancel},
+         {{true, "", 0}},
+         nullptr,
+         ""},
+        {"Nein", {platform::vbNo}, {{false, imOrdner("nein.QC6"), 1}}, "nein.QC6", ""},
+        {"Ja", {platform::vbYes}, {{false, imOrdner("ethanol.BAQ"), 1}, {false, imOrdner("ja.QC6"), 1}}, "ja.QC6",
          "ethanol.BAQ"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         svc.msg.shown.clear();
         svc.fileDialog.requests.clear();
-        svc.msg.answers = {f.antwort};
+        svc.msg.answers.assign(f.antworten.begin(), f.antworten.end());
         svc.fileDialog.answers.assign(f.dialoge.begin(), f.dialoge.end());
         if (f.projekt) svc.input.answers = {std::string(f.name)};
         w.RufeAuf("mnuData_SaveProject");
-        EXPECT_EQ(svc.msg.shown.size(), 1u);
-        if (!svc.msg.shown.empty()) {
-            EXPECT_EQ(svc.msg.shown[0].text, frage);
-            EXPECT_EQ(svc.msg.shown[0].title, "WARNUNG");
+        EXPECT_EQ(svc.msg.shown.size(), f.antworten.size());
+        for (const auto& m : svc.msg.shown) {
+            EXPECT_EQ(m.text, frage);
+            EXPECT_EQ(m.title, "WARNUNG");
         }
         EXPECT_EQ(svc.fileDialog.requests.size(), f.dialoge.size());
         if (!f.projekt) {

@@ -489,12 +489,16 @@ TEST_F(TpRhoFremdeDateien, AFileOfAnotherSubstanceIsOverwrittenOnlyOnTheUsersWor
     EXPECT_EQ(test::ReadFile(dir / "eE.BAQ"), ethan);
     EXPECT_TRUE(Daten.TpRhoGeaendert);
 
-    // The project save: "Ja" to saving the rows, the file proposed, the default again.
+    // The project save: "Ja" to saving the rows, the file proposed, the
+    // default "Nein" again; the rows' question again, "Abbrechen".
     svc.msg.shown.clear();
+    svc.msg.answers = {platform::vbYes, platform::vbNo, platform::vbCancel};
     Waehle("eE.BAQ");
     ProjektSpeichernUnter();
-    ASSERT_EQ(svc.msg.shown.size(), 2u);
+    ASSERT_EQ(svc.msg.shown.size(), 3u);
     EXPECT_EQ(svc.msg.shown[1].text, anders);
+    EXPECT_EQ(svc.msg.shown[1].style, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
+    EXPECT_EQ(svc.msg.shown[2].text, svc.msg.shown[0].text);
     EXPECT_EQ(svc.fileDialog.requests.back().title, "experimentelle Daten speichern als Textdatei *.BAQ")
         << "no project dialog after a save refused";
     EXPECT_EQ(test::ReadFile(dir / "eE.BAQ"), ethan);
