@@ -9,6 +9,7 @@
 #include "core/trim.h"
 #include "data/datenbank.h"
 #include "data/dateiwerkzeug.h"
+#include "data/messdatenstoff.h"
 #include "data/sicherschreiben.h"
 #include "data/stoffaenderung.h"
 #include "dbeditor/feldkarte.h"
@@ -170,9 +171,11 @@ bool SchreibePrivateDatenbank(int Version) {
     const bool geschrieben = Version == 7 ? Schreibe<StoffSatzQ07>(pfad) : Schreibe<StoffSatzQ06>(pfad);
     if (geschrieben) {
         StoffAenderung = {};
+        const std::string stand = CASDesAktuellenStoffs();
         // A project names a database by a path ending in the digit of its kind.
         PrivatSatz = pfad.back() == v.back() ? PrivaterStoffsatz{pfad, AktStoff.CASNr, Bank.StoffGelesen}
                                              : PrivaterStoffsatz{};
+        MessdatenFolgenDemStoff(stand);
     }
     return geschrieben;
 }

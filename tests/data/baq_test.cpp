@@ -332,6 +332,10 @@ TEST_F(BAQTest, OverwritingAFileOfAnotherSubstanceNamesBoth) {
          frage + "\n\nDie Datei enthält Daten zu 50-00-0, die zu speichernden Daten gehören zu Ethanol.",
          platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2},
         {"no substance line", "alt", frage, platform::vbYesNo + platform::vbQuestion},
+        {"the same name, another CAS-RN", BAQText("64-17-6;Ethanol", "1", {"1", "2", "3", "4", "5", "6"}),
+         frage + "\n\nDie Datei enthält Daten zu Ethanol (CAS-RN 64-17-6), die zu speichernden Daten gehören zu "
+                 "Ethanol (CAS-RN 64-17-5).",
+         platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2},
     };
     SetzePunkte({Punkt(300, 100, 1, 700, 40000, 110)});
     for (const auto& f : faelle) {
