@@ -164,6 +164,11 @@ TEST_F(MessdatenStoff, RowsFollowTheirSubstancesCorrectedCasRn) {
     PrivatGeschrieben("7732-18-7");
     MessdatenFolgenDemStoff(vorher);
     EXPECT_EQ(Daten.StoffCAS, "7732-18-7");
+    // Rows typed into an empty list since are the substance's as it stands.
+    test::SetzePunkte({test::Punkt(300, 3.5)});
+    Daten.StoffCAS.clear();
+    DatenpunkteEntstanden();
+    EXPECT_EQ(Daten.StoffCAS, "7732-18-7");
     // No rows, nothing to follow.
     test::SetzePunkte({});
     Daten.StoffCAS = "7732-18-7";

@@ -207,7 +207,9 @@ TEST_F(MessdatenLeser, TheTwoDInsertOfRowsOfAnotherSubstanceAsksAndTakesTheirMol
     svc.msg.answers = {vbNo};
     f.Menue("mnuAddPunkte")->trigger();
     EXPECT_EQ(Gezeigt(), std::vector<std::string>{frage});
-    if (!svc.msg.shown.empty()) EXPECT_EQ(svc.msg.shown[0].style, vbYesNo + vbQuestion + vbDefaultButton2);
+    if (!svc.msg.shown.empty()) {
+        EXPECT_EQ(svc.msg.shown[0].style, vbYesNo + vbQuestion + vbDefaultButton2);
+    }
     EXPECT_EQ(Graph2D.AnzahlPunktsaetze, 0) << "Nein: nothing drawn";
     EXPECT_EQ(f.Chart().Reihe(2, 1).Punktzahl(), 0);
 
@@ -221,6 +223,19 @@ TEST_F(MessdatenLeser, TheTwoDInsertOfRowsOfAnotherSubstanceAsksAndTakesTheirMol
     EXPECT_NEAR(r.Y(1), 3.5368, 1e-4);
     EXPECT_EQ(r.Legendentext, "P.1   \"Einfügen\", Editor für exp. Daten, Wasser ");
     Foto("messpunkte_fremder_stoff");
+
+    // Rows of a substance the database lacks have no molar mass for a volume.
+    const std::string x = DatenDatei("x.BAQ", "99999-99-9  ;Xstoff", 1);
+    svc.msg.answers = {vbNo, vbYes};  // not saved; "Stoff nicht in aktueller Datenbank gefunden ... trotzdem laden?"
+    DateiImDialog(x);
+    ui::Press(Editor().cmdBatchLoad);
+    ASSERT_EQ(StoffDerMessdaten(), "Xstoff");
+    svc.msg.shown.clear();
+    f.Menue("mnuAddPunkte")->trigger();
+    EXPECT_EQ(Gezeigt(), std::vector<std::string>{"Die geladenen exper. Daten gehören zu Xstoff, nicht zu Ethan.\n"
+                                                  "Die Molmasse von Xstoff ist in der geladenen Datenbank nicht "
+                                                  "enthalten;\nihre Dichten lassen sich nicht in Volumina umrechnen."});
+    EXPECT_EQ(Graph2D.AnzahlPunktsaetze, 1);
 }
 
 // Water's row as the preset of a batch under propane: refused, naming both,
@@ -343,6 +358,10 @@ TEST_F(MessdatenLeser, RowsOfASubstanceTheDatabaseLacksAreAdvisedAWayThatCanBeTa
               "aktuellen Stoff.\r\n\r\nEs wurde nichts übernommen. Die Parameter lassen sich nur in die Stoffdaten "
               "von Xstoff übernehmen (die geladene Datenbank enthält Xstoff nicht: eine Datenbank mit Xstoff öffnen, "
               "Stoffwahl Xstoff, die exper. Daten beibehalten).");
+    // The fit's graph of them names their substance.
+    ui::Press(F().cmdGraphFunction);
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    EXPECT_EQ(frmQGraph2D::Instance().Caption().toStdString(), " 2D-Diagramm, Xstoff");
 }
 
 // Water's rows, its CAS-RN corrected in the substance data editor and the
@@ -382,6 +401,14 @@ TEST_F(MessdatenLeser, ACorrectedCasRnKeepsTheRowsTheSubstancesThroughTheProject
         svc.fileDialog.answers = {{false, privat.string(), 1}, {false, baq.string(), 1}, {false, projekt.string(), 1}};
         W().RufeAuf("mnuData_SaveProject");
         ASSERT_TRUE(fs::exists(projekt)) << ::testing::PrintToString(Gezeigt());
+        std::vector<std::string> fragen = {StoffAenderungFrage,
+                                           "Die Daten wurden nach Änderung noch nicht gespeichert.\n\n"
+                                           "jetzt in *.BAQ speichern?"};
+        if (dateiVorher)
+            fragen.push_back("Eine solche Datei ist bereits vorhanden.\nÜberschreiben?\n\nDie Datei enthält Daten zu "
+                             "Wasser (CAS-RN 7732-18-5), die zu speichernden Daten gehören zu Wasser (CAS-RN "
+                             "7732-18-6).");
+        EXPECT_EQ(Gezeigt(), fragen);
         const auto z = test::CrLfZeilen(test::ReadFile(baq.string()));
         ASSERT_GE(z.size(), 4u);
         EXPECT_EQ(Trim(z[2].substr(0, z[2].find(';'))), "7732-18-6") << "the rows' file";
