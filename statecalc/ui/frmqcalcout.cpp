@@ -407,6 +407,12 @@ void frmQCalcOut::optResultPrint_Click(int index) {
 void frmQCalcOut::cmdCalc_OK_Click() {
     listeErweitert_ = false;
     if (!optResultPrint[0]->isChecked()) {
+        // The list names the current substance beside the rows and may
+        // calculate them; rows that came from another substance are not its.
+        if (const std::string fremd = Daten.StapelModus ? FremdeStapeldatenText() : ""; !fremd.empty()) {
+            platform::MsgBox(fremd, platform::vbCritical, "Ausführung nicht möglich");
+            return;
+        }
         listeErweitert_ = chkFuncPrint->isChecked();
         // Points calculated before the extended output was switched on get their block too.
         if (listeErweitert_) RechneErweiterteListenPunkte();

@@ -277,12 +277,20 @@ TEST_F(MessdatenLeser, ABatchOverAnotherSubstancesRowsIsRefusedNamingBoth) {
     ASSERT_EQ(StoffDerMessdaten(), "Propan");
     svc.msg.shown.clear();
     ui::Press(aus.cmdVor);
-    EXPECT_EQ(Gezeigt(), std::vector<std::string>{
-                             "Die geladenen exper. Daten gehören zu Propan, nicht zu Wasser.\n"
-                             "Mit den Stoffdaten und Modellen von Wasser werden sie nicht berechnet.\n\n"
-                             "Berechnen lassen sie sich mit Propan als aktuellem Stoff (Stoffwahl Propan, die exper. "
-                             "Daten beibehalten)."});
+    const std::string propans = "Die geladenen exper. Daten gehören zu Propan, nicht zu Wasser.\n"
+                                "Mit den Stoffdaten und Modellen von Wasser werden sie nicht berechnet.\n\n"
+                                "Berechnen lassen sie sich mit Propan als aktuellem Stoff (Stoffwahl Propan, die "
+                                "exper. Daten beibehalten).";
+    EXPECT_EQ(Gezeigt(), std::vector<std::string>{propans});
     EXPECT_EQ(aus.Liste->toPlainText(), bericht) << "the report of water's row stays";
+    // Nor does the result list of the run take them as water's.
+    ui::Select(aus.optResultPrint[2]);
+    svc.msg.shown.clear();
+    svc.fileDialog.requests.clear();
+    ui::Press(aus.cmdCalc_OK);
+    EXPECT_EQ(Gezeigt(), std::vector<std::string>{propans});
+    EXPECT_TRUE(svc.fileDialog.requests.empty()) << "no list file";
+    EXPECT_TRUE(frmQCalcOut::Loaded());
 }
 
 // The control graphs of water's rows kept under ethane name water; an open
