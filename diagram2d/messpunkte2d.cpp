@@ -144,8 +144,8 @@ void mnuAddPunkte_Click(Diagramm2DSeite& s) {
     const std::string stoff = fremd.empty() ? "" : StoffDerMessdaten();
     if (!fremd.empty()) {
         if (!MolmasseDerMessdaten() && MesspunkteBrauchenMolmasse(Diagramm2D.DiagrammTyp)) {
-            MsgBox(fremd + "\nDie Molmasse von " + stoff + " ist in der geladenen Datenbank nicht enthalten;\n" +
-                       "ihre Dichten lassen sich nicht in Volumina umrechnen.",
+            MsgBox(fremd + "\n\nDie geladene Datenbank enthält die Molmasse von " + stoff +
+                       " nicht;\nihre Dichten lassen sich nicht in Volumina umrechnen.",
                    vbCritical, "Ausführung nicht möglich");
             return;
         }

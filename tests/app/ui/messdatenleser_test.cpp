@@ -6,8 +6,11 @@
 // through a corrected CAS-RN and a rename of their own substance.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
@@ -41,6 +44,7 @@
 #include "mitbeispielbank.h"
 #include "platform/forms.h"
 #include "platform/statereset.h"
+#include "platform/ui/qtservices.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
 #include "statecalc/ui/frmqcalcout.h"
@@ -166,6 +170,33 @@ protected:
         return AktStoff.rhoLGl.Par != vorher.Par;
     }
     std::string LetzteBox() const { return svc.msg.shown.empty() ? "" : svc.msg.shown.back().text; }
+    // The last box shown, as the program's Qt box draws it, saved as
+    // build/bildschirmfotos/<name>_<screen width>x<height>.png.
+    void BoxFoto(const std::string& name) const {
+        ASSERT_FALSE(svc.msg.shown.empty());
+        const ShownMessage m = svc.msg.shown.back();
+        const QSize schirm = QGuiApplication::primaryScreen()->size();
+        const fs::path datei = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos" /
+                               (name + "_" + std::to_string(schirm.width()) + "x" + std::to_string(schirm.height()) +
+                                ".png");
+        fs::create_directories(datei.parent_path());
+        bool gesehen = false;
+        QTimer t;
+        t.setInterval(5);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || gesehen) return;
+            gesehen = true;
+            EXPECT_TRUE(box->grab().save(QString::fromStdString(datei.string())));
+            if (QAbstractButton* b = box->defaultButton())
+                b->click();
+            else
+                box->close();
+        });
+        t.start();
+        QtMessages().MsgBox(m.text, m.style, m.title);
+        EXPECT_TRUE(gesehen);
+    }
     // The main window as large as the screen, saved as
     // build/bildschirmfotos/<name>_<width>x<height>.png.
     static void Foto(const std::string& name) {
@@ -209,6 +240,7 @@ TEST_F(MessdatenLeser, TheTwoDInsertOfRowsOfAnotherSubstanceAsksAndTakesTheirMol
     EXPECT_EQ(Gezeigt(), std::vector<std::string>{frage});
     if (!svc.msg.shown.empty()) {
         EXPECT_EQ(svc.msg.shown[0].style, vbYesNo + vbQuestion + vbDefaultButton2);
+        BoxFoto("frage_messpunkte_fremder_stoff");
     }
     EXPECT_EQ(Graph2D.AnzahlPunktsaetze, 0) << "Nein: nothing drawn";
     EXPECT_EQ(f.Chart().Reihe(2, 1).Punktzahl(), 0);
@@ -232,9 +264,10 @@ TEST_F(MessdatenLeser, TheTwoDInsertOfRowsOfAnotherSubstanceAsksAndTakesTheirMol
     ASSERT_EQ(StoffDerMessdaten(), "Xstoff");
     svc.msg.shown.clear();
     f.Menue("mnuAddPunkte")->trigger();
-    EXPECT_EQ(Gezeigt(), std::vector<std::string>{"Die geladenen exper. Daten gehören zu Xstoff, nicht zu Ethan.\n"
-                                                  "Die Molmasse von Xstoff ist in der geladenen Datenbank nicht "
-                                                  "enthalten;\nihre Dichten lassen sich nicht in Volumina umrechnen."});
+    EXPECT_EQ(Gezeigt(), std::vector<std::string>{"Die geladenen exper. Daten gehören zu Xstoff, nicht zu Ethan.\n\n"
+                                                  "Die geladene Datenbank enthält die Molmasse von Xstoff nicht;\n"
+                                                  "ihre Dichten lassen sich nicht in Volumina umrechnen."});
+    if (!svc.msg.shown.empty()) BoxFoto("messpunkte_ohne_molmasse");
     EXPECT_EQ(Graph2D.AnzahlPunktsaetze, 1);
 }
 
@@ -256,6 +289,7 @@ TEST_F(MessdatenLeser, ABatchOverAnotherSubstancesRowsIsRefusedNamingBoth) {
                              "Mit den Stoffdaten und Modellen von Propan werden sie nicht berechnet.\n\n"
                              "Berechnen lassen sie sich mit Wasser als aktuellem Stoff (Stoffwahl Wasser, die exper. "
                              "Daten beibehalten)."});
+    if (!svc.msg.shown.empty()) BoxFoto("stapel_fremder_stoff");
     EXPECT_FALSE(frmQCalcOut::Loaded());
     EXPECT_EQ(Protokoll.ProtokollZeilen, 0);
 
@@ -366,6 +400,7 @@ TEST_F(MessdatenLeser, RowsOfASubstanceTheDatabaseLacksAreAdvisedAWayThatCanBeTa
               "aktuellen Stoff.\r\n\r\nEs wurde nichts übernommen. Die Parameter lassen sich nur in die Stoffdaten "
               "von Xstoff übernehmen (die geladene Datenbank enthält Xstoff nicht: eine Datenbank mit Xstoff öffnen, "
               "Stoffwahl Xstoff, die exper. Daten beibehalten).");
+    BoxFoto("fit_stoff_nicht_in_datenbank");
     // The fit's graph of them names their substance.
     ui::Press(F().cmdGraphFunction);
     ASSERT_TRUE(frmQGraph2D::Loaded());
@@ -417,6 +452,7 @@ TEST_F(MessdatenLeser, ACorrectedCasRnKeepsTheRowsTheSubstancesThroughTheProject
                              "Wasser (CAS-RN 7732-18-5), die zu speichernden Daten gehören zu Wasser (CAS-RN "
                              "7732-18-6).");
         EXPECT_EQ(Gezeigt(), fragen);
+        if (dateiVorher) BoxFoto("ueberschreiben_korrigierte_cas");
         const auto z = test::CrLfZeilen(test::ReadFile(baq.string()));
         ASSERT_GE(z.size(), 4u);
         EXPECT_EQ(Trim(z[2].substr(0, z[2].find(';'))), "7732-18-6") << "the rows' file";
