@@ -432,7 +432,8 @@ TEST_F(BAQTest, LoadDialogEnablesTheEditButton) {
     EXPECT_FALSE(abbruch);
     EXPECT_EQ(svc.fileDialog.requests[0].title, "Daten aus gewähltem File anfügen mit Vorschau");
     EXPECT_EQ(BAQ.BAQTitel, "d.BAQ");
-    EXPECT_EQ(aktiv, (std::vector<std::pair<std::string, bool>>{{"Toolbar1(22)", true}}));
+    // The menu's item as the button.
+    EXPECT_EQ(aktiv, (std::vector<std::pair<std::string, bool>>{{"Toolbar1(22)", true}, {"mnuData_BatchEdit", true}}));
     BAQLadenMitVorschau(false, ok, abbruch);
     EXPECT_TRUE(abbruch);
     EXPECT_EQ(svc.fileDialog.requests[1].title, "Datenfile laden mit Vorschau");
