@@ -123,6 +123,15 @@ protected:
         std::ofstream(pfad, std::ios::binary | std::ios::trunc) << t;
         return pfad;
     }
+    // Water's rows of WasserZeilen in their data file.
+    static std::string WasserDatei() {
+        std::string t = "03-14-2025\r\nWasser\r\n7732-18-5   ;Wasser\r\n6\r\n";
+        for (const Zeile& z : WasserZeilen)
+            t += std::string(z.T) + "\r\n" + z.p + "\r\n0\r\n" + z.rhoL + "\r\n0\r\n0\r\n";
+        const std::string pfad = ImProgramm("wasser.BAQ").string();
+        std::ofstream(pfad, std::ios::binary | std::ios::trunc) << t;
+        return pfad;
+    }
     std::vector<std::string> Gezeigt() const {
         std::vector<std::string> t;
         for (const auto& m : svc.msg.shown) t.push_back(m.text);
@@ -491,12 +500,17 @@ TEST_F(MessdatenLeser, ACorrectedCasRnKeepsTheRowsTheSubstancesThroughTheProject
     }
 }
 
-// Water is the first substance of the sample database: its rows, sent while
-// it is current and renamed since, are still its own and their fit is written.
+// Water is the first substance of the sample database: its rows, loaded from
+// their file and sent while it is current, renamed since, are still its own
+// and their fit is written.
 TEST_F(MessdatenLeser, RowsOfTheFirstSubstanceStayItsOwnThroughARename) {
     ASSERT_NO_FATAL_FAILURE(StoffGewaehlt("wasser"));
     ASSERT_EQ(Bank.StoffIndex, 1);
-    ASSERT_NO_FATAL_FAILURE(Tippe({std::begin(WasserZeilen), std::end(WasserZeilen)}));
+    W().RufeAuf("mnuData_BatchInput");
+    DateiImDialog(WasserDatei());
+    ui::Press(frmTpRhoEdit::Instance().cmdBatchLoad);
+    ASSERT_EQ(Daten.AnzahlDatensaetze, 6);
+    EXPECT_EQ(Gezeigt(), std::vector<std::string>{}) << "water's file under water";
     ASSERT_NO_FATAL_FAILURE(RhoLGefittet());
     W().RufeAuf("mnuData_EditDatenbank");
     auto& bank = frmQBankEdit::Instance();
