@@ -191,10 +191,14 @@ void ZeichneLnPGrafik() {
         // In a diagram of other axes the points would stand far outside its
         // range, invisible and meaningless; in one of another substance they
         // would pass for its points.
-        if (f.Geladen() && (!LnPAchsen(d) || f.Stoff() != StoffDerGrafik())) {
+        const bool fremd = f.Geladen() && LnPAchsen(d) && f.Stoff() != StoffDerGrafik();
+        if (f.Geladen() && (!LnPAchsen(d) || fremd)) {
+            const std::string frage = fremd ? "Das vorhandene Diagramm zeigt Daten zu " + f.Stoff() +
+                                                  ", die exper. Daten gehören zu " + StoffDerGrafik() +
+                                                  ".\n\nDas vorhandene Diagramm löschen?"
+                                            : AchsenPassenNichtText;
             if (Option.KurvenMischen &&
-                platform::MsgBox(AchsenPassenNichtText, platform::vbYesNo + platform::vbExclamation, "Warnung") ==
-                    platform::vbNo)
+                platform::MsgBox(frage, platform::vbYesNo + platform::vbExclamation, "Warnung") == platform::vbNo)
                 return;
             f.Schliessen();
         }

@@ -363,7 +363,21 @@ TEST_F(MessdatenLeser, TheControlGraphsOfAnotherSubstancesRowsNameIt) {
     DateiImDialog(wasser);
     ui::Press(frmTpRhoEdit::Instance().cmdBatchLoad);
     ASSERT_EQ(StoffDerMessdaten(), "Wasser");
+    // Curves mixed into open diagrams: asked, naming both; "Nein" leaves ethane's graph alone.
+    Option.KurvenMischen = true;
+    const std::string frage = "Das vorhandene Diagramm zeigt Daten zu Ethan, die exper. Daten gehören zu Wasser.\n\n"
+                              "Das vorhandene Diagramm löschen?";
+    svc.msg.shown.clear();
+    svc.msg.answers = {vbNo};
     ui::Press(frmTpRhoEdit::Instance().cmdlogGraf);
+    EXPECT_EQ(Gezeigt(), std::vector<std::string>{frage});
+    if (!svc.msg.shown.empty()) BoxFoto("lnp_diagramm_anderer_stoff");
+    EXPECT_EQ(frmQGraph2D::Instance().Caption().toStdString(), " 2D-Diagramm, Ethan");
+    EXPECT_EQ(Graph2D.AnzahlPunktsaetze, 1);
+    svc.msg.shown.clear();
+    svc.msg.answers = {vbYes};
+    ui::Press(frmTpRhoEdit::Instance().cmdlogGraf);
+    EXPECT_EQ(Gezeigt(), std::vector<std::string>{frage});
     EXPECT_EQ(frmQGraph2D::Instance().Caption().toStdString(), " 2D-Diagramm, Wasser");
     EXPECT_EQ(Graph2D.AnzahlPunktsaetze, 1) << "ethane's points are not in water's graph";
 }
