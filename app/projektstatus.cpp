@@ -36,6 +36,9 @@ void ExperimentelleDaten(std::string& t) {
     if (BAQ.BatchFileName.empty()) {
         t += "    " + Anzahl(anzahl) + (anzahl == 1 ? " exper. Punkt" : " exper. Punkte") + " verfügbar," + CRLF +
              "noch nicht gespeichert.";
+        // Kept under another substance, they are not this one's.
+        if (const std::string fremd = FremdeMessdatenText(Bank.StoffIndex); !fremd.empty())
+            t += std::string(CRLF) + CRLF + "WARNUNG:" + CRLF + fremd;
         return;
     }
     std::string datei = BAQ.BatchFileName, datum, name, cas, kommentar;

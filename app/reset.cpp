@@ -50,8 +50,9 @@ void ResetProgrammStatus() {
 
     // What needs a substance is disabled.
     auto& w = platform::MainWindow();
+    // The rows' editor too, as its button: it would load files for no substance.
     for (const char* name : {"mnuCalcMain", "mnuOptions", "mnuFitting", "mnu2D", "mnu3D", "mnuData_SaveProject",
-                             "mnuData_EditDatenbank", "cmdDatenDiagnose"})
+                             "mnuData_EditDatenbank", "cmdDatenDiagnose", "mnuData_BatchEdit"})
         w.SetEnabled(name, false);
     for (int knopf : {8, 11, 15, 20, 22, 28, 32}) w.SetEnabled("Toolbar1(" + std::to_string(knopf) + ")", false);
 }

@@ -1,7 +1,10 @@
 #include "calcsetup/starttp.h"
 
+#include <string>
+
 #include "calcsetup/eingabe.h"
 #include "core/state.h"
+#include "data/messdatenstoff.h"
 #include "platform/services.h"
 #include "session/fensterdienste.h"
 #include "session/kurvendienste.h"
@@ -34,6 +37,14 @@ void StartTpVorgabe() {
         return;
     }
     const bool direkt = !Daten.StapelModus;
+    // Rows of another substance are no presets of this one's calculation.
+    if (!direkt) {
+        if (const std::string fremd = FremdeStapeldatenText(); !fremd.empty()) {
+            platform::MsgBox(fremd, platform::vbCritical, "Ausführung nicht möglich");
+            m.BerechnungsModus = 0;
+            return;
+        }
+    }
     // Batch mode keeps the input kind: no input dialog opens there.
     if (direkt) {
         if (situation == 9 || situation == 10) {

@@ -68,6 +68,10 @@ public:
     // Marky0: the line y = 0 from xmin to xmax of Diagramm2D.AktBereich in the
     // preset colour (the residual graph of the fitting tool).
     virtual void Marky0() = 0;
+    // The substance whose data the window shows, as its caption names it: the
+    // current one from its load, another where a graph of rows named theirs.
+    virtual std::string Stoff() const = 0;
+    virtual void SetzeStoff(const std::string& stoff) = 0;
 };
 
 // A 2D window not built yet: never loaded, and every call does nothing (the
@@ -94,6 +98,8 @@ public:
     void SetzeFusszeile(const std::string&) override {}
     void Fokus() override {}
     void Marky0() override {}
+    std::string Stoff() const override { return ""; }
+    void SetzeStoff(const std::string&) override {}
 };
 
 // frmGraph3D: it takes ranges and captions from Bereich3D and computes the

@@ -14,6 +14,7 @@
 #include "data/dateidialog.h"
 #include "data/dateiwerkzeug.h"
 #include "data/datenbank.h"
+#include "data/messdatenstoff.h"
 #include "data/sicherschreiben.h"
 #include "data/speichername.h"
 #include "data/suche.h"
@@ -96,6 +97,10 @@ bool StoffDerDateiLaden(int i, bool anfuegen) {
             MsgBox("Laden Sie vorher einen Stoff!", vbExclamation, "WARNUNG");
             return false;
         }
+    } else if (!eigenerStoff && !zuZeilen && Bank.StoffIndex == 0) {
+        // No substance to load them beside.
+        MsgBox("Laden Sie vorher einen Stoff!", vbExclamation, "WARNUNG");
+        return false;
     } else if (!eigenerStoff) {
         std::string frage = "Sie versuchen einen Datensatz für einen\nfremden Stoff zu laden!\n\nT-p-rho-Daten trotzdem laden?";
         const std::string datei = ListenStoff(i);
@@ -148,8 +153,13 @@ std::string AndererStoffDerDatei(const std::string& pfad) {
     StoffDerZeilen(cas, name);
     const auto [dateiCAS, dateiName] = StoffZeileDerDatei(pfad);
     if (dateiCAS.empty() || dateiCAS == Trim(cas)) return "";
-    return "Die Datei enthält Daten zu " + (dateiName.empty() ? dateiCAS : dateiName) +
-           ", die zu speichernden Daten gehören zu " + AnzeigeName(name) + ".";
+    std::string datei = dateiName.empty() ? dateiCAS : dateiName, zeilen = AnzeigeName(name);
+    // Names alone may read as one substance (a corrected CAS-RN).
+    if (datei == zeilen) {
+        datei += " (CAS-RN " + dateiCAS + ")";
+        zeilen += " (CAS-RN " + Trim(cas) + ")";
+    }
+    return "Die Datei enthält Daten zu " + datei + ", die zu speichernden Daten gehören zu " + zeilen + ".";
 }
 
 }  // namespace
@@ -203,8 +213,17 @@ std::string StoffDerMessdaten() {
 std::string FremdeMessdatenText(int stoffIndex) {
     if (Daten.AnzahlDatensaetze < 1 || Daten.StoffCAS.empty()) return "";
     if (stoffIndex < 1 || stoffIndex > Bank.AnzahlStoffe) return "";
-    if (Trim(Daten.StoffCAS) == Trim(Bank.CASListe[stoffIndex])) return "";
-    return "Die geladenen exper. Daten gehören zu " + StoffDerMessdaten() + ", nicht zu " + ListenStoff(stoffIndex) + ".";
+    // The current substance stands where its record was last written.
+    const std::string cas =
+        stoffIndex == Bank.StoffIndex ? CASDesAktuellenStoffs() : Trim(Bank.CASListe[stoffIndex]);
+    if (Trim(Daten.StoffCAS) == cas) return "";
+    std::string eigener = StoffDerMessdaten(), anderer = ListenStoff(stoffIndex);
+    // Names alone may read as one substance.
+    if (eigener == anderer) {
+        eigener += " (CAS-RN " + Trim(Daten.StoffCAS) + ")";
+        anderer += " (CAS-RN " + cas + ")";
+    }
+    return "Die geladenen exper. Daten gehören zu " + eigener + ", nicht zu " + anderer + ".";
 }
 
 void FrageNachFremdenMessdaten() {
@@ -228,11 +247,7 @@ void FrageNachMessdatenOhneProjektdatei(const std::string& datei) {
 }
 
 std::optional<double> MolmasseDerMessdaten() {
-    const int aktuell = Bank.StoffIndex;
-    const bool eigene = Daten.AnzahlDatensaetze < 1 || Daten.StoffCAS.empty() ||
-                        (aktuell >= 1 && aktuell <= Bank.AnzahlStoffe &&
-                         Trim(Bank.CASListe[aktuell]) == Trim(Daten.StoffCAS));
-    if (eigene) return AktStoff.Molmasse;
+    if (!MessdatenEinesAnderenStoffs()) return AktStoff.Molmasse;
     std::string cas = Daten.StoffCAS;
     const int i = FindeStoffNachCAS(cas);
     if (i < 1) return std::nullopt;
@@ -356,7 +371,7 @@ void DatenpunkteEntstanden() {
     Auftrag.TpRhoGeladen = false;
     const int i = Bank.StoffIndex;
     if (Daten.StoffCAS.empty() && i >= 1 && i <= Bank.AnzahlStoffe) {
-        Daten.StoffCAS = Bank.CASListe[i];
+        Daten.StoffCAS = CASDesAktuellenStoffs();
         Daten.StoffListenName = Bank.StoffListe[i];
     }
 }
@@ -384,7 +399,8 @@ void BAQLadenMitVorschau(bool Anfuegen, bool& Ok, bool& Abbruch) {
         BAQ = vorher;
         BAQ.VerzeichnisBAQ = ordner;
     }
-    platform::MainWindow().SetEnabled("Toolbar1(22)", Daten.AnzahlDatensaetze >= 1);
+    for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"})
+        platform::MainWindow().SetEnabled(n, Daten.AnzahlDatensaetze >= 1);
 }
 
 int BAQPunktZahl(const std::string& pfad) {

@@ -84,8 +84,8 @@ BAQSpeicherung SpeichereBAQ(bool& Abbruch);
 // error (reported) the points loaded before stay as they were.
 void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen);
 
-// File dialog, then LadeBatchFile; enables tool-bar button 22 when points are
-// loaded. Cancelled, refused or not read: the file name, title, comment and
+// File dialog, then LadeBatchFile; enables tool-bar button 22 and the menu's
+// mnuData_BatchEdit when points are loaded. Cancelled, refused or not read: the file name, title, comment and
 // CAS-RN stay those of the points loaded before (the folder is the one chosen).
 void BAQLadenMitVorschau(bool Anfuegen, bool& Ok, bool& Abbruch);
 

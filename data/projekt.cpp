@@ -573,7 +573,7 @@ void LadeProjektDaten(const std::string& baq) {
         if (const std::string fremd = FremdeMessdatenText(Bank.StoffIndex); !fremd.empty()) frage += "\n\n" + fremd;
         if (MsgBox(frage, vbYesNo + vbQuestion, "exper. Daten") == vbNo) {
             VerwirfMessdaten();
-            platform::MainWindow().SetEnabled("Toolbar1(22)", false);
+            for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"}) platform::MainWindow().SetEnabled(n, false);
         }
         return;
     }

@@ -9,6 +9,7 @@
 #include "core/trim.h"
 #include "data/datenbank.h"
 #include "data/dateiwerkzeug.h"
+#include "data/messdatenstoff.h"
 #include "data/sicherschreiben.h"
 #include "data/speichername.h"
 #include "data/stoffaenderung.h"
@@ -173,7 +174,9 @@ bool SchreibePrivateDatenbank(int Version) {
     const bool geschrieben = Version == 7 ? Schreibe<StoffSatzQ07>(pfad) : Schreibe<StoffSatzQ06>(pfad);
     if (geschrieben) {
         StoffAenderung = {};
+        const std::string stand = CASDesAktuellenStoffs();
         PrivatSatz = {pfad, AktStoff.CASNr, Bank.StoffGelesen};
+        MessdatenFolgenDemStoff(stand);
     }
     return geschrieben;
 }

@@ -11,6 +11,7 @@
 #include "core/numtext.h"
 #include "session/sitzung.h"
 #include "core/state.h"
+#include "core/trim.h"
 #include "session/programm.h"
 #include "curves/engine/kurvenwerte.h"
 #include "curves/kurvenfenster.h"
@@ -291,7 +292,7 @@ void Fenster2DLaden(Seitenquelle2D& quelle) {
     g.FitGraph = false;
 
     s.SetzeFreigabe("mnuDelPoints", false);
-    s.SetzeBeschriftung(Fenstertitel2D(AktStoff.StoffName));
+    SetzeStoff2D(s, Trim(AktStoff.StoffName));
     TwipsRect status = s.Lage("StatusBar2");
     status.Height = entwurf2d::StatusHoehe;
     s.SetzeLage("StatusBar2", status);
@@ -333,6 +334,11 @@ void Fenster2DLaden(Seitenquelle2D& quelle) {
     Farben(s, gst);
 
     if (Zeichnen2D.SofortZeichnen) cmdDraw_Click(quelle);
+}
+
+void SetzeStoff2D(Diagramm2DSeite& s, const std::string& stoff) {
+    Graph2D.Stoff = stoff;
+    s.SetzeBeschriftung(Fenstertitel2D(stoff));
 }
 
 void Fenster2DAktivieren(Diagramm2DSeite& s) {

@@ -4,6 +4,8 @@
 // legend, design-dialog presets, menu items, colours, the first curve), its
 // activation, its layout on every resize, its closing, the axis range and
 // the limit lines of database functions.
+#include <string>
+
 #include "diagram2d/koordinaten2d.h"  // PruefeYBereich
 #include "diagram2d/seite2d.h"
 
@@ -13,6 +15,9 @@ namespace qirv {
 // Zeichnen2D.SofortZeichnen, draws its first curve. The window is the one
 // `quelle` gives.
 void Fenster2DLaden(Seitenquelle2D& quelle);
+// The substance whose data the window shows (Graph2D.Stoff), named in its
+// caption: the current one at its load, the rows' own in a graph of them.
+void SetzeStoff2D(Diagramm2DSeite& s, const std::string& stoff);
 // Form_Activate: items that follow the request and the loaded data, and the
 // caption of the parameter button.
 void Fenster2DAktivieren(Diagramm2DSeite& s);

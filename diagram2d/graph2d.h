@@ -53,6 +53,9 @@ struct Slots2D {
     // closes, whatever a request since then set the flag to.
     bool DatenFenster = false;
 
+    // The substance whose data the window shows, which its caption names.
+    std::string Stoff;
+
     // The engine's note and status of the curve being drawn, its status-bar
     // description and its legend text.
     std::string KurvenMeldung;

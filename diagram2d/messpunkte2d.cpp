@@ -5,6 +5,9 @@
 #include <string>
 
 #include "core/state.h"
+#include "core/trim.h"
+#include "data/baq.h"
+#include "data/datenbank.h"
 #include "diagram2d/codes2d.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
@@ -23,14 +26,17 @@ constexpr float Grenze = 1e-6f;
 
 }  // namespace
 
-std::string MesspunktsatzText(int punktsatz) {
-    return "P." + std::to_string(punktsatz) + "   \"Einfügen\", Editor für exp. Daten ";
+std::string MesspunktsatzText(int punktsatz, const std::string& stoff) {
+    return "P." + std::to_string(punktsatz) + "   \"Einfügen\", Editor für exp. Daten" +
+           (stoff.empty() ? "" : ", " + stoff) + " ";
 }
 
-Messpunktauswahl MesspunkteFuer(int code, const Messdaten& daten, float T, float p) {
+bool MesspunkteBrauchenMolmasse(int code) { return In(code, {{1, 3}, {6, 7}, {106, 106}}); }
+
+Messpunktauswahl MesspunkteFuer(int code, const Messdaten& daten, float T, float p, double Molmasse) {
     Messpunktauswahl a;
     const Einheiten& e = Einheit;
-    const double tf = e.TFaktor, pf = e.pFaktor, vf = e.VolFaktor, M = AktStoff.Molmasse;
+    const double tf = e.TFaktor, pf = e.pFaktor, vf = e.VolFaktor, M = Molmasse;
     const auto dazu = [&a](double x, double y) {
         const float fx = static_cast<float>(x), fy = static_cast<float>(y);
         if (!std::isfinite(fx) || !std::isfinite(fy)) return;
@@ -126,12 +132,28 @@ void ZeigePunkte(Diagramm2DSeite& s, int punktsatz, bool Extern, float T, float 
         m.Achse("Y2").Min = m.Achse("Y").Min;
     });
     gefunden = false;
-    const Messpunktauswahl a = MesspunkteFuer(Diagramm2D.DiagrammTyp, Daten, T, p);
+    const Messpunktauswahl a = MesspunkteFuer(Diagramm2D.DiagrammTyp, Daten, T, p, MolmasseDerMessdaten().value_or(0));
     gefunden = a.Gefunden;
     ZeichnePunktsatz(s, punktsatz, a.Liste);
 }
 
 void mnuAddPunkte_Click(Diagramm2DSeite& s) {
+    using namespace platform;
+    // The diagram is the current substance's; the rows may be another's.
+    const std::string fremd = FremdeMessdatenText(Bank.StoffIndex);
+    const std::string stoff = fremd.empty() ? "" : StoffDerMessdaten();
+    if (!fremd.empty()) {
+        if (!MolmasseDerMessdaten() && MesspunkteBrauchenMolmasse(Diagramm2D.DiagrammTyp)) {
+            MsgBox(fremd + "\n\nDie geladene Datenbank enthält die Molmasse von " + stoff +
+                       " nicht;\nihre Dichten lassen sich nicht in Volumina umrechnen.",
+                   vbCritical, "Ausführung nicht möglich");
+            return;
+        }
+        if (MsgBox(fremd + "\n\nTrotzdem als Punkte zu " + stoff + " in das Diagramm von " + Trim(AktStoff.StoffName) +
+                       " einzeichnen?",
+                   vbYesNo + vbQuestion + vbDefaultButton2, "Warnung") != vbYes)
+            return;
+    }
     Slots2D& g = Graph2D;
     Diagramm2D.DatenQuelle = 2;
     const int k = NimmPunktsatz();
@@ -150,7 +172,7 @@ void mnuAddPunkte_Click(Diagramm2DSeite& s) {
     Gestaltungsdialog& gst = Gestaltung2D();
     gst.SchalteTab(gst::Tabs::tabPunkte, k - 1, true);
     gst.WaehleTab(gst::Tabs::tabPunkte, k - 1);
-    const std::string text = MesspunktsatzText(k);
+    const std::string text = MesspunktsatzText(k, stoff);
     Versuche([&] { s.Chart().Reihe(2, k).Legendentext = text; });
     gst.SetzeText(gst::Feld::txtLegPoints, k, text);
     Versuche([&] {

@@ -7,6 +7,9 @@
 
 #include "curves/kurvenfenster.h"
 #include "curves/zentrale2d.h"
+#include "core/trim.h"
+#include "data/baq.h"
+#include "data/messdatenstoff.h"
 #include "data/xydatei.h"
 #include "editors/datengrafik.h"
 #include "platform/services.h"
@@ -31,6 +34,12 @@ void Grafik(F&& schritte) {
     } catch (const std::exception& e) {
         ZeigeNichtMoeglich(e.what());
     }
+}
+
+// The substance whose rows the graphs show, as the 2D window names it: the
+// current one, or the rows' own where they were kept under another.
+std::string StoffDerGrafik() {
+    return MessdatenEinesAnderenStoffs() ? StoffDerMessdaten() : Trim(AktStoff.StoffName);
 }
 
 // A data diagram of the editors never draws the last curve request on its load.
@@ -149,6 +158,7 @@ void ZeichneYTGrafik() {
         DatenDiagrammAnfrage();
         f.AllesLoeschen();
         f.Zeigen();
+        f.SetzeStoff(StoffDerGrafik());
         f.StatusleisteZeigen(false);
         f.DrawZeigen(false);
         f.ChangeXYZeigen(false);
@@ -179,11 +189,16 @@ void ZeichneLnPGrafik() {
         Diagramm2DFenster& f = Fenster2D();
         Diagramm2DAnfrage& d = Diagramm2D;
         // In a diagram of other axes the points would stand far outside its
-        // range, invisible and meaningless.
-        if (f.Geladen() && !LnPAchsen(d)) {
+        // range, invisible and meaningless; in one of another substance they
+        // would pass for its points.
+        const bool fremd = f.Geladen() && LnPAchsen(d) && f.Stoff() != StoffDerGrafik();
+        if (f.Geladen() && (!LnPAchsen(d) || fremd)) {
+            const std::string frage = fremd ? "Das vorhandene Diagramm zeigt Daten zu " + f.Stoff() +
+                                                  ", die exper. Daten gehören zu " + StoffDerGrafik() +
+                                                  ".\n\nDas vorhandene Diagramm löschen?"
+                                            : AchsenPassenNichtText;
             if (Option.KurvenMischen &&
-                platform::MsgBox(AchsenPassenNichtText, platform::vbYesNo + platform::vbExclamation, "Warnung") ==
-                    platform::vbNo)
+                platform::MsgBox(frage, platform::vbYesNo + platform::vbExclamation, "Warnung") == platform::vbNo)
                 return;
             f.Schliessen();
         }
@@ -200,6 +215,7 @@ void ZeichneLnPGrafik() {
             f.SetzeLage(FensterPos.PosGraph2DDaten);
             f.AllesLoeschen();
             f.Zeigen();
+            f.SetzeStoff(StoffDerGrafik());
             f.DrawZeigen(false);
             f.ChangeXYZeigen(false);
             f.ZInputSichtbar(false);

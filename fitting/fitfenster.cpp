@@ -14,6 +14,7 @@
 #include "curves/kurvenfenster.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
+#include "data/messdatenstoff.h"
 #include "editors/typaar.h"
 #include "fitting/fitmodelle.h"
 #include "fitting/fitslots.h"
@@ -1192,10 +1193,7 @@ void MerkeHerkunft(int quelle, int spalte) {
     Fit.FitSpalte = spalte;
     Fit.FitDatenWechsel = Daten.Wechsel;
     Fit.FitStoffZeilen = quelle == 1 && !Daten.StoffCAS.empty();
-    const int i = Bank.StoffIndex;
-    const bool desAktuellen =
-        i >= 1 && i <= Bank.AnzahlStoffe && Trim(Daten.StoffCAS) == Trim(Bank.CASListe[static_cast<size_t>(i)]);
-    if (Fit.FitStoffZeilen && !desAktuellen) {
+    if (Fit.FitStoffZeilen && MessdatenEinesAnderenStoffs()) {
         Fit.FitStoffName = StoffDerMessdaten();
         Fit.FitStoffCAS = Daten.StoffCAS;
         Fit.FitStoffGelesen = KeinStoffGelesen;
@@ -1207,6 +1205,10 @@ void MerkeHerkunft(int quelle, int spalte) {
 }
 
 }  // namespace
+
+std::string StoffDerFitPunkte() {
+    return Fit.FitStoffGelesen == KeinStoffGelesen ? Fit.FitStoffName : Trim(AktStoff.StoffName);
+}
 
 void UebergabeTpRhoVorbereiten(FitAnsicht& a, int k) {
     static constexpr int modell[6] = {-1, 3, 9, 9, 14, 16};

@@ -155,5 +155,8 @@ void UebergabeTpRhoVorbereiten(FitAnsicht& a, int k);
 void UebergabeXYVorbereiten(FitAnsicht& a, const XYPunkte& punkte);
 // After it showed itself: graph buttons off, start and function graph marked.
 void NachUebergabe(FitAnsicht& a);
+// The substance whose points the fit's graphs show, as the 2D window names
+// it: the current one, or the rows' own where they were another's when sent.
+std::string StoffDerFitPunkte();
 
 }  // namespace qirv

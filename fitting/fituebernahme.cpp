@@ -16,6 +16,7 @@
 #include "core/verdampfung.h"
 #include "core/waermekapazitaet.h"
 #include "data/datenbank.h"
+#include "data/messdatenstoff.h"
 #include "editors/typaar.h"
 #include "fitting/fitmodelle.h"
 #include "fitting/fitslots.h"
@@ -403,7 +404,7 @@ std::string FremderStoff() {
         return "Die Fitting-Punkte gehören zu " + mitCAS(Fit.FitStoffName, casVorher) + ", nicht zu " +
                mitCAS(AktStoff.StoffName, casJetzt) + ", dem aktuellen Stoff." + ZeilenEnde + ZeilenEnde +
                "Es wurde nichts übernommen. Die Parameter lassen sich nur in die Stoffdaten von " + Fit.FitStoffName +
-               " übernehmen (Stoffwahl " + Fit.FitStoffName + ", die exper. Daten beibehalten).";
+               " übernehmen (" + WegZumStoff(Fit.FitStoffCAS, Fit.FitStoffName) + ").";
     return "Die Fitting-Punkte wurden für " + mitCAS(Fit.FitStoffName, casVorher) + " gesendet; aktueller Stoff ist " +
            mitCAS(AktStoff.StoffName, casJetzt) + "." + ZeilenEnde + ZeilenEnde +
            "Es wurde nichts übernommen. Gehören die Punkte zu " + AktStoff.StoffName +

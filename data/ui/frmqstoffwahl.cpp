@@ -416,6 +416,8 @@ void frmQStoffWahl::GibStoffFrei() {
     w.SetEnabled("mnuData_SaveProject", true);
     w.SetEnabled("mnuData_EditDatenbank", true);
     for (int knopf : {8, 20, 26, 11, 32}) w.SetEnabled("Toolbar1(" + std::to_string(knopf) + ")", true);
+    // The rows kept open in their editor again, from the menu and the button alike.
+    for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"}) w.SetEnabled(n, Daten.AnzahlDatensaetze >= 1);
     w.SetPanelText(2, AktStoff.StoffName);
     w.SetEnabled("cmdDatenDiagnose", true);
 }

@@ -75,6 +75,8 @@ public:
     void SetzeFusszeile(const std::string& text) override { frmQGraph2D::Instance().Chart().Fuss().Text = text; }
     void Fokus() override { frmQGraph2D::Instance().SetFocus(); }
     void Marky0() override { qirv::Marky0(frmQGraph2D::Instance()); }
+    std::string Stoff() const override { return Graph2D.Stoff; }
+    void SetzeStoff(const std::string& stoff) override { SetzeStoff2D(frmQGraph2D::Instance(), stoff); }
 };
 
 QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, const char* tipp = nullptr) {

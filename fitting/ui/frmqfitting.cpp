@@ -100,6 +100,7 @@ public:
     void Zeigen() override {
         frmQGraph2D::Instance().SetzeSichtbar("txtFarbeStatusbar2", false);
         Fenster2D().Zeigen();
+        Fenster2D().SetzeStoff(StoffDerFitPunkte());
         Fenster2D().DrawZeigen(false);
     }
     void ExternKurve() override { Fenster2D().ExternKurveDruecken(); }

@@ -15,6 +15,7 @@
 #include "core/kritdaten.h"
 #include "core/state.h"
 #include "core/trim.h"
+#include "data/messdatenstoff.h"
 #include "data/protokoll.h"
 #include "platform/fensternamen.h"
 #include "platform/forms.h"
@@ -361,6 +362,13 @@ void frmQCalcOut::Anwenden(const ErgebnisAnsicht& a) {
 
 void frmQCalcOut::Rechne() {
     if (ohnePunkt_) return;
+    // Rows that came from another substance since the window opened.
+    if (Daten.StapelModus && Daten.AktDatenpunkt >= 1) {
+        if (const std::string fremd = FremdeStapeldatenText(); !fremd.empty()) {
+            platform::MsgBox(fremd, platform::vbCritical, "Ausführung nicht möglich");
+            return;
+        }
+    }
     bool L = false, V = false;
     int n = 0;
     std::string status;
@@ -399,6 +407,12 @@ void frmQCalcOut::optResultPrint_Click(int index) {
 void frmQCalcOut::cmdCalc_OK_Click() {
     listeErweitert_ = false;
     if (!optResultPrint[0]->isChecked()) {
+        // The list names the current substance beside the rows and may
+        // calculate them; rows that came from another substance are not its.
+        if (const std::string fremd = Daten.StapelModus ? FremdeStapeldatenText() : ""; !fremd.empty()) {
+            platform::MsgBox(fremd, platform::vbCritical, "Ausführung nicht möglich");
+            return;
+        }
         listeErweitert_ = chkFuncPrint->isChecked();
         // Points calculated before the extended output was switched on get their block too.
         if (listeErweitert_) RechneErweiterteListenPunkte();

@@ -115,6 +115,12 @@ TEST_F(ProjektStatus, PointsNotSavedInAFile) {
     EXPECT_EQ(Abschnitt(Text(), "HLV-cp-Daten\r\n", "\r\n\r\nVorgabe"), "    1 exper. Punkt verfügbar,\r\nnoch nicht gespeichert.");
     Daten.AnzahlDatensaetze = 3;
     EXPECT_EQ(Abschnitt(Text(), "HLV-cp-Daten\r\n", "\r\n\r\nVorgabe"), "    3 exper. Punkte verfügbar,\r\nnoch nicht gespeichert.");
+    // Kept under water, propane's rows are named as propane's.
+    Daten.StoffCAS = "74-98-6";
+    Daten.StoffListenName = "Propan";
+    EXPECT_EQ(Abschnitt(Text(), "HLV-cp-Daten\r\n", "\r\n\r\nVorgabe"),
+              "    3 exper. Punkte verfügbar,\r\nnoch nicht gespeichert.\r\n\r\nWARNUNG:\r\n"
+              "Die geladenen exper. Daten gehören zu Propan, nicht zu Wasser.");
 }
 
 TEST_F(ProjektStatus, ADataFileOfAnotherSubstanceIsWarnedAbout) {

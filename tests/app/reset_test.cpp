@@ -119,14 +119,16 @@ TEST(ResetProgrammStatus, RestoresReferenceAmbientStateAndRanges) {
     EXPECT_EQ(Vorgabe.VorgabeT, 400) << "the curve presets stay";
 }
 
+// The rows' editor goes grey from the menu as from its button: without a
+// substance its files would be loaded beside none.
 TEST(ResetProgrammStatus, DisablesWhatNeedsASubstanceAndLeavesTheRest) {
     auto& w = platform::MainWindow();
     const std::vector<std::string> aus = {"mnuCalcMain", "mnuOptions", "mnuFitting", "mnu2D", "mnu3D",
                                           "mnuData_SaveProject", "mnuData_EditDatenbank", "cmdDatenDiagnose",
                                           "Toolbar1(8)", "Toolbar1(11)", "Toolbar1(15)", "Toolbar1(20)",
-                                          "Toolbar1(22)", "Toolbar1(28)", "Toolbar1(32)"};
+                                          "Toolbar1(22)", "Toolbar1(28)", "Toolbar1(32)", "mnuData_BatchEdit"};
     const std::vector<std::string> bleiben = {"mnuStoffwahl", "mnuModel", "mnuProjectStatus",
-                                              "mnuData_BatchInput", "mnuData_BatchEdit", "Toolbar1(26)"};
+                                              "mnuData_BatchInput", "Toolbar1(26)"};
     for (const auto& n : aus) w.SetEnabled(n, true);
     for (const auto& n : bleiben) w.SetEnabled(n, true);
     w.SetLampColor(platform::RGB(50, 255, 50));

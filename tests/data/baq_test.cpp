@@ -332,6 +332,10 @@ TEST_F(BAQTest, OverwritingAFileOfAnotherSubstanceNamesBoth) {
          frage + "\n\nDie Datei enthält Daten zu 50-00-0, die zu speichernden Daten gehören zu Ethanol.",
          platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2},
         {"no substance line", "alt", frage, platform::vbYesNo + platform::vbQuestion},
+        {"the same name, another CAS-RN", BAQText("64-17-6;Ethanol", "1", {"1", "2", "3", "4", "5", "6"}),
+         frage + "\n\nDie Datei enthält Daten zu Ethanol (CAS-RN 64-17-6), die zu speichernden Daten gehören zu "
+                 "Ethanol (CAS-RN 64-17-5).",
+         platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2},
     };
     SetzePunkte({Punkt(300, 100, 1, 700, 40000, 110)});
     for (const auto& f : faelle) {
@@ -428,7 +432,8 @@ TEST_F(BAQTest, LoadDialogEnablesTheEditButton) {
     EXPECT_FALSE(abbruch);
     EXPECT_EQ(svc.fileDialog.requests[0].title, "Daten aus gewähltem File anfügen mit Vorschau");
     EXPECT_EQ(BAQ.BAQTitel, "d.BAQ");
-    EXPECT_EQ(aktiv, (std::vector<std::pair<std::string, bool>>{{"Toolbar1(22)", true}}));
+    // The menu's item as the button.
+    EXPECT_EQ(aktiv, (std::vector<std::pair<std::string, bool>>{{"Toolbar1(22)", true}, {"mnuData_BatchEdit", true}}));
     BAQLadenMitVorschau(false, ok, abbruch);
     EXPECT_TRUE(abbruch);
     EXPECT_EQ(svc.fileDialog.requests[1].title, "Datenfile laden mit Vorschau");

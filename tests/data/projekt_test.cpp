@@ -825,7 +825,10 @@ TEST_F(ProjektTest, LoadDialogAsksAboutPointsWhenTheProjectHasNone) {
     EXPECT_EQ(svc.msg.shown.back().title, "exper. Daten");
     EXPECT_EQ(Daten.AnzahlDatensaetze, 0);
     EXPECT_EQ(BAQ.BatchFileName, "");
-    EXPECT_EQ(aktiv.back(), std::make_pair(std::string("Toolbar1(22)"), false));
+    // The menu's item goes grey with the button.
+    ASSERT_GE(aktiv.size(), 2u);
+    EXPECT_EQ(aktiv[aktiv.size() - 2], std::make_pair(std::string("Toolbar1(22)"), false));
+    EXPECT_EQ(aktiv.back(), std::make_pair(std::string("mnuData_BatchEdit"), false));
 
     ProjektInhalt p = ProjektFuer("64-17-5");
     p.BAQDatei = "werte.txt";

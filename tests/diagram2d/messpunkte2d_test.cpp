@@ -37,7 +37,8 @@ void Gleich(const Paare& ist, const Paare& soll, const std::string& wo) {
 
 class Messpunkte : public ::testing::Test {
 protected:
-    void SetUp() override { AktStoff.Molmasse = 20; }
+    // The rows' molar mass is 20; the current substance's is another.
+    void SetUp() override { AktStoff.Molmasse = 99; }
     // T 300 K, p 1000 kPa, liquid 800 and vapour 10 kg/m^3 (v 0.025 and 2
     // m^3/kmol), delta(LV)h 30000, cp 75.
     static Messpunkt Punkt(double T = 300, double p = 1000, float rL = 800, float rV = 10) {
@@ -76,7 +77,7 @@ TEST_F(Messpunkte, EachDiagramTakesItsCoordinates) {
     const Messdaten d = Punkte({Punkt()});
     for (const Fall& f : faelle)
         for (int code : f.codes) {
-            const Messpunktauswahl a = MesspunkteFuer(code, d, 300, 1000);
+            const Messpunktauswahl a = MesspunkteFuer(code, d, 300, 1000, 20);
             Gleich(Liste(a), f.soll, "Code " + std::to_string(code));
             EXPECT_EQ(a.Gefunden, !f.soll.empty()) << code;
         }
@@ -101,9 +102,9 @@ TEST_F(Messpunkte, SpecificAndReducedUnits) {
         Einheit.TFaktor = f.tf;
         Einheit.pFaktor = f.pf;
         Einheit.VolFaktor = f.vf;
-        Gleich(Liste(MesspunkteFuer(4, d, 300, 1000)), f.code4, std::string(f.name) + " 4");
-        Gleich(Liste(MesspunkteFuer(106, d, 300, 1000)), f.code106, std::string(f.name) + " 106");
-        Gleich(Liste(MesspunkteFuer(2, d, 300, 1000)), f.code106, std::string(f.name) + " 2 wie 106");
+        Gleich(Liste(MesspunkteFuer(4, d, 300, 1000, 20)), f.code4, std::string(f.name) + " 4");
+        Gleich(Liste(MesspunkteFuer(106, d, 300, 1000, 20)), f.code106, std::string(f.name) + " 106");
+        Gleich(Liste(MesspunkteFuer(2, d, 300, 1000, 20)), f.code106, std::string(f.name) + " 2 wie 106");
     }
 }
 
@@ -121,7 +122,7 @@ TEST_F(Messpunkte, IsothermAndIsobarBandsExcludeTheirEnds) {
         {1, 300, 0, false},      {3, 0, 1000, false},
     };
     for (const Fall& f : faelle) {
-        const Messpunktauswahl a = MesspunkteFuer(f.code, Punkte({Punkt(f.T, f.p)}), 300, 1000);
+        const Messpunktauswahl a = MesspunkteFuer(f.code, Punkte({Punkt(f.T, f.p)}), 300, 1000, 20);
         EXPECT_EQ(a.Gefunden, f.drin) << f.code << " " << f.T << " " << f.p;
         EXPECT_EQ(a.Liste.size(), f.drin ? 3u : 1u) << f.code << " " << f.T << " " << f.p;
     }
@@ -132,32 +133,34 @@ TEST_F(Messpunkte, InactiveEmptyAndUnusablePoints) {
     inaktiv.Inaktiv = true;
     Messpunkt ohneDichte = Punkt(300.5, 1000, 0, 1e-7f);
     // A band hit without a density counts as found but adds no point.
-    Messpunktauswahl a = MesspunkteFuer(1, Punkte({inaktiv, ohneDichte}), 300, 1000);
+    Messpunktauswahl a = MesspunkteFuer(1, Punkte({inaktiv, ohneDichte}), 300, 1000, 20);
     EXPECT_TRUE(a.Gefunden);
     EXPECT_EQ(a.Liste.size(), 1u);
     // Outside a band it has to add a point to count.
-    a = MesspunkteFuer(6, Punkte({ohneDichte}), 300, 1000);
+    a = MesspunkteFuer(6, Punkte({ohneDichte}), 300, 1000, 20);
     EXPECT_FALSE(a.Gefunden);
-    a = MesspunkteFuer(5, Punkte({inaktiv}), 300, 1000);
+    a = MesspunkteFuer(5, Punkte({inaktiv}), 300, 1000, 20);
     EXPECT_FALSE(a.Gefunden);
     EXPECT_EQ(a.Liste.size(), 1u);
     // Only the loaded points count.
     Messdaten d = Punkte({Punkt(), Punkt(310)});
     d.AnzahlDatensaetze = 1;
-    Gleich(Liste(MesspunkteFuer(5, d, 300, 1000)), {{300, 1000}}, "geladen");
+    Gleich(Liste(MesspunkteFuer(5, d, 300, 1000, 20)), {{300, 1000}}, "geladen");
     // Negative T and p pass the product test, but have no logarithm: nothing
     // that is not a number reaches the chart.
-    a = MesspunkteFuer(10, Punkte({Punkt(-300, -1000)}), 300, 1000);
+    a = MesspunkteFuer(10, Punkte({Punkt(-300, -1000)}), 300, 1000, 20);
     EXPECT_FALSE(a.Gefunden);
     EXPECT_EQ(a.Liste.size(), 1u);
     // A density so small that v does not fit a float.
-    a = MesspunkteFuer(106, Punkte({Punkt(300, 1e30, 0, 1e-30f)}), 300, 1000);
+    a = MesspunkteFuer(106, Punkte({Punkt(300, 1e30, 0, 1e-30f)}), 300, 1000, 20);
     EXPECT_EQ(a.Liste.size(), 1u);
 }
 
 TEST(Messpunktsatz, LabelOfTheSet) {
     EXPECT_EQ(MesspunktsatzText(3), "P.3   \"Einfügen\", Editor für exp. Daten ");
     EXPECT_EQ(MesspunktsatzText(10), "P.10   \"Einfügen\", Editor für exp. Daten ");
+    // Rows of another substance than the diagram's name it.
+    EXPECT_EQ(MesspunktsatzText(2, "Wasser"), "P.2   \"Einfügen\", Editor für exp. Daten, Wasser ");
 }
 
 }  // namespace

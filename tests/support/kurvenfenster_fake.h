@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "core/numtext.h"
+#include "core/state.h"
+#include "core/trim.h"
 #include "curves/kurvenfenster.h"
 #include "curves/zentrale2d.h"
 
@@ -114,6 +116,14 @@ public:
         Laden();
         log_.push_back("2D Marky0");
     }
+    // The substance named in the caption: the current one from its load, kept
+    // out of the log.
+    std::string Stoff() const override { return stoff; }
+    void SetzeStoff(const std::string& name) override {
+        Laden();
+        stoff = name;
+    }
+    std::string stoff;
 
 private:
     static std::string Trim(const std::string& s) { return s.substr(s.find_first_not_of(' ')); }
@@ -124,6 +134,7 @@ private:
     void Laden() {
         if (geladen) return;
         geladen = true;
+        stoff = qirv::Trim(AktStoff.StoffName);
         log_.push_back("2D laden");
         drawAn = Diagramm2D.KurvenArt != 7;
         if (Zeichnen2D.SofortZeichnen) log_.push_back("2D zeichnet beim Laden");

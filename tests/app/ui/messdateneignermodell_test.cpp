@@ -7,6 +7,11 @@
 // current one, the questions asked (every text that names a substance, in
 // order), the editor's caption, and what a save wrote into line 3 or left of
 // a file it did not overwrite. A failure prints the shrunk sequence.
+// The readers of the rows that may meet another substance's: a batch over
+// them (refused, naming both, where they are not the current substance's),
+// their control graph (named for their substance), and the rows' editor in
+// the menu and on the tool bar (grey without rows or without a substance,
+// as after a database opened).
 //
 // QIRV_EIGNERMODELL_FOLGEN (sequences) turns the short run into a long one.
 #include <gtest/gtest.h>
@@ -36,6 +41,7 @@
 #include "data/projekt.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
+#include "diagram2d/ui/frmqgraph2d.h"
 #include "editors/tprhoedit.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "platform/forms.h"
@@ -254,6 +260,11 @@ struct Schritt : rc::state::Command<Modell, Sut> {
             RC_ASSERT(StoffDerMessdaten() == std::string(Namen[m.eigner]));
             RC_ASSERT(Daten.TpRhoGeaendert == m.geaendert);
         }
+        // The rows' editor opens from the menu as from the tool bar; closed, it
+        // opens where there are rows.
+        const bool menue = mdiQIRV::Instance().Enabled("mnuData_BatchEdit");
+        RC_ASSERT(menue == mdiQIRV::Instance().Enabled("Toolbar1(22)"));
+        if (!frmTpRhoEdit::Loaded()) RC_ASSERT(menue == (m.zeilen > 0));
         const std::string fremd = m.zeilen > 0 ? Zugehoerig(m.eigner, m.stoff) : "";
         RC_ASSERT(FremdeMessdatenText(Bank.StoffIndex) == (fremd.empty() ? "" : fremd.substr(2)));
         if (frmTpRhoEdit::Loaded()) {
@@ -500,6 +511,89 @@ struct ProjektSchritt : Schritt<ProjektSchritt> {
     }
 };
 
+// The step that makes the rows' substance current with them kept, as the
+// program must advise it: a substance the database lacks takes another one.
+std::string Weg(int eigner) {
+    const std::string n = Namen[eigner];
+    if (eigner == Unbekannt)
+        return "die geladene Datenbank enthält " + n + " nicht: eine Datenbank mit " + n + " öffnen, Stoffwahl " + n +
+               ", die exper. Daten beibehalten";
+    return "Stoffwahl " + n + ", die exper. Daten beibehalten";
+}
+
+// A batch calculation over the rows ("T, p => rho"): another substance's
+// rows are refused before any window opens, naming both and the way to theirs.
+struct Stapel : Schritt<Stapel> {
+    void checkPreconditions(const Modell& m) const override { RC_PRE(m.zeilen > 0); }
+    void apply(Modell&) const override {}
+    void Tue(const Modell& m, Sut& p) const {
+        test::ZustandsDiensteAufnahme rechnung;
+        if (m.eigner != m.stoff) {
+            p.fragen.push_back(Zugehoerig(m.eigner, m.stoff).substr(2) + "\nMit den Stoffdaten und Modellen von " +
+                               Namen[m.stoff] + " werden sie nicht berechnet.\n\nBerechnen lassen sie sich mit " +
+                               Namen[m.eigner] + " als aktuellem Stoff (" + Weg(m.eigner) + ").");
+            ++gZaehlung["Stapel über Zeilen eines anderen Stoffs abgelehnt"];
+        }
+        Daten.StapelModus = true;
+        mdiQIRV::Instance().RufeAuf("mnuCalc(2)");
+        Daten.StapelModus = false;
+        const bool gezeigt = std::count(rechnung.ereignisse.begin(), rechnung.ereignisse.end(), "Zeigen") > 0;
+        RC_ASSERT(gezeigt == (m.eigner == m.stoff));
+    }
+    void show(std::ostream& os) const override { os << "a batch over the rows"; }
+};
+
+// "Kontroll-Grafik y=f(T)": the 2D window names the rows' substance.
+struct Kontrollgrafik : Schritt<Kontrollgrafik> {
+    void checkPreconditions(const Modell& m) const override { RC_PRE(m.zeilen > 0); }
+    void apply(Modell&) const override {}
+    void Tue(const Modell& m, Sut&) const {
+        ui::Press(Programm::Editor().cmdGraphFunction);
+        RC_ASSERT(frmQGraph2D::Loaded());
+        RC_ASSERT(frmQGraph2D::Instance().Caption().toStdString() == std::string(" 2D-Diagramm, ") + Namen[m.eigner]);
+        frmQGraph2D::UnloadDefault();
+        if (m.eigner != m.stoff) ++gZaehlung["Kontrollgrafik von Zeilen eines anderen Stoffs"];
+    }
+    void show(std::ostream& os) const override { os << "the control graph y(T)"; }
+};
+
+// The database opened again: no substance is current, and the rows' editor is
+// grey in the menu as on the tool bar; then a substance typed into the choice
+// that follows, the rows dropped or kept.
+struct DatenbankNeu : Schritt<DatenbankNeu> {
+    int stoff = Gleich(0, 3);
+    bool loeschen = Muenze();
+    void apply(Modell& m) const override {
+        if (m.zeilen > 0 && loeschen) Leeren(m);
+        m.stoff = stoff;
+    }
+    void Tue(const Modell& m, Sut& p) const {
+        p.svc.fileDialog.answers.push_back({false, p.Pfad("QIRV.Q07"), 1});
+        mdiQIRV::Instance().RufeAuf("mnuData_OpenBank(0)");
+        RC_ASSERT(Bank.StoffIndex == 0);
+        RC_ASSERT(!mdiQIRV::Instance().Enabled("mnuData_BatchEdit"));
+        RC_ASSERT(!mdiQIRV::Instance().Enabled("Toolbar1(22)"));
+        if (m.zeilen > 0) {
+            p.fragen.push_back("Neuer Stoff wurde gewählt.\nGeladene exper. Daten jetzt löschen?" +
+                               Zugehoerig(m.eigner, stoff));
+            p.svc.msg.answers.push_back(loeschen ? vbYes : vbNo);
+            ++gZaehlung["Datenbank mit Zeilen geöffnet"];
+        }
+        // The substance highlighted last in the choice is taken at the first
+        // Enter; a second one would go to the window hidden by it.
+        auto& wahl = frmQStoffWahl::Instance();
+        RC_ASSERT(wahl.Visible());
+        wahl.NameCombo->clearEditText();
+        QTest::keyClicks(wahl.NameCombo, Getippt[stoff]);
+        QTest::keyClick(wahl.NameCombo, Qt::Key_Return);
+        if (wahl.Visible()) QTest::keyClick(wahl.NameCombo, Qt::Key_Return);
+        RC_ASSERT(AktStoff.StoffName == std::string(Namen[stoff]));
+    }
+    void show(std::ostream& os) const override {
+        os << "the database opened, substance " << Namen[stoff] << (loeschen ? ", rows dropped" : ", rows kept");
+    }
+};
+
 // ---- the run -------------------------------------------------------------------------------
 
 constexpr int FolgenLaenge = 25;
@@ -509,7 +603,8 @@ void EineFolge() {
     const auto schritte = *rc::gen::resize(
         FolgenLaenge, rc::state::gen::commands(
                           Modell{}, rc::state::gen::execOneOfWithArgs<Stoffwahl, Tippen, Einfuegen, Laden, Anfuegen,
-                                                                       Speichern, SpeichernUeber, Neu, ProjektSchritt>()));
+                                                                       Speichern, SpeichernUeber, Neu, ProjektSchritt,
+                                                                       Stapel, Kontrollgrafik, DatenbankNeu>()));
     rc::state::runAll(schritte, Modell{}, sut);
 }
 
@@ -531,6 +626,9 @@ TEST(EignerModell, TheRowsStayTheSubstanceTheyCameForThroughEveryWayAndEverySave
     for (const char* was : {"Datei eines anderen Stoffs geladen", "Datei eines anderen Stoffs angefügt",
                             "Zeilen eines anderen Stoffs gespeichert", "Datei eines anderen Stoffs nicht überschrieben",
                             "Zeilen behalten, Datei des Projekts nicht geladen", "Projekt mit Datei eines anderen Stoffs"})
+        EXPECT_GT(gZaehlung[was], 0) << "never met: " << was;
+    for (const char* was : {"Stapel über Zeilen eines anderen Stoffs abgelehnt",
+                            "Kontrollgrafik von Zeilen eines anderen Stoffs", "Datenbank mit Zeilen geöffnet"})
         EXPECT_GT(gZaehlung[was], 0) << "never met: " << was;
     for (const auto& [was, n] : gZaehlung) std::cout << "  " << was << ": " << n << "\n";
 }
