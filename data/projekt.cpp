@@ -536,7 +536,9 @@ void LadeProjekt(std::string Datei, std::string& BAQDatei, bool& Geladen) {
     // substance is still the current one; Cancel leaves everything as it is.
     const bool letzte = Gross(DateiNameAusPfad(Datei)) == Gross(LetzteSitzungDatei);
     if (!StoffEditor().DarfSchliessen(letzte ? EditorTuer::LetzteSitzung : EditorTuer::Projekt)) return;
-    if (!StoffAenderungenErledigt("Projekt laden") || !TpRhoAenderungenErledigt()) return;
+    // "Ja" promises the points a file: a save that wrote nothing asks again
+    // rather than ending the load without a word.
+    if (!StoffAenderungenErledigt("Projekt laden") || !TpRhoAenderungenGesichert()) return;
     // The X-Y editor goes with the project's windows: its changed points are
     // offered for saving now, and "Abbrechen" keeps them and stops the load.
     if (!platform::UnloadForm(fensternamen::frmQXYEdit)) return;

@@ -186,8 +186,9 @@ void mnuFitting_Click() {
 void mnuData_Fitting_Click() {
     // The experimental points are no longer counted (they stay in memory):
     // changed ones are offered for saving first, and the editor that lists
-    // them closes, so that its list, the count and the fit agree.
-    if (!TpRhoAenderungenErledigt()) return;
+    // them closes, so that its list, the count and the fit agree. A save that
+    // wrote nothing asks again, as the window would not open without a word.
+    if (!TpRhoAenderungenGesichert()) return;
     VerwirfMessdaten();
     Daten.TpRhoGeaendert = false;
     frmTpRhoEdit::UnloadDefault();

@@ -867,9 +867,10 @@ TEST_F(ProjektTest, ChangedPointsAreOfferedForSavingBeforeTheProjectReplacesThem
     };
     const Fall faelle[] = {
         {"Cancel", {platform::vbCancel}, nullptr, false},
-        {"Yes, save dialog cancelled", {platform::vbYes}, nullptr, false},
-        {"Yes, no to overwriting", {platform::vbYes, platform::vbNo}, "da.BAQ", false},
-        {"Yes, the write fails", {platform::vbYes}, "fehlt/w.BAQ", false},
+        // A save that wrote nothing asks again; "Abbrechen" then ends the load.
+        {"Yes, save dialog cancelled", {platform::vbYes, platform::vbCancel}, nullptr, false},
+        {"Yes, no to overwriting", {platform::vbYes, platform::vbNo, platform::vbCancel}, "da.BAQ", false},
+        {"Yes, the write fails", {platform::vbYes, platform::vbOK, platform::vbCancel}, "fehlt/w.BAQ", false},
         {"Yes and saved", {platform::vbYes}, "wasser.BAQ", true},
         {"No", {platform::vbNo}, nullptr, true},
     };
@@ -903,6 +904,12 @@ TEST_F(ProjektTest, ChangedPointsAreOfferedForSavingBeforeTheProjectReplacesThem
         EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNoCancel | platform::vbExclamation);
         EXPECT_EQ(svc.fileDialog.requests.size(), f.antworten[0] == platform::vbYes ? 2u : 1u);
         if (!f.geladen) {
+            // A save that wrote nothing was not the end: the question came again.
+            if (f.antworten[0] == platform::vbYes) {
+                EXPECT_EQ(svc.msg.shown.back().text,
+                          "Die Daten wurden nach Änderung noch nicht gespeichert.\n\njetzt in *.BAQ speichern?");
+                EXPECT_TRUE(svc.msg.answers.empty()) << "every answer taken";
+            }
             // Nothing of the project arrived and the points are still the changed ones.
             EXPECT_EQ(Bank.StoffIndex, 1);
             EXPECT_EQ(Trim(AktStoff.StoffName), "Wasser");

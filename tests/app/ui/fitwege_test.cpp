@@ -781,6 +781,16 @@ TEST_F(FitPunkte, TheFittingToolAndTheEditorAgreeOnThePoints) {
     EXPECT_TRUE(frmTpRhoEdit::Loaded());
     EXPECT_EQ(Titel(), " Fitting y = f(T) (12 (aktive) Datensätze geladen aus T-p-Rho-Editor)");
 
+    // "Ja" with the save dialog cancelled wrote nothing: the question comes again.
+    svc.msg.shown.clear();
+    svc.msg.answers = {vbYes, vbCancel};
+    svc.fileDialog.answers.push_back({true, "", 1});
+    W().RufeAuf("mnuData_Fitting");
+    ASSERT_EQ(svc.msg.shown.size(), 2u);
+    EXPECT_EQ(svc.msg.shown[1].text, svc.msg.shown[0].text);
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 12);
+    EXPECT_TRUE(Daten.TpRhoGeaendert);
+
     svc.msg.answers = {vbNo};
     W().RufeAuf("mnuData_Fitting");
     EXPECT_EQ(Daten.AnzahlDatensaetze, 0);
