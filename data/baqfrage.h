@@ -15,9 +15,9 @@ void BatchSaveFrage(bool& Abbruch);
 // none, or BatchSaveFrage was answered without Abbruch.
 bool TpRhoAenderungenErledigt();
 
-// The same question before a save that would go without them (the project's):
-// "Ja" is a promise to keep them, so a save cancelled, refused or failed asks
-// again. True when they are saved, unchanged or none, or on "Nein"; false on
+// The same question before a save that would go without them (the project's)
+// and before a load or the fitting tool drops them: "Ja" is a promise to keep
+// them, so a save cancelled, refused or failed asks again. True when they are saved, unchanged or none, or on "Nein"; false on
 // "Abbrechen".
 bool TpRhoAenderungenGesichert();
 
