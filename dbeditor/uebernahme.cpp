@@ -106,8 +106,18 @@ Uebernahme BerechneUebernahme(const EditorTexte& eingabe) {
     }
 
     Stoff s = AktStoff;
-    for (const FeldEintrag& e : FeldKarte())
-        if (WirdGelesen(e)) Lies(e, DD[static_cast<size_t>(e.DD)], s);
+    Stoff bisher = AktStoff;
+    for (const FeldEintrag& e : FeldKarte()) {
+        if (!WirdGelesen(e)) continue;
+        // A field that shows the datum as the editor's load shows it keeps the
+        // datum itself: its text holds fewer digits than a 64-bit or even a
+        // 32-bit value may carry.
+        const size_t i = static_cast<size_t>(e.DD);
+        const std::string angezeigt = DatumText(e, bisher);
+        if (eingabe[i] == (e.DD <= LeerRegelBis ? MitLeerMarken(angezeigt) : angezeigt)) continue;
+        Lies(e, DD[i], s);
+    }
+    s.cpC2Grenze = CpC2GrenzeFuer(s.CASNr);
     u.KeineKritDaten = s.Tkrit < Klein || s.pkrit < Klein;
 
     // The sinh/cosh form keeps |C|, and a C it cannot work with while A is given.
@@ -172,8 +182,12 @@ Uebernahme BerechneUebernahme(const EditorTexte& eingabe) {
     return u;
 }
 
-void WendeUebernahmeAn(const Uebernahme& u) {
-    if (u.Abgelehnt) return;
+bool WendeUebernahmeAn(const Uebernahme& u) {
+    if (u.Abgelehnt) return false;
+    // Data, code and model as they were: nothing changes, no menu either.
+    if (u.Daten == AktStoff && u.pLVCode == Modell.pLVCode && u.HLVTyp == Modell.HLVTyp) return false;
+    // The windows follow once the constants are computed.
+    const Stoffsatzschreibung schreibung;
     SchreibeStoffsatz(u.Daten);
     Modell.pLVCode = u.pLVCode;
     Modell.HLVTyp = u.HLVTyp;
@@ -186,6 +200,7 @@ void WendeUebernahmeAn(const Uebernahme& u) {
     }
     Diagramm.StoffGewechselt = true;
     HauptfensterDienst().DatenAmpel();
+    return true;
 }
 
 }  // namespace qirv
