@@ -88,13 +88,10 @@ std::optional<Ablehnung> PruefeFelder(const EditorTexte& DD) {
     return std::nullopt;
 }
 
-Uebernahme BerechneUebernahme(const EditorTexte& eingabe) {
-    Uebernahme u;
-    u.Abgelehnt = PruefeFelder(eingabe);
-    if (u.Abgelehnt) return u;
+namespace {
 
-    // Empty fields are missing data ("<>"), a field that reads as 0 is a zero (1E-37).
-    EditorTexte DD = eingabe;
+// Empty fields are missing data ("<>"), a field that reads as 0 is a zero (1E-37).
+EditorTexte MitLeerwerten(EditorTexte DD) {
     for (int i = 0; i <= LeerRegelBis; ++i) {
         std::string& t = DD[static_cast<size_t>(i)];
         if (t.empty()) {
@@ -104,7 +101,12 @@ Uebernahme BerechneUebernahme(const EditorTexte& eingabe) {
             if (x && *x == 0 && Trim(t) != LeerMarke) t = "1E-37";
         }
     }
+    return DD;
+}
 
+// The current substance with the fields read: `eingabe` as typed, `DD` with
+// the empty-value marks.
+Stoff LiesFelder(const EditorTexte& eingabe, const EditorTexte& DD) {
     Stoff s = AktStoff;
     Stoff bisher = AktStoff;
     for (const FeldEintrag& e : FeldKarte()) {
@@ -118,8 +120,6 @@ Uebernahme BerechneUebernahme(const EditorTexte& eingabe) {
         Lies(e, DD[i], s);
     }
     s.cpC2Grenze = CpC2GrenzeFuer(s.CASNr);
-    u.KeineKritDaten = s.Tkrit < Klein || s.pkrit < Klein;
-
     // The sinh/cosh form keeps |C|, and a C it cannot work with while A is given.
     KorrBlock<5>& sinh = s.cpIdGSinh;
     sinh.K[3] = std::fabs(sinh.K[3]);
@@ -130,35 +130,52 @@ Uebernahme BerechneUebernahme(const EditorTexte& eingabe) {
     s.cpIdGSinhDa = CpIdGSinhVorhanden(s.cpIdGSinh);
     s.cpLDa = CpKondensiertVorhanden(s.cpLPoly);
     s.cpSDa = CpKondensiertVorhanden(s.cpSPoly);
+    return s;
+}
 
-    u.pLVCode = Modell.pLVCode;
-    if (OhneDampfdruckCode(Modell.pLVCode)) {
-        std::string code = "000";
-        if (s.ParAHP.Tmin > Klein) code = "AHP";
-        if (s.ParALP.Tmin > Klein) code = "ALP";
-        if (code != "000") {
-            u.pLVCode = code;
-            if (s.Tsiede < Klein) {
-                try {
-                    GeliehenerStoff neu(s);
-                    s.Tsiede = chk::to_float(TLV_Gleichung(NormDruck, Modell.pLVTyp, true));
-                } catch (const CalcFault&) {
-                    // no boiling temperature from that equation
-                }
-            }
-        }
-        // August through the normal boiling point and the critical point.
-        if (static_cast<double>(s.Tsiede) * s.Tkrit * s.pkrit > Klein) {
+// Without a vapour-pressure code: the Antoine block given becomes it, with the
+// boiling point it yields where none is given, and the August equation through
+// the normal boiling point and the critical point.
+void DampfdruckOhneCode(Uebernahme& u, Stoff& s) {
+    std::string code = "000";
+    if (s.ParAHP.Tmin > Klein) code = "AHP";
+    if (s.ParALP.Tmin > Klein) code = "ALP";
+    if (code != "000") {
+        u.pLVCode = code;
+        if (s.Tsiede < Klein) {
             try {
-                const double Tb = s.Tsiede;
-                const double B = chk::div(Tb * s.Tkrit * chk::log(s.pkrit / NormDruck), Tb - s.Tkrit);
-                const double A = chk::log(s.pkrit) - chk::div(B, s.Tkrit);
-                s.ParAUG = {chk::to_float(A), chk::to_float(B)};
+                GeliehenerStoff neu(s);
+                s.Tsiede = chk::to_float(TLV_Gleichung(NormDruck, Modell.pLVTyp, true));
             } catch (const CalcFault&) {
-                // T_b equal to T(cr): no August equation, the old one stays
+                // no boiling temperature from that equation
             }
         }
     }
+    if (static_cast<double>(s.Tsiede) * s.Tkrit * s.pkrit > Klein) {
+        try {
+            const double Tb = s.Tsiede;
+            const double B = chk::div(Tb * s.Tkrit * chk::log(s.pkrit / NormDruck), Tb - s.Tkrit);
+            const double A = chk::log(s.pkrit) - chk::div(B, s.Tkrit);
+            s.ParAUG = {chk::to_float(A), chk::to_float(B)};
+        } catch (const CalcFault&) {
+            // T_b equal to T(cr): no August equation, the old one stays
+        }
+    }
+}
+
+}  // namespace
+
+Uebernahme BerechneUebernahme(const EditorTexte& eingabe) {
+    Uebernahme u;
+    u.Abgelehnt = PruefeFelder(eingabe);
+    if (u.Abgelehnt) return u;
+
+    EditorTexte DD = MitLeerwerten(eingabe);
+    Stoff s = LiesFelder(eingabe, DD);
+    u.KeineKritDaten = s.Tkrit < Klein || s.pkrit < Klein;
+
+    u.pLVCode = Modell.pLVCode;
+    if (OhneDampfdruckCode(Modell.pLVCode)) DampfdruckOhneCode(u, s);
 
     u.HLVTyp = Modell.HLVTyp;
     if (s.WatsonTref * s.WatsonDhLVref < 1e-6f && Modell.HLVTyp == 4) {
