@@ -261,9 +261,6 @@ void ZeigeModelle(const Stoff& s, const Modellwahl& m, ModellAnwendung& ergebnis
 }  // namespace
 
 ModellAnwendung WendeModelleAn() {
-    // A correlation set up anew is a write; the windows of the record follow
-    // it with the constants computed below.
-    const Stoffsatzschreibung schreibung;
     ModellAnwendung ergebnis;
     const Stoff& s = AktStoff;
     Modellwahl& m = Modell;

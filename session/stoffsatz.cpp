@@ -42,7 +42,6 @@ void EinheitenFolgen() {
     if (e.EinheitenModus == 2 && !(Eos.vkritCalc > 0)) return;
     try {
         GetEinheitenFaktoren(e.EinheitenModus, e.VolFaktor, e.EinheitT, e.EinheitP, e.EinheitV);
-        if (e.EnergieBasis == 3) e.EnergieFaktor = EnergieFaktorFuer(e.EnergieBasis, 0);
     } catch (const CalcFault&) {
         // without a molar mass the factors stay as they were
     }

@@ -223,11 +223,8 @@ void frmCalcIn::ZeigeDichtequelle(bool partial) {
 
 std::optional<NichtGefolgt> frmCalcIn::StoffsatzFolgen() {
     ZeigeDichtequelle(!Modell.GlobalBerechnung);
-    if (Ref_opt[0]->isChecked() && !SchlageBezugspunktVor(0))
-        return NichtGefolgt{"Wahl GLOBAL- oder PARTIAL-Berechnung",
-                            "Aus den geänderten Daten ergibt sich kein Vorschlag für den Bezugspunkt.",
-                            {}};
-    if (Ref_opt[1]->isChecked()) SchlageBezugspunktVor(1);
+    for (int i = 0; i < 2; ++i)
+        if (Ref_opt[i]->isChecked()) SchlageBezugspunktVor(i);
     return std::nullopt;
 }
 

@@ -28,6 +28,7 @@
 #include "calcsetup/ui/frmqmodell.h"
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/einheiten.h"
+#include "core/eos_fixture.h"
 #include "core/state.h"
 #include "curves/ui/frminputprozesslinien.h"
 #include "curves/ui/frmtpvsinputbox.h"
@@ -38,10 +39,13 @@
 #include "diagram2d/ui/frmqgraph2d.h"
 #include "platform/forms.h"
 #include "platform/ui/qtservices.h"
+#include "session/kurvendienste.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
 #include "session/zustandsdienste.h"
+#include "statecalc/ergebnis.h"
 #include "statecalc/ui/frmqcalcout.h"
+#include "support/messpunkte.h"
 
 namespace qirv {
 namespace {
@@ -290,6 +294,8 @@ TEST_F(StoffsatzFolge, OpeningTheEditorShowsTheTriplePointPressureAndWritesNothi
     m.pKombi->setCurrentIndex(august);
     ASSERT_EQ(Modell.pLVTyp, 5);
     Option.pSLAusDatenbank = false;
+    ZeichneIsobare("1000");
+    const std::string legende = Legende(1);
     ReferenzGetippt("42");
     Markiere({fensternamen::frmReferenz});
     const float ptripel = AktStoff.ptripel;
@@ -305,6 +311,7 @@ TEST_F(StoffsatzFolge, OpeningTheEditorShowsTheTriplePointPressureAndWritesNothi
         EXPECT_EQ(frmReferenz::Instance().T[0]->text().toStdString(), "42");
     }
     EXPECT_TRUE(e.optpSL[1]->isChecked());
+    EXPECT_EQ(Legende(1), legende) << "nothing written: nothing to mark";
     // August through the boiling point and the critical point, at the triple point.
     const Stoff& s = AktStoff;
     const double B = s.Tsiede * s.Tkrit * std::log(s.pkrit / 101.325) / (s.Tsiede - s.Tkrit);
@@ -329,6 +336,17 @@ TEST_F(StoffsatzFolge, OpeningTheEditorShowsTheTriplePointPressureAndWritesNothi
     EXPECT_FALSE(frmQBankEdit::Loaded()) << "a question kept it";
     for (const auto& b : svc.msg.shown)
         EXPECT_NE(b.text, "Die Änderungen an den Werten gehen hier verloren.\n\nTrotzdem schließen?");
+
+    // Shown on opening and taken over by OK: changed data of the substance.
+    W().RufeAuf("mnuData_EditDatenbank");
+    ui::Select(frmQBankEdit::Instance().optpSL[0]);
+    frmQBankEdit::UnloadDefault();
+    ASSERT_EQ(AktStoff.ptripel, ptripel) << "the database's again";
+    Option.pSLAusDatenbank = false;
+    StoffAenderung = {};
+    EditorUebernimmt(-1, "");
+    EXPECT_NEAR(AktStoff.ptripel, p, p * 1e-5);
+    EXPECT_TRUE(StoffAenderung.Ungeschrieben) << "data in memory only";
 }
 
 // The user's example: water's 1000 kPa isobar in specific values, the molar
@@ -377,19 +395,96 @@ TEST_F(StoffsatzFolge, CurvesDrawnBeforeAWriteSaySo) {
 // computed: the result window shows the state with the constants of the
 // equation of state from the new T(cr), the same as a calculation of its input
 // dialog gives now (followed before the take-over computed the constants, it
-// showed the state of the constants before).
+// showed the state of the constants before), and its status line the new
+// critical data. By OK, which applies the models too, and by the private
+// database's label, which does not.
 TEST_F(StoffsatzFolge, TheResultWindowFollowsWithTheConstantsOfTheNewRecord) {
-    RechneZustand("500", "1000");
+    const std::string privat = (fs::path(Prog.ProgrammVerzeichnis) / "privat.Q07").string();
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "private Datenbank");
+        StoffAenderung = {};
+        WaehleStoff("Wasser");
+        RechneZustand("500", "1000");
+        ASSERT_TRUE(frmQCalcOut::Loaded());
+        const ErgebnisVektor vorher = ErgebnisWerte;
+        W().RufeAuf("mnuData_EditDatenbank");
+        auto& e = frmQBankEdit::Instance();
+        Tippe(e.DD[static_cast<size_t>(dd::Tkrit)], "700");
+        if (ok) {
+            QTest::mouseClick(e.OK, Qt::LeftButton);
+        } else {
+            svc.fileDialog.answers.push_back({false, privat, 1});
+            QTest::mouseClick(e.WriteDataBaseQ07, Qt::LeftButton);
+        }
+        ASSERT_EQ(AktStoff.Tkrit, 700);
+        const ErgebnisVektor gefolgt = ErgebnisWerte;
+        const std::string bericht = frmQCalcOut::Instance().ListeText();
+        EXPECT_NE(gefolgt, vorher) << "the state calculated anew";
+        EXPECT_TRUE(frmQCalcOut::Instance().statusZeile->text().contains(QStringLiteral("700")))
+            << frmQCalcOut::Instance().statusZeile->text().toStdString();
+        QTest::mouseClick(frmParinput::Instance().cmdParameter_OK, Qt::LeftButton);
+        EXPECT_EQ(gefolgt, ErgebnisWerte) << "as its button calculates it now";
+        EXPECT_EQ(bericht, frmQCalcOut::Instance().ListeText());
+        for (const char* n : AbhaengigeFenster) platform::UnloadForm(n);
+    }
+}
+
+// A batch run over two points, the first calculated before the second: after
+// a write, the first point's record in the result list is what stepping back
+// to it calculates now, not what the record before gave.
+TEST_F(StoffsatzFolge, TheBatchRunsRecordsAreOfTheRecordNow) {
+    test::SetzePunkte({test::Punkt(500, 1000), test::Punkt(600, 2000)});
+    Daten.StapelModus = true;
+    emit W().Untermenue("mnuCalcMain")->aboutToShow();
+    W().Menu("mnuCalc(2)")->trigger();
     ASSERT_TRUE(frmQCalcOut::Loaded());
-    const ErgebnisVektor vorher = ErgebnisWerte;
+    auto& f = frmQCalcOut::Instance();
+    ASSERT_EQ(Daten.AktDatenpunkt, 1);
+    QTest::mouseClick(f.cmdVor, Qt::LeftButton);
+    ASSERT_EQ(Daten.AktDatenpunkt, 2);
+    const ErgebnisSatz vorher = Rechenergebnis.Ergebnis.at(1);
+    ASSERT_NE(vorher.Phase, PhaseUnberuehrt);
+
     EditorUebernimmt(dd::Tkrit, "700");
-    ASSERT_EQ(AktStoff.Tkrit, 700);
-    const ErgebnisVektor gefolgt = ErgebnisWerte;
-    const std::string bericht = frmQCalcOut::Instance().ListeText();
-    EXPECT_NE(gefolgt, vorher) << "the state calculated anew";
-    QTest::mouseClick(frmParinput::Instance().cmdParameter_OK, Qt::LeftButton);
-    EXPECT_EQ(gefolgt, ErgebnisWerte) << "as its button calculates it now";
-    EXPECT_EQ(bericht, frmQCalcOut::Instance().ListeText());
+    const ErgebnisSatz gefolgt = Rechenergebnis.Ergebnis.at(1);
+    EXPECT_FALSE(gefolgt == vorher) << "calculated anew";
+    QTest::mouseClick(frmQCalcOut::Instance().cmdRueck, Qt::LeftButton);
+    ASSERT_EQ(Daten.AktDatenpunkt, 1);
+    EXPECT_TRUE(Rechenergebnis.Ergebnis.at(1) == gefolgt) << "as stepping back calculates it";
+    Daten.StapelModus = false;
+}
+
+// One take-over is one write, also where the model window sets the correlated
+// equation in use up anew for the new critical point: the curve drawn between
+// two take-overs is marked with the second's number.
+TEST_F(StoffsatzFolge, OneTakeOverIsOneWriteAlsoWhereTheModelsFollow) {
+    auto& m = frmQModell::Instance();
+    m.Show();
+    m.pKombi->setCurrentIndex(m.pKombi->findText(QStringLiteral("v.d.Waals korreliert"), Qt::MatchContains));
+    ASSERT_EQ(Modell.pLVTyp, 6);
+    ZeichneIsobare("1000");
+    EditorUebernimmt(dd::Tkrit, "650");
+    ZeichneIsobare("1000");
+    EditorUebernimmt(dd::Tkrit, "660");
+    EXPECT_EQ(Legende(1), "K.1  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson (vor Datenänderung 1)");
+    EXPECT_EQ(Legende(2), "K.2  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson (vor Datenänderung 2)");
+}
+
+// The Lempe-Ji parameters computed with that equation's constants are none of
+// the record's data: choosing the equation marks no curve.
+TEST_F(StoffsatzFolge, ChoosingLempeJiWritesNoData) {
+    test::LempeJiTestAnschluss lempeJi;
+    ZeichneIsobare("1000");
+    const std::string legende = Legende(1);
+    auto& m = frmQModell::Instance();
+    m.Show();
+    const int lj = m.EOSKombi->findText(QStringLiteral("Lempe / Ji I"), Qt::MatchContains);
+    ASSERT_GE(lj, 0);
+    m.EOSKombi->setCurrentIndex(lj);
+    ASSERT_EQ(Modell.EOSTyp, 7);
+    ASSERT_EQ(AktStoff.LempeJiPar[1], test::LempeJiTestPar[1]) << "computed for the equation";
+    ASSERT_TRUE(frmQGraph2D::Loaded());
+    EXPECT_EQ(Legende(1), legende);
 }
 
 // Windows that cannot follow: the iso calculator in the liquid of water at
@@ -485,6 +580,62 @@ TEST_F(StoffsatzFolge, EachWindowShowsAnewWhatItTookFromTheRecord) {
          },
          dd::Molmasse, "36.0306",
          [] { EXPECT_NEAR(zahl(frmParinput::Instance().par[2]), 36.0306 / 500, 1e-6) << "m^3/kmol"; }},
+        {"Eingabedialog: das spezifische Volumen zur Dichte des Datenpunkts",
+         [] {
+             Spezifisch();
+             menue("mnuCalc(0)");
+             auto& e = frmParinput::Instance();
+             ui::Select(e.optRhoV[0]);
+             Tippe(e.par[0], "400");
+             Tippe(e.par[2], "500");
+             ui::Select(e.optRhoV[1]);
+             ASSERT_NEAR(zahl(e.par[2]), 0.002, 1e-9) << "m^3/kg";
+         },
+         dd::Molmasse, "36.0306",
+         [] { EXPECT_NEAR(zahl(frmParinput::Instance().par[2]), 0.002, 1e-9) << "m^3/kg of 500 kg/m^3"; }},
+        {"Bezugszustand: h des Bezugszustands, nicht getippt",
+         [] {
+             Einheit.EnergieBasis = 3;
+             Bezug.hRef = 100.0 * AktStoff.Molmasse;
+             W().Knopf(11)->trigger();
+             ASSERT_EQ(frmReferenz::Instance().T[0]->text().toStdString(), " 100");
+         },
+         dd::Molmasse, "36.0306",
+         [] {
+             auto& r = frmReferenz::Instance();
+             EXPECT_EQ(r.T[0]->text().toStdString(), " 50") << "1801.53 kJ/kmol per kg now";
+             QTest::mouseClick(r.OK, Qt::LeftButton);
+             EXPECT_NEAR(Bezug.hRef, 1801.53, 0.001) << "as it was";
+         }},
+        {"Bezugszustand: die Normierungen nach den Bildungsgrößen",
+         [] {
+             W().Knopf(11)->trigger();
+             ASSERT_TRUE(frmReferenz::Instance().opt_HNull[1]->isEnabled());
+         },
+         dd::dHBildung, "",
+         [] {
+             EXPECT_FALSE(frmReferenz::Instance().opt_HNull[1]->isEnabled());
+             EXPECT_FALSE(frmReferenz::Instance().opt_HNull[2]->isEnabled());
+         }},
+        {"Bezugszustand: der Hinweis auf p(LV) bei To",
+         [] {
+             W().Knopf(11)->trigger();
+             ASSERT_FALSE(frmReferenz::Instance().bz7->isHidden());
+         },
+         dd::Tkrit, "290", [] { EXPECT_TRUE(frmReferenz::Instance().bz7->isHidden()) << "To above T(cr)"; }},
+        {"GLOBAL/PARTIAL: die Gültigkeit der Dichtegleichung",
+         [] {
+             menue("mnuCalc(5)");
+             auto& c = frmCalcIn::Instance();
+             ui::Select(c.opt_glob[1]);
+             ASSERT_TRUE(c.lblRhoLimits->text().contains(QStringLiteral("333")))
+                 << c.lblRhoLimits->text().toStdString();
+         },
+         26, "250",
+         [] {
+             EXPECT_TRUE(frmCalcIn::Instance().lblRhoLimits->text().contains(QStringLiteral("250")))
+                 << frmCalcIn::Instance().lblRhoLimits->text().toStdString();
+         }},
         {"GLOBAL/PARTIAL: der Bezugspunkt nach Benson",
          [] {
              menue("mnuCalc(5)");
@@ -535,6 +686,52 @@ TEST_F(StoffsatzFolge, EachWindowShowsAnewWhatItTookFromTheRecord) {
              EXPECT_NEAR(frmInputProzessLinien::Instance().cmbKappa->currentText().toDouble(), cp / (cp - 8.31451),
                          1e-5);
          }},
+        {"Prozesslinien: der Startpunkt einer Isentrope",
+         [] {
+             Diagramm.ProzLin.Aktiv = true;
+             Diagramm.ProzLin.Typ = 4;
+             Diagramm2D.DiagrammTyp = 1;
+             Kurvenberechnung().ZeigeProzessLinien();
+             ASSERT_TRUE(frmInputProzessLinien::Loaded());
+             auto& d = frmInputProzessLinien::Instance();
+             Tippe(d.par[0], "500");
+             Tippe(d.par[1], "1000");
+             QTest::mouseClick(d.cmdVScalc, Qt::LeftButton);
+             ASSERT_FALSE(d.txtVSCalc->toPlainText().isEmpty());
+             d.setProperty("startpunkt", d.txtVSCalc->toPlainText());
+         },
+         dd::Tkrit, "700",
+         [] {
+             auto& d = frmInputProzessLinien::Instance();
+             const QString gefolgt = d.txtVSCalc->toPlainText();
+             EXPECT_NE(gefolgt, d.property("startpunkt").toString());
+             QTest::mouseClick(d.cmdVScalc, Qt::LeftButton);
+             EXPECT_EQ(gefolgt, d.txtVSCalc->toPlainText()) << "as its button calculates it now";
+         }},
+        {"Behälterbild: der Füllstand von 100 kg",
+         [] {
+             menue("mnuCalc(16)");
+             QTest::mouseClick(frmCalcIn::Instance().OK, Qt::LeftButton);
+             auto& e = frmParinput::Instance();
+             ui::Select(e.optm_n[0]);
+             Tippe(e.par[0], "1");
+             Tippe(e.par[1], "100");
+             Tippe(e.par[3], "500");
+             QTest::mouseClick(e.cmdParameter_OK, Qt::LeftButton);
+             ASSERT_TRUE(frmKessel::Loaded());
+             ASSERT_TRUE(frmKessel::Instance().Plan().Fuellstand);
+             frmKessel::Instance().setProperty("stand", QString::fromStdString(*frmKessel::Instance().Plan().Fuellstand));
+         },
+         dd::Molmasse, "36.0306",
+         [] {
+             auto& k = frmKessel::Instance();
+             ASSERT_TRUE(k.Plan().Fuellstand);
+             const std::string gefolgt = *k.Plan().Fuellstand;
+             EXPECT_NE(gefolgt, k.property("stand").toString().toStdString());
+             QTest::mouseClick(frmParinput::Instance().cmdParameter_OK, Qt::LeftButton);
+             ASSERT_TRUE(frmKessel::Instance().Plan().Fuellstand);
+             EXPECT_EQ(gefolgt, *frmKessel::Instance().Plan().Fuellstand) << "as its button calculates it now";
+         }},
         {"Behälterbild: überkritisch mit dem neuen T(cr)",
          [] {
              menue("mnuCalc(16)");
@@ -574,6 +771,8 @@ TEST_F(StoffsatzFolge, EachWindowShowsAnewWhatItTookFromTheRecord) {
         SCOPED_TRACE(f.name);
         StoffAenderung = {};
         WaehleStoff("Wasser");
+        Einheit = Einheiten{};
+        Bezug.hRef = 0;
         ASSERT_NO_FATAL_FAILURE(f.oeffnen());
         svc.msg.shown.clear();
         EditorUebernimmt(f.feld, f.wert);
