@@ -389,6 +389,17 @@ TEST_F(StoffsatzFolge, CurvesDrawnBeforeAWriteSaySo) {
     EXPECT_EQ(Legende(1), "K.1  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson (vor Datenänderung 1)");
     EXPECT_EQ(Legende(2), "K.2  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson (vor Datenänderung 2)");
     EXPECT_EQ(Etikett(2), "2 (alt)");
+
+    // Curve 1 deleted, its slot drawn anew: the new curve is of the record now
+    // and says so at the next write.
+    auto& g = frmQGraph2D::Instance();
+    for (const char* m : {"mnuDelete", "mnuDelKurv"}) emit g.Untermenue(m)->aboutToShow();
+    g.Menue("mnuSubDelKurv(1)")->trigger();
+    ZeichneIsobare("500");
+    EXPECT_EQ(Legende(1), "K.1  T-V-Schnitt, 500.0 kPa, CEOS Peng / Robinson ");
+    EditorUebernimmt(dd::Molmasse, "20");
+    EXPECT_EQ(Legende(1), "K.1  T-V-Schnitt, 500.0 kPa, CEOS Peng / Robinson (vor Datenänderung 3)");
+    EXPECT_EQ(Legende(2), "K.2  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson (vor Datenänderung 2)");
 }
 
 // The windows follow a write once everything computed from the record is
