@@ -22,15 +22,13 @@ QIRV_STATE(Schreibzustand, Schreiben)
 
 // Whether the calculations see a change: the correlated vapour-pressure
 // blocks of equations not in use are set up from the critical and boiling
-// point whenever the editor shows them, and the Lempe-Ji parameters whenever
-// that equation's constants are computed; neither is a datum of its own.
+// point whenever the editor shows them, and are no data of their own.
 bool FuerDieRechnungGleich(Stoff a, Stoff b) {
     const int typ = Modell.pLVTyp;
     for (Stoff* s : {&a, &b}) {
         if (typ != 6) s->ParKFW = {};
         if (typ != 7) s->ParKFR = {};
         if (typ != 8) s->ParTHO = {};
-        s->LempeJiPar = {};
     }
     return a == b;
 }

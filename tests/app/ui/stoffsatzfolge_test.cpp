@@ -28,7 +28,6 @@
 #include "calcsetup/ui/frmqmodell.h"
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/einheiten.h"
-#include "core/eos_fixture.h"
 #include "core/state.h"
 #include "curves/ui/frminputprozesslinien.h"
 #include "curves/ui/frmtpvsinputbox.h"
@@ -481,23 +480,6 @@ TEST_F(StoffsatzFolge, OneTakeOverIsOneWriteAlsoWhereTheModelsFollow) {
     EXPECT_EQ(Legende(2), "K.2  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson (vor Datenänderung 2)");
 }
 
-// The Lempe-Ji parameters computed with that equation's constants are none of
-// the record's data: choosing the equation marks no curve.
-TEST_F(StoffsatzFolge, ChoosingLempeJiWritesNoData) {
-    test::LempeJiTestAnschluss lempeJi;
-    ZeichneIsobare("1000");
-    const std::string legende = Legende(1);
-    auto& m = frmQModell::Instance();
-    m.Show();
-    const int lj = m.EOSKombi->findText(QStringLiteral("Lempe / Ji I"), Qt::MatchContains);
-    ASSERT_GE(lj, 0);
-    m.EOSKombi->setCurrentIndex(lj);
-    ASSERT_EQ(Modell.EOSTyp, 7);
-    ASSERT_EQ(AktStoff.LempeJiPar[1], test::LempeJiTestPar[1]) << "computed for the equation";
-    ASSERT_TRUE(frmQGraph2D::Loaded());
-    EXPECT_EQ(Legende(1), legende);
-}
-
 // Windows that cannot follow: the iso calculator in the liquid of water at
 // 300 K and 100 kPa, whose T(cr) becomes 400 K (a vapour there), and the reference window with the
 // conventional normalisation, whose formation enthalpy is emptied, in one
@@ -552,6 +534,10 @@ TEST_F(StoffsatzFolge, EachWindowShowsAnewWhatItTookFromTheRecord) {
         int feld;  // written in the editor
         const char* wert;
         void (*pruefen)();
+        // Written by the private database's label, which applies no models
+        // (the model window's refresh would redo some of it) and leaves the
+        // editor open (no window activated anew).
+        bool privat = false;
     };
     static auto menue = [](const char* item) {
         emit W().Untermenue("mnuCalcMain")->aboutToShow();
@@ -603,7 +589,7 @@ TEST_F(StoffsatzFolge, EachWindowShowsAnewWhatItTookFromTheRecord) {
              ASSERT_NEAR(zahl(e.par[2]), 0.002, 1e-9) << "m^3/kg";
          },
          dd::Molmasse, "36.0306",
-         [] { EXPECT_NEAR(zahl(frmParinput::Instance().par[2]), 0.002, 1e-9) << "m^3/kg of 500 kg/m^3"; }},
+         [] { EXPECT_NEAR(zahl(frmParinput::Instance().par[2]), 0.002, 1e-9) << "m^3/kg of 500 kg/m^3"; }, true},
         {"Bezugszustand: h des Bezugszustands, nicht getippt",
          [] {
              Einheit.EnergieBasis = 3;
@@ -676,7 +662,8 @@ TEST_F(StoffsatzFolge, EachWindowShowsAnewWhatItTookFromTheRecord) {
              auto& b = frmTpVSInputBox::Instance();
              EXPECT_EQ(b.txtHinweis->text().toStdString(), "") << "647.096 K is no longer T(cr)";
              EXPECT_EQ(b.rText->text().toStdString(), "647.096");
-         }},
+         },
+         true},
         {"Prozesslinien: kappa aus cp(To)",
          [] {
              menue("mnuCalc(13)");
@@ -756,7 +743,8 @@ TEST_F(StoffsatzFolge, EachWindowShowsAnewWhatItTookFromTheRecord) {
              ASSERT_TRUE(frmKessel::Loaded());
              ASSERT_FALSE(frmKessel::Instance().Plan().Ueberkritisch);
          },
-         dd::Tkrit, "450", [] { EXPECT_TRUE(frmKessel::Instance().Plan().Ueberkritisch) << "500 K above 450 K"; }},
+         dd::Tkrit, "450", [] { EXPECT_TRUE(frmKessel::Instance().Plan().Ueberkritisch) << "500 K above 450 K"; },
+         true},
         {"Virial-Handeingabe: die Konstanten der Gleichung",
          [] {
              auto& m = frmQModell::Instance();
@@ -786,7 +774,16 @@ TEST_F(StoffsatzFolge, EachWindowShowsAnewWhatItTookFromTheRecord) {
         Bezug.hRef = 0;
         ASSERT_NO_FATAL_FAILURE(f.oeffnen());
         svc.msg.shown.clear();
-        EditorUebernimmt(f.feld, f.wert);
+        if (f.privat) {
+            W().RufeAuf("mnuData_EditDatenbank");
+            auto& e = frmQBankEdit::Instance();
+            Tippe(e.DD[static_cast<size_t>(f.feld)], f.wert);
+            svc.fileDialog.answers.push_back({false, (fs::path(Prog.ProgrammVerzeichnis) / "privat.Q07").string(), 1});
+            QTest::mouseClick(e.WriteDataBaseQ07, Qt::LeftButton);
+            ASSERT_TRUE(frmQBankEdit::Loaded());
+        } else {
+            EditorUebernimmt(f.feld, f.wert);
+        }
         f.pruefen();
         for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "Hinweis") << m.text;
         for (const char* n : AbhaengigeFenster) platform::UnloadForm(n);
