@@ -21,6 +21,7 @@
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/state.h"
 #include "curves/ui/frmtpvsinputbox.h"
+#include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/ui/frmqcmndlg.h"
 #include "platform/fensternamen.h"
@@ -247,7 +248,7 @@ TEST_F(StoffFenster, EveryWriteLeavesTheWindowsOpenWithWhatWasTypedAndTheyFollow
              const KorrBlock<3> vorher = AktStoff.ParALP;
              t.svc.msg.shown.clear();
              // The test curve is none of water's: the take-over asks, "Ja" writes it.
-             t.svc.msg.answers = {vbYes};
+             t.svc.msg.answers = {platform::vbYes};
              ui::Press(frmQFitting::Instance().cmdApply);
              ASSERT_FALSE(t.svc.msg.shown.empty());
              EXPECT_EQ(t.svc.msg.shown.back().title, "Parameterübernahme OK");

@@ -377,12 +377,21 @@ TEST_F(StoffsatzFolge, CurvesDrawnBeforeAWriteSaySo) {
     EXPECT_LE(a.Legende->Rechts(), a.Breite);
     EXPECT_GE(a.Legende->Links, 0);
 
+    // As a laptop shows it, and on a larger screen with the diagram maximized.
     auto& w = W();
     w.MDIArea->setActiveSubWindow(frmQGraph2D::Instance().SubWindow());
     QCoreApplication::processEvents();
     const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
     fs::create_directories(ordner);
     ASSERT_TRUE(w.grab().save(QString::fromStdString((ordner / "stoffsatz_kurven_vor_aenderung.png").string())));
+    w.resize(1600, 1000);
+    frmQGraph2D::Instance().SubWindow()->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(
+        w.grab().save(QString::fromStdString((ordner / "stoffsatz_kurven_vor_aenderung_1600x1000.png").string())));
+    frmQGraph2D::Instance().SubWindow()->showNormal();
+    w.resize(1280, 800);
+    QCoreApplication::processEvents();
 
     EditorUebernimmt(dd::Molmasse, "18.0153");
     EXPECT_EQ(Legende(1), "K.1  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson (vor Datenänderung 1)");

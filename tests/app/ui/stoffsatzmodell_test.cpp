@@ -219,7 +219,7 @@ public:
                 platform::UnloadForm(fensternamen::frmQGraph2D);
                 Isobare(Druecke[static_cast<size_t>(s.wert) % Druecke.size()]);
                 // The test curve is none of water's: the take-over asks, "Ja" writes it.
-                svc.msg.answers = {vbYes};
+                svc.msg.answers = {platform::vbYes};
                 ui::Press(frmQFitting::Instance().cmdApply);
                 RC_ASSERT(svc.msg.answers.empty());
                 Geaendert(!m.gefittet);
