@@ -20,19 +20,19 @@ inline constexpr const char* AbhaengigeFenster[] = {
     fensternamen::frmTpVSInputBox, fensternamen::frmInputProzessLinien,
 };
 
-// The windows of AbhaengigeFenster that a write into the current substance's
-// record (session/stoffsatz.h) leaves open; the others of that list are
-// StoffsatzFenster, which it closes. The editor is kept in step by every write
-// (its own take-over shows what it took, the fit's take-over closes it after
-// its question, the Joback estimator writes into its fields while it is open);
-// the model window's OK applies the choice to the record as it is then, and
-// the editor's OK fills its lists anew; the fitting window writes the block
-// of its own fit; the diagrams keep what they drew and draw anew from the
-// record; the T-p-rho editor's points are measurements; the Joback estimator
-// computes from the groups typed; the 2D design dialog holds the chart's look.
+// The windows of AbhaengigeFenster that need nothing at a write into the
+// current substance's record (session/stoffsatz.h); the others of that list
+// are StoffsatzFenster, which follow it. The editor is kept in step by every
+// write (its own take-over shows what it took, the fit's take-over closes it
+// after its question, the Joback estimator writes into its fields while it is
+// open); the model window's OK applies the choice to the record as it is then,
+// and the editor's OK fills its lists anew; the fitting window writes the block
+// of its own fit; the 3D window draws anew from the record; the T-p-rho
+// editor's points are measurements; the Joback estimator computes from the
+// groups typed; the 2D design dialog holds the chart's look.
 inline constexpr const char* StoffsatzfesteFenster[] = {
-    fensternamen::frmQBankEdit, fensternamen::frmQModell, fensternamen::frmQFitting,  fensternamen::frmQGraph2D,
-    fensternamen::frmGraph3D,   fensternamen::frmTpRhoEdit, fensternamen::frmJOBACK, fensternamen::frmQGraph2D_Gestaltung,
+    fensternamen::frmQBankEdit, fensternamen::frmQModell,   fensternamen::frmQFitting, fensternamen::frmGraph3D,
+    fensternamen::frmTpRhoEdit, fensternamen::frmJOBACK,    fensternamen::frmQGraph2D_Gestaltung,
 };
 
 // The windows that hold nothing of a substance: the main window and its

@@ -9,6 +9,7 @@
 #include "core/einheiten.h"
 #include "core/saettigung.h"
 #include "core/state.h"
+#include "core/trim.h"
 
 namespace qirv {
 
@@ -35,6 +36,17 @@ std::string EinheitS(int EnergieBasis) {
         case 2: return "s /(1/K) ";
         case 3: return "s /(kJ/(kg K))";
         default: return "s /(kJ/kmol/K)";
+    }
+}
+
+std::string ReferenzFeldName(int feld, int EnergieBasis) {
+    switch (feld) {
+        case 0: return EinheitH(EnergieBasis);
+        case 1: return Trim(EinheitS(EnergieBasis));
+        case 2: return "To/K";
+        case 3: return "po/kPa";
+        case 4: return "T(u)/K";
+        default: return "p(u)/kPa";
     }
 }
 

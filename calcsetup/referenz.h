@@ -13,6 +13,8 @@ double ReferenzFaktor(int EnergieBasis, double To);
 // Captions of the user reference (unit of h) and of the unit of s.
 std::string EinheitH(int EnergieBasis);
 std::string EinheitS(int EnergieBasis);
+// The name of field `feld` (0 h, 1 s, 2 To, 3 po, 4 T(u), 5 p(u)) with its unit.
+std::string ReferenzFeldName(int feld, int EnergieBasis);
 
 // The hint on the saturation pressure at To: cubic equation and To below Tc.
 bool SaettigungsHinweisSichtbar();

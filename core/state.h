@@ -32,6 +32,7 @@ struct KorrBlock {
     std::array<float, N + 1> K{};  // K[1]..K[N]
     int16_t Tmin = 0;
     int16_t Tmax = 0;
+    bool operator==(const KorrBlock&) const = default;
 };
 
 // Density and heat-of-vaporisation blocks carry the critical temperature that
@@ -42,11 +43,13 @@ struct KorrBlockTk {
     float Tkrit = 0;
     int16_t Tmin = 0;
     int16_t Tmax = 0;
+    bool operator==(const KorrBlockTk&) const = default;
 };
 
 struct AugustPar {
     float A = 0;
     float B = 0;
+    bool operator==(const AugustPar&) const = default;
 };
 
 // The current substance.
@@ -98,6 +101,8 @@ struct Stoff {
     float S0IdGas = 0;
 
     std::array<double, 9> LempeJiPar{};  // elements 0..8
+    // Value by value: a write of the same values changes nothing.
+    bool operator==(const Stoff&) const = default;
 };
 QIRV_STATE(Stoff, AktStoff)
 

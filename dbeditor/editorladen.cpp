@@ -10,16 +10,33 @@
 #include "data/datenbank.h"
 #include "dbeditor/feldtexte.h"
 #include "dbeditor/korrelationen.h"
+#include "session/programm.h"
 #include "session/stoffsatz.h"
 
 namespace qirv {
 
 EditorAnsicht LadeEditorAnsicht() {
     EditorAnsicht a;
-    Stoff& s = AktStoff;
+    {
+        // What the editor shows of the record's derived data is set up there
+        // first: the cp limit by the CAS-RN and the correlated Frost-Kalkwarf
+        // blocks from the critical and the boiling point. Data as they were
+        // write nothing.
+        Stoff neu = AktStoff;
+        neu.cpC2Grenze = CpC2GrenzeFuer(neu.CASNr);
+        for (int typ : {6, 7}) {
+            try {
+                KorreliereDampfdruckgleichung(neu, typ);
+            } catch (const CalcFault&) {
+                // no correlation from these data: the block stays as it was
+            }
+        }
+        SchreibeStoffsatz(neu);
+    }
+    // A copy: the field map reads through pointers to its data.
+    Stoff s = AktStoff;
     a.StrukturSichtbar = Bank.DatenbankTyp > 6;
     a.Hinweis = "Hinweis:\n\"<>\" = kein Wert vorhanden";
-    s.cpC2Grenze = CpC2GrenzeFuer(s.CASNr);
     a.CpFaelle = CpFallTexte(s.cpC2Grenze);
     if (Modell.pLVTyp >= 0 && Modell.pLVTyp <= 8)
         a.DampfdruckText = std::string(DampfdruckStreifen) + " " + Trim(pLVNamen[static_cast<size_t>(Modell.pLVTyp)]);
@@ -43,18 +60,10 @@ EditorAnsicht LadeEditorAnsicht() {
         if (const auto t = ThompsonKorrelation(*p)) a.Thompson = *t;
     }
     for (int k = 1; k <= 3; ++k) DD[dd::ThompsonA + k - 1] = Str(a.Thompson.K[static_cast<size_t>(k)]);
-    for (int typ : {6, 7}) {
-        try {
-            // Only the equation in use enters a calculation.
-            if (typ == Modell.pLVTyp) KorrelierteDampfdruckgleichung(typ);
-            else InitDampfdruckParameter(typ, static_cast<float>(s.Tkrit), static_cast<float>(s.pkrit), s.Tsiede);
-        } catch (const CalcFault&) {
-            // no correlation from these data: the block stays as it was
-        }
-        const int erstes = typ == 6 ? dd::KFWErstes : dd::KFRErstes;
-        for (int i = erstes; i <= erstes + 10; ++i)
-            DD[static_cast<size_t>(i)] = DatumText(karte[static_cast<size_t>(i)], s);
-    }
+    // "aus aktueller Dampfdruckgleichung": the equation's pressure at the
+    // triple point is shown, without a warning; the take-over writes it.
+    if (!Option.pSLAusDatenbank)
+        if (const auto p = TripelDruck(1, false)) DD[dd::ptripel] = Str(*p);
 
     for (int i = 0; i <= LeerRegelBis; ++i) DD[static_cast<size_t>(i)] = MitLeerMarken(DD[static_cast<size_t>(i)]);
     for (int i : {dd::Name, dd::Formel, dd::CAS, dd::Struktur})

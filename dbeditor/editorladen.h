@@ -28,8 +28,9 @@ inline constexpr const char* DampfdruckStreifen = "aktuelle Dampfdruckgleichung:
 
 // The load from the program state. It sets cpC2Grenze by the CAS-RN and
 // recomputes the substance's correlated Frost-Kalkwarf blocks ParKFW and ParKFR
-// from its critical point and boiling point; a step that fails is skipped.
-// DD(3) shows ptripel: whoever switches optpSL does so before.
+// from its critical point and boiling point (through SchreibeStoffsatz); a step
+// that fails is skipped. DD(3) shows the triple-point pressure as the option
+// pSLAusDatenbank says, which the load does not write into the record.
 EditorAnsicht LadeEditorAnsicht();
 
 }  // namespace qirv

@@ -321,10 +321,7 @@ bool Uebertrage(int modus, const Gezeigt& g) {
             else s.dGBildung = *g.dG;
         }
         // Estimates written straight into the substance live in memory only.
-        if (!inEditor && ((g.dH && *g.dH != 0) || (g.dG && *g.dG != 0))) {
-            SchreibeStoffsatz(s);
-            StoffGeaendert();
-        }
+        if (!inEditor && ((g.dH && *g.dH != 0) || (g.dG && *g.dG != 0)) && SchreibeStoffsatz(s)) StoffGeaendert();
     } else if (modus == 1 && g.C) {
         const std::array<float, 4>& C = *g.C;
         if (!(std::fabs(C[0] * C[1] * C[2] * C[3]) > 0)) return true;
@@ -341,8 +338,7 @@ bool Uebertrage(int modus, const Gezeigt& g) {
             p.Tmax = 1000;
             // The substance has a polynomial now, as a take-over of the editor would say.
             s.cpIdGPolyDa = true;
-            SchreibeStoffsatz(s);
-            StoffGeaendert();
+            if (SchreibeStoffsatz(s)) StoffGeaendert();
         }
     }
     return true;

@@ -123,7 +123,6 @@ namespace {
 
 // A pressure other than the record's is a write into it.
 void SetzeTripeldruck(float p) {
-    if (AktStoff.ptripel == p) return;
     Stoff s = AktStoff;
     s.ptripel = p;
     SchreibeStoffsatz(s);
@@ -131,35 +130,37 @@ void SetzeTripeldruck(float p) {
 
 }  // namespace
 
-std::optional<std::string> TripelDruckAus(int Index) {
+std::optional<float> TripelDruck(int Index, bool warnen) {
     const Stoff& s = AktStoff;
     if (Index == 1) {
         int Fehler = 0;
-        float p = 0;
         try {
-            const double pd = pLV_Gleichung(static_cast<double>(s.Ttripel), Modell.pLVTyp, true, Fehler);
-            if (Fehler == 0) p = chk::to_float(pd);
+            const double p = pLV_Gleichung(static_cast<double>(s.Ttripel), Modell.pLVTyp, warnen, Fehler);
+            if (Fehler == 0) return chk::to_float(p);
         } catch (const CalcFault&) {
-            Fehler = -1;
+            // no pressure from the equation
         }
-        if (Fehler != 0) {
+        return std::nullopt;
+    }
+    if (Bank.DatenbankTyp == 6) return static_cast<float>(Bank.RecQ06.Werte[93]);
+    if (Bank.DatenbankTyp == 7) return static_cast<float>(Bank.RecQ07.Werte[93]);
+    return std::nullopt;
+}
+
+std::optional<std::string> TripelDruckAus(int Index) {
+    const std::optional<float> p = TripelDruck(Index, true);
+    if (Index == 1) {
+        if (!p) {
             platform::MsgBox("Fehler beim Berechnen des Dampfdrucks", platform::vbCritical, AusfuehrungNichtMoeglich);
             return std::nullopt;
         }
         Option.pSLAusDatenbank = false;
-        SetzeTripeldruck(p);
-        return Str(p);
+    } else {
+        Option.pSLAusDatenbank = true;
+        if (!p) return std::nullopt;
     }
-    Option.pSLAusDatenbank = true;
-    float p = 0;
-    if (Bank.DatenbankTyp == 6)
-        p = Bank.RecQ06.Werte[93];
-    else if (Bank.DatenbankTyp == 7)
-        p = Bank.RecQ07.Werte[93];
-    else
-        return std::nullopt;
-    SetzeTripeldruck(p);
-    return Str(p);
+    SetzeTripeldruck(*p);
+    return Str(*p);
 }
 
 }  // namespace qirv

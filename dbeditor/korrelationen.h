@@ -49,11 +49,15 @@ NeuBerechnung NeuBerechnen(int code, const EditorTexte& DD, const Stoff& s);
 // OK first fills the August fields when the points allow it and A or B is 0.
 bool OKKorreliertErstAugust(const EditorTexte& DD);
 
-// optpSL: Index 0 the triple-point pressure from the database record,
-// Index 1 from the chosen vapour-pressure equation at the substance's Ttripel.
-// Sets pSLAusDatenbank and ptripel and returns DD(3)'s new text; nullopt when
-// nothing changes (no database open, or the box "Fehler beim Berechnen des
-// Dampfdrucks" was shown).
+// The triple-point pressure of optpSL's Index 0, from the database record, or
+// of Index 1, from the chosen vapour-pressure equation at the substance's
+// Ttripel (a warning beyond its range when `warnen`). Nothing is written;
+// nullopt: none (no database open, no pressure from the equation).
+std::optional<float> TripelDruck(int Index, bool warnen);
+
+// optpSL: sets pSLAusDatenbank and ptripel to TripelDruck(Index, true) and
+// returns DD(3)'s new text; nullopt when nothing changes (no database open, or
+// the box "Fehler beim Berechnen des Dampfdrucks" was shown).
 std::optional<std::string> TripelDruckAus(int Index);
 
 }  // namespace qirv

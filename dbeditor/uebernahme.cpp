@@ -88,13 +88,10 @@ std::optional<Ablehnung> PruefeFelder(const EditorTexte& DD) {
     return std::nullopt;
 }
 
-Uebernahme BerechneUebernahme(const EditorTexte& eingabe) {
-    Uebernahme u;
-    u.Abgelehnt = PruefeFelder(eingabe);
-    if (u.Abgelehnt) return u;
+namespace {
 
-    // Empty fields are missing data ("<>"), a field that reads as 0 is a zero (1E-37).
-    EditorTexte DD = eingabe;
+// Empty fields are missing data ("<>"), a field that reads as 0 is a zero (1E-37).
+EditorTexte MitLeerwerten(EditorTexte DD) {
     for (int i = 0; i <= LeerRegelBis; ++i) {
         std::string& t = DD[static_cast<size_t>(i)];
         if (t.empty()) {
@@ -104,12 +101,25 @@ Uebernahme BerechneUebernahme(const EditorTexte& eingabe) {
             if (x && *x == 0 && Trim(t) != LeerMarke) t = "1E-37";
         }
     }
+    return DD;
+}
 
+// The current substance with the fields read: `eingabe` as typed, `DD` with
+// the empty-value marks.
+Stoff LiesFelder(const EditorTexte& eingabe, const EditorTexte& DD) {
     Stoff s = AktStoff;
-    for (const FeldEintrag& e : FeldKarte())
-        if (WirdGelesen(e)) Lies(e, DD[static_cast<size_t>(e.DD)], s);
-    u.KeineKritDaten = s.Tkrit < Klein || s.pkrit < Klein;
-
+    Stoff bisher = AktStoff;
+    for (const FeldEintrag& e : FeldKarte()) {
+        if (!WirdGelesen(e)) continue;
+        // A field that shows the datum as the editor's load shows it keeps the
+        // datum itself: its text holds fewer digits than a 64-bit or even a
+        // 32-bit value may carry.
+        const size_t i = static_cast<size_t>(e.DD);
+        const std::string angezeigt = DatumText(e, bisher);
+        if (eingabe[i] == (e.DD <= LeerRegelBis ? MitLeerMarken(angezeigt) : angezeigt)) continue;
+        Lies(e, DD[i], s);
+    }
+    s.cpC2Grenze = CpC2GrenzeFuer(s.CASNr);
     // The sinh/cosh form keeps |C|, and a C it cannot work with while A is given.
     KorrBlock<5>& sinh = s.cpIdGSinh;
     sinh.K[3] = std::fabs(sinh.K[3]);
@@ -120,35 +130,52 @@ Uebernahme BerechneUebernahme(const EditorTexte& eingabe) {
     s.cpIdGSinhDa = CpIdGSinhVorhanden(s.cpIdGSinh);
     s.cpLDa = CpKondensiertVorhanden(s.cpLPoly);
     s.cpSDa = CpKondensiertVorhanden(s.cpSPoly);
+    return s;
+}
 
-    u.pLVCode = Modell.pLVCode;
-    if (OhneDampfdruckCode(Modell.pLVCode)) {
-        std::string code = "000";
-        if (s.ParAHP.Tmin > Klein) code = "AHP";
-        if (s.ParALP.Tmin > Klein) code = "ALP";
-        if (code != "000") {
-            u.pLVCode = code;
-            if (s.Tsiede < Klein) {
-                try {
-                    GeliehenerStoff neu(s);
-                    s.Tsiede = chk::to_float(TLV_Gleichung(NormDruck, Modell.pLVTyp, true));
-                } catch (const CalcFault&) {
-                    // no boiling temperature from that equation
-                }
-            }
-        }
-        // August through the normal boiling point and the critical point.
-        if (static_cast<double>(s.Tsiede) * s.Tkrit * s.pkrit > Klein) {
+// Without a vapour-pressure code: the Antoine block given becomes it, with the
+// boiling point it yields where none is given, and the August equation through
+// the normal boiling point and the critical point.
+void DampfdruckOhneCode(Uebernahme& u, Stoff& s) {
+    std::string code = "000";
+    if (s.ParAHP.Tmin > Klein) code = "AHP";
+    if (s.ParALP.Tmin > Klein) code = "ALP";
+    if (code != "000") {
+        u.pLVCode = code;
+        if (s.Tsiede < Klein) {
             try {
-                const double Tb = s.Tsiede;
-                const double B = chk::div(Tb * s.Tkrit * chk::log(s.pkrit / NormDruck), Tb - s.Tkrit);
-                const double A = chk::log(s.pkrit) - chk::div(B, s.Tkrit);
-                s.ParAUG = {chk::to_float(A), chk::to_float(B)};
+                GeliehenerStoff neu(s);
+                s.Tsiede = chk::to_float(TLV_Gleichung(NormDruck, Modell.pLVTyp, true));
             } catch (const CalcFault&) {
-                // T_b equal to T(cr): no August equation, the old one stays
+                // no boiling temperature from that equation
             }
         }
     }
+    if (static_cast<double>(s.Tsiede) * s.Tkrit * s.pkrit > Klein) {
+        try {
+            const double Tb = s.Tsiede;
+            const double B = chk::div(Tb * s.Tkrit * chk::log(s.pkrit / NormDruck), Tb - s.Tkrit);
+            const double A = chk::log(s.pkrit) - chk::div(B, s.Tkrit);
+            s.ParAUG = {chk::to_float(A), chk::to_float(B)};
+        } catch (const CalcFault&) {
+            // T_b equal to T(cr): no August equation, the old one stays
+        }
+    }
+}
+
+}  // namespace
+
+Uebernahme BerechneUebernahme(const EditorTexte& eingabe) {
+    Uebernahme u;
+    u.Abgelehnt = PruefeFelder(eingabe);
+    if (u.Abgelehnt) return u;
+
+    EditorTexte DD = MitLeerwerten(eingabe);
+    Stoff s = LiesFelder(eingabe, DD);
+    u.KeineKritDaten = s.Tkrit < Klein || s.pkrit < Klein;
+
+    u.pLVCode = Modell.pLVCode;
+    if (OhneDampfdruckCode(Modell.pLVCode)) DampfdruckOhneCode(u, s);
 
     u.HLVTyp = Modell.HLVTyp;
     if (s.WatsonTref * s.WatsonDhLVref < 1e-6f && Modell.HLVTyp == 4) {
@@ -172,8 +199,12 @@ Uebernahme BerechneUebernahme(const EditorTexte& eingabe) {
     return u;
 }
 
-void WendeUebernahmeAn(const Uebernahme& u) {
-    if (u.Abgelehnt) return;
+bool WendeUebernahmeAn(const Uebernahme& u) {
+    if (u.Abgelehnt) return false;
+    // Data, code and model as they were: nothing changes, no menu either.
+    if (u.Daten == AktStoff && u.pLVCode == Modell.pLVCode && u.HLVTyp == Modell.HLVTyp) return false;
+    // The windows follow once the constants are computed.
+    const Stoffsatzschreibung schreibung;
     SchreibeStoffsatz(u.Daten);
     Modell.pLVCode = u.pLVCode;
     Modell.HLVTyp = u.HLVTyp;
@@ -186,6 +217,7 @@ void WendeUebernahmeAn(const Uebernahme& u) {
     }
     Diagramm.StoffGewechselt = true;
     HauptfensterDienst().DatenAmpel();
+    return true;
 }
 
 }  // namespace qirv

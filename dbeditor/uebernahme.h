@@ -43,7 +43,9 @@ std::optional<Ablehnung> PruefeFelder(const EditorTexte& DD);
 Uebernahme BerechneUebernahme(const EditorTexte& DD);
 
 // Data, code and model, beep, menus, equation-of-state constants, the flag that
-// the next 2D request recomputes its ranges, and the data lamp.
-void WendeUebernahmeAn(const Uebernahme& u);
+// the next 2D request recomputes its ranges, and the data lamp; the open
+// windows of the record follow at the end. False, and nothing done, when
+// data, code and model stay as they were.
+bool WendeUebernahmeAn(const Uebernahme& u);
 
 }  // namespace qirv

@@ -464,7 +464,9 @@ chart2d::Aufteilung Modell::Aufteilung() const {
                               y2t.Y};
 
     if (!a.Legendenzeilen.empty()) {
-        const double l = lg.Links ? *lg.Links : (df.Breite ? d.Rechts() : a.Breite) - legW - 5;
+        // A legend placed where its longer lines would run out of the chart moves in.
+        const double l = lg.Links ? std::max(0.0, std::min<double>(*lg.Links, a.Breite - legW - 5))
+                                  : (df.Breite ? d.Rechts() : a.Breite) - legW - 5;
         const double o = lg.Oben ? *lg.Oben : d.Oben + (d.Hoehe - legH) / 2;
         a.Legende = Rechteck{l, o, legW, legH};
         double x = l + kLegPolster, y = o + kLegPolster;

@@ -49,6 +49,8 @@ void RichteReihenEin(Diagramm2DSeite& s, Gestaltungsdialog& gst, bool gross) {
     s.SetzeFreigabe("mnuSubDelKurv(0)", false);
     for (const char* l : {"lblMausPosZ1", "lblMausPosZ", "lblMausPosX", "lblMausPosY", "lblMausPosNr", "lblMausPosCol"})
         s.SetzeSichtbar(l, false);
+    g.Datenaenderungen = 0;
+    g.KurveVorAenderung = {};
     for (int k = 1; k <= MaxKurven; ++k) {
         s.SetzeSichtbar(MenueEintrag("mnuSubDelKurv", k), true);
         chart2d::Reihe& r = m.Reihe(1, k);

@@ -34,6 +34,10 @@ struct Slots2D {
     int AktKurve = 0;                     // the slot taken last
     std::array<uint32_t, MaxKurven + 1> KurvenFarbe{};   // element k: colour of curve k
     std::array<std::string, MaxKurven + 1> KurvenInfo;   // element k: its status-bar text
+    // Writes into the substance's record since the diagram started, and per
+    // curve slot the write it was drawn before (0: drawn since the last one).
+    int Datenaenderungen = 0;
+    std::array<int, MaxKurven + 1> KurveVorAenderung{};
 
     int AnzahlPunktsaetze = 0;
     std::array<bool, MaxPunktsaetze> PunktsatzFrei = AlleWahr<MaxPunktsaetze>();

@@ -53,6 +53,7 @@ void NeueKurveAnlegen(Diagramm2DSeite& s, int& kurve, const XYPunkte& punkte, bo
     *frei = false;
     g.AnzahlKurven = BelegteKurven();
     g.KurvenInfo[static_cast<size_t>(k)].clear();
+    g.KurveVorAenderung[static_cast<size_t>(k)] = 0;
     g.KurvenFarbe[static_cast<size_t>(k)] = g.FarbVorwahl;
     Versuche([&] { m.Reihe(1, k).Linie.Farbe = g.FarbVorwahl; });
     Gestaltung2D().SetzeFarbe(gst::Farbknopf::cmdKurvenFarbe, k, g.FarbVorwahl);
@@ -66,6 +67,28 @@ void NeueKurveAnlegen(Diagramm2DSeite& s, int& kurve, const XYPunkte& punkte, bo
 }
 
 std::string KurvenInfoAusLegende(const std::string& legende) { return "   " + legende; }
+
+std::string KurveAltText(int aenderung) { return " (vor Datenänderung " + std::to_string(aenderung) + ")"; }
+
+void MarkiereKurvenVorDatenaenderung(Diagramm2DSeite& s) {
+    Slots2D& g = Graph2D;
+    const int n = ++g.Datenaenderungen;
+    chart2d::Modell& m = s.Chart();
+    for (int k = 1; k <= MaxKurven; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        if (g.KurveFrei[i - 1] || g.KurveVorAenderung[i] != 0) continue;
+        g.KurveVorAenderung[i] = n;
+        const std::string alt = KurveAltText(n);
+        std::string& info = g.KurvenInfo[i];
+        info = info.substr(0, info.find_last_not_of(' ') + 1) + alt;
+        Versuche([&] {
+            std::string& legende = m.Reihe(1, k).Legendentext;
+            legende = legende.substr(0, legende.find_last_not_of(' ') + 1) + alt;
+            Gestaltung2D().SetzeText(gst::Feld::txtLegend, k, m.Reihe(1, k).Legendentext);
+        });
+        Versuche([&] { m.Beschriftung(k).Text += KurveAltEtikett; });
+    }
+}
 
 void SetzeKurvenStil(Diagramm2DSeite& s, int kurve, const XYPunkte& punkte, bool& ausserhalb) {
     const int n = Anzahl(punkte);

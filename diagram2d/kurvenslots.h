@@ -30,6 +30,13 @@ int BelegtePunktsaetze();
 // true and `kurve` as it was.
 void NeueKurveAnlegen(Diagramm2DSeite& s, int& kurve, const XYPunkte& punkte, bool& keinPlatz);
 
+// A write changed the substance's record: every curve drawn before it and not
+// marked yet says so, counted from the diagram's start: its legend entry and
+// status-bar text end in KurveAltText(n), its label in KurveAltEtikett.
+void MarkiereKurvenVorDatenaenderung(Diagramm2DSeite& s);
+std::string KurveAltText(int aenderung);
+inline constexpr const char* KurveAltEtikett = " (alt)";
+
 // The status-bar text of a curve that the draw command did not compute: its
 // legend entry after three blanks, as the draw command's texts begin.
 std::string KurvenInfoAusLegende(const std::string& legende);

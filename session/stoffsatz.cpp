@@ -1,27 +1,123 @@
 #include "session/stoffsatz.h"
 
-#include <tuple>
+#include <exception>
+#include <utility>
 
+#include "core/calcfault.h"
 #include "core/dampfdruck.h"
+#include "core/einheiten.h"
 #include "platform/forms.h"
+#include "platform/services.h"
+#include "platform/statereset.h"
 
 namespace qirv {
+namespace {
 
-void StoffsatzGeschrieben() {
-    for (const char* name : StoffsatzFenster) platform::UnloadForm(name);
+struct Schreibzustand {
+    int Tiefe = 0;      // open Stoffsatzschreibung scopes
+    bool Folgt = false;  // the windows are following a write
+    Stoff Vorher;       // the record as the outermost scope found it
+};
+QIRV_STATE(Schreibzustand, Schreiben)
+
+// Whether the calculations see a change: the correlated vapour-pressure
+// blocks of equations not in use are set up from the critical and boiling
+// point whenever the editor shows them, and are no data of their own.
+bool FuerDieRechnungGleich(Stoff a, Stoff b) {
+    const int typ = Modell.pLVTyp;
+    for (Stoff* s : {&a, &b}) {
+        if (typ != 6) s->ParKFW = {};
+        if (typ != 7) s->ParKFR = {};
+        if (typ != 8) s->ParTHO = {};
+    }
+    return a == b;
+}
+
+// The display factors of specific and reduced units come from the record.
+void EinheitenFolgen() {
+    Einheiten& e = Einheit;
+    // Reduced units without a critical volume: the options' own box says so.
+    if (e.EinheitenModus == 2 && !(Eos.vkritCalc > 0)) return;
+    try {
+        GetEinheitenFaktoren(e.EinheitenModus, e.VolFaktor, e.EinheitT, e.EinheitP, e.EinheitV);
+    } catch (const CalcFault&) {
+        // without a molar mass the factors stay as they were
+    }
+}
+
+// The windows follow the record as it is now; those that cannot are closed
+// and named in one box.
+void FensterFolgen() {
+    EinheitenFolgen();
+    std::vector<std::pair<const char*, NichtGefolgt>> zu;
+    for (const char* name : StoffsatzFenster) {
+        auto* folger = dynamic_cast<StoffsatzFolger*>(platform::FindLoadedForm(name));
+        if (!folger) continue;
+        if (std::optional<NichtGefolgt> nicht = folger->StoffsatzFolgen()) zu.emplace_back(name, std::move(*nicht));
+    }
+    if (zu.empty()) return;
+    std::vector<NichtGefolgt> genannt;
+    for (auto& [name, nicht] : zu) {
+        platform::UnloadForm(name);
+        genannt.push_back(std::move(nicht));
+    }
+    platform::MsgBox(StoffsatzFolgeText(genannt), platform::vbExclamation, StoffsatzFolgeTitel);
+}
+
+}  // namespace
+
+Stoffsatzschreibung::Stoffsatzschreibung() {
+    if (Schreiben.Tiefe++ == 0) Schreiben.Vorher = AktStoff;
+}
+
+Stoffsatzschreibung::~Stoffsatzschreibung() {
+    if (--Schreiben.Tiefe > 0 || Schreiben.Folgt) return;
+    const bool geaendert = !FuerDieRechnungGleich(AktStoff, Schreiben.Vorher);
+    Schreiben.Vorher = Stoff{};
+    if (!geaendert) return;
+    // Writes of a window that follows belong to this one.
+    Schreiben.Folgt = true;
+    try {
+        FensterFolgen();
+    } catch (const std::exception&) {
+        // a window that failed to follow keeps what it showed
+    }
+    Schreiben.Folgt = false;
+}
+
+bool SchreibeStoffsatz(const Stoff& neu) {
+    const Stoffsatzschreibung schreibung;
+    if (AktStoff == neu) return false;
+    AktStoff = neu;
+    return true;
+}
+
+void KorreliereDampfdruckgleichung(Stoff& s, int Typ) {
+    const float Tc = static_cast<float>(s.Tkrit), pc = static_cast<float>(s.pkrit);
+    if (Typ == 8) {
+        if (const auto P = ThompsonAntoine(Tc, pc, s.Tsiede)) s.ParTHO.K = P->K;
+    } else if (const auto P = KorrelierterFrostKalkwarf(Typ, Tc, pc, s.Tsiede)) {
+        (Typ == 6 ? s.ParKFW : s.ParKFR).K = P->K;
+    }
 }
 
 void KorrelierteDampfdruckgleichung(int Typ) {
-    const Stoff& s = AktStoff;
-    const auto vorher = std::tuple(s.ParKFW.K, s.ParKFR.K, s.ParTHO.K);
-    InitDampfdruckParameter(Typ, static_cast<float>(s.Tkrit), static_cast<float>(s.pkrit), s.Tsiede);
-    if (std::tuple(s.ParKFW.K, s.ParKFR.K, s.ParTHO.K) != vorher) StoffsatzGeschrieben();
+    Stoff neu = AktStoff;
+    KorreliereDampfdruckgleichung(neu, Typ);
+    SchreibeStoffsatz(neu);
 }
 
-void SchreibeStoffsatz(const Stoff& neu) {
-    // Their unload handlers may still compute with the record they came from.
-    StoffsatzGeschrieben();
-    AktStoff = neu;
+std::string StoffsatzFolgeText(const std::vector<NichtGefolgt>& fenster) {
+    std::string t = fenster.size() == 1
+                        ? "Die Stoffdaten wurden geändert.\nDieses Fenster passt nicht mehr zu ihnen und wurde geschlossen:\n"
+                        : "Die Stoffdaten wurden geändert.\nDiese Fenster passen nicht mehr zu ihnen und wurden geschlossen:\n";
+    for (const NichtGefolgt& f : fenster) {
+        t += "\n\"" + f.Fenster + "\": " + f.Grund;
+        if (f.Getippt.empty()) continue;
+        t += "\n    nicht übernommen: ";
+        for (size_t i = 0; i < f.Getippt.size(); ++i) t += (i ? ", " : "") + f.Getippt[i];
+    }
+    return t;
 }
 
 }  // namespace qirv

@@ -2,37 +2,62 @@
 // Writes into the current substance's record (AktStoff) while it stays
 // current: the take-overs of the substance data editor (OK and the private
 // database's label), of a fit and of the Joback estimator, the triple-point
-// pressure from the vapour-pressure equation and the correlated
-// vapour-pressure equation in use recomputed. Each goes through here, so that
-// no window goes on computing with values taken from the record before.
+// pressure from the vapour-pressure equation, the correlated vapour-pressure
+// equation in use set up anew and the Watson exponent. Each goes through here.
+//
+// A write that leaves the record as it was does nothing. After one that
+// changed it, the open windows whose values came from the record follow it:
+// each brings what it shows and computes with up to date and keeps what the
+// user typed in it. A window that cannot is closed, and one box names it with
+// the values typed in it that were not taken.
+#include <string>
+#include <vector>
+
 #include "core/state.h"
 #include "platform/fensternamen.h"
+#include "session/stoffsatzfolger.h"
 
 namespace qirv {
 
-// The windows whose values were computed from the record when they loaded and
-// that compute with them or write them back: the reference state (its factor
-// from the molar mass, po from the saturation state), the virial hand input
-// (the constants of the equation of state in use as its proposal), the
-// calculation's windows (the Benson reference point, values in display units,
-// the last state and its report), the curve-parameter box and the process-line
-// dialog (proposals and limits from the critical data). A change of the record
-// closes them, as another substance does; the other windows of the substance
-// stay (app/reset.h: StoffsatzfesteFenster).
+// The windows whose values came from the record, in the order they follow a
+// write: the input dialog (the dependent vessel field, a volume shown from a
+// density), the result window (its point calculated anew) before the vessel
+// picture and the iso calculator, which show its result; the GLOBAL/PARTIAL
+// choice (the reference point proposed), the reference state (its factor
+// from the molar mass), the virial hand input (the constants proposed), the
+// curve-parameter box and the process-line dialog (hints and values from the
+// critical data and the ideal-gas cp), the 2D window (its curves drawn from
+// the record before are marked). The other windows of the substance need
+// nothing (app/reset.h: StoffsatzfesteFenster).
 inline constexpr const char* StoffsatzFenster[] = {
-    fensternamen::frmReferenz, fensternamen::frmBParInput, fensternamen::frmIsoCalc,
-    fensternamen::frmCalcIn,   fensternamen::frmParinput,  fensternamen::frmKessel,
-    fensternamen::frmQCalcOut, fensternamen::frmTpVSInputBox, fensternamen::frmInputProzessLinien,
+    fensternamen::frmParinput, fensternamen::frmQCalcOut,     fensternamen::frmKessel,
+    fensternamen::frmIsoCalc,  fensternamen::frmCalcIn,       fensternamen::frmReferenz,
+    fensternamen::frmBParInput, fensternamen::frmTpVSInputBox, fensternamen::frmInputProzessLinien,
+    fensternamen::frmQGraph2D,
 };
 
-// Makes `neu` the current substance's record; the windows of StoffsatzFenster
-// close first.
-void SchreibeStoffsatz(const Stoff& neu);
-// For a record changed in place: closes the windows of StoffsatzFenster.
-void StoffsatzGeschrieben();
-// The correlated vapour-pressure equation `Typ` (6, 7, 8) set up anew from the
-// record's critical and boiling point (InitDampfdruckParameter); a block that
-// changes is a write. A p(cr) <= 0 or Tb = Tc: the CalcFault reaches the caller.
+// One write, which may take several steps (the editor's take-over computes
+// the constants of the equation of state after the record and applies the
+// models): the windows follow when the outermost one ends.
+class Stoffsatzschreibung {
+public:
+    Stoffsatzschreibung();
+    ~Stoffsatzschreibung();
+    Stoffsatzschreibung(const Stoffsatzschreibung&) = delete;
+    Stoffsatzschreibung& operator=(const Stoffsatzschreibung&) = delete;
+};
+
+// Makes `neu` the current substance's record; true when that changed it.
+bool SchreibeStoffsatz(const Stoff& neu);
+// The correlated vapour-pressure equation `Typ` (6, 7, 8) of `s` set up anew
+// from its critical and boiling point, as InitDampfdruckParameter does for the
+// record. A p(cr) <= 0 or Tb = Tc: the CalcFault reaches the caller.
+void KorreliereDampfdruckgleichung(Stoff& s, int Typ);
+// The same for the record, through SchreibeStoffsatz; nothing written on a fault.
 void KorrelierteDampfdruckgleichung(int Typ);
+
+// The box of the windows closed: its title and text.
+inline constexpr const char* StoffsatzFolgeTitel = "Hinweis";
+std::string StoffsatzFolgeText(const std::vector<NichtGefolgt>& fenster);
 
 }  // namespace qirv

@@ -13,4 +13,10 @@ namespace qirv {
 
 void RechneErweiterteListenPunkte();
 
+// After a write into the substance's record: every point of the batch run that
+// was calculated (or refused) is calculated again, as silently, so that the
+// list holds no result of the record before. The current point is left to the
+// result window, which shows its report.
+void RechneListenPunkteNeu();
+
 }  // namespace qirv

@@ -48,4 +48,17 @@ void SetzeFremdSeite(std::string_view fenster, const char* tabs, int seite) {
     if (auto* t = Control<QTabWidget>(fenster, tabs)) t->setCurrentIndex(seite);
 }
 
+std::optional<std::string> FremdGetippt(std::string_view fenster, const char* feld) {
+    const auto* e = Control<QLineEdit>(fenster, feld);
+    if (!e || !e->isModified()) return std::nullopt;
+    return e->text().toStdString();
+}
+
+void SetzeFremdGetippt(std::string_view fenster, const char* feld, const std::string& text) {
+    auto* e = Control<QLineEdit>(fenster, feld);
+    if (!e) return;
+    SetText(e, QString::fromStdString(text));
+    e->setModified(true);
+}
+
 }  // namespace qirv::ui

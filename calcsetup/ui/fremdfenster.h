@@ -3,6 +3,7 @@
 // name (its objectName), for windows whose class a caller does not know or
 // that are built elsewhere. Every call does nothing while that window is not
 // loaded or has no such control, and none of them loads a window.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,10 @@ void SetzeFremdSichtbar(std::string_view fenster, const char* control, bool sich
 void SetzeFremdHaken(std::string_view fenster, const char* box, bool an);
 // Page of a tab control.
 void SetzeFremdSeite(std::string_view fenster, const char* tabs, int seite);
+// What the user typed into a text field since the program last set it;
+// nullopt when nothing.
+std::optional<std::string> FremdGetippt(std::string_view fenster, const char* feld);
+// Gives a text field `text` as typed by the user (its change handler runs).
+void SetzeFremdGetippt(std::string_view fenster, const char* feld, const std::string& text);
 
 }  // namespace qirv::ui

@@ -40,8 +40,18 @@ frmBParInput::frmBParInput()
 
 void frmBParInput::Form_Load() {
     Move(FensterPos.PosBParInput.Left, FensterPos.PosBParInput.Top, Breite, Hoehe);
+    ZeigeVorschlag(true);
+}
+
+void frmBParInput::ZeigeVorschlag(bool alle) {
     const auto texte = VirialKonstantenTexte();
-    for (int i = 0; i < 3; ++i) ui::SetText(par[i], QString::fromStdString(texte[static_cast<size_t>(i)]));
+    for (int i = 0; i < 3; ++i)
+        if (alle || !par[i]->isModified()) ui::SetText(par[i], QString::fromStdString(texte[static_cast<size_t>(i)]));
+}
+
+std::optional<NichtGefolgt> frmBParInput::StoffsatzFolgen() {
+    ZeigeVorschlag(false);
+    return std::nullopt;
 }
 
 void frmBParInput::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosBParInput = Position(); }

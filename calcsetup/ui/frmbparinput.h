@@ -9,10 +9,11 @@
 
 #include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
+#include "session/stoffsatzfolger.h"
 
 namespace qirv {
 
-class frmBParInput : public ui::DefaultForm<frmBParInput> {
+class frmBParInput : public ui::DefaultForm<frmBParInput>, public StoffsatzFolger {
     Q_OBJECT
 public:
     static constexpr const char* Name = fensternamen::frmBParInput;
@@ -25,11 +26,15 @@ public:
     QPushButton* cmdParameter_OK;
     QPushButton* cancel;
 
+    // The record changed: the constants not typed show the proposal anew.
+    std::optional<NichtGefolgt> StoffsatzFolgen() override;
+
 protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
 
 private:
+    void ZeigeVorschlag(bool alle);
     void cmdParameter_OK_Click();
     void par_KeyPress(int index, int& KeyAscii);
 };

@@ -204,6 +204,11 @@ void frmCalcIn::opt_glob_Click(int index) {
     const bool partial = index != 0;
     m.GlobalBerechnung = !partial;
     SetzeBezugspunktSteuerung(false);
+    ZeigeDichtequelle(partial);
+    ZeigeSituation(KonzeptText(partial, m.PartialBenson));
+}
+
+void frmCalcIn::ZeigeDichtequelle(bool partial) {
     const auto& g = AktStoff.rhoLGl;
     const bool gleichung = RhoLGleichungDa(g.Tmin, g.Tmax);
     optPartialBenson[1]->setEnabled(partial);
@@ -214,7 +219,13 @@ void frmCalcIn::opt_glob_Click(int index) {
         lblRhoLimits->setEnabled(gleichung);
         lblRhoLimits->setText(QString::fromStdString(RhoLimitsText(g.Tmin, g.Tmax)));
     }
-    ZeigeSituation(KonzeptText(partial, m.PartialBenson));
+}
+
+std::optional<NichtGefolgt> frmCalcIn::StoffsatzFolgen() {
+    ZeigeDichtequelle(!Modell.GlobalBerechnung);
+    for (int i = 0; i < 2; ++i)
+        if (Ref_opt[i]->isChecked()) SchlageBezugspunktVor(i);
+    return std::nullopt;
 }
 
 void frmCalcIn::optPartialBenson_Click(int index) {
@@ -224,28 +235,32 @@ void frmCalcIn::optPartialBenson_Click(int index) {
 }
 
 void frmCalcIn::Ref_opt_Click(int index) {
-    auto& r = Modell.RefPunkt;
     RefInput->setEnabled(false);
-    if (index == 0) {
-        std::string text;
-        int fehler = 0;
-        try {
-            CalcReferenzpunkt(r.T, r.pLV, r.rhoV, r.rhoL, text, fehler);
-        } catch (const CalcFault&) {
-            fehler = -1;
-        }
-        if (fehler == 0) {
-            RefVorschlag->setText(ui::LabelText(VorschlagText(text)));
-            frmParinput::Instance().Hide();
-        }
-    } else if (index == 1) {
-        BensonNaeherung(r);
-        RefVorschlag->setText(ui::LabelText(BensonNaeherungText(r, Modell.EOSTyp)));
-        frmParinput::Instance().Hide();
+    if (index == 0 || index == 1) {
+        if (SchlageBezugspunktVor(index)) frmParinput::Instance().Hide();
     } else {
         RefInput->setEnabled(true);
         Eingabe.EingabeArt = EingabeBezugspunkt;
     }
+}
+
+bool frmCalcIn::SchlageBezugspunktVor(int index) {
+    auto& r = Modell.RefPunkt;
+    if (index == 1) {
+        BensonNaeherung(r);
+        RefVorschlag->setText(ui::LabelText(BensonNaeherungText(r, Modell.EOSTyp)));
+        return true;
+    }
+    std::string text;
+    int fehler = 0;
+    try {
+        CalcReferenzpunkt(r.T, r.pLV, r.rhoV, r.rhoL, text, fehler);
+    } catch (const CalcFault&) {
+        fehler = -1;
+    }
+    if (fehler != 0) return false;
+    RefVorschlag->setText(ui::LabelText(VorschlagText(text)));
+    return true;
 }
 
 void frmCalcIn::RefInput_Click() { frmParinput::Instance().Show(); }

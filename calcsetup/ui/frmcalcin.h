@@ -12,10 +12,11 @@
 
 #include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
+#include "session/stoffsatzfolger.h"
 
 namespace qirv {
 
-class frmCalcIn : public ui::DefaultForm<frmCalcIn> {
+class frmCalcIn : public ui::DefaultForm<frmCalcIn>, public StoffsatzFolger {
     Q_OBJECT
 public:
     static constexpr const char* Name = fensternamen::frmCalcIn;
@@ -39,6 +40,11 @@ public:
     QPushButton* OK;
     QPushButton* ESC;
 
+    // The record changed: the range of its liquid-density equation and the
+    // reference point proposed (or approximated) are shown anew from it; a
+    // point typed stays.
+    std::optional<NichtGefolgt> StoffsatzFolgen() override;
+
 protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
@@ -51,6 +57,11 @@ private:
     void OK_Click();
     void ESC_Click();
     void SetzeBezugspunktSteuerung(bool an);
+    // The liquid-density source offered for the concept (`partial`) and its range.
+    void ZeigeDichtequelle(bool partial);
+    // The reference point of option 0 (proposal) or 1 (Benson approximation)
+    // into Modell.RefPunkt and shown; false when no proposal results.
+    bool SchlageBezugspunktVor(int index);
     void ZeigeSituation(const std::string& text);
 
     int textHub_ = 0;  // twips the explanation needs beyond its design height

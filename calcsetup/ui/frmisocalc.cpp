@@ -8,6 +8,7 @@
 #include "calcsetup/ui/frmparinput.h"
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/state.h"
+#include "core/trim.h"
 #include "platform/fensternamen.h"
 #include "session/fensterpos.h"
 #include "session/programm.h"
@@ -138,14 +139,36 @@ void frmIsoCalc::Form_Load() {
     IsoPhase = phasen.V ? 1 : 0;
     ui::Select(optIsoTp[std::clamp(Option.IsoTpWahl, 0, 1)]);
     ui::Select(OptIsoFu[std::clamp(Option.IsoFunktion, 0, IsoFunktionen - 1)]);
-    if (phasen.V) {
-        ui::Select(optIsoPhase[1]);
-        if (!phasen.L) optIsoPhase[0]->hide();
-    } else {
-        ui::Select(optIsoPhase[0]);
-        optIsoPhase[1]->hide();
-    }
+    ui::Select(optIsoPhase[phasen.V ? 1 : 0]);
+    ZeigePhasen(phasen);
     ZeigeVorgabe(Option.IsoTpWahl, true);
+}
+
+// Only the phases the state has can be chosen (the liquid when it has none).
+void frmIsoCalc::ZeigePhasen(const IsoPhasen& phasen) {
+    phasen_ = phasen;
+    optIsoPhase[0]->setVisible(phasen.L || !phasen.V);
+    optIsoPhase[1]->setVisible(phasen.V);
+}
+
+std::optional<NichtGefolgt> frmIsoCalc::StoffsatzFolgen() {
+    const IsoPhasen phasen = ZeigeIsoZustand();
+    // The phase chosen, which the state had, it has no more.
+    const auto hat = [this](const IsoPhasen& p) { return IsoPhase == 1 ? p.V : p.L; };
+    if (hat(phasen_) && !hat(phasen)) {
+        const Messpunkt& d = Daten.Datenpunkt.at(0);
+        NichtGefolgt n{"Iso-Rechner",
+                       "Im Zustand T = " + Trim(FeldText(d.T)) + " K, p = " + Trim(FeldText(d.p)) +
+                           " kPa gibt es die gewählte " + (IsoPhase == 1 ? "V" : "L") + "-Phase nicht mehr.",
+                       {}};
+        for (const auto& [label, feld] : {std::pair(Label1, txtTpVorgabe), std::pair(lblFuConst, txtFuConst)})
+            if (feld->isModified()) n.Getippt.push_back(ui::GetipptText(label->text(), feld->text()));
+        return n;
+    }
+    ZeigePhasen(phasen);
+    // The fixed value of the state as it is with the data now, unless typed.
+    if (!txtFuConst->isModified()) OptIsoFu_Click(GewaehlteFunktion());
+    return std::nullopt;
 }
 
 void frmIsoCalc::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosIsoCalc = Position(); }

@@ -13,10 +13,11 @@
 #include "calcsetup/isorechner.h"
 #include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
+#include "session/stoffsatzfolger.h"
 
 namespace qirv {
 
-class frmIsoCalc : public ui::DefaultForm<frmIsoCalc> {
+class frmIsoCalc : public ui::DefaultForm<frmIsoCalc>, public StoffsatzFolger {
     Q_OBJECT
 public:
     static constexpr const char* Name = fensternamen::frmIsoCalc;
@@ -50,6 +51,10 @@ public:
     float LetzterDruck = 0;
     float LetzteTemperatur = 0;
 
+    // The record changed: the state is calculated anew and a fixed value not
+    // typed is taken from it; without the phase chosen the window closes.
+    std::optional<NichtGefolgt> StoffsatzFolgen() override;
+
 protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
@@ -62,6 +67,9 @@ private:
     void cmdReset_Click();
     void ZeigeVorgabe(int wahl, bool beimLaden);
     void ZeigeErgebnis(const IsoPunkt& punkt);
+    void ZeigePhasen(const IsoPhasen& phasen);
+
+    IsoPhasen phasen_;  // of the state as last shown
     int GewaehlteFunktion() const;
 };
 

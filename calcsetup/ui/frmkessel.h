@@ -9,10 +9,11 @@
 #include "calcsetup/kessel.h"
 #include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
+#include "session/stoffsatzfolger.h"
 
 namespace qirv {
 
-class frmKessel : public ui::DefaultForm<frmKessel> {
+class frmKessel : public ui::DefaultForm<frmKessel>, public StoffsatzFolger {
     Q_OBJECT
 public:
     static constexpr const char* Name = fensternamen::frmKessel;
@@ -29,6 +30,13 @@ public:
 
     // Shows the picture of the last vessel calculation (loading the window when needed).
     static void Zeige();
+
+    // The record changed: the picture of the vessel as the result window
+    // calculated it anew (the critical temperature decides what it shows).
+    std::optional<NichtGefolgt> StoffsatzFolgen() override {
+        ZeichneKessel();
+        return std::nullopt;
+    }
 
 protected:
     void Form_Load() override;

@@ -226,6 +226,20 @@ void frmParinput::Form_Load() {
 
 void frmParinput::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosParinput = Position(); }
 
+std::optional<NichtGefolgt> frmParinput::StoffsatzFolgen() {
+    const int art = Eingabe.EingabeArt;
+    if (art == EingabeBehaelter) {
+        par_Change(Eingabe.BehaelterMengeArt ? 2 : 1);
+    } else if (art > EingabeDirekt && !par[2]->isHidden() && !fraRhoVInput->isHidden() && optRhoV[1]->isChecked()) {
+        if (par[2]->isModified()) {
+            par_Change(2);
+        } else if (const float rhoV = Daten.Datenpunkt.at(0).rhoV; rhoV > 0) {
+            SetzeFeld(2, VolumenAusDichte(rhoV, AktStoff.Molmasse, Einheit.VolFaktor));
+        }
+    }
+    return std::nullopt;
+}
+
 void frmParinput::cmdParameter_OK_Click() {
     const int art = Eingabe.EingabeArt;
     const int situation = Modell.BerechnungsModus;

@@ -13,12 +13,13 @@
 #include "calcsetup/eingabe.h"
 #include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
+#include "session/stoffsatzfolger.h"
 
 namespace qirv {
 
 class BehaelterSkizze;
 
-class frmParinput : public ui::DefaultForm<frmParinput> {
+class frmParinput : public ui::DefaultForm<frmParinput>, public StoffsatzFolger {
     Q_OBJECT
 public:
     static constexpr const char* Name = fensternamen::frmParinput;
@@ -35,6 +36,11 @@ public:
     BehaelterSkizze* Picture1;
     QPushButton* cmdParameter_OK;
     QPushButton* cmdClose;
+
+    // The record changed: the vessel field that follows from the other one is
+    // computed with the molar mass now; a volume typed goes into the data
+    // point with it, a volume shown from the point's density is shown with it.
+    std::optional<NichtGefolgt> StoffsatzFolgen() override;
 
     // Background of the vessel field that follows from the other one.
     static inline const QColor Hellgelb{255, 255, 192};

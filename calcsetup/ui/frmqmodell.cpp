@@ -21,6 +21,7 @@
 #include "session/fensterpos.h"
 #include "session/kurvendienste.h"
 #include "session/sitzung.h"
+#include "session/stoffsatz.h"
 
 namespace qirv {
 
@@ -368,7 +369,10 @@ void frmQModell::EOSKombi_Click() {
     // The curve-parameter box and the 2D window follow the new equation.
     const char* box = fensternamen::frmTpVSInputBox;
     if (platform::IsFormLoaded(box)) {
+        // Loaded anew, it keeps a value the user typed in it.
+        const std::optional<std::string> getippt = ui::FremdGetippt(box, steuernamen::rText);
         ZeigeNeu(box);
+        if (getippt) ui::SetzeFremdGetippt(box, steuernamen::rText, *getippt);
         const KurvenBoxTexte t = KurvenBoxNachEOSWechsel();
         ui::SetzeFremdText(box, steuernamen::txtOben, t.Oben);
         ui::SetzeFremdSichtbar(box, steuernamen::txtbHinweis1, t.Hinweis1Sichtbar);
@@ -401,11 +405,14 @@ void frmQModell::cpKombi_Click() {
 }
 
 void frmQModell::WatsonKombi_Change() {
+    Stoff neu = AktStoff;
     try {
-        AktStoff.WatsonExponent = static_cast<float>(Val(WatsonKombi->currentText().toStdString()));
+        neu.WatsonExponent = static_cast<float>(Val(WatsonKombi->currentText().toStdString()));
     } catch (const CalcFault&) {
         // a magnitude beyond the number range leaves the exponent as it was
+        return;
     }
+    SchreibeStoffsatz(neu);
 }
 
 void frmQModell::WatsonKombi_Click() { WatsonKombi_Change(); }

@@ -80,11 +80,38 @@ frmReferenz::frmReferenz()
     resize(ui::Px(ReferenzBreite), ui::Px(ReferenzHoehe));
 }
 
-void frmReferenz::ZeigeReferenzwerte() {
-    ui::SetText(T[0], QString::fromStdString(FeldText(Bezug.hRef * f_)));
-    ui::SetText(T[1], QString::fromStdString(FeldText(Bezug.sRef * f_)));
+double frmReferenz::Faktor() const { return ReferenzFaktor(basis_, Bezug.To); }
+
+void frmReferenz::ZeigeReferenzwerte(bool alle) {
+    const double f = Faktor();
+    const double werte[] = {Bezug.hRef * f, Bezug.sRef * f};
+    for (int i = 0; i < 2; ++i)
+        if (alle || !T[i]->isModified()) ui::SetText(T[i], QString::fromStdString(FeldText(werte[i])));
+    if (!alle) return;
     ui::SetText(T[2], QString::fromStdString(Str(Bezug.To)));
     ui::SetText(T[3], QString::fromStdString(Str(Bezug.po)));
+}
+
+void frmReferenz::SetzeOptionen() {
+    opt_HNull[1]->setEnabled(NormierungsOptionMoeglich(1));
+    opt_HNull[2]->setEnabled(NormierungsOptionMoeglich(2));
+}
+
+std::optional<NichtGefolgt> frmReferenz::StoffsatzFolgen() {
+    for (int i = 1; i <= 2; ++i)
+        if (opt_HNull[i]->isChecked() && opt_HNull[i]->isEnabled() && !NormierungsOptionMoeglich(i)) {
+            NichtGefolgt n{"Bezugszustand",
+                           "Die gewählte Normierung braucht Bildungsgrößen, die die Stoffdaten nicht mehr enthalten.",
+                           {}};
+            for (int k = 0; k < 6; ++k)
+                if (T[k]->isModified() && T[k]->isEnabled())
+                    n.Getippt.push_back(ReferenzFeldName(k, basis_) + " = " + T[k]->text().trimmed().toStdString());
+            return n;
+        }
+    ZeigeReferenzwerte(false);
+    bz7->setVisible(SaettigungsHinweisSichtbar());
+    SetzeOptionen();
+    return std::nullopt;
 }
 
 void frmReferenz::Form_Load() {
@@ -93,7 +120,7 @@ void frmReferenz::Form_Load() {
     // energies in the display basis.
     Move(FensterPos.PosReferenz.Left, FensterPos.PosReferenz.Top,
          std::max(ReferenzBreite, ui::Left(opt_HNull[2]) + ui::Width(opt_HNull[2]) + 260), ReferenzHoehe);
-    f_ = ReferenzFaktor(basis, Bezug.To);
+    basis_ = basis;
     opt_HNull[0]->setText(QString::fromStdString(EinheitH(basis)));
     Label1->setText(QString::fromStdString(EinheitS(basis)));
     // The hint on the saturation state.
@@ -107,8 +134,7 @@ void frmReferenz::Form_Load() {
     opt_HNull[1]->setEnabled(true);
     opt_HNull[2]->setEnabled(true);
     ui::Select(opt_HNull[0]);
-    opt_HNull[1]->setEnabled(NormierungsOptionMoeglich(1));
-    opt_HNull[2]->setEnabled(NormierungsOptionMoeglich(2));
+    SetzeOptionen();
     // The reference in force.
     const int option = OptionFuerNormierung(Bezug.NormierungsCode);
     if (option >= 0) ui::Select(opt_HNull[option]);
@@ -130,7 +156,7 @@ void frmReferenz::OK_Click() {
     int option = 0;
     for (int i = 0; i < 3; ++i)
         if (opt_HNull[i]->isChecked()) option = i;
-    if (!SpeichereReferenz(texte, f_, option)) {
+    if (!SpeichereReferenz(texte, Faktor(), option)) {
         platform::MsgBox(ReferenzFehlerText, platform::vbCritical, ReferenzFehlerTitel);
         return;
     }

@@ -10,10 +10,11 @@
 
 #include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
+#include "session/stoffsatzfolger.h"
 
 namespace qirv {
 
-class frmReferenz : public ui::DefaultForm<frmReferenz> {
+class frmReferenz : public ui::DefaultForm<frmReferenz>, public StoffsatzFolger {
     Q_OBJECT
 public:
     static constexpr const char* Name = fensternamen::frmReferenz;
@@ -29,8 +30,14 @@ public:
     QPushButton* ESC;
     QPushButton* cmdRefHelp;
 
-    // The factor between kJ/kmol and the display basis, fixed when the window loads.
-    double Faktor() const { return f_; }
+    // The factor between kJ/kmol and the display basis the window loaded with,
+    // from the molar mass as the record holds it now.
+    double Faktor() const;
+
+    // The record changed: h and s not typed are shown with the factor now, the
+    // hint and the normalisations as the data allow; a normalisation chosen
+    // that the data no longer allow closes the window.
+    std::optional<NichtGefolgt> StoffsatzFolgen() override;
 
 protected:
     void Form_Load() override;
@@ -40,9 +47,11 @@ private:
     void opt_HNull_Click(int index);
     void OK_Click();
     void T_KeyPress(int index, int& KeyAscii);
-    void ZeigeReferenzwerte();
+    // h and s from the reference state; `alle`: also those the user typed.
+    void ZeigeReferenzwerte(bool alle = true);
+    void SetzeOptionen();
 
-    double f_ = 1;
+    int basis_ = 0;
 };
 
 }  // namespace qirv

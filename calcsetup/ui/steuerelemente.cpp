@@ -132,4 +132,10 @@ QString LabelText(const std::string& text) {
     return t;
 }
 
+std::string GetipptText(const QString& beschriftung, const QString& wert) {
+    QString name = beschriftung.simplified();
+    if (name.endsWith(QLatin1Char('='))) name.chop(1);
+    return name.trimmed().toStdString() + " = " + wert.trimmed().toStdString();
+}
+
 }  // namespace qirv::ui

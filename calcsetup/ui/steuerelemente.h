@@ -54,4 +54,8 @@ void VerbindeF1(QWidget* fenster, int kontext);
 // A program text for a label: line breaks CR LF become LF.
 QString LabelText(const std::string& text);
 
+// A value typed in a field as a box names it: the field's label, blanks and a
+// closing "=" left off, " = " and the value ("p/kPa = 500").
+std::string GetipptText(const QString& beschriftung, const QString& wert);
+
 }  // namespace qirv::ui

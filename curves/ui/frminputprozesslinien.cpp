@@ -422,11 +422,24 @@ void frmInputProzessLinien::cmbKappa_Click(int index) {
     const QSignalBlocker halt(cmbKappa);
     cmbKappa->setCurrentIndex(-1);
     cmbKappa->setEditText(Q(text));
+    kappaGewaehlt_ = text.empty() ? -1 : index;
 }
 
 void frmInputProzessLinien::cmbKappa_Change(const QString& text) {
     if (cmbKappa->currentIndex() >= 0 || laedt_) return;
+    kappaGewaehlt_ = -1;
     KappaGetippt(text.toStdString());
+}
+
+std::optional<NichtGefolgt> frmInputProzessLinien::StoffsatzFolgen() {
+    if (kappaGewaehlt_ >= 0 && !cmbKappa->isHidden()) {
+        const std::string text = WaehleKappa(kappaGewaehlt_, par[0]->text().toStdString());
+        const QSignalBlocker halt(cmbKappa);
+        cmbKappa->setEditText(Q(text));
+        if (text.empty()) kappaGewaehlt_ = -1;
+    }
+    if (!txtVSCalc->isHidden() && !txtVSCalc->toPlainText().isEmpty()) cmdVScalc_Click();
+    return std::nullopt;
 }
 
 void frmInputProzessLinien::cmdVScalc_Click() {

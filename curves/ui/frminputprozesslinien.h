@@ -17,10 +17,11 @@
 #include "curves/prozesslinienregeln.h"
 #include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
+#include "session/stoffsatzfolger.h"
 
 namespace qirv {
 
-class frmInputProzessLinien : public ui::DefaultForm<frmInputProzessLinien> {
+class frmInputProzessLinien : public ui::DefaultForm<frmInputProzessLinien>, public StoffsatzFolger {
     Q_OBJECT
 public:
     static constexpr const char* Name = fensternamen::frmInputProzessLinien;
@@ -57,6 +58,11 @@ public:
     // What the open dialog was loaded for.
     const ProzessLinienKopien& Kopien() const { return kopien_; }
 
+    // The record changed: a kappa chosen from the list (not typed since) is
+    // computed from the ideal-gas cp anew, a start point calculated is
+    // calculated anew from the values in the boxes.
+    std::optional<NichtGefolgt> StoffsatzFolgen() override;
+
 protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
@@ -81,6 +87,7 @@ private:
 
     ProzessLinienKopien kopien_;
     bool laedt_ = false;
+    int kappaGewaehlt_ = -1;  // the entry of cmbKappa its text came from; -1 typed or none
 };
 
 }  // namespace qirv

@@ -100,11 +100,17 @@ void frmTpVSInputBox::Anschliessen() {
 
 void frmTpVSInputBox::Form_Load() {
     kurvenArt_ = Diagramm2D.KurvenArt;
+    Fuelle(true);
+    SetPosition(FensterPos.PosTpVSInputBox);
+    rText->setFocus();
+}
+
+void frmTpVSInputBox::Fuelle(bool wert) {
     const ParameterBoxInhalt b = ParameterBoxLaden();
     SetCaption(QString::fromStdString(b.Caption));
     txtOben->setText(QString::fromStdString(b.Oben));
     lblText0->setText(QString::fromStdString(b.Bezeichnung));
-    ui::SetText(rText, QString::fromStdString(b.Wert));
+    if (wert) ui::SetText(rText, QString::fromStdString(b.Wert));
     SetzeHinweis(b.Hinweis, false);
     txtbHinweis1->setText(QString::fromStdString(b.bHinweis1));
     txtbHinweis2->setText(QString::fromStdString(b.bHinweis2));
@@ -113,8 +119,12 @@ void frmTpVSInputBox::Form_Load() {
     cmdOKAndDraw->setVisible(b.ZeichnenAn);
     cmdOK->setText(QString::fromStdString(b.OKText));
     Anordnen();
-    SetPosition(FensterPos.PosTpVSInputBox);
-    rText->setFocus();
+}
+
+std::optional<NichtGefolgt> frmTpVSInputBox::StoffsatzFolgen() {
+    // Filled for another curve kind since, the next request fills it anew.
+    if (Diagramm2D.KurvenArt == kurvenArt_) Fuelle(!rText->isModified());
+    return std::nullopt;
 }
 
 void frmTpVSInputBox::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosTpVSInputBox = Position(); }

@@ -11,10 +11,11 @@
 #include "curves/parameterbox.h"
 #include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
+#include "session/stoffsatzfolger.h"
 
 namespace qirv {
 
-class frmTpVSInputBox : public ui::DefaultForm<frmTpVSInputBox> {
+class frmTpVSInputBox : public ui::DefaultForm<frmTpVSInputBox>, public StoffsatzFolger {
     Q_OBJECT
 public:
     static constexpr const char* Name = fensternamen::frmTpVSInputBox;
@@ -40,12 +41,18 @@ public:
     // The curve kind the box was filled for as it loaded.
     int GeladeneKurvenArt() const { return kurvenArt_; }
 
+    // The record changed: the hints on the critical value and on b as the
+    // data and the equation of state give them now; a value typed stays.
+    std::optional<NichtGefolgt> StoffsatzFolgen() override;
+
 protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
     void Form_Resize() override;
 
 private:
+    // The box as ParameterBoxLaden fills it; `wert`: the value field too.
+    void Fuelle(bool wert);
     // cmdOKAndDraw, Enter in rText (nurUebernehmen false) and cmdOK (true).
     void Nehmen(bool nurUebernehmen);
     void rText_KeyPress(int& KeyAscii);

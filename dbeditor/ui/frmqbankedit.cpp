@@ -35,6 +35,7 @@
 #include "session/fensterpos.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
+#include "session/stoffsatz.h"
 
 namespace qirv {
 
@@ -496,8 +497,9 @@ void frmQBankEdit::Form_Load() {
     Move(FensterPos.PosBankEdit.Left, FensterPos.PosBankEdit.Top, BankBreite + ui::RahmenBreite, BankHoehe + ui::RahmenHoehe);
     // The tab pages give way, not the strip below them.
     HoeheInSicht(SeitenOben + SeitenMindestHoehe + StreifenHoehe);
-    // The triple-point pressure from the vapour-pressure equation, when chosen so.
-    if (!Option.pSLAusDatenbank) ui::Select(optpSL[1]);
+    // The triple-point pressure from the vapour-pressure equation, when chosen
+    // so: the fields show it, the record gets it at the take-over.
+    optpSL[Option.pSLAusDatenbank ? 0 : 1]->setChecked(true);
     DatenGeaendert = true;
     const EditorAnsicht a = LadeEditorAnsicht();
     Bez[dd::Struktur]->setVisible(a.StrukturSichtbar);
@@ -634,9 +636,10 @@ bool frmQBankEdit::UebernehmeStoffdaten() {
         f->setFocus();
         return false;
     }
+    const bool geaendert = !(u.Daten == AktStoff);
     WendeUebernahmeAn(u);
     // Edited data live in memory only, until a private database holds them.
-    if (DatenGeaendert) StoffGeaendert();
+    if (geaendert) StoffGeaendert();
     KeineKritDaten = u.KeineKritDaten;
     for (size_t i = 0; i < AnzahlFelder; ++i) ui::SetText(DD[i], Q(u.Texte[i]));
     DatenGeaendert = false;
@@ -669,6 +672,8 @@ void frmQBankEdit::OK_Click() {
         ui::Press(cmdCorrelateAugust);
         return;
     }
+    // The windows of the record follow once the models are applied to it.
+    const Stoffsatzschreibung schreibung;
     if (!UebernehmeStoffdaten()) return;
     AktualisiereModellfenster();
     // Loaded again, it shows the data as taken over.
@@ -693,7 +698,12 @@ void frmQBankEdit::WriteDataBaseQ07_Click() {
 }
 
 void frmQBankEdit::optpSL_Click(int Index) {
-    if (const auto text = TripelDruckAus(Index)) ui::SetText(DD[dd::ptripel], Q(*text));
+    const auto text = TripelDruckAus(Index);
+    if (!text) return;
+    // The record holds what the field shows: nothing of it would be lost.
+    const bool geaendert = DatenGeaendert;
+    ui::SetText(DD[dd::ptripel], Q(*text));
+    DatenGeaendert = geaendert;
 }
 
 void frmQBankEdit::NeuBerechnen_Click(int code) {

@@ -16,6 +16,7 @@
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/koordinaten2d.h"
+#include "diagram2d/kurvenslots.h"
 #include "diagram2d/legende2d.h"
 #include "diagram2d/loeschen2d.h"
 #include "diagram2d/markierungen2d.h"
@@ -129,6 +130,12 @@ frmQGraph2D::frmQGraph2D()
     VerbindeInteraktion();
     ui::Move(txtFarbeStatusbar2, 20, 0, 300, 220);
     ui::SetHeight(StatusBar2, entwurf2d::StatusHoehe);
+}
+
+std::optional<NichtGefolgt> frmQGraph2D::StoffsatzFolgen() {
+    MarkiereKurvenVorDatenaenderung(*this);
+    Chart2D1->update();
+    return std::nullopt;
 }
 
 void frmQGraph2D::Anschliessen() {

@@ -19,6 +19,7 @@
 #include "diagram2d/ui/chart2d.h"
 #include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
+#include "session/stoffsatzfolger.h"
 
 class QAction;
 class QFrame;
@@ -27,7 +28,7 @@ class QMenuBar;
 
 namespace qirv {
 
-class frmQGraph2D : public ui::DefaultForm<frmQGraph2D>, public Diagramm2DSeite {
+class frmQGraph2D : public ui::DefaultForm<frmQGraph2D>, public Diagramm2DSeite, public StoffsatzFolger {
     Q_OBJECT
 public:
     static constexpr const char* Name = fensternamen::frmQGraph2D;
@@ -38,6 +39,10 @@ public:
     // Plugs the window into the curve requests (Fenster2D()); the main
     // window's load calls it.
     static void Anschliessen();
+
+    // The record changed: the curves drawn before are marked as such
+    // (MarkiereKurvenVorDatenaenderung); the chart stays as it is.
+    std::optional<NichtGefolgt> StoffsatzFolgen() override;
 
     Chart2D* Chart2D1;
     QFrame* StatusBar2;

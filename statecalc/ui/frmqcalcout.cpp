@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QStringList>
 
+#include "calcsetup/eingabe.h"
 #include "calcsetup/hilfe.h"
 #include "calcsetup/ui/frmceosdiagnose.h"
 #include "calcsetup/ui/frmisocalc.h"
@@ -374,6 +375,21 @@ void frmQCalcOut::Rechne() {
     std::string status;
     Zustandsberechnung().CalcBatch(Modell.BerechnungsModus, Daten.AktDatenpunkt, false, true, pAktuell,
                                    FuellstandAktuell, L, V, n, ErgebnisWerte, status);
+}
+
+std::optional<NichtGefolgt> frmQCalcOut::StoffsatzFolgen() {
+    statusZeile->setText(Q(KritDatenText()));
+    // Nothing calculated yet, or nothing to calculate.
+    if (ohnePunkt_ || listeText_.empty()) return std::nullopt;
+    const int situation = Modell.BerechnungsModus;
+    if (situation == 9 || situation == 10) {
+        // With the volume, mass and temperature last given.
+        BerechneBehaelter(situation);
+        return std::nullopt;
+    }
+    RechneListenPunkteNeu();
+    Rechne();
+    return std::nullopt;
 }
 
 void frmQCalcOut::Schritt(int richtung) {

@@ -16,13 +16,14 @@
 
 #include "platform/fensternamen.h"
 #include "platform/ui/forms.h"
+#include "session/stoffsatzfolger.h"
 #include "statecalc/ergebnisansicht.h"
 
 namespace qirv {
 
 struct ErgebnisFensterStart;
 
-class frmQCalcOut : public ui::DefaultForm<frmQCalcOut> {
+class frmQCalcOut : public ui::DefaultForm<frmQCalcOut>, public StoffsatzFolger {
     Q_OBJECT
 public:
     static constexpr const char* Name = fensternamen::frmQCalcOut;
@@ -72,6 +73,11 @@ public:
     QPushButton* cmdShowManuInput;
     QPushButton* cmdCEOSDiagnose;
     QPushButton* cmdInfoSuperCrit;
+
+    // The record changed: the status line shows its critical data, and the
+    // point shown (in a batch run every point calculated; the vessel with its
+    // values given) is calculated anew with it.
+    std::optional<NichtGefolgt> StoffsatzFolgen() override;
 
     // Arguments the window's calculations pass on.
     double pAktuell = 0;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -19,6 +20,8 @@
 #include "calcsetup/ui/frmqmodell.h"
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/state.h"
+#include "curves/ui/frmtpvsinputbox.h"
+#include "data/datenbank.h"
 #include "data/projekt.h"
 #include "data/ui/frmqcmndlg.h"
 #include "platform/fensternamen.h"
@@ -29,6 +32,8 @@
 #include "dbeditor/feldkarte.h"
 #include "dbeditor/ui/frmjoback.h"
 #include "dbeditor/ui/frmqbankedit.h"
+#include "diagram2d/ui/frmqgraph2d.h"
+#include "diagram2d/graph2d.h"
 #include "fitting/ui/frmqfitting.h"
 #include "session/stoffsatz.h"
 #include "stofftippen.h"
@@ -93,20 +98,53 @@ protected:
     }
 };
 
-// Every window of the program is either closed with its substance or holds
-// nothing of one; a window added later must take its place in one list.
+// Every window of the program by what it holds: nothing of a substance
+// (Neutral), values of the substance that a write into its record leaves as
+// they are (Fest), or values that came from the record and follow a write
+// (Folgt). The lists of the code must say the same.
 TEST_F(StoffFenster, EveryWindowIsClassified) {
-    std::set<std::string> alle(std::begin(fensternamen::Alle), std::end(fensternamen::Alle));
-    std::multiset<std::string> eingeteilt(std::begin(AbhaengigeFenster), std::end(AbhaengigeFenster));
-    eingeteilt.insert(std::begin(StoffneutraleFenster), std::end(StoffneutraleFenster));
-    for (const std::string& n : eingeteilt) EXPECT_EQ(eingeteilt.count(n), 1u) << n << " in both lists or twice";
-    EXPECT_EQ(std::set<std::string>(eingeteilt.begin(), eingeteilt.end()), alle);
-    // Those of the substance either close at a write into its record or stay.
-    std::multiset<std::string> satz(std::begin(StoffsatzFenster), std::end(StoffsatzFenster));
-    satz.insert(std::begin(StoffsatzfesteFenster), std::end(StoffsatzfesteFenster));
-    for (const std::string& n : satz) EXPECT_EQ(satz.count(n), 1u) << n << " closes and stays at a write";
-    EXPECT_EQ(std::set<std::string>(satz.begin(), satz.end()),
-              std::set<std::string>(std::begin(AbhaengigeFenster), std::end(AbhaengigeFenster)));
+    enum Klasse { Neutral, Fest, Folgt };
+    const std::map<std::string, Klasse> soll = {
+        {"mdiQIRV", Neutral},          {"frmPhantom", Neutral},        {"frmPictureSuperCrit", Neutral},
+        {"frmQTextEdit", Neutral},     {"frmQStoffWahl", Neutral},     {"frmQCmnDlg", Neutral},
+        {"frmQOptions", Neutral},      {"frmCEOSDiagnose", Neutral},   {"frmQXYEdit", Neutral},
+        {"frmQBankEdit", Fest},        {"frmQModell", Fest},           {"frmQFitting", Fest},
+        {"frmGraph3D", Fest},          {"frmTpRhoEdit", Fest},         {"frmJOBACK", Fest},
+        {"frmQGraph2D_Gestaltung", Fest},
+        {"frmParinput", Folgt},        {"frmQCalcOut", Folgt},         {"frmKessel", Folgt},
+        {"frmIsoCalc", Folgt},         {"frmCalcIn", Folgt},           {"frmReferenz", Folgt},
+        {"frmBParInput", Folgt},       {"frmTpVSInputBox", Folgt},     {"frmInputProzessLinien", Folgt},
+        {"frmQGraph2D", Folgt},
+    };
+    EXPECT_EQ(std::set<std::string>(std::begin(fensternamen::Alle), std::end(fensternamen::Alle)),
+              [&] {
+                  std::set<std::string> n;
+                  for (const auto& [name, k] : soll) n.insert(name);
+                  return n;
+              }())
+        << "a window of the program without its class here, or one that is gone";
+    std::map<std::string, std::vector<std::string>> listen;  // window -> the code's lists naming it
+    const auto nimm = [&](const char* liste, auto& namen) {
+        for (const char* n : namen) listen[n].push_back(liste);
+    };
+    nimm("StoffneutraleFenster", StoffneutraleFenster);
+    nimm("AbhaengigeFenster", AbhaengigeFenster);
+    nimm("StoffsatzfesteFenster", StoffsatzfesteFenster);
+    nimm("StoffsatzFenster", StoffsatzFenster);
+    for (const auto& [name, klasse] : soll) {
+        const std::vector<std::string> erwartet =
+            klasse == Neutral ? std::vector<std::string>{"StoffneutraleFenster"}
+            : klasse == Fest  ? std::vector<std::string>{"AbhaengigeFenster", "StoffsatzfesteFenster"}
+                              : std::vector<std::string>{"AbhaengigeFenster", "StoffsatzFenster"};
+        EXPECT_EQ(listen[name], erwartet) << name;
+    }
+    // The windows that follow a write can: the door finds them by that.
+    for (const char* n : StoffsatzFenster) {
+        ui::Form* f = ui::FormByName(n);
+        ASSERT_NE(f, nullptr) << n;
+        EXPECT_NE(dynamic_cast<StoffsatzFolger*>(static_cast<platform::LoadedForm*>(f)), nullptr) << n;
+    }
+    for (const char* n : StoffsatzFenster) platform::UnloadForm(n);
 }
 
 // Each door walked with every window open that is not declared free of
@@ -158,17 +196,18 @@ TEST_F(StoffFenster, EveryDoorClosesEveryWindowOfTheSubstance) {
 }
 
 // Every write into the current substance's record, each with every window of
-// the substance open: those whose values came from the record as it was are
-// closed after it (or loaded anew), the others stay.
-TEST_F(StoffFenster, EveryWriteIntoTheRecordClosesTheWindowsComputedFromIt) {
-    static constexpr const char* kVorher = "geladenVorDemSchreiben";
+// the substance open, a value typed in the reference window and an isobar
+// drawn: every window stays (but those the write closes itself), the value
+// typed stays, no box says a window closed, and the isobar drawn before is
+// marked as drawn from the record before: the windows followed the write.
+TEST_F(StoffFenster, EveryWriteLeavesTheWindowsOpenWithWhatWasTypedAndTheyFollowIt) {
     const std::string privat = (fs::path(Prog.ProgrammVerzeichnis) / "privat.Q07").string();
     struct Schreiben {
         const char* name;
         std::vector<std::string> zu;  // windows not opened: the write needs them closed
         void (*vorbereiten)(StoffFenster&);
         void (*schreiben)(StoffFenster&);
-        std::vector<std::string> schliesst;  // windows of the other list the write closes itself
+        std::vector<std::string> schliesst;  // windows the write closes itself
     };
     static const std::string datei = privat;
     static auto feld = [](int dd, const char* text) {
@@ -176,6 +215,13 @@ TEST_F(StoffFenster, EveryWriteIntoTheRecordClosesTheWindowsComputedFromIt) {
         f->setFocus();
         f->selectAll();
         QTest::keyClicks(f, QString::fromUtf8(text));
+    };
+    static auto joback = [](int modus, QPushButton* frmJOBACK::*rechnen) {
+        Auftrag.JobackModus = modus;
+        auto& j = frmJOBACK::Instance();
+        j.Show();
+        ui::SetText(j.txtInkr[0], QStringLiteral("2"));
+        QTest::mouseClick(j.*rechnen, Qt::LeftButton);
     };
     const std::vector<Schreiben> schreiben = {
         {"EditorOK", {}, nullptr,
@@ -202,24 +248,28 @@ TEST_F(StoffFenster, EveryWriteIntoTheRecordClosesTheWindowsComputedFromIt) {
              const KorrBlock<3> vorher = AktStoff.ParALP;
              t.svc.msg.shown.clear();
              // The test curve is none of water's: the take-over asks, "Ja" writes it.
-             t.svc.msg.answers = {vbYes};
+             t.svc.msg.answers = {platform::vbYes};
              ui::Press(frmQFitting::Instance().cmdApply);
              ASSERT_FALSE(t.svc.msg.shown.empty());
              EXPECT_EQ(t.svc.msg.shown.back().title, "Parameterübernahme OK");
              EXPECT_NE(AktStoff.ParALP.K, vorher.K);
          },
          {fensternamen::frmQBankEdit}},
-        {"Joback", {fensternamen::frmQBankEdit},
-         [](StoffFenster&) {
-             Auftrag.JobackModus = 0;
-             auto& j = frmJOBACK::Instance();
-             j.Show();
-             ui::SetText(j.txtInkr[0], QStringLiteral("2"));
-             QTest::mouseClick(j.cmdCalcBildung, Qt::LeftButton);
-         },
+        {"JobackBildung", {fensternamen::frmQBankEdit},
+         [](StoffFenster&) { joback(0, &frmJOBACK::cmdCalcBildung); },
          [](StoffFenster&) {
              QTest::mouseClick(frmJOBACK::Instance().cmdApply, Qt::LeftButton);
              EXPECT_EQ(AktStoff.dHBildung, -84610.0f) << "ethane's from 2 x -CH3";
+         },
+         {}},
+        {"JobackCp", {fensternamen::frmQBankEdit},
+         [](StoffFenster&) { joback(1, &frmJOBACK::cmdCalccp); },
+         [](StoffFenster&) {
+             const KorrBlock<5> vorher = AktStoff.cpIdGPoly;
+             QTest::mouseClick(frmJOBACK::Instance().cmdApply, Qt::LeftButton);
+             EXPECT_NE(AktStoff.cpIdGPoly.K, vorher.K);
+             EXPECT_EQ(AktStoff.cpIdGPoly.Tmin, 250);
+             EXPECT_EQ(AktStoff.cpIdGPoly.Tmax, 1000);
          },
          {}},
         {"Tripeldruck", {}, nullptr,
@@ -252,6 +302,12 @@ TEST_F(StoffFenster, EveryWriteIntoTheRecordClosesTheWindowsComputedFromIt) {
              EXPECT_NE(AktStoff.ParKFW.K, vorher.K) << "set up for T(cr) 600 K";
          },
          {}},
+        {"WatsonExponent", {}, nullptr,
+         [](StoffFenster&) {
+             frmQModell::Instance().WatsonKombi->setEditText(QStringLiteral("0.4"));
+             EXPECT_EQ(AktStoff.WatsonExponent, 0.4f);
+         },
+         {}},
     };
     for (const Schreiben& w : schreiben) {
         SCOPED_TRACE(w.name);
@@ -260,6 +316,15 @@ TEST_F(StoffFenster, EveryWriteIntoTheRecordClosesTheWindowsComputedFromIt) {
         WaehleStoff("Wasser");
         ASSERT_EQ(AktStoff.StoffName, "Wasser");
         if (w.vorbereiten) w.vorbereiten(*this);
+        // An isobar in the 2D window; the fitting window's load starts the diagram anew.
+        frmQFitting::Instance().Show();
+        for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
+        W().Menu("mnuGraf_sub_cut(5)")->trigger();
+        ASSERT_TRUE(frmTpVSInputBox::Loaded());
+        ui::SetText(frmTpVSInputBox::Instance().rText, QStringLiteral("1000"));
+        ui::Press(frmTpVSInputBox::Instance().cmdOKAndDraw);
+        ASSERT_EQ(frmQGraph2D::Instance().Chart().Reihe(1, 1).Legendentext,
+                  "K.1  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson ");
         for (const char* n : AbhaengigeFenster) {
             if (std::find(w.zu.begin(), w.zu.end(), n) != w.zu.end()) {
                 if (std::string(n) == fensternamen::frmQBankEdit) platform::UnloadForm(n);
@@ -270,20 +335,32 @@ TEST_F(StoffFenster, EveryWriteIntoTheRecordClosesTheWindowsComputedFromIt) {
             f->Show();
             QCoreApplication::processEvents();
         }
-        for (const char* n : AbhaengigeFenster)
-            if (ui::Form* f = ui::LoadedFormByName(n)) f->setProperty(kVorher, true);
-        ASSERT_TRUE(frmReferenz::Loaded()) << "the walk reaches the windows";
+        ASSERT_EQ(frmQGraph2D::Instance().Chart().Reihe(1, 1).Legendentext,
+                  "K.1  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson ");
+        // The box for the next isobar with its pressure typed.
+        ui::Press(frmQGraph2D::Instance().cmdZInput);
+        ASSERT_TRUE(frmTpVSInputBox::Loaded());
+        Tippe(frmTpVSInputBox::Instance().rText, "1200");
+        auto& r = frmReferenz::Instance();
+        ui::Select(r.opt_HNull[0]);
+        Tippe(r.T[0], "77");
+        svc.msg.shown.clear();
         w.schreiben(*this);
         QCoreApplication::processEvents();
-        for (const char* n : StoffsatzFenster) {
-            const ui::Form* f = ui::LoadedFormByName(n);
-            EXPECT_FALSE(f && f->property(kVorher).toBool()) << n << " computed from the record before is still open";
-        }
-        for (const char* n : StoffsatzfesteFenster) {
+        // Open, or loaded anew (the editor's own OK, the model window's refresh).
+        for (const char* n : AbhaengigeFenster) {
             const bool zu = std::find(w.zu.begin(), w.zu.end(), n) != w.zu.end() ||
                             std::find(w.schliesst.begin(), w.schliesst.end(), n) != w.schliesst.end();
             EXPECT_TRUE(zu || platform::IsFormLoaded(n)) << n << " closed by the write";
         }
+        for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "Hinweis") << m.text;
+        ASSERT_TRUE(frmReferenz::Loaded());
+        EXPECT_EQ(frmReferenz::Instance().T[0]->text().toStdString(), "77");
+        ASSERT_TRUE(frmTpVSInputBox::Loaded());
+        EXPECT_EQ(frmTpVSInputBox::Instance().rText->text().toStdString(), "1200");
+        ASSERT_TRUE(frmQGraph2D::Loaded());
+        EXPECT_EQ(frmQGraph2D::Instance().Chart().Reihe(1, 1).Legendentext,
+                  "K.1  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson (vor Datenänderung 1)");
         for (const char* n : AbhaengigeFenster) platform::UnloadForm(n);
     }
 }
@@ -307,7 +384,7 @@ TEST_F(StoffFenster, AReferenceStateTypedAfterAnEditGoesWithTheEditedMolarMass) 
     QCoreApplication::processEvents();
     ASSERT_EQ(AktStoff.Molmasse, 36.0306f);
 
-    EXPECT_FALSE(frmReferenz::Loaded()) << "the window of molar mass 18.0153 is still open";
+    EXPECT_TRUE(frmReferenz::Loaded()) << "the reference window stays";
     auto h100 = [&w] {
         if (!frmReferenz::Loaded()) w.Knopf(11)->trigger();
         auto& r = frmReferenz::Instance();
