@@ -1155,11 +1155,19 @@ TEST_F(DatenMenue, AListEmptiedAsAWholeLeavesItsFileOutOfTheProjectAndTheLastRun
             EXPECT_EQ(anzahl, 0);
 
             // Loaded again: the typed rows are kept on the user's word, the deleted ones stay deleted.
-            svc.msg.answers = {platform::vbYes};  // "Die bereits geladenen exper. Daten beibehalten?"
+            // Typed rows are offered for saving first ("Nein"), then kept ("Ja").
+            svc.msg.shown.clear();
+            if (zwei)
+                svc.msg.answers = {platform::vbNo, platform::vbYes};
+            else
+                svc.msg.answers = {platform::vbYes};  // "Die bereits geladenen exper. Daten beibehalten?"
             LadeProjektDatei(imOrdner("p9.QC6"));
             ASSERT_EQ(AktStoff.StoffName, "Ethanol");
             ASSERT_EQ(Daten.AnzahlDatensaetze, zwei ? 2 : 0);
+            EXPECT_EQ(Projekt.ProjektDatei, imOrdner("p9.QC6")) << "the project was loaded";
             if (zwei) {
+                ASSERT_EQ(svc.msg.shown.size(), 2u);
+                EXPECT_NE(svc.msg.shown[1].text.find("beibehalten?"), std::string::npos) << svc.msg.shown[1].text;
                 EXPECT_EQ(Daten.Datenpunkt[1].T, 300.5);
                 EXPECT_EQ(Daten.Datenpunkt[2].T, 310.25);
             }
