@@ -91,6 +91,23 @@ TEST_F(Warten, ARecordOfItsOwnLeavesTheRecordBeforeAsItWas) {
     EXPECT_EQ(desktop::LaengsteWartezeit(), vorher);
 }
 
+// The X server repeats a held key in its own time, most of a second after the
+// press: the run's last line names no wait for its repeats, which says
+// nothing of the program.
+TEST_F(Warten, TheLongestWaitNamedAtTheEndIsNoneForTheXServersKeyRepeat) {
+    QLineEdit feld;
+    feld.setWindowTitle(QStringLiteral("Tasten"));
+    feld.show();
+    ASSERT_TRUE(desktop::WarteAufRahmen(&feld));
+    ASSERT_TRUE(desktop::Aktiviere(&feld));
+    const desktop::EigeneWartezeiten gehalten;
+    const int wiederholt = desktop::TasteGehalten('x', 3);
+    ASSERT_GE(wiederholt, 3);
+    EXPECT_EQ(feld.text().toStdString(), std::string(static_cast<size_t>(wiederholt) + 1, 'x'));
+    const std::string l = desktop::LaengsteWartezeit();
+    EXPECT_EQ(l.find("repeat"), std::string::npos) << l;
+}
+
 // Holds the X server for the program's connection alone: the window manager
 // does nothing meanwhile.
 struct ServerGehalten {
