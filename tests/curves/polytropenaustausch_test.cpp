@@ -488,17 +488,20 @@ TEST_F(KompraAustausch, AnAnswerFillsThePointList) {
 // left from an earlier run is never read. An answer read empties the list, one
 // not read leaves it for no one to draw.
 TEST_F(KompraAustausch, FailuresOfTheProgram) {
+    // A time-out that only a program that never ends reaches: the return of
+    // the others is their end's.
+    constexpr auto Nie = std::chrono::milliseconds(10min);
     struct Fall {
         const char* modus;
         int status;
         const char* box;  // title of a box, or none
-        std::chrono::milliseconds wartezeit, mindestens, hoechstens;
+        std::chrono::milliseconds wartezeit, mindestens;
         bool gelesen;
     } faelle[] = {
-        {"status", 3, nullptr, 10s, 0ms, 5s, true},
-        {"kaputt", 13, "Call from read_from_DAL", 10s, 0ms, 5s, true},
-        {"ohne_marke", 100, nullptr, 10s, 0ms, 5s, false},  // at its end, not at the time-out
-        {"haengt", 100, nullptr, 300ms, 300ms, 5s, false},  // at the time-out, the program gone
+        {"status", 3, nullptr, Nie, 0ms, true},
+        {"kaputt", 13, "Call from read_from_DAL", Nie, 0ms, true},
+        {"ohne_marke", 100, nullptr, Nie, 0ms, false},  // at its end, not at the time-out
+        {"haengt", 100, nullptr, 300ms, 300ms, false},  // at the time-out, the program gone
     };
     for (const Fall& f : faelle) {
         Kompra.Wartezeit = f.wartezeit;
@@ -513,7 +516,6 @@ TEST_F(KompraAustausch, FailuresOfTheProgram) {
         const auto dauer = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(status, f.status) << f.modus;
         EXPECT_GE(dauer, f.mindestens) << f.modus;
-        EXPECT_LT(dauer, f.hoechstens) << f.modus;
         EXPECT_TRUE(test::KeineKindprozesse()) << f.modus;
         EXPECT_EQ(Uebergabe.UebergabePunkte, f.gelesen ? XYPunkte(1) : alt) << f.modus;
         ASSERT_EQ(Meldungen().shown.size(), f.box ? 1u : 0u) << f.modus;

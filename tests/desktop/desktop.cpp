@@ -134,21 +134,27 @@ std::string Titel(const QWidget* w) {
     return w ? "\"" + w->window()->windowTitle().toStdString() + "\"" : std::string("no window");
 }
 
-}  // namespace
-
-::testing::AssertionResult Warte(const std::function<bool()>& bedingung, const std::string& was, int ms) {
+// Warte; `aufDasProgramm`: the wait is on the program and counts for LaengsteWartezeit.
+::testing::AssertionResult Abwarten(const std::function<bool()>& bedingung, const std::string& was, int ms,
+                                    bool aufDasProgramm) {
     const int frist = test::Frist(ms);
     QElapsedTimer uhr;
     uhr.start();
     const bool erreicht = QTest::qWaitFor(bedingung, frist);
     const qint64 gewartet = uhr.elapsed();
     // Only what came counts: a test may wait in vain on purpose.
-    if (erreicht && ms > 0 && static_cast<double>(gewartet) / ms > laengste.anteil)
+    if (aufDasProgramm && erreicht && ms > 0 && static_cast<double>(gewartet) / ms > laengste.anteil)
         laengste = {static_cast<double>(gewartet) / ms, gewartet, ms, was + " (" + Testname() + ")"};
     if (erreicht) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "waited " << gewartet << " ms in vain for: " << was << " (bound " << frist
                                          << " ms: " << ms << " ms times " << test::WarteFaktor() << " in a "
                                          << test::Bauart() << ")";
+}
+
+}  // namespace
+
+::testing::AssertionResult Warte(const std::function<bool()>& bedingung, const std::string& was, int ms) {
+    return Abwarten(bedingung, was, ms, true);
 }
 
 ::testing::AssertionResult WarteBisGezeigt(const QWidget* w, int ms) {
@@ -741,8 +747,7 @@ int TasteGehalten(uint32_t keysym, int wiederholungen, int ms) {
     gehalten = &zaehler;
     Eingabe(XCB_KEY_PRESS, code);
     // Too few within `ms`: the caller says so with the number that came.
-    static_cast<void>(Warte([&zaehler, wiederholungen] { return zaehler.Gedrueckt() > wiederholungen; },
-                            "the held key repeated " + std::to_string(wiederholungen) + " times", ms));
+    static_cast<void>(WarteAufWiederholungen(wiederholungen, ms));
     // The question the press opened may have had the keyboard meanwhile; a
     // release while the X server has the focus on none of the program's
     // windows (the question closed, the window manager not yet done) is lost.
@@ -759,6 +764,12 @@ int TasteGehalten(uint32_t keysym, int wiederholungen, int ms) {
 }
 
 int WiederholtBisher() { return gehalten ? std::max(0, gehalten->Gedrueckt() - 1) : 0; }
+
+::testing::AssertionResult WarteAufWiederholungen(int wiederholungen, int ms) {
+    if (!gehalten) return ::testing::AssertionFailure() << "no key held";
+    return Abwarten([wiederholungen] { return WiederholtBisher() >= wiederholungen; },
+                    "the X server to repeat the held key " + std::to_string(wiederholungen) + " times", ms, false);
+}
 
 namespace {
 

@@ -36,6 +36,8 @@ namespace qirv::desktop {
 
 // The wait of this run that came nearest its bound: how long it took of its
 // base and of its bound, what it awaited and in which test; empty before any.
+// Only waits on the program count: not one that ran out, nor one on the X
+// server's key repeat (WarteAufWiederholungen).
 std::string LaengsteWartezeit();
 
 // While one lives, LaengsteWartezeit counts only the waits that came
@@ -209,6 +211,11 @@ int TasteGehalten(uint32_t keysym, int wiederholungen, int ms = 5000);
 // While TasteGehalten holds a key (a dialog it opened waits in a handler):
 // how often the X server has repeated it so far.
 int WiederholtBisher();
+// While TasteGehalten holds a key: waits as Warte does until the X server has
+// repeated it `wiederholungen` times. The X server repeats a held key in its
+// own time (its autorepeat delay, most of a second), which says nothing of the
+// program: LaengsteWartezeit leaves this wait out.
+::testing::AssertionResult WarteAufWiederholungen(int wiederholungen, int ms = 5000);
 // Moves the pointer to `global`, presses once the X server has it over `w`'s
 // window (a failure names the window there instead), and waits until the X
 // server delivered the release to the program (to that window, or to an open

@@ -324,7 +324,7 @@ TEST_F(EinEsc, EscHeldDownAtTheXYEditorAsksOnceAndTheQuestionWaitsForItsAnswer) 
     const int fragen = desktop::MitModalenDialogen(
         [&wiederholt] { wiederholt = desktop::TasteGehalten(desktop::EscTaste, 3); },
         {[](QWidget& frage) {
-            ASSERT_TRUE(WARTE_BIS(5000, desktop::WiederholtBisher() >= 3))
+            ASSERT_TRUE(desktop::WarteAufWiederholungen(3))
                 << "the X server repeated Esc " << desktop::WiederholtBisher() << " times while it was held";
             EXPECT_TRUE(frage.isVisible()) << "the key's repeats answered the question";
             auto* box = qobject_cast<QMessageBox*>(&frage);

@@ -4,7 +4,6 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <functional>
@@ -61,14 +60,13 @@ TEST_F(ModaleDialoge, OneThatNoHandlerExpectsOrThatItsHandlerLeavesOpenFailsTheT
          [] { QMessageBox::warning(&W(), QStringLiteral("Hinweis"), QStringLiteral("Bitte bestätigen.")); },
          {offenLassen}, 1, "modal dialog 1 left it open: QMessageBox \"Hinweis\": Bitte bestätigen."},
     };
+    // Each closed at once, not at the bound: a close at the bound adds a
+    // failure of its own, and the check takes exactly one.
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        QElapsedTimer uhr;
-        uhr.start();
         int behandelt = -1;
         EXPECT_NONFATAL_FAILURE(behandelt = desktop::MitModalenDialogen(f.oeffnen, f.handler, Frist), f.meldung);
         EXPECT_EQ(behandelt, f.behandelt);
-        EXPECT_LT(uhr.elapsed(), Frist);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }

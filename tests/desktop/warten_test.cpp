@@ -8,10 +8,10 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -48,28 +48,28 @@ TEST_F(Warten, TheMacroNamesTheConditionByItsTextAndEndsOnceItHolds) {
     const ::testing::AssertionResult nie = WARTE_BIS(10, zahl == 3);
     ASSERT_FALSE(nie);
     EXPECT_NE(std::string(nie.message()).find("in vain for: zahl == 3 "), std::string::npos) << nie.message();
-    // It comes true a moment later: the wait ends then, long before its bound.
-    QTimer::singleShot(50, [&zahl] { zahl = 3; });
-    QElapsedTimer uhr;
-    uhr.start();
-    EXPECT_TRUE(WARTE_BIS(60000, zahl == 3));
-    EXPECT_LT(uhr.elapsed(), 30000);
+    // It comes true at the third look: the wait looks no more then.
+    int blicke = 0;
+    EXPECT_TRUE(WARTE_BIS(60000, ++blicke >= 3));
+    EXPECT_EQ(blicke, 3);
+}
+
+// A state that comes at the wait's third look, however long the machine takes
+// between its looks: the wait comes whatever the load (a wait looks once more
+// as its bound runs out), and takes at least the pause between two looks.
+std::function<bool()> BeimDrittenBlick() {
+    return [blicke = 0]() mutable { return ++blicke >= 3; };
 }
 
 // The run's last line names the wait that came nearest its base, of those
 // that came: one a test lets run out on purpose is no measure of the room.
 TEST_F(Warten, TheLongestWaitNamedAtTheEndIsOneThatCame) {
+    ASSERT_TRUE(desktop::Warte(BeimDrittenBlick(), "a state that comes", 10000));
+    // At least 4 times its base of 1 ms, far beyond the one that came.
     ASSERT_FALSE(desktop::Warte([] { return false; }, "a state that never comes", 1));
-    EXPECT_EQ(desktop::LaengsteWartezeit().find("a state that never comes"), std::string::npos)
-        << desktop::LaengsteWartezeit();
-    bool da = false;
-    QTimer::singleShot(300, [&da] { da = true; });
-    // Three times its base, beyond any other wait of the run but the one that
-    // ran out (at least 4 times its base of 1 ms).
-    ASSERT_TRUE(desktop::Warte([&da] { return da; }, "a state that comes late", 100));
     const std::string l = desktop::LaengsteWartezeit();
-    EXPECT_NE(l.find(" ms of the base 100 ms (bound " + std::to_string(test::Frist(100)) +
-                     " ms) for: a state that comes late (Warten.TheLongestWaitNamedAtTheEndIsOneThatCame)"),
+    EXPECT_NE(l.find(" ms of the base 10000 ms (bound " + std::to_string(test::Frist(10000)) +
+                     " ms) for: a state that comes (Warten.TheLongestWaitNamedAtTheEndIsOneThatCame)"),
               std::string::npos)
         << l;
 }
@@ -77,21 +77,35 @@ TEST_F(Warten, TheLongestWaitNamedAtTheEndIsOneThatCame) {
 // A record of its own starts empty and names the waits that came meanwhile;
 // as it goes, the record before is back as it was.
 TEST_F(Warten, ARecordOfItsOwnLeavesTheRecordBeforeAsItWas) {
-    bool da = false;
-    QTimer::singleShot(20, [&da] { da = true; });
-    ASSERT_TRUE(desktop::Warte([&da] { return da; }, "a state that comes", 100));
+    ASSERT_TRUE(desktop::Warte(BeimDrittenBlick(), "a state that comes", 10000));
     const std::string vorher = desktop::LaengsteWartezeit();
     ASSERT_NE(vorher.find("for: a state that comes ("), std::string::npos) << vorher;
     {
         const desktop::EigeneWartezeiten innen;
         EXPECT_EQ(desktop::LaengsteWartezeit(), "");
-        bool spaet = false;
-        QTimer::singleShot(300, [&spaet] { spaet = true; });
-        ASSERT_TRUE(desktop::Warte([&spaet] { return spaet; }, "a state that comes late", 100));
+        // Nearer its base of 10 ms than the wait before came to its 10000 ms.
+        ASSERT_TRUE(desktop::Warte(BeimDrittenBlick(), "a state that comes late", 10));
         EXPECT_NE(desktop::LaengsteWartezeit().find("for: a state that comes late ("), std::string::npos)
             << desktop::LaengsteWartezeit();
     }
     EXPECT_EQ(desktop::LaengsteWartezeit(), vorher);
+}
+
+// The X server repeats a held key in its own time, most of a second after the
+// press: the run's last line names no wait for its repeats, which says
+// nothing of the program.
+TEST_F(Warten, TheLongestWaitNamedAtTheEndIsNoneForTheXServersKeyRepeat) {
+    QLineEdit feld;
+    feld.setWindowTitle(QStringLiteral("Tasten"));
+    feld.show();
+    ASSERT_TRUE(desktop::WarteAufRahmen(&feld));
+    ASSERT_TRUE(desktop::Aktiviere(&feld));
+    const desktop::EigeneWartezeiten gehalten;
+    const int wiederholt = desktop::TasteGehalten('x', 3);
+    ASSERT_GE(wiederholt, 3);
+    EXPECT_EQ(feld.text().toStdString(), std::string(static_cast<size_t>(wiederholt) + 1, 'x'));
+    const std::string l = desktop::LaengsteWartezeit();
+    EXPECT_EQ(l.find("repeat"), std::string::npos) << l;
 }
 
 // Holds the X server for the program's connection alone: the window manager

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -102,25 +103,42 @@ TEST(PosixProcess, ChildGetsAnEmptySignalMaskAndSigpipeAtItsDefault) {
     EXPECT_EQ(ignoriert & (1ULL << (SIGPIPE - 1)), 0u) << "SIGPIPE ignored in the child";
 }
 
+// A child that never ends on its own: the return is the time-out's.
 TEST(PosixProcess, TimeOutKillsAndReapsTheChild) {
     const auto start = std::chrono::steady_clock::now();
-    auto r = PosixProcessService().RunAndWait("/bin/sleep", {"10"}, "", 200ms);
+    auto r = PosixProcessService().RunAndWait("/bin/sleep", {"infinity"}, "", 200ms);
     const auto dauer = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(r.status, Status::TimedOut);
     EXPECT_GE(dauer, 200ms);
-    EXPECT_LT(dauer, 5s);
     EXPECT_TRUE(qirv::test::KeineKindprozesse());
 }
 
+namespace {
+// Waits until `da` holds, looking every 10 ms, at most a minute: a guard
+// against a hang only.
+bool WarteBisDa(const std::function<bool()>& da) {
+    const auto ende = std::chrono::steady_clock::now() + 60s;
+    while (!da()) {
+        if (std::chrono::steady_clock::now() >= ende) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+}  // namespace
+
+// The child goes on only once the test lets it (the file "weiter"): the start
+// returned before its end, however slowly the machine runs it.
 TEST(PosixProcess, DetachedStartReturnsAtOnceAndLeavesNoChild) {
     TempDir dir;
-    const auto start = std::chrono::steady_clock::now();
-    // (The child's wait is long enough that a busy machine's slow start does not reach it.)
-    ASSERT_TRUE(PosixProcessService().StartDetached("/bin/sh", {"-c", "sleep 2; echo fertig > marke.txt"}, dir.str()));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+    // (At most a minute, should the test end before it lets the child go on.)
+    ASSERT_TRUE(PosixProcessService().StartDetached(
+        "/bin/sh", {"-c", "i=0; while [ ! -e weiter ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done; "
+                          "echo fertig > marke.txt"},
+        dir.str()));
+    EXPECT_FALSE(std::filesystem::exists(dir / "marke.txt")) << "the start waited for the child's end";
     EXPECT_TRUE(qirv::test::KeineKindprozesse());
-    for (int i = 0; i < 100 && ReadFile(dir / "marke.txt") != "fertig\n"; ++i) std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(ReadFile(dir / "marke.txt"), "fertig\n");
+    qirv::test::WriteFile(dir / "weiter", "");
+    EXPECT_TRUE(WarteBisDa([&] { return ReadFile(dir / "marke.txt") == "fertig\n"; }));
 }
 
 // The wait for an answer file: the condition, the child's end and the time-out,
@@ -128,55 +146,64 @@ TEST(PosixProcess, DetachedStartReturnsAtOnceAndLeavesNoChild) {
 TEST(PosixProcess, RunUntilEndsAtTheConditionTheChildsEndOrTheTimeOut) {
     TempDir dir;
     const auto marke = dir / "marke.txt";
-    const auto gibtMarke = [&] { return std::filesystem::exists(marke); };
+    // The condition lets the child go on (the file "weiter") once it holds:
+    // a child that waits for that ends only after its mark was seen.
+    const auto gibtMarke = [&] {
+        if (!std::filesystem::exists(marke)) return false;
+        qirv::test::WriteFile(dir / "weiter", "");
+        return true;
+    };
     PosixProcessService p;
+    // Time-outs and graces a child's end never comes near: one only a child
+    // that never ends reaches.
+    constexpr auto Nie = std::chrono::milliseconds(10min);
     struct Fall {
         const char* name;
         const char* skript;
         std::chrono::milliseconds zeit, grace;
         Status status;
         int exitCode;
-        std::chrono::milliseconds mindestens, hoechstens;
+        std::chrono::milliseconds mindestens;
     } faelle[] = {
-        // the mark, then a quick end: the exit code comes within the grace
-        // (a time-out far beyond it, so that a busy machine cannot reach it first)
-        {"Marke und Ende", "sleep 0.2; touch marke.txt; sleep 0.05; exit 4", 10000ms, 2000ms, Status::ConditionMet, 4,
-         200ms, 5000ms},
+        // the mark, then an end: the exit code comes within the grace
+        {"Marke und Ende", "touch marke.txt; while [ ! -e weiter ]; do sleep 0.01; done; exit 4", Nie, Nie,
+         Status::ConditionMet, 4, 0ms},
         // the mark, then no end: killed after the grace
-        {"Marke ohne Ende", "touch marke.txt; exec sleep 30", 10000ms, 300ms, Status::ConditionMet, -1, 300ms, 5000ms},
+        {"Marke ohne Ende", "touch marke.txt; exec sleep infinity", Nie, 300ms, Status::ConditionMet, -1, 300ms},
         // an end without the mark: at once, not at the time-out
-        {"Ende ohne Marke", "exit 7", 10000ms, 0ms, Status::Finished, 7, 0ms, 5000ms},
+        {"Ende ohne Marke", "exit 7", Nie, 0ms, Status::Finished, 7, 0ms},
         // neither: the time-out
-        {"stumm", "exec sleep 30", 400ms, 0ms, Status::TimedOut, -1, 400ms, 5000ms},
+        {"stumm", "exec sleep infinity", 400ms, 0ms, Status::TimedOut, -1, 400ms},
     };
     for (const Fall& f : faelle) {
         std::filesystem::remove(marke);
+        std::filesystem::remove(dir / "weiter");
         const auto start = std::chrono::steady_clock::now();
         const auto r = p.RunUntil("/bin/sh", {"-c", f.skript}, dir.str(), f.zeit, gibtMarke, f.grace);
         const auto dauer = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(r.status, f.status) << f.name;
         EXPECT_EQ(r.exitCode, f.exitCode) << f.name;
         EXPECT_GE(dauer, f.mindestens) << f.name;
-        EXPECT_LT(dauer, f.hoechstens) << f.name;
         EXPECT_TRUE(qirv::test::KeineKindprozesse()) << f.name;
     }
     EXPECT_EQ(p.RunUntil("sh", {}, dir.str(), 400ms, gibtMarke, 0ms).status, Status::FailedToStart);
 }
 
 // The wait sleeps between looks: a never-true condition over 300 ms is asked a
-// few dozen times at most, not in a busy loop.
+// few dozen times at most, not in a busy loop, and more than once (a machine
+// that lets it sleep longer only makes the looks fewer).
 TEST(PosixProcess, RunUntilSleepsBetweenLooks) {
     TempDir dir;
     int gefragt = 0;
     const auto r = PosixProcessService().RunUntil(
-        "/bin/sleep", {"30"}, dir.str(), 300ms,
+        "/bin/sleep", {"infinity"}, dir.str(), 300ms,
         [&] {
             ++gefragt;
             return false;
         },
         0ms);
     EXPECT_EQ(r.status, Status::TimedOut);
-    EXPECT_GE(gefragt, 3);
+    EXPECT_GE(gefragt, 2);
     EXPECT_LE(gefragt, 60);
     EXPECT_TRUE(qirv::test::KeineKindprozesse());
 }

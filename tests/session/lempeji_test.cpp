@@ -294,13 +294,15 @@ TEST_F(LempeJiAustauschTest, MalformedAnswerIsReported) {
     }
 }
 
+// The stand-in sleeps an hour: the return is the time-out's.
 TEST_F(LempeJiAustauschTest, ProgramWithoutAnswerIsStoppedAtTheTimeOut) {
     InstalliereKubpar("stumm");
     LempeJi.Wartezeit = std::chrono::milliseconds(300);
     int status = 0;
     auto start = std::chrono::steady_clock::now();
     StarteLempeJiRechnung(7, status);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_TRUE(test::KeineKindprozesse()) << "the program was left running";
     EXPECT_EQ(status, 3);
     ASSERT_EQ(Meldungen().shown.size(), 1u);
     EXPECT_EQ(Meldungen().shown[0].text.substr(0, 27), "Kein Parameterfile erzeugt.");

@@ -723,7 +723,9 @@ public:
         });
         w.resize(1600, 1000);
         w.Show();
-        RC_ASSERT(QTest::qWaitForWindowExposed(&w));
+        // Shown afresh for every sequence, its first paint takes seconds on a
+        // loaded machine: the bound is the build's (Qt's own 5 s was reached).
+        RC_ASSERT(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
         svc.fileDialog.answers.push_back({false, (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
         emit w.Untermenue("mnuData")->aboutToShow();
         w.Menu("mnuData_OpenBank(0)")->trigger();
