@@ -892,7 +892,7 @@ TEST_F(DatenMenue, AnEntryClickedAndCancelledLeavesTheCurrentSubstance) {
         NeuerLauf();
         auto& w = mdiQIRV::Instance();
         w.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
 
         // A project with nitrogen, loaded.
         WaehleStoff("stickstoff", bank);

@@ -101,7 +101,7 @@ TEST_F(Diagramm2DDurchlauf, IsothermOfWaterWithPengRobinson) {
     auto& w = mdiQIRV::Instance();
     w.resize(1600, 1000);
     w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
 
     // Sample database, water, Peng-Robinson.
     svc.fileDialog.answers.push_back({false, (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});

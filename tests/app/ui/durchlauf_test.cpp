@@ -94,7 +94,7 @@ protected:
 void Durchlauf::Ethanol() {
     auto& w = mdiQIRV::Instance();
     w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
     svc.fileDialog.answers.push_back({false, ImProgramm("QIRV.Q07"), 1});
     Waehle(w, "mnuData", "mnuData_OpenBank(0)");
     ASSERT_EQ(Bank.DatenbankTyp, 7);
@@ -118,7 +118,7 @@ void Durchlauf::SpezifischMitVorgaben() {
 TEST_F(Durchlauf, ADatabaseAndATypedSubstanceLeadToTheModelsApplied) {
     auto& w = mdiQIRV::Instance();
     w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
     EXPECT_FALSE(w.Enabled("mnuCalcMain"));
     ASSERT_NO_FATAL_FAILURE(Ethanol());
 
@@ -250,7 +250,7 @@ TEST_F(Durchlauf, ClosingTheMainWindowIsTheExitAndWritesTheLastRunProject) {
 TEST_F(Durchlauf, AnotherSubstanceOrAProjectBringsItsOwnVolumeFactor) {
     auto& w = mdiQIRV::Instance();
     w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
     svc.fileDialog.answers.push_back({false, ImProgramm("QIRV.Q07"), 1});
     Waehle(w, "mnuData", "mnuData_OpenBank(0)");
     test::StoffTippen("ethanol");

@@ -14,6 +14,7 @@
 #include "session/fensterpos.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "platform/scripted.h"
+#include "support/test_env.h"
 
 namespace qirv {
 namespace {
@@ -26,7 +27,7 @@ protected:
         auto& w = mdiQIRV::Instance();
         w.setGeometry(300, 200, 1200, 800);
         w.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
     }
     void TearDown() override {
         frmQStoffWahl::UnloadDefault();

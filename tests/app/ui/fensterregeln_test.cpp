@@ -46,6 +46,7 @@
 #include "statecalc/ui/frmqcalcout.h"
 #include "support/fensterteile.h"
 #include "support/messpunkte.h"
+#include "support/test_env.h"
 
 namespace qirv {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(Fensterregeln, TheInputBoxStaysInFrontOfTheMainWindowThe3DWindowBesideItA
         ASSERT_NE(a, nullptr) << f->Caption().toStdString();
         a->trigger();
         // (A dialog counts as active already while its main window is.)
-        EXPECT_TRUE(QTest::qWaitFor([f] { return QApplication::activeWindow() == f; })) << f->Caption().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([f] { return QApplication::activeWindow() == f; }, test::Frist(5000))) << f->Caption().toStdString();
     }
     EXPECT_NE(eintrag(QStringLiteral("Hauptfenster")), nullptr) << "the child windows stay listed";
 
@@ -122,12 +123,12 @@ TEST_F(Fensterregeln, TheInputBoxStaysInFrontOfTheMainWindowThe3DWindowBesideItA
     for (QMdiSubWindow* kind : kinder) {
         SCOPED_TRACE(kind->windowTitle().toStdString());
         g.activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&g] { return QApplication::activeWindow() == &g; }));
+        ASSERT_TRUE(QTest::qWaitFor([&g] { return QApplication::activeWindow() == &g; }, test::Frist(5000)));
         emit liste->aboutToShow();
         QAction* a = eintrag(kind->windowTitle());
         ASSERT_NE(a, nullptr);
         a->trigger();
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &W(); })) << "the 3D window stays active";
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &W(); }, test::Frist(5000))) << "the 3D window stays active";
         EXPECT_EQ(W().MDIArea->activeSubWindow(), kind);
     }
 }

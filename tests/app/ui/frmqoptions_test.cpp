@@ -19,6 +19,7 @@
 #include "session/kurvendienste.h"
 #include "session/programm.h"
 #include "support/dienste_fake.h"
+#include "support/test_env.h"
 
 namespace qirv {
 namespace {
@@ -38,7 +39,7 @@ protected:
     static frmQOptions& Oeffne() {
         auto& w = frmQOptions::Instance();
         w.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
         return w;
     }
     static void Klicke(QAbstractButton* b) {

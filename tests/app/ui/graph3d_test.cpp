@@ -10,6 +10,7 @@
 #include "app/ui/frmphantom.h"
 #include "beispielstart.h"
 #include "diagram3d/ui/frmgraph3d.h"
+#include "support/test_env.h"
 
 namespace qirv {
 namespace {
@@ -23,12 +24,12 @@ TEST_F(Graph3DImProgramm, TheMainMenuItemBringsTheMainWindowForwardAndKeepsThe3D
     ASSERT_TRUE(frmGraph3D::Loaded());
     auto& g = frmGraph3D::Instance();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g, test::Frist(5000)));
     ASSERT_NE(QApplication::activeWindow(), &haupt);
 
     g.Menue("mnuHaupt")->trigger();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&haupt));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&haupt, test::Frist(5000)));
     EXPECT_EQ(QApplication::activeWindow(), &haupt);
     EXPECT_EQ(haupt.MDIArea->activeSubWindow(), frmPhantom::Instance().SubWindow());
     EXPECT_TRUE(frmGraph3D::Loaded());

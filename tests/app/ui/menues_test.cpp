@@ -32,6 +32,7 @@
 #include "session/kurvendienste.h"
 #include "session/programm.h"
 #include "support/dienste_fake.h"
+#include "support/test_env.h"
 
 namespace qirv {
 namespace {
@@ -45,7 +46,7 @@ protected:
         mdiQIRV::ProgrammEnde = [] {};
         auto& w = mdiQIRV::Instance();
         w.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
         test::SetzePropan();
         // What the model window enables once models are chosen.
         for (const char* name : {"mnuCalcMain", "mnu2D", "mnu3D", "mnuOptions"}) w.SetEnabled(name, true);
@@ -66,7 +67,7 @@ protected:
         QMenu* m = W().Untermenue(menue);
         QMenuBar* leiste = W().Rahmen->menuBar();
         QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(m->menuAction()).center());
-        EXPECT_TRUE(QTest::qWaitFor([m] { return m->isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitFor([m] { return m->isVisible(); }, test::Frist(5000)));
         return m;
     }
     // ... and clicks one of its items.
@@ -129,7 +130,7 @@ TEST_F(Menues, TheThermodynamicFunctionsGiveTheInputDialogTheFocus) {
     W().Menu("mnuCalc(11)")->trigger();
     ASSERT_TRUE(frmParinput::Loaded());
     QWidget* eingabe = frmParinput::Instance().Frame()->window();
-    EXPECT_TRUE(QTest::qWaitFor([eingabe] { return QApplication::activeWindow() == eingabe; }));
+    EXPECT_TRUE(QTest::qWaitFor([eingabe] { return QApplication::activeWindow() == eingabe; }, test::Frist(5000)));
     EXPECT_EQ(Eingabe.EingabeArt, 108);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/scripted.h"
 #include "session/programm.h"
 #include "stofftippen.h"
+#include "support/test_env.h"
 
 namespace qirv::test {
 
@@ -50,7 +51,7 @@ protected:
         auto& w = mdiQIRV::Instance();
         w.resize(1600, 1000);
         w.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
         svc.fileDialog.answers.push_back(
             {false, (std::filesystem::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
         emit w.Untermenue("mnuData")->aboutToShow();

@@ -35,6 +35,7 @@
 #include "session/textfenster.h"
 #include "support/messpunkte.h"
 #include "support/modal.h"
+#include "support/test_env.h"
 
 namespace qirv {
 namespace {
@@ -179,7 +180,7 @@ TEST_F(Werkzeugleiste, TheProjectStatusIsAModalTextWindowSizedToItsLines) {
 TEST_F(Werkzeugleiste, TheLampShowsTheDataSituationAndExplainsItOnAClick) {
     auto& w = mdiQIRV::Instance();
     w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
     EXPECT_FALSE(w.cmdDatenDiagnose->isEnabled());
 
     struct Fall {
@@ -286,7 +287,7 @@ TEST_F(Werkzeugleiste, ButtonsThatOpenWindows) {
 TEST_F(Werkzeugleiste, HelpMenuAndFirstSteps) {
     auto& w = mdiQIRV::Instance();
     w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
     std::vector<std::string> hilfe;
     for (QAction* a : w.Untermenue("mnuHilfe")->actions()) hilfe.push_back(a->isSeparator() ? "-" : a->text().toStdString());
     EXPECT_EQ(hilfe, (std::vector<std::string>{"Über das Programm", "-", "Hinweis zur HTML-Hilfe",
@@ -344,7 +345,7 @@ TEST_F(Werkzeugleiste, PopUpItemsPressTheButtonsOfTheirEditor) {
 TEST_F(Werkzeugleiste, TheGridPopUpOfTheExperimentalPointsOpensAtTheMouse) {
     auto& w = mdiQIRV::Instance();
     w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
     QMenu* menu = w.Untermenue("mnuEdit1");
     auto oeffne = [&] { return RechtsKlick(w, frmTpRhoEdit::Instance(), frmTpRhoEdit::Instance().Grid, "1"); };
     test::SetzePunkte({});
@@ -369,7 +370,7 @@ TEST_F(Werkzeugleiste, TheGridPopUpOfTheExperimentalPointsOpensAtTheMouse) {
 TEST_F(Werkzeugleiste, EinfuegenOfTheGridPopUpShowsTheFirstRowThePasteWrote) {
     auto& w = mdiQIRV::Instance();
     w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
     test::SetzePunkte({test::Punkt(301, 101), test::Punkt(302, 102), test::Punkt(303, 103), test::Punkt(304, 104),
                        test::Punkt(305, 105)});
     Auftrag.TpRhoGeladen = false;  // as the view item opens the editor
@@ -387,7 +388,7 @@ TEST_F(Werkzeugleiste, EinfuegenOfTheGridPopUpShowsTheFirstRowThePasteWrote) {
     QAction* einfuegen = w.Menu("mnuPaste1");
     ASSERT_TRUE(einfuegen->isEnabled());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(einfuegen).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Daten.Datenpunkt[5].T == 410; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Daten.Datenpunkt[5].T == 410; }, test::Frist(5000)));
     QCoreApplication::processEvents();
     EXPECT_EQ(Daten.Datenpunkt[4].T, 400);
     EXPECT_EQ(e.lblZeile->text().toStdString(), "Zeile 4");
@@ -400,7 +401,7 @@ TEST_F(Werkzeugleiste, EinfuegenOfTheGridPopUpShowsTheFirstRowThePasteWrote) {
 TEST_F(Werkzeugleiste, TheGridPopUpOfTheXYEditorOpensAtTheMouse) {
     auto& w = mdiQIRV::Instance();
     w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
     QMenu* menu = w.Untermenue("mnuEdit2");
     auto& e = frmQXYEdit::Instance();
     svc.clipboard.text = "1\t2";
@@ -434,7 +435,7 @@ TEST_F(Werkzeugleiste, TheModelsMenuAndTheWindowList) {
     EXPECT_TRUE(w.Menu("mnuWindow")->isEnabled());
     // "Fenster..." on the menu bar drops the list down.
     w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
     QMenuBar* leiste = w.Rahmen->menuBar();
     QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(w.Menu("mnuWindow")).center());
     EXPECT_EQ(QApplication::activePopupWidget(), liste);

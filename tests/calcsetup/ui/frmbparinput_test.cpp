@@ -5,6 +5,7 @@
 
 #include "calcsetup/ui/fenster.h"
 #include "core/virial.h"
+#include "support/test_env.h"
 
 namespace qirv {
 namespace {
@@ -24,7 +25,7 @@ protected:
     }
     static frmBParInput& Oeffne() {
         ui::MdiHost()->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost(), test::Frist(5000)));
         auto& w = frmBParInput::Instance();
         w.Show();
         return w;

@@ -9,6 +9,7 @@
 #include "calcsetup/ui/steuerelemente.h"
 #include "session/kurvendienste.h"
 #include "session/programm.h"
+#include "support/test_env.h"
 
 namespace qirv {
 namespace {
@@ -234,7 +235,7 @@ TEST_F(GlobalPartialFenster, ThePartialConceptOfTheModelWindowShowsOnlyANotice) 
 TEST_F(GlobalPartialFenster, EnterOnAnOptionButtonGoesOn) {
     MitDichtegleichung();
     auto& w = Oeffne(4);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, test::Frist(5000)));
     Klicke(w.opt_glob[1]);
     w.opt_glob[1]->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), w.opt_glob[1]);

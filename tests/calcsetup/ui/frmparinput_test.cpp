@@ -5,6 +5,7 @@
 #include "session/programm.h"
 #include "session/sitzung.h"
 #include "support/dienste_fake.h"
+#include "support/test_env.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -193,7 +194,7 @@ TEST_F(EingabeFenster, TheFirstFocusIsInTheFirstEmptyField) {
         Daten.Datenpunkt[0].p = 0;
         Daten.Datenpunkt[0].rhoV = f.rhoV;
         auto& w = Direkt(f.situation);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w, test::Frist(5000)));
         QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), w.par[f.feld]) << f.situation << " " << f.T << " " << f.rhoV;
         QTest::keyClicks(QApplication::focusWidget(), "42");

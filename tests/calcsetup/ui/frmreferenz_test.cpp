@@ -4,6 +4,7 @@
 #include "calcsetup/referenz.h"
 #include "core/numtext.h"
 #include "core/saettigung.h"
+#include "support/test_env.h"
 
 #include <QMdiArea>
 
@@ -15,7 +16,7 @@ protected:
     static frmReferenz& Oeffne() {
         // A child window: its MDI area must be on screen for clicks to arrive.
         ui::MdiHost()->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost(), test::Frist(5000)));
         auto& w = frmReferenz::Instance();
         w.Show();
         return w;

@@ -1,4 +1,5 @@
 #include "calcsetup/ui/steuerelemente.h"
+#include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ protected:
             ui::ZiffernfeldTaste(taste);
         });
         feld.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&feld));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&feld, test::Frist(5000)));
         feld.setText(QStringLiteral(" 373.155"));
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
     }

@@ -22,6 +22,7 @@
 #include "session/programm.h"
 #include "support/dienste_fake.h"
 #include "support/kurvenfenster_fake.h"
+#include "support/test_env.h"
 
 namespace qirv {
 namespace {
@@ -33,7 +34,7 @@ protected:
     void SetUp() override {
         SetzeStartPositionen(20000);
         ui::MdiHost()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost(), test::Frist(5000)));
         test::MacheAktuell(dir, {test::Propan()}, 1, "Qirv.q07");
     }
     void TearDown() override {

@@ -170,7 +170,7 @@ TEST_F(ChartBild, LogAxisWithValuesBelowZeroDrawsTheRest) {
 
 TEST_F(ChartBild, TheRepaintHoldKeepsThePictureUntilReleased) {
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
     auto& m = w.Modell();
     const auto p = m.ZuPixel(500, 21000);
     auto amSchirm = [&] { return w.grab().toImage(); };
@@ -193,7 +193,7 @@ protected:
             w.Modell().Achse(a).Max = 10;
         }
         w.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
         QObject::connect(&w, &Chart2D::MausHoch, [this](int knopf, int, QPoint) {
             const auto& s = w.Modell().Stand();
             beimLoslassen.push_back({knopf, s.X.Min, s.X.Max, s.Y.Min, s.Y.Max});

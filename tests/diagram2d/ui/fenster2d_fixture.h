@@ -20,6 +20,7 @@
 #include "platform/scripted.h"
 #include "session/fensterpos.h"
 #include "session/sitzung.h"
+#include "support/test_env.h"
 
 namespace qirv::test {
 
@@ -33,7 +34,7 @@ protected:
         frmQGraph2D::Anschliessen();
         ui::MdiHost()->resize(1200, 800);
         ui::MdiHost()->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost(), test::Frist(5000)));
     }
     void TearDown() override {
         frmQGraph2D::UnloadDefault();
@@ -43,7 +44,7 @@ protected:
     static frmQGraph2D& Oeffne() {
         qirv::Fenster2D().Zeigen();
         auto& f = frmQGraph2D::Instance();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow(), test::Frist(5000)));
         QCoreApplication::processEvents();
         return f;
     }

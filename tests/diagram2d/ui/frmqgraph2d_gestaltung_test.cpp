@@ -30,6 +30,7 @@
 #include "session/fensterpos.h"
 #include "session/sitzung.h"
 #include "session/programm.h"
+#include "support/test_env.h"
 
 namespace qirv {
 namespace {
@@ -151,7 +152,7 @@ TEST_F(Dialog2D, EscPressesThePageCloseButton) {
     f.Menue("mnuCoord")->trigger();
     D& d = Dlg();
     ASSERT_TRUE(d.Visible());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d, test::Frist(5000)));
     EXPECT_EQ(Seiten(), std::vector<int>{6});
     EXPECT_EQ(d.focusWidget(), d.coord[1]);
     QTest::keyClick(d.coord[1], Qt::Key_Escape);
@@ -168,7 +169,7 @@ TEST_F(Dialog2D, EscPressesThePageCloseButton) {
 TEST_F(Dialog2D, CoordinateBoxesFilterKeysAndEnterMovesOn) {
     D& d = Dlg();
     frmQGraph2D::Instance().Menue("mnuCoord")->trigger();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d, test::Frist(5000)));
     Tippe(d.coord[1], "1,5x");
     EXPECT_EQ(d.coord[1]->text().toStdString(), "1.5");
     EXPECT_EQ(Gestaltung2D().Text(Feld::coord, 1), "1.5");
@@ -350,7 +351,7 @@ TEST_F(Dialog2D, GeneralPageFollowsSwappedAxesAndTheSpacingMode) {
     EXPECT_TRUE(d.cmdXLog->isEnabled() && d.cmdYLog->isEnabled());
     EXPECT_FALSE(Feld("txtYTickValue")->isEnabled());
     // Esc closes page 1.
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d, test::Frist(5000)));
     d.tabDesign->setCurrentIndex(0);
     QTest::keyClick(W("opt1Gitter(3)"), Qt::Key_Escape);
     EXPECT_FALSE(d.Visible());

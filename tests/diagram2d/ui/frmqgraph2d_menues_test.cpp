@@ -32,6 +32,7 @@
 #include "session/sitzung.h"
 #include "support/diagramm2d_fake.h"
 #include "support/kurvenfenster_fake.h"
+#include "support/test_env.h"
 
 namespace qirv {
 namespace {
@@ -52,7 +53,7 @@ protected:
         frmQGraph2D::Anschliessen();
         ui::MdiHost()->resize(1200, 800);
         ui::MdiHost()->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost(), test::Frist(5000)));
     }
     void TearDown() override {
         frmQGraph2D::UnloadDefault();
@@ -61,7 +62,7 @@ protected:
     static frmQGraph2D& Oeffne() {
         auto& f = frmQGraph2D::Instance();
         f.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow(), test::Frist(5000)));
         QCoreApplication::processEvents();
         return f;
     }
@@ -620,7 +621,7 @@ TEST_F(Menues2D, PictureOfCurvesWithLegendAndLabels) {
     EXPECT_EQ(Chart().Beschriftung(5).Text, "5 (V)");
     Klicke(f, {"mnuInsert"}, "mnuAddLabels");
     f.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow(), test::Frist(5000)));
     QCoreApplication::processEvents();
     // Every legend entry and every label of a drawn curve is on the picture.
     const chart2d::Aufteilung a = Chart().Aufteilung();

@@ -31,6 +31,7 @@
 #include "platform/scripted.h"
 #include "support/diagramm2d_fake.h"
 #include "support/kurvenfenster_fake.h"
+#include "support/test_env.h"
 
 namespace qirv {
 namespace {
@@ -266,7 +267,7 @@ TEST_F(Fenster2D, PictureOfRealCurves) {
     EXPECT_EQ(Graph2D.AnzahlKurven, 6);
     EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown[0].text;
     f.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow(), test::Frist(5000)));
     QCoreApplication::processEvents();
     const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
     fs::create_directories(ordner);

@@ -70,7 +70,7 @@ protected:
     }
     static void Foto(frmQGraph2D& f, const char* name) {
         f.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow(), test::Frist(5000)));
         QCoreApplication::processEvents();
         const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
         fs::create_directories(ordner);
@@ -380,7 +380,7 @@ TEST_F(Interaktion2D, PicturesAfterZoomSwapAndLoadedDesign) {
     }
     ASSERT_EQ(Graph2D.AnzahlKurven, 3);
     f.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow(), test::Frist(5000)));
     const Achsenbereich ganz = Diagramm2D.AktBereich;
     ui::Press(f.cmdZoom);
     const float breite = ganz.xmax - ganz.xmin, hoehe = ganz.ymax - ganz.ymin;

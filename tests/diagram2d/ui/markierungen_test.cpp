@@ -32,6 +32,7 @@
 #include "session/sitzung.h"
 #include "support/diagramm2d_fake.h"
 #include "support/kurvenfenster_fake.h"
+#include "support/test_env.h"
 
 namespace qirv {
 namespace {
@@ -52,7 +53,7 @@ protected:
         frmQGraph2D::Anschliessen();
         ui::MdiHost()->resize(1200, 800);
         ui::MdiHost()->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost(), test::Frist(5000)));
     }
     void TearDown() override {
         frmQGraph2D::UnloadDefault();
@@ -65,7 +66,7 @@ protected:
         Diagramm2D.DiagrammCode = achsen;
         Fenster2D().Zeigen();
         auto& f = frmQGraph2D::Instance();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow(), test::Frist(5000)));
         return f;
     }
     Diagramm2DSeite& Seite() override { return frmQGraph2D::Instance(); }
@@ -404,7 +405,7 @@ protected:
         Graf2D_Zentrale(Diagramm2D);
         auto& f = frmQGraph2D::Instance();
         f.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.SubWindow(), test::Frist(5000)));
         Fenster2DAktivieren(f);
         return f;
     }

@@ -1,4 +1,5 @@
 #include "editors/ui/datengrid.h"
+#include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ protected:
             g->ZeileAnfuegen(std::to_string(r + 1) + "\tx\t" + std::to_string(300 + r) + "\t" + std::to_string(100 + r) +
                              "\ta" + std::to_string(r) + "\tb" + std::to_string(r));
         g->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(g.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(g.get(), test::Frist(5000)));
         g->activateWindow();
         g->setFocus();
     }
@@ -323,7 +324,7 @@ TEST(GridImFenster, ACellLeftWithItsWindowStaysOpenUntilAMoveInsideTheWindow) {
     };
     const auto aktiviere = [](QWidget& w) {
         w.activateWindow();
-        return QTest::qWaitForWindowActive(&w);
+        return QTest::qWaitForWindowActive(&w, test::Frist(5000));
     };
     const Fall faelle[] = {
         {"a click into the grid below its rows",

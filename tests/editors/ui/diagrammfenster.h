@@ -7,13 +7,14 @@
 #include <QTest>
 
 #include "diagram2d/ui/frmqgraph2d.h"
+#include "support/test_env.h"
 
 namespace qirv::test {
 
 // The loaded 2D window once it is on screen.
 inline frmQGraph2D& Diagrammfenster() {
     auto& g = frmQGraph2D::Instance();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(g.SubWindow()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(g.SubWindow(), test::Frist(5000)));
     QCoreApplication::processEvents();
     return g;
 }

@@ -33,9 +33,9 @@ protected:
         // A child window: its MDI area must be on screen and active for keys
         // and clicks, whatever window a test before left active.
         ui::MdiHost()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost(), test::Frist(5000)));
         ui::MdiHost()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ui::MdiHost()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ui::MdiHost(), test::Frist(5000)));
     }
     void TearDown() override {
         XYEdit.XYGeaendert = false;  // the test's points go unasked

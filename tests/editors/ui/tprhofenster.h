@@ -18,6 +18,7 @@
 #include "session/programm.h"
 #include "session/sitzung.h"
 #include "support/messpunkte.h"
+#include "support/test_env.h"
 
 namespace qirv::test {
 
@@ -30,9 +31,9 @@ protected:
         // A child window: its MDI area must be on screen and active for keys
         // and clicks, whatever window a test before left active.
         ui::MdiHost()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost(), test::Frist(5000)));
         ui::MdiHost()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ui::MdiHost()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ui::MdiHost(), test::Frist(5000)));
     }
     void TearDown() override { Schliesse(); }
     static frmTpRhoEdit& Oeffne() {

@@ -34,7 +34,7 @@ protected:
         frmQGraph2D::Anschliessen();
         ui::MdiHost()->resize(1600, 1000);
         ui::MdiHost()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost(), test::Frist(5000)));
     }
     void TearDown() override {
         XYEdit.XYGeaendert = false;  // the test's points go unasked

@@ -21,6 +21,7 @@
 #include "session/programm.h"
 #include "support/kurvenfenster_fake.h"
 #include "../fitdaten.h"
+#include "support/test_env.h"
 
 namespace qirv {
 namespace {
@@ -96,7 +97,7 @@ protected:
         if (ui::MdiHost()) {
             ui::MdiHost()->resize(1000, 700);
             ui::MdiHost()->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost()));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(ui::MdiHost(), test::Frist(5000)));
         }
         if (f.SubWindow()) f.SubWindow()->showNormal();
         QCoreApplication::processEvents();

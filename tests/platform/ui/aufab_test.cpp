@@ -1,4 +1,5 @@
 #include "platform/ui/aufab.h"
+#include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST(AufAb, AStepFromALabelWithoutANumberStartsAtTheMinimum) {
         zaehler->SetzeBereich(3, 10);
         zaehler->setFixedSize(20, 40);
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::Frist(5000)));
         QSignalSpy geaendert(zaehler, &AufAb::Change);
         QTest::mouseClick(f.richtung > 0 ? zaehler->Auf() : zaehler->Ab(), Qt::LeftButton);
         EXPECT_EQ(zahl->text().toStdString(), f.erwartet) << "'" << f.text << "'";

@@ -1,4 +1,5 @@
 #include "platform/ui/fokusmarkierung.h"
+#include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST(FokusMarkierung, AWindowDestroyedWhileItsFieldHasTheKeyboardLeavesNothingBe
         Fenster f;
         f.fenster->show();
         f.fenster->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.fenster));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.fenster, test::Frist(5000)));
         QWidget* fokus = fall.fokus(f);
         fokus->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([fokus] { return QApplication::focusWidget() == fokus; }, 5000))
@@ -85,7 +86,7 @@ TEST(FokusMarkierung, AFieldDestroyedWithTheKeyboardIsLeftAlone) {
         MarkiereBeiFokus(daneben);
         fenster.show();
         fenster.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster, test::Frist(5000)));
         weg->setFocus();
         ASSERT_TRUE(weg->hasFocus());
         delete weg;

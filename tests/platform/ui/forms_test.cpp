@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/forms.h"
+#include "support/test_env.h"
 
 namespace qirv::ui {
 namespace {
@@ -451,7 +452,7 @@ TEST_F(FormsTest, AWindowOpensWhollyOnTheScreen) {
 TEST_F(FormsTest, AFixedLayoutLargerThanItsRoomScrollsInsideTheWindow) {
     QWidget main;
     QMdiArea* area = AlsHauptfenster(main, {100, 100, 1000, 700});
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, test::Frist(5000)));
     const QRect frei = Arbeitsflaeche(&main);
 
     auto& dialog = FixedDialog::Instance();
@@ -525,7 +526,7 @@ TEST_F(FormsTest, EnterAndEscPressTheDefaultAndTheCancelButton) {
     win.SetDefaultButton(weiter);
     win.SetCancelButton(abbrechen);
     win.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win, test::Frist(5000)));
     struct Fall {
         QWidget* fokus;
         Qt::Key taste;
