@@ -28,6 +28,7 @@
 #include "calcsetup/ui/frmqmodell.h"
 #include "calcsetup/ui/frmreferenz.h"
 #include "core/einheiten.h"
+#include "core/numtext.h"
 #include "core/state.h"
 #include "curves/ui/frminputprozesslinien.h"
 #include "curves/ui/frmtpvsinputbox.h"
@@ -157,7 +158,7 @@ TEST_F(StoffsatzFolge, TypedValuesStayAndTheButtonsComputeWithTheEditedRecord) {
     ui::Select(iso.OptIsoFu[1]);  // enthalpy
     ui::Select(iso.optIsoTp[1]);  // p given, T searched
     Tippe(iso.txtTpVorgabe, "500");
-    const double hVorher = std::stod(iso.txtFuConst->text().toStdString());
+    const double hVorher = Val(iso.txtFuConst->text().toStdString());
     ReferenzGetippt("100");
     Markiere({fensternamen::frmReferenz, fensternamen::frmQCalcOut, fensternamen::frmParinput,
               fensternamen::frmIsoCalc});
@@ -173,7 +174,7 @@ TEST_F(StoffsatzFolge, TypedValuesStayAndTheButtonsComputeWithTheEditedRecord) {
     EXPECT_EQ(frmReferenz::Instance().T[0]->text().toStdString(), "100");
     EXPECT_EQ(frmIsoCalc::Instance().txtTpVorgabe->text().toStdString(), "500");
     // The state's molar enthalpy is the molar mass's no matter: per kg it halves.
-    EXPECT_NEAR(std::stod(frmIsoCalc::Instance().txtFuConst->text().toStdString()), hVorher / 2,
+    EXPECT_NEAR(Val(frmIsoCalc::Instance().txtFuConst->text().toStdString()), hVorher / 2,
                 std::abs(hVorher) * 1e-5)
         << "the fixed h of the state with the molar mass now";
 
@@ -553,7 +554,7 @@ TEST_F(StoffsatzFolge, EachWindowShowsAnewWhatItTookFromTheRecord) {
         W().Menu(item)->trigger();
         QCoreApplication::processEvents();
     };
-    static auto zahl = [](const QLineEdit* f) { return std::stod(f->text().toStdString()); };
+    static auto zahl = [](const QLineEdit* f) { return Val(f->text().toStdString()); };
     const Fall faelle[] = {
         {"Eingabedialog: die Stoffmenge zur getippten Masse",
          [] {

@@ -31,6 +31,7 @@
 #include "app/reset.h"
 #include "beispielstart.h"
 #include "calcsetup/ui/frmreferenz.h"
+#include "core/numtext.h"
 #include "core/state.h"
 #include "curves/ui/frmtpvsinputbox.h"
 #include "dbeditor/feldkarte.h"
@@ -151,7 +152,7 @@ public:
         } else {
             QTest::mouseClick(Editor().OK, Qt::LeftButton);
         }
-        const double neu = std::stod(M);
+        const double neu = Val(M);
         Geaendert(static_cast<float>(neu) != static_cast<float>(m.M));
         m.M = neu;
         m.offen.insert(fensternamen::frmQBankEdit);
@@ -180,7 +181,7 @@ public:
             case ReferenzOK:
                 if (!frmReferenz::Loaded() || !m.h) return;
                 QTest::mouseClick(frmReferenz::Instance().OK, Qt::LeftButton);
-                if (!(std::abs(Bezug.hRef / (std::stod(*m.h) * m.M) - 1) < 1e-6))
+                if (!(std::abs(Bezug.hRef / (Val(*m.h) * m.M) - 1) < 1e-6))
                     RC_FAIL("h = " + *m.h + " kJ/kg stored as " + std::to_string(Bezug.hRef) +
                             " kJ/kmol with M = " + std::to_string(m.M));
                 m.h.reset();
