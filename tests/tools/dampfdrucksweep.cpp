@@ -97,6 +97,9 @@ struct Ergebnis {
     std::string uebernahme;  // "geschrieben", "gefragt", "abgelehnt", "" none
     std::string texte;       // the boxes' texts, for the findings
     bool ziel = false;       // a wrong block the question must catch
+    // Points in degrees Celsius that in K leave the substance's liquid range
+    // and read as degrees Celsius lie in it: a warning at Start without °C.
+    bool celsiusUngenannt = false;
     bool einheitFalsch = false, faktorFalsch = false;
     std::string warum;       // what was named wrong
 };
@@ -176,7 +179,7 @@ std::set<std::string> EinheitenNach(const std::string& t, const std::string& vor
             for (const Einheit& e : Einheiten) bekannt = bekannt || n == e.name;
             if (!bekannt) break;
             if (n != "kPa") namen.insert(n);
-            if (t.compare(ende, 7, " oder ") == 0) j = ende + 6;
+            if (t.compare(ende, 6, " oder ") == 0) j = ende + 6;
             else break;
         }
     }
@@ -223,8 +226,8 @@ void Lies(const std::string& t, Genannt& g) {
             const std::set<std::string> n = EinheitenNach(z, marke);
             g.punkteDruck.insert(n.begin(), n.end());
         }
-        for (const char* marke : {"Temperaturen der Messpunkte in K", "ihre Temperaturen in K", "(t/°C statt T/K)",
-                                  "T/K = t/°C", "und °C gegeben", "wohl in °C gegeben", "t in °C"})
+        for (const char* marke :
+             {"Temperaturen der Messpunkte in K", "ihre Temperaturen in K", "(t/°C statt T/K)", "T/K = t/°C", "t in °C"})
             if (z.find(marke) != std::string::npos) g.punkteCelsius = true;
         if (z.find("Drücke der Messpunkte in kPa") != std::string::npos) g.druckUmrechnen = true;
         for (double f : ZahlenNach(z, "p/kPa = ")) g.punkteFaktor.push_back(f);
@@ -284,6 +287,16 @@ void Beurteile(const Fall& c, const Genannt& g, const Stoff& s, double pcrGetipp
         if (!c.tcrCelsius || !Nahe(v, s.Tkrit, 1e-3)) faktor("Tcr = " + std::to_string(v));
 }
 
+// Whether lo ... hi leaves the substance's liquid range by more than a
+// kelvin, the rounding of a block's range (a fifth of T(krit) taken as the
+// coldest liquid where no triple point is given).
+bool Ausserhalb(const Stoff& s, double lo, double hi) {
+    const bool Tt = Gegeben(s.Ttripel), Tc = Gegeben(s.Tkrit);
+    if (Tt && lo < s.Ttripel - 1) return true;
+    if (Tc && hi > s.Tkrit + 1) return true;
+    return !Tt && Tc && lo < 0.2 * s.Tkrit;
+}
+
 // Whether a wrong block's range reaches a given T(b), triple point or T(krit),
 // or lies outside the substance's liquid range (a fifth of T(krit) taken as
 // the coldest liquid where no triple point is given).
@@ -293,9 +306,7 @@ bool Ziel(const Stoff& s, double lo, double hi) {
     if (Gegeben(s.Tsiede) && drin(s.Tsiede)) return true;
     if (Tt && Gegeben(s.ptripel) && drin(s.Ttripel)) return true;
     if (Tc && Gegeben(s.pkrit) && drin(s.Tkrit)) return true;
-    if (Tt && lo < s.Ttripel - 0.5) return true;
-    if (Tc && hi > s.Tkrit + 0.5) return true;
-    return !Tt && Tc && lo < 0.2 * s.Tkrit;
+    return Ausserhalb(s, lo, hi);
 }
 
 Ergebnis Fuehre(const Fall& c, const Stoffkurve& k, platform::ScriptedServices& svc, unsigned saat) {
@@ -319,6 +330,7 @@ Ergebnis Fuehre(const Fall& c, const Stoffkurve& k, platform::ScriptedServices& 
         hi = std::max(hi, static_cast<double>(punkte.back().x));
     }
     e.ziel = !c.Richtig() && (Ziel(stoff, lo, hi) || (c.gleichung == 2 && (c.tcrCelsius || c.pcrEinheit != KPa)));
+    const bool celsiusErkennbar = c.celsius && Ausserhalb(stoff, lo, hi) && !Ausserhalb(stoff, lo + Celsius, hi + Celsius);
 
     AktStoff = stoff;
     const Stoff vorher = AktStoff;
@@ -369,6 +381,7 @@ Ergebnis Fuehre(const Fall& c, const Stoffkurve& k, platform::ScriptedServices& 
         }
     }
     Beurteile(c, g, stoff, pcrGetippt, e);
+    e.celsiusUngenannt = celsiusErkennbar && e.start == "gewarnt" && !g.punkteCelsius;
     AktStoff = vorher;
     return e;
 }
@@ -378,7 +391,7 @@ Ergebnis Fuehre(const Fall& c, const Stoffkurve& k, platform::ScriptedServices& 
 struct Zeile {
     long richtig = 0, richtigAbgelehnt = 0, richtigGefragt = 0, richtigNichtAngeboten = 0;
     long falsch = 0, ziele = 0, zielUngefragt = 0, falschGefragt = 0, falschUngefragt = 0, falschNichtAngeboten = 0;
-    long einheitFalsch = 0, faktorFalsch = 0;
+    long einheitFalsch = 0, faktorFalsch = 0, celsiusUngenannt = 0;
     void Zaehle(const Fall& c, const Ergebnis& e) {
         const bool geschrieben = e.uebernahme == "geschrieben";
         if (c.Richtig()) {
@@ -397,28 +410,38 @@ struct Zeile {
         }
         einheitFalsch += e.einheitFalsch;
         faktorFalsch += e.faktorFalsch;
+        celsiusUngenannt += e.celsiusUngenannt;
     }
 };
 
+// A field width in bytes that pads `text` to `spalten` characters (°C is one character in two bytes).
+int Breite(const std::string& text, int spalten) {
+    int zusatz = 0;
+    for (const char c : text) zusatz += (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+    return spalten + zusatz;
+}
+
 void Drucke(const std::string& titel, const std::map<std::string, Zeile>& zeilen) {
     std::printf("\n%s\n", titel.c_str());
-    std::printf("%-22s %7s %6s %6s %6s | %7s %6s %7s %7s %7s %7s | %6s %6s\n", "", "richtig", "abgel.", "gefr.",
-                "n.ang.", "falsch", "Ziele", "Z.unge", "ungefr", "gefragt", "n.ang.", "Einh.f", "Fakt.f");
+    std::printf("%-22s %7s %6s %6s %6s | %7s %6s %7s %7s %7s %7s | %6s %6s %6s\n", "", "richtig", "abgel.", "gefr.",
+                "n.ang.", "falsch", "Ziele", "Z.unge", "ungefr", "gefragt", "n.ang.", "Einh.f", "Fakt.f", "°C.fehlt");
     Zeile summe;
     for (const auto& [name, z] : zeilen) {
-        std::printf("%-22s %7ld %6ld %6ld %6ld | %7ld %6ld %7ld %7ld %7ld %7ld | %6ld %6ld\n", name.c_str(), z.richtig,
-                    z.richtigAbgelehnt, z.richtigGefragt, z.richtigNichtAngeboten, z.falsch, z.ziele, z.zielUngefragt,
-                    z.falschUngefragt, z.falschGefragt, z.falschNichtAngeboten, z.einheitFalsch, z.faktorFalsch);
+        std::printf("%-*s %7ld %6ld %6ld %6ld | %7ld %6ld %7ld %7ld %7ld %7ld | %6ld %6ld %6ld\n", Breite(name, 22),
+                    name.c_str(), z.richtig, z.richtigAbgelehnt, z.richtigGefragt, z.richtigNichtAngeboten, z.falsch,
+                    z.ziele, z.zielUngefragt, z.falschUngefragt, z.falschGefragt, z.falschNichtAngeboten,
+                    z.einheitFalsch, z.faktorFalsch, z.celsiusUngenannt);
         summe.richtig += z.richtig, summe.richtigAbgelehnt += z.richtigAbgelehnt, summe.richtigGefragt += z.richtigGefragt;
         summe.richtigNichtAngeboten += z.richtigNichtAngeboten, summe.falsch += z.falsch, summe.ziele += z.ziele;
         summe.zielUngefragt += z.zielUngefragt, summe.falschUngefragt += z.falschUngefragt;
         summe.falschGefragt += z.falschGefragt, summe.falschNichtAngeboten += z.falschNichtAngeboten;
         summe.einheitFalsch += z.einheitFalsch, summe.faktorFalsch += z.faktorFalsch;
+        summe.celsiusUngenannt += z.celsiusUngenannt;
     }
-    std::printf("%-22s %7ld %6ld %6ld %6ld | %7ld %6ld %7ld %7ld %7ld %7ld | %6ld %6ld\n", "Summe", summe.richtig,
+    std::printf("%-22s %7ld %6ld %6ld %6ld | %7ld %6ld %7ld %7ld %7ld %7ld | %6ld %6ld %6ld\n", "Summe", summe.richtig,
                 summe.richtigAbgelehnt, summe.richtigGefragt, summe.richtigNichtAngeboten, summe.falsch, summe.ziele,
                 summe.zielUngefragt, summe.falschUngefragt, summe.falschGefragt, summe.falschNichtAngeboten,
-                summe.einheitFalsch, summe.faktorFalsch);
+                summe.einheitFalsch, summe.faktorFalsch, summe.celsiusUngenannt);
 }
 
 std::string Beschreibung(const Fall& c, const Stoffkurve& k) {
@@ -528,8 +551,10 @@ int Hauptprogramm(int argc, char** argv) {
                                         const bool verfehlt =
                                             (c.Richtig() && (e.uebernahme == "abgelehnt" || e.start == "gewarnt: Einheit" ||
                                                              e.start == "abgelehnt")) ||
-                                            (e.ziel && e.uebernahme == "geschrieben") || e.einheitFalsch || e.faktorFalsch;
-                                        if (faelle && (verfehlt || (c.Richtig() && e.uebernahme == "gefragt")))
+                                            (e.ziel && e.uebernahme == "geschrieben") || e.einheitFalsch || e.faktorFalsch ||
+                                            e.celsiusUngenannt;
+                                        if (faelle && (verfehlt || e.celsiusUngenannt ||
+                                                       (c.Richtig() && e.uebernahme == "gefragt")))
                                             befunde.push_back(Beschreibung(c, k) + ": Start " + e.start + ", Übernahme " +
                                                               (e.uebernahme.empty() ? "-" : e.uebernahme) +
                                                               (e.warum.empty() ? "" : " (" + e.warum + ")") + "\n" +
@@ -543,7 +568,9 @@ int Hauptprogramm(int argc, char** argv) {
                 "als andere Einheit gewarnt; gefr.: gefragt; n.ang.: Fitting nicht angeboten\n"
                 "Ziele: falsche Blöcke, deren Bereich T(b), Tripelpunkt oder T(krit) erreicht oder außerhalb des "
                 "Flüssigkeitsbereichs liegt; Z.unge: davon ohne Frage geschrieben; ungefr: falsche ohne Frage "
-                "geschrieben\nEinh.f: eine Einheit falsch genannt; Fakt.f: ein Faktor falsch angeboten\n");
+                "geschrieben\nEinh.f: eine Einheit falsch genannt; Fakt.f: ein Faktor falsch angeboten; °C.fehlt: "
+                "Punkte in °C, die in K den Flüssigkeitsbereich verlassen, in °C nicht, und deren Warnung beim Start "
+                "°C nicht nennt\n");
     Drucke("nach Einheit der Punkte", nachEinheit);
     Drucke("nach Gleichung und Maß", nachGleichung);
     Drucke("nach Bereich", nachBereich);
@@ -555,14 +582,16 @@ int Hauptprogramm(int argc, char** argv) {
         summe.richtig += z.richtig, summe.richtigAbgelehnt += z.richtigAbgelehnt;
         summe.richtigGefragt += z.richtigGefragt, summe.zielUngefragt += z.zielUngefragt;
         summe.einheitFalsch += z.einheitFalsch, summe.faktorFalsch += z.faktorFalsch;
+        summe.celsiusUngenannt += z.celsiusUngenannt;
     }
     std::filesystem::remove_all(ordner);
     const bool erreicht = summe.richtigAbgelehnt == 0 && summe.richtigGefragt * 200 <= summe.richtig &&
-                          summe.zielUngefragt == 0 && summe.einheitFalsch == 0 && summe.faktorFalsch == 0;
+                          summe.zielUngefragt == 0 && summe.einheitFalsch == 0 && summe.faktorFalsch == 0 &&
+                          summe.celsiusUngenannt == 0;
     std::printf("\nZiele %s: richtige abgelehnt %ld (0), gefragt %ld von %ld (höchstens 0,5 %%), Ziele ohne Frage "
-                "geschrieben %ld (0), Einheit falsch %ld (0), Faktor falsch %ld (0)\n",
+                "geschrieben %ld (0), Einheit falsch %ld (0), Faktor falsch %ld (0), °C nicht genannt %ld (0)\n",
                 erreicht ? "erreicht" : "verfehlt", summe.richtigAbgelehnt, summe.richtigGefragt, summe.richtig,
-                summe.zielUngefragt, summe.einheitFalsch, summe.faktorFalsch);
+                summe.zielUngefragt, summe.einheitFalsch, summe.faktorFalsch, summe.celsiusUngenannt);
     return erreicht ? 0 : 1;
 }
 
