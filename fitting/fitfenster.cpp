@@ -583,9 +583,9 @@ std::string KritischText(const FitAnsicht& a, const UeberKritisch& k) {
                       "unterscheiden sich wie durch eine Einheit:"
             : druck ? beide + "wie um 273,15 K " + wieC + " und durch eine Einheit des Drucks:"
                     : beide + "wie durch eine Einheit:";
-        // The sums of the lowest way.
+        // The sums of the lowest way; taken with a Tcr in degrees Celsius they tell no unit.
         const std::string mit =
-            !v.Eindeutig ? "einer anderen Einheit"
+            !v.Eindeutig || d.tcrCelsius ? "einer anderen Einheit"
             : v.Druck    ? "pcr = " + ErgebnisText(v.Wert) + (v.Temperatur ? " und " + celsius : "")
                          : celsius;
         return kopf + CrLf + EinheitsSummen(v, mit) + keinFitting + EinheitsSchritt(v);
