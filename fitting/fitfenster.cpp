@@ -396,12 +396,8 @@ std::string EinheitsSummen(const EinheitsVerdacht& v, const std::string& mit) {
            ErgebnisText(v.SummeDort) + " statt " + ErgebnisText(v.Summe) + ";" + CrLf;
 }
 
-// The usual units whose kPa are f within 1 per cent; bar and atm, 1.3 per
-// cent apart, together: data and substances do not tell them apart.
-std::vector<double> EinheitenMitFaktor(double f) {
-    constexpr double bar = 100, atm = 101.325;
-    if (std::fabs(std::log(f / bar)) <= std::log(1.01) || std::fabs(std::log(f / atm)) <= std::log(1.01))
-        return {bar, atm};
+// The usual unit whose kPa are f within 1 per cent; none where there is none.
+std::vector<double> EinheitMitFaktor(double f) {
     for (const DruckEinheit& e : DruckEinheiten)
         if (std::fabs(std::log(f / e.kPa)) <= std::log(1.01)) return {e.kPa};
     return {};
@@ -414,7 +410,7 @@ std::vector<double> EinheitenMitFaktor(double f) {
 // ratio U / P the one of them not told.
 struct EinheitsDeutung {
     bool temperaturOffen = false, punkteCelsius = false, tcrCelsius = false;
-    bool druckOffen = false, druck = false;
+    bool druck = false;
     // The points' pressures in another unit (their factors, empty: not
     // told), pcr in another unit (its values in kPa); both ways where
     // neither is told.
@@ -424,8 +420,8 @@ struct EinheitsDeutung {
 
 bool NaheBei(double a, double b, double teil) { return b > 0 && std::fabs(std::log(a / b)) <= std::log(1 + teil); }
 
-// The points' temperatures as the substance tells them (the ways of the
-// other reading dropped), else as every way left does; Tcr in degrees
+// The points' temperatures as the substance tells them, else as every way
+// left does; Tcr in degrees
 // Celsius where T(krit) says so, and then the ways, taken with the Tcr
 // typed, tell nothing.
 void DeuteTemperaturen(const Einheitsbefund& b, std::vector<EinheitsWeg>& wege, EinheitsDeutung& d) {
@@ -434,7 +430,6 @@ void DeuteTemperaturen(const Einheitsbefund& b, std::vector<EinheitsWeg>& wege, 
     if (d.tcrCelsius) wege.clear();
     if (b.celsius || b.kelvin) {
         d.punkteCelsius = b.celsius;
-        std::erase_if(wege, [&](const EinheitsWeg& w) { return w.Temperatur != b.celsius; });
     } else if (b.offen) {
         // The sums far below Tc may follow either reading (the ways often
         // lie within a factor of 10).
@@ -465,41 +460,26 @@ void DeuteDruecke(const Einheitsbefund& b, const std::vector<EinheitsWeg>& wege,
     for (const int e : b.druck) P.push_back(DruckEinheiten[e].kPa);
     for (const EinheitsWeg& w : wege) {
         const double r = w.Druckfaktor;
-        if (!U.empty() && P.empty()) dazu(Pw, EinheitenMitFaktor(U[0] / r));
+        if (!U.empty() && P.empty()) dazu(Pw, EinheitMitFaktor(U[0] / r));
         if (U.empty() && !P.empty())
-            for (const double p : P) dazu(Uw, EinheitenMitFaktor(r * p));
+            for (const double p : P) dazu(Uw, EinheitMitFaktor(r * p));
         if (U.empty() && P.empty()) {
-            dazu(Pw, EinheitenMitFaktor(1 / r));
-            dazu(Uw, EinheitenMitFaktor(r));
+            dazu(Pw, EinheitMitFaktor(1 / r));
+            dazu(Uw, EinheitMitFaktor(r));
             d.beideWege = true;
         }
     }
-    // Without any unit told, ways that differ in pressure and ways that do not leave it open.
-    if (wege.size() > 1 && P.empty() && U.empty()) {
-        const auto druck = [](const EinheitsWeg& w) { return std::fabs(std::log(w.Druckfaktor)) >= std::log(2.0); };
-        d.druckOffen = std::any_of(wege.begin(), wege.end(), druck) && !std::all_of(wege.begin(), wege.end(), druck);
-    }
     if (P.empty()) P = Pw;
     if (U.empty()) U = Uw;
-    // Another unit than kPa, told where it is one (bar and atm together).
+    // Another unit than kPa; its factors as alternatives (bar and atm, or
+    // what the ways leave).
     const auto anders = [](const std::vector<double>& e) { return !e.empty() && !(e.size() == 1 && e[0] == 1); };
-    auto eine = [](std::vector<double> e) {
-        std::sort(e.begin(), e.end());
-        return e.size() == 1 || e == std::vector<double>{100, 101.325};
-    };
     d.punkteDruck = anders(P);
-    if (d.punkteDruck && eine(P)) d.punkteFaktoren = P;
+    if (d.punkteDruck) d.punkteFaktoren = P;
     std::sort(d.punkteFaktoren.begin(), d.punkteFaktoren.end());
     d.pcrDruck = anders(U);
-    if (d.pcrDruck && eine(U))
+    if (d.pcrDruck)
         for (const double u : U) d.pcrWerte.push_back(Fit.pcr_WAG * u);
-    // Of pcr's values the substance's p(krit) tells the one.
-    if (pkrit > 0 && d.pcrWerte.size() > 1) {
-        const auto naechster = std::min_element(d.pcrWerte.begin(), d.pcrWerte.end(), [pkrit](double a, double c) {
-            return std::fabs(std::log(a / pkrit)) < std::fabs(std::log(c / pkrit));
-        });
-        d.pcrWerte = {*naechster};
-    }
     d.beideWege = d.beideWege && d.punkteDruck && d.pcrDruck;
     d.druck = d.punkteDruck || d.pcrDruck;
 }
@@ -518,7 +498,7 @@ EinheitsDeutung DeuteEinheiten(const EinheitsVerdacht& v) {
 // unit or pcr's value (where the sums alone do not tell pcr's unit, the
 // substance's p(krit)).
 bool Erkannt(const EinheitsDeutung& d) {
-    if (d.temperaturOffen || d.druckOffen) return false;
+    if (d.temperaturOffen) return false;
     if (!d.druck) return d.tcrCelsius || d.punkteCelsius;
     return !d.punkteFaktoren.empty() || !d.pcrWerte.empty();
 }

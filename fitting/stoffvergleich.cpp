@@ -122,48 +122,12 @@ std::optional<Punktkurve::Wert> Punktkurve::Verlaengert(double T) const {
         suu += n_[i] * (u_[i] - um) * (u_[i] - um);
         suy += n_[i] * (u_[i] - um) * (lnp_[i] - ym);
     }
-    const double b = suy / suu, gerade = ym + b * (u - um);
-    return Wert{gerade, std::sqrt(1 / sw + (u - um) * (u - um) / suu), std::fabs(Parabel(u) - gerade)};
-}
-
-double Punktkurve::Parabel(double u) const {
-    // ln p = a + b x + c x^2 in x = (u - mean) / width, least squares over all
-    // temperatures (by their counts); a straight line where there are two.
-    const size_t n = T_.size();
-    double sw = 0, su = 0;
-    for (size_t i = 0; i < n; ++i) sw += n_[i], su += n_[i] * u_[i];
-    const double um = su / sw, breite = u_.front() - u_.back();
-    double s[5] = {}, t[3] = {};
-    for (size_t i = 0; i < n; ++i) {
-        const double x = (u_[i] - um) / breite;
-        double xk = n_[i];
-        for (int k = 0; k < 5; ++k) {
-            s[k] += xk;
-            if (k < 3) t[k] += xk * lnp_[i];
-            xk *= x;
-        }
-    }
-    const double x = (u - um) / breite;
-    if (n < 3) return (t[0] / s[0]) + (t[1] - s[1] * t[0] / s[0]) / (s[2] - s[1] * s[1] / s[0]) * (x - s[1] / s[0]);
-    // The normal equations by Cramer's rule: three unknowns, a well scaled x.
-    const double A[3][3] = {{s[0], s[1], s[2]}, {s[1], s[2], s[3]}, {s[2], s[3], s[4]}};
-    auto det = [](const double M[3][3]) {
-        return M[0][0] * (M[1][1] * M[2][2] - M[1][2] * M[2][1]) - M[0][1] * (M[1][0] * M[2][2] - M[1][2] * M[2][0]) +
-               M[0][2] * (M[1][0] * M[2][1] - M[1][1] * M[2][0]);
-    };
-    const double D = det(A);
-    double c[3];
-    for (int j = 0; j < 3; ++j) {
-        double M[3][3];
-        for (int r = 0; r < 3; ++r)
-            for (int k = 0; k < 3; ++k) M[r][k] = k == j ? t[r] : A[r][k];
-        c[j] = det(M) / D;
-    }
-    return c[0] + c[1] * x + c[2] * x * x;
+    const double b = suy / suu;
+    return Wert{ym + b * (u - um), std::sqrt(1 / sw + (u - um) * (u - um) / suu)};
 }
 
 double Spielraum(double streuung, const Punktkurve::Wert& w, bool verlaengert) {
-    return std::log(verlaengert ? 2.0 : 1.25) + w.bogen + 4 * std::max(streuung, 0.02) * w.g;
+    return std::log(verlaengert ? 2.0 : 1.25) + 4 * std::max(streuung, 0.02) * w.g;
 }
 
 namespace {

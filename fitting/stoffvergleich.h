@@ -53,19 +53,17 @@ public:
     double Tmax() const { return T_.back(); }
     struct Wert {
         double lnp = 0;
-        double g = 0;      // its standard error in units of one point's scatter
-        double bogen = 0;  // beyond the points: how far the points' parabola in 1/T lies off the line
+        double g = 0;  // its standard error in units of one point's scatter
     };
     // nullopt where the points do not cover T.
     std::optional<Wert> Bei(double T) const;
-    // Beyond the points by no more than 1.5 times their width in 1/T: the straight
-    // line in 1/T through the half of them nearer to T (least squares; ln p
-    // of a vapour pressure is nearly straight in 1/T), and how far the
-    // parabola in 1/T through all of them lies off it there: as far as the
-    // points bend, the line may be off (n-hexane's from 0.6 to 0.95 Tc, so
-    // continued twice their width, give 4 times its triple point's pressure;
-    // towards T(krit) the curve bends away further: toluene's from its triple
-    // point to 0.5 Tc give 3 times p(krit)). nullopt elsewhere.
+    // Beyond the points by no more than 1.5 times their width in 1/T: the
+    // straight line in 1/T through the half of them nearer to T (least
+    // squares; ln p of a vapour pressure is nearly straight in 1/T, but it
+    // bends: n-hexane's from 0.6 to 0.95 Tc, so continued twice their width,
+    // give 4 times its triple point's pressure, and towards T(krit) it bends
+    // away: toluene's from its triple point to 0.5 Tc give 3 times p(krit)).
+    // nullopt elsewhere.
     std::optional<Wert> Verlaengert(double T) const;
     // The scatter of one point's ln p, from the points alone: each one's
     // deviation from the straight line through its neighbours and the
@@ -73,16 +71,14 @@ public:
     double Streuung() const { return streuung_; }
 
 private:
-    // ln p of the least-squares parabola in 1/T through the points, at u = 1/T.
-    double Parabel(double u) const;
     std::vector<double> T_, u_, lnp_, n_;
     double streuung_ = 0;
 };
 
 // How far ln p of the points may lie off a value of the substance: a quarter
-// (a few kelvin of T(b) are some ten per cent), a factor of 2 and the bend
-// of the points for the straight line beyond them, and four standard errors
-// of the points' value there, their scatter taken as at least 2 per cent.
+// (a few kelvin of T(b) are some ten per cent), a factor of 2 for the
+// straight line beyond them, and four standard errors of the points' value
+// there, their scatter taken as at least 2 per cent.
 // The usual units of pressure lie a factor of 6.9 apart or more (but bar
 // and atm).
 double Spielraum(double streuung, const Punktkurve::Wert& w, bool verlaengert = false);

@@ -48,8 +48,16 @@ protected:
         ASSERT_GT(test::Beispielbank(), 0);
         Prog.Dezimaltrennzeichen = ',';
     }
-    // `name` of the sample database current.
-    static void Stoff(const char* name) { ASSERT_TRUE(test::BeispielStoff(name)) << name; }
+    // `name` of the sample database current; "(ohne Tripelpunkt)", "(nur
+    // kritische Daten)" and "(ohne p(krit))" after it empty those data.
+    static void Stoff(const std::string& name) {
+        const size_t klammer = name.find(" (");
+        ASSERT_TRUE(test::BeispielStoff(name.substr(0, klammer))) << name;
+        const std::string ohne = klammer == std::string::npos ? "" : name.substr(klammer);
+        if (ohne == " (ohne Tripelpunkt)" || ohne == " (nur kritische Daten)") AktStoff.Ttripel = AktStoff.ptripel = 0;
+        if (ohne == " (nur kritische Daten)") AktStoff.Tsiede = 0;
+        if (ohne == " (ohne p(krit))") AktStoff.pkrit = 0;
+    }
     // A fresh window given the points by the X-Y editor, the model `slot` on
     // the page "Dampfdruck p(LV)", the measure ln or y, Tcr and pcr typed
     // where given; Start pressed. The boxes Start showed.
@@ -172,6 +180,13 @@ TEST_F(DampfdruckEinheiten, WrongBlocksTheSubstanceCanTellAreAskedAboutNamingThe
         {"ethanol near its triple point in psi", [] { Stoff("Ethanol"); },
          [] { return test::Punkte(StoffDruck, 160, 220, 8, 0, 1 / 6.894757); }, 4, true, nullptr, nullptr,
          {"bei der Tripelpunkttemperatur der Stoffdaten", "(wie mit p in psi)"}},
+        // Without the triple point both readings of the temperatures lie in
+        // its liquid range, and each agrees with a given point in another
+        // unit (as typed T(b) in psi, in °C T(krit) in MPa): none is named.
+        {"water without its triple point, scattered points near Tc in MPa and °C, ANTOINE",
+         [] { Stoff("Wasser (ohne Tripelpunkt)"); },
+         [] { return test::Gestreut(WasserPunkte(517.68, 640.63, 7, -273.15, 1e-3), 0.03, 1); }, 4, true, nullptr,
+         nullptr, {"nach den Messpunkten bei der Normalsiedetemperatur"}, {"(wie mit", "wohl"}},
         {"water, 13 points in bar, WAGNER with pcr typed in bar", [] { Stoff("Wasser"); },
          [] { return WasserPunkte(300, 600, 13, 0, 0.01); }, 8, true, "647.096", "220.64",
          {"   pcr = 220.64 kPa, p(krit) der Stoffdaten 22064 kPa (wie in bar oder atm statt kPa)",
@@ -242,6 +257,35 @@ TEST_F(DampfdruckEinheiten, TheWindowsWarningNamesThePointsOwnUnitsAndFactors) {
         {"FROST-KALKWARF on the same points, no value", "Wasser",
          [] { return WasserPunkte(280, 450, 7, -273.15, 0.01); }, 5, nullptr, nullptr,
          {"keinen Wert bei x", "unter die Tripelpunkttemperatur (273,16 K)", celsiusBar}, {}},
+        // Where the substance's data do not tell, the sums alone do not
+        // either: toluene's points near Tc in mmHg and °C follow a Wagner
+        // curve in Pa and K as well, and both readings lie in its liquid range.
+        {"toluene's points near Tc in mmHg and °C", "Toluol",
+         [] { return test::Punkte(StoffDruck, 473.44, 585.873, 7, -273.15, 1 / 0.1333224); }, 8, nullptr, nullptr,
+         {"Prüfen Sie, in welchen Einheiten die Messpunkte, Tcr und pcr gegeben sind; rechnen Sie sie in K und kPa "
+          "um."},
+         {"wohl in"}},
+        // Every point counts in each way the sums try: read as °C, the hotter
+        // ones lie beyond Tcr, and the sum over the rest came out lower.
+        {"toluene's scattered points in mmHg over 0.4 ... 0.9 Tc", "Toluol",
+         [] { return test::Gestreut(test::Punkte(StoffDruck, 236.72, 532.62, 40, 0, 1 / 0.1333224), 0.01, 7); }, 8,
+         nullptr, nullptr,
+         {"(-9999).\r\n\r\nRechnen Sie die Drücke der Messpunkte in kPa um (wohl in mmHg gegeben: p/kPa = 0,1333224 "
+          "* p)"},
+         {"Prüfen Sie"}},
+        {"water's points near Tc in MPa and °C, only the critical data given", "Wasser (nur kritische Daten)",
+         [] { return WasserPunkte(517, 640, 7, -273.15, 1e-3); }, 8, nullptr, nullptr,
+         {"Prüfen Sie, in welchen Einheiten die Messpunkte, Tcr und pcr gegeben sind; rechnen Sie sie in K und kPa "
+          "um."},
+         {"wohl in", "Drücke der Messpunkte in kPa"}},
+        // Without p(krit) the substance's normal boiling point tells the points' unit.
+        {"propane's points in MPa, without p(krit)", "Propan (ohne p(krit))",
+         [] { return test::Punkte(StoffDruck, 110, 295.912, 12, 0, 1e-3); }, 8, "369.89", "4251.2",
+         {"Rechnen Sie die Drücke der Messpunkte in kPa um (wohl in MPa gegeben: p/kPa = 1000 * p)"}, {"Sonst"}},
+        // Water's points in atm: the sums come nearest with bar's ratio.
+        {"water's points at 0.4 ... 0.7 Tc in atm, only the critical data given", "Wasser (nur kritische Daten)",
+         [] { return WasserPunkte(258.84, 452.967, 12, 0, 1 / 101.325); }, 8, nullptr, nullptr,
+         {"(wohl in bar oder atm gegeben: p/kPa = 100 * p oder 101,325 * p)"}, {}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);

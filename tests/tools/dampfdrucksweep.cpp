@@ -76,7 +76,9 @@ enum class Kritisch { Seite, WiePunkte, TcrCelsius, PcrEinheit };
 
 struct Fall {
     int stoff = 0;             // index in the database
-    bool ohneTripel = false;   // the substance's triple point emptied
+    // The substance's data: as the database gives them, without the triple
+    // point, with only the critical point (a user's own substance).
+    int daten = 0;
     int druck = KPa;           // the points' unit of pressure
     bool celsius = false;      // the points' temperatures in degrees Celsius
     int bereich = 0;
@@ -120,6 +122,14 @@ struct Stoffkurve {
 };
 
 bool Gegeben(double x) { return x > static_cast<double>(LeerWert) && x >= NichtGegeben; }
+
+constexpr const char* DatenName[3] = {"", " (ohne Tripelpunkt)", " (nur kritische Daten)"};
+constexpr const char* DatenKurz[3] = {"", " o.Tt", " nur krit."};
+// The substance's data of the variant: 1 without the triple point, 2 with only T(krit) and p(krit).
+void NurDaten(Stoff& s, int daten) {
+    if (daten >= 1) s.Ttripel = s.ptripel = 0;
+    if (daten == 2) s.Tsiede = 0;
+}
 
 // The range of true temperatures, K; nullopt where the curve has none so wide.
 std::optional<std::pair<double, double>> TemperaturBereich(const Stoffkurve& k, const Stoff& s, int bereich) {
@@ -312,7 +322,7 @@ bool Ziel(const Stoff& s, double lo, double hi) {
 Ergebnis Fuehre(const Fall& c, const Stoffkurve& k, platform::ScriptedServices& svc, unsigned saat) {
     Ergebnis e;
     Stoff stoff = k.stoff;
-    if (c.ohneTripel) stoff.Ttripel = stoff.ptripel = 0;
+    NurDaten(stoff, c.daten);
     const auto bereich = TemperaturBereich(k, stoff, c.bereich);
     const int n = c.streuung == 0 || c.streuung == 0.02 ? 7 : 14;
     std::mt19937 zufall(saat);
@@ -446,7 +456,7 @@ void Drucke(const std::string& titel, const std::map<std::string, Zeile>& zeilen
 
 std::string Beschreibung(const Fall& c, const Stoffkurve& k) {
     std::ostringstream o;
-    o << k.name << (c.ohneTripel ? " (ohne Tripelpunkt)" : "") << ", " << Bereiche[c.bereich] << ", p in "
+    o << k.name << DatenName[c.daten] << ", " << Bereiche[c.bereich] << ", p in "
       << Einheiten[c.druck].name << (c.celsius ? ", t in °C" : ", T in K") << ", " << Gleichungen[c.gleichung]
       << (c.ln ? ", ln" : ", y") << ", Streuung " << c.streuung;
     if (Slots[c.gleichung] == 8)
@@ -503,8 +513,9 @@ int Hauptprogramm(int argc, char** argv) {
     unsigned saat = 1;
     for (const Stoffkurve& k : kurven) {
         if (kurz && !kurzStoffe.count(k.name)) continue;
-        for (const bool ohneTripel : {false, true}) {
-            if (ohneTripel && (kurz || !Gegeben(k.stoff.Ttripel))) continue;
+        for (int daten = 0; daten < 3; ++daten) {
+            if (daten == 1 && (kurz || !Gegeben(k.stoff.Ttripel))) continue;
+            if (daten == 2 && kurz) continue;
             for (const int druck : drucke)
                 for (const bool celsius : {false, true})
                     for (int bereich = 0; bereich < 4; ++bereich)
@@ -523,7 +534,7 @@ int Hauptprogramm(int argc, char** argv) {
                                     }
                                     for (const auto& [tcrC, pcrE] : kritisch) {
                                         Fall c;
-                                        c.ohneTripel = ohneTripel;
+                                        c.daten = daten;
                                         c.druck = druck;
                                         c.celsius = celsius;
                                         c.bereich = bereich;
@@ -533,7 +544,7 @@ int Hauptprogramm(int argc, char** argv) {
                                         c.tcrCelsius = tcrC;
                                         c.pcrEinheit = pcrE;
                                         Stoff s = k.stoff;
-                                        if (ohneTripel) s.Ttripel = s.ptripel = 0;
+                                        NurDaten(s, daten);
                                         ++saat;
                                         if (!TemperaturBereich(k, s, bereich)) continue;
                                         const Ergebnis e = Fuehre(c, k, svc, saat);
@@ -542,7 +553,7 @@ int Hauptprogramm(int argc, char** argv) {
                                             std::string(Einheiten[druck].name) + (celsius ? ", °C" : ", K");
                                         nachEinheit[einheit].Zaehle(c, e);
                                         nachGleichung[std::string(Gleichungen[gl]) + (ln ? ", ln" : ", y")].Zaehle(c, e);
-                                        nachBereich[std::string(Bereiche[bereich]) + (ohneTripel ? " o.Tt" : "")]
+                                        nachBereich[std::string(Bereiche[bereich]) + DatenKurz[daten]]
                                             .Zaehle(c, e);
                                         if (Slots[gl] == 8)
                                             nachKritisch[std::string("Tcr ") + (tcrC ? "°C" : "K") + ", pcr " +
