@@ -63,14 +63,14 @@ Punktkurve::Punktkurve(const FitZustand& f, double dT) {
     }
     std::sort(punkte.begin(), punkte.end());
     // Points at one T as their mean; their deviations from it tell the scatter too.
-    double summe = 0, freiheit = 0;
+    std::vector<double> abweichungen;
     for (size_t i = 0; i < punkte.size();) {
         size_t j = i;
         double s = 0;
         while (j < punkte.size() && punkte[j].first == punkte[i].first) s += punkte[j++].second;
         const double n = static_cast<double>(j - i), mittel = s / n;
-        for (size_t k = i; k < j; ++k) summe += (punkte[k].second - mittel) * (punkte[k].second - mittel);
-        freiheit += n - 1;
+        if (n > 1)
+            for (size_t k = i; k < j; ++k) abweichungen.push_back(std::fabs(punkte[k].second - mittel) * std::sqrt(n / (n - 1)));
         T_.push_back(punkte[i].first);
         u_.push_back(1 / punkte[i].first);
         lnp_.push_back(mittel);
@@ -81,10 +81,13 @@ Punktkurve::Punktkurve(const FitZustand& f, double dT) {
     for (size_t i = 1; i + 1 < T_.size(); ++i) {
         const double l = (u_[i] - u_[i - 1]) / (u_[i + 1] - u_[i - 1]);
         const double d = lnp_[i] - ((1 - l) * lnp_[i - 1] + l * lnp_[i + 1]);
-        summe += d * d / (1 / n_[i] + (1 - l) * (1 - l) / n_[i - 1] + l * l / n_[i + 1]);
-        freiheit += 1;
+        abweichungen.push_back(std::fabs(d) / std::sqrt(1 / n_[i] + (1 - l) * (1 - l) / n_[i - 1] + l * l / n_[i + 1]));
     }
-    if (freiheit > 0) streuung_ = std::sqrt(summe / freiheit);
+    // Their root mean square, as one point's standard error.
+    if (abweichungen.empty()) return;
+    double summe = 0;
+    for (const double a : abweichungen) summe += a * a;
+    streuung_ = std::sqrt(summe / static_cast<double>(abweichungen.size()));
 }
 
 std::optional<Punktkurve::Wert> Punktkurve::Bei(double T) const {
@@ -127,7 +130,7 @@ std::optional<Punktkurve::Wert> Punktkurve::Verlaengert(double T) const {
 }
 
 double Spielraum(double streuung, const Punktkurve::Wert& w, bool verlaengert) {
-    return std::log(verlaengert ? 2.0 : 1.25) + 4 * std::max(streuung, 0.02) * w.g;
+    return std::log(verlaengert ? 2.0 : 1.25) + 4 * std::clamp(streuung, 0.02, 0.1) * w.g;
 }
 
 namespace {

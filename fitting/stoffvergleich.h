@@ -78,7 +78,8 @@ private:
 // How far ln p of the points may lie off a value of the substance: a quarter
 // (a few kelvin of T(b) are some ten per cent), a factor of 2 for the
 // straight line beyond them, and four standard errors of the points' value
-// there, their scatter taken as at least 2 per cent.
+// there, their scatter taken as at least 2 and at most 10 per cent (more
+// tells no unit; a point typed in another unit among them scatters widely).
 // The usual units of pressure lie a factor of 6.9 apart or more (but bar
 // and atm).
 double Spielraum(double streuung, const Punktkurve::Wert& w, bool verlaengert = false);

@@ -187,6 +187,15 @@ TEST_F(DampfdruckEinheiten, WrongBlocksTheSubstanceCanTellAreAskedAboutNamingThe
          [] { Stoff("Wasser (ohne Tripelpunkt)"); },
          [] { return test::Gestreut(WasserPunkte(517.68, 640.63, 7, -273.15, 1e-3), 0.03, 1); }, 4, true, nullptr,
          nullptr, {"nach den Messpunkten bei der Normalsiedetemperatur"}, {"(wie mit", "wohl"}},
+        // One point among them typed in Pa: beside T(b), the points are
+        // far off there, and it widens no allowance.
+        {"chlorine's points at 200 ... 398 K, the third (236 K) in Pa, ANTOINE", [] { Stoff("Chlor"); },
+         [] {
+             std::vector<XYPunkt> v = test::Punkte(StoffDruck, 200, 398, 12);
+             v[2].y *= 1000;
+             return v;
+         },
+         4, true, nullptr, nullptr, {"nach den Messpunkten bei der Normalsiedetemperatur der Stoffdaten 239.1976 K"}},
         {"water, 13 points in bar, WAGNER with pcr typed in bar", [] { Stoff("Wasser"); },
          [] { return WasserPunkte(300, 600, 13, 0, 0.01); }, 8, true, "647.096", "220.64",
          {"   pcr = 220.64 kPa, p(krit) der Stoffdaten 22064 kPa (wie in bar oder atm statt kPa)",

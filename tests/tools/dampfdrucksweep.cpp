@@ -8,7 +8,8 @@
 // and K are right; all others wrong (taken over as if in kPa and K). WAGNER
 // also with its critical data typed in the points' units, and right points
 // beside critical data typed in another unit. The substances' data as the
-// database gives them, and without the triple point.
+// database gives them, without the triple point, and with only the critical
+// point (a user's own substance).
 //
 // It drives only the window's and the take-over's own entry points and reads
 // what their boxes say, so the same program judges the code before a change
