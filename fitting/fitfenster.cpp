@@ -1017,21 +1017,24 @@ struct FitAusgang {
     std::array<bool, 8> anGrenze{};
 };
 
+// A Tcr below 0 is typed, but in degrees Celsius: in kelvin there is none.
+// True (with the box shown) for such a one.
+bool TcrInCelsius(const FitAnsicht& a, double Tcr, int zeile) {
+    if (!(Tcr < 0 && Tcr + 273.15 > 0)) return false;
+    const std::string feld = ParName(a, zeile);
+    Ablehnen("Tcr = " + ErgebnisText(Tcr) + " (Feld \"" + feld +
+             "\"): eine Temperatur unter 0 gibt es in K nicht, Tcr ist wohl in °C gegeben." + CrLf + CrLf +
+             "Geben Sie im Feld \"" + feld + "\" Tcr in K an (Tcr = " + ErgebnisText(Tcr + 273.15) +
+             ") und starten Sie das Fitting neu.");
+    return true;
+}
+
 // The critical data the slot reads from the boxes below its rows; false
 // (with the box shown) where one is missing.
 bool LiesKritischeDaten(FitAnsicht& a, int slot) {
     FitZustand& f = Fit;
     auto start = [&](int zeile) { return Lies(Zeile(a, zeile).txtStart.Text); };
-    // A Tcr below 0 is typed, but in degrees Celsius: in kelvin there is none.
-    auto inCelsius = [&](double Tcr, int zeile) {
-        if (!(Tcr < 0 && Tcr + 273.15 > 0)) return false;
-        const std::string feld = ParName(a, zeile);
-        Ablehnen("Tcr = " + ErgebnisText(Tcr) + " (Feld \"" + feld +
-                 "\"): eine Temperatur unter 0 gibt es in K nicht, Tcr ist wohl in °C gegeben." + CrLf + CrLf +
-                 "Geben Sie im Feld \"" + feld + "\" Tcr in K an (Tcr = " + ErgebnisText(Tcr + 273.15) +
-                 ") und starten Sie das Fitting neu.");
-        return true;
-    };
+    auto inCelsius = [&](double Tcr, int zeile) { return TcrInCelsius(a, Tcr, zeile); };
     bool tcrFehlt = false, pcrFehlt = false;
     switch (slot) {
         case 6:
