@@ -1,6 +1,8 @@
 #include "fitting/fitfenster.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "fitting/fitslots.h"
 #include "fitting/marquardt.h"
 #include "fitting/regression.h"
+#include "fitting/stoffvergleich.h"
 #include "platform/services.h"
 #include "session/kurvendienste.h"
 #include "session/programm.h"
@@ -270,9 +273,83 @@ std::string AndererSchritt(const FitAnsicht& a, const ModellLuecke& l) {
     return t + "Versuchen Sie andere Startwerte oder weniger freie Parameter (\"Startwert fixiert\").";
 }
 
+// "100" or "100 oder 101,325"; "kPa je Einheit" where the factor is not told.
+std::string FaktorText(const std::vector<double>& faktoren) {
+    if (faktoren.empty()) return "kPa je Einheit";
+    std::string t;
+    for (const double f : faktoren) t += (t.empty() ? "" : " oder ") + ErgebnisText(f);
+    return t;
+}
+
+// How the editor the points came from converts them: the X-Y editor's table
+// conversion (its factors where they are known), the T-p-rho editor's units
+// of its input line.
+std::string Umrechnung(bool druck, bool temperatur, const std::vector<double>& faktoren) {
+    if (Fit.FitQuelle != 2)
+        return std::string(" (im T-p-rho-Editor mit \"") + (temperatur ? "Temp.-Einheit" : "") +
+               (druck && temperatur ? "\" und \"" : "") + (druck ? "Druck-Einheit" : "") +
+               "\" der Eingabezeile, oder in K und kPa eingeben)";
+    std::string t = " (im X-Y-Editor mit \"Tabellenwerte umrechnen\": ";
+    if (druck) t += "y = y * W mit W = " + FaktorText(faktoren);
+    if (druck && temperatur) t += "; ";
+    if (temperatur) t += "nach \"x <==> y\" y = y + W mit W = " + ErgebnisText(273.15) + ", dann wieder \"x <==> y\"";
+    return t + ")";
+}
+
+// The step that converts the points: their pressures (with their own units'
+// factors where told, bar and atm both), their temperatures or both.
+std::string PunkteUmrechnen(bool p, bool t, const std::vector<double>& faktoren) {
+    std::string wie;
+    if (p && !faktoren.empty()) {
+        std::string namen;
+        for (const double f : faktoren)
+            for (const DruckEinheit& e : DruckEinheiten)
+                if (e.kPa == f) namen += (namen.empty() ? "" : " oder ") + std::string(e.Name);
+        wie = "wohl in " + namen + " gegeben: ";
+        for (size_t i = 0; i < faktoren.size(); ++i) wie += (i ? " oder " : "p/kPa = ") + ErgebnisText(faktoren[i]) + " * p";
+    }
+    if (t) wie += (wie.empty() ? "" : ", ") + std::string("T/K = t/°C + ") + ErgebnisText(273.15);
+    return std::string("Rechnen Sie ") + (p ? "die Drücke der Messpunkte in kPa" : "") + (p && t ? " und " : "") +
+           (t ? (p ? "ihre Temperaturen" : "die Temperaturen der Messpunkte") + std::string(" in K") : "") + " um" +
+           (wie.empty() ? "" : " (" + wie + ")") + Umrechnung(p, t, faktoren) + ".";
+}
+
+// Vapour pressures whose units the substance's own data tell as other than
+// kPa and K (stoffvergleich.h): why, and the step that converts them; ""
+// where they do not.
+std::string EinheitNachStoffdaten() {
+    if (FitSlotDaten(Fit.FitModell).Seite != 1) return "";
+    const Einheitsbefund b = BefundDerPunkte(Fit, AktStoff);
+    if (!b.Genannt()) return "";
+    const Fluessigbereich bereich = FluessigbereichDes(AktStoff);
+    const Punktkurve k(Fit);
+    std::string grund;
+    if (b.verlassen > 0)
+        grund = "sie reichen bis x = " + ErgebnisText(k.Tmax()) + ", über die kritische Temperatur (" +
+                ErgebnisText(bereich.oben) + " K)";
+    else if (b.verlassen < 0 && bereich.tripel)
+        grund = "sie reichen bis x = " + ErgebnisText(k.Tmin()) + ", unter die Tripelpunkttemperatur (" +
+                ErgebnisText(bereich.unten) + " K)";
+    else if (b.verlassen < 0)
+        grund = "sie reichen bis x = " + ErgebnisText(k.Tmin()) + ", unter ein Fünftel der kritischen Temperatur (" +
+                ErgebnisText(bereich.unten) + " K): so kalt ist keine Flüssigkeit";
+    else if (b.abweichung) {
+        static constexpr const char* was[3] = {"der Normalsiedetemperatur", "der Tripelpunkttemperatur",
+                                               "der kritischen Temperatur"};
+        grund = std::string("bei ") + was[b.abweichung->art] + " (" + ErgebnisText(b.abweichung->T) +
+                " K) geben sie p = " + ErgebnisText(b.abweichungP) + " statt " + ErgebnisText(b.abweichung->p) + " kPa";
+    }
+    std::vector<double> faktoren;
+    if (b.DruckUmrechnen())
+        for (const int e : b.druck) faktoren.push_back(DruckEinheiten[e].kPa);
+    return "In K und kPa passen die Messpunkte nicht zu den Stoffdaten von " + AktStoff.StoffName +
+           (grund.empty() ? "" : ": " + grund) + "." + CrLf + PunkteUmrechnen(b.DruckUmrechnen(), b.celsius, faktoren);
+}
+
 // The warning on an end whose model has a pole or no value between the
-// points, and the step that leads elsewhere: the page's values where the
-// start differed from them, otherwise another step.
+// points, and the step that leads elsewhere: the units of the points where
+// the substance's data tell them, else the page's values where the start
+// differed from them, otherwise another step.
 std::string LueckenText(const FitAnsicht& a, const ModellLuecke& l) {
     const std::string t = std::string("Das Fitting-Modell hat mit diesen Parametern ") +
                           (l.Pol ? "eine Polstelle" : "keinen Wert") + " bei x = " + ErgebnisText(l.x) + "," + CrLf +
@@ -282,6 +359,8 @@ std::string LueckenText(const FitAnsicht& a, const ModellLuecke& l) {
     if (l.Nullpunkt)
         return t + "Die aktiven Messpunkte liegen beiderseits von x = 0: lassen Sie die Punkte mit x <= 0 weg " +
                "oder wählen Sie ein anderes Modell.";
+    // Points in another unit than kPa and K: no start value leads to a curve of the substance.
+    if (const std::string einheit = EinheitNachStoffdaten(); !einheit.empty()) return t + einheit;
     if (const std::string werte = SeitenWerte(a); !werte.empty())
         return t + "Starten Sie das Fitting neu mit den Startwerten der Seite: " + werte + ".";
     return t + AndererSchritt(a, l);
@@ -318,59 +397,138 @@ std::string EinheitsSummen(const EinheitsVerdacht& v, const std::string& mit) {
            ErgebnisText(v.SummeDort) + " statt " + ErgebnisText(v.Summe) + ";" + CrLf;
 }
 
-// How the editor the points came from converts them: the X-Y editor's table
-// conversion (its factor where it is known), the T-p-rho editor's units of
-// its input line.
-std::string Umrechnung(bool druck, bool temperatur, double faktor) {
-    if (Fit.FitQuelle != 2)
-        return std::string(" (im T-p-rho-Editor mit \"") + (temperatur ? "Temp.-Einheit" : "") +
-               (druck && temperatur ? "\" und \"" : "") + (druck ? "Druck-Einheit" : "") +
-               "\" der Eingabezeile, oder in K und kPa eingeben)";
-    std::string t = " (im X-Y-Editor mit \"Tabellenwerte umrechnen\": ";
-    if (druck) t += "y = y * W mit W = " + (faktor > 0 ? ErgebnisText(faktor) : std::string("kPa je Einheit"));
-    if (druck && temperatur) t += "; ";
-    if (temperatur) t += "nach \"x <==> y\" y = y + W mit W = " + ErgebnisText(273.15) + ", dann wieder \"x <==> y\"";
-    return t + ")";
+// The usual unit whose kPa are f within 1 per cent; none where there is none.
+std::vector<double> EinheitMitFaktor(double f) {
+    for (const DruckEinheit& e : DruckEinheiten)
+        if (std::fabs(std::log(f / e.kPa)) <= std::log(1.01)) return {e.kPa};
+    return {};
 }
 
-// The step after Wagner's critical data found in another unit than the
-// points: one that ends in points and critical data in kPa and K, the
-// units the take-over writes. Which of pcr and the points is in kPa the
-// substance's p(krit) tells where it is given; else both ways are named.
-std::string EinheitsSchritt(const EinheitsVerdacht& v) {
-    const bool druck = v.Druck || !v.Temperatur;
-    // The points times this are in kPa, where pcr is; 0 where the points do not tell.
-    const double faktor = v.Eindeutig ? 1 / v.Druckfaktor : 0;
-    const double pkrit = AktStoff.pkrit >= NichtGegeben ? AktStoff.pkrit : 0;
-    auto nahe = [](double a, double b) { return b > 0 && std::fabs(std::log(a / b)) <= std::log(1.1); };
-    std::string einheit;
+// What the ways the sums leave and the substance's data say of the units
+// (kPa per unit of the points' pressures P and of pcr U, 1 for kPa): T(krit)
+// whether Tcr is in degrees Celsius; the substance's own comparison of the
+// points (stoffvergleich.h) their temperatures and P; p(krit) U; a way's
+// ratio U / P the one of them not told.
+struct EinheitsDeutung {
+    bool temperaturOffen = false, punkteCelsius = false, tcrCelsius = false;
+    bool druck = false;
+    // The points' pressures in another unit (their factors, empty: not
+    // told), pcr in another unit (its values in kPa); both ways where
+    // neither is told.
+    bool punkteDruck = false, pcrDruck = false, beideWege = false;
+    std::vector<double> punkteFaktoren, pcrWerte;
+};
+
+bool NaheBei(double a, double b, double teil) { return b > 0 && std::fabs(std::log(a / b)) <= std::log(1 + teil); }
+
+// The points' temperatures as the substance tells them, else as every way
+// left does; Tcr in degrees
+// Celsius where T(krit) says so, and then the ways, taken with the Tcr
+// typed, tell nothing.
+void DeuteTemperaturen(const Einheitsbefund& b, std::vector<EinheitsWeg>& wege, EinheitsDeutung& d) {
+    const double Tkrit = StoffWertGegeben(AktStoff.Tkrit) ? AktStoff.Tkrit : 0;
+    d.tcrCelsius = Tkrit > 0 && !NaheBei(Fit.Tcr_WAG, Tkrit, 0.02) && NaheBei(Fit.Tcr_WAG + 273.15, Tkrit, 0.02);
+    if (d.tcrCelsius) wege.clear();
+    if (b.celsius || b.kelvin) {
+        d.punkteCelsius = b.celsius;
+    } else if (b.offen) {
+        // The sums far below Tc may follow either reading (the ways often
+        // lie within a factor of 10).
+        d.temperaturOffen = true;
+    } else if (!wege.empty()) {
+        const auto celsius = [](const EinheitsWeg& w) { return w.Temperatur; };
+        d.punkteCelsius = std::all_of(wege.begin(), wege.end(), celsius);
+        d.temperaturOffen = !d.punkteCelsius && std::any_of(wege.begin(), wege.end(), celsius);
+    }
+}
+
+// The units of pressure (kPa per unit): pcr's U by p(krit), of bar and atm
+// the nearer; the points' P by the substance's comparison; the one not told
+// by the ways' ratios U / P, both where neither is told.
+void DeuteDruecke(const Einheitsbefund& b, const std::vector<EinheitsWeg>& wege, EinheitsDeutung& d) {
+    const double pkrit = StoffWertGegeben(AktStoff.pkrit) ? AktStoff.pkrit : 0;
+    auto dazu = [](std::vector<double>& v, const std::vector<double>& x) {
+        for (const double e : x)
+            if (std::find(v.begin(), v.end(), e) == v.end()) v.push_back(e);
+    };
+    std::vector<double> U, P, Uw, Pw;
+    double naechste = std::log(1.1);
     for (const DruckEinheit& e : DruckEinheiten)
-        if (faktor > 0 && e.kPa != 1 && std::fabs(std::log(faktor / e.kPa)) <= std::log(1.01)) einheit = e.Name;
-    // The points converted: their pressures, their temperatures or both.
-    auto punkteUm = [&](bool p, bool t) {
-        std::string wie;
-        if (p && faktor > 0)
-            wie = (einheit.empty() ? "" : "wohl in " + einheit + " gegeben: ") + "p/kPa = " + ErgebnisText(faktor) +
-                  " * p";
-        if (t) wie += (wie.empty() ? "" : ", ") + std::string("T/K = t/°C + ") + ErgebnisText(273.15);
-        return std::string("Rechnen Sie ") + (p ? "die Drücke der Messpunkte in kPa" : "") + (p && t ? " und " : "") +
-               (t ? (p ? "ihre Temperaturen" : "die Temperaturen der Messpunkte") + std::string(" in K") : "") + " um" +
-               (wie.empty() ? "" : " (" + wie + ")") + Umrechnung(p, t, faktor) + ".";
+        if (pkrit > 0 && std::fabs(std::log(Fit.pcr_WAG * e.kPa / pkrit)) <= naechste) {
+            naechste = std::fabs(std::log(Fit.pcr_WAG * e.kPa / pkrit));
+            U = {e.kPa};
+        }
+    for (const int e : b.druck) P.push_back(DruckEinheiten[e].kPa);
+    for (const EinheitsWeg& w : wege) {
+        const double r = w.Druckfaktor;
+        if (!U.empty() && P.empty()) dazu(Pw, EinheitMitFaktor(U[0] / r));
+        if (U.empty() && !P.empty())
+            for (const double p : P) dazu(Uw, EinheitMitFaktor(r * p));
+        if (U.empty() && P.empty()) {
+            dazu(Pw, EinheitMitFaktor(1 / r));
+            dazu(Uw, EinheitMitFaktor(r));
+            d.beideWege = true;
+        }
+    }
+    if (P.empty()) P = Pw;
+    if (U.empty()) U = Uw;
+    // Another unit than kPa; its factors as alternatives (bar and atm, or
+    // what the ways leave).
+    const auto anders = [](const std::vector<double>& e) { return !e.empty() && !(e.size() == 1 && e[0] == 1); };
+    d.punkteDruck = anders(P);
+    if (d.punkteDruck) d.punkteFaktoren = P;
+    std::sort(d.punkteFaktoren.begin(), d.punkteFaktoren.end());
+    d.pcrDruck = anders(U);
+    if (d.pcrDruck)
+        for (const double u : U) d.pcrWerte.push_back(Fit.pcr_WAG * u);
+    d.beideWege = d.beideWege && d.punkteDruck && d.pcrDruck;
+    d.druck = d.punkteDruck || d.pcrDruck;
+}
+
+EinheitsDeutung DeuteEinheiten(const EinheitsVerdacht& v) {
+    EinheitsDeutung d;
+    const Einheitsbefund b = BefundDerPunkte(Fit, AktStoff);
+    std::vector<EinheitsWeg> wege = v.Wege;
+    DeuteTemperaturen(b, wege, d);
+    DeuteDruecke(b, wege, d);
+    return d;
+}
+
+// Whether the sums and the substance tell the units: which reading of the
+// temperatures, whether pressures differ, and then a factor of the points'
+// unit or pcr's value (where the sums alone do not tell pcr's unit, the
+// substance's p(krit)).
+bool Erkannt(const EinheitsDeutung& d) {
+    if (d.temperaturOffen) return false;
+    if (!d.druck) return d.tcrCelsius || d.punkteCelsius;
+    return !d.punkteFaktoren.empty() || !d.pcrWerte.empty();
+}
+
+std::string EinheitsSchritt(const EinheitsVerdacht& v) {
+    const EinheitsDeutung d = DeuteEinheiten(v);
+    if (!Erkannt(d))
+        return "Prüfen Sie, in welchen Einheiten die Messpunkte, Tcr und pcr gegeben sind; rechnen Sie sie in K und "
+               "kPa um.";
+    std::string schritte;
+    auto dazu = [&schritte](const std::string& s) { schritte += (schritte.empty() ? "" : CrLf) + s; };
+    if (d.tcrCelsius)
+        dazu("Geben Sie im Feld \"Tcr/K\" Tcr in K an (Tcr = " + ErgebnisText(Fit.Tcr_WAG + 273.15) + ").");
+    auto pcrUm = [&d]() {
+        std::string werte;
+        for (const double w : d.pcrWerte) werte += (werte.empty() ? "" : " oder ") + ErgebnisText(w);
+        return std::string("Geben Sie im Feld \"pcr/kPa\" pcr in kPa an") +
+               (werte.empty() ? "" : " (pcr = " + werte + ")") + ".";
     };
-    // pcr the substance's: the points are in another unit.
-    if (!v.Druck || nahe(Fit.pcr_WAG, pkrit)) return punkteUm(druck, v.Temperatur);
-    const std::string auchTemperaturen = v.Temperatur ? CrLf + punkteUm(false, true) : "";
-    auto pcrUm = [](double wert, const char* was) {
-        return "Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = " + ErgebnisText(wert) + was + ").";
-    };
-    // pcr typed in another unit: its value where the points tell it and the
-    // substance agrees, else the substance's.
-    if (v.Eindeutig && nahe(v.Wert, pkrit)) return pcrUm(v.Wert, "") + auchTemperaturen;
-    if (!v.Eindeutig && pkrit > 0) return pcrUm(pkrit, ", p(krit) der Stoffdaten") + auchTemperaturen;
-    if (!v.Eindeutig) return punkteUm(true, v.Temperatur) + CrLf + "Geben Sie im Feld \"pcr/kPa\" pcr in kPa an.";
-    // Neither tells which is in kPa: both ways.
-    return "Sind die Drücke der Messpunkte in kPa: " + pcrUm(v.Wert, "") + CrLf + "Sonst: " + punkteUm(true, false) +
-           auchTemperaturen;
+    if (d.beideWege) {
+        // Neither tells which is in kPa: both ways.
+        dazu("Sind die Drücke der Messpunkte in kPa: " + pcrUm());
+        schritte += std::string(CrLf) + "Sonst: " + PunkteUmrechnen(true, false, d.punkteFaktoren);
+        if (d.punkteCelsius) dazu(PunkteUmrechnen(false, true, {}));
+        return schritte;
+    }
+    if (d.pcrDruck) dazu(pcrUm());
+    if (d.punkteDruck || d.punkteCelsius) dazu(PunkteUmrechnen(d.punkteDruck, d.punkteCelsius, d.punkteFaktoren));
+    return schritte;
 }
 
 // The warning on a Wagner end beyond the critical data it used: points
@@ -391,17 +549,24 @@ std::string KritischText(const FitAnsicht& a, const UeberKritisch& k) {
         const std::string celsius = "T/K = t/°C + " + ErgebnisText(273.15);
         const std::string beide = "Tcr = " + ErgebnisText(Fit.Tcr_WAG) + " und pcr = " + ErgebnisText(Fit.pcr_WAG) +
                                   " (Felder \"" + tcr + "\", \"" + pcr + "\") und die Messpunkte unterscheiden sich ";
+        // What differs as the sums and the substance tell it (DeuteEinheiten):
+        // Tcr in degrees Celsius or the points' temperatures, the pressures.
+        const EinheitsDeutung d = DeuteEinheiten(v);
+        const bool erkannt = Erkannt(d);
+        const bool temperatur = erkannt && (d.punkteCelsius || d.tcrCelsius), druck = erkannt && d.druck;
+        const std::string wieC = d.tcrCelsius ? "(Tcr in °C statt K)" : "(t/°C statt T/K)";
         const std::string kopf =
-            v.Temperatur && !v.Druck
+            temperatur && !druck
                 ? "Tcr = " + ErgebnisText(Fit.Tcr_WAG) + " (Feld \"" + tcr + "\") und die Temperaturen der " +
-                      "Messpunkte unterscheiden sich wie um 273,15 K (t/°C statt T/K):"
-            : v.Druck && !v.Temperatur
+                      "Messpunkte unterscheiden sich wie um 273,15 K " + wieC + ":"
+            : druck && !temperatur
                 ? "pcr = " + ErgebnisText(Fit.pcr_WAG) + " (Feld \"" + pcr + "\") und die Drücke der Messpunkte " +
                       "unterscheiden sich wie durch eine Einheit:"
-            : v.Druck ? beide + "wie um 273,15 K (t/°C statt T/K) und durch eine Einheit des Drucks:"
-                      : beide + "wie durch eine Einheit:";
+            : druck ? beide + "wie um 273,15 K " + wieC + " und durch eine Einheit des Drucks:"
+                    : beide + "wie durch eine Einheit:";
+        // The sums of the lowest way; taken with a Tcr in degrees Celsius they tell no unit.
         const std::string mit =
-            !v.Eindeutig ? "einer anderen Einheit"
+            !v.Eindeutig || d.tcrCelsius ? "einer anderen Einheit"
             : v.Druck    ? "pcr = " + ErgebnisText(v.Wert) + (v.Temperatur ? " und " + celsius : "")
                          : celsius;
         return kopf + CrLf + EinheitsSummen(v, mit) + keinFitting + EinheitsSchritt(v);
@@ -853,15 +1018,29 @@ struct FitAusgang {
     std::array<bool, 8> anGrenze{};
 };
 
+// A Tcr below 0 is typed, but in degrees Celsius: in kelvin there is none.
+// True (with the box shown) for such a one.
+bool TcrInCelsius(const FitAnsicht& a, double Tcr, int zeile) {
+    if (!(Tcr < 0 && Tcr + 273.15 > 0)) return false;
+    const std::string feld = ParName(a, zeile);
+    Ablehnen("Tcr = " + ErgebnisText(Tcr) + " (Feld \"" + feld +
+             "\"): eine Temperatur unter 0 gibt es in K nicht, Tcr ist wohl in °C gegeben." + CrLf + CrLf +
+             "Geben Sie im Feld \"" + feld + "\" Tcr in K an (Tcr = " + ErgebnisText(Tcr + 273.15) +
+             ") und starten Sie das Fitting neu.");
+    return true;
+}
+
 // The critical data the slot reads from the boxes below its rows; false
 // (with the box shown) where one is missing.
 bool LiesKritischeDaten(FitAnsicht& a, int slot) {
     FitZustand& f = Fit;
     auto start = [&](int zeile) { return Lies(Zeile(a, zeile).txtStart.Text); };
+    auto inCelsius = [&](double Tcr, int zeile) { return TcrInCelsius(a, Tcr, zeile); };
     bool tcrFehlt = false, pcrFehlt = false;
     switch (slot) {
         case 6:
             f.Tcr_FRO = start(f.NPar + 1);
+            if (inCelsius(f.Tcr_FRO, f.NPar + 1)) return false;
             if (f.Tcr_FRO < NichtGegeben) {
                 Ablehnen("Tcr wird für die Korrelation von Parameter D benötigt.");
                 return false;
@@ -870,17 +1049,20 @@ bool LiesKritischeDaten(FitAnsicht& a, int slot) {
         case 8:
             f.Tcr_WAG = start(f.NPar);
             f.pcr_WAG = start(f.NPar + 1);
+            if (inCelsius(f.Tcr_WAG, f.NPar)) return false;
             tcrFehlt = f.Tcr_WAG < NichtGegeben;
             pcrFehlt = f.pcr_WAG < NichtGegeben;
             break;
         case 9:
         case 10:
             f.Tcr_RHO = start(f.NPar);
+            if (inCelsius(f.Tcr_RHO, f.NPar)) return false;
             tcrFehlt = f.Tcr_RHO < NichtGegeben;
             break;
         case 14:
         case 15:
             f.Tcr_HLV = start(f.NPar);
+            if (inCelsius(f.Tcr_HLV, f.NPar)) return false;
             tcrFehlt = f.Tcr_HLV < NichtGegeben;
             break;
         default: break;
@@ -913,7 +1095,7 @@ std::string NichtInKelvinText(const std::vector<int>& punkte) {
            (punkte.size() == 1 ? "hat" : "haben") + " eine Temperatur bei oder unter 0, bei x = " + XWerte(punkte) +
            ";" + CrLf + "in K gibt es sie nicht: die Temperaturen der Messpunkte sind wohl in °C." + CrLf + CrLf +
            "Rechnen Sie die Temperaturen der Messpunkte in K um (T/K = t/°C + " + ErgebnisText(273.15) + ")" +
-           Umrechnung(false, true, 1) + " und starten Sie das Fitting neu.";
+           Umrechnung(false, true, {}) + " und starten Sie das Fitting neu.";
 }
 
 // The window's inputs for Start, checked; nullopt (with the box shown) where
@@ -1012,7 +1194,7 @@ bool FitteSpline() {
 // The warning on an end that is no fit: points beyond the critical data, a
 // failure, a model with a pole or no value between the points, a stop short
 // of the optimum, or an end where nothing was fitted; "" for a fit.
-std::string EndWarnung(const FitAnsicht& a, const MarquardtErgebnis& r) {
+std::string EndeOhneFitting(const FitAnsicht& a, const MarquardtErgebnis& r) {
     // Points no curve of the model passes explain any other end.
     if (r.Kritisch) return KritischText(a, *r.Kritisch);
     if (r.Fehler)
@@ -1032,6 +1214,17 @@ std::string EndWarnung(const FitAnsicht& a, const MarquardtErgebnis& r) {
     if (r.Vernachlaessigbar) return VernachlaessigbarText(r.NichtVernachlaessigbar);
     if (r.Wirkungslos) return WirkungslosText();
     return "";
+}
+
+// The same, and where the substance's data tell the vapour pressures' units
+// as others than kPa and K, the step that converts them: no start value
+// leads to a curve of the substance (the gap's and the unit check's own
+// texts name it already).
+std::string EndWarnung(const FitAnsicht& a, const MarquardtErgebnis& r) {
+    const std::string w = EndeOhneFitting(a, r);
+    if (w.empty() || (r.Kritisch && r.Kritisch->Einheit) || (!r.Kritisch && !r.Fehler && r.Luecke)) return w;
+    const std::string einheit = EinheitNachStoffdaten();
+    return einheit.empty() ? w : w + CrLf + CrLf + einheit;
 }
 
 // The Marquardt fit with the window's texts of its end.

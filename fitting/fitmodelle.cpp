@@ -455,14 +455,18 @@ namespace {
 // Wagner's equation has a value at T only below (1 - 1e-6) Tcr (p0_WAG).
 bool WagnerHatWert(double T, double Tcr) { return T >= 1e-6 && T <= Tcr && 1 - T / Tcr >= 1e-6; }
 
-// The active points (T + dT, ln p) with p > 0 where the equation has a value
-// at T and at T + dT.
-std::vector<std::pair<double, double>> WagnerPunkte(const FitZustand& f, double dT = 0) {
+// The active points (T + dT, ln p) with p > 0 where the equation with
+// Tcr has a value at T + dT; `alle`: nullopt where it has none at one of them.
+std::optional<std::vector<std::pair<double, double>>> WagnerPunkte(const FitZustand& f, double dT, double Tcr,
+                                                                   bool alle) {
     std::vector<std::pair<double, double>> v;
     for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
         const XYPunkt& q = f.FitPunkte[static_cast<size_t>(i)];
-        if (PunktAktiv(q) && q.y > 0 && WagnerHatWert(q.x, f.Tcr_WAG) && WagnerHatWert(q.x + dT, f.Tcr_WAG))
+        if (!PunktAktiv(q) || !(q.y > 0)) continue;
+        if (WagnerHatWert(q.x + dT, Tcr))
             v.emplace_back(q.x + dT, std::log(static_cast<double>(q.y)));
+        else if (alle)
+            return std::nullopt;
     }
     return v;
 }
@@ -523,7 +527,7 @@ std::vector<double> Druckverhaeltnisse() {
 }
 
 // One way the typed data and the points may differ: pcr times r, the points'
-// temperatures plus dT; its least sum, and the typed one over the same points.
+// temperatures plus dT; its least sum over every point, and the typed one.
 struct Einheitsweg {
     double r = 1, dT = 0;
     double summe = 0, dort = 0;
@@ -534,17 +538,20 @@ struct Einheitsweg {
 std::optional<EinheitsVerdacht> KritischeDatenInAndererEinheit(const FitZustand& f) {
     if (f.FitModell != 8 || !(f.Tcr_WAG > 0) || !(f.pcr_WAG > 0)) return std::nullopt;
     const double c0 = std::log(f.pcr_WAG);
+    // As typed, over the points where the equation has a value (those beyond
+    // Tcr are told before).
+    const std::vector<std::pair<double, double>> getippt = *WagnerPunkte(f, 0, f.Tcr_WAG, false);
+    if (getippt.size() < MindestPunkte) return std::nullopt;
+    const double summe = WagnerLnSummen(getippt, f.Tcr_WAG).Summe(c0);
     // Every unit of pressure, with the temperatures as typed and as degrees
-    // Celsius: points in bar and degrees Celsius beside pcr and Tcr in kPa and K
-    // differ in both.
+    // Celsius: points in bar and degrees Celsius beside pcr and Tcr in kPa
+    // and K differ in both. A way must keep every point: one summed over
+    // fewer comes out lower (points in degrees Celsius beyond Tcr).
     std::vector<Einheitsweg> wege;
     for (const double dT : {0.0, 273.15}) {
-        const std::vector<std::pair<double, double>> punkte = WagnerPunkte(f, dT);
-        if (punkte.size() < MindestPunkte) continue;
-        std::vector<std::pair<double, double>> wieGetippt;
-        for (const auto& [T, lnp] : punkte) wieGetippt.emplace_back(T - dT, lnp);
-        const double summe = WagnerLnSummen(wieGetippt, f.Tcr_WAG).Summe(c0);
-        const LnSummen s = WagnerLnSummen(punkte, f.Tcr_WAG);
+        const std::optional<std::vector<std::pair<double, double>>> punkte = WagnerPunkte(f, dT, f.Tcr_WAG, true);
+        if (!punkte) continue;
+        const LnSummen s = WagnerLnSummen(*punkte, f.Tcr_WAG);
         std::vector<double> verhaeltnisse = Druckverhaeltnisse();
         if (dT != 0) verhaeltnisse.push_back(1);
         for (const double r : verhaeltnisse) wege.push_back({r, dT, summe, s.Summe(c0 + std::log(r))});
@@ -567,7 +574,9 @@ std::optional<EinheitsVerdacht> KritischeDatenInAndererEinheit(const FitZustand&
         if (w.dT != bester->dT || std::fabs(std::log(w.r / bester->r)) >= std::log(2.0)) v.Eindeutig = false;
         v.Temperatur = v.Temperatur && w.dT != 0;
         v.Druck = v.Druck && std::fabs(std::log(w.r)) >= std::log(2.0);
+        v.Wege.push_back({w.r, w.dT != 0, w.dort});
     }
+    std::sort(v.Wege.begin(), v.Wege.end(), [](const EinheitsWeg& a, const EinheitsWeg& b) { return a.Summe < b.Summe; });
     return v;
 }
 
@@ -609,72 +618,6 @@ std::optional<UeberKritisch> PunkteUeberKritisch(const FitZustand& f) {
     u.Einheit = KritischeDatenInAndererEinheit(f);
     if (u.UeberTcr.empty() && u.UeberPcr.empty() && !u.Einheit) return std::nullopt;
     return u;
-}
-
-namespace {
-
-// ln of the model at T with the unscaled parameters p; nullopt where it has no positive value.
-std::optional<double> LnModell(const FitZustand& f, int Modell, double T, const ParVektor& p) {
-    try {
-        bool Fehler = false;
-        const double y = ModellWert(f, Modell, T, p, Fehler);
-        if (Fehler || !(y > 0) || !std::isfinite(y)) return std::nullopt;
-        return std::log(y);
-    } catch (const CalcFault&) {
-        return std::nullopt;
-    }
-}
-
-// The derivatives of ln of the model at T by the free parameters, central
-// differences over a millionth of each.
-std::optional<std::vector<double>> LnAbleitungen(const FitZustand& f, int Modell, double T,
-                                                 const std::vector<int>& frei) {
-    std::vector<double> d;
-    for (int k : frei) {
-        ParVektor plus = f.FitPar, minus = f.FitPar;
-        const size_t i = static_cast<size_t>(k);
-        const double h = 1e-6 * std::max(std::fabs(f.FitPar[i]), 1e-3);
-        plus[i] += h;
-        minus[i] -= h;
-        const std::optional<double> a = LnModell(f, Modell, T, plus), b = LnModell(f, Modell, T, minus);
-        if (!a || !b) return std::nullopt;
-        d.push_back((*a - *b) / (2 * h));
-    }
-    return d;
-}
-
-}  // namespace
-
-std::optional<double> LnStandardfehler(const FitZustand& f, int Modell, double T, double mindestens) {
-    std::vector<int> frei;
-    for (int k = 1; k <= std::min(f.NPar, MaxPar); ++k)
-        if (!f.ParFixiert[static_cast<size_t>(k)]) frei.push_back(k);
-    // The columns by the free parameters, a row per point, the row at T last.
-    std::vector<std::vector<double>> spalten(frei.size());
-    double summe = 0;
-    size_t n = 0;
-    for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
-        const XYPunkt& q = f.FitPunkte[static_cast<size_t>(i)];
-        if (!PunktAktiv(q) || !(q.y > 0)) continue;
-        const std::optional<double> lnp = LnModell(f, Modell, q.x, f.FitPar);
-        const std::optional<std::vector<double>> d = LnAbleitungen(f, Modell, q.x, frei);
-        if (!lnp || !d) return std::nullopt;
-        summe += (*lnp - std::log(static_cast<double>(q.y))) * (*lnp - std::log(static_cast<double>(q.y)));
-        for (size_t j = 0; j < frei.size(); ++j) spalten[j].push_back((*d)[j]);
-        ++n;
-    }
-    if (n <= frei.size()) return std::nullopt;
-    const std::optional<std::vector<double>> g = LnAbleitungen(f, Modell, T, frei);
-    if (!g) return std::nullopt;
-    for (size_t j = 0; j < frei.size(); ++j) spalten[j].push_back((*g)[j]);
-    // The row at T as one more point: its leverage h is g'(J'J + gg')^-1 g,
-    // so g'(J'J)^-1 g = h / (1 - h); near 1 the points do not fix it.
-    std::vector<double> e(n + 1, 0.0);
-    e[n] = 1;
-    const double h = KleinsteQuadrate(spalten, e).Erklaert;
-    if (!(h < 1 - 1e-9)) return std::nullopt;
-    const double streuung = std::max(std::sqrt(summe / static_cast<double>(n - frei.size())), mindestens);
-    return streuung * std::sqrt(h / (1 - h));
 }
 
 XausYErgebnis CalcXausY(const FitZustand& f, double y, int Modell) {

@@ -126,13 +126,20 @@ inline constexpr DruckEinheit DruckEinheiten[] = {{"Pa", 1e-3},     {"kPa", 1}, 
 // parameters are linear in ln p) with pcr scaled by the ratio of two usual
 // units (Pa, kPa, bar, MPa, atm, mmHg, psi; at least 2 apart), with the
 // points' temperatures taken as degrees Celsius, or both, is below a
-// hundredth of the sum with the typed values, over at least 7 points. With
-// the right values no other one comes near that; a point far off keeps every
-// sum high. Which unit it is the points tell only where no other comes within
-// a factor of 10 of the lowest sum: over points far below Tc the sums change
-// slowly with pcr, and the lowest may lie between two units. Data that do not
-// reach near Tc may not decide it: the take-over checks the block against the
-// substance's own data.
+// hundredth of the sum with the typed values, over at least 7 points, every
+// one of them: a way that leaves out a point (read as degrees Celsius beyond
+// Tcr) sums over fewer. With the right values no other one comes near that;
+// a point far off keeps every sum high. Which unit it is the points tell only
+// where no other comes within a factor of 10 of the lowest sum: over points
+// far below Tc the sums change slowly with pcr, and the lowest may lie
+// between two units. Data that do not reach near Tc may not decide it: the
+// window asks the substance's own data then, and the take-over checks the
+// block against them.
+struct EinheitsWeg {
+    double Druckfaktor = 1;   // pcr times this is in the points' unit of pressure
+    bool Temperatur = false;  // the points in degrees Celsius
+    double Summe = 0;
+};
 struct EinheitsVerdacht {
     bool Temperatur = false;  // points in degrees Celsius beside Tcr in K
     bool Druck = false;       // pcr in another unit of pressure than the points
@@ -141,6 +148,8 @@ struct EinheitsVerdacht {
     double Wert = 0;          // pcr in the unit of the points
     double Summe = 0;         // least sum of ln p differences with the typed values
     double SummeDort = 0;     // the lowest in another unit
+    // Every way within a factor of 10 of the lowest sum, the lowest first.
+    std::vector<EinheitsWeg> Wege;
 };
 std::optional<EinheitsVerdacht> KritischeDatenInAndererEinheit(const FitZustand& f);
 
@@ -162,13 +171,6 @@ struct UeberKritisch {
 // nullopt for the other slots and where every active point lies within and
 // no unit differs.
 std::optional<UeberKritisch> PunkteUeberKritisch(const FitZustand& f);
-
-// The standard error of ln of model `Modell` at T, fitted to the active
-// points of f with the parameters f.FitPar: the scatter of the points' ln
-// differences over the degrees of freedom, carried to T by the derivatives
-// by the parameters not fixed (central differences). nullopt where the model
-// has no positive value at T or at a point, or the points do not fix it at T.
-std::optional<double> LnStandardfehler(const FitZustand& f, int Modell, double T, double mindestens = 0);
 
 struct XausYErgebnis {
     double x = 0;

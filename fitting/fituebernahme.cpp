@@ -20,6 +20,7 @@
 #include "editors/typaar.h"
 #include "fitting/fitmodelle.h"
 #include "fitting/fitslots.h"
+#include "fitting/stoffvergleich.h"
 #include "platform/services.h"
 #include "session/fensterdienste.h"
 #include "session/stoffsatz.h"
@@ -104,128 +105,137 @@ std::string DhLVGrund(const KorrBlockTk<6>& b) {
 }
 
 // The vapour-pressure curve of slot k (4..8) against the substance's own data
-// where they are given (from the program's "not given" bound on): Wagner's
-// critical data against T(krit) and p(krit); the curve at the normal boiling
-// point against 101.325 kPa, at the triple point against its pressure and,
-// for the other slots, at T(krit) against p(krit).
+// where they are given, however small: Wagner's critical data against
+// T(krit) and p(krit); the range of the points against its liquid range; at
+// its normal boiling point, triple point and critical point what the points
+// themselves say (fitting/stoffvergleich.h), where they cover that point or
+// lie near it. Nothing is judged by the fit's own scatter: a poor fit passes
+// no more easily, and a right one extrapolated poorly is no question of the
+// substance's data.
 
 // Typed critical data beyond these parts of the substance's differ from it:
 // critical data of one substance from different sources agree far closer.
 constexpr double TcrAbstand = 0.02, PcrAbstand = 0.1;
-// The curve at a point of the substance differs from it beyond four of its
-// standard errors there (three leave one in a few hundred right fits of
-// scattered points asked about), the points' scatter taken as at least 2 per cent
-// (the model's own between and beyond its points: a curve through points
-// without scatter fixes no more), and beyond this part of the pressure, which
-// takes in the point's own uncertainty (a few kelvin of T(b) are some ten
-// per cent). ANTOINE, FROST-KALKWARF and DIPPR run high or low towards the
-// critical point, where their forms do not hold: there a factor of 2.
-constexpr double Standardfehler = 4, MindestStreuung = 0.02, KurvenAbstand = 0.25, KurvenAbstandKritisch = 1;
 
 // As the block and the substance data hold them, in 32 bits.
 std::string Zahl7(double x) { return FormatAllgemein(static_cast<float>(x), '.'); }
 
-// A point of the substance's curve where the block differs from it.
-struct Abweichung {
-    double T = 0, p = 0;
-    std::string zeile;  // the block's value beside the substance's
-};
-
-// "p in bar", "t in °C" or both: the one unit in which the curve meets every
-// point it differs from within a factor of 1.25 ("" none does): the block in
-// another unit than kPa and K.
-std::string EinheitDerKurve(int k, const FitZustand& f, const std::vector<Abweichung>& punkte) {
-    std::string name;
-    double bester = std::log(1.25);
-    for (const double dT : {0.0, 273.15})
-        for (const DruckEinheit& e : DruckEinheiten) {
-            if (dT == 0 && e.kPa == 1) continue;
-            double weitester = 0;
-            for (const Abweichung& a : punkte) {
-                const FitWert w = CalcFitFunktion(f, a.T - dT, k);
-                weitester = w.Fehler || !(w.Wert > 0) ? HUGE_VAL
-                                                      : std::max(weitester, std::fabs(std::log(w.Wert * e.kPa / a.p)));
-            }
-            if (weitester > bester) continue;
-            bester = weitester;
-            name = e.kPa == 1 ? "t in °C" : std::string("p in ") + e.Name + (dT != 0 ? " und t in °C" : "");
-        }
-    return name;
-}
-
-// The curve at the substance's point (T, p) where it differs from it beyond
-// its uncertainty; nullopt where it does not or cannot tell: only where T
-// lies in its range, or beyond it by no more than the points' width in 1/T
-// (a Wagner curve reaches its pcr at its Tcr).
-std::optional<Abweichung> KurveBei(int k, const FitZustand& f, double T, double p, const std::string& was,
-                                   double abstand, double Tmin, double Tmax) {
-    if (!(Tmin > 0)) return std::nullopt;
-    const double uOben = 1 / (k == 8 ? std::max(Tmax, f.Tcr_WAG) : Tmax), uUnten = 1 / Tmin, w = uUnten - 1 / Tmax;
-    if (1 / T < uOben - w || 1 / T > uUnten + w) return std::nullopt;
-    const FitWert pb = CalcFitFunktion(f, T, k);
-    const std::optional<double> sigma = LnStandardfehler(f, k, T, MindestStreuung);
-    if (pb.Fehler || !(pb.Wert > 0) || !sigma) return std::nullopt;
-    if (std::fabs(std::log(pb.Wert / p)) <= Standardfehler * *sigma + std::log(1 + abstand)) return std::nullopt;
-    // Three digits tell it; the parameters shown give them too.
+// Three digits tell a pressure of the curve or of the points.
+double DreiStellen(double x) {
     char drei[32];
-    const char* ende = std::to_chars(drei, drei + sizeof drei, pb.Wert, std::chars_format::general, 3).ptr;
+    const char* ende = std::to_chars(drei, drei + sizeof drei, x, std::chars_format::general, 3).ptr;
     double gerundet = 0;
     std::from_chars(drei, ende, gerundet);
-    return Abweichung{T, p, "   p = " + Zahl7(gerundet) + " kPa bei " + was + " " + Zahl7(T) + " K statt " + Zahl7(p) +
-                                " kPa"};
+    return gerundet;
 }
 
-// Wagner's Tcr and pcr against the substance's critical data ("" they agree).
+const char* WasDes(StoffPunkt::Art a) {
+    switch (a) {
+        case StoffPunkt::Siedepunkt: return "der Normalsiedetemperatur der Stoffdaten";
+        case StoffPunkt::Tripelpunkt: return "der Tripelpunkttemperatur der Stoffdaten";
+        case StoffPunkt::KritischerPunkt: break;
+    }
+    return "der kritischen Temperatur der Stoffdaten";
+}
+
+// "   p = 1.01 kPa nach den Messpunkten bei der Normalsiedetemperatur der Stoffdaten 373.124 K statt 101.325 kPa"
+std::string PunktZeile(double p, const char* woher, const StoffPunkt& x) {
+    return "   p = " + Zahl7(DreiStellen(p)) + " kPa nach " + woher + " bei " + WasDes(x.art) + " " + Zahl7(x.T) +
+           " K statt " + Zahl7(x.p) + " kPa";
+}
+
+// "p in bar oder atm und t in °C": the units the points are in, as the substance's data tell them.
+std::string EinheitenText(const Einheitsbefund& b) {
+    std::string druck;
+    if (b.DruckUmrechnen())
+        for (const int e : b.druck) druck += std::string(druck.empty() ? "p in " : " oder ") + DruckEinheiten[e].Name;
+    if (!b.celsius) return druck;
+    return druck + (druck.empty() ? "" : " und ") + "t in °C";
+}
+
+// "p/kPa = 100 * p oder 101.325 * p, T/K = t/°C + 273.15": the points' own factors.
+std::string UmrechnungenText(const Einheitsbefund& b) {
+    std::string t;
+    if (b.DruckUmrechnen())
+        for (const int e : b.druck)
+            t += std::string(t.empty() ? "p/kPa = " : " oder ") + Zahl7(DruckEinheiten[e].kPa) + " * p";
+    if (b.celsius) t += std::string(t.empty() ? "" : ", ") + "T/K = t/°C + " + Zahl7(273.15);
+    return t;
+}
+
+// The points beyond the substance's liquid range (Fluessigbereich::Verlassen).
+std::string BereichsZeile(int verlassen, const Fluessigbereich& b, const Punktkurve& k) {
+    if (verlassen > 0)
+        return "   die Messpunkte reichen bis " + Zahl7(k.Tmax()) + " K, über die kritische Temperatur der Stoffdaten " +
+               Zahl7(b.oben) + " K";
+    if (b.tripel)
+        return "   die Messpunkte reichen bis " + Zahl7(k.Tmin()) + " K, unter die Tripelpunkttemperatur der Stoffdaten " +
+               Zahl7(b.unten) + " K";
+    return "   die Messpunkte reichen bis " + Zahl7(k.Tmin()) +
+           " K, unter ein Fünftel der kritischen Temperatur der Stoffdaten (" + Zahl7(b.unten) +
+           " K): so kalt ist keine Flüssigkeit";
+}
+
+// Wagner's Tcr and pcr against the substance's critical data ("" they
+// agree), with the units that would make them agree (bar and atm together).
 std::string KritischeDatenDesBlocks(const FitZustand& f, const Stoff& s) {
     std::string zeilen;
-    if (s.pkrit >= NichtGegeben && std::fabs(std::log(f.pcr_WAG / s.pkrit)) > std::log(1 + PcrAbstand)) {
-        std::string einheit;
+    if (StoffWertGegeben(s.pkrit) && std::fabs(std::log(f.pcr_WAG / s.pkrit)) > std::log(1 + PcrAbstand)) {
+        std::string einheiten;
         for (const DruckEinheit& e : DruckEinheiten)
             if (e.kPa != 1 && std::fabs(std::log(f.pcr_WAG * e.kPa / s.pkrit)) <= std::log(1 + PcrAbstand))
-                einheit = std::string(" (wie in ") + e.Name + " statt kPa)";
+                einheiten += (einheiten.empty() ? "" : " oder ") + std::string(e.Name);
         zeilen += std::string(ZeilenEnde) + "   pcr = " + Zahl7(f.pcr_WAG) + " kPa, p(krit) der Stoffdaten " +
-                  Zahl7(s.pkrit) + " kPa" + einheit;
+                  Zahl7(s.pkrit) + " kPa" + (einheiten.empty() ? "" : " (wie in " + einheiten + " statt kPa)");
     }
-    if (s.Tkrit >= NichtGegeben && std::fabs(f.Tcr_WAG - s.Tkrit) > TcrAbstand * s.Tkrit)
+    if (StoffWertGegeben(s.Tkrit) && std::fabs(f.Tcr_WAG - s.Tkrit) > TcrAbstand * s.Tkrit)
         zeilen += std::string(ZeilenEnde) + "   Tcr = " + Zahl7(f.Tcr_WAG) + " K, T(krit) der Stoffdaten " +
                   Zahl7(s.Tkrit) + " K" +
                   (std::fabs(f.Tcr_WAG + 273.15 - s.Tkrit) <= TcrAbstand * s.Tkrit ? " (wie in °C statt K)" : "");
     return zeilen;
 }
 
+// The lines on the points where they differ from the substance ("" none).
+std::string KurvenZeilen(const FitZustand& f, const Stoff& s, const Einheitsbefund& befund) {
+    const Punktkurve punkte(f);
+    if (punkte.Leer()) return "";
+    const std::string wie = befund.Genannt() ? " (wie mit " + EinheitenText(befund) + ")" : "";
+    const Fluessigbereich bereich = FluessigbereichDes(s);
+    const int verlassen = bereich.Verlassen(punkte.Tmin(), punkte.Tmax());
+    std::string zeilen;
+    if (verlassen != 0) zeilen += ZeilenEnde + BereichsZeile(verlassen, bereich, punkte) + wie;
+    for (const StoffPunkt& x : GegebenePunkte(s)) {
+        if (const std::optional<Punktkurve::Wert> w = punkte.Bei(x.T)) {
+            if (std::fabs(w->lnp - std::log(x.p)) > Spielraum(punkte.Streuung(), *w))
+                zeilen += ZeilenEnde + PunktZeile(std::exp(w->lnp), "den Messpunkten", x) + wie;
+            continue;
+        }
+        // Beyond the liquid range a line through the points says nothing of
+        // the substance's, nor towards T(krit), where the curve bends away from it.
+        if (verlassen != 0 || x.art == StoffPunkt::KritischerPunkt) continue;
+        if (const std::optional<Punktkurve::Wert> w = punkte.Verlaengert(x.T);
+            w && std::fabs(w->lnp - std::log(x.p)) > Spielraum(punkte.Streuung(), *w, true))
+            zeilen += ZeilenEnde + PunktZeile(std::exp(w->lnp), "den verlängerten Messpunkten", x);
+    }
+    return zeilen;
+}
+
 // The question where the block differs from the substance's data ("" it
-// does not): each value beside its counterpart, what may be wrong and where
+// does not): each value beside its counterpart, the units that the points
+// are in where the substance's data tell them, what may be wrong and where
 // it is changed; "Nein" writes nothing.
 std::string DampfdruckFrage(int k, const FitZustand& f, const Stoff& s) {
-    double Tmin = HUGE_VAL, Tmax = -HUGE_VAL;
-    for (int i = 1; i <= LetzterFitPunkt(f); ++i) {
-        const XYPunkt& q = f.FitPunkte[static_cast<size_t>(i)];
-        if (!PunktAktiv(q)) continue;
-        Tmin = std::min<double>(Tmin, q.x);
-        Tmax = std::max<double>(Tmax, q.x);
-    }
     const std::string kritisch = k == 8 ? KritischeDatenDesBlocks(f, s) : "";
-    std::vector<Abweichung> abweichungen;
-    // A point the substance does not give (T(b) 0 or 1E-37 lies far beyond any range).
-    auto bei = [&](double T, double p, const char* was, double abstand) {
-        if (p >= NichtGegeben)
-            if (std::optional<Abweichung> a = KurveBei(k, f, T, p, was, abstand, Tmin, Tmax))
-                abweichungen.push_back(std::move(*a));
-    };
-    bei(s.Tsiede, 101.325, "der Normalsiedetemperatur der Stoffdaten", KurvenAbstand);
-    bei(s.Ttripel, s.ptripel, "der Tripelpunkttemperatur der Stoffdaten", KurvenAbstand);
-    // Wagner's own Tcr and pcr are compared above: at T(krit) its curve has pcr or no value.
-    bei(s.Tkrit, s.pkrit, "der kritischen Temperatur der Stoffdaten", KurvenAbstandKritisch);
-    const std::string einheit = EinheitDerKurve(k, f, abweichungen);
-    std::string kurve;
-    for (const Abweichung& a : abweichungen)
-        kurve += std::string(ZeilenEnde) + a.zeile + (einheit.empty() ? "" : " (wie mit " + einheit + ")");
+    const Einheitsbefund befund = BefundDerPunkte(f, s);
+    const std::string kurve = KurvenZeilen(f, s, befund);
     if (kritisch.empty() && kurve.empty()) return "";
     const std::string umrechnen = f.FitQuelle == 2 ? "rechnen Sie sie im X-Y-Editor um (\"Tabellenwerte umrechnen\")"
                                                     : "geben Sie sie im T-p-rho-Editor in K und kPa ein";
     std::string falsch;
     if (!kurve.empty())
-        falsch += std::string(ZeilenEnde) + "   die Messpunkte: sind sie in einer anderen Einheit als kPa und K, " +
+        falsch += std::string(ZeilenEnde) + "   die Messpunkte: " +
+                  (befund.Genannt() ? "wohl " + EinheitenText(befund) + " (" + UmrechnungenText(befund) + "): "
+                                    : std::string("sind sie in einer anderen Einheit als kPa und K, ")) +
                   umrechnen + " und starten Sie das Fitting neu;";
     if (!kritisch.empty())
         falsch += std::string(ZeilenEnde) +

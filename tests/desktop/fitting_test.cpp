@@ -2,17 +2,22 @@
 // X server, opened from the main menu's "Fitting". Its result, deviation and
 // start boxes show their whole texts, from the first character, also the
 // widest the window writes ("-5,117409E+07" in bold), at 96 and at 120 dpi; Esc
-// closes the window also when its first control is off.
-// Picture: bildschirmfotos/desktop/[<size>_<dpi>dpi/]fitting_ergebnisse.png.
+// closes the window also when its first control is off; the take-over's
+// question about a block in bar shows its whole text, "Nein" by default, and
+// so does Start's warning about points in bar and degrees Celsius.
+// Pictures: bildschirmfotos/desktop/[<size>_<dpi>dpi/]fitting_ergebnisse.png,
+// fitting_dampfdruckfrage.png, fitting_einheitswarnung.png.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -20,6 +25,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -30,7 +36,9 @@
 #include "editors/xyausgabe.h"
 #include "fitting/ui/frmqfitting.h"
 #include "hauptfenster.h"
+#include "core/state.h"
 #include "platform/forms.h"
+#include "platform/ui/qtservices.h"
 #include "support/fensterteile.h"
 
 namespace qirv {
@@ -157,6 +165,89 @@ TEST_F(FittingFenster, TheResultBoxesShowTheirWholeTexts) {
             fehlt += l->objectName().toStdString() + " \"" + l->text().toStdString() + "\" wider than " +
                      std::to_string(l->contentsRect().width()) + " px; ";
     EXPECT_EQ(fehlt, "") << "on " << desktop::Bildschirmart();
+}
+
+// Water's vapour pressures in bar at 300 ... 450 K, fitted with ANTOINE:
+// "Parameter übernehmen" asks, in Qt's own box, naming the normal boiling
+// point and the unit; the box shows its whole text on the screen, Enter
+// answers its default "Nein", and nothing is written.
+TEST_F(FittingFenster, TheTakeOversQuestionShowsWholeAndItsDefaultNeinWritesNothing) {
+    ASSERT_EQ(AktStoff.StoffName, "Wasser");
+    frmQFitting* f = OeffneUeberDasMenue();
+    ASSERT_NE(f, nullptr) << "the fitting window did not open";
+    const std::vector<XYPunkt> punkte = test::Punkte(test::WasserSattdruck, 300, 450, 8, 0, 0.01);
+    UebergebeXYPunkte(XYListe(punkte), static_cast<int>(punkte.size()));
+    QTabBar* reiter = f->SSTab1->tabBar();
+    ASSERT_TRUE(Klicke(reiter, reiter->tabRect(1).center()));
+    ASSERT_TRUE(KlickeKaestchen(f->optFit[4]));
+    ASSERT_TRUE(WARTE_BIS(5000, f->optFit[4]->isChecked()));
+    ASSERT_TRUE(Klicke(f->cmdStart));
+    ASSERT_TRUE(WARTE_BIS(10000, f->cmdApply->isEnabled())) << "the fit offered no take-over";
+
+    platform::QtMessages meldungen;
+    platform::Svc().msg = &meldungen;
+    const auto zurueck = qScopeGuard([this] { platform::Svc().msg = &svc.msg; });
+    const qirv::Stoff vorher = AktStoff;
+    std::string text;
+    const int gesehen = desktop::MitModalenDialogen([&] { ASSERT_TRUE(Klicke(f->cmdApply)); },
+                                                    {[&text](QWidget& d) {
+                                                         auto* frage = qobject_cast<QMessageBox*>(&d);
+                                                         ASSERT_NE(frage, nullptr);
+                                                         text = frage->text().toStdString();
+                                                         ASSERT_TRUE(desktop::WarteAufRahmen(frage));
+                                                         EXPECT_EQ(frage->windowTitle(), "Warnung");
+                                                         ASSERT_NE(frage->defaultButton(), nullptr);
+                                                         EXPECT_EQ(frage->buttonRole(frage->defaultButton()),
+                                                                   QMessageBox::NoRole);
+                                                         const QRect ganz = desktop::AussenMitRahmen(frage);
+                                                         EXPECT_EQ(ganz & desktop::Verfuegbar(frage), ganz)
+                                                             << "the question reaches beyond the screen";
+                                                         EXPECT_TRUE(desktop::Bildschirmfoto("fitting_dampfdruckfrage"));
+                                                         desktop::Taste(desktop::Eingabetaste);
+                                                         EXPECT_TRUE(WARTE_BIS(5000, !frage->isVisible()))
+                                                             << "Enter left it open";
+                                                     }});
+    EXPECT_EQ(gesehen, 1);
+    EXPECT_NE(text.find("nach den Messpunkten bei der Normalsiedetemperatur der Stoffdaten"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("(wie mit p in bar oder atm)"), std::string::npos) << text;
+    EXPECT_EQ(std::memcmp(&AktStoff.ParALP, &vorher.ParALP, sizeof vorher.ParALP), 0) << "\"Nein\" wrote the block";
+}
+
+// ANTOINE on water's vapour pressures in bar at 7 ... 177 °C ends with a pole
+// among them: Start's warning names the points' units and shows whole.
+TEST_F(FittingFenster, StartsWarningAboutThePointsUnitsShowsWhole) {
+    frmQFitting* f = OeffneUeberDasMenue();
+    ASSERT_NE(f, nullptr) << "the fitting window did not open";
+    const std::vector<XYPunkt> punkte = test::Punkte(test::WasserSattdruck, 280, 450, 7, -273.15, 0.01);
+    UebergebeXYPunkte(XYListe(punkte), static_cast<int>(punkte.size()));
+    QTabBar* reiter = f->SSTab1->tabBar();
+    ASSERT_TRUE(Klicke(reiter, reiter->tabRect(1).center()));
+    ASSERT_TRUE(KlickeKaestchen(f->optFit[4]));
+    ASSERT_TRUE(WARTE_BIS(5000, f->optFit[4]->isChecked()));
+
+    platform::QtMessages meldungen;
+    platform::Svc().msg = &meldungen;
+    const auto zurueck = qScopeGuard([this] { platform::Svc().msg = &svc.msg; });
+    std::string text;
+    const int gesehen = desktop::MitModalenDialogen([&] { ASSERT_TRUE(Klicke(f->cmdStart)); },
+                                                    {[&text](QWidget& d) {
+                                                         auto* box = qobject_cast<QMessageBox*>(&d);
+                                                         ASSERT_NE(box, nullptr);
+                                                         text = box->text().toStdString();
+                                                         ASSERT_TRUE(desktop::WarteAufRahmen(box));
+                                                         const QRect ganz = desktop::AussenMitRahmen(box);
+                                                         EXPECT_EQ(ganz & desktop::Verfuegbar(box), ganz)
+                                                             << "the warning reaches beyond the screen";
+                                                         EXPECT_TRUE(desktop::Bildschirmfoto("fitting_einheitswarnung"));
+                                                         desktop::Taste(desktop::Eingabetaste);
+                                                         EXPECT_TRUE(WARTE_BIS(5000, !box->isVisible()))
+                                                             << "Enter left it open";
+                                                     }});
+    EXPECT_EQ(gesehen, 1);
+    EXPECT_NE(text.find("Polstelle"), std::string::npos) << text;
+    EXPECT_NE(text.find("T/K = t/°C + 273"), std::string::npos) << text;
+    EXPECT_FALSE(f->cmdApply->isEnabled());
 }
 
 // The window's first control, "T-p-rho-Editor", is off without T-p-rho

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <random>
 
 #include "core/akima.h"
@@ -708,21 +709,21 @@ TEST_F(FitFenster, WagnersCriticalDataInAnotherUnitThanThePointsIsNoFit) {
          "Sind die Drücke der Messpunkte in kPa: Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 7,991).\r\n"
          "Sonst: " + inKPa,
          true},
-        {"propane's scattered pressures in MPa up to 0.8 Tc: which unit, the points do not tell", propanMPa, 369.89,
-         4251.2, tippe({{4, "369.89"}, {5, "4251.2"}}), umrechnen(0, 1000), propanKopf,
-         "Rechnen Sie die Drücke der Messpunkte in kPa um (im X-Y-Editor mit \"Tabellenwerte umrechnen\": y = y * W "
-         "mit W = kPa je Einheit).",
+        // The sums leave several units, but pcr is the substance's: the points
+        // are in a usual unit, of those only MPa.
+        {"propane's scattered pressures in MPa up to 0.8 Tc: which unit, the sums do not tell, p(krit) does",
+         propanMPa, 369.89, 4251.2, tippe({{4, "369.89"}, {5, "4251.2"}}), umrechnen(0, 1000), propanKopf, inKPa,
          false},
-        {"the same without p(krit)", propanMPa, 369.89, 0, tippe({{4, "369.89"}, {5, "4251.2"}}), umrechnen(0, 1000),
-         propanKopf,
-         "Rechnen Sie die Drücke der Messpunkte in kPa um (im X-Y-Editor mit \"Tabellenwerte umrechnen\": y = y * W "
-         "mit W = kPa je Einheit).\r\nGeben Sie im Feld \"pcr/kPa\" pcr in kPa an.",
+        {"the same without p(krit): both ways", propanMPa, 369.89, 0, tippe({{4, "369.89"}, {5, "4251.2"}}),
+         umrechnen(0, 1000), propanKopf,
+         "Sind die Drücke der Messpunkte in kPa: Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 4,2512).\r\n"
+         "Sonst: " + inKPa,
          false},
         {"propane's scattered pressures in kPa, pcr typed in Pa", verschoben(propanMPa, 0, 1000), 369.89, 4251.2,
          tippe({{4, "369.89"}, {5, "4251200"}}), tippe({{5, "4251.2"}}),
          "pcr = 4251200 (Feld \"pcr/kPa\") und die Drücke der Messpunkte unterscheiden sich wie durch eine Einheit:"
          "\r\nmit einer anderen Einheit folgt ",
-         "Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 4251,2, p(krit) der Stoffdaten).", false},
+         "Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 4251,2).", false},
         {"chlorine's pressures in kPa, pcr typed in Pa, the substance's p(krit) off both", test::ChlorDampfdruck(),
          416.8654, 5000, tippe({{4, "416.8654"}, {5, "7991000"}}), tippe({{5, "7991"}}),
          "pcr = 7991000 (Feld \"pcr/kPa\") und die Drücke der Messpunkte unterscheiden sich wie durch eine "
@@ -741,9 +742,9 @@ TEST_F(FitFenster, WagnersCriticalDataInAnotherUnitThanThePointsIsNoFit) {
          "Tcr = 647,096 und pcr = 22064 (Felder \"Tcr/K\", \"pcr/kPa\") und die Messpunkte unterscheiden sich wie um "
          "273,15 K (t/°C statt T/K) und durch eine Einheit des Drucks:\r\nmit pcr = 220,64 und T/K = t/°C + 273,15 "
          "folgt ",
-         "Rechnen Sie die Drücke der Messpunkte in kPa und ihre Temperaturen in K um (wohl in bar gegeben: p/kPa = "
-         "100 * p, T/K = t/°C + 273,15) (im X-Y-Editor mit \"Tabellenwerte umrechnen\": y = y * W mit W = 100; nach "
-         "\"x <==> y\" y = y + W mit W = 273,15, dann wieder \"x <==> y\").",
+         "Rechnen Sie die Drücke der Messpunkte in kPa und ihre Temperaturen in K um (wohl in bar oder atm gegeben: "
+         "p/kPa = 100 * p oder 101,325 * p, T/K = t/°C + 273,15) (im X-Y-Editor mit \"Tabellenwerte umrechnen\": "
+         "y = y * W mit W = 100 oder 101,325; nach \"x <==> y\" y = y + W mit W = 273,15, dann wieder \"x <==> y\").",
          true},
     };
     Prog.Dezimaltrennzeichen = ',';
@@ -855,20 +856,43 @@ TEST_F(FitFenster, TemperaturesAtOrBelowZeroAreNamedAsDegreesCelsius) {
     for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "Ausführung nicht möglich") << m.text;
 }
 
-// The curve the window fitted, written out: ANTOINE (slot 4) or WAGNER (8) at T.
-double GefitteteKurve(int slot, double T) {
-    const ParVektor& b = Fit.FitPar;
-    if (slot == 4) return std::pow(Fit.chkLg[4] ? 10.0 : std::exp(1.0), b[1] - b[2] / (b[3] + T - 273.15));
-    const double X = 1 - T / Fit.Tcr_WAG;
-    return Fit.pcr_WAG *
-           std::exp((b[1] * X + b[2] * std::pow(X, 1.5) + b[3] * X * X * X + b[4] * std::pow(X, 6)) * Fit.Tcr_WAG / T);
+// What the points say at T, written out here: ln p straight in 1/T between
+// the two points around T (or the two outermost, just beyond them); farther
+// out (`verlaengert`) the least-squares line in 1/T through the half of the
+// points nearer to T. Points at one T count as their mean.
+double PunkteBei(const std::vector<XYPunkt>& v, double T, bool verlaengert) {
+    std::map<double, std::pair<double, int>> je;
+    for (const XYPunkt& q : v) {
+        auto& [summe, anzahl] = je[q.x];
+        summe += std::log(static_cast<double>(q.y));
+        ++anzahl;
+    }
+    std::vector<std::pair<double, double>> p;
+    for (const auto& [x, sa] : je) p.emplace_back(x, sa.first / sa.second);
+    const size_t n = p.size();
+    if (!verlaengert) {
+        size_t i = 0;
+        while (i + 2 < n && p[i + 1].first < T) ++i;
+        const double u0 = 1 / p[i].first, l = (1 / T - u0) / (1 / p[i + 1].first - u0);
+        return std::exp((1 - l) * p[i].second + l * p[i + 1].second);
+    }
+    const size_t m = std::max<size_t>(2, (n + 1) / 2), von = T < p[0].first ? 0 : n - m;
+    double su = 0, sy = 0, suu = 0, suy = 0;
+    for (size_t i = von; i < von + m; ++i) {
+        const double u = 1 / p[i].first;
+        su += u, sy += p[i].second, suu += u * u, suy += u * p[i].second;
+    }
+    const double b = (suy - su * sy / m) / (suu - su * su / m), c = (sy - b * su) / m;
+    return std::exp(c + b / T);
 }
 
-// "   p = 25.9 kPa bei <was> 429.5 K statt 101.325 kPa<einheit>", the curve at T to three digits.
-std::string KurvenZeile(int slot, double T, const std::string& was, const char* p, const char* einheit = "") {
+// "   p = 25.7 kPa nach den Messpunkten bei <was> 429.5 K statt 101.325 kPa<einheit>", the points' value to three digits.
+std::string PunkteZeile(const std::vector<XYPunkt>& v, double T, const std::string& was, const char* p,
+                        bool verlaengert = false, const char* einheit = "") {
     char drei[32];
-    std::snprintf(drei, sizeof drei, "%.3g", GefitteteKurve(slot, T));
-    return "   p = " + FormatAllgemein(static_cast<float>(std::strtod(drei, nullptr)), '.') + " kPa bei " + was + " " +
+    std::snprintf(drei, sizeof drei, "%.3g", PunkteBei(v, T, verlaengert));
+    return "   p = " + FormatAllgemein(static_cast<float>(std::strtod(drei, nullptr)), '.') + " kPa nach " +
+           (verlaengert ? "den verlängerten Messpunkten" : "den Messpunkten") + " bei " + was + " " +
            FormatAllgemein(static_cast<float>(T), '.') + " K statt " + p + " kPa" + einheit;
 }
 
@@ -882,12 +906,14 @@ constexpr StoffDaten Kohlendioxid{"Kohlendioxid", 304.1282, 7377.3, 1e-37, 216.5
 constexpr StoffDaten Stickstoff{"Stickstoff", 126.192, 3395.8, 77.355, 63.151, 12.5198};
 constexpr StoffDaten Glykol{"Ethylenglykol", 719.7, 8200, 429.5, 0, 0};
 
-// A vapour-pressure block that differs from the substance's own critical
-// data, normal boiling point or triple point beyond the curve's uncertainty
-// there (for a point of the curve only where it lies in or near the points'
-// range, for values the substance gives) is asked about, with each value
-// beside its counterpart, a unit named where the ratio is one, and what may
-// be wrong; "Nein", the default, writes nothing. Right curves are written.
+// A vapour-pressure block whose critical data differ from the substance's,
+// whose points lie beyond its liquid range, or whose points themselves say
+// otherwise at its normal boiling point, triple point or critical point (for
+// values the substance gives; where they cover that point, else near it on
+// the straight line in 1/T through them) is asked about, with each value
+// beside its counterpart, the units in which the points agree with the
+// substance where they tell them, and what may be wrong; "Nein", the default,
+// writes nothing. Right curves are written.
 TEST_F(FitFenster, TheTakeOverAsksWhereAVapourPressureCurveDiffersFromTheSubstancesData) {
     std::vector<XYPunkt> celsius = test::WasserDampfdruck(1, 645), celsiusBisTc = test::WasserDampfdruck(1, 646.5);
     for (auto* v : {&celsius, &celsiusBisTc})
@@ -910,89 +936,97 @@ TEST_F(FitFenster, TheTakeOverAsksWhereAVapourPressureCurveDiffersFromTheSubstan
     const auto glykol = [](double T) { return std::pow(10.0, 8.0908 - 2088.9 / (T - 273.15 + 203.5)) * 0.1333224; };
     const std::string tb = "der Normalsiedetemperatur der Stoffdaten", tt = "der Tripelpunkttemperatur der Stoffdaten",
                       tk = "der kritischen Temperatur der Stoffdaten";
+    using Z = std::vector<std::string>;
+    using P = const std::vector<XYPunkt>&;
     struct Fall {
         const char* name;
         StoffDaten stoff;
         int slot;
         std::vector<XYPunkt> punkte;
         const char *Tcr, *pcr;  // typed, nullptr: the substance's
-        std::function<std::vector<std::string>()> zeilen;  // none: written without a question
+        std::function<Z(P)> zeilen;  // none: written without a question
         bool kritisch;  // "Tcr oder pcr" named among what may be wrong
+        const char* wohl = "";  // the units the points are in, told: "p in MPa (p/kPa = 1000 * p)"
         bool weiter = false;  // started again from its results ("<<") until offered
     };
-    using Z = std::vector<std::string>;
+    const std::string unterTt = "   die Messpunkte reichen bis ";
     const Fall faelle[] = {
         {"carbon dioxide without a normal boiling point, ANTOINE", Kohlendioxid, 4,
-         test::Punkte(test::Kohlendioxid, 216.6, 250, 10), nullptr, nullptr, [] { return Z{}; }, false},
+         test::Punkte(test::Kohlendioxid, 216.6, 250, 10), nullptr, nullptr, [](P) { return Z{}; }, false},
         {"ethylene glycol, T(b) estimated by Joback", Glykol, 4, test::Punkte(glykol, 380, 470, 10), nullptr, nullptr,
-         [&] { return Z{KurvenZeile(4, 429.5, tb, "101.325")}; }, false},
-        {"nitrogen with T(b) set to 50 K", {"Stickstoff", 126.192, 3395.8, 50, 63.151, 12.5198}, 8,
+         [&](P v) { return Z{PunkteZeile(v, 429.5, tb, "101.325")}; }, false},
+        {"nitrogen with T(b) set to 50 K, below its points", {"Stickstoff", 126.192, 3395.8, 50, 63.151, 12.5198}, 8,
          test::Punkte(test::Stickstoff, 65, 120, 12), nullptr, nullptr,
-         [&] { return Z{KurvenZeile(8, 50, tb, "101.325")}; }, false},
+         [&](P v) { return Z{PunkteZeile(v, 50, tb, "101.325", true)}; }, false},
         {"water's ANTOINE over 620 ... 646 K", Wasser, 4, test::Punkte(test::WasserSattdruck, 620, 646, 10), nullptr,
-         nullptr, [] { return Z{}; }, false, true},
+         nullptr, [](P) { return Z{}; }, false, "", true},
         {"nitrogen's WAGNER with Tcr ten times too large", Stickstoff, 8, test::Punkte(test::Stickstoff, 65, 126, 14),
-         "1261.92", nullptr, [] { return Z{"   Tcr = 1261.92 K, T(krit) der Stoffdaten 126.192 K"}; }, true},
+         "1261.92", nullptr, [](P) { return Z{"   Tcr = 1261.92 K, T(krit) der Stoffdaten 126.192 K"}; }, true},
         {"carbon dioxide's ANTOINE in MPa", Kohlendioxid, 4, test::Punkte(test::Kohlendioxid, 216.6, 290, 12, 0, 1e-3),
          nullptr, nullptr,
-         [&] {
-             return Z{KurvenZeile(4, 216.592, tt, "517.964", " (wie mit p in MPa)"),
-                      KurvenZeile(4, 304.1282, tk, "7377.3", " (wie mit p in MPa)")};
+         [&](P v) {
+             // T(krit) lies beyond the points, where the line through them holds no more.
+             return Z{PunkteZeile(v, 216.592, tt, "517.964", false, " (wie mit p in MPa)")};
          },
-         false},
+         false, "p in MPa (p/kPa = 1000 * p)"},
         {"carbon dioxide's WAGNER in MPa beside pcr in kPa", Kohlendioxid, 8,
          gestreut(test::Punkte(test::Kohlendioxid, 216.6, 260, 10, 0, 1e-3)), nullptr, nullptr,
-         [&] { return Z{KurvenZeile(8, 216.592, tt, "517.964", " (wie mit p in MPa)")}; }, false},
+         [&](P v) { return Z{PunkteZeile(v, 216.592, tt, "517.964", false, " (wie mit p in MPa)")}; }, false,
+         "p in MPa (p/kPa = 1000 * p)"},
         {"a steam table in bar and °C with its own Tcr and pcr", Wasser, 8, dampftafel, "647.3", "22100",
-         [&] {
-             return Z{KurvenZeile(8, 273.16, tt, "0.611655")};
+         [&](P) {
+             return Z{unterTt + "81.5 K, unter die Tripelpunkttemperatur der Stoffdaten 273.16 K (wie mit p in bar "
+                                "oder atm und t in °C)"};
          },
-         false},
+         false, "p in bar oder atm und t in °C (p/kPa = 100 * p oder 101.325 * p, T/K = t/°C + 273.15)"},
         {"WAGNER on pressures in MPa, pcr in MPa", Wasser, 8, test::WasserDampfdruck(1e-3), "647.096", "22.064",
-         [&] {
+         [&](P v) {
              return Z{"   pcr = 22.064 kPa, p(krit) der Stoffdaten 22064 kPa (wie in MPa statt kPa)",
-                      KurvenZeile(8, TbW, tb, "101.325", " (wie mit p in MPa)"),
-                      KurvenZeile(8, 273.16, tt, "0.611655", " (wie mit p in MPa)")};
+                      PunkteZeile(v, TbW, tb, "101.325", false, " (wie mit p in MPa)"),
+                      PunkteZeile(v, 273.16, tt, "0.611655", true),
+                      PunkteZeile(v, 647.096, tk, "22064", false, " (wie mit p in MPa)")};
          },
-         true},
+         true, "p in MPa (p/kPa = 1000 * p)"},
         {"WAGNER on temperatures in degrees Celsius, Tcr in degrees Celsius", Wasser, 8, celsiusBisTc, "373.946", "22064",
-         [&] {
+         [&](P v) {
              return Z{"   Tcr = 373.946 K, T(krit) der Stoffdaten 647.096 K (wie in °C statt K)",
-                      KurvenZeile(8, TbW, tb, "101.325"), KurvenZeile(8, 273.16, tt, "0.611655")};
+                      unterTt + "26.85 K, unter die Tripelpunkttemperatur der Stoffdaten 273.16 K (wie mit t in °C)",
+                      PunkteZeile(v, TbW, tb, "101.325", false, " (wie mit t in °C)"),
+                      PunkteZeile(v, 273.16, tt, "0.611655", false, " (wie mit t in °C)")};
          },
-         true},
+         true, "t in °C (T/K = t/°C + 273.15)"},
         {"ANTOINE on pressures in MPa", Wasser, 4, test::WasserDampfdruck(1e-3), nullptr, nullptr,
-         [&] {
-             return Z{KurvenZeile(4, TbW, tb, "101.325", " (wie mit p in MPa)"),
-                      KurvenZeile(4, 273.16, tt, "0.611655", " (wie mit p in MPa)"),
-                      KurvenZeile(4, 647.096, tk, "22064", " (wie mit p in MPa)")};
+         [&](P v) {
+             return Z{PunkteZeile(v, TbW, tb, "101.325", false, " (wie mit p in MPa)"),
+                      PunkteZeile(v, 273.16, tt, "0.611655", true),
+                      PunkteZeile(v, 647.096, tk, "22064", false, " (wie mit p in MPa)")};
          },
-         false},
+         false, "p in MPa (p/kPa = 1000 * p)"},
         {"ANTOINE on temperatures in degrees Celsius", Wasser, 4, celsius, nullptr, "500",
-         [&] {
-             return Z{KurvenZeile(4, TbW, tb, "101.325", " (wie mit t in °C)"),
-                      KurvenZeile(4, 273.16, tt, "0.611655", " (wie mit t in °C)"),
-                      KurvenZeile(4, 647.096, tk, "22064", " (wie mit t in °C)")};
+         [&](P v) {
+             return Z{unterTt + "26.85 K, unter die Tripelpunkttemperatur der Stoffdaten 273.16 K (wie mit t in °C)",
+                      PunkteZeile(v, TbW, tb, "101.325", false, " (wie mit t in °C)"),
+                      PunkteZeile(v, 273.16, tt, "0.611655", false, " (wie mit t in °C)")};
          },
-         false},
+         false, "t in °C (T/K = t/°C + 273.15)"},
         {"water's WAGNER on 330 ... 350 K in bar, pcr in kPa", Wasser, 8,
          gestreut(test::Punkte(test::WasserSattdruck, 330, 350, 9, 0, 0.01)), nullptr, nullptr,
-         [&] { return Z{KurvenZeile(8, TbW, tb, "101.325")}; }, false},
+         [&](P v) { return Z{PunkteZeile(v, TbW, tb, "101.325", true)}; }, false},
         {"WAGNER with Tcr typed 674.096", Wasser, 8, test::WasserDampfdruck(), "674.096", nullptr,
-         [] { return Z{"   Tcr = 674.096 K, T(krit) der Stoffdaten 647.096 K"}; }, true},
-        {"WAGNER with pcr 3 per cent higher", Wasser, 8, test::WasserDampfdruck(), nullptr, "22700", [] { return Z{}; },
+         [](P) { return Z{"   Tcr = 674.096 K, T(krit) der Stoffdaten 647.096 K"}; }, true},
+        {"WAGNER with pcr 3 per cent higher", Wasser, 8, test::WasserDampfdruck(), nullptr, "22700", [](P) { return Z{}; },
          false},
         {"ethylene glycol, T(b) typed 423 K: no unit meets it", {"Ethylenglykol", 719.7, 8200, 423, 0, 0}, 4,
-         test::Punkte(glykol, 380, 470, 10), nullptr, nullptr, [&] { return Z{KurvenZeile(4, 423, tb, "101.325")}; },
+         test::Punkte(glykol, 380, 470, 10), nullptr, nullptr, [&](P v) { return Z{PunkteZeile(v, 423, tb, "101.325")}; },
          false},
-        {"WAGNER in kPa and K", Wasser, 8, test::WasserDampfdruck(), nullptr, nullptr, [] { return Z{}; }, false},
-        {"ANTOINE in kPa and K", Wasser, 4, test::WasserDampfdruck(), nullptr, nullptr, [] { return Z{}; }, false},
+        {"WAGNER in kPa and K", Wasser, 8, test::WasserDampfdruck(), nullptr, nullptr, [](P) { return Z{}; }, false},
+        {"ANTOINE in kPa and K", Wasser, 4, test::WasserDampfdruck(), nullptr, nullptr, [](P) { return Z{}; }, false},
         {"nitrogen's WAGNER in kPa and K", Stickstoff, 8, test::Punkte(test::Stickstoff, 63.151, 126, 14), nullptr,
-         nullptr, [] { return Z{}; }, false},
+         nullptr, [](P) { return Z{}; }, false},
         {"nitrogen without critical data and the triple point's pressure", {"Stickstoff", 0, 0, 77.355, 63.151, 0}, 8,
-         test::Punkte(test::Stickstoff, 63.151, 126, 14), "126.192", "3395.8", [] { return Z{}; }, false},
+         test::Punkte(test::Stickstoff, 63.151, 126, 14), "126.192", "3395.8", [](P) { return Z{}; }, false},
         {"the same, ANTOINE", {"Stickstoff", 126.192, 0, 77.355, 63.151, 1e-37}, 4,
-         test::Punkte(test::Stickstoff, 63.151, 110, 14), nullptr, "266", [] { return Z{}; }, false},
+         test::Punkte(test::Stickstoff, 63.151, 110, 14), nullptr, "266", [](P) { return Z{}; }, false},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -1020,7 +1054,7 @@ TEST_F(FitFenster, TheTakeOverAsksWhereAVapourPressureCurveDiffersFromTheSubstan
         svc.msg.shown.clear();
         cmdApply_Click(fall.slot, 0);
         ASSERT_FALSE(svc.msg.shown.empty());
-        const std::vector<std::string> zeilen = fall.zeilen();
+        const std::vector<std::string> zeilen = fall.zeilen(fall.punkte);
         if (zeilen.empty()) {
             EXPECT_EQ(svc.msg.shown.back().title, "Parameterübernahme OK") << svc.msg.shown.front().text;
             continue;
@@ -1035,8 +1069,10 @@ TEST_F(FitFenster, TheTakeOverAsksWhereAVapourPressureCurveDiffersFromTheSubstan
         for (const std::string& z : zeilen) text += "\r\n" + z;
         text += "\r\n\r\nFalsch sein können";
         if (zeilen.size() > (fall.kritisch ? 1u : 0u) || !fall.kritisch)
-            text += "\r\n   die Messpunkte: sind sie in einer anderen Einheit als kPa und K, rechnen Sie sie im X-Y-Editor "
-                    "um (\"Tabellenwerte umrechnen\") und starten Sie das Fitting neu;";
+            text += "\r\n   die Messpunkte: " +
+                    (*fall.wohl ? "wohl " + std::string(fall.wohl) + ": "
+                                : std::string("sind sie in einer anderen Einheit als kPa und K, ")) +
+                    "rechnen Sie sie im X-Y-Editor um (\"Tabellenwerte umrechnen\") und starten Sie das Fitting neu;";
         if (fall.kritisch)
             text += "\r\n   Tcr oder pcr: geben Sie sie in den Feldern \"Tcr/K\" und \"pcr/kPa\" in K und kPa an;";
         text += "\r\n   die Stoffdaten: ändern Sie sie im Stoffdaten-Editor (\"Daten/Stoffdaten-Editor\").\r\n\r\n"
@@ -1059,11 +1095,9 @@ TEST_F(FitFenster, TheTakeOverAsksWhereAVapourPressureCurveDiffersFromTheSubstan
 // with 3 per cent scatter (seeded), fitted with ANTOINE, DIPPR and WAGNER
 // from the page's values: every fit offered in kPa and K is written without
 // a question, every one offered in bar, MPa or degrees Celsius is asked
-// about, though the window cannot tell the unit of points far below Tc.
-// Not so WAGNER through scattered points in another unit beside pcr in kPa:
-// its curve follows them poorly, and where the window's sums do not tell
-// the unit, the curve's own uncertainty at the substance's points is as wide
-// as the unit (one in a few hundred such fits is written unasked).
+// about, though the window cannot tell the unit of points far below Tc;
+// WAGNER through scattered points in another unit beside pcr in kPa too,
+// whose curve follows them poorly: the points, not the curve, are compared.
 TEST_F(FitFenster, TheTakeOverAsksAboutNoRightCurveOfASampleSubstanceAndAboutEveryOneInAnotherUnit) {
     ASSERT_GT(test::Beispielbank(), 0);
     std::mt19937 zufall(5);
@@ -1115,7 +1149,7 @@ TEST_F(FitFenster, TheTakeOverAsksAboutNoRightCurveOfASampleSubstanceAndAboutEve
                             if (e.mal == 1 && e.dT == 0) {
                                 ++richtig;
                                 EXPECT_EQ(frage, "");
-                            } else if (slot != 8 || streuung == 0) {
+                            } else {
                                 ++falsch;
                                 EXPECT_NE(frage, "");
                             }

@@ -10,7 +10,11 @@
 // one of the model shown (the model's equations are evaluated here on their
 // own). The take-over shows exactly the boxes the model expects (every
 // refusal by its own rule, in the program's order) and writes exactly the
-// block the model predicts, value by value. Whether the window still holds a
+// block the model predicts, value by value. Its question on a vapour-pressure
+// block is judged by outcome, not restated: it must come where the model's
+// own comparison (the points' curves and units, which the model made, against
+// the substance's given data) finds the block off, must not where the points
+// are the substance's own in kPa and K, and only "Ja" to it writes. Whether the window still holds a
 // fit follows from where it gathered its points: Start, the take-over, a
 // hand-over and every activation the step caused.
 //
@@ -1539,167 +1543,79 @@ std::pair<std::string, std::string> Lesart(const Gleichung& g, int phase, std::p
     return {};
 }
 
-// The standard error of ln p of the curve shown at T, fitted to the active
-// points: the scatter of their ln differences over the degrees of freedom,
-// at least 2 per cent, times sqrt(g' (J'J)^-1 g), J the derivatives of ln p
-// at the points by the parameters not fixed (positions `frei`) and g at T,
-// by central differences and the normal equations (a column without a pivot
-// left out). nullopt where the curve has no value at T or at a point, or the
-// points do not fix it at T.
-std::optional<double> LnFehler(const Gleichung& g, const std::vector<FitPunkt>& punkte, const std::vector<int>& frei,
-                               double T) {
-    auto lnp = [](const Gleichung& h, double t) -> std::optional<double> {
-        const std::optional<double> w = Wert(h, t);
-        if (!w || !(*w > 0)) return std::nullopt;
-        return std::log(*w);
-    };
-    auto zeile = [&](double t) -> std::optional<std::vector<long double>> {
-        std::vector<long double> d;
-        for (int k : frei) {
-            Gleichung plus = g, minus = g;
-            const double h = 1e-6 * std::max(std::fabs(g.p[static_cast<size_t>(k)]), 1e-3);
-            plus.p[static_cast<size_t>(k)] += h;
-            minus.p[static_cast<size_t>(k)] -= h;
-            const auto a = lnp(plus, t), b = lnp(minus, t);
-            if (!a || !b) return std::nullopt;
-            d.push_back((*a - *b) / (2 * h));
+// ---- the vapour-pressure question, judged by outcomes -----------------------------------
+
+// The vapour-pressure curves this model's points come from, in kPa as it
+// made them, and their substances (-1: another's, not in the database here).
+struct Kurve {
+    int stoff;
+    double (*p)(double);
+};
+double EthanDruck(double T) { return std::pow(10.0, 6.0 - 650 / (T - 17)); }
+constexpr Kurve Kurven[] = {{0, ChlorDruck}, {1, EthanDruck}, {2, WasserDruck}};
+
+// What the model knows of a point it made: the curve, and whether it was
+// typed in Pa (1000 times the value in kPa); nullopt for one it did not make
+// so (a typed value, a heat capacity sent as if a pressure).
+struct Herkunft {
+    int kurve;
+    bool pa;
+};
+std::optional<Herkunft> HerkunftDes(const FitPunkt& q) {
+    for (int k = 0; k < static_cast<int>(std::size(Kurven)); ++k)
+        for (const bool pa : {false, true}) {
+            const double p = Kurven[k].p(q.x) * (pa ? 1000 : 1);
+            if (std::fabs(q.y - p) <= 1e-5 * p) return Herkunft{k, pa};
         }
-        return d;
-    };
-    const size_t m = frei.size();
-    std::vector<std::vector<long double>> A(m, std::vector<long double>(m + 1, 0));
-    long double summe = 0;
-    size_t n = 0;
-    for (const FitPunkt& q : punkte) {
-        if (!q.aktiv || !(q.y > 0)) continue;
-        const auto l = lnp(g, q.x);
-        const auto d = zeile(q.x);
-        if (!l || !d) return std::nullopt;
-        summe += (*l - std::log(static_cast<long double>(q.y))) * (*l - std::log(static_cast<long double>(q.y)));
-        for (size_t i = 0; i < m; ++i)
-            for (size_t j = 0; j < m; ++j) A[i][j] += (*d)[i] * (*d)[j];
-        ++n;
-    }
-    if (n <= m) return std::nullopt;
-    const auto gT = zeile(T);
-    if (!gT) return std::nullopt;
-    for (size_t i = 0; i < m; ++i) A[i][m] = (*gT)[i];
-    // Gauss-Jordan with the largest pivot of the column; a column whose pivot
-    // is lost against its diagonal is dependent and left out.
-    std::vector<long double> diagonale(m);
-    for (size_t i = 0; i < m; ++i) diagonale[i] = A[i][i];
-    std::vector<bool> genutzt(m, false);
-    std::vector<size_t> zeileDer(m, m);
-    for (size_t spalte = 0; spalte < m; ++spalte) {
-        size_t best = m;
-        for (size_t r = 0; r < m; ++r)
-            if (!genutzt[r] && (best == m || std::fabs(A[r][spalte]) > std::fabs(A[best][spalte]))) best = r;
-        if (best == m || !(std::fabs(A[best][spalte]) > 1e-13L * diagonale[spalte])) continue;
-        genutzt[best] = true;
-        zeileDer[spalte] = best;
-        for (size_t r = 0; r < m; ++r) {
-            if (r == best) continue;
-            const long double faktor = A[r][spalte] / A[best][spalte];
-            for (size_t j = 0; j <= m; ++j) A[r][j] -= faktor * A[best][j];
-        }
-    }
-    long double hebel = 0;
-    for (size_t spalte = 0; spalte < m; ++spalte)
-        if (zeileDer[spalte] < m) hebel += (*gT)[spalte] * A[zeileDer[spalte]][m] / A[zeileDer[spalte]][spalte];
-    const double streuung = std::max<double>(std::sqrt(summe / (n - m)), 0.02);
-    if (!(hebel >= 0) || !std::isfinite(static_cast<double>(hebel))) return std::nullopt;
-    return streuung * std::sqrt(static_cast<double>(hebel));
+    return std::nullopt;
 }
 
-// The question of the take-over where the vapour-pressure curve shown (slots
-// 4..8) differs from the substance's own data ("" none): WAGNER's Tcr more
-// than 2 per cent, its pcr more than 10 per cent off the substance's; the
-// curve at the normal boiling point, the triple point and T(krit) (where the
-// substance gives the pressure) beyond 4 of its standard errors and 25 per
-// cent (a factor of 2 at T(krit)), where that point lies in the points' range
-// (for WAGNER up to its Tcr) or beyond it by no more than the points' width
-// in 1/T; a unit named where the curve in it meets every such point within
-// 25 per cent; the values to three digits.
-std::string DampfdruckFrage(const Gleichung& g, const std::vector<FitPunkt>& punkte, const std::vector<int>& frei,
-                            bool xy) {
-    if (g.slot < 4 || g.slot > 8) return "";
-    const Stoff& s = AktStoff;
-    auto zahl = [](double x) { return FormatAllgemein(static_cast<float>(x), '.'); };
-    constexpr const char* Einheiten[7] = {"Pa", "kPa", "bar", "MPa", "atm", "mmHg", "psi"};
-    constexpr double InKPa[7] = {1e-3, 1, 100, 1000, 101.325, 0.1333224, 6.894757};
-    std::string kritisch;
-    if (g.slot == 8) {
-        if (s.pkrit >= 1e-6 && (g.pcr > 1.1 * s.pkrit || s.pkrit > 1.1 * g.pcr)) {
-            std::string einheit;
-            for (int e = 0; e < 7; ++e)
-                if (e != 1 && std::fabs(std::log(g.pcr * InKPa[e] / s.pkrit)) <= std::log(1.1))
-                    einheit = std::string(" (wie in ") + Einheiten[e] + " statt kPa)";
-            kritisch +=
-                "\r\n   pcr = " + zahl(g.pcr) + " kPa, p(krit) der Stoffdaten " + zahl(s.pkrit) + " kPa" + einheit;
-        }
-        if (s.Tkrit >= 1e-6 && std::fabs(g.tcr - s.Tkrit) > 0.02 * s.Tkrit)
-            kritisch += "\r\n   Tcr = " + zahl(g.tcr) + " K, T(krit) der Stoffdaten " + zahl(s.Tkrit) + " K" +
-                        (std::fabs(g.tcr + 273.15 - s.Tkrit) <= 0.02 * s.Tkrit ? " (wie in °C statt K)" : "");
+// Whether a vapour-pressure block of these points must, may or must not be
+// asked about, by the model's own comparison with the current substance's
+// data (given values, from the record the take-over compares with): the
+// points' own curve and units, which the model knows. Must: every active
+// point a vapour pressure the model made, and their range leaves the
+// substance's liquid range (triple point ... T(krit)) by more than 5 K, or a
+// given point lies among them where their curve is 3 times off it, or where
+// the point nearer to it was typed in Pa. Must not: every one the current
+// substance's own curve in kPa (chlorine's and water's agree with the sample
+// data within 2 per cent; ethane's set, 30 per cent off at T(b), may be asked
+// about).
+enum class Pflichtfrage { Muss, Darf, Nicht };
+const char* PflichtName(Pflichtfrage f) {
+    return f == Pflichtfrage::Muss ? "verlangt" : f == Pflichtfrage::Nicht ? "verboten" : "erlaubt";
+}
+
+Pflichtfrage FrageNoetig(const std::vector<FitPunkt>& punkte, const Modell& m, const Stoff& s) {
+    std::vector<std::pair<FitPunkt, Herkunft>> aktive;
+    for (const FitPunkt& q : punkte) {
+        if (!q.aktiv) continue;
+        const std::optional<Herkunft> h = HerkunftDes(q);
+        if (!h) return Pflichtfrage::Darf;
+        aktive.push_back({q, *h});
     }
-    double Tmin = HUGE_VAL, Tmax = -HUGE_VAL;
-    for (const FitPunkt& q : punkte)
-        if (q.aktiv) Tmin = std::min<double>(Tmin, q.x), Tmax = std::max<double>(Tmax, q.x);
-    auto wert32 = [&g](double T) -> std::optional<double> {
-        const auto w = Wert(g, T);
-        if (!w) return std::nullopt;
-        return static_cast<double>(static_cast<float>(*w));
-    };
-    struct Abw {
-        double T, p;
-        std::string zeile;
-    };
-    std::vector<Abw> abw;
-    auto bei = [&](double T, double p, const char* was, double abstand) {
-        if (!(p >= 1e-6) || !(Tmin > 0)) return;
-        const double oben = 1 / (g.slot == 8 ? std::max(Tmax, g.tcr) : Tmax), unten = 1 / Tmin, w = unten - 1 / Tmax;
-        if (1 / T < oben - w || 1 / T > unten + w) return;
-        const auto pb = wert32(T);
-        const auto sigma = LnFehler(g, punkte, frei, T);
-        if (!pb || !(*pb > 0) || !sigma || std::fabs(std::log(*pb / p)) <= 4 * *sigma + std::log(1 + abstand)) return;
-        char drei[32];
-        const char* ende = std::to_chars(drei, drei + sizeof drei, *pb, std::chars_format::general, 3).ptr;
-        double gerundet = 0;
-        std::from_chars(drei, ende, gerundet);
-        abw.push_back(
-            {T, p, "   p = " + zahl(gerundet) + " kPa bei " + was + " " + zahl(T) + " K statt " + zahl(p) + " kPa"});
-    };
-    bei(s.Tsiede, 101.325, "der Normalsiedetemperatur der Stoffdaten", 0.25);
-    bei(s.Ttripel, s.ptripel, "der Tripelpunkttemperatur der Stoffdaten", 0.25);
-    bei(s.Tkrit, s.pkrit, "der kritischen Temperatur der Stoffdaten", 1);
-    std::string einheit;
-    double naechste = std::log(1.25);
-    for (const double dT : {0.0, 273.15})
-        for (int e = 0; e < 7; ++e) {
-            if (dT == 0 && e == 1) continue;
-            double weiteste = 0;
-            for (const Abw& a : abw) {
-                const auto w = wert32(a.T - dT);
-                weiteste = !w || !(*w > 0) ? HUGE_VAL : std::max(weiteste, std::fabs(std::log(*w * InKPa[e] / a.p)));
-            }
-            if (weiteste > naechste) continue;
-            naechste = weiteste;
-            einheit = e == 1 ? "t in °C" : std::string("p in ") + Einheiten[e] + (dT != 0 ? " und t in °C" : "");
-        }
-    std::string kurve;
-    for (const Abw& a : abw) kurve += "\r\n" + a.zeile + (einheit.empty() ? "" : " (wie mit " + einheit + ")");
-    if (kritisch.empty() && kurve.empty()) return "";
-    std::string falsch;
-    if (!kurve.empty())
-        falsch += std::string("\r\n   die Messpunkte: sind sie in einer anderen Einheit als kPa und K, ") +
-                  (xy ? "rechnen Sie sie im X-Y-Editor um (\"Tabellenwerte umrechnen\")"
-                      : "geben Sie sie im T-p-rho-Editor in K und kPa ein") +
-                  " und starten Sie das Fitting neu;";
-    if (!kritisch.empty())
-        falsch += "\r\n   Tcr oder pcr: geben Sie sie in den Feldern \"Tcr/K\" und \"pcr/kPa\" in K und kPa an;";
-    return "Die Dampfdruckgleichung passt nicht zu den Stoffdaten von " + s.StoffName + ":" + kritisch + kurve +
-           "\r\n\r\nFalsch sein können" + falsch +
-           "\r\n   die Stoffdaten: ändern Sie sie im Stoffdaten-Editor (\"Daten/Stoffdaten-Editor\").\r\n\r\n"
-           "Die Parameter trotzdem übernehmen?";
+    if (aktive.size() < 2) return Pflichtfrage::Darf;
+    std::sort(aktive.begin(), aktive.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+    auto gegeben = [](double x) { return x > 1e-30; };
+    const double lo = aktive.front().first.x, hi = aktive.back().first.x;
+    if ((gegeben(s.Ttripel) && lo < s.Ttripel - 5) || (gegeben(s.Tkrit) && hi > s.Tkrit + 5)) return Pflichtfrage::Muss;
+    const std::pair<double, double> gegebene[3] = {
+        {s.Tsiede, 101.325}, {s.Ttripel, s.ptripel}, {s.Tkrit, s.pkrit}};
+    for (const auto& [T, p] : gegebene) {
+        if (!gegeben(T) || !gegeben(p) || !(lo < T && T < hi)) continue;
+        size_t i = 1;
+        while (aktive[i].first.x < T) ++i;
+        const auto& unten = aktive[i - 1];
+        const auto& oben = aktive[i];
+        const auto& naeher = T - unten.first.x < oben.first.x - T ? unten : oben;
+        if (naeher.second.pa) return Pflichtfrage::Muss;
+        // The curves of unten and oben alike: the points of one set come from one.
+        if (std::fabs(std::log(Kurven[naeher.second.kurve].p(T) / p)) > std::log(3.0)) return Pflichtfrage::Muss;
+    }
+    const bool eigene = std::all_of(aktive.begin(), aktive.end(), [&](const auto& a) {
+        return !a.second.pa && Kurven[a.second.kurve].stoff == m.stoff && a.second.kurve != 1;
+    });
+    return eigene ? Pflichtfrage::Nicht : Pflichtfrage::Darf;
 }
 
 // What a take-over does: the boxes it shows in their order, the outcome for
@@ -1709,6 +1625,8 @@ struct Erwartung {
     std::string ausgang;
     Ziel ziel;
     bool bankZu = false;  // it closed the substance data editor
+    // Where the take-over came to the vapour-pressure question's place: whether it must come.
+    std::optional<Pflichtfrage> dampfdruckfrage;
 };
 
 // The reasons before the substance data editor's question, in the program's
@@ -1723,7 +1641,11 @@ std::pair<std::string, std::string> VorDerFrage(const Modell& s0, const Programm
     return {};
 }
 
-Erwartung ErwarteteUebernahme(const Modell& s0, const Programm& p, int antwort, int dampfdruckAntwort) {
+// `frage`: the vapour-pressure question the take-over showed ("" none); the
+// model judges whether it had to, might or must not come (FrageNoetig), not
+// its text.
+Erwartung ErwarteteUebernahme(const Modell& s0, const Programm& p, int antwort, int dampfdruckAntwort,
+                              const std::string& frage) {
     Erwartung e;
     auto ablehnen = [&e](const std::string& ausgang, const std::string& text) {
         e.boxen.push_back({Abgelehnt, text});
@@ -1742,18 +1664,27 @@ Erwartung ErwarteteUebernahme(const Modell& s0, const Programm& p, int antwort, 
     const std::pair<int, int> bereich = Bereich(RecordPunkte(s0));
     if (const auto [grund, text] = Lesart(g, s0.phase, bereich); !text.empty())
         return ablehnen("Lesart: " + grund, text);
-    // A vapour-pressure curve off the substance's data: asked, "Nein" writes nothing.
-    std::vector<int> frei;
-    for (int k = 1; k <= NParDes(slot); ++k)
-        if (!Programm::F().chkFix[static_cast<size_t>(slot == 6 && k == 4 ? 4 : k - 1)]->isChecked()) frei.push_back(k);
-    if (const std::string frage = DampfdruckFrage(g, RecordPunkte(s0), frei, s0.quelle == Quelle::XY);
-        !frage.empty()) {
-        e.boxen.push_back({"Warnung", frage});
-        if (dampfdruckAntwort != vbYes) {
-            e.ausgang = "Dampfdruck anders als die Stoffdaten: Nein";
-            return e;
+    // A vapour-pressure curve off the substance's data: asked where the
+    // model's own comparison says it must be, never where it must not;
+    // anything but "Ja" writes nothing.
+    if (slot >= 4 && slot <= 8) {
+        const Pflichtfrage noetig = FrageNoetig(RecordPunkte(s0), s0, p.stoffVorher);
+        const std::string antwort = !frage.empty() ? std::string("gefragt, ") +
+                                                         (dampfdruckAntwort == vbYes  ? "Ja"
+                                                          : dampfdruckAntwort == vbNo ? "Nein"
+                                                                                      : "Esc")
+                                                   : "nicht gefragt";
+        Zaehle("Dampfdruckfrage", std::string(PflichtName(noetig)) + ", " + antwort);
+        e.dampfdruckfrage = noetig;
+        if (!frage.empty()) {
+            e.boxen.push_back({"Warnung", frage});
+            if (dampfdruckAntwort != vbYes) {
+                e.ausgang = std::string("Dampfdruck anders als die Stoffdaten: ") +
+                            (dampfdruckAntwort == vbNo ? "Nein" : "Esc");
+                return e;
+            }
+            Zaehle("Übernahme", "Dampfdruck anders als die Stoffdaten: Ja");
         }
-        Zaehle("Übernahme", "Dampfdruck anders als die Stoffdaten: Ja");
     }
     // The editor's question only where a write follows.
     if (p.bankOffen && p.bankGetippt) {
@@ -2821,7 +2752,7 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
     int dampfdruck = vbYes;
     Uebernehmen() = default;
     explicit Uebernehmen(int a, int d = vbYes) : antwort(a), dampfdruck(d) {}
-    explicit Uebernehmen(const Modell& m) : antwort(Muenze() ? vbYes : vbNo), dampfdruck(Muenze() ? vbYes : vbNo) {
+    explicit Uebernehmen(const Modell& m) : antwort(Muenze() ? vbYes : vbNo), dampfdruck(Antwort()) {
         checkPreconditions(m);
     }
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.fitOffen); }
@@ -2850,7 +2781,28 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
         }
         const std::vector<ShownMessage> boxen(p.boxen.gezeigt.begin() + static_cast<long>(boxenAb),
                                               p.boxen.gezeigt.end());
-        const Erwartung e = ErwarteteUebernahme(s0, p, antwort, dampfdruck);
+        std::string frage;
+        for (const ShownMessage& b : boxen)
+            if (b.text.rfind(FrageDampfdruck, 0) == 0) {
+                PRUEFE(b.title == "Warnung" && b.style == vbYesNo + vbExclamation + vbDefaultButton2,
+                       "the vapour-pressure question came as \"" << b.title << "\", style " << b.style);
+                frage = b.text;
+            }
+        const Erwartung e = ErwarteteUebernahme(s0, p, antwort, dampfdruck, frage);
+        if (e.dampfdruckfrage) {
+            PRUEFE(*e.dampfdruckfrage != Pflichtfrage::Muss || !frage.empty(),
+                   "no question on a vapour-pressure block the model's comparison finds off the substance's data");
+            PRUEFE(*e.dampfdruckfrage != Pflichtfrage::Nicht || frage.empty(),
+                   "the take-over asked about the substance's own vapour pressures in kPa and K");
+        }
+        if (!frage.empty()) {
+            const std::string anfang =
+                "Die Dampfdruckgleichung passt nicht zu den Stoffdaten von " + p.stoffVorher.StoffName + ":\r\n";
+            const std::string ende = "\r\n\r\nDie Parameter trotzdem übernehmen?";
+            PRUEFE(frage.rfind(anfang, 0) == 0 && frage.size() > ende.size() &&
+                       frage.compare(frage.size() - ende.size(), ende.size(), ende) == 0,
+                   "the vapour-pressure question reads\n" << frage);
+        }
         if (s0.quelle == Quelle::TpRho && s0.tpPaar != s0.spalte) Zaehle("Paar", "geklickt, nicht gesendet, übernommen");
         Zaehle("Stoff bei der Übernahme", StoffNamen[s0.stoff]);
         std::vector<std::pair<std::string, std::string>> gezeigt;
@@ -2886,7 +2838,7 @@ struct Uebernehmen : UserSchritt<Uebernehmen> {
         if (!flagge.empty()) PRUEFE(Flagge(AktStoff, flagge), flagge << " is not set");
     }
     void show(std::ostream& os) const override {
-        os << "fitting window: \"Parameter übernehmen\", answering " << AntwortName(dampfdruck)
+        os << "fitting window: \"Parameter übernehmen\", answering " << (dampfdruck == vbCancel ? "Esc" : AntwortName(dampfdruck))
            << " if asked about a vapour-pressure curve, " << AntwortName(antwort)
            << " if the substance data editor asks";
     }
@@ -3615,9 +3567,12 @@ void KetteNachLeeren(const Modell& m, const Bieter& biete) {
 }
 
 // The T-p-rho points sent: the list emptied in one of the ways there are.
-// A way whose new rows after it the run has met seldom weighs four times as much.
+// A way whose new rows after it the run has met seldom, or the fitting window
+// shown over them, weighs four times as much.
 void KetteZumLeeren(const Modell& m, const Bieter& biete) {
-    auto w = [](const char* weg) { return Selten("neue Zeilen nach", weg) ? 4 : 1; };
+    auto w = [](const char* weg) {
+        return Selten("neue Zeilen nach", weg) || Selten("Fitting nach neuen Zeilen", weg) ? 4 : 1;
+    };
     biete(true, w(LeerFittingTool), &Baue<MenueFittingTool>);
     biete(true, w(LeerStoffwahl), &Baue<Stoffwahl>);
     biete(true, std::max(w(LeerProjekt), w(LeerProjektBAQ)) + 1, &Baue<ProjektLaden>);
@@ -3860,7 +3815,8 @@ std::map<std::string, std::vector<std::string>> Pflicht() {
                                            "DIPPR-c(p) einer kondensierten Phase", "Lesart: Dichtegleichung als RACKETT", "Lesart: *",
                                            "Frage mit Nein beantwortet", "Frage mit Ja beantwortet",
                                            "Dampfdruck anders als die Stoffdaten: Ja",
-                                           "Dampfdruck anders als die Stoffdaten: Nein"};
+                                           "Dampfdruck anders als die Stoffdaten: Nein",
+                                           "Dampfdruck anders als die Stoffdaten: Esc"};
     for (int slot : {4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18})
         for (int phase = 0; phase < (slot == 16 || slot == 17 ? 3 : 1); ++phase)
             uebernahme.push_back(Geschrieben(ZielDes(Gleichung{slot}, phase, {}), slot));
@@ -3890,6 +3846,10 @@ std::map<std::string, std::vector<std::string>> Pflicht() {
         {"Start", {Start::GrundName[1], Start::GrundName[2], Start::GrundName[3], Start::GrundName[4],
                    Start::GrundName[5], "gefittet *", "gewarnt *"}},
         {"Übernahme", uebernahme},
+        // The model's own comparison with the substance's data, each way the question is answered.
+        {"Dampfdruckfrage",
+         {"verlangt, gefragt, Ja", "verlangt, gefragt, Nein", "verlangt, gefragt, Esc", "verboten, nicht gefragt",
+          "erlaubt, *"}},
     };
 }
 

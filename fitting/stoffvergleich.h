@@ -1,0 +1,111 @@
+#pragma once
+// The active vapour-pressure points of a fit against the substance's own
+// data: the range they span against its liquid range, and what the points
+// themselves say at the points of its curve that it gives (the normal boiling
+// point, the triple point, the critical point), read as typed and as in
+// another unit of pressure or in degrees Celsius. Nothing here is fitted: a
+// poor fit neither hides a unit nor widens an allowance. The take-over's
+// question and the window's warnings name a unit of the points only from
+// this.
+#include <optional>
+#include <vector>
+
+#include "core/state.h"
+#include "fitting/fitzustand.h"
+
+namespace qirv {
+
+// A datum of the substance counts where it is given, however small: above the
+// database's empty value 1E-37 (a triple-point pressure of 1.72E-7 kPa is given).
+bool StoffWertGegeben(double x);
+
+// The substance's liquid range: from its triple point, or, where it gives
+// none, from a fifth of T(krit) (no liquid is known colder: 1-butene's triple
+// point lies at 0.21 Tc, propane's at 0.23 Tc), up to T(krit); 0 where not given.
+struct Fluessigbereich {
+    double unten = 0, oben = 0;
+    bool tripel = false;  // unten is the triple point
+    // Where lo ... hi leaves it beyond a kelvin (the database keeps ranges in
+    // whole kelvins): -1 below, 1 above, 0 not.
+    int Verlassen(double lo, double hi) const;
+};
+Fluessigbereich FluessigbereichDes(const Stoff& s);
+
+// A point of its vapour-pressure curve that the substance gives.
+struct StoffPunkt {
+    enum Art { Siedepunkt, Tripelpunkt, KritischerPunkt };
+    Art art = Siedepunkt;
+    double T = 0, p = 0;  // K, kPa
+};
+// T(b) at 101.325 kPa, the triple point and the critical point, each where
+// both values are given.
+std::vector<StoffPunkt> GegebenePunkte(const Stoff& s);
+
+// The active points' own curve, x + dT taken as T in K and y as p: ln p
+// straight between neighbouring points in 1/T, and beyond the outermost ones
+// by no more than their distance. Points at one T count as their mean.
+class Punktkurve {
+public:
+    explicit Punktkurve(const FitZustand& f, double dT = 0);
+    // Fewer than two temperatures, or one at or below 0 K: no curve.
+    bool Leer() const { return T_.size() < 2; }
+    double Tmin() const { return T_.front(); }
+    double Tmax() const { return T_.back(); }
+    struct Wert {
+        double lnp = 0;
+        double g = 0;  // its standard error in units of one point's scatter
+    };
+    // nullopt where the points do not cover T.
+    std::optional<Wert> Bei(double T) const;
+    // Beyond the points by no more than 1.5 times their width in 1/T: the
+    // straight line in 1/T through the half of them nearer to T (least
+    // squares; ln p of a vapour pressure is nearly straight in 1/T, but it
+    // bends: n-hexane's from 0.6 to 0.95 Tc, so continued twice their width,
+    // give 4 times its triple point's pressure, and towards T(krit) it bends
+    // away: toluene's from its triple point to 0.5 Tc give 3 times p(krit)).
+    // nullopt elsewhere.
+    std::optional<Wert> Verlaengert(double T) const;
+    // The scatter of one point's ln p, from the points alone: each one's
+    // deviation from the straight line through its neighbours and the
+    // deviations of points at one T; 0 where there is none to tell.
+    double Streuung() const { return streuung_; }
+
+private:
+    std::vector<double> T_, u_, lnp_, n_;
+    double streuung_ = 0;
+};
+
+// How far ln p of the points may lie off a value of the substance: a quarter
+// (a few kelvin of T(b) are some ten per cent), a factor of 2 for the
+// straight line beyond them, and four standard errors of the points' value
+// there, their scatter taken as at least 2 and at most 10 per cent (more
+// tells no unit; a point typed in another unit among them scatters widely).
+// The usual units of pressure lie a factor of 6.9 apart or more (but bar
+// and atm).
+double Spielraum(double streuung, const Punktkurve::Wert& w, bool verlaengert = false);
+
+// The units of the points that the substance's data tell.
+struct Einheitsbefund {
+    bool celsius = false;     // the temperatures are degrees Celsius
+    bool kelvin = false;      // they are kelvin: no reading in degrees Celsius agrees
+    bool offen = false;       // both agree, degrees Celsius at a given point the points cover
+    std::vector<int> druck;   // the unit of pressure (indexes of DruckEinheiten; bar
+                              // and atm together where both fit), empty: not told
+    int verlassen = 0;        // as typed, the points leave the liquid range (Fluessigbereich::Verlassen)
+    // The first given point where the points as typed say otherwise, and what they say there.
+    std::optional<StoffPunkt> abweichung;
+    double abweichungP = 0;
+    // Whether the pressures are in another unit than kPa.
+    bool DruckUmrechnen() const;
+    // Whether a unit other than kPa and K is told.
+    bool Genannt() const { return celsius || DruckUmrechnen(); }
+};
+// Every reading of the temperatures (as typed, plus 273.15) and the usual
+// units of pressure that keeps the points in the liquid range and agrees with
+// every given point they cover (Spielraum). Where the points as typed do so,
+// kPa and K, as far as they tell; degrees Celsius where only such readings
+// do; a unit of pressure only where the points cover a given point and it
+// alone agrees there (bar and atm, 1.3 per cent apart, together).
+Einheitsbefund BefundDerPunkte(const FitZustand& f, const Stoff& s);
+
+}  // namespace qirv

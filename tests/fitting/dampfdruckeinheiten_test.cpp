@@ -1,0 +1,360 @@
+// Vapour pressures in another unit than kPa and K, fitted through the
+// window's Start and taken over: the take-over asks about every such block
+// that the substance's own data can tell, and names the units the points are
+// in where they tell them; the window's warnings name the points' own units
+// and factors, degrees Celsius included, and a Tcr below 0 as typed in
+// degrees Celsius.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+#include "fitdaten.h"
+#include "fitting/fitfenster.h"
+#include "fitting/fitmodelle.h"
+#include "fitting/fituebernahme.h"
+#include "platform/scripted.h"
+#include "session/programm.h"
+#include "tests/curves/beispielstoffe.h"
+
+namespace qirv {
+namespace {
+
+// Water's saturation pressure (IAPWS-IF97) at n temperatures from T1 to T2,
+// x shifted by dT, p in kPa times `mal`.
+std::vector<XYPunkt> WasserPunkte(double T1, double T2, int n, double dT = 0, double mal = 1) {
+    return test::Punkte(test::WasserSattdruck, T1, T2, n, dT, mal);
+}
+
+// The current substance's own vapour pressure: its WAGNER block, kPa.
+double StoffDruck(double T) {
+    const KorrBlock<10>& w = AktStoff.ParWAG;
+    const double Tc = w.K[9], tau = 1 - T / Tc;
+    return w.K[10] * std::exp((w.K[1] * tau + w.K[2] * std::pow(tau, 1.5) + w.K[3] * std::pow(tau, w.K[4]) +
+                               w.K[5] * std::pow(tau, w.K[6])) *
+                              Tc / T);
+}
+
+class DampfdruckEinheiten : public ::testing::Test {
+protected:
+    platform::ScriptedServices svc;
+    FitAnsicht a;
+
+    void SetUp() override {
+        ASSERT_GT(test::Beispielbank(), 0);
+        Prog.Dezimaltrennzeichen = ',';
+    }
+    // `name` of the sample database current; "(ohne Tripelpunkt)", "(nur
+    // kritische Daten)" and "(ohne p(krit))" after it empty those data.
+    static void Stoff(const std::string& name) {
+        const size_t klammer = name.find(" (");
+        ASSERT_TRUE(test::BeispielStoff(name.substr(0, klammer))) << name;
+        const std::string ohne = klammer == std::string::npos ? "" : name.substr(klammer);
+        if (ohne == " (ohne Tripelpunkt)" || ohne == " (nur kritische Daten)") AktStoff.Ttripel = AktStoff.ptripel = 0;
+        if (ohne == " (nur kritische Daten)") AktStoff.Tsiede = 0;
+        if (ohne == " (ohne p(krit))") AktStoff.pkrit = 0;
+    }
+    // A fresh window given the points by the X-Y editor, the model `slot` on
+    // the page "Dampfdruck p(LV)", the measure ln or y, Tcr and pcr typed
+    // where given; Start pressed. The boxes Start showed.
+    std::vector<platform::ShownMessage> Start(const std::vector<XYPunkt>& punkte, int slot, bool ln = true,
+                                              const char* Tcr = nullptr, const char* pcr = nullptr) {
+        Fit = FitZustand{};
+        a = FitAnsicht{};
+        FitFensterLaden(a);
+        XYPunkte p(1);
+        p.insert(p.end(), punkte.begin(), punkte.end());
+        UebergabeXYVorbereiten(a, p);
+        FitFensterAktiviert(a);
+        SSTab1_Wechsel(a, 1);
+        optFit_Click(a, slot);
+        optLogFit_Click(a, ln ? 1 : 0);
+        if (Tcr) a.Zeilen[static_cast<size_t>(Fit.NPar)].txtStart.Text = Tcr;
+        if (pcr) a.Zeilen[static_cast<size_t>(Fit.NPar) + 1].txtStart.Text = pcr;
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        return svc.msg.shown;
+    }
+    // "Parameter übernehmen", its question answered `antwort` where it asks: the boxes.
+    std::vector<platform::ShownMessage> Uebernehmen(int slot, int antwort = platform::vbNo) {
+        svc.msg.shown.clear();
+        svc.msg.answers = {antwort};
+        cmdApply_Click(slot, 0);
+        svc.msg.answers.clear();
+        return svc.msg.shown;
+    }
+};
+
+std::string Texte(const std::vector<platform::ShownMessage>& boxen) {
+    std::string t;
+    for (const auto& m : boxen) t += "[" + m.title + "] " + m.text + "\n";
+    return t;
+}
+
+// The issue's blocks in another unit, fitted without a warning: each is asked
+// about, the question names what it must ("Nein", its default, writes nothing).
+TEST_F(DampfdruckEinheiten, WrongBlocksTheSubstanceCanTellAreAskedAboutNamingTheirUnits) {
+    // n-octane's vapour pressure in bar, lg p/bar = 4.04867 - 1355.126/(T/K - 63.633), at 56.85 ... 121.85 °C,
+    // to five decimals (0.09146 ... 0.91027).
+    std::vector<XYPunkt> oktan;
+    for (int i = 0; i < 14; ++i) {
+        const double t = 56.85 + 5 * i, p = std::pow(10.0, 4.04867 - 1355.126 / (t + 273.15 - 63.633));
+        oktan.push_back({static_cast<float>(t), static_cast<float>(std::round(p * 1e5) / 1e5)});
+    }
+    // Heavy water's (Tc 643.847 K, pc 21661.8 kPa) in bar, 277 ... 580 K, on water's curve in reduced form.
+    const auto schweresWasser = [](double T) {
+        const double Tc = 643.847, th = 1 - T / Tc;
+        const double s = -7.85951783 * th + 1.84408259 * std::pow(th, 1.5) - 11.7866497 * std::pow(th, 3) +
+                         22.6807411 * std::pow(th, 3.5) - 15.9618719 * std::pow(th, 4) + 1.80122502 * std::pow(th, 7.5);
+        return 21661.8 * std::exp(s * Tc / T);
+    };
+    struct Fall {
+        const char* name;
+        std::function<void()> stoff;  // the substance current
+        std::function<std::vector<XYPunkt>()> punkte;
+        int slot;
+        bool ln;
+        const char *Tcr, *pcr;
+        std::vector<std::string> genannt;  // in the question
+        std::vector<std::string> nicht = {};  // not in it
+    };
+    const std::string celsiusBar = "(wie mit p in bar oder atm und t in °C)";
+    const Fall faelle[] = {
+        {"n-octane in bar and °C, WAGNER with the page's Tcr and pcr", [] { Stoff("n-Octan"); }, [&] { return oktan; },
+         8, true, nullptr, nullptr, {"unter die Tripelpunkttemperatur der Stoffdaten", celsiusBar}},
+        {"the same with the triple point emptied",
+         [] {
+             Stoff("n-Octan");
+             AktStoff.Ttripel = AktStoff.ptripel = 0;
+         },
+         [&] { return oktan; }, 8, true, nullptr, nullptr,
+         {"unter ein Fünftel der kritischen Temperatur der Stoffdaten", celsiusBar}},
+        {"heavy water, 6 points in bar over 277 ... 580 K, WAGNER",
+         [] {
+             AktStoff = qirv::Stoff{};
+             AktStoff.StoffName = "Schweres Wasser";
+             AktStoff.Tkrit = 643.847;
+             AktStoff.pkrit = 21661.8;
+             AktStoff.Tsiede = 374.549f;
+             AktStoff.Ttripel = 276.969f;
+             AktStoff.ptripel = 0.66159f;
+         },
+         [&] { return test::Punkte(schweresWasser, 277, 580, 6, 0, 0.01); }, 8, true, nullptr, nullptr,
+         {"nach den Messpunkten bei der Normalsiedetemperatur", "(wie mit p in bar oder atm)"}},
+        {"toluene in psi over 178 ... 580 K, ANTOINE in the measure y", [] { Stoff("Toluol"); },
+         [] { return test::Punkte(StoffDruck, 178, 580, 12, 0, 1 / 6.894757); }, 4, false, nullptr, nullptr,
+         {"(wie mit p in psi)"}},
+        {"the same in the measure ln", [] { Stoff("Toluol"); },
+         [] { return test::Punkte(StoffDruck, 178, 580, 12, 0, 1 / 6.894757); }, 4, true, nullptr, nullptr,
+         {"(wie mit p in psi)"}},
+        {"carbon dioxide at 8.7 ... 25 °C in bar, WAGNER", [] { Stoff("Kohlendioxid"); },
+         [] { return test::Punkte(test::Kohlendioxid, 281.85, 298.15, 8, -273.15, 0.01); }, 8, true, nullptr,
+         nullptr, {"unter die Tripelpunkttemperatur der Stoffdaten 216.592 K (wie mit t in °C)"}},
+        {"nitrogen's points at 70 ... 85 K with water current, FROST-KALKWARF", [] { Stoff("Wasser"); },
+         [] { return test::Punkte(test::Stickstoff, 70, 85, 8); }, 5, true, nullptr, nullptr,
+         {"unter die Tripelpunkttemperatur der Stoffdaten 273.16 K"}},
+        // A few scattered points from the triple point to 0.5 Tc, WAGNER in
+        // the measure y beside the page's Tcr and pcr: the curve follows them
+        // poorly, but the points themselves are compared.
+        {"propane, 7 points in bar", [] { Stoff("Propan"); },
+         [] { return test::Gestreut(test::Punkte(StoffDruck, 85.525, 184.945, 7, 0, 0.01), 0.02, 1); }, 8, false,
+         nullptr, nullptr, {"bei der Tripelpunkttemperatur der Stoffdaten", "(wie mit p in bar oder atm)"}},
+        {"propane, 7 points in MPa", [] { Stoff("Propan"); },
+         [] { return test::Gestreut(test::Punkte(StoffDruck, 85.525, 184.945, 7, 0, 1e-3), 0.02, 1); }, 8, false,
+         nullptr, nullptr, {"(wie mit p in MPa)"}},
+        {"ethane, 7 points in atm", [] { Stoff("Ethan"); },
+         [] {
+             return test::Gestreut(test::Punkte(StoffDruck, 90.368, 152.661, 7, 0, 1 / 101.325), 0.02, 4);
+         },
+         8, false, nullptr, nullptr, {"(wie mit p in bar oder atm)"}},
+        {"propane near its triple point (1.72E-7 kPa) in bar", [] { Stoff("Propan"); },
+         [] { return test::Punkte(StoffDruck, 86, 120, 8, 0, 0.01); }, 4, true, nullptr, nullptr,
+         {"bei der Tripelpunkttemperatur der Stoffdaten 85.525 K statt 1.72046E-07 kPa (wie mit p in bar oder atm)"}},
+        {"propene near its triple point in MPa", [] { Stoff("Propen"); },
+         [] { return test::Punkte(StoffDruck, 88, 120, 8, 0, 1e-3); }, 4, true, nullptr, nullptr,
+         {"bei der Tripelpunkttemperatur der Stoffdaten", "(wie mit p in MPa)"}},
+        {"ethanol near its triple point in psi", [] { Stoff("Ethanol"); },
+         [] { return test::Punkte(StoffDruck, 160, 220, 8, 0, 1 / 6.894757); }, 4, true, nullptr, nullptr,
+         {"bei der Tripelpunkttemperatur der Stoffdaten", "(wie mit p in psi)"}},
+        // Without the triple point both readings of the temperatures lie in
+        // its liquid range, and each agrees with a given point in another
+        // unit (as typed T(b) in psi, in °C T(krit) in MPa): none is named.
+        {"water without its triple point, scattered points near Tc in MPa and °C, ANTOINE",
+         [] { Stoff("Wasser (ohne Tripelpunkt)"); },
+         [] { return test::Gestreut(WasserPunkte(517.68, 640.63, 7, -273.15, 1e-3), 0.03, 1); }, 4, true, nullptr,
+         nullptr, {"nach den Messpunkten bei der Normalsiedetemperatur"}, {"(wie mit", "wohl"}},
+        // One point among them typed in Pa: beside T(b), the points are
+        // far off there, and it widens no allowance.
+        {"chlorine's points at 200 ... 398 K, the third (236 K) in Pa, ANTOINE", [] { Stoff("Chlor"); },
+         [] {
+             std::vector<XYPunkt> v = test::Punkte(StoffDruck, 200, 398, 12);
+             v[2].y *= 1000;
+             return v;
+         },
+         4, true, nullptr, nullptr, {"nach den Messpunkten bei der Normalsiedetemperatur der Stoffdaten 239.1976 K"}},
+        {"water, 13 points in bar, WAGNER with pcr typed in bar", [] { Stoff("Wasser"); },
+         [] { return WasserPunkte(300, 600, 13, 0, 0.01); }, 8, true, "647.096", "220.64",
+         {"   pcr = 220.64 kPa, p(krit) der Stoffdaten 22064 kPa (wie in bar oder atm statt kPa)",
+          "(wie mit p in bar oder atm)"},
+         {"(wie in atm statt kPa)", "(wie mit p in atm)"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fall.stoff();
+        const qirv::Stoff vorher = AktStoff;
+        const std::vector<platform::ShownMessage> start = Start(fall.punkte(), fall.slot, fall.ln, fall.Tcr, fall.pcr);
+        if (!a.cmdApply.Frei) {
+            ADD_FAILURE() << "not offered: " << Texte(start);
+            continue;
+        }
+        const std::vector<platform::ShownMessage> boxen = Uebernehmen(fall.slot);
+        if (boxen.size() != 1u) {
+            ADD_FAILURE() << "not asked: " << Texte(boxen);
+            continue;
+        }
+        EXPECT_EQ(boxen[0].title, "Warnung");
+        EXPECT_EQ(boxen[0].style, platform::vbYesNo + platform::vbExclamation + platform::vbDefaultButton2);
+        for (const std::string& t : fall.genannt) EXPECT_NE(boxen[0].text.find(t), std::string::npos) << t << "\n" << boxen[0].text;
+        for (const std::string& t : fall.nicht) EXPECT_EQ(boxen[0].text.find(t), std::string::npos) << t << "\n" << boxen[0].text;
+        EXPECT_EQ(std::memcmp(&AktStoff.ParWAG, &vorher.ParWAG, sizeof vorher.ParWAG), 0);
+        EXPECT_EQ(std::memcmp(&AktStoff.ParALP, &vorher.ParALP, sizeof vorher.ParALP), 0);
+    }
+}
+
+// The window's warning on a fit that is none names the units the sums and
+// the substance's data tell, with the points' own factors: Tcr typed in
+// degrees Celsius by T(krit); the points' temperatures in degrees Celsius
+// (no pressures converted that are in kPa); pcr typed in bar by p(krit), not
+// atm's value; ANTOINE and FROST-KALKWARF, whose ends on points in bar and
+// degrees Celsius send no one round the start values.
+TEST_F(DampfdruckEinheiten, TheWindowsWarningNamesThePointsOwnUnitsAndFactors) {
+    const std::string celsiusBar =
+        "(wohl in bar oder atm gegeben: p/kPa = 100 * p oder 101,325 * p, T/K = t/°C + 273,15) (im X-Y-Editor mit "
+        "\"Tabellenwerte umrechnen\": y = y * W mit W = 100 oder 101,325; nach \"x <==> y\" y = y + W mit W = "
+        "273,15, dann wieder \"x <==> y\")";
+    struct Fall {
+        const char* name;
+        const char* stoff;
+        std::function<std::vector<XYPunkt>()> punkte;
+        int slot;
+        const char *Tcr, *pcr;
+        std::vector<std::string> genannt, nicht;
+    };
+    const Fall faelle[] = {
+        {"water's points at 300 ... 370 K in kPa, Tcr typed in °C", "Wasser", [] { return WasserPunkte(300, 370, 8); },
+         8, "373.946", nullptr,
+         {"(Tcr in °C statt K)", "Geben Sie im Feld \"Tcr/K\" Tcr in K an (Tcr = 647,096)."},
+         {"Drücke der Messpunkte in kPa", "p/kPa"}},
+        {"water's points near Tc in kPa and °C", "Wasser", [] { return WasserPunkte(517, 640, 7, -273.15); }, 8, nullptr,
+         nullptr,
+         {"Rechnen Sie die Temperaturen der Messpunkte in K um (T/K = t/°C + 273,15)"}, {"Drücke der Messpunkte in kPa"}},
+        {"water's points up to 0.5 Tc in kPa and K, pcr typed in bar", "Wasser",
+         [] { return WasserPunkte(273.16, 323.548, 7); }, 8, nullptr, "220.64",
+         {"Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 22064)."}, {"(pcr = 22356", "Drücke der Messpunkte in kPa"}},
+        {"propane's points up to 0.5 Tc in kPa and K, pcr typed in bar", "Propan",
+         [] { return test::Punkte(StoffDruck, 85.525, 184.945, 7); }, 8, nullptr, "42.512",
+         {"Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 4251,2)."}, {"Sonst", "Drücke der Messpunkte in kPa"}},
+        {"ANTOINE on water's points in bar and °C, a pole", "Wasser",
+         [] { return WasserPunkte(280, 450, 7, -273.15, 0.01); }, 4, nullptr, nullptr,
+         {"eine Polstelle bei x = 76,81", "Rechnen Sie die Drücke der Messpunkte in kPa und ihre Temperaturen in K um " +
+                                               celsiusBar + "."},
+         {"Startwerte der Seite", "Fixieren Sie"}},
+        {"FROST-KALKWARF on the same points, no value", "Wasser",
+         [] { return WasserPunkte(280, 450, 7, -273.15, 0.01); }, 5, nullptr, nullptr,
+         {"keinen Wert bei x", "unter die Tripelpunkttemperatur (273,16 K)", celsiusBar}, {}},
+        // Where the substance's data do not tell, the sums alone do not
+        // either: toluene's points near Tc in mmHg and °C follow a Wagner
+        // curve in Pa and K as well, and both readings lie in its liquid range.
+        {"toluene's points near Tc in mmHg and °C", "Toluol",
+         [] { return test::Punkte(StoffDruck, 473.44, 585.873, 7, -273.15, 1 / 0.1333224); }, 8, nullptr, nullptr,
+         {"Prüfen Sie, in welchen Einheiten die Messpunkte, Tcr und pcr gegeben sind; rechnen Sie sie in K und kPa "
+          "um."},
+         {"wohl in"}},
+        // Every point counts in each way the sums try: read as °C, the hotter
+        // ones lie beyond Tcr, and the sum over the rest came out lower.
+        {"toluene's scattered points in mmHg over 0.4 ... 0.9 Tc", "Toluol",
+         [] { return test::Gestreut(test::Punkte(StoffDruck, 236.72, 532.62, 40, 0, 1 / 0.1333224), 0.01, 7); }, 8,
+         nullptr, nullptr,
+         {"(-9999).\r\n\r\nRechnen Sie die Drücke der Messpunkte in kPa um (wohl in mmHg gegeben: p/kPa = 0,1333224 "
+          "* p)"},
+         {"Prüfen Sie"}},
+        {"water's points near Tc in MPa and °C, only the critical data given", "Wasser (nur kritische Daten)",
+         [] { return WasserPunkte(517, 640, 7, -273.15, 1e-3); }, 8, nullptr, nullptr,
+         {"Prüfen Sie, in welchen Einheiten die Messpunkte, Tcr und pcr gegeben sind; rechnen Sie sie in K und kPa "
+          "um."},
+         {"wohl in", "Drücke der Messpunkte in kPa"}},
+        // Without p(krit) the substance's normal boiling point tells the points' unit.
+        {"propane's points in MPa, without p(krit)", "Propan (ohne p(krit))",
+         [] { return test::Punkte(StoffDruck, 110, 295.912, 12, 0, 1e-3); }, 8, "369.89", "4251.2",
+         {"Rechnen Sie die Drücke der Messpunkte in kPa um (wohl in MPa gegeben: p/kPa = 1000 * p)"}, {"Sonst"}},
+        // Water's points in atm: the sums come nearest with bar's ratio.
+        {"water's points at 0.4 ... 0.7 Tc in atm, only the critical data given", "Wasser (nur kritische Daten)",
+         [] { return WasserPunkte(258.84, 452.967, 12, 0, 1 / 101.325); }, 8, nullptr, nullptr,
+         {"(wohl in bar oder atm gegeben: p/kPa = 100 * p oder 101,325 * p)"}, {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Stoff(fall.stoff);
+        const std::vector<platform::ShownMessage> boxen = Start(fall.punkte(), fall.slot, true, fall.Tcr, fall.pcr);
+        if (boxen.size() != 1u) {
+            ADD_FAILURE() << "boxes: " << Texte(boxen);
+            continue;
+        }
+        EXPECT_EQ(boxen[0].title, "Warnung");
+        EXPECT_FALSE(a.cmdApply.Frei);
+        for (const std::string& t : fall.genannt) EXPECT_NE(boxen[0].text.find(t), std::string::npos) << t << "\n" << boxen[0].text;
+        for (const std::string& t : fall.nicht) EXPECT_EQ(boxen[0].text.find(t), std::string::npos) << t << "\n" << boxen[0].text;
+    }
+}
+
+// A Tcr below 0 (methane's -82.586 °C) is typed, not missing: Start refuses
+// naming it as degrees Celsius and its value in K, for each slot that reads a
+// Tcr; one below -273.15 is none in either unit.
+TEST_F(DampfdruckEinheiten, ATcrBelowZeroIsNamedAsDegreesCelsius) {
+    Stoff("Methan");
+    const std::string celsius = "Tcr = -82,586 (Feld \"Tcr/K\"): eine Temperatur unter 0 gibt es in K nicht, Tcr ist "
+                                "wohl in °C gegeben.\r\n\r\nGeben Sie im Feld \"Tcr/K\" Tcr in K an (Tcr = 190,564) "
+                                "und starten Sie das Fitting neu.";
+    struct Fall {
+        int seite, slot;
+        const char* Tcr;
+        std::string text;
+    };
+    const Fall faelle[] = {
+        {1, 8, "-82.586", celsius},
+        {1, 6, "-82.586", celsius},
+        {2, 9, "-82.586", celsius},
+        {3, 14, "-82.586", celsius},
+        {1, 8, "-300", "Tcr muss gegeben sein"},
+        {1, 6, "0", "Tcr wird für die Korrelation von Parameter D benötigt."},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.slot) + " " + fall.Tcr);
+        Fit = FitZustand{};
+        a = FitAnsicht{};
+        FitFensterLaden(a);
+        XYPunkte p(1);
+        for (const XYPunkt& q : test::Punkte(StoffDruck, 100, 180, 8)) p.push_back(q);
+        UebergabeXYVorbereiten(a, p);
+        FitFensterAktiviert(a);
+        SSTab1_Wechsel(a, fall.seite);
+        optFit_Click(a, fall.slot);
+        // The Tcr row: below the parameters, after Thodos's E.
+        a.Zeilen[static_cast<size_t>(fall.slot == 6 ? Fit.NPar + 1 : Fit.NPar)].txtStart.Text = fall.Tcr;
+        svc.msg.shown.clear();
+        cmdStart_Click(a);
+        if (svc.msg.shown.size() != 1u) {
+            ADD_FAILURE() << "boxes: " << Texte(svc.msg.shown);
+            continue;
+        }
+        EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+        EXPECT_EQ(svc.msg.shown[0].text, fall.text);
+    }
+}
+
+}  // namespace
+}  // namespace qirv
