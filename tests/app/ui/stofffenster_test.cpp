@@ -37,6 +37,7 @@
 #include "fitting/ui/frmqfitting.h"
 #include "session/stoffsatz.h"
 #include "stofftippen.h"
+#include "zustandrechnen.h"
 #include "support/antoinefit.h"
 
 namespace qirv {
@@ -51,22 +52,7 @@ public:
 protected:
     // Marks a window loaded for ethane; a window loaded anew has no mark.
     static constexpr const char* kEthan = "geladenFuerEthan";
-    static void Tippe(QLineEdit* feld, const char* text) {
-        feld->setFocus();
-        feld->selectAll();
-        QTest::keyClick(feld, Qt::Key_Backspace);
-        QTest::keyClicks(feld, QString::fromUtf8(text));
-    }
-    // The state at T, p typed into the input dialog of "T, p => H, U, S, ...".
-    static void RechneZustand(const char* T, const char* p) {
-        auto& w = W();
-        emit w.Untermenue("mnuCalcMain")->aboutToShow();
-        w.Menu("mnuCalc(11)")->trigger();
-        auto& eingabe = frmParinput::Instance();
-        Tippe(eingabe.par[0], T);
-        Tippe(eingabe.par[1], p);
-        QTest::mouseClick(eingabe.cmdParameter_OK, Qt::LeftButton);
-    }
+    static void Tippe(QLineEdit* feld, const char* text) { test::FeldTippen(feld, text); }
     struct Tuer {
         const char* name;
         void (*gehen)(StoffFenster&);
@@ -484,14 +470,14 @@ TEST_F(StoffFenster, TheIsoCalculatorsLastStateIsTheNewSubstances) {
     for (const Tuer& tuer : Tueren()) {
         SCOPED_TRACE(tuer.name);
         WaehleStoff("Ethan");
-        RechneZustand("250", "1000");
+        test::RechneZustand("250", "1000");
         QTest::mouseClick(frmQCalcOut::Instance().cmdIsoCalc, Qt::LeftButton);
         ASSERT_TRUE(frmIsoCalc::Loaded());
 
         tuer.gehen(*this);
         ASSERT_EQ(AktStoff.StoffName, tuer.stoff);
         EXPECT_FALSE(frmIsoCalc::Loaded());
-        RechneZustand("300", "100");
+        test::RechneZustand("300", "100");
         if (!frmIsoCalc::Loaded()) QTest::mouseClick(frmQCalcOut::Instance().cmdIsoCalc, Qt::LeftButton);
         QTest::mouseClick(frmIsoCalc::Instance().cmdReset, Qt::LeftButton);
         EXPECT_EQ(Daten.Datenpunkt.at(0).T, 300);

@@ -46,6 +46,7 @@
 #include "statecalc/ergebnis.h"
 #include "statecalc/ui/frmqcalcout.h"
 #include "support/messpunkte.h"
+#include "zustandrechnen.h"
 
 namespace qirv {
 namespace {
@@ -55,12 +56,7 @@ namespace fs = std::filesystem;
 // Marks a window open before the step; a window loaded anew has no mark.
 constexpr const char* kVorher = "offenVorDemSchreiben";
 
-void Tippe(QLineEdit* feld, const char* text) {
-    feld->setFocus();
-    feld->selectAll();
-    QTest::keyClick(feld, Qt::Key_Backspace);
-    QTest::keyClicks(feld, QString::fromUtf8(text));
-}
+void Tippe(QLineEdit* feld, const char* text) { test::FeldTippen(feld, text); }
 
 void Markiere(std::initializer_list<const char*> namen) {
     for (const char* n : namen) {
@@ -89,16 +85,6 @@ protected:
         Einheit.EinheitenModus = 1;
         GetEinheitenFaktoren(Einheit.EinheitenModus, Einheit.VolFaktor, Einheit.EinheitT, Einheit.EinheitP,
                              Einheit.EinheitV);
-    }
-    // The state at T, p typed into the input dialog of "T, p => H, U, S, ...".
-    static void RechneZustand(const char* T, const char* p) {
-        auto& w = W();
-        emit w.Untermenue("mnuCalcMain")->aboutToShow();
-        w.Menu("mnuCalc(11)")->trigger();
-        auto& eingabe = frmParinput::Instance();
-        Tippe(eingabe.par[0], T);
-        Tippe(eingabe.par[1], p);
-        QTest::mouseClick(eingabe.cmdParameter_OK, Qt::LeftButton);
     }
     // The reference window with h typed, not yet confirmed.
     static frmReferenz& ReferenzGetippt(const char* h) {
@@ -150,7 +136,7 @@ protected:
 // mass now.
 TEST_F(StoffsatzFolge, TypedValuesStayAndTheButtonsComputeWithTheEditedRecord) {
     Spezifisch();
-    RechneZustand("300", "100");
+    test::RechneZustand("300", "100");
     ASSERT_TRUE(frmQCalcOut::Loaded());
     QTest::mouseClick(frmQCalcOut::Instance().cmdIsoCalc, Qt::LeftButton);
     ASSERT_TRUE(frmIsoCalc::Loaded());
@@ -424,7 +410,7 @@ TEST_F(StoffsatzFolge, TheResultWindowFollowsWithTheConstantsOfTheNewRecord) {
         SCOPED_TRACE(ok ? "OK" : "private Datenbank");
         StoffAenderung = {};
         WaehleStoff("Wasser");
-        RechneZustand("500", "1000");
+        test::RechneZustand("500", "1000");
         ASSERT_TRUE(frmQCalcOut::Loaded());
         const ErgebnisVektor vorher = ErgebnisWerte;
         W().RufeAuf("mnuData_EditDatenbank");
@@ -496,7 +482,7 @@ TEST_F(StoffsatzFolge, OneTakeOverIsOneWriteAlsoWhereTheModelsFollow) {
 // take-over. Both close, one box names both with the values typed; the
 // result window and the input dialog stay.
 TEST_F(StoffsatzFolge, WindowsThatCannotFollowCloseAndOneBoxNamesWhatWasTyped) {
-    RechneZustand("300", "100");
+    test::RechneZustand("300", "100");
     QTest::mouseClick(frmQCalcOut::Instance().cmdIsoCalc, Qt::LeftButton);
     ASSERT_TRUE(frmIsoCalc::Loaded());
     auto& iso = frmIsoCalc::Instance();
@@ -553,6 +539,17 @@ TEST_F(StoffsatzFolge, EachWindowShowsAnewWhatItTookFromTheRecord) {
         emit W().Untermenue("mnuCalcMain")->aboutToShow();
         W().Menu(item)->trigger();
         QCoreApplication::processEvents();
+    };
+    // The vessel of 1 m³ with 100 kg at 500 K, drawn.
+    static auto kessel = [] {
+        menue("mnuCalc(16)");
+        QTest::mouseClick(frmCalcIn::Instance().OK, Qt::LeftButton);
+        auto& e = frmParinput::Instance();
+        ui::Select(e.optm_n[0]);
+        Tippe(e.par[0], "1");
+        Tippe(e.par[1], "100");
+        Tippe(e.par[3], "500");
+        QTest::mouseClick(e.cmdParameter_OK, Qt::LeftButton);
     };
     static auto zahl = [](const QLineEdit* f) { return Val(f->text().toStdString()); };
     const Fall faelle[] = {
@@ -718,14 +715,7 @@ TEST_F(StoffsatzFolge, EachWindowShowsAnewWhatItTookFromTheRecord) {
          }},
         {"Behälterbild: der Füllstand von 100 kg",
          [] {
-             menue("mnuCalc(16)");
-             QTest::mouseClick(frmCalcIn::Instance().OK, Qt::LeftButton);
-             auto& e = frmParinput::Instance();
-             ui::Select(e.optm_n[0]);
-             Tippe(e.par[0], "1");
-             Tippe(e.par[1], "100");
-             Tippe(e.par[3], "500");
-             QTest::mouseClick(e.cmdParameter_OK, Qt::LeftButton);
+             kessel();
              ASSERT_TRUE(frmKessel::Loaded());
              ASSERT_TRUE(frmKessel::Instance().Plan().Fuellstand);
              frmKessel::Instance().setProperty("stand", QString::fromStdString(*frmKessel::Instance().Plan().Fuellstand));
@@ -742,14 +732,7 @@ TEST_F(StoffsatzFolge, EachWindowShowsAnewWhatItTookFromTheRecord) {
          }},
         {"Behälterbild: überkritisch mit dem neuen T(cr)",
          [] {
-             menue("mnuCalc(16)");
-             QTest::mouseClick(frmCalcIn::Instance().OK, Qt::LeftButton);
-             auto& e = frmParinput::Instance();
-             ui::Select(e.optm_n[0]);
-             Tippe(e.par[0], "1");
-             Tippe(e.par[1], "100");
-             Tippe(e.par[3], "500");
-             QTest::mouseClick(e.cmdParameter_OK, Qt::LeftButton);
+             kessel();
              ASSERT_TRUE(frmKessel::Loaded());
              ASSERT_FALSE(frmKessel::Instance().Plan().Ueberkritisch);
          },
@@ -803,7 +786,7 @@ TEST_F(StoffsatzFolge, EachWindowShowsAnewWhatItTookFromTheRecord) {
 // The box of the windows closed as the program shows it, in a picture:
 // build/bildschirmfotos/stoffsatz_fenster_geschlossen.png.
 TEST_F(StoffsatzFolge, TheBoxOfTheWindowsClosedAsAUserSeesIt) {
-    RechneZustand("300", "100");
+    test::RechneZustand("300", "100");
     QTest::mouseClick(frmQCalcOut::Instance().cmdIsoCalc, Qt::LeftButton);
     auto& iso = frmIsoCalc::Instance();
     ui::Select(iso.optIsoTp[1]);
