@@ -610,6 +610,9 @@ TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowA
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
+        // Each case opens the windows it needs: a box the case before left
+        // open may stand anywhere, over the menu bar the case clicks too.
+        platform::UnloadForms({"frmTpVSInputBox", "frmQGraph2D"});
         if (f.maximiert) {
             ASSERT_TRUE(desktop::Maximiere(&W()));
             ASSERT_TRUE(WARTE_BIS(5000, desktop::AussenMitRahmen(&W()) == desktop::Verfuegbar(&W())))
@@ -618,6 +621,10 @@ TEST_F(MinimiertesHauptfenster, TheMainMenuItemsBringBackTheMinimizedMainWindowA
         if (f.zweiD) {
             ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}));
             ASSERT_TRUE(WARTE_BIS(5000, frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible()));
+            // The box framed and drawn where it opened before the main window
+            // (the window it belongs to) goes down with it.
+            ASSERT_TRUE(WARTE_BIS(5000, frmTpVSInputBox::Loaded()));
+            ASSERT_TRUE(desktop::WarteAufRahmen(&frmTpVSInputBox::Instance()));
         }
         // Once the window manager has done what the program asked (the
         // curve-parameter box may still take the focus), the main window active.
