@@ -13,12 +13,22 @@
 namespace qirv {
 namespace {
 
-// The windows of a calculation; each new calculation loads them afresh.
+// The windows of a calculation; each new calculation loads them afresh. The
+// iso calculator and the GLOBAL/PARTIAL dialog go with them: their buttons
+// write into the input dialog and the result window of whatever calculation
+// is open, and would act on the next one. So does the process-line dialog of
+// the polytropic calculation; one of a 2D diagram stays.
 void SchliesseRechenfenster() {
-    platform::UnloadForms({fensternamen::frmQCalcOut, fensternamen::frmParinput, fensternamen::frmKessel});
+    platform::UnloadForms({fensternamen::frmIsoCalc, fensternamen::frmCalcIn, fensternamen::frmQCalcOut,
+                           fensternamen::frmParinput, fensternamen::frmKessel});
+    if (KurvenAnfrage.PolytropenBerechnung) {
+        platform::UnloadForm(fensternamen::frmInputProzessLinien);
+        KurvenAnfrage.PolytropenBerechnung = false;
+    }
 }
 
 void Starte(const RechenEintrag& e) {
+    SchliesseRechenfenster();
     auto& m = Modell;
     m.BerechnungsModus = e.Situation;
     switch (e.Begleitung) {
@@ -57,8 +67,7 @@ void mnuCalc_Click(int index) {
     if (!e) return;
     // The tool bar starts the vessel calculation without opening the menu: an
     // input dialog of an earlier situation would keep its layout and read its
-    // fields as the new situation's values.
-    SchliesseRechenfenster();
+    // fields as the new situation's values (Starte closes it).
     Starte(*e);
     // The vessel calculation shows its results in the vessel window.
     if (e->Situation == 9 || e->Situation == 10) platform::UnloadForm(fensternamen::frmQCalcOut);

@@ -1,0 +1,154 @@
+// Windows that compute for a calculation act only for their own: a
+// calculation started from the menu closes the iso calculator, the
+// GLOBAL/PARTIAL dialog and the process-line dialog of the polytropic
+// calculation; after a write into the record a window whose choice is gone
+// closes and is named, and what a window shows from the record is the
+// record's now.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "beispielstart.h"
+#include "calcsetup/ui/frmcalcin.h"
+#include "calcsetup/ui/frmisocalc.h"
+#include "calcsetup/ui/frmparinput.h"
+#include "core/state.h"
+#include "curves/ui/frminputprozesslinien.h"
+#include "dbeditor/feldkarte.h"
+#include "dbeditor/ui/frmqbankedit.h"
+#include "platform/fensternamen.h"
+#include "session/kurvendienste.h"
+#include "session/sitzung.h"
+#include "statecalc/ui/frmqcalcout.h"
+#include "zustandrechnen.h"
+
+namespace qirv {
+namespace {
+
+class RechenBindung : public test::MitBeispielprojekt {
+public:
+    using test::MitBeispielprojekt::svc;
+
+protected:
+    static void Menue(const char* eintrag) {
+        emit W().Untermenue("mnuCalcMain")->aboutToShow();
+        W().Menu(eintrag)->trigger();
+        QCoreApplication::processEvents();
+    }
+    // The iso calculator on the state typed: h of the phase there held fixed, p given.
+    static frmIsoCalc& IsoRechner(const char* T, const char* p) {
+        test::RechneZustand(T, p);
+        EXPECT_TRUE(frmQCalcOut::Loaded());
+        QTest::mouseClick(frmQCalcOut::Instance().cmdIsoCalc, Qt::LeftButton);
+        EXPECT_TRUE(frmIsoCalc::Loaded());
+        auto& iso = frmIsoCalc::Instance();
+        QTest::mouseClick(iso.OptIsoFu[1], Qt::LeftButton);
+        QTest::mouseClick(iso.optIsoTp[1], Qt::LeftButton);
+        return iso;
+    }
+    // "Behälter (T, m, V => p, ...)": V, m and T typed, "Berechnen".
+    static void Behaelter(const char* V, const char* m, const char* T) {
+        Menue("mnuCalc(16)");
+        ASSERT_TRUE(frmCalcIn::Loaded());
+        QTest::mouseClick(frmCalcIn::Instance().OK, Qt::LeftButton);
+        auto& e = frmParinput::Instance();
+        ASSERT_TRUE(e.fram_n->isVisible()) << "the vessel's input";
+        ui::Select(e.optm_n[0]);
+        test::FeldTippen(e.par[0], V);
+        test::FeldTippen(e.par[1], m);
+        test::FeldTippen(e.par[3], T);
+        QTest::mouseClick(e.cmdParameter_OK, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    // The substance data editor: `feld` typed, "Übernehmen von Änderungen", the editor closed.
+    static void EditorUebernimmt(int feld, const char* text) {
+        W().RufeAuf("mnuData_EditDatenbank");
+        auto& e = frmQBankEdit::Instance();
+        test::FeldTippen(e.DD[static_cast<size_t>(feld)], text);
+        QTest::mouseClick(e.OK, Qt::LeftButton);
+        frmQBankEdit::UnloadDefault();
+        QCoreApplication::processEvents();
+    }
+    static std::string Feld(const QLineEdit* f) { return f->text().toStdString(); }
+};
+
+// The user's example: water at 500 K, 1000 kPa, the iso calculator with h
+// fixed and p 500 typed, left open; then the vessel of 1 m³ with 5 kg at
+// 500 K. The vessel's start closed the calculator: no click of its
+// "berechnen" reaches the vessel's dialog or its result window.
+TEST_F(RechenBindung, TheIsoCalculatorNeverActsOnTheNextCalculation) {
+    auto& iso = IsoRechner("500", "1000");
+    test::FeldTippen(iso.txtTpVorgabe, "500");
+
+    Behaelter("1", "5", "500");
+    ASSERT_TRUE(frmQCalcOut::Loaded());
+    const std::string behaelter = frmQCalcOut::Instance().ListeText();
+    const QString titel = frmQCalcOut::Instance().windowTitle();
+    EXPECT_FALSE(frmIsoCalc::Loaded()) << "the calculator of the state before";
+    // Where it were still there, the user's click.
+    if (frmIsoCalc::Loaded()) QTest::mouseClick(frmIsoCalc::Instance().cmdCalc, Qt::LeftButton);
+    auto& e = frmParinput::Instance();
+    EXPECT_EQ(Feld(e.par[0]), "1") << "V as typed";
+    EXPECT_EQ(Feld(e.par[1]), "5") << "m as typed";
+    EXPECT_EQ(Feld(e.par[3]), "500") << "T as typed";
+    EXPECT_EQ(frmQCalcOut::Instance().ListeText(), behaelter) << "the vessel's result";
+    EXPECT_EQ(frmQCalcOut::Instance().windowTitle(), titel);
+}
+
+// With the calculator of the state before left open, a write into the record
+// makes the vessel's result window show the vessel anew: the same report as
+// the vessel's own "Berechnen" gives with the record as it is then.
+TEST_F(RechenBindung, AWriteShowsTheVesselAnewNotTheStateOfTheIsoCalculator) {
+    IsoRechner("500", "1000");
+    Behaelter("1", "5", "500");
+    ASSERT_TRUE(frmQCalcOut::Loaded());
+    const std::string vorher = frmQCalcOut::Instance().ListeText();
+
+    EditorUebernimmt(dd::Molmasse, "36.0306");
+    ASSERT_EQ(AktStoff.Molmasse, 36.0306f);
+    ASSERT_TRUE(frmQCalcOut::Loaded());
+    const std::string gefolgt = frmQCalcOut::Instance().ListeText();
+    EXPECT_NE(gefolgt, vorher) << "5 kg are half the moles now";
+    QTest::mouseClick(frmParinput::Instance().cmdParameter_OK, Qt::LeftButton);
+    EXPECT_EQ(gefolgt, frmQCalcOut::Instance().ListeText());
+}
+
+// A new calculation from the menu closes the dialogs that write into the
+// windows of the calculation open: the GLOBAL/PARTIAL dialog and the
+// process-line dialog of the polytropic calculation. The process-line dialog
+// of a 2D diagram is no calculation's: it stays.
+TEST_F(RechenBindung, ANewCalculationClosesTheDialogsOfTheOneBefore) {
+    const struct {
+        const char* eintrag;
+        const char* fenster;
+    } faelle[] = {
+        {"mnuCalc(5)", fensternamen::frmCalcIn},
+        {"mnuCalc(16)", fensternamen::frmCalcIn},
+        {"mnuCalc(13)", fensternamen::frmInputProzessLinien},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eintrag);
+        W().Menu(f.eintrag)->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_NE(ui::LoadedFormByName(f.fenster), nullptr) << f.fenster;
+        // The tool bar's way: the item without the menu opening.
+        W().Menu("mnuCalc(11)")->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ui::LoadedFormByName(f.fenster), nullptr) << f.fenster << " of the calculation before";
+        EXPECT_TRUE(frmParinput::Loaded()) << "the new calculation's input";
+    }
+
+    Diagramm.ProzLin.Aktiv = true;
+    Diagramm.ProzLin.Typ = 4;
+    Diagramm2D.DiagrammTyp = 1;
+    Kurvenberechnung().ZeigeProzessLinien();
+    ASSERT_TRUE(frmInputProzessLinien::Loaded());
+    Menue("mnuCalc(11)");
+    EXPECT_TRUE(frmInputProzessLinien::Loaded()) << "the diagram's";
+}
+
+}  // namespace
+}  // namespace qirv
