@@ -152,7 +152,10 @@ void frmIsoCalc::ZeigePhasen(const IsoPhasen& phasen) {
 }
 
 std::optional<NichtGefolgt> frmIsoCalc::StoffsatzFolgen() {
-    const IsoPhasen phasen = ZeigeIsoZustand();
+    IsoPhasen phasen = ZeigeIsoZustand();
+    // Above the record's critical temperature no liquid is left, whatever the
+    // equation's root is called.
+    if (Daten.Datenpunkt.at(0).T > AktStoff.Tkrit) phasen.L = false;
     // The phase chosen, which the state had, it has no more.
     const auto hat = [this](const IsoPhasen& p) { return IsoPhase == 1 ? p.V : p.L; };
     if (hat(phasen_) && !hat(phasen)) {

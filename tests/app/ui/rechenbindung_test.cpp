@@ -150,5 +150,38 @@ TEST_F(RechenBindung, ANewCalculationClosesTheDialogsOfTheOneBefore) {
     EXPECT_TRUE(frmInputProzessLinien::Loaded()) << "the diagram's";
 }
 
+// Water, the calculator on the phase of the state; T(cr) 290 taken over in
+// the editor. Above T(cr) no liquid is left: the calculator on the liquid
+// (300 K, 100 kPa) closes, named in the one box; the one on the vapour
+// (500 K, 100 kPa), the fluid's only phase there, stays.
+TEST_F(RechenBindung, TheIsoCalculatorClosesWhenItsLiquidIsGone) {
+    const struct {
+        const char* T;
+        int phase;
+        const char* hinweis;  // nullptr: it stays
+    } faelle[] = {
+        {"300", 0,
+         "Die Stoffdaten wurden geändert.\nDieses Fenster passt nicht mehr zu ihnen und wurde geschlossen:\n"
+         "\n\"Iso-Rechner\": Im Zustand T = 300 K, p = 100 kPa gibt es die gewählte L-Phase nicht mehr."},
+        {"500", 1, nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.T);
+        auto& iso = IsoRechner(f.T, "100");
+        ASSERT_TRUE(iso.optIsoPhase[static_cast<size_t>(f.phase)]->isChecked()) << "the phase of water there";
+        svc.msg.shown.clear();
+        EditorUebernimmt(dd::Tkrit, "290");
+        ASSERT_EQ(AktStoff.Tkrit, 290);
+        EXPECT_EQ(frmIsoCalc::Loaded(), f.hinweis == nullptr);
+        std::vector<std::string> hinweise;
+        for (const auto& m : svc.msg.shown)
+            if (m.title == "Hinweis") hinweise.push_back(m.text);
+        EXPECT_EQ(hinweise, f.hinweis ? std::vector<std::string>{f.hinweis} : std::vector<std::string>{});
+        // Back to water's own T(cr) for the next case.
+        EditorUebernimmt(dd::Tkrit, "647.096");
+        frmIsoCalc::UnloadDefault();
+    }
+}
+
 }  // namespace
 }  // namespace qirv
