@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/calcfault.h"
 #include "core/numtext.h"
 #include "core/state.h"
 #include "core/trim.h"
@@ -14,6 +15,12 @@ namespace {
 std::string MitPunkt(double x, const char* maske) { return Format(x, maske, '.'); }
 
 }  // namespace
+
+double KritVolumenExp(const Stoff& s) {
+    // A stored value below this is missing.
+    constexpr double fehlt = 1e-6;
+    return s.rhokrit > fehlt ? chk::div(s.Molmasse, s.rhokrit) : 0.0;
+}
 
 std::string KritDatenText() {
     Modellwahl& m = Modell;

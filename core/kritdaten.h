@@ -8,4 +8,9 @@ namespace qirv {
 // Builds the line and sets Modell.ModellText (the model part alone).
 std::string KritDatenText();
 
+struct Stoff;
+// The critical volume of the data, m^3/kmol: molar mass over rho(cr); 0
+// without a rho(cr). A quotient beyond the range throws CalcFault.
+double KritVolumenExp(const Stoff& s);
+
 }  // namespace qirv

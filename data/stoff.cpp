@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/calcfault.h"
+#include "core/kritdaten.h"
 #include "core/state.h"
 #include "core/waermekapazitaet.h"
 #include "data/datenbank.h"
@@ -97,7 +98,7 @@ void LeseStoff(int i, bool& Fehler, Satz& satz) {
         s.pkrit = pk;
     });
     Schritt([&] { s.rhokrit = chk::fin(w[9]); });
-    Schritt([&] { s.vkritExp = s.rhokrit > Fehlt ? chk::div(s.Molmasse, s.rhokrit) : 0.0; });
+    Schritt([&] { s.vkritExp = KritVolumenExp(s); });
     Schritt([&] { s.Omega = chk::fin(w[10]); });
 
     Schritt([&] { s.ParALP = Block<3>(w, 37); });

@@ -6,6 +6,7 @@
 #include "core/calcfault.h"
 #include "core/dampfdruck.h"
 #include "core/einheiten.h"
+#include "core/kritdaten.h"
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "platform/statereset.h"
@@ -87,8 +88,15 @@ Stoffsatzschreibung::~Stoffsatzschreibung() {
 
 bool SchreibeStoffsatz(const Stoff& neu) {
     const Stoffsatzschreibung schreibung;
-    if (AktStoff == neu) return false;
-    AktStoff = neu;
+    // The critical volume follows the molar mass and rho(cr) written.
+    Stoff s = neu;
+    try {
+        s.vkritExp = KritVolumenExp(s);
+    } catch (const CalcFault&) {
+        s.vkritExp = 0;
+    }
+    if (AktStoff == s) return false;
+    AktStoff = std::move(s);
     return true;
 }
 

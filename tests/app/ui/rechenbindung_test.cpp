@@ -183,5 +183,19 @@ TEST_F(RechenBindung, TheIsoCalculatorClosesWhenItsLiquidIsGone) {
     }
 }
 
+// The critical volume of the data follows the molar mass written: the record
+// the diagrams and ranges compute with, and the result window's status line.
+// Water's rho(cr) of the sample database is 322 kg/m³.
+TEST_F(RechenBindung, TheCriticalVolumeOfTheDataFollowsTheMolarMass) {
+    test::RechneZustand("300", "100");
+    ASSERT_EQ(AktStoff.rhokrit, 322);
+    ASSERT_NE(frmQCalcOut::Instance().statusZeile->text().indexOf(QStringLiteral("v(cr, exp)/m^3/kmol= 0.0559")), -1)
+        << frmQCalcOut::Instance().statusZeile->text().toStdString();
+    EditorUebernimmt(dd::Molmasse, "36.0306");
+    EXPECT_NEAR(AktStoff.vkritExp, 36.0306 / 322, 1e-6);
+    EXPECT_NE(frmQCalcOut::Instance().statusZeile->text().indexOf(QStringLiteral("v(cr, exp)/m^3/kmol= 0.1119")), -1)
+        << frmQCalcOut::Instance().statusZeile->text().toStdString();
+}
+
 }  // namespace
 }  // namespace qirv
