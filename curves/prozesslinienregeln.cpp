@@ -54,6 +54,23 @@ int Schnittart(int code) {
 
 // ---- opening ----------------------------------------------------------------------
 
+}  // namespace
+
+SchnittTemperatur SchnittVorgabeT(float T) {
+    const Einheiten& e = Einheit;
+    if (std::fabs(T - AktStoff.Tkrit) >= 0.001) return {Str(T * e.TFaktor), ""};
+    const bool reduziert = e.EinheitenModus == 2;
+    return {reduziert ? " 1" : Str(AktStoff.Tkrit), reduziert ? "Hinweis: Erste Vorgabe-Temperatur ist T(red) = 1"
+                                                              : "Hinweis: Erste Vorgabe-Temperatur ist T(cr)/K"};
+}
+
+std::optional<SchnittTemperatur> SchnittVorgabeNeu(const ProzessLinienKopien& k) {
+    if (k.Typ != 7 || Schnittart(k.DiagrammTyp) != 1) return std::nullopt;
+    return SchnittVorgabeT(k.VorgabeT);
+}
+
+namespace {
+
 void LadeTyp(ProzessLinienAnsicht& v) {
     Prozesslinie& pl = Diagramm.ProzLin;
     const bool berechnung = KurvenAnfrage.PolytropenBerechnung;
@@ -131,15 +148,9 @@ void LadeTyp(ProzessLinienAnsicht& v) {
             if (art == 1) {
                 pl.Bereich = 0;
                 v.BereichAn = false;
-                const float T = Vorgabe.VorgabeT;
-                if (std::fabs(T - AktStoff.Tkrit) < 0.001) {
-                    const bool reduziert = e.EinheitenModus == 2;
-                    v.Par[0] = reduziert ? " 1" : Str(AktStoff.Tkrit);
-                    v.Hinweis = reduziert ? "Hinweis: Erste Vorgabe-Temperatur ist T(red) = 1"
-                                          : "Hinweis: Erste Vorgabe-Temperatur ist T(cr)/K";
-                } else {
-                    v.Par[0] = Str(T * e.TFaktor);
-                }
+                const SchnittTemperatur t = SchnittVorgabeT(Vorgabe.VorgabeT);
+                v.Par[0] = t.Par;
+                v.Hinweis = t.Hinweis;
                 v.Par[1] = Str(b.pMin);
                 v.Par[3] = Str(b.pMax);
             } else if (art == 2) {
@@ -513,6 +524,11 @@ void KappaGetippt(const std::string& text) { KurvenAnfrage.PolytropenKappa = Wer
 ProzessLinienAntwort BestaetigeProzessLinie(const ProzessLinienEingabe& e, const ProzessLinienKopien& kopien) {
     ProzessLinienAntwort antwort;
     Diagramm2DAnfrage& d = Diagramm2D;
+    // The dialog confirms the line it was opened for: a request begun since
+    // (a polytropic calculation refused before its dialog opened) set the
+    // type and the calculation flag for another one.
+    Diagramm.ProzLin.Typ = static_cast<uint8_t>(kopien.Typ);
+    KurvenAnfrage.PolytropenBerechnung = kopien.Berechnung;
     const int typ = Diagramm.ProzLin.Typ;
     if (!BoxenLesbar(e, typ, Diagramm.ProzLin.Bereich)) {
         Stop(typ == 0 || typ == 8 ? UnzulaessigText : UnvollstaendigText);

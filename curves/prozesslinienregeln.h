@@ -40,6 +40,18 @@ struct ProzessLinienKopien {
     int DiagrammTyp = 0;      // the open diagram's code
 };
 
+// The first temperature of a T section's parameter (type 7) as the dialog
+// proposes it for the preset T: T(cr) of the record, with its hint, where the
+// preset is T(cr); else the preset in display units and no hint.
+struct SchnittTemperatur {
+    std::string Par;
+    std::string Hinweis;
+};
+SchnittTemperatur SchnittVorgabeT(float T);
+// The same for a dialog open with `k` after a write into the record; nullopt
+// where it shows no such proposal.
+std::optional<SchnittTemperatur> SchnittVorgabeNeu(const ProzessLinienKopien& k);
+
 // What the dialog shows as it opens. Indices of the arrays are those of the
 // control arrays par(0..4), lblPar0..3, optTp, optPhase, optHomoHetero.
 struct ProzessLinienAnsicht {

@@ -432,6 +432,11 @@ void frmInputProzessLinien::cmbKappa_Change(const QString& text) {
 }
 
 std::optional<NichtGefolgt> frmInputProzessLinien::StoffsatzFolgen() {
+    // A T(cr) proposed and its hint are the record's now, a value typed stays.
+    if (const auto t = SchnittVorgabeNeu(kopien_)) {
+        if (!par[0]->isModified()) ui::SetText(par[0], Q(t->Par));
+        Label5->setText(Q(t->Hinweis));
+    }
     if (kappaGewaehlt_ >= 0 && !cmbKappa->isHidden()) {
         const std::string text = WaehleKappa(kappaGewaehlt_, par[0]->text().toStdString());
         const QSignalBlocker halt(cmbKappa);

@@ -154,5 +154,27 @@ TEST_F(ProzessLinienRegeln, TheLimitsThemselvesAreTaken) {
     EXPECT_TRUE(std::isfinite(Diagramm.ProzLin.Bis));
 }
 
+// The dialog of the 2D window's isentrope confirms an isentrope, though a
+// polytropic calculation refused before its own dialog opened left its type
+// and flag in the request: it draws the line in the diagram and asks the
+// polytropic-process program nothing.
+TEST_F(ProzessLinienRegeln, TheDialogConfirmsTheLineItWasOpenedFor) {
+    Diagramm.ProzLin.Typ = 4;
+    Diagramm.ProzLin.Bereich = 0;
+    Diagramm2D.DiagrammTyp = 1;
+    KurvenAnfrage.PolytropenBerechnung = false;
+    ProzessLinienLaden(true, kopien);
+    Diagramm.ProzLin.Typ = 6;
+    KurvenAnfrage.PolytropenBerechnung = true;
+    fenster.ereignisse.clear();
+    ProzessLinienEingabe e;
+    for (size_t i = 0; i < 4; ++i) e.Par[i] = std::vector<std::string>{"300", "100", "400", "500"}[i];
+    BestaetigeProzessLinie(e, kopien);
+    EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown.front().text;
+    EXPECT_EQ(fenster.ereignisse, std::vector<std::string>{"2D cmdDraw"});
+    EXPECT_EQ(Diagramm.ProzLin.Typ, 4);
+    EXPECT_FALSE(KurvenAnfrage.PolytropenBerechnung);
+}
+
 }  // namespace
 }  // namespace qirv

@@ -197,5 +197,40 @@ TEST_F(RechenBindung, TheCriticalVolumeOfTheDataFollowsTheMolarMass) {
         << frmQCalcOut::Instance().statusZeile->text().toStdString();
 }
 
+// The process-line dialog's section parameter (type 7 of a T section): the
+// T(cr) proposed and its hint are the record's after a write; a value typed
+// stays.
+TEST_F(RechenBindung, TheProcessLineDialogProposesTheCriticalTemperatureOfTheRecordNow) {
+    const struct {
+        const char* name;
+        float vorgabe;         // the preset T the dialog opens with; 0: T(cr)
+        const char* getippt;  // typed into the first box before the write
+        const char* tkrit;
+        const char* par;
+        const char* hinweis;
+    } faelle[] = {
+        {"647.096 K ist nicht mehr T(cr)", 0, nullptr, "650", " 647.096", ""},
+        {"die Vorgabe wird T(cr)", 640, nullptr, "640", " 640", "Hinweis: Erste Vorgabe-Temperatur ist T(cr)/K"},
+        {"getippt, T(cr) 640 K nicht mehr", 0, "500", "630", "500", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Vorgabe.VorgabeT = f.vorgabe > 0 ? f.vorgabe : static_cast<float>(AktStoff.Tkrit);
+        KurvenAnfrage.PolytropenBerechnung = false;
+        Diagramm.ProzLin.Typ = 7;
+        Diagramm2D.DiagrammTyp = 21;
+        Kurvenberechnung().ZeigeProzessLinien();
+        ASSERT_TRUE(frmInputProzessLinien::Loaded());
+        auto& d = frmInputProzessLinien::Instance();
+        EXPECT_EQ(d.Label5->text().toStdString().empty(), f.vorgabe > 0) << "as it opens";
+        if (f.getippt) test::FeldTippen(d.par[0], f.getippt);
+        EditorUebernimmt(dd::Tkrit, f.tkrit);
+        ASSERT_TRUE(frmInputProzessLinien::Loaded());
+        EXPECT_EQ(Feld(d.par[0]), f.par);
+        EXPECT_EQ(d.Label5->text().toStdString(), f.hinweis);
+        frmInputProzessLinien::UnloadDefault();
+    }
+}
+
 }  // namespace
 }  // namespace qirv
