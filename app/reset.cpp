@@ -17,8 +17,10 @@ void SchliesseStoffFenster(bool mitStoff) {
         if (mitStoff || std::string_view(name) != fensternamen::frmJOBACK) platform::UnloadForm(name);
 }
 
-void ResetProgrammStatus() {
-    SchliesseStoffFenster(Bank.StoffIndex != 0);
+void ResetProgrammStatus() { ResetProgrammStatus(Bank.StoffIndex != 0); }
+
+void ResetProgrammStatus(bool mitStoff) {
+    SchliesseStoffFenster(mitStoff);
 
     // No substance, direct input, reference and ambient state, default ranges.
     // The experimental points stay, and so does their changed flag: the exit

@@ -51,6 +51,10 @@ inline constexpr const char* StoffneutraleFenster[] = {
 // user to choose one for: it stays, and belongs to the substance chosen.
 void SchliesseStoffFenster(bool mitStoff);
 
+// `mitStoff` as SchliesseStoffFenster: a door that may have given up the
+// current substance's place (a database without its CAS-RN) says whether one
+// was current before it; without it, whether one is current now.
+void ResetProgrammStatus(bool mitStoff);
 void ResetProgrammStatus();
 
 }  // namespace qirv

@@ -66,10 +66,13 @@ void mnuData_OpenBank_Click(int Index) {
     // The kind chosen; the kind in use changes only with a database loaded.
     const int typ = 7 - Index / 2;
     bool fehler = false;
+    // The load drops the current substance's place where the new database has
+    // no entry of its CAS-RN: a door from it all the same.
+    const bool mitStoff = Bank.StoffIndex != 0;
     DatenbankOeffnen(typ, fehler);
     if (fehler) return;
     // A new database: no substance, no last-run project.
-    ResetProgrammStatus();
+    ResetProgrammStatus(mitStoff);
     Projekt.IstLetzteSitzung = false;
     // The models, calculations and diagrams wait for a substance.
     auto& w = platform::MainWindow();

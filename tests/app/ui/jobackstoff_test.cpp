@@ -15,6 +15,7 @@
 #include "core/state.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
+#include "data/stoffaenderung.h"
 #include "data/ui/frmqcmndlg.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "dbeditor/feldkarte.h"
@@ -218,6 +219,43 @@ TEST_F(JobackStoff, AnEstimateMadeWithoutASubstanceGoesIntoTheOneChosenNext) {
         EXPECT_FALSE(frmJOBACK::Loaded());
         platform::UnloadForm(fensternamen::frmJOBACK);
     }
+}
+
+// The user's example: water current, its CAS-RN corrected in the editor and
+// taken over, not written; a database opened ("Jetzt schreiben?" Nein), in
+// which water's corrected CAS-RN has no entry, and propane chosen. The
+// estimator opened for water goes with it: a door from water, though the
+// database load left no substance current.
+TEST_F(JobackStoff, AnEstimateForASubstanceWhoseCASRNTheNewDatabaseLacksCloses) {
+    WaehleStoff("Wasser");
+    EthanGeschaetzt();
+    W().RufeAuf("mnuData_EditDatenbank");
+    auto& e = frmQBankEdit::Instance();
+    e.DD[dd::CAS]->setFocus();
+    e.DD[dd::CAS]->selectAll();
+    QTest::keyClick(e.DD[dd::CAS], Qt::Key_Backspace);
+    QTest::keyClicks(e.DD[dd::CAS], "7732-18-6");
+    QTest::mouseClick(e.OK, Qt::LeftButton);
+    frmQBankEdit::UnloadDefault();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(AktStoff.CASNr.rfind("7732-18-6", 0), 0u) << AktStoff.CASNr;
+    ASSERT_TRUE(StoffAenderung.Ungeschrieben);
+    ASSERT_TRUE(frmJOBACK::Loaded());
+
+    svc.msg.shown.clear();
+    svc.msg.answers.push_back(vbNo);  // "Jetzt schreiben?"
+    svc.fileDialog.answers.push_back({false, (fs::path(Prog.ProgrammVerzeichnis) / "QIRV.Q07").string(), 1});
+    W().RufeAuf("mnuData_OpenBank(0)");
+    ASSERT_FALSE(svc.msg.shown.empty());
+    EXPECT_EQ(svc.msg.shown[0].text, StoffAenderungFrage);
+    test::StoffTippen("Propan");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(AktStoff.StoffName, "Propan");
+    EXPECT_FALSE(frmJOBACK::Loaded()) << "the estimator opened for water";
+    // Where it were still there, the user's click.
+    if (frmJOBACK::Loaded()) QTest::mouseClick(frmJOBACK::Instance().cmdApply, Qt::LeftButton);
+    EXPECT_EQ(AktStoff.dHBildung, -104680.0f);
+    EXPECT_EQ(AktStoff.dGBildung, -24390.0f);
 }
 
 }  // namespace
