@@ -198,8 +198,8 @@ TEST_F(Rechenmenue, OpeningTheMenuChecksBatchDataSetsTheVirialCaptionAndClosesTh
         Daten.StapelModus = f.stapel;
         Daten.AnzahlDatensaetze = f.punkte;
         Liste log;
-        test::FensterAttrappe ergebnis("frmQCalcOut", &log), eingabeFenster("frmParinput", &log),
-            kessel("frmKessel", &log), calcIn("frmCalcIn", &log);
+        test::FensterAttrappe iso("frmIsoCalc", &log), ergebnis("frmQCalcOut", &log),
+            eingabeFenster("frmParinput", &log), kessel("frmKessel", &log), calcIn("frmCalcIn", &log);
 
         mnuCalcMain_Click();
 
@@ -214,9 +214,11 @@ TEST_F(Rechenmenue, OpeningTheMenuChecksBatchDataSetsTheVirialCaptionAndClosesTh
             EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
         }
         EXPECT_EQ(platform::MainWindow().Caption("mnuCalc(18)"), f.caption18);
-        // The GLOBAL/PARTIAL dialog of an earlier start stays.
-        EXPECT_EQ(log, (Liste{"entladen frmQCalcOut", "entladen frmParinput", "entladen frmKessel"}));
-        EXPECT_TRUE(platform::IsFormLoaded("frmCalcIn"));
+        // The iso calculator and the GLOBAL/PARTIAL dialog of an earlier start
+        // go too: their buttons write into the calculation's windows.
+        EXPECT_EQ(log, (Liste{"entladen frmIsoCalc", "entladen frmCalcIn", "entladen frmQCalcOut",
+                              "entladen frmParinput", "entladen frmKessel"}));
+        EXPECT_FALSE(platform::IsFormLoaded("frmCalcIn"));
     }
 }
 
