@@ -406,8 +406,6 @@ frmQCalcOut::Zeilenstand frmQCalcOut::ZeilenJetzt() {
     const auto& d = Daten.Datenpunkt;
     const size_t n = std::min(static_cast<size_t>(std::max(Daten.AnzahlDatensaetze, 0)), d.size() - 1);
     z.Punkte.assign(d.begin() + 1, d.begin() + 1 + static_cast<std::ptrdiff_t>(n));
-    z.Stoff = Daten.StoffCAS + '\n' + Daten.StoffListenName;
-    z.Wechsel = Daten.Wechsel;
     return z;
 }
 
@@ -416,8 +414,7 @@ bool frmQCalcOut::Gleich(const Zeilenstand& a, const Zeilenstand& b) {
         return x.Inaktiv == y.Inaktiv && x.T == y.T && x.p == y.p && x.rhoL == y.rhoL && x.rhoV == y.rhoV &&
                x.dhLV == y.dhLV && x.cp == y.cp;
     };
-    return a.Stoff == b.Stoff && a.Wechsel == b.Wechsel &&
-           std::equal(a.Punkte.begin(), a.Punkte.end(), b.Punkte.begin(), b.Punkte.end(), gleich);
+    return std::equal(a.Punkte.begin(), a.Punkte.end(), b.Punkte.begin(), b.Punkte.end(), gleich);
 }
 
 std::optional<NichtGefolgt> frmQCalcOut::MessdatenFolgen() {

@@ -126,8 +126,6 @@ private:
     // The rows as the batch run last took them.
     struct Zeilenstand {
         std::vector<Messpunkt> Punkte;
-        std::string Stoff;
-        int Wechsel = 0;
     };
     static Zeilenstand ZeilenJetzt();
     static bool Gleich(const Zeilenstand& a, const Zeilenstand& b);

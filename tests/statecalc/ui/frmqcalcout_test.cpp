@@ -233,15 +233,17 @@ TEST_F(ErgebnisFenster, AButtonAfterTheRowsChangedFollowsThemFirst) {
         int zeilen;
         std::vector<int> inaktiv;
         int knopf;  // 0 "vorwärts", 1 "rückwärts", 2 an option of the extended output, 3 "Beenden" with the list to a file
-        int punkt;  // shown and calculated after the press
+        int punkt;    // shown and calculated after the press
+        int zurueck;  // after "rückwärts" then
     };
     const Fall faelle[] = {
-        {"cut to 3, forward", 3, {}, 0, 3},
-        {"cut to 3, back", 3, {}, 1, 3},
-        {"cut to 3, an option", 3, {}, 2, 3},
-        {"cut to 13, row 12 inactive", 13, {12}, 0, 11},
-        {"grown to 20", 20, {}, 0, 12},
-        {"grown to 20, the list to a file", 20, {}, 3, 12},
+        {"cut to 3, forward", 3, {}, 0, 3, 2},
+        {"cut to 3, back", 3, {}, 1, 3, 2},
+        {"cut to 3, an option", 3, {}, 2, 3, 2},
+        {"cut to 13, row 12 inactive", 13, {12}, 0, 11, 10},
+        {"rows 1 to 12 inactive", 15, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0, 13, 13},
+        {"grown to 20", 20, {}, 0, 12, 11},
+        {"grown to 20, the list to a file", 20, {}, 3, 12, 11},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -264,7 +266,8 @@ TEST_F(ErgebnisFenster, AButtonAfterTheRowsChangedFollowsThemFirst) {
         EXPECT_EQ(svc.sound.beeps, 0);
         // Stepping goes on from there.
         ui::Press(w.cmdRueck);
-        EXPECT_EQ(Daten.AktDatenpunkt, f.punkt - 1);
+        EXPECT_EQ(Daten.AktDatenpunkt, f.zurueck);
+        svc.sound.beeps = 0;
         frmQCalcOut::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -291,6 +294,19 @@ TEST_F(ErgebnisFenster, WithNoActiveRowLeftTheWindowClosesAndABoxNamesIt) {
                       (leer ? "Es gibt keine exper. Daten mehr." : "alle Datenpunkte sind inaktiv"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A run opened over inactive rows only calculates once the rows give it an
+// active one, and steps from there.
+TEST_F(ErgebnisFenster, ARunOfInactiveRowsCalculatesOnceARowIsActive) {
+    Punkte(3, {1, 2, 3});
+    auto& w = Oeffne(3, true);
+    ASSERT_TRUE(zustand.aufrufe.empty());
+    Punkte(3, {3});
+    ui::Press(w.cmdVor);
+    ui::Press(w.cmdVor);
+    EXPECT_EQ(Punkte(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Daten.AktDatenpunkt, 2);
 }
 
 // "Ergebnis protokollieren" after a calculation without values: a box says
