@@ -36,6 +36,8 @@ public:
     // Whether the window holds the user's data unsaved (its unload by code
     // would ask about it first), or a value typed and not taken yet.
     virtual bool HaeltUngesichertes() const { return false; }
+    // Its caption, trimmed, where a box names the window to the user.
+    virtual std::string FensterTitel() const { return {}; }
 };
 
 // True while the window of that name is loaded. Never loads a window.

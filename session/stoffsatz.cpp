@@ -10,6 +10,7 @@
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "platform/statereset.h"
+#include "session/fensterfolge.h"
 
 namespace qirv {
 namespace {
@@ -20,6 +21,8 @@ struct Schreibzustand {
     Stoff Vorher;       // the record as the outermost scope found it
 };
 QIRV_STATE(Schreibzustand, Schreiben)
+
+constexpr const char* StoffsatzAnlass = "Die Stoffdaten wurden geändert.";
 
 // Whether the calculations see a change: the correlated vapour-pressure
 // blocks of equations not in use are set up from the critical and boiling
@@ -50,19 +53,13 @@ void EinheitenFolgen() {
 // and named in one box.
 void FensterFolgen() {
     EinheitenFolgen();
-    std::vector<std::pair<const char*, NichtGefolgt>> zu;
-    for (const char* name : StoffsatzFenster) {
-        auto* folger = dynamic_cast<StoffsatzFolger*>(platform::FindLoadedForm(name));
-        if (!folger) continue;
-        if (std::optional<NichtGefolgt> nicht = folger->StoffsatzFolgen()) zu.emplace_back(name, std::move(*nicht));
-    }
-    if (zu.empty()) return;
-    std::vector<NichtGefolgt> genannt;
-    for (auto& [name, nicht] : zu) {
-        platform::UnloadForm(name);
-        genannt.push_back(std::move(nicht));
-    }
-    platform::MsgBox(StoffsatzFolgeText(genannt), platform::vbExclamation, StoffsatzFolgeTitel);
+    LasseFensterFolgen(
+        StoffsatzFenster,
+        [](platform::LoadedForm& f) -> std::optional<NichtGefolgt> {
+            auto* folger = dynamic_cast<StoffsatzFolger*>(&f);
+            return folger ? folger->StoffsatzFolgen() : std::nullopt;
+        },
+        StoffsatzAnlass);
 }
 
 }  // namespace
@@ -81,7 +78,7 @@ Stoffsatzschreibung::~Stoffsatzschreibung() {
     try {
         FensterFolgen();
     } catch (const std::exception&) {
-        // a window that failed to follow keeps what it showed
+        // Each window's failure is its own (LasseFensterFolgen); none leaves a destructor.
     }
     Schreiben.Folgt = false;
 }
@@ -116,16 +113,7 @@ void KorrelierteDampfdruckgleichung(int Typ) {
 }
 
 std::string StoffsatzFolgeText(const std::vector<NichtGefolgt>& fenster) {
-    std::string t = fenster.size() == 1
-                        ? "Die Stoffdaten wurden geändert.\nDieses Fenster passt nicht mehr zu ihnen und wurde geschlossen:\n"
-                        : "Die Stoffdaten wurden geändert.\nDiese Fenster passen nicht mehr zu ihnen und wurden geschlossen:\n";
-    for (const NichtGefolgt& f : fenster) {
-        t += "\n\"" + f.Fenster + "\": " + f.Grund;
-        if (f.Getippt.empty()) continue;
-        t += "\n    nicht übernommen: ";
-        for (size_t i = 0; i < f.Getippt.size(); ++i) t += (i ? ", " : "") + f.Getippt[i];
-    }
-    return t;
+    return FensterFolgeText(StoffsatzAnlass, fenster);
 }
 
 }  // namespace qirv

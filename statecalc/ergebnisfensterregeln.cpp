@@ -99,6 +99,17 @@ std::optional<int> NaechsterAktiverPunkt(int von, int richtung) {
     return std::nullopt;
 }
 
+std::optional<int> PunktNachZeilenwechsel(int bisher) {
+    const int anzahl = std::max(Daten.AnzahlDatensaetze, 0);
+    Berechnungsergebnisse& r = Rechenergebnis;
+    r.Ergebnis.assign(static_cast<size_t>(anzahl) + 1, ErgebnisSatz{});
+    for (ErgebnisSatz& satz : r.Ergebnis) satz.Phase = PhaseLeer;
+    const int von = std::clamp(bisher, 0, anzahl + 1);
+    if (von >= 1 && von <= anzahl && !Inaktiv(von)) return von;
+    if (const std::optional<int> davor = NaechsterAktiverPunkt(von, -1)) return davor;
+    return NaechsterAktiverPunkt(von, +1);
+}
+
 std::string PunktCaptionSchritt(int punkt) {
     return "Vorgabewerte aus Datenpunkt " + FormatAllgemein(punkt, Prog.Dezimaltrennzeichen);
 }

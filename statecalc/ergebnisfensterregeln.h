@@ -42,6 +42,13 @@ inline constexpr const char* AlleInaktivTitel = "Ausführung nicht möglich";
 // The next active data point from `von` in direction +1 or -1 within
 // 1..AnzahlDatensaetze, skipping every inactive one; nullopt when there is none.
 std::optional<int> NaechsterAktiverPunkt(int von, int richtung);
+// The rows of a batch run changed: its records are sized to the rows now and
+// cleared, as the load clears them. The point to show is `bisher` where it is
+// still there and active, else the nearest active one before it, else after
+// it; nullopt when no active point is left.
+std::optional<int> PunktNachZeilenwechsel(int bisher);
+inline constexpr const char* KeineZeilenMehrText = "Es gibt keine exper. Daten mehr.";
+
 // Caption of the point frame after a step.
 std::string PunktCaptionSchritt(int punkt);
 

@@ -31,6 +31,12 @@ std::string TrennzeichenWarnung() {
            "unbedingte Empfehlung: Semikolon (Einstellung unter \"Optionen\")";
 }
 
+bool ProtokollWerteVorhanden(const ErgebnisVektor& werte) {
+    for (int c = 0; c < ProtokollSpalten; ++c)
+        if (AlsFloat(werte[static_cast<size_t>(c)]) != 0.0f) return true;
+    return false;
+}
+
 void ProtokollZeileAnhaengen(const ErgebnisVektor& werte) {
     if (Protokoll.TrennzeichenCSV == ',' && Prog.DezimalKomma)
         platform::MsgBox(TrennzeichenWarnung(), platform::vbExclamation + platform::vbOKOnly,

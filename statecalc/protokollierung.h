@@ -14,6 +14,12 @@ inline constexpr const char* TrennzeichenWarnungTitel = "Warnung Trennzeichen (D
 // The warning about "," as separator beside a decimal comma (lines separated by "\n").
 std::string TrennzeichenWarnung();
 
+// Whether `werte` holds a value the record file shows (one not 0 as a 32-bit value).
+bool ProtokollWerteVorhanden(const ErgebnisVektor& werte);
+inline constexpr const char* KeineProtokollWerteText =
+    "Die letzte Berechnung hat keine Werte ergeben.\nEs wurde nichts protokolliert.";
+inline constexpr const char* KeineProtokollWerteTitel = "Hinweis";
+
 // Appends `werte` as one row of 32-bit values and opens the protocol; the
 // record file is taken (NimmProtokollDatei) with the first row. While the
 // separator is "," and the system writes a decimal comma, every append shows

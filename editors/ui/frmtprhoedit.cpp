@@ -22,6 +22,7 @@
 #include "platform/services.h"
 #include "platform/ui/druckerwahl.h"
 #include "session/fensterpos.h"
+#include "session/messdatenfolge.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
 #include "statecalc/ui/ergebnisdruck.h"
@@ -597,6 +598,7 @@ void frmTpRhoEdit::OKinput_Click() {
     }
     SchalteButtons();
     AktualisiereTyAuswahl();
+    MessdatenFensterFolgen();
 }
 
 void frmTpRhoEdit::y_KeyPress(int k, int& KeyAscii) {
@@ -736,6 +738,7 @@ void frmTpRhoEdit::cmdErase_Click() {
     }
     SchalteButtons();
     AktualisiereTyAuswahl();
+    MessdatenFensterFolgen();
 }
 
 void frmTpRhoEdit::KopiereMarkierung() { editorsteuerung::KopiereMarkierung(*Grid); }
@@ -779,6 +782,7 @@ void frmTpRhoEdit::cmdBatchLoad_Click() {
     }
     SchalteButtons();
     AktualisiereTyAuswahl();
+    MessdatenFensterFolgen();
 }
 
 void frmTpRhoEdit::cmdBatchAdd_Click() {
@@ -851,6 +855,7 @@ void frmTpRhoEdit::cmdClipEinfuegen_Click() {
     DatenpunkteEntstanden();
     SchalteButtons();
     AktualisiereTyAuswahl();
+    MessdatenFensterFolgen();
     // Lines the list had no room for are not lost unseen.
     if (e.Ausgelassen > 0)
         platform::MsgBox(EinfuegeGrenzeText(e.Zeilen - e.Ausgelassen, e.Zeilen, MaxDatenpunkte),
@@ -867,6 +872,7 @@ void frmTpRhoEdit::Sortiere(TpRhoSortierung nach) {
     SortierePunkte(Daten, nach);
     FuelleTabelle();
     AktualisiereTyAuswahl();
+    MessdatenFensterFolgen();
 }
 
 }  // namespace qirv

@@ -163,6 +163,7 @@ public:
     void HoeheInSicht(int mindestHoehe);
 
     QString Caption() const { return windowTitle(); }
+    std::string FensterTitel() const override { return windowTitle().trimmed().toStdString(); }
     void SetCaption(const QString& caption);
 
     // Shows the window (modeless) and makes it the active one.

@@ -216,6 +216,7 @@ void frmQCalcOut::Form_Load() {
     statusZeile->setText(Q(KritDatenText()));
     ui::SetWidth(statusZeile, Width());
     ZeigeSituation(s);
+    zeilen_ = ZeilenJetzt();
     Form_Resize();
     // Nothing to calculate: every point inactive.
     ohnePunkt_ = !s.Rechnen;
@@ -362,14 +363,20 @@ void frmQCalcOut::Anwenden(const ErgebnisAnsicht& a) {
 }
 
 void frmQCalcOut::Rechne() {
-    if (ohnePunkt_) return;
+    if (ZeilenGewechselt() || ohnePunkt_ || FremdeZeilenAbgelehnt()) return;
+    Berechne();
+}
+
+bool frmQCalcOut::FremdeZeilenAbgelehnt() {
     // Rows that came from another substance since the window opened.
-    if (Daten.StapelModus && Daten.AktDatenpunkt >= 1) {
-        if (const std::string fremd = FremdeStapeldatenText(); !fremd.empty()) {
-            platform::MsgBox(fremd, platform::vbCritical, "Ausführung nicht möglich");
-            return;
-        }
-    }
+    if (!Daten.StapelModus || Daten.AktDatenpunkt < 1) return false;
+    const std::string fremd = FremdeStapeldatenText();
+    if (fremd.empty()) return false;
+    platform::MsgBox(fremd, platform::vbCritical, "Ausführung nicht möglich");
+    return true;
+}
+
+void frmQCalcOut::Berechne() {
     bool L = false, V = false;
     int n = 0;
     std::string status;
@@ -387,12 +394,58 @@ std::optional<NichtGefolgt> frmQCalcOut::StoffsatzFolgen() {
         BerechneBehaelter(situation);
         return std::nullopt;
     }
+    // Refused before the run's other rows are calculated.
+    if (FremdeZeilenAbgelehnt()) return std::nullopt;
     RechneListenPunkteNeu();
-    Rechne();
+    Berechne();
     return std::nullopt;
 }
 
+frmQCalcOut::Zeilenstand frmQCalcOut::ZeilenJetzt() {
+    Zeilenstand z;
+    const auto& d = Daten.Datenpunkt;
+    const size_t n = std::min(static_cast<size_t>(std::max(Daten.AnzahlDatensaetze, 0)), d.size() - 1);
+    z.Punkte.assign(d.begin() + 1, d.begin() + 1 + static_cast<std::ptrdiff_t>(n));
+    return z;
+}
+
+bool frmQCalcOut::Gleich(const Zeilenstand& a, const Zeilenstand& b) {
+    const auto gleich = [](const Messpunkt& x, const Messpunkt& y) {
+        return x.Inaktiv == y.Inaktiv && x.T == y.T && x.p == y.p && x.rhoL == y.rhoL && x.rhoV == y.rhoV &&
+               x.dhLV == y.dhLV && x.cp == y.cp;
+    };
+    return std::equal(a.Punkte.begin(), a.Punkte.end(), b.Punkte.begin(), b.Punkte.end(), gleich);
+}
+
+std::optional<NichtGefolgt> frmQCalcOut::MessdatenFolgen() {
+    // The direct input and the vessel calculate no row.
+    const int situation = Modell.BerechnungsModus;
+    if (!Daten.StapelModus || situation == 9 || situation == 10) return std::nullopt;
+    Zeilenstand jetzt = ZeilenJetzt();
+    if (Gleich(jetzt, zeilen_)) return std::nullopt;
+    zeilen_ = std::move(jetzt);
+    const std::optional<int> punkt = PunktNachZeilenwechsel(Daten.AktDatenpunkt);
+    if (!punkt)
+        return NichtGefolgt{Caption().trimmed().toStdString(),
+                            Daten.AnzahlDatensaetze < 1 ? KeineZeilenMehrText : AlleInaktivText, {}};
+    ohnePunkt_ = false;
+    Daten.AktDatenpunkt = *punkt;
+    fraBatchVorgabe->setTitle(Q(PunktCaptionSchritt(*punkt)));
+    if (FremdeZeilenAbgelehnt()) return std::nullopt;
+    RechneListenPunkteNeu();
+    Berechne();
+    return std::nullopt;
+}
+
+bool frmQCalcOut::ZeilenGewechselt() {
+    const int situation = Modell.BerechnungsModus;
+    if (!Daten.StapelModus || situation == 9 || situation == 10 || Gleich(ZeilenJetzt(), zeilen_)) return false;
+    MessdatenFensterFolgen();
+    return true;
+}
+
 void frmQCalcOut::Schritt(int richtung) {
+    if (ZeilenGewechselt()) return;
     const std::optional<int> punkt = NaechsterAktiverPunkt(Daten.AktDatenpunkt, richtung);
     if (!punkt) {
         // No active point left that way: the report of the point shown stays.
@@ -421,6 +474,7 @@ void frmQCalcOut::optResultPrint_Click(int index) {
 }
 
 void frmQCalcOut::cmdCalc_OK_Click() {
+    if (ZeilenGewechselt()) return;
     listeErweitert_ = false;
     if (!optResultPrint[0]->isChecked()) {
         // The list names the current substance beside the rows and may
@@ -488,6 +542,11 @@ void frmQCalcOut::cmdIsoCalc_Click() {
 }
 
 void frmQCalcOut::cmdProtokoll_Click() {
+    // A row of nothing would leave a record file of its header alone.
+    if (!ProtokollWerteVorhanden(ErgebnisWerte)) {
+        platform::MsgBox(KeineProtokollWerteText, platform::vbExclamation, KeineProtokollWerteTitel);
+        return;
+    }
     ProtokollZeileAnhaengen(ErgebnisWerte);
     cmdOpenNew->setEnabled(true);
     ZeigeProtokollDatei();

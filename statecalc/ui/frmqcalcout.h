@@ -13,9 +13,12 @@
 #include <QRadioButton>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/fensternamen.h"
+#include "core/state.h"
 #include "platform/ui/forms.h"
+#include "session/messdatenfolge.h"
 #include "session/stoffsatzfolger.h"
 #include "statecalc/ergebnisansicht.h"
 
@@ -23,7 +26,7 @@ namespace qirv {
 
 struct ErgebnisFensterStart;
 
-class frmQCalcOut : public ui::DefaultForm<frmQCalcOut>, public StoffsatzFolger {
+class frmQCalcOut : public ui::DefaultForm<frmQCalcOut>, public StoffsatzFolger, public MessdatenFolger {
     Q_OBJECT
 public:
     static constexpr const char* Name = fensternamen::frmQCalcOut;
@@ -78,6 +81,10 @@ public:
     // point shown (in a batch run every point calculated; the vessel with its
     // values given) is calculated anew with it.
     std::optional<NichtGefolgt> StoffsatzFolgen() override;
+    // The rows of a batch run changed: the run goes on over the rows as they
+    // are now, at the point shown where it is still there and active, else at
+    // the nearest active one; with none left the window cannot follow.
+    std::optional<NichtGefolgt> MessdatenFolgen() override;
 
     // Arguments the window's calculations pass on.
     double pAktuell = 0;
@@ -93,6 +100,13 @@ private:
     // The controls as the situation shows them, the report empty.
     void ZeigeSituation(const ErgebnisFensterStart& s);
     void Rechne();
+    // The calculation of the point, without the check of the rows' substance.
+    void Berechne();
+    // Rows of another substance: refused in a box, as every calculation refuses them.
+    bool FremdeZeilenAbgelehnt();
+    // Rows changed since the run last took them: followed (the window may
+    // close), and the button that found them does nothing else.
+    bool ZeilenGewechselt();
     void Schritt(int richtung);
     void ResPlus_Click();
     void optResultPrint_Click(int index);
@@ -109,6 +123,13 @@ private:
     std::string situationstext_;
     bool listeErweitert_ = false;
     bool ohnePunkt_ = false;  // batch mode with every point inactive
+    // The rows as the batch run last took them.
+    struct Zeilenstand {
+        std::vector<Messpunkt> Punkte;
+    };
+    static Zeilenstand ZeilenJetzt();
+    static bool Gleich(const Zeilenstand& a, const Zeilenstand& b);
+    Zeilenstand zeilen_;
     static inline bool ohneBerechnung_ = false;
 };
 

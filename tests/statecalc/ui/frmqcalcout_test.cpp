@@ -223,6 +223,108 @@ TEST_F(ErgebnisFenster, ABatchOfInactivePointsCalculatesNothing) {
     EXPECT_EQ(svc.sound.beeps, 1);
 }
 
+// The rows changed where the window was not told (a load of another kind):
+// the first button that calculates finds it out and follows the rows as they
+// are now. Each case: 15 rows, stepped to row 12, then the rows as given, one
+// button pressed; the point shown and calculated after it.
+TEST_F(ErgebnisFenster, AButtonAfterTheRowsChangedFollowsThemFirst) {
+    struct Fall {
+        const char* name;
+        int zeilen;
+        std::vector<int> inaktiv;
+        int knopf;  // 0 "vorwärts", 1 "rückwärts", 2 an option of the extended output, 3 "Beenden" with the list to a file
+        int punkt;    // shown and calculated after the press
+        int zurueck;  // after "rückwärts" then
+    };
+    const Fall faelle[] = {
+        {"cut to 3, forward", 3, {}, 0, 3, 2},
+        {"cut to 3, back", 3, {}, 1, 3, 2},
+        {"cut to 3, an option", 3, {}, 2, 3, 2},
+        {"cut to 13, row 12 inactive", 13, {12}, 0, 11, 10},
+        {"rows 1 to 12 inactive", 15, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0, 13, 13},
+        {"grown to 20", 20, {}, 0, 12, 11},
+        {"grown to 20, the list to a file", 20, {}, 3, 12, 11},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Punkte(15, {});
+        auto& w = Oeffne(3, true);
+        for (int i = 1; i < 12; ++i) ui::Press(w.cmdVor);
+        ASSERT_EQ(Daten.AktDatenpunkt, 12);
+        zustand.aufrufe.clear();
+        Punkte(f.zeilen, std::initializer_list<int>{});
+        for (int i : f.inaktiv) Daten.Datenpunkt[static_cast<size_t>(i)].Inaktiv = true;
+        QAbstractButton* knopf[] = {w.cmdVor, w.cmdRueck, w.ResPlus[2], w.cmdCalc_OK};
+        if (f.knopf == 3) ui::Select(w.optResultPrint[2]);
+        ui::Press(knopf[f.knopf]);
+        ASSERT_TRUE(frmQCalcOut::Loaded());
+        EXPECT_TRUE(liste.aufrufe.empty()) << "the list waits for the rows as they are now";
+        EXPECT_EQ(Daten.AktDatenpunkt, f.punkt);
+        EXPECT_EQ(Punkte(), std::vector<int>{f.punkt});
+        EXPECT_EQ(Text(w.fraBatchVorgabe), "Vorgabewerte aus Datenpunkt " + std::to_string(f.punkt));
+        EXPECT_EQ(Rechenergebnis.Ergebnis.size(), static_cast<size_t>(f.zeilen) + 1);
+        EXPECT_EQ(svc.sound.beeps, 0);
+        // Stepping goes on from there.
+        ui::Press(w.cmdRueck);
+        EXPECT_EQ(Daten.AktDatenpunkt, f.zurueck);
+        svc.sound.beeps = 0;
+        frmQCalcOut::UnloadDefault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(svc.msg.shown.empty());
+}
+
+// No row left, or none active: the window cannot follow; it closes and one
+// box names it.
+TEST_F(ErgebnisFenster, WithNoActiveRowLeftTheWindowClosesAndABoxNamesIt) {
+    for (const bool leer : {true, false}) {
+        SCOPED_TRACE(leer ? "no rows" : "every row inactive");
+        svc.msg.shown.clear();
+        Punkte(15, {});
+        auto& w = Oeffne(3, true);
+        Punkte(leer ? 0 : 3, leer ? std::initializer_list<int>{} : std::initializer_list<int>{1, 2, 3});
+        ui::Press(w.cmdVor);
+        EXPECT_FALSE(frmQCalcOut::Loaded());
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].title, "Hinweis");
+        EXPECT_EQ(svc.msg.shown[0].text,
+                  std::string("Die exper. Daten wurden geändert.\n"
+                              "Dieses Fenster passt nicht mehr zu ihnen und wurde geschlossen:\n"
+                              "\n\"Ergebnis der Berechnung  T, p => rho\": ") +
+                      (leer ? "Es gibt keine exper. Daten mehr." : "alle Datenpunkte sind inaktiv"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A run opened over inactive rows only calculates once the rows give it an
+// active one, and steps from there.
+TEST_F(ErgebnisFenster, ARunOfInactiveRowsCalculatesOnceARowIsActive) {
+    Punkte(3, {1, 2, 3});
+    auto& w = Oeffne(3, true);
+    ASSERT_TRUE(zustand.aufrufe.empty());
+    Punkte(3, {3});
+    ui::Press(w.cmdVor);
+    ui::Press(w.cmdVor);
+    EXPECT_EQ(Punkte(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Daten.AktDatenpunkt, 2);
+}
+
+// "Ergebnis protokollieren" after a calculation without values: a box says
+// so, no row is added and no record file written.
+TEST_F(ErgebnisFenster, AProtocolRowWithoutValuesIsRefusedAndNoFileWritten) {
+    const std::string datei = Protokoll.ProtokollDatei;
+    auto& w = Oeffne(3);
+    ErgebnisWerte.fill(0);
+    ui::Press(w.cmdProtokoll);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Die letzte Berechnung hat keine Werte ergeben.\nEs wurde nichts protokolliert.");
+    EXPECT_EQ(svc.msg.shown[0].title, "Hinweis");
+    EXPECT_EQ(Protokoll.ProtokollZeilen, 0);
+    EXPECT_FALSE(w.cmdOpenNew->isEnabled());
+    w.Unload(ui::UnloadMode::FormControlMenu);
+    EXPECT_FALSE(std::filesystem::exists(AblagePfad(datei)));
+}
+
 TEST_F(ErgebnisFenster, ExtendedOutputLevelsAndTheListChoice) {
     Punkte(2, {});
     struct Fall {
@@ -475,6 +577,7 @@ TEST_F(ErgebnisFenster, TheRecordFileShownIsTheOneTheRowsGoTo) {
 
 TEST_F(ErgebnisFenster, AFailedProtocolWriteKeepsTheButton) {
     auto& w = Oeffne(3);
+    ErgebnisWerte[0] = 300.5;
     Protokoll.ProtokollDatei = Prog.ProgrammVerzeichnis + "/fehlt/x.CSV";
     ui::Press(w.cmdProtokoll);
     ui::Press(w.cmdOpenNew);
