@@ -40,7 +40,12 @@ TEST(Stoffsatz, TheChangedPartsOfAWrite) {
         {"nothing", 0, [](Stoff&) {}, 0u},
         {"name", 0, [](Stoff& s) { s.StoffName = "Dampf"; }, DatenteilKennung},
         {"CAS-RN", 0, [](Stoff& s) { s.CASNr = "7732-18-6"; }, DatenteilKennung},
-        {"formula and structure", 0, [](Stoff& s) { s.Formel = "HOH", s.Struktur = "H-O-H"; }, DatenteilKennung},
+        {"formula and structure", 0,
+         [](Stoff& s) {
+             s.Formel = "HOH";
+             s.Struktur = "H-O-H";
+         },
+         DatenteilKennung},
         {"dH of formation", 0, [](Stoff& s) { s.dHBildung = -241000; }, DatenteilBildung},
         {"dG of formation", 0, [](Stoff& s) { s.dGBildung = -228000; }, DatenteilBildung},
         {"S0 of the ideal gas", 0, [](Stoff& s) { s.S0IdGas = 189; }, DatenteilBildung},
