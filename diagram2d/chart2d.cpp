@@ -107,6 +107,183 @@ std::optional<Rechteck> Textfeldbox(const Textfeld& t, const Textmass& m, std::v
     return Rechteck{l, o, w, h};
 }
 
+// The last character of `text` (UTF-8) starts at the returned index.
+size_t LetztesZeichen(const std::string& text) {
+    size_t i = text.size();
+    while (i > 0 && (static_cast<unsigned char>(text[--i]) & 0xC0) == 0x80) {
+    }
+    return i;
+}
+
+// A word cut to `breite` with "…" at its end; at least its first character.
+std::string Gekuerzt(const Textmass& m, const FontSpec& f, std::string wort, double breite) {
+    const std::string punkte = "…";
+    while (wort.size() > 1 && m.Breite(f, wort + punkte) > breite) {
+        const size_t i = LetztesZeichen(wort);
+        if (i == 0) break;
+        wort.erase(i);
+    }
+    return wort + punkte;
+}
+
+// The lines of a legend text, each no wider than `breite`: broken at blanks,
+// a word wider than that cut with "…".
+std::vector<std::string> Umbrochen(const Textmass& m, const FontSpec& f, const std::vector<std::string>& zeilen,
+                                   double breite) {
+    std::vector<std::string> aus;
+    for (const std::string& zeile : zeilen) {
+        size_t anfang = 0;
+        for (;;) {
+            const std::string rest = zeile.substr(anfang);
+            if (m.Breite(f, anfang == 0 ? rest : RTrim(rest)) <= breite) {
+                aus.push_back(anfang == 0 ? rest : RTrim(rest));
+                break;
+            }
+            // The longest part up to a blank that fits.
+            size_t bis = std::string::npos;
+            for (size_t b = rest.find(' ', 1); b != std::string::npos; b = rest.find(' ', b + 1))
+                if (rest[b - 1] != ' ' && m.Breite(f, RTrim(rest.substr(0, b))) <= breite) bis = b;
+            size_t weiter = 0;
+            if (bis == std::string::npos) {
+                const size_t ende = rest.find(' ');
+                aus.push_back(Gekuerzt(m, f, rest.substr(0, ende), breite));
+                if (ende == std::string::npos) break;
+                weiter = ende;
+            } else {
+                aus.push_back(RTrim(rest.substr(0, bis)));
+                weiter = bis;
+            }
+            const size_t naechstes = rest.find_first_not_of(' ', weiter);
+            if (naechstes == std::string::npos) break;
+            anfang += naechstes;
+        }
+    }
+    return aus;
+}
+
+// The legend's entries, every shown series with a legend text, curves first;
+// each text no wider than `textBreite`. A deleted curve is hidden and keeps
+// its text for the "Legende" check; it is not drawn, so it is not listed.
+std::vector<Legendenzeile> Legendeneintraege(const Chartstand& st, const Textmass& m, double textBreite) {
+    std::vector<Legendenzeile> zeilen;
+    const auto& lg = st.Legende;
+    if (!lg.Sichtbar) return zeilen;
+    const double lh = m.Zeilenhoehe(lg.Schrift);
+    auto nimm = [&](int gruppe, const Reihe& r, int k) {
+        if (r.Legendentext.empty() || r.Anzeige != Gezeigt) return;
+        Legendenzeile e;
+        e.Gruppe = gruppe;
+        e.Reihe = k;
+        e.Zeilen = Umbrochen(m, lg.Schrift, Zeilen(r.Legendentext), textBreite);
+        const double h = std::max(e.Zeilen.size() * lh, static_cast<double>(r.Symbol.Groesse) + 2);
+        e.Text = {0, 0, ZeilenBreite(m, lg.Schrift, e.Zeilen), h};
+        zeilen.push_back(std::move(e));
+    };
+    for (int k = 1; k <= kReihenGruppe1; ++k) nimm(1, st.Gruppe1[static_cast<size_t>(k - 1)], k);
+    for (int k = 1; k <= kReihenGruppe2; ++k) nimm(2, st.Gruppe2[static_cast<size_t>(k - 1)], k);
+    return zeilen;
+}
+
+// Lays the entries out from (0, 0), a row legend in rows no wider than
+// `breite`; returns the legend's size with its padding.
+Punkt LegendeAnordnen(std::vector<Legendenzeile>& zeilen, bool reihe, double breite) {
+    double x = kLegPolster, y = kLegPolster, zeilenHoehe = 0, w = 0;
+    for (auto& e : zeilen) {
+        const double ew = kMusterBreite + 6 + e.Text.Breite;
+        if (reihe && x > kLegPolster && x + ew > breite - kLegPolster) {
+            x = kLegPolster;
+            y += zeilenHoehe + 2;
+            zeilenHoehe = 0;
+        }
+        e.Muster = {x, y, kMusterBreite, e.Text.Hoehe};
+        e.Text.Links = x + kMusterBreite + 6;
+        e.Text.Oben = y;
+        w = std::max(w, e.Text.Rechts());
+        if (reihe) {
+            x = e.Text.Rechts() + 12;
+            zeilenHoehe = std::max(zeilenHoehe, e.Text.Hoehe);
+        } else {
+            y += e.Text.Hoehe + 2;
+        }
+    }
+    if (zeilen.empty()) return {0, 0};
+    const double h = reihe ? y + zeilenHoehe : y - 2;
+    return {w + kLegPolster, h + kLegPolster};
+}
+
+void LegendeVerschieben(std::vector<Legendenzeile>& zeilen, double dx, double dy) {
+    for (auto& e : zeilen) {
+        e.Muster.Links += dx;
+        e.Muster.Oben += dy;
+        e.Text.Links += dx;
+        e.Text.Oben += dy;
+    }
+}
+
+bool Ueberlappen(const Rechteck& a, const Rechteck& b) {
+    return a.Links < b.Rechts() && b.Links < a.Rechts() && a.Oben < b.Unten() && b.Oben < a.Unten();
+}
+
+// The labels that can be drawn: shown, with text, at a drawable point inside
+// the plot area. A label on a series whose box would cover one drawn before
+// goes to the nearest point of its own series where it covers none (where
+// there is none, it stays).
+std::vector<Textbox> Beschriftungsboxen(const Chartstand& st, const Textmass& m, const Abbildung& abb,
+                                        const Rechteck& z) {
+    std::vector<Textbox> boxen;
+    for (int k = 1; k <= kBeschriftungen; ++k) {
+        const auto& b = st.Beschriftungen[static_cast<size_t>(k - 1)];
+        if (!b.Sichtbar || b.Text.empty()) continue;
+        const Reihe* r = nullptr;
+        if (!b.AnKoordinate) {
+            if (b.Reihennummer < 1 || b.Reihennummer > kReihenGruppe1) continue;
+            r = &st.Gruppe1[static_cast<size_t>(b.Reihennummer - 1)];
+            if (b.Punkt < 1 || b.Punkt > r->Punktzahl()) continue;
+        }
+        Textbox t;
+        t.Nummer = k;
+        // Blanks around a line would push the text away from its point (the
+        // boiling-point mark has 22 in front): the box holds the trimmed lines.
+        t.Zeilen = Zeilen(b.Text);
+        for (std::string& zeile : t.Zeilen) zeile = Trim(zeile);
+        const double w = ZeilenBreite(m, b.Schrift, t.Zeilen) + 2 * kTextPolster;
+        const double h = t.Zeilen.size() * m.Zeilenhoehe(b.Schrift) + 2 * kTextPolster;
+        const double abst = std::max(0, b.Abstand);
+        // The box at point i of the series (or at the coordinates); none where it cannot be drawn.
+        auto box = [&](int i) -> std::optional<Rechteck> {
+            const double x = r ? r->X(i) : b.X, y = r ? r->Y(i) : b.Y;
+            if (!abb.Zeichenbar(x, y)) return std::nullopt;
+            const Punkt p = abb.ZuPixel(x, y);
+            if (p.X < z.Links - 0.5 || p.X > z.Rechts() + 0.5 || p.Y < z.Oben - 0.5 || p.Y > z.Unten() + 0.5)
+                return std::nullopt;
+            const double l = (b.Anker & AnkerRechts) ? p.X + abst : (b.Anker & AnkerLinks) ? p.X - abst - w : p.X - w / 2;
+            const double o = (b.Anker & AnkerOben) ? p.Y - abst - h : (b.Anker & AnkerUnten) ? p.Y + abst : p.Y - h / 2;
+            return Rechteck{l, o, w, h};
+        };
+        auto frei = [&](const Rechteck& kasten) {
+            return std::none_of(boxen.begin(), boxen.end(), [&](const Textbox& u) { return Ueberlappen(u.Box, kasten); });
+        };
+        const std::optional<Rechteck> eigen = box(b.Punkt);
+        if (!eigen) continue;
+        t.Box = *eigen;
+        if (r && !frei(t.Box)) {
+            for (int d = 1; d < r->Punktzahl(); ++d) {
+                std::optional<Rechteck> neu;
+                for (int i : {b.Punkt - d, b.Punkt + d}) {
+                    if (neu || i < 1 || i > r->Punktzahl()) continue;
+                    if (const auto kasten = box(i); kasten && frei(*kasten)) neu = kasten;
+                }
+                if (neu) {
+                    t.Box = *neu;
+                    break;
+                }
+            }
+        }
+        boxen.push_back(std::move(t));
+    }
+    return boxen;
+}
+
 }  // namespace
 
 bool StreckenAnteil(double x0, double y0, double x1, double y1, const Rechteck& r, double& t0, double& t1) {
@@ -297,40 +474,18 @@ chart2d::Aufteilung Modell::Aufteilung() const {
     a.Kopf = Textfeldbox(s_.Kopf, m, a.KopfZeilen, a.Breite, a.Hoehe, true);
     a.Fuss = Textfeldbox(s_.Fuss, m, a.FussZeilen, a.Breite, a.Hoehe, false);
 
-    // Legend: every shown series with a legend text, curves first. A deleted
-    // curve is hidden and keeps its text for the "Legende" check; it is not drawn,
-    // so it is not listed.
+    // A legend without a place stands beside the chart area and takes half
+    // the chart at most; one with a place is laid out once the plot area is
+    // known (LegendeImDiagramm).
     const auto& lg = s_.Legende;
-    if (lg.Sichtbar) {
-        const double lh = m.Zeilenhoehe(lg.Schrift);
-        auto nimm = [&](int gruppe, const chart2d::Reihe& r, int k) {
-            if (r.Legendentext.empty() || r.Anzeige != Gezeigt) return;
-            Legendenzeile e;
-            e.Gruppe = gruppe;
-            e.Reihe = k;
-            e.Zeilen = Zeilen(r.Legendentext);
-            const double h = std::max(e.Zeilen.size() * lh, static_cast<double>(r.Symbol.Groesse) + 2);
-            e.Text = {0, 0, ZeilenBreite(m, lg.Schrift, e.Zeilen), h};
-            a.Legendenzeilen.push_back(std::move(e));
-        };
-        for (int k = 1; k <= kReihenGruppe1; ++k) nimm(1, s_.Gruppe1[k - 1], k);
-        for (int k = 1; k <= kReihenGruppe2; ++k) nimm(2, s_.Gruppe2[k - 1], k);
-    }
     const bool reihe = lg.Ausrichtung == LegendeWaagrecht;
     double legW = 0, legH = 0;
-    if (!a.Legendenzeilen.empty()) {
-        for (const auto& e : a.Legendenzeilen) {
-            const double ew = kMusterBreite + 6 + e.Text.Breite;
-            if (reihe) {
-                legW += ew + (legW > 0 ? 12 : 0);
-                legH = std::max(legH, e.Text.Hoehe);
-            } else {
-                legW = std::max(legW, ew);
-                legH += e.Text.Hoehe + (legH > 0 ? 2 : 0);
-            }
-        }
-        legW += 2 * kLegPolster;
-        legH += 2 * kLegPolster;
+    if (!lg.Links) {
+        const double legMax = std::max(1.0, a.Breite / 2.0 - 15);
+        a.Legendenzeilen = Legendeneintraege(s_, m, legMax - 2 * kLegPolster - kMusterBreite - 6);
+        const Punkt g = LegendeAnordnen(a.Legendenzeilen, reihe, legMax);
+        legW = g.X;
+        legH = g.Y;
     }
     // The chart area fills what header, footer and a legend without a place leave.
     const auto& df = s_.Diagrammflaeche;
@@ -463,54 +618,37 @@ chart2d::Aufteilung Modell::Aufteilung() const {
         a.Y2.Titel = Rechteck{z.Rechts() + kTicklaenge + 2 + y2z.X + kLuecke, z.Oben + (z.Hoehe - y2t.Y) / 2, y2t.X,
                               y2t.Y};
 
-    if (!a.Legendenzeilen.empty()) {
-        // A legend placed where its longer lines would run out of the chart moves in.
-        const double l = lg.Links ? std::max(0.0, std::min<double>(*lg.Links, a.Breite - legW - 5))
-                                  : (df.Breite ? d.Rechts() : a.Breite) - legW - 5;
+    if (lg.Links) {
+        LegendeImDiagramm(a, m);
+    } else if (!a.Legendenzeilen.empty()) {
+        const double l = (df.Breite ? d.Rechts() : a.Breite) - legW - 5;
         const double o = lg.Oben ? *lg.Oben : d.Oben + (d.Hoehe - legH) / 2;
         a.Legende = Rechteck{l, o, legW, legH};
-        double x = l + kLegPolster, y = o + kLegPolster;
-        for (auto& e : a.Legendenzeilen) {
-            e.Muster = {x, y, kMusterBreite, e.Text.Hoehe};
-            e.Text.Links = x + kMusterBreite + 6;
-            e.Text.Oben = y;
-            if (reihe)
-                x = e.Text.Rechts() + 12;
-            else
-                y += e.Text.Hoehe + 2;
-        }
+        LegendeVerschieben(a.Legendenzeilen, l, o);
     }
-
-    // Labels that can be drawn: shown, with text, at a drawable point inside the plot area.
-    for (int k = 1; k <= kBeschriftungen; ++k) {
-        const auto& b = s_.Beschriftungen[k - 1];
-        if (!b.Sichtbar || b.Text.empty()) continue;
-        double x = b.X, y = b.Y;
-        if (!b.AnKoordinate) {
-            if (b.Reihennummer < 1 || b.Reihennummer > kReihenGruppe1) continue;
-            const auto& r = s_.Gruppe1[b.Reihennummer - 1];
-            if (b.Punkt < 1 || b.Punkt > r.Punktzahl()) continue;
-            x = r.X(b.Punkt);
-            y = r.Y(b.Punkt);
-        }
-        if (!a.Abb.Zeichenbar(x, y)) continue;
-        const Punkt p = a.Abb.ZuPixel(x, y);
-        if (p.X < z.Links - 0.5 || p.X > z.Rechts() + 0.5 || p.Y < z.Oben - 0.5 || p.Y > z.Unten() + 0.5) continue;
-        Textbox t;
-        t.Nummer = k;
-        // Blanks around a line would push the text away from its point (the
-        // boiling-point mark has 22 in front): the box holds the trimmed lines.
-        t.Zeilen = Zeilen(b.Text);
-        for (std::string& z : t.Zeilen) z = Trim(z);
-        const double w = ZeilenBreite(m, b.Schrift, t.Zeilen) + 2 * kTextPolster;
-        const double h = t.Zeilen.size() * m.Zeilenhoehe(b.Schrift) + 2 * kTextPolster;
-        const double abst = std::max(0, b.Abstand);
-        const double l = (b.Anker & AnkerRechts) ? p.X + abst : (b.Anker & AnkerLinks) ? p.X - abst - w : p.X - w / 2;
-        const double o = (b.Anker & AnkerOben) ? p.Y - abst - h : (b.Anker & AnkerUnten) ? p.Y + abst : p.Y - h / 2;
-        t.Box = {l, o, w, h};
-        a.Beschriftungen.push_back(std::move(t));
-    }
+    a.Beschriftungen = Beschriftungsboxen(s_, m, a.Abb, z);
     return a;
+}
+
+void Modell::LegendeImDiagramm(chart2d::Aufteilung& a, const Textmass& m) const {
+    // A legend placed in the plot area keeps within it, one placed beyond it
+    // within the chart: its texts are broken to the room right of its place,
+    // at least a third of that width, and where they still run out it moves in.
+    const auto& lg = s_.Legende;
+    const Rechteck& z = a.Zeichenflaeche;
+    const bool imDiagramm = *lg.Links < z.Rechts();
+    const double rechts = imDiagramm ? z.Rechts() : a.Breite;
+    const double links = imDiagramm ? z.Links : 0;
+    const double raum = std::max(1.0, rechts - links - 5);
+    const bool reihe = lg.Ausrichtung == LegendeWaagrecht;
+    const double legMax = reihe ? raum : std::min(raum, std::max(rechts - *lg.Links - 5, raum / 3));
+    a.Legendenzeilen = Legendeneintraege(s_, m, legMax - 2 * kLegPolster - kMusterBreite - 6);
+    if (a.Legendenzeilen.empty()) return;
+    const Punkt g = LegendeAnordnen(a.Legendenzeilen, reihe, legMax);
+    const double l = std::max(links, std::min<double>(*lg.Links, rechts - g.X - 5));
+    const double o = lg.Oben ? *lg.Oben : a.Diagrammflaeche.Oben + (a.Diagrammflaeche.Hoehe - g.Y) / 2;
+    a.Legende = Rechteck{l, o, g.X, g.Y};
+    LegendeVerschieben(a.Legendenzeilen, l, o);
 }
 
 Punkt Modell::ZuPixel(double x, double y) const { return Aufteilung().Abb.ZuPixel(x, y); }

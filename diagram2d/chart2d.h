@@ -330,6 +330,8 @@ public:
     Bereich BereichAn(double px, double py) const;
 
 private:
+    // The legend with a place of its own, laid out in `a` once its plot area is known.
+    void LegendeImDiagramm(chart2d::Aufteilung& a, const Textmass& m) const;
     void Geaendert();
     Chartstand s_;
     bool halt_ = false;

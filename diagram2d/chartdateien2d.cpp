@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "session/kurvendienste.h"
 #include "session/sitzung.h"
+#include "session/stoffsatz.h"
 
 namespace qirv {
 namespace {
@@ -55,6 +56,8 @@ void Kurven(Diagramm2DSeite& s, Gestaltungsdialog& gst, Slots2D& g) {
                 gst.SetzeText(gst::Feld::txtLegend, i, r.Legendentext);
                 g.KurvenFarbe[static_cast<size_t>(i)] = r.Linie.Farbe;
                 g.KurvenInfo[static_cast<size_t>(i)] = KurvenInfoAusLegende(r.Legendentext);
+                // A curve of a file: what it was computed from is not known.
+                g.KurvenDatenteile[static_cast<size_t>(i)] = AlleDatenteile;
                 ++g.AnzahlKurven;
                 s.SetzeFreigabe("mnuSubDelKurv(0)", true);
                 s.SetzeFreigabe(MenueEintrag("mnuSubDelKurv", i), true);

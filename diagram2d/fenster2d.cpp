@@ -18,6 +18,7 @@
 #include "curves/zentrale2d.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
+#include "session/stoffsatz.h"
 #include "diagram2d/regeln2d.h"
 #include "diagram2d/versuche.h"
 #include "diagram2d/zeichnen2d.h"
@@ -51,6 +52,7 @@ void RichteReihenEin(Diagramm2DSeite& s, Gestaltungsdialog& gst, bool gross) {
         s.SetzeSichtbar(l, false);
     g.Datenaenderungen = 0;
     g.KurveVorAenderung = {};
+    g.KurvenDatenteile.fill(AlleDatenteile);
     for (int k = 1; k <= MaxKurven; ++k) {
         s.SetzeSichtbar(MenueEintrag("mnuSubDelKurv", k), true);
         chart2d::Reihe& r = m.Reihe(1, k);

@@ -38,6 +38,9 @@ struct Slots2D {
     // curve slot the write it was drawn before (0: drawn since the last one).
     int Datenaenderungen = 0;
     std::array<int, MaxKurven + 1> KurveVorAenderung{};
+    // Per curve slot the parts of the record it was computed from (Datenteil
+    // bits, session/stoffsatz.h); a curve of unknown kind depends on all.
+    std::array<unsigned, MaxKurven + 1> KurvenDatenteile{};
 
     int AnzahlPunktsaetze = 0;
     std::array<bool, MaxPunktsaetze> PunktsatzFrei = AlleWahr<MaxPunktsaetze>();

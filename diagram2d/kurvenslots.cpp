@@ -5,6 +5,7 @@
 #include <string>
 
 #include "session/kurvendienste.h"
+#include "session/stoffsatz.h"
 #include "curves/kurvenfenster.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
@@ -54,6 +55,7 @@ void NeueKurveAnlegen(Diagramm2DSeite& s, int& kurve, const XYPunkte& punkte, bo
     g.AnzahlKurven = BelegteKurven();
     g.KurvenInfo[static_cast<size_t>(k)].clear();
     g.KurveVorAenderung[static_cast<size_t>(k)] = 0;
+    g.KurvenDatenteile[static_cast<size_t>(k)] = AlleDatenteile;
     g.KurvenFarbe[static_cast<size_t>(k)] = g.FarbVorwahl;
     Versuche([&] { m.Reihe(1, k).Linie.Farbe = g.FarbVorwahl; });
     Gestaltung2D().SetzeFarbe(gst::Farbknopf::cmdKurvenFarbe, k, g.FarbVorwahl);
@@ -70,13 +72,14 @@ std::string KurvenInfoAusLegende(const std::string& legende) { return "   " + le
 
 std::string KurveAltText(int aenderung) { return " (vor Datenänderung " + std::to_string(aenderung) + ")"; }
 
-void MarkiereKurvenVorDatenaenderung(Diagramm2DSeite& s) {
+void MarkiereKurvenVorDatenaenderung(Diagramm2DSeite& s, unsigned geaendert) {
     Slots2D& g = Graph2D;
     const int n = ++g.Datenaenderungen;
     chart2d::Modell& m = s.Chart();
     for (int k = 1; k <= MaxKurven; ++k) {
         const size_t i = static_cast<size_t>(k);
         if (g.KurveFrei[i - 1] || g.KurveVorAenderung[i] != 0) continue;
+        if ((g.KurvenDatenteile[i] & geaendert) == 0) continue;
         g.KurveVorAenderung[i] = n;
         const std::string alt = KurveAltText(n);
         std::string& info = g.KurvenInfo[i];
@@ -89,6 +92,8 @@ void MarkiereKurvenVorDatenaenderung(Diagramm2DSeite& s) {
         Versuche([&] { m.Beschriftung(k).Text += KurveAltEtikett; });
     }
 }
+
+void MarkiereKurvenVorDatenaenderung(Diagramm2DSeite& s) { MarkiereKurvenVorDatenaenderung(s, GeschriebeneDatenteile()); }
 
 void SetzeKurvenStil(Diagramm2DSeite& s, int kurve, const XYPunkte& punkte, bool& ausserhalb) {
     const int n = Anzahl(punkte);

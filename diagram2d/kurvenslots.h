@@ -26,13 +26,17 @@ int BelegtePunktsaetze();
 // count n): its series gets n points, the colour FarbVorwahl and the legend
 // entry "K." k; its label is attached near the end of the part left of the
 // current range's xmax. The slot's status text is cleared and its colour is
-// FarbVorwahl, so the read-out never shows a former curve's. With every slot taken: the "WARNUNG" box, keinPlatz
-// true and `kurve` as it was.
+// FarbVorwahl, so the read-out never shows a former curve's; it depends on
+// every part of the record until its drawer says less. With every slot taken:
+// the "WARNUNG" box, keinPlatz true and `kurve` as it was.
 void NeueKurveAnlegen(Diagramm2DSeite& s, int& kurve, const XYPunkte& punkte, bool& keinPlatz);
 
-// A write changed the substance's record: every curve drawn before it and not
-// marked yet says so, counted from the diagram's start: its legend entry and
+// A write changed the parts `geaendert` (Datenteil bits) of the substance's
+// record: every curve drawn before it from one of those parts and not marked
+// yet says so, counted from the diagram's start: its legend entry and
 // status-bar text end in KurveAltText(n), its label in KurveAltEtikett.
+void MarkiereKurvenVorDatenaenderung(Diagramm2DSeite& s, unsigned geaendert);
+// The same for the write the windows follow now (GeschriebeneDatenteile).
 void MarkiereKurvenVorDatenaenderung(Diagramm2DSeite& s);
 std::string KurveAltText(int aenderung);
 inline constexpr const char* KurveAltEtikett = " (alt)";

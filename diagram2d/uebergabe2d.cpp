@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "session/kurvendienste.h"
 #include "session/sitzung.h"
 #include "curves/kurvenfenster.h"
 #include "diagram2d/achsentausch2d.h"
+#include "diagram2d/datenteile2d.h"
 #include "diagram2d/fenster2d.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
@@ -25,6 +27,8 @@ void cmdExternKurve_Click(Diagramm2DSeite& s) {
     NeueKurveAnlegen(s, k, punkte, keinPlatz);
     if (keinPlatz) return;
     MerkeZusatzwerte(k, punkte);
+    // Drawn in the open diagram: a line on its axes.
+    Graph2D.KurvenDatenteile[static_cast<size_t>(k)] = DatenteileDerKurve(d, Bezug.NormierungsCode);
     bool ausserhalb = false;
     SetzeKurvenStil(s, k, punkte, ausserhalb);
 

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "curves/engine/kurvenwerte.h"
 #include "diagram2d/achsentausch2d.h"
+#include "diagram2d/datenteile2d.h"
 #include "diagram2d/gestaltung2d.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/kurvenslots.h"
@@ -126,6 +127,7 @@ void cmdDraw_Click(Seitenquelle2D& quelle) {
             return;
         }
         MerkeZusatzwerte(g.AktKurve, lauf.Punkte);
+        g.KurvenDatenteile[static_cast<size_t>(n)] = DatenteileDerKurve(Diagramm2D, Bezug.NormierungsCode);
         KurvenTexteStufe1(texte);
         SetzeKurvenStil(s, n, lauf.Punkte, ausserhalb);
         Versuche([&] { s.Chart().Beschriftung(n).Text = std::to_string(n); });

@@ -19,23 +19,30 @@ struct Schreibzustand {
     int Tiefe = 0;      // open Stoffsatzschreibung scopes
     bool Folgt = false;  // the windows are following a write
     Stoff Vorher;       // the record as the outermost scope found it
+    unsigned Teile = AlleDatenteile;  // what the write the windows follow changed
 };
 QIRV_STATE(Schreibzustand, Schreiben)
 
 constexpr const char* StoffsatzAnlass = "Die Stoffdaten wurden geändert.";
 
-// Whether the calculations see a change: the correlated vapour-pressure
-// blocks of equations not in use are set up from the critical and boiling
-// point whenever the editor shows them, and are no data of their own.
-bool FuerDieRechnungGleich(Stoff a, Stoff b) {
+// The correlated vapour-pressure blocks of equations not in use are set up
+// from the critical and boiling point whenever the editor shows them, and are
+// no data of their own.
+void OhneUngenutzteKorrelation(Stoff& s) {
     const int typ = Modell.pLVTyp;
-    for (Stoff* s : {&a, &b}) {
-        if (typ != 6) s->ParKFW = {};
-        if (typ != 7) s->ParKFR = {};
-        if (typ != 8) s->ParTHO = {};
-    }
-    return a == b;
+    if (typ != 6) s.ParKFW = {};
+    if (typ != 7) s.ParKFR = {};
+    if (typ != 8) s.ParTHO = {};
 }
+
+void OhneKennung(Stoff& s) {
+    s.StoffName.clear();
+    s.Formel.clear();
+    s.Struktur.clear();
+    s.CASNr.clear();
+}
+
+void OhneBildung(Stoff& s) { s.dHBildung = s.dGBildung = s.S0IdGas = 0; }
 
 // The display factors of specific and reduced units come from the record.
 void EinheitenFolgen() {
@@ -70,18 +77,39 @@ Stoffsatzschreibung::Stoffsatzschreibung() {
 
 Stoffsatzschreibung::~Stoffsatzschreibung() {
     if (--Schreiben.Tiefe > 0 || Schreiben.Folgt) return;
-    const bool geaendert = !FuerDieRechnungGleich(AktStoff, Schreiben.Vorher);
+    const unsigned teile = GeaenderteDatenteile(Schreiben.Vorher, AktStoff);
     Schreiben.Vorher = Stoff{};
-    if (!geaendert) return;
+    if (teile == 0) return;
     // Writes of a window that follows belong to this one.
     Schreiben.Folgt = true;
+    Schreiben.Teile = teile;
     try {
         FensterFolgen();
     } catch (const std::exception&) {
         // Each window's failure is its own (LasseFensterFolgen); none leaves a destructor.
     }
     Schreiben.Folgt = false;
+    Schreiben.Teile = AlleDatenteile;
 }
+
+unsigned GeaenderteDatenteile(const Stoff& vorher, const Stoff& nachher) {
+    Stoff a = vorher, b = nachher;
+    OhneUngenutzteKorrelation(a);
+    OhneUngenutzteKorrelation(b);
+    unsigned teile = 0;
+    if (a.StoffName != b.StoffName || a.Formel != b.Formel || a.Struktur != b.Struktur || a.CASNr != b.CASNr)
+        teile |= DatenteilKennung;
+    if (a.dHBildung != b.dHBildung || a.dGBildung != b.dGBildung || a.S0IdGas != b.S0IdGas) teile |= DatenteilBildung;
+    // Whatever is left: a field added to the record later counts here.
+    for (Stoff* s : {&a, &b}) {
+        OhneKennung(*s);
+        OhneBildung(*s);
+    }
+    if (!(a == b)) teile |= DatenteilUebrige;
+    return teile;
+}
+
+unsigned GeschriebeneDatenteile() { return Schreiben.Folgt ? Schreiben.Teile : AlleDatenteile; }
 
 bool SchreibeStoffsatz(const Stoff& neu) {
     const Stoffsatzschreibung schreibung;

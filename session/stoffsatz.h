@@ -36,6 +36,25 @@ inline constexpr const char* StoffsatzFenster[] = {
     fensternamen::frmQGraph2D,
 };
 
+// Parts of the record, as bits: what a write changed and what a window's
+// values were computed from.
+enum Datenteil : unsigned {
+    // Name, formula, structure and CAS-RN: nothing is computed with them.
+    DatenteilKennung = 1u,
+    // The formation data (dH, dG of formation, S0 of the ideal gas): only the
+    // enthalpy and entropy of the normalisations 2 and 10 start from them.
+    DatenteilBildung = 2u,
+    // Everything else the calculations read.
+    DatenteilUebrige = 4u,
+};
+inline constexpr unsigned AlleDatenteile = DatenteilKennung | DatenteilBildung | DatenteilUebrige;
+
+// The parts in which the records differ as the calculations see them (the
+// correlated vapour-pressure blocks not in use are none).
+unsigned GeaenderteDatenteile(const Stoff& vorher, const Stoff& nachher);
+// While the windows follow a write: the parts it changed; else all.
+unsigned GeschriebeneDatenteile();
+
 // One write, which may take several steps (the editor's take-over computes
 // the constants of the equation of state after the record and applies the
 // models): the windows follow when the outermost one ends.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chartfuellung.h"
@@ -334,6 +335,142 @@ TEST_F(Chart, ALabelIsDrawnOnlyAtAPointThatIsThere) {
     t.X = 7;
     ASSERT_EQ(m.Aufteilung().Beschriftungen.size(), 1u);
     EXPECT_EQ(m.Aufteilung().Beschriftungen[0].Nummer, 26);
+}
+
+// Two curves on top of each other, as a curve drawn again after a write that
+// did not change it: the second's label, near the first's, would cover it and
+// read "2 (alt)". Each label stays on a point of its own curve and covers no
+// other; a label with room stays at its point.
+TEST_F(Chart, EachLabelStaysOnItsOwnCurveAndCoversNoOther) {
+    std::vector<std::pair<double, double>> gerade;
+    for (int i = 0; i <= 100; ++i) gerade.push_back({i / 10.0, i / 10.0});
+    Fuelle(m, 1, 1, gerade);
+    Fuelle(m, 1, 2, gerade);
+    struct Etikett {
+        int k;
+        const char* text;
+        int punkt;
+    };
+    struct Fall {
+        const char* was;
+        Etikett erstes, zweites;
+        bool zweitesAmPunkt;  // the second keeps its point
+    };
+    const Fall faelle[] = {
+        {"the second near the first", {1, "1 (alt)", 67}, {2, "2", 65}, false},
+        {"the second on the same point", {1, "1 (alt)", 67}, {2, "2 (alt)", 67}, false},
+        {"the second far off", {1, "1 (alt)", 67}, {2, "2", 20}, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        for (const Etikett& e : {f.erstes, f.zweites}) {
+            auto& b = m.Beschriftung(e.k);
+            b.Text = e.text;
+            b.Sichtbar = true;
+            b.Reihennummer = e.k;
+            b.Punkt = e.punkt;
+        }
+        const auto a = m.Aufteilung();
+        ASSERT_EQ(a.Beschriftungen.size(), 2u);
+        const Rechteck& r1 = a.Beschriftungen[0].Box;
+        const Rechteck& r2 = a.Beschriftungen[1].Box;
+        EXPECT_EQ(a.Beschriftungen[0].Zeilen, std::vector<std::string>{f.erstes.text});
+        EXPECT_EQ(a.Beschriftungen[1].Zeilen, std::vector<std::string>{f.zweites.text});
+        const bool ueber = r1.Links < r2.Rechts() && r2.Links < r1.Rechts() && r1.Oben < r2.Unten() && r2.Oben < r1.Unten();
+        EXPECT_FALSE(ueber) << "label 2 covers label 1";
+        // Anchored above its point, centred: the point is the middle of the box's lower edge.
+        const Punkt p1 = m.ZuPixel(gerade[66].first, gerade[66].second);
+        EXPECT_DOUBLE_EQ(r1.Links + r1.Breite / 2, p1.X);
+        EXPECT_DOUBLE_EQ(r1.Unten(), p1.Y);
+        bool aufKurve2 = false;
+        for (int i = 1; i <= 101; ++i) {
+            const Punkt p = m.ZuPixel(m.Reihe(1, 2).X(i), m.Reihe(1, 2).Y(i));
+            if (std::fabs(r2.Links + r2.Breite / 2 - p.X) < 1e-9 && std::fabs(r2.Unten() - p.Y) < 1e-9) aufKurve2 = true;
+        }
+        EXPECT_TRUE(aufKurve2) << "label 2 on a point of curve 2";
+        const Punkt eigen = m.ZuPixel(gerade[f.zweites.punkt - 1].first, gerade[f.zweites.punkt - 1].second);
+        EXPECT_EQ(std::fabs(r2.Links + r2.Breite / 2 - eigen.X) < 1e-9 && std::fabs(r2.Unten() - eigen.Y) < 1e-9,
+                  f.zweitesAmPunkt);
+    }
+}
+
+// Legend texts longer than the room the legend has are broken at blanks (a
+// word too long for any line cut with "…"): a legend placed in the plot area
+// stays in it at every width (one without a place in the chart), its entries
+// inside it, their words all there.
+TEST_F(Chart, ALongLegendIsWrappedWithinTheChart) {
+    Fuelle(m, 1, 1, {{1, 1}, {2, 2}});
+    Fuelle(m, 1, 2, {{1, 2}, {2, 3}});
+    Fuelle(m, 1, 3, {{1, 3}, {2, 4}});
+    const std::string lang = "K.1  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson (vor Datenänderung 1)";
+    m.Reihe(1, 1).Legendentext = lang;
+    m.Reihe(1, 2).Legendentext = "K.2  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson ";
+    m.Reihe(1, 3).Legendentext = "K.3  Isotherme_mit_einem_sehr_sehr_langen_Namen_ohne_ein_einziges_Leerzeichen_dazwischen_und_mehr_Text";
+    auto woerter = [](const std::string& t) {
+        std::vector<std::string> w;
+        std::string wort;
+        for (char c : t + " ") {
+            if (c != ' ') {
+                wort += c;
+            } else if (!wort.empty()) {
+                w.push_back(wort);
+                wort.clear();
+            }
+        }
+        return w;
+    };
+    struct Fall {
+        int breite;
+        std::optional<int> links;
+        int ausrichtung;
+    };
+    const Fall faelle[] = {
+        {800, 600, LegendeSenkrecht}, {500, 300, LegendeSenkrecht}, {350, 300, LegendeSenkrecht},
+        {500, std::nullopt, LegendeSenkrecht}, {500, 100, LegendeWaagrecht}, {300, std::nullopt, LegendeWaagrecht},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.breite) + " " + std::to_string(f.links.value_or(-1)) + " " +
+                     std::to_string(f.ausrichtung));
+        m.SetzeGroesse(f.breite, 400);
+        m.Legende().Links = f.links;
+        m.Legende().Oben = 20;
+        m.Legende().Ausrichtung = f.ausrichtung;
+        const auto a = m.Aufteilung();
+        ASSERT_TRUE(a.Legende);
+        // Placed in the plot area it keeps within it; else within the chart.
+        const Rechteck& z = a.Zeichenflaeche;
+        const bool imDiagramm = f.links && *f.links < z.Rechts();
+        EXPECT_GE(a.Legende->Links, imDiagramm ? z.Links : 0);
+        EXPECT_LE(a.Legende->Rechts(), imDiagramm ? z.Rechts() : a.Breite);
+        ASSERT_EQ(a.Legendenzeilen.size(), 3u);
+        for (const auto& e : a.Legendenzeilen) {
+            EXPECT_GE(e.Muster.Links, a.Legende->Links);
+            EXPECT_LE(e.Text.Rechts(), a.Legende->Rechts());
+            EXPECT_LE(e.Text.Unten(), a.Legende->Unten());
+            // Word by word as given, or its beginning cut with "…".
+            std::string zusammen;
+            for (const auto& z : e.Zeilen) zusammen += z + " ";
+            const auto aus = woerter(zusammen), ein = woerter(m.Reihe(1, e.Reihe).Legendentext);
+            ASSERT_EQ(aus.size(), ein.size()) << zusammen;
+            for (size_t i = 0; i < aus.size(); ++i) {
+                if (aus[i] == ein[i]) continue;
+                const std::string punkte = "…";
+                ASSERT_GT(aus[i].size(), punkte.size()) << aus[i];
+                EXPECT_EQ(aus[i].substr(aus[i].size() - punkte.size()), punkte) << aus[i];
+                EXPECT_EQ(ein[i].rfind(aus[i].substr(0, aus[i].size() - punkte.size()), 0), 0u) << aus[i];
+            }
+        }
+        // The long word of curve 3 is cut: it fits in no legend here.
+        EXPECT_NE(a.Legendenzeilen[2].Zeilen.back().find("…"), std::string::npos);
+    }
+    // With room the texts stay as they are, on one line each.
+    m.SetzeGroesse(2000, 400);
+    m.Legende().Links = 900;
+    m.Legende().Ausrichtung = LegendeSenkrecht;
+    const auto a = m.Aufteilung();
+    ASSERT_EQ(a.Legendenzeilen.size(), 3u);
+    EXPECT_EQ(a.Legendenzeilen[0].Zeilen, std::vector<std::string>{lang});
+    EXPECT_EQ(a.Legende->Links, 900);
 }
 
 TEST_F(Chart, ALabelStandsBesideItsPointByItsAnchor) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "diagram2d/achsentausch2d.h"
+#include "diagram2d/designmenue2d.h"
+#include "diagram2d/kurvenslots.h"
 #include "diagram2d/graph2d.h"
 #include "fenster2d_fixture.h"
 #include "session/sitzung.h"
@@ -106,6 +108,38 @@ TEST_F(Chartdatei, LoadRebuildsSlotsMenusAndRangesFromTheChart) {
                                                                      "optScaling_Click(1)", "optScaling_Click(0)"}));
     EXPECT_EQ(Graph2D.KurvenZusatzwert(2, 1, 0), 0);
     EXPECT_EQ(Verzeichnis.VerzeichnisOC2, Datei("zwei.oc2"));
+}
+
+// Point sets drawn before a load count no more: the design's own are counted
+// afresh, and "Design" offers the point design only where the loaded chart
+// holds point sets.
+TEST_F(Chartdatei, ALoadCountsOnlyTheDesignsPointSets) {
+    Kurve(1);
+    Speichere(Datei("ohne.oc2"));
+    Chart().Reihe(2, 3).SetzePunktzahl(2);
+    Speichere(Datei("mit.oc2"));
+    Chart().Reihe(2, 3).SetzePunktzahl(0);
+    Hinweis.OC2Hinweis = false;
+    struct Fall {
+        const char* datei;
+        int punktsaetze;
+        bool punktDesign;
+    };
+    for (const Fall& f : {Fall{"ohne.oc2", 0, false}, Fall{"mit.oc2", 1, true}}) {
+        SCOPED_TRACE(f.datei);
+        // Two point sets drawn in the window before.
+        for (int j : {1, 2}) {
+            ASSERT_EQ(NimmPunktsatz(), j);
+            Chart().Reihe(2, j).SetzePunktzahl(4);
+        }
+        ASSERT_EQ(Graph2D.AnzahlPunktsaetze, 2);
+        Lade(Datei(f.datei));
+        ASSERT_TRUE(svc.msg.shown.empty());
+        EXPECT_EQ(Graph2D.AnzahlPunktsaetze, f.punktsaetze);
+        mnuDesign_Click(seite);
+        EXPECT_EQ(seite.Freigegeben("mnuPunktDesign"), f.punktDesign);
+        EXPECT_TRUE(seite.Freigegeben("mnuKurvenDesign"));
+    }
 }
 
 TEST_F(Chartdatei, SaveAndLoadDialogs) {

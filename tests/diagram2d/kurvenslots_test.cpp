@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <functional>
 
 #include "curves/kurvenfenster.h"
+#include "diagram2d/datenteile2d.h"
 #include "diagram2d/gestaltung2d.h"
+#include "diagram2d/graph2d.h"
 #include "diagram2d/uebergabe2d.h"
 #include "diagram2d/zeichnen2d.h"
 #include "fenster2d_fixture.h"
+#include "session/stoffsatz.h"
 
 namespace qirv {
 namespace {
@@ -133,6 +138,82 @@ TEST_F(Slots, LabelSitsOnItsCurveAndTheSlotTakesThePresetColour) {
     EXPECT_EQ(Chart().Reihe(1, 1).Linie.Farbe, Graph2D.FarbVorwahl);
     EXPECT_EQ(Chart().Reihe(1, 1).Symbol.Farbe, Graph2D.FarbVorwahl);
     EXPECT_EQ(Gestaltung2D().Farbe(gst::Farbknopf::cmdKurvenFarbe, 1), Graph2D.FarbVorwahl);
+}
+
+// A write marks only the curves computed from a part of the record it
+// changed, each with the number of the write it was drawn before; a curve of
+// unknown kind depends on every part.
+TEST_F(Slots, AWriteMarksOnlyTheCurvesItCanChange) {
+    for (int k = 1; k <= 4; ++k) {
+        ASSERT_EQ(NeueKurve(Strecke(10, 0, 0, 50, 50)), k);
+        Chart().Reihe(1, k).Legendentext = "K." + std::to_string(k) + "  Kurve ";
+        Chart().Beschriftung(k).Text = std::to_string(k);
+        EXPECT_EQ(Graph2D.KurvenDatenteile[static_cast<size_t>(k)], AlleDatenteile) << k;
+    }
+    Graph2D.KurvenDatenteile[1] = DatenteilUebrige;
+    Graph2D.KurvenDatenteile[2] = DatenteilUebrige | DatenteilBildung;
+    Graph2D.KurvenDatenteile[3] = DatenteilUebrige;
+    // Curve 4 keeps every part, as a curve of a design file.
+    struct Schritt {
+        const char* was;
+        unsigned geaendert;
+        std::array<int, 5> vor;  // per curve the write it is marked with, 0 none
+    };
+    const Schritt schritte[] = {
+        {"formation data", DatenteilBildung, {0, 0, 1, 0, 1}},
+        {"the name", DatenteilKennung, {0, 0, 1, 0, 1}},
+        {"T(cr) and formation data", DatenteilUebrige | DatenteilBildung, {0, 3, 1, 3, 1}},
+    };
+    for (const Schritt& w : schritte) {
+        SCOPED_TRACE(w.was);
+        MarkiereKurvenVorDatenaenderung(seite, w.geaendert);
+        for (int k = 1; k <= 4; ++k) {
+            const int n = w.vor[static_cast<size_t>(k)];
+            const std::string alt = n ? " (vor Datenänderung " + std::to_string(n) + ")" : " ";
+            EXPECT_EQ(Chart().Reihe(1, k).Legendentext, "K." + std::to_string(k) + "  Kurve" + (n ? alt : " ")) << k;
+            EXPECT_EQ(Chart().Beschriftung(k).Text, std::to_string(k) + (n ? " (alt)" : "")) << k;
+            EXPECT_EQ(Graph2D.KurveVorAenderung[static_cast<size_t>(k)], n) << k;
+        }
+    }
+}
+
+// The parts of the record a curve depends on, by its kind.
+TEST(Datenteile2D, TheFormationDataCountOnlyForAbsoluteEnergiesOfTheirNormalisation) {
+    struct Fall {
+        const char* was;
+        const char* code;
+        int typ;
+        bool daten;
+        int normierung;
+        bool bildung;
+    };
+    const Fall faelle[] = {
+        {"T-v isobar, formation normalisation", "Tv", 3, false, 2, false},
+        {"p-v isotherm, conventional", "pv", 1, false, 10, false},
+        {"vapour pressure curve", "pT", 9, false, 2, false},
+        {"cp(T)", "cT", 19, false, 10, false},
+        {"h(T), user's reference", "hT", 14, false, 1, false},
+        {"h(T), formation normalisation", "hT", 14, false, 2, true},
+        {"h(T), conventional", "hT", 14, false, 10, true},
+        {"s(T), conventional", "sT", 16, false, 10, true},
+        {"s(v), formation normalisation", "sv", 158, false, 2, true},
+        {"h-s, formation normalisation", "hs", 24, false, 2, true},
+        {"h(p), user's reference", "hp", 149, false, 1, false},
+        {"heat of vaporisation", "hT", 13, false, 2, false},
+        {"residual h(T)", "hT", 31, false, 2, false},
+        {"residual s(T)", "sT", 30, false, 10, false},
+        {"residual h(p)", "hp", 41, false, 2, false},
+        {"residual s(p)", "sp", 40, false, 2, false},
+        {"database heat of vaporisation", "hT", 305, true, 2, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Diagramm2DAnfrage d;
+        d.DiagrammCode = f.code;
+        d.DiagrammTyp = f.typ;
+        d.DatenDiagramm = f.daten;
+        EXPECT_EQ(DatenteileDerKurve(d, f.normierung), DatenteilUebrige | (f.bildung ? DatenteilBildung : 0u));
+    }
 }
 
 TEST_F(Slots, ExtraValuesUpToPointTwelveHundred) {

@@ -269,6 +269,31 @@ TEST(TpRhoListe, ThePrintedTableInCharacterColumns) {
                   B(10) + " 0 " + B(10) + " 0 \r\n" + Regel);
 }
 
+// Pressures are kept as typed, in double precision, and printed so: a large
+// pressure (a value in Pa typed in the kPa column) keeps its last digits,
+// which single precision rounds away.
+TEST(TpRhoListe, ThePrintedPressureKeepsEveryDigit) {
+    struct Fall {
+        double p;
+        std::string text;  // as printed at column 33
+    };
+    const Fall faelle[] = {
+        {22064000.25, " 22064000.25 "},
+        {101325.125, " 101325.125 "},
+        {4000000000.5, " 4000000000.5 "},
+        {0.123456789, " .123456789 "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        SetzePunkte({Punkt(300, f.p)});
+        const std::string text = SetzeListenText(TpRhoDruckItems(Daten), '.');
+        ASSERT_EQ(text.rfind(Kopf, 0), 0u);
+        const std::string zeile = text.substr(Kopf.size(), text.find("\r\n", Kopf.size()) - Kopf.size());
+        EXPECT_EQ(zeile.substr(0, 32), B(11) + "1" + B(7) + " 300 " + B(8));
+        EXPECT_EQ(zeile.substr(32, f.text.size()), f.text) << zeile;
+    }
+}
+
 TEST(TpRhoListe, SixtyPointsHaveOneHeadingAndTheRuleAfterTheLast) {
     Zehn(60);
     const std::string text = SetzeListenText(TpRhoDruckItems(Daten), '.');

@@ -185,7 +185,8 @@ TEST_F(StoffFenster, EveryDoorClosesEveryWindowOfTheSubstance) {
 // the substance open, a value typed in the reference window and an isobar
 // drawn: every window stays (but those the write closes itself), the value
 // typed stays, no box says a window closed, and the isobar drawn before is
-// marked as drawn from the record before: the windows followed the write.
+// marked as drawn from the record before where the write can change it (the
+// formation data cannot): the windows followed the write.
 TEST_F(StoffFenster, EveryWriteLeavesTheWindowsOpenWithWhatWasTypedAndTheyFollowIt) {
     const std::string privat = (fs::path(Prog.ProgrammVerzeichnis) / "privat.Q07").string();
     struct Schreiben {
@@ -194,6 +195,7 @@ TEST_F(StoffFenster, EveryWriteLeavesTheWindowsOpenWithWhatWasTypedAndTheyFollow
         void (*vorbereiten)(StoffFenster&);
         void (*schreiben)(StoffFenster&);
         std::vector<std::string> schliesst;  // windows the write closes itself
+        bool isobare = true;                 // the write can change the isobar
     };
     static const std::string datei = privat;
     static auto feld = [](int dd, const char* text) {
@@ -247,7 +249,8 @@ TEST_F(StoffFenster, EveryWriteLeavesTheWindowsOpenWithWhatWasTypedAndTheyFollow
              QTest::mouseClick(frmJOBACK::Instance().cmdApply, Qt::LeftButton);
              EXPECT_EQ(AktStoff.dHBildung, -84610.0f) << "ethane's from 2 x -CH3";
          },
-         {}},
+         {},
+         false},
         {"JobackCp", {fensternamen::frmQBankEdit},
          [](StoffFenster&) { joback(1, &frmJOBACK::cmdCalccp); },
          [](StoffFenster&) {
@@ -346,7 +349,8 @@ TEST_F(StoffFenster, EveryWriteLeavesTheWindowsOpenWithWhatWasTypedAndTheyFollow
         EXPECT_EQ(frmTpVSInputBox::Instance().rText->text().toStdString(), "1200");
         ASSERT_TRUE(frmQGraph2D::Loaded());
         EXPECT_EQ(frmQGraph2D::Instance().Chart().Reihe(1, 1).Legendentext,
-                  "K.1  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson (vor Datenänderung 1)");
+                  std::string("K.1  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson ") +
+                      (w.isobare ? "(vor Datenänderung 1)" : ""));
         for (const char* n : AbhaengigeFenster) platform::UnloadForm(n);
     }
 }

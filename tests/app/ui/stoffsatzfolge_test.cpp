@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -395,6 +396,90 @@ TEST_F(StoffsatzFolge, CurvesDrawnBeforeAWriteSaySo) {
     EditorUebernimmt(dd::Molmasse, "20");
     EXPECT_EQ(Legende(1), "K.1  T-V-Schnitt, 500.0 kPa, CEOS Peng / Robinson (vor Datenänderung 3)");
     EXPECT_EQ(Legende(2), "K.2  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson (vor Datenänderung 2)");
+}
+
+// The user's example: water's 1000 kPa isobar in molar units, the molar mass
+// doubled (the isobar stays as it was), the same isobar drawn again on top of
+// it. Each curve's legend entry and label are its own: the old one's "1 (alt)"
+// and "(vor Datenänderung 1)", the new one's "2" beside it, not over it. The
+// marked legend stays in the plot area at 1280 x 800 and in a narrower window.
+// Pictures: build/bildschirmfotos/stoffsatz_etiketten_1280x800.png and _schmal.png.
+TEST_F(StoffsatzFolge, ACurveDrawnAgainOverAMarkedOneKeepsItsOwnLabel) {
+    ZeichneIsobare("1000");
+    EditorUebernimmt(dd::Molmasse, "36.0306");
+    ZeichneIsobare("1000");
+    ASSERT_EQ(Graph2D.AnzahlKurven, 2);
+    auto& g = frmQGraph2D::Instance();
+    const auto& r1 = g.Chart().Reihe(1, 1);
+    const auto& r2 = g.Chart().Reihe(1, 2);
+    ASSERT_EQ(r1.Punktzahl(), r2.Punktzahl());
+    ASSERT_EQ(r1.X(r1.Punktzahl() / 2), r2.X(r2.Punktzahl() / 2)) << "the same isobar";
+    struct Kurve {
+        int k;
+        std::string legende, etikett;
+    };
+    const Kurve kurven[] = {
+        {1, "K.1  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson (vor Datenänderung 1)", "1 (alt)"},
+        {2, "K.2  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson ", "2"},
+    };
+    auto& w = W();
+    w.MDIArea->setActiveSubWindow(g.SubWindow());
+    const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    fs::create_directories(ordner);
+    for (const char* fenster : {"1280x800", "schmal"}) {
+        SCOPED_TRACE(fenster);
+        if (std::string(fenster) == "schmal") g.SubWindow()->resize(640, g.SubWindow()->height());
+        QCoreApplication::processEvents();
+        const chart2d::Aufteilung a = g.Chart().Aufteilung();
+        for (const Kurve& c : kurven) {
+            EXPECT_EQ(Legende(c.k), c.legende);
+            EXPECT_EQ(Etikett(c.k), c.etikett);
+        }
+        // The labels drawn: each its own text, neither over the other.
+        ASSERT_EQ(a.Beschriftungen.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(a.Beschriftungen[i].Nummer, kurven[i].k);
+            EXPECT_EQ(a.Beschriftungen[i].Zeilen, std::vector<std::string>{kurven[i].etikett});
+        }
+        const auto& b1 = a.Beschriftungen[0].Box;
+        const auto& b2 = a.Beschriftungen[1].Box;
+        EXPECT_FALSE(b1.Links < b2.Rechts() && b2.Links < b1.Rechts() && b1.Oben < b2.Unten() && b2.Oben < b1.Unten())
+            << "label 2 over label 1";
+        // The legend and every entry within the plot area, in the window's view.
+        ASSERT_TRUE(a.Legende);
+        const int sichtbar = g.Chart2D1->visibleRegion().boundingRect().right() + 1;
+        EXPECT_GE(a.Legende->Links, a.Zeichenflaeche.Links);
+        EXPECT_LE(a.Legende->Rechts(), a.Zeichenflaeche.Rechts());
+        EXPECT_LE(a.Zeichenflaeche.Rechts(), sichtbar);
+        for (const auto& e : a.Legendenzeilen) EXPECT_LE(e.Text.Rechts(), a.Legende->Rechts());
+        ASSERT_TRUE(w.grab().save(
+            QString::fromStdString((ordner / ("stoffsatz_etiketten_" + std::string(fenster) + ".png")).string())));
+    }
+}
+
+// The user's example: Joback's formation data written into water's record
+// cannot change a T-v isobar, which stays unmarked; the next write, of T(cr),
+// marks it with its number.
+TEST_F(StoffsatzFolge, AFormationDataTransferMarksNoIsobar) {
+    ZeichneIsobare("1000");
+    const std::string legende = Legende(1);
+    ASSERT_EQ(legende, "K.1  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson ");
+    const float dH = AktStoff.dHBildung;
+    Auftrag.JobackModus = 0;
+    frmJOBACK::UnloadDefault();
+    auto& j = frmJOBACK::Instance();
+    j.Show();
+    ui::SetText(j.txtInkr[0], QStringLiteral("2"));
+    QTest::mouseClick(j.cmdCalcBildung, Qt::LeftButton);
+    QTest::mouseClick(j.cmdApply, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_NE(AktStoff.dHBildung, dH) << "written";
+    EXPECT_EQ(Legende(1), legende);
+    EXPECT_EQ(Etikett(1), "1");
+    EditorUebernimmt(dd::Tkrit, "650");
+    EXPECT_EQ(Legende(1), "K.1  T-V-Schnitt, 1000.0 kPa, CEOS Peng / Robinson (vor Datenänderung 2)");
+    EXPECT_EQ(Etikett(1), "1 (alt)");
+    platform::UnloadForm(fensternamen::frmJOBACK);
 }
 
 // The windows follow a write once everything computed from the record is

@@ -135,10 +135,12 @@ public:
         m.offen = {fensternamen::frmQFitting, fensternamen::frmQGraph2D};
     }
 
-    // A write the model reckons to change the record.
-    void Geaendert(bool ja) {
+    // A write the model reckons to change the record; `isobaren`: it changes
+    // what the isobars are computed from (the formation data are none of it).
+    void Geaendert(bool ja, bool isobaren = true) {
         if (!ja) return;
         ++m.aenderungen;
+        if (!isobaren) return;
         for (int& k : m.kurven)
             if (k == 0) k = m.aenderungen;
     }
@@ -200,7 +202,7 @@ public:
                 ui::SetText(j.txtInkr[0], QString::number(n));
                 QTest::mouseClick(j.cmdCalcBildung, Qt::LeftButton);
                 QTest::mouseClick(j.cmdApply, Qt::LeftButton);
-                Geaendert(n != m.joback);
+                Geaendert(n != m.joback, false);
                 m.joback = n;
                 m.offen.erase(fensternamen::frmQBankEdit);
                 m.offen.insert(fensternamen::frmJOBACK);
