@@ -223,8 +223,9 @@ std::optional<PunktVergleich> VergleichMit(const Punktkurve& k, const StoffPunkt
     }
     if (x.art == StoffPunkt::KritischerPunkt) {
         if (const std::optional<Punktkurve::Kritisch> c = k.BisKritisch(x.T)) {
-            // A unit is told as by a point they cover; asked beyond half psi's factor.
-            PunktVergleich v{x, c->pkrit.lnp - lnp, Spielraum(k.Streuung(), c->pkrit), SpielraumKritisch(), true};
+            // A unit is told as by the straight line beyond them; asked beyond half psi's factor.
+            PunktVergleich v{x, c->pkrit.lnp - lnp, Spielraum(k.Streuung(), c->pkrit, true), SpielraumKritisch(),
+                             true};
             v.undenkbar = UndenkbaresOmega(*c, x.T, k.Streuung());
             v.omega = c->omega;
             return v;
@@ -326,6 +327,12 @@ Einheitsbefund BefundDerPunkte(const FitZustand& f, const Stoff& s) {
     if (befund.offen) return befund;
     if (einheiten.size() == 1 || (einheiten.size() == 2 && BarOderAtm(einheiten[0]) && BarOderAtm(einheiten[1])))
         befund.druck = einheiten;
+    // 1.3 per cent apart, nothing tells bar from atm: one told is both.
+    if (befund.druck.size() == 1 && BarOderAtm(befund.druck[0])) {
+        befund.druck.clear();
+        for (int i = 0; i < static_cast<int>(std::size(DruckEinheiten)); ++i)
+            if (BarOderAtm(i)) befund.druck.push_back(i);
+    }
     return befund;
 }
 

@@ -104,8 +104,9 @@ double Spielraum(double streuung, const Punktkurve::Wert& w, bool verlaengert = 
 // At T(krit) along the points' continued curve the block is asked about
 // beyond half the smallest factor between kPa and another usual unit (psi's
 // 6.894757), so that no unit of pressure hides in it, whatever the points'
-// scatter; a unit is told there only within Spielraum, as at a point they
-// cover (a p(krit) wrong by a factor of 4 would otherwise tell mmHg).
+// scatter; a unit is told there only within Spielraum's allowance for the
+// straight line beyond them (a p(krit) wrong by a factor of 4 would
+// otherwise tell mmHg).
 double SpielraumKritisch();
 // Vapour pressures bend towards T(krit) with an acentric factor from some
 // -0.4 (helium) to about 1.5 (long chains): beyond -0.2 below (only quantum

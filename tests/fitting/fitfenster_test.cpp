@@ -724,8 +724,9 @@ TEST_F(FitFenster, WagnersCriticalDataInAnotherUnitThanThePointsIsNoFit) {
          "pcr = 4251200 (Feld \"pcr/kPa\") und die Drücke der Messpunkte unterscheiden sich wie durch eine Einheit:"
          "\r\nmit einer anderen Einheit folgt ",
          "Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 4251,2).", false},
+        // 3000 kPa: the points continued along their bend to T(krit) say 7991 kPa, a factor of 2.7 off.
         {"chlorine's pressures in kPa, pcr typed in Pa, the substance's p(krit) off both", test::ChlorDampfdruck(),
-         416.8654, 5000, tippe({{4, "416.8654"}, {5, "7991000"}}), tippe({{5, "7991"}}),
+         416.8654, 3000, tippe({{4, "416.8654"}, {5, "7991000"}}), tippe({{5, "7991"}}),
          "pcr = 7991000 (Feld \"pcr/kPa\") und die Drücke der Messpunkte unterscheiden sich wie durch eine "
          "Einheit:\r\nmit pcr = 7991 folgt ",
          "Sind die Drücke der Messpunkte in kPa: Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 7991).\r\n"
