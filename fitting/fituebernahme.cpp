@@ -243,11 +243,14 @@ std::string DampfdruckFrage(int k, const FitZustand& f, const Stoff& s) {
         falsch += std::string(ZeilenEnde) +
                   "   die Messpunkte: in keiner üblichen Einheit passen sie zu den Stoffdaten; sind es die eines "
                   "anderen Stoffs, wählen Sie diesen (\"Stoffwahl\") und starten Sie das Fitting neu;";
+    else if (befund.Genannt())
+        falsch += std::string(ZeilenEnde) + "   die Messpunkte: wohl " + EinheitenText(befund) + " (" +
+                  UmrechnungenText(befund) + "): " + umrechnen + " und starten Sie das Fitting neu;";
+    // Nothing tells their unit: they may as well be another substance's.
     else if (!kurve.empty())
-        falsch += std::string(ZeilenEnde) + "   die Messpunkte: " +
-                  (befund.Genannt() ? "wohl " + EinheitenText(befund) + " (" + UmrechnungenText(befund) + "): "
-                                    : std::string("sind sie in einer anderen Einheit als kPa und K, ")) +
-                  umrechnen + " und starten Sie das Fitting neu;";
+        falsch += std::string(ZeilenEnde) + "   die Messpunkte: sind sie in einer anderen Einheit als kPa und K, " +
+                  umrechnen + " und starten Sie das Fitting neu; sind es die eines anderen Stoffs, wählen Sie diesen " +
+                  "(\"Stoffwahl\");";
     if (!kritisch.empty())
         falsch += std::string(ZeilenEnde) +
                   "   Tcr oder pcr: geben Sie sie in den Feldern \"Tcr/K\" und \"pcr/kPa\" in K und kPa an;";

@@ -159,7 +159,7 @@ std::optional<double> SteigungGegenStoff(const Punktkurve& k, const StoffSteigun
     const double verhaeltnis = g.steigung / st.steigung;
     if (!(verhaeltnis > 0)) return verhaeltnis;
     const double fehler = 4 * std::clamp(k.Streuung(), 0.02, StreuungOhneEinheit) * g.g / std::fabs(g.steigung);
-    if (std::fabs(std::log(verhaeltnis)) > std::log(1.75) + fehler) return verhaeltnis;
+    if (std::fabs(std::log(verhaeltnis)) > std::log(1.5) + fehler) return verhaeltnis;
     return std::nullopt;
 }
 
@@ -223,9 +223,8 @@ std::optional<PunktVergleich> VergleichMit(const Punktkurve& k, const StoffPunkt
     }
     if (x.art == StoffPunkt::KritischerPunkt) {
         if (const std::optional<Punktkurve::Kritisch> c = k.BisKritisch(x.T)) {
-            // A unit is told as by the straight line beyond them; asked beyond half psi's factor.
-            PunktVergleich v{x, c->pkrit.lnp - lnp, Spielraum(k.Streuung(), c->pkrit, true), SpielraumKritisch(),
-                             true};
+            // A unit is told as by a point they cover; asked beyond half psi's factor.
+            PunktVergleich v{x, c->pkrit.lnp - lnp, Spielraum(k.Streuung(), c->pkrit), SpielraumKritisch(), true};
             v.undenkbar = UndenkbaresOmega(*c, x.T, k.Streuung());
             v.omega = c->omega;
             return v;

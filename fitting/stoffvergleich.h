@@ -104,9 +104,9 @@ double Spielraum(double streuung, const Punktkurve::Wert& w, bool verlaengert = 
 // At T(krit) along the points' continued curve the block is asked about
 // beyond half the smallest factor between kPa and another usual unit (psi's
 // 6.894757), so that no unit of pressure hides in it, whatever the points'
-// scatter; a unit is told there only within Spielraum's allowance for the
-// straight line beyond them (a p(krit) wrong by a factor of 4 would
-// otherwise tell mmHg).
+// scatter; a unit is told there only within Spielraum's allowance at a
+// point they cover (with the line's, n-butane's points would tell psi under
+// propane, and a p(krit) wrong by a factor of 4 mmHg).
 double SpielraumKritisch();
 // Vapour pressures bend towards T(krit) with an acentric factor from some
 // -0.4 (helium) to about 1.5 (long chains): beyond -0.2 below (only quantum
@@ -141,9 +141,11 @@ std::optional<PunktVergleich> VergleichMit(const Punktkurve& k, const StoffPunkt
 
 // The slope of ln p over 1/T between two given points of the substance:
 // T(b) and T(krit), else the two it gives. Over a liquid range the local
-// slope changes by less than a factor 1.75 against it (water's between its
-// triple point and 0.99 Tc by 1.3), and no unit of pressure changes it: points
-// steeper or flatter by more are in degrees Celsius or another substance's.
+// slope changes by less than a factor 1.5 against it (water's between its
+// triple point and 0.99 Tc by 1.15), and no unit of pressure changes it:
+// points steeper or flatter by more are in degrees Celsius or another
+// substance's (nitrogen's read in degrees Celsius are 1.8 times as steep as
+// water's).
 struct StoffSteigung {
     StoffPunkt von, bis;
     double steigung = 0;

@@ -1125,7 +1125,8 @@ TEST_F(FitFenster, TheTakeOverAsksWhereAVapourPressureCurveDiffersFromTheSubstan
             text += "\r\n   die Messpunkte: " +
                     (*fall.wohl ? "wohl " + std::string(fall.wohl) + ": "
                                 : std::string("sind sie in einer anderen Einheit als kPa und K, ")) +
-                    "rechnen Sie sie im X-Y-Editor um (\"Tabellenwerte umrechnen\") und starten Sie das Fitting neu;";
+                    "rechnen Sie sie im X-Y-Editor um (\"Tabellenwerte umrechnen\") und starten Sie das Fitting neu;" +
+                    (*fall.wohl ? "" : " sind es die eines anderen Stoffs, wählen Sie diesen (\"Stoffwahl\");");
         if (fall.kritisch)
             text += "\r\n   Tcr oder pcr: geben Sie sie in den Feldern \"Tcr/K\" und \"pcr/kPa\" in K und kPa an;";
         text += "\r\n   die Stoffdaten: ändern Sie sie im Stoffdaten-Editor (\"Daten/Stoffdaten-Editor\").\r\n\r\n"

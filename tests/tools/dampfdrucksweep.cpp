@@ -586,7 +586,9 @@ Ergebnis Fuehre(const Fall& c, const std::vector<Stoffkurve>& kurven, platform::
     }
     const std::vector<Lesart> lesarten = Lesarten(b, k, stoff);
     BeurteileGestuetzt(g, lesarten, e);
-    e.stoffFehlt = fremd && lesarten.empty() && e.uebernahme != "geschrieben" && !e.andererStoff;
+    // Where a box gives advice: the question, or a unit or conversion named
+    // (a Start that cannot evaluate the model advises other start values only).
+    e.stoffFehlt = fremd && lesarten.empty() && (e.uebernahme == "gefragt" || g.irgendeine) && !e.andererStoff;
     if (e.stoffFehlt) e.warum += (e.warum.empty() ? "" : "; ") + std::string("anderer Stoff nicht genannt");
     return e;
 }
