@@ -204,18 +204,24 @@ std::string KurvenZeilen(const FitZustand& f, const Stoff& s, const Einheitsbefu
     const int verlassen = bereich.Verlassen(punkte.Tmin(), punkte.Tmax());
     std::string zeilen;
     if (verlassen != 0) zeilen += ZeilenEnde + BereichsZeile(verlassen, bereich, punkte) + wie;
+    // Beyond the liquid range the range says enough.
+    if (befund.steigung && verlassen == 0)
+        zeilen += std::string(ZeilenEnde) + "   die Messpunkte steigen in ln p über 1/T " +
+                  Zahl7(DreiStellen(*befund.steigung)) + "-mal so steil an wie die Stoffdaten zwischen " +
+                  Zahl7(befund.st.von.T) + " K und " + Zahl7(befund.st.bis.T) + " K";
     for (const StoffPunkt& x : GegebenePunkte(s)) {
-        if (const std::optional<Punktkurve::Wert> w = punkte.Bei(x.T)) {
-            if (std::fabs(w->lnp - std::log(x.p)) > Spielraum(punkte.Streuung(), *w))
-                zeilen += ZeilenEnde + PunktZeile(std::exp(w->lnp), "den Messpunkten", x) + wie;
-            continue;
-        }
-        // Beyond the liquid range a line through the points says nothing of
-        // the substance's, nor towards T(krit), where the curve bends away from it.
-        if (verlassen != 0 || x.art == StoffPunkt::KritischerPunkt) continue;
-        if (const std::optional<Punktkurve::Wert> w = punkte.Verlaengert(x.T);
-            w && std::fabs(w->lnp - std::log(x.p)) > Spielraum(punkte.Streuung(), *w, true))
-            zeilen += ZeilenEnde + PunktZeile(std::exp(w->lnp), "den verlängerten Messpunkten", x);
+        const std::optional<PunktVergleich> v = VergleichMit(punkte, x);
+        // Beyond the liquid range a line through the points says nothing of the substance's.
+        if (!v || (v->verlaengert && verlassen != 0) || !v->Fragt()) continue;
+        if (v->undenkbar)
+            zeilen += std::string(ZeilenEnde) + "   die Messpunkte biegen sich zur kritischen Temperatur der Stoffdaten " +
+                      Zahl7(x.T) + " K hin mit dem azentrischen Faktor " + Zahl7(DreiStellen(v->omega)) +
+                      ", wie kein Dampfdruck";
+        else
+            zeilen += ZeilenEnde + PunktZeile(x.p * std::exp(v->d),
+                                              v->verlaengert ? "den verlängerten Messpunkten" : "den Messpunkten", x);
+        // A straight line beyond them tells no unit; T(krit) along their bend does.
+        if (v->nennt) zeilen += wie;
     }
     return zeilen;
 }
@@ -232,11 +238,19 @@ std::string DampfdruckFrage(int k, const FitZustand& f, const Stoff& s) {
     const std::string umrechnen = f.FitQuelle == 2 ? "rechnen Sie sie im X-Y-Editor um (\"Tabellenwerte umrechnen\")"
                                                     : "geben Sie sie im T-p-rho-Editor in K und kPa ein";
     std::string falsch;
-    if (!kurve.empty())
-        falsch += std::string(ZeilenEnde) + "   die Messpunkte: " +
-                  (befund.Genannt() ? "wohl " + EinheitenText(befund) + " (" + UmrechnungenText(befund) + "): "
-                                    : std::string("sind sie in einer anderen Einheit als kPa und K, ")) +
-                  umrechnen + " und starten Sie das Fitting neu;";
+    // In no usual unit do they meet the substance's data: they may be another substance's.
+    if (!kurve.empty() && befund.keine)
+        falsch += std::string(ZeilenEnde) +
+                  "   die Messpunkte: in keiner üblichen Einheit passen sie zu den Stoffdaten; sind es die eines "
+                  "anderen Stoffs, wählen Sie diesen (\"Stoffwahl\") und starten Sie das Fitting neu;";
+    else if (befund.Genannt())
+        falsch += std::string(ZeilenEnde) + "   die Messpunkte: wohl " + EinheitenText(befund) + " (" +
+                  UmrechnungenText(befund) + "): " + umrechnen + " und starten Sie das Fitting neu;";
+    // Nothing tells their unit: they may as well be another substance's.
+    else if (!kurve.empty())
+        falsch += std::string(ZeilenEnde) + "   die Messpunkte: sind sie in einer anderen Einheit als kPa und K, " +
+                  umrechnen + " und starten Sie das Fitting neu; sind es die eines anderen Stoffs, wählen Sie diesen " +
+                  "(\"Stoffwahl\");";
     if (!kritisch.empty())
         falsch += std::string(ZeilenEnde) +
                   "   Tcr oder pcr: geben Sie sie in den Feldern \"Tcr/K\" und \"pcr/kPa\" in K und kPa an;";

@@ -129,40 +129,147 @@ std::optional<Punktkurve::Wert> Punktkurve::Verlaengert(double T) const {
     return Wert{ym + b * (u - um), std::sqrt(1 / sw + (u - um) * (u - um) / suu)};
 }
 
+Punktkurve::Gerade Punktkurve::Ausgleichsgerade() const {
+    double sw = 0, su = 0, sy = 0;
+    for (size_t i = 0; i < T_.size(); ++i) sw += n_[i], su += n_[i] * u_[i], sy += n_[i] * lnp_[i];
+    const double um = su / sw, ym = sy / sw;
+    double suu = 0, suy = 0;
+    for (size_t i = 0; i < T_.size(); ++i) {
+        suu += n_[i] * (u_[i] - um) * (u_[i] - um);
+        suy += n_[i] * (u_[i] - um) * (lnp_[i] - ym);
+    }
+    return {suy / suu, std::sqrt(1 / suu)};
+}
+
+std::optional<StoffSteigung> SteigungDesStoffs(const Stoff& s) {
+    std::vector<StoffPunkt> p = GegebenePunkte(s);
+    if (p.size() < 2) return std::nullopt;
+    // T(b) and T(krit) where both are given: the triple point's pressure is
+    // often an estimate, and far from most points.
+    if (p.size() == 3) p.erase(p.begin() + 1);
+    StoffSteigung st{p[0], p[1], 0};
+    if (!(st.von.T != st.bis.T)) return std::nullopt;
+    st.steigung = std::log(st.bis.p / st.von.p) / (1 / st.bis.T - 1 / st.von.T);
+    return st;
+}
+
+std::optional<double> SteigungGegenStoff(const Punktkurve& k, const StoffSteigung& st) {
+    if (k.Leer()) return std::nullopt;
+    const Punktkurve::Gerade g = k.Ausgleichsgerade();
+    const double verhaeltnis = g.steigung / st.steigung;
+    if (!(verhaeltnis > 0)) return verhaeltnis;
+    const double fehler = 4 * std::clamp(k.Streuung(), 0.02, StreuungOhneEinheit) * g.g / std::fabs(g.steigung);
+    if (std::fabs(std::log(verhaeltnis)) > std::log(1.5) + fehler) return verhaeltnis;
+    return std::nullopt;
+}
+
+namespace {
+
+// Lee and Kesler's reduced vapour pressure: ln p/p(krit) = F0 + omega * F1, both 0 at T(krit).
+double F0(double Tr) { return 5.92714 - 6.09648 / Tr - 1.28862 * std::log(Tr) + 0.169347 * std::pow(Tr, 6); }
+double F1(double Tr) { return 15.2518 - 15.6875 / Tr - 13.4721 * std::log(Tr) + 0.43577 * std::pow(Tr, 6); }
+
+}  // namespace
+
+std::optional<Punktkurve::Kritisch> Punktkurve::BisKritisch(double Tkrit) const {
+    if (Leer() || !(Tkrit > T_.back())) return std::nullopt;
+    const size_t n = T_.size();
+    // As far as Verlaengert reaches.
+    if (u_[n - 1] - 1 / Tkrit > 1.5 * (u_[0] - u_[n - 1])) return std::nullopt;
+    const size_t m = std::max<size_t>(2, (n + 1) / 2), von = n - m;
+    // ln p - F0 straight in F1: the intercept is ln p(krit), the slope omega.
+    double sw = 0, sx = 0, sy = 0;
+    for (size_t i = von; i < n; ++i) {
+        const double Tr = T_[i] / Tkrit;
+        sw += n_[i], sx += n_[i] * F1(Tr), sy += n_[i] * (lnp_[i] - F0(Tr));
+    }
+    const double xm = sx / sw, ym = sy / sw;
+    double sxx = 0, sxy = 0;
+    for (size_t i = von; i < n; ++i) {
+        const double Tr = T_[i] / Tkrit, x = F1(Tr) - xm;
+        sxx += n_[i] * x * x;
+        sxy += n_[i] * x * (lnp_[i] - F0(Tr) - ym);
+    }
+    if (!(sxx > 0)) return std::nullopt;
+    Kritisch k;
+    k.omega = sxy / sxx;
+    k.gOmega = std::sqrt(1 / sxx);
+    const double x1 = F1(1) - xm;
+    k.pkrit = Wert{ym + k.omega * x1 + F0(1), std::sqrt(1 / sw + x1 * x1 / sxx)};
+    return k;
+}
+
 double Spielraum(double streuung, const Punktkurve::Wert& w, bool verlaengert) {
-    return std::log(verlaengert ? 2.0 : 1.25) + 4 * std::clamp(streuung, 0.02, 0.1) * w.g;
+    return std::log(verlaengert ? 2.0 : 1.25) + 4 * std::clamp(streuung, 0.02, StreuungOhneEinheit) * w.g;
+}
+
+bool UndenkbaresOmega(const Punktkurve::Kritisch& k, double Tkrit, double streuung) {
+    const double fehler = 4 * std::clamp(streuung, 0.02, StreuungOhneEinheit) * k.gOmega;
+    return k.omega - fehler > 2 || (Tkrit >= 50 && k.omega + fehler < -0.2);
+}
+
+double SpielraumKritisch() {
+    double naechste = HUGE_VAL;
+    for (const DruckEinheit& e : DruckEinheiten)
+        if (e.kPa != 1) naechste = std::min(naechste, std::fabs(std::log(e.kPa)));
+    return naechste / 2;
+}
+
+std::optional<PunktVergleich> VergleichMit(const Punktkurve& k, const StoffPunkt& x) {
+    const double lnp = std::log(x.p);
+    if (const std::optional<Punktkurve::Wert> w = k.Bei(x.T)) {
+        const double r = Spielraum(k.Streuung(), *w);
+        return PunktVergleich{x, w->lnp - lnp, r, r};
+    }
+    if (x.art == StoffPunkt::KritischerPunkt) {
+        if (const std::optional<Punktkurve::Kritisch> c = k.BisKritisch(x.T)) {
+            // A unit is told as by a point they cover; asked beyond half psi's factor.
+            PunktVergleich v{x, c->pkrit.lnp - lnp, Spielraum(k.Streuung(), c->pkrit), SpielraumKritisch(), true};
+            v.undenkbar = UndenkbaresOmega(*c, x.T, k.Streuung());
+            v.omega = c->omega;
+            return v;
+        }
+        return std::nullopt;
+    }
+    if (const std::optional<Punktkurve::Wert> w = k.Verlaengert(x.T)) {
+        const double r = Spielraum(k.Streuung(), *w, true);
+        return PunktVergleich{x, w->lnp - lnp, r, r, true, false};
+    }
+    return std::nullopt;
 }
 
 namespace {
 
 // One reading of the points' temperatures: whether it keeps them in the
-// liquid range, and at each given point they cover ln p of theirs minus the
-// substance's, with the allowance.
+// liquid range, and at each given point they cover or reach ln p of theirs
+// minus the substance's, with the allowance.
 struct Lesung {
     bool moeglich = false, drin = false;
-    struct Vergleich {
-        StoffPunkt punkt;
-        double d = 0, spielraum = 0;
-    };
+    std::optional<double> steigung;  // SteigungGegenStoff
+    double streuung = 0;
+    using Vergleich = PunktVergleich;
     std::vector<Vergleich> vergleiche;
-    // Whether the points in unit e agree with every given point they cover.
+    // Whether the points in unit e agree with every given point they reach.
     bool Passt(double kPa) const {
-        if (!moeglich || !drin) return false;
-        for (const Vergleich& v : vergleiche)
-            if (std::fabs(v.d + std::log(kPa)) > v.spielraum) return false;
-        return true;
+        if (!moeglich || !drin || steigung) return false;
+        return std::all_of(vergleiche.begin(), vergleiche.end(), [kPa](const Vergleich& v) { return v.Passt(kPa); });
+    }
+    bool Nennt() const {
+        return std::any_of(vergleiche.begin(), vergleiche.end(), [](const Vergleich& v) { return v.nennt; });
     }
 };
 
-Lesung LiesAls(const FitZustand& f, const Fluessigbereich& b, const std::vector<StoffPunkt>& punkte, double dT) {
+Lesung LiesAls(const FitZustand& f, const Stoff& s, const Fluessigbereich& b, const std::vector<StoffPunkt>& punkte,
+               double dT) {
     Lesung l;
     const Punktkurve k(f, dT);
     if (k.Leer()) return l;
     l.moeglich = true;
     l.drin = b.Verlassen(k.Tmin(), k.Tmax()) == 0;
+    l.streuung = k.Streuung();
+    if (const std::optional<StoffSteigung> st = SteigungDesStoffs(s)) l.steigung = SteigungGegenStoff(k, *st);
     for (const StoffPunkt& p : punkte)
-        if (const std::optional<Punktkurve::Wert> w = k.Bei(p.T))
-            l.vergleiche.push_back({p, w->lnp - std::log(p.p), Spielraum(k.Streuung(), *w)});
+        if (const std::optional<Lesung::Vergleich> v = VergleichMit(k, p)) l.vergleiche.push_back(*v);
     return l;
 }
 
@@ -181,15 +288,18 @@ Einheitsbefund BefundDerPunkte(const FitZustand& f, const Stoff& s) {
     Einheitsbefund befund;
     const Fluessigbereich bereich = FluessigbereichDes(s);
     const std::vector<StoffPunkt> punkte = GegebenePunkte(s);
-    const Lesung alsK = LiesAls(f, bereich, punkte, 0), alsC = LiesAls(f, bereich, punkte, Celsius);
+    const Lesung alsK = LiesAls(f, s, bereich, punkte, 0), alsC = LiesAls(f, s, bereich, punkte, Celsius);
+    befund.steigung = alsK.steigung;
+    if (const std::optional<StoffSteigung> st = SteigungDesStoffs(s)) befund.st = *st;
     if (alsK.moeglich) {
         const Punktkurve k(f);
         befund.verlassen = bereich.Verlassen(k.Tmin(), k.Tmax());
     }
     for (const Lesung::Vergleich& v : alsK.vergleiche)
-        if (std::fabs(v.d) > v.spielraum) {
+        if (v.nennt && v.Fragt()) {
             befund.abweichung = v.punkt;
             befund.abweichungP = v.punkt.p * std::exp(v.d);
+            befund.abweichungVerlaengert = v.verlaengert;
             break;
         }
     auto passende = [](const Lesung& l) {
@@ -199,20 +309,29 @@ Einheitsbefund BefundDerPunkte(const FitZustand& f, const Stoff& s) {
         return e;
     };
     const std::vector<int> inK = passende(alsK), inC = passende(alsC);
+    // Scattered as by a point typed in another unit among them, a reading tells none.
+    auto glatt = [](const Lesung& l) { return l.moeglich && l.streuung <= StreuungOhneEinheit; };
+    befund.keine = (glatt(alsK) || glatt(alsC)) && inK.empty() && inC.empty();
     befund.celsius = inK.empty() && !inC.empty();
     befund.kelvin = !inK.empty() && inC.empty();
     // Both agree, and in degrees Celsius the points meet a given point: they
     // may be in degrees Celsius, whatever else says they are not.
-    befund.offen = !inK.empty() && !inC.empty() && !alsC.vergleiche.empty();
+    befund.offen = !inK.empty() && !inC.empty() && alsC.Nennt();
     const Lesung& lesung = befund.celsius ? alsC : alsK;
     const std::vector<int>& einheiten = befund.celsius ? inC : inK;
-    // A unit of pressure only where a given point covered tells it, in the
-    // reading of the temperatures told, or as typed where degrees Celsius
-    // cover none.
-    if (lesung.vergleiche.empty() || einheiten.empty()) return befund;
+    // A unit of pressure only where a given point covered or T(krit) tells
+    // it, in the reading of the temperatures told, or as typed where degrees
+    // Celsius meet none.
+    if (!lesung.Nennt() || einheiten.empty() || !glatt(lesung)) return befund;
     if (befund.offen) return befund;
     if (einheiten.size() == 1 || (einheiten.size() == 2 && BarOderAtm(einheiten[0]) && BarOderAtm(einheiten[1])))
         befund.druck = einheiten;
+    // 1.3 per cent apart, nothing tells bar from atm: one told is both.
+    if (befund.druck.size() == 1 && BarOderAtm(befund.druck[0])) {
+        befund.druck.clear();
+        for (int i = 0; i < static_cast<int>(std::size(DruckEinheiten)); ++i)
+            if (BarOderAtm(i)) befund.druck.push_back(i);
+    }
     return befund;
 }
 

@@ -7,6 +7,7 @@
 // poor fit neither hides a unit nor widens an allowance. The take-over's
 // question and the window's warnings name a unit of the points only from
 // this.
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -65,6 +66,23 @@ public:
     // away: toluene's from its triple point to 0.5 Tc give 3 times p(krit)).
     // nullopt elsewhere.
     std::optional<Wert> Verlaengert(double T) const;
+    // Towards T(krit) the curve bends: from points ending below it, within
+    // the same reach as Verlaengert, the warmer half continued in the shape
+    // all vapour pressures share near T(krit) (Lee and Kesler's: ln p/p(krit)
+    // = f0(T/Tc) + omega * f1(T/Tc)), p(krit) and omega fitted to them. A
+    // straight line through points ending at 0.98 Tc misses p(krit) by a few
+    // per cent; through points ending at 0.8 Tc by some 40 per cent.
+    // ln p over 1/T as one straight line through all of them (least
+    // squares): its slope and that slope's standard error per unit of scatter.
+    struct Gerade {
+        double steigung = 0, g = 0;
+    };
+    Gerade Ausgleichsgerade() const;
+    struct Kritisch {
+        Wert pkrit;            // ln p(krit) as the points say it
+        double omega = 0, gOmega = 0;  // omega, its standard error per unit of scatter
+    };
+    std::optional<Kritisch> BisKritisch(double Tkrit) const;
     // The scatter of one point's ln p, from the points alone: each one's
     // deviation from the straight line through its neighbours and the
     // deviations of points at one T; 0 where there is none to tell.
@@ -83,6 +101,59 @@ private:
 // The usual units of pressure lie a factor of 6.9 apart or more (but bar
 // and atm).
 double Spielraum(double streuung, const Punktkurve::Wert& w, bool verlaengert = false);
+// At T(krit) along the points' continued curve the block is asked about
+// beyond half the smallest factor between kPa and another usual unit (psi's
+// 6.894757), so that no unit of pressure hides in it, whatever the points'
+// scatter; a unit is told there only within Spielraum's allowance at a
+// point they cover (with the line's, n-butane's points would tell psi under
+// propane, and a p(krit) wrong by a factor of 4 mmHg).
+double SpielraumKritisch();
+// Vapour pressures bend towards T(krit) with an acentric factor from some
+// -0.4 (helium) to about 1.5 (long chains): beyond -0.2 below (only quantum
+// fluids colder than 50 K go there) or 2 above by four standard errors, the
+// points are no vapour pressures of this substance in that reading.
+bool UndenkbaresOmega(const Punktkurve::Kritisch& k, double Tkrit, double streuung);
+// More scatter than this tells no unit of pressure: a point typed in another
+// unit among them scatters so.
+constexpr double StreuungOhneEinheit = 0.1;
+
+// A given point of the substance against the points' curve: ln p of theirs
+// minus the substance's, and how far it may lie off.
+struct PunktVergleich {
+    StoffPunkt punkt;
+    double d = 0, spielraum = 0;
+    // Beyond it the block is asked about: at T(krit) along the bend
+    // SpielraumKritisch, wider than the allowance a unit is told by.
+    double frage = 0;
+    bool verlaengert = false;  // beyond the points, along their curve
+    bool nennt = true;         // agreeing here tells a unit (not so a straight line beyond them)
+    // Towards T(krit) the points bend as no vapour pressure does: in no unit
+    // of pressure do they agree; the acentric factor their bend says.
+    bool undenkbar = false;
+    double omega = 0;
+    bool Passt(double kPa) const { return !undenkbar && std::fabs(d + std::log(kPa)) <= spielraum; }
+    bool Fragt() const { return undenkbar || std::fabs(d) > frage; }
+};
+// Where the points cover x, and beyond them as far as they reach it
+// (Verlaengert; T(krit) along its bend, BisKritisch); nullopt where they say
+// nothing of it.
+std::optional<PunktVergleich> VergleichMit(const Punktkurve& k, const StoffPunkt& x);
+
+// The slope of ln p over 1/T between two given points of the substance:
+// T(b) and T(krit), else the two it gives. Over a liquid range the local
+// slope changes by less than a factor 1.5 against it (water's between its
+// triple point and 0.99 Tc by 1.15), and no unit of pressure changes it:
+// points steeper or flatter by more are in degrees Celsius or another
+// substance's (nitrogen's read in degrees Celsius are 1.8 times as steep as
+// water's).
+struct StoffSteigung {
+    StoffPunkt von, bis;
+    double steigung = 0;
+};
+std::optional<StoffSteigung> SteigungDesStoffs(const Stoff& s);
+// The points' slope in parts of the substance's where they differ beyond
+// that factor and four standard errors; nullopt where they agree.
+std::optional<double> SteigungGegenStoff(const Punktkurve& k, const StoffSteigung& st);
 
 // The units of the points that the substance's data tell.
 struct Einheitsbefund {
@@ -92,9 +163,19 @@ struct Einheitsbefund {
     std::vector<int> druck;   // the unit of pressure (indexes of DruckEinheiten; bar
                               // and atm together where both fit), empty: not told
     int verlassen = 0;        // as typed, the points leave the liquid range (Fluessigbereich::Verlassen)
-    // The first given point where the points as typed say otherwise, and what they say there.
+    // The first given point where the points as typed say otherwise, and what
+    // they say there; verlaengert: T(krit) beyond them, along their curve.
     std::optional<StoffPunkt> abweichung;
     double abweichungP = 0;
+    bool abweichungVerlaengert = false;
+    // No reading of the temperatures in any usual unit of pressure agrees
+    // with the substance's given points that the points reach (scatter
+    // below StreuungOhneEinheit): they may be another substance's.
+    bool keine = false;
+    // As typed, the points rise this many times as steeply as the substance
+    // between st.von and st.bis (SteigungGegenStoff).
+    std::optional<double> steigung;
+    StoffSteigung st;
     // Whether the pressures are in another unit than kPa.
     bool DruckUmrechnen() const;
     // Whether a unit other than kPa and K is told.
@@ -102,10 +183,12 @@ struct Einheitsbefund {
 };
 // Every reading of the temperatures (as typed, plus 273.15) and the usual
 // units of pressure that keeps the points in the liquid range and agrees with
-// every given point they cover (Spielraum). Where the points as typed do so,
-// kPa and K, as far as they tell; degrees Celsius where only such readings
-// do; a unit of pressure only where the points cover a given point and it
-// alone agrees there (bar and atm, 1.3 per cent apart, together).
+// every given point they reach (Spielraum), p(krit) along their bend
+// included, and rise as steeply as the substance. Where the points as
+// typed do so, kPa and K, as far as they tell; degrees Celsius where only
+// such readings do; a unit of pressure only where the points cover a given
+// point or reach T(krit) and it alone agrees there (bar and atm, 1.3 per
+// cent apart, together), and they scatter no more than StreuungOhneEinheit.
 Einheitsbefund BefundDerPunkte(const FitZustand& f, const Stoff& s);
 
 }  // namespace qirv

@@ -153,7 +153,7 @@ TEST_F(DampfdruckEinheiten, WrongBlocksTheSubstanceCanTellAreAskedAboutNamingThe
          {"(wie mit p in psi)"}},
         {"carbon dioxide at 8.7 ... 25 °C in bar, WAGNER", [] { Stoff("Kohlendioxid"); },
          [] { return test::Punkte(test::Kohlendioxid, 281.85, 298.15, 8, -273.15, 0.01); }, 8, true, nullptr,
-         nullptr, {"unter die Tripelpunkttemperatur der Stoffdaten 216.592 K (wie mit t in °C)"}},
+         nullptr, {"unter die Tripelpunkttemperatur der Stoffdaten 216.592 K (wie mit p in bar oder atm und t in °C)"}},
         {"nitrogen's points at 70 ... 85 K with water current, FROST-KALKWARF", [] { Stoff("Wasser"); },
          [] { return test::Punkte(test::Stickstoff, 70, 85, 8); }, 5, true, nullptr, nullptr,
          {"unter die Tripelpunkttemperatur der Stoffdaten 273.16 K"}},
@@ -181,12 +181,17 @@ TEST_F(DampfdruckEinheiten, WrongBlocksTheSubstanceCanTellAreAskedAboutNamingThe
          [] { return test::Punkte(StoffDruck, 160, 220, 8, 0, 1 / 6.894757); }, 4, true, nullptr, nullptr,
          {"bei der Tripelpunkttemperatur der Stoffdaten", "(wie mit p in psi)"}},
         // Without the triple point both readings of the temperatures lie in
-        // its liquid range, and each agrees with a given point in another
-        // unit (as typed T(b) in psi, in °C T(krit) in MPa): none is named.
+        // its liquid range, and as typed they agree with T(b) in psi; but
+        // towards T(krit) they bend as no vapour pressure does.
         {"water without its triple point, scattered points near Tc in MPa and °C, ANTOINE",
          [] { Stoff("Wasser (ohne Tripelpunkt)"); },
          [] { return test::Gestreut(WasserPunkte(517.68, 640.63, 7, -273.15, 1e-3), 0.03, 1); }, 4, true, nullptr,
-         nullptr, {"nach den Messpunkten bei der Normalsiedetemperatur"}, {"(wie mit", "wohl"}},
+         nullptr,
+         {"nach den Messpunkten bei der Normalsiedetemperatur",
+          "die Messpunkte biegen sich zur kritischen Temperatur der Stoffdaten 647.096 K hin mit dem azentrischen "
+          "Faktor -0.4",
+          "wohl p in MPa und t in °C"},
+         {"psi"}},
         // One point among them typed in Pa: beside T(b), the points are
         // far off there, and it widens no allowance.
         {"chlorine's points at 200 ... 398 K, the third (236 K) in Pa, ANTOINE", [] { Stoff("Chlor"); },
@@ -266,14 +271,14 @@ TEST_F(DampfdruckEinheiten, TheWindowsWarningNamesThePointsOwnUnitsAndFactors) {
         {"FROST-KALKWARF on the same points, no value", "Wasser",
          [] { return WasserPunkte(280, 450, 7, -273.15, 0.01); }, 5, nullptr, nullptr,
          {"keinen Wert bei x", "unter die Tripelpunkttemperatur (273,16 K)", celsiusBar}, {}},
-        // Where the substance's data do not tell, the sums alone do not
-        // either: toluene's points near Tc in mmHg and °C follow a Wagner
-        // curve in Pa and K as well, and both readings lie in its liquid range.
+        // The sums alone do not tell: toluene's points near Tc in mmHg and
+        // °C follow a Wagner curve in Pa and K as well, and both readings lie
+        // in its liquid range; p(krit) along their bend tells them.
         {"toluene's points near Tc in mmHg and °C", "Toluol",
          [] { return test::Punkte(StoffDruck, 473.44, 585.873, 7, -273.15, 1 / 0.1333224); }, 8, nullptr, nullptr,
-         {"Prüfen Sie, in welchen Einheiten die Messpunkte, Tcr und pcr gegeben sind; rechnen Sie sie in K und kPa "
-          "um."},
-         {"wohl in"}},
+         {"Rechnen Sie die Drücke der Messpunkte in kPa und ihre Temperaturen in K um (wohl in mmHg gegeben: p/kPa = "
+          "0,1333224 * p, T/K = t/°C + 273,15)"},
+         {"Prüfen Sie", "Pa gegeben"}},
         // Every point counts in each way the sums try: read as °C, the hotter
         // ones lie beyond Tcr, and the sum over the rest came out lower.
         {"toluene's scattered points in mmHg over 0.4 ... 0.9 Tc", "Toluol",
@@ -284,9 +289,9 @@ TEST_F(DampfdruckEinheiten, TheWindowsWarningNamesThePointsOwnUnitsAndFactors) {
          {"Prüfen Sie"}},
         {"water's points near Tc in MPa and °C, only the critical data given", "Wasser (nur kritische Daten)",
          [] { return WasserPunkte(517, 640, 7, -273.15, 1e-3); }, 8, nullptr, nullptr,
-         {"Prüfen Sie, in welchen Einheiten die Messpunkte, Tcr und pcr gegeben sind; rechnen Sie sie in K und kPa "
-          "um."},
-         {"wohl in", "Drücke der Messpunkte in kPa"}},
+         {"Rechnen Sie die Drücke der Messpunkte in kPa und ihre Temperaturen in K um (wohl in MPa gegeben: p/kPa = "
+          "1000 * p, T/K = t/°C + 273,15)"},
+         {"Prüfen Sie"}},
         // Without p(krit) the substance's normal boiling point tells the points' unit.
         {"propane's points in MPa, without p(krit)", "Propan (ohne p(krit))",
          [] { return test::Punkte(StoffDruck, 110, 295.912, 12, 0, 1e-3); }, 8, "369.89", "4251.2",
@@ -353,6 +358,159 @@ TEST_F(DampfdruckEinheiten, ATcrBelowZeroIsNamedAsDegreesCelsius) {
         }
         EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
         EXPECT_EQ(svc.msg.shown[0].text, fall.text);
+    }
+}
+
+}  // namespace
+}  // namespace qirv
+
+namespace qirv {
+namespace {
+
+// Blocks whose points end below T(krit): along their curve they reach it, and
+// there no unit of pressure hides. Water's 12 points from 0.80 Tc up to an end
+// between 0.90 and 0.99 Tc (IAPWS-IF97), in bar, psi and MPa, are asked about
+// with every equation, naming p(krit) and their unit; the same in kPa are
+// written. No outcome changes between neighbouring ends.
+TEST_F(DampfdruckEinheiten, BlocksEndingBelowTkritAreComparedWithPkritAlongTheirCurve) {
+    constexpr double Tc = 647.096;
+    struct Einheit {
+        const char* name;
+        double mal;            // p/unit per p/kPa
+        const char* genannt;   // in the question, "" none asked
+    };
+    const Einheit einheiten[] = {{"bar", 0.01, "(wie mit p in bar oder atm)"},
+                                 {"psi", 1 / 6.894757, "(wie mit p in psi)"},
+                                 {"MPa", 1e-3, "(wie mit p in MPa)"},
+                                 {"kPa", 1, ""}};
+    const double enden[] = {0.90, 0.95, 0.98, 0.985, 0.99};
+    const int slots[] = {4, 5, 8};
+    for (const Einheit& e : einheiten)
+        for (const double ende : enden)
+            for (const int slot : slots) {
+                SCOPED_TRACE(std::string(e.name) + ", bis " + std::to_string(ende) + " Tc, Modell " +
+                             std::to_string(slot));
+                Stoff("Wasser");
+                const qirv::Stoff vorher = AktStoff;
+                const std::vector<platform::ShownMessage> start = Start(WasserPunkte(0.80 * Tc, ende * Tc, 12, 0, e.mal), slot);
+                // WAGNER's own check refuses points far from the page's pcr: nothing to take over.
+                if (slot == 8 && *e.genannt != 0 && !a.cmdApply.Frei) {
+                    EXPECT_NE(Texte(start).find("kein Fitting der Messpunkte"), std::string::npos) << Texte(start);
+                    continue;
+                }
+                ASSERT_TRUE(a.cmdApply.Frei) << Texte(start);
+                const std::vector<platform::ShownMessage> boxen = Uebernehmen(slot);
+                ASSERT_FALSE(boxen.empty());
+                if (*e.genannt == 0) {
+                    EXPECT_EQ(boxen.back().title, "Parameterübernahme OK") << Texte(boxen);
+                    continue;
+                }
+                ASSERT_EQ(boxen.size(), 1u) << Texte(boxen);
+                ASSERT_EQ(boxen[0].title, "Warnung");
+                const std::string& t = boxen[0].text;
+                EXPECT_NE(t.find("bei der kritischen Temperatur der Stoffdaten 647.096 K statt 22064 kPa " +
+                                 std::string(e.genannt)),
+                          std::string::npos)
+                    << t;
+                EXPECT_EQ(std::memcmp(&AktStoff.ParALP, &vorher.ParALP, sizeof vorher.ParALP), 0);
+                EXPECT_EQ(std::memcmp(&AktStoff.ParWAG, &vorher.ParWAG, sizeof vorher.ParWAG), 0);
+            }
+}
+
+// The block: the question says what the points say at T(krit), p in
+// bar read as kPa some 220 kPa.
+TEST_F(DampfdruckEinheiten, TheQuestionOnPointsInBarEndingAt098TcNamesTkritAndBar) {
+    Stoff("Wasser");
+    Start(WasserPunkte(517.68, 634.15, 12, 0, 0.01), 4);
+    const std::vector<platform::ShownMessage> boxen = Uebernehmen(4);
+    ASSERT_EQ(boxen.size(), 1u);
+    const std::string& t = boxen[0].text;
+    EXPECT_NE(t.find("   p = 22"), std::string::npos) << t;
+    EXPECT_NE(t.find(" kPa nach den verlängerten Messpunkten bei der kritischen Temperatur der Stoffdaten 647.096 K "
+                     "statt 22064 kPa (wie mit p in bar oder atm)"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("wohl p in bar oder atm (p/kPa = 100 * p oder 101.325 * p)"), std::string::npos) << t;
+}
+
+// Right blocks whose curve reaches T(krit) only from far below, scattered by
+// up to 3 per cent, in several substances: written without a question.
+TEST_F(DampfdruckEinheiten, RightBlocksWhoseCurveReachesTkritFromFarBelowAreWritten) {
+    struct Fall {
+        const char* stoff;
+        double von, bis;  // parts of T(krit)
+    };
+    const Fall faelle[] = {{"Wasser", 0.45, 0.60},   {"Wasser", 0.60, 0.80}, {"Propan", 0.40, 0.60},
+                           {"Propan", 0.70, 0.90},   {"Ethanol", 0.50, 0.70}, {"n-Octan", 0.45, 0.65},
+                           {"Toluol", 0.35, 0.55},   {"Kohlendioxid", 0.72, 0.85}};
+    for (const Fall& f : faelle)
+        for (const double streuung : {0.0, 0.03})
+            for (const int slot : {4, 5, 8}) {
+                SCOPED_TRACE(std::string(f.stoff) + " " + std::to_string(f.von) + "-" + std::to_string(f.bis) +
+                             " Tc, Streuung " + std::to_string(streuung) + ", Modell " + std::to_string(slot));
+                Stoff(f.stoff);
+                const double Tc = AktStoff.Tkrit;
+                std::vector<XYPunkt> p = test::Punkte(StoffDruck, f.von * Tc, f.bis * Tc, 12);
+                if (streuung > 0) p = test::Gestreut(p, streuung, 7);
+                Start(p, slot);
+                ASSERT_TRUE(a.cmdApply.Frei);
+                const std::vector<platform::ShownMessage> boxen = Uebernehmen(slot);
+                ASSERT_FALSE(boxen.empty());
+                EXPECT_EQ(boxen.back().title, "Parameterübernahme OK") << boxen[0].text;
+            }
+}
+
+// Points that no unit of pressure makes the substance's: a point typed in
+// another unit among them, or another substance's points. The question asks,
+// names no unit and, where no reading agrees anywhere, the other substance.
+TEST_F(DampfdruckEinheiten, PointsNoUnitMakesTheSubstancesAreAskedNamingNoUnit) {
+    struct Fall {
+        const char* name;
+        const char* stoff;
+        std::function<std::vector<XYPunkt>()> punkte;
+        std::vector<std::string> genannt, nicht;
+        int slot = 4;
+    };
+    const std::string andererStoff =
+        "die Messpunkte: in keiner üblichen Einheit passen sie zu den Stoffdaten; sind es die eines anderen Stoffs, "
+        "wählen Sie diesen (\"Stoffwahl\") und starten Sie das Fitting neu;";
+    const Fall faelle[] = {
+        // Scattered near T(b) by 3 per cent beside the one point: the point in
+        // Pa widens no allowance that would hide the others' psi.
+        {"chlorine in psi around T(b), one point in Pa", "Chlor",
+         [] {
+             std::vector<XYPunkt> v = test::Gestreut(test::Punkte(StoffDruck, 220, 260, 9, 0, 1 / 6.894757), 0.03, 3);
+             v[6].y *= 6.894757f * 1000;
+             return v;
+         },
+         {"nach den Messpunkten bei der Normalsiedetemperatur der Stoffdaten"}, {"wohl", "(wie mit"}},
+        {"water in kPa around T(b), one point times 10", "Wasser",
+         [] {
+             std::vector<XYPunkt> v = test::Punkte(StoffDruck, 355, 395, 9);
+             v[4].y *= 10;
+             return v;
+         },
+         {"nach den Messpunkten bei der Normalsiedetemperatur der Stoffdaten"}, {"wohl", "(wie mit", "mmHg"}},
+        {"water's points at 0.80 ... 0.98 of its T(krit) under propane", "Propan",
+         [] { return WasserPunkte(517.68, 634.15, 12); },
+         {"über die kritische Temperatur der Stoffdaten 369.89", andererStoff}, {"wohl", "(wie mit"}},
+        {"nitrogen's points at 70 ... 85 K under water", "Wasser", [] { return test::Punkte(test::Stickstoff, 70, 85, 8); },
+         {"unter die Tripelpunkttemperatur der Stoffdaten 273.16 K", andererStoff}, {"wohl", "(wie mit"}, 5},
+        {"water's own points in kPa up to 1.03 of its T(krit)", "Wasser",
+         [] { return test::Punkte(test::WasserSattdruck, 520, 647.09, 10, 19); },
+         {"   die Messpunkte reichen bis 666.09 K, über die kritische Temperatur der Stoffdaten 647.096 K"},
+         {"wohl", "(wie mit"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Stoff(fall.stoff);
+        Start(fall.punkte(), fall.slot);
+        ASSERT_TRUE(a.cmdApply.Frei);
+        const std::vector<platform::ShownMessage> boxen = Uebernehmen(fall.slot);
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].title, "Warnung");
+        for (const std::string& t : fall.genannt) EXPECT_NE(boxen[0].text.find(t), std::string::npos) << t << "\n" << boxen[0].text;
+        for (const std::string& t : fall.nicht) EXPECT_EQ(boxen[0].text.find(t), std::string::npos) << t << "\n" << boxen[0].text;
     }
 }
 

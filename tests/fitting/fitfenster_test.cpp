@@ -724,8 +724,9 @@ TEST_F(FitFenster, WagnersCriticalDataInAnotherUnitThanThePointsIsNoFit) {
          "pcr = 4251200 (Feld \"pcr/kPa\") und die Drücke der Messpunkte unterscheiden sich wie durch eine Einheit:"
          "\r\nmit einer anderen Einheit folgt ",
          "Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 4251,2).", false},
+        // 3000 kPa: the points continued along their bend to T(krit) say 7991 kPa, a factor of 2.7 off.
         {"chlorine's pressures in kPa, pcr typed in Pa, the substance's p(krit) off both", test::ChlorDampfdruck(),
-         416.8654, 5000, tippe({{4, "416.8654"}, {5, "7991000"}}), tippe({{5, "7991"}}),
+         416.8654, 3000, tippe({{4, "416.8654"}, {5, "7991000"}}), tippe({{5, "7991"}}),
          "pcr = 7991000 (Feld \"pcr/kPa\") und die Drücke der Messpunkte unterscheiden sich wie durch eine "
          "Einheit:\r\nmit pcr = 7991 folgt ",
          "Sind die Drücke der Messpunkte in kPa: Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 7991).\r\n"
@@ -896,6 +897,47 @@ std::string PunkteZeile(const std::vector<XYPunkt>& v, double T, const std::stri
            FormatAllgemein(static_cast<float>(T), '.') + " K statt " + p + " kPa" + einheit;
 }
 
+// What the points say at T(krit) beyond them, written out here: Lee and
+// Kesler's ln p = ln pc + f0(T/Tc) + w f1(T/Tc) through the warmer half of
+// the points (least squares in ln pc and w), at T = Tc.
+std::string KritischeZeile(const std::vector<XYPunkt>& v, double Tc, const char* pc, const char* einheit) {
+    std::vector<std::pair<double, double>> p;
+    for (const XYPunkt& q : v) p.emplace_back(q.x, std::log(static_cast<double>(q.y)));
+    std::sort(p.begin(), p.end());
+    const size_t n = p.size(), m = std::max<size_t>(2, (n + 1) / 2);
+    const auto f0 = [](double t) { return 5.92714 - 6.09648 / t - 1.28862 * std::log(t) + 0.169347 * std::pow(t, 6); };
+    const auto f1 = [](double t) { return 15.2518 - 15.6875 / t - 13.4721 * std::log(t) + 0.43577 * std::pow(t, 6); };
+    double a11 = 0, a12 = 0, a22 = 0, b1 = 0, b2 = 0;
+    for (size_t i = n - m; i < n; ++i) {
+        const double t = p[i].first / Tc, y = p[i].second - f0(t), x = f1(t);
+        a11 += 1, a12 += x, a22 += x * x, b1 += y, b2 += x * y;
+    }
+    const double w = (a11 * b2 - a12 * b1) / (a11 * a22 - a12 * a12), lnpc = (b1 - w * a12) / a11;
+    char drei[32];
+    std::snprintf(drei, sizeof drei, "%.3g", std::exp(lnpc + f0(1) + w * f1(1)));
+    return "   p = " + FormatAllgemein(static_cast<float>(std::strtod(drei, nullptr)), '.') +
+           " kPa nach den verlängerten Messpunkten bei der kritischen Temperatur der Stoffdaten " +
+           FormatAllgemein(static_cast<float>(Tc), '.') + " K statt " + pc + " kPa" + einheit;
+}
+
+// "   die Messpunkte steigen in ln p über 1/T 2.41-mal so steil an wie die
+// Stoffdaten zwischen 50 K und 126.192 K": the least-squares slope of all
+// points against the substance's between (T1, p1) and (T2, p2).
+std::string SteigungsZeile(const std::vector<XYPunkt>& v, double T1, double p1, double T2, double p2) {
+    double n = 0, su = 0, sy = 0, suu = 0, suy = 0;
+    for (const XYPunkt& q : v) {
+        const double u = 1 / static_cast<double>(q.x), y = std::log(static_cast<double>(q.y));
+        n += 1, su += u, sy += y, suu += u * u, suy += u * y;
+    }
+    const double b = (suy - su * sy / n) / (suu - su * su / n);
+    char drei[32];
+    std::snprintf(drei, sizeof drei, "%.3g", b / (std::log(p2 / p1) / (1 / T2 - 1 / T1)));
+    return "   die Messpunkte steigen in ln p über 1/T " +
+           FormatAllgemein(static_cast<float>(std::strtod(drei, nullptr)), '.') +
+           "-mal so steil an wie die Stoffdaten zwischen " + FormatAllgemein(static_cast<float>(T1), '.') + " K und " +
+           FormatAllgemein(static_cast<float>(T2), '.') + " K";
+}
+
 // A substance's data the take-over compares with; 0: not given.
 struct StoffDaten {
     const char* name;
@@ -948,16 +990,20 @@ TEST_F(FitFenster, TheTakeOverAsksWhereAVapourPressureCurveDiffersFromTheSubstan
         bool kritisch;  // "Tcr oder pcr" named among what may be wrong
         const char* wohl = "";  // the units the points are in, told: "p in MPa (p/kPa = 1000 * p)"
         bool weiter = false;  // started again from its results ("<<") until offered
+        bool keine = false;   // in no usual unit do the points agree: another substance's named
     };
     const std::string unterTt = "   die Messpunkte reichen bis ";
     const Fall faelle[] = {
         {"carbon dioxide without a normal boiling point, ANTOINE", Kohlendioxid, 4,
          test::Punkte(test::Kohlendioxid, 216.6, 250, 10), nullptr, nullptr, [](P) { return Z{}; }, false},
         {"ethylene glycol, T(b) estimated by Joback", Glykol, 4, test::Punkte(glykol, 380, 470, 10), nullptr, nullptr,
-         [&](P v) { return Z{PunkteZeile(v, 429.5, tb, "101.325")}; }, false},
+         [&](P v) { return Z{PunkteZeile(v, 429.5, tb, "101.325")}; }, false, "", false, true},
         {"nitrogen with T(b) set to 50 K, below its points", {"Stickstoff", 126.192, 3395.8, 50, 63.151, 12.5198}, 8,
          test::Punkte(test::Stickstoff, 65, 120, 12), nullptr, nullptr,
-         [&](P v) { return Z{PunkteZeile(v, 50, tb, "101.325", true)}; }, false},
+         [&](P v) {
+             return Z{SteigungsZeile(v, 50, 101.325, 126.192, 3395.8), PunkteZeile(v, 50, tb, "101.325", true)};
+         },
+         false, "", false, true},
         {"water's ANTOINE over 620 ... 646 K", Wasser, 4, test::Punkte(test::WasserSattdruck, 620, 646, 10), nullptr,
          nullptr, [](P) { return Z{}; }, false, "", true},
         {"nitrogen's WAGNER with Tcr ten times too large", Stickstoff, 8, test::Punkte(test::Stickstoff, 65, 126, 14),
@@ -965,14 +1011,18 @@ TEST_F(FitFenster, TheTakeOverAsksWhereAVapourPressureCurveDiffersFromTheSubstan
         {"carbon dioxide's ANTOINE in MPa", Kohlendioxid, 4, test::Punkte(test::Kohlendioxid, 216.6, 290, 12, 0, 1e-3),
          nullptr, nullptr,
          [&](P v) {
-             // T(krit) lies beyond the points, where the line through them holds no more.
-             return Z{PunkteZeile(v, 216.592, tt, "517.964", false, " (wie mit p in MPa)")};
+             // T(krit) lies beyond the points, where they bend.
+             return Z{PunkteZeile(v, 216.592, tt, "517.964", false, " (wie mit p in MPa)"),
+                      KritischeZeile(v, 304.1282, "7377.3", " (wie mit p in MPa)")};
          },
          false, "p in MPa (p/kPa = 1000 * p)"},
         {"carbon dioxide's WAGNER in MPa beside pcr in kPa", Kohlendioxid, 8,
          gestreut(test::Punkte(test::Kohlendioxid, 216.6, 260, 10, 0, 1e-3)), nullptr, nullptr,
-         [&](P v) { return Z{PunkteZeile(v, 216.592, tt, "517.964", false, " (wie mit p in MPa)")}; }, false,
-         "p in MPa (p/kPa = 1000 * p)"},
+         [&](P v) {
+             return Z{PunkteZeile(v, 216.592, tt, "517.964", false, " (wie mit p in MPa)"),
+                      KritischeZeile(v, 304.1282, "7377.3", " (wie mit p in MPa)")};
+         },
+         false, "p in MPa (p/kPa = 1000 * p)"},
         {"a steam table in bar and °C with its own Tcr and pcr", Wasser, 8, dampftafel, "647.3", "22100",
          [&](P) {
              return Z{unterTt + "81.5 K, unter die Tripelpunkttemperatur der Stoffdaten 273.16 K (wie mit p in bar "
@@ -1018,7 +1068,7 @@ TEST_F(FitFenster, TheTakeOverAsksWhereAVapourPressureCurveDiffersFromTheSubstan
          false},
         {"ethylene glycol, T(b) typed 423 K: no unit meets it", {"Ethylenglykol", 719.7, 8200, 423, 0, 0}, 4,
          test::Punkte(glykol, 380, 470, 10), nullptr, nullptr, [&](P v) { return Z{PunkteZeile(v, 423, tb, "101.325")}; },
-         false},
+         false, "", false, true},
         {"WAGNER in kPa and K", Wasser, 8, test::WasserDampfdruck(), nullptr, nullptr, [](P) { return Z{}; }, false},
         {"ANTOINE in kPa and K", Wasser, 4, test::WasserDampfdruck(), nullptr, nullptr, [](P) { return Z{}; }, false},
         {"nitrogen's WAGNER in kPa and K", Stickstoff, 8, test::Punkte(test::Stickstoff, 63.151, 126, 14), nullptr,
@@ -1068,11 +1118,15 @@ TEST_F(FitFenster, TheTakeOverAsksWhereAVapourPressureCurveDiffersFromTheSubstan
             "Die Dampfdruckgleichung passt nicht zu den Stoffdaten von " + std::string(fall.stoff.name) + ":";
         for (const std::string& z : zeilen) text += "\r\n" + z;
         text += "\r\n\r\nFalsch sein können";
-        if (zeilen.size() > (fall.kritisch ? 1u : 0u) || !fall.kritisch)
+        if (fall.keine)
+            text += "\r\n   die Messpunkte: in keiner üblichen Einheit passen sie zu den Stoffdaten; sind es die eines "
+                    "anderen Stoffs, wählen Sie diesen (\"Stoffwahl\") und starten Sie das Fitting neu;";
+        else if (zeilen.size() > (fall.kritisch ? 1u : 0u) || !fall.kritisch)
             text += "\r\n   die Messpunkte: " +
                     (*fall.wohl ? "wohl " + std::string(fall.wohl) + ": "
                                 : std::string("sind sie in einer anderen Einheit als kPa und K, ")) +
-                    "rechnen Sie sie im X-Y-Editor um (\"Tabellenwerte umrechnen\") und starten Sie das Fitting neu;";
+                    "rechnen Sie sie im X-Y-Editor um (\"Tabellenwerte umrechnen\") und starten Sie das Fitting neu;" +
+                    (*fall.wohl ? "" : " sind es die eines anderen Stoffs, wählen Sie diesen (\"Stoffwahl\");");
         if (fall.kritisch)
             text += "\r\n   Tcr oder pcr: geben Sie sie in den Feldern \"Tcr/K\" und \"pcr/kPa\" in K und kPa an;";
         text += "\r\n   die Stoffdaten: ändern Sie sie im Stoffdaten-Editor (\"Daten/Stoffdaten-Editor\").\r\n\r\n"
