@@ -484,10 +484,10 @@ TEST_F(DampfdruckEinheiten, PointsNoUnitMakesTheSubstancesAreAskedNamingNoUnit) 
              return v;
          },
          {"nach den Messpunkten bei der Normalsiedetemperatur der Stoffdaten"}, {"wohl", "(wie mit"}},
-        {"water in kPa around T(b), one point times 10", "Wasser",
+        {"water in kPa around T(b), the point at T(b) times 10", "Wasser",
          [] {
-             std::vector<XYPunkt> v = test::Punkte(StoffDruck, 355, 395, 9);
-             v[4].y *= 10;
+             std::vector<XYPunkt> v = test::Punkte(StoffDruck, 353.1243, 393.1243, 7);
+             v[3].y *= 10;
              return v;
          },
          {"nach den Messpunkten bei der Normalsiedetemperatur der Stoffdaten"}, {"wohl", "(wie mit", "mmHg"}},
