@@ -336,8 +336,7 @@ std::string EinheitNachStoffdaten() {
     else if (b.abweichung) {
         static constexpr const char* was[3] = {"der Normalsiedetemperatur", "der Tripelpunkttemperatur",
                                                "der kritischen Temperatur"};
-        grund = std::string(b.abweichungVerlaengert ? "verlängert bis zu " : "bei ") + was[b.abweichung->art] +
-                " (" + ErgebnisText(b.abweichung->T) +
+        grund = std::string("bei ") + was[b.abweichung->art] + " (" + ErgebnisText(b.abweichung->T) +
                 " K) geben sie p = " + ErgebnisText(b.abweichungP) + " statt " + ErgebnisText(b.abweichung->p) + " kPa";
     }
     std::vector<double> faktoren;

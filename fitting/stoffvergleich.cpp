@@ -296,10 +296,9 @@ Einheitsbefund BefundDerPunkte(const FitZustand& f, const Stoff& s) {
         befund.verlassen = bereich.Verlassen(k.Tmin(), k.Tmax());
     }
     for (const Lesung::Vergleich& v : alsK.vergleiche)
-        if (v.nennt && v.Fragt()) {
+        if (!v.verlaengert && v.Fragt()) {
             befund.abweichung = v.punkt;
             befund.abweichungP = v.punkt.p * std::exp(v.d);
-            befund.abweichungVerlaengert = v.verlaengert;
             break;
         }
     auto passende = [](const Lesung& l) {

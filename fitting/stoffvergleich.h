@@ -163,11 +163,9 @@ struct Einheitsbefund {
     std::vector<int> druck;   // the unit of pressure (indexes of DruckEinheiten; bar
                               // and atm together where both fit), empty: not told
     int verlassen = 0;        // as typed, the points leave the liquid range (Fluessigbereich::Verlassen)
-    // The first given point where the points as typed say otherwise, and what
-    // they say there; verlaengert: T(krit) beyond them, along their curve.
+    // The first given point they cover where the points as typed say otherwise, and what they say there.
     std::optional<StoffPunkt> abweichung;
     double abweichungP = 0;
-    bool abweichungVerlaengert = false;
     // No reading of the temperatures in any usual unit of pressure agrees
     // with the substance's given points that the points reach (scatter
     // below StreuungOhneEinheit): they may be another substance's.

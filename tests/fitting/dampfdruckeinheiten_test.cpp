@@ -484,10 +484,10 @@ TEST_F(DampfdruckEinheiten, PointsNoUnitMakesTheSubstancesAreAskedNamingNoUnit) 
              return v;
          },
          {"nach den Messpunkten bei der Normalsiedetemperatur der Stoffdaten"}, {"wohl", "(wie mit"}},
-        {"water in kPa around T(b), one point times 10", "Wasser",
+        {"water in kPa around T(b), the point at T(b) times 10", "Wasser",
          [] {
-             std::vector<XYPunkt> v = test::Punkte(StoffDruck, 355, 395, 9);
-             v[4].y *= 10;
+             std::vector<XYPunkt> v = test::Punkte(StoffDruck, 353.1243, 393.1243, 7);
+             v[3].y *= 10;
              return v;
          },
          {"nach den Messpunkten bei der Normalsiedetemperatur der Stoffdaten"}, {"wohl", "(wie mit", "mmHg"}},
@@ -496,6 +496,11 @@ TEST_F(DampfdruckEinheiten, PointsNoUnitMakesTheSubstancesAreAskedNamingNoUnit) 
          {"über die kritische Temperatur der Stoffdaten 369.89", andererStoff}, {"wohl", "(wie mit"}},
         {"nitrogen's points at 70 ... 85 K under water", "Wasser", [] { return test::Punkte(test::Stickstoff, 70, 85, 8); },
          {"unter die Tripelpunkttemperatur der Stoffdaten 273.16 K", andererStoff}, {"wohl", "(wie mit"}, 5},
+        // Read in degrees Celsius they cover water's T(b), where mmHg meets
+        // it, but rise 1.8 times as steeply as water.
+        {"nitrogen's points at 0.80 ... 0.98 of its T(krit) under water", "Wasser",
+         [] { return test::Punkte(test::Stickstoff, 100.95, 123.67, 12); },
+         {"unter die Tripelpunkttemperatur der Stoffdaten 273.16 K", andererStoff}, {"wohl", "(wie mit", "mmHg"}},
         {"water's own points in kPa up to 1.03 of its T(krit)", "Wasser",
          [] { return test::Punkte(test::WasserSattdruck, 520, 647.09, 10, 19); },
          {"   die Messpunkte reichen bis 666.09 K, über die kritische Temperatur der Stoffdaten 647.096 K"},
