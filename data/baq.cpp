@@ -302,15 +302,11 @@ BAQSpeicherung SpeichereBAQ(bool& Abbruch) {
     const std::string gewaehlt = MitEndung(res.path, ".BAQ");
     const std::string pfad = ProgrammPfad(gewaehlt);
     if (DateiExistiert(gewaehlt)) {
-        // A file of another substance is overwritten only on the user's word,
-        // not by a default.
+        // A file is overwritten only on the user's word, not by a default.
         std::string frage = EndungsHinweis(res.path, gewaehlt, ".BAQ") + DateiVorhandenFrage;
-        int stil = vbYesNo + vbQuestion;
-        if (const std::string anders = AndererStoffDerDatei(pfad); !anders.empty()) {
-            frage += "\n\n" + anders;
-            stil += vbDefaultButton2;
-        }
-        if (MsgBox(frage, stil, "WARNUNG") == vbNo) return BAQSpeicherung::NichtGespeichert;
+        if (const std::string anders = AndererStoffDerDatei(pfad); !anders.empty()) frage += "\n\n" + anders;
+        if (MsgBox(frage, vbYesNo + vbQuestion + vbDefaultButton2, "WARNUNG") == vbNo)
+            return BAQSpeicherung::NichtGespeichert;
     }
     // The names follow only a file that was written: the next project names
     // the data file in use.
