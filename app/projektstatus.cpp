@@ -11,6 +11,7 @@
 #include "core/trim.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
+#include "data/messdatenstoff.h"
 #include "data/projekt.h"
 #include "data/suche.h"
 #include "platform/mainwindow.h"
@@ -51,9 +52,16 @@ void ExperimentelleDaten(std::string& t) {
     std::string baqCas = BAQ.BAQCAS;
     if (const int i = FindeStoffNachCAS(baqCas); i > 0) t += std::string(CRLF) + "    Stoff: " + Bank.StoffListe[i];
     t += std::string(CRLF) + "    Dateikommentar:" + CRLF + "    " + (kommentar.empty() ? "<>" : kommentar);
-    if (vollstaendig && EntferneLeerzeichen(cas) != EntferneLeerzeichen(AktStoff.CASNr))
+    if (!vollstaendig) return;
+    const std::string stoffCAS = Trim(AktStoff.CASNr);
+    if (!GleicherStoff(cas, stoffCAS)) {
         t += std::string(CRLF) + CRLF + "WARNUNG:" + CRLF +
              "Der Stoff dieses Datenfiles stimmt nicht mit dem Stoff des Projekts überein.";
+    } else if (EntferneLeerzeichen(cas) != EntferneLeerzeichen(stoffCAS)) {
+        // The substance's CAS-RN was corrected after the file was written.
+        t += std::string(CRLF) + CRLF + "Hinweis:" + CRLF + "Das Datenfile nennt den Stoff mit der CAS-RN " + Trim(cas) +
+             ", der Stoff des Projekts hat die CAS-RN " + stoffCAS + ".";
+    }
 }
 }  // namespace
 

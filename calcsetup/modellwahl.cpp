@@ -1,6 +1,9 @@
 #include "calcsetup/modellwahl.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "core/calcfault.h"
 #include "core/dampfdruck.h"
@@ -164,6 +167,24 @@ std::vector<std::string> WatsonListe() {
             l.emplace_back("0.41");
     }
     return l;
+}
+
+std::optional<float> WatsonExponentAusText(const std::string& text) {
+    std::string t = Trim(text);
+    if (!t.empty() && t.front() == '+') t.erase(0, 1);
+    if (t.empty()) return std::nullopt;
+    std::replace(t.begin(), t.end(), ',', '.');
+    double wert = 0;
+    const char* ende = t.data() + t.size();
+    const auto [rest, fehler] = std::from_chars(t.data(), ende, wert);
+    if (fehler != std::errc{} || rest != ende || !std::isfinite(wert) ||
+        std::fabs(wert) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(wert);
+}
+
+std::string WatsonFehlerText(const std::string& text, float behalten) {
+    return "\"" + text + "\" ist keine Zahl.\n\nDer WATSON-Exponent bleibt " + FormatAllgemein(behalten, '.') + ".";
 }
 
 std::string pLVCodeVon(int pLVTyp) {

@@ -7,6 +7,7 @@
 // Lists hold model codes; the window shows their names from the tables of
 // core/modellnamen.h without leading and trailing blanks.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,13 @@ int ListenIndexVon(const std::vector<int>& liste, int code);
 
 // "0.38" and, with critical data, the exponent for Tr = Tsiede / Tkrit.
 std::vector<std::string> WatsonListe();
+// The Watson exponent as typed or chosen: a decimal comma reads as the point
+// (a German user types "0,5"); nullopt for an empty text or one that is not
+// wholly a finite 32-bit number.
+std::optional<float> WatsonExponentAusText(const std::string& text);
+// The refusal of an unreadable text; it names the text and the exponent kept.
+inline constexpr const char* WatsonFehlerTitel = "Eingabefehler";
+std::string WatsonFehlerText(const std::string& text, float behalten);
 
 // Three-letter code of a vapour-pressure equation, "000" for none.
 std::string pLVCodeVon(int pLVTyp);

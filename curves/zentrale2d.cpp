@@ -26,7 +26,8 @@ bool OffenesDiagramm(Diagramm2DAnfrage& d) {
     }
     if (!f.Geladen() || d.DiagrammCode == d.DiagrammCodeAlt) return true;
     const int antwort =
-        platform::MsgBox(AchsenPassenNichtText, platform::vbYesNo + platform::vbExclamation, "Warnung");
+        platform::MsgBox(AchsenPassenNichtText, platform::vbYesNo + platform::vbExclamation + platform::vbDefaultButton2,
+                         "Warnung");
     if (antwort == platform::vbYes) {
         f.Schliessen();
     } else {

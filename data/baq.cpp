@@ -88,7 +88,7 @@ bool StoffDerDateiLaden(int i, bool anfuegen) {
     using namespace platform;
     const bool zuZeilen = anfuegen && !Daten.StoffCAS.empty();
     const bool eigenerStoff =
-        zuZeilen ? i > 0 && Trim(Bank.CASListe[i]) == Trim(Daten.StoffCAS) : i == Bank.StoffIndex;
+        zuZeilen ? i > 0 && GleicherStoff(Bank.CASListe[i], Daten.StoffCAS) : i == Bank.StoffIndex;
     if (i == 0) {
         if (MsgBox("Stoff nicht in aktueller Datenbank gefunden\n\n     Daten trotzdem laden?", vbYesNo + vbExclamation,
                    "WARNUNG") == vbNo)
@@ -152,6 +152,8 @@ std::string AndererStoffDerDatei(const std::string& pfad) {
     std::string cas, name;
     StoffDerZeilen(cas, name);
     const auto [dateiCAS, dateiName] = StoffZeileDerDatei(pfad);
+    // Also the same substance's file under a CAS-RN corrected since is named
+    // with both numbers.
     if (dateiCAS.empty() || dateiCAS == Trim(cas)) return "";
     std::string datei = dateiName.empty() ? dateiCAS : dateiName, zeilen = AnzeigeName(name);
     // Names alone may read as one substance (a corrected CAS-RN).
@@ -191,7 +193,9 @@ void UebernimmPunkte(const std::vector<Messpunkt>& neu, bool anfuegen, int schon
     // The file's rows alone are the substance its line 3 names (a save
     // writes it again); appended ones count as the rows' own.
     if (schonGeladen == 0) {
-        Daten.StoffCAS = stoff > 0 ? Bank.CASListe[stoff] : BAQ.BAQCAS;
+        // The current substance's rows keep the CAS-RN their file names, the
+        // corrected one or that of the list.
+        Daten.StoffCAS = stoff > 0 && !IstAktuellerStoff(BAQ.BAQCAS) ? Bank.CASListe[stoff] : BAQ.BAQCAS;
         Daten.StoffListenName = stoff > 0 ? Bank.StoffListe[stoff] : BAQ.BAQStoff.empty() ? BAQ.BAQCAS : BAQ.BAQStoff;
     }
     DatenpunkteEntstanden();
@@ -216,7 +220,7 @@ std::string FremdeMessdatenText(int stoffIndex) {
     // The current substance stands where its record was last written.
     const std::string cas =
         stoffIndex == Bank.StoffIndex ? CASDesAktuellenStoffs() : Trim(Bank.CASListe[stoffIndex]);
-    if (Trim(Daten.StoffCAS) == cas) return "";
+    if (GleicherStoff(Daten.StoffCAS, cas)) return "";
     std::string eigener = StoffDerMessdaten(), anderer = ListenStoff(stoffIndex);
     // Names alone may read as one substance.
     if (eigener == anderer) {
@@ -302,15 +306,11 @@ BAQSpeicherung SpeichereBAQ(bool& Abbruch) {
     const std::string gewaehlt = MitEndung(res.path, ".BAQ");
     const std::string pfad = ProgrammPfad(gewaehlt);
     if (DateiExistiert(gewaehlt)) {
-        // A file of another substance is overwritten only on the user's word,
-        // not by a default.
+        // A file is overwritten only on the user's word, not by a default.
         std::string frage = EndungsHinweis(res.path, gewaehlt, ".BAQ") + DateiVorhandenFrage;
-        int stil = vbYesNo + vbQuestion;
-        if (const std::string anders = AndererStoffDerDatei(pfad); !anders.empty()) {
-            frage += "\n\n" + anders;
-            stil += vbDefaultButton2;
-        }
-        if (MsgBox(frage, stil, "WARNUNG") == vbNo) return BAQSpeicherung::NichtGespeichert;
+        if (const std::string anders = AndererStoffDerDatei(pfad); !anders.empty()) frage += "\n\n" + anders;
+        if (MsgBox(frage, vbYesNo + vbQuestion + vbDefaultButton2, "WARNUNG") == vbNo)
+            return BAQSpeicherung::NichtGespeichert;
     }
     // The names follow only a file that was written: the next project names
     // the data file in use.
@@ -324,6 +324,7 @@ BAQSpeicherung SpeichereBAQ(bool& Abbruch) {
     // The rows are the file's now, whoever asked for the save (the exit too:
     // the last run names the file only then).
     Daten.TpRhoGeaendert = false;
+    MessdatenCASGespeichert();
     BAQ.BAQTitel = DateiNameAusPfad(gewaehlt);
     BAQ.VerzeichnisBAQ = datei::Ordner(gewaehlt);
     return BAQSpeicherung::Gespeichert;
@@ -348,8 +349,9 @@ void LadeBatchFile(const std::string& Datei, bool& Ok, bool Anfuegen) {
 
         // A file the user does not load leaves everything as it was, also the
         // data file a later project names.
+        // A file written after a corrected CAS-RN names one the list lacks.
         std::string cas = BAQ.BAQCAS;
-        const int stoff = FindeStoffNachCAS(cas);
+        const int stoff = IstAktuellerStoff(cas) ? Bank.StoffIndex : FindeStoffNachCAS(cas);
         if (!StoffDerDateiLaden(stoff, Anfuegen && schonGeladen >= 1)) {
             BAQ = vorher;
             return;

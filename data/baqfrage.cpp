@@ -1,7 +1,9 @@
 #include "data/baqfrage.h"
 
 #include "core/state.h"
+#include "core/trim.h"
 #include "data/baq.h"
+#include "data/messdatenstoff.h"
 #include "platform/services.h"
 
 namespace qirv {
@@ -10,8 +12,12 @@ namespace {
 
 int BAQSpeicherFrage() {
     using namespace platform;
-    return MsgBox("Die Daten wurden nach Änderung noch nicht gespeichert.\n\njetzt in *.BAQ speichern?",
-                  vbYesNoCancel + vbExclamation, "WARNUNG");
+    std::string frage = "Die Daten wurden nach Änderung noch nicht gespeichert.";
+    // Rows the user did not touch: what changed is their substance's CAS-RN.
+    if (const std::string vorher = VorigeCASDerMessdaten(); !vorher.empty())
+        frage += "\n\nIhr Stoff " + StoffDerMessdaten() + " hat jetzt die CAS-RN " + Trim(Daten.StoffCAS) +
+                 " statt " + vorher + ".";
+    return MsgBox(frage + "\n\njetzt in *.BAQ speichern?", vbYesNoCancel + vbExclamation, "WARNUNG");
 }
 
 bool PunkteUngespeichert() { return Daten.TpRhoGeaendert && Daten.AnzahlDatensaetze >= 1; }

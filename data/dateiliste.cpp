@@ -68,9 +68,12 @@ bool IstMuster(std::string_view text) { return text.find_first_of("*?") != std::
 
 std::vector<std::string> DateienImOrdner(const std::string& ordner, std::string_view muster) {
     std::vector<std::string> namen;
+    // A file the user named with a leading "." is listed under the ending the
+    // program gave it; every file, "*.*", leaves such files out.
+    const bool mitVersteckten = !PasstMuster(".", muster);
     for (const auto& e : fs::directory_iterator(ordner)) {
         std::error_code ec;
-        if (Versteckt(e.path()) || !e.is_regular_file(ec)) continue;
+        if ((Versteckt(e.path()) && !mitVersteckten) || !e.is_regular_file(ec)) continue;
         const std::string n = e.path().filename().string();
         if (PasstMuster(n, muster)) namen.push_back(n);
     }

@@ -1,5 +1,6 @@
 #include "data/messdatenstoff.h"
 
+#include "core/helpers.h"
 #include "core/state.h"
 #include "core/trim.h"
 #include "data/baq.h"
@@ -17,9 +18,21 @@ std::string CASDesAktuellenStoffs() {
     return Trim(Bank.CASListe[static_cast<size_t>(i)]);
 }
 
+bool IstAktuellerStoff(const std::string& cas) {
+    const std::string c = EntferneLeerzeichen(cas);
+    const int i = Bank.StoffIndex;
+    if (c.empty() || i < 1 || i > Bank.AnzahlStoffe) return false;
+    return c == EntferneLeerzeichen(CASDesAktuellenStoffs()) ||
+           c == EntferneLeerzeichen(Bank.CASListe[static_cast<size_t>(i)]);
+}
+
+bool GleicherStoff(const std::string& a, const std::string& b) {
+    return EntferneLeerzeichen(a) == EntferneLeerzeichen(b) || (IstAktuellerStoff(a) && IstAktuellerStoff(b));
+}
+
 bool MessdatenEinesAnderenStoffs() {
     if (Daten.AnzahlDatensaetze < 1 || Trim(Daten.StoffCAS).empty()) return false;
-    return Trim(Daten.StoffCAS) != CASDesAktuellenStoffs();
+    return !IstAktuellerStoff(Daten.StoffCAS);
 }
 
 std::string WegZumStoff(const std::string& cas, const std::string& name) {
@@ -42,9 +55,19 @@ std::string FremdeStapeldatenText() {
 void MessdatenFolgenDemStoff(const std::string& vorher) {
     const std::string jetzt = CASDesAktuellenStoffs();
     if (Daten.AnzahlDatensaetze < 1 || jetzt.empty() || Trim(vorher) == jetzt) return;
-    if (Trim(Daten.StoffCAS) != Trim(vorher)) return;
+    if (EntferneLeerzeichen(Daten.StoffCAS) != EntferneLeerzeichen(vorher)) return;
+    // Rows nobody changed: the save question says why they are to be saved.
+    if (!Daten.TpRhoGeaendert) MessdatenCASVorher = {Trim(Daten.StoffCAS), Daten.Wechsel};
     Daten.StoffCAS = jetzt;
     Daten.TpRhoGeaendert = true;
 }
+
+std::string VorigeCASDerMessdaten() {
+    const MessdatenCASStand& v = MessdatenCASVorher;
+    if (v.Wechsel != Daten.Wechsel || !Daten.TpRhoGeaendert || Daten.AnzahlDatensaetze < 1) return "";
+    return v.CAS;
+}
+
+void MessdatenCASGespeichert() { MessdatenCASVorher = {}; }
 
 }  // namespace qirv

@@ -5,6 +5,8 @@
 // CAS-RN of their own substance.
 #include <string>
 
+#include "platform/statereset.h"
+
 namespace qirv {
 
 // The CAS-RN the current substance stands on, trimmed: that of the private
@@ -12,6 +14,16 @@ namespace qirv {
 // names that database and that CAS-RN), else that of its entry in the list;
 // "" without a current substance.
 std::string CASDesAktuellenStoffs();
+
+// Whether CAS-RN `cas` names the current substance: the CAS-RN it stands on,
+// or that of its entry in the database in use where a correction written to
+// a private database replaced it (older data files carry that one).
+bool IstAktuellerStoff(const std::string& cas);
+
+// Whether two CAS-RNs name one substance: the same number, blanks aside, or
+// both the current substance's. Every judgement of whose rows or files are
+// whose goes through here.
+bool GleicherStoff(const std::string& a, const std::string& b);
 
 // Whether rows are loaded that carry another substance than the current one
 // (any substance, where none is current).
@@ -32,5 +44,18 @@ std::string FremdeStapeldatenText();
 // now (a corrected CAS-RN), and count as changed, since their file, if any,
 // names the old one.
 void MessdatenFolgenDemStoff(const std::string& vorher);
+
+// The CAS-RN rows carried before they followed a corrected one, where that
+// was their only change, while they are the same list (Daten.Wechsel) and not
+// saved since: the save question names both. "" otherwise.
+std::string VorigeCASDerMessdaten();
+// A save of the rows wrote the CAS-RN they carry.
+void MessdatenCASGespeichert();
+
+struct MessdatenCASStand {
+    std::string CAS;
+    int Wechsel = -1;
+};
+QIRV_STATE(MessdatenCASStand, MessdatenCASVorher)
 
 }  // namespace qirv

@@ -26,7 +26,8 @@ std::string SpeicherNameMitEndung(platform::FileDialogRequest req, const std::st
         if (res.cancelled || res.path.empty()) return "";
         const std::string pfad = MitEndung(res.path, endung);
         if (pfad == res.path || !DateiExistiert(pfad)) return pfad;
-        if (MsgBox(EndungsHinweis(res.path, pfad, endung) + DateiVorhandenFrage, vbYesNo + vbQuestion, "WARNUNG") ==
+        if (MsgBox(EndungsHinweis(res.path, pfad, endung) + DateiVorhandenFrage,
+                   vbYesNo + vbQuestion + vbDefaultButton2, "WARNUNG") ==
             vbYes)
             return pfad;
         req.fileName = pfad;

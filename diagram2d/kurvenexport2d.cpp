@@ -51,7 +51,8 @@ void cmdSaveCurveAsXY_Click(Diagramm2DSeite& s, const Gestaltungsdialog& gst) {
     const FileDialogResult res = Svc().fileDialog->Show(req);
     if (res.cancelled || res.path.empty()) return;
     if (DateiExistiert(ProgrammPfad(res.path)) &&
-        MsgBox("Eine solche Datei ist bereits vorhanden.\r\nÜberschreiben?", vbYesNo + vbQuestion, "WARNUNG") !=
+        MsgBox("Eine solche Datei ist bereits vorhanden.\r\nÜberschreiben?", vbYesNo + vbQuestion + vbDefaultButton2,
+               "WARNUNG") !=
             vbYes) {
         // The file stays as it was; the next dialog starts from the choice all the same.
         MerkeXYDatei(res.path);

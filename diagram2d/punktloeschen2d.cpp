@@ -25,7 +25,8 @@ std::string Koordinaten(double x, double y) {
 }
 
 bool Ja(const std::string& frage, const char* titel) {
-    return platform::MsgBox(frage, platform::vbYesNo + platform::vbQuestion, titel) == platform::vbYes;
+    return platform::MsgBox(frage, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2, titel) ==
+           platform::vbYes;
 }
 
 // The slot of the selected tab, read from its caption as the dialog shows it.

@@ -198,7 +198,8 @@ void ZeichneLnPGrafik() {
                                                   ".\n\nDas vorhandene Diagramm löschen?"
                                             : AchsenPassenNichtText;
             if (Option.KurvenMischen &&
-                platform::MsgBox(frage, platform::vbYesNo + platform::vbExclamation, "Warnung") == platform::vbNo)
+                platform::MsgBox(frage, platform::vbYesNo + platform::vbExclamation + platform::vbDefaultButton2,
+                                 "Warnung") == platform::vbNo)
                 return;
             f.Schliessen();
         }

@@ -33,7 +33,6 @@ bool DateiExistiert(std::string_view name) {
     if (name.empty()) return false;
     try {
         const fs::path p(ProgrammPfad(name));
-        if (p.filename().string().starts_with(".")) return false;
         std::error_code ec;
         return fs::is_regular_file(p, ec);
     } catch (...) {

@@ -15,9 +15,9 @@ namespace qirv {
 // case-blind system), that one is returned.
 std::string ProgrammPfad(std::string_view name);
 
-// Whether an ordinary file exists (see ProgrammPfad for bare names). Folders,
-// hidden files (name beginning with ".") and empty names answer false; every
-// error answers false.
+// Whether an ordinary file exists (see ProgrammPfad for bare names). Folders
+// and empty names answer false; every error answers false. A name beginning
+// with "." counts: the program writes such files when the user types one.
 bool DateiExistiert(std::string_view name);
 
 // Makes the program directory the current directory and returns the first

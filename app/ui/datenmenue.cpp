@@ -153,7 +153,8 @@ void mnuData_BatchInput_Click() {
     // The points loaded are dropped only when the user agrees.
     if (Daten.AnzahlDatensaetze > 0 &&
         platform::MsgBox("Es wird Daten-Neueingabe erwartet;\nder vorhandene Datensatz wird gelöscht.\n\nMöchten Sie das?",
-                         platform::vbYesNo | platform::vbExclamation, "Warnung") == platform::vbYes) {
+                         platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2,
+                         "Warnung") == platform::vbYes) {
         Auftrag.TpRhoGeladen = true;
         VerwirfMessdaten();
         w.SetEnabled("Toolbar1(22)", false);

@@ -1,5 +1,6 @@
 #include "calcsetup/ui/frmqmodell.h"
 
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "core/modellnamen.h"
 #include "core/numtext.h"
 #include "core/state.h"
+#include "core/trim.h"
 #include "data/datenbank.h"
 #include "platform/fensternamen.h"
 #include "platform/forms.h"
@@ -158,7 +160,9 @@ frmQModell::frmQModell()
     VerbindeListe(HLVKombi, &frmQModell::HLVKombi_Click);
     VerbindeListe(cpKombi, &frmQModell::cpKombi_Click);
     VerbindeListe(WatsonKombi, &frmQModell::WatsonKombi_Click);
-    connect(WatsonKombi, &QComboBox::editTextChanged, this, [this] { WatsonKombi_Change(); });
+    // A typed exponent counts when the user confirms it (Enter, leaving the
+    // list): every write makes all windows follow, a keystroke must not.
+    connect(WatsonKombi->lineEdit(), &QLineEdit::editingFinished, this, [this] { WatsonKombi_Change(); });
     connect(cmdOKModell, &QPushButton::clicked, this, &frmQModell::cmdOKModell_Click);
     connect(cmdEsc, &QPushButton::clicked, this, &frmQModell::cmdEsc_Click);
     connect(cmdEditDatenBank, &QPushButton::clicked, this, &frmQModell::cmdEditDatenBank_Click);
@@ -405,13 +409,22 @@ void frmQModell::cpKombi_Click() {
 }
 
 void frmQModell::WatsonKombi_Change() {
-    Stoff neu = AktStoff;
-    try {
-        neu.WatsonExponent = static_cast<float>(Val(WatsonKombi->currentText().toStdString()));
-    } catch (const CalcFault&) {
-        // a magnitude beyond the number range leaves the exponent as it was
+    // The box of a refusal takes the focus, which confirms the list again.
+    if (watsonBox_) return;
+    const std::string text = WatsonKombi->currentText().toStdString();
+    const std::optional<float> n = WatsonExponentAusText(text);
+    if (!n) {
+        // The list shows the exponent kept, before the box.
+        const QSignalBlocker still(WatsonKombi);
+        WatsonKombi->setEditText(QString::fromStdString(Str(AktStoff.WatsonExponent)));
+        if (Trim(text).empty()) return;
+        watsonBox_ = true;
+        platform::MsgBox(WatsonFehlerText(text, AktStoff.WatsonExponent), platform::vbExclamation, WatsonFehlerTitel);
+        watsonBox_ = false;
         return;
     }
+    Stoff neu = AktStoff;
+    neu.WatsonExponent = *n;
     SchreibeStoffsatz(neu);
 }
 

@@ -102,6 +102,7 @@ private:
     bool ladenAktiv_ = false;
     bool eosWahlAktiv_ = false;  // EOSKombi_Click runs and applies at its end
     bool angewendet_ = false;    // the last apply step went through
+    bool watsonBox_ = false; // the box of an unreadable exponent is up
 };
 
 }  // namespace qirv

@@ -695,7 +695,8 @@ void frmQCmnDlg::filOpenList_KeyDown(int key) {
     if (key != Qt::Key_Delete) return;
     const std::string name = filOpenList->FileName();
     if (name.empty()) return;
-    if (platform::MsgBox("File " + name + " wirklich löschen?", platform::vbYesNo | platform::vbQuestion,
+    if (platform::MsgBox("File " + name + " wirklich löschen?",
+                         platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2,
                          "Löschen von Dateien bestätigen") != platform::vbYes)
         return;
     std::string fehler;

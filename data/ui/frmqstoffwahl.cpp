@@ -391,7 +391,8 @@ void frmQStoffWahl::FrageNachAltenPunkten() {
     if (Daten.AnzahlDatensaetze < 1) return;
     std::string frage = "Neuer Stoff wurde gewählt.\nGeladene exper. Daten jetzt löschen?";
     if (const std::string fremd = FremdeMessdatenText(Bank.StoffWahlIndex); !fremd.empty()) frage += "\n\n" + fremd;
-    if (platform::MsgBox(frage, platform::vbYesNo | platform::vbQuestion, "exper. Daten") == platform::vbYes) {
+    if (platform::MsgBox(frage, platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2, "exper. Daten") ==
+        platform::vbYes) {
         VerwirfMessdaten();
         for (const char* n : {"Toolbar1(22)", "mnuData_BatchEdit"}) platform::MainWindow().SetEnabled(n, false);
     }

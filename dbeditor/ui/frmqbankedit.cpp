@@ -156,7 +156,7 @@ public:
         // A command of another window that would drop what was typed: Enter,
         // pressed by habit, keeps it.
         return !frmQBankEdit::Loaded() ||
-               frmQBankEdit::Instance().AenderungenVerwerfen(EditorTuerFrage(tuer), platform::vbDefaultButton2);
+               frmQBankEdit::Instance().AenderungenVerwerfen(EditorTuerFrage(tuer));
     }
     void Schliesse() override { frmQBankEdit::UnloadDefault(); }
     void SetzeFeld(int dd, const std::string& text) override {
@@ -681,9 +681,10 @@ void frmQBankEdit::OK_Click() {
     Instance().Show();
 }
 
-bool frmQBankEdit::AenderungenVerwerfen(const std::string& frage, int vorgabe) {
+bool frmQBankEdit::AenderungenVerwerfen(const std::string& frage) {
     return !DatenGeaendert ||
-           platform::MsgBox(frage, platform::vbYesNo | platform::vbExclamation | vorgabe, "Warnung") == platform::vbYes;
+           platform::MsgBox(frage, platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2, "Warnung") ==
+               platform::vbYes;
 }
 
 void frmQBankEdit::ESC_Click() {

@@ -114,7 +114,8 @@ public:
     // Values typed and not taken over go only after `frage` (the Esc button's
     // own by default); false: the user keeps them. `vorgabe`: the button Enter
     // presses, as a MsgBox style (vbDefaultButton2: "Nein").
-    bool AenderungenVerwerfen(const std::string& frage = EigeneFrage, int vorgabe = 0);
+    // "Ja" drops what was typed: "Nein" is the default.
+    bool AenderungenVerwerfen(const std::string& frage = EigeneFrage);
     static constexpr const char* EigeneFrage =
         "Die Änderungen an den Werten gehen hier verloren.\n\nTrotzdem schließen?";
     void WriteDataBaseQ07_Click();

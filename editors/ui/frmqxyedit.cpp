@@ -503,7 +503,7 @@ void frmQXYEdit::cmdErase_Click() {
     if (letzter < 1) {
         MsgBox("keine Markierung!", vbCritical, "Ausführung nicht möglich");
     } else {
-        if (MsgBox(EntfernenFrage(erster, letzter), vbYesNo | vbQuestion, "WARNUNG") == vbNo) return;
+        if (MsgBox(EntfernenFrage(erster, letzter), vbYesNo | vbQuestion | vbDefaultButton2, "WARNUNG") == vbNo) return;
         EntferneXYPunkte(XYEdit, erster, letzter);
         if (!XYEdit.ZeileEditieren) {
             R1->setTitle(Q("Zufügen von Zeile " + std::to_string(XYEdit.NXYPunkte + 1)));

@@ -720,7 +720,7 @@ void frmTpRhoEdit::cmdErase_Click() {
         if (letzter < 1) {
             MsgBox("keine Markierung!", vbCritical, "Ausführung nicht möglich");
         } else {
-            if (MsgBox(EntfernenFrage(erster, letzter), vbYesNo + vbQuestion, "WARNUNG") == vbNo) return;
+            if (MsgBox(EntfernenFrage(erster, letzter), vbYesNo + vbQuestion + vbDefaultButton2, "WARNUNG") == vbNo) return;
             EntfernePunkte(Daten, erster, letzter);
             y[0]->setFocus();
             Daten.TpRhoGeaendert = true;

@@ -83,7 +83,7 @@ TEST_F(Zentrale2D, CurvesOfOtherAxesAreNotMixedIn) {
         ASSERT_EQ(svc.msg.shown.size(), 1u);
         EXPECT_EQ(svc.msg.shown[0].text,
                   "Die Einheiten der Diagramm-Achsen passen nicht zusammen.\n\nDas vorhandene Diagramm löschen?");
-        EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo + platform::vbExclamation);
+        EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo + platform::vbExclamation + platform::vbDefaultButton2);
         EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
         EXPECT_EQ(fenster.ereignisse, f.erwartet) << f.antwort;
         EXPECT_EQ(Diagramm2D.DiagrammCode, f.codeDanach);

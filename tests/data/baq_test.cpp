@@ -313,8 +313,8 @@ TEST_F(BAQTest, RowsReadAreTheSubstanceTheirFileNames) {
 }
 
 // "Überschreiben?" over a file that holds another substance's data than those
-// to be saved names both and has "Nein" as its default; over one of the same
-// substance, or one without a substance line, it is the plain question.
+// to be saved names both; over one of the same substance, or one without a
+// substance line, it is the plain question. "Nein" is the default of each.
 TEST_F(BAQTest, OverwritingAFileOfAnotherSubstanceNamesBoth) {
     const std::string frage = "Eine solche Datei ist bereits vorhanden.\nÜberschreiben?";
     const struct {
@@ -324,14 +324,14 @@ TEST_F(BAQTest, OverwritingAFileOfAnotherSubstanceNamesBoth) {
         int stil;
     } faelle[] = {
         {"the same substance", BAQText("64-17-5;Ethanol", "1", {"1", "2", "3", "4", "5", "6"}), frage,
-         platform::vbYesNo + platform::vbQuestion},
+         platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2},
         {"another substance", BAQText("7732-18-5   ;Wasser", "1", {"1", "2", "3", "4", "5", "6"}),
          frage + "\n\nDie Datei enthält Daten zu Wasser, die zu speichernden Daten gehören zu Ethanol.",
          platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2},
         {"another substance, its CAS-RN alone", BAQText("50-00-0", "1", {"1", "2", "3", "4", "5", "6"}),
          frage + "\n\nDie Datei enthält Daten zu 50-00-0, die zu speichernden Daten gehören zu Ethanol.",
          platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2},
-        {"no substance line", "alt", frage, platform::vbYesNo + platform::vbQuestion},
+        {"no substance line", "alt", frage, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2},
         {"the same name, another CAS-RN", BAQText("64-17-6;Ethanol", "1", {"1", "2", "3", "4", "5", "6"}),
          frage + "\n\nDie Datei enthält Daten zu Ethanol (CAS-RN 64-17-6), die zu speichernden Daten gehören zu "
                  "Ethanol (CAS-RN 64-17-5).",
@@ -343,9 +343,8 @@ TEST_F(BAQTest, OverwritingAFileOfAnotherSubstanceNamesBoth) {
         const std::string pfad = Datei("da.BAQ", f.inhalt);
         svc.fileDialog.answers.push_back({false, pfad, 1});
         bool abbruch = false;
-        EXPECT_EQ(SpeichereBAQ(abbruch), f.stil & platform::vbDefaultButton2 ? BAQSpeicherung::NichtGespeichert
-                                                                             : BAQSpeicherung::Gespeichert)
-            << "answered by its default";
+        EXPECT_EQ(SpeichereBAQ(abbruch), BAQSpeicherung::NichtGespeichert) << "answered by its default";
+        EXPECT_EQ(test::ReadFile(pfad), f.inhalt);
         EXPECT_EQ(svc.msg.shown.back().text, f.text);
         EXPECT_EQ(svc.msg.shown.back().style, f.stil);
     }

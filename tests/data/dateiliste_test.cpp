@@ -44,7 +44,8 @@ TEST(DateiListe, AFolderListsItsVisibleMatchingFilesAndItsFolders) {
     fs::create_symlink(dir / "b.QC6", dir / "link.QC6");
     fs::create_symlink(dir / "fehlt", dir / "tot.QC6");
 
-    EXPECT_EQ(DateienImOrdner(dir.str(), "*.QC6"), (Liste{"A.qc6", "b.QC6", "link.QC6"}));
+    // A name with a leading "." under the ending the program gives its files.
+    EXPECT_EQ(DateienImOrdner(dir.str(), "*.QC6"), (Liste{".versteckt.QC6", "A.qc6", "b.QC6", "link.QC6"}));
     EXPECT_EQ(DateienImOrdner(dir.str(), "*.*"), (Liste{"A.qc6", "b.QC6", "c.BAQ", "link.QC6"}));
     EXPECT_EQ(UnterOrdner(dir.str()), (Liste{"anders", "Unter.QC6"}));
     EXPECT_THROW(DateienImOrdner((dir / "fehlt").string(), "*"), fs::filesystem_error);

@@ -82,8 +82,10 @@ TEST_F(MessdatenStoff, RowsOfAnotherSubstanceSayWhoseTheyAre) {
         {"water's under ethanol", 2, nullptr, "7732-18-5", "Wasser;Water",
          "Die geladenen exper. Daten gehören zu Wasser, nicht zu Ethanol.", true},
         {"followed to water's corrected CAS-RN", 1, "7732-18-6", "7732-18-6", "Wasser;Water", "", false},
-        {"left at the old one", 1, "7732-18-6", "7732-18-5", "Wasser;Water",
-         "Die geladenen exper. Daten gehören zu Wasser (CAS-RN 7732-18-5), nicht zu Wasser (CAS-RN 7732-18-6).", true},
+        // The list's CAS-RN, which the correction replaced: an older file's.
+        {"left at the old one", 1, "7732-18-6", "7732-18-5", "Wasser;Water", "", false},
+        {"another substance's under the corrected water", 1, "7732-18-6", "64-17-5", "Ethanol",
+         "Die geladenen exper. Daten gehören zu Ethanol, nicht zu Wasser.", true},
         {"water's with none current", 0, nullptr, "7732-18-5", "Wasser;Water", "", true},
         {"rows of no substance", 2, nullptr, "", "", "", false},
     };

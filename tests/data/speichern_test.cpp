@@ -164,7 +164,7 @@ TEST_F(SpeicherWege, AFileOfTheNameWithItsEndingIsWrittenOverOnlyOnTheUsersWord)
     ProjektSpeichernUnter();
     EXPECT_EQ(Texte(), std::vector<std::string>{frage(projekt, ".QC6")});
     EXPECT_EQ(svc.msg.shown.at(0).title, "WARNUNG");
-    EXPECT_EQ(svc.msg.shown.at(0).style, platform::vbYesNo + platform::vbQuestion);
+    EXPECT_EQ(svc.msg.shown.at(0).style, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
     ASSERT_EQ(svc.fileDialog.requests.size(), 2u);
     EXPECT_EQ(svc.fileDialog.requests[1].fileName, projekt) << "the dialog again, offering that name";
     EXPECT_EQ(test::ReadFile(projekt), "alt");

@@ -88,12 +88,12 @@ TEST_F(Kurvenexport, TabTwelveExportsSeriesTwelve) {
 TEST_F(Kurvenexport, AnExistingFileIsReplacedOnlyAfterYes) {
     const std::string pfad = (dir / "da.XY").string();
     test::WriteFile(pfad, "alt\r\n");
-    svc.msg.answers = {platform::vbNo};
+    // Enter answers "Nein".
     Exportiere(pfad);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].text, "Eine solche Datei ist bereits vorhanden.\r\nÜberschreiben?");
     EXPECT_EQ(svc.msg.shown[0].title, "WARNUNG");
-    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo + platform::vbQuestion);
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
     EXPECT_EQ(test::ReadFile(pfad), "alt\r\n");
     EXPECT_EQ(XYDateien.XYDatei, pfad) << "the choice is kept all the same";
     svc.msg.answers = {platform::vbYes};

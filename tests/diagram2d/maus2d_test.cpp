@@ -246,7 +246,7 @@ TEST_F(Maus, DeletingACurvePointAsksAndMovesItsExtraValuesUp) {
     LoescheKurvenpunkt(seite, 3, 2);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].title, "Löschen eines Kurvenpunktes");
-    EXPECT_EQ(svc.msg.shown[0].style, 36);
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
     EXPECT_EQ(svc.msg.shown[0].text, KurvenpunktFrage(3, 2, 50.25, 60.125));
     EXPECT_NE(svc.msg.shown[0].text.find("(Hinweis: RECHTS-Klick auf eine Kurve\r\nöffnet Kurven-Bearbeitungsfenster)"),
               std::string::npos);
@@ -268,10 +268,11 @@ TEST_F(Maus, DeletingAMeasuredPointNamesTheSizeOfItsSet) {
               std::string::npos);
     EXPECT_NE(MesspunktFrage(2, 1, 2, 40, 80).find("Dieser Messpunkt-Satz enthält 2 Einzel-Messpunkte"),
               std::string::npos);
+    svc.msg.answers = {platform::vbYes};
     LoescheMesspunkt(seite, 2, 1);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].title, "Löschen eines einzelnen Messpunktes");
-    EXPECT_EQ(svc.msg.shown[0].style, 36);
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
     EXPECT_EQ(Chart().Reihe(2, 2).Punktzahl(), 1);
     EXPECT_EQ(Chart().Reihe(2, 2).X(1), 90);
 }

@@ -70,11 +70,11 @@ TEST_F(Punktloeschen, QuestionTexts) {
 
 TEST_F(Punktloeschen, MeasuredPointLeavesItsSetAndTheCountFollows) {
     const int j = Punktsatz(5);
-    svc.msg.answers = {vbNo};
+    // Enter answers "Nein".
     LoescheMesspunkt(seite, j, 3);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].title, "Löschen eines einzelnen Messpunktes");
-    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo + platform::vbQuestion);
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
     EXPECT_EQ(svc.msg.shown[0].text, MesspunktFrage(j, 3, 5, 30, 3));
     EXPECT_EQ(Xe(2, j), (std::vector<double>{10, 20, 30, 40, 50})) << "No changes nothing";
     svc.msg.answers = {vbYes};
@@ -101,10 +101,10 @@ TEST_F(Punktloeschen, TheOnlyPointTakesTheSetAway) {
 TEST_F(Punktloeschen, CurvePointTakesItsExtraValuesAlongAndThePresetColour) {
     const int k = Kurve(5);
     Graph2D.FarbVorwahl = platform::RGB(0, 128, 0);
-    svc.msg.answers = {vbNo};
+    // Enter answers "Nein".
     LoescheKurvenpunkt(seite, k, 3);
     EXPECT_EQ(svc.msg.shown[0].title, "Löschen eines Kurvenpunktes");
-    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo + platform::vbQuestion);
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
     EXPECT_EQ(svc.msg.shown[0].text, KurvenpunktFrage(k, 3, 30, 3));
     EXPECT_EQ(Xe(1, k).size(), 5u) << "No changes nothing";
     EXPECT_EQ(Graph2D.KurvenZusatzwert(k, 3, 0), 300);

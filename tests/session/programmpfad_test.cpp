@@ -38,7 +38,10 @@ TEST_F(Programmpfad, DateiExistiertTakesBareNamesInTheProgramDirectory) {
     EXPECT_TRUE(DateiExistiert(dir + "\\Daten\\Wasser.BAQ"));
     EXPECT_FALSE(DateiExistiert(dir + "/Daten"));  // a folder
     EXPECT_FALSE(DateiExistiert("Daten"));
-    EXPECT_FALSE(DateiExistiert(".versteckt"));
+    // A file the user named with a leading "." is a file the program wrote.
+    EXPECT_TRUE(DateiExistiert(".versteckt"));
+    fs::create_directory(dir + "/.ordner");
+    EXPECT_FALSE(DateiExistiert(".ordner"));
     EXPECT_FALSE(DateiExistiert(""));
     EXPECT_FALSE(DateiExistiert("fehlt.txt"));
     EXPECT_FALSE(DateiExistiert("/gibt/es/nicht/x.txt"));

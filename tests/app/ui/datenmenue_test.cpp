@@ -536,12 +536,12 @@ TEST_F(DatenMenue, NewExperimentalDataNeedASubstanceAndAskBeforeDiscardingPoints
     Daten.Datenpunkt.resize(7);
     Daten.AnzahlDatensaetze = 6;
     Auftrag.TpRhoGeladen = false;
-    svc.msg.answers.push_back(platform::vbNo);
+    // Enter answers "Nein".
     mnuData_BatchInput_Click();
     EXPECT_EQ(svc.msg.shown.back().text,
               "Es wird Daten-Neueingabe erwartet;\nder vorhandene Datensatz wird gelöscht.\n\nMöchten Sie das?");
     EXPECT_EQ(svc.msg.shown.back().title, "Warnung");
-    EXPECT_EQ(svc.msg.shown.back().style, platform::vbYesNo | platform::vbExclamation);
+    EXPECT_EQ(svc.msg.shown.back().style, platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2);
     EXPECT_EQ(Daten.AnzahlDatensaetze, 6);
     EXPECT_FALSE(Auftrag.TpRhoGeladen);
     // Reopened on the points, whatever the answer.

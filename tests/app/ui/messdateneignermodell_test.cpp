@@ -402,14 +402,12 @@ struct Speichern : Schritt<Speichern> {
 };
 
 // "Speichern als *.BAQ" over a data file, every question answered by its
-// default: a file of another substance than the rows' stays as it was.
+// default: "Überschreiben?" defaults to "Nein", the file stays as it was.
 struct SpeichernUeber : Schritt<SpeichernUeber> {
     int datei = Gleich(0, DateiAnzahl);
     void checkPreconditions(const Modell& m) const override { RC_PRE(m.zeilen > 0); }
     bool Anders(const Modell& m) const { return Dateien[datei].stoff != m.eigner; }
-    void apply(Modell& m) const override {
-        if (!Anders(m)) m.geaendert = false;
-    }
+    void apply(Modell&) const override {}
     void Tue(const Modell& m, Sut& p) const {
         auto& e = Programm::Editor();
         const DatenDatei& d = Dateien[datei];
@@ -420,14 +418,8 @@ struct SpeichernUeber : Schritt<SpeichernUeber> {
         p.fragen.push_back(frage);
         p.svc.fileDialog.answers.push_back({false, p.Pfad(d.name), 1});
         ui::Press(e.cmdBatchSave);
-        if (Anders(m)) {
-            RC_ASSERT(test::ReadFile(p.Pfad(d.name)) == DateiText(d));
-            ++gZaehlung["Datei eines anderen Stoffs nicht überschrieben"];
-        } else {
-            const auto z = test::CrLfZeilen(test::ReadFile(p.Pfad(d.name)));
-            RC_ASSERT(Trim(z.at(2).substr(0, z[2].find(';'))) == std::string(CAS[d.stoff]));
-            p.SchreibeDatei(d);  // the file as the next steps expect it
-        }
+        RC_ASSERT(test::ReadFile(p.Pfad(d.name)) == DateiText(d));
+        ++gZaehlung[Anders(m) ? "Datei eines anderen Stoffs nicht überschrieben" : "eigene Datei nicht überschrieben"];
     }
     void show(std::ostream& os) const override {
         os << "\"Speichern als *.BAQ\" over " << Dateien[datei].name << ", answered by the defaults";

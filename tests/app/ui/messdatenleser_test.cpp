@@ -467,9 +467,13 @@ TEST_F(MessdatenLeser, ACorrectedCasRnKeepsTheRowsTheSubstancesThroughTheProject
         svc.fileDialog.answers = {{false, privat.string(), 1}, {false, baq.string(), 1}, {false, projekt.string(), 1}};
         W().RufeAuf("mnuData_SaveProject");
         ASSERT_TRUE(fs::exists(projekt)) << ::testing::PrintToString(Gezeigt());
+        // Rows saved before: their only change is the CAS-RN, which the question names.
         std::vector<std::string> fragen = {StoffAenderungFrage,
-                                           "Die Daten wurden nach Änderung noch nicht gespeichert.\n\n"
-                                           "jetzt in *.BAQ speichern?"};
+                                           dateiVorher ? "Die Daten wurden nach Änderung noch nicht gespeichert.\n\n"
+                                                         "Ihr Stoff Wasser hat jetzt die CAS-RN 7732-18-6 statt "
+                                                         "7732-18-5.\n\njetzt in *.BAQ speichern?"
+                                                       : "Die Daten wurden nach Änderung noch nicht gespeichert.\n\n"
+                                                         "jetzt in *.BAQ speichern?"};
         if (dateiVorher)
             fragen.push_back("Eine solche Datei ist bereits vorhanden.\nÜberschreiben?\n\nDie Datei enthält Daten zu "
                              "Wasser (CAS-RN 7732-18-5), die zu speichernden Daten gehören zu Wasser (CAS-RN "

@@ -293,7 +293,10 @@ TEST_F(StoffFenster, EveryWriteLeavesTheWindowsOpenWithWhatWasTypedAndTheyFollow
          {}},
         {"WatsonExponent", {}, nullptr,
          [](StoffFenster&) {
-             frmQModell::Instance().WatsonKombi->setEditText(QStringLiteral("0.4"));
+             // Typed and confirmed with Enter.
+             auto* liste = frmQModell::Instance().WatsonKombi;
+             liste->setEditText(QStringLiteral("0.4"));
+             QTest::keyClick(liste->lineEdit(), Qt::Key_Return);
              EXPECT_EQ(AktStoff.WatsonExponent, 0.4f);
          },
          {}},

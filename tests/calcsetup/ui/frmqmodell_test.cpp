@@ -22,6 +22,8 @@
 #include "session/lempeji.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
+#include "session/stoffsatzfolger.h"
+#include "support/test_env.h"
 
 namespace qirv {
 namespace {
@@ -51,11 +53,17 @@ public:
     QCheckBox* chkPartialKurve;
 };
 
-class KurvenBox : public ui::DefaultForm<KurvenBox> {
+// It follows each write into the record, and counts them.
+class KurvenBox : public ui::DefaultForm<KurvenBox>, public StoffsatzFolger {
 public:
     static constexpr const char* Name = "frmTpVSInputBox";
     static constexpr ui::FormKind Kind = ui::FormKind::ToolWindow;
     static inline int ladungen = 0;
+    static inline int gefolgt = 0;
+    std::optional<NichtGefolgt> StoffsatzFolgen() override {
+        ++gefolgt;
+        return std::nullopt;
+    }
     KurvenBox()
         : txtOben(new QLabel(this)), txtbHinweis1(new QLabel(this)), txtbHinweis2(new QLabel(this)),
           rText(new QLineEdit(this)) {
@@ -330,6 +338,7 @@ TEST_F(ModellFenster, TheWatsonExponentListBelongsToTheWatsonModel) {
     f.WatsonKombi->setFocus();
     f.WatsonKombi->lineEdit()->selectAll();
     QTest::keyClicks(f.WatsonKombi, "0.35");
+    QTest::keyClick(f.WatsonKombi->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(AktStoff.WatsonExponent, 0.35f);
 
     Waehle(f.HLVKombi, "Chen-Korrelation");
@@ -344,6 +353,73 @@ TEST_F(ModellFenster, TheWatsonExponentListBelongsToTheWatsonModel) {
     auto& g = Oeffne();
     EXPECT_EQ(g.WatsonKombi->currentText().toStdString(), " .41");
     EXPECT_EQ(AktStoff.WatsonExponent, 0.41f);
+}
+
+// A typed exponent is written once, when the user confirms it, and never from
+// a text that is no number: each write makes every window follow.
+TEST_F(ModellFenster, ATypedWatsonExponentIsWrittenOnceWhenConfirmed) {
+    struct Fall {
+        const char* getippt;
+        bool verlassen;  // confirmed by leaving the list, else by Enter
+        float exponent;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"0,5", false, 0.5f, ""},
+        {"0,45", true, 0.45f, ""},
+        {"0.41", false, 0.41f, ""},
+        {" 1,2 ", false, 1.2f, ""},
+        {"abc", false, 0.38f, "\"abc\" ist keine Zahl.\n\nDer WATSON-Exponent bleibt 0.38."},
+        {"0,5x", true, 0.38f, "\"0,5x\" ist keine Zahl.\n\nDer WATSON-Exponent bleibt 0.38."},
+        {"0.3.8", false, 0.38f, "\"0.3.8\" ist keine Zahl.\n\nDer WATSON-Exponent bleibt 0.38."},
+        {"1e39", false, 0.38f, "\"1e39\" ist keine Zahl.\n\nDer WATSON-Exponent bleibt 0.38."},
+        {"", false, 0.38f, ""},
+    };
+    Stoff("Wasser");
+    Modell.HLVTyp = 4;
+    AktStoff.WatsonExponent = 0;
+    auto& f = Oeffne();
+    ui::MdiHost()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ui::MdiHost(), test::Frist(5000)));
+    KurvenBox::Instance().Show();
+    QLineEdit* feld = f.WatsonKombi->lineEdit();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        f.WatsonKombi->setCurrentIndex(-1);
+        f.WatsonKombi->setCurrentIndex(0);
+        ASSERT_EQ(AktStoff.WatsonExponent, 0.38f);
+        KurvenBox::gefolgt = 0;
+        svc.msg.shown.clear();
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        for (const char c : std::string(fall.getippt)) {
+            QTest::keyClick(feld, c);
+            EXPECT_EQ(AktStoff.WatsonExponent, 0.38f) << "not while typing";
+        }
+        EXPECT_EQ(KurvenBox::gefolgt, 0);
+        if (fall.verlassen)
+            f.EOSKombi->setFocus();
+        else
+            QTest::keyClick(feld, Qt::Key_Return);
+        EXPECT_EQ(AktStoff.WatsonExponent, fall.exponent);
+        EXPECT_EQ(KurvenBox::gefolgt, fall.exponent == 0.38f ? 0 : 1);
+        if (*fall.meldung) {
+            ASSERT_EQ(svc.msg.shown.size(), 1u);
+            EXPECT_EQ(svc.msg.shown[0].text, fall.meldung);
+            EXPECT_EQ(svc.msg.shown[0].title, "Eingabefehler");
+        } else {
+            EXPECT_TRUE(svc.msg.shown.empty());
+        }
+        if (fall.exponent == 0.38f) {
+            EXPECT_EQ(f.WatsonKombi->currentText().toStdString(), " .38") << "kept";
+        }
+        // Confirmed again, by leaving the list: nothing more is written.
+        f.EOSKombi->setFocus();
+        feld->setFocus();
+        f.EOSKombi->setFocus();
+        EXPECT_EQ(KurvenBox::gefolgt, fall.exponent == 0.38f ? 0 : 1);
+    }
 }
 
 TEST_F(ModellFenster, TheWatsonExponentOfTheReducedBoilingTemperature) {

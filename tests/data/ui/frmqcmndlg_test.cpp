@@ -313,12 +313,12 @@ TEST_F(DateiDialogTest, DeleteAsksFirstAndDeletesOrdinaryFilesOnly) {
     Aufruf a{"", "", dir.str()};
     Zeige(a, "*.BAQ", [&](frmQCmnDlg& d) {
         Markiere(d, "messung.BAQ");
-        svc.msg.answers.push_back(platform::vbNo);
+        // Enter answers "Nein".
         QTest::keyClick(d.filOpenList, Qt::Key_Delete);
         ASSERT_EQ(svc.msg.shown.size(), 1u);
         EXPECT_EQ(svc.msg.shown[0].text, "File messung.BAQ wirklich löschen?");
         EXPECT_EQ(svc.msg.shown[0].title, "Löschen von Dateien bestätigen");
-        EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo | platform::vbQuestion);
+        EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2);
         EXPECT_TRUE(fs::exists(dir / "messung.BAQ"));
 
         // A link is no ordinary file: the failure is reported and the dialog stays.

@@ -365,12 +365,12 @@ TEST_F(StoffWahlTest, OkWithExperimentalPointsAsksOnceAndNoKeepsThem) {
     Daten.AnzahlDatensaetze = 5;
     BAQ.BatchFileName = "messung.BAQ";
     auto& w = Fenster();
-    svc.msg.answers.push_back(platform::vbNo);
+    // Enter answers "Nein".
     ui::Press(w.StoffOK);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].text, "Neuer Stoff wurde gewählt.\nGeladene exper. Daten jetzt löschen?");
     EXPECT_EQ(svc.msg.shown[0].title, "exper. Daten");
-    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo | platform::vbQuestion);
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2);
     EXPECT_EQ(Daten.AnzahlDatensaetze, 5);
     EXPECT_EQ(BAQ.BatchFileName, "messung.BAQ");
     EXPECT_EQ(AktStoff.StoffName, "Wasser");

@@ -285,12 +285,12 @@ TEST_F(BankEditor, EscAsksWhileSomethingChanged) {
     frmQTextEdit::Instance();
     auto& w = Oeffne();
     Tippe(w.DD[0], "50");
-    svc.msg.answers.push_back(platform::vbNo);
+    // Enter answers "Nein".
     Klicke(w.ESC);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].text, "Die Änderungen an den Werten gehen hier verloren.\n\nTrotzdem schließen?");
     EXPECT_EQ(svc.msg.shown[0].title, "Warnung");
-    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo | platform::vbExclamation);
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2);
     ASSERT_TRUE(frmQBankEdit::Loaded());
     EXPECT_EQ(Text(w.DD[0]), "50");
 

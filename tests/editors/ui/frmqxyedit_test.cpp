@@ -635,9 +635,10 @@ TEST_F(XYFenster, RemovingMarkedRowsAsksAndMovesTheRestUp) {
     XYEdit.XYGeaendert = false;
     w.Grid->WaehleZelle(1, XYSpalteX);
     w.Grid->SetzeEndZeile(3);
-    svc.msg.answers.push_back(platform::vbNo);
+    // Enter answers "Nein".
     ui::Press(w.cmdErase);
     EXPECT_EQ(XYEdit.NXYPunkte, 5);
+    EXPECT_EQ(svc.msg.shown.at(0).style, platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2);
     svc.msg.answers.push_back(platform::vbYes);
     ui::Press(w.cmdErase);
     ASSERT_EQ(svc.msg.shown.size(), 2u);

@@ -417,8 +417,8 @@ TEST_F(TpRhoDateien, SavedAndLoadedBackTheInactivePointIsActive) {
 
 // A file of another substance loaded on the user's word stays that
 // substance's rows: the caption names it, choosing it later asks nothing
-// about them, and a save, also over the file itself with every question
-// answered by its default, writes its substance line again.
+// about them, and a save, also over the file itself, writes its substance
+// line again.
 TEST_F(TpRhoFremdeDateien, AFileOfAnotherSubstanceLoadedStaysThatSubstancesRows) {
     Datei("wW.BAQ", Wasserdatei("Wasser zwei", {{"300", "3.5", "0.025", "996.5", "43800", "75.3"},
                                                {"350", "41.7", "0.26", "973.7", "41800", "75.6"}}));
@@ -435,10 +435,11 @@ TEST_F(TpRhoFremdeDateien, AFileOfAnotherSubstanceLoadedStaysThatSubstancesRows)
     EXPECT_EQ(FremdeMessdatenText(1), "") << "choosing water asks nothing about its own rows";
     EXPECT_EQ(FremdeMessdatenText(2), "Die geladenen exper. Daten gehören zu Wasser, nicht zu Ethan.");
 
-    // "Speichern als *.BAQ" over the file itself, every question answered by
-    // its default: the dialog proposes the file, then "Überschreiben?".
+    // "Speichern als *.BAQ" over the file itself: the dialog proposes the
+    // file, then "Überschreiben?", whose default is "Nein".
     svc.msg.shown.clear();
     Waehle("wW.BAQ");
+    svc.msg.answers = {platform::vbYes};
     ui::Press(w.cmdBatchSave);
     EXPECT_EQ(svc.fileDialog.requests.back().fileName, (dir / "wW.BAQ").string());
     ASSERT_EQ(svc.msg.shown.size(), 1u);

@@ -178,12 +178,12 @@ TEST_F(TpRhoZeilen, MarkedRowsGoAfterTheQuestion) {
     SetzePunkte(Reihe(10));
     auto& w = Oeffne();
     Markiere(w, 1, 4, 3, 2);
-    svc.msg.answers = {platform::vbNo};
+    // Enter answers "Nein".
     ui::Press(w.cmdErase);
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].text, "Zeilen 2 bis 4 wirklich entfernen?");
     EXPECT_EQ(svc.msg.shown[0].title, "WARNUNG");
-    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo + platform::vbQuestion);
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
     EXPECT_EQ(Daten.AnzahlDatensaetze, 10);
     EXPECT_EQ(w.Grid->Zeilen(), 10);
     EXPECT_FALSE(Daten.TpRhoGeaendert);
