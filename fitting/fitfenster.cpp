@@ -400,7 +400,11 @@ std::string EinheitsSummen(const EinheitsVerdacht& v, const std::string& mit) {
 // The usual unit whose kPa are f within 1 per cent; none where there is none.
 std::vector<double> EinheitMitFaktor(double f) {
     for (const DruckEinheit& e : DruckEinheiten)
-        if (std::fabs(std::log(f / e.kPa)) <= std::log(1.01)) return {e.kPa};
+        if (std::fabs(std::log(f / e.kPa)) <= std::log(1.01)) {
+            // 1.3 per cent apart, a ratio of sums does not tell bar from atm.
+            if (e.kPa == 100 || e.kPa == 101.325) return {100, 101.325};
+            return {e.kPa};
+        }
     return {};
 }
 

@@ -6,6 +6,7 @@
 // degrees Celsius.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -296,6 +297,15 @@ TEST_F(DampfdruckEinheiten, TheWindowsWarningNamesThePointsOwnUnitsAndFactors) {
         {"propane's points in MPa, without p(krit)", "Propan (ohne p(krit))",
          [] { return test::Punkte(StoffDruck, 110, 295.912, 12, 0, 1e-3); }, 8, "369.89", "4251.2",
          {"Rechnen Sie die Drücke der Messpunkte in kPa um (wohl in MPa gegeben: p/kPa = 1000 * p)"}, {"Sonst"}},
+        // Methanol's points in atm below 0.5 Tc: the page's pcr in kPa leaves
+        // a ratio of sums, 100, that does not tell bar from atm.
+        {"methanol's points from its triple point to 0.5 Tc in atm", "Methanol",
+         [] {
+             const double von = std::max<double>(AktStoff.ParWAG.Tmin, AktStoff.Ttripel);
+             return test::Punkte(StoffDruck, von, 0.5 * AktStoff.ParWAG.K[9], 7, 0, 1 / 101.325);
+         },
+         8,
+         nullptr, nullptr, {"(wohl in bar oder atm gegeben: p/kPa = 100 * p oder 101,325 * p)"}, {}},
         // Water's points in atm: the sums come nearest with bar's ratio.
         {"water's points at 0.4 ... 0.7 Tc in atm, only the critical data given", "Wasser (nur kritische Daten)",
          [] { return WasserPunkte(258.84, 452.967, 12, 0, 1 / 101.325); }, 8, nullptr, nullptr,
