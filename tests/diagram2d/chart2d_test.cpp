@@ -329,12 +329,21 @@ TEST_F(Chart, ALabelIsDrawnOnlyAtAPointThatIsThere) {
     }
     m.Beschriftung(2).Sichtbar = false;
     EXPECT_TRUE(m.Aufteilung().Beschriftungen.empty());
-    // At data coordinates: only inside the plot area.
-    auto& t = TextBei(m, 26, "T(cr)", 11, 5);
-    EXPECT_TRUE(m.Aufteilung().Beschriftungen.empty());
-    t.X = 7;
-    ASSERT_EQ(m.Aufteilung().Beschriftungen.size(), 1u);
-    EXPECT_EQ(m.Aufteilung().Beschriftungen[0].Nummer, 26);
+    // At data coordinates: only inside the plot area, beyond none of its sides.
+    struct Stelle {
+        double x, y;
+        bool gezeichnet;
+    };
+    const Stelle stellen[] = {{11, 5, false}, {-1, 5, false}, {5, 11, false}, {5, -1, false},
+                              {7, 5, true},   {0, 0, true},   {10, 10, true}};
+    for (const Stelle& s : stellen) {
+        TextBei(m, 26, "T(cr)", s.x, s.y);
+        const auto a = m.Aufteilung();
+        ASSERT_EQ(a.Beschriftungen.size(), s.gezeichnet ? 1u : 0u) << s.x << " " << s.y;
+        if (s.gezeichnet) {
+            EXPECT_EQ(a.Beschriftungen[0].Nummer, 26);
+        }
+    }
 }
 
 // Two curves on top of each other, as a curve drawn again after a write that
@@ -391,6 +400,60 @@ TEST_F(Chart, EachLabelStaysOnItsOwnCurveAndCoversNoOther) {
         const Punkt eigen = m.ZuPixel(gerade[f.zweites.punkt - 1].first, gerade[f.zweites.punkt - 1].second);
         EXPECT_EQ(std::fabs(r2.Links + r2.Breite / 2 - eigen.X) < 1e-9 && std::fabs(r2.Unten() - eigen.Y) < 1e-9,
                   f.zweitesAmPunkt);
+    }
+}
+
+// Two equal 3-point curves, both labelled at the same point: the second label
+// steps along its curve as far as it must, to either end point and no
+// farther than the nearest free point, and stays at its point where the rest
+// of the curve is covered or beyond the plot area.
+TEST_F(Chart, ACoveringLabelStepsAsFarAsTheEndPointsOfItsCurve) {
+    using Punkte = std::vector<std::pair<double, double>>;
+    const Punkte fernesEnde = {{1, 1}, {1.2, 1.2}, {9, 9}};
+    const Punkte fernerAnfang = {{1, 1}, {8.8, 8.8}, {9, 9}};
+    const Punkte weit = {{1, 1}, {5, 5}, {9, 9}};
+    const Punkte eng = {{5, 5}, {5.1, 5.1}, {5.2, 5.2}};
+    const Punkte hinaus = {{1, 1}, {1.2, 1.2}, {9, 11}};
+    struct Fall {
+        const char* was;
+        const Punkte* kurve;
+        int punkt;  // both labels
+        int neu;    // where the second one stands
+    };
+    const Fall faelle[] = {
+        {"from the first point to the last", &fernesEnde, 1, 3},
+        {"from the middle past the first to the last", &fernesEnde, 2, 3},
+        {"from the last point to the first", &fernerAnfang, 3, 1},
+        {"from the middle to the first", &fernerAnfang, 2, 1},
+        {"to the nearest free point, not beyond", &weit, 1, 2},
+        {"no point free", &eng, 2, 2},
+        {"the only free point beyond the plot area", &hinaus, 1, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Fuelle(m, 1, 1, *f.kurve);
+        Fuelle(m, 1, 2, *f.kurve);
+        for (int k : {1, 2}) {
+            auto& b = m.Beschriftung(k);
+            b.Text = std::to_string(k) + " (alt)";
+            b.Sichtbar = true;
+            b.Reihennummer = k;
+            b.Punkt = f.punkt;
+        }
+        const auto a = m.Aufteilung();
+        ASSERT_EQ(a.Beschriftungen.size(), 2u);
+        const Rechteck& r1 = a.Beschriftungen[0].Box;
+        const Rechteck& r2 = a.Beschriftungen[1].Box;
+        // Anchored above its point, centred: the point is the middle of the box's lower edge.
+        auto amPunkt = [&](const Rechteck& r, int i) {
+            const auto& [x, y] = (*f.kurve)[static_cast<size_t>(i - 1)];
+            const Punkt p = m.ZuPixel(x, y);
+            return std::fabs(r.Links + r.Breite / 2 - p.X) < 1e-9 && std::fabs(r.Unten() - p.Y) < 1e-9;
+        };
+        EXPECT_TRUE(amPunkt(r1, f.punkt)) << "label 1 keeps its point";
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(amPunkt(r2, i), i == f.neu) << "label 2 at point " << i;
+        const bool ueber = r1.Links < r2.Rechts() && r2.Links < r1.Rechts() && r1.Oben < r2.Unten() && r2.Oben < r1.Unten();
+        EXPECT_EQ(ueber, f.neu == f.punkt) << "label 2 covers label 1";
     }
 }
 
