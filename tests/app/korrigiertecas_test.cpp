@@ -10,6 +10,7 @@
 #include "app/projektstatus.h"
 #include "calcsetup/starttp.h"
 #include "core/state.h"
+#include "core/trim.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
 #include "data/fixture.h"
@@ -121,6 +122,63 @@ TEST_F(KorrigierteCAS, RowsThatFollowedTheCorrectionAreAskedForNamingBothCASRNs)
               "Die Daten wurden nach Änderung noch nicht gespeichert.\n\n"
               "Ihr Stoff Wasser hat jetzt die CAS-RN 7732-18-6 statt 7732-18-5.\n\n"
               "jetzt in *.BAQ speichern?");
+}
+
+// A data file saved after the correction names the corrected CAS-RN, which
+// the database's list lacks: its load, alone or appended, asks nothing, and
+// its rows carry that CAS-RN, so a save back into the file asks only the
+// plain "Überschreiben?" and writes it again.
+TEST_F(KorrigierteCAS, ADataFileWrittenAfterTheCorrectionIsTheSubstancesRowsUnderItsNewCASRN) {
+    VerwirfMessdaten();
+    Lade(false);
+    Korrigiere();
+    svc.fileDialog.answers = {{false, Pfad("neu.BAQ"), 1}};
+    bool abbruch = false;
+    ASSERT_EQ(SpeichereBAQ(abbruch), BAQSpeicherung::Gespeichert);
+    ASSERT_EQ(test::Zeilen(test::ReadFile(Pfad("neu.BAQ"))).at(2).substr(0, 9), NeueCAS);
+
+    struct Fall {
+        const char* was;
+        const char* vorher;  // file loaded first, "" for none
+        std::string cas;     // the rows' CAS-RN after neu.BAQ
+        int punkte;
+    };
+    const Fall faelle[] = {
+        {"loaded alone", "", NeueCAS, 2},
+        {"appended to rows of the older file", "alt.BAQ", AlteCAS, 4},
+        {"appended to its own rows", "neu.BAQ", NeueCAS, 4},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        VerwirfMessdaten();
+        bool ok = false;
+        if (*f.vorher) {
+            LadeBatchFile(Pfad(f.vorher), ok, false);
+            ASSERT_TRUE(ok);
+        }
+        svc.msg.shown.clear();
+        LadeBatchFile(Pfad("neu.BAQ"), ok, *f.vorher != 0);
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(svc.msg.shown.empty()) << svc.msg.shown.at(0).text;
+        EXPECT_EQ(Daten.AnzahlDatensaetze, f.punkte);
+        EXPECT_EQ(Trim(Daten.StoffCAS), f.cas);
+        EXPECT_EQ(StoffDerMessdaten(), "Wasser");
+        EXPECT_FALSE(MessdatenEinesAnderenStoffs());
+        EXPECT_EQ(FremdeStapeldatenText(), "");
+    }
+
+    // Saved back into its file, the rows loaded from it alone.
+    VerwirfMessdaten();
+    bool ok = false;
+    LadeBatchFile(Pfad("neu.BAQ"), ok, false);
+    ASSERT_TRUE(ok);
+    svc.msg.shown.clear();
+    svc.msg.answers = {platform::vbYes};
+    svc.fileDialog.answers = {{false, Pfad("neu.BAQ"), 1}};
+    ASSERT_EQ(SpeichereBAQ(abbruch), BAQSpeicherung::Gespeichert);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Eine solche Datei ist bereits vorhanden.\nÜberschreiben?");
+    EXPECT_EQ(test::Zeilen(test::ReadFile(Pfad("neu.BAQ"))).at(2).substr(0, 9), NeueCAS);
 }
 
 }  // namespace
