@@ -423,6 +423,9 @@ void frmQModell::WatsonKombi_Change() {
         watsonBox_ = false;
         return;
     }
+    // The list shows the exponent to 7 digits: that display confirmed (also
+    // where a refusal put it back) is no new value and keeps the record's own.
+    if (*n == WatsonExponentAusText(Str(AktStoff.WatsonExponent))) return;
     Stoff neu = AktStoff;
     neu.WatsonExponent = *n;
     SchreibeStoffsatz(neu);

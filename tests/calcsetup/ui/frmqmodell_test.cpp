@@ -8,7 +8,10 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include "calcsetup/modellwahl.h"
 #include "calcsetup/ui/fenster.h"
@@ -420,6 +423,81 @@ TEST_F(ModellFenster, ATypedWatsonExponentIsWrittenOnceWhenConfirmed) {
         f.EOSKombi->setFocus();
         EXPECT_EQ(KurvenBox::gefolgt, fall.exponent == 0.38f ? 0 : 1);
     }
+}
+
+// The list shows the exponent to 7 digits. A text refused or emptied puts that
+// display back; confirmed again (Enter, leaving the list) it changes nothing:
+// water's 0.310693979 stays bit for bit, and no window follows.
+TEST_F(ModellFenster, AWatsonExponentPutBackAfterARefusalIsNotWrittenAgain) {
+    struct Fall {
+        const char* getippt;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"abc", "\"abc\" ist keine Zahl.\n\nDer WATSON-Exponent bleibt 0.310694."},
+        {"0,31x", "\"0,31x\" ist keine Zahl.\n\nDer WATSON-Exponent bleibt 0.310694."},
+        {"", ""},
+        {"   ", ""},
+    };
+    Stoff("Wasser");
+    Modell.HLVTyp = 4;
+    ModaleMeldungen meldungen;
+    auto& f = Oeffne();
+    ui::MdiHost()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ui::MdiHost(), test::Frist(5000)));
+    KurvenBox::Instance().Show();
+    ASSERT_EQ(f.WatsonKombi->count(), 2);
+    const std::string eintrag = f.WatsonKombi->itemText(1).toStdString();
+    auto bits = [](float x) { return std::bit_cast<uint32_t>(x); };
+    QLineEdit* feld = f.WatsonKombi->lineEdit();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string("\"") + fall.getippt + "\"");
+        // Water's entry of the list: 0.74 Tb/Tc - 0.116.
+        WaehleAusListe(f.WatsonKombi, eintrag);
+        const float wasser = AktStoff.WatsonExponent;
+        ASSERT_NEAR(wasser, 0.74 * 373.1243 / 647.096 - 0.116, 1e-7);
+        ASSERT_NE(wasser, 0.310694f) << "the 7-digit display is another float";
+        KurvenBox::gefolgt = 0;
+        meldungen.shown.clear();
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        QTest::keyClicks(feld, fall.getippt);
+        QTest::keyClick(feld, Qt::Key_Return);
+        if (*fall.meldung) {
+            ASSERT_EQ(meldungen.shown.size(), 1u);
+            EXPECT_EQ(meldungen.shown[0].text, fall.meldung);
+            EXPECT_EQ(meldungen.shown[0].title, "Eingabefehler");
+        } else {
+            EXPECT_TRUE(meldungen.shown.empty()) << meldungen.shown.at(0).text;
+        }
+        EXPECT_EQ(Trim(feld->text().toStdString()), ".310694") << "the display put back";
+        // The display confirmed with Enter, by leaving the list, with Enter of the keypad.
+        const std::vector<std::pair<const char*, std::function<void()>>> bestaetigungen = {
+            {"Enter", [&] { QTest::keyClick(feld, Qt::Key_Return); }},
+            {"leaving", [&] { f.EOSKombi->setFocus(); }},
+            {"back and Enter", [&] {
+                 feld->setFocus();
+                 QTest::keyClick(feld, Qt::Key_Enter);
+             }},
+            {"leaving again", [&] { f.EOSKombi->setFocus(); }},
+        };
+        for (const auto& [wie, bestaetige] : bestaetigungen) {
+            bestaetige();
+            EXPECT_EQ(bits(AktStoff.WatsonExponent), bits(wasser)) << wie << ": " << AktStoff.WatsonExponent;
+            EXPECT_EQ(KurvenBox::gefolgt, 0) << wie;
+        }
+        EXPECT_EQ(meldungen.shown.size(), *fall.meldung ? 1u : 0u);
+    }
+    // A value typed afterwards is written once, as before.
+    KurvenBox::gefolgt = 0;
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClicks(feld, "0,32");
+    QTest::keyClick(feld, Qt::Key_Return);
+    f.EOSKombi->setFocus();
+    EXPECT_EQ(AktStoff.WatsonExponent, 0.32f);
+    EXPECT_EQ(KurvenBox::gefolgt, 1);
 }
 
 TEST_F(ModellFenster, TheWatsonExponentOfTheReducedBoilingTemperature) {
