@@ -42,6 +42,8 @@
 #include "support/messpunkte.h"
 
 namespace qirv {
+// Its own namespace: the names of its steps are those of the other models.
+namespace stapelzeilenmodell {
 namespace {
 
 namespace fs = std::filesystem;
@@ -352,4 +354,5 @@ TEST_F(StapelZeilenModell, TheWindowShowsAndRecordsAnActiveRowOfTheRowsAsTheyAre
 }
 
 }  // namespace
+}  // namespace stapelzeilenmodell
 }  // namespace qirv
