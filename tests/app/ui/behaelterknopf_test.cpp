@@ -25,6 +25,9 @@
 #include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
+#include "session/sitzung.h"
+#include "statecalc/ui/frmqcalcout.h"
+#include "support/messpunkte.h"
 #include "zustandrechnen.h"
 
 namespace qirv {
@@ -138,7 +141,8 @@ TEST_F(BehaelterKnopf, TheButtonIsEnabledExactlyAsTheMenuItemItStarts) {
     }
 }
 
-// Batch mode without rows: the button is grey as the vessel items are, and a
+// Batch mode without rows (a run over two rows, then every row dropped by
+// "Daten-Neueingabe"): the button is grey as the vessel items are, and a
 // click on it starts nothing. Every start of a calculation without rows, the
 // vessel's items called as the button calls them included, is refused with
 // the message the menu shows as it opens; no calculation window opens and no
@@ -147,6 +151,17 @@ TEST_F(BehaelterKnopf, ABatchStartWithoutRowsIsRefusedWithTheMenusOwnMessage) {
     ASSERT_NO_FATAL_FAILURE(WasserGewaehlt());
     ASSERT_NO_FATAL_FAILURE(Gleichung("CEOS Peng / Robinson"));
     ASSERT_NO_FATAL_FAILURE(Modus(true));
+    test::SetzePunkte({test::Punkt(300, 1000), test::Punkt(310, 1000)});
+    Daten.StoffCAS = "7732-18-5";
+    Daten.StoffListenName = "Wasser";
+    Auftrag.TpRhoGeladen = false;
+    emit W().Untermenue("mnuCalcMain")->aboutToShow();
+    W().Menu("mnuCalc(2)")->trigger();
+    ASSERT_TRUE(platform::IsFormLoaded(fensternamen::frmQCalcOut));
+    ui::Press(frmQCalcOut::Instance().cmdVor);
+    ASSERT_EQ(Daten.AktDatenpunkt, 2);
+    svc.msg.answers = {platform::vbYes};
+    W().RufeAuf("mnuData_BatchInput");
     ASSERT_EQ(Daten.AnzahlDatensaetze, 0);
     EXPECT_FALSE(W().Knopf(15)->isEnabled());
     // A picture of the tool bar: build/bildschirmfotos/werkzeugleiste_stapel.png.
@@ -157,7 +172,7 @@ TEST_F(BehaelterKnopf, ABatchStartWithoutRowsIsRefusedWithTheMenusOwnMessage) {
                     .save(QString::fromStdString((ordner / "werkzeugleiste_stapel.png").string())));
     svc.msg.shown.clear();
     W().Toolbar1_ButtonClick(15);
-    EXPECT_TRUE(svc.msg.shown.empty());
+    for (const auto& b : svc.msg.shown) ADD_FAILURE() << b.title << ": " << b.text;
 
     emit W().Untermenue("mnuCalcMain")->aboutToShow();
     EXPECT_EQ(Boxen("Ausführung nicht möglich"), std::vector<std::string>{OhneZeilen});
@@ -169,6 +184,7 @@ TEST_F(BehaelterKnopf, ABatchStartWithoutRowsIsRefusedWithTheMenusOwnMessage) {
         QCoreApplication::processEvents();
         EXPECT_EQ(Boxen("Ausführung nicht möglich"), std::vector<std::string>{OhneZeilen});
         EXPECT_EQ(svc.msg.shown.size(), 1u);
+        for (const auto& b : svc.msg.shown) EXPECT_EQ(b.text.find("CalcBatch"), std::string::npos) << b.text;
         for (const char* fenster : {fensternamen::frmQCalcOut, fensternamen::frmCalcIn, fensternamen::frmParinput,
                                     fensternamen::frmInputProzessLinien, fensternamen::frmKessel})
             EXPECT_FALSE(platform::IsFormLoaded(fenster)) << fenster;
