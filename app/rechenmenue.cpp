@@ -105,6 +105,7 @@ void PasseRechenmenueAn(bool stapel) {
         w.SetEnabled("mnuCalc(15)", !Modell.NurVPhase);
         w.SetEnabled("mnuCalc(16)", true);
     }
+    BehaelterKnopfFolgen();
 }
 
 }  // namespace qirv

@@ -5,13 +5,10 @@
 // from the menu table (app/menutabellen.h) and starts the calculation set-up.
 // The handlers are procedures: the tool bar calls mnuCalc_Click too.
 
+#include "calcsetup/starttp.h"  // KeineStapeldatenText
+
 namespace qirv {
 
-inline constexpr const char* KeineStapeldatenText =
-    "Diese Berechnungsart ist nur möglich, wenn exper. T-p-rho-...-Daten\n"
-    " (\"Stapeldaten\") bereitgestellt sind.\n\n"
-    "Geben Sie experimentelle Daten ein\n"
-    "(per File oder Neueingabe) => Icon 7 oder Menü \"Daten/Editor exp. Daten...\"";
 inline constexpr const char* VirialCaptionNurVPhase = "T => Virialkoeffizienten B";
 inline constexpr const char* VirialCaptionKubisch = "T => Virialkoeffizienten B, Parameter der CEOS";
 

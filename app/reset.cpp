@@ -1,7 +1,9 @@
 #include "app/reset.h"
 
 #include <string_view>
+#include <utility>
 
+#include "app/rechenmenue.h"
 #include "core/eos.h"
 #include "core/state.h"
 #include "data/datenbank.h"
@@ -25,7 +27,8 @@ void ResetProgrammStatus(bool mitStoff) {
     // No substance, direct input, reference and ambient state, default ranges.
     // The experimental points stay, and so does their changed flag: the exit
     // and a project load still offer them for saving.
-    Daten.StapelModus = false;
+    // Direct input; after a batch mode the calculation menu as direct input has it.
+    if (std::exchange(Daten.StapelModus, false)) PasseRechenmenueAn(false);
     Bank.StoffIndex = 0;
     // Changed substance data cannot be written without their substance.
     StoffAenderung = {};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calcsetup/starttp.h"
 #include "core/calcfault.h"
 #include "core/dampfdruck.h"
 #include "core/eos.h"
@@ -262,7 +263,8 @@ void ZeigeModelle(const Stoff& s, const Modellwahl& m, ModellAnwendung& ergebnis
     w.SetPanelText(2, s.StoffName);
     if (m.EOSTyp > -1) w.SetPanelText(3, ModellName(EOSNamen, m.EOSTyp));
     if (m.pLVTyp > -1) w.SetPanelText(4, "Dampfdruck-Gleichung: " + pLVListenText(m.pLVTyp));
-    // The volume surface and the GLOBAL vessel need a cubic equation.
+    // The volume surface and the GLOBAL vessel need a cubic equation; the
+    // vessel is no batch calculation.
     if (m.NurVPhase) {
         w.SetEnabled("mnu3DSub(1)", false);
         w.SetEnabled("mnuCalc(15)", false);
@@ -271,7 +273,7 @@ void ZeigeModelle(const Stoff& s, const Modellwahl& m, ModellAnwendung& ergebnis
         if (m.GlobalKonzept && m.EOSTyp >= 0)
             w.SetPanelText(3, RTrim(ModellName(EOSNamen, m.EOSTyp)) + " (GLOBAL-Konzept)");
         if (!m.GlobalKonzept && m.pLVTyp >= 0) w.SetPanelText(4, pLVListenText(m.pLVTyp) + " (PARTIAL-Konzept)");
-        w.SetEnabled("mnuCalc(15)", true);
+        w.SetEnabled("mnuCalc(15)", !Daten.StapelModus);
         if (platform::IsFormLoaded(fensternamen::frmQOptions)) {
             Option.PartialKurve = false;
             ergebnis.PartialKurveAus = true;
@@ -289,7 +291,6 @@ ModellAnwendung WendeModelleAn() {
     WarneOhneOmega(s, m);
     // The models can be changed and calculated with from now on.
     w.SetEnabled("Toolbar1(8)", true);
-    w.SetEnabled("Toolbar1(15)", true);
     w.SetEnabled("mnuModel", true);
     // A correlation that cannot be set up keeps its former parameters.
     if (m.pLVTyp > 5) {
@@ -311,6 +312,7 @@ ModellAnwendung WendeModelleAn() {
     w.SetEnabled("mnuFitting", true);
     for (const char* name : {"mnuCalcMain", "mnuOptions", "mnu2D", "mnu3D"}) w.SetEnabled(name, kritisch);
     ZeigeModelle(s, m, ergebnis);
+    BehaelterKnopfFolgen();
     w.SetEnabled("mnuCalc(18)", true);
     // Default ranges for the new models.
     Kurvenberechnung().IniStandardBereich(Diagramm.BereichsVorgabe);

@@ -5,6 +5,7 @@
 #include "calcsetup/eingabe.h"
 #include "core/state.h"
 #include "data/messdatenstoff.h"
+#include "platform/mainwindow.h"
 #include "platform/services.h"
 #include "session/fensterdienste.h"
 #include "session/kurvendienste.h"
@@ -37,6 +38,13 @@ void StartTpVorgabe() {
         return;
     }
     const bool direkt = !Daten.StapelModus;
+    // A batch without rows has nothing to calculate (the vessel read a row
+    // that was not there).
+    if (!direkt && Daten.AnzahlDatensaetze < 1) {
+        platform::MsgBox(KeineStapeldatenText, platform::vbCritical, "Ausführung nicht möglich");
+        m.BerechnungsModus = 0;
+        return;
+    }
     // Rows of another substance are no presets of this one's calculation.
     if (!direkt) {
         if (const std::string fremd = FremdeStapeldatenText(); !fremd.empty()) {
@@ -80,6 +88,12 @@ void StartTpVorgabe() {
             ZeigeParinput(situation == 8);
         }
     }
+}
+
+void BehaelterKnopfFolgen() {
+    auto& w = platform::MainWindow();
+    const char* item = Modell.GlobalKonzept ? "mnuCalc(15)" : "mnuCalc(16)";
+    w.SetEnabled("Toolbar1(15)", w.Enabled("mnuCalcMain") && w.Enabled(item));
 }
 
 void ZeigeCalcInFuerDiagramm() {

@@ -17,8 +17,19 @@ inline constexpr const char* StartTpGleichgewichtFrage =
     "ACHTUNG: Bei \"Ja\" wird die Existenz einer L-Phase vorausgesetzt\n"
     "und eine \"PARTIAL-Berechnung\" durchgeführt.";
 inline constexpr const char* StartTpGleichgewichtTitel = "T-p-Vorgabe";
+// A batch calculation without rows: the calculation menu says so as it opens,
+// and every start refuses with it.
+inline constexpr const char* KeineStapeldatenText =
+    "Diese Berechnungsart ist nur möglich, wenn exper. T-p-rho-...-Daten\n"
+    " (\"Stapeldaten\") bereitgestellt sind.\n\n"
+    "Geben Sie experimentelle Daten ein\n"
+    "(per File oder Neueingabe) => Icon 7 oder Menü \"Daten/Editor exp. Daten...\"";
 
 void StartTpVorgabe();
+// The tool bar's vessel button offers what the calculation menu offers: it is
+// enabled exactly while the menu and its vessel item for the concept chosen
+// ("mnuCalc(15)" GLOBAL, "mnuCalc(16)" PARTIAL) are. Called wherever these change.
+void BehaelterKnopfFolgen();
 // The diagram path into the GLOBAL/PARTIAL dialog (heat of vaporisation with the
 // Benson liquid density): "Weiter >" then passes Diagramm2D on to the dispatcher.
 void ZeigeCalcInFuerDiagramm();

@@ -184,9 +184,10 @@ Uebernahme BerechneUebernahme(const EditorTexte& eingabe) {
     }
 
     if (!u.KeineKritDaten) {
-        // The calculations wait for the model window's confirmation.
-        for (const char* n : {"mnuData_ParameterEOS", "mnuModel", "Toolbar1(15)"}) u.Freigaben.emplace_back(n, true);
-        for (const char* n : {"mnuCalcMain", "mnuOptions", "mnuFitting", "mnu2D", "mnu3D"})
+        // The calculations wait for the model window's confirmation, the
+        // tool bar's vessel button with the menu.
+        for (const char* n : {"mnuData_ParameterEOS", "mnuModel"}) u.Freigaben.emplace_back(n, true);
+        for (const char* n : {"mnuCalcMain", "Toolbar1(15)", "mnuOptions", "mnuFitting", "mnu2D", "mnu3D"})
             u.Freigaben.emplace_back(n, false);
     }
 

@@ -92,6 +92,8 @@ ErgebnisFensterStart ErgebnisFensterLaden() {
     return s;
 }
 
+bool IstAktiverPunkt(int punkt) { return punkt >= 1 && punkt <= Daten.AnzahlDatensaetze && !Inaktiv(punkt); }
+
 std::optional<int> NaechsterAktiverPunkt(int von, int richtung) {
     const int anzahl = Daten.AnzahlDatensaetze;
     for (int i = von + richtung; i >= 1 && i <= anzahl; i += richtung)

@@ -39,6 +39,8 @@ ErgebnisFensterStart ErgebnisFensterLaden();
 inline constexpr const char* AlleInaktivText = "alle Datenpunkte sind inaktiv";
 inline constexpr const char* AlleInaktivTitel = "Ausführung nicht möglich";
 
+// Whether `punkt` is a row of the rows (1..AnzahlDatensaetze) and active.
+bool IstAktiverPunkt(int punkt);
 // The next active data point from `von` in direction +1 or -1 within
 // 1..AnzahlDatensaetze, skipping every inactive one; nullopt when there is none.
 std::optional<int> NaechsterAktiverPunkt(int von, int richtung);

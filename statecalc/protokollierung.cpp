@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <string>
 
 #include "core/helpers.h"
 #include "core/seqfile.h"
@@ -35,6 +36,15 @@ bool ProtokollWerteVorhanden(const ErgebnisVektor& werte) {
     for (int c = 0; c < ProtokollSpalten; ++c)
         if (AlsFloat(werte[static_cast<size_t>(c)]) != 0.0f) return true;
     return false;
+}
+
+std::string ProtokollOhnePunktText(std::optional<int> punkt, bool aktiv) {
+    const std::string nichts = "\nEs wurde nichts protokolliert.";
+    if (!punkt) return "Es wurde noch kein Datenpunkt berechnet." + nichts;
+    const std::string n = std::to_string(*punkt);
+    if (!aktiv) return "Datenpunkt " + n + " ist kein aktiver Datenpunkt mehr." + nichts;
+    return "Das gezeigte Ergebnis von Datenpunkt " + n + " gehört nicht zu den exper. Daten, wie sie jetzt sind." +
+           nichts;
 }
 
 void ProtokollZeileAnhaengen(const ErgebnisVektor& werte) {

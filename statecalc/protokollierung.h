@@ -4,6 +4,7 @@
 // (data/protokoll.h), puts the file on the clipboard with tabs for the
 // separator, ready for a spreadsheet, and takes the next free record-file name.
 // The rows live in Protokoll (data/protokoll.h); their number has no limit.
+#include <optional>
 #include <string>
 
 #include "session/zustandsdienste.h"
@@ -19,6 +20,12 @@ bool ProtokollWerteVorhanden(const ErgebnisVektor& werte);
 inline constexpr const char* KeineProtokollWerteText =
     "Die letzte Berechnung hat keine Werte ergeben.\nEs wurde nichts protokolliert.";
 inline constexpr const char* KeineProtokollWerteTitel = "Hinweis";
+
+// Why a batch run's point is not recorded (title KeineProtokollWerteTitel):
+// its values come from no point calculated (nullopt), or from `punkt`, which
+// is no active row any more (`aktiv` false), or the rows or the point shown
+// changed since it was calculated.
+std::string ProtokollOhnePunktText(std::optional<int> punkt, bool aktiv);
 
 // Appends `werte` as one row of 32-bit values and opens the protocol; the
 // record file is taken (NimmProtokollDatei) with the first row. While the

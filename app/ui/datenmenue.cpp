@@ -26,6 +26,7 @@
 #include "platform/services.h"
 #include "platform/ui/forms.h"
 #include "session/fensterdienste.h"
+#include "session/messdatenfolge.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
 
@@ -159,6 +160,8 @@ void mnuData_BatchInput_Click() {
         VerwirfMessdaten();
         w.SetEnabled("Toolbar1(22)", false);
         w.SetEnabled("mnuData_BatchEdit", false);
+        // A batch run over the rows has none left: its window closes and says so.
+        MessdatenFensterFolgen();
     }
     // Its load handler starts afresh.
     frmTpRhoEdit::UnloadDefault();
@@ -195,6 +198,7 @@ void mnuData_Fitting_Click() {
     if (!TpRhoAenderungenGesichert()) return;
     VerwirfMessdaten();
     Daten.TpRhoGeaendert = false;
+    MessdatenFensterFolgen();
     frmTpRhoEdit::UnloadDefault();
     mnuFitting_Click();
 }

@@ -658,12 +658,14 @@ void frmTpRhoEdit::Grid_AfterEdit(int Row, int Col) {
         }
         AktZeile = Row + 1;
         Daten.Datenpunkt.at(static_cast<size_t>(AktZeile)).Inaktiv = Grid->Haken() == ui::DatenGrid::Angehakt;
+        MessdatenFensterFolgen();
         return;
     }
     // An edit ended with Enter, by a click elsewhere or by moving on is taken
     // over alike; one dropped with Esc (or left as it was) changes nothing.
     if (Row < 0 || Row >= N || !IstWertSpalte(Col) || !Grid->EditGeaendert()) return;
     UebernimmZelle(Row, Col);
+    MessdatenFensterFolgen();
 }
 
 void frmTpRhoEdit::UebernimmZelle(int zeile, int spalte) {
@@ -693,6 +695,7 @@ void frmTpRhoEdit::cmdAus_Click() {
     Grid->SetzeSpalte(TpRhoSpalteAus);
     Grid->SetzeHaken(p.Inaktiv ? ui::DatenGrid::Angehakt : ui::DatenGrid::NichtAngehakt);
     Grid->SetzeZeile(AktZeile - 1);
+    MessdatenFensterFolgen();
 }
 
 void frmTpRhoEdit::MarkierteZellenNull() {
@@ -700,6 +703,7 @@ void frmTpRhoEdit::MarkierteZellenNull() {
     ZeigeListe();
     AktualisiereTyAuswahl();
     ZeigeTitel();
+    MessdatenFensterFolgen();
 }
 
 void frmTpRhoEdit::ZeigeListe() {
@@ -808,6 +812,7 @@ void frmTpRhoEdit::cmdBatchAdd_Click() {
     AktualisiereTyAuswahl();
     // Rows appended to others are in no file, not in the one loaded before.
     ZeigeTitel();
+    MessdatenFensterFolgen();
 }
 
 void frmTpRhoEdit::cmdBatchSave_Click() {

@@ -382,6 +382,7 @@ void frmQCalcOut::Berechne() {
     std::string status;
     Zustandsberechnung().CalcBatch(Modell.BerechnungsModus, Daten.AktDatenpunkt, false, true, pAktuell,
                                    FuellstandAktuell, L, V, n, ErgebnisWerte, status);
+    if (Daten.StapelModus) gerechnet_ = Gerechnet{Daten.AktDatenpunkt, ZeilenJetzt()};
 }
 
 std::optional<NichtGefolgt> frmQCalcOut::StoffsatzFolgen() {
@@ -541,7 +542,22 @@ void frmQCalcOut::cmdIsoCalc_Click() {
     iso.SetFocus();
 }
 
+std::string frmQCalcOut::ProtokollAblehnung() const {
+    const int situation = Modell.BerechnungsModus;
+    if (!Daten.StapelModus || situation == 9 || situation == 10) return {};
+    if (!gerechnet_) return ProtokollOhnePunktText(std::nullopt, false);
+    if (gerechnet_->Punkt == Daten.AktDatenpunkt && Gleich(gerechnet_->Zeilen, ZeilenJetzt())) return {};
+    return ProtokollOhnePunktText(gerechnet_->Punkt, IstAktiverPunkt(gerechnet_->Punkt));
+}
+
 void frmQCalcOut::cmdProtokoll_Click() {
+    // The values shown belong to rows no longer there: nothing is recorded,
+    // and the window follows the rows as they are now.
+    if (const std::string grund = ProtokollAblehnung(); !grund.empty()) {
+        platform::MsgBox(grund, platform::vbExclamation, KeineProtokollWerteTitel);
+        ZeilenGewechselt();
+        return;
+    }
     // A row of nothing would leave a record file of its header alone.
     if (!ProtokollWerteVorhanden(ErgebnisWerte)) {
         platform::MsgBox(KeineProtokollWerteText, platform::vbExclamation, KeineProtokollWerteTitel);

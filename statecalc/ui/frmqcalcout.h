@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,15 @@ private:
     static Zeilenstand ZeilenJetzt();
     static bool Gleich(const Zeilenstand& a, const Zeilenstand& b);
     Zeilenstand zeilen_;
+    // The point of a batch run whose values the result vector holds, and the
+    // rows it was calculated from.
+    struct Gerechnet {
+        int Punkt = 0;
+        Zeilenstand Zeilen;
+    };
+    std::optional<Gerechnet> gerechnet_;
+    // Why the protocol may not take the result vector; empty: it may.
+    std::string ProtokollAblehnung() const;
     static inline bool ohneBerechnung_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "platform/scripted.h"
 #include "support/dienste_fake.h"
+#include "support/messpunkte.h"
 
 namespace qirv {
 namespace {
@@ -72,6 +73,8 @@ TEST_F(StartTp, TheSituationAndTheModeDecideWhichWindowsOpen) {
         Modell.BerechnungsModus = f.situation;
         Modell.HLVTyp = f.hlv;
         Daten.StapelModus = f.stapel;
+        // A batch runs over rows.
+        test::SetzePunkte(f.stapel ? std::vector<Messpunkt>{test::Punkt(300, 100)} : std::vector<Messpunkt>{});
 
         StartTpVorgabe();
 
@@ -150,6 +153,7 @@ TEST_F(StartTp, GivenTAndPAskWhetherTheyLieOnTheEquilibrium) {
     svc.msg.shown.clear();
     zustand.ereignisse.clear();
     Daten.StapelModus = true;
+    test::SetzePunkte({test::Punkt(300, 100)});
     Eingabe.VorgabeGleichgewicht = true;
     StartTpVorgabe();
     EXPECT_TRUE(svc.msg.shown.empty());

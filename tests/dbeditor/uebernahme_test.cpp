@@ -218,8 +218,8 @@ TEST_F(UebernahmeTest, MenusAndConstantsOnlyWithCriticalData) {
     Uebernimm({{4, "369.83"}, {5, "4248"}});
     EXPECT_EQ(hauptfenster.aktiv, (std::vector<std::pair<std::string, bool>>{{"mnuData_ParameterEOS", true},
                                                                             {"mnuModel", true},
-                                                                            {"Toolbar1(15)", true},
                                                                             {"mnuCalcMain", false},
+                                                                            {"Toolbar1(15)", false},
                                                                             {"mnuOptions", false},
                                                                             {"mnuFitting", false},
                                                                             {"mnu2D", false},

@@ -64,6 +64,8 @@ protected:
         test::SetzePunkte(zeilen);
         Daten.StoffCAS = "7732-18-5";
         Daten.StoffListenName = "Wasser";
+        // Rows loaded, as a file or the editor leaves them.
+        Auftrag.TpRhoGeladen = false;
         Daten.StapelModus = true;
         emit W().Untermenue("mnuCalcMain")->aboutToShow();
         W().Menu("mnuCalc(2)")->trigger();
@@ -100,6 +102,50 @@ public:
         svc.msg.answers = {vbYes};
         ui::Press(e.cmdErase);
         svc.msg.answers.clear();
+    }
+    // A data file of `text` written as `name` and appended in the editor.
+    void HaengeDateiAn(const std::string& name, const std::string& text, frmTpRhoEdit& e) {
+        const std::string pfad = (fs::path(Prog.ProgrammVerzeichnis) / name).string();
+        std::ofstream(pfad, std::ios::binary | std::ios::trunc) << text;
+        QTimer::singleShot(0, [pfad] {
+            frmQCmnDlg& d = frmQCmnDlg::Instance();
+            ui::SetText(d.txtOpenFile, QString::fromStdString(pfad));
+            ui::Press(d.cmdOpenOK);
+        });
+        svc.msg.answers = {vbYes, vbYes};
+        ui::Press(e.cmdBatchAdd);
+        svc.msg.answers.clear();
+    }
+    // Water's rows as a data file, row i at T = `T0` + i K and 1000 kPa.
+    static std::string WasserDatei(int zeilen, double T0) {
+        std::string text = "03-14-2025\r\nw.BAQ\r\n7732-18-5   ;Wasser\r\n" + std::to_string(zeilen) + "\r\n";
+        for (int i = 1; i <= zeilen; ++i)
+            text += std::to_string(static_cast<int>(T0) + i) + "\r\n1000\r\n0\r\n0\r\n0\r\n0\r\n";
+        return text;
+    }
+    // A click on cell (r, c) of the editor's grid, `links` px from its left edge.
+    static void KlickeZelle(frmTpRhoEdit& e, int r, int c, int links = -1) {
+        const QRect rect = e.Grid->visualItemRect(e.Grid->item(r, c));
+        QTest::mouseClick(e.Grid->viewport(), Qt::LeftButton, {},
+                          links < 0 ? rect.center() : QPoint(rect.left() + links, rect.center().y()));
+    }
+    // `text` typed over cell (r, c) as a user does, the edit ended with Enter.
+    static void TippeInZelle(frmTpRhoEdit& e, int r, int c, const QString& text) {
+        e.Grid->setFocus();
+        e.Grid->WaehleZelle(r, c);
+        QTest::keyClicks(e.Grid, text.left(1));
+        QLineEdit* feld = e.Grid->OffenerEditor();
+        ASSERT_NE(feld, nullptr);
+        QTest::keyClicks(feld, text.mid(1));
+        QTest::keyClick(feld, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    // The T of the protocol's rows, in their order.
+    static std::vector<float> ProtokollT() {
+        std::vector<float> t;
+        for (int i = 1; i <= Protokoll.ProtokollZeilen; ++i)
+            t.push_back(Protokoll.ProtokollWerte.at(static_cast<size_t>(i))[0]);
+        return t;
     }
     // The run-time errors a calculation reported ("Meldung von Sub CalcBatch: ...").
     std::vector<std::string> Laufzeitfehler() const {
@@ -207,6 +253,122 @@ TEST_F(StapelZeilen, EveryChangeOfTheRowsInTheEditorIsFollowedAtOnce) {
     }
 }
 
+// The rows changed in their editor while the window shows row 12: the window
+// follows at once, before any of its buttons is pressed. It shows the point it
+// moved to, calculated from that row as it is now; "Ergebnis protokollieren"
+// records that point (twice when pressed twice), and the first "Vor" steps on
+// from it.
+TEST_F(StapelZeilen, TheWindowFollowsEachChangeAtOnceAndRecordsThePointItShows) {
+    struct Fall {
+        const char* name;
+        std::function<void(StapelZeilen&, frmTpRhoEdit&)> aendern;
+        int punkt;  // shown after the change
+        double T;   // its row's T now
+        int vor;    // after one "Vor"
+        int zeilen;
+    };
+    const Fall faelle[] = {
+        {"row 12 marked inactive with \"Aus\"",
+         [](StapelZeilen&, frmTpRhoEdit& e) {
+             KlickeZelle(e, 11, TpRhoSpalteT);
+             ui::Press(e.cmdAus);
+         },
+         11, StapelT(11), 13, StapelZeilenZahl},
+        {"row 12 ticked inactive in its box",
+         [](StapelZeilen&, frmTpRhoEdit& e) { KlickeZelle(e, 11, TpRhoSpalteAus, 9); }, 11, StapelT(11), 13,
+         StapelZeilenZahl},
+        {"T of row 12 typed over in its cell",
+         [](StapelZeilen&, frmTpRhoEdit& e) { TippeInZelle(e, 11, TpRhoSpalteT, QStringLiteral("405")); }, 12, 405,
+         13, StapelZeilenZahl},
+        {"p of row 11 set to 0 with \"markierte Zelle(n) => 0\"",
+         [](StapelZeilen&, frmTpRhoEdit& e) {
+             e.Grid->WaehleZelle(10, TpRhoSpalteT + 1);
+             ui::Press(e.cmdEraseSelected);
+         },
+         12, StapelT(12), 13, StapelZeilenZahl},
+        {"five rows appended with \"Hinzufügen\"",
+         [](StapelZeilen& t, frmTpRhoEdit& e) { t.HaengeDateiAn("w5.BAQ", WasserDatei(5, 300), e); }, 12,
+         StapelT(12), 13, StapelZeilenZahl + 5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NO_FATAL_FAILURE(LaufBisZeile12());
+        auto& e = Editor();
+        QCoreApplication::processEvents();
+        svc.msg.shown.clear();
+        f.aendern(*this, e);
+        ASSERT_EQ(Daten.AnzahlDatensaetze, f.zeilen);
+        ASSERT_TRUE(frmQCalcOut::Loaded());
+        auto& w = frmQCalcOut::Instance();
+        EXPECT_EQ(w.fraBatchVorgabe->title().toStdString(), "Vorgabewerte aus Datenpunkt " + std::to_string(f.punkt));
+        EXPECT_EQ(ErgebnisWerte[0], f.T);
+        EXPECT_EQ(Rechenergebnis.Ergebnis.size(), static_cast<size_t>(f.zeilen) + 1);
+
+        ui::Press(w.cmdProtokoll);
+        ui::Press(w.cmdProtokoll);
+        EXPECT_EQ(ProtokollT(), (std::vector<float>{static_cast<float>(f.T), static_cast<float>(f.T)}));
+        ui::Press(w.cmdVor);
+        EXPECT_EQ(Daten.AktDatenpunkt, f.vor);
+        EXPECT_EQ(w.fraBatchVorgabe->title().toStdString(), "Vorgabewerte aus Datenpunkt " + std::to_string(f.vor));
+        EXPECT_EQ(Boxen("Hinweis"), std::vector<std::string>{});
+        EXPECT_EQ(Laufzeitfehler(), std::vector<std::string>{});
+
+        ui::Press(w.cmdOpenNew);
+        for (const char* n : {fensternamen::frmQCalcOut, fensternamen::frmTpRhoEdit}) platform::UnloadForm(n);
+        Daten.TpRhoGeaendert = false;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// "Daten-Neueingabe" answered Ja drops every row: the window closes at once and
+// one box names it, so nothing is left to record for rows no longer there;
+// answered Nein, rows and window stay. Opening the fitting window, which no
+// longer counts the rows, closes it alike.
+TEST_F(StapelZeilen, RowsDroppedOutsideTheEditorCloseTheWindowAtOnce) {
+    const std::string geschlossen = "Die exper. Daten wurden geändert.\nDieses Fenster passt nicht mehr zu ihnen und "
+                                    "wurde geschlossen:\n\n\"Ergebnis der Berechnung  T, p => rho\": Es gibt keine "
+                                    "exper. Daten mehr.";
+    struct Fall {
+        const char* name;
+        std::function<void(StapelZeilen&)> verwerfen;
+        bool offen;  // the window after it
+    };
+    const Fall faelle[] = {
+        {"\"Daten-Neueingabe\" answered Ja",
+         [](StapelZeilen& t) {
+             t.svc.msg.answers = {vbYes};
+             W().RufeAuf("mnuData_BatchInput");
+         },
+         false},
+        {"\"Daten-Neueingabe\" answered Nein",
+         [](StapelZeilen& t) {
+             t.svc.msg.answers = {platform::vbNo};
+             W().RufeAuf("mnuData_BatchInput");
+         },
+         true},
+        {"the fitting window opened", [](StapelZeilen&) { W().RufeAuf("mnuData_Fitting"); }, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NO_FATAL_FAILURE(LaufBisZeile12());
+        svc.msg.shown.clear();
+        f.verwerfen(*this);
+        svc.msg.answers.clear();
+        EXPECT_EQ(frmQCalcOut::Loaded(), f.offen);
+        EXPECT_EQ(Boxen("Hinweis"), f.offen ? std::vector<std::string>{} : std::vector<std::string>{geschlossen});
+        if (f.offen) {
+            ui::Press(frmQCalcOut::Instance().cmdProtokoll);
+            EXPECT_EQ(ProtokollT(), std::vector<float>{static_cast<float>(StapelT(12))});
+            ui::Press(frmQCalcOut::Instance().cmdOpenNew);
+        }
+        EXPECT_EQ(Laufzeitfehler(), std::vector<std::string>{});
+        for (const std::string& n : platform::LoadedFormNames())
+            if (n != fensternamen::mdiQIRV) platform::UnloadForm(n);
+        Daten.TpRhoGeaendert = false;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Every row deleted: nothing is left to calculate; the window closes and one
 // box names it.
 TEST_F(StapelZeilen, EveryRowDeletedClosesTheWindowAndABoxNamesIt) {
@@ -249,6 +411,34 @@ TEST_F(StapelZeilen, AfterAWriteAnotherSubstancesRowsAreRefusedBeforeAnyIsCalcul
     EXPECT_EQ(Boxen("Ausführung nicht möglich"), std::vector<std::string>{propans});
     for (size_t i = 1; i < Rechenergebnis.Ergebnis.size(); ++i)
         EXPECT_EQ(Rechenergebnis.Ergebnis[i].Phase, PhaseLeer) << "row " << i << " not calculated";
+}
+
+// Propane's rows loaded in the editor while the window runs over water's: the
+// window refuses them with the calculation's own message before it calculates
+// any of them with water's record, and "Ergebnis protokollieren" then refuses
+// water's row 12, which is no row of the list any more.
+TEST_F(StapelZeilen, AnotherSubstancesRowsLoadedWhileTheWindowIsOpenAreRefusedBeforeAnyIsCalculated) {
+    ASSERT_NO_FATAL_FAILURE(LaufBisZeile12());
+    std::string t = "03-14-2025\r\np.BAQ\r\n74-98-6     ;Propan\r\n" + std::to_string(StapelZeilenZahl) + "\r\n";
+    for (int i = 1; i <= StapelZeilenZahl; ++i) t += std::to_string(200 + 5 * i) + "\r\n500\r\n0\r\n0\r\n0\r\n0\r\n";
+    svc.msg.shown.clear();
+    LadeDatei("p.BAQ", t, Editor());
+    ASSERT_EQ(Daten.StoffListenName.substr(0, 6), "Propan");
+    EXPECT_EQ(Boxen("Ausführung nicht möglich"),
+              std::vector<std::string>{"Die geladenen exper. Daten gehören zu Propan, nicht zu Wasser.\n"
+                                       "Mit den Stoffdaten und Modellen von Wasser werden sie nicht berechnet.\n\n"
+                                       "Berechnen lassen sie sich mit Propan als aktuellem Stoff (Stoffwahl Propan, "
+                                       "die exper. Daten beibehalten)."});
+    ASSERT_TRUE(frmQCalcOut::Loaded());
+    for (size_t i = 1; i < Rechenergebnis.Ergebnis.size(); ++i)
+        EXPECT_EQ(Rechenergebnis.Ergebnis[i].Phase, PhaseLeer) << "row " << i << " not calculated";
+
+    svc.msg.shown.clear();
+    ui::Press(frmQCalcOut::Instance().cmdProtokoll);
+    EXPECT_EQ(Protokoll.ProtokollZeilen, 0);
+    EXPECT_EQ(Boxen("Hinweis"), std::vector<std::string>{"Das gezeigte Ergebnis von Datenpunkt 12 gehört nicht zu "
+                                                         "den exper. Daten, wie sie jetzt sind.\nEs wurde nichts "
+                                                         "protokolliert."});
 }
 
 }  // namespace

@@ -247,18 +247,18 @@ TEST_F(Werkzeugleiste, TheVesselButtonFollowsTheConcept) {
     EXPECT_EQ(gerufen.size(), 2u);
 }
 
-// Batch mode disables the vessel items but not the button; the vessel shows its
-// results in the vessel window, so neither concept leaves a result window.
-TEST_F(Werkzeugleiste, TheVesselButtonInBatchModeLeavesNoResultWindow) {
+// Batch mode disables the vessel items and with them the button; called as
+// the button calls them, the vessel shows its results in the vessel window, so
+// neither concept leaves a result window.
+TEST_F(Werkzeugleiste, TheVesselItemsInBatchModeLeaveNoResultWindow) {
     auto& w = mdiQIRV::Instance();
     PropanMitPengRobinson();
     test::SetzePunkte({test::Punkt(250, 200), test::Punkt(300, 1000)});
     Daten.StapelModus = true;
-    w.SetEnabled("Toolbar1(15)", true);
     for (const bool global : {true, false}) {
         const char* konzept = global ? "GLOBAL" : "PARTIAL";
         Modell.GlobalKonzept = global;
-        w.Knopf(15)->trigger();
+        w.RufeAuf(global ? "mnuCalc(15)" : "mnuCalc(16)");
         QCoreApplication::processEvents();
         EXPECT_EQ(Modell.BerechnungsModus, global ? 9 : 10) << konzept;
         EXPECT_FALSE(platform::IsFormLoaded("frmQCalcOut"))

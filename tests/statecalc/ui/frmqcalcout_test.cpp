@@ -17,6 +17,7 @@
 #include "core/cp1252.h"
 #include "core/helpers.h"
 #include "core/state.h"
+#include "data/datenbank.h"
 #include "data/protokoll.h"
 #include "platform/scripted.h"
 #include "session/ablage.h"
@@ -307,6 +308,105 @@ TEST_F(ErgebnisFenster, ARunOfInactiveRowsCalculatesOnceARowIsActive) {
     ui::Press(w.cmdVor);
     EXPECT_EQ(Punkte(), (std::vector<int>{1, 2}));
     EXPECT_EQ(Daten.AktDatenpunkt, 2);
+}
+
+// "Ergebnis protokollieren" in a batch run takes the point shown only while
+// its values come from an active row of the rows as they are now. Rows changed
+// where the window was not told: the press records nothing and says why, and
+// the window follows the rows; the next press records the point it shows then.
+// Each case: 15 rows, stepped to row 12, the rows as given, two presses.
+TEST_F(ErgebnisFenster, TheProtocolRefusesAPointOfRowsNoLongerThere) {
+    const std::string keinAktiver = "Datenpunkt 12 ist kein aktiver Datenpunkt mehr.\nEs wurde nichts protokolliert.";
+    const std::string geaendert = "Das gezeigte Ergebnis von Datenpunkt 12 gehört nicht zu den exper. Daten, wie sie "
+                                  "jetzt sind.\nEs wurde nichts protokolliert.";
+    struct Fall {
+        const char* name;
+        int zeilen;
+        std::vector<int> inaktiv;
+        double T12;         // row 12's T then, 0 as before
+        std::string grund;  // the refusal
+        int punkt;          // shown after it, 0 closed
+    };
+    const Fall faelle[] = {
+        {"cut to 3", 3, {}, 0, keinAktiver, 3},
+        {"row 12 inactive", 15, {12}, 0, keinAktiver, 11},
+        {"T of row 12 changed", 15, {}, 555, geaendert, 12},
+        {"every row dropped", 0, {}, 0, keinAktiver, 0},
+    };
+    // The fake calculation gives each point its T.
+    zustand.beiCalcBatch = [] { ErgebnisWerte[0] = Daten.Datenpunkt.at(static_cast<size_t>(Daten.AktDatenpunkt)).T; };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        svc.msg.shown.clear();
+        Punkte(15, {});
+        auto& w = Oeffne(3, true);
+        for (int i = 1; i < 12; ++i) ui::Press(w.cmdVor);
+        ASSERT_EQ(ErgebnisWerte[0], 312);
+        Punkte(f.zeilen, {});
+        for (int i : f.inaktiv) Daten.Datenpunkt[static_cast<size_t>(i)].Inaktiv = true;
+        if (f.T12 > 0) Daten.Datenpunkt[12].T = f.T12;
+        ui::Press(w.cmdProtokoll);
+        EXPECT_EQ(Protokoll.ProtokollZeilen, 0);
+        ASSERT_FALSE(svc.msg.shown.empty());
+        EXPECT_EQ(svc.msg.shown[0].text, f.grund);
+        EXPECT_EQ(svc.msg.shown[0].title, "Hinweis");
+        EXPECT_EQ(frmQCalcOut::Loaded(), f.punkt > 0);
+        if (f.punkt > 0) {
+            EXPECT_EQ(svc.msg.shown.size(), 1u);
+            EXPECT_EQ(Text(w.fraBatchVorgabe), "Vorgabewerte aus Datenpunkt " + std::to_string(f.punkt));
+            ui::Press(w.cmdProtokoll);
+            ASSERT_EQ(Protokoll.ProtokollZeilen, 1);
+            const double T = Daten.Datenpunkt.at(static_cast<size_t>(f.punkt)).T;
+            EXPECT_EQ(Protokoll.ProtokollWerte.at(1)[0], static_cast<float>(T));
+            ui::Press(w.cmdOpenNew);
+            frmQCalcOut::UnloadDefault();
+        } else {
+            // The window's own box follows the refusal.
+            EXPECT_EQ(svc.msg.shown.size(), 2u);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Rows that became another substance's without a change of theirs (the
+// current substance's CAS-RN corrected): a step is refused after it moved to
+// row 13, whose values it did not calculate; the press records nothing.
+TEST_F(ErgebnisFenster, TheProtocolRefusesThePointAStepMovedToWithoutCalculatingIt) {
+    zustand.beiCalcBatch = [] { ErgebnisWerte[0] = Daten.Datenpunkt.at(static_cast<size_t>(Daten.AktDatenpunkt)).T; };
+    Bank.AnzahlStoffe = 1;
+    Bank.StoffIndex = 1;
+    Bank.CASListe = {"", "7732-18-5"};
+    Bank.StoffListe = {"", "Wasser"};
+    Punkte(15, {});
+    Daten.StoffCAS = "7732-18-5";
+    Daten.StoffListenName = "Wasser";
+    auto& w = Oeffne(3, true);
+    for (int i = 1; i < 12; ++i) ui::Press(w.cmdVor);
+    ASSERT_EQ(ErgebnisWerte[0], 312);
+    Bank.CASListe[1] = "7732-18-6";
+    ui::Press(w.cmdVor);
+    ASSERT_EQ(Daten.AktDatenpunkt, 13);
+    ASSERT_EQ(svc.msg.shown.size(), 1u) << "the step's refusal";
+    svc.msg.shown.clear();
+    ui::Press(w.cmdProtokoll);
+    EXPECT_EQ(Protokoll.ProtokollZeilen, 0);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Das gezeigte Ergebnis von Datenpunkt 12 gehört nicht zu den exper. Daten, wie "
+                                     "sie jetzt sind.\nEs wurde nichts protokolliert.");
+}
+
+// A run whose rows are all inactive calculates nothing: the press records no
+// result of a calculation before it.
+TEST_F(ErgebnisFenster, TheProtocolOfARunWithoutAPointCalculatedRecordsNothing) {
+    ErgebnisWerte.fill(0);
+    ErgebnisWerte[0] = 777;
+    Punkte(3, {1, 2, 3});
+    auto& w = Oeffne(3, true);
+    svc.msg.shown.clear();
+    ui::Press(w.cmdProtokoll);
+    EXPECT_EQ(Protokoll.ProtokollZeilen, 0);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "Es wurde noch kein Datenpunkt berechnet.\nEs wurde nichts protokolliert.");
 }
 
 // "Ergebnis protokollieren" after a calculation without values: a box says
