@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -803,15 +804,18 @@ TEST_F(XYFenster, RecalculatingSortingAndSwappingRebuildTheGrid) {
     EXPECT_TRUE(w.fraManipulation->isVisible());
     EXPECT_EQ(ui::Left(w.fraManipulation), 4550);
     EXPECT_EQ(ui::Top(w.fraManipulation), 3120);
-    // W reads its leading number: "2,5" is 2.
+    // W is read whole, a decimal comma as the point: "2,5" is 2.5.
     ui::Select(w.optManip[ManipMal]);
     EXPECT_TRUE(w.txtW->isEnabled());
     ui::SetText(w.txtW, "2,5");
     ui::Press(w.cmdExecManip);
-    EXPECT_EQ(Liste(), (Punkte{{3, 2}, {1, 2, Aus}, {3, 6}, {2, 8}}));
+    EXPECT_EQ(Liste(), (Punkte{{3, 2.5f}, {1, 2, Aus}, {3, 7.5f}, {2, 10}}));
     EXPECT_TRUE(XYEdit.XYGeaendert);
-    EXPECT_EQ(Zellen(w)[3], (std::vector<std::string>{"4", "", "2", "8"}));
-    EXPECT_DOUBLE_EQ(XYEdit.ManipWert, 2);
+    EXPECT_EQ(Zellen(w)[3], (std::vector<std::string>{"4", "", "2", "10"}));
+    EXPECT_DOUBLE_EQ(XYEdit.ManipWert, 2.5);
+    ui::SetText(w.txtW, "0,8");
+    ui::Press(w.cmdExecManip);
+    EXPECT_EQ(Liste(), (Punkte{{3, 2}, {1, 2, Aus}, {3, 6}, {2, 8}}));
     ui::Select(w.optManip[ManipEinsMinusX]);
     EXPECT_FALSE(w.txtW->isEnabled());
     ui::Press(w.cmdExecManip);
@@ -843,6 +847,50 @@ TEST_F(XYFenster, RecalculatingSortingAndSwappingRebuildTheGrid) {
     EXPECT_EQ(Liste(), (Punkte{{-4, -2}, {0, -2}, {2, -1}, {2, 1, Aus}}));
     EXPECT_EQ(Zellen(w)[0], (std::vector<std::string>{"1", "", "-4", "-2"}));
     EXPECT_TRUE(XYEdit.XYGeaendert);
+}
+
+// "y = y * W" with W typed as a German user types it: rows (300, 1) and
+// (350, 2) become y = 101.325 and 202.65 with "101,325" (not 101 and 202),
+// and 0.5 and 1 with "0,5" (not 0). A W that is not wholly a number is named
+// in a box and no value changes.
+TEST_F(XYFenster, TheFactorWIsReadWholeWithADecimalCommaOrRefusedNamingIt) {
+    struct Fall {
+        const char* W;
+        std::vector<float> y;   // after "Ausführen"; the rows' y unchanged where refused
+        const char* meldung;    // "" none
+    } faelle[] = {
+        {"101,325", {101.325f, 202.65f}, ""},
+        {"0,5", {0.5f, 1}, ""},
+        {" 2.5 ", {2.5f, 5}, ""},
+        {"12abc", {1, 2}, "\"12abc\" im Feld \"W\" ist keine Zahl."},
+        {"101,325,5", {1, 2}, "\"101,325,5\" im Feld \"W\" ist keine Zahl."},
+        {"", {1, 2}, "Das Feld \"W\" ist leer: es braucht eine Zahl."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.W);
+        svc.msg.shown.clear();
+        auto& w = OeffneMit({{300, 1}, {350, 2}});
+        XYEdit.XYGeaendert = false;
+        ui::Press(w.cmdManip);
+        ui::Select(w.optManip[ManipMal]);
+        Tippe(w.txtW, "");
+        QApplication::clipboard()->setText(QString::fromUtf8(f.W));
+        w.txtW->paste();
+        ASSERT_EQ(Text(w.txtW), f.W);
+        ui::Press(w.cmdExecManip);
+        EXPECT_EQ(Liste(), (Punkte{{300, f.y[0]}, {350, f.y[1]}}));
+        if (*f.meldung) {
+            ASSERT_EQ(svc.msg.shown.size(), 1u);
+            EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
+            EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+            EXPECT_FALSE(XYEdit.XYGeaendert) << "nothing written";
+            EXPECT_EQ(w.focusWidget(), w.txtW);
+        } else {
+            EXPECT_TRUE(svc.msg.shown.empty());
+        }
+        XYEdit.XYGeaendert = false;
+        frmQXYEdit::UnloadDefault();
+    }
 }
 
 TEST_F(XYFenster, HelpOpensItsTopic) {

@@ -236,9 +236,9 @@ TEST_F(TpRhoFenster, EnterWalksTheFieldsAndPlusTakesTheLineOver) {
     // Letters other than the exponent's are refused; Ctrl+C passes.
     Tippe(w.y[4], "1e3x");
     EXPECT_EQ(Text(w.y[4]), "1e3");
-    // A pasted comma ends the number.
+    // A pasted comma is the point, as a typed one.
     ui::SetText(w.y[0], QStringLiteral("1,5"));
-    EXPECT_EQ(w.EingabeWert[0], 1);
+    EXPECT_EQ(w.EingabeWert[0], 1.5);
 }
 
 TEST_F(TpRhoFenster, CtrlAInAFieldSelectsSoTheTypedValueReplacesTheOld) {
