@@ -12,6 +12,7 @@
 #include "core/state.h"
 #include "core/trim.h"
 #include "core/waermekapazitaet.h"
+#include "core/zahleingabe.h"
 #include "curves/kurvenfenster.h"
 #include "curves/parameterbox.h"
 #include "curves/polytropenaustausch.h"
@@ -309,13 +310,18 @@ bool BoxenImBereich(const std::array<double, 5>& w, int typ, int bereich) {
     }
 }
 
-// Whether the boxes the request reads hold numbers.
-bool BoxenLesbar(const ProzessLinienEingabe& e, int typ, int bereich) {
+// The first box the request reads whose text is no number; -1 when all are numbers.
+int UnlesbareBox(const ProzessLinienEingabe& e, int typ, int bereich) {
     for (int i = 0; i < 4; ++i) {
         const bool gelesen = typ == 8 ? i == 1 : typ == 0 || i < 2 || (i == 2 ? bereich == 1 : bereich == 0);
-        if (gelesen && !Feld(e.Par[static_cast<size_t>(i)])) return false;
+        if (gelesen && !Feld(e.Par[static_cast<size_t>(i)])) return i;
     }
-    return typ != 6 || Feld(e.Par[4]).has_value();
+    return typ == 6 && !Feld(e.Par[4]) ? 4 : -1;
+}
+
+// The refusal of a box that is no number: its text named before the reason.
+void StopKeineZahl(const std::string& text, const char* grund) {
+    Stop(ZahlFehlerText(text, LiesZahl(text).Grund) + "\n\n" + grund);
 }
 
 // The refusals of the polytrope (exponent n, range given in T or p, kappa);
@@ -530,8 +536,8 @@ ProzessLinienAntwort BestaetigeProzessLinie(const ProzessLinienEingabe& e, const
     Diagramm.ProzLin.Typ = static_cast<uint8_t>(kopien.Typ);
     KurvenAnfrage.PolytropenBerechnung = kopien.Berechnung;
     const int typ = Diagramm.ProzLin.Typ;
-    if (!BoxenLesbar(e, typ, Diagramm.ProzLin.Bereich)) {
-        Stop(typ == 0 || typ == 8 ? UnzulaessigText : UnvollstaendigText);
+    if (const int i = UnlesbareBox(e, typ, Diagramm.ProzLin.Bereich); i >= 0) {
+        StopKeineZahl(e.Par[static_cast<size_t>(i)], typ == 0 || typ == 8 ? UnzulaessigText : UnvollstaendigText);
         return antwort;
     }
     std::array<double, 5> w = Werte(e);
@@ -667,7 +673,7 @@ bool SchliesseProzessLinien(const ProzessLinienEingabe& e) {
     const size_t ende = art == 1 ? 3 : 2;
     for (size_t i : {size_t{0}, size_t{1}, ende})
         if (!Feld(e.Par[i])) {
-            Stop(UnvollstaendigText);
+            StopKeineZahl(e.Par[i], UnvollstaendigText);
             return false;
         }
     if (!BoxenImBereich(Werte(e), 7, art == 1 ? 0 : 1)) {

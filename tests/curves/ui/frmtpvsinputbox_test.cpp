@@ -333,7 +333,8 @@ TEST_F(ParameterBox, APastedValueIsReadWhole) {
         EXPECT_EQ(Vorgabe.VorgabeT, f.T) << f.eingabe;
         EXPECT_EQ(Offen(), !f.genommen) << f.eingabe;
         if (!f.genommen) {
-            EXPECT_EQ(Text(box.txtHinweis), NichtImBereichText) << f.eingabe;
+            // The red hint names the text.
+            EXPECT_EQ(Text(box.txtHinweis), "\"" + std::string(f.eingabe) + "\" ist keine Zahl.") << f.eingabe;
         }
         frmTpVSInputBox::UnloadDefault();
     }
