@@ -893,6 +893,87 @@ TEST_F(XYFenster, TheFactorWIsReadWholeWithADecimalCommaOrRefusedNamingIt) {
     }
 }
 
+// The input line: x and y pasted with a decimal comma are the point, a field
+// that is empty or not wholly a number is named and keeps the keyboard, and no
+// row is added.
+TEST_F(XYFenster, TheInputLineTakesWholeNumbersAndNamesAFieldThatIsNone) {
+    const struct {
+        const char *x, *y;
+        const char* meldung;  // "" taken
+        int feld;
+    } faelle[] = {
+        {"300,5", "1,5", "", -1},
+        {"300,5", "1,5x", "\"1,5x\" im Feld \"y\" ist keine Zahl.", 1},
+        {"3OO", "1", "\"3OO\" im Feld \"x\" ist keine Zahl.", 0},
+        {"300", "", "Das Feld \"y\" ist leer: es braucht eine Zahl.", 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.x) + " / " + f.y);
+        svc.msg.shown.clear();
+        auto& w = Oeffne();
+        for (int i : {0, 1}) {
+            Tippe(w.y[i], "");
+            QApplication::clipboard()->setText(QString::fromUtf8(i == 0 ? f.x : f.y));
+            w.y[i]->paste();
+        }
+        ui::Press(w.OKinput);
+        if (!*f.meldung) {
+            EXPECT_TRUE(svc.msg.shown.empty());
+            EXPECT_EQ(Liste(), (Punkte{{300.5f, 1.5f}}));
+        } else {
+            ASSERT_EQ(svc.msg.shown.size(), 1u);
+            EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
+            EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+            EXPECT_EQ(XYEdit.NXYPunkte, 0) << "no row added";
+            EXPECT_EQ(w.focusWidget(), w.y[f.feld]);
+        }
+        XYEdit.XYGeaendert = false;
+        frmQXYEdit::UnloadDefault();
+    }
+}
+
+// A cell pasted into while it is edited, and a block pasted into the grid:
+// "2,5" is 2.5; a text that is not wholly a number is named with its row and
+// column, the cell shows the point's value again, and of a block nothing is
+// taken. An empty cell of a block is 0.
+TEST_F(XYFenster, ACellOrABlockThatIsNoNumberIsNamedAndNothingIsWritten) {
+    auto& w = OeffneMit({{1, 10}, {2, 20}});
+    const auto zellePaste = [&](int r, int c, const char* text) {
+        QLineEdit* e = Editiere(w, r, c, "");
+        if (!e) return false;
+        QApplication::clipboard()->setText(QString::fromUtf8(text));
+        e->paste();
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        return true;
+    };
+    ASSERT_TRUE(zellePaste(1, XYSpalteY, "2,5x"));
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"2,5x\" im Feld \"Zeile 2, y\" ist keine Zahl.");
+    EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+    EXPECT_EQ(XYEdit.XYPunkte[2].y, 20.0f);
+    EXPECT_EQ(Zellen(w)[1][XYSpalteY], "20");
+    svc.msg.shown.clear();
+    ASSERT_TRUE(zellePaste(1, XYSpalteY, "2,5"));
+    EXPECT_TRUE(svc.msg.shown.empty());
+    EXPECT_EQ(XYEdit.XYPunkte[2].y, 2.5f);
+
+    // A block from the first x on: its second line holds a letter O.
+    w.Grid->WaehleZelle(0, XYSpalteX);
+    svc.clipboard.text = "3\t30\r\n4\t4O\r\n";
+    ui::Press(w.cmdClipEinfuegen);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"4O\" im Feld \"Zeile 2, y\" ist keine Zahl.");
+    EXPECT_EQ(Liste(), (Punkte{{1, 10}, {2, 2.5f}}));
+    EXPECT_EQ(Zellen(w)[0], (std::vector<std::string>{"1", "", "1", "10"}));
+    svc.msg.shown.clear();
+    w.Grid->WaehleZelle(0, XYSpalteX);
+    svc.clipboard.text = "3\t30,5\r\n4\t\r\n5\t50";
+    ui::Press(w.cmdClipEinfuegen);
+    EXPECT_TRUE(svc.msg.shown.empty());
+    EXPECT_EQ(Liste(), (Punkte{{3, 30.5f}, {4, 0}, {5, 50}}));
+}
+
 TEST_F(XYFenster, HelpOpensItsTopic) {
     Prog.HilfeDatei = "qirv.chm";
     auto& w = Oeffne();
