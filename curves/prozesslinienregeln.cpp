@@ -326,15 +326,21 @@ void StopKeineZahl(const std::string& text, const char* grund) {
 
 // The refusals of the polytrope (exponent n, range given in T or p, kappa);
 // false after the box.
-bool PolytropeMoeglich(double n, int bereich) {
+bool PolytropeMoeglich(double n, int bereich, const std::string& kappaText) {
     if (n == 1 && bereich == 1) {
         Stop("Bedingung Polytropen-Exp. n = 1 (=> isotherm) ist im\nWiderspruch zur Angabe eines T-Bereichs.");
         return false;
     }
+    static constexpr const char* KeinKappa = "noch kein gültiges kappa vorhanden\n\nGeben Sie Ihren Wert ein oder klicken "
+                                             "Sie auf die\nCombo-Box, um einen angebotenen Wert zu übernehmen.";
+    // A typed kappa that is no number is named (it stands as 0, no kappa).
+    if (!Trim(kappaText).empty() && !LiesZahl(kappaText)) {
+        StopKeineZahl(kappaText, KeinKappa);
+        return false;
+    }
     const double kappa = KurvenAnfrage.PolytropenKappa;
     if (!(kappa >= 1e-6) || !Als32(kappa).has_value()) {
-        Stop("noch kein gültiges kappa vorhanden\n\nGeben Sie Ihren Wert ein oder klicken Sie auf die\n"
-             "Combo-Box, um einen angebotenen Wert zu übernehmen.");
+        Stop(KeinKappa);
         return false;
     }
     return true;
@@ -612,7 +618,7 @@ ProzessLinienAntwort BestaetigeProzessLinie(const ProzessLinienEingabe& e, const
             return antwort;
         }
     }
-    if (typ == 6 && !PolytropeMoeglich(w[4], neu.Bereich)) return antwort;
+    if (typ == 6 && !PolytropeMoeglich(w[4], neu.Bereich, e.KappaText)) return antwort;
 
     Prozesslinie& pl = Diagramm.ProzLin;
     pl = neu;

@@ -407,6 +407,25 @@ TEST_F(ProzessLinienDialogTest, EachRefusalKeepsTheDialogOpenAndDrawsNothing) {
         EXPECT_FLOAT_EQ(Vorgabe.VorgabeT, 250);
         Dialog::UnloadDefault();
     }
+    // A kappa typed that is no number is named ("1,4x" stood as no kappa, unnamed).
+    {
+        Diagramm.ProzLin.Bereich = 0;
+        Dialog& k = Oeffne(6);
+        for (size_t i = 0; i < 5; ++i)
+            ui::SetText(k.par[i], QString::fromUtf8(std::array{"300", "100", "400", "500", "1.3"}[i]));
+        k.cmbKappa->setEditText("1,4x");
+        svc.msg.shown.clear();
+        fenster.ereignisse.clear();
+        QTest::mouseClick(k.cmdDrawPL, Qt::LeftButton);
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{"\"1,4x\" ist keine Zahl.\n\nnoch kein gültiges kappa vorhanden\n\n"
+                                                        "Geben Sie Ihren Wert ein oder klicken Sie auf die\n"
+                                                        "Combo-Box, um einen angebotenen Wert zu übernehmen."});
+        EXPECT_TRUE(Offen());
+        EXPECT_TRUE(fenster.ereignisse.empty());
+        k.cmbKappa->setEditText("1,4");
+        EXPECT_DOUBLE_EQ(KurvenAnfrage.PolytropenKappa, 1.4);
+        svc.msg.shown.clear();
+    }
 }
 
 // Only two equal points are refused: a vertical line is a line.
