@@ -615,16 +615,12 @@ void frmQGraph2D_Gestaltung::Verbinde() {
                     [this, f, i](const QString& t) { SetzeText(f, i, t.toStdString()); });
         }
     }
-    // Leaving a spacing box names a text that is no number; the box it shows
-    // takes the focus, which must not ask again.
+    // Leaving a spacing box (Enter, the focus elsewhere) names a text that is no number.
     for (Feld f : {Feld::txtXGridValue, Feld::txtYGridValue, Feld::txtXTickValue, Feld::txtYTickValue,
                    Feld::txtXZiffValue, Feld::txtYZiffValue}) {
         auto* feld = static_cast<QLineEdit*>(Steuerelement(gst::Name(f, 0)));
         connect(feld, &QLineEdit::editingFinished, this, [this, f] {
-            if (!Fenster() || abstandPruefen_) return;
-            abstandPruefen_ = true;
-            Abstandsfeld_Verlassen(Fenster()->Chart(), *this, f);
-            abstandPruefen_ = false;
+            if (Fenster()) Abstandsfeld_Verlassen(Fenster()->Chart(), *this, f);
         });
     }
     const struct {

@@ -135,7 +135,6 @@ private:
     std::array<QWidget*, 7> seiten_{};
     std::array<platform::TwipsRect, 7> entwurf_{};  // the pages' frames as designed
     std::map<std::string, QWidget*, std::less<>> steuer_;
-    bool abstandPruefen_ = false;  // a spacing box's refusal is showing
 };
 
 }  // namespace qirv

@@ -214,8 +214,10 @@ TEST_F(IsoFenster, PastedValuesAreReadWholeAndATextThatIsNoNumberIsNamed) {
         SCOPED_TRACE(f.meldung);
         svc.msg.shown.clear();
         gas.aufrufe.clear();
+        const double fest = w.IsoWert;
         ui::SetText(w.txtTpVorgabe, QString::fromUtf8(f.vorgabe));
         if (f.fest) ui::SetText(w.txtFuConst, QString::fromUtf8(f.fest));
+        EXPECT_EQ(w.IsoWert, fest) << "a text that is no number writes no fixed value";
         const std::string vorher = Text(w.txtTpCalc);
         ui::Press(w.cmdCalc);
         ASSERT_EQ(svc.msg.shown.size(), 1u);

@@ -912,9 +912,14 @@ TEST_F(XYFenster, TheInputLineTakesWholeNumbersAndNamesAFieldThatIsNone) {
         svc.msg.shown.clear();
         auto& w = Oeffne();
         for (int i : {0, 1}) {
-            Tippe(w.y[i], "");
+            Tippe(w.y[i], "7");
+            w.y[i]->selectAll();
             QApplication::clipboard()->setText(QString::fromUtf8(i == 0 ? f.x : f.y));
             w.y[i]->paste();
+        }
+        // A text that is no number writes no value while it stands there.
+        if (*f.meldung) {
+            EXPECT_EQ(XYEdit.EingabeWert[static_cast<size_t>(f.feld)], 7);
         }
         ui::Press(w.OKinput);
         if (!*f.meldung) {
@@ -972,6 +977,12 @@ TEST_F(XYFenster, ACellOrABlockThatIsNoNumberIsNamedAndNothingIsWritten) {
     ui::Press(w.cmdClipEinfuegen);
     EXPECT_TRUE(svc.msg.shown.empty());
     EXPECT_EQ(Liste(), (Punkte{{3, 30.5f}, {4, 0}, {5, 50}}));
+    // Rows copied with a caption in the number column: only x and y are read.
+    w.Grid->WaehleZelle(0, 0);
+    svc.clipboard.text = "Punkt 1\tja\t6\t60";
+    ui::Press(w.cmdClipEinfuegen);
+    EXPECT_TRUE(svc.msg.shown.empty());
+    EXPECT_EQ(Liste(), (Punkte{{6, 60}, {4, 0}, {5, 50}}));
 }
 
 TEST_F(XYFenster, HelpOpensItsTopic) {

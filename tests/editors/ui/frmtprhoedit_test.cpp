@@ -265,8 +265,17 @@ TEST_F(TpRhoFenster, TheInputLineTakesWholeNumbersAndNamesAFieldThatIsNone) {
         svc.msg.shown.clear();
         auto& w = OeffneMit({});
         if (f.volumen) Klicke(w.opt_Rho_Unit[1]);
+        ui::SetText(w.txtMol, " 2");
         ui::SetText(w.txtMol, QString::fromUtf8(f.mol));
+        for (QLineEdit* feld : w.y) ui::SetText(feld, "9");
         for (size_t k = 0; k < f.felder.size(); ++k) ui::SetText(w.y[k], QString::fromUtf8(f.felder[k]));
+        // A text that is no number writes no value while it stands there.
+        if (f.feld >= 0 && f.feld < 6) {
+            EXPECT_EQ(w.EingabeWert[static_cast<size_t>(f.feld)], 9);
+        }
+        if (f.feld == 6) {
+            EXPECT_EQ(w.MolMenge, 2);
+        }
         Klicke(w.OKinput);
         if (!*f.meldung) {
             EXPECT_TRUE(svc.msg.shown.empty());
@@ -285,6 +294,18 @@ TEST_F(TpRhoFenster, TheInputLineTakesWholeNumbersAndNamesAFieldThatIsNone) {
         }
         Daten.TpRhoGeaendert = false;
     }
+}
+
+// A field whose text is no number keeps it when the unit changes: the
+// take-over names it, rather than the field showing some value it never had.
+TEST_F(TpRhoFenster, AUnitChangeKeepsAFieldThatIsNoNumber) {
+    auto& w = OeffneMit({});
+    ui::SetText(w.y[0], "300");
+    ui::SetText(w.y[1], "1,5x");
+    Klicke(w.opt_T_unit[1]);
+    Klicke(w.opt_p_Unit[1]);
+    EXPECT_EQ(Text(w.y[0]), " 26.85");
+    EXPECT_EQ(Text(w.y[1]), "1,5x");
 }
 
 TEST_F(TpRhoFenster, CtrlAInAFieldSelectsSoTheTypedValueReplacesTheOld) {
