@@ -70,11 +70,6 @@ TEST_F(EingabeFenster, AMolarVolumeStandsForTheDensityOfTheSlot) {
 
     Tippe(w.par[2], "11");
     EXPECT_FLOAT_EQ(Daten.Datenpunkt[0].rhoV, 4) << "typing a volume sets the density at once";
-    ui::SetText(w.par[2], "5,5x");
-    EXPECT_FLOAT_EQ(Daten.Datenpunkt[0].rhoV, 4) << "a pasted text that is no number sets none";
-    ui::SetText(w.par[2], "5,5");
-    EXPECT_FLOAT_EQ(Daten.Datenpunkt[0].rhoV, 8);
-    Tippe(w.par[2], "11");
 
     // Back to the density: the field shows it, the tool tips go.
     Klicke(w.optRhoV[0]);
@@ -84,6 +79,10 @@ TEST_F(EingabeFenster, AMolarVolumeStandsForTheDensityOfTheSlot) {
     EXPECT_TRUE(w.par[2]->toolTip().isEmpty());
     Tippe(w.par[2], "5");
     EXPECT_FLOAT_EQ(Daten.Datenpunkt[0].rhoV, 5);
+    // A pasted text that is no number sets no density (it set 0, or its leading part).
+    ui::SetText(w.par[2], "5,5x");
+    EXPECT_FLOAT_EQ(Daten.Datenpunkt[0].rhoV, 5);
+    ui::SetText(w.par[2], "5");
 
     // Confirming calculates with the slot and leaves the dialog open.
     ui::Press(w.cmdParameter_OK);

@@ -270,6 +270,19 @@ TEST_F(FitFensterUi, ABoxTheFitReadsThatIsNoNumberIsNamedBeforeAnyFit) {
     EXPECT_FALSE(f.txtPar[0]->text().isEmpty()) << "fitted";
     EXPECT_DOUBLE_EQ(Fit.Tcr_WAG, QString::fromStdString(tcr).toDouble());
 
+    // A regression reads no start value: a fixed parameter's box is not looked at.
+    svc.msg.shown.clear();
+    f.SSTab1->tabBar()->tabBarClicked(0);
+    ui::Select(f.optFit[0]);
+    f.chkFix[2]->setChecked(true);
+    f.txtStart[2]->setText("abc");
+    ui::Press(f.cmdStart);
+    EXPECT_TRUE(svc.msg.shown.empty()) << (svc.msg.shown.empty() ? "" : svc.msg.shown[0].text);
+    EXPECT_FALSE(f.txtPar[0]->text().isEmpty()) << "fitted";
+    f.chkFix[2]->setChecked(false);
+    f.SSTab1->tabBar()->tabBarClicked(1);
+    ui::Select(f.optFit[8]);
+
     // The single value at T = "300,5x": named; at "300,5": computed.
     ui::Select(f.optCalc[0]);
     f.txtXY[0]->setText("300,5x");
