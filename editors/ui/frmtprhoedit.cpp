@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "calcsetup/eingabe.h"
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/helpers.h"
 #include "core/numtext.h"
@@ -587,8 +588,7 @@ bool frmTpRhoEdit::EingabeAbgelehnt(const EingabeTexte& texte) {
         z = EingabeZahl(texte[k]);
     } else if (opt_Rho_Unit[1]->isChecked() && !(z = LiesZahl(txtMol->text().toStdString()))) {
         feld = txtMol;
-        name = Trim(ui::S(Label1->text()));
-        if (!name.empty() && name.back() == '=') name = Trim(name.substr(0, name.size() - 1));
+        name = FeldName(ui::S(Label1->text()));
     }
     if (!feld) return false;
     platform::MsgBox(ZahlFehlerText(feld->text().toStdString(), z.Grund, name), platform::vbCritical, ZahlFehlerTitel);
