@@ -3,8 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/calcfault.h"
 #include "core/numtext.h"
+#include "core/trim.h"
+#include "core/zahleingabe.h"
 #include "core/state.h"
 #include "session/zustandsdienste.h"
 
@@ -88,14 +89,24 @@ std::string FeldText(double x) {
 }
 
 std::optional<double> FeldZahl(std::string_view text) {
-    try {
-        return Val(text);
-    } catch (const CalcFault&) {
-        return std::nullopt;
-    }
+    const ZahlLesung z = LiesZahl(text);
+    if (!z) return std::nullopt;
+    return z.Wert;
 }
 
 double FeldWert(std::string_view text) { return FeldZahl(text).value_or(0); }
+
+int ErstesFeldOhneZahl(const FeldTexte& texte, const FeldSchalter& felder) {
+    for (int i = 0; i < EingabeFelder; ++i)
+        if (felder[i] && !FeldZahl(texte[i])) return i;
+    return -1;
+}
+
+std::string FeldName(std::string_view label) {
+    std::string name = Trim(label);
+    if (!name.empty() && name.back() == '=') name = Trim(name.substr(0, name.size() - 1));
+    return name;
+}
 
 int ErstesLeeresFeld(const FeldTexte& texte, const FeldSchalter& felder) {
     for (int i = 0; i < EingabeFelder; ++i)
@@ -159,7 +170,9 @@ void SpeichereDirekteingabe(const FeldTexte& texte, bool volumen) {
 }
 
 void UebernimmDichteFeld(std::string_view text, bool volumen) {
-    const double v = FeldWert(text);
+    const auto zahl = FeldZahl(text);
+    if (!zahl) return;
+    const double v = *zahl;
     if (!volumen)
         Daten.Datenpunkt.at(0).rhoV = AlsFloat(v);
     else if (v > 0)

@@ -76,11 +76,17 @@ inline constexpr const char* DichteTooltip = " Eingabe Dichte kg/m^3";
 // a value beyond the 32-bit range keeps its 64-bit text, so that it reads back
 // as what it is and is refused on confirmation.
 std::string FeldText(double x);
-// The value of a field text (0 when it holds no number); nullopt for a number
-// beyond the 64-bit range.
+// The number of a field text, read by the program's one reader (a "," is the
+// point); nullopt for a text that is not wholly one number.
 std::optional<double> FeldZahl(std::string_view text);
-// The same with 0 for a number beyond the range.
+// The same with 0 for a text that is no number (hidden fields, fields not yet
+// filled).
 double FeldWert(std::string_view text);
+// The first of the fields `felder` whose text is no number; -1 when every one is.
+int ErstesFeldOhneZahl(const FeldTexte& texte, const FeldSchalter& felder);
+// The field's name for the box that refuses its text: its label without the
+// blanks and the "=" around it ("        T/K = " names "T/K").
+std::string FeldName(std::string_view label);
 
 // Volume in display units for a density: M / rho * VolFaktor.
 double VolumenAusDichte(double rho, double Molmasse, double VolFaktor);
@@ -107,7 +113,8 @@ inline constexpr const char* EingabeFehlerTitel = "Ausführung nicht möglich";
 // A given value: a finite number above 1e-6 within the 32-bit range.
 bool GueltigeVorgabe(double x);
 // Every visible field holds a given value; with a volume in field 2 the density
-// it stands for must be one too.
+// it stands for must be one too. (A text that is no number is refused before,
+// naming it: ErstesFeldOhneZahl.)
 bool EingabeGueltig(const FeldTexte& texte, const FeldSchalter& sichtbar, bool volumenInFeld2);
 
 // Writes the fields into the reference point of the Benson density.
@@ -123,7 +130,8 @@ void SpeichereDirekteingabe(const FeldTexte& texte, bool volumen);
 // when it ended with "EXIT" (then nothing is taken over).
 bool BerechneBehaelter(int situation);
 // A change of field 2 in direct input goes into Datenpunkt[0].rhoV at once: the
-// density itself, or the density of a positive volume.
+// density itself, or the density of a positive volume; a text that is no
+// number (yet) writes nothing.
 void UebernimmDichteFeld(std::string_view text, bool volumen);
 
 // Runs the state calculation for the direct input.

@@ -1,7 +1,6 @@
 #include "calcsetup/modellwahl.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +12,7 @@
 #include "core/numtext.h"
 #include "core/state.h"
 #include "core/trim.h"
+#include "core/zahleingabe.h"
 #include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
@@ -171,17 +171,9 @@ std::vector<std::string> WatsonListe() {
 }
 
 std::optional<float> WatsonExponentAusText(const std::string& text) {
-    std::string t = Trim(text);
-    if (!t.empty() && t.front() == '+') t.erase(0, 1);
-    if (t.empty()) return std::nullopt;
-    std::replace(t.begin(), t.end(), ',', '.');
-    double wert = 0;
-    const char* ende = t.data() + t.size();
-    const auto [rest, fehler] = std::from_chars(t.data(), ende, wert);
-    if (fehler != std::errc{} || rest != ende || !std::isfinite(wert) ||
-        std::fabs(wert) > static_cast<double>(std::numeric_limits<float>::max()))
-        return std::nullopt;
-    return static_cast<float>(wert);
+    const ZahlLesung z = LiesZahl(text);
+    if (!z) return std::nullopt;
+    return Als32(z.Wert);
 }
 
 std::string WatsonFehlerText(const std::string& text, float behalten) {
@@ -382,16 +374,19 @@ std::array<std::string, 3> VirialKonstantenTexte() {
     return {Str(static_cast<float>(b[0])), Str(static_cast<float>(b[1])), Str(static_cast<float>(b[2]))};
 }
 
-void SetzeVirialKonstanten(const std::array<std::string, 3>& texte) {
-    for (int i = 0; i < 3; ++i) {
-        double x = 0;
-        try {
-            x = Val(texte[static_cast<size_t>(i)]);
-        } catch (const CalcFault&) {
-            // a magnitude beyond the number range is no number either
-        }
-        Eos.EOSPar[1][i] = x;
+int VirialKonstanteOhneZahl(const std::array<std::string, 3>& texte) {
+    for (int i = 0; i < 3; ++i)
+        if (!LiesZahl(texte[static_cast<size_t>(i)], LeeresFeld::Null)) return i;
+    return -1;
+}
+
+bool SetzeVirialKonstanten(const std::array<std::string, 3>& texte) {
+    if (const int i = VirialKonstanteOhneZahl(texte); i >= 0) {
+        ZahlOderMeldung(texte[static_cast<size_t>(i)], "b" + std::to_string(i), LeeresFeld::Null);
+        return false;
     }
+    for (int i = 0; i < 3; ++i) Eos.EOSPar[1][i] = LiesZahl(texte[static_cast<size_t>(i)], LeeresFeld::Null).Wert;
+    return true;
 }
 
 }  // namespace qirv

@@ -116,7 +116,11 @@ std::string KritVolumenKnopfText();
 
 // The three constants of the hand-input virial coefficient as the boxes show them.
 std::array<std::string, 3> VirialKonstantenTexte();
-// b0, b1, b2 from the three texts (leading numeric part, 0 when none).
-void SetzeVirialKonstanten(const std::array<std::string, 3>& texte);
+// b0, b1, b2 from the three texts, read by the program's one reader (an empty
+// text is 0: a constant left out). A text that is no number writes nothing and
+// is refused in a box naming it ("b0" to "b2"); false then.
+bool SetzeVirialKonstanten(const std::array<std::string, 3>& texte);
+// The first of the three texts that is no number, -1 when all are numbers.
+int VirialKonstanteOhneZahl(const std::array<std::string, 3>& texte);
 
 }  // namespace qirv

@@ -89,6 +89,12 @@ void WaehleKonventionelleNormierung() {
     Bezug.To = static_cast<float>(StandardT);
 }
 
+int ReferenzFeldOhneZahl(const std::array<std::string, 6>& texte) {
+    for (size_t i = 0; i < texte.size(); ++i)
+        if (!FeldZahl(texte[i])) return static_cast<int>(i);
+    return -1;
+}
+
 bool SpeichereReferenz(const std::array<std::string, 6>& texte, double f, int option) {
     std::array<double, 6> w{};
     for (size_t i = 0; i < w.size(); ++i) {

@@ -35,9 +35,14 @@ inline constexpr const char* ReferenzFehlerText =
     "keine gültige Eingabe:\nTo/K, T(u)/K und p(u)/kPa müssen größer als 0 sein, po/kPa darf nicht negativ sein"
     " (0 steht für 101.325).";
 
+// The first of the six texts that is no number (the program's one reader: an
+// empty field too), -1 when all are numbers.
+int ReferenzFeldOhneZahl(const std::array<std::string, 6>& texte);
+
 // Checks the six texts (h, s in the display basis, To, po, T(u), p(u)) and
-// stores them with the code of the option; false (nothing stored) when To, T(u)
-// or p(u) is not positive, po negative or a value out of range.
+// stores them with the code of the option; false (nothing stored) when a text
+// is no number, To, T(u) or p(u) is not positive, po negative or a value out
+// of range.
 bool SpeichereReferenz(const std::array<std::string, 6>& texte, double f, int option);
 
 }  // namespace qirv

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "core/calcfault.h"
-#include "core/numtext.h"
+#include "core/zahleingabe.h"
 
 namespace qirv {
 namespace {
@@ -16,23 +15,25 @@ constexpr double kMaxPixel = 2147483647.0;
 
 float TwipsProPixel(int dpi) { return dpi > 0 ? static_cast<float>(1440.0 / dpi) : 0.0f; }
 
-double ZentimeterAusText(std::string_view text) { return Val(KommaZuPunkt(std::string(text))); }
+ZahlLesung ZentimeterAusText(std::string_view text) { return LiesZahl(text, LeeresFeld::Null); }
+
+std::string DruckfelderFehler(const Druckfelder& f) {
+    const std::pair<const std::string*, const char*> felder[] = {
+        {&f.Oben, "Rand oben"}, {&f.Links, "Rand links"}, {&f.Breite, "Breite"}, {&f.Hoehe, "Höhe"}};
+    for (const auto& [text, name] : felder)
+        if (const ZahlLesung z = ZentimeterAusText(*text); !z) return ZahlFehlerText(*text, z.Grund, name);
+    return {};
+}
 
 std::optional<Drucklage> DrucklageAus(const Druckfelder& f, float tx, float ty, std::string* fehler) {
-    const auto nein = [fehler](const char* grund) -> std::optional<Drucklage> {
+    const auto nein = [fehler](const std::string& grund) -> std::optional<Drucklage> {
         if (fehler) *fehler = grund;
         return std::nullopt;
     };
+    if (const std::string keineZahl = DruckfelderFehler(f); !keineZahl.empty()) return nein(keineZahl);
     if (!(tx > 0) || !(ty > 0)) return nein("Der Drucker meldet keine Auflösung.");
-    double oben = 0, links = 0, breite = 0, hoehe = 0;
-    try {
-        oben = ZentimeterAusText(f.Oben);
-        links = ZentimeterAusText(f.Links);
-        breite = ZentimeterAusText(f.Breite);
-        hoehe = ZentimeterAusText(f.Hoehe);
-    } catch (const CalcFault&) {
-        return nein("Die Maße des Ausdrucks sind zu groß.");
-    }
+    const double oben = ZentimeterAusText(f.Oben).Wert, links = ZentimeterAusText(f.Links).Wert;
+    const double breite = ZentimeterAusText(f.Breite).Wert, hoehe = ZentimeterAusText(f.Hoehe).Wert;
     bool passt = true;
     // Each quotient as a 32-bit float, then whole pixels, halves to even.
     const auto pixel = [&passt](double cm, float twipsProPixel) {

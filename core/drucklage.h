@@ -6,18 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include "core/zahleingabe.h"
+
 namespace qirv {
 
 // Twips per printer pixel at `dpi` dots per inch, as a 32-bit float.
 float TwipsProPixel(int dpi);
 
-// A centimetre box: its leading number, a comma taken as the point; a text
-// without a leading number is 0.
-double ZentimeterAusText(std::string_view text);
+// A centimetre box, read by the program's one reader (a comma is the point);
+// an empty box is 0.
+ZahlLesung ZentimeterAusText(std::string_view text);
 
 // Left, top, width and height in whole printer pixels (halves to even) from
 // the four boxes: 567 twips per centimetre, 0.5 cm off both margins. None
-// (with the reason) when a value does not fit a printer pixel count.
+// (with the reason) when a box is no number or a value does not fit a printer
+// pixel count.
 struct Drucklage {
     int Links = 0, Oben = 0, Breite = 0, Hoehe = 0;
     bool operator==(const Drucklage&) const = default;
@@ -25,6 +28,9 @@ struct Drucklage {
 struct Druckfelder {
     std::string Oben, Links, Breite, Hoehe;
 };
+// The refusal of the first box that is no number, naming its text and the box;
+// "" when all four are numbers. The windows ask it before the printer dialog.
+std::string DruckfelderFehler(const Druckfelder& felder);
 std::optional<Drucklage> DrucklageAus(const Druckfelder& felder, float twipsProPixelX, float twipsProPixelY,
                                       std::string* fehler = nullptr);
 

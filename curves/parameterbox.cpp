@@ -1,6 +1,5 @@
 #include "curves/parameterbox.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "session/sitzung.h"
 #include "core/state.h"
 #include "core/trim.h"
+#include "core/zahleingabe.h"
 #include "curves/engine/kurvenwerte.h"
 #include "curves/kurvenfenster.h"
 #include "curves/zentrale2d.h"
@@ -185,28 +185,23 @@ ParameterBoxInhalt ParameterBoxLaden() {
 }
 
 std::optional<double> ZahlAusFeld(std::string_view text) {
-    std::string t = Trim(text);
-    for (char& c : t)
-        if (c == ',') c = '.';
-    if (!t.empty() && t.front() == '+') t.erase(0, 1);
-    // Digits, point, exponent and signs only: no "inf", "nan" or hex.
-    if (t.empty() || t.find_first_not_of("0123456789.eE+-") != std::string::npos) return std::nullopt;
-    double x = 0;
-    const char* ende = t.data() + t.size();
-    const auto [rest, fehler] = std::from_chars(t.data(), ende, x, std::chars_format::general);
-    if (fehler != std::errc{} || rest != ende) return std::nullopt;
-    return x;
+    const ZahlLesung z = LiesZahl(text);
+    if (!z) return std::nullopt;
+    return z.Wert;
 }
 
 ParameterAntwort UebernimmParameter(std::string_view text, bool nurUebernehmen) {
     ParameterAntwort a;
     const int art = Diagramm2D.KurvenArt;
     if (art < 1 || art > 3) return a;
-    const std::optional<double> x = ZahlAusFeld(text);
-    if (!x) {
-        Rot(a, NichtImBereichText);
+    const ZahlLesung z = LiesZahl(text);
+    if (!z) {
+        // The hint names the text that is no number.
+        a.Hinweis = ZahlFehlerText(text, z.Grund);
+        a.HinweisRot = true;
         return a;
     }
+    const std::optional<double> x = z.Wert;
     const bool gueltig = art == 1 ? NimmIsotherme(*x, a) : art == 2 ? NimmIsobare(*x, a) : NimmIsochore(*x, a);
     if (!gueltig) return a;
 

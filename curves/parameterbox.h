@@ -48,9 +48,9 @@ struct ParameterBoxInhalt {
 // EOS_A..EOS_D at 298.15 K.
 ParameterBoxInhalt ParameterBoxLaden();
 
-// The number a field holds: its whole text, blanks around it ignored, a comma
-// counting as the decimal point. nullopt for a text that is no number
-// ("12abc", "", "1,5,3").
+// The number a field holds, read by the program's one reader (LiesZahl): its
+// whole text, blanks around it ignored, a comma counting as the decimal point.
+// nullopt for a text that is no number ("12abc", "", "1,5,3").
 std::optional<double> ZahlAusFeld(std::string_view text);
 
 // What the box shows after a value was offered.

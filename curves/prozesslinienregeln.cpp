@@ -12,6 +12,7 @@
 #include "core/state.h"
 #include "core/trim.h"
 #include "core/waermekapazitaet.h"
+#include "core/zahleingabe.h"
 #include "curves/kurvenfenster.h"
 #include "curves/parameterbox.h"
 #include "curves/polytropenaustausch.h"
@@ -309,26 +310,37 @@ bool BoxenImBereich(const std::array<double, 5>& w, int typ, int bereich) {
     }
 }
 
-// Whether the boxes the request reads hold numbers.
-bool BoxenLesbar(const ProzessLinienEingabe& e, int typ, int bereich) {
+// The first box the request reads whose text is no number; -1 when all are numbers.
+int UnlesbareBox(const ProzessLinienEingabe& e, int typ, int bereich) {
     for (int i = 0; i < 4; ++i) {
         const bool gelesen = typ == 8 ? i == 1 : typ == 0 || i < 2 || (i == 2 ? bereich == 1 : bereich == 0);
-        if (gelesen && !Feld(e.Par[static_cast<size_t>(i)])) return false;
+        if (gelesen && !Feld(e.Par[static_cast<size_t>(i)])) return i;
     }
-    return typ != 6 || Feld(e.Par[4]).has_value();
+    return typ == 6 && !Feld(e.Par[4]) ? 4 : -1;
+}
+
+// The refusal of a box that is no number: its text named before the reason.
+void StopKeineZahl(const std::string& text, const char* grund) {
+    Stop(ZahlFehlerText(text, LiesZahl(text).Grund) + "\n\n" + grund);
 }
 
 // The refusals of the polytrope (exponent n, range given in T or p, kappa);
 // false after the box.
-bool PolytropeMoeglich(double n, int bereich) {
+bool PolytropeMoeglich(double n, int bereich, const std::string& kappaText) {
     if (n == 1 && bereich == 1) {
         Stop("Bedingung Polytropen-Exp. n = 1 (=> isotherm) ist im\nWiderspruch zur Angabe eines T-Bereichs.");
         return false;
     }
+    static constexpr const char* KeinKappa = "noch kein gültiges kappa vorhanden\n\nGeben Sie Ihren Wert ein oder klicken "
+                                             "Sie auf die\nCombo-Box, um einen angebotenen Wert zu übernehmen.";
+    // A typed kappa that is no number is named (it stands as 0, no kappa).
+    if (!Trim(kappaText).empty() && !LiesZahl(kappaText)) {
+        StopKeineZahl(kappaText, KeinKappa);
+        return false;
+    }
     const double kappa = KurvenAnfrage.PolytropenKappa;
     if (!(kappa >= 1e-6) || !Als32(kappa).has_value()) {
-        Stop("noch kein gültiges kappa vorhanden\n\nGeben Sie Ihren Wert ein oder klicken Sie auf die\n"
-             "Combo-Box, um einen angebotenen Wert zu übernehmen.");
+        Stop(KeinKappa);
         return false;
     }
     return true;
@@ -530,8 +542,8 @@ ProzessLinienAntwort BestaetigeProzessLinie(const ProzessLinienEingabe& e, const
     Diagramm.ProzLin.Typ = static_cast<uint8_t>(kopien.Typ);
     KurvenAnfrage.PolytropenBerechnung = kopien.Berechnung;
     const int typ = Diagramm.ProzLin.Typ;
-    if (!BoxenLesbar(e, typ, Diagramm.ProzLin.Bereich)) {
-        Stop(typ == 0 || typ == 8 ? UnzulaessigText : UnvollstaendigText);
+    if (const int i = UnlesbareBox(e, typ, Diagramm.ProzLin.Bereich); i >= 0) {
+        StopKeineZahl(e.Par[static_cast<size_t>(i)], typ == 0 || typ == 8 ? UnzulaessigText : UnvollstaendigText);
         return antwort;
     }
     std::array<double, 5> w = Werte(e);
@@ -606,7 +618,7 @@ ProzessLinienAntwort BestaetigeProzessLinie(const ProzessLinienEingabe& e, const
             return antwort;
         }
     }
-    if (typ == 6 && !PolytropeMoeglich(w[4], neu.Bereich)) return antwort;
+    if (typ == 6 && !PolytropeMoeglich(w[4], neu.Bereich, e.KappaText)) return antwort;
 
     Prozesslinie& pl = Diagramm.ProzLin;
     pl = neu;
@@ -667,7 +679,7 @@ bool SchliesseProzessLinien(const ProzessLinienEingabe& e) {
     const size_t ende = art == 1 ? 3 : 2;
     for (size_t i : {size_t{0}, size_t{1}, ende})
         if (!Feld(e.Par[i])) {
-            Stop(UnvollstaendigText);
+            StopKeineZahl(e.Par[i], UnvollstaendigText);
             return false;
         }
     if (!BoxenImBereich(Werte(e), 7, art == 1 ? 0 : 1)) {

@@ -127,6 +127,7 @@ void KappaGetippt(const std::string& text);
 // The dialog's inputs at confirmation.
 struct ProzessLinienEingabe {
     std::array<std::string, 5> Par;
+    std::string KappaText;  // the kappa box as typed or chosen (type 6)
     bool EndeZuAnfang = false;
     bool IdealEOS = true;  // optIdealEOS(0) selected
 };

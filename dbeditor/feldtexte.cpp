@@ -1,12 +1,14 @@
 #include "dbeditor/feldtexte.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/calcfault.h"
 #include "core/cp1252.h"
 #include "core/helpers.h"
 #include "core/numtext.h"
 #include "core/trim.h"
+#include "core/zahleingabe.h"
 
 namespace qirv {
 
@@ -20,8 +22,41 @@ std::string DatumText(const FeldEintrag& e, Stoff& s) {
     return {};
 }
 
+std::optional<double> DatenbankZahl(std::string_view text) {
+    if (Trim(text) == LeerMarke) return 0.0;
+    const ZahlLesung z = LiesZahl(text, LeeresFeld::Null);
+    if (!z) return std::nullopt;
+    return z.Wert;
+}
+
+std::string Unspeicherbar(const FeldEintrag& e, const std::string& text) {
+    const auto x = DatenbankZahl(text);
+    if (!x) {
+        if (LiesZahl(text).Grund == ZahlGrund::KeineZahl) return "Er ist keine Zahl.";
+        return "Der Betrag dieser Zahl ist zu groß.";
+    }
+    if (e.Art == FeldArt::Ganz) {
+        const double r = std::nearbyint(*x);
+        if (!(r >= -32768 && r <= 32767)) return "Temperaturgrenzen sind ganze Zahlen von -32768 bis 32767.";
+        return {};
+    }
+    // Every value goes into a database record as a 32-bit float.
+    if (std::fabs(*x) > std::numeric_limits<float>::max()) return "Der Betrag dieser Zahl ist zu groß.";
+    return {};
+}
+
+std::string UnspeicherbarText(const FeldEintrag& e, const std::string& text, const std::string& grund) {
+    std::string wo = e.Beschriftung;
+    for (char& c : wo)
+        if (c == '\n') c = ' ';
+    wo = Trim(wo);
+    if (*e.Rahmen) wo += "\" (" + Trim(e.Rahmen) + ")";
+    else wo += "\"";
+    return "Der Wert \"" + Trim(text) + "\" im Feld \"" + wo + " kann nicht übernommen werden.\n" + grund;
+}
+
 std::string MitLeerMarken(const std::string& text) {
-    const auto x = FeldZahl(text);
+    const auto x = DatenbankZahl(text);
     if (!x) return text;
     if (*x == 0) return LeerMarke;
     if (*x == static_cast<double>(1e-37)) return NullMarke;
@@ -38,7 +73,7 @@ void FeldTaste(int dd, int& KeyAscii) {
 std::string CpTypText(const std::array<std::string, 7>& texte, float cpC2Grenze) {
     std::array<float, 7> w{};
     for (size_t k = 0; k < texte.size(); ++k) {
-        const auto x = FeldZahl(texte[k]);
+        const auto x = DatenbankZahl(texte[k]);
         if (!x || std::fabs(*x) > 3.4028234663852886e38) return {};
         w[k] = static_cast<float>(*x);
     }

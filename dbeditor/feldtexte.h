@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "calcsetup/eingabe.h"  // FeldZahl: a field text as a number, nullopt beyond the range
 #include "core/state.h"
 #include "dbeditor/feldkarte.h"
 
@@ -17,13 +16,25 @@ namespace qirv {
 inline constexpr const char* LeerMarke = "<>";
 inline constexpr const char* NullMarke = " 0";
 
+// The number of a field's text, read by the program's one reader (a "," is
+// the point); an empty field and the mark "<>" are no datum, 0. nullopt for a
+// text that is not wholly one number or beyond the 64-bit range.
+std::optional<double> DatenbankZahl(std::string_view text);
+
+// Why the text of the number field `e` cannot be stored ("" when it can): no
+// number, beyond the 32-bit range, a limit no 16-bit integer.
+std::string Unspeicherbar(const FeldEintrag& e, const std::string& text);
+// The box's text refusing it, naming the text and the field (and its frame).
+std::string UnspeicherbarText(const FeldEintrag& e, const std::string& text, const std::string& grund);
+
 // The text of the datum of field `e` in `s` as the load writes it: numbers as
 // plain number text, texts without leading and trailing blanks. Empty for a
 // field without a datum in `s`.
 std::string DatumText(const FeldEintrag& e, Stoff& s);
 
 // The marks of the empty-value convention: a text that reads as 0 becomes "<>",
-// one that reads exactly as 1E-37 becomes " 0", any other stays.
+// one that reads exactly as 1E-37 becomes " 0", any other (also one that is no
+// number) stays.
 std::string MitLeerMarken(const std::string& text);
 
 // A key typed into DD(dd) (character code; 3 Ctrl+C and 22 Ctrl+V pass).
@@ -33,7 +44,7 @@ void FeldTaste(int dd, int& KeyAscii);
 
 // The type caption of a liquid or solid cp equation from the texts of its
 // fields C0..C4, TLo, THi: "Funktion Typ DIPPR", "Polynomfunktion Typ 1" or
-// "... Typ 2", or "" (no range, C0 = 0, or a text beyond the number range).
+// "... Typ 2", or "" (no range, C0 = 0, or a text that is no 32-bit number).
 std::string CpTypText(const std::array<std::string, 7>& texte, float cpC2Grenze);
 
 // The two case captions of the cp tab: "Fall C0 <> 0 und |C2| < 100:" and "... > 100:".

@@ -110,13 +110,9 @@ std::string Ganzzahl(double x) {
 const std::array<Gruppe, AnzahlGruppen>& Gruppen() { return Tabelle; }
 
 std::optional<int16_t> Anzahl(std::string_view text) {
-    double x = 0;
-    try {
-        x = Val(text);
-    } catch (const CalcFault&) {
-        return std::nullopt;
-    }
-    const double r = std::nearbyint(x);
+    const ZahlLesung z = LiesZahl(text, LeeresFeld::Null);
+    if (!z) return std::nullopt;
+    const double r = std::nearbyint(z.Wert);
     if (r < Klein16 || r > Gross16) return std::nullopt;
     return static_cast<int16_t>(r);
 }
@@ -127,7 +123,10 @@ Zaehlung LiesAnzahlen(const std::array<std::string, AnzahlGruppen>& texte) {
         const auto k = Anzahl(texte[i]);
         if (!k) {
             z.n = {};
-            z.Meldung = "Die Anzahl der Gruppe " + GruppenName(static_cast<int>(i)) + Bereich16();
+            if (const ZahlLesung l = LiesZahl(texte[i], LeeresFeld::Null); l.Grund == ZahlGrund::KeineZahl)
+                z.Meldung = ZahlFehlerText(texte[i], l.Grund) + "\n\nAnzahl der Gruppe " + GruppenName(static_cast<int>(i));
+            else
+                z.Meldung = "Die Anzahl der Gruppe " + GruppenName(static_cast<int>(i)) + Bereich16();
             return z;
         }
         z.n[i] = *k;
@@ -205,13 +204,6 @@ std::string TbVorschlag(float TbSchaetzung, char dezimal) {
     return KommaZuPunkt(Format(TbSchaetzung, "#####.0", dezimal));
 }
 
-std::optional<double> FensterZahl(std::string_view text) {
-    try {
-        return Val(KommaZuPunkt(std::string(text)));
-    } catch (const CalcFault&) {
-        return std::nullopt;
-    }
-}
 
 KritErgebnis BerechneKritisch(const KritSummen& s, double Tb) {
     KritErgebnis e;

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/zahleingabe.h"
+
 namespace qirv::joback {
 
 inline constexpr int AnzahlGruppen = 41;
@@ -72,9 +74,10 @@ inline constexpr const char* Titel = "Ausführung nicht möglich";
 
 using Anzahlen = std::array<int16_t, AnzahlGruppen>;
 
-// A count as typed: the field's number rounded to the nearest integer, halves
-// to the even neighbour; no number reads 0, negative counts stay. nullopt for
-// a number beyond the 16-bit range.
+// A count as typed: the field's number (the program's one reader) rounded to
+// the nearest integer, halves to the even neighbour; an empty field counts 0,
+// negative counts stay. nullopt for a text that is no number or a number
+// beyond the 16-bit range.
 std::optional<int16_t> Anzahl(std::string_view text);
 
 // The counts of all fields, or the box that refuses them.
@@ -137,9 +140,6 @@ inline constexpr const char* TbFrage =
 // Its default answer: the estimate with one decimal, "." whatever the separator.
 std::string TbVorschlag(float TbSchaetzung, char dezimal);
 
-// A number in a text of the window (an answer, a result field): "," counts as
-// the point as "." does. nullopt beyond the 64-bit range.
-std::optional<double> FensterZahl(std::string_view text);
 
 // Critical data from the sums and the boiling temperature T_b.
 struct Kritisch {

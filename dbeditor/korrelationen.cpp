@@ -16,12 +16,21 @@ namespace qirv {
 namespace {
 
 std::optional<float> Einzel(const std::string& text) {
-    const auto x = FeldZahl(text);
+    const auto x = DatenbankZahl(text);
     if (!x || std::fabs(*x) > std::numeric_limits<float>::max()) return std::nullopt;
     return static_cast<float>(*x);
 }
 
 }  // namespace
+
+std::string KorrelationsPunkteFehler(const EditorTexte& DD) {
+    for (int i : {dd::Tkrit, dd::pkrit, dd::Tsiede}) {
+        const FeldEintrag& e = FeldKarte()[static_cast<size_t>(i)];
+        const std::string& text = DD[static_cast<size_t>(i)];
+        if (const std::string grund = Unspeicherbar(e, text); !grund.empty()) return UnspeicherbarText(e, text, grund);
+    }
+    return {};
+}
 
 std::optional<KorrelationsPunkte> LiesKorrelationsPunkte(const EditorTexte& DD) {
     const auto Tc = Einzel(DD[dd::Tkrit]);
@@ -63,7 +72,7 @@ std::optional<KorrBlock<3>> ThompsonKorrelation(const KorrelationsPunkte& p) {
 NeuBerechnung NeuBerechnen(int code, const EditorTexte& DD, const Stoff& s) {
     NeuBerechnung n;
     const auto p = LiesKorrelationsPunkte(DD);
-    const std::string grund = p ? KeineKorrelationGrund(*p) : "Ein Wert liegt außerhalb des Zahlenbereichs.";
+    const std::string grund = p ? KeineKorrelationGrund(*p) : KorrelationsPunkteFehler(DD);
     auto keine = [&] {
         n.Meldung = grund.empty() ? "Aus diesen Werten ist keine Korrelation möglich." : grund;
         return n;
@@ -108,8 +117,8 @@ NeuBerechnung NeuBerechnen(int code, const EditorTexte& DD, const Stoff& s) {
 }
 
 bool OKKorreliertErstAugust(const EditorTexte& DD) {
-    const auto Tc = FeldZahl(DD[dd::Tkrit]), pc = FeldZahl(DD[dd::pkrit]), Tb = FeldZahl(DD[dd::Tsiede]);
-    const auto A = FeldZahl(DD[dd::AugustA]), B = FeldZahl(DD[dd::AugustB]);
+    const auto Tc = DatenbankZahl(DD[dd::Tkrit]), pc = DatenbankZahl(DD[dd::pkrit]), Tb = DatenbankZahl(DD[dd::Tsiede]);
+    const auto A = DatenbankZahl(DD[dd::AugustA]), B = DatenbankZahl(DD[dd::AugustB]);
     if (!Tc || !pc || !Tb || !A || !B) return false;
     if (!(*Tc * *pc * *Tb > 0) || (*A != 0 && *B != 0)) return false;
     // Points without a correlation would leave A and B at 0 for ever: take over.

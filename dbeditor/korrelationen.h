@@ -17,14 +17,18 @@ namespace qirv {
 
 inline constexpr const char* AusfuehrungNichtMoeglich = "Ausführung nicht möglich";
 
-// T(cr), p(cr) and T_b as the fields give them, as 32-bit floats; nullopt
-// when one of the texts lies beyond that range.
+// T(cr), p(cr) and T_b as the fields give them, as 32-bit floats (an empty
+// field or "<>" 0); nullopt when one of the texts is no number or lies beyond
+// that range.
 struct KorrelationsPunkte {
     float Tc = 0;
     float pc = 0;
     float Tb = 0;
 };
 std::optional<KorrelationsPunkte> LiesKorrelationsPunkte(const EditorTexte& DD);
+// Why they cannot be read: the box's text naming the first field whose text is
+// no number or beyond that range; "" when they can.
+std::string KorrelationsPunkteFehler(const EditorTexte& DD);
 
 // Why the points give no correlation (T_b equal to T(cr), p(cr) not above 0),
 // as the box says it; empty when they give one.

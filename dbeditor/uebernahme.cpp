@@ -23,25 +23,6 @@ constexpr double Klein = 1e-6;
 // Fields the take-over reads: all but the display-only ones, the names' texts aside.
 bool WirdGelesen(const FeldEintrag& e) { return !e.Gesperrt && e.Art != FeldArt::Keine; }
 
-std::string Einzeilig(std::string text) {
-    for (char& c : text)
-        if (c == '\n') c = ' ';
-    return Trim(text);
-}
-
-// Why the text of a read number field cannot be stored; empty when it can.
-std::string Unspeicherbar(const FeldEintrag& e, const std::string& text) {
-    const auto x = FeldZahl(text);
-    if (e.Art == FeldArt::Ganz) {
-        const double r = x ? std::nearbyint(*x) : 0;
-        if (!x || !(r >= -32768 && r <= 32767)) return "Temperaturgrenzen sind ganze Zahlen von -32768 bis 32767.";
-        return {};
-    }
-    // Every value goes into a database record as a 32-bit float.
-    if (!x || std::fabs(*x) > std::numeric_limits<float>::max()) return "Der Betrag dieser Zahl ist zu groß.";
-    return {};
-}
-
 // Reads field `e` into its datum of `s`; the text has been checked.
 void Lies(const FeldEintrag& e, const std::string& text, Stoff& s) {
     const DatumZeiger d = e.Datum(s);
@@ -49,7 +30,7 @@ void Lies(const FeldEintrag& e, const std::string& text, Stoff& s) {
         **t = e.TextBreite > 0 ? FesteBreite(text, e.TextBreite) : text;
         return;
     }
-    const double x = FeldZahl(text).value_or(0);
+    const double x = DatenbankZahl(text).value_or(0);
     if (auto* f = std::get_if<float*>(&d)) **f = static_cast<float>(x);
     if (auto* v = std::get_if<double*>(&d)) **v = x;
     if (auto* i = std::get_if<int16_t*>(&d)) **i = chk::cint(x);
@@ -80,10 +61,7 @@ std::optional<Ablehnung> PruefeFelder(const EditorTexte& DD) {
         const std::string& text = DD[static_cast<size_t>(e.DD)];
         const std::string grund = Unspeicherbar(e, text);
         if (grund.empty()) continue;
-        std::string wo = Einzeilig(e.Beschriftung);
-        if (*e.Rahmen) wo += "\" (" + Trim(e.Rahmen) + ")";
-        else wo += "\"";
-        return Ablehnung{e.DD, "Der Wert \"" + Trim(text) + "\" im Feld \"" + wo + " kann nicht übernommen werden.\n" + grund};
+        return Ablehnung{e.DD, UnspeicherbarText(e, text, grund)};
     }
     return std::nullopt;
 }
@@ -97,7 +75,7 @@ EditorTexte MitLeerwerten(EditorTexte DD) {
         if (t.empty()) {
             t = LeerMarke;
         } else if (!IstNamensfeld(i)) {
-            const auto x = FeldZahl(t);
+            const auto x = DatenbankZahl(t);
             if (x && *x == 0 && Trim(t) != LeerMarke) t = "1E-37";
         }
     }
@@ -193,7 +171,7 @@ Uebernahme BerechneUebernahme(const EditorTexte& eingabe) {
 
     for (int i = 0; i <= LeerRegelBis; ++i) {
         std::string& t = DD[static_cast<size_t>(i)];
-        if (FeldZahl(t) == static_cast<double>(1e-37)) t = NullMarke;
+        if (DatenbankZahl(t) == static_cast<double>(1e-37)) t = NullMarke;
     }
     u.Texte = std::move(DD);
     u.Daten = std::move(s);

@@ -1,6 +1,7 @@
 #include "diagram2d/achsengestaltung2d.h"
 
 #include "core/numtext.h"
+#include "core/zahleingabe.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/versuche.h"
 #include "session/kurvendienste.h"
@@ -19,16 +20,32 @@ struct Abstandsfeld {
     Feld feld;
     const char* achse;
     chart2d::Abstandsart art;
+    const char* name;  // as the page labels its row and column
 };
 // In the order the automatic branch writes them.
 constexpr Abstandsfeld Felder[] = {
-    {Feld::txtXGridValue, "X", chart2d::Abstandsart::Gitter}, {Feld::txtYGridValue, "Y", chart2d::Abstandsart::Gitter},
-    {Feld::txtXTickValue, "X", chart2d::Abstandsart::Ticks},  {Feld::txtYTickValue, "Y", chart2d::Abstandsart::Ticks},
-    {Feld::txtXZiffValue, "X", chart2d::Abstandsart::Zahlen}, {Feld::txtYZiffValue, "Y", chart2d::Abstandsart::Zahlen},
+    {Feld::txtXGridValue, "X", chart2d::Abstandsart::Gitter, "Gitter-Abstand, X-Achse"},
+    {Feld::txtYGridValue, "Y", chart2d::Abstandsart::Gitter, "Gitter-Abstand, Y-Achse"},
+    {Feld::txtXTickValue, "X", chart2d::Abstandsart::Ticks, "Tick-Abstand, X-Achse"},
+    {Feld::txtYTickValue, "Y", chart2d::Abstandsart::Ticks, "Tick-Abstand, Y-Achse"},
+    {Feld::txtXZiffValue, "X", chart2d::Abstandsart::Zahlen, "Ziffern-Abstand, X-Achse"},
+    {Feld::txtYZiffValue, "Y", chart2d::Abstandsart::Zahlen, "Ziffern-Abstand, Y-Achse"},
 };
 
 chart2d::Abstand& AbstandVon(chart2d::Achse& a, chart2d::Abstandsart art) {
     return art == chart2d::Abstandsart::Gitter ? a.Gitter : art == chart2d::Abstandsart::Ticks ? a.Ticks : a.Zahlen;
+}
+
+const Abstandsfeld* AbstandsfeldVon(Feld feld) {
+    for (const Abstandsfeld& k : Felder)
+        if (k.feld == feld) return &k;
+    return nullptr;
+}
+
+// A spacing box's text as its spacing; a text that is no number (yet) sets
+// none, leaving the box names it.
+void SetzeAbstand(chart2d::Modell& m, const Abstandsfeld& f, const std::string& text) {
+    if (const ZahlLesung z = LiesZahl(text)) Versuche([&] { AbstandVon(m.Achse(f.achse), f.art).Wert = z.Wert; });
 }
 
 }  // namespace
@@ -75,9 +92,9 @@ void optScaling_Click(chart2d::Modell& m, Gestaltungsdialog& gst, int index) {
         m.Achse("Y").Gitter.Automatisch = false;
         m.Achse("X").Ticks.Automatisch = false;
         m.Achse("Y").Ticks.Automatisch = false;
-        // A number beyond the 64-bit range leaves the spacing as it was.
-        Versuche([&] { m.Achse("X").Gitter.Wert = Val(gst.Text(Feld::txtXGridValue, 0)); });
-        Versuche([&] { m.Achse("Y").Gitter.Wert = Val(gst.Text(Feld::txtYGridValue, 0)); });
+        // A text that is no number leaves the spacing as it was.
+        SetzeAbstand(m, Felder[0], gst.Text(Feld::txtXGridValue, 0));
+        SetzeAbstand(m, Felder[1], gst.Text(Feld::txtYGridValue, 0));
     } else if (index == 0) {
         for (Element e : Abstandsfelder) gst.SetzeFreigabe(e, 0, false);
         for (const Abstandsfeld& f : Felder) AbstandVon(m.Achse(f.achse), f.art).Automatisch = true;
@@ -87,17 +104,25 @@ void optScaling_Click(chart2d::Modell& m, Gestaltungsdialog& gst, int index) {
 }
 
 void Abstandsfeld_Change(chart2d::Modell& m, Gestaltungsdialog& gst, Feld feld) {
-    const Abstandsfeld* f = nullptr;
-    for (const Abstandsfeld& k : Felder)
-        if (k.feld == feld) f = &k;
+    const Abstandsfeld* f = AbstandsfeldVon(feld);
     if (!f) return;
     const std::string text = gst.Text(feld, 0);
     const std::string punkt = KommaZuPunkt(text);
     if (punkt != text) gst.SetzeText(feld, 0, punkt);
-    Versuche([&] { AbstandVon(m.Achse(f->achse), f->art).Wert = Val(gst.Text(feld, 0)); });
+    SetzeAbstand(m, *f, gst.Text(feld, 0));
     // The tick spacing sets the numbering spacing of its axis again.
     if (feld == Feld::txtXTickValue) Abstandsfeld_Change(m, gst, Feld::txtXZiffValue);
     if (feld == Feld::txtYTickValue) Abstandsfeld_Change(m, gst, Feld::txtYZiffValue);
+}
+
+bool Abstandsfeld_Verlassen(chart2d::Modell& m, Gestaltungsdialog& gst, Feld feld) {
+    const Abstandsfeld* f = AbstandsfeldVon(feld);
+    if (!f) return true;
+    const std::string text = gst.Text(feld, 0);
+    if (LiesZahl(text)) return true;
+    ZahlOderMeldung(text, f->name);
+    gst.SetzeText(feld, 0, Str(m.Abstand(f->achse, f->art)));
+    return false;
 }
 
 void optStandardOrigin_Click(chart2d::Modell& m, Gestaltungsdialog& gst, int index) {

@@ -40,9 +40,14 @@ void opt2Gitter_Click(chart2d::Modell& m, int index);
 // only hold and release. The option buttons stay as they are.
 void optScaling_Click(chart2d::Modell& m, Gestaltungsdialog& gst, int index);
 // The change handler of a spacing box: "," becomes "." in the box, the box's
-// number becomes its spacing; a tick box runs its axis's numbering box after.
-// `feld` is one of the six spacing boxes.
+// number becomes its spacing (a text that is no number, or not yet one, sets
+// none); a tick box runs its axis's numbering box after. `feld` is one of the
+// six spacing boxes.
 void Abstandsfeld_Change(chart2d::Modell& m, Gestaltungsdialog& gst, gst::Feld feld);
+// Leaving a spacing box (Enter, the focus elsewhere): a text that is no number
+// is named in the "EINGABE-FEHLER" box and the box shows the spacing in effect
+// again; false then.
+bool Abstandsfeld_Verlassen(chart2d::Modell& m, Gestaltungsdialog& gst, gst::Feld feld);
 
 // optStandardOrigin_Click: 1 "manuell" shows the origin frame and selects
 // "im X-Minimum" and "im Y-Minimum"; 0 hides it, puts both origins at the

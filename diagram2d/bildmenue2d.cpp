@@ -35,6 +35,13 @@ void InDatei(Diagramm2DSeite& s) {
 }
 
 void ZumDrucker(Diagramm2DSeite& s, const Gestaltungsdialog& gst) {
+    const Druckfelder felder{gst.Text(gst::Feld::txtTop_in_cm, 0), gst.Text(gst::Feld::txtLeft_in_cm, 0),
+                             gst.Text(gst::Feld::txtWidth_in_cm, 0), gst.Text(gst::Feld::txtHeight_in_cm, 0)};
+    // A box that is no number is named before any printer is asked for.
+    if (const std::string keineZahl = DruckfelderFehler(felder); !keineZahl.empty()) {
+        platform::MsgBox(keineZahl, platform::vbCritical, ZahlFehlerTitel);
+        return;
+    }
     platform::PrintDialogRequest req;
     req.defaultPrinter = true;
     const platform::PrintDialogResult wahl = platform::Svc().printDialog->Show(req);
@@ -43,8 +50,6 @@ void ZumDrucker(Diagramm2DSeite& s, const Gestaltungsdialog& gst) {
         return;
     }
     if (wahl.cancelled) return;
-    const Druckfelder felder{gst.Text(gst::Feld::txtTop_in_cm, 0), gst.Text(gst::Feld::txtLeft_in_cm, 0),
-                             gst.Text(gst::Feld::txtWidth_in_cm, 0), gst.Text(gst::Feld::txtHeight_in_cm, 0)};
     const auto [dpiX, dpiY] = s.DruckerAufloesung(wahl);
     std::string fehler;
     const std::optional<Drucklage> lage = DrucklageAus(felder, TwipsProPixel(dpiX), TwipsProPixel(dpiY), &fehler);

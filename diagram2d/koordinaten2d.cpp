@@ -15,17 +15,16 @@ namespace qirv {
 using codes2d::In;
 
 std::optional<float> Koordinatenwert(std::string_view text) {
-    double v = 0;
-    try {
-        v = Val(text);
-    } catch (const std::exception&) {
-        return std::nullopt;  // beyond even the 64-bit range
-    }
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(v);
+    const ZahlLesung z = LiesZahl(text);
+    if (!z) return std::nullopt;
+    return Als32(z.Wert);
 }
 
 Bereichspruefung PruefeBereich(const std::array<std::string, 4>& felder) {
+    // A text that is no number is named before any range is judged.
+    for (size_t i = 0; i < 4; ++i)
+        if (const ZahlLesung z = LiesZahl(felder[i]); z.Grund == ZahlGrund::Leer || z.Grund == ZahlGrund::KeineZahl)
+            return {Bereichsurteil::KeineZahl, {}, static_cast<int>(i), z.Grund};
     float w[4];
     for (size_t i = 0; i < 4; ++i) {
         const auto v = Koordinatenwert(felder[i]);
@@ -70,7 +69,11 @@ bool PruefeYBereich(Diagramm2DSeite& s, gst::Feld gruppe) {
     std::array<std::string, 4> felder;
     for (int i = 1; i <= 4; ++i) felder[static_cast<size_t>(i - 1)] = gst.Text(gruppe, i);
     const Bereichspruefung p = PruefeBereich(felder);
-    if (p.Urteil != Bereichsurteil::Gueltig) {
+    if (p.Urteil == Bereichsurteil::KeineZahl) {
+        // The fields keep what was typed, for the user to mend.
+        platform::MsgBox(ZahlFehlerText(felder[static_cast<size_t>(p.Feld)], p.Grund, KoordinatenNamen[p.Feld]),
+                         platform::vbCritical, "EINGABE-FEHLER");
+    } else if (p.Urteil != Bereichsurteil::Gueltig) {
         platform::MsgBox(p.Urteil == Bereichsurteil::NichtEndlich ? BereichsfehlerText : UntereGrenzeText,
                          platform::vbCritical, "EINGABE-FEHLER");
         SchreibeKoordinaten(gruppe);

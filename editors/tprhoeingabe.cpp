@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "calcsetup/eingabe.h"
 #include "core/numtext.h"
 #include "core/trim.h"
 #include "data/baq.h"
@@ -39,7 +38,13 @@ void Setze32(float& feld, double x) {
 
 }  // namespace
 
-double EingabeZahl(const std::string& text) { return FeldWert(text); }
+ZahlLesung EingabeZahl(std::string_view text) { return LiesZahl(text, LeeresFeld::Null); }
+
+int FeldOhneZahl(const EingabeTexte& texte) {
+    for (int k = 0; k < EingabeFeldZahl; ++k)
+        if (!EingabeZahl(texte[static_cast<size_t>(k)])) return k;
+    return -1;
+}
 
 std::optional<double> EingabeWertAusFeld(int k, double v, const EingabeEinheiten& e) {
     switch (k) {
@@ -102,7 +107,7 @@ std::array<std::optional<std::string>, EingabeFeldZahl> FeldTexteAusPunkt(const 
 
 bool EingabeLeer(const EingabeTexte& texte) {
     double summe = 0;
-    for (const std::string& t : texte) summe += EingabeZahl(t);
+    for (const std::string& t : texte) summe += EingabeZahl(t).Wert;
     return summe == 0;
 }
 

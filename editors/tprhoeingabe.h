@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/state.h"
+#include "core/zahleingabe.h"
 
 namespace qirv {
 
@@ -30,9 +31,11 @@ struct EingabeEinheiten {
     double MolMenge = 1;  // kmol
 };
 
-// A field's number: the text's leading number with "." as the point (a ","
-// ends it), 0 when there is none or it lies beyond the 64-bit range.
-double EingabeZahl(const std::string& text);
+// A field's number: the program's one reader (a "," is the point); an empty
+// field is 0, a value left out of the row.
+ZahlLesung EingabeZahl(std::string_view text);
+// The first of the six texts that is no number, -1 when all are numbers.
+int FeldOhneZahl(const EingabeTexte& texte);
 
 // What field k's number v stands for in internal units; nullopt keeps the value
 // the field had. A volume of 0 or less stands for no density (0).
@@ -49,7 +52,8 @@ std::optional<std::string> FeldTextAusWert(int k, double w, const EingabeEinheit
 std::array<std::optional<std::string>, EingabeFeldZahl> FeldTexteAusPunkt(const Messpunkt& p,
                                                                          const EingabeEinheiten& e);
 
-// The take-over refuses a line whose six numbers, as typed, add up to exactly 0.
+// The take-over refuses a line whose six numbers, as typed, add up to exactly 0
+// (texts that are numbers, FeldOhneZahl).
 bool EingabeLeer(const EingabeTexte& texte);
 
 // Takes the values over into the points: appended as point N + 1 (active), or

@@ -8,7 +8,6 @@
 #include "data/baq.h"
 #include "editors/tauschsortierung.h"
 #include "editors/zeilenbearbeitung.h"
-#include "editors/tprhoeingabe.h"
 
 namespace qirv {
 
@@ -57,8 +56,6 @@ void SetzeSpaltenWert(Messpunkt& p, int spalte, double v) {
     }
 }
 
-double ZellWert(std::string_view text) { return EingabeZahl(KommaZuPunkt(std::string(text))); }
-
 int EntfernePunkte(Messdaten& d, int erster, int letzter) {
     Ordne(d);
     const int weg = EntfernePunkteAus(d.Datenpunkt, d.AnzahlDatensaetze, erster, letzter);
@@ -93,21 +90,31 @@ TpRhoEinfuegung FuegeEin(Messdaten& d, std::string_view text, int zeile, int spa
     spalte = std::clamp(spalte, 0, TpRhoSpalteCp);
     if (zeilen.empty() || zeile >= MaxDatenpunkte) return e;
 
-    const int alt = Ordne(d);
+    // A refused text leaves the list exactly as it was: it is put in order after the check.
+    const int alt = std::clamp(d.AnzahlDatensaetze, 0, MaxDatenpunkte);
     const int noetig = static_cast<int>(std::min<long long>(zeile + static_cast<long long>(zeilen.size()), MaxDatenpunkte));
     int n = std::max(alt, noetig);
+    e.Zeilen = static_cast<int>(zeilen.size());
+    e.Text = AuswahlText(zeilen);
+    e.Bereich = {zeile, spalte, n - 1, TpRhoSpalteCp};
+    const std::vector<ZellText> zellen = VerteileAuswahlText(e.Text, e.Bereich);
+    // A cell that is no number: nothing of the text is taken.
+    e.Abgelehnt = ErsteKeineZahl(zellen, TpRhoSpalteT, TpRhoSpalteCp);
+    if (e.Abgelehnt) {
+        e.Anzahl = alt;
+        return e;
+    }
+
+    Ordne(d);
     // New points are zero and active.
     d.Datenpunkt.resize(static_cast<size_t>(n) + 1);
     d.AnzahlDatensaetze = n;
-
-    e.Zeilen = static_cast<int>(zeilen.size());
     e.Ausgelassen = e.Zeilen - (noetig - zeile);
     d.TpRhoGeaendert = true;
-    e.Text = AuswahlText(zeilen);
-    e.Bereich = {zeile, spalte, n - 1, TpRhoSpalteCp};
     e.ZeilenGemacht = n;
-    for (const ZellText& z : VerteileAuswahlText(e.Text, e.Bereich))
-        if (IstWertSpalte(z.Spalte)) SetzeSpaltenWert(d.Datenpunkt[static_cast<size_t>(z.Zeile) + 1], z.Spalte, ZellWert(z.Text));
+    for (const ZellText& z : zellen)
+        if (IstWertSpalte(z.Spalte))
+            SetzeSpaltenWert(d.Datenpunkt[static_cast<size_t>(z.Zeile) + 1], z.Spalte, ZellZahl(z.Text).Wert);
 
     if (n > 1 && n > alt && Summe(d.Datenpunkt[static_cast<size_t>(n)]) == 0) {
         --n;

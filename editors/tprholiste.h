@@ -3,11 +3,14 @@
 // removing marked rows, zeroing marked cells, sorting by T or p, taking a
 // pasted text into the points, and the printed table. Grid row r stands for
 // point r + 1; grid columns 2 to 7 hold T, p, rho(V), rho(L), delta(LV)h, cp.
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/state.h"
 #include "editors/auswahltext.h"
+#include "editors/tprhoedit.h"
+#include "editors/zeilenbearbeitung.h"
 #include "statecalc/ergebnisliste.h"
 
 namespace qirv {
@@ -22,9 +25,6 @@ double SpaltenWert(const Messpunkt& p, int spalte);
 // Stores v as the value of grid column `spalte`: T and p as 64-bit values, the
 // others as 32-bit ones. A value that the field cannot hold counts as 0.
 void SetzeSpaltenWert(Messpunkt& p, int spalte, double v);
-// The number of a grid cell's text: every "," read as ".", then the leading
-// number; 0 when there is none.
-double ZellWert(std::string_view text);
 
 // ---- rows ----
 
@@ -51,6 +51,8 @@ struct TpRhoEinfuegung {
     int ZeilenGemacht = 0;   // grid rows while the text is spread
     int Anzahl = 0;          // points afterwards
     int Ausgelassen = 0;     // lines beyond the list's last possible point, not taken
+    // The first cell that is no number: nothing was taken, the points are as they were.
+    std::optional<ZellAblehnung> Abgelehnt;
 };
 
 // Takes a text (lines broken by CR LF, LF or CR, fields by TAB) into the points
@@ -59,8 +61,9 @@ struct TpRhoEinfuegung {
 // count for nothing. Rows the text needs beyond the list become new, active
 // points (no more than MaxDatenpunkte in all: the lines beyond are left out
 // and counted); only the cells the text covers
-// are read into the points, other points and the inactive marks stay as they
-// are. A last row that the paste made and left without any value goes again.
+// are read into the points (an empty cell as 0), other points and the inactive
+// marks stay as they are; a value cell that is no number refuses the whole
+// text (`Abgelehnt`). A last row that the paste made and left without any value goes again.
 // A paste of any line is a change (TpRhoGeaendert).
 TpRhoEinfuegung FuegeEin(Messdaten& d, std::string_view text, int zeile, int spalte);
 

@@ -12,8 +12,8 @@
 #include "curves/zentrale2d.h"
 #include "data/xydatei.h"
 #include "diagram2d/nachbarn2d.h"
+#include "core/numtext.h"
 #include "editors/datengrafik.h"
-#include "editors/tprholiste.h"
 #include "session/fensterpos.h"
 #include "session/kurvendienste.h"
 #include "session/programmpfad.h"
@@ -178,22 +178,31 @@ XYEinfuegung FuegeXYEin(std::vector<XYPunkt>& punkte, int& n, std::string_view t
     spalte = std::clamp(spalte, 0, SpalteY);
     if (zeilen.empty() || zeile >= MaxXYPunkte) return e;
 
-    n = Anzahl(punkte, n);
+    const int alt = Anzahl(punkte, n);
     const int noetig = static_cast<int>(std::min<long long>(zeile + static_cast<long long>(zeilen.size()), MaxXYPunkte));
-    // New points are zero and active, whatever the list held beyond its count.
-    punkte.resize(static_cast<size_t>(n) + 1);
-    n = std::max(n, noetig);
-    punkte.resize(static_cast<size_t>(n) + 1);
-
+    const int neu = std::max(alt, noetig);
     e.Zeilen = static_cast<int>(zeilen.size());
-    e.Ausgelassen = e.Zeilen - (noetig - zeile);
     e.Text = AuswahlText(zeilen);
-    e.Bereich = {zeile, spalte, n - 1, SpalteY};
-    for (const ZellText& z : VerteileAuswahlText(e.Text, e.Bereich)) {
+    e.Bereich = {zeile, spalte, neu - 1, SpalteY};
+    const std::vector<ZellText> zellen = VerteileAuswahlText(e.Text, e.Bereich);
+    // A cell that is no number: nothing of the text is taken.
+    e.Abgelehnt = ErsteKeineZahl(zellen, SpalteX, SpalteY);
+    if (e.Abgelehnt) {
+        e.Anzahl = alt;
+        return e;
+    }
+
+    // New points are zero and active, whatever the list held beyond its count.
+    n = alt;
+    punkte.resize(static_cast<size_t>(n) + 1);
+    n = neu;
+    punkte.resize(static_cast<size_t>(n) + 1);
+    e.Ausgelassen = e.Zeilen - (noetig - zeile);
+    for (const ZellText& z : zellen) {
         XYPunkt& p = punkte[static_cast<size_t>(z.Zeile) + 1];
-        const double v = ZellWert(z.Text);
+        const double v = ZellZahl(z.Text).Wert;
         // A value a point cannot hold reads as 0, as in the files.
-        const float wert = std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max() ? static_cast<float>(v) : 0;
+        const float wert = Als32(v).value_or(0);
         if (z.Spalte == SpalteX) p.x = wert;
         if (z.Spalte == SpalteY) p.y = wert;
     }

@@ -4,12 +4,14 @@
 // into its points. The points are those of the editor's state: 1 .. n, z1 = -1
 // marking an inactive one (element 0 is no point).
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/xypunkt.h"
 #include "editors/auswahltext.h"
+#include "editors/zeilenbearbeitung.h"
 #include "statecalc/ergebnisliste.h"
 
 namespace qirv {
@@ -45,6 +47,8 @@ struct XYEinfuegung {
     Markierung Bereich;   // the marking they are spread over
     int Anzahl = 0;       // points afterwards
     int Ausgelassen = 0;  // lines beyond the list's last possible point, not taken
+    // The first cell that is no number: nothing was taken, the points are as they were.
+    std::optional<ZellAblehnung> Abgelehnt;
 };
 
 // Takes a text (lines broken by CR LF, LF or CR, fields by TAB; empty lines at
@@ -52,7 +56,8 @@ struct XYEinfuegung {
 // spalte) on: line i into row zeile + i, field j into column spalte + j, up to
 // column y. Rows beyond the list become new, active points (no more than
 // MaxXYPunkte: the lines beyond are left out and counted); only the cells the
-// text covers are read.
+// text covers are read, an empty one as 0. A cell of columns x or y that is no
+// number refuses the whole text (`Abgelehnt`).
 XYEinfuegung FuegeXYEin(std::vector<XYPunkt>& punkte, int& n, std::string_view text, int zeile, int spalte);
 
 }  // namespace qirv

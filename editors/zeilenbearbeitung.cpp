@@ -28,6 +28,20 @@ int ZellEditTaste(int taste, bool punkteDa, bool dezimalKomma) {
     return k;
 }
 
+ZahlLesung ZellZahl(std::string_view text) { return LiesZahl(text, LeeresFeld::Null); }
+
+std::optional<ZellAblehnung> ErsteKeineZahl(const std::vector<ZellText>& zellen, int von, int bis) {
+    for (const ZellText& z : zellen) {
+        if (z.Spalte < von || z.Spalte > bis) continue;
+        if (const ZahlLesung l = ZellZahl(z.Text); !l) return ZellAblehnung{z.Zeile, z.Spalte, z.Text, l.Grund};
+    }
+    return std::nullopt;
+}
+
+std::string ZellFehlerText(const ZellAblehnung& a, std::string_view spalte) {
+    return ZahlFehlerText(a.Text, a.Grund, "Zeile " + std::to_string(a.Zeile + 1) + ", " + std::string(spalte));
+}
+
 GridBefehl GridTastenBefehl(int taste, int shift) {
     constexpr int Strg = 2;
     if (taste == 'C' && shift == Strg) return GridBefehl::Kopieren;

@@ -1,10 +1,15 @@
 #pragma once
 // What both point editors do alike with the rows of their grid, Qt-free:
 // removing a block of points, the question before it, and the keys a cell
-// takes while it is edited in place.
+// takes while it is edited in place, the numbers of cells typed or pasted.
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/zahleingabe.h"
+#include "editors/auswahltext.h"
 
 namespace qirv {
 
@@ -40,6 +45,22 @@ std::string VolleListeText(int grenze);
 // passes (it ends the edit); a key the number filter refuses is swallowed; "."
 // and "," become the system's decimal separator.
 int ZellEditTaste(int taste, bool punkteDa, bool dezimalKomma);
+
+// The number of a cell's text, typed or pasted: the program's one reader (a
+// "," is the point); an empty cell is 0, a value left out of a row.
+ZahlLesung ZellZahl(std::string_view text);
+
+// A cell whose text is no number: nothing of its edit or paste is taken.
+struct ZellAblehnung {
+    int Zeile = 0;  // grid row from 0
+    int Spalte = 0;
+    std::string Text;
+    ZahlGrund Grund = ZahlGrund::KeineZahl;
+};
+// The first of `zellen` within the columns von .. bis whose text is no number.
+std::optional<ZellAblehnung> ErsteKeineZahl(const std::vector<ZellText>& zellen, int von, int bis);
+// The box's text for it, naming the text, the row and the column `spalte`.
+std::string ZellFehlerText(const ZellAblehnung& a, std::string_view spalte);
 
 // What a key pressed in a grid (no cell being edited) asks for, by its key
 // code and shift state (1 Shift, 2 Ctrl, 4 Alt, summed): Ctrl+C copies the

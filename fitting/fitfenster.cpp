@@ -13,6 +13,7 @@
 #include "core/numtext.h"
 #include "core/state.h"
 #include "core/trim.h"
+#include "core/zahleingabe.h"
 #include "curves/kurvenfenster.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
@@ -70,13 +71,14 @@ double KritWert(KritFeld feld) {
     return 0;
 }
 
-// Reading a box as the classic runtime does; a text beyond the double range reads as 0.
-double Lies(const std::string& text) {
-    try {
-        return Val(text);
-    } catch (const CalcFault&) {
-        return 0;
-    }
+// A box's number by the program's one reader; 0 for a text that is no number
+// (a box the window wrote, or one the Start has refused before: KeineZahlAbgelehnt).
+double Lies(const std::string& text) { return LiesZahl(text).Wert; }
+
+// The name of a box by its label ("x = " names "x").
+std::string Feldname(std::string t) {
+    while (!t.empty() && (t.back() == ' ' || t.back() == '=')) t.pop_back();
+    return t;
 }
 
 void GraphKnoepfe(FitAnsicht& a, bool an) {
@@ -139,11 +141,7 @@ std::string EditorHinweis(const char* tpRho, const char* xy) {
 }
 
 // The name of a parameter row as its label shows it ("A = " -> "A").
-std::string ParName(const FitAnsicht& a, int zeile) {
-    std::string t = a.Zeilen[static_cast<size_t>(zeile)].lblPar.Text;
-    while (!t.empty() && (t.back() == ' ' || t.back() == '=')) t.pop_back();
-    return t;
-}
+std::string ParName(const FitAnsicht& a, int zeile) { return Feldname(a.Zeilen[static_cast<size_t>(zeile)].lblPar.Text); }
 
 // The row of parameter position k: slot 6 has its E, the fourth position, in row 5.
 int ZeileDerPosition(int k) { return Fit.FitModell == 6 && k == 4 ? 4 : k - 1; }
@@ -893,7 +891,7 @@ void cmdleft_Click(FitAnsicht& a, int zeile) {
     FitZeile& z = Zeile(a, zeile);
     if (z.txtPar.Text.empty()) return;
     // The value as a start box writes it, whatever separator the result shows.
-    z.txtStart.Text = StartText(static_cast<float>(Lies(KommaZuPunkt(z.txtPar.Text))));
+    z.txtStart.Text = StartText(static_cast<float>(Lies(z.txtPar.Text)));
 }
 
 void cmdLeftAll_Click(FitAnsicht& a) {
@@ -950,9 +948,14 @@ void SSTab1_Wechsel(FitAnsicht& a, int seite) {
 }
 
 void cmdCalc_Click(FitAnsicht& a) {
+    // The given value must be a number; the box names it.
+    const int gegeben = Fit.EinzelwertModus == 0 ? 0 : 1;
+    const auto wert = ZahlOderMeldung(a.txtXY[static_cast<size_t>(gegeben)].Text,
+                                      Feldname(a.lblXY[static_cast<size_t>(gegeben)].Text));
+    if (!wert) return;
     const FitZustand f = FitZurAuswertung();
     if (Fit.EinzelwertModus == 0) {
-        const double x = Lies(a.txtXY[0].Text);
+        const double x = *wert;
         FitWert w;
         try {
             w = CalcFitFunktion(f, x, f.FitModell);
@@ -961,7 +964,7 @@ void cmdCalc_Click(FitAnsicht& a) {
         }
         a.txtXY[1].Text = w.Fehler ? "Error" : ErgebnisText(w.Wert);
     } else {
-        const double y = Lies(a.txtXY[1].Text);
+        const double y = *wert;
         XausYErgebnis r;
         try {
             r = CalcXausY(f, y, f.FitModell);
@@ -976,7 +979,14 @@ void txtSplineWicht_Change(FitAnsicht& a, const std::string& text) {
     a.txtSplineWicht.Text = text;
     a.cmdGraphLnp.Frei = a.cmdGraphFunction.Frei = a.cmdGraphResid.Frei = false;
     a.lblEingabetest.clear();
-    const double sm = Lies(text);
+    // A text that is no number (yet) is told beside the box and changes
+    // nothing; the Start refuses it.
+    const ZahlLesung z = LiesZahl(text);
+    if (!z) {
+        a.lblEingabetest = ZahlFehlerText(text, z.Grund);
+        return;
+    }
+    const double sm = z.Wert;
     if (sm >= 0 && sm <= 1000) {
         Spline.SplineGlaettung = sm;
         a.lblEingabetest = sm == 0 ? "OHNE GLÄTTUNG" : "AKIMA-SPLINE MIT GLÄTTUNG";
@@ -1032,6 +1042,36 @@ bool TcrInCelsius(const FitAnsicht& a, double Tcr, int zeile) {
              "Geben Sie im Feld \"" + feld + "\" Tcr in K an (Tcr = " + ErgebnisText(Tcr + 273.15) +
              ") und starten Sie das Fitting neu.");
     return true;
+}
+
+// The rows whose boxes give the slot's critical data.
+std::vector<int> KritischeZeilen(int slot) {
+    const int n = Fit.NPar;
+    switch (slot) {
+        case 6: return {n + 1};
+        case 8: return {n, n + 1};
+        case 9:
+        case 10:
+        case 14:
+        case 15: return {n};
+        default: return {};
+    }
+}
+
+// A box the fit reads whose text is no number: named in the box, nothing
+// fitted. The start values of the solver's parameters; the critical values
+// (an empty box there is the value missing, which its own refusal names);
+// the spline's Sm.
+bool KeineZahlAbgelehnt(const FitAnsicht& a, int slot) {
+    const auto abgelehnt = [&](int zeile, LeeresFeld leer) {
+        return !ZahlOderMeldung(a.Zeilen[static_cast<size_t>(zeile)].txtStart.Text, ParName(a, zeile), leer);
+    };
+    if (FitSlotDaten(slot).Loeser == FitLoeser::Marquardt)
+        for (int k = 1; k <= std::min(Fit.NPar, MaxPar); ++k)
+            if (abgelehnt(ZeileDerPosition(k), LeeresFeld::Fehlt)) return true;
+    for (int zeile : KritischeZeilen(slot))
+        if (zeile >= 0 && zeile < MaxPar && abgelehnt(zeile, LeeresFeld::Null)) return true;
+    return slot == FitModellSpline && !ZahlOderMeldung(a.txtSplineWicht.Text, "Sm");
 }
 
 // The critical data the slot reads from the boxes below its rows; false
@@ -1124,6 +1164,7 @@ std::optional<FitAuftrag> LiesEingaben(FitAnsicht& a) {
 
     FitAuftrag auftrag;
     const int slot = auftrag.slot = f.FitModell;
+    if (KeineZahlAbgelehnt(a, slot)) return std::nullopt;
     if (!LiesKritischeDaten(a, slot)) return std::nullopt;
 
     const int N = auftrag.N = AktiveFitPunkte(f);

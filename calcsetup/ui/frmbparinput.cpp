@@ -59,7 +59,13 @@ void frmBParInput::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosBParI
 void frmBParInput::cmdParameter_OK_Click() {
     std::array<std::string, 3> texte;
     for (int i = 0; i < 3; ++i) texte[static_cast<size_t>(i)] = par[i]->text().toStdString();
-    SetzeVirialKonstanten(texte);
+    if (!SetzeVirialKonstanten(texte)) {
+        // The box named the text; its field gets the keyboard, the dialog stays.
+        QLineEdit* feld = par[VirialKonstanteOhneZahl(texte)];
+        feld->setFocus();
+        feld->selectAll();
+        return;
+    }
     Unload();
 }
 

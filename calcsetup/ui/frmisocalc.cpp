@@ -9,7 +9,9 @@
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/state.h"
 #include "core/trim.h"
+#include "core/zahleingabe.h"
 #include "platform/fensternamen.h"
+#include "platform/ui/text.h"
 #include "session/fensterpos.h"
 #include "session/programm.h"
 #include "session/zustandsdienste.h"
@@ -114,7 +116,10 @@ frmIsoCalc::frmIsoCalc()
     }
     for (int i = 0; i < IsoFunktionen; ++i)
         connect(OptIsoFu[i], &QRadioButton::clicked, this, [this, i] { OptIsoFu_Click(i); });
-    connect(txtFuConst, &QLineEdit::textChanged, this, [this] { IsoWert = FeldWert(txtFuConst->text().toStdString()); });
+    // A text that is no number (yet) changes no value: the calculation refuses it.
+    connect(txtFuConst, &QLineEdit::textChanged, this, [this] {
+        if (const auto wert = FeldZahl(txtFuConst->text().toStdString())) IsoWert = *wert;
+    });
     ZahlFeld(txtFuConst);
     ZahlFeld(txtTpVorgabe);
     connect(cmdCalc, &QPushButton::clicked, this, &frmIsoCalc::cmdCalc_Click);
@@ -221,16 +226,33 @@ void frmIsoCalc::ZeigeErgebnis(const IsoPunkt& punkt) {
     }
 }
 
+// The number of a field, or nullopt after the box naming its text; the field
+// then has the keyboard.
+std::optional<double> frmIsoCalc::Zahl(QLineEdit* feld, const QLabel* label) {
+    const auto wert = ZahlOderMeldung(ui::S(feld->text()), FeldName(ui::S(label->text())));
+    if (!wert) {
+        feld->setFocus();
+        feld->selectAll();
+    }
+    return wert;
+}
+
 void frmIsoCalc::cmdCalc_Click() {
+    // The fixed value as the field shows it: IsoWert keeps all its digits
+    // where the program wrote it.
+    if (!Zahl(txtFuConst, lblFuConst)) return;
+    const auto vorgabe = Zahl(txtTpVorgabe, Label1);
+    if (!vorgabe) return;
     Option.IsoTpWahl = optIsoTp[1]->isChecked() ? IsoPGegeben : IsoTGegeben;
     Option.IsoFunktion = GewaehlteFunktion();
-    const double vorgabe = FeldWert(txtTpVorgabe->text().toStdString());
-    ZeigeErgebnis(IsoSuchen(Option.IsoTpWahl, Option.IsoFunktion, IsoWert, IsoPhase != 0, vorgabe));
+    ZeigeErgebnis(IsoSuchen(Option.IsoTpWahl, Option.IsoFunktion, IsoWert, IsoPhase != 0, *vorgabe));
 }
 
 void frmIsoCalc::cmdReset_Click() {
     // Nothing to go back to without a state (a slot of T and p 0).
     if (!(LetzteTemperatur + LetzterDruck > 0)) return;
+    // The way back solves for the fixed value again.
+    if (!Zahl(txtFuConst, lblFuConst)) return;
     Messpunkt& d = Daten.Datenpunkt.at(0);
     d.p = LetzterDruck;
     d.T = LetzteTemperatur;

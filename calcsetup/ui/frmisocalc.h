@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <optional>
 
 #include "calcsetup/isorechner.h"
 #include "platform/fensternamen.h"
@@ -68,6 +69,7 @@ private:
     void ZeigeVorgabe(int wahl, bool beimLaden);
     void ZeigeErgebnis(const IsoPunkt& punkt);
     void ZeigePhasen(const IsoPhasen& phasen);
+    std::optional<double> Zahl(QLineEdit* feld, const QLabel* label);
 
     IsoPhasen phasen_;  // of the state as last shown
     int GewaehlteFunktion() const;

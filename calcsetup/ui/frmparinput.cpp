@@ -7,8 +7,10 @@
 #include "calcsetup/ui/bilder.h"
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/state.h"
+#include "core/zahleingabe.h"
 #include "platform/fensternamen.h"
 #include "platform/services.h"
+#include "platform/ui/text.h"
 #include "session/fensterdienste.h"
 #include "session/fensterpos.h"
 #include "session/programm.h"
@@ -248,6 +250,13 @@ void frmParinput::cmdParameter_OK_Click() {
     const FeldTexte t = Texte();
     const bool volumen = Option.RhoVWahl != 0;
     auto abgelehnt = [&](bool volumenInFeld2) {
+        // A text that is no number is named, and its field gets the keyboard.
+        if (const int i = ErstesFeldOhneZahl(t, Sichtbar()); i >= 0) {
+            ZahlOderMeldung(t[i], FeldName(ui::S(Bz[i]->text())));
+            par[i]->setFocus();
+            par[i]->selectAll();
+            return true;
+        }
         if (EingabeGueltig(t, Sichtbar(), volumenInFeld2)) return false;
         platform::MsgBox(EingabeFehlerText, platform::vbCritical, EingabeFehlerTitel);
         return true;
@@ -311,11 +320,13 @@ void frmParinput::optRhoV_Click(int index) {
 void frmParinput::par_Change(int index) {
     const int art = Eingabe.EingabeArt;
     if (art == EingabeBehaelter) {
+        // The quantity not typed follows the one typed while that is a number.
         const double M = AktStoff.Molmasse;
-        if (Eingabe.BehaelterMengeArt)
-            SetzeFeld(1, MasseAusMenge(FeldWert(par[2]->text().toStdString()), M));
-        else
-            SetzeFeld(2, MengeAusMasse(FeldWert(par[1]->text().toStdString()), M));
+        if (Eingabe.BehaelterMengeArt) {
+            if (const auto n = FeldZahl(par[2]->text().toStdString())) SetzeFeld(1, MasseAusMenge(*n, M));
+        } else {
+            if (const auto m = FeldZahl(par[1]->text().toStdString())) SetzeFeld(2, MengeAusMasse(*m, M));
+        }
     } else if (art > EingabeDirekt && index == 2) {
         UebernimmDichteFeld(par[2]->text().toStdString(), Option.RhoVWahl != 0);
     }

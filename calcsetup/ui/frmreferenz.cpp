@@ -8,6 +8,7 @@
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/numtext.h"
 #include "core/state.h"
+#include "core/zahleingabe.h"
 #include "platform/services.h"
 #include "session/fensterpos.h"
 
@@ -156,6 +157,12 @@ void frmReferenz::OK_Click() {
     int option = 0;
     for (int i = 0; i < 3; ++i)
         if (opt_HNull[i]->isChecked()) option = i;
+    if (const int k = ReferenzFeldOhneZahl(texte); k >= 0) {
+        ZahlOderMeldung(texte[k], ReferenzFeldName(k, basis_));
+        T[k]->setFocus();
+        T[k]->selectAll();
+        return;
+    }
     if (!SpeichereReferenz(texte, Faktor(), option)) {
         platform::MsgBox(ReferenzFehlerText, platform::vbCritical, ReferenzFehlerTitel);
         return;

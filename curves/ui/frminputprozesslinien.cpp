@@ -351,6 +351,7 @@ void frmInputProzessLinien::SetzePfeil(int bereichWahl) {
 ProzessLinienEingabe frmInputProzessLinien::Eingabe() const {
     ProzessLinienEingabe e;
     for (size_t i = 0; i < 5; ++i) e.Par[i] = par[i]->text().toStdString();
+    e.KappaText = cmbKappa->currentText().toStdString();
     e.EndeZuAnfang = chkEndToBegin->isChecked();
     e.IdealEOS = optIdealEOS[0]->isChecked();
     return e;

@@ -14,6 +14,7 @@
 #include "core/helpers.h"
 #include "core/numtext.h"
 #include "core/state.h"
+#include "core/zahleingabe.h"
 #include "data/baq.h"
 #include "data/datenbank.h"
 #include "data/projekt.h"
@@ -451,12 +452,11 @@ void frmQStoffWahl::Text1_Change() {
     const QString t = Text1->text();
     // A number of one to four digits.
     if (t.size() < 1 || t.size() > 4) return;
-    int v = 0;
-    try {
-        v = static_cast<int>(std::nearbyint(Val(S(t))));
-    } catch (const CalcFault&) {
-        return;
-    }
+    // Wholly a number or nothing: "12a" is no substance 12. The box names it,
+    // the text stays for the user to mend.
+    const auto x = ZahlOderMeldung(S(t), "KDB-Syst.-Nr");
+    if (!x) return;
+    const int v = static_cast<int>(std::nearbyint(*x));
     // A number below 1 is refused.
     if (v < 1) {
         platform::Svc().sound->Beep();

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "calcsetup/ui/steuerelemente.h"
-#include "core/calcfault.h"
 #include "core/numtext.h"
+#include "core/trim.h"
+#include "core/zahleingabe.h"
 #include "platform/services.h"
 #include "platform/ui/text.h"
 #include "session/fensterdienste.h"
@@ -211,13 +212,11 @@ void frmJOBACK::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosJoback =
 
 void frmJOBACK::txtInkr_Change(int i) {
     QLabel* l = lblInkr[static_cast<size_t>(i)];
-    double x = 1;
-    try {
-        x = Val(txtInkr[static_cast<size_t>(i)]->text().toStdString());
-    } catch (const CalcFault&) {
-    }
+    // Bold while the group counts: a count other than 0, or a text the
+    // calculation will name as no number.
+    const ZahlLesung z = LiesZahl(txtInkr[static_cast<size_t>(i)]->text().toStdString(), LeeresFeld::Null);
     QFont f = l->font();
-    f.setBold(x != 0);
+    f.setBold(!z || z.Wert != 0);
     l->setFont(f);
 }
 
@@ -287,9 +286,11 @@ void frmJOBACK::cmdCalcCrit_Click() {
     TbSchaetzung = v.Summen->TbSchaetzung;
     const auto antwort = platform::Svc().input->InputBox(
         joback::TbFrage, joback::TbTitel, joback::TbVorschlag(TbSchaetzung, Prog.Dezimaltrennzeichen));
-    if (!antwort) return;
-    const joback::KritErgebnis e =
-        joback::BerechneKritisch(*v.Summen, joback::FensterZahl(*antwort).value_or(HUGE_VAL));
+    // Cancelled or left empty: the button ends here, as with 0.
+    if (!antwort || Trim(*antwort).empty()) return;
+    const auto Tb = ZahlOderMeldung(*antwort, "T(LV),NP /K");
+    if (!Tb) return;
+    const joback::KritErgebnis e = joback::BerechneKritisch(*v.Summen, *Tb);
     if (!e.Meldung.empty()) {
         platform::MsgBox(e.Meldung, platform::vbCritical, joback::Titel);
         return;
@@ -308,8 +309,23 @@ void frmJOBACK::cmdCalcCrit_Click() {
 }
 
 void frmJOBACK::cmdOmega_Click() {
-    auto zahl = [](const QLineEdit* f) { return joback::FensterZahl(f->text().toStdString()).value_or(0); };
-    const joback::Omega o = joback::AzentrischerFaktor(zahl(txtTc), zahl(txtTb), zahl(txtpc));
+    // A field left empty or showing " ---" gives no value (0), as before any
+    // calculation; any other text must be a number, the first that is not is named.
+    std::array<double, 3> w{};
+    const std::array<std::pair<QLineEdit*, const char*>, 3> felder{
+        {{txtTc, "T(cr)/K"}, {txtTb, "T(LV), NP /K"}, {txtpc, "p(cr)/(kPa)"}}};
+    for (size_t k = 0; k < felder.size(); ++k) {
+        const std::string text = felder[k].first->text().toStdString();
+        if (Trim(text) == Trim(joback::Nicht)) continue;
+        const auto x = ZahlOderMeldung(text, felder[k].second, LeeresFeld::Null);
+        if (!x) {
+            felder[k].first->setFocus();
+            felder[k].first->selectAll();
+            return;
+        }
+        w[k] = *x;
+    }
+    const joback::Omega o = joback::AzentrischerFaktor(w[0], w[1], w[2]);
     if (!o.Meldung.empty()) {
         platform::MsgBox(o.Meldung, platform::vbCritical, joback::Titel);
         return;

@@ -655,7 +655,7 @@ void frmQBankEdit::AktualisiereModellfenster() {
     m.AktualisierepKombi();
     m.AktualisiereHLVKombi();
     m.AktualisiereEOSKombi();
-    if (FeldZahl(lo).value_or(1) == 0 && FeldZahl(hi).value_or(1) == 0) {
+    if (DatenbankZahl(lo).value_or(1) == 0 && DatenbankZahl(hi).value_or(1) == 0) {
         m.Rx1->setText(QStringLiteral("keine Parameter verfügbar"));
         m.Rx2->clear();
     } else {
@@ -715,8 +715,8 @@ void frmQBankEdit::NeuBerechnen_Click(int code) {
     }
     for (const auto& [i, text] : n.Felder) ui::SetText(DD[static_cast<size_t>(i)], Q(text));
     if (code == 5) {
-        August.A = static_cast<float>(FeldZahl(DD[dd::AugustA]->text().toStdString()).value_or(0));
-        August.B = static_cast<float>(FeldZahl(DD[dd::AugustB]->text().toStdString()).value_or(0));
+        August.A = static_cast<float>(DatenbankZahl(DD[dd::AugustA]->text().toStdString()).value_or(0));
+        August.B = static_cast<float>(DatenbankZahl(DD[dd::AugustB]->text().toStdString()).value_or(0));
     }
 }
 

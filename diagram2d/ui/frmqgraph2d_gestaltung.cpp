@@ -615,6 +615,14 @@ void frmQGraph2D_Gestaltung::Verbinde() {
                     [this, f, i](const QString& t) { SetzeText(f, i, t.toStdString()); });
         }
     }
+    // Leaving a spacing box (Enter, the focus elsewhere) names a text that is no number.
+    for (Feld f : {Feld::txtXGridValue, Feld::txtYGridValue, Feld::txtXTickValue, Feld::txtYTickValue,
+                   Feld::txtXZiffValue, Feld::txtYZiffValue}) {
+        auto* feld = static_cast<QLineEdit*>(Steuerelement(gst::Name(f, 0)));
+        connect(feld, &QLineEdit::editingFinished, this, [this, f] {
+            if (Fenster()) Abstandsfeld_Verlassen(Fenster()->Chart(), *this, f);
+        });
+    }
     const struct {
         Option o;
         int von, bis;

@@ -875,6 +875,13 @@ void frmGraph3D::SchreibeKoordinaten() {
 void frmGraph3D::cmdCoord3_OK_Click() {
     Koordinatenfelder felder;
     for (int k = 1; k <= 6; ++k) felder[k - 1] = coord3[k]->text().toStdString();
+    // A text that is no number is named; the boxes keep what was typed.
+    if (const int k = KoordinatenfeldOhneZahl(felder); k >= 0) {
+        platform::MsgBox(KoordinatenFehlerText(felder, k), platform::vbCritical | platform::vbOKOnly, EingabeFehlerTitel);
+        coord3[k + 1]->setFocus();
+        coord3[k + 1]->selectAll();
+        return;
+    }
     const auto ergebnis = PruefeKoordinaten(felder, Bereich3D);
     if (const auto* fehler = std::get_if<std::string>(&ergebnis)) {
         platform::MsgBox(*fehler, platform::vbCritical | platform::vbOKOnly, EingabeFehlerTitel);

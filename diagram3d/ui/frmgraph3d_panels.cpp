@@ -313,6 +313,11 @@ void frmGraph3D::BildInDatei() {
 // On the default printer, without a dialog; the size box the scaling does not
 // need is passed as well.
 void frmGraph3D::Drucken() {
+    const Druckfelder3D felder{txtTop_in_cm->text().toStdString(), txtLeft_in_cm->text().toStdString(),
+                               txtWidth_in_cm->text().toStdString(), txtHeight_in_cm->text().toStdString()};
+    // A box that is no number is named before any printer is asked for.
+    if (const std::string keineZahl = DruckfelderFehler(felder); !keineZahl.empty())
+        return Melde(keineZahl, ZahlFehlerTitel);
     platform::PrintDialogRequest anfrage;
     anfrage.defaultPrinter = true;
     const platform::PrintDialogResult wahl = platform::Svc().printDialog->Show(anfrage);
@@ -320,8 +325,6 @@ void frmGraph3D::Drucken() {
     if (wahl.cancelled) return;
     QPrinter drucker(QPrinter::HighResolution);
     platform::RichteDruckerEin(drucker, wahl);
-    const Druckfelder3D felder{txtTop_in_cm->text().toStdString(), txtLeft_in_cm->text().toStdString(),
-                               txtWidth_in_cm->text().toStdString(), txtHeight_in_cm->text().toStdString()};
     std::string fehler;
     const auto lage =
         DrucklageAus(felder, TwipsProPixel(drucker.logicalDpiX()), TwipsProPixel(drucker.logicalDpiY()), &fehler);

@@ -40,6 +40,8 @@ constexpr int FeldHoehe = 315;
 constexpr int LabelHoehe = 240;
 constexpr int ManipLinks = 4550;
 constexpr int ManipOben = 3120;
+// The fields of the input line and the grid's value columns, as the band names them.
+constexpr const char* XYFeldNamen[] = {"x", "y"};
 
 void Piep() { platform::Svc().sound->Beep(); }
 
@@ -437,7 +439,10 @@ void frmQXYEdit::optInputMode_Click(int index) {
     }
 }
 
-void frmQXYEdit::y_Change(int index) { XYEdit.EingabeWert[index] = EingabeZahl(y[index]->text().toStdString()); }
+void frmQXYEdit::y_Change(int index) {
+    // A text that is no number (yet) changes no value: the take-over refuses it.
+    if (const ZahlLesung z = LiesZahl(y[index]->text().toStdString())) XYEdit.EingabeWert[index] = z.Wert;
+}
 
 void frmQXYEdit::y_KeyPress(int index, int& KeyAscii) {
     if (KeyAscii == 3 || KeyAscii == 22) return;
@@ -458,6 +463,16 @@ void frmQXYEdit::y_KeyPress(int index, int& KeyAscii) {
 }
 
 void frmQXYEdit::OKinput_Click() {
+    // Both fields must be numbers; the one that is not gets the keyboard.
+    for (int i = 0; i < 2; ++i) {
+        const auto wert = ZahlOderMeldung(y[i]->text().toStdString(), XYFeldNamen[i]);
+        if (!wert) {
+            y[i]->setFocus();
+            y[i]->selectAll();
+            return;
+        }
+        XYEdit.EingabeWert[i] = *wert;
+    }
     if (!XYEdit.ZeileEditieren && XYEdit.NXYPunkte >= MaxXYPunkte) {
         platform::MsgBox(VolleListeText(MaxXYPunkte), platform::vbExclamation, "Hinweis");
         return;
@@ -601,12 +616,25 @@ void frmQXYEdit::Grid_AfterEdit(int Row, int Col) {
 }
 
 void frmQXYEdit::UebernimmZelle(int zeile, int spalte) {
-    QLineEdit* feld = y[spalte - XYSpalteX];
-    ui::SetText(feld, Q(KommaZuPunkt(Grid->ZellenText(zeile, spalte))));
-    if (!SetzeXYZelle(XYEdit, zeile, spalte, XYEdit.EingabeWert[spalte - XYSpalteX])) Piep();
-    // The cell shows what the point holds.
     const XYPunkt& p = XYEdit.XYPunkte.at(static_cast<size_t>(zeile) + 1);
-    Grid->SetzeZellenText(zeile, spalte, XYZellText(spalte == XYSpalteX ? p.x : p.y, Prog.Dezimaltrennzeichen));
+    const auto zeigePunkt = [&] {
+        Grid->SetzeZellenText(zeile, spalte, XYZellText(spalte == XYSpalteX ? p.x : p.y, Prog.Dezimaltrennzeichen));
+    };
+    const std::string text = Grid->ZellenText(zeile, spalte);
+    const ZahlLesung z = ZellZahl(text);
+    if (!z) {
+        // Nothing written: the cell shows the point's value again.
+        zeigePunkt();
+        platform::MsgBox(ZellFehlerText({zeile, spalte, text, z.Grund}, XYFeldNamen[spalte - XYSpalteX]),
+                         platform::vbCritical, ZahlFehlerTitel);
+        return;
+    }
+    QLineEdit* feld = y[spalte - XYSpalteX];
+    ui::SetText(feld, Q(KommaZuPunkt(text)));
+    XYEdit.EingabeWert[spalte - XYSpalteX] = z.Wert;
+    if (!SetzeXYZelle(XYEdit, zeile, spalte, z.Wert)) Piep();
+    // The cell shows what the point holds.
+    zeigePunkt();
     XYEdit.XYGeaendert = true;
     lblZeile->setText(Q(ZeilenText(zeile + 1)));
     ZeigeTitel();
@@ -660,7 +688,16 @@ void frmQXYEdit::optManip_Click(int index) {
 }
 
 void frmQXYEdit::cmdExecManip_Click() {
-    XYEdit.ManipWert = EingabeZahl(txtW->text().toStdString());
+    // W only where the recalculation uses it.
+    if (ManipMitW(XYEdit.ManipArt)) {
+        const auto w = ZahlOderMeldung(txtW->text().toStdString(), "W");
+        if (!w) {
+            txtW->setFocus();
+            txtW->selectAll();
+            return;
+        }
+        XYEdit.ManipWert = *w;
+    }
     if (auto fehler = ManipuliereXY(XYEdit, XYEdit.ManipArt, XYEdit.ManipWert)) {
         platform::MsgBox(ManipFehlerText(*fehler), platform::vbCritical, "Ausführung nicht möglich");
         return;
@@ -714,6 +751,11 @@ void frmQXYEdit::cmdClipEinfuegen_Click() {
     int n = XYEdit.NXYPunkte;
     const XYEinfuegung e = FuegeXYEin(XYEdit.XYPunkte, n, text, Grid->Zeile(), Grid->Spalte());
     if (e.Zeilen == 0) return;
+    if (e.Abgelehnt) {
+        platform::MsgBox(ZellFehlerText(*e.Abgelehnt, XYFeldNamen[e.Abgelehnt->Spalte - XYSpalteX]),
+                         platform::vbCritical, ZahlFehlerTitel);
+        return;
+    }
     XYEdit.NXYPunkte = n;
     XYEdit.XYGeaendert = true;
     // The text spreads from the cell where the user put the cursor; the pasted

@@ -4,10 +4,13 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "calcsetup/eingabe.h"
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/helpers.h"
 #include "core/numtext.h"
 #include "core/state.h"
+#include "core/trim.h"
+#include "core/zahleingabe.h"
 #include "data/baq.h"
 #include "data/baqfrage.h"
 #include "data/projekt.h"
@@ -54,6 +57,9 @@ constexpr const char* SymbolTexte[] = {"T", " p", "rho(V)", "rho(L)", "(LV)h", "
 constexpr const char* EinheitTexte[] = {" K      ", " kPa    ", " kg/m^3  ", " kg/m^3  ", " kJ/kmol ", " kJ/(kmol K) "};
 constexpr const char* SpaltenKoepfe[] = {" T/K", " p/kPa  ", " rhoV/(kg/m^3) ", " rhoL/(kg/m^3) ", "delta(LV)h", "cp"};
 constexpr int KopfLinks[] = {960, 2520, 3960, 5400, 6960, 8520};
+
+// The caption of a value column of the grid, as its band shows it.
+std::string TpRhoSpaltenName(int spalte) { return Trim(SpaltenKoepfe[spalte - TpRhoSpalteT]); }
 
 }  // namespace
 
@@ -485,24 +491,37 @@ void frmTpRhoEdit::ZeigeAktuelleZeile() {
 }
 
 void frmTpRhoEdit::ZeigeEingabeWert(int k) {
+    // A field whose text is no number keeps it: the take-over names it.
+    const auto zeige = [this](int j) {
+        if (!EingabeZahl(y[j]->text().toStdString())) return;
+        if (auto t = FeldTextAusWert(j, EingabeWert[j], Einheiten())) ui::SetText(y[j], Q(*t));
+    };
     if (k == 0 || k == 1) {
-        if (auto t = FeldTextAusWert(k, EingabeWert[k], Einheiten())) ui::SetText(y[k], Q(*t));
+        zeige(k);
     } else if (k == 2 || k == 3) {
         // Each write runs the field's change handler before the next one is read.
-        for (int j : {2, 3})
-            if (auto t = FeldTextAusWert(j, EingabeWert[j], Einheiten())) ui::SetText(y[j], Q(*t));
+        for (int j : {2, 3}) zeige(j);
     }
 }
 
+std::string frmTpRhoEdit::EingabeFeldName(int k) const {
+    const std::string symbol = k == 4 ? "delta(LV)h" : Trim(ui::S(lblT1[k]->text()));
+    return symbol + "/" + Trim(ui::S(Bz2[k]->text()));
+}
+
 void frmTpRhoEdit::y_Change(int k) {
-    const double v = EingabeZahl(y[k]->text().toStdString());
-    if (auto w = EingabeWertAusFeld(k, v, Einheiten())) EingabeWert[k] = *w;
+    // A text that is no number (yet) changes no value.
+    const ZahlLesung z = EingabeZahl(y[k]->text().toStdString());
+    if (!z) return;
+    if (auto w = EingabeWertAusFeld(k, z.Wert, Einheiten())) EingabeWert[k] = *w;
 }
 
 void frmTpRhoEdit::txtMol_Change() {
-    MolMenge = EingabeZahl(txtMol->text().toStdString());
+    const ZahlLesung z = LiesZahl(txtMol->text().toStdString());
+    if (!z) return;
+    MolMenge = z.Wert;
     // No volume stands for a density of no amount: while the amount is being
-    // typed anew (empty, 0) the fields and densities stay as they are.
+    // typed anew (0) the fields and densities stay as they are.
     if (MolMenge <= 0) return;
     ZeigeEingabeWert(2);
     y_Change(2);
@@ -557,10 +576,33 @@ void frmTpRhoEdit::optInputMode_Click(int index) {
     }
 }
 
+// A field of the input line, or the amount of the volumes, whose text is no
+// number: the box names it and it gets the keyboard. False when there is none.
+bool frmTpRhoEdit::EingabeAbgelehnt(const EingabeTexte& texte) {
+    QLineEdit* feld = nullptr;
+    std::string name;
+    ZahlLesung z;
+    if (const int k = FeldOhneZahl(texte); k >= 0) {
+        feld = y[k];
+        name = EingabeFeldName(k);
+        z = EingabeZahl(texte[k]);
+    } else if (opt_Rho_Unit[1]->isChecked() && !(z = LiesZahl(txtMol->text().toStdString()))) {
+        feld = txtMol;
+        name = FeldName(ui::S(Label1->text()));
+    }
+    if (!feld) return false;
+    platform::MsgBox(ZahlFehlerText(feld->text().toStdString(), z.Grund, name), platform::vbCritical, ZahlFehlerTitel);
+    feld->setFocus();
+    feld->selectAll();
+    return true;
+}
+
 void frmTpRhoEdit::OKinput_Click() {
     EingabeTexte texte;
     for (int k = 0; k < EingabeFeldZahl; ++k) texte[k] = y[k]->text().toStdString();
-    if (EingabeLeer(texte)) {
+    if (EingabeAbgelehnt(texte)) {
+        // nothing taken over
+    } else if (EingabeLeer(texte)) {
         platform::Svc().sound->Beep();
     } else if (opt_Rho_Unit[1]->isChecked() && !MolmasseDerMessdaten()) {
         // Volumes of rows of another substance need that substance's molar mass.
@@ -671,8 +713,17 @@ void frmTpRhoEdit::Grid_AfterEdit(int Row, int Col) {
 void frmTpRhoEdit::UebernimmZelle(int zeile, int spalte) {
     AktualisiereTyAuswahl();
     Messpunkt& p = Daten.Datenpunkt.at(static_cast<size_t>(zeile) + 1);
+    const std::string text = Grid->ZellenText(zeile, spalte);
+    const ZahlLesung z = ZellZahl(text);
+    if (!z) {
+        // Nothing written: the cell shows the point's value again.
+        Grid->SetzeZellenText(zeile, spalte, TpRhoZellen(zeile + 1, p, Prog.Dezimaltrennzeichen)[spalte]);
+        platform::MsgBox(ZellFehlerText({zeile, spalte, text, z.Grund}, TpRhoSpaltenName(spalte)), platform::vbCritical,
+                         ZahlFehlerTitel);
+        return;
+    }
     // The cell's internal value is stored unconverted ...
-    SetzeSpaltenWert(p, spalte, ZellWert(Grid->ZellenText(zeile, spalte)));
+    SetzeSpaltenWert(p, spalte, z.Wert);
     Grid->SetzeZellenText(zeile, spalte, TpRhoZellen(zeile + 1, p, Prog.Dezimaltrennzeichen)[spalte]);
     // ... and its input field shows it in the unit chosen there.
     const int k = spalte - TpRhoSpalteT;
@@ -835,6 +886,11 @@ void frmTpRhoEdit::cmdClipEinfuegen_Click() {
     if (text.empty()) return;
     const TpRhoEinfuegung e = FuegeEin(Daten, text, Grid->Zeile(), Grid->Spalte());
     if (e.Zeilen == 0) return;
+    if (e.Abgelehnt) {
+        platform::MsgBox(ZellFehlerText(*e.Abgelehnt, TpRhoSpaltenName(e.Abgelehnt->Spalte)), platform::vbCritical,
+                         ZahlFehlerTitel);
+        return;
+    }
     // The text spreads from the cell where the user put the cursor; the pasted
     // texts stay as pasted.
     Grid->SetzeZeilen(e.ZeilenGemacht);

@@ -141,6 +141,8 @@ private:
     void y_KeyPress(int k, int& KeyAscii);
     void txtMol_KeyPress(int& KeyAscii);
     void ZeigeEingabeWert(int k);
+    std::string EingabeFeldName(int k) const;
+    bool EingabeAbgelehnt(const EingabeTexte& texte);
     void ZeigeVolumenWahl();
     EingabeEinheiten Einheiten() const;
 

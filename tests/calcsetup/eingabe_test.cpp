@@ -78,7 +78,15 @@ TEST(Eingabe, FieldTextsAreThe32BitShortForm) {
     EXPECT_EQ(FeldWert(FeldText(1e39)), 1e39) << "beyond 32 bits the text keeps the value";
     EXPECT_EQ(FeldWert("1e400"), 0);
     EXPECT_FALSE(FeldZahl("1e400").has_value());
-    EXPECT_EQ(FeldWert("12abc"), 12);
+    // Wholly a number or none: never the leading part.
+    EXPECT_EQ(FeldZahl("300,5"), 300.5);
+    EXPECT_FALSE(FeldZahl("12abc").has_value());
+    EXPECT_FALSE(FeldZahl("").has_value());
+    EXPECT_EQ(FeldWert("12abc"), 0);
+    EXPECT_EQ(FeldName("        T/K = "), "T/K");
+    EXPECT_EQ(FeldName("      V/m^3   "), "V/m^3");
+    EXPECT_EQ(ErstesFeldOhneZahl({"300", "12abc", "", "x"}, {true, true, false, false}), 1);
+    EXPECT_EQ(ErstesFeldOhneZahl({"300", "1,5", "", "x"}, {true, true, false, false}), -1);
 }
 
 // Every visible field must be a given value: the sum or product of the fields

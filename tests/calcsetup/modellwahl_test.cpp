@@ -367,14 +367,33 @@ TEST_F(Anwenden, CorrelatedVapourPressureEquationsAreSetUp) {
     EXPECT_NE(AktStoff.ParTHO.K[3], 0);
 }
 
+// A decimal comma is the point; an empty constant is 0 (one left out); a text
+// that is not wholly a number writes none of the three and is named.
 TEST(ModellWahl, VirialConstantsAsTextAndBack) {
-    SetzeVirialKonstanten({" .1", "250", "1.5 m"});
+    platform::ScriptedServices svc;
+    EXPECT_TRUE(SetzeVirialKonstanten({" .1", "250", "1,5"}));
     EXPECT_EQ(Eos.EOSPar[1][0], 0.1);
     EXPECT_EQ(Eos.EOSPar[1][1], 250);
     EXPECT_EQ(Eos.EOSPar[1][2], 1.5);
     EXPECT_EQ(VirialKonstantenTexte(), (std::array<std::string, 3>{" .1", " 250", " 1.5"}));
-    SetzeVirialKonstanten({"abc", "", "1E999"});
-    EXPECT_EQ(VirialKonstantenTexte(), (std::array<std::string, 3>{" 0", " 0", " 0"}));
+    EXPECT_TRUE(svc.msg.shown.empty());
+    const struct {
+        std::array<std::string, 3> texte;
+        const char* meldung;
+    } faelle[] = {
+        {{" .2", "300", "1.5 m"}, "\"1.5 m\" im Feld \"b2\" ist keine Zahl."},
+        {{"abc", "", "2"}, "\"abc\" im Feld \"b0\" ist keine Zahl."},
+        {{"1", "1E999", "2"}, "\"1E999\" im Feld \"b1\" liegt außerhalb des Zahlenbereichs."},
+    };
+    for (const auto& f : faelle) {
+        svc.msg.shown.clear();
+        EXPECT_FALSE(SetzeVirialKonstanten(f.texte));
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
+        EXPECT_EQ(VirialKonstantenTexte(), (std::array<std::string, 3>{" .1", " 250", " 1.5"})) << f.meldung;
+    }
+    EXPECT_TRUE(SetzeVirialKonstanten({"", " .5", ""}));
+    EXPECT_EQ(VirialKonstantenTexte(), (std::array<std::string, 3>{" 0", " .5", " 0"}));
 }
 
 TEST(ModellWahl, TheCurveBoxFollowsTheNewEquation) {

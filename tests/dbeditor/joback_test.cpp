@@ -69,14 +69,16 @@ TEST(JobackTabelle, GroupsAndTheIncrementsTheMethodDoesNotGive) {
     EXPECT_EQ(Tf0, 122.0f);
 }
 
+// An empty field counts 0; a text that is no number is no count (never its
+// leading part).
 TEST(JobackAnzahl, ReadsTheFieldsNumberRoundedHalvesToEven) {
     const struct {
         const char* text;
         std::optional<int16_t> n;
     } faelle[] = {
-        {" 2.5", 2},     {"3.5", 4},        {"abc", 0},   {"", 0},          {" 0", 0},
+        {" 2.5", 2},     {"3.5", 4},        {"3,5", 4},   {"", 0},          {" 0", 0},
         {"-3", -3},      {"1.6", 2},        {"2e1", 20},  {"32767", 32767}, {"-32768.4", -32768},
-        {"32768", {}},   {"-32769", {}},    {"1E999", {}},
+        {"32768", {}},   {"-32769", {}},    {"1E999", {}}, {"abc", {}},     {"2x", {}},
     };
     for (const auto& f : faelle) EXPECT_EQ(Anzahl(f.text), f.n) << f.text;
 }
@@ -93,6 +95,10 @@ TEST(JobackAnzahl, ACountBeyondSixteenBitsRefusesAllAndNamesItsGroup) {
     texte[10] = "-4";
     EXPECT_TRUE(LiesAnzahlen(texte).Meldung.empty());
     EXPECT_EQ(LiesAnzahlen(texte).n[10], -4);
+    texte[10] = "2a";
+    EXPECT_EQ(LiesAnzahlen(texte).Meldung,
+              "\"2a\" ist keine Zahl.\n\nAnzahl der Gruppe \"-CH2-\" (Ring-Inkrem. C, H)");
+    EXPECT_EQ(LiesAnzahlen(texte).n, Anzahlen{});
 }
 
 TEST(JobackBildung, PropanolAndButane) {
@@ -333,15 +339,10 @@ TEST(JobackTexte, FormationAndCpWithAndWithoutGroup33) {
     EXPECT_FALSE(ct.MM);
 }
 
-TEST(JobackTexte, TheBoilingPointOfferedAndTheWindowsNumbers) {
+TEST(JobackTexte, TheBoilingPointOffered) {
     EXPECT_EQ(TbVorschlag(359.78f, '.'), "359.8");
     EXPECT_EQ(TbVorschlag(359.78f, ','), "359.8");
     EXPECT_EQ(TbVorschlag(1290.96f, ','), "1291.0");
-    EXPECT_EQ(FensterZahl("525,7"), 525.7);
-    EXPECT_EQ(FensterZahl(" 5059"), 5059);
-    EXPECT_EQ(FensterZahl(" ---"), 0);
-    EXPECT_EQ(FensterZahl(""), 0);
-    EXPECT_FALSE(FensterZahl("1E999"));
 }
 
 // ---- transfer ----

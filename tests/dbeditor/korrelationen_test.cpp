@@ -98,7 +98,15 @@ TEST(NeuBerechnen, NoCorrelationIsRefusedAndTheFieldsStay) {
         {7, "400", "0", "250", "p(cr) ist nicht größer als 0."},
         {8, "400", "-5", "250", "p(cr) ist nicht größer als 0."},
         {5, "-400", "-4000", "250", "p(cr) ist nicht größer als 0."},
-        {6, "400", "1E999", "250", "Zahlenbereich"},
+        {6, "400", "1E999", "250",
+         "Der Wert \"1E999\" im Feld \"p(cr) /kPa\" (kritische Daten) kann nicht übernommen werden.\n"
+         "Der Betrag dieser Zahl ist zu groß."},
+        // A pasted "4000abc" was 4000: it is named, no correlation is made of its leading part.
+        {5, "400", "4000abc", "250",
+         "Der Wert \"4000abc\" im Feld \"p(cr) /kPa\" (kritische Daten) kann nicht übernommen werden.\n"
+         "Er ist keine Zahl."},
+        {8, "647,1", "22064", "373,1x",
+         "Der Wert \"373,1x\" im Feld \"Normal-Siede-T /K\" kann nicht übernommen werden.\nEr ist keine Zahl."},
     };
     for (const Fall& f : faelle) {
         const NeuBerechnung n = NeuBerechnen(f.code, Punkte(f.Tc, f.pc, f.Tb), Stoff{});

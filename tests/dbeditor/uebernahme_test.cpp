@@ -54,7 +54,8 @@ TEST_F(UebernahmeTest, EmptyIsMissingAndATypedZeroIsAZero) {
         float wert;
     } faelle[] = {
         {"", "<>", 0},      {"<>", "<>", 0},      {" <> ", " <> ", 0},     {"0", " 0", 1e-37f},
-        {"0.0", " 0", 1e-37f}, {"abc", " 0", 1e-37f}, {" -0", " 0", 1e-37f}, {"18.5", "18.5", 18.5f},
+        {"0.0", " 0", 1e-37f}, {"0,0", " 0", 1e-37f}, {" -0", " 0", 1e-37f}, {"18.5", "18.5", 18.5f},
+        {"18,5", "18,5", 18.5f},
     };
     for (const Fall& f : faelle) {
         const Uebernahme u = Uebernimm({{0, f.eingabe}, {122, f.eingabe}});
@@ -246,21 +247,28 @@ TEST_F(UebernahmeTest, WhatCannotBeStoredIsRefusedAndNothingChanges) {
         int dd;
         const char* text;
         const char* feld;
+        const char* grund;
     } faelle[] = {
-        {0, "1E999", "\"Molmasse /kg/kmol\""},
-        {4, "1E39", "\"T(cr) /K\" (kritische Daten)"},
-        {11, "40000", "\"TLo /K\" (ANTOINE (Niederdruck))"},
-        {129, "-32769", "\"THi /K\" (rhoS(T))"},
-        {44, "-1e40", "\"mol. Bildungsenthalpie delta(F)h/ ( kJ /kmol)\" (Kalorische Daten)"},
+        {0, "1E999", "\"Molmasse /kg/kmol\"", "Der Betrag dieser Zahl ist zu groß."},
+        {4, "1E39", "\"T(cr) /K\" (kritische Daten)", "Der Betrag dieser Zahl ist zu groß."},
+        {11, "40000", "\"TLo /K\" (ANTOINE (Niederdruck))", "Temperaturgrenzen sind ganze Zahlen von -32768 bis 32767."},
+        {129, "-32769", "\"THi /K\" (rhoS(T))", "Temperaturgrenzen sind ganze Zahlen von -32768 bis 32767."},
+        {44, "-1e40", "\"mol. Bildungsenthalpie delta(F)h/ ( kJ /kmol)\" (Kalorische Daten)",
+         "Der Betrag dieser Zahl ist zu groß."},
+        // Wholly a number or refused: never its leading part, never a typed zero.
+        {4, "647,1x", "\"T(cr) /K\" (kritische Daten)", "Er ist keine Zahl."},
+        {0, "abc", "\"Molmasse /kg/kmol\"", "Er ist keine Zahl."},
+        {11, "1,2,3", "\"TLo /K\" (ANTOINE (Niederdruck))", "Er ist keine Zahl."},
     };
     for (const Fall& f : faelle) {
         const Stoff vorher = AktStoff;
         const Uebernahme u = Uebernimm({{0, "99"}, {f.dd, f.text}});
         ASSERT_TRUE(u.Abgelehnt) << f.text;
         EXPECT_EQ(u.Abgelehnt->DD, f.dd);
-        EXPECT_NE(u.Abgelehnt->Meldung.find(std::string("\"") + f.text + "\" im Feld " + f.feld), std::string::npos)
-            << u.Abgelehnt->Meldung;
+        EXPECT_EQ(u.Abgelehnt->Meldung, std::string("Der Wert \"") + f.text + "\" im Feld " + f.feld +
+                                            " kann nicht übernommen werden.\n" + f.grund);
         EXPECT_EQ(AktStoff.Molmasse, vorher.Molmasse) << "nothing taken over";
+        EXPECT_EQ(AktStoff.Tkrit, vorher.Tkrit) << "nothing taken over";
     }
     EXPECT_TRUE(hauptfenster.aktiv.empty());
     EXPECT_EQ(prozeduren.ampeln, 0);

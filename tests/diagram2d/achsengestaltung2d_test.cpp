@@ -177,15 +177,25 @@ protected:
 TEST_F(Bereichsuebernahme, EqualLimitsAndEmptyBoxesAreRefusedAndRestored) {
     Diagramm2D.AktBereich = Diagramm2D.StdBereich = {0, 0, 100, 100};
     const Bereichsvorgaben vorgaben = Diagramm.BereichsVorgabe;
-    for (const auto& felder : {std::array<const char*, 4>{"5", "5", "0", "1"}, {"", "", "", ""}}) {
+    // Equal limits: the fields show the range in force again. Empty boxes are
+    // no numbers: named, and they stay as typed.
+    const struct {
+        std::array<const char*, 4> felder;
+        const char* meldung;
+        std::array<const char*, 4> danach;
+    } faelle[] = {
+        {{"5", "5", "0", "1"}, UntereGrenzeText, {" 0", " 100", " 0", " 100"}},
+        {{"", "", "", ""}, "Das Feld \"x(min)\" ist leer: es braucht eine Zahl.", {"", "", "", ""}},
+        {{"0", "100", "0", "100,5x"}, "\"100,5x\" im Feld \"y(max)\" ist keine Zahl.", {"0", "100", "0", "100,5x"}},
+    };
+    for (const auto& f : faelle) {
         svc.msg.shown.clear();
-        Tippe(felder);
+        Tippe(f.felder);
         EXPECT_FALSE(PruefeYBereich(seite, Feld::Tabcoord));
         ASSERT_EQ(svc.msg.shown.size(), 1u);
-        EXPECT_EQ(svc.msg.shown[0].text, UntereGrenzeText);
+        EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
         EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
-        for (int i = 1; i <= 4; ++i)
-            EXPECT_EQ(d.Text(Feld::Tabcoord, i), (std::array<const char*, 4>{" 0", " 100", " 0", " 100"})[i - 1]);
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(d.Text(Feld::Tabcoord, i), f.danach[static_cast<size_t>(i - 1)]);
         EXPECT_EQ(Diagramm2D.AktBereich, (Achsenbereich{0, 0, 100, 100}));
         EXPECT_EQ(Diagramm.BereichsVorgabe, vorgaben);
         EXPECT_EQ(X().Max, 100);

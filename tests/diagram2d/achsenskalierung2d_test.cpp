@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "diagram2d/achsengestaltung2d.h"
 #include "diagram2d/fenster2d.h"
 #include "fenster2d_fixture.h"
 #include "core/numtext.h"
@@ -64,14 +65,37 @@ TEST_F(Skalierung, ManualTakesTheGridFieldsAndFixesTheTicksWhereTheyWere) {
     EXPECT_DOUBLE_EQ(Chart().Abstand("X", Abstandsart::Gitter), 0.25);
 }
 
-TEST_F(Skalierung, GridFieldWithoutANumberGivesZero) {
-    for (const char* text : {"", "abc", " ,5x"}) {
+// A spacing box whose text is no number sets no spacing (it gave the chart 0,
+// or 0.5 of " ,5x"); leaving the box names the text, and the box shows the
+// spacing in effect again. A decimal comma is the point.
+TEST_F(Skalierung, ASpacingBoxWithoutANumberKeepsTheSpacingAndIsNamedOnLeaving) {
+    const struct {
+        const char* text;
+        const char* meldung;
+    } faelle[] = {
+        {"", "Das Feld \"Gitter-Abstand, Y-Achse\" ist leer: es braucht eine Zahl."},
+        {"abc", "\"abc\" im Feld \"Gitter-Abstand, Y-Achse\" ist keine Zahl."},
+        {" .5x", "\" .5x\" im Feld \"Gitter-Abstand, Y-Achse\" ist keine Zahl."},
+    };
+    for (const auto& f : faelle) {
+        svc.msg.shown.clear();
         SetzeAchsenSkalierung(seite, 0);
-        d.SetzeText(Feld::txtYGridValue, 0, text);
+        const double vorher = Chart().Abstand("Y", Abstandsart::Gitter);
+        ASSERT_GT(vorher, 0);
+        d.SetzeText(Feld::txtYGridValue, 0, f.text);
         SetzeAchsenSkalierung(seite, 1);
-        const double erwartet = std::string(text) == " ,5x" ? 0.5 : 0;
-        EXPECT_EQ(Chart().Achse("Y").Gitter, (chart2d::Abstand{erwartet, false})) << text;
+        EXPECT_EQ(Chart().Achse("Y").Gitter, (chart2d::Abstand{vorher, false})) << f.text;
+        EXPECT_TRUE(svc.msg.shown.empty()) << "no box while typing";
+        EXPECT_FALSE(Abstandsfeld_Verlassen(Chart(), d, Feld::txtYGridValue));
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
+        EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+        EXPECT_EQ(d.Text(Feld::txtYGridValue, 0), Str(vorher));
+        EXPECT_EQ(Chart().Achse("Y").Gitter, (chart2d::Abstand{vorher, false}));
     }
+    d.SetzeText(Feld::txtYGridValue, 0, "2,5");
+    EXPECT_EQ(Chart().Achse("Y").Gitter, (chart2d::Abstand{2.5, false}));
+    EXPECT_TRUE(Abstandsfeld_Verlassen(Chart(), d, Feld::txtYGridValue));
 }
 
 TEST_F(Skalierung, AutomaticThenManualKeepsTheSpacingsTheChartChose) {

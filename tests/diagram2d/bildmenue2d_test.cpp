@@ -191,16 +191,31 @@ TEST_F(Bildmenue, PrinterPrintsAtThePlaceOfThePageWithItsScaling) {
     gst.cmdPrint_Click();
     EXPECT_EQ(seite.ausgaben.back(), "Drucker PDF 1 3 0 591 3544 2362");
     // A comma is the decimal point ("2,5" cm is 472.5 pixels), leading blanks
-    // are skipped, a text without a number is 0 cm; other resolutions across and down.
+    // are skipped, an empty box is 0 cm; other resolutions across and down.
     const std::pair<const char*, const char*> felder[] = {
         {"2,5", "Drucker PDF 1 3 472 591 3544 2362"}, {" 3", "Drucker PDF 1 3 591 591 3544 2362"},
-        {"abc", "Drucker PDF 1 3 -118 591 3544 2362"}};
+        {"", "Drucker PDF 1 3 -118 591 3544 2362"}};
     for (const auto& [text, soll] : felder) {
         gst.SetzeText(gst::Feld::txtLeft_in_cm, 0, text);
         svc.printDialog.answers = {drucker};
         gst.cmdPrint_Click();
         EXPECT_EQ(seite.ausgaben.back(), soll) << text;
     }
+    // A box that is no number ("abc" was 0 cm, "2,5cm" 2 cm) is named before
+    // any printer is asked for; nothing is printed.
+    for (const auto& [text, meldung] : {std::pair{"abc", "\"abc\" im Feld \"Rand links\" ist keine Zahl."},
+                                        std::pair{"2,5cm", "\"2,5cm\" im Feld \"Rand links\" ist keine Zahl."}}) {
+        const size_t vorher = seite.ausgaben.size(), gefragt = svc.printDialog.requests.size();
+        svc.msg.shown.clear();
+        gst.SetzeText(gst::Feld::txtLeft_in_cm, 0, text);
+        gst.cmdPrint_Click();
+        EXPECT_EQ(seite.ausgaben.size(), vorher) << text;
+        EXPECT_EQ(svc.printDialog.requests.size(), gefragt) << text;
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text, meldung);
+        EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+    }
+    svc.msg.shown.clear();
     seite.druckerDpi = {300, 1200};
     gst.SetzeText(gst::Feld::txtLeft_in_cm, 0, "0.5");
     svc.printDialog.answers = {drucker};

@@ -291,19 +291,31 @@ TEST_F(Bereich2D, LowerLimitNotBelowUpperIsRefusedAndTheFieldsShowTheRangeAgain)
     test::GestaltungAufnahme gst;
     Laden();
     const Achsenbereich vorher = Diagramm2D.AktBereich;
-    for (const auto& [x1, x2, y1, y2] : {std::tuple{"300", "200", "0", "1"}, {"5", "5", "0", "1"},
-                                         {"0", "1", "abc", "-2"}, {"", "", "", ""}}) {
+    // A text that is no number ("abc" was 0) is named first, and the fields
+    // keep what was typed.
+    const struct {
+        std::array<const char*, 4> t;
+        const char* meldung;
+        const char *x1danach, *x2danach;
+    } faelle[] = {
+        {{"300", "200", "0", "1"}, UntereGrenzeText, " 0", " 100"},
+        {{"5", "5", "0", "1"}, UntereGrenzeText, " 0", " 100"},
+        {{"0", "1", "abc", "-2"}, "\"abc\" im Feld \"y(min)\" ist keine Zahl.", "0", "1"},
+        {{"", "", "", ""}, "Das Feld \"x(min)\" ist leer: es braucht eine Zahl.", "", ""},
+    };
+    for (const auto& f : faelle) {
+        const auto& [x1, x2, y1, y2] = f.t;
         svc.msg.shown.clear();
         gst.log.clear();
         Tippe(x1, x2, y1, y2);
         PruefeYBereich(seite);
         ASSERT_EQ(svc.msg.shown.size(), 1u) << x1;
-        EXPECT_EQ(svc.msg.shown[0].text, UntereGrenzeText);
+        EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
         EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
         EXPECT_EQ(svc.msg.shown[0].style, 16);
         EXPECT_EQ(Diagramm2D.AktBereich, vorher);
-        EXPECT_EQ(gst.Text(gst::Feld::coord, 1), " 0");
-        EXPECT_EQ(gst.Text(gst::Feld::coord, 2), " 100");
+        EXPECT_EQ(gst.Text(gst::Feld::coord, 1), f.x1danach);
+        EXPECT_EQ(gst.Text(gst::Feld::coord, 2), f.x2danach);
         EXPECT_EQ(gst.Mit("optScaling_Click"),
                   (std::vector<std::string>{"optScaling_Click(1)", "optScaling_Click(0)", "optScaling_Click(1)",
                                             "optScaling_Click(0)"}));

@@ -14,23 +14,30 @@
 namespace qirv {
 namespace {
 
-TEST(Koordinaten, FieldsAreJudgedByTheirLeadingNumberAsA32BitFloat) {
+// Each field is wholly a number (a decimal comma the point) as a 32-bit float;
+// a text that is not ("650.5abc" was 650.5, "" and "nan" were 0) is named by
+// its field before any range is judged.
+TEST(Koordinaten, FieldsAreWhollyNumbersJudgedAsA32BitFloat) {
     const float inf = std::numeric_limits<float>::infinity();
     struct Fall {
         std::array<std::string, 4> felder;
         Bereichsurteil urteil;
         Achsenbereich bereich;  // xmin, ymin, xmax, ymax when valid
+        int feld = -1;          // KeineZahl: the field named
+        ZahlGrund grund = ZahlGrund::Gelesen;
     } faelle[] = {
         {{"1.5E3", "2e3", "-1", " 1"}, Bereichsurteil::Gueltig, {1500, -1, 2000, 1}},
-        {{" 250", "650.5abc", "", "1,5"}, Bereichsurteil::Gueltig, {250, 0, 650.5f, 1}},
+        {{" 250", "650,5", "0", "1,5"}, Bereichsurteil::Gueltig, {250, 0, 650.5f, 1.5f}},
         {{"-3.4e38", "3.4e38", "0", "1"}, Bereichsurteil::Gueltig, {-3.4e38f, 0, 3.4e38f, 1}},
-        // Text without a number reads as 0, "nan" and "inf" too: no limit is ever NaN.
-        {{"nan", "100", "inf", "1"}, Bereichsurteil::Gueltig, {0, 0, 100, 1}},
-        {{"nan", "nan", "0", "1"}, Bereichsurteil::Reihenfolge, {}},
+        {{" 250", "650.5abc", "0", "1,5"}, Bereichsurteil::KeineZahl, {}, 1, ZahlGrund::KeineZahl},
+        {{"0", "100", "", "1"}, Bereichsurteil::KeineZahl, {}, 2, ZahlGrund::Leer},
+        {{"nan", "100", "inf", "1"}, Bereichsurteil::KeineZahl, {}, 0, ZahlGrund::KeineZahl},
+        {{"", "", "", ""}, Bereichsurteil::KeineZahl, {}, 0, ZahlGrund::Leer},
+        // No number comes before a wrong order or a value not finite.
+        {{"5", "5", "1e39", "1.2.3"}, Bereichsurteil::KeineZahl, {}, 3, ZahlGrund::KeineZahl},
         {{"5", "5", "0", "1"}, Bereichsurteil::Reihenfolge, {}},
         {{"300", "200", "0", "1"}, Bereichsurteil::Reihenfolge, {}},
         {{"0", "1", "2", "-2"}, Bereichsurteil::Reihenfolge, {}},
-        {{"", "", "", ""}, Bereichsurteil::Reihenfolge, {}},
         {{"0", "1e39", "0", "1"}, Bereichsurteil::NichtEndlich, {}},
         {{"0", "1", "-1e39", "1"}, Bereichsurteil::NichtEndlich, {}},
         {{"0", "1", "0", "1e400"}, Bereichsurteil::NichtEndlich, {}},
@@ -42,6 +49,10 @@ TEST(Koordinaten, FieldsAreJudgedByTheirLeadingNumberAsA32BitFloat) {
         EXPECT_EQ(p.Urteil, f.urteil) << f.felder[0] << " " << f.felder[1];
         if (f.urteil == Bereichsurteil::Gueltig) {
             EXPECT_EQ(p.Bereich, f.bereich) << f.felder[0];
+        }
+        if (f.urteil == Bereichsurteil::KeineZahl) {
+            EXPECT_EQ(p.Feld, f.feld) << f.felder[0];
+            EXPECT_EQ(p.Grund, f.grund) << f.felder[0];
         }
     }
     EXPECT_FALSE(Koordinatenwert("1e39"));

@@ -114,15 +114,28 @@ TEST(Bildausgabe3D, CentimetresBecomePrinterPixels) {
             << quer << " x " << hoch << " dpi";
     }
 
+    // A box is wholly a number or is named; an empty one is 0.
     struct Fall {
         const char* text;
         double cm;
-    } faelle[] = {{"2,5", 2.5}, {"2.5", 2.5}, {" 3 cm", 3}, {"abc", 0}, {"", 0}, {"-1", -1}, {"1e1", 10}};
-    for (const Fall& f : faelle) EXPECT_DOUBLE_EQ(ZentimeterAusText(f.text), f.cm) << f.text;
+    } faelle[] = {{"2,5", 2.5}, {"2.5", 2.5}, {"", 0}, {"-1", -1}, {"1e1", 10}};
+    for (const Fall& f : faelle) {
+        ASSERT_TRUE(ZentimeterAusText(f.text)) << f.text;
+        EXPECT_DOUBLE_EQ(ZentimeterAusText(f.text).Wert, f.cm) << f.text;
+    }
     // 2,5 cm less the margin's 0.5 are 472.5 pixels: halves go to the even number.
     EXPECT_EQ(DrucklageAus({"2,5", "4", "15", "10"}, t, t)->Oben, 472) << "2,5 cm is 2.5 cm";
 
     std::string fehler;
+    for (const auto& [felder, meldung] :
+         {std::pair{Druckfelder{"3", " 3 cm", "15", "10"}, "\" 3 cm\" im Feld \"Rand links\" ist keine Zahl."},
+          std::pair{Druckfelder{"abc", "4", "15", "10"}, "\"abc\" im Feld \"Rand oben\" ist keine Zahl."},
+          std::pair{Druckfelder{"3", "4", "15", "1,5,"}, "\"1,5,\" im Feld \"Höhe\" ist keine Zahl."}}) {
+        EXPECT_EQ(DruckfelderFehler(felder), meldung);
+        EXPECT_FALSE(DrucklageAus(felder, t, t, &fehler));
+        EXPECT_EQ(fehler, meldung);
+    }
+    EXPECT_EQ(DruckfelderFehler({"3", "4", "", "10"}), "");
     EXPECT_FALSE(DrucklageAus({"3", "4", "1e300", "10"}, t, t, &fehler));
     EXPECT_FALSE(fehler.empty());
     EXPECT_FALSE(DrucklageAus({"3", "4", "1e400", "10"}, t, t));

@@ -25,21 +25,23 @@ TEST(Koordinaten3D, TheBoxesShowYThenXThenZAsPlainNumbers) {
     EXPECT_EQ(Koordinatentexte(b)[5], " 1.5E+20");
 }
 
-TEST(Koordinaten3D, ABoxReadsItsLeadingNumberWithACommaAsThePoint) {
+TEST(Koordinaten3D, ABoxIsWhollyANumberWithACommaAsThePointAndAnEmptyOneIsZero) {
     struct Fall {
         const char* text;
         double wert;
-    } faelle[] = {
-        {"1,5", 1.5}, {" 1.5", 1.5}, {"  -2.5e3", -2500}, {"1E2xyz", 100}, {"", 0}, {"   ", 0},
-        {"<>", 0},    {"abc", 0},    {".5", 0.5},         {"7-3", 7},      {"2,5,1", 2.5},
-    };
+    } faelle[] = {{"1,5", 1.5}, {" 1.5", 1.5}, {"  -2.5e3", -2500}, {"", 0}, {"   ", 0}, {".5", 0.5}};
     for (const Fall& f : faelle) EXPECT_EQ(KoordinateAusText(f.text), f.wert) << f.text;
-    EXPECT_TRUE(std::isnan(KoordinateAusText("nan")));
-    EXPECT_TRUE(std::isnan(KoordinateAusText(" -NaN")));
-    EXPECT_EQ(KoordinateAusText("inf"), HUGE_VAL);
-    EXPECT_EQ(KoordinateAusText("-Infinity"), -HUGE_VAL);
+    for (const char* keineZahl : {"1E2xyz", "<>", "abc", "7-3", "2,5,1", "nan", "inf", "-Infinity"})
+        EXPECT_TRUE(std::isnan(KoordinateAusText(keineZahl))) << keineZahl;
     EXPECT_EQ(KoordinateAusText("1e400"), HUGE_VAL);
-    EXPECT_EQ(KoordinateAusText("-1e400"), -HUGE_VAL);
+    EXPECT_EQ(KoordinateAusText(" -1e400"), -HUGE_VAL);
+}
+
+TEST(Koordinaten3D, ABoxThatIsNoNumberIsNamedWithItsText) {
+    const Koordinatenfelder felder{"300", "", "1", "2,5x", "0", "inf"};
+    EXPECT_EQ(KoordinatenfeldOhneZahl(felder), 3);
+    EXPECT_EQ(KoordinatenFehlerText(felder, 3), "\"2,5x\" im Feld \"x(max)\" ist keine Zahl.");
+    EXPECT_EQ(KoordinatenfeldOhneZahl({"300", "", "1", "2,5", "0", "1e400"}), -1) << "empty is 0, 1e400 too large";
 }
 
 TEST(Koordinaten3D, ValidBoxesGiveTheNewRangesAs32BitFloatsWithTheTitlesKept) {

@@ -19,7 +19,7 @@ EingabeEinheiten Einheiten(bool celsius, const char* druck, bool volumen = false
 
 // What a field holds when its value comes back through its change handler.
 double ZurueckGelesen(int k, double w, const EingabeEinheiten& e) {
-    return EingabeWertAusFeld(k, EingabeZahl(*FeldTextAusWert(k, w, e)), e).value();
+    return EingabeWertAusFeld(k, EingabeZahl(*FeldTextAusWert(k, w, e)).Wert, e).value();
 }
 
 TEST(TpRhoEingabe, TemperatureAndPressureUnits) {
@@ -79,11 +79,24 @@ TEST(TpRhoEingabe, DensitiesTypedAsVolumesOfAnAmount) {
     EXPECT_EQ(EingabeWertAusFeld(2, 0.018, Einheiten(false, "kPa", true, 0)), 0.0);
 }
 
-TEST(TpRhoEingabe, AFieldReadsItsLeadingNumberOnly) {
-    EXPECT_EQ(EingabeZahl("1,5"), 1);
-    EXPECT_EQ(EingabeZahl(" 1.5E2x"), 150);
-    EXPECT_EQ(EingabeZahl("abc"), 0);
-    EXPECT_EQ(EingabeZahl("1E999"), 0);
+// A pasted "1,5" is 1.5, not 1; a text that is no number is named, never read
+// by its leading part; an empty field is a value left out of the row.
+TEST(TpRhoEingabe, AFieldIsWhollyANumberOrNoneAndAnEmptyOneIsZero) {
+    const struct {
+        const char* text;
+        bool zahl;
+        double wert;
+    } faelle[] = {{"1,5", true, 1.5}, {" 1.5E2 ", true, 150}, {"", true, 0},   {"  ", true, 0},
+                  {" 1.5E2x", false, 0}, {"abc", false, 0},  {"1E999", false, 0}};
+    for (const auto& f : faelle) {
+        const ZahlLesung z = EingabeZahl(f.text);
+        EXPECT_EQ(static_cast<bool>(z), f.zahl) << f.text;
+        if (f.zahl) {
+            EXPECT_EQ(z.Wert, f.wert) << f.text;
+        }
+    }
+    EXPECT_EQ(FeldOhneZahl({"300", "1,5", "", "", "", ""}), -1);
+    EXPECT_EQ(FeldOhneZahl({"300", "1,5", "", "2x", "", "abc"}), 3);
 }
 
 TEST(TpRhoEingabe, ARowOfTheListInTheFields) {
@@ -108,7 +121,7 @@ TEST(TpRhoEingabe, ARowOfTheListInTheFields) {
 }
 
 TEST(TpRhoEingabe, ALineThatAddsUpToZeroIsRefused) {
-    EXPECT_TRUE(EingabeLeer({"0", " 0", "", "abc", "5", "-5"}));
+    EXPECT_TRUE(EingabeLeer({"0", " 0", "", "", "5", "-5"}));
     EXPECT_FALSE(EingabeLeer({"0", "0", "0", "0", "0", "1E-30"}));
     // 0 °C stands for 273.15 K, but the numbers as typed add up to 0.
     EXPECT_TRUE(EingabeLeer({"0", "0", "0", "0", "0", "0"}));

@@ -151,8 +151,8 @@ TEST(TpRhoListe, APasteCountsLinesByAnyBreakAndDropsOnlyEmptyOnesAtTheEnd) {
         {"LF only", "300\t100\n310\t120\n", 2, {300, 310}, {100, 120}},
         {"CR only", "300\t100\r310\t120", 2, {300, 310}, {100, 120}},
         {"one line", "300", 1, {300}, {0}},
-        {"comma and blanks", " 1,5\t 2 5\r\n", 1, {1.5}, {25}},
-        {"not a number", "abc\t7x\r\n", 1, {0}, {7}},
+        {"comma and blanks", " 1,5\t 2.5 \r\n", 1, {1.5}, {2.5}},
+        {"an empty cell", " \t100\r\n", 1, {0}, {100}},
         // An empty line in between is a row, and a last row left without values goes.
         {"a row without values at the end", "300\t100\r\n\t\r\n", 2, {300}, {100}},
         {"an empty row between", "300\r\n\r\n310", 3, {300, 0, 310}, {0, 0, 0}},
@@ -180,6 +180,47 @@ TEST(TpRhoListe, APasteCountsLinesByAnyBreakAndDropsOnlyEmptyOnesAtTheEnd) {
         EXPECT_EQ(FuegeEin(Daten, nichts, 0, 2).Zeilen, 0);
         EXPECT_EQ(Daten.AnzahlDatensaetze, 1);
     }
+}
+
+// A pasted cell that is not wholly a number ("1,5" read as 1, "7x" as 7,
+// "abc" as 0 before) refuses the whole text: it is named with its row and
+// column, and the points, their count and the change mark stay as they were.
+TEST(TpRhoListe, APasteWithACellThatIsNoNumberTakesNothing) {
+    struct Fall {
+        std::string text;
+        int zeile, spalte;  // where the paste starts
+        ZellAblehnung abgelehnt;
+    };
+    const Fall faelle[] = {
+        {"300\t100\r\n310\t7x", 0, 2, {1, 3, "7x", ZahlGrund::KeineZahl}},
+        {"abc\t100", 1, 2, {1, 2, "abc", ZahlGrund::KeineZahl}},
+        {"1\t2\t3\t4\t5\t1,2,3", 0, 2, {0, 7, "1,2,3", ZahlGrund::KeineZahl}},
+        {"1 000", 0, 3, {0, 3, "1 000", ZahlGrund::KeineZahl}},
+        {"1e999", 2, 4, {2, 4, "1e999", ZahlGrund::Bereich}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        SetzePunkte({Punkt(300, 100), Punkt(310, 110)});
+        Daten.TpRhoGeaendert = false;
+        const std::vector<Messpunkt> vorher = Daten.Datenpunkt;
+        const TpRhoEinfuegung e = FuegeEin(Daten, f.text, f.zeile, f.spalte);
+        ASSERT_TRUE(e.Abgelehnt);
+        EXPECT_EQ(e.Abgelehnt->Zeile, f.abgelehnt.Zeile);
+        EXPECT_EQ(e.Abgelehnt->Spalte, f.abgelehnt.Spalte);
+        EXPECT_EQ(e.Abgelehnt->Text, f.abgelehnt.Text);
+        EXPECT_EQ(e.Abgelehnt->Grund, f.abgelehnt.Grund);
+        EXPECT_EQ(Daten.AnzahlDatensaetze, 2);
+        ASSERT_EQ(Daten.Datenpunkt.size(), vorher.size());
+        for (size_t i = 1; i < vorher.size(); ++i) {
+            const Messpunkt &m = Daten.Datenpunkt[i], &v = vorher[i];
+            EXPECT_EQ((std::vector<double>{m.T, m.p, m.rhoV, m.rhoL, m.dhLV, m.cp}),
+                      (std::vector<double>{v.T, v.p, v.rhoV, v.rhoL, v.dhLV, v.cp}))
+                << i;
+        }
+        EXPECT_FALSE(Daten.TpRhoGeaendert);
+    }
+    EXPECT_EQ(ZellFehlerText({1, 3, "7x", ZahlGrund::KeineZahl}, "p/kPa"),
+              "\"7x\" im Feld \"Zeile 2, p/kPa\" ist keine Zahl.");
 }
 
 TEST(TpRhoListe, APasteReadsOnlyTheCellsItCovers) {

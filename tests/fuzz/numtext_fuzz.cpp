@@ -1,6 +1,7 @@
 // Number texts and the small text helpers. Input: line 1 a value (strtod
 // forms, "inf" and "nan" included), line 2 a format mask, the rest a text;
-// Val reads every part and the whole input.
+// Val and the reader of typed and pasted numbers (LiesZahl) read every part
+// and the whole input.
 #include <cmath>
 #include <limits>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/calcfault.h"
 #include "core/helpers.h"
 #include "core/numtext.h"
+#include "core/zahleingabe.h"
 #include "fuzz.h"
 
 using namespace qirv;
@@ -23,8 +25,39 @@ void PruefeVal(std::string_view text) {
     }
 }
 
+// The reader of what users type or paste: a number read is finite and made
+// of number characters only; blanks around change nothing, nor does a decimal
+// comma for the point.
+void PruefeLiesZahl(std::string_view text) {
+    const ZahlLesung z = LiesZahl(text);
+    if (z) {
+        FUZZ_PRUEFE(std::isfinite(z.Wert));
+        FUZZ_PRUEFE(text.find_first_not_of("0123456789+-.,eE \t\r\n") == std::string_view::npos);
+    } else {
+        FUZZ_PRUEFE(z.Wert == 0);
+        FUZZ_PRUEFE(!ZahlFehlerText(text, z.Grund, "Feld").empty());
+    }
+    const ZahlLesung umgeben = LiesZahl(" \t" + std::string(text) + "\r\n ");
+    FUZZ_PRUEFE(umgeben.Grund == z.Grund && (umgeben.Wert == z.Wert || (std::isnan(umgeben.Wert) && std::isnan(z.Wert))));
+    std::string punkt(text);
+    for (char& c : punkt)
+        if (c == ',') c = '.';
+    const ZahlLesung p = LiesZahl(punkt);
+    FUZZ_PRUEFE(p.Grund == z.Grund && p.Wert == z.Wert);
+    const ZahlLesung leer = LiesZahl(text, LeeresFeld::Null);
+    if (z.Grund == ZahlGrund::Leer) FUZZ_PRUEFE(leer && leer.Wert == 0);
+    else FUZZ_PRUEFE(leer.Grund == z.Grund && leer.Wert == z.Wert);
+}
+
 // The plain texts of a finite value read back as that value (to their digits).
 void PruefeRueckweg(double x) {
+    // As the program writes them into fields and grid cells, the reader takes
+    // them back: in either decimal separator.
+    for (const std::string& t : {Str(x), FormatAllgemein(x, '.'), FormatAllgemein(x, ',')}) {
+        const ZahlLesung z = LiesZahl(t);
+        FUZZ_PRUEFE(z || z.Grund == ZahlGrund::Bereich);
+        if (z) FUZZ_PRUEFE(std::fabs(z.Wert - x) <= std::fabs(x) * 1e-14 + std::numeric_limits<double>::min());
+    }
     for (const std::string& t : {Str(x), FormatAllgemein(x, '.'), PrintZahl(x, '.')}) {
         double v = 0;
         try {
@@ -58,7 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     const auto zahlen = Zahlen(wert);
     const double x = zahlen.empty() ? 0 : zahlen[0];
 
-    for (std::string_view t : {alles, wert, std::string_view(maske), std::string_view(rest)}) PruefeVal(t);
+    for (std::string_view t : {alles, wert, std::string_view(maske), std::string_view(rest)}) {
+        PruefeVal(t);
+        PruefeLiesZahl(t);
+    }
     if (std::isfinite(x)) PruefeRueckweg(x);
 
     for (char dezimal : {'.', ','}) {

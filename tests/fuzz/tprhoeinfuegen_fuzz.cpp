@@ -3,7 +3,8 @@
 // to four points, every other one inactive, with records left over behind it.
 // Only the rows the text reaches may change, the inactive marks never, new
 // points are active and zero where the text leaves them, nothing is not finite,
-// and the lines are counted as any line break ends them.
+// and the lines are counted as any line break ends them. A text with a value
+// cell that is no number changes nothing and names such a cell.
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "core/state.h"
 #include "data/baq.h"
 #include "editors/tprholiste.h"
+#include "editors/zeilenbearbeitung.h"
 #include "fuzz.h"
 
 using namespace qirv;
@@ -57,7 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     const TpRhoEinfuegung r = FuegeEin(Daten, text, zeile, spalte);
     const int N = Daten.AnzahlDatensaetze;
     FUZZ_PRUEFE(r.Zeilen == ZaehleZeilen(text));
-    if (r.Zeilen == 0) {
+    if (r.Abgelehnt) {
+        FUZZ_PRUEFE(r.Zeilen > 0 && !ZellZahl(r.Abgelehnt->Text) && r.Abgelehnt->Grund == ZellZahl(r.Abgelehnt->Text).Grund);
+        FUZZ_PRUEFE(IstWertSpalte(r.Abgelehnt->Spalte) && r.Abgelehnt->Zeile >= zeile);
+        FUZZ_PRUEFE(text.find(r.Abgelehnt->Text) != std::string::npos);
+    }
+    if (r.Zeilen == 0 || r.Abgelehnt) {
         // Nothing happens.
         FUZZ_PRUEFE(N == alt && Daten.Datenpunkt.size() == vorher.size());
         for (size_t i = 1; i < vorher.size(); ++i) FUZZ_PRUEFE(Gleich(Daten.Datenpunkt[i], vorher[i]));

@@ -3,7 +3,9 @@
 // four points, every other one inactive, with points left over behind it.
 // Only the rows the text reaches may change, the inactive marks never, new
 // points are active and zero where the text leaves them, every value is
-// finite, and the lines are counted as any line break ends them.
+// finite, and the lines are counted as any line break ends them. A text with
+// an x or y cell that is no number changes nothing and names such a cell; a
+// cell taken holds the number the program's reader reads in it.
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 
 #include "data/xydatei.h"
 #include "editors/xyausgabe.h"
+#include "editors/zeilenbearbeitung.h"
 #include "fuzz.h"
 
 using namespace qirv;
@@ -32,9 +35,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
 
     const XYEinfuegung r = FuegeXYEin(punkte, N, text, zeile, spalte);
     FUZZ_PRUEFE(r.Zeilen == ZaehleZeilen(text));
-    if (r.Zeilen == 0) {
+    if (r.Abgelehnt) {
+        FUZZ_PRUEFE(r.Zeilen > 0 && !ZellZahl(r.Abgelehnt->Text) && r.Abgelehnt->Grund == ZellZahl(r.Abgelehnt->Text).Grund);
+        FUZZ_PRUEFE((r.Abgelehnt->Spalte == 2 || r.Abgelehnt->Spalte == 3) && r.Abgelehnt->Zeile >= zeile);
+        FUZZ_PRUEFE(text.find(r.Abgelehnt->Text) != std::string::npos);
+    }
+    if (r.Zeilen == 0 || r.Abgelehnt) {
         FUZZ_PRUEFE(N == alt && punkte == vorher);
         return 0;
+    }
+    // Each cell the text wrote holds the number read from it (0 beyond 32 bits).
+    for (const ZellText& z : VerteileAuswahlText(r.Text, r.Bereich)) {
+        if (z.Spalte < 2) continue;
+        const XYPunkt& p = punkte[static_cast<size_t>(z.Zeile) + 1];
+        const double v = ZellZahl(z.Text).Wert;
+        const float soll = std::isfinite(v) && std::fabs(v) <= 3.4028234663852886e38 ? static_cast<float>(v) : 0.0f;
+        FUZZ_PRUEFE((z.Spalte == 2 ? p.x : p.y) == soll);
     }
     FUZZ_PRUEFE(punkte.size() == static_cast<size_t>(N) + 1);
     FUZZ_PRUEFE(N == r.Anzahl && N >= alt && N >= 1 && N <= MaxXYPunkte);

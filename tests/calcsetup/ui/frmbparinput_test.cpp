@@ -63,6 +63,31 @@ TEST_F(VirialEingabe, TypedConstantsGiveTheirCoefficientAtEveryTemperature) {
     EXPECT_EQ(FensterPos.PosBParInput.Top, 2000);
 }
 
+// Constants pasted: "0,1" is 0.1; an empty box is a constant left out (0); a
+// text that is not wholly a number ("1,5x" was 1) is named, its box keeps the
+// keyboard, the dialog stays and no constant changes.
+TEST_F(VirialEingabe, PastedConstantsAreReadWholeAndATextThatIsNoNumberIsNamed) {
+    auto& w = Oeffne();
+    ui::SetText(w.par[0], "0,1");
+    ui::SetText(w.par[1], "");
+    ui::SetText(w.par[2], "1,5x");
+    Klicke(w.cmdParameter_OK);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"1,5x\" im Feld \"b2\" ist keine Zahl.");
+    EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+    EXPECT_TRUE(frmBParInput::Loaded());
+    EXPECT_EQ(w.focusWidget(), w.par[2]);
+    EXPECT_EQ(Eos.EOSPar[1][0], 0.1234567891);
+    EXPECT_EQ(Eos.EOSPar[1][1], 250);
+    EXPECT_EQ(Eos.EOSPar[1][2], 1.5);
+    ui::SetText(w.par[2], "1,5");
+    Klicke(w.cmdParameter_OK);
+    EXPECT_FALSE(frmBParInput::Loaded());
+    EXPECT_EQ(Eos.EOSPar[1][0], 0.1);
+    EXPECT_EQ(Eos.EOSPar[1][1], 0);
+    EXPECT_EQ(Eos.EOSPar[1][2], 1.5);
+}
+
 TEST_F(VirialEingabe, EnterWalksRoundTheThreeBoxes) {
     auto& w = Oeffne();
     w.par[2]->setFocus();

@@ -195,6 +195,57 @@ TEST_F(IsoFenster, FixedValueFollowsThePhaseAndTheTyping) {
     EXPECT_EQ(Text(w.txtTpVorgabe), "");
 }
 
+// The given value and the fixed value pasted with a decimal comma are the
+// point ("400,5" was 400); a text that is not wholly a number, or an empty
+// field, is named with its label before any search, and the state stays.
+TEST_F(IsoFenster, PastedValuesAreReadWholeAndATextThatIsNoNumberIsNamed) {
+    Option.IsoTpWahl = 0;
+    Option.IsoFunktion = 2;
+    auto& w = Oeffne();
+    const struct {
+        const char *vorgabe, *fest;
+        const char* meldung;
+    } faelle[] = {
+        {"400,5x", nullptr, "\"400,5x\" im Feld \"T/K\" ist keine Zahl."},
+        {"", nullptr, "Das Feld \"T/K\" ist leer: es braucht eine Zahl."},
+        {"400", "12,5kJ", "\"12,5kJ\" im Feld \"S\" ist keine Zahl."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        svc.msg.shown.clear();
+        gas.aufrufe.clear();
+        const double fest = w.IsoWert;
+        ui::SetText(w.txtTpVorgabe, QString::fromUtf8(f.vorgabe));
+        if (f.fest) ui::SetText(w.txtFuConst, QString::fromUtf8(f.fest));
+        EXPECT_EQ(w.IsoWert, fest) << "a text that is no number writes no fixed value";
+        const std::string vorher = Text(w.txtTpCalc);
+        ui::Press(w.cmdCalc);
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
+        EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+        EXPECT_TRUE(gas.aufrufe.empty()) << "nothing computed";
+        EXPECT_EQ(Daten.Datenpunkt[0].T, 300);
+        EXPECT_EQ(Text(w.txtTpCalc), vorher);
+        EXPECT_EQ(w.focusWidget(), f.fest ? w.txtFuConst : w.txtTpVorgabe);
+        if (f.fest) {
+            // The way back solves for the fixed value as well: it refuses too.
+            svc.msg.shown.clear();
+            ui::Press(w.cmdReset);
+            ASSERT_EQ(svc.msg.shown.size(), 1u);
+            EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
+            EXPECT_TRUE(gas.aufrufe.empty());
+        }
+    }
+    // The fixed value of the state, and the given T pasted as "400,5".
+    svc.msg.shown.clear();
+    Klicke(w.OptIsoFu[2]);
+    ui::SetText(w.txtTpVorgabe, "400,5");
+    ui::Press(w.cmdCalc);
+    EXPECT_TRUE(svc.msg.shown.empty());
+    ASSERT_FALSE(gas.aufrufe.empty());
+    EXPECT_EQ(gas.aufrufe.front().T, 400.5) << "the search runs at 400.5 K, not 400";
+}
+
 TEST_F(IsoFenster, HelpCloseAndPicture) {
     FensterPos.PosIsoCalc = {8664, 5200};
     Option.IsoTpWahl = 0;

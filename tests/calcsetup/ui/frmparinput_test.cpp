@@ -5,6 +5,7 @@
 #include "session/programm.h"
 #include "session/sitzung.h"
 #include "support/dienste_fake.h"
+#include "platform/ui/qtservices.h"
 #include "support/test_env.h"
 
 #include <QApplication>
@@ -78,6 +79,10 @@ TEST_F(EingabeFenster, AMolarVolumeStandsForTheDensityOfTheSlot) {
     EXPECT_TRUE(w.par[2]->toolTip().isEmpty());
     Tippe(w.par[2], "5");
     EXPECT_FLOAT_EQ(Daten.Datenpunkt[0].rhoV, 5);
+    // A pasted text that is no number sets no density (it set 0, or its leading part).
+    ui::SetText(w.par[2], "5,5x");
+    EXPECT_FLOAT_EQ(Daten.Datenpunkt[0].rhoV, 5);
+    ui::SetText(w.par[2], "5");
 
     // Confirming calculates with the slot and leaves the dialog open.
     ui::Press(w.cmdParameter_OK);
@@ -250,7 +255,7 @@ TEST_F(EingabeFenster, InvalidInputIsRefusedAndNothingIsCalculated) {
     const Fall faelle[] = {
         {EingabeDirekt + 8, 8, {"300", "-5"}},           // one positive among negative ones
         {EingabeDirekt + 8, 8, {"-300", "-5"}},
-        {EingabeDirekt + 8, 8, {"300", ""}},
+        {EingabeDirekt + 8, 8, {"300", "0"}},
         {EingabeDirekt + 1, 1, {"300", "", "1e39"}},      // beyond 32 bits
         {EingabeDirekt + 5, 5, {"", "0"}},
         {EingabeBehaelter, 9, {"-2", "-10", "", "300"}},  // product positive
@@ -279,6 +284,102 @@ TEST_F(EingabeFenster, InvalidInputIsRefusedAndNothingIsCalculated) {
     }
     EXPECT_TRUE(zustand.aufrufe.empty());
     EXPECT_EQ(std::count(zustand.ereignisse.begin(), zustand.ereignisse.end(), "IsoCalc an"), 3);
+}
+
+// "T, p => H, U, S, ...": "300,5" and "1,5" pasted with Ctrl+V are 300.5 K and
+// 1.5 kPa (the key filter never sees a paste; the leading parts 300 and 1 were
+// computed without a word). A text that is not wholly a number, or an empty
+// field, is named with its field in a box, keeps the keyboard, and nothing is
+// computed or written into the state.
+TEST_F(EingabeFenster, PastedNumbersAreReadWholeAndATextThatIsNoNumberIsNamed) {
+    struct Fall {
+        const char *T, *p;
+        const char* meldung;  // "" computed
+    } faelle[] = {
+        {"300,5", "1,5", ""},
+        {" 300.5 ", "1,5E0", ""},
+        {"300,5", "12abc", "\"12abc\" im Feld \"p/kPa\" ist keine Zahl."},
+        {"300,5x", "1,5", "\"300,5x\" im Feld \"T/K\" ist keine Zahl."},
+        {"300.000,5", "1,5", "\"300.000,5\" im Feld \"T/K\" ist keine Zahl."},
+        {"300,5", "", "Das Feld \"p/kPa\" ist leer: es braucht eine Zahl."},
+    };
+    platform::QtClipboard ablage;  // the program's own clipboard service: the desktop's clipboard
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.T) + " / " + f.p);
+        svc.msg.shown.clear();
+        zustand.aufrufe.clear();
+        Daten.Datenpunkt[0].T = 250;
+        Daten.Datenpunkt[0].p = 100;
+        auto& w = Direkt(8);
+        for (int i : {0, 1}) {
+            const char* text = i == 0 ? f.T : f.p;
+            Tippe(w.par[i], "");
+            ablage.SetText(text);
+            QTest::keyClick(w.par[i], Qt::Key_V, Qt::ControlModifier);
+            ASSERT_EQ(Text(w.par[i]), text);
+        }
+        Klicke(w.cmdParameter_OK);
+        if (!*f.meldung) {
+            EXPECT_TRUE(svc.msg.shown.empty());
+            ASSERT_EQ(zustand.aufrufe.size(), 1u);
+            EXPECT_EQ(zustand.aufrufe[0].BerechnungsModus, 8);
+            EXPECT_DOUBLE_EQ(zustand.aufrufe[0].Direkteingabe.T, 300.5);
+            EXPECT_DOUBLE_EQ(zustand.aufrufe[0].Direkteingabe.p, 1.5);
+        } else {
+            ASSERT_EQ(svc.msg.shown.size(), 1u);
+            EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
+            EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+            EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
+            EXPECT_TRUE(zustand.aufrufe.empty()) << "nothing computed";
+            EXPECT_EQ(Daten.Datenpunkt[0].T, 250) << "nothing written";
+            EXPECT_EQ(Daten.Datenpunkt[0].p, 100);
+            EXPECT_TRUE(frmParinput::Loaded());
+            const bool tFalsch = std::string(f.meldung).find("T/K") != std::string::npos;
+            EXPECT_EQ(w.focusWidget(), w.par[tFalsch ? 0 : 1]) << "the field named has the keyboard";
+        }
+        frmParinput::UnloadDefault();
+    }
+}
+
+// The vessel and the reference point read their fields alike; the typed
+// quantity of the vessel is followed by the other only while it is a number.
+TEST_F(EingabeFenster, TheVesselAndTheReferencePointNameATextThatIsNoNumber) {
+    AktStoff.Molmasse = 20;
+    auto& b = Behaelter();
+    Tippe(b.par[0], "2,5");
+    Tippe(b.par[1], "10");
+    EXPECT_EQ(Text(b.par[2]), " .5");
+    ui::SetText(b.par[1], "10kg");  // pasted: the key filter would drop the letters
+    EXPECT_EQ(Text(b.par[2]), " .5") << "no amount of the leading 10 or of 0";
+    Tippe(b.par[3], "300");
+    Klicke(b.cmdParameter_OK);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"10kg\" im Feld \"m/kg\" ist keine Zahl.");
+    EXPECT_EQ(Eingabe.BehaelterV, 0) << "nothing stored";
+    EXPECT_TRUE(zustand.aufrufe.empty());
+    Tippe(b.par[1], "10,5");
+    Klicke(b.cmdParameter_OK);
+    EXPECT_EQ(Eingabe.BehaelterV, 2.5f);
+    EXPECT_EQ(Eingabe.BehaelterMenge, 10.5f);
+    frmParinput::UnloadDefault();
+
+    svc.msg.shown.clear();
+    Modell.RefPunkt = {};
+    Modell.BerechnungsModus = 4;
+    Eingabe.EingabeArt = EingabeBezugspunkt;
+    auto& r = frmParinput::Instance();
+    r.Show();
+    for (int i = 0; i < 4; ++i) ui::SetText(r.par[i], QString::fromUtf8(std::array{"231,1", "101,325", "580", "2.4x"}[i]));
+    Klicke(r.cmdParameter_OK);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"2.4x\" im Feld \"rho_V/kg/m^3\" ist keine Zahl.");
+    EXPECT_EQ(Modell.RefPunkt.T, 0);
+    Tippe(r.par[3], "2,4");
+    Klicke(r.cmdParameter_OK);
+    EXPECT_FALSE(frmParinput::Loaded());
+    EXPECT_EQ(Modell.RefPunkt.T, 231.1f);
+    EXPECT_EQ(Modell.RefPunkt.pLV, 101.325f);
+    EXPECT_EQ(Modell.RefPunkt.rhoV, 2.4f);
 }
 
 TEST_F(EingabeFenster, TheSlotTakesAllFourFieldsAlsoHiddenOnes) {

@@ -198,34 +198,43 @@ TEST_F(ReferenzFenster, APressureTooSmallForPoPresetsTheNormalPressure) {
 }
 
 // To, T(u) and p(u) reach logarithms and divisions.
+// Non-positive values keep their refusal; a text that is not wholly a number
+// (pasted "12abc" was 12, an emptied box 0) is named with its box first.
 TEST_F(ReferenzFenster, NonPositiveTemperaturesAndPressuresAreRefused) {
     struct Fall {
         int feld;
         const char* text;
+        const char* meldung;
+        const char* titel;
     };
-    for (const Fall& f : {Fall{2, "0"}, Fall{4, ""}, Fall{5, "0"}, Fall{5, "-1"}, Fall{3, "-5"}}) {
+    const char* keine = "Ausführung nicht möglich";
+    for (const Fall& f : {Fall{2, "0", ReferenzFehlerText, keine}, Fall{5, "0", ReferenzFehlerText, keine},
+                          Fall{5, "-1", ReferenzFehlerText, keine}, Fall{3, "-5", ReferenzFehlerText, keine},
+                          Fall{4, "", "Das Feld \"T(u)/K\" ist leer: es braucht eine Zahl.", "EINGABE-FEHLER"},
+                          Fall{2, "298,15K", "\"298,15K\" im Feld \"To/K\" ist keine Zahl.", "EINGABE-FEHLER"},
+                          Fall{0, "12abc", "\"12abc\" im Feld \"h /(kJ/kmol)\" ist keine Zahl.", "EINGABE-FEHLER"}}) {
         svc.msg.shown.clear();
         Bezug = {};
         auto& w = Oeffne();
         Tippe(w.T[0], "123");
-        Tippe(w.T[f.feld], f.text);
+        ui::SetText(w.T[f.feld], QString::fromUtf8(f.text));
         Klicke(w.OK);
         ASSERT_EQ(svc.msg.shown.size(), 1u) << f.feld << " " << f.text;
-        EXPECT_EQ(svc.msg.shown[0].text, ReferenzFehlerText);
-        EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
+        EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
+        EXPECT_EQ(svc.msg.shown[0].title, f.titel);
         EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
         EXPECT_TRUE(frmReferenz::Loaded());
         EXPECT_EQ(Bezug.hRef, 0) << "nothing stored";
         frmReferenz::UnloadDefault();
     }
-    // po 0 keeps its meaning.
+    // po 0 keeps its meaning; a decimal comma is the point.
     auto& w = Oeffne();
     Tippe(w.T[3], "0");
-    Tippe(w.T[4], "280");
+    ui::SetText(w.T[4], "280,5");
     Klicke(w.OK);
     EXPECT_FALSE(frmReferenz::Loaded());
     EXPECT_EQ(Bezug.po, 0);
-    EXPECT_EQ(Bezug.Tu, 280);
+    EXPECT_EQ(Bezug.Tu, 280.5);
 }
 
 TEST_F(ReferenzFenster, EnterWalksThroughTheSixFields) {

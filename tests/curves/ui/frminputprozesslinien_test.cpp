@@ -362,7 +362,8 @@ TEST_F(ProzessLinienDialogTest, EachRefusalKeepsTheDialogOpenAndDrawsNothing) {
     } faelle[] = {
         {"eta below 0", 8, false, 0, {"", "-0.1"}, "unzulässige Eingabe"},
         {"eta above 1", 8, false, 0, {"", "1.5"}, "unzulässige Eingabe"},
-        {"eta no number", 8, false, 0, {"", "halb"}, "unzulässige Eingabe"},
+        {"eta no number", 8, false, 0, {"", "halb"}, "\"halb\" ist keine Zahl.\n\nunzulässige Eingabe"},
+        {"eta its leading part", 8, false, 0, {"", "0,5x"}, "\"0,5x\" ist keine Zahl.\n\nunzulässige Eingabe"},
         {"two equal points", 0, false, 0, {"1", "2", "1", "2"}, "unzulässige Eingabe"},
         {"equal points of an isochore", 3, false, 1, {"300", "100", "300", "100"}, "unzulässige Eingabe"},
         {"end pressure above pc", 3, true, 0, {"300", "100", "400", "3797"},
@@ -377,7 +378,7 @@ TEST_F(ProzessLinienDialogTest, EachRefusalKeepsTheDialogOpenAndDrawsNothing) {
         {"end pressure 0", 1, false, 0, {"300", "100", "400", "0"}, "Eingabe nicht vollständig oder ungültig"},
         {"end temperature missing", 2, false, 1, {"300", "100", "", "500"}, "Eingabe nicht vollständig oder ungültig"},
         {"a box that is no number", 3, false, 1, {"300", "100", "12abc", "500"},
-         "Eingabe nicht vollständig oder ungültig"},
+         "\"12abc\" ist keine Zahl.\n\nEingabe nicht vollständig oder ungültig"},
         {"T1 of 0", 3, false, 1, {"0", "100", "400", "500"}, "T- und p-Vorgabe müssen größer Null sein"},
         {"p1 of 0", 3, false, 1, {"300", "-1", "400", "500"}, "T- und p-Vorgabe müssen größer Null sein"},
         {"empty range", 3, false, 0, {"300", "100", "400", "100"}, "Bereichsangabe ungültig"},
@@ -405,6 +406,25 @@ TEST_F(ProzessLinienDialogTest, EachRefusalKeepsTheDialogOpenAndDrawsNothing) {
         EXPECT_EQ(Diagramm2D.DiagrammTyp, 1);
         EXPECT_FLOAT_EQ(Vorgabe.VorgabeT, 250);
         Dialog::UnloadDefault();
+    }
+    // A kappa typed that is no number is named ("1,4x" stood as no kappa, unnamed).
+    {
+        Diagramm.ProzLin.Bereich = 0;
+        Dialog& k = Oeffne(6);
+        for (size_t i = 0; i < 5; ++i)
+            ui::SetText(k.par[i], QString::fromUtf8(std::array{"300", "100", "400", "500", "1.3"}[i]));
+        k.cmbKappa->setEditText("1,4x");
+        svc.msg.shown.clear();
+        fenster.ereignisse.clear();
+        QTest::mouseClick(k.cmdDrawPL, Qt::LeftButton);
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{"\"1,4x\" ist keine Zahl.\n\nnoch kein gültiges kappa vorhanden\n\n"
+                                                        "Geben Sie Ihren Wert ein oder klicken Sie auf die\n"
+                                                        "Combo-Box, um einen angebotenen Wert zu übernehmen."});
+        EXPECT_TRUE(Offen());
+        EXPECT_TRUE(fenster.ereignisse.empty());
+        k.cmbKappa->setEditText("1,4");
+        EXPECT_DOUBLE_EQ(KurvenAnfrage.PolytropenKappa, 1.4);
+        svc.msg.shown.clear();
     }
 }
 
@@ -585,7 +605,7 @@ TEST_F(ProzessLinienDialogTest, TheSectionParameterStaysInInternalUnits) {
     Dialog& e = Oeffne(7, 21);
     ui::SetText(e.par[0], QStringLiteral("0.9x"));
     QTest::mouseClick(e.cmdClose, Qt::LeftButton);
-    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Eingabe nicht vollständig oder ungültig"});
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"\"0.9x\" ist keine Zahl.\n\nEingabe nicht vollständig oder ungültig"});
     EXPECT_TRUE(Offen());
     EXPECT_FLOAT_EQ(Vorgabe.VorgabeT, 1.8f);
 }

@@ -333,7 +333,15 @@ TEST_F(ParameterBox, APastedValueIsReadWhole) {
         EXPECT_EQ(Vorgabe.VorgabeT, f.T) << f.eingabe;
         EXPECT_EQ(Offen(), !f.genommen) << f.eingabe;
         if (!f.genommen) {
-            EXPECT_EQ(Text(box.txtHinweis), NichtImBereichText) << f.eingabe;
+            // The red hint names the text, whole within the box.
+            EXPECT_EQ(Text(box.txtHinweis), "\"" + std::string(f.eingabe) + "\" ist keine Zahl.") << f.eingabe;
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(box.rect().contains(box.txtHinweis->geometry()));
+            EXPECT_LE(box.txtHinweis->fontMetrics().horizontalAdvance(box.txtHinweis->text()),
+                      box.txtHinweis->contentsRect().width())
+                << f.eingabe;
+            const auto ziel = std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "frmTpVSInputBox_keine_zahl.png";
+            EXPECT_TRUE(box.grab().save(QString::fromStdString(ziel.string())));
         }
         frmTpVSInputBox::UnloadDefault();
     }

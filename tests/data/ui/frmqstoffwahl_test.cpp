@@ -310,6 +310,26 @@ TEST_F(StoffWahlTest, TheNumberFieldRefusesNumbersBelowOneAndIgnoresLongOnes) {
     EXPECT_EQ(w.StoffListe->currentRow(), 0);
 }
 
+// "12a" chose substance 12 by its leading part: a text that is not wholly a
+// number is named in a box, the field keeps it and the choice stays.
+TEST_F(StoffWahlTest, TheNumberFieldNamesATextThatIsNoNumberAndChoosesNothing) {
+    test::TempDir dir;
+    Edelgase(dir);
+    auto& w = Fenster();
+    ui::SetListIndex(w.StoffListe, 0);
+    svc.msg.shown.clear();
+    w.Text1->setText("12a");
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"12a\" im Feld \"KDB-Syst.-Nr\" ist keine Zahl.");
+    EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+    EXPECT_EQ(w.Text1->text(), "12a");
+    EXPECT_EQ(w.StoffListe->currentRow(), 0);
+    EXPECT_EQ(w.NameCombo->currentText(), "Argon");
+    w.Text1->setText("12");
+    EXPECT_EQ(w.StoffListe->currentRow(), 1);
+    EXPECT_EQ(svc.msg.shown.size(), 1u);
+}
+
 TEST_F(StoffWahlTest, EnterInTheNumberFieldConfirms) {
     test::TempDir dir;
     Edelgase(dir);

@@ -161,6 +161,37 @@ TEST_F(Joback, PropanolInTheCriticalModeAndItsAcentricFactor) {
     }
 }
 
+// Texts pasted into the window are read whole: a count "1x" (was 1) is named
+// with its group and nothing is calculated; a boiling point answered "359,78K"
+// (was 359) is named and no field changes, an empty answer ends silently as a
+// cancel does, and "359,78" is 359.78 K.
+TEST_F(Joback, APastedCountOrAnswerThatIsNoNumberIsNamedAndNothingIsCalculated) {
+    auto& w = Oeffne(2);
+    Propanol(w);
+    ui::SetText(w.txtInkr[19], "1x");
+    EXPECT_TRUE(w.lblInkr[19]->font().bold()) << "it counts until the calculation names it";
+    Klicke(w.cmdCalcCrit);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"1x\" ist keine Zahl.\n\nAnzahl der Gruppe \"-OH (alcohol)\" (Sauerstoff-Inkremente)");
+    EXPECT_TRUE(svc.input.asked.empty()) << "nothing calculated, nothing asked";
+    EXPECT_EQ(Kritisch(w), std::vector<std::string>(7, ""));
+
+    svc.msg.shown.clear();
+    ui::SetText(w.txtInkr[19], "1");
+    for (const char* antwort : {"359,78K", ""}) {
+        svc.input.answers.push_back(antwort);
+        Klicke(w.cmdCalcCrit);
+        EXPECT_EQ(Kritisch(w), std::vector<std::string>(7, "")) << antwort;
+    }
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"359,78K\" im Feld \"T(LV),NP /K\" ist keine Zahl.");
+    EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+    svc.input.answers.push_back("359,78");
+    Klicke(w.cmdCalcCrit);
+    EXPECT_EQ(Text(w.txtTb), "359.8");
+    EXPECT_EQ(Text(w.txtTc), "525.6");
+}
+
 TEST_F(Joback, FieldsTheUserTypesForTheAcentricFactor) {
     auto& w = Oeffne(2);
     const struct {
@@ -172,12 +203,14 @@ TEST_F(Joback, FieldsTheUserTypesForTheAcentricFactor) {
         {"452.2", "", " 3897", "", platform::vbCritical},  // T_b 0: refused
         {"", "290.9", " 3897", "", -1},                    // T(cr) missing: nothing
         {"452.2", "290.9", " ---", "", -1},
+        // A text that is not wholly a number is named (it was read as 452).
+        {"452,2x", "290,9", " 3897", "\"452,2x\" im Feld \"T(cr)/K\" ist keine Zahl.", platform::vbCritical},
     };
     for (const auto& f : faelle) {
         svc.msg.shown.clear();
-        Tippe(w.txtTc, f.Tc);
-        Tippe(w.txtTb, f.Tb);
-        Tippe(w.txtpc, f.pc);
+        ui::SetText(w.txtTc, QString::fromUtf8(f.Tc));
+        ui::SetText(w.txtTb, QString::fromUtf8(f.Tb));
+        ui::SetText(w.txtpc, QString::fromUtf8(f.pc));
         Klicke(w.cmdOmega);
         if (f.style < 0) {
             EXPECT_TRUE(svc.msg.shown.empty()) << f.Tc << " " << f.pc;
@@ -185,10 +218,14 @@ TEST_F(Joback, FieldsTheUserTypesForTheAcentricFactor) {
         }
         ASSERT_EQ(svc.msg.shown.size(), 1u);
         EXPECT_EQ(svc.msg.shown[0].style, f.style);
-        if (f.style == platform::vbCritical)
+        if (f.style == platform::vbCritical && *f.ende) {
+            EXPECT_EQ(svc.msg.shown[0].text, f.ende);
+            EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+        } else if (f.style == platform::vbCritical) {
             EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
-        else
+        } else {
             EXPECT_TRUE(svc.msg.shown[0].text.ends_with(f.ende)) << svc.msg.shown[0].text;
+        }
     }
 }
 

@@ -281,6 +281,38 @@ TEST_F(BankEditor, WhatCannotBeStoredIsRefusedWithABox) {
     EXPECT_TRUE(w.DatenGeaendert);
 }
 
+// A pasted T(cr) "369,83" is 369.83 K; "369,83K" was 369 (and "abc" a typed
+// zero): it is refused naming the text and the field, by OK and by the
+// correlation button that reads it, and the record keeps its T(cr).
+TEST_F(BankEditor, APastedTextThatIsNoNumberIsRefusedByOKAndByTheCorrelation) {
+    Modell.pLVTyp = 5;  // August: its correlation button works
+    auto& w = Oeffne();
+    ASSERT_TRUE(w.cmdCorrelateAugust->isEnabled());
+    const auto Tc = AktStoff.Tkrit;
+    for (const char* text : {"369,83K", "abc"}) {
+        svc.msg.shown.clear();
+        ui::SetText(w.DD[dd::Tkrit], QString::fromUtf8(text));
+        const std::string meldung = std::string("Der Wert \"") + text +
+                                    "\" im Feld \"T(cr) /K\" (kritische Daten) kann nicht übernommen werden.\n"
+                                    "Er ist keine Zahl.";
+        Klicke(w.OK);
+        ASSERT_EQ(svc.msg.shown.size(), 1u) << text;
+        EXPECT_EQ(svc.msg.shown[0].text, meldung);
+        EXPECT_EQ(AktStoff.Tkrit, Tc) << "nothing taken over";
+        EXPECT_TRUE(frmQBankEdit::Loaded());
+        const std::string august = Text(w.DD[dd::AugustA]);
+        Klicke(w.cmdCorrelateAugust);
+        ASSERT_EQ(svc.msg.shown.size(), 2u) << text;
+        EXPECT_EQ(svc.msg.shown[1].text, meldung);
+        EXPECT_EQ(Text(w.DD[dd::AugustA]), august) << "no correlation of a leading part";
+    }
+    svc.msg.shown.clear();
+    ui::SetText(w.DD[dd::Tkrit], "369,83");
+    Klicke(w.OK);
+    EXPECT_TRUE(svc.msg.shown.empty());
+    EXPECT_FLOAT_EQ(AktStoff.Tkrit, 369.83f);
+}
+
 TEST_F(BankEditor, EscAsksWhileSomethingChanged) {
     frmQTextEdit::Instance();
     auto& w = Oeffne();

@@ -279,6 +279,43 @@ TEST_F(Dialog2D, SpacingGridOriginAndLogControlsActOnTheChart) {
     EXPECT_FALSE(Chart().Achse("Y").Logarithmisch || Chart().Achse("Y2").Logarithmisch);
 }
 
+// A spacing box that holds no number sets no spacing ("2.5x" gave the chart
+// 2.5 and "abc" 0); leaving it with Enter or the focus names the text and the
+// box shows the spacing in effect again. The coordinate boxes name a pasted
+// text that is no number and keep it.
+TEST_F(Dialog2D, ABoxLeftWithATextThatIsNoNumberNamesIt) {
+    D& d = Dlg();
+    Gestaltung2D().FormGST_Show(1);
+    d.tabDesign->setCurrentIndex(6);
+    Klick("optScaling(1)");
+    // Leaving the box, by Enter or by the focus, is its editingFinished.
+    Tippe(Feld("txtXGridValue"), "2,5");
+    emit Feld("txtXGridValue")->editingFinished();
+    EXPECT_TRUE(svc.msg.shown.empty());
+    Feld("txtXGridValue")->setText("2.5x");
+    EXPECT_EQ(Chart().Abstand("X", chart2d::Abstandsart::Gitter), 2.5);
+    emit Feld("txtXGridValue")->editingFinished();
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"2.5x\" im Feld \"Gitter-Abstand, X-Achse\" ist keine Zahl.");
+    EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+    EXPECT_EQ(Feld("txtXGridValue")->text().toStdString(), " 2.5");
+    EXPECT_EQ(Chart().Abstand("X", chart2d::Abstandsart::Gitter), 2.5);
+
+    svc.msg.shown.clear();
+    d.tabDesign->setCurrentIndex(5);
+    for (int i = 1; i <= 4; ++i) Tippe(d.Tabcoord[static_cast<size_t>(i)], std::array{"10", "20", "30", "40"}[i - 1]);
+    d.Tabcoord[2]->setText("20,5x");
+    const Achsenbereich vorher = Diagramm2D.AktBereich;
+    Klick("cmdTabCoord_OK");
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"20,5x\" im Feld \"x(max)\" ist keine Zahl.");
+    EXPECT_EQ(d.Tabcoord[2]->text().toStdString(), "20,5x") << "kept for the user to mend";
+    EXPECT_EQ(Diagramm2D.AktBereich, vorher);
+    d.Tabcoord[2]->setText("20,5");
+    Klick("cmdTabCoord_OK");
+    EXPECT_EQ(Diagramm2D.AktBereich, (Achsenbereich{10, 30, 20.5f, 40}));
+}
+
 TEST_F(Dialog2D, CurveTabShowsItsCurveInTheStatusBarAndTheBarsPlaceTheHeader) {
     D& d = Dlg();
     Graph2D.KurvenInfo[12] = "Isochore v = 0.5 m3/kmol";

@@ -282,16 +282,24 @@ TEST_F(Koordinatenpanel, AnInvalidEntryIsShownAndEveryBoxRestored) {
         EXPECT_EQ(Bereich3D, bereich) << f.box;
         EXPECT_EQ(c.Gitter(), gitter) << f.box;
     }
-    // "nan" can only be pasted.
+    // "nan" can only be pasted: it is no number, named with its box, which
+    // keeps it for the user to mend.
     QApplication::clipboard()->setText("nan");
     w.coord3[5]->setFocus();
     w.coord3[5]->selectAll();
     QTest::keyClick(w.coord3[5], Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(w.coord3[5]->text().toStdString(), "nan");
+    svc.msg.shown.clear();
     Klick(w.cmdCoord3_OK);
-    ASSERT_FALSE(svc.msg.shown.empty());
-    EXPECT_EQ(svc.msg.shown.back().text, UnzulaessigerWertText);
-    EXPECT_EQ(Felder(w), texte);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"nan\" im Feld \"z(min)\" ist keine Zahl.");
+    EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+    Koordinatenfelder getippt = texte;
+    getippt[4] = "nan";
+    EXPECT_EQ(Felder(w), getippt);
+    EXPECT_TRUE(w.fraCoord3Input->isVisible());
+    EXPECT_EQ(Bereich3D, bereich);
+    EXPECT_EQ(c.Gitter(), gitter);
 }
 
 TEST_F(Koordinatenpanel, AValidEntryStoresTheRangeSetsTheAxesAndRecomputesTheSurface) {
@@ -346,11 +354,18 @@ TEST_F(Koordinatenpanel, ACommaTypedOrPastedIsThePointAndLettersButEAreDropped) 
     Tippe(w.coord3[5], "3a.bE1xe-2");
     EXPECT_EQ(w.coord3[5]->text().toStdString(), "3.E1e-2");
     Tippe(w.coord3[6], "4e4");
+    // "3.E1e-2" is no number: it was read as far as "3.E1".
+    Klick(w.cmdCoord3_OK);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"3.E1e-2\" im Feld \"z(min)\" ist keine Zahl.");
+    EXPECT_EQ(w.coord3[4]->text().toStdString(), "2,5") << "what was typed stays";
+    svc.msg.shown.clear();
+    Tippe(w.coord3[5], "3.E1");
     Klick(w.cmdCoord3_OK);
     EXPECT_TRUE(svc.msg.shown.empty());
     EXPECT_EQ(Bereich3D.xmin, 1.5f);
     EXPECT_EQ(Bereich3D.xmax, 2.5f);
-    EXPECT_EQ(Bereich3D.zmin, 30.f);  // "3.E1e-2" reads as far as "3.E1"
+    EXPECT_EQ(Bereich3D.zmin, 30.f);
     EXPECT_EQ(Bereich3D.zmax, 4e4f);
     EXPECT_EQ(Chart(w).Gitter().X(0), 1.5);
 }

@@ -399,6 +399,20 @@ TEST_F(Ausgabe, PrintingPassesTheStartValuesInPrinterPixels) {
     EXPECT_EQ(w.LetzteDrucklage->Oben, 945);  // (2.5 - 0.5) cm at 567 twips, 1.2 twips per pixel
     EXPECT_EQ(w.LetzteDrucklage->Breite, soll.Breite);
 
+    // "2,5cm" was 2 cm: a box that is no number is named before the printer
+    // is asked for, and nothing is printed.
+    Waehle(w, "mnuBild(3)");
+    w.txtTop_in_cm->setText("2,5cm");
+    const size_t gefragt = svc.printDialog.requests.size();
+    Klick(w.cmdPrint);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"2,5cm\" im Feld \"Rand oben\" ist keine Zahl.");
+    EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+    EXPECT_EQ(svc.printDialog.requests.size(), gefragt);
+    EXPECT_EQ(w.LetzteDrucklage->Oben, 945);
+    svc.msg.shown.clear();
+    w.txtTop_in_cm->setText("2,5");
+
     // No printer: the reason; a cancelled printer choice: nothing.
     svc.printDialog.answers.push_back(platform::PrintDialogResult{});
     Waehle(w, "mnuBild(3)");

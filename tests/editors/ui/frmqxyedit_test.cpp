@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -803,15 +804,18 @@ TEST_F(XYFenster, RecalculatingSortingAndSwappingRebuildTheGrid) {
     EXPECT_TRUE(w.fraManipulation->isVisible());
     EXPECT_EQ(ui::Left(w.fraManipulation), 4550);
     EXPECT_EQ(ui::Top(w.fraManipulation), 3120);
-    // W reads its leading number: "2,5" is 2.
+    // W is read whole, a decimal comma as the point: "2,5" is 2.5.
     ui::Select(w.optManip[ManipMal]);
     EXPECT_TRUE(w.txtW->isEnabled());
     ui::SetText(w.txtW, "2,5");
     ui::Press(w.cmdExecManip);
-    EXPECT_EQ(Liste(), (Punkte{{3, 2}, {1, 2, Aus}, {3, 6}, {2, 8}}));
+    EXPECT_EQ(Liste(), (Punkte{{3, 2.5f}, {1, 2, Aus}, {3, 7.5f}, {2, 10}}));
     EXPECT_TRUE(XYEdit.XYGeaendert);
-    EXPECT_EQ(Zellen(w)[3], (std::vector<std::string>{"4", "", "2", "8"}));
-    EXPECT_DOUBLE_EQ(XYEdit.ManipWert, 2);
+    EXPECT_EQ(Zellen(w)[3], (std::vector<std::string>{"4", "", "2", "10"}));
+    EXPECT_DOUBLE_EQ(XYEdit.ManipWert, 2.5);
+    ui::SetText(w.txtW, "0,8");
+    ui::Press(w.cmdExecManip);
+    EXPECT_EQ(Liste(), (Punkte{{3, 2}, {1, 2, Aus}, {3, 6}, {2, 8}}));
     ui::Select(w.optManip[ManipEinsMinusX]);
     EXPECT_FALSE(w.txtW->isEnabled());
     ui::Press(w.cmdExecManip);
@@ -843,6 +847,142 @@ TEST_F(XYFenster, RecalculatingSortingAndSwappingRebuildTheGrid) {
     EXPECT_EQ(Liste(), (Punkte{{-4, -2}, {0, -2}, {2, -1}, {2, 1, Aus}}));
     EXPECT_EQ(Zellen(w)[0], (std::vector<std::string>{"1", "", "-4", "-2"}));
     EXPECT_TRUE(XYEdit.XYGeaendert);
+}
+
+// "y = y * W" with W typed as a German user types it: rows (300, 1) and
+// (350, 2) become y = 101.325 and 202.65 with "101,325" (not 101 and 202),
+// and 0.5 and 1 with "0,5" (not 0). A W that is not wholly a number is named
+// in a box and no value changes.
+TEST_F(XYFenster, TheFactorWIsReadWholeWithADecimalCommaOrRefusedNamingIt) {
+    struct Fall {
+        const char* W;
+        std::vector<float> y;   // after "Ausführen"; the rows' y unchanged where refused
+        const char* meldung;    // "" none
+    } faelle[] = {
+        {"101,325", {101.325f, 202.65f}, ""},
+        {"0,5", {0.5f, 1}, ""},
+        {" 2.5 ", {2.5f, 5}, ""},
+        {"12abc", {1, 2}, "\"12abc\" im Feld \"W\" ist keine Zahl."},
+        {"101,325,5", {1, 2}, "\"101,325,5\" im Feld \"W\" ist keine Zahl."},
+        {"", {1, 2}, "Das Feld \"W\" ist leer: es braucht eine Zahl."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.W);
+        svc.msg.shown.clear();
+        auto& w = OeffneMit({{300, 1}, {350, 2}});
+        XYEdit.XYGeaendert = false;
+        ui::Press(w.cmdManip);
+        ui::Select(w.optManip[ManipMal]);
+        Tippe(w.txtW, "");
+        QApplication::clipboard()->setText(QString::fromUtf8(f.W));
+        w.txtW->paste();
+        ASSERT_EQ(Text(w.txtW), f.W);
+        ui::Press(w.cmdExecManip);
+        EXPECT_EQ(Liste(), (Punkte{{300, f.y[0]}, {350, f.y[1]}}));
+        if (*f.meldung) {
+            ASSERT_EQ(svc.msg.shown.size(), 1u);
+            EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
+            EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+            EXPECT_FALSE(XYEdit.XYGeaendert) << "nothing written";
+            EXPECT_EQ(w.focusWidget(), w.txtW);
+        } else {
+            EXPECT_TRUE(svc.msg.shown.empty());
+        }
+        XYEdit.XYGeaendert = false;
+        frmQXYEdit::UnloadDefault();
+    }
+}
+
+// The input line: x and y pasted with a decimal comma are the point, a field
+// that is empty or not wholly a number is named and keeps the keyboard, and no
+// row is added.
+TEST_F(XYFenster, TheInputLineTakesWholeNumbersAndNamesAFieldThatIsNone) {
+    const struct {
+        const char *x, *y;
+        const char* meldung;  // "" taken
+        int feld;
+    } faelle[] = {
+        {"300,5", "1,5", "", -1},
+        {"300,5", "1,5x", "\"1,5x\" im Feld \"y\" ist keine Zahl.", 1},
+        {"3OO", "1", "\"3OO\" im Feld \"x\" ist keine Zahl.", 0},
+        {"300", "", "Das Feld \"y\" ist leer: es braucht eine Zahl.", 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.x) + " / " + f.y);
+        svc.msg.shown.clear();
+        auto& w = Oeffne();
+        for (int i : {0, 1}) {
+            Tippe(w.y[i], "7");
+            w.y[i]->selectAll();
+            QApplication::clipboard()->setText(QString::fromUtf8(i == 0 ? f.x : f.y));
+            w.y[i]->paste();
+        }
+        // A text that is no number writes no value while it stands there.
+        if (*f.meldung) {
+            EXPECT_EQ(XYEdit.EingabeWert[static_cast<size_t>(f.feld)], 7);
+        }
+        ui::Press(w.OKinput);
+        if (!*f.meldung) {
+            EXPECT_TRUE(svc.msg.shown.empty());
+            EXPECT_EQ(Liste(), (Punkte{{300.5f, 1.5f}}));
+        } else {
+            ASSERT_EQ(svc.msg.shown.size(), 1u);
+            EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
+            EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+            EXPECT_EQ(XYEdit.NXYPunkte, 0) << "no row added";
+            EXPECT_EQ(w.focusWidget(), w.y[f.feld]);
+        }
+        XYEdit.XYGeaendert = false;
+        frmQXYEdit::UnloadDefault();
+    }
+}
+
+// A cell pasted into while it is edited, and a block pasted into the grid:
+// "2,5" is 2.5; a text that is not wholly a number is named with its row and
+// column, the cell shows the point's value again, and of a block nothing is
+// taken. An empty cell of a block is 0.
+TEST_F(XYFenster, ACellOrABlockThatIsNoNumberIsNamedAndNothingIsWritten) {
+    auto& w = OeffneMit({{1, 10}, {2, 20}});
+    const auto zellePaste = [&](int r, int c, const char* text) {
+        QLineEdit* e = Editiere(w, r, c, "");
+        if (!e) return false;
+        QApplication::clipboard()->setText(QString::fromUtf8(text));
+        e->paste();
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        return true;
+    };
+    ASSERT_TRUE(zellePaste(1, XYSpalteY, "2,5x"));
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"2,5x\" im Feld \"Zeile 2, y\" ist keine Zahl.");
+    EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+    EXPECT_EQ(XYEdit.XYPunkte[2].y, 20.0f);
+    EXPECT_EQ(Zellen(w)[1][XYSpalteY], "20");
+    svc.msg.shown.clear();
+    ASSERT_TRUE(zellePaste(1, XYSpalteY, "2,5"));
+    EXPECT_TRUE(svc.msg.shown.empty());
+    EXPECT_EQ(XYEdit.XYPunkte[2].y, 2.5f);
+
+    // A block from the first x on: its second line holds a letter O.
+    w.Grid->WaehleZelle(0, XYSpalteX);
+    svc.clipboard.text = "3\t30\r\n4\t4O\r\n";
+    ui::Press(w.cmdClipEinfuegen);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"4O\" im Feld \"Zeile 2, y\" ist keine Zahl.");
+    EXPECT_EQ(Liste(), (Punkte{{1, 10}, {2, 2.5f}}));
+    EXPECT_EQ(Zellen(w)[0], (std::vector<std::string>{"1", "", "1", "10"}));
+    svc.msg.shown.clear();
+    w.Grid->WaehleZelle(0, XYSpalteX);
+    svc.clipboard.text = "3\t30,5\r\n4\t\r\n5\t50";
+    ui::Press(w.cmdClipEinfuegen);
+    EXPECT_TRUE(svc.msg.shown.empty());
+    EXPECT_EQ(Liste(), (Punkte{{3, 30.5f}, {4, 0}, {5, 50}}));
+    // Rows copied with a caption in the number column: only x and y are read.
+    w.Grid->WaehleZelle(0, 0);
+    svc.clipboard.text = "Punkt 1\tja\t6\t60";
+    ui::Press(w.cmdClipEinfuegen);
+    EXPECT_TRUE(svc.msg.shown.empty());
+    EXPECT_EQ(Liste(), (Punkte{{6, 60}, {4, 0}, {5, 50}}));
 }
 
 TEST_F(XYFenster, HelpOpensItsTopic) {

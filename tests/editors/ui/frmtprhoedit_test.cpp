@@ -236,9 +236,76 @@ TEST_F(TpRhoFenster, EnterWalksTheFieldsAndPlusTakesTheLineOver) {
     // Letters other than the exponent's are refused; Ctrl+C passes.
     Tippe(w.y[4], "1e3x");
     EXPECT_EQ(Text(w.y[4]), "1e3");
-    // A pasted comma ends the number.
+    // A pasted comma is the point, as a typed one.
     ui::SetText(w.y[0], QStringLiteral("1,5"));
-    EXPECT_EQ(w.EingabeWert[0], 1);
+    EXPECT_EQ(w.EingabeWert[0], 1.5);
+}
+
+// The input line: values pasted with a decimal comma are the point ("1,5" was
+// 1); an empty field is a value left out (0); a field that is not wholly a
+// number is named with its symbol and unit, keeps the keyboard, and no row is
+// taken over. With volumes the amount n must be a number too.
+TEST_F(TpRhoFenster, TheInputLineTakesWholeNumbersAndNamesAFieldThatIsNone) {
+    const struct {
+        std::vector<const char*> felder;  // T, p, rho(V), rho(L), delta(LV)h, cp
+        bool volumen;
+        const char* mol;
+        const char* meldung;  // "" taken over
+        int feld;             // that has the keyboard; 6 the amount
+    } faelle[] = {
+        {{"300,5", "1,5", "", "", "", "75,3"}, false, " 1", "", -1},
+        {{"300,5", "1,5x", "", "", "", ""}, false, " 1", "\"1,5x\" im Feld \"p/kPa\" ist keine Zahl.", 1},
+        {{"300", "1", "", "", "4O000", ""}, false, " 1", "\"4O000\" im Feld \"delta(LV)h/kJ/kmol\" ist keine Zahl.", 4},
+        {{"300", "1", "1e999", "", "", ""}, false, " 1",
+         "\"1e999\" im Feld \"rho_V/kg/m^3\" liegt außerhalb des Zahlenbereichs.", 2},
+        {{"300", "1", "", ".018", "", ""}, true, "1kmol", "\"1kmol\" im Feld \"n/kmol\" ist keine Zahl.", 6},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        svc.msg.shown.clear();
+        auto& w = OeffneMit({});
+        if (f.volumen) Klicke(w.opt_Rho_Unit[1]);
+        ui::SetText(w.txtMol, " 2");
+        ui::SetText(w.txtMol, QString::fromUtf8(f.mol));
+        for (QLineEdit* feld : w.y) ui::SetText(feld, "9");
+        for (size_t k = 0; k < f.felder.size(); ++k) ui::SetText(w.y[k], QString::fromUtf8(f.felder[k]));
+        // A text that is no number writes no value while it stands there.
+        if (f.feld >= 0 && f.feld < 6) {
+            EXPECT_EQ(w.EingabeWert[static_cast<size_t>(f.feld)], 9);
+        }
+        if (f.feld == 6) {
+            EXPECT_EQ(w.MolMenge, 2);
+        }
+        Klicke(w.OKinput);
+        if (!*f.meldung) {
+            EXPECT_TRUE(svc.msg.shown.empty());
+            ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
+            EXPECT_EQ(Daten.Datenpunkt[1].T, 300.5);
+            EXPECT_EQ(Daten.Datenpunkt[1].p, 1.5);
+            EXPECT_EQ(Daten.Datenpunkt[1].rhoV, 0) << "an empty field is a value left out";
+            EXPECT_EQ(Daten.Datenpunkt[1].cp, 75.3f);
+        } else {
+            ASSERT_EQ(svc.msg.shown.size(), 1u);
+            EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
+            EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+            EXPECT_EQ(Daten.AnzahlDatensaetze, 0) << "no row taken over";
+            EXPECT_EQ(svc.sound.beeps, 0);
+            EXPECT_EQ(w.focusWidget(), f.feld == 6 ? w.txtMol : w.y[f.feld]);
+        }
+        Daten.TpRhoGeaendert = false;
+    }
+}
+
+// A field whose text is no number keeps it when the unit changes: the
+// take-over names it, rather than the field showing some value it never had.
+TEST_F(TpRhoFenster, AUnitChangeKeepsAFieldThatIsNoNumber) {
+    auto& w = OeffneMit({});
+    ui::SetText(w.y[0], "300");
+    ui::SetText(w.y[1], "1,5x");
+    Klicke(w.opt_T_unit[1]);
+    Klicke(w.opt_p_Unit[1]);
+    EXPECT_EQ(Text(w.y[0]), " 26.85");
+    EXPECT_EQ(Text(w.y[1]), "1,5x");
 }
 
 TEST_F(TpRhoFenster, CtrlAInAFieldSelectsSoTheTypedValueReplacesTheOld) {

@@ -2,6 +2,8 @@
 // mark, zeroing and removing marked rows, the keys and the pop-up menu.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+
 #include "core/numtext.h"
 #include "editors/tprholiste.h"
 #include "platform/mainwindow.h"
@@ -63,6 +65,48 @@ TEST_F(TpRhoZeilen, EnterStoresTheTypedCellInThePointOfItsRow) {
         EXPECT_EQ(w.Grid->Zeile(), 3);
         Schliesse();
     }
+}
+
+// A cell pasted into while it is edited, and a block pasted into the grid: a
+// text that is not wholly a number is named with its row and column, the cell
+// shows the point's value again, and of a block nothing is taken.
+TEST_F(TpRhoZeilen, ACellOrABlockThatIsNoNumberIsNamedAndNothingIsWritten) {
+    SetzePunkte(Reihe(3));
+    Daten.TpRhoGeaendert = false;
+    auto& w = Oeffne();
+    w.Grid->setFocus();
+    w.Grid->WaehleZelle(1, 3);
+    QTest::keyClick(w.Grid, Qt::Key_F2);
+    QLineEdit* e = w.Grid->OffenerEditor();
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    QApplication::clipboard()->setText("1,5bar");
+    e->paste();
+    QTest::keyClick(e, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"1,5bar\" im Feld \"Zeile 2, p/kPa\" ist keine Zahl.");
+    EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+    const double p2 = Daten.Datenpunkt[2].p;
+    EXPECT_EQ(Zellen(w)[1][3], Str(p2).substr(1)) << "the cell shows the point's value again";
+
+    svc.msg.shown.clear();
+    Daten.TpRhoGeaendert = false;
+    w.Grid->WaehleZelle(0, 2);
+    svc.clipboard.text = "400\t1,5\r\n410\t2,5Pa\r\n";
+    ui::Press(w.cmdClipEinfuegen);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"2,5Pa\" im Feld \"Zeile 2, p/kPa\" ist keine Zahl.");
+    EXPECT_EQ(Daten.Datenpunkt[1].T, 301) << "nothing of the block taken";
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 3);
+    EXPECT_FALSE(Daten.TpRhoGeaendert);
+    EXPECT_EQ(Zellen(w)[0][2], "301");
+    svc.msg.shown.clear();
+    svc.clipboard.text = "400\t1,5\r\n410\t2,5\r\n";
+    ui::Press(w.cmdClipEinfuegen);
+    EXPECT_TRUE(svc.msg.shown.empty());
+    EXPECT_EQ(Daten.Datenpunkt[1].p, 1.5);
+    EXPECT_EQ(Daten.Datenpunkt[2].p, 2.5);
 }
 
 TEST_F(TpRhoZeilen, AnEditLeftByAClickIsStoredEscAndNoChangeStoreNothing) {

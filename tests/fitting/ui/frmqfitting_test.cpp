@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/akima.h"
 #include "core/state.h"
 #include "diagram2d/nachbarn2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
@@ -226,6 +227,93 @@ TEST_F(FitFensterUi, TheFunctionGraphTitlesItsAxesByTheModelFitted) {
         frmQGraph2D::UnloadDefault();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Start values and critical data pasted with a decimal comma are the point; a
+// box the fit reads whose text is not wholly a number ("-7,5x" was -7) is
+// named before any fit, and nothing is fitted. The single-value calculation
+// reads its given value alike.
+TEST_F(FitFensterUi, ABoxTheFitReadsThatIsNoNumberIsNamedBeforeAnyFit) {
+    TpRhoPunkte(test::WagnerPunkte(20));
+    AktStoff.pkrit = 4000;
+    AlsGesendet();
+    frmQFitting& f = Fenster();
+    f.SSTab1->tabBar()->tabBarClicked(1);
+    ui::Select(f.optFit[8]);
+    const std::string tcr = f.txtStart[4]->text().toStdString();
+    const struct {
+        int zeile;
+        const char* text;
+        const char* meldung;
+    } faelle[] = {
+        {0, "-7,5x", "\"-7,5x\" im Feld \"A\" ist keine Zahl."},
+        {1, "", "Das Feld \"B\" ist leer: es braucht eine Zahl."},
+        {4, "500K", "\"500K\" im Feld \"Tcr/K\" ist keine Zahl."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.meldung);
+        svc.msg.shown.clear();
+        const std::string vorher = f.txtStart[fall.zeile]->text().toStdString();
+        f.txtStart[fall.zeile]->setText(QString::fromUtf8(fall.text));
+        ui::Press(f.cmdStart);
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text, fall.meldung);
+        EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+        EXPECT_TRUE(f.txtPar[0]->text().isEmpty()) << "nothing fitted";
+        EXPECT_FALSE(f.cmdApply->isEnabled());
+        f.txtStart[fall.zeile]->setText(QString::fromStdString(vorher));
+    }
+    svc.msg.shown.clear();
+    f.txtStart[4]->setText(QString::fromStdString(tcr).replace('.', ','));
+    ui::Press(f.cmdStart);
+    EXPECT_TRUE(svc.msg.shown.empty());
+    EXPECT_FALSE(f.txtPar[0]->text().isEmpty()) << "fitted";
+    EXPECT_DOUBLE_EQ(Fit.Tcr_WAG, QString::fromStdString(tcr).toDouble());
+
+    // A regression reads no start value: a fixed parameter's box is not looked at.
+    svc.msg.shown.clear();
+    f.SSTab1->tabBar()->tabBarClicked(0);
+    ui::Select(f.optFit[0]);
+    f.chkFix[2]->setChecked(true);
+    f.txtStart[2]->setText("abc");
+    ui::Press(f.cmdStart);
+    EXPECT_TRUE(svc.msg.shown.empty()) << (svc.msg.shown.empty() ? "" : svc.msg.shown[0].text);
+    EXPECT_FALSE(f.txtPar[0]->text().isEmpty()) << "fitted";
+    f.chkFix[2]->setChecked(false);
+    f.SSTab1->tabBar()->tabBarClicked(1);
+    ui::Select(f.optFit[8]);
+
+    // The single value at T = "300,5x": named; at "300,5": computed.
+    ui::Select(f.optCalc[0]);
+    f.txtXY[0]->setText("300,5x");
+    f.txtXY[1]->clear();
+    ui::Press(f.cmdCalc);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"300,5x\" im Feld \"x\" ist keine Zahl.");
+    EXPECT_TRUE(f.txtXY[1]->text().isEmpty());
+    f.txtXY[0]->setText("300,5");
+    ui::Press(f.cmdCalc);
+    EXPECT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_FALSE(f.txtXY[1]->text().isEmpty());
+    EXPECT_NE(f.txtXY[1]->text().toStdString(), "Error");
+
+    // The spline's Sm: told beside its box while it is no number, named by
+    // the Start; "2,5" is 2.5.
+    svc.msg.shown.clear();
+    f.SSTab1->tabBar()->tabBarClicked(0);
+    ui::Select(f.optFit[19]);
+    f.txtSplineWicht->setText("2,5x");
+    EXPECT_EQ(f.lblEingabetest->text().toStdString(), "\"2,5x\" ist keine Zahl.");
+    const std::filesystem::path ordner = ImHost(f);
+    EXPECT_TRUE(f.fraSplineSmoothing->grab().save(QString::fromStdString((ordner / "fitting_sm_keine_zahl.png").string())));
+    EXPECT_LE(f.lblEingabetest->fontMetrics().horizontalAdvance(f.lblEingabetest->text()),
+              f.lblEingabetest->contentsRect().width());
+    ui::Press(f.cmdStart);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"2,5x\" im Feld \"Sm\" ist keine Zahl.");
+    f.txtSplineWicht->setText("2,5");
+    EXPECT_EQ(Spline.SplineGlaettung, 2.5);
+    EXPECT_EQ(f.lblEingabetest->text().toStdString(), "AKIMA-SPLINE MIT GLÄTTUNG");
 }
 
 TEST_F(FitFensterUi, AFailedFitWarnsAndLeavesTheTakeOverOff) {
