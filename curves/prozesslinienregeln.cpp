@@ -17,6 +17,7 @@
 #include "curves/parameterbox.h"
 #include "curves/polytropenaustausch.h"
 #include "platform/services.h"
+#include "session/fensterfolge.h"
 #include "session/kurvendienste.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
@@ -53,20 +54,24 @@ int Schnittart(int code) {
     return 0;
 }
 
+// Whether a preset temperature is the record's T(cr), as the proposal counts it.
+bool IstTkrit(float T) { return std::fabs(T - AktStoff.Tkrit) < 0.001; }
+
 // ---- opening ----------------------------------------------------------------------
 
 }  // namespace
 
 SchnittTemperatur SchnittVorgabeT(float T) {
     const Einheiten& e = Einheit;
-    if (std::fabs(T - AktStoff.Tkrit) >= 0.001) return {Str(T * e.TFaktor), ""};
+    if (!IstTkrit(T)) return {Str(T * e.TFaktor), ""};
     const bool reduziert = e.EinheitenModus == 2;
     return {reduziert ? " 1" : Str(AktStoff.Tkrit), reduziert ? "Hinweis: Erste Vorgabe-Temperatur ist T(red) = 1"
                                                               : "Hinweis: Erste Vorgabe-Temperatur ist T(cr)/K"};
 }
 
-std::optional<SchnittTemperatur> SchnittVorgabeNeu(const ProzessLinienKopien& k) {
+std::optional<SchnittTemperatur> SchnittVorgabeNeu(const ProzessLinienKopien& k, bool getippt) {
     if (k.Typ != 7 || Schnittart(k.DiagrammTyp) != 1) return std::nullopt;
+    if (k.TkritVorschlag && !getippt) return SchnittVorgabeT(static_cast<float>(AktStoff.Tkrit));
     return SchnittVorgabeT(k.VorgabeT);
 }
 
@@ -434,11 +439,15 @@ ProzessLinienAnsicht ProzessLinienLaden(bool diagramm2DGeladen, ProzessLinienKop
     Vorgaben& vg = Vorgabe;
     const bool nurV = Modell.NurVPhase;
 
+    // The calculation menu asks for the polytrope only; any other line is the
+    // 2D's, whatever the flag still holds from the last calculation.
+    if (pl.Typ != 6) KurvenAnfrage.PolytropenBerechnung = false;
+    const bool berechnung = KurvenAnfrage.PolytropenBerechnung;
     d.DiagrammTypGesichert = d.DiagrammTyp;
     if (vg.VorgabeT == 0) vg.VorgabeT = static_cast<float>(AktStoff.Tkrit);
     if (vg.Vorgabep == 0) vg.Vorgabep = static_cast<float>(AktStoff.pkrit);
-    kopien = {vg.VorgabeT, vg.Vorgabep, vg.Vorgabev, d.KurvenArt, pl.Typ, KurvenAnfrage.PolytropenBerechnung,
-              d.DiagrammTyp};
+    kopien = {vg.VorgabeT, vg.Vorgabep, vg.Vorgabev, d.KurvenArt, pl.Typ, berechnung, d.DiagrammTyp,
+              IstTkrit(vg.VorgabeT)};
     d.KurvenArt = 0;
     pl.DiagrammTyp = d.DiagrammTyp;
     if (d.DiagrammTyp == 107) pl.Bereich = 0;
@@ -446,12 +455,14 @@ ProzessLinienAnsicht ProzessLinienLaden(bool diagramm2DGeladen, ProzessLinienKop
     pl.Hetero = false;
 
     v.EndeZuAnfang = pl.EndeZuAnfang;
-    v.ZeichnenText = KurvenAnfrage.PolytropenBerechnung ? "Berechnen" : "Zeichnen";
+    v.ZeichnenText = berechnung ? "Berechnen" : "Zeichnen";
     v.PhaseAn = {!nurV && pl.Aktiv, pl.Aktiv};
     v.PhaseRahmenAn = pl.Aktiv;
-    v.HinweisSichtbar = diagramm2DGeladen;
+    // The hint to read the start on a curve of the diagram and the start at
+    // the last curve's end serve the lines drawn into it.
+    v.HinweisSichtbar = diagramm2DGeladen && !berechnung;
     v.Hinweis = "Ermitteln Sie auf einer Kurve  den Anfangspunkt der Prozesslinie mit dem Mauszeiger.";
-    v.EndeZuAnfangSichtbar = diagramm2DGeladen;
+    v.EndeZuAnfangSichtbar = v.HinweisSichtbar;
     v.KappaText = FormatAllgemein(static_cast<float>(KurvenAnfrage.PolytropenKappa), '.');
 
     const bool vomEnde = pl.Typ != 0 && pl.EndeZuAnfang;
@@ -689,6 +700,11 @@ bool SchliesseProzessLinien(const ProzessLinienEingabe& e) {
     UebernimmSchnittParameter(Werte(e), true);
     if (Diagramm2DFenster& f = Fenster2D(); f.Geladen()) f.ZInputText(ZInputText());
     return true;
+}
+
+std::string ProzessLinienErsetztText(const NichtGefolgt& alt, const std::string& neu) {
+    return FensterErsetztText("Die Eingabe-Parameter für Prozesslinien werden jetzt für \"" + neu + "\" gebraucht.",
+                              alt);
 }
 
 void EntladeProzessLinien(const ProzessLinienKopien& kopien) {

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "session/stoffsatzfolger.h"
+
 namespace qirv {
 
 inline constexpr int ProzessLinienHilfe = 10401;
@@ -38,6 +40,7 @@ struct ProzessLinienKopien {
     int Typ = 0;
     bool Berechnung = false;  // PolytropenBerechnung
     int DiagrammTyp = 0;      // the open diagram's code
+    bool TkritVorschlag = false;  // VorgabeT was the record's T(cr)
 };
 
 // The first temperature of a T section's parameter (type 7) as the dialog
@@ -49,8 +52,9 @@ struct SchnittTemperatur {
 };
 SchnittTemperatur SchnittVorgabeT(float T);
 // The same for a dialog open with `k` after a write into the record; nullopt
-// where it shows no such proposal.
-std::optional<SchnittTemperatur> SchnittVorgabeNeu(const ProzessLinienKopien& k);
+// where it shows no such proposal. A T(cr) proposed is the record's now,
+// unless `getippt`: a value typed over it.
+std::optional<SchnittTemperatur> SchnittVorgabeNeu(const ProzessLinienKopien& k, bool getippt);
 
 // What the dialog shows as it opens. Indices of the arrays are those of the
 // control arrays par(0..4), lblPar0..3, optTp, optPhase, optHomoHetero.
@@ -92,8 +96,10 @@ struct ProzessLinienAnsicht {
 
 // The opening: sets the request's fields (DiagrammTypGesichert, presets of 0
 // to the critical values, KurvenArt 0 or the section kind, ProzLin.DiagrammTyp,
-// ProzLin.Bereich, ProzLin.Hetero false) and gives the view and the copies.
-// `diagramm2DGeladen`: whether the 2D window is loaded.
+// ProzLin.Bereich, ProzLin.Hetero false; PolytropenBerechnung false for any
+// type but the polytrope) and gives the view and the copies.
+// `diagramm2DGeladen`: whether the 2D window is loaded; its hint and the check
+// box of the last curve's end are the 2D's lines, not the calculation's.
 ProzessLinienAnsicht ProzessLinienLaden(bool diagramm2DGeladen, ProzessLinienKopien& kopien);
 
 // Captions of the homogeneous/heterogeneous choice (optHomoHetero_Click);
@@ -148,6 +154,12 @@ ProzessLinienAntwort BestaetigeProzessLinie(const ProzessLinienEingabe& e, const
 // captions the 2D window's parameter button. False (the dialog stays open)
 // when a box it takes is no number.
 bool SchliesseProzessLinien(const ProzessLinienEingabe& e);
+
+// The box "Hinweis" (its text) when another request takes the open dialog
+// over: `alt` the dialog as it was with the values typed in it, `neu` the
+// caption it has now.
+inline constexpr const char* ProzessLinienErsetztGrund = "Es dient nur einer Anfrage zugleich.";
+std::string ProzessLinienErsetztText(const NichtGefolgt& alt, const std::string& neu);
 
 // Form_QueryUnload: ProzLin.Aktiv false, the curve kind back.
 void EntladeProzessLinien(const ProzessLinienKopien& kopien);

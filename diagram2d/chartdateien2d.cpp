@@ -25,7 +25,7 @@ platform::FileDialogRequest Dialog(bool speichern) {
     req.save = speichern;
     req.initDir = Verzeichnis.VerzeichnisOC2;
     req.defaultExt = ".oc2";
-    req.filter = OC2Filter;
+    req.filter = speichern ? std::string(OC2Filter) : OC2Filter + std::string(platform::AlleDateienFilter);
     req.title = speichern ? "Speichern dieser 2D-Diagrammgestaltung" : "Laden einer abgespeicherten Diagrammvorlage";
     req.overwritePrompt = speichern;
     req.fileMustExist = !speichern;

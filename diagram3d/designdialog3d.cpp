@@ -25,7 +25,7 @@ platform::FileDialogRequest DesignLadeDialog(const std::string& ordner, const st
     platform::FileDialogRequest r;
     r.save = false;
     r.title = "Laden einer abgespeicherten Diagrammvorlage";
-    r.filter = kFilter;
+    r.filter = kFilter + std::string(platform::AlleDateienFilter);
     r.initDir = ordner;
     r.fileName = letzteDatei;
     r.defaultExt = kEndung;

@@ -14,7 +14,7 @@ bool LadeXYDatei(std::string& Datei, std::string& Titel, std::string& Verzeichni
     using namespace platform;
     FileDialogRequest req;
     req.title = "(Kurven)punkte vom File laden";
-    req.filter = "x-y-Daten (*.XY)|*.XY|(*.LRG)|*.LRG";
+    req.filter = std::string("x-y-Daten (*.XY)|*.XY|(*.LRG)|*.LRG") + AlleDateienFilter;
     req.initDir = Verzeichnis;
     req.fileName = Datei;
     req.defaultExt = ".XY";

@@ -44,6 +44,11 @@ public:
                                                 const std::string& defaultText) = 0;
 };
 
+// The last entry of an open dialog's filter for a kind of file the program
+// writes: a file saved under another ending (the user's name is kept) is
+// listed there.
+inline constexpr const char* AlleDateienFilter = "|Alle Dateien (*.*)|*.*";
+
 struct FileDialogRequest {
     bool save = false;
     std::string title;

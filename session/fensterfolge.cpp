@@ -15,6 +15,18 @@ NichtGefolgt Gescheitert(const platform::LoadedForm& f, const char* name, const 
     return {titel, "Beim Nachführen trat ein Fehler auf (" + was + ").", {}};
 }
 
+// Each window closed with why and what was typed in it.
+std::string GeschlosseneFenster(std::span<const NichtGefolgt> fenster) {
+    std::string t;
+    for (const NichtGefolgt& f : fenster) {
+        t += "\n\"" + f.Fenster + "\": " + f.Grund;
+        if (f.Getippt.empty()) continue;
+        t += "\n    nicht übernommen: ";
+        for (size_t i = 0; i < f.Getippt.size(); ++i) t += (i ? ", " : "") + f.Getippt[i];
+    }
+    return t;
+}
+
 }  // namespace
 
 void LasseFensterFolgen(std::span<const char* const> namen, const FensterFolge& folge, const std::string& anlass) {
@@ -41,16 +53,14 @@ void LasseFensterFolgen(std::span<const char* const> namen, const FensterFolge& 
 }
 
 std::string FensterFolgeText(const std::string& anlass, const std::vector<NichtGefolgt>& fenster) {
-    std::string t = anlass + (fenster.size() == 1
-                                  ? "\nDieses Fenster passt nicht mehr zu ihnen und wurde geschlossen:\n"
-                                  : "\nDiese Fenster passen nicht mehr zu ihnen und wurden geschlossen:\n");
-    for (const NichtGefolgt& f : fenster) {
-        t += "\n\"" + f.Fenster + "\": " + f.Grund;
-        if (f.Getippt.empty()) continue;
-        t += "\n    nicht übernommen: ";
-        for (size_t i = 0; i < f.Getippt.size(); ++i) t += (i ? ", " : "") + f.Getippt[i];
-    }
-    return t;
+    return anlass +
+           (fenster.size() == 1 ? "\nDieses Fenster passt nicht mehr zu ihnen und wurde geschlossen:\n"
+                                : "\nDiese Fenster passen nicht mehr zu ihnen und wurden geschlossen:\n") +
+           GeschlosseneFenster(fenster);
+}
+
+std::string FensterErsetztText(const std::string& anlass, const NichtGefolgt& fenster) {
+    return anlass + "\nDieses Fenster wurde dafür geschlossen:\n" + GeschlosseneFenster({&fenster, 1});
 }
 
 }  // namespace qirv

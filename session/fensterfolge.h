@@ -24,4 +24,9 @@ void LasseFensterFolgen(std::span<const char* const> namen, const FensterFolge& 
 inline constexpr const char* FensterFolgeTitel = "Hinweis";
 std::string FensterFolgeText(const std::string& anlass, const std::vector<NichtGefolgt>& fenster);
 
+// The same box for a window that another request took over (one window
+// serving several): `anlass` first, then the window closed for it and the
+// values typed in it.
+std::string FensterErsetztText(const std::string& anlass, const NichtGefolgt& fenster);
+
 }  // namespace qirv

@@ -10,6 +10,7 @@
 #include "curves/kurvenfenster.h"
 #include "platform/fensternamen.h"
 #include "platform/services.h"
+#include "session/fensterfolge.h"
 #include "session/fensterpos.h"
 #include "session/kurvendienste.h"
 #include "session/programm.h"
@@ -20,18 +21,27 @@ namespace {
 
 // The dialog as the curve requests reach it. A dialog still open for another
 // request (type, calculation or diagram) is opened anew: its inputs and
-// layout would serve the wrong one.
+// layout would serve the wrong one. What was typed in it is named in a box,
+// as a write's box names it.
 class ProzessLinienZugang : public Werkzeugfenster {
 public:
     bool Geladen() const override { return frmInputProzessLinien::Loaded(); }
     void Zeigen() override {
+        std::optional<NichtGefolgt> ersetzt;
         if (frmInputProzessLinien::Loaded()) {
-            const ProzessLinienKopien& k = frmInputProzessLinien::Instance().Kopien();
+            frmInputProzessLinien& alt = frmInputProzessLinien::Instance();
+            const ProzessLinienKopien& k = alt.Kopien();
             if (k.Typ != Diagramm.ProzLin.Typ || k.Berechnung != KurvenAnfrage.PolytropenBerechnung ||
-                k.DiagrammTyp != Diagramm2D.DiagrammTyp)
+                k.DiagrammTyp != Diagramm2D.DiagrammTyp) {
+                ersetzt = alt.NichtUebernommen();
                 frmInputProzessLinien::UnloadDefault();
+            }
         }
-        frmInputProzessLinien::Instance().Show();
+        frmInputProzessLinien& d = frmInputProzessLinien::Instance();
+        d.Show();
+        if (ersetzt)
+            platform::MsgBox(ProzessLinienErsetztText(*ersetzt, d.Caption().trimmed().toStdString()),
+                             platform::vbExclamation, FensterFolgeTitel);
     }
     void Schliessen() override { frmInputProzessLinien::UnloadDefault(); }
 };
@@ -434,8 +444,9 @@ void frmInputProzessLinien::cmbKappa_Change(const QString& text) {
 
 std::optional<NichtGefolgt> frmInputProzessLinien::StoffsatzFolgen() {
     // A T(cr) proposed and its hint are the record's now, a value typed stays.
-    if (const auto t = SchnittVorgabeNeu(kopien_)) {
-        if (!par[0]->isModified()) ui::SetText(par[0], Q(t->Par));
+    const bool getippt = par[0]->isModified();
+    if (const auto t = SchnittVorgabeNeu(kopien_, getippt)) {
+        if (!getippt) ui::SetText(par[0], Q(t->Par));
         Label5->setText(Q(t->Hinweis));
     }
     if (kappaGewaehlt_ >= 0 && !cmbKappa->isHidden()) {
@@ -446,6 +457,20 @@ std::optional<NichtGefolgt> frmInputProzessLinien::StoffsatzFolgen() {
     }
     if (!txtVSCalc->isHidden() && !txtVSCalc->toPlainText().isEmpty()) cmdVScalc_Click();
     return std::nullopt;
+}
+
+std::optional<NichtGefolgt> frmInputProzessLinien::NichtUebernommen() const {
+    NichtGefolgt n{Caption().trimmed().toStdString(), ProzessLinienErsetztGrund, {}};
+    const auto getippt = [&n](const QLineEdit* feld, const QLabel* bezeichnung) {
+        // A box the range choice locked since is not the request's.
+        if (feld->isModified() && !feld->isReadOnly())
+            n.Getippt.push_back((bezeichnung->text().trimmed() + ' ' + feld->text().trimmed()).toStdString());
+    };
+    for (size_t i = 0; i < 4; ++i) getippt(par[i], lblPar[i]);
+    getippt(par[4], bz2);
+    if (cmbKappa->lineEdit()) getippt(cmbKappa->lineEdit(), bz1);
+    if (n.Getippt.empty()) return std::nullopt;
+    return n;
 }
 
 void frmInputProzessLinien::cmdVScalc_Click() {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <optional>
 
 #include "curves/prozesslinienregeln.h"
 #include "platform/fensternamen.h"
@@ -62,6 +63,10 @@ public:
     // computed from the ideal-gas cp anew, a start point calculated is
     // calculated anew from the values in the boxes.
     std::optional<NichtGefolgt> StoffsatzFolgen() override;
+
+    // The dialog as another request finds it: its caption and the values
+    // typed in its boxes; nullopt when nothing was typed.
+    std::optional<NichtGefolgt> NichtUebernommen() const;
 
 protected:
     void Form_Load() override;

@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QCursor>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -262,6 +263,8 @@ FileDialogResult QtFileDialog::Show(const FileDialogRequest& r) {
     } else {
         dlg.setAcceptMode(QFileDialog::AcceptOpen);
         dlg.setFileMode(r.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        // A file saved under a name with a leading "." is one the program wrote.
+        dlg.setFilter(dlg.filter() | QDir::Hidden);
     }
     QString endung = Q(r.defaultExt);
     if (endung.startsWith(QLatin1Char('.'))) endung.remove(0, 1);

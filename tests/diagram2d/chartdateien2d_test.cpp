@@ -151,11 +151,12 @@ TEST_F(Chartdatei, SaveAndLoadDialogs) {
     const platform::FileDialogRequest& s = svc.fileDialog.requests[0];
     EXPECT_TRUE(s.save && s.overwritePrompt);
     EXPECT_EQ(s.title, "Speichern dieser 2D-Diagrammgestaltung");
+    EXPECT_EQ(s.filter, "Diagramm-File (*.oc2)|*.oc2");
     const platform::FileDialogRequest& l = svc.fileDialog.requests[1];
     EXPECT_TRUE(!l.save && l.fileMustExist);
     EXPECT_EQ(l.title, "Laden einer abgespeicherten Diagrammvorlage");
+    EXPECT_EQ(l.filter, "Diagramm-File (*.oc2)|*.oc2|Alle Dateien (*.*)|*.*");
     for (const auto& r : svc.fileDialog.requests) {
-        EXPECT_EQ(r.filter, "Diagramm-File (*.oc2)|*.oc2");
         EXPECT_EQ(r.defaultExt, ".oc2");
         EXPECT_EQ(r.initDir, dir.str());
     }

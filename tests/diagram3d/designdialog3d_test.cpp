@@ -23,7 +23,7 @@ TEST(Designdialog3D, SaveMayNameANewFileLoadNeedsAnExistingOne) {
     EXPECT_FALSE(l.save);
     EXPECT_TRUE(l.fileMustExist);
     EXPECT_EQ(l.title, "Laden einer abgespeicherten Diagrammvorlage");
-    EXPECT_EQ(l.filter, "Diagramm-File (*.oc3)|*.oc3");
+    EXPECT_EQ(l.filter, "Diagramm-File (*.oc3)|*.oc3|Alle Dateien (*.*)|*.*");
     EXPECT_EQ(l.initDir, "/daten/letzte.oc3");
     EXPECT_EQ(l.fileName, "/bilder/bild.SVG");
     EXPECT_EQ(l.defaultExt, ".oc3");

@@ -8,9 +8,11 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
+#include "app/ui/frmqoptions.h"
 #include "beispielstart.h"
 #include "calcsetup/ui/frmcalcin.h"
 #include "calcsetup/ui/frmisocalc.h"
@@ -73,6 +75,24 @@ protected:
         QCoreApplication::processEvents();
     }
     static std::string Feld(const QLineEdit* f) { return f->text().toStdString(); }
+    // "Optionen": "reduzierte Größen" ticked, OK.
+    static void ReduzierteEinheiten() {
+        QTimer t;
+        t.setInterval(5);
+        bool gesehen = false;
+        QObject::connect(&t, &QTimer::timeout, [&gesehen] {
+            if (gesehen || !frmQOptions::Loaded() || !frmQOptions::Instance().isVisible()) return;
+            gesehen = true;
+            auto& o = frmQOptions::Instance();
+            ASSERT_TRUE(o.chkReduziert->isEnabled());
+            QTest::mouseClick(o.chkReduziert, Qt::LeftButton);
+            QTest::mouseClick(o.cmdOK, Qt::LeftButton);
+        });
+        t.start();
+        W().RufeAuf("mnuOptions");
+        ASSERT_TRUE(gesehen);
+        ASSERT_EQ(Einheit.EinheitenModus, 2);
+    }
 };
 
 // The user's example: water at 500 K, 1000 kPa, the iso calculator with h
@@ -197,31 +217,44 @@ TEST_F(RechenBindung, TheCriticalVolumeOfTheDataFollowsTheMolarMass) {
         << frmQCalcOut::Instance().statusZeile->text().toStdString();
 }
 
-// The process-line dialog's section parameter (type 7 of a T section): the
-// T(cr) proposed and its hint are the record's after a write; a value typed
+// The process-line dialog's section parameter (the isotherm of "Enthalpie H
+// vs. S"): a T(cr) proposed, with its hint, is the record's T(cr) after a
+// write, in K and in reduced units (T/T(cr) = 1); a preset that is not T(cr)
+// stays that temperature, shown in the record's reduced units; a value typed
 // stays.
 TEST_F(RechenBindung, TheProcessLineDialogProposesTheCriticalTemperatureOfTheRecordNow) {
     const struct {
         const char* name;
+        bool reduziert;
         float vorgabe;         // the preset T the dialog opens with; 0: T(cr)
         const char* getippt;  // typed into the first box before the write
         const char* tkrit;
         const char* par;
         const char* hinweis;
     } faelle[] = {
-        {"647.096 K ist nicht mehr T(cr)", 0, nullptr, "650", " 647.096", ""},
-        {"die Vorgabe wird T(cr)", 640, nullptr, "640", " 640", "Hinweis: Erste Vorgabe-Temperatur ist T(cr)/K"},
-        {"getippt, T(cr) 640 K nicht mehr", 0, "500", "630", "500", ""},
+        {"T(cr) vorgeschlagen, 650 K geschrieben", false, 0, nullptr, "650", " 650",
+         "Hinweis: Erste Vorgabe-Temperatur ist T(cr)/K"},
+        {"die Vorgabe wird T(cr)", false, 640, nullptr, "640", " 640", "Hinweis: Erste Vorgabe-Temperatur ist T(cr)/K"},
+        {"getippt, T(cr) 640 K nicht mehr", false, 0, "500", "630", "500", ""},
+        {"reduziert: T(cr) vorgeschlagen, 655 K geschrieben", true, 0, nullptr, "655", " 1",
+         "Hinweis: Erste Vorgabe-Temperatur ist T(red) = 1"},
+        {"reduziert: 500 K bei T(cr) 625 K", true, 500, nullptr, "625", " .8", ""},
+        {"reduziert: getippt", true, 0, ".9", "660", ".9", ""},
     };
+    bool reduziert = false;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
+        if (f.reduziert && !reduziert) {
+            ReduzierteEinheiten();
+            reduziert = true;
+        }
         Vorgabe.VorgabeT = f.vorgabe > 0 ? f.vorgabe : static_cast<float>(AktStoff.Tkrit);
-        KurvenAnfrage.PolytropenBerechnung = false;
-        Diagramm.ProzLin.Typ = 7;
-        Diagramm2D.DiagrammTyp = 21;
-        Kurvenberechnung().ZeigeProzessLinien();
+        for (const char* m : {"mnu2D", "mnuGraf(11)"}) emit W().Untermenue(m)->aboutToShow();
+        W().Menu("mnuGraf_sub_HS(1)")->trigger();
+        QCoreApplication::processEvents();
         ASSERT_TRUE(frmInputProzessLinien::Loaded());
         auto& d = frmInputProzessLinien::Instance();
+        ASSERT_EQ(d.Caption().toStdString(), "Parameter-Eingabe");
         EXPECT_EQ(d.Label5->text().toStdString().empty(), f.vorgabe > 0) << "as it opens";
         if (f.getippt) test::FeldTippen(d.par[0], f.getippt);
         EditorUebernimmt(dd::Tkrit, f.tkrit);

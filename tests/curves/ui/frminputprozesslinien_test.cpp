@@ -116,8 +116,9 @@ const std::vector<Aufbau>& Aufbauten() {
         {"polytrope", 6, false, 1, "Einfügen Polytrope (Zusatz-Information => \"Berechnung\")", false,
          {"fraEnd", "optTp(0)", "fraIdealEOS", "cmbKappa", "bz1", "bz2", "par(4)"},
          {"fraPhase", "optHomoHetero(0)", "cmdVScalc", "txtVSCalc"}},
+        // The 2D's hint and its start at the last curve's end are not the calculation's.
         {"polytropenberechnung", 6, true, 1, "Berechnung Polytropen-Prozess", false, {"fraIdealEOS", "par(4)"},
-         {"fraPhase"}},
+         {"fraPhase", "Label5", "chkEndToBegin"}},
         {"parameter", 7, false, 21, "Parameter-Eingabe", true, {"fraEnd", "optTp(0)", "lblPfeil"},
          {"fraPhase", "chkEndToBegin", "optHomoHetero(0)", "cmdVScalc", "cmbKappa"}},
         {"eta", 8, false, 1, "Einfügen einer Linie konstanten Verdampfungsgrads eta(V)", true, {"Label5", "par(1)"},
@@ -906,6 +907,57 @@ TEST_F(ProzessLinienDialogTest, ShownAgainForAnotherRequestItOpensAnew) {
     Dialog& anderesDiagramm = Oeffne(6, 5);
     EXPECT_EQ(anderesDiagramm.Kopien().DiagrammTyp, 5);
     EXPECT_EQ(Diagramm.ProzLin.DiagrammTyp, 5);
+}
+
+// A line of the diagram asked for while the flag of a polytropic calculation
+// still stands is the diagram's: it is drawn.
+TEST_F(ProzessLinienDialogTest, ALineOfTheDiagramAfterAPolytropicCalculationIsDrawn) {
+    const struct {
+        int typ, code;
+        std::vector<const char*> par;
+    } faelle[] = {{7, 21, {"300", "100", "", "500"}}, {8, 1, {"", "0.3"}}, {3, 1, {"300", "100", "400", "500"}}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        KurvenAnfrage.PolytropenBerechnung = true;
+        Dialog& d = Oeffne(f.typ, f.code);
+        EXPECT_EQ(d.cmdDrawPL->text().toStdString(), "Zeichnen");
+        for (size_t i = 0; i < f.par.size(); ++i) ui::SetText(d.par[i], QString::fromUtf8(f.par[i]));
+        fenster.ereignisse.clear();
+        QTest::mouseClick(d.cmdDrawPL, Qt::LeftButton);
+        EXPECT_TRUE(svc.msg.shown.empty()) << (svc.msg.shown.empty() ? "" : svc.msg.shown[0].text);
+        EXPECT_EQ(Anzahl("2D cmdDraw"), 1);
+        Dialog::UnloadDefault();
+    }
+}
+
+// Taken over by another request, the dialog is named with what was typed in
+// it, each box by its label: the boxes the request reads, the exponent and
+// kappa; not an end box that the range choice locked since.
+TEST_F(ProzessLinienDialogTest, TakenOverItNamesWhatWasTypedInIt) {
+    KurvenAnfrage.PolytropenBerechnung = true;
+    Dialog& d = Oeffne(6);
+    const auto tippe = [](QLineEdit* f, const char* text) {
+        f->selectAll();
+        QTest::keyClick(f, Qt::Key_Delete);
+        QTest::keyClicks(f, QString::fromUtf8(text));
+    };
+    tippe(d.par[0], "500");
+    QTest::mouseClick(d.optTp[0], Qt::LeftButton);
+    tippe(d.par[2], "400");
+    ASSERT_TRUE(d.par[2]->isModified());
+    QTest::mouseClick(d.optTp[1], Qt::LeftButton);  // locks T2
+    tippe(d.par[3], "200");
+    tippe(d.par[4], "1.2");
+    tippe(d.cmbKappa->lineEdit(), "1.3");
+    KurvenAnfrage.PolytropenBerechnung = false;
+    Oeffne(3);
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].title, "Hinweis");
+    EXPECT_EQ(Meldungen()[0],
+              "Die Eingabe-Parameter für Prozesslinien werden jetzt für \"Einfügen Isochore\" gebraucht.\n"
+              "Dieses Fenster wurde dafür geschlossen:\n\n"
+              "\"Berechnung Polytropen-Prozess\": Es dient nur einer Anfrage zugleich.\n"
+              "    nicht übernommen: T1/ K = 500, p2/kPa = 200, Polytropenexponent = 1.2, kappa = cp/cV = 1.3");
 }
 
 }  // namespace

@@ -380,7 +380,7 @@ TEST_F(XYFenster, LoadingAFileOfAnySeparatorShowsItsPoints) {
         EXPECT_EQ(Verzeichnis.VerzeichnisXY, dir.str());
         EXPECT_TRUE(w.XSort->isEnabled());
         ASSERT_EQ(svc.fileDialog.requests.size(), 1u);
-        EXPECT_EQ(svc.fileDialog.requests[0].filter, "x-y-Daten (*.XY)|*.XY|(*.LRG)|*.LRG");
+        EXPECT_EQ(svc.fileDialog.requests[0].filter, "x-y-Daten (*.XY)|*.XY|(*.LRG)|*.LRG|Alle Dateien (*.*)|*.*");
         EXPECT_EQ(svc.fileDialog.requests[0].title, "(Kurven)punkte vom File laden");
         svc.fileDialog.requests.clear();
         frmQXYEdit::UnloadDefault();

@@ -17,11 +17,13 @@
 #include <QTest>
 #include <QPointer>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 
 #include "core/helpers.h"
 #include "platform/scripted.h"
 #include "platform/ui/qtservices.h"
+#include "support/qtdateidialog.h"
 #include "support/test_env.h"
 
 using namespace qirv;
@@ -64,37 +66,7 @@ void Bediene(std::function<void(D*)> aktion) {
     timer->start(10);
 }
 
-// The file dialog fills its lists asynchronously and may refuse an accept that
-// comes too early: its action is repeated until that dialog has closed.
-void BedieneDateiDialog(std::function<void(QFileDialog*)> aktion) {
-    // Owned by the application: its deleteLater, posted inside the dialog's own
-    // event loop, need not run once that loop has ended.
-    auto* timer = new QTimer(qApp);
-    auto ticks = std::make_shared<int>(0);
-    const QDeadlineTimer frist(DialogFrist);
-    auto dialog = std::make_shared<QPointer<QFileDialog>>();
-    QObject::connect(timer, &QTimer::timeout, [timer, aktion, ticks, frist, dialog] {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        const bool fertig = !dialog->isNull() && (!(*dialog)->isVisible() || d != dialog->data());
-        if (fertig || frist.hasExpired()) {
-            timer->stop();
-            timer->deleteLater();
-            if (!fertig) {
-                QWidget* w = QApplication::activeModalWidget();
-                const auto* box = qobject_cast<QMessageBox*>(w);
-                ADD_FAILURE() << (dialog->isNull() ? "no file dialog appeared" : "the file dialog did not close")
-                              << "; in front: " << (w ? w->metaObject()->className() : "nothing") << " "
-                              << (w ? w->windowTitle().toStdString() : "") << " "
-                              << (box ? box->text().toStdString() : "");
-                if (w) w->close();
-            }
-        } else if (d && ++*ticks % 10 == 1) {
-            *dialog = d;
-            aktion(d);
-        }
-    });
-    timer->start(10);
-}
+using test::BedieneDateiDialog;
 
 QStringList KnopfTexte(QMessageBox* box) {
     QStringList t;
@@ -347,6 +319,40 @@ TEST_F(QtServicesTest, FileDialogOpensAndSavesWithTheRequestedSettings) {
 
     BedieneDateiDialog([](QFileDialog* d) { d->reject(); });
     EXPECT_TRUE(Svc().fileDialog->Show(r).cancelled);
+}
+
+// An open dialog lists every file of its kind also under a name with a leading
+// "." (the program writes a file under the name the user typed), and every
+// file under "Alle Dateien": build/bildschirmfotos/dateidialog_alle_dateien.png.
+TEST_F(QtServicesTest, AnOpenDialogListsHiddenFilesAndEveryFileUnderAllFiles) {
+    test::TempDir dir;
+    for (const char* n : {"a.XY", ".b.XY", "p.txt", ".werte"}) test::WriteFile(dir / n, "x");
+    FileDialogRequest r;
+    r.title = "(Kurven)punkte vom File laden";
+    r.filter = std::string("x-y-Daten (*.XY)|*.XY") + AlleDateienFilter;
+    r.initDir = dir.str();
+    r.fileMustExist = true;
+    QStringList xy, alle;
+    BedieneDateiDialog([&](QFileDialog* d) {
+        const QStringList namen = test::GelisteteNamen(d);
+        if (d->selectedNameFilter() == "x-y-Daten (*.XY *.xy)") {
+            if (!namen.contains("a.XY")) return;
+            xy = namen;
+            d->selectNameFilter("Alle Dateien (*)");
+            return;
+        }
+        if (!namen.contains("p.txt")) return;
+        alle = namen;
+        const std::filesystem::path ordner = std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+        std::filesystem::create_directories(ordner);
+        EXPECT_TRUE(d->grab().save(QString::fromStdString((ordner / "dateidialog_alle_dateien.png").string())));
+        d->reject();
+    });
+    EXPECT_TRUE(Svc().fileDialog->Show(r).cancelled);
+    xy.sort();
+    alle.sort();
+    EXPECT_EQ(xy, (QStringList{".b.XY", "a.XY"}));
+    EXPECT_EQ(alle, (QStringList{".b.XY", ".werte", "a.XY", "p.txt"}));
 }
 
 TEST_F(QtServicesTest, PrintDialogOffersOnlyTheRequestedChoices) {

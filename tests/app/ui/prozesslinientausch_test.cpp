@@ -1,0 +1,167 @@
+// The one process-line dialog between the polytropic calculation of the
+// calculation menu and the requests of a 2D diagram, as a user meets it after
+// a start with the sample project: a request that takes the dialog over while
+// values were typed in it says so in a box that names the dialog and those
+// values, and the dialog then shows only the lines of the request it serves.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "beispielstart.h"
+#include "curves/ui/frminputprozesslinien.h"
+#include "diagram2d/graph2d.h"
+#include "diagram2d/ui/frmqgraph2d.h"
+#include "platform/ui/qtservices.h"
+#include "zustandrechnen.h"
+
+namespace qirv {
+namespace {
+
+using Dialog = frmInputProzessLinien;
+
+class ProzessLinienTausch : public test::MitBeispielprojekt {
+protected:
+    // "Polytropen-Prozess" of the calculation menu, opened as a user does.
+    static Dialog& Polytropenrechnung() {
+        emit W().Untermenue("mnuCalcMain")->aboutToShow();
+        W().Menu("mnuCalc(13)")->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Dialog::Loaded());
+        return Dialog::Instance();
+    }
+    // "Enthalpie H vs. S" -> "isobar" of the 2D menu: its parameter in the dialog.
+    static Dialog& EnthalpieEntropieIsobar() {
+        for (const char* m : {"mnu2D", "mnuGraf(11)"}) emit W().Untermenue(m)->aboutToShow();
+        W().Menu("mnuGraf_sub_HS(2)")->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(frmQGraph2D::Loaded());
+        EXPECT_TRUE(Dialog::Loaded());
+        return Dialog::Instance();
+    }
+    std::vector<std::string> Hinweise() const {
+        std::vector<std::string> t;
+        for (const auto& m : svc.msg.shown)
+            if (m.title == "Hinweis") t.push_back(m.text);
+        return t;
+    }
+};
+
+// The calculation's lines and the 2D's lines of the one dialog.
+void PruefePolytropenrechnung(Dialog& d) {
+    EXPECT_EQ(d.Caption().toStdString(), "Berechnung Polytropen-Prozess");
+    EXPECT_EQ(d.cmdDrawPL->text().toStdString(), "Berechnen");
+    EXPECT_FALSE(d.Label5->isVisibleTo(&d)) << d.Label5->text().toStdString();
+    EXPECT_FALSE(d.chkEndToBegin->isVisibleTo(&d));
+    EXPECT_TRUE(d.cmbKappa->isVisibleTo(&d));
+}
+
+void PruefeIsobarenParameter(Dialog& d) {
+    EXPECT_EQ(d.Caption().toStdString(), "Parameter-Eingabe");
+    EXPECT_EQ(d.cmdDrawPL->text().toStdString(), "Zeichnen");
+    EXPECT_TRUE(d.Label5->text().isEmpty()) << d.Label5->text().toStdString();
+    EXPECT_FALSE(d.chkEndToBegin->isVisibleTo(&d));
+    EXPECT_FALSE(d.cmbKappa->isVisibleTo(&d));
+}
+
+TEST_F(ProzessLinienTausch, EachRequestTakingTheDialogOverNamesTheValuesNotKeptAndShowsOnlyItsOwnLines) {
+    Dialog& polytrope = Polytropenrechnung();
+    PruefePolytropenrechnung(polytrope);
+    test::FeldTippen(polytrope.par[0], "500");
+    test::FeldTippen(polytrope.par[1], "1000");
+    QTest::mouseClick(polytrope.optTp[1], Qt::LeftButton);  // "p-Bereich"
+    test::FeldTippen(polytrope.par[3], "200");
+
+    Dialog& isobar = EnthalpieEntropieIsobar();
+    EXPECT_EQ(Hinweise(),
+              std::vector<std::string>{
+                  "Die Eingabe-Parameter für Prozesslinien werden jetzt für \"Parameter-Eingabe\" gebraucht.\n"
+                  "Dieses Fenster wurde dafür geschlossen:\n\n"
+                  "\"Berechnung Polytropen-Prozess\": Es dient nur einer Anfrage zugleich.\n"
+                  "    nicht übernommen: T1/ K = 500, p1/kPa = 1000, p2/kPa = 200"});
+    PruefeIsobarenParameter(isobar);
+    test::FeldTippen(isobar.par[0], "300");
+
+    svc.msg.shown.clear();
+    Dialog& wieder = Polytropenrechnung();
+    EXPECT_EQ(Hinweise(), std::vector<std::string>{
+                              "Die Eingabe-Parameter für Prozesslinien werden jetzt für \"Berechnung "
+                              "Polytropen-Prozess\" gebraucht.\n"
+                              "Dieses Fenster wurde dafür geschlossen:\n\n"
+                              "\"Parameter-Eingabe\": Es dient nur einer Anfrage zugleich.\n"
+                              "    nicht übernommen: T1/ K = 300"});
+    PruefePolytropenrechnung(wieder);
+}
+
+// Nothing typed, nothing lost: the dialog changes hands without a box.
+TEST_F(ProzessLinienTausch, WithNothingTypedTheDialogChangesHandsWithoutABox) {
+    Polytropenrechnung();
+    PruefeIsobarenParameter(EnthalpieEntropieIsobar());
+    PruefePolytropenrechnung(Polytropenrechnung());
+    EXPECT_TRUE(Hinweise().empty()) << Hinweise().front();
+}
+
+// The 2D's parameter draws at its button after a polytropic calculation was
+// opened: the calculation's flag is not the 2D's.
+TEST_F(ProzessLinienTausch, TheSectionsParameterDrawsAfterAPolytropicCalculationWasOpened) {
+    Dialog& polytrope = Polytropenrechnung();
+    QTest::keyClick(&polytrope, Qt::Key_Escape);
+    ASSERT_FALSE(Dialog::Loaded() && !Dialog::Instance().IsUnloaded());
+    Dialog& isobar = EnthalpieEntropieIsobar();
+    PruefeIsobarenParameter(isobar);
+    const int vorher = Graph2D.AnzahlKurven;
+    QTest::mouseClick(isobar.cmdDrawPL, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Graph2D.AnzahlKurven, vorher + 1) << "one isobar drawn";
+}
+
+// The box as the platform shows it, in front of the dialog now serving the
+// diagram: build/bildschirmfotos/prozesslinien_uebernommen.png.
+TEST_F(ProzessLinienTausch, TheBoxAsAUserSeesIt) {
+    Dialog& polytrope = Polytropenrechnung();
+    test::FeldTippen(polytrope.par[0], "500");
+    test::FeldTippen(polytrope.par[1], "1000");
+
+    platform::QtMessages qt;
+    platform::MessageService* alt = platform::Svc().msg;
+    platform::Svc().msg = &qt;
+    const std::filesystem::path ordner = std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    std::filesystem::create_directories(ordner);
+    QString text;
+    QTimer warten;
+    warten.setInterval(5);
+    QObject::connect(&warten, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !text.isEmpty()) return;
+        text = box->text();
+        QPixmap bild(box->width() + 2, box->height() + 25);
+        bild.fill(QColor(58, 84, 120));
+        {
+            QPainter p(&bild);
+            p.setPen(Qt::white);
+            p.drawText(QRect(8, 0, box->width() - 16, 24), Qt::AlignVCenter | Qt::AlignLeft, box->windowTitle());
+            p.drawPixmap(1, 24, box->grab());
+        }
+        EXPECT_TRUE(bild.save(QString::fromStdString((ordner / "prozesslinien_uebernommen.png").string())));
+        box->accept();
+    });
+    warten.start();
+    EnthalpieEntropieIsobar();
+    warten.stop();
+    platform::Svc().msg = alt;
+    EXPECT_EQ(text.toStdString(),
+              "Die Eingabe-Parameter für Prozesslinien werden jetzt für \"Parameter-Eingabe\" gebraucht.\n"
+              "Dieses Fenster wurde dafür geschlossen:\n\n"
+              "\"Berechnung Polytropen-Prozess\": Es dient nur einer Anfrage zugleich.\n"
+              "    nicht übernommen: T1/ K = 500, p1/kPa = 1000");
+}
+
+}  // namespace
+}  // namespace qirv
