@@ -1,5 +1,6 @@
 #include "session/stoffsatz.h"
 
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -56,6 +57,17 @@ void EinheitenFolgen() {
     }
 }
 
+// A curve preset that was the record's critical temperature or pressure is
+// the critical value proposed (the curve-parameter box says so): it stays the
+// critical value, not the old one as a plain temperature or pressure.
+void KritischeVorgabenFolgen(const Stoff& vorher) {
+    Vorgaben& v = Vorgabe;
+    if (AktStoff.Tkrit > 0 && std::fabs(v.VorgabeT - vorher.Tkrit) < 0.001)
+        v.VorgabeT = static_cast<float>(AktStoff.Tkrit);
+    if (AktStoff.pkrit > 0 && std::fabs(v.Vorgabep - vorher.pkrit) < 0.001)
+        v.Vorgabep = static_cast<float>(AktStoff.pkrit);
+}
+
 // The windows follow the record as it is now; those that cannot are closed
 // and named in one box.
 void FensterFolgen() {
@@ -78,8 +90,9 @@ Stoffsatzschreibung::Stoffsatzschreibung() {
 Stoffsatzschreibung::~Stoffsatzschreibung() {
     if (--Schreiben.Tiefe > 0 || Schreiben.Folgt) return;
     const unsigned teile = GeaenderteDatenteile(Schreiben.Vorher, AktStoff);
-    Schreiben.Vorher = Stoff{};
+    const Stoff vorher = std::exchange(Schreiben.Vorher, Stoff{});
     if (teile == 0) return;
+    KritischeVorgabenFolgen(vorher);
     // Writes of a window that follows belong to this one.
     Schreiben.Folgt = true;
     Schreiben.Teile = teile;

@@ -111,7 +111,8 @@ void frmTpVSInputBox::Fuelle(bool wert) {
     txtOben->setText(QString::fromStdString(b.Oben));
     lblText0->setText(QString::fromStdString(b.Bezeichnung));
     if (wert) ui::SetText(rText, QString::fromStdString(b.Wert));
-    SetzeHinweis(b.Hinweis, false);
+    // A value typed kept: the proposal's hint is not about it.
+    SetzeHinweis(wert ? b.Hinweis : "", false);
     txtbHinweis1->setText(QString::fromStdString(b.bHinweis1));
     txtbHinweis2->setText(QString::fromStdString(b.bHinweis2));
     txtbHinweis1->setVisible(b.bFelderAn);

@@ -19,6 +19,7 @@
 #include "calcsetup/ui/frmparinput.h"
 #include "core/state.h"
 #include "curves/ui/frminputprozesslinien.h"
+#include "curves/ui/frmtpvsinputbox.h"
 #include "dbeditor/feldkarte.h"
 #include "dbeditor/ui/frmqbankedit.h"
 #include "platform/fensternamen.h"
@@ -262,6 +263,56 @@ TEST_F(RechenBindung, TheProcessLineDialogProposesTheCriticalTemperatureOfTheRec
         EXPECT_EQ(Feld(d.par[0]), f.par);
         EXPECT_EQ(d.Label5->text().toStdString(), f.hinweis);
         frmInputProzessLinien::UnloadDefault();
+    }
+}
+
+// The curve-parameter box as the process-line dialog: a critical temperature
+// or pressure it proposed is the record's after a write, with its hint, in K
+// and kPa and in reduced units (= 1); a value typed stays, without the hint.
+TEST_F(RechenBindung, TheCurveParameterBoxProposesTheCriticalValueOfTheRecordNow) {
+    const struct {
+        const char* name;
+        bool reduziert;
+        const char* eintrag;  // the 2D menu's section item
+        const char* getippt;  // typed into the box before the write
+        int feld;
+        const char* wert;
+        const char* anzeige;
+        const char* hinweis;
+    } faelle[] = {
+        {"T(cr) vorgeschlagen, 650 K geschrieben", false, "mnuGraf_sub_cut(1)", nullptr, dd::Tkrit, "650", "650.0",
+         "Erste Vorgabe-Temperatur ist T(cr)/K"},
+        {"T getippt", false, "mnuGraf_sub_cut(1)", "500", dd::Tkrit, "640", "500", ""},
+        {"p(cr) vorgeschlagen, 22000 kPa geschrieben", false, "mnuGraf_sub_cut(5)", nullptr, dd::pkrit, "22000",
+         "22000.0", "Erster Vorgabe-Druck ist p(cr)/kPa"},
+        {"reduziert: T(cr) vorgeschlagen, 655 K geschrieben", true, "mnuGraf_sub_cut(1)", nullptr, dd::Tkrit, "655",
+         "1.0", "Erste Vorgabetemperatur ist T(red) = 1"},
+        {"reduziert: p(cr) vorgeschlagen, 21000 kPa geschrieben", true, "mnuGraf_sub_cut(5)", nullptr, dd::pkrit,
+         "21000", "1.0", "Erster Vorgabe-Druck ist p(red) = 1"},
+    };
+    bool reduziert = false;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.reduziert && !reduziert) {
+            ReduzierteEinheiten();
+            reduziert = true;
+        }
+        Vorgabe.VorgabeT = static_cast<float>(AktStoff.Tkrit);
+        Vorgabe.Vorgabep = static_cast<float>(AktStoff.pkrit);
+        for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
+        W().Menu(f.eintrag)->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(frmTpVSInputBox::Loaded());
+        auto& b = frmTpVSInputBox::Instance();
+        ASSERT_FALSE(b.txtHinweis->text().isEmpty()) << "the critical value proposed as it opens";
+        if (f.getippt) test::FeldTippen(b.rText, f.getippt);
+        EditorUebernimmt(f.feld, f.wert);
+        // The model window's refresh loads the box anew.
+        ASSERT_TRUE(frmTpVSInputBox::Loaded());
+        const auto& nach = frmTpVSInputBox::Instance();
+        EXPECT_EQ(Feld(nach.rText), f.anzeige);
+        EXPECT_EQ(nach.txtHinweis->text().toStdString(), f.hinweis);
+        frmTpVSInputBox::UnloadDefault();
     }
 }
 

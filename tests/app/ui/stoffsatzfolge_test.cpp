@@ -752,8 +752,8 @@ TEST_F(StoffsatzFolge, EachWindowShowsAnewWhatItTookFromTheRecord) {
          dd::Tkrit, "650",
          [] {
              auto& b = frmTpVSInputBox::Instance();
-             EXPECT_EQ(b.txtHinweis->text().toStdString(), "") << "647.096 K is no longer T(cr)";
-             EXPECT_EQ(b.rText->text().toStdString(), "647.096");
+             EXPECT_EQ(b.txtHinweis->text().toStdString(), "Erste Vorgabe-Temperatur ist T(cr)/K");
+             EXPECT_EQ(b.rText->text().toStdString(), "650.0") << "the record's T(cr) now";
          },
          true},
         {"Prozesslinien: kappa aus cp(To)",
