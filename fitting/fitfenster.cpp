@@ -474,6 +474,15 @@ void DeuteDruecke(const Einheitsbefund& b, const std::vector<EinheitsWeg>& wege,
             d.beideWege = true;
         }
     }
+    // Ways that leave several units (but bar and atm) tell none: far below
+    // Tc the four terms take up a factor of 1000 (methyl palmitate's points
+    // up to 0.5 Tc fit pcr in Pa, bar, atm and MPa alike).
+    auto eindeutig = [](std::vector<double>& e) {
+        const bool paar = std::all_of(e.begin(), e.end(), [](double f) { return f == 100 || f == 101.325; });
+        if (e.size() > 1 && !paar) e.clear();
+    };
+    eindeutig(Pw);
+    eindeutig(Uw);
     if (P.empty()) P = Pw;
     if (U.empty()) U = Uw;
     // Another unit than kPa; its factors as alternatives (bar and atm, or

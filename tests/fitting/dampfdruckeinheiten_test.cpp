@@ -531,3 +531,236 @@ TEST_F(DampfdruckEinheiten, PointsNoUnitMakesTheSubstancesAreAskedNamingNoUnit) 
 
 }  // namespace
 }  // namespace qirv
+
+namespace qirv {
+namespace {
+
+// Propane's points from its reference equation, far above its triple point
+// (85.525 K, 1.72046E-7 kPa): the straight line through the colder ones
+// carried 62 K down says 8.32E-7 there, the curve 1.7E-7. In kPa they are
+// written without a question; in psi the question names psi, its factor,
+// and no other substance.
+TEST_F(DampfdruckEinheiten, PropanesExactPointsFarAboveItsTriplePointAreWrittenInKPaAndToldInPsi) {
+    const std::vector<XYPunkt> kPa = {
+        {147.956f, 0.221782f}, {184.945f, 7.3647f}, {221.934f, 66.5674f}, {258.923f, 299.477f}, {295.912f, 898.967f}};
+    for (const int slot : {4, 8}) {
+        SCOPED_TRACE("Modell " + std::to_string(slot));
+        Stoff("Propan");
+        Start(kPa, slot);
+        ASSERT_TRUE(a.cmdApply.Frei);
+        const std::vector<platform::ShownMessage> boxen = Uebernehmen(slot);
+        ASSERT_FALSE(boxen.empty());
+        EXPECT_EQ(boxen.back().title, "Parameterübernahme OK") << Texte(boxen);
+    }
+    std::vector<XYPunkt> psi = kPa;
+    for (XYPunkt& q : psi) q.y = static_cast<float>(q.y / 6.894757);
+    Stoff("Propan");
+    Start(psi, 4);
+    ASSERT_TRUE(a.cmdApply.Frei);
+    const std::vector<platform::ShownMessage> boxen = Uebernehmen(4);
+    ASSERT_EQ(boxen.size(), 1u) << Texte(boxen);
+    const std::string& t = boxen[0].text;
+    EXPECT_NE(t.find("bei der Normalsiedetemperatur der Stoffdaten 231.0362 K statt 101.325 kPa (wie mit p in psi)"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("die Messpunkte: wohl p in psi (p/kPa = 6.894757 * p): rechnen Sie sie im X-Y-Editor um"),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(t.find("anderen Stoffs"), std::string::npos) << t;
+}
+
+// Octamethyltrisiloxane (MDM): ancillary of Thol et al.'s equation of state,
+// ln(p/pc) = (Tc/T) sum N_i (1 - T/Tc)^e_i; its triple point 187.2 K at
+// 1.08E-6 kPa lies a third of T(krit) below T(b).
+double MDM(double T) {
+    constexpr double Tc = 564.09, pc = 1410.044755816551;
+    constexpr double N[] = {2.4897600675883105, -2.7167176816437455, -7.436853149350945,
+                            -6.237181720678395, -1.207450503123382,  -30.880090938506317};
+    constexpr double e[] = {0.382, 0.396, 1.0, 10.0 / 3, 14.0 / 3, 65.0 / 3};
+    const double th = 1 - T / Tc;
+    double x = 0;
+    for (int i = 0; i < 6; ++i) x += N[i] * std::pow(th, e[i]);
+    return pc * std::exp(x * Tc / T);
+}
+void MDMStoff() {
+    AktStoff = qirv::Stoff{};
+    AktStoff.StoffName = "Octamethyltrisiloxan";
+    AktStoff.Tkrit = 564.09;
+    AktStoff.pkrit = 1410.044755816551;
+    AktStoff.Ttripel = 187.2f;
+    AktStoff.ptripel = static_cast<float>(MDM(187.2));
+    double lo = 300, hi = 560;
+    for (int i = 0; i < 60; ++i) (MDM((lo + hi) / 2) < 101.325 ? lo : hi) = (lo + hi) / 2;
+    AktStoff.Tsiede = static_cast<float>(lo);
+}
+
+// Right blocks of 5 points (8 with 3 per cent scatter) over 0.1 or 0.3 Tc,
+// starting anywhere from the triple point to 0.6 Tc, of fluids whose triple
+// point lies at a few millipascal or below, are written without a question:
+// a straight line from them misses the triple point or T(b) by up to 12
+// times. The same points in bar or degrees Celsius are still asked about.
+TEST_F(DampfdruckEinheiten, RightBlocksOfLowTriplePointFluidsFromAnyStartAreWrittenAndWrongOnesAsked) {
+    struct Fluid {
+        const char* name;
+        std::function<void()> stoff;
+        std::function<double(double)> p;
+    };
+    const Fluid fluide[] = {{"Propan", [] { Stoff("Propan"); }, StoffDruck},
+                            {"Toluol", [] { Stoff("Toluol"); }, StoffDruck},
+                            {"n-Heptan", [] { Stoff("n-Heptan"); }, StoffDruck},
+                            {"Ethanol", [] { Stoff("Ethanol"); }, StoffDruck},
+                            {"Octamethyltrisiloxan", MDMStoff, MDM}};
+    int geschrieben = 0, gefragt = 0;
+    for (const Fluid& f : fluide)
+        for (const double ab : {0.0, 0.4, 0.5, 0.6})
+            for (const double spanne : {0.1, 0.3})
+                for (const double streuung : {0.0, 0.03}) {
+                    f.stoff();
+                    const double Tc = AktStoff.Tkrit, von = ab > 0 ? ab * Tc : AktStoff.Ttripel + 0.5;
+                    std::vector<XYPunkt> p = test::Punkte(f.p, von, std::min(von + spanne * Tc, 0.99 * Tc),
+                                                          streuung > 0 ? 8 : 5);
+                    if (streuung > 0) p = test::Gestreut(p, streuung, 11);
+                    for (const int slot : {4, 8}) {
+                        SCOPED_TRACE(std::string(f.name) + " ab " + std::to_string(von / Tc) + " Tc über " +
+                                     std::to_string(spanne) + " Tc, Streuung " + std::to_string(streuung) +
+                                     ", Modell " + std::to_string(slot));
+                        f.stoff();
+                        Start(p, slot);
+                        ASSERT_TRUE(a.cmdApply.Frei);
+                        const std::vector<platform::ShownMessage> boxen = Uebernehmen(slot);
+                        ASSERT_FALSE(boxen.empty());
+                        EXPECT_EQ(boxen.back().title, "Parameterübernahme OK") << Texte(boxen);
+                        ++geschrieben;
+                        // In bar, and in degrees Celsius, the block from the
+                        // triple point or over 0.3 Tc reaches a given point.
+                        if (slot != 4 || (ab > 0 && spanne < 0.3)) continue;
+                        for (const bool celsius : {false, true}) {
+                            std::vector<XYPunkt> falsch = p;
+                            for (XYPunkt& q : falsch)
+                                celsius ? q.x = static_cast<float>(q.x - 273.15) : q.y = static_cast<float>(q.y / 100);
+                            f.stoff();
+                            Start(falsch, slot);
+                            if (!a.cmdApply.Frei) continue;
+                            const std::vector<platform::ShownMessage> frage = Uebernehmen(slot);
+                            ASSERT_EQ(frage.size(), 1u) << (celsius ? "°C " : "bar ") << Texte(frage);
+                            EXPECT_EQ(frage[0].title, "Warnung");
+                            ++gefragt;
+                        }
+                    }
+                }
+    EXPECT_GT(geschrieben, 100);
+    EXPECT_GT(gefragt, 30);
+}
+
+// Water's own points from 0.40 Tc, below its triple point (IAPWS-IF97's
+// curve continued): the question says where they leave its liquid range and
+// advises no other substance; water's points under propane, which meet none
+// of propane's data in any unit, still do.
+TEST_F(DampfdruckEinheiten, OnlyPointsNoReadingReconcilesAreToldAnotherSubstances) {
+    const std::string anderer = "anderen Stoffs";
+    Stoff("Wasser");
+    Start(WasserPunkte(0.40 * 647.096, 0.60 * 647.096, 7), 4);
+    ASSERT_TRUE(a.cmdApply.Frei);
+    std::vector<platform::ShownMessage> boxen = Uebernehmen(4);
+    ASSERT_EQ(boxen.size(), 1u) << Texte(boxen);
+    EXPECT_NE(boxen[0].text.find("   die Messpunkte reichen bis 258.8384 K, unter die Tripelpunkttemperatur der "
+                                 "Stoffdaten 273.16 K"),
+              std::string::npos)
+        << boxen[0].text;
+    EXPECT_EQ(boxen[0].text.find(anderer), std::string::npos) << boxen[0].text;
+    Stoff("Propan");
+    Start(WasserPunkte(517.68, 634.15, 12), 4);
+    ASSERT_TRUE(a.cmdApply.Frei);
+    boxen = Uebernehmen(4);
+    ASSERT_EQ(boxen.size(), 1u) << Texte(boxen);
+    EXPECT_NE(boxen[0].text.find(anderer), std::string::npos) << boxen[0].text;
+}
+
+// Seven exact points of propane over its whole liquid range in Pa: ln p
+// bends in 1/T by some 13 per cent against the straight line through each
+// point's neighbours, which counts as no scatter. The window's warning
+// names Pa and its factor, as does the question, and no other substance.
+TEST_F(DampfdruckEinheiten, PointsInPaOverAWholeLiquidRangeAreToldInPaThoughTheyBend) {
+    Stoff("Propan");
+    const std::vector<XYPunkt> pa = test::Punkte(StoffDruck, 85.525, 0.99 * 369.85, 7, 0, 1000);
+    const std::vector<platform::ShownMessage> start = Start(pa, 5);
+    EXPECT_FALSE(a.cmdApply.Frei);
+    EXPECT_NE(Texte(start).find("(wohl in Pa gegeben: p/kPa = 0,001 * p)"), std::string::npos) << Texte(start);
+    Stoff("Propan");
+    Start(pa, 4);
+    ASSERT_TRUE(a.cmdApply.Frei);
+    const std::vector<platform::ShownMessage> boxen = Uebernehmen(4);
+    ASSERT_EQ(boxen.size(), 1u) << Texte(boxen);
+    EXPECT_NE(boxen[0].text.find("die Messpunkte: wohl p in Pa (p/kPa = 0.001 * p)"), std::string::npos)
+        << boxen[0].text;
+    EXPECT_EQ(boxen[0].text.find("anderen Stoffs"), std::string::npos) << boxen[0].text;
+}
+
+}  // namespace
+}  // namespace qirv
+
+namespace qirv {
+namespace {
+
+// Water's points in bar from 0.70 to 0.80 Tc reach T(krit) only along their
+// bend, 1.4 times their width in 1/T beyond them (no given point lies
+// nearer): asked, naming T(krit) and bar.
+TEST_F(DampfdruckEinheiten, PointsInBarReachingTkritOnlyAlongTheirBendAreAsked) {
+    {
+        SCOPED_TRACE("water's points in bar from 0.70 to 0.80 Tc");
+        Stoff("Wasser");
+        Start(WasserPunkte(0.70 * 647.096, 0.80 * 647.096, 12, 0, 0.01), 4);
+        ASSERT_TRUE(a.cmdApply.Frei);
+        const std::vector<platform::ShownMessage> boxen = Uebernehmen(4);
+        ASSERT_EQ(boxen.size(), 1u) << Texte(boxen);
+        EXPECT_NE(boxen[0].text.find(" kPa nach den verlängerten Messpunkten bei der kritischen Temperatur der Stoffdaten "
+                                     "647.096 K statt 22064 kPa (wie mit p in bar oder atm)"),
+                  std::string::npos)
+            << boxen[0].text;
+    }
+}
+
+// A question on WAGNER's Tcr alone advises no other substance, though the
+// points meet the data (p(krit) 1.8 times theirs) in no unit: no line on
+// them would say why.
+TEST_F(DampfdruckEinheiten, AQuestionOnTcrAloneAdvisesNoOtherSubstance) {
+    {
+        SCOPED_TRACE("Tcr alone, the points' p(krit) 1.8 times off the data's");
+        Stoff("Wasser");
+        AktStoff.pkrit = 1.8 * 22064;
+        Start(WasserPunkte(0.80 * 647.096, 0.98 * 647.096, 12), 8, true, "665", "39715.2");
+        ASSERT_TRUE(a.cmdApply.Frei);
+        const std::vector<platform::ShownMessage> boxen = Uebernehmen(8);
+        ASSERT_EQ(boxen.size(), 1u) << Texte(boxen);
+        const std::string& t = boxen[0].text;
+        EXPECT_NE(t.find("von Wasser:\r\n   Tcr = 665 K, T(krit) der Stoffdaten 647.096 K\r\n\r\nFalsch sein können\r\n"
+                         "   Tcr oder pcr:"),
+                  std::string::npos)
+            << t;
+        EXPECT_EQ(t.find("anderen Stoffs"), std::string::npos) << t;
+    }
+}
+
+// Benzene's points in atm beside pcr typed in psi (709), T(krit) missing in
+// the data: pcr's unit told by p(krit), the ratio of sums says the points'
+// is 101.3 kPa, which does not tell atm from bar; nothing says degrees
+// Celsius.
+TEST_F(DampfdruckEinheiten, ARatioOfSumsNearAtmsNamesBarToo) {
+    {
+        SCOPED_TRACE("benzene's points in atm from 0.70 to 0.80 Tc, pcr 709 typed in psi, no T(krit) in the data");
+        Stoff("Benzol");
+        const double Tc = AktStoff.ParWAG.K[9];
+        const std::vector<XYPunkt> atm = test::Punkte(StoffDruck, 0.70 * Tc, 0.80 * Tc, 12, 0, 1 / 101.325);
+        AktStoff.Tkrit = 0;
+        const std::string t = Texte(Start(atm, 8, true, "562.2", "709"));
+        EXPECT_FALSE(a.cmdApply.Frei);
+        EXPECT_NE(t.find("Rechnen Sie die Drücke der Messpunkte in kPa um (wohl in bar oder atm gegeben: p/kPa = 100 * p "
+                         "oder 101,325 * p)"),
+                  std::string::npos)
+            << t;
+        EXPECT_EQ(t.find("°C"), std::string::npos) << t;
+    }
+}
+
+}  // namespace
+}  // namespace qirv

@@ -36,6 +36,7 @@
 //   dampfdrucksweep                  the whole sweep (a few minutes, 3 processes)
 //   dampfdrucksweep --kurz           a subset for CTest (a few seconds)
 //   dampfdrucksweep --faelle         also every case that misses a target
+//   dampfdrucksweep --fall TEXT      only the cases whose key holds TEXT, each with its boxes
 //   dampfdrucksweep --nur "um Tb"    only these ranges (repeatable, or a list split by ';')
 //   dampfdrucksweep --jobs N         in N processes (1 to 3; --kurz: 1)
 //   dampfdrucksweep --protokoll F    one line per case into F: its key, class, range, outcome, named units
@@ -1046,14 +1047,14 @@ unsigned Saat(const std::string& schluessel) {
 // Every n-th case from the i-th: its record line into `saetze`, and where it
 // misses a target (or a right block is asked) its boxes into `befunde`.
 void Laufe(const std::vector<Fall>& faelle, const std::vector<Stoffkurve>& kurven, size_t i, size_t n,
-           bool mitBefunden, platform::ScriptedServices& svc, std::ostream& saetze, std::ostream& befunde) {
+           int mitBefunden, platform::ScriptedServices& svc, std::ostream& saetze, std::ostream& befunde) {
     for (size_t j = i; j < faelle.size(); j += n) {
         const Fall& c = faelle[j];
         const std::string schluessel = Schluessel(c, kurven);
         const Ergebnis e = Fuehre(c, kurven, svc, Saat(schluessel));
         const Satz s = SatzDes(c, e, kurven);
         saetze << s.Zeile() << '\n';
-        if (mitBefunden && (Verfehlt(s) || (s.klasse == "richtig" && s.ausgang == "gefragt")))
+        if (mitBefunden == 2 || (mitBefunden && (Verfehlt(s) || (s.klasse == "richtig" && s.ausgang == "gefragt"))))
             befunde << '\n' << schluessel << ": Start " << e.start << ", Übernahme "
                     << (e.uebernahme.empty() ? "-" : e.uebernahme) << (e.warum.empty() ? "" : " (" + e.warum + ")")
                     << '\n' << e.texte;
@@ -1067,7 +1068,7 @@ std::filesystem::path Teil(const std::filesystem::path& ordner, const char* art,
 // The cases in `jobs` processes, each writing its lines into a file of
 // `ordner`; the records sorted by key, the findings into `befunde`.
 std::optional<std::vector<Satz>> LaufeAlle(const std::vector<Fall>& faelle, const std::vector<Stoffkurve>& kurven,
-                                           int jobs, bool mitBefunden, const std::filesystem::path& ordner,
+                                           int jobs, int mitBefunden, const std::filesystem::path& ordner,
                                            platform::ScriptedServices& svc, std::string& befunde) {
     std::fflush(nullptr);
     std::vector<pid_t> kinder;
@@ -1111,7 +1112,7 @@ std::optional<std::vector<Satz>> LaufeAlle(const std::vector<Fall>& faelle, cons
 struct Optionen {
     bool kurz = false, faelle = false;
     int jobs = 0;  // 0: 3, with --kurz 1
-    std::string protokoll;
+    std::string protokoll, fall;
     std::vector<std::string> vergleich;
     std::set<int> bereiche;
 };
@@ -1137,6 +1138,7 @@ std::optional<Optionen> LiesOptionen(int argc, char** argv) {
         if (a == "--kurz") o.kurz = true;
         else if (a == "--faelle") o.faelle = true;
         else if (a == "--protokoll" && wert) o.protokoll = argv[++i];
+        else if (a == "--fall" && wert) o.fall = argv[++i];
         else if (a == "--vergleich" && i + 2 < argc) o.vergleich = {argv[i + 1], argv[i + 2]}, i += 2;
         else if (a == "--jobs" && wert && (o.jobs = std::atoi(argv[++i])) >= 1 && o.jobs <= 3) continue;
         else if (a == "--nur" && wert) {
@@ -1152,7 +1154,7 @@ std::optional<Optionen> LiesOptionen(int argc, char** argv) {
 
 void Gebrauch() {
     std::fprintf(stderr, "dampfdrucksweep [--kurz] [--faelle] [--nur BEREICH[,BEREICH...]] [--jobs 1-3] "
-                         "[--protokoll DATEI]\ndampfdrucksweep --vergleich DATEI_A DATEI_B\nBereiche:");
+                         "[--protokoll DATEI] [--fall TEXT]\ndampfdrucksweep --vergleich DATEI_A DATEI_B\nBereiche:");
     for (const char* b : Bereiche) std::fprintf(stderr, " \"%s\"", b);
     std::fprintf(stderr, "\n");
 }
@@ -1289,8 +1291,11 @@ int Sweep(const Optionen& o) {
         EigeneFaelle(i, kurven[i], w, faelle);
         AndereFaelle(i, kurven, w, faelle);
     }
+    if (!o.fall.empty())
+        std::erase_if(faelle, [&](const Fall& c) { return Schluessel(c, kurven).find(o.fall) == std::string::npos; });
     std::string befunde;
-    const auto saetze = LaufeAlle(faelle, kurven, o.jobs ? o.jobs : o.kurz ? 1 : 3, o.faelle, ordner, svc, befunde);
+    const auto saetze = LaufeAlle(faelle, kurven, o.jobs ? o.jobs : o.kurz ? 1 : 3, !o.fall.empty() ? 2 : o.faelle ? 1 : 0,
+                                  ordner, svc, befunde);
     std::filesystem::remove_all(ordner);
     if (!saetze) {
         std::fprintf(stderr, "a process of the sweep failed\n");
