@@ -285,14 +285,19 @@ double Spielraum(double streuung, const Punktkurve::Wert& w, bool verlaengert) {
     return std::log(verlaengert ? 2.0 : 1.25) + 4 * std::clamp(streuung, 0.02, StreuungOhneEinheit) * w.g;
 }
 
-double Spielraum(double streuung, const Punktkurve::Verlaengerung& v) {
+double SpielraumUnten(double streuung, const Punktkurve::Verlaengerung& v) {
     if (!v.form) return Spielraum(streuung, v.gerade, true);
-    return Spielraum(streuung, v.gerade.g > v.form->g ? v.gerade : *v.form);
+    return Spielraum(streuung, v.form->lnp <= v.Mitte() ? *v.form : Punktkurve::Wert{0, (v.form->g + v.gerade.g) / 2});
+}
+
+double SpielraumOben(double streuung, const Punktkurve::Verlaengerung& v) {
+    if (!v.form) return Spielraum(streuung, v.gerade, true);
+    return Spielraum(streuung, v.form->lnp > v.Mitte() ? *v.form : Punktkurve::Wert{0, (v.form->g + v.gerade.g) / 2});
 }
 
 bool UndenkbaresOmega(const Punktkurve::Kritisch& k, double Tkrit, double streuung) {
     const double fehler = 4 * std::clamp(streuung, 0.02, StreuungOhneEinheit) * k.gOmega;
-    return k.omega - fehler > 2 || (Tkrit >= 50 && k.omega + fehler < -0.1);
+    return k.omega - fehler > 2 || (Tkrit >= 50 && k.omega + fehler < -0.05);
 }
 
 double SpielraumKritisch() {
@@ -319,11 +324,12 @@ std::optional<PunktVergleich> VergleichMit(const Punktkurve& k, const StoffPunkt
         return std::nullopt;
     }
     if (const std::optional<Punktkurve::Verlaengerung> w = k.Verlaengert(x.T, Tkrit)) {
-        const double r = Spielraum(k.Streuung(), *w);
-        PunktVergleich v{x, w->Oben() - lnp, r, r, true, false};
+        const double oben = SpielraumOben(k.Streuung(), *w);
+        PunktVergleich v{x, w->Oben() - lnp, oben, oben, true, false};
         v.spanne = true;
         // The line alone bounds them from above only.
         v.bis = w->form ? w->Unten() - lnp : -HUGE_VAL;
+        v.spielraumBis = SpielraumUnten(k.Streuung(), *w);
         return v;
     }
     return std::nullopt;
@@ -346,11 +352,12 @@ struct Lesung {
     // only must not gainsay them (ethanol's points from its triple point to
     // 0.5 Tc miss p(krit) by a factor of 1.8, where they meet its triple
     // point and T(b)).
-    bool Passt(double kPa, bool bereich = true) const {
+    // `locker`: T(krit) must not gainsay them in any case.
+    bool Passt(double kPa, bool bereich = true, bool locker = false) const {
         if (!moeglich || (bereich && !drin) || steigung) return false;
-        const bool gedeckt = std::any_of(vergleiche.begin(), vergleiche.end(), [kPa](const Vergleich& v) {
-            return v.nennt && !v.verlaengert && v.Passt(kPa);
-        });
+        const bool gedeckt = locker || std::any_of(vergleiche.begin(), vergleiche.end(), [kPa](const Vergleich& v) {
+                                 return v.nennt && !v.verlaengert && v.Passt(kPa);
+                             });
         return std::all_of(vergleiche.begin(), vergleiche.end(),
                            [kPa, gedeckt](const Vergleich& v) { return gedeckt ? v.Stimmt(kPa) : v.Passt(kPa); });
     }
@@ -417,10 +424,12 @@ Einheitsbefund BefundDerPunkte(const FitZustand& f, const Stoff& s) {
     auto glatt = [](const Lesung& l) { return l.moeglich && l.streuung <= StreuungOhneEinheit; };
     // No reading agrees, nor would one but for the liquid range (the
     // question's range line says where they leave it: water's own points
-    // from 0.40 Tc lie 14 K below its triple point).
+    // from 0.40 Tc lie 14 K below its triple point), or with T(krit) along
+    // the bend within the question's allowance (alcohols' points far below
+    // T(krit) bend there some 1.8 times off).
     auto irgendeine = [](const Lesung& l) {
         return std::any_of(std::begin(DruckEinheiten), std::end(DruckEinheiten),
-                           [&l](const DruckEinheit& e) { return l.Passt(e.kPa, false); });
+                           [&l](const DruckEinheit& e) { return l.Passt(e.kPa, false, true); });
     };
     befund.keineLesung = !irgendeine(alsK) && !irgendeine(alsC);
     befund.keine = (glatt(alsK) || glatt(alsC)) && befund.keineLesung;

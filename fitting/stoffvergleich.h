@@ -122,12 +122,14 @@ private:
 // widely). The usual units of pressure lie a factor of 6.9 apart or more
 // (but bar and atm).
 double Spielraum(double streuung, const Punktkurve::Wert& w, bool verlaengert = false);
-// Beyond the points between the line and the shape: a quarter beyond either,
-// and four standard errors of the less certain of them.
-double Spielraum(double streuung, const Punktkurve::Verlaengerung& v);
+// Beyond the points between the shape and halfway to the line: a quarter
+// beyond either edge, and four standard errors of the shape at the lower,
+// of their mean at the upper edge (the line alone: Spielraum's for the line).
+double SpielraumUnten(double streuung, const Punktkurve::Verlaengerung& v);
+double SpielraumOben(double streuung, const Punktkurve::Verlaengerung& v);
 double SpielraumKritisch();
 // Vapour pressures bend towards T(krit) with an acentric factor from some
-// -0.4 (helium) to about 1.5 (long chains): beyond -0.1 below (only quantum
+// -0.4 (helium) to about 1.5 (long chains): beyond -0.05 below (only quantum
 // fluids colder than 50 K go there; neon -0.04, argon 0) or 2 above by four
 // standard errors, the points are no vapour pressures of this substance in
 // that reading (methyl palmitate's near T(krit) in degrees Celsius, read as
@@ -154,13 +156,16 @@ struct PunktVergleich {
     bool undenkbar = false;
     double omega = 0;
     double bis = 0;
-    bool spanne = false;  // d ... bis
-    // How far the substance's ln p lies outside what the points say, read in
-    // a unit of ln k kPa: 0 where it lies within.
-    double Abstand(double lnk = 0) const {
-        if (!spanne) return std::fabs(d + lnk);
-        const double unten = std::min(d, bis) + lnk, oben = std::max(d, bis) + lnk;
-        return unten > 0 ? unten : oben < 0 ? -oben : 0;
+    bool spanne = false;  // d ... bis, each edge with its own allowance
+    double spielraumBis = 0;
+    // How far the substance's ln p lies beyond what the points say and the
+    // allowance r, read in a unit of ln k kPa: at most 0 where it lies within.
+    double Jenseits(double lnk, double r) const {
+        if (!spanne) return std::fabs(d + lnk) - r;
+        const double a = d + lnk, b = bis + lnk;
+        const double unten = std::min(a, b), oben = std::max(a, b);
+        const double rUnten = a < b ? spielraum : spielraumBis, rOben = a < b ? spielraumBis : spielraum;
+        return unten > 0 ? unten - rUnten : oben < 0 ? -oben - rOben : -HUGE_VAL;
     }
     // What the points say as typed, nearest to the substance's value.
     double Gesagt() const {
@@ -169,11 +174,11 @@ struct PunktVergleich {
         return unten > 0 ? unten : oben < 0 ? oben : 0;
     }
     // In a unit of kPa kPa the points tell this value (within the allowance).
-    bool Passt(double kPa) const { return !undenkbar && Abstand(std::log(kPa)) <= spielraum; }
+    bool Passt(double kPa) const { return !undenkbar && Jenseits(std::log(kPa), spielraum) <= 0; }
     // ... or at least do not gainsay it: nothing here would ask (at T(krit)
     // along the bend the question's wider allowance).
-    bool Stimmt(double kPa) const { return !undenkbar && Abstand(std::log(kPa)) <= frage; }
-    bool Fragt() const { return undenkbar || Abstand() > frage; }
+    bool Stimmt(double kPa) const { return !undenkbar && Jenseits(std::log(kPa), frage) <= 0; }
+    bool Fragt() const { return undenkbar || Jenseits(0, frage) > 0; }
 };
 // Where the points cover x, and beyond them as far as they reach it
 // (Verlaengert, along the shape with the substance's T(krit), 0 not given;
@@ -194,7 +199,9 @@ struct StoffSteigung {
 };
 std::optional<StoffSteigung> SteigungDesStoffs(const Stoff& s);
 // The points' slope in parts of the substance's where they differ beyond
-// that factor and four standard errors; nullopt where they agree.
+// that factor times e^(four standard errors of their slope, the scatter
+// taken as at least 2 per cent); nullopt where they agree. Over 5 to 12
+// exact points of water from 0.42 to 0.7 Tc it acts at 1.51 to 1.58.
 std::optional<double> SteigungGegenStoff(const Punktkurve& k, const StoffSteigung& st);
 
 // The units of the points that the substance's data tell.
