@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -674,7 +677,23 @@ TEST_F(DampfdruckEinheiten, OnlyPointsNoReadingReconcilesAreToldAnotherSubstance
     boxen = Uebernehmen(4);
     ASSERT_EQ(boxen.size(), 1u) << Texte(boxen);
     EXPECT_NE(boxen[0].text.find(anderer), std::string::npos) << boxen[0].text;
+    // Ethanol's own points in bar from its triple point to 0.5 Tc: along the
+    // bend they miss p(krit) by a factor of 1.8, within the question's
+    // allowance. With the triple point they cover, bar is told; without it
+    // none, and no other substance either.
+    for (const bool tripel : {true, false}) {
+        SCOPED_TRACE(tripel ? "ethanol" : "ethanol without its triple point");
+        Stoff(tripel ? "Ethanol" : "Ethanol (ohne Tripelpunkt)");
+        Start(test::Punkte(StoffDruck, 159.05, 0.5 * 513.92, 7, 0, 0.01), 4);
+        ASSERT_TRUE(a.cmdApply.Frei);
+        boxen = Uebernehmen(4);
+        ASSERT_EQ(boxen.size(), 1u) << Texte(boxen);
+        EXPECT_EQ(boxen[0].text.find(anderer), std::string::npos) << boxen[0].text;
+        EXPECT_EQ(boxen[0].text.find("wohl p in bar oder atm") != std::string::npos, tripel) << boxen[0].text;
+    }
 }
+
+
 
 // Seven exact points of propane over its whole liquid range in Pa: ln p
 // bends in 1/T by some 13 per cent against the straight line through each
@@ -760,6 +779,130 @@ TEST_F(DampfdruckEinheiten, ARatioOfSumsNearAtmsNamesBarToo) {
             << t;
         EXPECT_EQ(t.find("°C"), std::string::npos) << t;
     }
+}
+
+}  // namespace
+}  // namespace qirv
+
+namespace qirv {
+namespace {
+
+// Ancillary vapour-pressure equations of reference equations of state:
+// ln(p/pc) = (Tc/T) sum N_i (1 - T/Tc)^e_i, kPa.
+struct Hilfsgleichung {
+    double Tc, pc, N[6], e[6];
+    double operator()(double T) const {
+        const double th = 1 - T / Tc;
+        double x = 0;
+        for (int i = 0; i < 6; ++i) x += N[i] * std::pow(th, e[i]);
+        return pc * std::exp(x * Tc / T);
+    }
+};
+// n-dodecane (Lemmon and Huber), methyl palmitate (Huber et al.).
+constexpr Hilfsgleichung Dodekan{658.1, 1817,
+                                 {0.01855892414806427, -7.941228211958365, 0.7027032448570503, -1.6469727356969044,
+                                  -6.161545669379877, -1.4874349910776694},
+                                 {0.435, 0.972, 1.704, 2.29, 3.72, 9.501}};
+constexpr Hilfsgleichung Methylpalmitat{755, 1350,
+                                        {-49.42161889019046, 86.39453424481549, -53.20027068141909, 29.0638839763908,
+                                         -32.30173734463781, -268.73594683826116},
+                                        {1.148, 1.368, 1.624, 2.975, 3.32, 19.755}};
+
+// A record with only the critical data and T(b) on the curve.
+void NurKritisch(const char* name, const Hilfsgleichung& h, bool mitTb) {
+    AktStoff = qirv::Stoff{};
+    AktStoff.StoffName = name;
+    AktStoff.Tkrit = h.Tc;
+    AktStoff.pkrit = h.pc;
+    double lo = 0.3 * h.Tc, hi = h.Tc;
+    for (int i = 0; i < 100; ++i) (h((lo + hi) / 2) < 101.325 ? lo : hi) = (lo + hi) / 2;
+    if (mitTb) AktStoff.Tsiede = static_cast<float>(lo);
+}
+
+// n points from T1 to T2 of the curve p as the vapour-pressure sweep makes
+// them for the case `schluessel` (its seed the FNV-1a hash of the key, normal
+// scatter by Box and Muller), p divided by kPa per unit.
+template <class Kurve>
+std::vector<XYPunkt> WieImSweep(const Kurve& p, double T1, double T2, int n, double streuung, double kPa,
+                                const std::string& schluessel) {
+    std::uint32_t h = 2166136261u;
+    for (const char c : schluessel) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    std::mt19937 zufall(h);
+    std::vector<XYPunkt> v;
+    for (int i = 0; i < n; ++i) {
+        const double T = T1 + (T2 - T1) * i / (n - 1);
+        const double u = (zufall() + 0.5) / 4294967296.0, w = (zufall() + 0.5) / 4294967296.0;
+        const double normal = std::sqrt(-2 * std::log(u)) * std::cos(2 * std::numbers::pi * w);
+        v.push_back({static_cast<float>(T), static_cast<float>(p(T) * (1 + streuung * normal) / kPa)});
+    }
+    return v;
+}
+
+// WAGNER's warning where Tcr or pcr is in another unit than the points names
+// only what the substance's data or decisive sums tell: pcr typed in Pa
+// beside methyl palmitate's points in kPa up to 0.5 Tc (the sums fit pcr in
+// Pa, bar, atm and MPa alike), pcr in bar beside n-dodecane's scattered points
+// in bar (the lowest sum read them as degrees Celsius and MPa), pcr in mmHg
+// beside water's scattered points in kPa (the lowest sum read their
+// temperatures as degrees Celsius).
+TEST_F(DampfdruckEinheiten, TheWindowNamesNoUnitNeitherTheDataNorTheSumsTell) {
+    struct Fall {
+        const char* name;
+        std::function<void()> stoff;
+        std::function<std::vector<XYPunkt>()> punkte;
+        bool ln;
+        const char *Tcr, *pcr;
+        std::string genannt;
+        std::vector<std::string> nicht;
+    };
+    const Fall faelle[] = {
+        {"methyl palmitate in kPa, pcr in Pa", [] { NurKritisch("Methylpalmitat", Methylpalmitat, true); },
+         [] { return test::Punkte(Methylpalmitat, 302.71, 377.5, 7); }, true, "755", "1350000",
+         "Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 1350).", {"Rechnen Sie die Drücke"}},
+        {"n-dodecane in bar, pcr in bar", [] { NurKritisch("n-Dodecan", Dodekan, false); },
+         [] {
+             return WieImSweep(Dodekan, 263.6, 329.05, 7, 0.02, 100,
+                               "n-Dodecan (nur kritische Daten), Tt-0.5Tc, p in bar, T in K, WAGNER, y, Streuung "
+                               "0.02, Tcr in K, pcr in bar");
+         },
+         false, "658.1", "18.17", "Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 1817).", {"MPa", "°C"}},
+        {"water in kPa, pcr in mmHg", [] { Stoff("Wasser"); },
+         [] {
+             return WieImSweep(StoffDruck, 273.16, 0.5 * 647.1, 7, 0.02, 1,
+                               "Wasser, Tt-0.5Tc, p in kPa, T in K, WAGNER, y, Streuung 0.02, Tcr in K, pcr in mmHg");
+         },
+         false, "647.096", "165493.6", "Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 22064).", {"°C"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fall.stoff();
+        const std::string t = Texte(Start(fall.punkte(), 8, fall.ln, fall.Tcr, fall.pcr));
+        EXPECT_FALSE(a.cmdApply.Frei);
+        EXPECT_NE(t.find(fall.genannt), std::string::npos) << t;
+        for (const std::string& n : fall.nicht) EXPECT_EQ(t.find(n), std::string::npos) << n << "\n" << t;
+    }
+}
+
+}  // namespace
+}  // namespace qirv
+
+namespace qirv {
+namespace {
+
+// Methyl palmitate's points from 0.8 to 0.99 Tc in psi and degrees Celsius,
+// read as kelvin, bend towards its T(krit) with an acentric factor of -0.18,
+// as only quantum fluids colder than 50 K do; the data give only the
+// critical point, which the bend meets within 1.6 times.
+TEST_F(DampfdruckEinheiten, PointsBendingAsNoFluidAbove50KDoesAreAsked) {
+    NurKritisch("Methylpalmitat", Methylpalmitat, false);
+    Start(test::Punkte(Methylpalmitat, 0.8 * 755, 0.99 * 755, 12, -273.15, 1 / 6.894757), 4);
+    ASSERT_TRUE(a.cmdApply.Frei);
+    const std::vector<platform::ShownMessage> boxen = Uebernehmen(4);
+    ASSERT_EQ(boxen.size(), 1u) << Texte(boxen);
+    EXPECT_NE(boxen[0].text.find("   die Messpunkte biegen sich zur kritischen Temperatur der Stoffdaten 755 K hin mit "
+                                 "dem azentrischen Faktor -0.1"),
+              std::string::npos)
+        << boxen[0].text;
 }
 
 }  // namespace
