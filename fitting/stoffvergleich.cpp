@@ -285,14 +285,23 @@ double Spielraum(double streuung, const Punktkurve::Wert& w, bool verlaengert) {
     return std::log(verlaengert ? 2.0 : 1.25) + 4 * std::clamp(streuung, 0.02, StreuungOhneEinheit) * w.g;
 }
 
+namespace {
+
+// Beyond the points the edges bound what they say: three standard errors.
+double Kante(double streuung, double g) {
+    return std::log(1.25) + 3 * std::clamp(streuung, 0.02, StreuungOhneEinheit) * g;
+}
+
+}  // namespace
+
 double SpielraumUnten(double streuung, const Punktkurve::Verlaengerung& v) {
     if (!v.form) return Spielraum(streuung, v.gerade, true);
-    return Spielraum(streuung, v.form->lnp <= v.Mitte() ? *v.form : Punktkurve::Wert{0, (v.form->g + v.gerade.g) / 2});
+    return Kante(streuung, v.form->lnp <= v.Mitte() ? v.form->g : (v.form->g + v.gerade.g) / 2);
 }
 
 double SpielraumOben(double streuung, const Punktkurve::Verlaengerung& v) {
     if (!v.form) return Spielraum(streuung, v.gerade, true);
-    return Spielraum(streuung, v.form->lnp > v.Mitte() ? *v.form : Punktkurve::Wert{0, (v.form->g + v.gerade.g) / 2});
+    return Kante(streuung, v.form->lnp > v.Mitte() ? v.form->g : (v.form->g + v.gerade.g) / 2);
 }
 
 bool UndenkbaresOmega(const Punktkurve::Kritisch& k, double Tkrit, double streuung) {

@@ -105,8 +105,9 @@ public:
     // temperatures on; else the straight line through two) and the
     // deviations of points at one T; 0 where there is none to tell. The
     // parabola takes up the bend every vapour pressure has: over few points
-    // far apart it counts as scatter against a line (R1234yf's 5 exact
-    // points from 0.6 to 0.9 Tc some 12 per cent).
+    // far apart it counts as scatter against a line (propane's 7 exact
+    // points over its whole liquid range: 13 per cent against the line, 1.7
+    // against the parabola).
     double Streuung() const { return streuung_; }
 
 private:
@@ -123,8 +124,9 @@ private:
 // (but bar and atm).
 double Spielraum(double streuung, const Punktkurve::Wert& w, bool verlaengert = false);
 // Beyond the points between the shape and halfway to the line: a quarter
-// beyond either edge, and four standard errors of the shape at the lower,
-// of their mean at the upper edge (the line alone: Spielraum's for the line).
+// beyond either edge, and three standard errors (the edges bound what the
+// points say) of the shape at its edge, of the mean of both at the halfway
+// one (the line alone: Spielraum's for the line).
 double SpielraumUnten(double streuung, const Punktkurve::Verlaengerung& v);
 double SpielraumOben(double streuung, const Punktkurve::Verlaengerung& v);
 double SpielraumKritisch();

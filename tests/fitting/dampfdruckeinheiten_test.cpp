@@ -907,3 +907,44 @@ TEST_F(DampfdruckEinheiten, PointsBendingAsNoFluidAbove50KDoesAreAsked) {
 
 }  // namespace
 }  // namespace qirv
+
+namespace qirv {
+namespace {
+
+// Blocks whose only given point in reach is T(b), 1.2 to 1.4 times their
+// width in 1/T beyond them, in another unit: propane's points from 0.4 to
+// 0.5 Tc in mmHg lie above any curve a vapour pressure continues them along
+// (the shape is the lower edge); octamethyltrisiloxane's from its triple
+// point over 0.1 Tc in psi lie below halfway to the straight line, which
+// overshoots T(b) 5.5 times.
+TEST_F(DampfdruckEinheiten, BlocksReachingTbOnlyBeyondThemAreAskedInAnotherUnit) {
+    struct Fall {
+        const char* name;
+        std::function<void()> stoff;
+        std::function<std::vector<XYPunkt>()> punkte;
+    };
+    const Fall faelle[] = {
+        {"propane without its triple point, 0.4 ... 0.5 Tc in mmHg", [] { Stoff("Propan (ohne Tripelpunkt)"); },
+         [] { return test::Punkte(StoffDruck, 0.4 * 369.89, 0.5 * 369.89, 5, 0, 1 / 0.1333224); }},
+        {"octamethyltrisiloxane without its triple point, 187.7 ... 244.1 K in psi",
+         [] {
+             MDMStoff();
+             AktStoff.Ttripel = AktStoff.ptripel = 0;
+         },
+         [] { return test::Punkte(MDM, 187.7, 244.1, 5, 0, 1 / 6.894757); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fall.stoff();
+        Start(fall.punkte(), 4);
+        ASSERT_TRUE(a.cmdApply.Frei);
+        const std::vector<platform::ShownMessage> boxen = Uebernehmen(4);
+        ASSERT_EQ(boxen.size(), 1u) << Texte(boxen);
+        EXPECT_NE(boxen[0].text.find(" kPa nach den verlängerten Messpunkten bei der Normalsiedetemperatur der Stoffdaten"),
+                  std::string::npos)
+            << boxen[0].text;
+    }
+}
+
+}  // namespace
+}  // namespace qirv
