@@ -453,7 +453,8 @@ void DeuteTemperaturen(const Einheitsbefund& b, std::vector<EinheitsWeg>& wege, 
 // The units of pressure (kPa per unit): pcr's U by p(krit), of bar and atm
 // the nearer; the points' P by the substance's comparison; the one not told
 // by the ways' ratios U / P, both where neither is told.
-void DeuteDruecke(const Einheitsbefund& b, const std::vector<EinheitsWeg>& wege, EinheitsDeutung& d) {
+void DeuteDruecke(const Einheitsbefund& b, const std::vector<EinheitsWeg>& wege, bool entschieden,
+                  EinheitsDeutung& d) {
     const double pkrit = StoffWertGegeben(AktStoff.pkrit) ? AktStoff.pkrit : 0;
     auto dazu = [](std::vector<double>& v, const std::vector<double>& x) {
         for (const double e : x)
@@ -478,15 +479,11 @@ void DeuteDruecke(const Einheitsbefund& b, const std::vector<EinheitsWeg>& wege,
             d.beideWege = true;
         }
     }
-    // Ways that leave several units (but bar and atm) tell none: far below
-    // Tc the four terms take up a factor of 1000 (methyl palmitate's points
-    // up to 0.5 Tc fit pcr in Pa, bar, atm and MPa alike).
-    auto eindeutigeEinheit = [](std::vector<double>& e) {
-        const bool paar = std::all_of(e.begin(), e.end(), [](double f) { return f == 100 || f == 101.325; });
-        if (e.size() > 1 && !paar) e.clear();
-    };
-    eindeutigeEinheit(Pw);
-    eindeutigeEinheit(Uw);
+    // pcr's unit told, the points' from the sums only where they decide it:
+    // far below Tc the lowest sum may lie a factor of 10 off (methyl
+    // palmitate's points in bar and degrees Celsius up to 0.5 Tc beside pcr
+    // in kPa came nearest with MPa's).
+    if (!U.empty() && P.empty() && !entschieden) Pw.clear();
     if (P.empty()) P = Pw;
     if (U.empty()) U = Uw;
     // Another unit than kPa; its factors as alternatives (bar and atm, or
@@ -507,7 +504,8 @@ EinheitsDeutung DeuteEinheiten(const EinheitsVerdacht& v) {
     const Einheitsbefund b = BefundDerPunkte(Fit, AktStoff);
     std::vector<EinheitsWeg> wege = v.Wege;
     DeuteTemperaturen(b, wege, d);
-    DeuteDruecke(b, wege, d);
+    // The lowest way left out, the sums decide nothing.
+    DeuteDruecke(b, wege, v.Eindeutig && wege.size() == v.Wege.size(), d);
     return d;
 }
 

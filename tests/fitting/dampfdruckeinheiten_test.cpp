@@ -841,7 +841,9 @@ std::vector<XYPunkt> WieImSweep(const Kurve& p, double T1, double T2, int n, dou
 // WAGNER's warning where Tcr or pcr is in another unit than the points names
 // only what the substance's data or decisive sums tell: pcr typed in Pa
 // beside methyl palmitate's points in kPa up to 0.5 Tc (the sums fit pcr in
-// Pa, bar, atm and MPa alike), pcr in bar beside n-dodecane's scattered points
+// Pa, bar, atm and MPa alike), its points in bar and degrees Celsius beside
+// pcr in kPa (the lowest sum came with MPa's, another within a factor of
+// 10), pcr in bar beside n-dodecane's scattered points
 // in bar (the lowest sum read them as degrees Celsius and MPa), pcr in mmHg
 // beside water's scattered points in kPa (the lowest sum read their
 // temperatures as degrees Celsius).
@@ -859,6 +861,9 @@ TEST_F(DampfdruckEinheiten, TheWindowNamesNoUnitNeitherTheDataNorTheSumsTell) {
         {"methyl palmitate in kPa, pcr in Pa", [] { NurKritisch("Methylpalmitat", Methylpalmitat, true); },
          [] { return test::Punkte(Methylpalmitat, 302.71, 377.5, 7); }, true, "755", "1350000",
          "Geben Sie im Feld \"pcr/kPa\" pcr in kPa an (pcr = 1350).", {"Rechnen Sie die Drücke"}},
+        {"methyl palmitate in bar and °C, pcr in kPa", [] { NurKritisch("Methylpalmitat", Methylpalmitat, false); },
+         [] { return test::Punkte(Methylpalmitat, 302.71, 377.5, 7, -273.15, 0.01); }, true, "755", "1350",
+         "Rechnen Sie die Temperaturen der Messpunkte in K um (T/K = t/°C + 273,15)", {"MPa"}},
         {"n-dodecane in bar, pcr in bar", [] { NurKritisch("n-Dodecan", Dodekan, false); },
          [] {
              return WieImSweep(Dodekan, 263.6, 329.05, 7, 0.02, 100,
