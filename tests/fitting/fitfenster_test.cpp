@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -911,7 +912,9 @@ double PunkteBei(const std::vector<XYPunkt>& v, double T, double Tkrit, double p
 std::string PunkteZeile(const std::vector<XYPunkt>& v, double T, const std::string& was, const char* p,
                         double Tkrit = 0, const char* einheit = "") {
     char drei[32];
-    std::snprintf(drei, sizeof drei, "%.3g", PunkteBei(v, T, Tkrit, std::strtod(p, nullptr)));
+    double wert = 0;
+    std::from_chars(p, p + std::strlen(p), wert);  // the literal with ".", whatever the locale
+    std::snprintf(drei, sizeof drei, "%.3g", PunkteBei(v, T, Tkrit, wert));
     return "   p = " + FormatAllgemein(static_cast<float>(std::strtod(drei, nullptr)), '.') + " kPa nach " +
            (Tkrit > 0 ? "den verlängerten Messpunkten" : "den Messpunkten") + " bei " + was + " " +
            FormatAllgemein(static_cast<float>(T), '.') + " K statt " + p + " kPa" + einheit;
