@@ -36,7 +36,7 @@
 //   dampfdrucksweep                  the whole sweep (a few minutes, 3 processes)
 //   dampfdrucksweep --kurz           a subset for CTest (a few seconds)
 //   dampfdrucksweep --faelle         also every case that misses a target
-//   dampfdrucksweep --fall TEXT      only the cases whose key holds TEXT, each with its boxes
+//   dampfdrucksweep --fall TEXT      only the cases whose key holds TEXT, each with its points and boxes
 //   dampfdrucksweep --nur "um Tb"    only these ranges (repeatable, or a list split by ';')
 //   dampfdrucksweep --jobs N         in N processes (1 to 3; --kurz: 1)
 //   dampfdrucksweep --protokoll F    one line per case into F: its key, class, range, outcome, named units
@@ -147,6 +147,7 @@ struct Ergebnis {
     std::string start;      // "angeboten", "abgelehnt", "gewarnt: Einheit", "gewarnt"
     std::string uebernahme;  // "geschrieben", "gefragt", "abgelehnt", "" none
     std::string texte;       // the boxes' texts, for the findings
+    std::string punkte;      // the points as typed, for --fall
     bool ziel = false;       // a wrong block the question must catch
     // Points in degrees Celsius that in K leave the substance's liquid range
     // and read as degrees Celsius lie in it: a warning at Start without °C.
@@ -605,6 +606,11 @@ Ergebnis Fuehre(const Fall& c, const std::vector<Stoffkurve>& kurven, platform::
     const bool celsiusErkennbar =
         c.celsius && Ausserhalb(stoff, b.lo, b.hi) && !Ausserhalb(stoff, b.lo + Celsius, b.hi + Celsius);
 
+    for (size_t i = 0; i < b.x.size(); ++i) {
+        char z[64];
+        std::snprintf(z, sizeof z, "%s%.9g %.9g", i ? "; " : "", b.x[i], b.y[i]);
+        e.punkte += z;
+    }
     const Stoff vorher = AktStoff;
     Genannt g;
     const double pcrGetippt = Fahre(c, stoff, b.xy, svc, e, g);
@@ -1057,7 +1063,7 @@ void Laufe(const std::vector<Fall>& faelle, const std::vector<Stoffkurve>& kurve
         if (mitBefunden == 2 || (mitBefunden && (Verfehlt(s) || (s.klasse == "richtig" && s.ausgang == "gefragt"))))
             befunde << '\n' << schluessel << ": Start " << e.start << ", Übernahme "
                     << (e.uebernahme.empty() ? "-" : e.uebernahme) << (e.warum.empty() ? "" : " (" + e.warum + ")")
-                    << '\n' << e.texte;
+                    << '\n' << (mitBefunden == 2 ? "Punkte: " + e.punkte + '\n' : "") << e.texte;
     }
 }
 
