@@ -210,7 +210,7 @@ std::string KurvenZeilen(const FitZustand& f, const Stoff& s, const Einheitsbefu
                   Zahl7(DreiStellen(*befund.steigung)) + "-mal so steil an wie die Stoffdaten zwischen " +
                   Zahl7(befund.st.von.T) + " K und " + Zahl7(befund.st.bis.T) + " K";
     for (const StoffPunkt& x : GegebenePunkte(s)) {
-        const std::optional<PunktVergleich> v = VergleichMit(punkte, x, bereich.oben);
+        const std::optional<PunktVergleich> v = VergleichMit(punkte, x, bereich.oben, OmegaDesStoffs(s));
         // Beyond the liquid range a line through the points says nothing of the substance's.
         if (!v || (v->verlaengert && verlassen != 0) || !v->Fragt()) continue;
         if (v->undenkbar)

@@ -208,6 +208,7 @@ std::optional<Punktkurve::Verlaengerung> Punktkurve::Verlaengert(double T, doubl
     if (!(sxx > 0)) return v;
     const double x = AmbroseWaltonNachOmega(T / Tkrit, omega) - xm;
     v.form = Wert{lnpc + AmbroseWalton(T / Tkrit, omega), std::sqrt(1 / sw + x * x / sxx)};
+    v.omega = omega;
     return v;
 }
 
@@ -301,7 +302,23 @@ double SpielraumUnten(double streuung, const Punktkurve::Verlaengerung& v) {
 
 double SpielraumOben(double streuung, const Punktkurve::Verlaengerung& v) {
     if (!v.form) return Spielraum(streuung, v.gerade, true);
-    return Kante(streuung, v.form->lnp > v.Mitte() ? v.form->g : (v.form->g + v.gerade.g) / 2);
+    return Kante(streuung, v.formAllein || v.form->lnp > v.Mitte() ? v.form->g : (v.form->g + v.gerade.g) / 2);
+}
+
+std::optional<double> OmegaDesStoffs(const Stoff& s) {
+    if (!StoffWertGegeben(s.Tsiede) || !StoffWertGegeben(s.Tkrit) || !StoffWertGegeben(s.pkrit) ||
+        !(s.Tsiede < s.Tkrit))
+        return std::nullopt;
+    // The shape falls as omega grows, at every T below T(krit).
+    const double Tr = s.Tsiede / s.Tkrit, ziel = std::log(101.325 / s.pkrit);
+    double a = OmegaVon, e = OmegaBis;
+    if (!(AmbroseWalton(Tr, a) >= ziel && AmbroseWalton(Tr, e) <= ziel)) return std::nullopt;
+    for (int k = 0; k < 60; ++k) (AmbroseWalton(Tr, (a + e) / 2) > ziel ? a : e) = (a + e) / 2;
+    return (a + e) / 2;
+}
+
+bool BiegtWieDerStoff(const Punktkurve::Verlaengerung& v, double omegaStoff) {
+    return v.form && v.omega >= omegaStoff - 0.1;
 }
 
 bool UndenkbaresOmega(const Punktkurve::Kritisch& k, double Tkrit, double streuung) {
@@ -316,7 +333,8 @@ double SpielraumKritisch() {
     return naechste / 2;
 }
 
-std::optional<PunktVergleich> VergleichMit(const Punktkurve& k, const StoffPunkt& x, double Tkrit) {
+std::optional<PunktVergleich> VergleichMit(const Punktkurve& k, const StoffPunkt& x, double Tkrit,
+                                           std::optional<double> omegaStoff) {
     const double lnp = std::log(x.p);
     if (const std::optional<Punktkurve::Wert> w = k.Bei(x.T)) {
         const double r = Spielraum(k.Streuung(), *w);
@@ -332,7 +350,11 @@ std::optional<PunktVergleich> VergleichMit(const Punktkurve& k, const StoffPunkt
         }
         return std::nullopt;
     }
-    if (const std::optional<Punktkurve::Verlaengerung> w = k.Verlaengert(x.T, Tkrit)) {
+    if (std::optional<Punktkurve::Verlaengerung> w = k.Verlaengert(x.T, Tkrit)) {
+        // The substance's omega speaks for the curve from T(b) to T(krit), not
+        // below: methanol's points from 0.55 to 0.98 Tc take it within 0.06,
+        // and its triple point lies 3.4 times above their shape.
+        w->formAllein = x.art == StoffPunkt::Siedepunkt && omegaStoff && BiegtWieDerStoff(*w, *omegaStoff);
         const double oben = SpielraumOben(k.Streuung(), *w);
         PunktVergleich v{x, w->Oben() - lnp, oben, oben, true, false};
         v.spanne = true;
@@ -390,7 +412,8 @@ Lesung LiesAls(const FitZustand& f, const Stoff& s, const Fluessigbereich& b, co
     l.streuung = k.Streuung();
     if (const std::optional<StoffSteigung> st = SteigungDesStoffs(s)) l.steigung = SteigungGegenStoff(k, *st);
     for (const StoffPunkt& p : punkte)
-        if (const std::optional<Lesung::Vergleich> v = VergleichMit(k, p, b.oben)) l.vergleiche.push_back(*v);
+        if (const std::optional<Lesung::Vergleich> v = VergleichMit(k, p, b.oben, OmegaDesStoffs(s)))
+            l.vergleiche.push_back(*v);
     return l;
 }
 

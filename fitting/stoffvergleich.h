@@ -77,10 +77,13 @@ public:
     struct Verlaengerung {
         Wert gerade;               // the straight line
         std::optional<Wert> form;  // the shape, where it can be fitted
+        double omega = 0;          // the shape's
+        // The shape alone, without the halfway edge (BiegtWieDerStoff).
+        bool formAllein = false;
         // ln p of the lower and the upper edge (the line's value where it is alone).
         double Unten() const { return form ? std::min(form->lnp, Mitte()) : gerade.lnp; }
         double Oben() const { return form ? std::max(form->lnp, Mitte()) : gerade.lnp; }
-        double Mitte() const { return form ? (form->lnp + gerade.lnp) / 2 : gerade.lnp; }
+        double Mitte() const { return form ? (formAllein ? form->lnp : (form->lnp + gerade.lnp) / 2) : gerade.lnp; }
     };
     std::optional<Verlaengerung> Verlaengert(double T, double Tkrit) const;
     // Towards T(krit) the curve bends: from points ending below it, within
@@ -130,6 +133,19 @@ double Spielraum(double streuung, const Punktkurve::Wert& w, bool verlaengert = 
 double SpielraumUnten(double streuung, const Punktkurve::Verlaengerung& v);
 double SpielraumOben(double streuung, const Punktkurve::Verlaengerung& v);
 double SpielraumKritisch();
+// The acentric factor of Ambrose and Walton's shape through the substance's
+// T(b) and critical point; nullopt where it does not give all three.
+std::optional<double> OmegaDesStoffs(const Stoff& s);
+// Whether the points bend, beyond them, as the substance's own data say: the
+// shape fitted to them takes an omega no lower than omegaStoff by more than
+// 0.1. One omega then describes the substance from the points up to
+// T(krit), T(b) included: the shape alone carries them there (within 20 per
+// cent for normal fluids). Alcohols bend less far below T(krit) than the
+// shape their T(b) and T(krit) give: fitted to their points from the triple
+// point to 0.4 Tc it takes an omega 0.12 to 0.19 lower and falls short of
+// T(b) by 1.2 to 2.2 times, within halfway to the line; other fluids'
+// points take one at most 0.05 lower (methyl palmitate's 0.11).
+bool BiegtWieDerStoff(const Punktkurve::Verlaengerung& v, double omegaStoff);
 // Vapour pressures bend towards T(krit) with an acentric factor from some
 // -0.4 (helium) to about 1.5 (long chains): beyond -0.05 below (only quantum
 // fluids colder than 50 K go there; neon -0.04, argon 0) or 2 above by four
@@ -184,9 +200,11 @@ struct PunktVergleich {
 };
 // Where the points cover x, and beyond them as far as they reach it
 // (Verlaengert, along the shape with the substance's T(krit), 0 not given;
-// T(krit) along its bend, BisKritisch); nullopt where they say nothing of
-// it.
-std::optional<PunktVergleich> VergleichMit(const Punktkurve& k, const StoffPunkt& x, double Tkrit);
+// T(b) along the shape alone where they bend as the substance's omegaStoff
+// says, BiegtWieDerStoff; T(krit) along its bend, BisKritisch); nullopt
+// where they say nothing of it.
+std::optional<PunktVergleich> VergleichMit(const Punktkurve& k, const StoffPunkt& x, double Tkrit,
+                                           std::optional<double> omegaStoff = std::nullopt);
 
 // The slope of ln p over 1/T between two given points of the substance:
 // T(b) and T(krit), else the two it gives. Over a liquid range the local

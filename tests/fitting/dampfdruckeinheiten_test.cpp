@@ -953,3 +953,57 @@ TEST_F(DampfdruckEinheiten, BlocksReachingTbOnlyBeyondThemAreAskedInAnotherUnit)
 
 }  // namespace
 }  // namespace qirv
+
+namespace qirv {
+namespace {
+
+// Points whose shape takes the acentric factor the substance's own T(b)
+// and critical point give are carried to T(b) along that shape alone:
+// octamethyltrisiloxane's 5 points from its triple point over 0.1 Tc with
+// 2 per cent scatter (the sweep's block), 1.42 times their width below
+// T(b), in psi lie 5.8 times below the shape there, within halfway to the
+// straight line, and are asked; in kPa they are written. Ethanol's, whose
+// shape there takes an acentric factor 0.19 below its data's and falls
+// short of T(b) 2.2 times, are written too (RightBlocksOfLowTriplePoint...).
+// Not so to the triple point, below what T(b) and T(krit) speak for:
+// methanol's 12 exact points from 0.55 to 0.98 Tc take an acentric factor
+// within 0.06 of its data's and lie 3.4 times above the shape at its triple
+// point, 1.38 times their width below them; written.
+TEST_F(DampfdruckEinheiten, PointsBendingAsTheSubstancesDataSayAreCarriedToTbAlongTheShapeAlone) {
+    Stoff("Methanol");
+    const double Tc = AktStoff.ParWAG.K[9];
+    Start(test::Punkte(StoffDruck, 0.55 * Tc, 0.98 * Tc, 12), 4);
+    ASSERT_TRUE(a.cmdApply.Frei);
+    const std::vector<platform::ShownMessage> methanol = Uebernehmen(4);
+    ASSERT_FALSE(methanol.empty());
+    EXPECT_EQ(methanol.back().title, "Parameterübernahme OK") << Texte(methanol);
+
+    const std::vector<XYPunkt> psi = {{187.199997f, 1.47656706e-07f},
+                                      {201.302246f, 2.1946712e-06f},
+                                      {215.404495f, 1.95680641e-05f},
+                                      {229.506744f, 0.000142073244f},
+                                      {243.608994f, 0.000712674169f}};
+    std::vector<XYPunkt> kPa = psi;
+    for (XYPunkt& q : kPa) q.y = static_cast<float>(q.y * 6.894757);
+    for (const bool inPsi : {true, false}) {
+        SCOPED_TRACE(inPsi ? "in psi" : "in kPa");
+        MDMStoff();
+        AktStoff.Ttripel = AktStoff.ptripel = 0;
+        Start(inPsi ? psi : kPa, 4);
+        ASSERT_TRUE(a.cmdApply.Frei);
+        const std::vector<platform::ShownMessage> boxen = Uebernehmen(4);
+        ASSERT_FALSE(boxen.empty());
+        if (!inPsi) {
+            EXPECT_EQ(boxen.back().title, "Parameterübernahme OK") << Texte(boxen);
+            continue;
+        }
+        ASSERT_EQ(boxen.size(), 1u) << Texte(boxen);
+        EXPECT_NE(boxen[0].text.find(" kPa nach den verlängerten Messpunkten bei der Normalsiedetemperatur der Stoffdaten "
+                                     "425.6268 K statt 101.325 kPa"),
+                  std::string::npos)
+            << boxen[0].text;
+    }
+}
+
+}  // namespace
+}  // namespace qirv

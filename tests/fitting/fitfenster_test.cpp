@@ -858,14 +858,33 @@ TEST_F(FitFenster, TemperaturesAtOrBelowZeroAreNamedAsDegreesCelsius) {
     for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "Ausführung nicht möglich") << m.text;
 }
 
+// Ambrose and Walton's ln p/pc = f0 + w f1 + w^2 f2 at t = T/Tc.
+double AmbroseWaltonForm(double t, double w) {
+    const double x = 1 - t;
+    return (-5.97616 * x + 1.29874 * std::pow(x, 1.5) - 0.60394 * std::pow(x, 2.5) - 1.06841 * std::pow(x, 5) +
+            w * (-5.03365 * x + 1.11505 * std::pow(x, 1.5) - 5.41217 * std::pow(x, 2.5) - 7.46628 * std::pow(x, 5)) +
+            w * w * (-0.64771 * x + 2.41539 * std::pow(x, 1.5) - 4.26979 * std::pow(x, 2.5) + 3.25259 * std::pow(x, 5))) /
+           t;
+}
+
+// The w of that shape through T(b) at 101.325 kPa and (Tc, pc): the first
+// on a fine grid from -1 up where it falls to 101.325 kPa.
+double OmegaDurch(double Tb, double Tc, double pc) {
+    double w = -1;
+    while (w < 3 && AmbroseWaltonForm(Tb / Tc, w) > std::log(101.325 / pc)) w += 1e-5;
+    return w;
+}
+
 // What the points say at T, written out here: ln p straight in 1/T between
 // the two points around T (or the two outermost, just beyond them). Farther
 // out (Tkrit above 0) between two curves through the half of the points
 // nearer to T: Ambrose and Walton's ln p = ln pc + f0 + w f1 + w^2 f2 at
 // T/Tkrit (least squares in ln pc, w searched on a fine grid) and halfway
-// from it to the least-squares line in 1/T; the edge nearer to p. Points at
+// from it to the least-squares line in 1/T; the edge nearer to p. That
+// shape alone where its w is no lower than omegaStoff (the substance's
+// through its T(b) and critical point, at T(b)) by more than 0.1. Points at
 // one T count as their mean.
-double PunkteBei(const std::vector<XYPunkt>& v, double T, double Tkrit, double p) {
+double PunkteBei(const std::vector<XYPunkt>& v, double T, double Tkrit, double p, double omegaStoff = HUGE_VAL) {
     std::map<double, std::pair<double, int>> je;
     for (const XYPunkt& q : v) {
         auto& [summe, anzahl] = je[q.x];
@@ -888,21 +907,19 @@ double PunkteBei(const std::vector<XYPunkt>& v, double T, double Tkrit, double p
         su += u, sy += pt[i].second, suu += u * u, suy += u * pt[i].second;
     }
     const double b = (suy - su * sy / m) / (suu - su * su / m), c = (sy - b * su) / m, linie = c + b / T;
-    const auto aw = [](double t, double w) {
-        const double x = 1 - t;
-        return (-5.97616 * x + 1.29874 * std::pow(x, 1.5) - 0.60394 * std::pow(x, 2.5) - 1.06841 * std::pow(x, 5) +
-                w * (-5.03365 * x + 1.11505 * std::pow(x, 1.5) - 5.41217 * std::pow(x, 2.5) - 7.46628 * std::pow(x, 5)) +
-                w * w * (-0.64771 * x + 2.41539 * std::pow(x, 1.5) - 4.26979 * std::pow(x, 2.5) + 3.25259 * std::pow(x, 5))) /
-               t;
-    };
-    double besteSumme = HUGE_VAL, form = 0;
-    for (double w = -1; w <= 3; w += 1e-4) {
+    const auto aw = AmbroseWaltonForm;
+    double besteSumme = HUGE_VAL, form = 0, omega = 0;
+    const auto probiere = [&](double w) {
         double mittel = 0;
         for (size_t i = von; i < von + m; ++i) mittel += (pt[i].second - aw(pt[i].first / Tkrit, w)) / m;
         double summe = 0;
         for (size_t i = von; i < von + m; ++i) summe += std::pow(pt[i].second - aw(pt[i].first / Tkrit, w) - mittel, 2);
-        if (summe < besteSumme) besteSumme = summe, form = mittel + aw(T / Tkrit, w);
-    }
+        if (summe < besteSumme) besteSumme = summe, form = mittel + aw(T / Tkrit, w), omega = w;
+    };
+    for (double w = -1; w <= 3; w += 1e-4) probiere(w);
+    // Finer around the best (to three digits of p).
+    for (double w = omega - 1e-4, bis = omega + 1e-4; w <= bis; w += 1e-7) probiere(w);
+    if (omega >= omegaStoff - 0.1) return std::exp(form);
     const double mitte = (form + linie) / 2, unten = std::min(form, mitte), oben = std::max(form, mitte);
     return std::exp(std::clamp(std::log(p), unten, oben));
 }
@@ -910,11 +927,11 @@ double PunkteBei(const std::vector<XYPunkt>& v, double T, double Tkrit, double p
 // "   p = 25.7 kPa nach den Messpunkten bei <was> 429.5 K statt 101.325 kPa<einheit>", the points' value to three
 // digits; beyond them (Tkrit above 0) "nach den verlängerten Messpunkten".
 std::string PunkteZeile(const std::vector<XYPunkt>& v, double T, const std::string& was, const char* p,
-                        double Tkrit = 0, const char* einheit = "") {
+                        double Tkrit = 0, const char* einheit = "", double omegaStoff = HUGE_VAL) {
     char drei[32];
     double wert = 0;
     std::from_chars(p, p + std::strlen(p), wert);  // the literal with ".", whatever the locale
-    std::snprintf(drei, sizeof drei, "%.3g", PunkteBei(v, T, Tkrit, wert));
+    std::snprintf(drei, sizeof drei, "%.3g", PunkteBei(v, T, Tkrit, wert, omegaStoff));
     return "   p = " + FormatAllgemein(static_cast<float>(std::strtod(drei, nullptr)), '.') + " kPa nach " +
            (Tkrit > 0 ? "den verlängerten Messpunkten" : "den Messpunkten") + " bei " + was + " " +
            FormatAllgemein(static_cast<float>(T), '.') + " K statt " + p + " kPa" + einheit;
@@ -1024,7 +1041,8 @@ TEST_F(FitFenster, TheTakeOverAsksWhereAVapourPressureCurveDiffersFromTheSubstan
         {"nitrogen with T(b) set to 50 K, below its points", {"Stickstoff", 126.192, 3395.8, 50, 63.151, 12.5198}, 8,
          test::Punkte(test::Stickstoff, 65, 120, 12), nullptr, nullptr,
          [&](P v) {
-             return Z{SteigungsZeile(v, 50, 101.325, 126.192, 3395.8), PunkteZeile(v, 50, tb, "101.325", 126.192)};
+             return Z{SteigungsZeile(v, 50, 101.325, 126.192, 3395.8),
+                      PunkteZeile(v, 50, tb, "101.325", 126.192, "", OmegaDurch(50, 126.192, 3395.8))};
          },
          false, "", false, true},
         {"water's ANTOINE over 620 ... 646 K", Wasser, 4, test::Punkte(test::WasserSattdruck, 620, 646, 10), nullptr,
@@ -1084,7 +1102,8 @@ TEST_F(FitFenster, TheTakeOverAsksWhereAVapourPressureCurveDiffersFromTheSubstan
          false, "t in °C (T/K = t/°C + 273.15)"},
         {"water's WAGNER on 330 ... 350 K in bar, pcr in kPa", Wasser, 8,
          gestreut(test::Punkte(test::WasserSattdruck, 330, 350, 9, 0, 0.01)), nullptr, nullptr,
-         [&](P v) { return Z{PunkteZeile(v, TbW, tb, "101.325", 647.096)}; }, false},
+         [&](P v) { return Z{PunkteZeile(v, TbW, tb, "101.325", 647.096, "", OmegaDurch(TbW, 647.096, 22064))}; },
+         false},
         {"WAGNER with Tcr typed 674.096", Wasser, 8, test::WasserDampfdruck(), "674.096", nullptr,
          [](P) { return Z{"   Tcr = 674.096 K, T(krit) der Stoffdaten 647.096 K"}; }, true},
         {"WAGNER with pcr 3 per cent higher", Wasser, 8, test::WasserDampfdruck(), nullptr, "22700", [](P) { return Z{}; },
