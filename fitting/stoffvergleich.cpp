@@ -383,14 +383,21 @@ struct Lesung {
     // only must not gainsay them (ethanol's points from its triple point to
     // 0.5 Tc miss p(krit) by a factor of 1.8, where they meet its triple
     // point and T(b)).
-    // `locker`: T(krit) must not gainsay them in any case.
+    // `locker`: T(krit) must not gainsay them in any case; and where a point
+    // they cover agrees, a given point beyond them only by more than half
+    // psi's factor (Duldet): so far beyond them scatter shifts their curves
+    // (benzene's 14 points around T(b) in mmHg with 3 per cent scatter meet
+    // T(b), and along the shape miss its triple point 1.37 times their width
+    // beyond them by 1.65 times).
     bool Passt(double kPa, bool bereich = true, bool locker = false) const {
         if (!moeglich || (bereich && !drin) || steigung) return false;
-        const bool gedeckt = locker || std::any_of(vergleiche.begin(), vergleiche.end(), [kPa](const Vergleich& v) {
-                                 return v.nennt && !v.verlaengert && v.Passt(kPa);
-                             });
-        return std::all_of(vergleiche.begin(), vergleiche.end(),
-                           [kPa, gedeckt](const Vergleich& v) { return gedeckt ? v.Stimmt(kPa) : v.Passt(kPa); });
+        const bool gedeckt = std::any_of(vergleiche.begin(), vergleiche.end(), [kPa](const Vergleich& v) {
+            return v.nennt && !v.verlaengert && v.Passt(kPa);
+        });
+        return std::all_of(vergleiche.begin(), vergleiche.end(), [kPa, gedeckt, locker](const Vergleich& v) {
+            if (locker && gedeckt) return v.Duldet(kPa);
+            return gedeckt || locker ? v.Stimmt(kPa) : v.Passt(kPa);
+        });
     }
     // Whether a given point that tells a unit meets the points in it.
     bool Sagt(double kPa) const {

@@ -196,6 +196,15 @@ struct PunktVergleich {
     // ... or at least do not gainsay it: nothing here would ask (at T(krit)
     // along the bend the question's wider allowance).
     bool Stimmt(double kPa) const { return !undenkbar && Jenseits(std::log(kPa), frage) <= 0; }
+    // ... or, beyond the points between two curves, lie no farther beyond
+    // them than half psi's factor, SpielraumKritisch: nearer to them than to
+    // the value in any other unit.
+    bool Duldet(double kPa) const {
+        if (Stimmt(kPa)) return true;
+        if (!spanne || undenkbar) return false;
+        const double a = d + std::log(kPa), b = bis + std::log(kPa);
+        return std::min(a, b) <= SpielraumKritisch() && std::max(a, b) >= -SpielraumKritisch();
+    }
     bool Fragt() const { return undenkbar || Jenseits(0, frage) > 0; }
 };
 // Where the points cover x, and beyond them as far as they reach it

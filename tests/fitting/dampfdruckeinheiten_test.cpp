@@ -691,6 +691,44 @@ TEST_F(DampfdruckEinheiten, OnlyPointsNoReadingReconcilesAreToldAnotherSubstance
         EXPECT_EQ(boxen[0].text.find(anderer), std::string::npos) << boxen[0].text;
         EXPECT_EQ(boxen[0].text.find("wohl p in bar oder atm") != std::string::npos, tripel) << boxen[0].text;
     }
+    // Benzene's own 14 points around T(b) in mmHg with 3 per cent scatter
+    // (the sweep's block): in mmHg they meet T(b), which they cover, and
+    // along the shape miss its triple point, 1.37 times their width below
+    // them, by 1.65 times, just beyond the edge's allowance. WAGNER with Tcr
+    // and pcr typed in their units: asked, as points in another unit, not as
+    // another substance's.
+    Stoff("Benzol");
+    const std::vector<XYPunkt> mmHg = {
+        {328.4935f, 355.056213f},  {332.297394f, 389.708649f}, {336.101288f, 466.699066f}, {339.905182f, 501.544525f},
+        {343.709076f, 552.905945f}, {347.51297f, 600.494263f},  {351.316864f, 678.703918f}, {355.120758f, 826.796875f},
+        {358.924652f, 922.34198f},  {362.728546f, 1042.53442f}, {366.53244f, 1139.61011f},  {370.336334f, 1301.44312f},
+        {374.140228f, 1444.49072f}, {377.944122f, 1465.69751f}};
+    const std::string Tcr = StartText(AktStoff.Tkrit), pcr = StartText(AktStoff.pkrit / 0.1333224);
+    Start(mmHg, 8, true, Tcr.c_str(), pcr.c_str());
+    ASSERT_TRUE(a.cmdApply.Frei);
+    boxen = Uebernehmen(8);
+    ASSERT_EQ(boxen.size(), 1u) << Texte(boxen);
+    EXPECT_NE(boxen[0].text.find("   p = 749 kPa nach den Messpunkten bei der Normalsiedetemperatur der Stoffdaten"),
+              std::string::npos)
+        << boxen[0].text;
+    EXPECT_NE(boxen[0].text.find("   die Messpunkte: sind sie in einer anderen Einheit als kPa und K, rechnen Sie"),
+              std::string::npos)
+        << boxen[0].text;
+    EXPECT_EQ(boxen[0].text.find(anderer), std::string::npos) << boxen[0].text;
+    // R134a's 7 points around its T(b) under acetone cover none of its given
+    // points; along their shape they miss acetone's T(b), 1.3 times their
+    // width above them, in kPa 16 times, in mmHg 2.1 times, beyond the
+    // edge's allowance and within half psi's factor of it: no point they
+    // cover speaks for a reading, another substance's.
+    ASSERT_TRUE(test::BeispielStoff("R134a (1,1,1,2-Tetrafluorethan)"));
+    const double Tb = AktStoff.Tsiede;
+    const std::vector<XYPunkt> r134a = test::Punkte(StoffDruck, 0.93 * Tb, 1.07 * Tb, 7);
+    Stoff("Aceton");
+    Start(r134a, 4);
+    ASSERT_TRUE(a.cmdApply.Frei);
+    boxen = Uebernehmen(4);
+    ASSERT_EQ(boxen.size(), 1u) << Texte(boxen);
+    EXPECT_NE(boxen[0].text.find(anderer), std::string::npos) << boxen[0].text;
 }
 
 
