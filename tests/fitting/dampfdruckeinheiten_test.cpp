@@ -21,6 +21,7 @@
 #include "fitting/fitfenster.h"
 #include "fitting/fitmodelle.h"
 #include "fitting/fituebernahme.h"
+#include "fitting/stoffvergleich.h"
 #include "platform/scripted.h"
 #include "session/programm.h"
 #include "tests/curves/beispielstoffe.h"
@@ -1040,6 +1041,40 @@ TEST_F(DampfdruckEinheiten, PointsBendingAsTheSubstancesDataSayAreCarriedToTbAlo
                                      "425.6268 K statt 101.325 kPa"),
                   std::string::npos)
             << boxen[0].text;
+    }
+}
+
+// Beyond the points a given point lying between their two curves is let
+// pass by up to half psi's factor (ln 6.894757 / 2 = 0.965); a point they
+// cover, or one where they bend as no vapour pressure does, only within the
+// question's allowance. Points in kPa; d and bis: ln p of theirs minus the
+// substance's.
+TEST(DampfdruckVergleich, OnlyAGivenPointBetweenTheCurvesBeyondThePointsIsLetPassByHalfPsisFactor) {
+    struct Fall {
+        const char* was;
+        bool spanne, undenkbar;
+        double d, bis;
+        bool duldet;
+    } faelle[] = {
+        {"covered, 1.65 times above them", false, false, 0.5, 0, false},
+        {"covered, 1.65 times below them", false, false, -0.5, 0, false},
+        {"beyond them, 1.65 to 3.3 times above", true, false, 0.5, 1.2, true},
+        {"beyond them, 0.30 to 0.61 times below", true, false, -1.2, -0.5, true},
+        {"beyond them, 2.7 to 4.5 times above", true, false, 1.0, 1.5, false},
+        {"beyond them, on either side", true, false, -0.5, 0.4, true},
+        {"beyond them, 1.35 to 1.8 times above, a bend no vapour pressure has", true, true, 0.3, 0.6, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        PunktVergleich v;
+        v.d = f.d;
+        v.bis = f.bis;
+        v.spanne = f.spanne;
+        v.undenkbar = f.undenkbar;
+        v.verlaengert = f.spanne;
+        v.spielraum = v.spielraumBis = 0.05;
+        v.frage = 0.1;
+        EXPECT_EQ(v.Duldet(1), f.duldet);
     }
 }
 
