@@ -1044,6 +1044,33 @@ TEST_F(DampfdruckEinheiten, PointsBendingAsTheSubstancesDataSayAreCarriedToTbAlo
     }
 }
 
+// Where T(b) is reached along the shape alone, the allowance there is the
+// shape's own standard error, not the mean with the straight line's, which
+// no longer bounds the band: propane's 14 points near T(krit) in psi with 3
+// per cent scatter (the sweep's block, no triple point), WAGNER with Tcr in
+// K and pcr in psi, read in psi still meet T(b) 1.6 times below it, and
+// T(krit) tells psi too: the question names the points' unit.
+TEST_F(DampfdruckEinheiten, PointsCarriedToTbAlongTheShapeAloneAreToldInTheirUnit) {
+    Stoff("Propan (ohne Tripelpunkt)");
+    const std::vector<XYPunkt> psi = {
+        {295.880005f, 119.356216f}, {301.285492f, 140.139389f}, {306.69101f, 167.679489f}, {312.096497f, 195.794891f},
+        {317.502014f, 218.622284f}, {322.907501f, 259.88092f},  {328.313019f, 281.838196f}, {333.718506f, 307.359253f},
+        {339.123993f, 354.953247f}, {344.52951f, 397.643219f},  {349.934998f, 436.414398f}, {355.340515f, 463.610718f},
+        {360.746002f, 487.004028f}, {366.15152f, 573.525513f}};
+    Start(psi, 8, true, "369.89", "616.5845");
+    ASSERT_TRUE(a.cmdApply.Frei);
+    const std::vector<platform::ShownMessage> boxen = Uebernehmen(8);
+    ASSERT_EQ(boxen.size(), 1u) << Texte(boxen);
+    const std::string& t = boxen[0].text;
+    EXPECT_NE(t.find(" kPa nach den verlängerten Messpunkten bei der Normalsiedetemperatur der Stoffdaten 231.0362 K "
+                     "statt 101.325 kPa"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("   die Messpunkte: wohl p in psi (p/kPa = 6.894757 * p): rechnen Sie sie im X-Y-Editor um"),
+              std::string::npos)
+        << t;
+}
+
 // Beyond the points a given point lying between their two curves is let
 // pass by up to half psi's factor (ln 6.894757 / 2 = 0.965); a point they
 // cover, or one where they bend as no vapour pressure does, only within the
