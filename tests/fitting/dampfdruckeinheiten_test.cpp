@@ -1071,6 +1071,28 @@ TEST_F(DampfdruckEinheiten, PointsCarriedToTbAlongTheShapeAloneAreToldInTheirUni
         << t;
 }
 
+// The readings in other units weigh T(b) along the shape alone as the
+// question does: water's 12 points around its T(b) with 2 per cent scatter
+// (the sweep's block), typed for octamethyltrisiloxane, whose T(b) lies 0.4
+// times their width in 1/T beyond them, 5.3 times below them there. Weighed
+// with the edge halfway to the straight line, some reading did not gainsay
+// them and the advice was missing; the question advises another substance.
+TEST_F(DampfdruckEinheiten, AnotherSubstancesPointsCarriedToTbAlongTheShapeAloneAreToldSo) {
+    MDMStoff();
+    const std::vector<XYPunkt> wasser = {
+        {347.005585f, 35.6579475f}, {351.754456f, 44.8453331f}, {356.503296f, 54.2147598f}, {361.252167f, 66.0915985f},
+        {366.001007f, 76.7961044f}, {370.749878f, 94.6253967f}, {375.498718f, 104.750458f}, {380.247589f, 131.131866f},
+        {384.996429f, 159.126038f}, {389.7453f, 182.631409f},   {394.494141f, 207.245804f}, {399.243011f, 241.504761f}};
+    Start(wasser, 8, true, "564.09", "1410.045");
+    ASSERT_TRUE(a.cmdApply.Frei);
+    const std::vector<platform::ShownMessage> boxen = Uebernehmen(8);
+    ASSERT_EQ(boxen.size(), 1u) << Texte(boxen);
+    EXPECT_NE(boxen[0].text.find("   die Messpunkte: in keiner üblichen Einheit passen sie zu den Stoffdaten; sind es die "
+                                 "eines anderen Stoffs, wählen Sie diesen (\"Stoffwahl\")"),
+              std::string::npos)
+        << boxen[0].text;
+}
+
 // Beyond the points a given point lying between their two curves is let
 // pass by up to half psi's factor (ln 6.894757 / 2 = 0.965); a point they
 // cover, or one where they bend as no vapour pressure does, only within the
