@@ -433,6 +433,10 @@ void DeuteTemperaturen(const Einheitsbefund& b, std::vector<EinheitsWeg>& wege, 
     if (d.tcrCelsius) wege.clear();
     if (b.celsius || b.kelvin) {
         d.punkteCelsius = b.celsius;
+        // Ways that read the temperatures otherwise are none (n-dodecane's
+        // points in bar up to 0.5 Tc: the lowest sum read them as degrees
+        // Celsius and in MPa).
+        std::erase_if(wege, [&b](const EinheitsWeg& w) { return w.Temperatur != b.celsius; });
     } else if (b.offen) {
         // The sums far below Tc may follow either reading (the ways often
         // lie within a factor of 10).
@@ -447,7 +451,8 @@ void DeuteTemperaturen(const Einheitsbefund& b, std::vector<EinheitsWeg>& wege, 
 // The units of pressure (kPa per unit): pcr's U by p(krit), of bar and atm
 // the nearer; the points' P by the substance's comparison; the one not told
 // by the ways' ratios U / P, both where neither is told.
-void DeuteDruecke(const Einheitsbefund& b, const std::vector<EinheitsWeg>& wege, EinheitsDeutung& d) {
+void DeuteDruecke(const Einheitsbefund& b, const std::vector<EinheitsWeg>& wege, bool entschieden,
+                  EinheitsDeutung& d) {
     const double pkrit = StoffWertGegeben(AktStoff.pkrit) ? AktStoff.pkrit : 0;
     auto dazu = [](std::vector<double>& v, const std::vector<double>& x) {
         for (const double e : x)
@@ -472,6 +477,11 @@ void DeuteDruecke(const Einheitsbefund& b, const std::vector<EinheitsWeg>& wege,
             d.beideWege = true;
         }
     }
+    // pcr's unit told, the points' from the sums only where they decide it:
+    // far below Tc the lowest sum may lie a factor of 10 off (methyl
+    // palmitate's points in bar and degrees Celsius up to 0.5 Tc beside pcr
+    // in kPa came nearest with MPa's).
+    if (!U.empty() && P.empty() && !entschieden) Pw.clear();
     if (P.empty()) P = Pw;
     if (U.empty()) U = Uw;
     // Another unit than kPa; its factors as alternatives (bar and atm, or
@@ -492,7 +502,8 @@ EinheitsDeutung DeuteEinheiten(const EinheitsVerdacht& v) {
     const Einheitsbefund b = BefundDerPunkte(Fit, AktStoff);
     std::vector<EinheitsWeg> wege = v.Wege;
     DeuteTemperaturen(b, wege, d);
-    DeuteDruecke(b, wege, d);
+    // The lowest way left out, the sums decide nothing.
+    DeuteDruecke(b, wege, v.Eindeutig && wege.size() == v.Wege.size(), d);
     return d;
 }
 
@@ -566,9 +577,13 @@ std::string KritischText(const FitAnsicht& a, const UeberKritisch& k) {
                       "unterscheiden sich wie durch eine Einheit:"
             : druck ? beide + "wie um 273,15 K " + wieC + " und durch eine Einheit des Drucks:"
                     : beide + "wie durch eine Einheit:";
-        // The sums of the lowest way; taken with a Tcr in degrees Celsius they tell no unit.
+        // The sums of the lowest way; taken with a Tcr in degrees Celsius they
+        // tell no unit, nor where they read the points' temperatures as degrees
+        // Celsius that the substance's data tell as kelvin (water's scattered
+        // points up to 0.5 Tc beside pcr typed in mmHg).
+        const bool celsiusGegenStoff = v.Temperatur && !d.punkteCelsius && !d.temperaturOffen;
         const std::string mit =
-            !v.Eindeutig || d.tcrCelsius ? "einer anderen Einheit"
+            !v.Eindeutig || d.tcrCelsius || celsiusGegenStoff ? "einer anderen Einheit"
             : v.Druck    ? "pcr = " + ErgebnisText(v.Wert) + (v.Temperatur ? " und " + celsius : "")
                          : celsius;
         return kopf + CrLf + EinheitsSummen(v, mit) + keinFitting + EinheitsSchritt(v);

@@ -210,7 +210,7 @@ std::string KurvenZeilen(const FitZustand& f, const Stoff& s, const Einheitsbefu
                   Zahl7(DreiStellen(*befund.steigung)) + "-mal so steil an wie die Stoffdaten zwischen " +
                   Zahl7(befund.st.von.T) + " K und " + Zahl7(befund.st.bis.T) + " K";
     for (const StoffPunkt& x : GegebenePunkte(s)) {
-        const std::optional<PunktVergleich> v = VergleichMit(punkte, x);
+        const std::optional<PunktVergleich> v = VergleichMit(punkte, x, bereich.oben, OmegaDesStoffs(s));
         // Beyond the liquid range a line through the points says nothing of the substance's.
         if (!v || (v->verlaengert && verlassen != 0) || !v->Fragt()) continue;
         if (v->undenkbar)
@@ -218,7 +218,7 @@ std::string KurvenZeilen(const FitZustand& f, const Stoff& s, const Einheitsbefu
                       Zahl7(x.T) + " K hin mit dem azentrischen Faktor " + Zahl7(DreiStellen(v->omega)) +
                       ", wie kein Dampfdruck";
         else
-            zeilen += ZeilenEnde + PunktZeile(x.p * std::exp(v->d),
+            zeilen += ZeilenEnde + PunktZeile(x.p * std::exp(v->Gesagt()),
                                               v->verlaengert ? "den verlängerten Messpunkten" : "den Messpunkten", x);
         // A straight line beyond them tells no unit; T(krit) along their bend does.
         if (v->nennt) zeilen += wie;
@@ -246,11 +246,12 @@ std::string DampfdruckFrage(int k, const FitZustand& f, const Stoff& s) {
     else if (befund.Genannt())
         falsch += std::string(ZeilenEnde) + "   die Messpunkte: wohl " + EinheitenText(befund) + " (" +
                   UmrechnungenText(befund) + "): " + umrechnen + " und starten Sie das Fitting neu;";
-    // Nothing tells their unit: they may as well be another substance's.
+    // Nothing tells their unit; where no reading of theirs meets the
+    // substance's data, they may as well be another substance's.
     else if (!kurve.empty())
         falsch += std::string(ZeilenEnde) + "   die Messpunkte: sind sie in einer anderen Einheit als kPa und K, " +
-                  umrechnen + " und starten Sie das Fitting neu; sind es die eines anderen Stoffs, wählen Sie diesen " +
-                  "(\"Stoffwahl\");";
+                  umrechnen + " und starten Sie das Fitting neu;" +
+                  (befund.keineLesung ? " sind es die eines anderen Stoffs, wählen Sie diesen (\"Stoffwahl\");" : "");
     if (!kritisch.empty())
         falsch += std::string(ZeilenEnde) +
                   "   Tcr oder pcr: geben Sie sie in den Feldern \"Tcr/K\" und \"pcr/kPa\" in K und kPa an;";

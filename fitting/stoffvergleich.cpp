@@ -77,11 +77,23 @@ Punktkurve::Punktkurve(const FitZustand& f, double dT) {
         n_.push_back(n);
         i = j;
     }
-    // Each inner point against the straight line through its neighbours.
-    for (size_t i = 1; i + 1 < T_.size(); ++i) {
-        const double l = (u_[i] - u_[i - 1]) / (u_[i + 1] - u_[i - 1]);
-        const double d = lnp_[i] - ((1 - l) * lnp_[i - 1] + l * lnp_[i + 1]);
-        abweichungen.push_back(std::fabs(d) / std::sqrt(1 / n_[i] + (1 - l) * (1 - l) / n_[i - 1] + l * l / n_[i + 1]));
+    // Each inner point against the parabola in 1/T through three neighbours,
+    // one on its one side and two on the other (the straight line through its
+    // two neighbours where there are only three temperatures).
+    const size_t n = T_.size();
+    for (size_t i = 1; i + 1 < n; ++i) {
+        std::vector<size_t> nachbarn = {i - 1, i + 1};
+        if (n >= 4) nachbarn.push_back(i + 2 < n ? i + 2 : i - 2);
+        double d = lnp_[i], v = 1 / n_[i];
+        for (const size_t j : nachbarn) {
+            // Lagrange's weight of point j at u_i.
+            double c = 1;
+            for (const size_t k : nachbarn)
+                if (k != j) c *= (u_[i] - u_[k]) / (u_[j] - u_[k]);
+            d -= c * lnp_[j];
+            v += c * c / n_[j];
+        }
+        abweichungen.push_back(std::fabs(d) / std::sqrt(v));
     }
     // Their root mean square, as one point's standard error.
     if (abweichungen.empty()) return;
@@ -108,7 +120,33 @@ std::optional<Punktkurve::Wert> Punktkurve::Bei(double T) const {
     return Wert{(1 - l) * lnp_[i] + l * lnp_[i + 1], std::sqrt((1 - l) * (1 - l) / n_[i] + l * l / n_[i + 1])};
 }
 
-std::optional<Punktkurve::Wert> Punktkurve::Verlaengert(double T) const {
+namespace {
+
+// Ambrose and Walton's reduced vapour pressure: ln p/p(krit) = f0 + omega f1
+// + omega^2 f2 at Tr = T/T(krit), each 0 at T(krit); with omega = 0 it passes
+// p(krit)/10 at 0.7 T(krit), and one omega more a tenth of that.
+double AmbroseWalton(double Tr, double omega) {
+    const double tau = 1 - Tr, t15 = tau * std::sqrt(tau), t25 = t15 * tau, t5 = t25 * t25;
+    const double f0 = -5.97616 * tau + 1.29874 * t15 - 0.60394 * t25 - 1.06841 * t5;
+    const double f1 = -5.03365 * tau + 1.11505 * t15 - 5.41217 * t25 - 7.46628 * t5;
+    const double f2 = -0.64771 * tau + 2.41539 * t15 - 4.26979 * t25 + 3.25259 * t5;
+    return (f0 + omega * (f1 + omega * f2)) / Tr;
+}
+// Its change with omega.
+double AmbroseWaltonNachOmega(double Tr, double omega) {
+    const double tau = 1 - Tr, t15 = tau * std::sqrt(tau), t25 = t15 * tau, t5 = t25 * t25;
+    const double f1 = -5.03365 * tau + 1.11505 * t15 - 5.41217 * t25 - 7.46628 * t5;
+    const double f2 = -0.64771 * tau + 2.41539 * t15 - 4.26979 * t25 + 3.25259 * t5;
+    return (f1 + 2 * omega * f2) / Tr;
+}
+
+// The acentric factors searched: beyond the vapour pressures known (some
+// -0.4 to 1.5) on either side.
+constexpr double OmegaVon = -1, OmegaBis = 3;
+
+}  // namespace
+
+std::optional<Punktkurve::Verlaengerung> Punktkurve::Verlaengert(double T, double Tkrit) const {
     if (Leer() || !(T > 0)) return std::nullopt;
     const size_t n = T_.size();
     const double u = 1 / T;
@@ -126,7 +164,52 @@ std::optional<Punktkurve::Wert> Punktkurve::Verlaengert(double T) const {
         suy += n_[i] * (u_[i] - um) * (lnp_[i] - ym);
     }
     const double b = suy / suu;
-    return Wert{ym + b * (u - um), std::sqrt(1 / sw + (u - um) * (u - um) / suu)};
+    Verlaengerung v{Wert{ym + b * (u - um), std::sqrt(1 / sw + (u - um) * (u - um) / suu)}, std::nullopt};
+    if (!(Tkrit > std::max(T, T_[von + m - 1]))) return v;
+    // The shape: for each omega ln p(krit) is the weighted mean of ln p - shape;
+    // omega where the sum of squares is least, on a grid, then narrowed.
+    auto summe = [&](double omega, double& lnpc) {
+        double s1 = 0;
+        for (size_t i = von; i < von + m; ++i) s1 += n_[i] * (lnp_[i] - AmbroseWalton(T_[i] / Tkrit, omega));
+        lnpc = s1 / sw;
+        double q = 0;
+        for (size_t i = von; i < von + m; ++i) {
+            const double r = lnp_[i] - AmbroseWalton(T_[i] / Tkrit, omega) - lnpc;
+            q += n_[i] * r * r;
+        }
+        return q;
+    };
+    constexpr int Schritte = 200;
+    constexpr double Schritt = (OmegaBis - OmegaVon) / Schritte;
+    double omega = OmegaVon, lnpc = 0, beste = HUGE_VAL;
+    for (int k = 0; k <= Schritte; ++k) {
+        double c = 0;
+        const double w = OmegaVon + k * Schritt, q = summe(w, c);
+        if (q < beste) beste = q, omega = w;
+    }
+    double a = std::max(OmegaVon, omega - Schritt), e = std::min(OmegaBis, omega + Schritt);
+    for (int k = 0; k < 60; ++k) {
+        const double x1 = a + (e - a) * 0.381966, x2 = a + (e - a) * 0.618034;
+        double c = 0;
+        if (summe(x1, c) < summe(x2, c)) e = x2;
+        else a = x1;
+    }
+    omega = (a + e) / 2;
+    summe(omega, lnpc);
+    // Its standard error, linearised in omega.
+    double sx = 0;
+    for (size_t i = von; i < von + m; ++i) sx += n_[i] * AmbroseWaltonNachOmega(T_[i] / Tkrit, omega);
+    const double xm = sx / sw;
+    double sxx = 0;
+    for (size_t i = von; i < von + m; ++i) {
+        const double x = AmbroseWaltonNachOmega(T_[i] / Tkrit, omega) - xm;
+        sxx += n_[i] * x * x;
+    }
+    if (!(sxx > 0)) return v;
+    const double x = AmbroseWaltonNachOmega(T / Tkrit, omega) - xm;
+    v.form = Wert{lnpc + AmbroseWalton(T / Tkrit, omega), std::sqrt(1 / sw + x * x / sxx)};
+    v.omega = omega;
+    return v;
 }
 
 Punktkurve::Gerade Punktkurve::Ausgleichsgerade() const {
@@ -203,9 +286,44 @@ double Spielraum(double streuung, const Punktkurve::Wert& w, bool verlaengert) {
     return std::log(verlaengert ? 2.0 : 1.25) + 4 * std::clamp(streuung, 0.02, StreuungOhneEinheit) * w.g;
 }
 
+namespace {
+
+// Beyond the points the edges bound what they say: three standard errors.
+double Kante(double streuung, double g) {
+    return std::log(1.25) + 3 * std::clamp(streuung, 0.02, StreuungOhneEinheit) * g;
+}
+
+}  // namespace
+
+double SpielraumUnten(double streuung, const Punktkurve::Verlaengerung& v) {
+    if (!v.form) return Spielraum(streuung, v.gerade, true);
+    return Kante(streuung, v.form->lnp <= v.Mitte() ? v.form->g : (v.form->g + v.gerade.g) / 2);
+}
+
+double SpielraumOben(double streuung, const Punktkurve::Verlaengerung& v) {
+    if (!v.form) return Spielraum(streuung, v.gerade, true);
+    return Kante(streuung, v.formAllein || v.form->lnp > v.Mitte() ? v.form->g : (v.form->g + v.gerade.g) / 2);
+}
+
+std::optional<double> OmegaDesStoffs(const Stoff& s) {
+    if (!StoffWertGegeben(s.Tsiede) || !StoffWertGegeben(s.Tkrit) || !StoffWertGegeben(s.pkrit) ||
+        !(s.Tsiede < s.Tkrit))
+        return std::nullopt;
+    // The shape falls as omega grows, at every T below T(krit).
+    const double Tr = s.Tsiede / s.Tkrit, ziel = std::log(101.325 / s.pkrit);
+    double a = OmegaVon, e = OmegaBis;
+    if (!(AmbroseWalton(Tr, a) >= ziel && AmbroseWalton(Tr, e) <= ziel)) return std::nullopt;
+    for (int k = 0; k < 60; ++k) (AmbroseWalton(Tr, (a + e) / 2) > ziel ? a : e) = (a + e) / 2;
+    return (a + e) / 2;
+}
+
+bool BiegtWieDerStoff(const Punktkurve::Verlaengerung& v, double omegaStoff) {
+    return v.form && v.omega >= omegaStoff - 0.1;
+}
+
 bool UndenkbaresOmega(const Punktkurve::Kritisch& k, double Tkrit, double streuung) {
     const double fehler = 4 * std::clamp(streuung, 0.02, StreuungOhneEinheit) * k.gOmega;
-    return k.omega - fehler > 2 || (Tkrit >= 50 && k.omega + fehler < -0.2);
+    return k.omega - fehler > 2 || (Tkrit >= 50 && k.omega + fehler < -0.05);
 }
 
 double SpielraumKritisch() {
@@ -215,7 +333,8 @@ double SpielraumKritisch() {
     return naechste / 2;
 }
 
-std::optional<PunktVergleich> VergleichMit(const Punktkurve& k, const StoffPunkt& x) {
+std::optional<PunktVergleich> VergleichMit(const Punktkurve& k, const StoffPunkt& x, double Tkrit,
+                                           std::optional<double> omegaStoff) {
     const double lnp = std::log(x.p);
     if (const std::optional<Punktkurve::Wert> w = k.Bei(x.T)) {
         const double r = Spielraum(k.Streuung(), *w);
@@ -231,9 +350,18 @@ std::optional<PunktVergleich> VergleichMit(const Punktkurve& k, const StoffPunkt
         }
         return std::nullopt;
     }
-    if (const std::optional<Punktkurve::Wert> w = k.Verlaengert(x.T)) {
-        const double r = Spielraum(k.Streuung(), *w, true);
-        return PunktVergleich{x, w->lnp - lnp, r, r, true, false};
+    if (std::optional<Punktkurve::Verlaengerung> w = k.Verlaengert(x.T, Tkrit)) {
+        // The substance's omega speaks for the curve from T(b) to T(krit), not
+        // below: methanol's points from 0.55 to 0.98 Tc take it within 0.06,
+        // and its triple point lies 3.4 times above their shape.
+        w->formAllein = x.art == StoffPunkt::Siedepunkt && omegaStoff && BiegtWieDerStoff(*w, *omegaStoff);
+        const double oben = SpielraumOben(k.Streuung(), *w);
+        PunktVergleich v{x, w->Oben() - lnp, oben, oben, true, false};
+        v.spanne = true;
+        // The line alone bounds them from above only.
+        v.bis = w->form ? w->Unten() - lnp : -HUGE_VAL;
+        v.spielraumBis = SpielraumUnten(k.Streuung(), *w);
+        return v;
     }
     return std::nullopt;
 }
@@ -249,10 +377,32 @@ struct Lesung {
     double streuung = 0;
     using Vergleich = PunktVergleich;
     std::vector<Vergleich> vergleiche;
-    // Whether the points in unit e agree with every given point they reach.
-    bool Passt(double kPa) const {
-        if (!moeglich || !drin || steigung) return false;
-        return std::all_of(vergleiche.begin(), vergleiche.end(), [kPa](const Vergleich& v) { return v.Passt(kPa); });
+    // Whether the points in unit e agree with every given point they reach
+    // (and lie in the liquid range: `bereich`). Where a point they cover
+    // agrees, T(krit) along the bend from far below says less than it, and
+    // only must not gainsay them (ethanol's points from its triple point to
+    // 0.5 Tc miss p(krit) by a factor of 1.8, where they meet its triple
+    // point and T(b)).
+    // `locker`: T(krit) must not gainsay them in any case; and where a point
+    // they cover agrees, a given point beyond them only by more than half
+    // psi's factor (Duldet): so far beyond them scatter shifts their curves
+    // (benzene's 14 points around T(b) in mmHg with 3 per cent scatter meet
+    // T(b), and along the shape miss its triple point 1.37 times their width
+    // beyond them by 1.65 times).
+    bool Passt(double kPa, bool bereich = true, bool locker = false) const {
+        if (!moeglich || (bereich && !drin) || steigung) return false;
+        const bool gedeckt = std::any_of(vergleiche.begin(), vergleiche.end(), [kPa](const Vergleich& v) {
+            return v.nennt && !v.verlaengert && v.Passt(kPa);
+        });
+        return std::all_of(vergleiche.begin(), vergleiche.end(), [kPa, gedeckt, locker](const Vergleich& v) {
+            if (locker && gedeckt) return v.Duldet(kPa);
+            return gedeckt || locker ? v.Stimmt(kPa) : v.Passt(kPa);
+        });
+    }
+    // Whether a given point that tells a unit meets the points in it.
+    bool Sagt(double kPa) const {
+        return std::any_of(vergleiche.begin(), vergleiche.end(),
+                           [kPa](const Vergleich& v) { return v.nennt && v.Passt(kPa); });
     }
     bool Nennt() const {
         return std::any_of(vergleiche.begin(), vergleiche.end(), [](const Vergleich& v) { return v.nennt; });
@@ -269,7 +419,8 @@ Lesung LiesAls(const FitZustand& f, const Stoff& s, const Fluessigbereich& b, co
     l.streuung = k.Streuung();
     if (const std::optional<StoffSteigung> st = SteigungDesStoffs(s)) l.steigung = SteigungGegenStoff(k, *st);
     for (const StoffPunkt& p : punkte)
-        if (const std::optional<Lesung::Vergleich> v = VergleichMit(k, p)) l.vergleiche.push_back(*v);
+        if (const std::optional<Lesung::Vergleich> v = VergleichMit(k, p, b.oben, OmegaDesStoffs(s)))
+            l.vergleiche.push_back(*v);
     return l;
 }
 
@@ -310,7 +461,17 @@ Einheitsbefund BefundDerPunkte(const FitZustand& f, const Stoff& s) {
     const std::vector<int> inK = passende(alsK), inC = passende(alsC);
     // Scattered as by a point typed in another unit among them, a reading tells none.
     auto glatt = [](const Lesung& l) { return l.moeglich && l.streuung <= StreuungOhneEinheit; };
-    befund.keine = (glatt(alsK) || glatt(alsC)) && inK.empty() && inC.empty();
+    // No reading agrees, nor would one but for the liquid range (the
+    // question's range line says where they leave it: water's own points
+    // from 0.40 Tc lie 14 K below its triple point), or with T(krit) along
+    // the bend within the question's allowance (alcohols' points far below
+    // T(krit) bend there some 1.8 times off).
+    auto irgendeine = [](const Lesung& l) {
+        return std::any_of(std::begin(DruckEinheiten), std::end(DruckEinheiten),
+                           [&l](const DruckEinheit& e) { return l.Passt(e.kPa, false, true); });
+    };
+    befund.keineLesung = !irgendeine(alsK) && !irgendeine(alsC);
+    befund.keine = (glatt(alsK) || glatt(alsC)) && befund.keineLesung;
     befund.celsius = inK.empty() && !inC.empty();
     befund.kelvin = !inK.empty() && inC.empty();
     // Both agree, and in degrees Celsius the points meet a given point: they
@@ -323,6 +484,8 @@ Einheitsbefund BefundDerPunkte(const FitZustand& f, const Stoff& s) {
     // Celsius meet none.
     if (!lesung.Nennt() || einheiten.empty() || !glatt(lesung)) return befund;
     if (befund.offen) return befund;
+    if (!std::all_of(einheiten.begin(), einheiten.end(), [&](int e) { return lesung.Sagt(DruckEinheiten[e].kPa); }))
+        return befund;
     if (einheiten.size() == 1 || (einheiten.size() == 2 && BarOderAtm(einheiten[0]) && BarOderAtm(einheiten[1])))
         befund.druck = einheiten;
     // 1.3 per cent apart, nothing tells bar from atm: one told is both.

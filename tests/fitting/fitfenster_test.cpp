@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -857,43 +858,82 @@ TEST_F(FitFenster, TemperaturesAtOrBelowZeroAreNamedAsDegreesCelsius) {
     for (const auto& m : svc.msg.shown) EXPECT_NE(m.title, "Ausführung nicht möglich") << m.text;
 }
 
+// Ambrose and Walton's ln p/pc = f0 + w f1 + w^2 f2 at t = T/Tc.
+double AmbroseWaltonForm(double t, double w) {
+    const double x = 1 - t;
+    return (-5.97616 * x + 1.29874 * std::pow(x, 1.5) - 0.60394 * std::pow(x, 2.5) - 1.06841 * std::pow(x, 5) +
+            w * (-5.03365 * x + 1.11505 * std::pow(x, 1.5) - 5.41217 * std::pow(x, 2.5) - 7.46628 * std::pow(x, 5)) +
+            w * w * (-0.64771 * x + 2.41539 * std::pow(x, 1.5) - 4.26979 * std::pow(x, 2.5) + 3.25259 * std::pow(x, 5))) /
+           t;
+}
+
+// The w of that shape through T(b) at 101.325 kPa and (Tc, pc): the first
+// on a fine grid from -1 up where it falls to 101.325 kPa.
+double OmegaDurch(double Tb, double Tc, double pc) {
+    double w = -1;
+    while (w < 3 && AmbroseWaltonForm(Tb / Tc, w) > std::log(101.325 / pc)) w += 1e-5;
+    return w;
+}
+
 // What the points say at T, written out here: ln p straight in 1/T between
-// the two points around T (or the two outermost, just beyond them); farther
-// out (`verlaengert`) the least-squares line in 1/T through the half of the
-// points nearer to T. Points at one T count as their mean.
-double PunkteBei(const std::vector<XYPunkt>& v, double T, bool verlaengert) {
+// the two points around T (or the two outermost, just beyond them). Farther
+// out (Tkrit above 0) between two curves through the half of the points
+// nearer to T: Ambrose and Walton's ln p = ln pc + f0 + w f1 + w^2 f2 at
+// T/Tkrit (least squares in ln pc, w searched on a fine grid) and halfway
+// from it to the least-squares line in 1/T; the edge nearer to p. That
+// shape alone where its w is no lower than omegaStoff (the substance's
+// through its T(b) and critical point, at T(b)) by more than 0.1. Points at
+// one T count as their mean.
+double PunkteBei(const std::vector<XYPunkt>& v, double T, double Tkrit, double p, double omegaStoff = HUGE_VAL) {
     std::map<double, std::pair<double, int>> je;
     for (const XYPunkt& q : v) {
         auto& [summe, anzahl] = je[q.x];
         summe += std::log(static_cast<double>(q.y));
         ++anzahl;
     }
-    std::vector<std::pair<double, double>> p;
-    for (const auto& [x, sa] : je) p.emplace_back(x, sa.first / sa.second);
-    const size_t n = p.size();
-    if (!verlaengert) {
+    std::vector<std::pair<double, double>> pt;
+    for (const auto& [x, sa] : je) pt.emplace_back(x, sa.first / sa.second);
+    const size_t n = pt.size();
+    if (!(Tkrit > 0)) {
         size_t i = 0;
-        while (i + 2 < n && p[i + 1].first < T) ++i;
-        const double u0 = 1 / p[i].first, l = (1 / T - u0) / (1 / p[i + 1].first - u0);
-        return std::exp((1 - l) * p[i].second + l * p[i + 1].second);
+        while (i + 2 < n && pt[i + 1].first < T) ++i;
+        const double u0 = 1 / pt[i].first, l = (1 / T - u0) / (1 / pt[i + 1].first - u0);
+        return std::exp((1 - l) * pt[i].second + l * pt[i + 1].second);
     }
-    const size_t m = std::max<size_t>(2, (n + 1) / 2), von = T < p[0].first ? 0 : n - m;
+    const size_t m = std::max<size_t>(2, (n + 1) / 2), von = T < pt[0].first ? 0 : n - m;
     double su = 0, sy = 0, suu = 0, suy = 0;
     for (size_t i = von; i < von + m; ++i) {
-        const double u = 1 / p[i].first;
-        su += u, sy += p[i].second, suu += u * u, suy += u * p[i].second;
+        const double u = 1 / pt[i].first;
+        su += u, sy += pt[i].second, suu += u * u, suy += u * pt[i].second;
     }
-    const double b = (suy - su * sy / m) / (suu - su * su / m), c = (sy - b * su) / m;
-    return std::exp(c + b / T);
+    const double b = (suy - su * sy / m) / (suu - su * su / m), c = (sy - b * su) / m, linie = c + b / T;
+    const auto aw = AmbroseWaltonForm;
+    double besteSumme = HUGE_VAL, form = 0, omega = 0;
+    const auto probiere = [&](double w) {
+        double mittel = 0;
+        for (size_t i = von; i < von + m; ++i) mittel += (pt[i].second - aw(pt[i].first / Tkrit, w)) / m;
+        double summe = 0;
+        for (size_t i = von; i < von + m; ++i) summe += std::pow(pt[i].second - aw(pt[i].first / Tkrit, w) - mittel, 2);
+        if (summe < besteSumme) besteSumme = summe, form = mittel + aw(T / Tkrit, w), omega = w;
+    };
+    for (double w = -1; w <= 3; w += 1e-4) probiere(w);
+    // Finer around the best (to three digits of p).
+    for (double w = omega - 1e-4, bis = omega + 1e-4; w <= bis; w += 1e-7) probiere(w);
+    if (omega >= omegaStoff - 0.1) return std::exp(form);
+    const double mitte = (form + linie) / 2, unten = std::min(form, mitte), oben = std::max(form, mitte);
+    return std::exp(std::clamp(std::log(p), unten, oben));
 }
 
-// "   p = 25.7 kPa nach den Messpunkten bei <was> 429.5 K statt 101.325 kPa<einheit>", the points' value to three digits.
+// "   p = 25.7 kPa nach den Messpunkten bei <was> 429.5 K statt 101.325 kPa<einheit>", the points' value to three
+// digits; beyond them (Tkrit above 0) "nach den verlängerten Messpunkten".
 std::string PunkteZeile(const std::vector<XYPunkt>& v, double T, const std::string& was, const char* p,
-                        bool verlaengert = false, const char* einheit = "") {
+                        double Tkrit = 0, const char* einheit = "", double omegaStoff = HUGE_VAL) {
     char drei[32];
-    std::snprintf(drei, sizeof drei, "%.3g", PunkteBei(v, T, verlaengert));
+    double wert = 0;
+    std::from_chars(p, p + std::strlen(p), wert);  // the literal with ".", whatever the locale
+    std::snprintf(drei, sizeof drei, "%.3g", PunkteBei(v, T, Tkrit, wert, omegaStoff));
     return "   p = " + FormatAllgemein(static_cast<float>(std::strtod(drei, nullptr)), '.') + " kPa nach " +
-           (verlaengert ? "den verlängerten Messpunkten" : "den Messpunkten") + " bei " + was + " " +
+           (Tkrit > 0 ? "den verlängerten Messpunkten" : "den Messpunkten") + " bei " + was + " " +
            FormatAllgemein(static_cast<float>(T), '.') + " K statt " + p + " kPa" + einheit;
 }
 
@@ -1001,7 +1041,8 @@ TEST_F(FitFenster, TheTakeOverAsksWhereAVapourPressureCurveDiffersFromTheSubstan
         {"nitrogen with T(b) set to 50 K, below its points", {"Stickstoff", 126.192, 3395.8, 50, 63.151, 12.5198}, 8,
          test::Punkte(test::Stickstoff, 65, 120, 12), nullptr, nullptr,
          [&](P v) {
-             return Z{SteigungsZeile(v, 50, 101.325, 126.192, 3395.8), PunkteZeile(v, 50, tb, "101.325", true)};
+             return Z{SteigungsZeile(v, 50, 101.325, 126.192, 3395.8),
+                      PunkteZeile(v, 50, tb, "101.325", 126.192, "", OmegaDurch(50, 126.192, 3395.8))};
          },
          false, "", false, true},
         {"water's ANTOINE over 620 ... 646 K", Wasser, 4, test::Punkte(test::WasserSattdruck, 620, 646, 10), nullptr,
@@ -1012,14 +1053,14 @@ TEST_F(FitFenster, TheTakeOverAsksWhereAVapourPressureCurveDiffersFromTheSubstan
          nullptr, nullptr,
          [&](P v) {
              // T(krit) lies beyond the points, where they bend.
-             return Z{PunkteZeile(v, 216.592, tt, "517.964", false, " (wie mit p in MPa)"),
+             return Z{PunkteZeile(v, 216.592, tt, "517.964", 0, " (wie mit p in MPa)"),
                       KritischeZeile(v, 304.1282, "7377.3", " (wie mit p in MPa)")};
          },
          false, "p in MPa (p/kPa = 1000 * p)"},
         {"carbon dioxide's WAGNER in MPa beside pcr in kPa", Kohlendioxid, 8,
          gestreut(test::Punkte(test::Kohlendioxid, 216.6, 260, 10, 0, 1e-3)), nullptr, nullptr,
          [&](P v) {
-             return Z{PunkteZeile(v, 216.592, tt, "517.964", false, " (wie mit p in MPa)"),
+             return Z{PunkteZeile(v, 216.592, tt, "517.964", 0, " (wie mit p in MPa)"),
                       KritischeZeile(v, 304.1282, "7377.3", " (wie mit p in MPa)")};
          },
          false, "p in MPa (p/kPa = 1000 * p)"},
@@ -1032,36 +1073,37 @@ TEST_F(FitFenster, TheTakeOverAsksWhereAVapourPressureCurveDiffersFromTheSubstan
         {"WAGNER on pressures in MPa, pcr in MPa", Wasser, 8, test::WasserDampfdruck(1e-3), "647.096", "22.064",
          [&](P v) {
              return Z{"   pcr = 22.064 kPa, p(krit) der Stoffdaten 22064 kPa (wie in MPa statt kPa)",
-                      PunkteZeile(v, TbW, tb, "101.325", false, " (wie mit p in MPa)"),
-                      PunkteZeile(v, 273.16, tt, "0.611655", true),
-                      PunkteZeile(v, 647.096, tk, "22064", false, " (wie mit p in MPa)")};
+                      PunkteZeile(v, TbW, tb, "101.325", 0, " (wie mit p in MPa)"),
+                      PunkteZeile(v, 273.16, tt, "0.611655", 647.096),
+                      PunkteZeile(v, 647.096, tk, "22064", 0, " (wie mit p in MPa)")};
          },
          true, "p in MPa (p/kPa = 1000 * p)"},
         {"WAGNER on temperatures in degrees Celsius, Tcr in degrees Celsius", Wasser, 8, celsiusBisTc, "373.946", "22064",
          [&](P v) {
              return Z{"   Tcr = 373.946 K, T(krit) der Stoffdaten 647.096 K (wie in °C statt K)",
                       unterTt + "26.85 K, unter die Tripelpunkttemperatur der Stoffdaten 273.16 K (wie mit t in °C)",
-                      PunkteZeile(v, TbW, tb, "101.325", false, " (wie mit t in °C)"),
-                      PunkteZeile(v, 273.16, tt, "0.611655", false, " (wie mit t in °C)")};
+                      PunkteZeile(v, TbW, tb, "101.325", 0, " (wie mit t in °C)"),
+                      PunkteZeile(v, 273.16, tt, "0.611655", 0, " (wie mit t in °C)")};
          },
          true, "t in °C (T/K = t/°C + 273.15)"},
         {"ANTOINE on pressures in MPa", Wasser, 4, test::WasserDampfdruck(1e-3), nullptr, nullptr,
          [&](P v) {
-             return Z{PunkteZeile(v, TbW, tb, "101.325", false, " (wie mit p in MPa)"),
-                      PunkteZeile(v, 273.16, tt, "0.611655", true),
-                      PunkteZeile(v, 647.096, tk, "22064", false, " (wie mit p in MPa)")};
+             return Z{PunkteZeile(v, TbW, tb, "101.325", 0, " (wie mit p in MPa)"),
+                      PunkteZeile(v, 273.16, tt, "0.611655", 647.096),
+                      PunkteZeile(v, 647.096, tk, "22064", 0, " (wie mit p in MPa)")};
          },
          false, "p in MPa (p/kPa = 1000 * p)"},
         {"ANTOINE on temperatures in degrees Celsius", Wasser, 4, celsius, nullptr, "500",
          [&](P v) {
              return Z{unterTt + "26.85 K, unter die Tripelpunkttemperatur der Stoffdaten 273.16 K (wie mit t in °C)",
-                      PunkteZeile(v, TbW, tb, "101.325", false, " (wie mit t in °C)"),
-                      PunkteZeile(v, 273.16, tt, "0.611655", false, " (wie mit t in °C)")};
+                      PunkteZeile(v, TbW, tb, "101.325", 0, " (wie mit t in °C)"),
+                      PunkteZeile(v, 273.16, tt, "0.611655", 0, " (wie mit t in °C)")};
          },
          false, "t in °C (T/K = t/°C + 273.15)"},
         {"water's WAGNER on 330 ... 350 K in bar, pcr in kPa", Wasser, 8,
          gestreut(test::Punkte(test::WasserSattdruck, 330, 350, 9, 0, 0.01)), nullptr, nullptr,
-         [&](P v) { return Z{PunkteZeile(v, TbW, tb, "101.325", true)}; }, false},
+         [&](P v) { return Z{PunkteZeile(v, TbW, tb, "101.325", 647.096, "", OmegaDurch(TbW, 647.096, 22064))}; },
+         false},
         {"WAGNER with Tcr typed 674.096", Wasser, 8, test::WasserDampfdruck(), "674.096", nullptr,
          [](P) { return Z{"   Tcr = 674.096 K, T(krit) der Stoffdaten 647.096 K"}; }, true},
         {"WAGNER with pcr 3 per cent higher", Wasser, 8, test::WasserDampfdruck(), nullptr, "22700", [](P) { return Z{}; },
@@ -1121,12 +1163,13 @@ TEST_F(FitFenster, TheTakeOverAsksWhereAVapourPressureCurveDiffersFromTheSubstan
         if (fall.keine)
             text += "\r\n   die Messpunkte: in keiner üblichen Einheit passen sie zu den Stoffdaten; sind es die eines "
                     "anderen Stoffs, wählen Sie diesen (\"Stoffwahl\") und starten Sie das Fitting neu;";
+        // Where nothing tells their unit, some reading of them meets the
+        // substance here: no other substance is named.
         else if (zeilen.size() > (fall.kritisch ? 1u : 0u) || !fall.kritisch)
             text += "\r\n   die Messpunkte: " +
                     (*fall.wohl ? "wohl " + std::string(fall.wohl) + ": "
                                 : std::string("sind sie in einer anderen Einheit als kPa und K, ")) +
-                    "rechnen Sie sie im X-Y-Editor um (\"Tabellenwerte umrechnen\") und starten Sie das Fitting neu;" +
-                    (*fall.wohl ? "" : " sind es die eines anderen Stoffs, wählen Sie diesen (\"Stoffwahl\");");
+                    "rechnen Sie sie im X-Y-Editor um (\"Tabellenwerte umrechnen\") und starten Sie das Fitting neu;";
         if (fall.kritisch)
             text += "\r\n   Tcr oder pcr: geben Sie sie in den Feldern \"Tcr/K\" und \"pcr/kPa\" in K und kPa an;";
         text += "\r\n   die Stoffdaten: ändern Sie sie im Stoffdaten-Editor (\"Daten/Stoffdaten-Editor\").\r\n\r\n"

@@ -1,7 +1,10 @@
 // The take-over's vapour-pressure question and the fitting window's unit
-// check over the sample substances: each substance's own vapour-pressure
-// curve (its WAGNER block) sampled over eight ranges, in the seven usual
-// units of pressure and in K or degrees Celsius, with 0 to 3 per cent scatter
+// check over the sample substances and fluids with very low triple-point
+// pressures or heavy molecules that the sample database lacks: each
+// substance's own vapour-pressure curve (its WAGNER block, or its reference
+// equation's ancillary) sampled over seventeen ranges, among them blocks of 5
+// or 8 points starting anywhere from the triple point to 0.6 Tc, in the seven
+// usual units of pressure and in K or degrees Celsius, with 0 to 3 per cent scatter
 // (fixed seeds), fitted with ANTOINE, FROST-KALKWARF and WAGNER in both
 // measures through the window's Start and taken over with "Parameter
 // übernehmen", the question answered by its default. Blocks of points in kPa
@@ -33,6 +36,7 @@
 //   dampfdrucksweep                  the whole sweep (a few minutes, 3 processes)
 //   dampfdrucksweep --kurz           a subset for CTest (a few seconds)
 //   dampfdrucksweep --faelle         also every case that misses a target
+//   dampfdrucksweep --fall TEXT      only the cases whose key holds TEXT, each with its points and boxes
 //   dampfdrucksweep --nur "um Tb"    only these ranges (repeatable, or a list split by ';')
 //   dampfdrucksweep --jobs N         in N processes (1 to 3; --kurz: 1)
 //   dampfdrucksweep --protokoll F    one line per case into F: its key, class, range, outcome, named units
@@ -85,13 +89,24 @@ bool BarOderAtm(const std::string& n) { return n == "bar" || n == "atm"; }
 
 // ---- a case -------------------------------------------------------------------------
 
-// The first four with 7 or 14 points as ever; the others, 12 points from
-// 0.8 Tc, end nearer and nearer T(krit), so that an outcome that jumps
-// between neighbouring ends shows.
-constexpr const char* Bereiche[] = {"Tt-0.5Tc",   "um Tb",      "nahe Tc",    "ganz",
-                                    "0.8-0.90Tc", "0.8-0.95Tc", "0.8-0.98Tc", "0.8-0.99Tc"};
-constexpr int AnzahlBereiche = 8;
+// The first four with 7 or 14 points as ever; the next, 12 points from 0.8
+// Tc, end nearer and nearer T(krit), so that an outcome that jumps between
+// neighbouring ends shows. Then short blocks (5 or 8 points) over 0.1 or 0.3
+// Tc from the triple point (the curve's lowest temperature), 0.4, 0.5 and
+// 0.6 Tc, where the triple point lies farther and farther below them, and a
+// published series from 0.55 to 0.98 Tc (12 points).
+constexpr const char* Bereiche[] = {"Tt-0.5Tc",       "um Tb",          "nahe Tc",         "ganz",
+                                    "0.8-0.90Tc",     "0.8-0.95Tc",     "0.8-0.98Tc",      "0.8-0.99Tc",
+                                    "ab Tt +0.1Tc",   "ab Tt +0.3Tc",   "ab 0.4Tc +0.1Tc", "ab 0.4Tc +0.3Tc",
+                                    "ab 0.5Tc +0.1Tc", "ab 0.5Tc +0.3Tc", "ab 0.6Tc +0.1Tc", "ab 0.6Tc +0.3Tc",
+                                    "0.55-0.98Tc"};
+constexpr int AnzahlBereiche = 17;
 constexpr double BereichEnde[AnzahlBereiche] = {0.5, 0, 0.99, 0.99, 0.90, 0.95, 0.98, 0.99};
+// The short blocks' start (parts of Tc, 0 the lowest temperature) and span.
+constexpr int ErsterKurzerBereich = 8, Reihe = 16;
+constexpr double KurzAb[8] = {0, 0, 0.4, 0.4, 0.5, 0.5, 0.6, 0.6};
+constexpr double KurzSpanne[8] = {0.1, 0.3, 0.1, 0.3, 0.1, 0.3, 0.1, 0.3};
+bool KurzerBereich(int b) { return b >= ErsterKurzerBereich && b < Reihe; }
 constexpr const char* Gleichungen[] = {"ANTOINE", "FROST-KALKWARF", "WAGNER"};
 constexpr int Slots[] = {4, 5, 8};
 
@@ -132,6 +147,7 @@ struct Ergebnis {
     std::string start;      // "angeboten", "abgelehnt", "gewarnt: Einheit", "gewarnt"
     std::string uebernahme;  // "geschrieben", "gefragt", "abgelehnt", "" none
     std::string texte;       // the boxes' texts, for the findings
+    std::string punkte;      // the points as typed, for --fall
     bool ziel = false;       // a wrong block the question must catch
     // Points in degrees Celsius that in K leave the substance's liquid range
     // and read as degrees Celsius lie in it: a warning at Start without °C.
@@ -147,20 +163,23 @@ struct Ergebnis {
 
 // ---- the substance's curve and data --------------------------------------------------
 
+// ln(p/pc) = (Tc/T) sum N_i (1 - T/Tc)^e_i: a WAGNER block, or the
+// ancillary equation of a reference equation of state.
 struct Stoffkurve {
     std::string name;
     Stoff stoff;
     double Tc = 0, pc = 0, Tmin = 0;
+    std::vector<std::pair<double, double>> glieder;  // N_i, e_i
     double operator()(double T) const {
-        const KorrBlock<10>& w = stoff.ParWAG;
         const double tau = 1 - T / Tc;
-        return pc * std::exp((w.K[1] * tau + w.K[2] * std::pow(tau, 1.5) + w.K[3] * std::pow(tau, w.K[4]) +
-                              w.K[5] * std::pow(tau, w.K[6])) *
-                             Tc / T);
+        double x = 0;
+        for (const auto& [N, e] : glieder) x += N * std::pow(tau, e);
+        return pc * std::exp(x * Tc / T);
     }
 };
 
-bool Gegeben(double x) { return x > static_cast<double>(LeerWert) && x >= NichtGegeben; }
+// Given as the program counts it, however small (propane's triple point at 1.72E-7 kPa).
+bool Gegeben(double x) { return x > static_cast<double>(LeerWert); }
 
 constexpr const char* DatenName[3] = {"", " (ohne Tripelpunkt)", " (nur kritische Daten)"};
 constexpr const char* DatenKurz[3] = {"", " o.Tt", " nur krit."};
@@ -182,7 +201,17 @@ std::optional<std::pair<double, double>> TemperaturBereich(const Stoffkurve& k, 
             a = std::max(unten, 0.93 * Tb), b = std::min(0.98 * Tc, 1.07 * Tb);
             break;
         case 3: a = unten, b = 0.99 * Tc; break;
-        default: a = std::max(unten, 0.8 * Tc), b = BereichEnde[bereich] * Tc; break;
+        case Reihe: a = std::max(unten, 0.55 * Tc), b = 0.98 * Tc; break;
+        default:
+            if (KurzerBereich(bereich)) {
+                const int i = bereich - ErsterKurzerBereich;
+                // A start below the lowest temperature is the block from there.
+                if (KurzAb[i] > 0 && KurzAb[i] * Tc < unten) return std::nullopt;
+                a = KurzAb[i] > 0 ? KurzAb[i] * Tc : unten, b = std::min(a + KurzSpanne[i] * Tc, 0.99 * Tc);
+                break;
+            }
+            a = std::max(unten, 0.8 * Tc), b = BereichEnde[bereich] * Tc;
+            break;
     }
     if (!(b > a + 5)) return std::nullopt;
     return std::pair{a, b};
@@ -482,8 +511,10 @@ bool NenntAnderenStoff(const std::string& texte) {
 // 7 points around T(b) put the middle one at T(b), where a stray one tells most.
 int ZahlDerPunkte(const Fall& c) {
     if (c.familie == Familie::Mal10 || c.familie == Familie::PaUnterPsi) return 7;
+    const bool wenige = c.streuung == 0 || c.streuung == 0.02;
+    if (KurzerBereich(c.bereich)) return wenige ? 5 : 8;
     if (c.familie == Familie::Fremd || c.bereich >= 4) return 12;
-    return c.streuung == 0 || c.streuung == 0.02 ? 7 : 14;
+    return wenige ? 7 : 14;
 }
 
 // The points over `bereich` from `quelle`'s curve, scattered, in the case's units.
@@ -575,6 +606,11 @@ Ergebnis Fuehre(const Fall& c, const std::vector<Stoffkurve>& kurven, platform::
     const bool celsiusErkennbar =
         c.celsius && Ausserhalb(stoff, b.lo, b.hi) && !Ausserhalb(stoff, b.lo + Celsius, b.hi + Celsius);
 
+    for (size_t i = 0; i < b.x.size(); ++i) {
+        char z[64];
+        std::snprintf(z, sizeof z, "%s%.9g %.9g", i ? "; " : "", b.x[i], b.y[i]);
+        e.punkte += z;
+    }
     const Stoff vorher = AktStoff;
     Genannt g;
     const double pcrGetippt = Fahre(c, stoff, b.xy, svc, e, g);
@@ -732,15 +768,27 @@ void Drucke(const std::string& titel, const std::map<std::string, Zeile>& zeilen
     DruckeZeile("Summe", summe);
 }
 
+// Whether a record's points are the substance's own (in any unit).
+bool EigenePunkte(const Satz& s) {
+    for (const char* f : FamilieKurz)
+        if (*f && s.bereich.find(f) != std::string::npos) return false;
+    return true;
+}
+
 // Per range: the targets, those written unasked by equation, the right
-// blocks asked or refused, and the wrong namings.
-void DruckeZusammenfassung(const std::vector<Satz>& saetze) {
-    struct Spalten {
-        long ziele = 0, unge[3] = {0, 0, 0}, richtig = 0, richtigGefragt = 0, richtigAbgelehnt = 0, einheit = 0,
-             faktor = 0, stoff = 0;
-    };
+// blocks asked or refused, the wrong namings, and the boxes that name another
+// substance for the substance's own points.
+struct Spalten {
+    long ziele = 0, unge[3] = {0, 0, 0}, richtig = 0, richtigGefragt = 0, richtigAbgelehnt = 0, einheit = 0,
+         faktor = 0, stoff = 0, eigeneStoff = 0;
+    long Unge() const { return unge[0] + unge[1] + unge[2]; }
+};
+
+template <class Saetze>
+std::map<std::string, Spalten> NachBereich(const Saetze& saetze, const Satz& (*satz)(const typename Saetze::value_type&)) {
     std::map<std::string, Spalten> nach;
-    for (const Satz& s : saetze) {
+    for (const auto& x : saetze) {
+        const Satz& s = satz(x);
         Spalten& z = nach[s.bereich];
         int gl = 0;
         while (gl < 2 && s.gleichung.rfind(Gleichungen[gl], 0) != 0) ++gl;
@@ -751,16 +799,25 @@ void DruckeZusammenfassung(const std::vector<Satz>& saetze) {
         z.richtigAbgelehnt += s.klasse == "richtig" && (s.ausgang == "abgelehnt" || s.ausgang == "Start-Einheit" ||
                                                         s.ausgang == "Start-abgelehnt");
         z.einheit += s.Hat('E'), z.faktor += s.Hat('F'), z.stoff += s.Hat('X');
+        z.eigeneStoff += EigenePunkte(s) && s.Hat('S');
     }
+    return nach;
+}
+
+const Satz& SatzSelbst(const Satz& s) { return s; }
+const Satz& SatzDesPaars(const std::pair<const std::string, Satz>& p) { return p.second; }
+
+void DruckeZusammenfassung(const std::vector<Satz>& saetze) {
+    const std::map<std::string, Spalten> nach = NachBereich(saetze, SatzSelbst);
     std::printf("\nZusammenfassung nach Bereich: Ziele, davon ohne Frage geschrieben (gesamt, ANTOINE, FROST-KALKWARF, "
                 "WAGNER), richtige gefragt und abgelehnt, Einheit falsch genannt, Faktor falsch, anderer Stoff nicht "
-                "genannt\n");
-    std::printf("%-26s %6s %7s %6s %6s %6s | %7s %6s %6s | %6s %6s %7s\n", "", "Ziele", "Z.unge", "ANT", "FROST", "WAG",
-                "richtig", "gefr.", "abgel.", "Einh.f", "Fakt.f", "Stoff.f");
+                "genannt, anderer Stoff genannt für die eigenen Punkte des Stoffs\n");
+    std::printf("%-26s %6s %7s %6s %6s %6s | %7s %6s %6s | %6s %6s %7s %7s\n", "", "Ziele", "Z.unge", "ANT", "FROST",
+                "WAG", "richtig", "gefr.", "abgel.", "Einh.f", "Fakt.f", "Stoff.f", "Stoff.e");
     for (const auto& [name, z] : nach)
-        std::printf("%-*s %6ld %7ld %6ld %6ld %6ld | %7ld %6ld %6ld | %6ld %6ld %7ld\n", Breite(name, 26), name.c_str(),
-                    z.ziele, z.unge[0] + z.unge[1] + z.unge[2], z.unge[0], z.unge[1], z.unge[2], z.richtig,
-                    z.richtigGefragt, z.richtigAbgelehnt, z.einheit, z.faktor, z.stoff);
+        std::printf("%-*s %6ld %7ld %6ld %6ld %6ld | %7ld %6ld %6ld | %6ld %6ld %7ld %7ld\n", Breite(name, 26),
+                    name.c_str(), z.ziele, z.Unge(), z.unge[0], z.unge[1], z.unge[2], z.richtig, z.richtigGefragt,
+                    z.richtigAbgelehnt, z.einheit, z.faktor, z.stoff, z.eigeneStoff);
 }
 
 void DruckeTabellen(const std::vector<Satz>& saetze, long stoffe, bool kurz) {
@@ -810,6 +867,36 @@ void DruckeUebergaenge(const std::string& titel, const std::map<std::string, std
     }
 }
 
+// The summary by range of both records side by side, "A → B": targets,
+// targets written unasked, right blocks asked or refused, units named wrong,
+// another substance named for the substance's own points.
+void DruckeBereicheVorherNachher(const std::map<std::string, Satz>& a, const std::map<std::string, Satz>& b) {
+    const std::map<std::string, Spalten> va = NachBereich(a, SatzDesPaars), nb = NachBereich(b, SatzDesPaars);
+    std::printf("\nNach Bereich, vorher → nachher: Ziele | ohne Frage geschrieben | richtige | davon gefragt oder "
+                "abgelehnt | Einheit falsch | anderer Stoff für eigene Punkte\n");
+    Spalten sa, sb;
+    auto zeile = [](const std::string& name, const Spalten& x, const Spalten& y) {
+        std::printf("%-*s %6ld→%-6ld | %5ld→%-5ld | %6ld→%-6ld | %4ld→%-4ld | %4ld→%-4ld | %5ld→%-5ld\n",
+                    Breite(name, 26), name.c_str(), x.ziele, y.ziele, x.Unge(), y.Unge(), x.richtig, y.richtig,
+                    x.richtigGefragt + x.richtigAbgelehnt, y.richtigGefragt + y.richtigAbgelehnt, x.einheit,
+                    y.einheit, x.eigeneStoff, y.eigeneStoff);
+    };
+    std::set<std::string> namen;
+    for (const auto& [n, z] : va) namen.insert(n);
+    for (const auto& [n, z] : nb) namen.insert(n);
+    for (const std::string& n : namen) {
+        const Spalten x = va.count(n) ? va.at(n) : Spalten{}, y = nb.count(n) ? nb.at(n) : Spalten{};
+        zeile(n, x, y);
+        for (Spalten* s : {&sa, &sb}) {
+            const Spalten& q = s == &sa ? x : y;
+            s->ziele += q.ziele, s->richtig += q.richtig, s->richtigGefragt += q.richtigGefragt;
+            s->richtigAbgelehnt += q.richtigAbgelehnt, s->einheit += q.einheit, s->eigeneStoff += q.eigeneStoff;
+            for (int i = 0; i < 3; ++i) s->unge[i] += q.unge[i];
+        }
+    }
+    zeile("Summe", sa, sb);
+}
+
 // The cases of both records whose outcome or named units differ, grouped by
 // class and by range, then every case asked (or refused) in A and written in
 // B, and every right block B asks or refuses.
@@ -845,6 +932,7 @@ int Vergleiche(const std::string& da, const std::string& db) {
     }
     std::printf("%s: %zu Fälle, %s: %zu Fälle, gemeinsam %ld, nur in %s %ld, nur in %s %zu\n", da.c_str(), a->size(),
                 db.c_str(), b->size(), gemeinsam, da.c_str(), nurA, db.c_str(), b->size() - gemeinsam);
+    DruckeBereicheVorherNachher(*a, *b);
     DruckeUebergaenge("Übergänge nach Klasse", nachKlasse);
     DruckeUebergaenge("Übergänge nach Bereich", nachBereich);
     DruckeUebergaenge("Nennungen vorher → nachher", nennungen);
@@ -865,10 +953,12 @@ struct Auswahl {
 
 // A case's equations: each in both measures; WAGNER with the substance's own
 // points also with its critical data typed in the points' units, and right
-// points beside Tcr in °C or pcr in another unit.
+// points beside Tcr in °C or pcr in another unit. FROST-KALKWARF's five
+// parameters need more than five points (Start refuses them, rightly).
 void MitGleichungen(Fall c, const std::vector<int>& drucke, std::vector<Fall>& faelle) {
     for (const bool ln : {true, false})
         for (int gl = 0; gl < 3; ++gl) {
+            if (Slots[gl] == 5 && ZahlDerPunkte(c) <= 5) continue;
             std::vector<std::pair<bool, int>> kritisch = {{false, KPa}};
             if (Slots[gl] == 8 && c.familie == Familie::Eigene) {
                 const bool richtig = c.druck == KPa && !c.celsius;
@@ -901,8 +991,10 @@ void EigeneFaelle(int stoff, const Stoffkurve& k, const Auswahl& w, std::vector<
         Stoff s = k.stoff;
         NurDaten(s, daten);
         for (int bereich = 0; bereich < AnzahlBereiche; ++bereich) {
-            // The subset: of the new ends only 0.90 and 0.98 Tc, the latter just below the 0.99 of "nahe Tc".
-            if (w.kurz && (bereich == 5 || bereich == 7)) continue;
+            // The subset: of the new ends only 0.90 and 0.98 Tc, the latter just below the 0.99 of "nahe Tc";
+            // of the short blocks those from 0.4 Tc over 0.1 Tc and from the triple point over 0.3 Tc.
+            if (w.kurz && (bereich == 5 || bereich == 7 || (KurzerBereich(bereich) && bereich != 9 && bereich != 10)))
+                continue;
             if (!w.Mit(bereich) || !TemperaturBereich(k, s, bereich)) continue;
             for (const int druck : drucke)
                 for (const bool celsius : {false, true})
@@ -961,17 +1053,17 @@ unsigned Saat(const std::string& schluessel) {
 // Every n-th case from the i-th: its record line into `saetze`, and where it
 // misses a target (or a right block is asked) its boxes into `befunde`.
 void Laufe(const std::vector<Fall>& faelle, const std::vector<Stoffkurve>& kurven, size_t i, size_t n,
-           bool mitBefunden, platform::ScriptedServices& svc, std::ostream& saetze, std::ostream& befunde) {
+           int mitBefunden, platform::ScriptedServices& svc, std::ostream& saetze, std::ostream& befunde) {
     for (size_t j = i; j < faelle.size(); j += n) {
         const Fall& c = faelle[j];
         const std::string schluessel = Schluessel(c, kurven);
         const Ergebnis e = Fuehre(c, kurven, svc, Saat(schluessel));
         const Satz s = SatzDes(c, e, kurven);
         saetze << s.Zeile() << '\n';
-        if (mitBefunden && (Verfehlt(s) || (s.klasse == "richtig" && s.ausgang == "gefragt")))
+        if (mitBefunden == 2 || (mitBefunden && (Verfehlt(s) || (s.klasse == "richtig" && s.ausgang == "gefragt"))))
             befunde << '\n' << schluessel << ": Start " << e.start << ", Übernahme "
                     << (e.uebernahme.empty() ? "-" : e.uebernahme) << (e.warum.empty() ? "" : " (" + e.warum + ")")
-                    << '\n' << e.texte;
+                    << '\n' << (mitBefunden == 2 ? "Punkte: " + e.punkte + '\n' : "") << e.texte;
     }
 }
 
@@ -982,7 +1074,7 @@ std::filesystem::path Teil(const std::filesystem::path& ordner, const char* art,
 // The cases in `jobs` processes, each writing its lines into a file of
 // `ordner`; the records sorted by key, the findings into `befunde`.
 std::optional<std::vector<Satz>> LaufeAlle(const std::vector<Fall>& faelle, const std::vector<Stoffkurve>& kurven,
-                                           int jobs, bool mitBefunden, const std::filesystem::path& ordner,
+                                           int jobs, int mitBefunden, const std::filesystem::path& ordner,
                                            platform::ScriptedServices& svc, std::string& befunde) {
     std::fflush(nullptr);
     std::vector<pid_t> kinder;
@@ -1026,7 +1118,7 @@ std::optional<std::vector<Satz>> LaufeAlle(const std::vector<Fall>& faelle, cons
 struct Optionen {
     bool kurz = false, faelle = false;
     int jobs = 0;  // 0: 3, with --kurz 1
-    std::string protokoll;
+    std::string protokoll, fall;
     std::vector<std::string> vergleich;
     std::set<int> bereiche;
 };
@@ -1052,6 +1144,7 @@ std::optional<Optionen> LiesOptionen(int argc, char** argv) {
         if (a == "--kurz") o.kurz = true;
         else if (a == "--faelle") o.faelle = true;
         else if (a == "--protokoll" && wert) o.protokoll = argv[++i];
+        else if (a == "--fall" && wert) o.fall = argv[++i];
         else if (a == "--vergleich" && i + 2 < argc) o.vergleich = {argv[i + 1], argv[i + 2]}, i += 2;
         else if (a == "--jobs" && wert && (o.jobs = std::atoi(argv[++i])) >= 1 && o.jobs <= 3) continue;
         else if (a == "--nur" && wert) {
@@ -1067,12 +1160,75 @@ std::optional<Optionen> LiesOptionen(int argc, char** argv) {
 
 void Gebrauch() {
     std::fprintf(stderr, "dampfdrucksweep [--kurz] [--faelle] [--nur BEREICH[,BEREICH...]] [--jobs 1-3] "
-                         "[--protokoll DATEI]\ndampfdrucksweep --vergleich DATEI_A DATEI_B\nBereiche:");
+                         "[--protokoll DATEI] [--fall TEXT]\ndampfdrucksweep --vergleich DATEI_A DATEI_B\nBereiche:");
     for (const char* b : Bereiche) std::fprintf(stderr, " \"%s\"", b);
     std::fprintf(stderr, "\n");
 }
 
-// Each substance of the sample database with a WAGNER block and its critical data.
+// Fluids with very low triple-point pressures and heavy ones that the
+// sample database lacks: the ancillary saturated-vapour-pressure equations of
+// their reference equations of state (as CoolProp's fluid files give them,
+// within 0.1 per cent of the equation from the triple point to T(krit)):
+// n-decane (Lemmon and Span 2006), n-dodecane (Lemmon and Huber 2004),
+// hexamethyldisiloxane MM and octamethyltrisiloxane MDM (Thol et al.),
+// octamethylcyclotetrasiloxane D4 (Colonna et al. 2006), methyl palmitate
+// (Huber et al. 2009), R1234yf (Richter et al. 2011, its lowest temperature
+// 220 K taken as the triple point). Their records hold what a database gives:
+// T(krit), p(krit), the triple point and T(b) on the curve.
+struct Zusatzstoff {
+    const char *name, *cas;
+    double M, Tc, pc, Tt, Tmin;  // kg/kmol, K, kPa, K, K (the curve's lowest temperature)
+    double N[6], e[6];
+};
+constexpr Zusatzstoff Zusatzstoffe[] = {
+    {"n-Decan", "124-18-5", 142.28168, 617.7, 2103, 243.5, 243.5,
+     {-0.018658701477170855, 0.11385848199518148, -8.950810509531753, 1.828978043951727, -3.8508051312012306,
+      -3.0325059558496923},
+     {0.297, 0.55, 0.987, 1.227, 2.854, 4.712}},
+    {"n-Dodecan", "112-40-3", 170.33484, 658.1, 1817, 263.6, 263.6,
+     {0.01855892414806427, -7.941228211958365, 0.7027032448570503, -1.6469727356969044, -6.161545669379877,
+      -1.4874349910776694},
+     {0.435, 0.972, 1.704, 2.29, 3.72, 9.501}},
+    {"Hexamethyldisiloxan", "107-46-0", 162.37752, 518.75, 1939, 204.93, 205.5,
+     {-4.060293696270762, 4.510185129815067, -4.885232278579032, -2.6822903046438245, -5.299617058057907,
+      -0.6930990905959292},
+     {0.3795, 0.3925, 0.8333333333333334, 1.1666666666666667, 3.5, 7.0}},
+    {"Octamethyltrisiloxan", "107-51-7", 236.53146, 564.09, 1410.044755816551, 187.2, 187.2,
+     {2.4897600675883105, -2.7167176816437455, -7.436853149350945, -6.237181720678395, -1.207450503123382,
+      -30.880090938506317},
+     {0.382, 0.396, 1.0, 3.3333333333333335, 4.666666666666667, 21.666666666666668}},
+    {"Octamethylcyclotetrasiloxan", "556-67-2", 296.61576, 586.5, 1332, 290.25, 290.25,
+     {0.0008862376432624747, -8.706246325990165, 4.450668151653201, -7.262438700655293, -42.67833473429479,
+      38.26763486315089},
+     {0.3635, 1.0, 1.6666666666666667, 2.1666666666666665, 5.666666666666667, 6.0}},
+    {"Methylpalmitat", "112-39-0", 270.45066, 755, 1350, 302.71, 302.71,
+     {-49.42161889019046, 86.39453424481549, -53.20027068141909, 29.0638839763908, -32.30173734463781,
+      -268.73594683826116},
+     {1.148, 1.368, 1.624, 2.975, 3.32, 19.755}},
+    {"R1234yf", "754-12-1", 114.0415928, 367.85, 3382.2, 220, 220,
+     {-6.127206406335995, -0.9044431324757645, 2.0918728211333275, -3.396385591501546, -1.9071219386505223,
+      -47.15549606822473},
+     {0.978, 1.128, 1.875, 2.579, 5.3, 12.869}},
+};
+
+Stoffkurve KurveDes(const Zusatzstoff& z) {
+    Stoffkurve k;
+    k.name = z.name, k.Tc = z.Tc, k.pc = z.pc, k.Tmin = z.Tmin;
+    for (int i = 0; i < 6; ++i) k.glieder.emplace_back(z.N[i], z.e[i]);
+    Stoff& s = k.stoff;
+    s.StoffName = z.name, s.CASNr = z.cas;
+    s.Molmasse = static_cast<float>(z.M);
+    s.Tkrit = z.Tc, s.pkrit = z.pc;
+    s.Ttripel = static_cast<float>(z.Tt), s.ptripel = static_cast<float>(k(z.Tt));
+    // T(b): where the curve passes 101.325 kPa.
+    double lo = z.Tmin, hi = z.Tc;
+    for (int i = 0; i < 100; ++i) (k((lo + hi) / 2) < 101.325 ? lo : hi) = (lo + hi) / 2;
+    s.Tsiede = static_cast<float>(lo);
+    return k;
+}
+
+// Each substance of the sample database with a WAGNER block and its critical
+// data, then the fluids above.
 std::vector<Stoffkurve> LadeKurven() {
     std::vector<Stoffkurve> kurven;
     bool fehler = false;
@@ -1080,10 +1236,12 @@ std::vector<Stoffkurve> LadeKurven() {
         LadeStoff(i, fehler);
         if (fehler) continue;
         const KorrBlock<10>& w = AktStoff.ParWAG;
-        Stoffkurve k{AktStoff.StoffName, AktStoff, w.K[9], w.K[10], static_cast<double>(w.Tmin)};
+        Stoffkurve k{AktStoff.StoffName, AktStoff, w.K[9], w.K[10], static_cast<double>(w.Tmin), {}};
+        k.glieder = {{w.K[1], 1}, {w.K[2], 1.5}, {w.K[3], w.K[4]}, {w.K[5], w.K[6]}};
         if (!(k.Tc > 0 && k.pc > 0 && k.Tmin > 0 && Gegeben(AktStoff.Tkrit) && Gegeben(AktStoff.pkrit))) continue;
         kurven.push_back(k);
     }
+    for (const Zusatzstoff& z : Zusatzstoffe) kurven.push_back(KurveDes(z));
     return kurven;
 }
 
@@ -1130,7 +1288,8 @@ int Sweep(const Optionen& o) {
     }
     const std::vector<Stoffkurve> kurven = LadeKurven();
     // The subset: a few substances of different kinds, fewer units and scatters.
-    const std::set<std::string> kurzStoffe = {"Wasser", "Stickstoff", "Propan", "n-Octan", "Toluol", "Ethanol"};
+    const std::set<std::string> kurzStoffe = {"Wasser",  "Stickstoff", "Propan",
+                                              "n-Octan", "Toluol",     "Ethanol", "Octamethyltrisiloxan"};
     const Auswahl w{o.kurz, o.bereiche};
     std::vector<Fall> faelle;
     for (int i = 0; i < static_cast<int>(kurven.size()); ++i) {
@@ -1138,8 +1297,11 @@ int Sweep(const Optionen& o) {
         EigeneFaelle(i, kurven[i], w, faelle);
         AndereFaelle(i, kurven, w, faelle);
     }
+    if (!o.fall.empty())
+        std::erase_if(faelle, [&](const Fall& c) { return Schluessel(c, kurven).find(o.fall) == std::string::npos; });
     std::string befunde;
-    const auto saetze = LaufeAlle(faelle, kurven, o.jobs ? o.jobs : o.kurz ? 1 : 3, o.faelle, ordner, svc, befunde);
+    const auto saetze = LaufeAlle(faelle, kurven, o.jobs ? o.jobs : o.kurz ? 1 : 3, !o.fall.empty() ? 2 : o.faelle ? 1 : 0,
+                                  ordner, svc, befunde);
     std::filesystem::remove_all(ordner);
     if (!saetze) {
         std::fprintf(stderr, "a process of the sweep failed\n");
