@@ -231,7 +231,10 @@ TEST_F(Minimieren, TheQuestionsMinimizeButtonLeavesTheQuestionAndTheMainWindowOn
             for (QAbstractButton* k : frage->buttons())
                 if (frage->buttonRole(k) == QMessageBox::NoRole) nein = k;
             ASSERT_NE(nein, nullptr);
-            if (!KlickMitte(nein)) frage->reject();
+            if (const ::testing::AssertionResult k = KlickMitte(nein); !k) {
+                ADD_FAILURE() << "the click on \"Nein\": " << k.message();
+                frage->reject();
+            }
             EXPECT_TRUE(WARTE_BIS(5000, !frage->isVisible())) << "\"Nein\" left it open";
         }});
     EXPECT_EQ(gesehen, 1);
