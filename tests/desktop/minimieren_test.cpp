@@ -121,6 +121,17 @@ ui::Form* Koordinatenbereich(mdiQIRV& w) {
     return &frmQGraph2D_Gestaltung::Instance();
 }
 
+// Waits until `w`, which the program activates as it brings it back, is back
+// as the user left it: on the screen, drawn, and focused by the window
+// manager. A user sees that before he closes it; closed before the window
+// manager focused it, it left Qt taking the program for inactive while the X
+// server kept the keyboard focus on the main window, and the next click
+// waited for Qt in vain.
+::testing::AssertionResult WiederFokussiert(const QWidget* w) {
+    if (::testing::AssertionResult r = WiederDa(w); !r) return r;
+    return desktop::WarteBisFokussiert(w);
+}
+
 // Whether the X server no longer shows `w` and Qt has it minimized.
 bool Unten(const QWidget* w) { return !desktop::Abgebildet(w) && w->window()->isMinimized(); }
 
@@ -154,7 +165,7 @@ TEST_F(Minimieren, AWindowOfTheMainWindowsOwnMinimizedByItsButtonLeavesTheMainWi
         ASSERT_TRUE(desktop::KlickAufMinimierknopf(fenster));
         EXPECT_TRUE(WiederDa(&W()));
         for (ui::Form* anderes : f.mit()) EXPECT_TRUE(WiederDa(anderes));
-        EXPECT_TRUE(WiederDa(fenster));
+        EXPECT_TRUE(WiederFokussiert(fenster));
         EXPECT_TRUE(desktop::Bildschirmfoto(f.bild));
         for (const char* name : {"frmQTextEdit", "frmQStoffWahl", "frmTpVSInputBox", "frmQGraph2D"})
             platform::UnloadForm(name);
@@ -191,12 +202,14 @@ TEST_F(Minimieren, TheMainWindowMinimizedFromATaskBarStaysDownWithTheActiveWindo
         ASSERT_TRUE(desktop::Abgeglichen());
         EXPECT_TRUE(Unten(&W())) << "the main window came back on its own";
         EXPECT_TRUE(Unten(fenster)) << "the window came back on its own";
-        ASSERT_TRUE(desktop::Aktiviere(&W()));
+        // Its entry clicked once; the program hands the activation on to the
+        // window, as the user left it.
+        ASSERT_TRUE(desktop::VonDerTaskleiste(&W()));
         EXPECT_TRUE(WiederDa(&W()));
         ASSERT_TRUE(WiederDa(fenster));
         ASSERT_TRUE(desktop::KlickAufMinimierknopf(fenster));
         EXPECT_TRUE(WiederDa(&W()));
-        EXPECT_TRUE(WiederDa(fenster));
+        EXPECT_TRUE(WiederFokussiert(fenster));
         for (const char* name : {"frmQTextEdit", "frmQStoffWahl", "frmTpVSInputBox", "frmQGraph2D"})
             platform::UnloadForm(name);
         ASSERT_TRUE(WiederDa(&W()));
