@@ -172,6 +172,10 @@ TEST_F(Warten, AKeyWaitsForTheKeyboardFocusOnTheWindowQtHasFocused) {
     fenster.show();
     ASSERT_TRUE(desktop::WarteAufRahmen(&fenster));
     desktop::AnderesProgramm anderes;
+    // Framed and active before the first case: framed later, it took the
+    // focus the window manager gives a new window behind our window's
+    // activation, and the keys never came back to the program.
+    ASSERT_TRUE(anderes.Aktiviere());
     struct Fall {
         const char* wo;
         std::optional<xcb_window_t> fokus;  // none: the other program activated
@@ -233,6 +237,11 @@ TEST_F(Warten, AWaitForQtsFocusWhileItCountsTheProgramInactiveFailsSayingSo) {
         // reads its own request): a pager's request does nothing more.
         fenster.activateWindow();
         ASSERT_TRUE(desktop::WarteBisAktiv(&fenster));
+        // Focused, and the window manager done with what it was asked before
+        // (the click's activation): done later, it focused the window again
+        // behind the state made here.
+        ASSERT_TRUE(desktop::WarteBisFokussiert(&fenster));
+        ASSERT_TRUE(desktop::Abgeglichen());
         auto kurz = std::make_unique<QWidget>();
         kurz->setWindowTitle(QStringLiteral("Kurz"));
         kurz->winId();
