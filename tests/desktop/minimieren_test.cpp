@@ -91,6 +91,13 @@ frmQStoffWahl* Stoffwahl(mdiQIRV& w) {
 
 // Opens the synonym list from the substance choice ("Stoffwahl", "Synonym-Liste
 // für diesen Stoff") and gives it, `wahlZu`: after the substance choice closed.
+// The substance choice is closed active, as the user who clicks it sees it,
+// once the list came up active as the program shows it: the choice's button
+// clicked while the list is active has Qt ask the window manager to activate
+// the choice and take it for focused at once; closed before the window manager
+// focused it, it left Qt with no focus window while the X server kept the
+// focus on the list, and the next click waited in vain. (The list's own
+// activation, done after the choice's, took the choice's away.)
 ui::Form* SynonymListe(mdiQIRV& w, bool wahlZu) {
     frmQStoffWahl* gewaehlt = Stoffwahl(w);
     if (!gewaehlt) return nullptr;
@@ -98,7 +105,21 @@ ui::Form* SynonymListe(mdiQIRV& w, bool wahlZu) {
     if (!desktop::WarteAufRahmen(&wahl) || !KlickMitte(wahl.cmdSynonyme) ||
         !WARTE_BIS(5000, frmQTextEdit::Loaded() && frmQTextEdit::Instance().isVisible()))
         return nullptr;
-    if (wahlZu && (!KlickMitte(wahl.ESC) || !WARTE_BIS(5000, !frmQStoffWahl::Loaded()))) return nullptr;
+    if (wahlZu) {
+        if (::testing::AssertionResult r = desktop::WarteBisFokussiert(&frmQTextEdit::Instance()); !r) {
+            ADD_FAILURE() << r.message();
+            return nullptr;
+        }
+        if (::testing::AssertionResult r = desktop::Aktiviere(&wahl); !r) {
+            ADD_FAILURE() << r.message();
+            return nullptr;
+        }
+        if (::testing::AssertionResult r = desktop::WarteBisFokussiert(&wahl); !r) {
+            ADD_FAILURE() << r.message();
+            return nullptr;
+        }
+        if (!KlickMitte(wahl.ESC) || !WARTE_BIS(5000, !frmQStoffWahl::Loaded())) return nullptr;
+    }
     return &frmQTextEdit::Instance();
 }
 
