@@ -17,9 +17,11 @@ for loc in C de_DE.UTF-8; do
   echo "== Tests under the locale $loc"
   LANG=$loc LC_ALL=$loc LANGUAGE= ctest --test-dir "$dir" --output-on-failure --parallel "${QIRV_JOBS:-$(nproc)}" --timeout 300 ||
     failed+=("$loc")
-  # The desktop tests' clicks on a menu bar that came again and their wait
-  # nearest its bound (DEVELOPERS.md): shown on every run, so that a rise shows.
-  grep -h "^Desktop tests on .* clicked again\|^Desktop tests' longest wait" "$dir/Testing/Temporary/LastTest.log" || true
+  # The desktop tests' clicks on a menu bar that came again, their wait nearest
+  # its bound and their waits that ran out (DEVELOPERS.md): shown on every run,
+  # so that a rise shows.
+  grep -h "^Desktop tests on .* clicked again\|^Desktop tests' longest wait\|^Desktop tests' waits that ran out" \
+    "$dir/Testing/Temporary/LastTest.log" || true
 done
 if ((${#failed[@]})); then
   echo "== Tests failed under the locale(s): ${failed[*]}" >&2

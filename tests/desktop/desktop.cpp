@@ -114,16 +114,19 @@ std::optional<QRect> FlaecheAmServer(xcb_connection_t* c, xcb_window_t w) {
 
 namespace {
 
-// The wait that took the largest share of its base so far.
-struct Laengste {
+// The run's record of its waits: the one that took the largest share of its
+// base so far, one that ran out too, and every one that ran out.
+struct Wartebuch {
     double anteil = 0;
     qint64 ms = 0;
     int basis = 0;
+    bool vergebens = false;
     std::string was;
+    std::vector<std::string> ausgelaufen;
 };
-Laengste laengste;
+Wartebuch buch;
 // The records set aside while EigeneWartezeiten live, the run's first.
-std::vector<Laengste> beiseite;
+std::vector<Wartebuch> beiseite;
 
 std::string Testname() {
     const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -142,10 +145,17 @@ std::string Titel(const QWidget* w) {
     uhr.start();
     const bool erreicht = QTest::qWaitFor(bedingung, frist);
     const qint64 gewartet = uhr.elapsed();
-    // Only what came counts: a test may wait in vain on purpose.
-    if (aufDasProgramm && erreicht && ms > 0 && static_cast<double>(gewartet) / ms > laengste.anteil)
-        laengste = {static_cast<double>(gewartet) / ms, gewartet, ms, was + " (" + Testname() + ")"};
+    const std::string wo = was + " (" + Testname() + ")";
+    // One that ran out counts with its whole time: it took longer than its bound.
+    if (aufDasProgramm && ms > 0 && static_cast<double>(gewartet) / ms > buch.anteil) {
+        buch.anteil = static_cast<double>(gewartet) / ms;
+        buch.ms = gewartet;
+        buch.basis = ms;
+        buch.vergebens = !erreicht;
+        buch.was = wo;
+    }
     if (erreicht) return ::testing::AssertionSuccess();
+    buch.ausgelaufen.push_back(std::to_string(gewartet) + " ms (bound " + std::to_string(frist) + " ms) for: " + wo);
     return ::testing::AssertionFailure() << "waited " << gewartet << " ms in vain for: " << was << " (bound " << frist
                                          << " ms: " << ms << " ms times " << test::WarteFaktor() << " in a "
                                          << test::Bauart() << ")";
@@ -165,18 +175,28 @@ std::string Titel(const QWidget* w) {
 }
 
 std::string LaengsteWartezeit() {
-    if (laengste.basis == 0) return "";
-    return std::to_string(laengste.ms) + " ms of the base " + std::to_string(laengste.basis) + " ms (bound " +
-           std::to_string(test::Frist(laengste.basis)) + " ms) for: " + laengste.was;
+    if (buch.basis == 0) return "";
+    return std::to_string(buch.ms) + " ms of the base " + std::to_string(buch.basis) + " ms (bound " +
+           std::to_string(test::Frist(buch.basis)) + " ms)" + (buch.vergebens ? ", ran out," : "") + " for: " + buch.was;
+}
+
+const std::vector<std::string>& AusgelaufeneWartezeiten() { return buch.ausgelaufen; }
+
+std::string Ausgelaufen(const std::vector<std::string>& ausgelaufen) {
+    if (ausgelaufen.empty()) return "";
+    std::string text = std::to_string(ausgelaufen.size()) + (ausgelaufen.size() == 1 ? " wait" : " waits") +
+                       " ran out:";
+    for (const std::string& a : ausgelaufen) text += "\n  " + a;
+    return text;
 }
 
 EigeneWartezeiten::EigeneWartezeiten() {
-    beiseite.push_back(laengste);
-    laengste = {};
+    beiseite.push_back(buch);
+    buch = {};
 }
 
 EigeneWartezeiten::~EigeneWartezeiten() {
-    laengste = beiseite.back();
+    buch = beiseite.back();
     beiseite.pop_back();
 }
 
@@ -241,6 +261,51 @@ std::vector<uint32_t> Atome(xcb_connection_t* c, xcb_window_t w, const char* nam
     return werte;
 }
 
+// Where the X server has the keyboard focus, for a failure that names it.
+std::string FokusBeschrieben(xcb_connection_t* c) {
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&free)> x(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &free);
+    if (!x) return "unknown (no answer of the X server)";
+    if (x->focus == XCB_NONE) return "on no window";
+    if (x->focus == XCB_INPUT_FOCUS_POINTER_ROOT) return "on the window under the pointer (PointerRoot)";
+    if (x->focus == Wurzel(c)) return "on the root window";
+    for (const QWindow* w : QGuiApplication::allWindows())
+        if (w->handle() && w->winId() == x->focus) return "on \"" + w->title().toStdString() + "\"";
+    return "on window " + std::to_string(x->focus) + ", none of the program's";
+}
+
+// Whether the X server has the keyboard focus on a window of the program.
+bool FokusAmServerImProgramm(xcb_connection_t* c) {
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&free)> x(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &free);
+    if (!x) return false;
+    for (const QWindow* w : QGuiApplication::allWindows())
+        if (w->handle() && w->winId() == x->focus) return true;
+    return false;
+}
+
+// Where the window manager, the X server and Qt have the activation and the
+// keyboard focus, for a failure about focus. Qt takes a window for focused
+// already as it reads its own request to the window manager to activate it;
+// closed before the window manager focused it, that window leaves Qt with no
+// focus window, while the X server keeps the focus where it was and no focus
+// change comes to correct that: the failure says so.
+std::string FokusLage(xcb_connection_t* c) {
+    const std::vector<uint32_t> a = Fenster(c, Wurzel(c), "_NET_ACTIVE_WINDOW");
+    const uint32_t aktiv = a.empty() ? 0 : a.front();
+    std::string dort = aktiv ? "one not of the program" : "none";
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (aktiv && XFenster(t) == aktiv) dort = "\"" + t->windowTitle().toStdString() + "\"";
+    const QWindow* qt = QGuiApplication::focusWindow();
+    std::string lage = "the window manager has " + dort + " active, the X server the keyboard focus " +
+                       FokusBeschrieben(c) + ", Qt " +
+                       (qt ? "on \"" + qt->title().toStdString() + "\"" : std::string("on none"));
+    if (!qt && FokusAmServerImProgramm(c))
+        lage += " (Qt counts the program inactive while the X server has the focus on one of its windows: a "
+                "window the program asked the window manager to activate closed before it was focused)";
+    return lage;
+}
+
 // Active as the window manager has it (_NET_ACTIVE_WINDOW) and as Qt has taken it in.
 bool IstAktiv(xcb_connection_t* c, const QWidget* w) {
     const std::vector<uint32_t> a = Fenster(c, Wurzel(c), "_NET_ACTIVE_WINDOW");
@@ -264,43 +329,39 @@ bool VomFensterverwalterFokussiert(const QWidget* w) {
     return x && x->focus == XFenster(w);
 }
 
-namespace {
-bool FokusWiederholen(xcb_connection_t* c);
-}  // namespace
-
 ::testing::AssertionResult Aktiviere(QWidget* w, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t ziel = XFenster(w);
     if (!c || !ziel) return ::testing::AssertionFailure() << Beschreibe(w) << " has no window on the X server";
     // From a pager: the window manager does not weigh it against focus stealing.
     const auto bitte = [c, ziel] { AnDenFensterverwalter(c, ziel, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME}); };
-    const auto aktiv = [c, w] { return IstAktiv(c, w); };
     // Asked again while another window is active, as a user clicks the pager
-    // again: a window the program still hands the focus to on its own (the
-    // tool window after a modal window closed, on a busy machine) may come
-    // after the first request.
+    // again: a window the program still hands the activation to on its own
+    // (the box the user worked in as the main window comes back, the tool
+    // window after a modal window closed) may come after the first request.
     // The half second is the pace of the requests, not a bound.
-    const int frist = test::Frist(ms);
-    QElapsedTimer uhr;
-    uhr.start();
-    do {
-        bitte();
-        if (QTest::qWaitFor(aktiv, static_cast<int>(std::min<qint64>(500, std::max<qint64>(0, frist - uhr.elapsed())))))
-            return ::testing::AssertionSuccess();
-    } while (uhr.elapsed() < frist);
-    // The window manager has it active, and asked again does nothing more.
-    if (!aktiv() && FokusWiederholen(c)) static_cast<void>(Warte(aktiv, Titel(w) + " active again", ms));
-    if (aktiv()) return ::testing::AssertionSuccess();
-    const std::vector<uint32_t> x = Fenster(c, Wurzel(c), "_NET_ACTIVE_WINDOW");
-    const uint32_t xaktiv = x.empty() ? 0 : x.front();
-    std::string dort = "none";
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (xaktiv && XFenster(t) == xaktiv) dort = "\"" + t->windowTitle().toStdString() + "\"";
-    if (xaktiv && dort == "none") dort = "one not of the program";
-    const QWidget* qt = QApplication::activeWindow();
-    return ::testing::AssertionFailure() << Titel(w) << " not active after " << uhr.elapsed() << " ms (bound " << frist
-                                         << " ms): the window manager has " << dort << " active, Qt "
-                                         << (qt ? "\"" + qt->windowTitle().toStdString() + "\"" : std::string("none"));
+    QElapsedTimer takt;
+    bitte();
+    takt.start();
+    const auto aktiv = [c, w, &takt, &bitte] {
+        if (IstAktiv(c, w)) return true;
+        if (takt.hasExpired(500)) {
+            bitte();
+            takt.restart();
+        }
+        return false;
+    };
+    ::testing::AssertionResult r = Warte(aktiv, Titel(w) + " active for the window manager and Qt", ms);
+    if (!r) r << "; " << FokusLage(c);
+    return r;
+}
+
+::testing::AssertionResult WarteBisFokussiert(const QWidget* w, int ms) {
+    ::testing::AssertionResult r =
+        Warte([w] { return VomFensterverwalterFokussiert(w); }, Titel(w) + " focused by the window manager and Qt", ms);
+    if (!r)
+        if (xcb_connection_t* c = Verbindung()) r << "; " << FokusLage(c);
+    return r;
 }
 
 namespace {
@@ -562,64 +623,19 @@ bool TastenKommenAn(xcb_connection_t* c) {
     return false;
 }
 
-// Where the X server has the keyboard focus, for a failure that names it.
-std::string FokusBeschrieben(xcb_connection_t* c) {
-    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&free)> x(
-        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &free);
-    if (!x) return "unknown (no answer of the X server)";
-    if (x->focus == XCB_NONE) return "on no window";
-    if (x->focus == XCB_INPUT_FOCUS_POINTER_ROOT) return "on the window under the pointer (PointerRoot)";
-    if (x->focus == Wurzel(c)) return "on the root window";
-    for (const QWindow* w : QGuiApplication::allWindows())
-        if (w->handle() && w->winId() == x->focus) return "on \"" + w->title().toStdString() + "\"";
-    return "on window " + std::to_string(x->focus) + ", none of the program's";
-}
-
-int fokusWiedergeholt = 0;
-
-// The program's window that has the X server's keyboard focus, if one has.
-QWindow* FokusAmServer(xcb_connection_t* c) {
-    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&free)> x(
-        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &free);
-    if (!x) return nullptr;
-    for (QWindow* w : QGuiApplication::allWindows())
-        if (w->handle() && w->winId() == x->focus) return w;
-    return nullptr;
-}
-
-// Qt took the application for inactive while the X server kept the focus on
-// one of its windows (MenueVerfolgung below says when): no focus change comes
-// to correct that. Activated again, as a click on it would. Whether it was so.
-bool FokusWiederholen(xcb_connection_t* c) {
-    QWindow* x = FokusAmServer(c);
-    if (!x || QGuiApplication::focusWindow()) return false;
-    ++fokusWiedergeholt;
-    std::fprintf(stderr,
-                 "note: Qt took the application for inactive while the X server kept the focus on \"%s\"; "
-                 "activated it again\n",
-                 x->title().toStdString().c_str());
-    x->requestActivate();
-    return true;
-}
-
-// Waits until `uebernommen` holds; where Qt meanwhile took the application
-// for inactive while the X server kept the focus on one of its windows, that
-// window is activated again, once.
-void WarteAufFokus(bool (*uebernommen)(xcb_connection_t*), const std::string& was) {
+// Waits until `uebernommen` holds; a wait that runs out fails the test,
+// naming where the X server has the keyboard focus and where Qt has it.
+void WarteAufFokus(bool (*uebernommen)(xcb_connection_t*), const std::string& was, int ms = 5000) {
     xcb_connection_t* c = Verbindung();
     if (!c) return;
-    const auto da = [c, uebernommen] { return uebernommen(c); };
-    ::testing::AssertionResult r = Warte(da, was);
-    if (r) return;
-    if (FokusWiederholen(c) && (r = Warte(da, was + ", the window activated again"))) return;
-    ADD_FAILURE() << r.message() << "; the X server has the keyboard focus " << FokusBeschrieben(c) << ", Qt "
-                  << (QGuiApplication::focusWindow()
-                          ? "on \"" + QGuiApplication::focusWindow()->title().toStdString() + "\""
-                          : std::string("on none"));
+    if (const ::testing::AssertionResult r = Warte([c, uebernommen] { return uebernommen(c); }, was, ms); !r)
+        ADD_FAILURE() << r.message() << "; " << FokusLage(c);
 }
 
 // Before a click.
-void WarteAufFokus() { WarteAufFokus(FokusUebernommen, "Qt to take in where the X server has the keyboard focus"); }
+void WarteAufFokus(int ms = 5000) {
+    WarteAufFokus(FokusUebernommen, "Qt to take in where the X server has the keyboard focus", ms);
+}
 
 // Before a key, its press or its release.
 void WarteAufTastenfokus() {
@@ -654,12 +670,12 @@ std::string UnterDemZeiger(xcb_connection_t* c) {
 }  // namespace
 
 ::testing::AssertionResult WarteAufTastatur(const QWidget* w, int ms) {
-    const auto drin = [w] { return w->isAncestorOf(QApplication::focusWidget()); };
-    ::testing::AssertionResult r = Warte(drin, "the keyboard in " + Beschreibe(w), ms);
-    if (r) return r;
-    xcb_connection_t* c = Verbindung();
-    if (c && FokusWiederholen(c)) r = Warte(drin, "the keyboard in " + Beschreibe(w) + " after its window was activated again", ms);
-    if (!r) r << "; the keyboard is in " << Beschreibe(QApplication::focusWidget());
+    ::testing::AssertionResult r =
+        Warte([w] { return w->isAncestorOf(QApplication::focusWidget()); }, "the keyboard in " + Beschreibe(w), ms);
+    if (!r) {
+        r << "; the keyboard is in " << Beschreibe(QApplication::focusWidget());
+        if (xcb_connection_t* c = Verbindung()) r << "; " << FokusLage(c);
+    }
     return r;
 }
 
@@ -821,7 +837,7 @@ private:
 // and waits until it stands over `w`'s window: another one may still be on
 // its way away from the point, or the window on its way there.
 bool ZeigerHin(xcb_connection_t* c, xcb_window_t fenster, const QWidget* w, QPoint global, int ms) {
-    WarteAufFokus();
+    WarteAufFokus(ms);
     Zeige(global);
     const ::testing::AssertionResult r =
         Warte([c, fenster] { return ZeigerUeber(c, fenster); }, "the pointer over " + Titel(w), ms);
@@ -988,7 +1004,7 @@ bool KlickAufMinimierknopf(const QWidget* w, int ms) {
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, *knopf, Wurzel(c), 0, 0), nullptr), &free);
     const std::optional<QRect> lage = GezeigtIn(c, *knopf);
     if (!mitte || !lage) return false;
-    WarteAufFokus();
+    WarteAufFokus(ms);
     Eingabe(XCB_MOTION_NOTIFY, 0, static_cast<int16_t>(mitte->dst_x + lage->width() / 2),
             static_cast<int16_t>(mitte->dst_y + lage->height() / 2));
     if (::testing::AssertionResult r =
@@ -1017,25 +1033,30 @@ bool KlickAufMinimierknopf(const QWidget* w, int ms) {
     // Qt's pixels are the X server's scaled at raised font resolutions: a pixel either way.
     const auto dort = [fenster, ziel] { return (AussenMitRahmen(fenster).topLeft() - ziel).manhattanLength() <= 2; };
     fenster->move(ziel);
-    QElapsedTimer uhr;
-    uhr.start();
     // Where it went elsewhere (Qt may place the frame by margins it took in
     // before the window manager set them), dragged on by what is left, as a
     // user does.
     // The second is the pace of the drags, not a bound.
     QPoint anfrage = ziel;
-    const int frist = test::Frist(ms);
-    while (!QTest::qWaitFor(dort, 1000)) {
-        if (uhr.elapsed() >= frist) {
-            const QPoint da = AussenMitRahmen(fenster).topLeft();
-            return ::testing::AssertionFailure() << "after " << uhr.elapsed() << " ms (bound " << frist << " ms) "
-                                                 << Titel(fenster) << " stands at " << da.x() << "," << da.y()
-                                                 << ", not at " << ziel.x() << "," << ziel.y();
+    QElapsedTimer takt;
+    takt.start();
+    const auto dortOderWeiter = [&] {
+        if (dort()) return true;
+        if (takt.hasExpired(1000)) {
+            anfrage += ziel - AussenMitRahmen(fenster).topLeft();
+            if (QWindow* h = fenster->windowHandle()) h->setFramePosition(anfrage);
+            takt.restart();
         }
-        anfrage += ziel - AussenMitRahmen(fenster).topLeft();
-        if (QWindow* h = fenster->windowHandle()) h->setFramePosition(anfrage);
+        return false;
+    };
+    ::testing::AssertionResult r = Warte(dortOderWeiter, Titel(fenster) + " with its frame at " +
+                                                              std::to_string(ziel.x()) + "," + std::to_string(ziel.y()),
+                                         ms);
+    if (!r) {
+        const QPoint da = AussenMitRahmen(fenster).topLeft();
+        r << "; it stands at " << da.x() << "," << da.y();
     }
-    return ::testing::AssertionSuccess();
+    return r;
 }
 
 namespace {
@@ -1082,7 +1103,7 @@ std::string Name(const QAction* a) { return "\"" + a->text().remove(QLatin1Char(
 }  // namespace
 
 Wiederholungen WiederholungenZahlen() {
-    return {menueKlicks, fokusWiedergeholt, wiederholteKlicks};
+    return {menueKlicks, wiederholteKlicks};
 }
 
 std::string ZuVieleWiederholungen(const Wiederholungen& w, int grenze) {

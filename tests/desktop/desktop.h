@@ -27,23 +27,31 @@ namespace qirv::desktop {
 // Every wait of the desktop tests: until `bedingung` holds, at most
 // test::Frist(ms) (`ms` what a plain build needs on a machine at rest). When
 // the bound runs out, the failure says what was awaited (`was`), how long, and
-// the bound with its factor; the caller decides whether that fails the test.
+// the bound with its factor; the caller decides whether that fails the test,
+// and the run's end names it with its test and fails the run
+// (AusgelaufeneWartezeiten).
 ::testing::AssertionResult Warte(const std::function<bool()>& bedingung, const std::string& was, int ms = 5000);
 // Waits as Warte does until the expression after `ms` holds, named by its text.
 #define WARTE_BIS(ms, ...) ::qirv::desktop::Warte([&] { return static_cast<bool>(__VA_ARGS__); }, #__VA_ARGS__, ms)
 // Waits as Warte does until Qt has `w`'s window exposed.
 ::testing::AssertionResult WarteBisGezeigt(const QWidget* w, int ms = 5000);
 
-// The wait of this run that came nearest its bound: how long it took of its
-// base and of its bound, what it awaited and in which test; empty before any.
-// Only waits on the program count: not one that ran out, nor one on the X
-// server's key repeat (WarteAufWiederholungen).
+// The wait of this run that came nearest its bound, or went past it: how long
+// it took of its base and of its bound, ", ran out," where it did, what it
+// awaited and in which test; empty before any. Only waits on the program
+// count: not one on the X server's key repeat (WarteAufWiederholungen).
 std::string LaengsteWartezeit();
 
-// While one lives, LaengsteWartezeit counts only the waits that came
-// meanwhile; as it goes, the run's record is back as it was. For the tests of
-// the waits themselves: a wait they let come late on purpose is no measure of
-// the room the bounds leave the others.
+// Every wait of this run that ran out, each "<ms> ms (bound <ms> ms) for:
+// <what> (<Suite.Test>)", in order.
+const std::vector<std::string>& AusgelaufeneWartezeiten();
+// Empty where no wait ran out; else why the run fails: their number and each of them.
+std::string Ausgelaufen(const std::vector<std::string>& ausgelaufen);
+
+// While one lives, LaengsteWartezeit and AusgelaufeneWartezeiten count only
+// the waits meanwhile; as it goes, the run's record is back as it was. For the
+// tests of the waits themselves: a wait they let come late or run out on
+// purpose is no measure of the room the bounds leave the others.
 class EigeneWartezeiten {
 public:
     EigeneWartezeiten();
@@ -72,7 +80,7 @@ bool Abgebildet(const QWidget* w);
 // Asks the window manager to activate `w` as a pager or task bar does
 // (_NET_ACTIVE_WINDOW), again every half second while another window is
 // active, and waits until it did and Qt reports `w` active; a failure names
-// the window each of them has active.
+// the window each of them has active and where the X server has the focus.
 ::testing::AssertionResult Aktiviere(QWidget* w, int ms = 5000);
 
 // Waits until `w` is active as the window manager (_NET_ACTIVE_WINDOW) and Qt
@@ -81,17 +89,20 @@ bool Abgebildet(const QWidget* w);
 
 // Whether the window manager has given `w`'s window the keyboard focus and Qt
 // has taken that in: shown, the X server's focus on it and Qt's focus window.
-// Qt takes a window it asked the window manager to activate (a modal dialog as
-// it shows) for focused at once; one the program destroys before the window
-// manager focused it leaves Qt counting the application inactive 100 ms later,
-// while the X server keeps the focus where it was and no focus change comes.
-// A test closes a dialog it was shown only once this holds, as a user does.
+// Qt takes a window it asked the window manager to activate (a window as the
+// program shows it) for focused as soon as it reads its own request back, even
+// one hidden meanwhile (a request for a window not yet mapped waits for Qt to
+// take in its map, and goes out after a hide that came first); one destroyed
+// before the window manager focused it leaves Qt with no focus window, while
+// the X server keeps the focus where it was and no focus change comes. A test
+// closes a window it was shown only once this holds, as a user does.
 bool VomFensterverwalterFokussiert(const QWidget* w);
+// Waits until VomFensterverwalterFokussiert holds of `w`; a failure names
+// where the window manager, the X server and Qt have the focus.
+::testing::AssertionResult WarteBisFokussiert(const QWidget* w, int ms = 5000);
 
-// Waits until the keyboard (Qt's focus widget) is in `w`. Where Qt meanwhile
-// took the application for inactive while the X server kept the focus on one
-// of its windows, that window is activated again as a click would, once, and
-// said so; the focus Qt then gives back decides.
+// Waits until the keyboard (Qt's focus widget) is in `w`; a failure names
+// where it is, and where the X server and Qt have the focus.
 ::testing::AssertionResult WarteAufTastatur(const QWidget* w, int ms = 5000);
 
 // Asks the window manager to minimize `w` as a task bar does (WM_CHANGE_STATE
@@ -183,10 +194,8 @@ QRect Verfuegbar(const QWidget* w);
 
 // Input as a user gives it: through the X server (XTest), so that the window
 // manager and the keyboard focus of the X server decide where it goes. Each
-// key and click waits until Qt has taken in where the X server has the focus;
-// where Qt took the application for inactive while the X server kept the focus
-// on one of its windows, that window is activated again and it is noted on
-// the error output.
+// key and click waits until Qt has taken in where the X server has the focus,
+// and fails the test where that wait runs out, naming where each has it.
 // `keysym` is an X key symbol (Eingabetaste, '0'..'9', 'a'..'z').
 inline constexpr uint32_t Eingabetaste = 0xff0d;  // Return
 inline constexpr uint32_t EscTaste = 0xff1b;      // Escape
@@ -222,7 +231,7 @@ int WiederholtBisher();
 // menu that holds the pointer). The window manager passes a click on to a
 // window once it has done what it does on a click (focus, raise), so it is
 // done by then, also where the program takes no input (a window blocked by a
-// modal one).
+// modal one). `ms` bounds each of its waits, the one for Qt's focus too.
 ::testing::AssertionResult KlickAuf(const QWidget* w, QPoint global, int ms = 5000);
 
 // A click into the middle of `w`, as KlickAuf.
@@ -270,12 +279,9 @@ bool MenuePunkt(QWidget* fenster, QAction* eintrag, const QString& text);
 
 // What this run did again for Qt (desktop.cpp says why): the clicks on a menu
 // bar's entry and how many of them came again, each named ("Suite.Test: click
-// 1 on "Daten" at 30,34"), and how often a window with the X server's keyboard
-// focus was activated again (each key and click waits until Qt has taken in
-// that focus).
+// 1 on "Daten" at 30,34").
 struct Wiederholungen {
     int menueKlicks = 0;
-    int fokusWiedergeholt = 0;
     std::vector<std::string> wiederholteKlicks;
     int MenueKlicksWiederholt() const { return static_cast<int>(wiederholteKlicks.size()); }
 };

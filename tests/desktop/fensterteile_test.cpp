@@ -441,6 +441,10 @@ TEST_F(Fensterteile, TheFreeWindowsShowNothingCutAtTheirBottomEdge) {
             ASSERT_TRUE(desktop::WarteBisImFreien(&fenster));
             EXPECT_EQ(UntenAbgeschnitten(fenster, f.folgtDerGroesse), "") << fenster.Caption().toStdString();
             EXPECT_TRUE(desktop::Bildschirmfoto(f.bild));
+            // Closed once focused, as a user closes a window he was shown:
+            // closed before, it left Qt taking the program for inactive, and
+            // the next case's click waited for Qt in vain.
+            ASSERT_TRUE(desktop::WarteBisFokussiert(&fenster));
             f.schliessen(fenster);
         };
         if (f.modal) {

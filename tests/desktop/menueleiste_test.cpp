@@ -41,7 +41,9 @@ TEST_F(Menueleiste, AClickThatOpensNoMenuFailsAndIsNotRepeated) {
     const desktop::Wiederholungen vorher = desktop::WiederholungenZahlen();
     const PresseWeg weg(leiste);
     bool offen = true;
-    // The menu never opens: a short bound will do.
+    // The menu never opens: a short bound will do. Its wait runs out on
+    // purpose, on a record of its own.
+    const desktop::EigeneWartezeiten eigene;
     EXPECT_NONFATAL_FAILURE(offen = desktop::MenueOeffnen(&W(), daten, 500), "left its menu closed: it never opened");
     EXPECT_FALSE(offen);
     EXPECT_EQ(desktop::WiederholungenZahlen().menueKlicks, vorher.menueKlicks + 1) << "clicked again";
@@ -57,7 +59,7 @@ TEST(MenueWiederholungen, MoreThanTwoClicksGivenAgainFailTheRunNamingEach) {
         "Platzmangel.TheOptions: click 2 on \"Daten...\" at 44,34"};
     for (size_t n = 0; n <= klicks.size(); ++n) {
         SCOPED_TRACE(std::to_string(n) + " clicked again");
-        const desktop::Wiederholungen w{31, 1, {klicks.begin(), klicks.begin() + static_cast<std::ptrdiff_t>(n)}};
+        const desktop::Wiederholungen w{31, {klicks.begin(), klicks.begin() + static_cast<std::ptrdiff_t>(n)}};
         const std::string urteil = desktop::ZuVieleWiederholungen(w);
         if (n <= 2) {
             EXPECT_EQ(urteil, "");

@@ -91,6 +91,13 @@ frmQStoffWahl* Stoffwahl(mdiQIRV& w) {
 
 // Opens the synonym list from the substance choice ("Stoffwahl", "Synonym-Liste
 // für diesen Stoff") and gives it, `wahlZu`: after the substance choice closed.
+// The substance choice is closed active, as the user who clicks it sees it,
+// once the list came up active as the program shows it: the choice's button
+// clicked while the list is active has Qt ask the window manager to activate
+// the choice and take it for focused at once; closed before the window manager
+// focused it, it left Qt with no focus window while the X server kept the
+// focus on the list, and the next click waited in vain. (The list's own
+// activation, done after the choice's, took the choice's away.)
 ui::Form* SynonymListe(mdiQIRV& w, bool wahlZu) {
     frmQStoffWahl* gewaehlt = Stoffwahl(w);
     if (!gewaehlt) return nullptr;
@@ -98,7 +105,21 @@ ui::Form* SynonymListe(mdiQIRV& w, bool wahlZu) {
     if (!desktop::WarteAufRahmen(&wahl) || !KlickMitte(wahl.cmdSynonyme) ||
         !WARTE_BIS(5000, frmQTextEdit::Loaded() && frmQTextEdit::Instance().isVisible()))
         return nullptr;
-    if (wahlZu && (!KlickMitte(wahl.ESC) || !WARTE_BIS(5000, !frmQStoffWahl::Loaded()))) return nullptr;
+    if (wahlZu) {
+        if (::testing::AssertionResult r = desktop::WarteBisFokussiert(&frmQTextEdit::Instance()); !r) {
+            ADD_FAILURE() << r.message();
+            return nullptr;
+        }
+        if (::testing::AssertionResult r = desktop::Aktiviere(&wahl); !r) {
+            ADD_FAILURE() << r.message();
+            return nullptr;
+        }
+        if (::testing::AssertionResult r = desktop::WarteBisFokussiert(&wahl); !r) {
+            ADD_FAILURE() << r.message();
+            return nullptr;
+        }
+        if (!KlickMitte(wahl.ESC) || !WARTE_BIS(5000, !frmQStoffWahl::Loaded())) return nullptr;
+    }
     return &frmQTextEdit::Instance();
 }
 
@@ -119,6 +140,17 @@ ui::Form* Koordinatenbereich(mdiQIRV& w) {
         !WARTE_BIS(5000, frmQGraph2D_Gestaltung::Loaded() && frmQGraph2D_Gestaltung::Instance().Visible()))
         return nullptr;
     return &frmQGraph2D_Gestaltung::Instance();
+}
+
+// Waits until `w`, which the program activates as it brings it back, is back
+// as the user left it: on the screen, drawn, and focused by the window
+// manager. A user sees that before he closes it; closed before the window
+// manager focused it, it left Qt taking the program for inactive while the X
+// server kept the keyboard focus on the main window, and the next click
+// waited for Qt in vain.
+::testing::AssertionResult WiederFokussiert(const QWidget* w) {
+    if (::testing::AssertionResult r = WiederDa(w); !r) return r;
+    return desktop::WarteBisFokussiert(w);
 }
 
 // Whether the X server no longer shows `w` and Qt has it minimized.
@@ -154,7 +186,7 @@ TEST_F(Minimieren, AWindowOfTheMainWindowsOwnMinimizedByItsButtonLeavesTheMainWi
         ASSERT_TRUE(desktop::KlickAufMinimierknopf(fenster));
         EXPECT_TRUE(WiederDa(&W()));
         for (ui::Form* anderes : f.mit()) EXPECT_TRUE(WiederDa(anderes));
-        EXPECT_TRUE(WiederDa(fenster));
+        EXPECT_TRUE(WiederFokussiert(fenster));
         EXPECT_TRUE(desktop::Bildschirmfoto(f.bild));
         for (const char* name : {"frmQTextEdit", "frmQStoffWahl", "frmTpVSInputBox", "frmQGraph2D"})
             platform::UnloadForm(name);
@@ -191,12 +223,14 @@ TEST_F(Minimieren, TheMainWindowMinimizedFromATaskBarStaysDownWithTheActiveWindo
         ASSERT_TRUE(desktop::Abgeglichen());
         EXPECT_TRUE(Unten(&W())) << "the main window came back on its own";
         EXPECT_TRUE(Unten(fenster)) << "the window came back on its own";
-        ASSERT_TRUE(desktop::Aktiviere(&W()));
+        // Its entry clicked once; the program hands the activation on to the
+        // window, as the user left it.
+        ASSERT_TRUE(desktop::VonDerTaskleiste(&W()));
         EXPECT_TRUE(WiederDa(&W()));
         ASSERT_TRUE(WiederDa(fenster));
         ASSERT_TRUE(desktop::KlickAufMinimierknopf(fenster));
         EXPECT_TRUE(WiederDa(&W()));
-        EXPECT_TRUE(WiederDa(fenster));
+        EXPECT_TRUE(WiederFokussiert(fenster));
         for (const char* name : {"frmQTextEdit", "frmQStoffWahl", "frmTpVSInputBox", "frmQGraph2D"})
             platform::UnloadForm(name);
         ASSERT_TRUE(WiederDa(&W()));
@@ -231,7 +265,10 @@ TEST_F(Minimieren, TheQuestionsMinimizeButtonLeavesTheQuestionAndTheMainWindowOn
             for (QAbstractButton* k : frage->buttons())
                 if (frage->buttonRole(k) == QMessageBox::NoRole) nein = k;
             ASSERT_NE(nein, nullptr);
-            if (!KlickMitte(nein)) frage->reject();
+            if (const ::testing::AssertionResult k = KlickMitte(nein); !k) {
+                ADD_FAILURE() << "the click on \"Nein\": " << k.message();
+                frage->reject();
+            }
             EXPECT_TRUE(WARTE_BIS(5000, !frage->isVisible())) << "\"Nein\" left it open";
         }});
     EXPECT_EQ(gesehen, 1);

@@ -25,6 +25,7 @@
 #include "calcsetup/ui/frmisocalc.h"
 #include "calcsetup/ui/frmparinput.h"
 #include "calcsetup/ui/frmqmodell.h"
+#include "curves/ui/frmtpvsinputbox.h"
 #include "data/ui/frmqstoffwahl.h"
 #include "desktop.h"
 #include "diagram2d/ui/frmqgraph2d.h"
@@ -468,6 +469,11 @@ void AmEnde(QLineEdit* feld) {
 TEST_F(Rueckkehr, AFieldOpenedAgainOrGivenANewValueSelectsItsWholeText) {
     ASSERT_TRUE(desktop::MenuePfad(&W(), {W().Menu("mnu2D"), W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}));
     ASSERT_TRUE(WARTE_BIS(5000, frmQGraph2D::Loaded() && frmQGraph2D::Instance().Visible()));
+    // The box it opens over the diagram, closed once focused, as a user
+    // closes a window he was shown: closed before, it left Qt taking the
+    // program for inactive.
+    ASSERT_TRUE(WARTE_BIS(5000, frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().Visible()));
+    ASSERT_TRUE(desktop::WarteBisFokussiert(&frmTpVSInputBox::Instance()));
     platform::UnloadForm("frmTpVSInputBox");
     desktop::AnderesProgramm anderes;
     struct Fall {

@@ -1,6 +1,7 @@
 // The desktop tests' waits: one that runs out says what it waited for, how
-// long and its bound; the start's project status that the window manager never
-// focuses fails the test after its bound instead of holding the run.
+// long and its bound, and the run's last lines name it with its test; the
+// start's project status that the window manager never focuses fails the test
+// after its bound instead of holding the run.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -8,12 +9,15 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ui/beispielstart.h"
 #include "desktop.h"
@@ -61,25 +65,49 @@ std::function<bool()> BeimDrittenBlick() {
     return [blicke = 0]() mutable { return ++blicke >= 3; };
 }
 
-// The run's last line names the wait that came nearest its base, of those
-// that came: one a test lets run out on purpose is no measure of the room.
-TEST_F(Warten, TheLongestWaitNamedAtTheEndIsOneThatCame) {
+// The run's last lines name the wait that came nearest its base or went past
+// it, and every wait that ran out, each with its test: a wait that ran out
+// shows, also where a second one came.
+TEST_F(Warten, TheLastLinesNameAWaitThatRanOutWithItsTest) {
     ASSERT_TRUE(desktop::Warte(BeimDrittenBlick(), "a state that comes", 10000));
     // At least 4 times its base of 1 ms, far beyond the one that came.
     ASSERT_FALSE(desktop::Warte([] { return false; }, "a state that never comes", 1));
+    ASSERT_TRUE(desktop::Warte(BeimDrittenBlick(), "the same state on a second look", 10000));
+    const std::string bound = "(bound " + std::to_string(test::Frist(1)) + " ms)";
     const std::string l = desktop::LaengsteWartezeit();
-    EXPECT_NE(l.find(" ms of the base 10000 ms (bound " + std::to_string(test::Frist(10000)) +
-                     " ms) for: a state that comes (Warten.TheLongestWaitNamedAtTheEndIsOneThatCame)"),
+    EXPECT_NE(l.find(" ms of the base 1 ms " + bound +
+                     ", ran out, for: a state that never comes (Warten.TheLastLinesNameAWaitThatRanOutWithItsTest)"),
               std::string::npos)
         << l;
+    const std::vector<std::string>& ausgelaufen = desktop::AusgelaufeneWartezeiten();
+    ASSERT_EQ(ausgelaufen.size(), 1u);
+    EXPECT_NE(ausgelaufen[0].find(" ms " + bound +
+                                  " for: a state that never comes (Warten.TheLastLinesNameAWaitThatRanOutWithItsTest)"),
+              std::string::npos)
+        << ausgelaufen[0];
 }
 
-// A record of its own starts empty and names the waits that came meanwhile;
-// as it goes, the record before is back as it was.
+// The judgement at the end of a run: none ran out, it passes; one or more
+// fail it, named with their number and each of them.
+TEST(WartenUrteil, ARunWithWaitsThatRanOutFailsNamingEach) {
+    const std::vector<std::string> vergebens = {
+        "20013 ms (bound 20000 ms) for: Qt to take in where the X server has the keyboard focus (Fensterteile.X)",
+        "20002 ms (bound 20000 ms) for: \"Haupt\" active for the window manager and Qt (Minimieren.Y)"};
+    EXPECT_EQ(desktop::Ausgelaufen({}), "");
+    const std::string eins = desktop::Ausgelaufen({vergebens[0]});
+    EXPECT_EQ(eins, "1 wait ran out:\n  " + vergebens[0]);
+    const std::string zwei = desktop::Ausgelaufen(vergebens);
+    EXPECT_EQ(zwei, "2 waits ran out:\n  " + vergebens[0] + "\n  " + vergebens[1]);
+}
+
+// A record of its own starts empty and names the waits meanwhile, the one
+// that came late and the one that ran out; as it goes, the record before is
+// back as it was.
 TEST_F(Warten, ARecordOfItsOwnLeavesTheRecordBeforeAsItWas) {
     ASSERT_TRUE(desktop::Warte(BeimDrittenBlick(), "a state that comes", 10000));
     const std::string vorher = desktop::LaengsteWartezeit();
     ASSERT_NE(vorher.find("for: a state that comes ("), std::string::npos) << vorher;
+    ASSERT_TRUE(desktop::AusgelaufeneWartezeiten().empty());
     {
         const desktop::EigeneWartezeiten innen;
         EXPECT_EQ(desktop::LaengsteWartezeit(), "");
@@ -87,8 +115,11 @@ TEST_F(Warten, ARecordOfItsOwnLeavesTheRecordBeforeAsItWas) {
         ASSERT_TRUE(desktop::Warte(BeimDrittenBlick(), "a state that comes late", 10));
         EXPECT_NE(desktop::LaengsteWartezeit().find("for: a state that comes late ("), std::string::npos)
             << desktop::LaengsteWartezeit();
+        ASSERT_FALSE(desktop::Warte([] { return false; }, "a state that never comes", 1));
+        EXPECT_EQ(desktop::AusgelaufeneWartezeiten().size(), 1u);
     }
     EXPECT_EQ(desktop::LaengsteWartezeit(), vorher);
+    EXPECT_TRUE(desktop::AusgelaufeneWartezeiten().empty());
 }
 
 // The X server repeats a held key in its own time, most of a second after the
@@ -141,6 +172,10 @@ TEST_F(Warten, AKeyWaitsForTheKeyboardFocusOnTheWindowQtHasFocused) {
     fenster.show();
     ASSERT_TRUE(desktop::WarteAufRahmen(&fenster));
     desktop::AnderesProgramm anderes;
+    // Framed and active before the first case: framed later, it took the
+    // focus the window manager gives a new window behind our window's
+    // activation, and the keys never came back to the program.
+    ASSERT_TRUE(anderes.Aktiviere());
     struct Fall {
         const char* wo;
         std::optional<xcb_window_t> fokus;  // none: the other program activated
@@ -165,6 +200,107 @@ TEST_F(Warten, AKeyWaitsForTheKeyboardFocusOnTheWindowQtHasFocused) {
         ASSERT_TRUE(WARTE_BIS(5000, QGuiApplication::focusWindow() == nullptr)) << "Qt kept its focus window";
         EXPECT_FALSE(desktop::TastenZumProgramm()) << "a key would be sent to " << f.wo;
     }
+}
+
+// Where the X server has the keyboard focus.
+xcb_window_t FokusAmServer(xcb_connection_t* c) {
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&free)> x(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &free);
+    return x ? x->focus : static_cast<xcb_window_t>(XCB_NONE);
+}
+
+// Qt counts the program inactive while the X server keeps the keyboard focus
+// on one of its windows: Qt took another window for focused as it read its own
+// request to activate it, and that window went before the window manager
+// focused it; no focus change comes to correct that. A click, Aktiviere and
+// the wait for the keyboard then wait in vain and fail, saying so, and
+// activate nothing on their own.
+TEST_F(Warten, AWaitForQtsFocusWhileItCountsTheProgramInactiveFailsSayingSo) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    ASSERT_NE(c, nullptr) << "no connection to the X server";
+    QWidget fenster;
+    fenster.setWindowTitle(QStringLiteral("Unten"));
+    fenster.resize(240, 80);
+    auto* feld = new QLineEdit(&fenster);
+    fenster.show();
+    ASSERT_TRUE(desktop::WarteAufRahmen(&fenster));
+    const QPoint mitte = feld->mapToGlobal(feld->rect().center());
+    // The pointer there already: the click's wait for it comes at its first look.
+    ASSERT_TRUE(desktop::KlickAuf(feld, mitte));
+    // A window of the program that Qt takes for focused as it reads a request
+    // to activate it, sent to the program alone: the window manager never
+    // sees it, as it did not see one for a window already gone. The window
+    // then goes.
+    const auto ohneFokus = [&] {
+        // Active again as the program asks for it (Qt takes that in as it
+        // reads its own request): a pager's request does nothing more.
+        fenster.activateWindow();
+        ASSERT_TRUE(desktop::WarteBisAktiv(&fenster));
+        // Focused, and the window manager done with what it was asked before
+        // (the click's activation): done later, it focused the window again
+        // behind the state made here.
+        ASSERT_TRUE(desktop::WarteBisFokussiert(&fenster));
+        ASSERT_TRUE(desktop::Abgeglichen());
+        auto kurz = std::make_unique<QWidget>();
+        kurz->setWindowTitle(QStringLiteral("Kurz"));
+        kurz->winId();
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = desktop::XFenster(kurz.get());
+        const char name[] = "_NET_ACTIVE_WINDOW";
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr), &free);
+        ASSERT_TRUE(atom);
+        e.type = atom->atom;
+        e.data.data32[0] = 1;
+        xcb_send_event(c, 0, e.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+        xcb_flush(c);
+        ASSERT_TRUE(WARTE_BIS(5000, QGuiApplication::focusWindow() == kurz->windowHandle()))
+            << "Qt took it for focused on the request";
+        kurz.reset();
+        ASSERT_TRUE(desktop::Abgeglichen());
+        ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+        ASSERT_EQ(FokusAmServer(c), desktop::XFenster(&fenster)) << "the X server's focus moved";
+    };
+    const std::string hinweis = "Qt counts the program inactive while the X server has the focus on one of its windows";
+    struct Fall {
+        const char* was;
+        std::function<std::vector<std::string>()> warten;  // the failures it gave
+        bool klickt = false;  // Qt asks the window manager to activate a window clicked
+    };
+    const Fall faelle[] = {
+        {"a click",
+         [&] {
+             ::testing::TestPartResultArray fehler;
+             {
+                 const ::testing::ScopedFakeTestPartResultReporter abfangen(
+                     ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &fehler);
+                 static_cast<void>(desktop::KlickAuf(feld, mitte, 10));
+             }
+             std::vector<std::string> texte;
+             for (int i = 0; i < fehler.size(); ++i) texte.emplace_back(fehler.GetTestPartResult(i).message());
+             return texte;
+         },
+         true},
+        {"Aktiviere", [&] { return std::vector<std::string>{desktop::Aktiviere(&fenster, 10).message()}; }},
+        {"the wait for the keyboard",
+         [&] { return std::vector<std::string>{desktop::WarteAufTastatur(&fenster, 10).message()}; }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_NO_FATAL_FAILURE(ohneFokus());
+        const std::vector<std::string> fehler = f.warten();
+        ASSERT_EQ(fehler.size(), 1u);
+        EXPECT_NE(fehler[0].find("in vain for: "), std::string::npos) << fehler[0];
+        EXPECT_NE(fehler[0].find(hinweis), std::string::npos) << fehler[0];
+        if (f.klickt) continue;
+        ASSERT_TRUE(desktop::Abgeglichen());
+        EXPECT_EQ(QGuiApplication::focusWindow(), nullptr) << "it activated a window on its own";
+    }
+    fenster.activateWindow();
+    EXPECT_TRUE(desktop::WarteBisAktiv(&fenster));
 }
 
 // The start with the sample project whose status the window manager never
