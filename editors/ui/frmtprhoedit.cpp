@@ -620,8 +620,8 @@ void frmTpRhoEdit::OKinput_Click() {
         platform::MsgBox(VolleListeText(MaxDatenpunkte), platform::vbExclamation, "Hinweis");
     } else {
         const bool leer = Daten.AnzahlDatensaetze < 1;
-        EingabeWert = *werte;
-        const int i = UebernimmEingabe(Daten, ZeileEditieren, AktZeile, EingabeWert);
+        // The values the fields show, read anew.
+        const int i = UebernimmEingabe(Daten, ZeileEditieren, AktZeile, *werte);
         if (i == 0) platform::Svc().sound->Beep();
         if (i > 0) {
             AktZeile = i;
