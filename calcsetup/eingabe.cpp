@@ -94,8 +94,6 @@ std::optional<double> FeldZahl(std::string_view text) {
     return z.Wert;
 }
 
-double FeldWert(std::string_view text) { return FeldZahl(text).value_or(0); }
-
 int ErstesFeldOhneZahl(const FeldTexte& texte, const FeldSchalter& felder) {
     for (int i = 0; i < EingabeFelder; ++i)
         if (felder[i] && !FeldZahl(texte[i])) return i;
@@ -110,7 +108,7 @@ std::string FeldName(std::string_view label) {
 
 int ErstesLeeresFeld(const FeldTexte& texte, const FeldSchalter& felder) {
     for (int i = 0; i < EingabeFelder; ++i)
-        if (felder[i] && FeldWert(texte[i]) == 0) return i;
+        if (felder[i] && FeldZahl(texte[i]).value_or(0) == 0) return i;
     for (int i = 0; i < EingabeFelder; ++i)
         if (felder[i]) return i;
     return -1;
@@ -138,35 +136,48 @@ double MasseAusMenge(double n, double Molmasse) { return n * Molmasse; }
 bool GueltigeVorgabe(double x) { return std::isfinite(x) && x > NichtGegeben && x <= FloatMax; }
 
 bool EingabeGueltig(const FeldTexte& texte, const FeldSchalter& sichtbar, bool volumenInFeld2) {
+    // A text that is no number is no given value.
+    const auto gegeben = [](std::optional<double> x) { return x && GueltigeVorgabe(*x); };
     for (int i = 0; i < EingabeFelder; ++i)
-        if (sichtbar[i] && !GueltigeVorgabe(FeldWert(texte[i]))) return false;
-    if (volumenInFeld2 && sichtbar[2] &&
-        !GueltigeVorgabe(DichteAusVolumen(FeldWert(texte[2]), AktStoff.Molmasse, Einheit.VolFaktor)))
-        return false;
+        if (sichtbar[i] && !gegeben(FeldZahl(texte[i]))) return false;
+    if (volumenInFeld2 && sichtbar[2]) {
+        const auto v = FeldZahl(texte[2]);
+        if (!v || !gegeben(DichteAusVolumen(*v, AktStoff.Molmasse, Einheit.VolFaktor))) return false;
+    }
     return true;
 }
 
+namespace {
+// Writes field `text` into `ziel` while it is a number.
+void SchreibeFeld(float& ziel, std::string_view text) {
+    if (const auto x = FeldZahl(text)) ziel = AlsFloat(*x);
+}
+void SchreibeFeld(double& ziel, std::string_view text) {
+    if (const auto x = FeldZahl(text)) ziel = *x;
+}
+}  // namespace
+
 void SpeichereBezugspunkt(const FeldTexte& texte) {
     auto& r = Modell.RefPunkt;
-    r.T = AlsFloat(FeldWert(texte[0]));
-    r.pLV = AlsFloat(FeldWert(texte[1]));
-    r.rhoL = AlsFloat(FeldWert(texte[2]));
-    r.rhoV = AlsFloat(FeldWert(texte[3]));
+    SchreibeFeld(r.T, texte[0]);
+    SchreibeFeld(r.pLV, texte[1]);
+    SchreibeFeld(r.rhoL, texte[2]);
+    SchreibeFeld(r.rhoV, texte[3]);
 }
 
 void SpeichereBehaelter(const FeldTexte& texte) {
-    Eingabe.BehaelterV = AlsFloat(FeldWert(texte[0]));
-    Eingabe.BehaelterMenge = AlsFloat(FeldWert(texte[1]));
-    Eingabe.BehaelterT = AlsFloat(FeldWert(texte[3]));
+    SchreibeFeld(Eingabe.BehaelterV, texte[0]);
+    SchreibeFeld(Eingabe.BehaelterMenge, texte[1]);
+    SchreibeFeld(Eingabe.BehaelterT, texte[3]);
 }
 
 void SpeichereDirekteingabe(const FeldTexte& texte, bool volumen) {
     Messpunkt& d = Daten.Datenpunkt.at(0);
-    d.T = FeldWert(texte[0]);
-    d.p = FeldWert(texte[1]);
-    const double v = FeldWert(texte[2]);
-    d.rhoV = AlsFloat(volumen && v != 0 ? DichteAusVolumen(v, AktStoff.Molmasse, Einheit.VolFaktor) : v);
-    d.rhoL = AlsFloat(FeldWert(texte[3]));
+    SchreibeFeld(d.T, texte[0]);
+    SchreibeFeld(d.p, texte[1]);
+    if (const auto v = FeldZahl(texte[2]))
+        d.rhoV = AlsFloat(volumen && *v != 0 ? DichteAusVolumen(*v, AktStoff.Molmasse, Einheit.VolFaktor) : *v);
+    SchreibeFeld(d.rhoL, texte[3]);
 }
 
 void UebernimmDichteFeld(std::string_view text, bool volumen) {

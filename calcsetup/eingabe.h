@@ -79,9 +79,6 @@ std::string FeldText(double x);
 // The number of a field text, read by the program's one reader (a "," is the
 // point); nullopt for a text that is not wholly one number.
 std::optional<double> FeldZahl(std::string_view text);
-// The same with 0 for a text that is no number (hidden fields, fields not yet
-// filled).
-double FeldWert(std::string_view text);
 // The first of the fields `felder` whose text is no number; -1 when every one is.
 int ErstesFeldOhneZahl(const FeldTexte& texte, const FeldSchalter& felder);
 // The field's name for the box that refuses its text: its label without the
@@ -117,13 +114,16 @@ bool GueltigeVorgabe(double x);
 // naming it: ErstesFeldOhneZahl.)
 bool EingabeGueltig(const FeldTexte& texte, const FeldSchalter& sichtbar, bool volumenInFeld2);
 
+// The Speichere... functions write a field only while its text is a number
+// (the confirmation refuses a visible field that is none): a value is never
+// 0 from a text that is no number.
 // Writes the fields into the reference point of the Benson density.
 void SpeichereBezugspunkt(const FeldTexte& texte);
 // Writes volume (field 0), mass (field 1) and temperature (field 3) of the vessel.
 void SpeichereBehaelter(const FeldTexte& texte);
-// Writes all four fields into the direct-input slot Datenpunkt[0]: T, p, the
-// vapour density (field 2 as a volume converted when `volumen` and not 0) and
-// the liquid density.
+// Writes all four fields, hidden ones too, into the direct-input slot
+// Datenpunkt[0]: T, p, the vapour density (field 2 as a volume converted when
+// `volumen` and not 0) and the liquid density.
 void SpeichereDirekteingabe(const FeldTexte& texte, bool volumen);
 
 // Runs the state calculation for the vessel and takes over its results; false

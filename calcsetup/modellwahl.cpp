@@ -170,14 +170,19 @@ std::vector<std::string> WatsonListe() {
     return l;
 }
 
+namespace {
+ZahlLesung WatsonLesung(const std::string& text) { return LiesZahl(text, LeeresFeld::Fehlt, Zahlspeicher::Bit32); }
+}  // namespace
+
 std::optional<float> WatsonExponentAusText(const std::string& text) {
-    const ZahlLesung z = LiesZahl(text);
+    const ZahlLesung z = WatsonLesung(text);
     if (!z) return std::nullopt;
-    return Als32(z.Wert);
+    return static_cast<float>(z.Wert);
 }
 
 std::string WatsonFehlerText(const std::string& text, float behalten) {
-    return "\"" + text + "\" ist keine Zahl.\n\nDer WATSON-Exponent bleibt " + FormatAllgemein(behalten, '.') + ".";
+    return ZahlFehlerText(text, WatsonLesung(text).Grund) + "\n\nDer WATSON-Exponent bleibt " +
+           FormatAllgemein(behalten, '.') + ".";
 }
 
 std::string pLVCodeVon(int pLVTyp) {

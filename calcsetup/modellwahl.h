@@ -54,10 +54,10 @@ int ListenIndexVon(const std::vector<int>& liste, int code);
 // "0.38" and, with critical data, the exponent for Tr = Tsiede / Tkrit.
 std::vector<std::string> WatsonListe();
 // The Watson exponent as typed or chosen: a decimal comma reads as the point
-// (a German user types "0,5"); nullopt for an empty text or one that is not
-// wholly a finite 32-bit number.
+// (a German user types "0,5"); nullopt for an empty text, one that is not
+// wholly a number, or a number beyond the 32-bit range the exponent is.
 std::optional<float> WatsonExponentAusText(const std::string& text);
-// The refusal of an unreadable text; it names the text and the exponent kept.
+// The refusal of such a text; it names the text, why, and the exponent kept.
 inline constexpr const char* WatsonFehlerTitel = "Eingabefehler";
 std::string WatsonFehlerText(const std::string& text, float behalten);
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 #include "platform/services.h"
@@ -64,7 +65,12 @@ std::string Gekuerzt(std::string_view text) {
 
 }  // namespace
 
-ZahlLesung LiesZahl(std::string_view text, LeeresFeld leer) {
+bool Passt32(double x) {
+    if (!(std::fabs(x) <= std::numeric_limits<float>::max())) return false;
+    return x == 0 || static_cast<float>(x) != 0;
+}
+
+ZahlLesung LiesZahl(std::string_view text, LeeresFeld leer, Zahlspeicher speicher) {
     const size_t a = text.find_first_not_of(Blanks);
     if (a == std::string_view::npos) {
         if (leer == LeeresFeld::Null) return {0, ZahlGrund::Gelesen};
@@ -78,6 +84,7 @@ ZahlLesung LiesZahl(std::string_view text, LeeresFeld leer) {
     const auto [rest, fehler] = std::from_chars(form->data(), ende, x, std::chars_format::general);
     if (fehler == std::errc::result_out_of_range || !std::isfinite(x)) return {0, ZahlGrund::Bereich};
     if (fehler != std::errc{} || rest != ende) return {0, ZahlGrund::KeineZahl};
+    if (speicher == Zahlspeicher::Bit32 && !Passt32(x)) return {0, ZahlGrund::Bereich};
     return {x, ZahlGrund::Gelesen};
 }
 
@@ -93,8 +100,9 @@ std::string ZahlFehlerText(std::string_view text, ZahlGrund grund, std::string_v
     }
 }
 
-std::optional<double> ZahlOderMeldung(std::string_view text, std::string_view feld, LeeresFeld leer) {
-    const ZahlLesung z = LiesZahl(text, leer);
+std::optional<double> ZahlOderMeldung(std::string_view text, std::string_view feld, LeeresFeld leer,
+                                      Zahlspeicher speicher) {
+    const ZahlLesung z = LiesZahl(text, leer, speicher);
     if (z) return z.Wert;
     platform::MsgBox(ZahlFehlerText(text, z.Grund, feld), platform::vbCritical, ZahlFehlerTitel);
     return std::nullopt;

@@ -84,14 +84,15 @@ std::string ListenStoff(int i) { return i >= 1 && i <= Bank.AnzahlStoffe ? Anzei
 // database, or another one, only on the user's word. Appended points join the
 // rows and count as theirs, which may be another substance's than the current
 // one; loaded alone they stay the file's substance's. The question says which.
+// Its Ja loads over the rows (or into them): Enter answers Nein.
 bool StoffDerDateiLaden(int i, bool anfuegen) {
     using namespace platform;
     const bool zuZeilen = anfuegen && !Daten.StoffCAS.empty();
     const bool eigenerStoff =
         zuZeilen ? i > 0 && GleicherStoff(Bank.CASListe[i], Daten.StoffCAS) : i == Bank.StoffIndex;
     if (i == 0) {
-        if (MsgBox("Stoff nicht in aktueller Datenbank gefunden\n\n     Daten trotzdem laden?", vbYesNo + vbExclamation,
-                   "WARNUNG") == vbNo)
+        if (MsgBox("Stoff nicht in aktueller Datenbank gefunden\n\n     Daten trotzdem laden?",
+                   vbYesNo + vbExclamation + vbDefaultButton2, "WARNUNG") == vbNo)
             return false;
         if (Bank.StoffIndex == 0) {
             MsgBox("Laden Sie vorher einen Stoff!", vbExclamation, "WARNUNG");
@@ -112,7 +113,7 @@ bool StoffDerDateiLaden(int i, bool anfuegen) {
             frage += "\n\nDie Datei enthält Daten zu " + datei + ", nicht zu " + ListenStoff(Bank.StoffIndex) +
                      ";\ngeladen bleiben es Daten zu " + datei + ".";
         }
-        if (MsgBox(frage, vbYesNo + vbQuestion, "WARNUNG") == vbNo) return false;
+        if (MsgBox(frage, vbYesNo + vbQuestion + vbDefaultButton2, "WARNUNG") == vbNo) return false;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "data/suche.h"
 
+#include <cmath>
 #include <memory>
 #include <string_view>
 
@@ -163,6 +164,14 @@ int FindeStoffNachNummer(int Nr) {
     for (int i = 1; i <= Bank.AnzahlStoffe; ++i)
         if (Bank.StoffNrListe[i] == Nr) return i;
     return 0;
+}
+
+ZahlLesung StoffNummerAusText(std::string_view text) {
+    ZahlLesung z = LiesZahl(text);
+    if (!z) return z;
+    z.Wert = std::nearbyint(z.Wert);
+    if (!(z.Wert >= -32768 && z.Wert <= 32767)) return {0, ZahlGrund::Bereich};
+    return z;
 }
 
 void FindeStoff(const std::string& Name, int& Index, bool& Gefunden) {

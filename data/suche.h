@@ -3,6 +3,9 @@
 // or a synonym of the synonym file SYNOM7.TXT, with the normalisation of
 // spelling variants the synonym file relies on.
 #include <string>
+#include <string_view>
+
+#include "core/zahleingabe.h"
 
 namespace qirv {
 
@@ -38,5 +41,9 @@ std::string ListenAnzeigeName(int i);
 int FindeStoffNachCAS(std::string& CAS);
 // First list index whose database number equals Nr; 0 when none.
 int FindeStoffNachNummer(int Nr);
+// A database number typed into the choice window's number field: the
+// program's one reader, then the nearest whole number (halves to the even
+// one) as a 16-bit integer; a number beyond that range is out of range.
+ZahlLesung StoffNummerAusText(std::string_view text);
 
 }  // namespace qirv

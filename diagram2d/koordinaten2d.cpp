@@ -15,21 +15,18 @@ namespace qirv {
 using codes2d::In;
 
 std::optional<float> Koordinatenwert(std::string_view text) {
-    const ZahlLesung z = LiesZahl(text);
+    const ZahlLesung z = LiesZahl(text, LeeresFeld::Fehlt, Zahlspeicher::Bit32);
     if (!z) return std::nullopt;
-    return Als32(z.Wert);
+    return static_cast<float>(z.Wert);
 }
 
 Bereichspruefung PruefeBereich(const std::array<std::string, 4>& felder) {
     // A text that is no number is named before any range is judged.
-    for (size_t i = 0; i < 4; ++i)
-        if (const ZahlLesung z = LiesZahl(felder[i]); z.Grund == ZahlGrund::Leer || z.Grund == ZahlGrund::KeineZahl)
-            return {Bereichsurteil::KeineZahl, {}, static_cast<int>(i), z.Grund};
     float w[4];
     for (size_t i = 0; i < 4; ++i) {
-        const auto v = Koordinatenwert(felder[i]);
-        if (!v) return {Bereichsurteil::NichtEndlich, {}};
-        w[i] = *v;
+        const ZahlLesung z = LiesZahl(felder[i], LeeresFeld::Fehlt, Zahlspeicher::Bit32);
+        if (!z) return {Bereichsurteil::KeineZahl, {}, static_cast<int>(i), z.Grund};
+        w[i] = static_cast<float>(z.Wert);
     }
     const float x1 = w[0], x2 = w[1], y1 = w[2], y2 = w[3];
     if (!(x1 < x2) || !(y1 < y2)) return {Bereichsurteil::Reihenfolge, {}};
@@ -74,8 +71,7 @@ bool PruefeYBereich(Diagramm2DSeite& s, gst::Feld gruppe) {
         platform::MsgBox(ZahlFehlerText(felder[static_cast<size_t>(p.Feld)], p.Grund, KoordinatenNamen[p.Feld]),
                          platform::vbCritical, "EINGABE-FEHLER");
     } else if (p.Urteil != Bereichsurteil::Gueltig) {
-        platform::MsgBox(p.Urteil == Bereichsurteil::NichtEndlich ? BereichsfehlerText : UntereGrenzeText,
-                         platform::vbCritical, "EINGABE-FEHLER");
+        platform::MsgBox(UntereGrenzeText, platform::vbCritical, "EINGABE-FEHLER");
         SchreibeKoordinaten(gruppe);
     } else {
         Diagramm2DAnfrage& d = Diagramm2D;

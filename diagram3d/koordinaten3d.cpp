@@ -23,15 +23,22 @@ double KoordinateAusText(std::string_view text) {
     return a != std::string_view::npos && text[a] == '-' ? -HUGE_VAL : HUGE_VAL;
 }
 
+namespace {
+// A box's number as the ranges store it: a 32-bit float; an emptied box is 0.
+ZahlLesung Koordinatenlesung(std::string_view text) {
+    return LiesZahl(text, LeeresFeld::Null, Zahlspeicher::Bit32);
+}
+}  // namespace
+
 int KoordinatenfeldOhneZahl(const Koordinatenfelder& felder) {
     for (size_t k = 0; k < felder.size(); ++k)
-        if (LiesZahl(felder[k], LeeresFeld::Null).Grund == ZahlGrund::KeineZahl) return static_cast<int>(k);
+        if (!Koordinatenlesung(felder[k])) return static_cast<int>(k);
     return -1;
 }
 
 std::string KoordinatenFehlerText(const Koordinatenfelder& felder, int k) {
     const std::string& text = felder[static_cast<size_t>(k)];
-    return ZahlFehlerText(text, ZahlGrund::KeineZahl, KoordinatenNamen3D[k]);
+    return ZahlFehlerText(text, Koordinatenlesung(text).Grund, KoordinatenNamen3D[k]);
 }
 
 std::variant<Bereich3DDaten, std::string> PruefeKoordinaten(const Koordinatenfelder& felder,

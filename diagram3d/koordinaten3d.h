@@ -29,9 +29,10 @@ inline constexpr const char* KoordinatenNamen3D[] = {"y(min)", "y(max)", "x(min)
 // not a number (NaN); a magnitude beyond the range of a double is infinite.
 double KoordinateAusText(std::string_view text);
 
-// The first box whose text is no number (an empty box is 0), -1 when every one
-// is; "neu zeichnen" refuses it with KoordinatenFehlerText, naming its text
-// and box, and the boxes keep what was typed.
+// The first box whose text is no number a 32-bit float holds (an empty box is
+// 0; "1e39" is beyond that range), -1 when every one is; "neu zeichnen"
+// refuses it with KoordinatenFehlerText, naming its text, box and reason, and
+// the boxes keep what was typed.
 int KoordinatenfeldOhneZahl(const Koordinatenfelder& felder);
 std::string KoordinatenFehlerText(const Koordinatenfelder& felder, int k);
 

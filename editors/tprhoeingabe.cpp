@@ -111,6 +111,20 @@ bool EingabeLeer(const EingabeTexte& texte) {
     return summe == 0;
 }
 
+EingabeLesung LiesEingabe(const EingabeTexte& texte, const EingabeEinheiten& e) {
+    EingabeLesung l;
+    for (int k = 0; k < EingabeFeldZahl; ++k) {
+        const std::optional<double> w = EingabeWertAusFeld(k, EingabeZahl(texte[static_cast<size_t>(k)]).Wert, e);
+        // T and p are stored as 64-bit values, the others as 32-bit ones.
+        if (!w || (k >= 2 && !Passt32(*w))) {
+            l.Feld = k;
+            return l;
+        }
+        l.Werte[static_cast<size_t>(k)] = *w;
+    }
+    return l;
+}
+
 int UebernimmEingabe(Messdaten& d, bool editieren, int aktZeile, const EingabeWerte& werte) {
     int i = aktZeile;
     if (editieren) {

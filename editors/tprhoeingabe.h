@@ -56,9 +56,20 @@ std::array<std::optional<std::string>, EingabeFeldZahl> FeldTexteAusPunkt(const 
 // (texts that are numbers, FeldOhneZahl).
 bool EingabeLeer(const EingabeTexte& texte);
 
+// The six values a take-over writes, read from the texts (numbers, FeldOhneZahl)
+// in the units `e`: what the fields show, never a value left from an earlier
+// text. The first field whose value the point cannot hold, a conversion
+// beyond the range or a 32-bit value (fields 2 to 5) beyond that range, is
+// named with the reason ZahlGrund::Bereich.
+struct EingabeLesung {
+    EingabeWerte Werte{};
+    int Feld = -1;  // the field refused, -1 none
+};
+EingabeLesung LiesEingabe(const EingabeTexte& texte, const EingabeEinheiten& e);
+
 // Takes the values over into the points: appended as point N + 1 (active), or
 // into point aktZeile (its inactive mark kept). A 32-bit field whose value lies
-// beyond that range is not written. Returns the point written, 0 when aktZeile
+// beyond that range is not written (LiesEingabe refuses such values). Returns the point written, 0 when aktZeile
 // names no point or the list is full (MaxDatenpunkte, what a data file holds).
 int UebernimmEingabe(Messdaten& d, bool editieren, int aktZeile, const EingabeWerte& werte);
 

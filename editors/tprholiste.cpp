@@ -43,6 +43,10 @@ double SpaltenWert(const Messpunkt& p, int spalte) {
     }
 }
 
+Zahlspeicher TpRhoSpaltenSpeicher(int spalte) {
+    return spalte == TpRhoSpalteT || spalte == TpRhoSpalteT + 1 ? Zahlspeicher::Bit64 : Zahlspeicher::Bit32;
+}
+
 void SetzeSpaltenWert(Messpunkt& p, int spalte, double v) {
     if (!std::isfinite(v)) v = 0;
     switch (spalte) {
@@ -99,7 +103,7 @@ TpRhoEinfuegung FuegeEin(Messdaten& d, std::string_view text, int zeile, int spa
     e.Bereich = {zeile, spalte, n - 1, TpRhoSpalteCp};
     const std::vector<ZellText> zellen = VerteileAuswahlText(e.Text, e.Bereich);
     // A cell that is no number: nothing of the text is taken.
-    e.Abgelehnt = ErsteKeineZahl(zellen, TpRhoSpalteT, TpRhoSpalteCp);
+    e.Abgelehnt = ErsteKeineZahl(zellen, TpRhoSpalteT, TpRhoSpalteCp, TpRhoSpaltenSpeicher);
     if (e.Abgelehnt) {
         e.Anzahl = alt;
         return e;
@@ -114,7 +118,8 @@ TpRhoEinfuegung FuegeEin(Messdaten& d, std::string_view text, int zeile, int spa
     e.ZeilenGemacht = n;
     for (const ZellText& z : zellen)
         if (IstWertSpalte(z.Spalte))
-            SetzeSpaltenWert(d.Datenpunkt[static_cast<size_t>(z.Zeile) + 1], z.Spalte, ZellZahl(z.Text).Wert);
+            SetzeSpaltenWert(d.Datenpunkt[static_cast<size_t>(z.Zeile) + 1], z.Spalte,
+                             ZellZahl(z.Text, TpRhoSpaltenSpeicher(z.Spalte)).Wert);
 
     if (n > 1 && n > alt && Summe(d.Datenpunkt[static_cast<size_t>(n)]) == 0) {
         --n;

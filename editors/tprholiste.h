@@ -22,8 +22,11 @@ inline constexpr int TpRhoSpalteCp = 7;
 bool IstWertSpalte(int spalte);
 // The value of grid column `spalte` (2 to 7) of a point; 0 for other columns.
 double SpaltenWert(const Messpunkt& p, int spalte);
-// Stores v as the value of grid column `spalte`: T and p as 64-bit values, the
-// others as 32-bit ones. A value that the field cannot hold counts as 0.
+// What grid column `spalte` stores its values as: T and p as 64-bit values,
+// the others as 32-bit ones. A cell typed or pasted is read for it (ZellZahl).
+Zahlspeicher TpRhoSpaltenSpeicher(int spalte);
+// Stores v as the value of grid column `spalte`. A value that the field cannot
+// hold counts as 0.
 void SetzeSpaltenWert(Messpunkt& p, int spalte, double v);
 
 // ---- rows ----

@@ -27,6 +27,9 @@ constexpr int SpalteY = 3;
 
 bool Aktiv(const XYPunkt& p) { return p.z1 != -1.0f; }
 
+// A point holds x and y as 32-bit values.
+Zahlspeicher XYSpaltenSpeicher(int) { return Zahlspeicher::Bit32; }
+
 int Anzahl(const std::vector<XYPunkt>& punkte, int n) {
     return std::clamp(n, 0, std::max(0, static_cast<int>(punkte.size()) - 1));
 }
@@ -186,7 +189,7 @@ XYEinfuegung FuegeXYEin(std::vector<XYPunkt>& punkte, int& n, std::string_view t
     e.Bereich = {zeile, spalte, neu - 1, SpalteY};
     const std::vector<ZellText> zellen = VerteileAuswahlText(e.Text, e.Bereich);
     // A cell that is no number: nothing of the text is taken.
-    e.Abgelehnt = ErsteKeineZahl(zellen, SpalteX, SpalteY);
+    e.Abgelehnt = ErsteKeineZahl(zellen, SpalteX, SpalteY, XYSpaltenSpeicher);
     if (e.Abgelehnt) {
         e.Anzahl = alt;
         return e;
@@ -200,9 +203,7 @@ XYEinfuegung FuegeXYEin(std::vector<XYPunkt>& punkte, int& n, std::string_view t
     e.Ausgelassen = e.Zeilen - (noetig - zeile);
     for (const ZellText& z : zellen) {
         XYPunkt& p = punkte[static_cast<size_t>(z.Zeile) + 1];
-        const double v = ZellZahl(z.Text).Wert;
-        // A value a point cannot hold reads as 0, as in the files.
-        const float wert = Als32(v).value_or(0);
+        const float wert = static_cast<float>(ZellZahl(z.Text, Zahlspeicher::Bit32).Wert);
         if (z.Spalte == SpalteX) p.x = wert;
         if (z.Spalte == SpalteY) p.y = wert;
     }

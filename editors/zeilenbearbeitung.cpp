@@ -28,12 +28,16 @@ int ZellEditTaste(int taste, bool punkteDa, bool dezimalKomma) {
     return k;
 }
 
-ZahlLesung ZellZahl(std::string_view text) { return LiesZahl(text, LeeresFeld::Null); }
+ZahlLesung ZellZahl(std::string_view text, Zahlspeicher speicher) {
+    return LiesZahl(text, LeeresFeld::Null, speicher);
+}
 
-std::optional<ZellAblehnung> ErsteKeineZahl(const std::vector<ZellText>& zellen, int von, int bis) {
+std::optional<ZellAblehnung> ErsteKeineZahl(const std::vector<ZellText>& zellen, int von, int bis,
+                                            Zahlspeicher (*speicher)(int spalte)) {
     for (const ZellText& z : zellen) {
         if (z.Spalte < von || z.Spalte > bis) continue;
-        if (const ZahlLesung l = ZellZahl(z.Text); !l) return ZellAblehnung{z.Zeile, z.Spalte, z.Text, l.Grund};
+        if (const ZahlLesung l = ZellZahl(z.Text, speicher(z.Spalte)); !l)
+            return ZellAblehnung{z.Zeile, z.Spalte, z.Text, l.Grund};
     }
     return std::nullopt;
 }

@@ -47,8 +47,9 @@ std::string VolleListeText(int grenze);
 int ZellEditTaste(int taste, bool punkteDa, bool dezimalKomma);
 
 // The number of a cell's text, typed or pasted: the program's one reader (a
-// "," is the point); an empty cell is 0, a value left out of a row.
-ZahlLesung ZellZahl(std::string_view text);
+// "," is the point); an empty cell is 0, a value left out of a row. A cell
+// whose value is stored as 32-bit refuses a number beyond that range.
+ZahlLesung ZellZahl(std::string_view text, Zahlspeicher speicher);
 
 // A cell whose text is no number: nothing of its edit or paste is taken.
 struct ZellAblehnung {
@@ -57,8 +58,10 @@ struct ZellAblehnung {
     std::string Text;
     ZahlGrund Grund = ZahlGrund::KeineZahl;
 };
-// The first of `zellen` within the columns von .. bis whose text is no number.
-std::optional<ZellAblehnung> ErsteKeineZahl(const std::vector<ZellText>& zellen, int von, int bis);
+// The first of `zellen` within the columns von .. bis whose text is no number
+// the column can hold (`speicher`: what the column stores its values as).
+std::optional<ZellAblehnung> ErsteKeineZahl(const std::vector<ZellText>& zellen, int von, int bis,
+                                            Zahlspeicher (*speicher)(int spalte));
 // The box's text for it, naming the text, the row and the column `spalte`.
 std::string ZellFehlerText(const ZellAblehnung& a, std::string_view spalte);
 

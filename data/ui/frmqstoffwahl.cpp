@@ -48,6 +48,8 @@ constexpr int BreiteQ07 = 12000;
 constexpr int MindestBreite = 7900;
 constexpr int StoffListenTop = 760;
 constexpr int NamenZahl = 7;  // typed names kept in the drop-down list
+// The number field, as its label names it in a refusal.
+constexpr const char* NummerFeldName = "KDB-Syst.-Nr";
 
 // The text of a name field, cut before its first ";".
 std::string BisSemikolon(const std::string& s) { return s.substr(0, s.find(';')); }
@@ -452,11 +454,11 @@ void frmQStoffWahl::Text1_Change() {
     const QString t = Text1->text();
     // A number of one to four digits.
     if (t.size() < 1 || t.size() > 4) return;
-    // Wholly a number or nothing: "12a" is no substance 12. The box names it,
-    // the text stays for the user to mend.
-    const auto x = ZahlOderMeldung(S(t), "KDB-Syst.-Nr");
+    // Wholly a number or nothing: "12a" is no substance 12. While the text is
+    // none (yet) nothing is chosen and nothing said: Enter names it.
+    const ZahlLesung x = StoffNummerAusText(S(t));
     if (!x) return;
-    const int v = static_cast<int>(std::nearbyint(*x));
+    const int v = static_cast<int>(x.Wert);
     // A number below 1 is refused.
     if (v < 1) {
         platform::Svc().sound->Beep();
@@ -472,6 +474,18 @@ void frmQStoffWahl::Text1_Change() {
     Bank.StoffWahlIndex = i;
     ZeigeName(ListenAnzeigeName(i));
     ui::SetListIndex(StoffListe, i - 1);
+}
+
+bool frmQStoffWahl::Text1_Enter() {
+    // A number field that holds no number confirms nothing: not the substance
+    // highlighted before it was typed.
+    const std::string text = S(Text1->text());
+    const ZahlLesung x = StoffNummerAusText(text);
+    if (x || x.Grund == ZahlGrund::Leer) return true;
+    platform::MsgBox(ZahlFehlerText(text, x.Grund, NummerFeldName), platform::vbCritical, ZahlFehlerTitel);
+    Text1->setFocus();
+    Text1->selectAll();
+    return false;
 }
 
 void frmQStoffWahl::cmdSynonyme_Click() {
@@ -497,7 +511,7 @@ bool frmQStoffWahl::eventFilter(QObject* watched, QEvent* event) {
             else if (k->matches(QKeySequence::Paste)) code = 22;
             if (code && NameCombo_KeyPress(code)) return true;
         } else if ((watched == Text1 || watched == StoffListe) && enter) {
-            StoffListe_DblClick();
+            if (watched != Text1 || Text1_Enter()) StoffListe_DblClick();
             return true;
         }
     }

@@ -85,6 +85,9 @@ private:
     // True when the key was taken (it goes no further).
     bool NameCombo_KeyPress(int key);
     void Text1_Change();
+    // Enter in the number field: false, after the box naming it, while its
+    // text is no number.
+    bool Text1_Enter();
     void cmdSynonyme_Click();
     void Hilfe_Click();
     void ESC_Click();

@@ -440,8 +440,10 @@ void frmQXYEdit::optInputMode_Click(int index) {
 }
 
 void frmQXYEdit::y_Change(int index) {
-    // A text that is no number (yet) changes no value: the take-over refuses it.
-    if (const ZahlLesung z = LiesZahl(y[index]->text().toStdString())) XYEdit.EingabeWert[index] = z.Wert;
+    // A text that is no number a point holds (yet) changes no value: the
+    // take-over refuses it.
+    if (const ZahlLesung z = LiesZahl(y[index]->text().toStdString(), LeeresFeld::Fehlt, Zahlspeicher::Bit32))
+        XYEdit.EingabeWert[index] = z.Wert;
 }
 
 void frmQXYEdit::y_KeyPress(int index, int& KeyAscii) {
@@ -463,9 +465,11 @@ void frmQXYEdit::y_KeyPress(int index, int& KeyAscii) {
 }
 
 void frmQXYEdit::OKinput_Click() {
-    // Both fields must be numbers; the one that is not gets the keyboard.
+    // Both fields must be numbers a point holds (32-bit); the one that is not
+    // gets the keyboard.
     for (int i = 0; i < 2; ++i) {
-        const auto wert = ZahlOderMeldung(y[i]->text().toStdString(), XYFeldNamen[i]);
+        const auto wert =
+            ZahlOderMeldung(y[i]->text().toStdString(), XYFeldNamen[i], LeeresFeld::Fehlt, Zahlspeicher::Bit32);
         if (!wert) {
             y[i]->setFocus();
             y[i]->selectAll();
@@ -480,7 +484,7 @@ void frmQXYEdit::OKinput_Click() {
     const bool leer = XYEdit.NXYPunkte < 1;
     const int i = UebernimmXYEingabe(XYEdit, XYEdit.EingabeWert[0], XYEdit.EingabeWert[1]);
     if (i == 0) {
-        // A value beyond the 32-bit range.
+        // No point to edit.
         Piep();
         return;
     }
@@ -621,7 +625,7 @@ void frmQXYEdit::UebernimmZelle(int zeile, int spalte) {
         Grid->SetzeZellenText(zeile, spalte, XYZellText(spalte == XYSpalteX ? p.x : p.y, Prog.Dezimaltrennzeichen));
     };
     const std::string text = Grid->ZellenText(zeile, spalte);
-    const ZahlLesung z = ZellZahl(text);
+    const ZahlLesung z = ZellZahl(text, Zahlspeicher::Bit32);
     if (!z) {
         // Nothing written: the cell shows the point's value again.
         zeigePunkt();

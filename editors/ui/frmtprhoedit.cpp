@@ -576,12 +576,15 @@ void frmTpRhoEdit::optInputMode_Click(int index) {
     }
 }
 
-// A field of the input line, or the amount of the volumes, whose text is no
-// number: the box names it and it gets the keyboard. False when there is none.
-bool frmTpRhoEdit::EingabeAbgelehnt(const EingabeTexte& texte) {
+// The values of the input line in internal units, read from what the fields
+// show. A field, or the amount of the volumes, whose text is no number, and a
+// field whose value a point cannot hold: the box names it and it gets the
+// keyboard; nothing then.
+std::optional<EingabeWerte> frmTpRhoEdit::GeleseneEingabe(const EingabeTexte& texte) {
     QLineEdit* feld = nullptr;
     std::string name;
     ZahlLesung z;
+    EingabeLesung l;
     if (const int k = FeldOhneZahl(texte); k >= 0) {
         feld = y[k];
         name = EingabeFeldName(k);
@@ -589,18 +592,23 @@ bool frmTpRhoEdit::EingabeAbgelehnt(const EingabeTexte& texte) {
     } else if (opt_Rho_Unit[1]->isChecked() && !(z = LiesZahl(txtMol->text().toStdString()))) {
         feld = txtMol;
         name = FeldName(ui::S(Label1->text()));
+    } else if (l = LiesEingabe(texte, Einheiten()); l.Feld >= 0) {
+        feld = y[l.Feld];
+        name = EingabeFeldName(l.Feld);
+        z.Grund = ZahlGrund::Bereich;
     }
-    if (!feld) return false;
+    if (!feld) return l.Werte;
     platform::MsgBox(ZahlFehlerText(feld->text().toStdString(), z.Grund, name), platform::vbCritical, ZahlFehlerTitel);
     feld->setFocus();
     feld->selectAll();
-    return true;
+    return std::nullopt;
 }
 
 void frmTpRhoEdit::OKinput_Click() {
     EingabeTexte texte;
     for (int k = 0; k < EingabeFeldZahl; ++k) texte[k] = y[k]->text().toStdString();
-    if (EingabeAbgelehnt(texte)) {
+    const std::optional<EingabeWerte> werte = GeleseneEingabe(texte);
+    if (!werte) {
         // nothing taken over
     } else if (EingabeLeer(texte)) {
         platform::Svc().sound->Beep();
@@ -612,7 +620,8 @@ void frmTpRhoEdit::OKinput_Click() {
         platform::MsgBox(VolleListeText(MaxDatenpunkte), platform::vbExclamation, "Hinweis");
     } else {
         const bool leer = Daten.AnzahlDatensaetze < 1;
-        const int i = UebernimmEingabe(Daten, ZeileEditieren, AktZeile, EingabeWert);
+        // The values the fields show, read anew.
+        const int i = UebernimmEingabe(Daten, ZeileEditieren, AktZeile, *werte);
         if (i == 0) platform::Svc().sound->Beep();
         if (i > 0) {
             AktZeile = i;
@@ -714,7 +723,7 @@ void frmTpRhoEdit::UebernimmZelle(int zeile, int spalte) {
     AktualisiereTyAuswahl();
     Messpunkt& p = Daten.Datenpunkt.at(static_cast<size_t>(zeile) + 1);
     const std::string text = Grid->ZellenText(zeile, spalte);
-    const ZahlLesung z = ZellZahl(text);
+    const ZahlLesung z = ZellZahl(text, TpRhoSpaltenSpeicher(spalte));
     if (!z) {
         // Nothing written: the cell shows the point's value again.
         Grid->SetzeZellenText(zeile, spalte, TpRhoZellen(zeile + 1, p, Prog.Dezimaltrennzeichen)[spalte]);

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <array>
+#include <optional>
 
 #include "editors/tprhoeingabe.h"
 #include "editors/tprholiste.h"
@@ -142,7 +143,7 @@ private:
     void txtMol_KeyPress(int& KeyAscii);
     void ZeigeEingabeWert(int k);
     std::string EingabeFeldName(int k) const;
-    bool EingabeAbgelehnt(const EingabeTexte& texte);
+    std::optional<EingabeWerte> GeleseneEingabe(const EingabeTexte& texte);
     void ZeigeVolumenWahl();
     EingabeEinheiten Einheiten() const;
 

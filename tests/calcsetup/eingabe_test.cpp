@@ -75,14 +75,12 @@ TEST(Eingabe, FieldTextsAreThe32BitShortForm) {
     EXPECT_EQ(FeldText(40), " 40");
     EXPECT_EQ(FeldText(-2.5), "-2.5");
     EXPECT_EQ(FeldText(0.1 + 0.2), " .3");
-    EXPECT_EQ(FeldWert(FeldText(1e39)), 1e39) << "beyond 32 bits the text keeps the value";
-    EXPECT_EQ(FeldWert("1e400"), 0);
+    EXPECT_EQ(FeldZahl(FeldText(1e39)), 1e39) << "beyond 32 bits the text keeps the value";
     EXPECT_FALSE(FeldZahl("1e400").has_value());
     // Wholly a number or none: never the leading part.
     EXPECT_EQ(FeldZahl("300,5"), 300.5);
     EXPECT_FALSE(FeldZahl("12abc").has_value());
     EXPECT_FALSE(FeldZahl("").has_value());
-    EXPECT_EQ(FeldWert("12abc"), 0);
     EXPECT_EQ(FeldName("        T/K = "), "T/K");
     EXPECT_EQ(FeldName("      V/m^3   "), "V/m^3");
     EXPECT_EQ(ErstesFeldOhneZahl({"300", "12abc", "", "x"}, {true, true, false, false}), 1);
@@ -134,6 +132,35 @@ TEST(Eingabe, DirectInputWritesAllFourFieldsIntoSlotZero) {
     EXPECT_EQ(Daten.Datenpunkt[0].rhoV, 0) << "a hidden design text stores 0";
     SpeichereDirekteingabe({"300", " 0", "2.5", " 0"}, false);
     EXPECT_FLOAT_EQ(Daten.Datenpunkt[0].rhoV, 2.5);
+}
+
+// A field whose text is no number writes nothing: never 0 from it (hidden
+// fields are written too, and the confirmation checks only visible ones).
+TEST(Eingabe, AFieldThatIsNoNumberWritesNothing) {
+    Messpunkt& d = Daten.Datenpunkt.at(0);
+    d = Messpunkt{false, 1, 2, 4, 3, 0, 0, 0};
+    SpeichereDirekteingabe({"300,5", "12abc", "", "x"}, false);
+    EXPECT_EQ(d.T, 300.5);
+    EXPECT_EQ(d.p, 2);
+    EXPECT_EQ(d.rhoV, 3);
+    EXPECT_EQ(d.rhoL, 4);
+    SpeichereDirekteingabe({"", "1,5", "1e400", "5"}, true);
+    EXPECT_EQ(d.T, 300.5);
+    EXPECT_EQ(d.p, 1.5);
+    EXPECT_EQ(d.rhoV, 3);
+    EXPECT_EQ(d.rhoL, 5);
+
+    Eingabe.BehaelterV = 7, Eingabe.BehaelterMenge = 8, Eingabe.BehaelterT = 9;
+    SpeichereBehaelter({"2x", "", "3", "-"});
+    EXPECT_EQ(Eingabe.BehaelterV, 7);
+    EXPECT_EQ(Eingabe.BehaelterMenge, 8);
+    EXPECT_EQ(Eingabe.BehaelterT, 9);
+    Modell.RefPunkt = {231.1f, 101.325f, 580, 2.4f};
+    SpeichereBezugspunkt({"abc", "1.0.1", "", "2,5"});
+    EXPECT_EQ(Modell.RefPunkt.T, 231.1f);
+    EXPECT_EQ(Modell.RefPunkt.pLV, 101.325f);
+    EXPECT_EQ(Modell.RefPunkt.rhoL, 580);
+    EXPECT_EQ(Modell.RefPunkt.rhoV, 2.5f);
 }
 
 TEST(Eingabe, VesselAndReferencePointStores) {

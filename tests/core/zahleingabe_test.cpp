@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "core/zahleingabe.h"
 #include "platform/scripted.h"
@@ -103,6 +104,28 @@ TEST(ZahlEingabe, AnEmptyFieldIsZeroOnlyWhereItCountsAsZero) {
     // Only the empty text: a text that is no number stays refused.
     EXPECT_EQ(LiesZahl("abc", LeeresFeld::Null).Grund, ZahlGrund::KeineZahl);
     EXPECT_EQ(LiesZahl("1,5", LeeresFeld::Null).Wert, 1.5);
+}
+
+// A value stored as 32-bit: a magnitude it cannot hold is out of range, not
+// 0 or infinity; stored as 64-bit the same texts are numbers.
+TEST(ZahlEingabe, AValueStoredAs32BitIsOutOfRangeBeyondIt) {
+    const struct {
+        const char* text;
+        ZahlGrund grund;
+    } faelle[] = {
+        {"1e39", ZahlGrund::Bereich},   {"-1,5e39", ZahlGrund::Bereich}, {"3.5e38", ZahlGrund::Bereich},
+        {"1e-46", ZahlGrund::Bereich},  {"-1e-50", ZahlGrund::Bereich},  {"3.4e38", ZahlGrund::Gelesen},
+        {"-3,4E38", ZahlGrund::Gelesen}, {"1e-45", ZahlGrund::Gelesen},   {"0", ZahlGrund::Gelesen},
+        {"-0,0", ZahlGrund::Gelesen},   {"1e999", ZahlGrund::Bereich},   {"12abc", ZahlGrund::KeineZahl},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(LiesZahl(f.text, LeeresFeld::Fehlt, Zahlspeicher::Bit32).Grund, f.grund) << f.text;
+        if (f.grund == ZahlGrund::Bereich && std::string_view(f.text) != "1e999") {
+            EXPECT_TRUE(LiesZahl(f.text)) << f.text;
+        }
+    }
+    EXPECT_EQ(LiesZahl("3,4e38", LeeresFeld::Fehlt, Zahlspeicher::Bit32).Wert, 3.4e38);
+    EXPECT_EQ(LiesZahl(" ", LeeresFeld::Null, Zahlspeicher::Bit32).Wert, 0);
 }
 
 TEST(ZahlEingabe, TheRefusalNamesTheTextAndTheField) {

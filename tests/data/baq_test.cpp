@@ -167,7 +167,7 @@ TEST_F(BAQTest, OtherSubstancesAskFirst) {
                                          "T-p-rho-Daten trotzdem laden?\n\n"
                                          "Die Datei enthält Daten zu Wasser, nicht zu Ethanol;\n"
                                          "geladen bleiben es Daten zu Wasser.");
-    EXPECT_EQ(svc.msg.shown.back().style, platform::vbYesNo + platform::vbQuestion);
+    EXPECT_EQ(svc.msg.shown.back().style, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
     EXPECT_EQ(Daten.AnzahlDatensaetze, 1);
     EXPECT_EQ(BAQ.BAQCAS, "");  // read before the question, put back after No
     svc.msg.answers = {platform::vbYes};
@@ -184,6 +184,39 @@ TEST_F(BAQTest, OtherSubstancesAskFirst) {
     EXPECT_FALSE(Lade(Datei("u.BAQ", unbekannt)));
     EXPECT_EQ(svc.msg.shown.back().text, "Laden Sie vorher einen Stoff!");
     EXPECT_DOUBLE_EQ(Daten.Datenpunkt[1].T, 300);
+}
+
+// Both questions load over the rows (or into them) with Ja: Enter answers
+// Nein, and nothing is loaded.
+TEST_F(BAQTest, EnterAtTheQuestionOfAnotherSubstanceLoadsNothing) {
+    const std::string fremd = BAQText("7732-18-5;Wasser", "1", {"300", "3", "1", "996", "44000", "75"});
+    const std::string unbekannt = BAQText("50-00-0;Formaldehyd", "1", {"300", "3", "1", "996", "44000", "75"});
+    const struct {
+        const std::string* inhalt;
+        bool anfuegen;
+        const char* frage;  // its beginning
+        int stil;
+    } faelle[] = {
+        {&fremd, false, "Sie versuchen einen Datensatz", platform::vbYesNo + platform::vbQuestion},
+        {&fremd, true, "Sie versuchen einen Datensatz", platform::vbYesNo + platform::vbQuestion},
+        {&unbekannt, false, "Stoff nicht in aktueller Datenbank", platform::vbYesNo + platform::vbExclamation},
+        {&unbekannt, true, "Stoff nicht in aktueller Datenbank", platform::vbYesNo + platform::vbExclamation},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.frage) + (f.anfuegen ? " (anfuegen)" : ""));
+        SetzePunkte({Punkt(1, 2, 3, 4, 5, 6)});
+        Daten.StoffCAS = "64-17-5";
+        BAQ.BatchFileName = "alt.BAQ";
+        svc.msg.shown.clear();
+        EXPECT_FALSE(Lade(Datei("x.BAQ", *f.inhalt), f.anfuegen));
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text.rfind(f.frage, 0), 0u) << svc.msg.shown[0].text;
+        EXPECT_EQ(svc.msg.shown[0].style, f.stil + platform::vbDefaultButton2);
+        EXPECT_EQ(platform::ScriptedMessages::DefaultAnswer(svc.msg.shown[0].style), platform::vbNo);
+        EXPECT_EQ(Daten.AnzahlDatensaetze, 1);
+        EXPECT_DOUBLE_EQ(Daten.Datenpunkt[1].T, 1);
+        EXPECT_EQ(BAQ.BatchFileName, "alt.BAQ");
+    }
 }
 
 // "No" to loading a file of another or an unknown substance (and a file that
@@ -304,7 +337,9 @@ TEST_F(BAQTest, RowsReadAreTheSubstanceTheirFileNames) {
         EXPECT_EQ(Trim(Daten.StoffCAS), f.cas);
         EXPECT_EQ(StoffDerMessdaten(), f.name);
     }
-    // Ethanol's file appended to them, on the user's word: the rows stay water's.
+    // Water's file loaded, then ethanol's appended to them, each on the
+    // user's word: the rows stay water's.
+    svc.msg.answers = {platform::vbYes};
     ASSERT_TRUE(Lade(Datei("w.BAQ", BAQText("7732-18-5;Wasser", "1", {"300", "3", "1", "996", "44000", "75"}))));
     svc.msg.answers = {platform::vbYes};
     ASSERT_TRUE(Lade(Datei("e.BAQ", BAQText("64-17-5;Ethanol", "1", {"310", "4", "1", "990", "43000", "75"})), true));

@@ -79,19 +79,21 @@ TEST_F(Skalierung, ASpacingBoxWithoutANumberKeepsTheSpacingAndIsNamedOnLeaving) 
     };
     for (const auto& f : faelle) {
         svc.msg.shown.clear();
+        // A spacing of 12.5 typed and in force.
         SetzeAchsenSkalierung(seite, 0);
-        const double vorher = Chart().Abstand("Y", Abstandsart::Gitter);
-        ASSERT_GT(vorher, 0);
+        d.SetzeText(Feld::txtYGridValue, 0, "12,5");
+        SetzeAchsenSkalierung(seite, 1);
+        ASSERT_EQ(Chart().Achse("Y").Gitter, (chart2d::Abstand{12.5, false}));
         d.SetzeText(Feld::txtYGridValue, 0, f.text);
         SetzeAchsenSkalierung(seite, 1);
-        EXPECT_EQ(Chart().Achse("Y").Gitter, (chart2d::Abstand{vorher, false})) << f.text;
+        EXPECT_EQ(Chart().Achse("Y").Gitter, (chart2d::Abstand{12.5, false})) << f.text;
         EXPECT_TRUE(svc.msg.shown.empty()) << "no box while typing";
         EXPECT_FALSE(Abstandsfeld_Verlassen(Chart(), d, Feld::txtYGridValue));
         ASSERT_EQ(svc.msg.shown.size(), 1u);
         EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
         EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
-        EXPECT_EQ(d.Text(Feld::txtYGridValue, 0), Str(vorher));
-        EXPECT_EQ(Chart().Achse("Y").Gitter, (chart2d::Abstand{vorher, false}));
+        EXPECT_EQ(d.Text(Feld::txtYGridValue, 0), " 12.5");
+        EXPECT_EQ(Chart().Achse("Y").Gitter, (chart2d::Abstand{12.5, false}));
     }
     d.SetzeText(Feld::txtYGridValue, 0, "2,5");
     EXPECT_EQ(Chart().Achse("Y").Gitter, (chart2d::Abstand{2.5, false}));

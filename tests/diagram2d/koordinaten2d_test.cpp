@@ -15,8 +15,9 @@ namespace qirv {
 namespace {
 
 // Each field is wholly a number (a decimal comma the point) as a 32-bit float;
-// a text that is not ("650.5abc" was 650.5, "" and "nan" were 0) is named by
-// its field before any range is judged.
+// a text that is not ("650.5abc" was 650.5, "" and "nan" were 0), or a number
+// beyond that range ("1e39"), is named by its field before any range is
+// judged, the first such field in order.
 TEST(Koordinaten, FieldsAreWhollyNumbersJudgedAsA32BitFloat) {
     const float inf = std::numeric_limits<float>::infinity();
     struct Fall {
@@ -33,16 +34,18 @@ TEST(Koordinaten, FieldsAreWhollyNumbersJudgedAsA32BitFloat) {
         {{"0", "100", "", "1"}, Bereichsurteil::KeineZahl, {}, 2, ZahlGrund::Leer},
         {{"nan", "100", "inf", "1"}, Bereichsurteil::KeineZahl, {}, 0, ZahlGrund::KeineZahl},
         {{"", "", "", ""}, Bereichsurteil::KeineZahl, {}, 0, ZahlGrund::Leer},
-        // No number comes before a wrong order or a value not finite.
-        {{"5", "5", "1e39", "1.2.3"}, Bereichsurteil::KeineZahl, {}, 3, ZahlGrund::KeineZahl},
+        // No number comes before a wrong order.
+        {{"5", "5", "0", "1.2.3"}, Bereichsurteil::KeineZahl, {}, 3, ZahlGrund::KeineZahl},
         {{"5", "5", "0", "1"}, Bereichsurteil::Reihenfolge, {}},
         {{"300", "200", "0", "1"}, Bereichsurteil::Reihenfolge, {}},
         {{"0", "1", "2", "-2"}, Bereichsurteil::Reihenfolge, {}},
-        {{"0", "1e39", "0", "1"}, Bereichsurteil::NichtEndlich, {}},
-        {{"0", "1", "-1e39", "1"}, Bereichsurteil::NichtEndlich, {}},
-        {{"0", "1", "0", "1e400"}, Bereichsurteil::NichtEndlich, {}},
-        // Not finite comes before a wrong order.
-        {{"1e39", "1", "0", "1"}, Bereichsurteil::NichtEndlich, {}},
+        {{"0", "1e39", "0", "1"}, Bereichsurteil::KeineZahl, {}, 1, ZahlGrund::Bereich},
+        {{"0", "1", "-1e39", "1"}, Bereichsurteil::KeineZahl, {}, 2, ZahlGrund::Bereich},
+        {{"0", "1", "0", "1e400"}, Bereichsurteil::KeineZahl, {}, 3, ZahlGrund::Bereich},
+        {{"0", "1", "1e-50", "1"}, Bereichsurteil::KeineZahl, {}, 2, ZahlGrund::Bereich},
+        // In field order, and before a wrong order.
+        {{"1e39", "1", "0", "1"}, Bereichsurteil::KeineZahl, {}, 0, ZahlGrund::Bereich},
+        {{"5", "5", "1e39", "1.2.3"}, Bereichsurteil::KeineZahl, {}, 2, ZahlGrund::Bereich},
     };
     for (const Fall& f : faelle) {
         const Bereichspruefung p = PruefeBereich(f.felder);
@@ -72,25 +75,36 @@ protected:
     }
 };
 
-TEST_F(Koordinatenseite, ValueNotFiniteIsRefusedAndNothingIsStored) {
+// A number beyond the 32-bit range is named as such with its field (it got
+// "Eingabewert nicht im gültigen Bereich"); the fields keep what was typed and
+// nothing is stored.
+TEST_F(Koordinatenseite, ANumberBeyondTheRangeIsNamedAndNothingIsStored) {
     Diagramm2D.AktBereich = {-10, 0.5f, 250, 1e6f};
     Diagramm2D.DiagrammTyp = 5;
     const Diagramm2DAnfrage vorher = Diagramm2D;
     const Bereichsvorgaben vorgaben = Diagramm.BereichsVorgabe;
     const double xmax = Chart().Achse("X").Max;
-    for (const auto& felder : {std::array<const char*, 4>{"0", "1e39", "0", "1"}, {"-1e39", "1", "0", "1"},
-                               {"0", "1", "0", "1e400"}}) {
+    const struct {
+        std::array<const char*, 4> felder;
+        const char* meldung;
+    } faelle[] = {
+        {{"0", "1e39", "0", "1"}, "\"1e39\" im Feld \"x(max)\" liegt außerhalb des Zahlenbereichs."},
+        {{"-1e39", "1", "0", "1"}, "\"-1e39\" im Feld \"x(min)\" liegt außerhalb des Zahlenbereichs."},
+        {{"0", "1", "0", "1e999"}, "\"1e999\" im Feld \"y(max)\" liegt außerhalb des Zahlenbereichs."},
+    };
+    for (const auto& f : faelle) {
         svc.msg.shown.clear();
-        Tippe(gst::Feld::coord, felder);
+        Tippe(gst::Feld::coord, f.felder);
         EXPECT_FALSE(PruefeYBereich(seite));
         ASSERT_EQ(svc.msg.shown.size(), 1u);
-        EXPECT_EQ(svc.msg.shown[0].text, BereichsfehlerText);
+        EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
         EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
         EXPECT_EQ(svc.msg.shown[0].style, 16);
         EXPECT_EQ(Diagramm2D, vorher);
         EXPECT_EQ(Diagramm.BereichsVorgabe, vorgaben);
         EXPECT_EQ(Chart().Achse("X").Max, xmax);
-        EXPECT_EQ(Felder(gst::Feld::coord), (std::array<std::string, 4>{"-10", " 250", " .5", " 1000000"}));
+        EXPECT_EQ(Felder(gst::Feld::coord),
+                  (std::array<std::string, 4>{f.felder[0], f.felder[1], f.felder[2], f.felder[3]}));
     }
 }
 

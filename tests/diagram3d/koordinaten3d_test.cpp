@@ -37,11 +37,28 @@ TEST(Koordinaten3D, ABoxIsWhollyANumberWithACommaAsThePointAndAnEmptyOneIsZero) 
     EXPECT_EQ(KoordinateAusText(" -1e400"), -HUGE_VAL);
 }
 
+// A box that is no number, or a number beyond a 32-bit float ("1e39" was
+// "Es wurde ein unzulässiger Wert eingegeben."), is named with its text and
+// reason; an empty box is 0.
 TEST(Koordinaten3D, ABoxThatIsNoNumberIsNamedWithItsText) {
-    const Koordinatenfelder felder{"300", "", "1", "2,5x", "0", "inf"};
-    EXPECT_EQ(KoordinatenfeldOhneZahl(felder), 3);
-    EXPECT_EQ(KoordinatenFehlerText(felder, 3), "\"2,5x\" im Feld \"x(max)\" ist keine Zahl.");
-    EXPECT_EQ(KoordinatenfeldOhneZahl({"300", "", "1", "2,5", "0", "1e400"}), -1) << "empty is 0, 1e400 too large";
+    const struct {
+        Koordinatenfelder felder;
+        int box;
+        const char* meldung;
+    } faelle[] = {
+        {{"300", "", "1", "2,5x", "0", "inf"}, 3, "\"2,5x\" im Feld \"x(max)\" ist keine Zahl."},
+        {{"300", "", "1", "2,5", "0", "1e39"}, 5, "\"1e39\" im Feld \"z(max)\" liegt außerhalb des Zahlenbereichs."},
+        {{"300", "1e999", "1", "2", "0", "1"}, 1, "\"1e999\" im Feld \"y(max)\" liegt außerhalb des Zahlenbereichs."},
+        {{"300", "900", "1", "2", "-1e-50", "1"}, 4,
+         "\"-1e-50\" im Feld \"z(min)\" liegt außerhalb des Zahlenbereichs."},
+        {{"300", "", "1", "2,5", "-3e38", "3e38"}, -1, ""},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(KoordinatenfeldOhneZahl(f.felder), f.box) << f.meldung;
+        if (f.box >= 0) {
+            EXPECT_EQ(KoordinatenFehlerText(f.felder, f.box), f.meldung);
+        }
+    }
 }
 
 TEST(Koordinaten3D, ValidBoxesGiveTheNewRangesAs32BitFloatsWithTheTitlesKept) {

@@ -197,6 +197,11 @@ TEST(TpRhoListe, APasteWithACellThatIsNoNumberTakesNothing) {
         {"1\t2\t3\t4\t5\t1,2,3", 0, 2, {0, 7, "1,2,3", ZahlGrund::KeineZahl}},
         {"1 000", 0, 3, {0, 3, "1 000", ZahlGrund::KeineZahl}},
         {"1e999", 2, 4, {2, 4, "1e999", ZahlGrund::Bereich}},
+        // rho(V) .. cp are 32-bit values: beyond them out of range (it was 0),
+        // where T and p hold the same number.
+        {"1e39\t1e39\t1e39", 0, 2, {0, 4, "1e39", ZahlGrund::Bereich}},
+        {"300\t100\t1\t2\t3\t-4e38", 1, 2, {1, 7, "-4e38", ZahlGrund::Bereich}},
+        {"1e-50", 0, 6, {0, 6, "1e-50", ZahlGrund::Bereich}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -221,6 +226,15 @@ TEST(TpRhoListe, APasteWithACellThatIsNoNumberTakesNothing) {
     }
     EXPECT_EQ(ZellFehlerText({1, 3, "7x", ZahlGrund::KeineZahl}, "p/kPa"),
               "\"7x\" im Feld \"Zeile 2, p/kPa\" ist keine Zahl.");
+}
+
+TEST(TpRhoListe, TAndPTakeNumbersBeyondThe32BitRange) {
+    SetzePunkte({Punkt(300, 100)});
+    const TpRhoEinfuegung e = FuegeEin(Daten, "1e39\t-1,5e300\t3,4e38", 0, 2);
+    ASSERT_FALSE(e.Abgelehnt);
+    EXPECT_EQ(Daten.Datenpunkt[1].T, 1e39);
+    EXPECT_EQ(Daten.Datenpunkt[1].p, -1.5e300);
+    EXPECT_EQ(Daten.Datenpunkt[1].rhoV, 3.4e38f);
 }
 
 TEST(TpRhoListe, APasteReadsOnlyTheCellsItCovers) {
@@ -252,10 +266,10 @@ TEST(TpRhoListe, APasteReadsOnlyTheCellsItCovers) {
     // A point the paste did not make stays, even without values.
     SetzePunkte({Punkt(300, 100), Punkt(0, 0)});
     EXPECT_EQ(FuegeEin(Daten, "305", 0, 2).Anzahl, 2);
-    // A value a 32-bit field cannot hold counts as none.
-    FuegeEin(Daten, "1e40\t-1e39\t1e38", 0, 4);
-    EXPECT_EQ(Daten.Datenpunkt[1].rhoV, 0);
-    EXPECT_EQ(Daten.Datenpunkt[1].rhoL, 0);
+    // Values a 32-bit field holds are taken (one beyond it refuses the paste:
+    // APasteWithACellThatIsNoNumberTakesNothing).
+    EXPECT_FALSE(FuegeEin(Daten, "-3e38\t1e38", 0, 5).Abgelehnt);
+    EXPECT_EQ(Daten.Datenpunkt[1].rhoL, -3e38f);
     EXPECT_EQ(Daten.Datenpunkt[1].dhLV, 1e38f);
 }
 

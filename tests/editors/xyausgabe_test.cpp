@@ -173,7 +173,8 @@ TEST(XYAusgabe, PastingTakesTheCoveredCellsIntoThePoints) {
         {"a last point (1, -1) stays", {}, "2\t3\r\n1\t-1", 0, 2, {{2, 3}, {1, -1}}},
         {"from column 3 the first values are y", {{7, 8}, {9, 10, Aus}}, "1\t2\n3\t4", 0, 3, {{7, 1}, {9, 3, Aus}}},
         {"beyond the list, LF breaks", {{7, 8}}, "5\t6\n", 1, 2, {{7, 8}, {5, 6}}},
-        {"a value beyond 32 bits reads 0", {}, "1e39\t2", 0, 2, {{0, 2}}},
+        // One beyond them refuses the paste (XYFenster.ACellOrABlockThatIsNoNumber...).
+        {"values 32 bits hold", {}, "-3e38\t1e-45", 0, 2, {{-3e38f, 1e-45f}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);

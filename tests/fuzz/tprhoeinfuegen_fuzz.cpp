@@ -4,7 +4,8 @@
 // Only the rows the text reaches may change, the inactive marks never, new
 // points are active and zero where the text leaves them, nothing is not finite,
 // and the lines are counted as any line break ends them. A text with a value
-// cell that is no number changes nothing and names such a cell.
+// cell that is no number (or beyond the range its column stores) changes
+// nothing and names such a cell; each cell taken holds what the reader reads.
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -60,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     const int N = Daten.AnzahlDatensaetze;
     FUZZ_PRUEFE(r.Zeilen == ZaehleZeilen(text));
     if (r.Abgelehnt) {
-        FUZZ_PRUEFE(r.Zeilen > 0 && !ZellZahl(r.Abgelehnt->Text) && r.Abgelehnt->Grund == ZellZahl(r.Abgelehnt->Text).Grund);
+        const ZahlLesung l = ZellZahl(r.Abgelehnt->Text, TpRhoSpaltenSpeicher(r.Abgelehnt->Spalte));
+        FUZZ_PRUEFE(r.Zeilen > 0 && !l && r.Abgelehnt->Grund == l.Grund);
         FUZZ_PRUEFE(IstWertSpalte(r.Abgelehnt->Spalte) && r.Abgelehnt->Zeile >= zeile);
         FUZZ_PRUEFE(text.find(r.Abgelehnt->Text) != std::string::npos);
     }
@@ -75,6 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     FUZZ_PRUEFE(N >= zeile + r.Zeilen - 1 && N <= std::max(alt, zeile + r.Zeilen));
     FUZZ_PRUEFE(r.Bereich.ErsteZeile == zeile && r.Bereich.LetzteZeile == r.ZeilenGemacht - 1);
     FUZZ_PRUEFE(r.Bereich.ErsteSpalte == std::min(spalte, 7) && r.Bereich.LetzteSpalte == 7);
+    // Each value cell the text wrote holds the number read from it, as the
+    // column stores it (a 32-bit column's text beyond that range refused it).
+    for (const ZellText& z : VerteileAuswahlText(r.Text, r.Bereich)) {
+        if (!IstWertSpalte(z.Spalte) || z.Zeile >= N) continue;
+        const double v = ZellZahl(z.Text, Zahlspeicher::Bit64).Wert;
+        const double soll = TpRhoSpaltenSpeicher(z.Spalte) == Zahlspeicher::Bit32 ? static_cast<float>(v) : v;
+        FUZZ_PRUEFE(SpaltenWert(Daten.Datenpunkt[static_cast<size_t>(z.Zeile) + 1], z.Spalte) == soll);
+    }
     for (int i = 1; i <= N; ++i) {
         const Messpunkt& m = Daten.Datenpunkt[i];
         FUZZ_PRUEFE(Endlich(m));

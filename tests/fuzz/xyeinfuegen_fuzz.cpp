@@ -4,8 +4,9 @@
 // Only the rows the text reaches may change, the inactive marks never, new
 // points are active and zero where the text leaves them, every value is
 // finite, and the lines are counted as any line break ends them. A text with
-// an x or y cell that is no number changes nothing and names such a cell; a
-// cell taken holds the number the program's reader reads in it.
+// an x or y cell that is no number (or beyond the 32-bit range a point holds)
+// changes nothing and names such a cell; a cell taken holds the number the
+// program's reader reads in it.
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -36,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     const XYEinfuegung r = FuegeXYEin(punkte, N, text, zeile, spalte);
     FUZZ_PRUEFE(r.Zeilen == ZaehleZeilen(text));
     if (r.Abgelehnt) {
-        FUZZ_PRUEFE(r.Zeilen > 0 && !ZellZahl(r.Abgelehnt->Text) && r.Abgelehnt->Grund == ZellZahl(r.Abgelehnt->Text).Grund);
+        const ZahlLesung l = ZellZahl(r.Abgelehnt->Text, Zahlspeicher::Bit32);
+        FUZZ_PRUEFE(r.Zeilen > 0 && !l && r.Abgelehnt->Grund == l.Grund);
         FUZZ_PRUEFE((r.Abgelehnt->Spalte == 2 || r.Abgelehnt->Spalte == 3) && r.Abgelehnt->Zeile >= zeile);
         FUZZ_PRUEFE(text.find(r.Abgelehnt->Text) != std::string::npos);
     }
@@ -44,13 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
         FUZZ_PRUEFE(N == alt && punkte == vorher);
         return 0;
     }
-    // Each cell the text wrote holds the number read from it (0 beyond 32 bits).
+    // Each cell the text wrote holds the number read from it, which a 32-bit
+    // value holds (a text beyond that range refused the paste).
     for (const ZellText& z : VerteileAuswahlText(r.Text, r.Bereich)) {
         if (z.Spalte < 2) continue;
         const XYPunkt& p = punkte[static_cast<size_t>(z.Zeile) + 1];
-        const double v = ZellZahl(z.Text).Wert;
-        const float soll = std::isfinite(v) && std::fabs(v) <= 3.4028234663852886e38 ? static_cast<float>(v) : 0.0f;
-        FUZZ_PRUEFE((z.Spalte == 2 ? p.x : p.y) == soll);
+        const double v = ZellZahl(z.Text, Zahlspeicher::Bit64).Wert;
+        FUZZ_PRUEFE(std::fabs(v) <= 3.4028234663852886e38 && (v == 0 || static_cast<float>(v) != 0));
+        FUZZ_PRUEFE((z.Spalte == 2 ? p.x : p.y) == static_cast<float>(v));
     }
     FUZZ_PRUEFE(punkte.size() == static_cast<size_t>(N) + 1);
     FUZZ_PRUEFE(N == r.Anzahl && N >= alt && N >= 1 && N <= MaxXYPunkte);

@@ -375,7 +375,8 @@ TEST_F(ModellFenster, ATypedWatsonExponentIsWrittenOnceWhenConfirmed) {
         {"abc", false, 0.38f, "\"abc\" ist keine Zahl.\n\nDer WATSON-Exponent bleibt 0.38."},
         {"0,5x", true, 0.38f, "\"0,5x\" ist keine Zahl.\n\nDer WATSON-Exponent bleibt 0.38."},
         {"0.3.8", false, 0.38f, "\"0.3.8\" ist keine Zahl.\n\nDer WATSON-Exponent bleibt 0.38."},
-        {"1e39", false, 0.38f, "\"1e39\" ist keine Zahl.\n\nDer WATSON-Exponent bleibt 0.38."},
+        {"1e39", false, 0.38f, "\"1e39\" liegt außerhalb des Zahlenbereichs.\n\nDer WATSON-Exponent bleibt 0.38."},
+        {"1e-50", true, 0.38f, "\"1e-50\" liegt außerhalb des Zahlenbereichs.\n\nDer WATSON-Exponent bleibt 0.38."},
         {"", false, 0.38f, ""},
     };
     Stoff("Wasser");

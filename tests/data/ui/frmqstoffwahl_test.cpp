@@ -310,24 +310,53 @@ TEST_F(StoffWahlTest, TheNumberFieldRefusesNumbersBelowOneAndIgnoresLongOnes) {
     EXPECT_EQ(w.StoffListe->currentRow(), 0);
 }
 
-// "12a" chose substance 12 by its leading part: a text that is not wholly a
-// number is named in a box, the field keeps it and the choice stays.
-TEST_F(StoffWahlTest, TheNumberFieldNamesATextThatIsNoNumberAndChoosesNothing) {
+// "12a" chose substance 12 by its leading part, then a box came at each
+// keystroke, and Enter after it confirmed the substance highlighted before. A
+// text that is not wholly a number (or one beyond the 16-bit range) chooses
+// nothing without a word while it is typed; Enter names it, keeps it for the
+// user to mend and confirms nothing.
+TEST_F(StoffWahlTest, TheNumberFieldNamesATextThatIsNoNumberAtEnterAndChoosesNothing) {
     test::TempDir dir;
     Edelgase(dir);
     auto& w = Fenster();
+    const std::string vorher = AktStoff.StoffName;
+    const struct {
+        const char* text;
+        const char* meldung;
+    } faelle[] = {
+        {"12a", "\"12a\" im Feld \"KDB-Syst.-Nr\" ist keine Zahl."},
+        {"-", "\"-\" im Feld \"KDB-Syst.-Nr\" ist keine Zahl."},
+        {"2,5,", "\"2,5,\" im Feld \"KDB-Syst.-Nr\" ist keine Zahl."},
+        {"1e99", "\"1e99\" im Feld \"KDB-Syst.-Nr\" liegt außerhalb des Zahlenbereichs."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        ui::SetListIndex(w.StoffListe, 0);
+        w.Text1->clear();
+        svc.msg.shown.clear();
+        Tippe(w.Text1, f.text);
+        EXPECT_TRUE(svc.msg.shown.empty()) << "no box while typing";
+        Enter(w.Text1);
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
+        EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+        EXPECT_EQ(w.Text1->text(), f.text);
+        EXPECT_EQ(w.focusWidget(), w.Text1);
+        EXPECT_EQ(AktStoff.StoffName, vorher) << "nothing confirmed";
+    }
+    // Pasted whole, the text moves no highlight.
     ui::SetListIndex(w.StoffListe, 0);
     svc.msg.shown.clear();
     w.Text1->setText("12a");
-    ASSERT_EQ(svc.msg.shown.size(), 1u);
-    EXPECT_EQ(svc.msg.shown[0].text, "\"12a\" im Feld \"KDB-Syst.-Nr\" ist keine Zahl.");
-    EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
-    EXPECT_EQ(w.Text1->text(), "12a");
+    EXPECT_TRUE(svc.msg.shown.empty());
     EXPECT_EQ(w.StoffListe->currentRow(), 0);
     EXPECT_EQ(w.NameCombo->currentText(), "Argon");
     w.Text1->setText("12");
     EXPECT_EQ(w.StoffListe->currentRow(), 1);
-    EXPECT_EQ(svc.msg.shown.size(), 1u);
+    // A number is the nearest whole one, as the field always read it.
+    w.Text1->setText("2,5");
+    EXPECT_EQ(w.StoffListe->currentRow(), 2);
+    EXPECT_TRUE(svc.msg.shown.empty());
 }
 
 TEST_F(StoffWahlTest, EnterInTheNumberFieldConfirms) {

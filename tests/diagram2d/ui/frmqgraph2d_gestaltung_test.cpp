@@ -201,12 +201,12 @@ TEST_F(Dialog2D, ApplyButtonsTakeAValidRangeAndRefuseOthers) {
     EXPECT_EQ(Diagramm2D.AktBereich, (Achsenbereich{10, 30, 20, 40}));
     EXPECT_EQ(Chart().Achse("X").Max, 20);
 
-    // Not finite as a 32-bit float: refused, the boxes show the range again.
+    // Beyond a 32-bit float: named, the box keeps it for the user to mend.
     Tippe(d.Tabcoord[2], "1e39");
     Klick("cmdTabCoord_OK");
     ASSERT_EQ(svc.msg.shown.size(), 1u);
-    EXPECT_EQ(svc.msg.shown[0].text, BereichsfehlerText);
-    EXPECT_EQ(d.Tabcoord[2]->text().toStdString(), " 20");
+    EXPECT_EQ(svc.msg.shown[0].text, "\"1e39\" im Feld \"x(max)\" liegt außerhalb des Zahlenbereichs.");
+    EXPECT_EQ(d.Tabcoord[2]->text().toStdString(), "1e39");
     EXPECT_EQ(Diagramm2D.AktBereich.xmax, 20);
 
     frmQGraph2D::Instance().Menue("mnuCoord")->trigger();

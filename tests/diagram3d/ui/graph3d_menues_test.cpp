@@ -260,7 +260,6 @@ TEST_F(Koordinatenpanel, AnInvalidEntryIsShownAndEveryBoxRestored) {
     } faelle[] = {
         {4, nullptr, GrenzenFolgeText},         // x max = x min
         {1, "-5", UnzulaessigerWertText},       // y min negative
-        {6, "1e39", UnzulaessigerWertText},     // beyond a 32-bit float
     };
     auto& w = Oeffne(1);
     const Modell& c = Chart(w);
@@ -282,24 +281,35 @@ TEST_F(Koordinatenpanel, AnInvalidEntryIsShownAndEveryBoxRestored) {
         EXPECT_EQ(Bereich3D, bereich) << f.box;
         EXPECT_EQ(c.Gitter(), gitter) << f.box;
     }
-    // "nan" can only be pasted: it is no number, named with its box, which
-    // keeps it for the user to mend.
-    QApplication::clipboard()->setText("nan");
-    w.coord3[5]->setFocus();
-    w.coord3[5]->selectAll();
-    QTest::keyClick(w.coord3[5], Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(w.coord3[5]->text().toStdString(), "nan");
-    svc.msg.shown.clear();
-    Klick(w.cmdCoord3_OK);
-    ASSERT_EQ(svc.msg.shown.size(), 1u);
-    EXPECT_EQ(svc.msg.shown[0].text, "\"nan\" im Feld \"z(min)\" ist keine Zahl.");
-    EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
-    Koordinatenfelder getippt = texte;
-    getippt[4] = "nan";
-    EXPECT_EQ(Felder(w), getippt);
-    EXPECT_TRUE(w.fraCoord3Input->isVisible());
-    EXPECT_EQ(Bereich3D, bereich);
-    EXPECT_EQ(c.Gitter(), gitter);
+    // "nan" can only be pasted: it is no number; "1e39" lies beyond a 32-bit
+    // float. Each is named with its box, which keeps it for the user to mend.
+    const struct {
+        int box;
+        const char* text;
+        const char* meldung;
+    } benannt[] = {
+        {5, "nan", "\"nan\" im Feld \"z(min)\" ist keine Zahl."},
+        {6, "1e39", "\"1e39\" im Feld \"z(max)\" liegt außerhalb des Zahlenbereichs."},
+    };
+    for (const auto& f : benannt) {
+        QApplication::clipboard()->setText(f.text);
+        w.coord3[f.box]->setFocus();
+        w.coord3[f.box]->selectAll();
+        QTest::keyClick(w.coord3[f.box], Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(w.coord3[f.box]->text().toStdString(), f.text);
+        svc.msg.shown.clear();
+        Klick(w.cmdCoord3_OK);
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
+        EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+        Koordinatenfelder getippt = texte;
+        getippt[static_cast<size_t>(f.box - 1)] = f.text;
+        EXPECT_EQ(Felder(w), getippt);
+        EXPECT_TRUE(w.fraCoord3Input->isVisible());
+        EXPECT_EQ(Bereich3D, bereich);
+        EXPECT_EQ(c.Gitter(), gitter);
+        w.coord3[f.box]->setText(QString::fromStdString(texte[static_cast<size_t>(f.box - 1)]));
+    }
 }
 
 TEST_F(Koordinatenpanel, AValidEntryStoresTheRangeSetsTheAxesAndRecomputesTheSurface) {

@@ -206,11 +206,14 @@ TEST_F(XYFenster, TypingIntoTheEmptyListAppendsAPoint) {
     EXPECT_EQ(Text(w.y[0]), "3");
     EXPECT_EQ(Liste(), (Punkte{{1.5f, 2.5f}, {3, 2.5f}, {3, -4}}));
     EXPECT_EQ(Zellen(w).back(), (std::vector<std::string>{"3", "", "3", "-4"}));
-    // A value beyond 32 bits is refused with a beep.
+    // A value beyond 32 bits is named (it only beeped).
+    svc.msg.shown.clear();
     ui::SetText(w.y[0], "1E39");
     ui::Press(w.OKinput);
     EXPECT_EQ(XYEdit.NXYPunkte, 3);
-    EXPECT_EQ(svc.sound.beeps, 1);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"1E39\" im Feld \"x\" liegt außerhalb des Zahlenbereichs.");
+    EXPECT_EQ(svc.sound.beeps, 0);
 }
 
 TEST_F(XYFenster, EditingReplacesTheCurrentPointAndKeepsItsMark) {
@@ -906,6 +909,9 @@ TEST_F(XYFenster, TheInputLineTakesWholeNumbersAndNamesAFieldThatIsNone) {
         {"300,5", "1,5x", "\"1,5x\" im Feld \"y\" ist keine Zahl.", 1},
         {"3OO", "1", "\"3OO\" im Feld \"x\" ist keine Zahl.", 0},
         {"300", "", "Das Feld \"y\" ist leer: es braucht eine Zahl.", 1},
+        // A point holds 32-bit values: beyond them is out of range, not a beep.
+        {"1e39", "1", "\"1e39\" im Feld \"x\" liegt außerhalb des Zahlenbereichs.", 0},
+        {"300", "1e-50", "\"1e-50\" im Feld \"y\" liegt außerhalb des Zahlenbereichs.", 1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.x) + " / " + f.y);
@@ -931,6 +937,7 @@ TEST_F(XYFenster, TheInputLineTakesWholeNumbersAndNamesAFieldThatIsNone) {
             EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
             EXPECT_EQ(XYEdit.NXYPunkte, 0) << "no row added";
             EXPECT_EQ(w.focusWidget(), w.y[f.feld]);
+            EXPECT_EQ(svc.sound.beeps, 0);
         }
         XYEdit.XYGeaendert = false;
         frmQXYEdit::UnloadDefault();
@@ -958,6 +965,14 @@ TEST_F(XYFenster, ACellOrABlockThatIsNoNumberIsNamedAndNothingIsWritten) {
     EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
     EXPECT_EQ(XYEdit.XYPunkte[2].y, 20.0f);
     EXPECT_EQ(Zellen(w)[1][XYSpalteY], "20");
+    // Beyond the 32-bit range a point holds: named as such (it only beeped).
+    svc.msg.shown.clear();
+    ASSERT_TRUE(zellePaste(1, XYSpalteY, "1e39"));
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"1e39\" im Feld \"Zeile 2, y\" liegt außerhalb des Zahlenbereichs.");
+    EXPECT_EQ(XYEdit.XYPunkte[2].y, 20.0f);
+    EXPECT_EQ(Zellen(w)[1][XYSpalteY], "20");
+    EXPECT_EQ(svc.sound.beeps, 0);
     svc.msg.shown.clear();
     ASSERT_TRUE(zellePaste(1, XYSpalteY, "2,5"));
     EXPECT_TRUE(svc.msg.shown.empty());
@@ -971,6 +986,14 @@ TEST_F(XYFenster, ACellOrABlockThatIsNoNumberIsNamedAndNothingIsWritten) {
     EXPECT_EQ(svc.msg.shown[0].text, "\"4O\" im Feld \"Zeile 2, y\" ist keine Zahl.");
     EXPECT_EQ(Liste(), (Punkte{{1, 10}, {2, 2.5f}}));
     EXPECT_EQ(Zellen(w)[0], (std::vector<std::string>{"1", "", "1", "10"}));
+    // A value beyond the 32-bit range: nothing of the block (it became 0).
+    svc.msg.shown.clear();
+    w.Grid->WaehleZelle(0, XYSpalteX);
+    svc.clipboard.text = "3\t30\r\n-1e39\t40\r\n";
+    ui::Press(w.cmdClipEinfuegen);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"-1e39\" im Feld \"Zeile 2, x\" liegt außerhalb des Zahlenbereichs.");
+    EXPECT_EQ(Liste(), (Punkte{{1, 10}, {2, 2.5f}}));
     svc.msg.shown.clear();
     w.Grid->WaehleZelle(0, XYSpalteX);
     svc.clipboard.text = "3\t30,5\r\n4\t\r\n5\t50";

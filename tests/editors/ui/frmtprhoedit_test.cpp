@@ -296,6 +296,57 @@ TEST_F(TpRhoFenster, TheInputLineTakesWholeNumbersAndNamesAFieldThatIsNone) {
     }
 }
 
+// A value a point cannot hold is named as out of range and nothing is taken
+// over: "1e39" in a density or cp, which a point holds as a 32-bit value (the
+// row was taken with 0 there, or, edited, kept its old value without a word),
+// "1e308" atm, beyond the range in kPa (the value typed before it was
+// stored), and a volume whose density lies beyond the 32-bit range.
+TEST_F(TpRhoFenster, AValueAPointCannotHoldIsNamedAndNothingIsTaken) {
+    const struct {
+        int druckEinheit;  // 0 kPa, 1 atm
+        bool volumen;
+        int feld;
+        const char* text;
+        const char* meldung;
+    } faelle[] = {
+        {0, false, 2, "1e39", "\"1e39\" im Feld \"rho_V/kg/m^3\" liegt außerhalb des Zahlenbereichs."},
+        {0, false, 5, "-1e-50", "\"-1e-50\" im Feld \"cp/kJ/(kmol K)\" liegt außerhalb des Zahlenbereichs."},
+        {1, false, 1, "1e308", "\"1e308\" im Feld \"p/atm\" liegt außerhalb des Zahlenbereichs."},
+        {0, true, 3, "1e-40", "\"1e-40\" im Feld \"v_L/m^3\" liegt außerhalb des Zahlenbereichs."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        for (const bool editieren : {false, true}) {
+            svc.msg.shown.clear();
+            const Messpunkt alt = Punkt(300, 100, 1, 2, 3, 4);
+            Auftrag.TpRhoGeladen = false;  // the point stands loaded
+            auto& w = OeffneMit(editieren ? std::vector<Messpunkt>{alt} : std::vector<Messpunkt>{});
+            ASSERT_EQ(w.ZeileEditieren, editieren);
+            if (f.volumen) Klicke(w.opt_Rho_Unit[1]);
+            Klicke(w.opt_p_Unit[f.druckEinheit]);
+            for (QLineEdit* feld : w.y) ui::SetText(feld, "9");
+            ui::SetText(w.y[f.feld], f.text);
+            Klicke(w.OKinput);
+            ASSERT_EQ(svc.msg.shown.size(), 1u);
+            EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
+            EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+            EXPECT_EQ(w.focusWidget(), w.y[f.feld]);
+            EXPECT_EQ(Text(w.y[f.feld]), f.text);
+            ASSERT_EQ(Daten.AnzahlDatensaetze, editieren ? 1 : 0) << "no row taken over";
+            if (editieren) {
+                const Messpunkt& p = Daten.Datenpunkt[1];
+                EXPECT_EQ(p.T, 300);
+                EXPECT_EQ(p.p, 100);
+                EXPECT_EQ(p.rhoV, 1);
+                EXPECT_EQ(p.rhoL, 2);
+                EXPECT_EQ(p.dhLV, 3);
+                EXPECT_EQ(p.cp, 4);
+            }
+            Daten.TpRhoGeaendert = false;
+        }
+    }
+}
+
 // A field whose text is no number keeps it when the unit changes: the
 // take-over names it, rather than the field showing some value it never had.
 TEST_F(TpRhoFenster, AUnitChangeKeepsAFieldThatIsNoNumber) {

@@ -72,8 +72,26 @@ TEST_F(TpRhoZeilen, EnterStoresTheTypedCellInThePointOfItsRow) {
 // shows the point's value again, and of a block nothing is taken.
 TEST_F(TpRhoZeilen, ACellOrABlockThatIsNoNumberIsNamedAndNothingIsWritten) {
     SetzePunkte(Reihe(3));
+    Daten.Datenpunkt[2].rhoV = 5.5f;
     Daten.TpRhoGeaendert = false;
     auto& w = Oeffne();
+    // rho(V) is held as a 32-bit value: "1e39" lies beyond it (it was stored as 0).
+    w.Grid->setFocus();
+    w.Grid->WaehleZelle(1, 4);
+    QTest::keyClick(w.Grid, Qt::Key_F2);
+    QLineEdit* r = w.Grid->OffenerEditor();
+    ASSERT_NE(r, nullptr);
+    r->selectAll();
+    QApplication::clipboard()->setText("1e39");
+    r->paste();
+    QTest::keyClick(r, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text, "\"1e39\" im Feld \"Zeile 2, rhoV/(kg/m^3)\" liegt außerhalb des Zahlenbereichs.");
+    EXPECT_EQ(Daten.Datenpunkt[2].rhoV, 5.5f);
+    EXPECT_EQ(Zellen(w)[1][4], "5.5");
+    svc.msg.shown.clear();
+
     w.Grid->setFocus();
     w.Grid->WaehleZelle(1, 3);
     QTest::keyClick(w.Grid, Qt::Key_F2);
@@ -87,8 +105,8 @@ TEST_F(TpRhoZeilen, ACellOrABlockThatIsNoNumberIsNamedAndNothingIsWritten) {
     ASSERT_EQ(svc.msg.shown.size(), 1u);
     EXPECT_EQ(svc.msg.shown[0].text, "\"1,5bar\" im Feld \"Zeile 2, p/kPa\" ist keine Zahl.");
     EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
-    const double p2 = Daten.Datenpunkt[2].p;
-    EXPECT_EQ(Zellen(w)[1][3], Str(p2).substr(1)) << "the cell shows the point's value again";
+    EXPECT_EQ(Daten.Datenpunkt[2].p, 102);
+    EXPECT_EQ(Zellen(w)[1][3], "102") << "the cell shows the point's value again";
 
     svc.msg.shown.clear();
     Daten.TpRhoGeaendert = false;
