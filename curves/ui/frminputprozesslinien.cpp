@@ -43,7 +43,12 @@ public:
             platform::MsgBox(ProzessLinienErsetztText(*ersetzt, d.Caption().trimmed().toStdString()),
                              platform::vbExclamation, FensterFolgeTitel);
     }
-    void Schliessen() override { frmInputProzessLinien::UnloadDefault(); }
+    // The 2D window closes the dialog of its lines; the polytropic
+    // calculation's is not its own and stays with what was typed in it.
+    void Schliessen() override {
+        if (frmInputProzessLinien::Loaded() && frmInputProzessLinien::Instance().Kopien().Berechnung) return;
+        frmInputProzessLinien::UnloadDefault();
+    }
 };
 
 // Layout in twips (client area).
