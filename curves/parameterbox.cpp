@@ -17,6 +17,7 @@
 #include "curves/kurvenfenster.h"
 #include "curves/zentrale2d.h"
 #include "platform/services.h"
+#include "session/fensterfolge.h"
 
 namespace qirv {
 namespace {
@@ -218,6 +219,10 @@ ParameterAntwort UebernimmParameter(std::string_view text, bool nurUebernehmen) 
         sofort = false;
     }
     return a;
+}
+
+std::string ParameterBoxErsetztText(const NichtGefolgt& alt, const std::string& neu) {
+    return FensterErsetztText("Die Vorgabe der Kurve wird jetzt für \"" + Trim(neu) + "\" gebraucht.", alt);
 }
 
 }  // namespace qirv

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "session/stoffsatzfolger.h"
+
 namespace qirv {
 
 inline constexpr const char* NichtImBereichText = "diese Eingabe ist nicht im Gültigkeitsbereich!";
@@ -71,5 +73,11 @@ struct ParameterAntwort {
 // captioned with the preset whenever the window is loaded (isotherms only
 // after a valid value, isobars not in tie-line mode).
 ParameterAntwort UebernimmParameter(std::string_view text, bool nurUebernehmen);
+
+// The box "Hinweis" (its text) when a request of another curve kind fills the
+// open box anew: `alt` the box as it was with the value typed in it, `neu` the
+// caption it has now.
+inline constexpr const char* ParameterBoxErsetztGrund = "Es dient nur einer Kurvenart zugleich.";
+std::string ParameterBoxErsetztText(const NichtGefolgt& alt, const std::string& neu);
 
 }  // namespace qirv

@@ -324,14 +324,21 @@ int UnlesbareBox(const ProzessLinienEingabe& e, int typ, int bereich) {
     return typ == 6 && !Feld(e.Par[4]) ? 4 : -1;
 }
 
-// The refusal of a box that is no number: its text named before the reason.
-void StopKeineZahl(const std::string& text, const char* grund) {
-    Stop(ZahlFehlerText(text, LiesZahl(text).Grund) + "\n\n" + grund);
+// The refusal of a box that is no number: its text and label named before the reason.
+void StopKeineZahl(const std::string& text, std::string_view feld, const char* grund) {
+    Stop(ZahlFehlerText(text, LiesZahl(text).Grund, feld) + "\n\n" + grund);
+}
+
+// A box a button reads: empty stands for 0 (nothing to compute), a text that
+// is no number is refused by the one reader's box.
+std::optional<double> GelesenOderGemeldet(const std::string& text, std::string_view feld) {
+    if (Trim(text).empty()) return 0.0;
+    return ZahlOderMeldung(text, feld);
 }
 
 // The refusals of the polytrope (exponent n, range given in T or p, kappa);
 // false after the box.
-bool PolytropeMoeglich(double n, int bereich, const std::string& kappaText) {
+bool PolytropeMoeglich(double n, int bereich, const std::string& kappaText, std::string_view kappaName) {
     if (n == 1 && bereich == 1) {
         Stop("Bedingung Polytropen-Exp. n = 1 (=> isotherm) ist im\nWiderspruch zur Angabe eines T-Bereichs.");
         return false;
@@ -340,7 +347,7 @@ bool PolytropeMoeglich(double n, int bereich, const std::string& kappaText) {
                                              "Sie auf die\nCombo-Box, um einen angebotenen Wert zu übernehmen.";
     // A typed kappa that is no number is named (it stands as 0, no kappa).
     if (!Trim(kappaText).empty() && !LiesZahl(kappaText)) {
-        StopKeineZahl(kappaText, KeinKappa);
+        StopKeineZahl(kappaText, kappaName, KeinKappa);
         return false;
     }
     const double kappa = KurvenAnfrage.PolytropenKappa;
@@ -495,15 +502,18 @@ HomoHeteroTexte WaehleHomoHetero(int index) {
     return t;
 }
 
-StartpunktAnzeige BerechneStartpunkt(const std::string& par0, const std::string& par1) {
+StartpunktAnzeige BerechneStartpunkt(const std::string& par0, const std::string& par1, std::string_view name0,
+                                     std::string_view name1) {
     StartpunktAnzeige a;
-    const double T = Wert(par0), p = Wert(par1);
-    if (!(T > 0) || !(p > 0)) return a;
+    const std::optional<double> T = GelesenOderGemeldet(par0, name0);
+    if (!T) return a;
+    const std::optional<double> p = GelesenOderGemeldet(par1, name1);
+    if (!p || !(*T > 0) || !(*p > 0)) return a;
     a.Gerechnet = true;
     const int typ = Diagramm.ProzLin.Typ;
     if (typ >= 1 && typ <= 5) {
         try {
-            Startpunkt(typ, T, p, a);
+            Startpunkt(typ, *T, *p, a);
         } catch (const CalcFault&) {
             a = StartpunktAnzeige{};
             a.Gerechnet = a.Fehler = true;
@@ -522,9 +532,14 @@ std::array<std::string, 2> KappaEintraege(const std::string& par0) {
     return {"aus T1 = " + Text(Wert(par0)) + " berechnet", "aus T(ref) = " + Text(Bezug.To) + " berechnet"};
 }
 
-std::string WaehleKappa(int index, const std::string& par0) {
-    const float T = index == 0 ? static_cast<float>(Wert(par0)) : Bezug.To;
+std::string WaehleKappa(int index, const std::string& par0, std::string_view name0) {
     double& kappa = KurvenAnfrage.PolytropenKappa;
+    const std::optional<double> T1 = index == 0 ? GelesenOderGemeldet(par0, name0) : 0.0;
+    if (!T1) {
+        kappa = 0;
+        return "";
+    }
+    const float T = index == 0 ? static_cast<float>(*T1) : Bezug.To;
     if (T < 1e-6f) {
         Stop(index == 0 ? "noch keine gültige Temperatur T1 angegeben" : "keine gültige Referenztemperatur gefunden");
         kappa = 0;
@@ -554,7 +569,8 @@ ProzessLinienAntwort BestaetigeProzessLinie(const ProzessLinienEingabe& e, const
     KurvenAnfrage.PolytropenBerechnung = kopien.Berechnung;
     const int typ = Diagramm.ProzLin.Typ;
     if (const int i = UnlesbareBox(e, typ, Diagramm.ProzLin.Bereich); i >= 0) {
-        StopKeineZahl(e.Par[static_cast<size_t>(i)], typ == 0 || typ == 8 ? UnzulaessigText : UnvollstaendigText);
+        StopKeineZahl(e.Par[static_cast<size_t>(i)], e.Namen[static_cast<size_t>(i)],
+                      typ == 0 || typ == 8 ? UnzulaessigText : UnvollstaendigText);
         return antwort;
     }
     std::array<double, 5> w = Werte(e);
@@ -629,7 +645,7 @@ ProzessLinienAntwort BestaetigeProzessLinie(const ProzessLinienEingabe& e, const
             return antwort;
         }
     }
-    if (typ == 6 && !PolytropeMoeglich(w[4], neu.Bereich, e.KappaText)) return antwort;
+    if (typ == 6 && !PolytropeMoeglich(w[4], neu.Bereich, e.KappaText, e.KappaName)) return antwort;
 
     Prozesslinie& pl = Diagramm.ProzLin;
     pl = neu;
@@ -690,7 +706,7 @@ bool SchliesseProzessLinien(const ProzessLinienEingabe& e) {
     const size_t ende = art == 1 ? 3 : 2;
     for (size_t i : {size_t{0}, size_t{1}, ende})
         if (!Feld(e.Par[i])) {
-            StopKeineZahl(e.Par[i], UnvollstaendigText);
+            StopKeineZahl(e.Par[i], e.Namen[i], UnvollstaendigText);
             return false;
         }
     if (!BoxenImBereich(Werte(e), 7, art == 1 ? 0 : 1)) {

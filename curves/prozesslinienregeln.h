@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "session/stoffsatzfolger.h"
 
@@ -119,14 +120,17 @@ struct StartpunktAnzeige {
     std::optional<int> Waehle;   // phase option to select (its handler sets ProzLin.Phase)
     std::optional<int> Sperre;   // phase option to disable
 };
-StartpunktAnzeige BerechneStartpunkt(const std::string& par0, const std::string& par1);
+// A box that is no number is refused, named with its label `name0`/`name1`.
+StartpunktAnzeige BerechneStartpunkt(const std::string& par0, const std::string& par1, std::string_view name0 = {},
+                                     std::string_view name1 = {});
 
 // The entries of cmbKappa for T1 = par(0).
 std::array<std::string, 2> KappaEintraege(const std::string& par0);
 // Choosing entry `index` of cmbKappa: the new combo text (kappa from the
 // ideal-gas cp at T1 or To; a missing temperature is reported and the text
-// cleared). Sets KurvenAnfrage.PolytropenKappa.
-std::string WaehleKappa(int index, const std::string& par0);
+// cleared; a T1 that is no number is refused, named with its label `name0`).
+// Sets KurvenAnfrage.PolytropenKappa.
+std::string WaehleKappa(int index, const std::string& par0, std::string_view name0 = {});
 // Typing in cmbKappa.
 void KappaGetippt(const std::string& text);
 
@@ -134,6 +138,9 @@ void KappaGetippt(const std::string& text);
 struct ProzessLinienEingabe {
     std::array<std::string, 5> Par;
     std::string KappaText;  // the kappa box as typed or chosen (type 6)
+    // The boxes' labels, as a refusal names the box ("T1/ K").
+    std::array<std::string, 5> Namen;
+    std::string KappaName;
     bool EndeZuAnfang = false;
     bool IdealEOS = true;  // optIdealEOS(0) selected
 };

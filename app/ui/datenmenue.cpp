@@ -151,11 +151,15 @@ void mnuData_BatchInput_Click() {
                          platform::vbExclamation, "freundlicher Hinweis");
         return;
     }
-    // The points loaded are dropped only when the user agrees.
-    if (Daten.AnzahlDatensaetze > 0 &&
-        platform::MsgBox("Es wird Daten-Neueingabe erwartet;\nder vorhandene Datensatz wird gelöscht.\n\nMöchten Sie das?",
-                         platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2,
-                         "Warnung") == platform::vbYes) {
+    // The points loaded are dropped only when the user agrees; after Nein an
+    // open editor stays with what was typed in it.
+    if (Daten.AnzahlDatensaetze > 0) {
+        if (platform::MsgBox(
+                "Es wird Daten-Neueingabe erwartet;\nder vorhandene Datensatz wird gelöscht.\n\nMöchten Sie das?",
+                platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2, "Warnung") != platform::vbYes) {
+            frmTpRhoEdit::Instance().Show();
+            return;
+        }
         Auftrag.TpRhoGeladen = true;
         VerwirfMessdaten();
         w.SetEnabled("Toolbar1(22)", false);

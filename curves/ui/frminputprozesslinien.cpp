@@ -43,8 +43,20 @@ public:
             platform::MsgBox(ProzessLinienErsetztText(*ersetzt, d.Caption().trimmed().toStdString()),
                              platform::vbExclamation, FensterFolgeTitel);
     }
-    void Schliessen() override { frmInputProzessLinien::UnloadDefault(); }
+    // The 2D window closes the dialog of its lines; the polytropic
+    // calculation's is not its own and stays with what was typed in it.
+    void Schliessen() override {
+        if (frmInputProzessLinien::Loaded() && frmInputProzessLinien::Instance().Kopien().Berechnung) return;
+        frmInputProzessLinien::UnloadDefault();
+    }
 };
+
+// A box as a refusal names it: its label without the closing "=" ("T1/ K").
+std::string Feldname(const QLabel* bezeichnung) {
+    QString name = bezeichnung->text().simplified();
+    if (name.endsWith(QLatin1Char('='))) name.chop(1);
+    return name.trimmed().toStdString();
+}
 
 // Layout in twips (client area).
 constexpr int Rand = 120;
@@ -361,7 +373,10 @@ void frmInputProzessLinien::SetzePfeil(int bereichWahl) {
 ProzessLinienEingabe frmInputProzessLinien::Eingabe() const {
     ProzessLinienEingabe e;
     for (size_t i = 0; i < 5; ++i) e.Par[i] = par[i]->text().toStdString();
+    for (size_t i = 0; i < 4; ++i) e.Namen[i] = Feldname(lblPar[i]);
+    e.Namen[4] = Feldname(bz2);
     e.KappaText = cmbKappa->currentText().toStdString();
+    e.KappaName = Feldname(bz1);
     e.EndeZuAnfang = chkEndToBegin->isChecked();
     e.IdealEOS = optIdealEOS[0]->isChecked();
     return e;
@@ -428,7 +443,7 @@ void frmInputProzessLinien::par_KeyPress(int index, int& KeyAscii) {
 
 void frmInputProzessLinien::cmbKappa_Click(int index) {
     if (index < 0 || laedt_) return;
-    const std::string text = WaehleKappa(index, par[0]->text().toStdString());
+    const std::string text = WaehleKappa(index, par[0]->text().toStdString(), Feldname(lblPar[0]));
     // No entry stays chosen, so that choosing it again after typing counts.
     const QSignalBlocker halt(cmbKappa);
     cmbKappa->setCurrentIndex(-1);
@@ -450,7 +465,7 @@ std::optional<NichtGefolgt> frmInputProzessLinien::StoffsatzFolgen() {
         Label5->setText(Q(t->Hinweis));
     }
     if (kappaGewaehlt_ >= 0 && !cmbKappa->isHidden()) {
-        const std::string text = WaehleKappa(kappaGewaehlt_, par[0]->text().toStdString());
+        const std::string text = WaehleKappa(kappaGewaehlt_, par[0]->text().toStdString(), Feldname(lblPar[0]));
         const QSignalBlocker halt(cmbKappa);
         cmbKappa->setEditText(Q(text));
         if (text.empty()) kappaGewaehlt_ = -1;
@@ -474,7 +489,8 @@ std::optional<NichtGefolgt> frmInputProzessLinien::NichtUebernommen() const {
 }
 
 void frmInputProzessLinien::cmdVScalc_Click() {
-    ZeigeStartpunkt(BerechneStartpunkt(par[0]->text().toStdString(), par[1]->text().toStdString()));
+    ZeigeStartpunkt(BerechneStartpunkt(par[0]->text().toStdString(), par[1]->text().toStdString(),
+                                       Feldname(lblPar[0]), Feldname(lblPar[1])));
 }
 
 void frmInputProzessLinien::cmdDrawPL_Click() {

@@ -3,9 +3,13 @@
 #include <QFontMetrics>
 #include <QPalette>
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "calcsetup/ui/steuerelemente.h"
+#include "platform/services.h"
+#include "session/fensterfolge.h"
 #include "session/fensterpos.h"
 #include "session/kurvendienste.h"
 #include "curves/kurvenfenster.h"
@@ -14,24 +18,32 @@ namespace qirv {
 namespace {
 
 // The box as the curve requests reach it. A box still open for another curve
-// kind is filled anew: its value would be taken for the new kind.
+// kind is filled anew: its value would be taken for the new kind. A value
+// typed in it is named in a box, as a write's box names it.
 class BoxZugang : public Werkzeugfenster {
 public:
     bool Geladen() const override { return frmTpVSInputBox::Loaded(); }
     void Zeigen() override {
-        if (frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().GeladeneKurvenArt() != Diagramm2D.KurvenArt)
+        std::optional<NichtGefolgt> ersetzt;
+        if (frmTpVSInputBox::Loaded() && frmTpVSInputBox::Instance().GeladeneKurvenArt() != Diagramm2D.KurvenArt) {
+            ersetzt = frmTpVSInputBox::Instance().NichtUebernommen();
             frmTpVSInputBox::UnloadDefault();
+        }
         auto& box = frmTpVSInputBox::Instance();
         // Before the 2D window it serves is open, the dispatcher only has the
         // box loaded and shows it again once the window is up: shown now, it
         // would flash at its start place, where a window manager's late answer
         // may put it back.
-        if (!Fenster2D().Geladen()) return;
-        // Beside the 2D window: it stays on top, and over the window it would
-        // hide the tool row with the parameter field.
-        if (const ui::Form* fenster = ui::LoadedFormByName(fensternamen::frmQGraph2D))
-            ui::NebenDasFenster(box, *fenster);
-        box.Show();
+        if (Fenster2D().Geladen()) {
+            // Beside the 2D window: it stays on top, and over the window it
+            // would hide the tool row with the parameter field.
+            if (const ui::Form* fenster = ui::LoadedFormByName(fensternamen::frmQGraph2D))
+                ui::NebenDasFenster(box, *fenster);
+            box.Show();
+        }
+        if (ersetzt)
+            platform::MsgBox(ParameterBoxErsetztText(*ersetzt, box.Caption().toStdString()), platform::vbExclamation,
+                             FensterFolgeTitel);
     }
     void Schliessen() override { frmTpVSInputBox::UnloadDefault(); }
 };
@@ -129,6 +141,13 @@ std::optional<NichtGefolgt> frmTpVSInputBox::StoffsatzFolgen() {
 }
 
 void frmTpVSInputBox::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosTpVSInputBox = Position(); }
+
+std::optional<NichtGefolgt> frmTpVSInputBox::NichtUebernommen() const {
+    // A value taken closes the box: one still here is not taken.
+    if (!rText->isModified()) return std::nullopt;
+    return NichtGefolgt{Caption().trimmed().toStdString(), ParameterBoxErsetztGrund,
+                        {ui::GetipptText(lblText0->text(), rText->text())}};
+}
 
 void frmTpVSInputBox::Form_Resize() { rText->setFocus(); }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "curves/parameterbox.h"
 #include "platform/fensternamen.h"
@@ -44,6 +45,9 @@ public:
     // The record changed: the hints on the critical value and on b as the
     // data and the equation of state give them now; a value typed stays.
     std::optional<NichtGefolgt> StoffsatzFolgen() override;
+    // The box as a request of another curve kind finds it: its caption and
+    // the value typed and not taken ("T/K = 300"); nullopt when none was typed.
+    std::optional<NichtGefolgt> NichtUebernommen() const;
 
 protected:
     void Form_Load() override;

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "calcsetup/ui/steuerelemente.h"
+#include "curves/kurvenfenster.h"
 #include "diagram2d/achsengestaltung2d.h"
 #include "diagram2d/designmenue2d.h"
 #include "diagram2d/etikettgestaltung2d.h"
@@ -807,7 +808,9 @@ void frmQGraph2D_Gestaltung::Form_QueryUnload(bool& cancel, ui::UnloadMode mode)
         platform::Svc().cursor->SetAppPointer(platform::PointerDefault);
     } catch (const std::exception&) {
     }
-    platform::UnloadForms({fensternamen::frmTpVSInputBox, fensternamen::frmInputProzessLinien});
+    // The 2D window's tool windows; the polytropic calculation's process-line dialog stays.
+    ParameterBox().Schliessen();
+    ProzessLinienDialog().Schliessen();
     if (mode == ui::UnloadMode::FormControlMenu) {
         FormGST_Hide(true);
         cancel = true;

@@ -560,6 +560,32 @@ TEST_F(DatenMenue, NewExperimentalDataNeedASubstanceAndAskBeforeDiscardingPoints
     EXPECT_EQ(frmTpRhoEdit::Instance().Grid->Zeilen(), 1) << "the empty list";
 }
 
+// Nein to a new input drops nothing: the open editor keeps the input line as
+// typed, the value not yet taken into the list.
+TEST_F(DatenMenue, NeinToANewInputKeepsTheOpenEditorWithWhatWasTypedInIt) {
+    mdiQIRV::Instance();
+    Bank.StoffIndex = 4;
+    Daten.Datenpunkt.resize(7);
+    Daten.AnzahlDatensaetze = 6;
+    mnuData_BatchEdit_Click();
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    auto& e = frmTpRhoEdit::Instance();
+    e.y[0]->setFocus();
+    e.y[0]->selectAll();
+    QTest::keyClick(e.y[0], Qt::Key_Backspace);
+    QTest::keyClicks(e.y[0], "350");
+    ASSERT_EQ(e.y[0]->text().toStdString(), "350");
+
+    mnuData_BatchInput_Click();  // Enter answers "Nein"
+    EXPECT_EQ(svc.msg.shown.back().title, "Warnung");
+    ASSERT_TRUE(frmTpRhoEdit::Loaded());
+    auto& nach = frmTpRhoEdit::Instance();
+    EXPECT_EQ(nach.y[0]->text().toStdString(), "350");
+    EXPECT_EQ(&nach, &e) << "the same editor, not one loaded anew";
+    EXPECT_TRUE(nach.Visible());
+    EXPECT_EQ(Daten.AnzahlDatensaetze, 6);
+}
+
 // Points typed into the new list after a Yes are kept when the new-data item
 // is chosen again and answered No, and when the editor is opened to view them.
 TEST_F(DatenMenue, PointsTypedIntoANewListSurviveTheNextOpenings) {

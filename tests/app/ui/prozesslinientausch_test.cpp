@@ -7,11 +7,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "curves/ui/frminputprozesslinien.h"
 #include "diagram2d/graph2d.h"
 #include "diagram2d/ui/frmqgraph2d.h"
+#include "diagram2d/ui/frmqgraph2d_gestaltung.h"
 #include "platform/ui/qtservices.h"
 #include "zustandrechnen.h"
 
@@ -120,6 +123,77 @@ TEST_F(ProzessLinienTausch, TheSectionsParameterDrawsAfterAPolytropicCalculation
     QTest::mouseClick(isobar.cmdDrawPL, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(Graph2D.AnzahlKurven, vorher + 1) << "one isobar drawn";
+}
+
+// The 2D window drops its own tool windows; the calculation's dialog, opened
+// while a diagram was up, is not one of them and keeps what was typed in it.
+TEST_F(ProzessLinienTausch, ThePolytropicCalculationsDialogOutlivesTheWaysThe2DWindowDropsItsToolWindows) {
+    struct Fall {
+        const char* weg;
+        std::function<void()> tun;
+    };
+    const std::vector<Fall> faelle = {
+        {"closing the 2D window",
+         [] {
+             frmQGraph2D::Instance().SubWindow()->close();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+             ASSERT_FALSE(frmQGraph2D::Loaded());
+         }},
+        {"a new 2D request of another kind",
+         [] {
+             for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
+             W().Menu("mnuGraf_sub_cut(1)")->trigger();
+             QCoreApplication::processEvents();
+             ASSERT_TRUE(frmQGraph2D::Loaded());
+         }},
+        {"closing the 2D window's design dialog",
+         [] {
+             frmQGraph2D::Instance().Menue("mnuCoord")->trigger();
+             ASSERT_TRUE(frmQGraph2D_Gestaltung::Instance().Visible());
+             frmQGraph2D_Gestaltung::Instance().close();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+             ASSERT_FALSE(frmQGraph2D_Gestaltung::Instance().Visible());
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.weg);
+        for (const char* m : {"mnu2D", "mnuGraf(1)"}) emit W().Untermenue(m)->aboutToShow();
+        W().Menu("mnuGraf_sub_cut(1)")->trigger();  // p-v, isotherm
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(frmQGraph2D::Loaded());
+        Dialog& polytrope = Polytropenrechnung();
+        test::FeldTippen(polytrope.par[0], "500");
+        test::FeldTippen(polytrope.par[1], "1000");
+        svc.msg.shown.clear();
+
+        f.tun();
+
+        ASSERT_TRUE(Dialog::Loaded() && !Dialog::Instance().IsUnloaded());
+        Dialog& d = Dialog::Instance();
+        EXPECT_EQ(d.Caption().toStdString(), "Berechnung Polytropen-Prozess");
+        EXPECT_EQ(d.par[0]->text().toStdString(), "500");
+        EXPECT_EQ(d.par[1]->text().toStdString(), "1000");
+        EXPECT_TRUE(Hinweise().empty()) << Hinweise().front();
+        Dialog::UnloadDefault();
+    }
+}
+
+// A new request for the dialog while the diagram is up takes it over as
+// without one: the values typed for the calculation are named.
+TEST_F(ProzessLinienTausch, ANewDiagramRequestWithThe2DWindowOpenNamesTheCalculationsValues) {
+    EnthalpieEntropieIsobar();
+    Dialog& polytrope = Polytropenrechnung();
+    test::FeldTippen(polytrope.par[0], "500");
+    test::FeldTippen(polytrope.par[1], "1000");
+    svc.msg.shown.clear();
+
+    PruefeIsobarenParameter(EnthalpieEntropieIsobar());
+    EXPECT_EQ(Hinweise(),
+              std::vector<std::string>{
+                  "Die Eingabe-Parameter für Prozesslinien werden jetzt für \"Parameter-Eingabe\" gebraucht.\n"
+                  "Dieses Fenster wurde dafür geschlossen:\n\n"
+                  "\"Berechnung Polytropen-Prozess\": Es dient nur einer Anfrage zugleich.\n"
+                  "    nicht übernommen: T1/ K = 500, p1/kPa = 1000"});
 }
 
 // The box as the platform shows it, in front of the dialog now serving the

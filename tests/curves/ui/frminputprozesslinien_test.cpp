@@ -363,8 +363,8 @@ TEST_F(ProzessLinienDialogTest, EachRefusalKeepsTheDialogOpenAndDrawsNothing) {
     } faelle[] = {
         {"eta below 0", 8, false, 0, {"", "-0.1"}, "unzulässige Eingabe"},
         {"eta above 1", 8, false, 0, {"", "1.5"}, "unzulässige Eingabe"},
-        {"eta no number", 8, false, 0, {"", "halb"}, "\"halb\" ist keine Zahl.\n\nunzulässige Eingabe"},
-        {"eta its leading part", 8, false, 0, {"", "0,5x"}, "\"0,5x\" ist keine Zahl.\n\nunzulässige Eingabe"},
+        {"eta no number", 8, false, 0, {"", "halb"}, "\"halb\" im Feld \"eta(V)\" ist keine Zahl.\n\nunzulässige Eingabe"},
+        {"eta its leading part", 8, false, 0, {"", "0,5x"}, "\"0,5x\" im Feld \"eta(V)\" ist keine Zahl.\n\nunzulässige Eingabe"},
         {"two equal points", 0, false, 0, {"1", "2", "1", "2"}, "unzulässige Eingabe"},
         {"equal points of an isochore", 3, false, 1, {"300", "100", "300", "100"}, "unzulässige Eingabe"},
         {"end pressure above pc", 3, true, 0, {"300", "100", "400", "3797"},
@@ -379,7 +379,7 @@ TEST_F(ProzessLinienDialogTest, EachRefusalKeepsTheDialogOpenAndDrawsNothing) {
         {"end pressure 0", 1, false, 0, {"300", "100", "400", "0"}, "Eingabe nicht vollständig oder ungültig"},
         {"end temperature missing", 2, false, 1, {"300", "100", "", "500"}, "Eingabe nicht vollständig oder ungültig"},
         {"a box that is no number", 3, false, 1, {"300", "100", "12abc", "500"},
-         "\"12abc\" ist keine Zahl.\n\nEingabe nicht vollständig oder ungültig"},
+         "\"12abc\" im Feld \"T2/ K\" ist keine Zahl.\n\nEingabe nicht vollständig oder ungültig"},
         {"T1 of 0", 3, false, 1, {"0", "100", "400", "500"}, "T- und p-Vorgabe müssen größer Null sein"},
         {"p1 of 0", 3, false, 1, {"300", "-1", "400", "500"}, "T- und p-Vorgabe müssen größer Null sein"},
         {"empty range", 3, false, 0, {"300", "100", "400", "100"}, "Bereichsangabe ungültig"},
@@ -418,7 +418,8 @@ TEST_F(ProzessLinienDialogTest, EachRefusalKeepsTheDialogOpenAndDrawsNothing) {
         svc.msg.shown.clear();
         fenster.ereignisse.clear();
         QTest::mouseClick(k.cmdDrawPL, Qt::LeftButton);
-        EXPECT_EQ(Meldungen(), std::vector<std::string>{"\"1,4x\" ist keine Zahl.\n\nnoch kein gültiges kappa vorhanden\n\n"
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{"\"1,4x\" im Feld \"kappa = cp/cV\" ist keine Zahl.\n\n"
+                                                        "noch kein gültiges kappa vorhanden\n\n"
                                                         "Geben Sie Ihren Wert ein oder klicken Sie auf die\n"
                                                         "Combo-Box, um einen angebotenen Wert zu übernehmen."});
         EXPECT_TRUE(Offen());
@@ -606,7 +607,8 @@ TEST_F(ProzessLinienDialogTest, TheSectionParameterStaysInInternalUnits) {
     Dialog& e = Oeffne(7, 21);
     ui::SetText(e.par[0], QStringLiteral("0.9x"));
     QTest::mouseClick(e.cmdClose, Qt::LeftButton);
-    EXPECT_EQ(Meldungen(), std::vector<std::string>{"\"0.9x\" ist keine Zahl.\n\nEingabe nicht vollständig oder ungültig"});
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"\"0.9x\" im Feld \"T1/ K\" ist keine Zahl.\n\n"
+                                                    "Eingabe nicht vollständig oder ungültig"});
     EXPECT_TRUE(Offen());
     EXPECT_FLOAT_EQ(Vorgabe.VorgabeT, 1.8f);
 }
@@ -763,14 +765,20 @@ TEST_F(PolytropenDialog, KappaFromTheIdealGasCpOrTyped) {
         const char* T1;
         float To;
         const char* meldung;
-    } faelle[] = {{0, "0", 298.15f, "noch keine gültige Temperatur T1 angegeben"},
-                  {1, "300", 0, "keine gültige Referenztemperatur gefunden"}};
+        const char* titel;
+    } faelle[] = {{0, "0", 298.15f, "noch keine gültige Temperatur T1 angegeben", "Ausführung nicht möglich"},
+                  {1, "300", 0, "keine gültige Referenztemperatur gefunden", "Ausführung nicht möglich"},
+                  // A T1 that is no number is named with its box, not taken as no temperature.
+                  {0, "300x", 298.15f, "\"300x\" im Feld \"T1/ K\" ist keine Zahl.", "EINGABE-FEHLER"},
+                  {0, "1e999", 298.15f, "\"1e999\" im Feld \"T1/ K\" liegt außerhalb des Zahlenbereichs.",
+                   "EINGABE-FEHLER"}};
     for (const Fall& f : faelle) {
         ui::SetText(d.par[0], QString::fromUtf8(f.T1));
         Bezug.To = f.To;
         svc.msg.shown.clear();
         ui::SetListIndex(d.cmbKappa, f.eintrag);
         EXPECT_EQ(Meldungen(), std::vector<std::string>{f.meldung});
+        EXPECT_EQ(svc.msg.shown.at(0).title, f.titel);
         EXPECT_EQ(d.cmbKappa->currentText().toStdString(), "");
         EXPECT_EQ(KurvenAnfrage.PolytropenKappa, 0);
     }
@@ -837,6 +845,37 @@ TEST_F(ProzessLinienDialogTest, StartPointCalculation) {
     ui::SetText(d.par[1], QStringLiteral("0"));
     QTest::mouseClick(d.cmdVScalc, Qt::LeftButton);
     EXPECT_EQ(d.txtVSCalc->toPlainText().toStdString(), " h = " + v(h / test::VdwM) + " kJ/kg\n\n L-Phase");
+}
+
+// A box the start-point button reads that is no number is named with its
+// label; nothing is computed and what was shown stays.
+TEST_F(ProzessLinienDialogTest, TheStartPointButtonNamesABoxThatIsNoNumber) {
+    struct Fall {
+        const char* T1;
+        const char* p1;
+        const char* meldung;
+    } faelle[] = {
+        {"300x", "100", "\"300x\" im Feld \"T1/ K\" ist keine Zahl."},
+        {"300", "1O0", "\"1O0\" im Feld \"p1/kPa\" ist keine Zahl."},
+        {"300", "1e999", "\"1e999\" im Feld \"p1/kPa\" liegt außerhalb des Zahlenbereichs."},
+        {"300x", "1O0", "\"300x\" im Feld \"T1/ K\" ist keine Zahl."},  // one box at a time
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.T1) + " / " + f.p1);
+        Dialog& d = Oeffne(3);
+        Setze(d, {{0, "300"}, {1, "100"}});
+        QTest::mouseClick(d.cmdVScalc, Qt::LeftButton);
+        const QString vorher = d.txtVSCalc->toPlainText();
+        ASSERT_TRUE(vorher.contains(QStringLiteral("V-Phase"))) << vorher.toStdString();
+        Setze(d, {{0, f.T1}, {1, f.p1}});
+        svc.msg.shown.clear();
+        QTest::mouseClick(d.cmdVScalc, Qt::LeftButton);
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{f.meldung});
+        EXPECT_EQ(svc.msg.shown.at(0).title, "EINGABE-FEHLER");
+        EXPECT_EQ(svc.msg.shown.at(0).style, platform::vbCritical);
+        EXPECT_EQ(d.txtVSCalc->toPlainText(), vorher);
+        Dialog::UnloadDefault();
+    }
 }
 
 TEST_F(ProzessLinienDialogTest, AStartPointWithoutSolutionShowsErrorOnRed) {

@@ -67,6 +67,14 @@ protected:
         QTest::keyClicks(f, text);
         QTest::keyClick(f, Qt::Key_Return);
     }
+    // Replaces the value by typing it, without confirming.
+    static void TippeOhneEnter(const QString& text) {
+        QLineEdit* f = frmTpVSInputBox::Instance().rText;
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClick(f, Qt::Key_Backspace);
+        QTest::keyClicks(f, text);
+    }
     static std::string Text(const QLabel* l) { return l->text().toStdString(); }
     static std::string Farbe(const QLabel* l) {
         return l->palette().color(QPalette::WindowText) == QColor(Qt::red) ? Rot : "schwarz";
@@ -364,9 +372,40 @@ TEST_F(ParameterBox, ABoxLeftOpenForAnotherKindIsFilledAnew) {
     EXPECT_EQ(box.GeladeneKurvenArt(), 2);
     EXPECT_EQ(Text(box.lblText0), "p/kPa = ");
     EXPECT_EQ(box.rText->text().toStdString(), "200.0");
+    EXPECT_TRUE(svc.msg.shown.empty()) << "nothing typed, nothing named";
     // The same kind keeps what the user typed so far.
     ui::SetText(box.rText, "250");
     EXPECT_EQ(Oeffne(2).rText->text().toStdString(), "250");
+}
+
+// A value typed and not taken when a request of another kind fills the box
+// anew is named, as a write's box names the values it did not keep.
+TEST_F(ParameterBox, ABoxFilledAnewForAnotherKindNamesTheValueTypedInIt) {
+    Vorgabe.VorgabeT = 300;
+    Vorgabe.Vorgabep = 200;
+    Oeffne(1);
+    TippeOhneEnter(QStringLiteral("350"));
+    svc.msg.shown.clear();
+    auto& box = Oeffne(2);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text,
+              "Die Vorgabe der Kurve wird jetzt für \"Vorgabe-Druck in kPa\" gebraucht.\n"
+              "Dieses Fenster wurde dafür geschlossen:\n\n"
+              "\"Vorgabe-Temperatur in K\": Es dient nur einer Kurvenart zugleich.\n"
+              "    nicht übernommen: T/K = 350");
+    EXPECT_EQ(svc.msg.shown[0].title, "Hinweis");
+    EXPECT_EQ(svc.msg.shown[0].style, platform::vbExclamation);
+    EXPECT_EQ(box.rText->text().toStdString(), "200.0");
+    // Typed into the new box, it is named the other way round.
+    TippeOhneEnter(QStringLiteral("250"));
+    svc.msg.shown.clear();
+    Oeffne(1);
+    ASSERT_EQ(svc.msg.shown.size(), 1u);
+    EXPECT_EQ(svc.msg.shown[0].text,
+              "Die Vorgabe der Kurve wird jetzt für \"Vorgabe-Temperatur in K\" gebraucht.\n"
+              "Dieses Fenster wurde dafür geschlossen:\n\n"
+              "\"Vorgabe-Druck in kPa\": Es dient nur einer Kurvenart zugleich.\n"
+              "    nicht übernommen: p/kPa = 250");
 }
 
 TEST_F(ParameterBox, RestoresAndStoresItsPosition) {
