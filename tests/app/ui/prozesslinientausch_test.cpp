@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "support/boxbild.h"
 #include "beispielstart.h"
 #include "curves/ui/frminputprozesslinien.h"
 #include "diagram2d/graph2d.h"
@@ -203,33 +204,7 @@ TEST_F(ProzessLinienTausch, TheBoxAsAUserSeesIt) {
     test::FeldTippen(polytrope.par[0], "500");
     test::FeldTippen(polytrope.par[1], "1000");
 
-    platform::QtMessages qt;
-    platform::MessageService* alt = platform::Svc().msg;
-    platform::Svc().msg = &qt;
-    const std::filesystem::path ordner = std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
-    std::filesystem::create_directories(ordner);
-    QString text;
-    QTimer warten;
-    warten.setInterval(5);
-    QObject::connect(&warten, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !text.isEmpty()) return;
-        text = box->text();
-        QPixmap bild(box->width() + 2, box->height() + 25);
-        bild.fill(QColor(58, 84, 120));
-        {
-            QPainter p(&bild);
-            p.setPen(Qt::white);
-            p.drawText(QRect(8, 0, box->width() - 16, 24), Qt::AlignVCenter | Qt::AlignLeft, box->windowTitle());
-            p.drawPixmap(1, 24, box->grab());
-        }
-        EXPECT_TRUE(bild.save(QString::fromStdString((ordner / "prozesslinien_uebernommen.png").string())));
-        box->accept();
-    });
-    warten.start();
-    EnthalpieEntropieIsobar();
-    warten.stop();
-    platform::Svc().msg = alt;
+    const QString text = test::BoxAlsBild("prozesslinien_uebernommen", [] { EnthalpieEntropieIsobar(); });
     EXPECT_EQ(text.toStdString(),
               "Die Eingabe-Parameter für Prozesslinien werden jetzt für \"Parameter-Eingabe\" gebraucht.\n"
               "Dieses Fenster wurde dafür geschlossen:\n\n"

@@ -83,6 +83,14 @@ public:
     // A data file of `text` written as `name` and loaded in the editor, its
     // questions answered Ja.
     void LadeDatei(const std::string& name, const std::string& text, frmTpRhoEdit& e) {
+        DateiMit(name, text, e.cmdBatchLoad);
+    }
+    // The same, appended.
+    void HaengeDateiAn(const std::string& name, const std::string& text, frmTpRhoEdit& e) {
+        DateiMit(name, text, e.cmdBatchAdd);
+    }
+    // A data file of `text` written as `name` and chosen in the file dialog `knopf` opens.
+    void DateiMit(const std::string& name, const std::string& text, QAbstractButton* knopf) {
         const std::string pfad = (fs::path(Prog.ProgrammVerzeichnis) / name).string();
         std::ofstream(pfad, std::ios::binary | std::ios::trunc) << text;
         QTimer::singleShot(0, [pfad] {
@@ -91,7 +99,7 @@ public:
             ui::Press(d.cmdOpenOK);
         });
         svc.msg.answers = {vbYes, vbYes};
-        ui::Press(e.cmdBatchLoad);
+        ui::Press(knopf);
         svc.msg.answers.clear();
     }
     // Rows `von` to `bis` (from 1) marked in the editor and deleted.
@@ -101,19 +109,6 @@ public:
         e.Grid->SetzeEndZeile(bis - 1);
         svc.msg.answers = {vbYes};
         ui::Press(e.cmdErase);
-        svc.msg.answers.clear();
-    }
-    // A data file of `text` written as `name` and appended in the editor.
-    void HaengeDateiAn(const std::string& name, const std::string& text, frmTpRhoEdit& e) {
-        const std::string pfad = (fs::path(Prog.ProgrammVerzeichnis) / name).string();
-        std::ofstream(pfad, std::ios::binary | std::ios::trunc) << text;
-        QTimer::singleShot(0, [pfad] {
-            frmQCmnDlg& d = frmQCmnDlg::Instance();
-            ui::SetText(d.txtOpenFile, QString::fromStdString(pfad));
-            ui::Press(d.cmdOpenOK);
-        });
-        svc.msg.answers = {vbYes, vbYes};
-        ui::Press(e.cmdBatchAdd);
         svc.msg.answers.clear();
     }
     // Water's rows as a data file, row i at T = `T0` + i K and 1000 kPa.

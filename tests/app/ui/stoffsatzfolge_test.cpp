@@ -19,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "support/boxbild.h"
 #include "app/reset.h"
 #include "beispielstart.h"
 #include "calcsetup/ui/frmbparinput.h"
@@ -879,33 +880,8 @@ TEST_F(StoffsatzFolge, TheBoxOfTheWindowsClosedAsAUserSeesIt) {
     W().RufeAuf("mnuData_EditDatenbank");
     Tippe(frmQBankEdit::Instance().DD[static_cast<size_t>(dd::Tkrit)], "400");
 
-    platform::QtMessages qt;
-    platform::MessageService* alt = platform::Svc().msg;
-    platform::Svc().msg = &qt;
-    const fs::path ordner = fs::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
-    fs::create_directories(ordner);
-    QString text;
-    QTimer warten;
-    warten.setInterval(5);
-    QObject::connect(&warten, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !text.isEmpty()) return;
-        text = box->text();
-        QPixmap bild(box->width() + 2, box->height() + 25);
-        bild.fill(QColor(58, 84, 120));
-        {
-            QPainter p(&bild);
-            p.setPen(Qt::white);
-            p.drawText(QRect(8, 0, box->width() - 16, 24), Qt::AlignVCenter | Qt::AlignLeft, box->windowTitle());
-            p.drawPixmap(1, 24, box->grab());
-        }
-        EXPECT_TRUE(bild.save(QString::fromStdString((ordner / "stoffsatz_fenster_geschlossen.png").string())));
-        box->accept();
-    });
-    warten.start();
-    QTest::mouseClick(frmQBankEdit::Instance().OK, Qt::LeftButton);
-    warten.stop();
-    platform::Svc().msg = alt;
+    const QString text = test::BoxAlsBild("stoffsatz_fenster_geschlossen",
+                                          [] { QTest::mouseClick(frmQBankEdit::Instance().OK, Qt::LeftButton); });
     EXPECT_TRUE(text.startsWith(QStringLiteral("Die Stoffdaten wurden geändert.\nDieses Fenster passt nicht mehr")))
         << text.toStdString();
     EXPECT_FALSE(frmIsoCalc::Loaded());
