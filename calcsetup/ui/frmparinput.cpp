@@ -265,7 +265,6 @@ void frmParinput::cmdParameter_OK_Click() {
     if (art == EingabeBezugspunkt) {
         if (abgelehnt(false)) return;
         SpeichereBezugspunkt(t);
-        MerkeUebernommen();
         Unload();
     } else if (art == EingabeBehaelter) {
         if (abgelehnt(false)) return;

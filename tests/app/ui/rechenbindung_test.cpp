@@ -204,6 +204,7 @@ TEST_F(RechenBindung, OpeningTheMenuNamesTheValuesTypedAndNotComputedWith) {
          },
          kopf + "\"Eingabe Direktberechnung\": Es gehört zur vorigen Berechnung.\n"
                 "    nicht übernommen: T/K = 600"},
+        {"vessel computed", [] { Behaelter("1", "5", "500"); }, ""},
         {"iso calculator typed", [] { test::FeldTippen(IsoRechner("500", "1000").txtTpVorgabe, "500"); },
          kopf + "\"Iso-Rechner\": Es gehört zur vorigen Berechnung.\n    nicht übernommen: p/kPa = 500"},
         {"iso calculator computed",
