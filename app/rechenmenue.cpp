@@ -1,5 +1,7 @@
 #include "app/rechenmenue.h"
 
+#include <vector>
+
 #include "app/menutabellen.h"
 #include "calcsetup/starttp.h"
 #include "core/state.h"
@@ -7,6 +9,7 @@
 #include "platform/forms.h"
 #include "platform/mainwindow.h"
 #include "platform/services.h"
+#include "session/fensterfolge.h"
 #include "session/kurvendienste.h"
 #include "session/sitzung.h"
 
@@ -17,14 +20,14 @@ namespace {
 // iso calculator and the GLOBAL/PARTIAL dialog go with them: their buttons
 // write into the input dialog and the result window of whatever calculation
 // is open, and would act on the next one. So does the process-line dialog of
-// the polytropic calculation; one of a 2D diagram stays.
+// the polytropic calculation; one of a 2D diagram stays. Values typed in them
+// and not computed with yet are named in a box.
 void SchliesseRechenfenster() {
-    platform::UnloadForms({fensternamen::frmIsoCalc, fensternamen::frmCalcIn, fensternamen::frmQCalcOut,
-                           fensternamen::frmParinput, fensternamen::frmKessel});
-    if (KurvenAnfrage.PolytropenBerechnung) {
-        platform::UnloadForm(fensternamen::frmInputProzessLinien);
-        KurvenAnfrage.PolytropenBerechnung = false;
-    }
+    std::vector<const char*> namen{fensternamen::frmIsoCalc, fensternamen::frmCalcIn, fensternamen::frmQCalcOut,
+                                   fensternamen::frmParinput, fensternamen::frmKessel};
+    if (KurvenAnfrage.PolytropenBerechnung) namen.push_back(fensternamen::frmInputProzessLinien);
+    SchliesseFensterUndNenne(namen, "Eine neue Berechnung wird gewählt.", "Es gehört zur vorigen Berechnung.");
+    KurvenAnfrage.PolytropenBerechnung = false;
 }
 
 void Starte(const RechenEintrag& e) {

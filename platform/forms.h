@@ -38,6 +38,9 @@ public:
     virtual bool HaeltUngesichertes() const { return false; }
     // Its caption, trimmed, where a box names the window to the user.
     virtual std::string FensterTitel() const { return {}; }
+    // The values typed in it that it has not computed with yet, as a box
+    // names them ("T/K = 350"); a window closed by code names them.
+    virtual std::vector<std::string> NichtUebernommeneWerte() const { return {}; }
 };
 
 // True while the window of that name is loaded. Never loads a window.

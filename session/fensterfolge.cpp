@@ -63,4 +63,24 @@ std::string FensterErsetztText(const std::string& anlass, const NichtGefolgt& fe
     return anlass + "\nDieses Fenster wurde dafür geschlossen:\n" + GeschlosseneFenster({&fenster, 1});
 }
 
+void SchliesseFensterUndNenne(std::span<const char* const> namen, const std::string& anlass,
+                              const std::string& grund) {
+    std::vector<NichtGefolgt> genannt;
+    for (const char* name : namen) {
+        const platform::LoadedForm* f = platform::FindLoadedForm(name);
+        if (!f) continue;
+        std::vector<std::string> getippt = f->NichtUebernommeneWerte();
+        if (getippt.empty()) continue;
+        std::string titel = f->FensterTitel();
+        genannt.push_back({titel.empty() ? name : std::move(titel), grund, std::move(getippt)});
+    }
+    for (const char* name : namen) platform::UnloadForm(name);
+    if (genannt.empty()) return;
+    const std::string t = anlass +
+                          (genannt.size() == 1 ? "\nDieses Fenster wurde dafür geschlossen:\n"
+                                               : "\nDiese Fenster wurden dafür geschlossen:\n") +
+                          GeschlosseneFenster(genannt);
+    platform::MsgBox(t, platform::vbExclamation, FensterFolgeTitel);
+}
+
 }  // namespace qirv

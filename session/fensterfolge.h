@@ -29,4 +29,10 @@ std::string FensterFolgeText(const std::string& anlass, const std::vector<NichtG
 // values typed in it.
 std::string FensterErsetztText(const std::string& anlass, const NichtGefolgt& fenster);
 
+// Unloads the loaded windows of `namen`, in that order. Those that held values
+// typed and not computed with yet are named with them in one box "Hinweis":
+// `anlass` first, then each window with `grund`.
+void SchliesseFensterUndNenne(std::span<const char* const> namen, const std::string& anlass,
+                              const std::string& grund);
+
 }  // namespace qirv

@@ -13,6 +13,7 @@
 #include "core/dichte.h"
 #include "core/state.h"
 #include "platform/services.h"
+#include "session/fensterfolge.h"
 #include "session/fensterpos.h"
 #include "session/kurvendienste.h"
 #include "session/zustandsdienste.h"
@@ -263,6 +264,13 @@ bool frmCalcIn::SchlageBezugspunktVor(int index) {
     return true;
 }
 
+// The reference point's input goes with the dialog; a point typed and not
+// taken with its OK is named.
+void frmCalcIn::SchliesseBezugspunktEingabe(const std::string& anlass) {
+    static constexpr const char* eingabe[] = {fensternamen::frmParinput};
+    SchliesseFensterUndNenne(eingabe, anlass, "Es gehört zur Wahl der Dichtequelle.");
+}
+
 void frmCalcIn::RefInput_Click() { frmParinput::Instance().Show(); }
 
 void frmCalcIn::OK_Click() {
@@ -271,7 +279,7 @@ void frmCalcIn::OK_Click() {
     KurvenAnfrage.CalcInFuerDiagramm = false;
     Modell.RefDefiniert = RefPunktDefiniert(Modell.RefPunkt);
     Unload();
-    frmParinput::UnloadDefault();
+    SchliesseBezugspunktEingabe("Die Dichtequelle ist gewählt.");
     if (fuerDiagramm && Diagramm2D.DiagrammTyp == DiagrammTypVerdampfungsenthalpie) {
         Kurvenberechnung().Graf2D_Zentrale(Diagramm2D);
         return;
@@ -286,7 +294,7 @@ void frmCalcIn::OK_Click() {
 void frmCalcIn::ESC_Click() {
     KurvenAnfrage.CalcInFuerDiagramm = false;
     Unload();
-    frmParinput::UnloadDefault();
+    SchliesseBezugspunktEingabe("Die Wahl der Dichtequelle wurde abgebrochen.");
 }
 
 }  // namespace qirv

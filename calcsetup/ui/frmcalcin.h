@@ -56,6 +56,7 @@ private:
     void RefInput_Click();
     void OK_Click();
     void ESC_Click();
+    static void SchliesseBezugspunktEingabe(const std::string& anlass);
     void SetzeBezugspunktSteuerung(bool an);
     // The liquid-density source offered for the concept (`partial`) and its range.
     void ZeigeDichtequelle(bool partial);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "calcsetup/eingabe.h"
 #include "calcsetup/hilfe.h"
@@ -179,6 +180,14 @@ std::optional<NichtGefolgt> frmIsoCalc::StoffsatzFolgen() {
     return std::nullopt;
 }
 
+std::vector<std::string> frmIsoCalc::NichtUebernommeneWerte() const {
+    std::vector<std::string> w;
+    for (const auto& [label, feld, gerechnet] :
+         {std::tuple(Label1, txtTpVorgabe, &vorgabeGerechnet_), std::tuple(lblFuConst, txtFuConst, &festGerechnet_)})
+        if (feld->isModified() && feld->text() != *gerechnet) w.push_back(ui::GetipptText(label->text(), feld->text()));
+    return w;
+}
+
 void frmIsoCalc::Form_QueryUnload(bool&, ui::UnloadMode) { FensterPos.PosIsoCalc = Position(); }
 
 void frmIsoCalc::ZeigeVorgabe(int wahl, bool beimLaden) {
@@ -245,6 +254,8 @@ void frmIsoCalc::cmdCalc_Click() {
     if (!vorgabe) return;
     Option.IsoTpWahl = optIsoTp[1]->isChecked() ? IsoPGegeben : IsoTGegeben;
     Option.IsoFunktion = GewaehlteFunktion();
+    vorgabeGerechnet_ = txtTpVorgabe->text();
+    festGerechnet_ = txtFuConst->text();
     ZeigeErgebnis(IsoSuchen(Option.IsoTpWahl, Option.IsoFunktion, IsoWert, IsoPhase != 0, *vorgabe));
 }
 
@@ -253,6 +264,7 @@ void frmIsoCalc::cmdReset_Click() {
     if (!(LetzteTemperatur + LetzterDruck > 0)) return;
     // The way back solves for the fixed value again.
     if (!Zahl(txtFuConst, lblFuConst)) return;
+    festGerechnet_ = txtFuConst->text();
     Messpunkt& d = Daten.Datenpunkt.at(0);
     d.p = LetzterDruck;
     d.T = LetzteTemperatur;

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "calcsetup/isorechner.h"
 #include "platform/fensternamen.h"
@@ -56,6 +58,11 @@ public:
     // typed is taken from it; without the phase chosen the window closes.
     std::optional<NichtGefolgt> StoffsatzFolgen() override;
 
+    // The fields typed in since a button last computed with them.
+    std::vector<std::string> NichtUebernommeneWerte() const override;
+    // Named without the quotes of its caption.
+    std::string FensterTitel() const override { return "Iso-Rechner"; }
+
 protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel, ui::UnloadMode mode) override;
@@ -72,6 +79,7 @@ private:
     std::optional<double> Zahl(QLineEdit* feld, const QLabel* label);
 
     IsoPhasen phasen_;  // of the state as last shown
+    QString vorgabeGerechnet_, festGerechnet_;  // the texts last computed with
     int GewaehlteFunktion() const;
 };
 

@@ -269,6 +269,7 @@ void frmParinput::cmdParameter_OK_Click() {
     } else if (art == EingabeBehaelter) {
         if (abgelehnt(false)) return;
         SpeichereBehaelter(t);
+        MerkeUebernommen();
         if (!BerechneBehaelter(situation)) return;
         Zustandsberechnung().ErgebnisFensterZeigen();
         RechenFensterDienst().ZeigeKessel();
@@ -276,10 +277,23 @@ void frmParinput::cmdParameter_OK_Click() {
     } else if (art > EingabeDirekt) {
         if (abgelehnt(volumen)) return;
         SpeichereDirekteingabe(t, volumen);
+        MerkeUebernommen();
         BerechneDirekteingabe(situation);
         Zustandsberechnung().ErgebnisFensterZeigen();
         Zustandsberechnung().ErgebnisFensterFokus();
     }
+}
+
+void frmParinput::MerkeUebernommen() {
+    for (size_t i = 0; i < par.size(); ++i) uebernommen_[i] = par[i]->text();
+}
+
+std::vector<std::string> frmParinput::NichtUebernommeneWerte() const {
+    std::vector<std::string> w;
+    for (size_t i = 0; i < par.size(); ++i)
+        if (par[i]->isModified() && par[i]->text() != uebernommen_[i])
+            w.push_back(ui::GetipptText(Bz[i]->text(), par[i]->text()));
+    return w;
 }
 
 void frmParinput::cmdClose_Click() {

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "calcsetup/eingabe.h"
 #include "platform/fensternamen.h"
@@ -42,6 +44,9 @@ public:
     // point with it, a volume shown from the point's density is shown with it.
     std::optional<NichtGefolgt> StoffsatzFolgen() override;
 
+    // The fields typed in since the OK button last took them.
+    std::vector<std::string> NichtUebernommeneWerte() const override;
+
     // Background of the vessel field that follows from the other one.
     static inline const QColor Hellgelb{255, 255, 192};
 
@@ -60,6 +65,9 @@ private:
     FeldTexte Texte() const;
     FeldSchalter Sichtbar() const;
     void SetzeFeld(int index, double wert);
+    void MerkeUebernommen();
+
+    std::array<QString, EingabeFelder> uebernommen_;
 };
 
 }  // namespace qirv

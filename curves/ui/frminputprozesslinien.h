@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "curves/prozesslinienregeln.h"
 #include "platform/fensternamen.h"
@@ -67,6 +69,10 @@ public:
     // The dialog as another request finds it: its caption and the values
     // typed in its boxes; nullopt when nothing was typed.
     std::optional<NichtGefolgt> NichtUebernommen() const;
+    std::vector<std::string> NichtUebernommeneWerte() const override {
+        std::optional<NichtGefolgt> n = NichtUebernommen();
+        return n ? n->Getippt : std::vector<std::string>{};
+    }
 
 protected:
     void Form_Load() override;

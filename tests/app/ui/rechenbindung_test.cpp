@@ -6,9 +6,14 @@
 // record's now.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +28,8 @@
 #include "dbeditor/feldkarte.h"
 #include "dbeditor/ui/frmqbankedit.h"
 #include "platform/fensternamen.h"
+#include "platform/services.h"
+#include "platform/ui/qtservices.h"
 #include "session/kurvendienste.h"
 #include "session/sitzung.h"
 #include "statecalc/ui/frmqcalcout.h"
@@ -169,6 +176,119 @@ TEST_F(RechenBindung, ANewCalculationClosesTheDialogsOfTheOneBefore) {
     ASSERT_TRUE(frmInputProzessLinien::Loaded());
     Menue("mnuCalc(11)");
     EXPECT_TRUE(frmInputProzessLinien::Loaded()) << "the diagram's";
+}
+
+// Opening the menu closes the windows of the calculation before. Values
+// typed in them and not computed with yet are named in one box; values a
+// button computed with are not lost, and nothing typed means no box.
+TEST_F(RechenBindung, OpeningTheMenuNamesTheValuesTypedAndNotComputedWith) {
+    const std::string kopf = "Eine neue Berechnung wird gewählt.\nDieses Fenster wurde dafür geschlossen:\n\n";
+    const struct {
+        const char* fall;
+        std::function<void()> tippen;
+        std::string hinweis;  // empty: no box
+    } faelle[] = {
+        {"direct input typed, not computed",
+         [] {
+             W().Menu("mnuCalc(11)")->trigger();
+             test::FeldTippen(frmParinput::Instance().par[0], "500");
+             test::FeldTippen(frmParinput::Instance().par[1], "1000");
+         },
+         kopf + "\"Eingabe Direktberechnung\": Es gehört zur vorigen Berechnung.\n"
+                "    nicht übernommen: T/K = 500, p/kPa = 1000"},
+        {"direct input computed", [] { test::RechneZustand("500", "1000"); }, ""},
+        {"direct input computed, T typed anew",
+         [] {
+             test::RechneZustand("500", "1000");
+             test::FeldTippen(frmParinput::Instance().par[0], "600");
+         },
+         kopf + "\"Eingabe Direktberechnung\": Es gehört zur vorigen Berechnung.\n"
+                "    nicht übernommen: T/K = 600"},
+        {"vessel computed", [] { Behaelter("1", "5", "500"); }, ""},
+        {"iso calculator typed", [] { test::FeldTippen(IsoRechner("500", "1000").txtTpVorgabe, "500"); },
+         kopf + "\"Iso-Rechner\": Es gehört zur vorigen Berechnung.\n    nicht übernommen: p/kPa = 500"},
+        {"iso calculator computed",
+         [] {
+             auto& iso = IsoRechner("500", "1000");
+             test::FeldTippen(iso.txtTpVorgabe, "500");
+             QTest::mouseClick(iso.cmdCalc, Qt::LeftButton);
+         },
+         ""},
+        {"iso calculator and direct input typed",
+         [] {
+             auto& iso = IsoRechner("500", "1000");
+             test::FeldTippen(iso.txtTpVorgabe, "500");
+             test::FeldTippen(frmParinput::Instance().par[1], "2000");
+         },
+         "Eine neue Berechnung wird gewählt.\nDiese Fenster wurden dafür geschlossen:\n\n"
+         "\"Iso-Rechner\": Es gehört zur vorigen Berechnung.\n    nicht übernommen: p/kPa = 500\n"
+         "\"Eingabe Direktberechnung\": Es gehört zur vorigen Berechnung.\n    nicht übernommen: p/kPa = 2000"},
+        {"polytropic dialog typed",
+         [] {
+             W().Menu("mnuCalc(13)")->trigger();
+             test::FeldTippen(frmInputProzessLinien::Instance().par[0], "500");
+             test::FeldTippen(frmInputProzessLinien::Instance().par[1], "1000");
+         },
+         kopf + "\"Berechnung Polytropen-Prozess\": Es gehört zur vorigen Berechnung.\n"
+                "    nicht übernommen: T1/ K = 500, p1/kPa = 1000"},
+        {"nothing typed", [] { W().Menu("mnuCalc(13)")->trigger(); }, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        f.tippen();
+        QCoreApplication::processEvents();
+        svc.msg.shown.clear();
+        emit W().Untermenue("mnuCalcMain")->aboutToShow();
+        QCoreApplication::processEvents();
+        for (const char* name : {fensternamen::frmParinput, fensternamen::frmIsoCalc, fensternamen::frmInputProzessLinien})
+            EXPECT_EQ(ui::LoadedFormByName(name), nullptr) << name;
+        std::vector<std::string> hinweise;
+        for (const auto& m : svc.msg.shown) {
+            if (m.title != "Hinweis") continue;
+            hinweise.push_back(m.text);
+            EXPECT_EQ(m.style, platform::vbExclamation);
+        }
+        EXPECT_EQ(hinweise, f.hinweis.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.hinweis});
+    }
+}
+
+// The box as the platform shows it: build/bildschirmfotos/rechenmenue_geschlossen.png.
+TEST_F(RechenBindung, TheMenusBoxAsAUserSeesIt) {
+    test::FeldTippen(IsoRechner("500", "1000").txtTpVorgabe, "500");
+    test::FeldTippen(frmParinput::Instance().par[1], "2000");
+
+    platform::QtMessages qt;
+    platform::MessageService* alt = platform::Svc().msg;
+    platform::Svc().msg = &qt;
+    const std::filesystem::path ordner = std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
+    std::filesystem::create_directories(ordner);
+    QString text;
+    QTimer warten;
+    warten.setInterval(5);
+    QObject::connect(&warten, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !text.isEmpty()) return;
+        text = box->text();
+        QPixmap bild(box->width() + 2, box->height() + 25);
+        bild.fill(QColor(58, 84, 120));
+        {
+            QPainter p(&bild);
+            p.setPen(Qt::white);
+            p.drawText(QRect(8, 0, box->width() - 16, 24), Qt::AlignVCenter | Qt::AlignLeft, box->windowTitle());
+            p.drawPixmap(1, 24, box->grab());
+        }
+        EXPECT_TRUE(bild.save(QString::fromStdString((ordner / "rechenmenue_geschlossen.png").string())));
+        box->accept();
+    });
+    warten.start();
+    emit W().Untermenue("mnuCalcMain")->aboutToShow();
+    warten.stop();
+    platform::Svc().msg = alt;
+    EXPECT_EQ(text.toStdString(),
+              "Eine neue Berechnung wird gewählt.\nDiese Fenster wurden dafür geschlossen:\n\n"
+              "\"Iso-Rechner\": Es gehört zur vorigen Berechnung.\n    nicht übernommen: p/kPa = 500\n"
+              "\"Eingabe Direktberechnung\": Es gehört zur vorigen Berechnung.\n"
+              "    nicht übernommen: p/kPa = 2000");
 }
 
 // Water, the calculator on the phase of the state; T(cr) 290 taken over in

@@ -1,6 +1,9 @@
 #include "calcsetup/ui/frmcalcin.h"
 
 #include <QApplication>
+#include <QTest>
+#include <string>
+#include <vector>
 
 #include "calcsetup/globalpartial.h"
 #include "calcsetup/starttp.h"
@@ -108,6 +111,48 @@ TEST_F(GlobalPartialFenster, BensonOpensTheReferenceFrameWithInputOnlyByHand) {
     EXPECT_EQ(Text(w.GlobalSit), "Die L-Dichte wird mit der BENSON-Methode berechnet.");
     Klicke(w.Ref_opt[2]);
     EXPECT_TRUE(w.RefInput->isEnabled());
+}
+
+// The reference point typed by hand goes with the dialog: a point not taken
+// with the input's own OK is named in the box, one taken is not.
+TEST_F(GlobalPartialFenster, ClosingNamesAReferencePointTypedAndNotTaken) {
+    const std::string eingabe =
+        "\nDieses Fenster wurde dafür geschlossen:\n\n\"Eingabe: Bezugspunkt\": Es gehört zur Wahl der "
+        "Dichtequelle.\n    nicht übernommen: T/K = 300";
+    const struct {
+        const char* fall;
+        bool uebernehmen;      // the input's OK clicked
+        bool ok;               // the dialog's OK, else ESC
+        std::string hinweis;   // empty: no box
+    } faelle[] = {
+        {"OK", false, true, "Die Dichtequelle ist gewählt." + eingabe},
+        {"ESC", false, false, "Die Wahl der Dichtequelle wurde abgebrochen." + eingabe},
+        {"taken, OK", true, true, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        MitDichtegleichung();
+        auto& w = Oeffne(4);
+        Klicke(w.opt_glob[1]);
+        Klicke(w.optPartialBenson[1]);
+        Klicke(w.Ref_opt[2]);
+        Klicke(w.RefInput);
+        ASSERT_TRUE(frmParinput::Loaded());
+        auto& e = frmParinput::Instance();
+        e.par[0]->setFocus();
+        e.par[0]->selectAll();
+        QTest::keyClick(e.par[0], Qt::Key_Backspace);
+        QTest::keyClicks(e.par[0], QStringLiteral("300"));
+        if (f.uebernehmen) Klicke(e.cmdParameter_OK);
+        svc.msg.shown.clear();
+        Klicke(f.ok ? w.OK : w.ESC);
+        std::vector<std::string> hinweise;
+        for (const auto& m : svc.msg.shown)
+            if (m.title == "Hinweis") hinweise.push_back(m.text);
+        EXPECT_EQ(hinweise, f.hinweis.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.hinweis});
+        frmCalcIn::UnloadDefault();
+        frmParinput::UnloadDefault();
+    }
 }
 
 TEST_F(GlobalPartialFenster, TheBensonApproximationKeepsTheProposedVapourDensity) {
