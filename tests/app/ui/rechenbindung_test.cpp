@@ -33,6 +33,7 @@
 #include "session/kurvendienste.h"
 #include "session/sitzung.h"
 #include "statecalc/ui/frmqcalcout.h"
+#include "support/boxbild.h"
 #include "zustandrechnen.h"
 
 namespace qirv {
@@ -257,33 +258,8 @@ TEST_F(RechenBindung, TheMenusBoxAsAUserSeesIt) {
     test::FeldTippen(IsoRechner("500", "1000").txtTpVorgabe, "500");
     test::FeldTippen(frmParinput::Instance().par[1], "2000");
 
-    platform::QtMessages qt;
-    platform::MessageService* alt = platform::Svc().msg;
-    platform::Svc().msg = &qt;
-    const std::filesystem::path ordner = std::filesystem::path(QIRV_PROGRAM_DIR).parent_path() / "bildschirmfotos";
-    std::filesystem::create_directories(ordner);
-    QString text;
-    QTimer warten;
-    warten.setInterval(5);
-    QObject::connect(&warten, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !text.isEmpty()) return;
-        text = box->text();
-        QPixmap bild(box->width() + 2, box->height() + 25);
-        bild.fill(QColor(58, 84, 120));
-        {
-            QPainter p(&bild);
-            p.setPen(Qt::white);
-            p.drawText(QRect(8, 0, box->width() - 16, 24), Qt::AlignVCenter | Qt::AlignLeft, box->windowTitle());
-            p.drawPixmap(1, 24, box->grab());
-        }
-        EXPECT_TRUE(bild.save(QString::fromStdString((ordner / "rechenmenue_geschlossen.png").string())));
-        box->accept();
-    });
-    warten.start();
-    emit W().Untermenue("mnuCalcMain")->aboutToShow();
-    warten.stop();
-    platform::Svc().msg = alt;
+    const QString text = test::BoxAlsBild("rechenmenue_geschlossen",
+                                          [] { emit W().Untermenue("mnuCalcMain")->aboutToShow(); });
     EXPECT_EQ(text.toStdString(),
               "Eine neue Berechnung wird gewählt.\nDiese Fenster wurden dafür geschlossen:\n\n"
               "\"Iso-Rechner\": Es gehört zur vorigen Berechnung.\n    nicht übernommen: p/kPa = 500\n"
