@@ -50,6 +50,7 @@
 #include "session/programm.h"
 #include "session/sitzung.h"
 #include "stofftippen.h"
+#include "support/boxbild.h"
 #include "zweizeilen.h"
 #include "support/modal.h"
 #include "support/test_env.h"
@@ -1650,6 +1651,17 @@ TEST_F(JobackAusMenue, AnItemOfAnotherModeNamesTheCountsNotCalculatedWith) {
         EXPECT_EQ(Auftrag.JobackModus, f.nach);
         EXPECT_EQ(Anzahlen(j), (std::vector<std::string>{" 0", " 0", " 0"})) << "loaded anew";
     }
+}
+
+// The box as the platform shows it: build/bildschirmfotos/joback_aufgabe_gewechselt.png.
+TEST_F(JobackAusMenue, TheBoxAsAUserSeesIt) {
+    Propanol(Nimm(0));
+    const QString text = test::BoxAlsBild("joback_aufgabe_gewechselt", [] { Nimm(1); });
+    EXPECT_EQ(text.toStdString(),
+              "Die Abschätzung aus Molekül-Strukturgruppen wird jetzt für \"JOBACK-Berechnung Idealgas-cp aus "
+              "Molekül-Inkrementen\" gebraucht.\nDieses Fenster wurde dafür geschlossen:\n\n\"JOBACK-Berechnung "
+              "von Bildungsgrößen aus Molekül-Inkrementen\": Es dient nur einer Aufgabe zugleich.\n    nicht "
+              "übernommen: -CH3 = 2, >CH- (Ketten-Inkrem. C, H) = 1, -OH (alcohol) = 1");
 }
 
 TEST_F(DatenMenue, TheSubstanceDataEditorOpensFromMenuToolBarAndModelWindow) {
