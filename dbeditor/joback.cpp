@@ -6,6 +6,7 @@
 #include "core/calcfault.h"
 #include "core/numtext.h"
 #include "core/state.h"
+#include "core/trim.h"
 #include "data/datenbank.h"
 #include "dbeditor/feldkarte.h"
 #include "session/fensterdienste.h"
@@ -65,12 +66,15 @@ constexpr int Klein16 = -32768, Gross16 = 32767;
 
 std::string Bereich16() { return " liegt außerhalb des Bereichs -32768 bis 32767."; }
 
+const char* RahmenTitel(int i) {
+    for (const Rahmen& r : InkrementRahmen)
+        if (i >= r.Erste && i <= r.Letzte) return r.Titel;
+    return "";
+}
+
 // "-CH2-" is a chain and a ring group: the frame tells them apart.
 std::string GruppenName(int i) {
-    for (const Rahmen& r : InkrementRahmen)
-        if (i >= r.Erste && i <= r.Letzte)
-            return std::string("\"") + Tabelle[static_cast<size_t>(i)].Name + "\" (" + r.Titel + ")";
-    return {};
+    return std::string("\"") + Tabelle[static_cast<size_t>(i)].Name + "\" (" + RahmenTitel(i) + ")";
 }
 
 struct Summen {
@@ -138,6 +142,27 @@ bool Positiv(const Anzahlen& n) {
     for (int16_t k : n)
         if (k > 0) return true;
     return false;
+}
+
+std::vector<std::string> NichtGerechnet(const std::array<std::string, AnzahlGruppen>& texte,
+                                        const Anzahlen& gerechnet) {
+    std::vector<std::string> w;
+    for (size_t i = 0; i < AnzahlGruppen; ++i) {
+        if (Anzahl(texte[i]) == gerechnet[i]) continue;
+        std::string name = Tabelle[i].Name;
+        for (size_t k = 0; k < AnzahlGruppen; ++k)
+            if (k != i && name == Tabelle[k].Name) {
+                name += std::string(" (") + RahmenTitel(static_cast<int>(i)) + ")";
+                break;
+            }
+        w.push_back(name + " = " + Trim(texte[i]));
+    }
+    return w;
+}
+
+std::string AufgabeWechselText(std::string_view neueAufgabe) {
+    return "Die Abschätzung aus Molekül-Strukturgruppen wird jetzt für \"" + std::string(neueAufgabe) +
+           "\" gebraucht.";
 }
 
 std::optional<Bildung> BerechneBildung(const Anzahlen& n) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/zahleingabe.h"
 
@@ -89,6 +90,19 @@ Zaehlung LiesAnzahlen(const std::array<std::string, AnzahlGruppen>& texte);
 
 // Whether some count is above 0: without one the calculations give nothing.
 bool Positiv(const Anzahlen& n);
+
+// The counts typed that no calculation has read, as a box names them
+// ("-CH3 = 2"): each field whose count differs from the one in `gerechnet`
+// (what the last calculation read; 0 after the load and Reset) or that is no
+// count. A caption two frames share names its frame too
+// ("-CH2- (Ring-Inkrem. C, H) = 6").
+std::vector<std::string> NichtGerechnet(const std::array<std::string, AnzahlGruppen>& texte,
+                                        const Anzahlen& gerechnet);
+
+// The box when the window is opened for another mode, which closes it: the
+// mode is fixed for the life of the loaded window.
+std::string AufgabeWechselText(std::string_view neueAufgabe);
+inline constexpr const char* AufgabeWechselGrund = "Es dient nur einer Aufgabe zugleich.";
 
 // Formation quantities at 298.15 K, kJ/kmol.
 struct Bildung {

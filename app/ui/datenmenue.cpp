@@ -18,6 +18,7 @@
 #include "data/baqfrage.h"
 #include "data/projekt.h"
 #include "data/ui/frmqstoffwahl.h"
+#include "dbeditor/ui/frmjoback.h"
 #include "editors/ui/frmqxyedit.h"
 #include "editors/ui/frmtprhoedit.h"
 #include "platform/fensternamen.h"
@@ -211,11 +212,7 @@ void mnuStoffwahl_Click() { frmQStoffWahl::Instance().Show(); }
 
 void mnuModel_Click() { RechenFensterDienst().ModelleAnwenden(); }
 
-void mnuData_Joback_Click(int JobackModus) {
-    platform::UnloadForm(fensternamen::frmJOBACK);
-    Auftrag.JobackModus = JobackModus;
-    ZeigeFenster(fensternamen::frmJOBACK);
-}
+void mnuData_Joback_Click(int JobackModus) { frmJOBACK::Oeffne(JobackModus); }
 
 void mnuShowApp_path_Click() {
     platform::MsgBox(Prog.ProgrammVerzeichnis, platform::vbInformation, "aktuelles Arbeitsverzeichnis von QIRV");

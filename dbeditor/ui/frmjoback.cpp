@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "platform/ui/text.h"
 #include "session/fensterdienste.h"
+#include "session/fensterfolge.h"
 #include "session/fensterpos.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
@@ -71,6 +72,17 @@ QLineEdit* Ergebnis(QGroupBox* rahmen, const char* name, const char* text, int o
 void Zeige(QLineEdit* f, const std::string& text) { ui::SetText(f, Q(text)); }
 
 }  // namespace
+
+void frmJOBACK::Oeffne(int modus) {
+    if (Loaded() && Instance().Modus == modus) {
+        Instance().Show();
+        return;
+    }
+    const char* const fenster[] = {Name};
+    SchliesseFensterUndNenne(fenster, joback::AufgabeWechselText(Titel[modus]), joback::AufgabeWechselGrund);
+    Auftrag.JobackModus = modus;
+    Instance().Show();
+}
 
 frmJOBACK::frmJOBACK()
     : StatusBar1(new QStatusBar(this)), txtStatus(new QLabel(StatusBar1)) {
@@ -228,13 +240,22 @@ void frmJOBACK::cmdReset_Click() {
     txtRhoc->setToolTip(QStringLiteral(" kritische Dichte "));
     // What no longer shows is not transferred.
     Gezeigt = {};
+    Gerechnet = {};
     cmdApply->setEnabled(false);
 }
 
-std::optional<joback::Anzahlen> frmJOBACK::Zaehle() {
+std::array<std::string, joback::AnzahlGruppen> frmJOBACK::AnzahlTexte() const {
     std::array<std::string, joback::AnzahlGruppen> texte;
     for (size_t i = 0; i < texte.size(); ++i) texte[i] = txtInkr[i]->text().toStdString();
-    const joback::Zaehlung z = joback::LiesAnzahlen(texte);
+    return texte;
+}
+
+std::vector<std::string> frmJOBACK::NichtUebernommeneWerte() const {
+    return joback::NichtGerechnet(AnzahlTexte(), Gerechnet);
+}
+
+std::optional<joback::Anzahlen> frmJOBACK::Zaehle() {
+    const joback::Zaehlung z = joback::LiesAnzahlen(AnzahlTexte());
     if (!z.Meldung.empty()) {
         platform::MsgBox(z.Meldung, platform::vbCritical, joback::Titel);
         return std::nullopt;
@@ -248,6 +269,7 @@ void frmJOBACK::cmdCalcBildung_Click() {
     const auto b = joback::BerechneBildung(*n);
     if (!b) return;
     Bildung = *b;
+    Gerechnet = *n;
     const joback::BildungsTexte t = joback::Texte(*b, Prog.Dezimaltrennzeichen);
     Zeige(txtResultH, t.H);
     Zeige(txtResultG, t.G);
@@ -264,6 +286,7 @@ void frmJOBACK::cmdCalccp_Click() {
     const auto c = joback::BerechneCp(*n);
     if (!c) return;
     Cp = *c;
+    Gerechnet = *n;
     const joback::CpTexte t = joback::Texte(*c, Prog.Dezimaltrennzeichen);
     for (size_t k = 0; k < 4; ++k) Zeige(txtA[k], t.C[k]);
     if (t.MM) Zeige(txtMM, *t.MM);
@@ -297,6 +320,7 @@ void frmJOBACK::cmdCalcCrit_Click() {
     }
     if (!e.Werte) return;
     Kritisch = *e.Werte;
+    Gerechnet = *n;
     const joback::KritTexte t = joback::Texte(Kritisch, Prog.Dezimaltrennzeichen);
     Zeige(txtTc, t.Tc);
     Zeige(txtpc, t.pc);

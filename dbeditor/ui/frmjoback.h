@@ -5,7 +5,7 @@
 // critical data with the boiling and melting temperatures and the acentric
 // factor (2). Results of modes 0 and 1 go into the substance data editor when it
 // is open, else straight into the current substance. The mode is fixed for the
-// life of the loaded window: its openers unload it first.
+// life of the loaded window: its openers go through Oeffne.
 //
 // Table, relations, texts and transfer are Qt-free in dbeditor/joback.h.
 #include <QGroupBox>
@@ -15,6 +15,8 @@
 #include <QStatusBar>
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "dbeditor/joback.h"
 #include "platform/fensternamen.h"
@@ -29,6 +31,11 @@ public:
     static constexpr ui::FormKind Kind = ui::FormKind::Window;
 
     frmJOBACK();
+
+    // Opens the window in `modus` (0 to 2). One open in that mode stays with
+    // its counts and comes to the front; one open in another mode closes,
+    // naming the counts typed and not calculated with, and loads anew.
+    static void Oeffne(int modus);
 
     // Captions of the modes.
     static constexpr const char* Titel[3] = {"JOBACK-Berechnung von Bildungsgrößen aus Molekül-Inkrementen",
@@ -74,6 +81,10 @@ public:
     joback::Kritisch Kritisch;
     // What the fields show of the last calculation, and so what the transfer takes.
     joback::Gezeigt Gezeigt;
+    // The counts the last calculation read (0 after the load and Reset).
+    joback::Anzahlen Gerechnet{};
+
+    std::vector<std::string> NichtUebernommeneWerte() const override;
 
     void cmdReset_Click();
     void cmdCalcBildung_Click();
@@ -92,6 +103,7 @@ protected:
 private:
     // The counts, or nullopt after the box that refused them.
     std::optional<joback::Anzahlen> Zaehle();
+    std::array<std::string, joback::AnzahlGruppen> AnzahlTexte() const;
     void txtInkr_Change(int i);
 };
 

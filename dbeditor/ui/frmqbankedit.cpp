@@ -740,11 +740,6 @@ void frmQBankEdit::ZeichneKurve(KurvenKnopf knopf, const QWidget* knopfFeld) {
     sub->move(neu.Links, neu.Oben);
 }
 
-void frmQBankEdit::JobackZeigen(int modus) {
-    // Unloaded first, the estimator loads again in the new mode.
-    frmJOBACK::UnloadDefault();
-    Auftrag.JobackModus = modus;
-    frmJOBACK::Instance().Show();
-}
+void frmQBankEdit::JobackZeigen(int modus) { frmJOBACK::Oeffne(modus); }
 
 }  // namespace qirv

@@ -3,6 +3,7 @@
 // treats apart, the refusals, the texts the window shows and the transfer.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -99,6 +100,37 @@ TEST(JobackAnzahl, ACountBeyondSixteenBitsRefusesAllAndNamesItsGroup) {
     EXPECT_EQ(LiesAnzahlen(texte).Meldung,
               "\"2a\" ist keine Zahl.\n\nAnzahl der Gruppe \"-CH2-\" (Ring-Inkrem. C, H)");
     EXPECT_EQ(LiesAnzahlen(texte).n, Anzahlen{});
+}
+
+// What a box names of the counts when the window closes: the fields whose count
+// the last calculation did not read, by the caption the user sees.
+TEST(JobackNichtGerechnet, TheCountsNoCalculationReadByTheirCaptions) {
+    std::array<std::string, AnzahlGruppen> null;
+    null.fill(" 0");
+    const auto texte = [&](std::initializer_list<std::pair<int, const char*>> felder) {
+        auto t = null;
+        for (auto [i, text] : felder) t[static_cast<size_t>(i)] = text;
+        return t;
+    };
+    const struct {
+        const char* fall;
+        std::array<std::string, AnzahlGruppen> texte;
+        Anzahlen gerechnet;
+        std::vector<std::string> genannt;
+    } faelle[] = {
+        {"as loaded", null, {}, {}},
+        {"propan-2-ol typed", texte({{0, "2"}, {2, "1"}, {19, "1"}}), {},
+         {"-CH3 = 2", ">CH- (Ketten-Inkrem. C, H) = 1", "-OH (alcohol) = 1"}},
+        {"propan-2-ol calculated", texte({{0, "2"}, {2, "1"}, {19, "1"}}), Propanol, {}},
+        {"the same counts written otherwise", texte({{0, "2.0"}, {2, " 1 "}, {19, "1"}, {5, "0"}, {6, ""}}),
+         Propanol, {}},
+        {"one changed after the calculation", texte({{0, "3"}, {2, "1"}, {19, "1"}}), Propanol, {"-CH3 = 3"}},
+        {"one set back to 0 after it", texte({{2, "1"}, {19, "1"}}), Propanol, {"-CH3 = 0"}},
+        {"a caption two frames share", texte({{1, "1"}, {10, "6"}, {26, "-1"}}), {},
+         {"-CH2- (Ketten-Inkrem. C, H) = 1", "-CH2- (Ring-Inkrem. C, H) = 6", "-COOH (acid) = -1"}},
+        {"no count", texte({{0, "2x"}, {40, "40000"}}), {}, {"-CH3 = 2x", "-S- (ring) = 40000"}},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(NichtGerechnet(f.texte, f.gerechnet), f.genannt) << f.fall;
 }
 
 TEST(JobackBildung, PropanolAndButane) {

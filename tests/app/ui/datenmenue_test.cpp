@@ -29,6 +29,7 @@
 #include "data/ui/frmqstoffwahl.h"
 #include "data/ui/frmqtextedit.h"
 #include "dbeditor/feldkarte.h"
+#include "dbeditor/ui/frmjoback.h"
 #include "dbeditor/ui/frmqbankedit.h"
 #include "core/numtext.h"
 #include "diagram2d/nachbarn2d.h"
@@ -49,6 +50,7 @@
 #include "session/programm.h"
 #include "session/sitzung.h"
 #include "stofftippen.h"
+#include "support/boxbild.h"
 #include "zweizeilen.h"
 #include "support/modal.h"
 #include "support/test_env.h"
@@ -1481,7 +1483,7 @@ TEST_F(DatenMenue, TheLastRunNamesTheDataFileOnlyWithTheRowsItHolds) {
     }
 }
 
-// Each item unloads the Joback window and shows it again in its mode.
+// Each item of another mode loads the Joback window anew in its mode.
 TEST_F(DatenMenue, TheThreeJobackItemsOpenTheirModes) {
     auto& w = mdiQIRV::Instance();
     const struct {
@@ -1515,6 +1517,151 @@ TEST_F(DatenMenue, TheThreeJobackItemsOpenTheirModes) {
         EXPECT_GE(f->Left(), 0);
     }
     platform::UnloadForm("frmJOBACK");
+}
+
+// The Joback window as the user meets it from the data menu: propan-2-ol's
+// counts typed, the items taken again.
+class JobackAusMenue : public DatenMenue {
+protected:
+    static constexpr const char* Item[3] = {"mnuData_JOBACK_bildung", "mnuData_JOBACK_cpIdG",
+                                            "mnuData_Joback_CritData"};
+    static frmJOBACK& Nimm(int modus) {
+        auto& w = mdiQIRV::Instance();
+        w.SetEnabled(Item[modus], true);
+        w.Menu(Item[modus])->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(frmJOBACK::Loaded());
+        return frmJOBACK::Instance();
+    }
+    static void Tippe(QLineEdit* f, const char* text) {
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, QString::fromUtf8(text));
+    }
+    static void Propanol(frmJOBACK& j) {
+        Tippe(j.txtInkr[0], "2");
+        Tippe(j.txtInkr[2], "1");
+        Tippe(j.txtInkr[19], "1");
+    }
+    static std::vector<std::string> Anzahlen(const frmJOBACK& j) {
+        return {j.txtInkr[0]->text().toStdString(), j.txtInkr[2]->text().toStdString(),
+                j.txtInkr[19]->text().toStdString()};
+    }
+};
+
+// The item of the mode the window is open in shows it with the counts typed.
+TEST_F(JobackAusMenue, TheItemOfTheOpenModeKeepsTheWindowAndTheCountsTyped) {
+    const char* titel[] = {"JOBACK-Berechnung von Bildungsgrößen aus Molekül-Inkrementen",
+                           "JOBACK-Berechnung Idealgas-cp aus Molekül-Inkrementen",
+                           "LYDERSEN/JOBACK-Berechnung kritischer Daten"};
+    for (int modus : {0, 1, 2}) {
+        SCOPED_TRACE(Item[modus]);
+        platform::UnloadForm("frmJOBACK");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto& j = Nimm(modus);
+        j.setProperty("offen", true);
+        Propanol(j);
+        auto& wieder = Nimm(modus);
+        EXPECT_TRUE(wieder.property("offen").isValid()) << "the open window, not one loaded anew";
+        EXPECT_EQ(Anzahlen(wieder), (std::vector<std::string>{"2", "1", "1"}));
+        EXPECT_EQ(wieder.Caption().toStdString(), titel[modus]);
+        EXPECT_TRUE(wieder.Visible());
+        EXPECT_TRUE(svc.msg.shown.empty());
+    }
+}
+
+// An item of another mode loads the window anew (the mode is fixed for its
+// life); the counts typed and not calculated with are named as it closes.
+TEST_F(JobackAusMenue, AnItemOfAnotherModeNamesTheCountsNotCalculatedWith) {
+    const std::string bildung = "\"JOBACK-Berechnung von Bildungsgrößen aus Molekül-Inkrementen\"";
+    const std::string cp = "\"JOBACK-Berechnung Idealgas-cp aus Molekül-Inkrementen\"";
+    const std::string krit = "\"LYDERSEN/JOBACK-Berechnung kritischer Daten\"";
+    const auto box = [](const std::string& neu, const std::string& alt, const std::string& werte) {
+        return "Die Abschätzung aus Molekül-Strukturgruppen wird jetzt für " + neu +
+               " gebraucht.\nDieses Fenster wurde dafür geschlossen:\n\n" + alt +
+               ": Es dient nur einer Aufgabe zugleich.\n    nicht übernommen: " + werte;
+    };
+    const std::string propanol = "-CH3 = 2, >CH- (Ketten-Inkrem. C, H) = 1, -OH (alcohol) = 1";
+    const struct {
+        const char* fall;
+        int von, nach;
+        std::function<void(frmJOBACK&)> tun;
+        std::string text;  // empty: no box
+    } faelle[] = {
+        {"typed", 0, 1, Propanol, box(cp, bildung, propanol)},
+        {"typed, critical data", 2, 0, Propanol, box(bildung, krit, propanol)},
+        {"nothing typed", 0, 2, [](frmJOBACK&) {}, ""},
+        {"formation calculated", 0, 2,
+         [](frmJOBACK& j) {
+             Propanol(j);
+             QTest::mouseClick(j.cmdCalcBildung, Qt::LeftButton);
+         },
+         ""},
+        {"cp calculated", 1, 0,
+         [](frmJOBACK& j) {
+             Propanol(j);
+             QTest::mouseClick(j.cmdCalccp, Qt::LeftButton);
+         },
+         ""},
+        {"critical data calculated", 2, 1,
+         [](frmJOBACK& j) {
+             Propanol(j);
+             QTest::mouseClick(j.cmdCalcCrit, Qt::LeftButton);
+             EXPECT_FALSE(j.txtTb->text().isEmpty()) << "calculated";
+         },
+         ""},
+        {"critical data, boiling point cancelled", 2, 1,
+         [this](frmJOBACK& j) {
+             Propanol(j);
+             svc.input.answers.push_back(std::nullopt);
+             QTest::mouseClick(j.cmdCalcCrit, Qt::LeftButton);
+         },
+         box(cp, krit, propanol)},
+        {"calculated, then one count typed anew", 1, 2,
+         [](frmJOBACK& j) {
+             Propanol(j);
+             QTest::mouseClick(j.cmdCalccp, Qt::LeftButton);
+             Tippe(j.txtInkr[0], "3");
+         },
+         box(krit, cp, "-CH3 = 3")},
+        {"calculated and reset", 0, 1,
+         [](frmJOBACK& j) {
+             Propanol(j);
+             QTest::mouseClick(j.cmdCalcBildung, Qt::LeftButton);
+             QTest::mouseClick(j.cmdReset, Qt::LeftButton);
+         },
+         ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        platform::UnloadForm("frmJOBACK");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        svc.msg.shown.clear();
+        f.tun(Nimm(f.von));
+        const size_t vorher = svc.msg.shown.size();
+        auto& j = Nimm(f.nach);
+        if (f.text.empty()) {
+            EXPECT_EQ(svc.msg.shown.size(), vorher);
+        } else {
+            ASSERT_EQ(svc.msg.shown.size(), vorher + 1);
+            EXPECT_EQ(svc.msg.shown.back().text, f.text);
+            EXPECT_EQ(svc.msg.shown.back().title, "Hinweis");
+            EXPECT_EQ(svc.msg.shown.back().style, platform::vbExclamation);
+        }
+        EXPECT_EQ(Auftrag.JobackModus, f.nach);
+        EXPECT_EQ(Anzahlen(j), (std::vector<std::string>{" 0", " 0", " 0"})) << "loaded anew";
+    }
+}
+
+// The box as the platform shows it: build/bildschirmfotos/joback_aufgabe_gewechselt.png.
+TEST_F(JobackAusMenue, TheBoxAsAUserSeesIt) {
+    Propanol(Nimm(0));
+    const QString text = test::BoxAlsBild("joback_aufgabe_gewechselt", [] { Nimm(1); });
+    EXPECT_EQ(text.toStdString(),
+              "Die Abschätzung aus Molekül-Strukturgruppen wird jetzt für \"JOBACK-Berechnung Idealgas-cp aus "
+              "Molekül-Inkrementen\" gebraucht.\nDieses Fenster wurde dafür geschlossen:\n\n\"JOBACK-Berechnung "
+              "von Bildungsgrößen aus Molekül-Inkrementen\": Es dient nur einer Aufgabe zugleich.\n    nicht "
+              "übernommen: -CH3 = 2, >CH- (Ketten-Inkrem. C, H) = 1, -OH (alcohol) = 1");
 }
 
 TEST_F(DatenMenue, TheSubstanceDataEditorOpensFromMenuToolBarAndModelWindow) {

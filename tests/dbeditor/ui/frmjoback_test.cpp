@@ -369,24 +369,55 @@ TEST_F(Joback, TheEditorsButtonsOpenTheirModes) {
     InstalliereStoffEditor();
     auto& e = frmQBankEdit::Instance();
     e.Show();
+    const auto box = [](const char* neu, const char* alt) {
+        return std::string("Die Abschätzung aus Molekül-Strukturgruppen wird jetzt für \"") + neu +
+               "\" gebraucht.\nDieses Fenster wurde dafür geschlossen:\n\n\"" + alt +
+               "\": Es dient nur einer Aufgabe zugleich.\n    nicht übernommen: -CH3 = 3";
+    };
+    const char* const cp = "JOBACK-Berechnung Idealgas-cp aus Molekül-Inkrementen";
+    const char* const bildung = "JOBACK-Berechnung von Bildungsgrößen aus Molekül-Inkrementen";
+    const char* const krit = "LYDERSEN/JOBACK-Berechnung kritischer Daten";
     const struct {
         QPushButton* knopf;
         int modus;
-    } knoepfe[] = {{e.cmdApplyJOBACKcp, 1}, {e.cmdJOBACKBildung, 0}, {e.cmdJOBACKCrit, 2}};
+        const char* titel;
+        std::string box;  // the window of the button before, with "3" typed, closing
+    } knoepfe[] = {{e.cmdApplyJOBACKcp, 1, cp, ""},
+                   {e.cmdJOBACKBildung, 0, bildung, box(bildung, cp)},
+                   {e.cmdJOBACKCrit, 2, krit, box(krit, bildung)}};
     for (const auto& k : knoepfe) {
+        SCOPED_TRACE(k.titel);
         ASSERT_TRUE(k.knopf->isEnabled());
         EXPECT_EQ(k.knopf->text().toStdString(), "JOBACK-Werte berechnen");
         // A window open in another mode loads again in this one.
-        if (frmJOBACK::Loaded()) Tippe(frmJOBACK::Instance().txtInkr[0], "3");
         Klicke(k.knopf);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (k.box.empty()) {
+            EXPECT_TRUE(svc.msg.shown.empty());
+        } else {
+            ASSERT_EQ(svc.msg.shown.size(), 1U);
+            EXPECT_EQ(svc.msg.shown[0].text, k.box);
+            EXPECT_EQ(svc.msg.shown[0].title, "Hinweis");
+        }
+        svc.msg.shown.clear();
         ASSERT_TRUE(frmJOBACK::Loaded());
         auto& w = frmJOBACK::Instance();
         EXPECT_TRUE(w.Visible());
         EXPECT_EQ(Auftrag.JobackModus, k.modus);
-        EXPECT_EQ(w.Caption().toStdString(), frmJOBACK::Titel[k.modus]);
+        EXPECT_EQ(w.Caption().toStdString(), k.titel);
         EXPECT_EQ(Text(w.txtInkr[0]), " 0");
         EXPECT_EQ(w.cmdApply->text().toStdString(), "Übertragen in Daten-Editor");
+
+        // The same button again shows the open window with the count typed.
+        w.setProperty("offen", true);
+        Tippe(w.txtInkr[0], "3");
+        Klicke(k.knopf);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(frmJOBACK::Loaded());
+        EXPECT_TRUE(frmJOBACK::Instance().property("offen").isValid()) << "not loaded anew";
+        EXPECT_EQ(Text(frmJOBACK::Instance().txtInkr[0]), "3");
+        EXPECT_EQ(frmJOBACK::Instance().Caption().toStdString(), k.titel);
+        EXPECT_TRUE(svc.msg.shown.empty());
     }
 
     // The transfer writes into the editor's fields.
