@@ -118,9 +118,7 @@ void Abstandsfeld_Change(chart2d::Modell& m, Gestaltungsdialog& gst, Feld feld) 
 bool Abstandsfeld_Verlassen(chart2d::Modell& m, Gestaltungsdialog& gst, Feld feld) {
     const Abstandsfeld* f = AbstandsfeldVon(feld);
     if (!f) return true;
-    const std::string text = gst.Text(feld, 0);
-    if (LiesZahl(text)) return true;
-    ZahlOderMeldung(text, f->name);
+    if (ZahlOderMeldung(gst.Text(feld, 0), f->name)) return true;
     gst.SetzeText(feld, 0, Str(m.Abstand(f->achse, f->art)));
     return false;
 }

@@ -89,34 +89,20 @@ void SortierePunkte(Messdaten& d, TpRhoSortierung nach) {
 
 TpRhoEinfuegung FuegeEin(Messdaten& d, std::string_view text, int zeile, int spalte) {
     TpRhoEinfuegung e;
-    const ZellTexte zeilen = EingefuegteZeilen(text);
-    zeile = std::max(zeile, 0);
-    spalte = std::clamp(spalte, 0, TpRhoSpalteCp);
-    if (zeilen.empty() || zeile >= MaxDatenpunkte) return e;
-
     // A refused text leaves the list exactly as it was: it is put in order after the check.
     const int alt = std::clamp(d.AnzahlDatensaetze, 0, MaxDatenpunkte);
-    const int noetig = static_cast<int>(std::min<long long>(zeile + static_cast<long long>(zeilen.size()), MaxDatenpunkte));
-    int n = std::max(alt, noetig);
-    e.Zeilen = static_cast<int>(zeilen.size());
-    e.Text = AuswahlText(zeilen);
-    e.Bereich = {zeile, spalte, n - 1, TpRhoSpalteCp};
-    const std::vector<ZellText> zellen = VerteileAuswahlText(e.Text, e.Bereich);
-    // A cell that is no number: nothing of the text is taken.
-    e.Abgelehnt = ErsteKeineZahl(zellen, TpRhoSpalteT, TpRhoSpalteCp, TpRhoSpaltenSpeicher);
-    if (e.Abgelehnt) {
-        e.Anzahl = alt;
-        return e;
-    }
+    const auto zellen = PruefeEinfuegung(e, text, zeile, spalte, alt, MaxDatenpunkte,
+                                         {TpRhoSpalteCp, TpRhoSpalteT, TpRhoSpalteCp, TpRhoSpaltenSpeicher});
+    if (!zellen) return e;
 
     Ordne(d);
     // New points are zero and active.
+    int n = zellen->Punkte;
     d.Datenpunkt.resize(static_cast<size_t>(n) + 1);
     d.AnzahlDatensaetze = n;
-    e.Ausgelassen = e.Zeilen - (noetig - zeile);
     d.TpRhoGeaendert = true;
     e.ZeilenGemacht = n;
-    for (const ZellText& z : zellen)
+    for (const ZellText& z : zellen->Zellen)
         if (IstWertSpalte(z.Spalte))
             SetzeSpaltenWert(d.Datenpunkt[static_cast<size_t>(z.Zeile) + 1], z.Spalte,
                              ZellZahl(z.Text, TpRhoSpaltenSpeicher(z.Spalte)).Wert);

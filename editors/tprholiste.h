@@ -47,15 +47,8 @@ void SortierePunkte(Messdaten& d, TpRhoSortierung nach);
 // ---- pasting ----
 
 // What a paste did, for the grid to show it.
-struct TpRhoEinfuegung {
-    int Zeilen = 0;          // lines of the text; 0: nothing was pasted
-    std::string Text;        // those lines, as the grid spreads them
-    Markierung Bereich;      // the marking they are spread over
-    int ZeilenGemacht = 0;   // grid rows while the text is spread
-    int Anzahl = 0;          // points afterwards
-    int Ausgelassen = 0;     // lines beyond the list's last possible point, not taken
-    // The first cell that is no number: nothing was taken, the points are as they were.
-    std::optional<ZellAblehnung> Abgelehnt;
+struct TpRhoEinfuegung : Einfuegung {
+    int ZeilenGemacht = 0;  // grid rows while the text is spread
 };
 
 // Takes a text (lines broken by CR LF, LF or CR, fields by TAB) into the points

@@ -176,32 +176,17 @@ ListenItems XYDruckItems(const std::vector<XYPunkt>& punkte, int n, const std::s
 
 XYEinfuegung FuegeXYEin(std::vector<XYPunkt>& punkte, int& n, std::string_view text, int zeile, int spalte) {
     XYEinfuegung e;
-    const ZellTexte zeilen = EingefuegteZeilen(text);
-    zeile = std::max(zeile, 0);
-    spalte = std::clamp(spalte, 0, SpalteY);
-    if (zeilen.empty() || zeile >= MaxXYPunkte) return e;
-
     const int alt = Anzahl(punkte, n);
-    const int noetig = static_cast<int>(std::min<long long>(zeile + static_cast<long long>(zeilen.size()), MaxXYPunkte));
-    const int neu = std::max(alt, noetig);
-    e.Zeilen = static_cast<int>(zeilen.size());
-    e.Text = AuswahlText(zeilen);
-    e.Bereich = {zeile, spalte, neu - 1, SpalteY};
-    const std::vector<ZellText> zellen = VerteileAuswahlText(e.Text, e.Bereich);
-    // A cell that is no number: nothing of the text is taken.
-    e.Abgelehnt = ErsteKeineZahl(zellen, SpalteX, SpalteY, XYSpaltenSpeicher);
-    if (e.Abgelehnt) {
-        e.Anzahl = alt;
-        return e;
-    }
+    const auto zellen = PruefeEinfuegung(e, text, zeile, spalte, alt, MaxXYPunkte,
+                                         {SpalteY, SpalteX, SpalteY, XYSpaltenSpeicher});
+    if (!zellen) return e;
 
     // New points are zero and active, whatever the list held beyond its count.
     n = alt;
     punkte.resize(static_cast<size_t>(n) + 1);
-    n = neu;
+    n = zellen->Punkte;
     punkte.resize(static_cast<size_t>(n) + 1);
-    e.Ausgelassen = e.Zeilen - (noetig - zeile);
-    for (const ZellText& z : zellen) {
+    for (const ZellText& z : zellen->Zellen) {
         XYPunkt& p = punkte[static_cast<size_t>(z.Zeile) + 1];
         const float wert = static_cast<float>(ZellZahl(z.Text, Zahlspeicher::Bit32).Wert);
         if (z.Spalte == SpalteX) p.x = wert;

@@ -41,15 +41,7 @@ ListenItems XYDruckItems(const std::vector<XYPunkt>& punkte, int n, const std::s
                          const std::string& kopfDatum);
 
 // What a paste did, for the grid to show it.
-struct XYEinfuegung {
-    int Zeilen = 0;       // lines of the text; 0: nothing was pasted
-    std::string Text;     // those lines, as the grid spreads them
-    Markierung Bereich;   // the marking they are spread over
-    int Anzahl = 0;       // points afterwards
-    int Ausgelassen = 0;  // lines beyond the list's last possible point, not taken
-    // The first cell that is no number: nothing was taken, the points are as they were.
-    std::optional<ZellAblehnung> Abgelehnt;
-};
+using XYEinfuegung = Einfuegung;
 
 // Takes a text (lines broken by CR LF, LF or CR, fields by TAB; empty lines at
 // the end count for nothing) into the points from the grid's cursor (zeile,

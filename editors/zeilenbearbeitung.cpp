@@ -46,6 +46,30 @@ std::string ZellFehlerText(const ZellAblehnung& a, std::string_view spalte) {
     return ZahlFehlerText(a.Text, a.Grund, "Zeile " + std::to_string(a.Zeile + 1) + ", " + std::string(spalte));
 }
 
+std::optional<EinfuegeZellen> PruefeEinfuegung(Einfuegung& e, std::string_view text, int zeile, int spalte, int alt,
+                                               int grenze, const EinfuegeSpalten& spalten) {
+    const ZellTexte zeilen = EingefuegteZeilen(text);
+    zeile = std::max(zeile, 0);
+    spalte = std::clamp(spalte, 0, spalten.Letzte);
+    if (zeilen.empty() || zeile >= grenze) return std::nullopt;
+
+    const int noetig = static_cast<int>(std::min<long long>(zeile + static_cast<long long>(zeilen.size()), grenze));
+    EinfuegeZellen z;
+    z.Punkte = std::max(alt, noetig);
+    e.Zeilen = static_cast<int>(zeilen.size());
+    e.Text = AuswahlText(zeilen);
+    e.Bereich = {zeile, spalte, z.Punkte - 1, spalten.Letzte};
+    z.Zellen = VerteileAuswahlText(e.Text, e.Bereich);
+    // A cell that is no number: nothing of the text is taken.
+    e.Abgelehnt = ErsteKeineZahl(z.Zellen, spalten.Von, spalten.Bis, spalten.Speicher);
+    if (e.Abgelehnt) {
+        e.Anzahl = alt;
+        return std::nullopt;
+    }
+    e.Ausgelassen = e.Zeilen - (noetig - zeile);
+    return z;
+}
+
 GridBefehl GridTastenBefehl(int taste, int shift) {
     constexpr int Strg = 2;
     if (taste == 'C' && shift == Strg) return GridBefehl::Kopieren;

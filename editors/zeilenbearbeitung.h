@@ -65,6 +65,38 @@ std::optional<ZellAblehnung> ErsteKeineZahl(const std::vector<ZellText>& zellen,
 // The box's text for it, naming the text, the row and the column `spalte`.
 std::string ZellFehlerText(const ZellAblehnung& a, std::string_view spalte);
 
+// What a paste did, for the grid to show it.
+struct Einfuegung {
+    int Zeilen = 0;       // lines of the text; 0: nothing was pasted
+    std::string Text;     // those lines, as the grid spreads them
+    Markierung Bereich;   // the marking they are spread over
+    int Anzahl = 0;       // points afterwards
+    int Ausgelassen = 0;  // lines beyond the list's last possible point, not taken
+    // The first cell that is no number: nothing was taken, the points are as they were.
+    std::optional<ZellAblehnung> Abgelehnt;
+};
+
+// The grid columns a paste fills: from the cursor's up to `Letzte`; the values
+// stand in `Von` .. `Bis`, each read as `Speicher(spalte)` stores it.
+struct EinfuegeSpalten {
+    int Letzte = 0;
+    int Von = 0;
+    int Bis = 0;
+    Zahlspeicher (*Speicher)(int spalte) = nullptr;
+};
+// The cells a checked paste writes, and the points the list has with them.
+struct EinfuegeZellen {
+    std::vector<ZellText> Zellen;
+    int Punkte = 0;
+};
+// Checks a paste into a list of `alt` points (at most `grenze`) from the
+// grid's cursor (zeile, spalte) before anything of it is taken, and fills in
+// `e`: its lines, their text and marking and the lines beyond `grenze`; or the
+// first value cell that is no number (`Abgelehnt`; `Anzahl` is then `alt`).
+// The cells to write; nothing when there is nothing to take.
+std::optional<EinfuegeZellen> PruefeEinfuegung(Einfuegung& e, std::string_view text, int zeile, int spalte, int alt,
+                                               int grenze, const EinfuegeSpalten& spalten);
+
 // What a key pressed in a grid (no cell being edited) asks for, by its key
 // code and shift state (1 Shift, 2 Ctrl, 4 Alt, summed): Ctrl+C copies the
 // marked cells, Ctrl+V pastes, Delete zeroes them whatever the shift state.

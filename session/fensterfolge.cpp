@@ -59,8 +59,11 @@ std::string FensterFolgeText(const std::string& anlass, const std::vector<NichtG
            GeschlosseneFenster(fenster);
 }
 
-std::string FensterErsetztText(const std::string& anlass, const NichtGefolgt& fenster) {
-    return anlass + "\nDieses Fenster wurde dafür geschlossen:\n" + GeschlosseneFenster({&fenster, 1});
+std::string FensterErsetztText(const std::string& anlass, std::span<const NichtGefolgt> fenster) {
+    return anlass +
+           (fenster.size() == 1 ? "\nDieses Fenster wurde dafür geschlossen:\n"
+                                : "\nDiese Fenster wurden dafür geschlossen:\n") +
+           GeschlosseneFenster(fenster);
 }
 
 void SchliesseFensterUndNenne(std::span<const char* const> namen, const std::string& anlass,
@@ -76,11 +79,7 @@ void SchliesseFensterUndNenne(std::span<const char* const> namen, const std::str
     }
     for (const char* name : namen) platform::UnloadForm(name);
     if (genannt.empty()) return;
-    const std::string t = anlass +
-                          (genannt.size() == 1 ? "\nDieses Fenster wurde dafür geschlossen:\n"
-                                               : "\nDiese Fenster wurden dafür geschlossen:\n") +
-                          GeschlosseneFenster(genannt);
-    platform::MsgBox(t, platform::vbExclamation, FensterFolgeTitel);
+    platform::MsgBox(FensterErsetztText(anlass, genannt), platform::vbExclamation, FensterFolgeTitel);
 }
 
 }  // namespace qirv

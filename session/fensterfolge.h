@@ -24,10 +24,14 @@ void LasseFensterFolgen(std::span<const char* const> namen, const FensterFolge& 
 inline constexpr const char* FensterFolgeTitel = "Hinweis";
 std::string FensterFolgeText(const std::string& anlass, const std::vector<NichtGefolgt>& fenster);
 
-// The same box for a window that another request took over (one window
-// serving several): `anlass` first, then the window closed for it and the
-// values typed in it.
-std::string FensterErsetztText(const std::string& anlass, const NichtGefolgt& fenster);
+// The same box for windows closed for another request (one window serving
+// several, a new calculation chosen): `anlass` first, then "Dieses Fenster
+// wurde" or "Diese Fenster wurden dafür geschlossen:", each window closed with
+// why and the values typed in it.
+std::string FensterErsetztText(const std::string& anlass, std::span<const NichtGefolgt> fenster);
+inline std::string FensterErsetztText(const std::string& anlass, const NichtGefolgt& fenster) {
+    return FensterErsetztText(anlass, {&fenster, 1});
+}
 
 // Unloads the loaded windows of `namen`, in that order. Those that held values
 // typed and not computed with yet are named with them in one box "Hinweis":

@@ -10,7 +10,6 @@
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/state.h"
 #include "core/trim.h"
-#include "core/zahleingabe.h"
 #include "platform/fensternamen.h"
 #include "platform/ui/text.h"
 #include "session/fensterpos.h"
@@ -235,15 +234,9 @@ void frmIsoCalc::ZeigeErgebnis(const IsoPunkt& punkt) {
     }
 }
 
-// The number of a field, or nullopt after the box naming its text; the field
-// then has the keyboard.
+// The number of a field, named in the box by its label.
 std::optional<double> frmIsoCalc::Zahl(QLineEdit* feld, const QLabel* label) {
-    const auto wert = ZahlOderMeldung(ui::S(feld->text()), FeldName(ui::S(label->text())));
-    if (!wert) {
-        feld->setFocus();
-        feld->selectAll();
-    }
-    return wert;
+    return ui::FeldZahlOderMeldung(feld, FeldName(ui::S(label->text())));
 }
 
 void frmIsoCalc::cmdCalc_Click() {

@@ -7,7 +7,6 @@
 #include "calcsetup/ui/bilder.h"
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/state.h"
-#include "core/zahleingabe.h"
 #include "platform/fensternamen.h"
 #include "platform/services.h"
 #include "platform/ui/text.h"
@@ -252,9 +251,7 @@ void frmParinput::cmdParameter_OK_Click() {
     auto abgelehnt = [&](bool volumenInFeld2) {
         // A text that is no number is named, and its field gets the keyboard.
         if (const int i = ErstesFeldOhneZahl(t, Sichtbar()); i >= 0) {
-            ZahlOderMeldung(t[i], FeldName(ui::S(Bz[i]->text())));
-            par[i]->setFocus();
-            par[i]->selectAll();
+            ui::FeldZahlOderMeldung(par[i], FeldName(ui::S(Bz[i]->text())));
             return true;
         }
         if (EingabeGueltig(t, Sichtbar(), volumenInFeld2)) return false;

@@ -8,7 +8,6 @@
 #include "calcsetup/ui/steuerelemente.h"
 #include "core/numtext.h"
 #include "core/state.h"
-#include "core/zahleingabe.h"
 #include "platform/services.h"
 #include "session/fensterpos.h"
 
@@ -158,9 +157,7 @@ void frmReferenz::OK_Click() {
     for (int i = 0; i < 3; ++i)
         if (opt_HNull[i]->isChecked()) option = i;
     if (const int k = ReferenzFeldOhneZahl(texte); k >= 0) {
-        ZahlOderMeldung(texte[k], ReferenzFeldName(k, basis_));
-        T[k]->setFocus();
-        T[k]->selectAll();
+        ui::FeldZahlOderMeldung(T[k], ReferenzFeldName(k, basis_));
         return;
     }
     if (!SpeichereReferenz(texte, Faktor(), option)) {

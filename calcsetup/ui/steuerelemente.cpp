@@ -108,6 +108,16 @@ bool ZiffernfeldTaste(int& KeyAscii) {
     return true;
 }
 
+std::optional<double> FeldZahlOderMeldung(QLineEdit* feld, std::string_view name, LeeresFeld leer,
+                                          Zahlspeicher speicher) {
+    const auto wert = ZahlOderMeldung(feld->text().toStdString(), name, leer, speicher);
+    if (!wert) {
+        feld->setFocus();
+        feld->selectAll();
+    }
+    return wert;
+}
+
 QLabel* Etikett(QWidget* eltern, const char* text, int links, int oben, int breite, int hoehe) {
     auto* l = new QLabel(QString::fromUtf8(text), eltern);
     ui::Move(l, links, oben, breite, hoehe);

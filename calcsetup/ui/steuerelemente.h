@@ -1,14 +1,18 @@
 #pragma once
 // Controls of the set-up dialogs: number fields with the classic KeyPress and
-// the selection of the whole text on focus, option-button arrays, F1 help,
-// label texts.
+// the selection of the whole text on focus, the number a field holds, option-button
+// arrays, F1 help, label texts.
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "core/zahleingabe.h"
 
 #include "platform/ui/fokusmarkierung.h"
 
@@ -35,6 +39,14 @@ void VerbindeKeyPress(QLineEdit* feld, KeyPressHandler handler);
 // pass, every other key goes through the numeric key filter (a refused key is
 // dropped). True for Enter, which is dropped as well: the caller moves the focus.
 bool ZiffernfeldTaste(int& KeyAscii);
+
+// The number of a field's text, read at a window's button by the one reader. A
+// text that is no number is named in the box of ZahlOderMeldung (`name`: the
+// field as the box names it), and the field gets the keyboard with its text
+// selected, so the user's next key replaces it; nothing is given then.
+std::optional<double> FeldZahlOderMeldung(QLineEdit* feld, std::string_view name,
+                                          LeeresFeld leer = LeeresFeld::Fehlt,
+                                          Zahlspeicher speicher = Zahlspeicher::Bit64);
 
 // A label with a fixed text at a place in twips.
 QLabel* Etikett(QWidget* eltern, const char* text, int links, int oben, int breite, int hoehe = 285);

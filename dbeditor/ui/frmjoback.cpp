@@ -339,14 +339,9 @@ void frmJOBACK::cmdOmega_Click() {
     const std::array<std::pair<QLineEdit*, const char*>, 3> felder{
         {{txtTc, "T(cr)/K"}, {txtTb, "T(LV), NP /K"}, {txtpc, "p(cr)/(kPa)"}}};
     for (size_t k = 0; k < felder.size(); ++k) {
-        const std::string text = felder[k].first->text().toStdString();
-        if (Trim(text) == Trim(joback::Nicht)) continue;
-        const auto x = ZahlOderMeldung(text, felder[k].second, LeeresFeld::Null);
-        if (!x) {
-            felder[k].first->setFocus();
-            felder[k].first->selectAll();
-            return;
-        }
+        if (Trim(felder[k].first->text().toStdString()) == Trim(joback::Nicht)) continue;
+        const auto x = ui::FeldZahlOderMeldung(felder[k].first, felder[k].second, LeeresFeld::Null);
+        if (!x) return;
         w[k] = *x;
     }
     const joback::Omega o = joback::AzentrischerFaktor(w[0], w[1], w[2]);

@@ -468,13 +468,8 @@ void frmQXYEdit::OKinput_Click() {
     // Both fields must be numbers a point holds (32-bit); the one that is not
     // gets the keyboard.
     for (int i = 0; i < 2; ++i) {
-        const auto wert =
-            ZahlOderMeldung(y[i]->text().toStdString(), XYFeldNamen[i], LeeresFeld::Fehlt, Zahlspeicher::Bit32);
-        if (!wert) {
-            y[i]->setFocus();
-            y[i]->selectAll();
-            return;
-        }
+        const auto wert = ui::FeldZahlOderMeldung(y[i], XYFeldNamen[i], LeeresFeld::Fehlt, Zahlspeicher::Bit32);
+        if (!wert) return;
         XYEdit.EingabeWert[i] = *wert;
     }
     if (!XYEdit.ZeileEditieren && XYEdit.NXYPunkte >= MaxXYPunkte) {
@@ -694,12 +689,8 @@ void frmQXYEdit::optManip_Click(int index) {
 void frmQXYEdit::cmdExecManip_Click() {
     // W only where the recalculation uses it.
     if (ManipMitW(XYEdit.ManipArt)) {
-        const auto w = ZahlOderMeldung(txtW->text().toStdString(), "W");
-        if (!w) {
-            txtW->setFocus();
-            txtW->selectAll();
-            return;
-        }
+        const auto w = ui::FeldZahlOderMeldung(txtW, "W");
+        if (!w) return;
         XYEdit.ManipWert = *w;
     }
     if (auto fehler = ManipuliereXY(XYEdit, XYEdit.ManipArt, XYEdit.ManipWert)) {

@@ -10,6 +10,7 @@
 #include "platform/fensternamen.h"
 #include "platform/forms.h"
 #include "platform/scripted.h"
+#include "session/fensterfolge.h"
 #include "session/stoffsatz.h"
 #include "session/stoffsatzfolger.h"
 
@@ -69,6 +70,44 @@ TEST(FensterFolge, AWindowThatFailsWhileFollowingIsClosedAndNamedAndTheOthersFol
               "Dieses Fenster passt nicht mehr zu ihnen und wurde geschlossen:\n"
               "\n\"Ergebnis der Berechnung  T, p => rho\": Beim Nachführen trat ein Fehler auf (Datenpunkt 12 "
               "fehlt).");
+}
+
+// The box of windows closed for another request: one window is named in the
+// singular, several in the plural, each with why and the values typed in it.
+TEST(FensterFolge, TheTextOfWindowsClosedForAnotherRequestNamesOneOrSeveral) {
+    const NichtGefolgt iso{"Iso-Rechner", "Es gehört zur vorigen Berechnung.", {"p/kPa = 500"}};
+    const NichtGefolgt eingabe{"Eingabe Direktberechnung", "Es gehört zur vorigen Berechnung.",
+                               {"T/K = 500", "p/kPa = 2000"}};
+    const NichtGefolgt kessel{"Behälter", "Es gehört zur Wahl der Dichtequelle.", {}};
+    const struct {
+        std::vector<NichtGefolgt> fenster;
+        const char* text;
+    } faelle[] = {
+        {{iso},
+         "Eine neue Berechnung wird gewählt.\nDieses Fenster wurde dafür geschlossen:\n\n"
+         "\"Iso-Rechner\": Es gehört zur vorigen Berechnung.\n    nicht übernommen: p/kPa = 500"},
+        {{kessel},
+         "Eine neue Berechnung wird gewählt.\nDieses Fenster wurde dafür geschlossen:\n\n"
+         "\"Behälter\": Es gehört zur Wahl der Dichtequelle."},
+        {{iso, eingabe},
+         "Eine neue Berechnung wird gewählt.\nDiese Fenster wurden dafür geschlossen:\n\n"
+         "\"Iso-Rechner\": Es gehört zur vorigen Berechnung.\n    nicht übernommen: p/kPa = 500\n"
+         "\"Eingabe Direktberechnung\": Es gehört zur vorigen Berechnung.\n"
+         "    nicht übernommen: T/K = 500, p/kPa = 2000"},
+        {{kessel, iso, eingabe},
+         "Eine neue Berechnung wird gewählt.\nDiese Fenster wurden dafür geschlossen:\n\n"
+         "\"Behälter\": Es gehört zur Wahl der Dichtequelle.\n"
+         "\"Iso-Rechner\": Es gehört zur vorigen Berechnung.\n    nicht übernommen: p/kPa = 500\n"
+         "\"Eingabe Direktberechnung\": Es gehört zur vorigen Berechnung.\n"
+         "    nicht übernommen: T/K = 500, p/kPa = 2000"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(FensterErsetztText("Eine neue Berechnung wird gewählt.", f.fenster), f.text);
+        if (f.fenster.size() == 1) {
+            EXPECT_EQ(FensterErsetztText("Eine neue Berechnung wird gewählt.", f.fenster[0]), f.text);
+        }
+    }
 }
 
 }  // namespace

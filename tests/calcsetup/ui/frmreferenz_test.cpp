@@ -223,6 +223,9 @@ TEST_F(ReferenzFenster, NonPositiveTemperaturesAndPressuresAreRefused) {
         EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
         EXPECT_EQ(svc.msg.shown[0].title, f.titel);
         EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
+        if (f.meldung != ReferenzFehlerText) {
+            EXPECT_EQ(w.focusWidget(), w.T[f.feld]) << "the box named has the keyboard";
+        }
         EXPECT_TRUE(frmReferenz::Loaded());
         EXPECT_EQ(Bezug.hRef, 0) << "nothing stored";
         frmReferenz::UnloadDefault();

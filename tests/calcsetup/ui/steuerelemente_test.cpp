@@ -7,8 +7,11 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 #include <string>
 #include <vector>
+
+#include "platform/scripted.h"
 
 namespace qirv {
 namespace {
@@ -75,6 +78,58 @@ TEST_F(Zahlenfeld, TypedCharactersStillGoThroughTheRule) {
     QTest::keyClicks(&feld, QStringLiteral("1x,5+"));
     EXPECT_EQ(Text(), "1.5");
     EXPECT_EQ(handler, (std::vector<int>{'1', 'x', ',', '5', '+'}));
+}
+
+// A window's button reads a field: a number is given and nothing else happens;
+// a text that is no number is named in the box, and the field takes the
+// keyboard from the field that had it, its whole text selected.
+TEST(FeldZahlOderMeldung, GivesTheNumberOrNamesTheTextAndTheFieldTakesTheKeyboard) {
+    platform::ScriptedServices svc;
+    QWidget fenster;
+    auto* daneben = new QLineEdit(&fenster);
+    auto* feld = new QLineEdit(&fenster);
+    auto* stapel = new QVBoxLayout(&fenster);
+    stapel->addWidget(daneben);
+    stapel->addWidget(feld);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, test::Frist(5000)));
+    const struct {
+        const char* text;
+        LeeresFeld leer;
+        Zahlspeicher speicher;
+        std::optional<double> wert;
+        const char* meldung;  // "" when read
+    } faelle[] = {
+        {" 300,5 ", LeeresFeld::Fehlt, Zahlspeicher::Bit64, 300.5, ""},
+        {"1,23456789e2", LeeresFeld::Fehlt, Zahlspeicher::Bit64, 123.456789, ""},
+        {"", LeeresFeld::Null, Zahlspeicher::Bit64, 0.0, ""},
+        {"1e39", LeeresFeld::Fehlt, Zahlspeicher::Bit64, 1e39, ""},
+        {"300,5x", LeeresFeld::Fehlt, Zahlspeicher::Bit64, std::nullopt, "\"300,5x\" im Feld \"T/K\" ist keine Zahl."},
+        {"", LeeresFeld::Fehlt, Zahlspeicher::Bit64, std::nullopt, "Das Feld \"T/K\" ist leer: es braucht eine Zahl."},
+        {"1e39", LeeresFeld::Fehlt, Zahlspeicher::Bit32, std::nullopt,
+         "\"1e39\" im Feld \"T/K\" liegt außerhalb des Zahlenbereichs."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        svc.msg.shown.clear();
+        daneben->setFocus();
+        daneben->setText(QStringLiteral("7"));
+        feld->setText(QString::fromUtf8(f.text));
+        feld->deselect();
+        EXPECT_EQ(ui::FeldZahlOderMeldung(feld, "T/K", f.leer, f.speicher), f.wert);
+        if (!*f.meldung) {
+            EXPECT_TRUE(svc.msg.shown.empty());
+            EXPECT_EQ(fenster.focusWidget(), daneben) << "the keyboard stays where it was";
+            continue;
+        }
+        ASSERT_EQ(svc.msg.shown.size(), 1u);
+        EXPECT_EQ(svc.msg.shown[0].text, f.meldung);
+        EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+        EXPECT_EQ(svc.msg.shown[0].style, platform::vbCritical);
+        EXPECT_EQ(fenster.focusWidget(), feld);
+        EXPECT_EQ(feld->text().toStdString(), f.text) << "the text stays as typed";
+        EXPECT_EQ(feld->selectedText(), feld->text());
+    }
 }
 
 }  // namespace

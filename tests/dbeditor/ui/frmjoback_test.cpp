@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -198,13 +199,16 @@ TEST_F(Joback, FieldsTheUserTypesForTheAcentricFactor) {
         const char *Tc, *Tb, *pc;
         const char* ende;  // of the box's text; "" no box
         int style;
+        int fokus;  // the field named gets the keyboard: 0 T(cr), 1 T(LV), 2 p(cr); -1 none named
     } faelle[] = {
-        {"452,2", "290,9", " 3897", " omega = 0.215", platform::vbOKOnly},
-        {"452.2", "", " 3897", "", platform::vbCritical},  // T_b 0: refused
-        {"", "290.9", " 3897", "", -1},                    // T(cr) missing: nothing
-        {"452.2", "290.9", " ---", "", -1},
+        {"452,2", "290,9", " 3897", " omega = 0.215", platform::vbOKOnly, -1},
+        {"452.2", "", " 3897", "", platform::vbCritical, -1},  // T_b 0: refused
+        {"", "290.9", " 3897", "", -1, -1},                    // T(cr) missing: nothing
+        {"452.2", "290.9", " ---", "", -1, -1},
         // A text that is not wholly a number is named (it was read as 452).
-        {"452,2x", "290,9", " 3897", "\"452,2x\" im Feld \"T(cr)/K\" ist keine Zahl.", platform::vbCritical},
+        {"452,2x", "290,9", " 3897", "\"452,2x\" im Feld \"T(cr)/K\" ist keine Zahl.", platform::vbCritical, 0},
+        {"452,2", "290,9", "3897kPa", "\"3897kPa\" im Feld \"p(cr)/(kPa)\" ist keine Zahl.", platform::vbCritical,
+         2},
     };
     for (const auto& f : faelle) {
         svc.msg.shown.clear();
@@ -221,6 +225,8 @@ TEST_F(Joback, FieldsTheUserTypesForTheAcentricFactor) {
         if (f.style == platform::vbCritical && *f.ende) {
             EXPECT_EQ(svc.msg.shown[0].text, f.ende);
             EXPECT_EQ(svc.msg.shown[0].title, "EINGABE-FEHLER");
+            const std::array<QLineEdit*, 3> felder{w.txtTc, w.txtTb, w.txtpc};
+            EXPECT_EQ(w.focusWidget(), felder[static_cast<size_t>(f.fokus)]);
         } else if (f.style == platform::vbCritical) {
             EXPECT_EQ(svc.msg.shown[0].title, "Ausführung nicht möglich");
         } else {

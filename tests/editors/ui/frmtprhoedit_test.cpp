@@ -17,6 +17,7 @@
 #include "editors/ui/frmqxyedit.h"
 #include "platform/mainwindow.h"
 #include "platform/scripted.h"
+#include "platform/ui/qtservices.h"
 #include "session/fensterpos.h"
 #include "session/programm.h"
 #include "session/sitzung.h"
@@ -292,6 +293,43 @@ TEST_F(TpRhoFenster, TheInputLineTakesWholeNumbersAndNamesAFieldThatIsNone) {
             EXPECT_EQ(svc.sound.beeps, 0);
             EXPECT_EQ(w.focusWidget(), f.feld == 6 ? w.txtMol : w.y[f.feld]);
         }
+        Daten.TpRhoGeaendert = false;
+    }
+}
+
+// The row holds the values read from the input line's texts, whole and as
+// they are: not their leading part ("300,5" as 300, "1,23456789e2" as 1), nor
+// the values rounded or written anew as the fields show them (p to 5
+// decimals: 123.45679), whether the texts were typed key by key or pasted.
+TEST_F(TpRhoFenster, TheRowHoldsExactlyTheValuesReadFromTheInputLine) {
+    const std::vector<const char*> texte = {"300,5", "1,23456789e2", "0,0123456789", "9,87654321E2", "4,0655e4",
+                                            "75,3"};
+    platform::QtClipboard ablage;  // the program's own clipboard service: the desktop's clipboard
+    for (const bool einfuegen : {false, true}) {
+        SCOPED_TRACE(einfuegen ? "pasted" : "typed");
+        auto& w = OeffneMit({});
+        for (size_t k = 0; k < texte.size(); ++k) {
+            const QString text = QString::fromUtf8(texte[k]);
+            if (einfuegen) {
+                Tippe(w.y[k], "");
+                ablage.SetText(texte[k]);
+                QTest::keyClick(w.y[k], Qt::Key_V, Qt::ControlModifier);
+                ASSERT_EQ(Text(w.y[k]), texte[k]) << "a pasted comma stays";
+            } else {
+                Tippe(w.y[k], text);
+                ASSERT_EQ(w.y[k]->text(), QString(text).replace(',', '.')) << "a typed comma is the point";
+            }
+        }
+        Klicke(w.OKinput);
+        EXPECT_TRUE(svc.msg.shown.empty());
+        ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
+        const Messpunkt& p = Daten.Datenpunkt[1];
+        EXPECT_EQ(p.T, 300.5);
+        EXPECT_EQ(p.p, 123.456789);
+        EXPECT_EQ(p.rhoV, 0.0123456789f);
+        EXPECT_EQ(p.rhoL, 987.654321f);
+        EXPECT_EQ(p.dhLV, 40655.0f);
+        EXPECT_EQ(p.cp, 75.3f);
         Daten.TpRhoGeaendert = false;
     }
 }
