@@ -276,8 +276,9 @@ bool MenueOeffnen(QWidget* fenster, QAction* eintrag, int ms = 5000);
 // highlighted, the popup open) and closes the menus.
 bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad, int ms = 5000);
 // Opens the menu of the bar's entry `eintrag` as MenueOeffnen does and clicks
-// its item whose text is `text` (a window list's title) as MenuePfad does;
-// true once the menu closed, false, with the reason, where it lists no such item.
+// its item whose text is `text` (a window list's title) once the menu shows it
+// highlighted; true once the menu closed, false, with the reason, where it
+// lists no such item.
 bool MenuePunkt(QWidget* fenster, QAction* eintrag, const QString& text);
 
 // What this run did again for Qt (desktop.cpp says why): the clicks on a menu

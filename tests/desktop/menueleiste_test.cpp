@@ -1,7 +1,9 @@
 // The desktop tests' clicks on a menu bar: a click that leaves its menu closed
 // fails the test, naming what became of the menu, and is not clicked again;
 // only a menu that Qt closed as it took the application for inactive is, and
-// a run with more than two such clicks fails.
+// a run with more than two such clicks fails. The clicks on the items of the
+// menus opened: each given once its menu highlights it, a failed one named
+// with what the menu showed, no menu left open.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
