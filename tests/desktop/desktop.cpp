@@ -1127,7 +1127,7 @@ void AllesZu() {
 }
 
 // What `menue` shows: open or closed, and the item it highlights.
-std::string Zeigt(const QMenu* menue) {
+std::string MenueZeigt(const QMenu* menue) {
     const QAction* hell = menue->activeAction();
     return Name(menue->menuAction()) + (Offen(menue) ? " open" : " closed") + ", " +
            (hell ? Name(hell) : std::string("no item")) + " highlighted";
@@ -1142,7 +1142,7 @@ std::string Zeigt(const QMenu* menue) {
         ::testing::AssertionResult r = Warte([menue, punkt] { return menue->activeAction() == punkt; },
                                              "the menu " + Name(menue->menuAction()) + " to highlight " + Name(punkt),
                                              ms);
-        if (!r) r << "; the menu is " << Zeigt(menue) << (punkt->isEnabled() ? "" : "; the item is disabled");
+        if (!r) r << "; the menu is " << MenueZeigt(menue) << (punkt->isEnabled() ? "" : "; the item is disabled");
         return r;
     };
     return KlickWenn(menue, menue->mapToGlobal(menue->actionGeometry(punkt).center()), hell, ms);
@@ -1232,7 +1232,7 @@ bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad, int ms) {
         if (const ::testing::AssertionResult offen =
                 Warte([menue] { return Offen(menue); }, "the menu of " + Name(pfad[i]) + " open", ms);
             !offen) {
-            ADD_FAILURE() << offen.message() << "; the menu " << Zeigt(davor) << "; open: " << OffenesPopup()
+            ADD_FAILURE() << offen.message() << "; the menu " << MenueZeigt(davor) << "; open: " << OffenesPopup()
                           << (verfolgung.InaktivGeschlossen() ? "; Qt closed the menus as it took the application for inactive"
                                                               : "");
             AllesZu();
