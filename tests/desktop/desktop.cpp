@@ -854,17 +854,28 @@ QPoint LeistenMitte(const QWidget& fenster, QAction* eintrag) {
     return leiste->mapToGlobal(leiste->actionGeometry(eintrag).center());
 }
 
-::testing::AssertionResult KlickAuf(const QWidget* w, QPoint global, int ms) {
+namespace {
+
+// KlickAuf, the button pressed only once `bereit` holds with the pointer over
+// `w` (what a user waits to see there before clicking).
+::testing::AssertionResult KlickWenn(const QWidget* w, QPoint global,
+                                     const std::function<::testing::AssertionResult()>& bereit, int ms) {
     xcb_connection_t* c = Verbindung();
     const xcb_window_t fenster = XFenster(w);
     if (!c || !fenster) return ::testing::AssertionFailure() << Titel(w) << " has no window on the X server";
     if (!ZeigerHin(c, fenster, w, global, ms)) return ::testing::AssertionFailure() << "no click on " << Titel(w);
+    if (bereit)
+        if (::testing::AssertionResult b = bereit(); !b) return b;
     Loslasszaehler losgelassen;
     Eingabe(XCB_BUTTON_PRESS, 1);
     Eingabe(XCB_BUTTON_RELEASE, 1);
     return Warte([&] { return losgelassen.Anzahl() >= 1; }, "the program to get the release of a click on " + Titel(w),
                  ms);
 }
+
+}  // namespace
+
+::testing::AssertionResult KlickAuf(const QWidget* w, QPoint global, int ms) { return KlickWenn(w, global, {}, ms); }
 
 ::testing::AssertionResult KlickUndTaste(const QWidget* w, QPoint global, uint32_t keysym, int ms) {
     xcb_connection_t* c = Verbindung();
@@ -1075,7 +1086,10 @@ std::vector<std::string> wiederholteKlicks;
 // (VomFensterverwalterFokussiert); what comes again all the same is counted.
 class MenueVerfolgung : public QObject {
 public:
-    explicit MenueVerfolgung(QMenu* menue) : menue_(menue) { menue_->installEventFilter(this); }
+    // One open already counts as shown.
+    explicit MenueVerfolgung(QMenu* menue) : menue_(menue), gezeigt_(menue->isVisible()) {
+        menue_->installEventFilter(this);
+    }
     ~MenueVerfolgung() override {
         if (menue_) menue_->removeEventFilter(this);
     }
@@ -1092,13 +1106,47 @@ protected:
 
 private:
     QPointer<QMenu> menue_;
-    bool gezeigt_ = false;
+    bool gezeigt_;
     bool inaktivGeschlossen_ = false;
 };
 
 bool Offen(const QWidget* m) { return m->isVisible() && m->windowHandle() && m->windowHandle()->isExposed(); }
 
 std::string Name(const QAction* a) { return "\"" + a->text().remove(QLatin1Char('&')).toStdString() + "\""; }
+
+// The popup Qt has open: the menu "…", a <class>, or nothing.
+std::string OffenesPopup() {
+    const QWidget* p = QApplication::activePopupWidget();
+    if (const auto* m = qobject_cast<const QMenu*>(p)) return "the menu " + Name(m->menuAction());
+    return p ? std::string("a ") + p->metaObject()->className() : std::string("nothing");
+}
+
+// Closes what a failed click left open, for the tests after it.
+void AllesZu() {
+    while (QWidget* offen = QApplication::activePopupWidget()) offen->close();
+}
+
+// What `menue` shows: open or closed, and the item it highlights.
+std::string MenueZeigt(const QMenu* menue) {
+    const QAction* hell = menue->activeAction();
+    return Name(menue->menuAction()) + (Offen(menue) ? " open" : " closed") + ", " +
+           (hell ? Name(hell) : std::string("no item")) + " highlighted";
+}
+
+// Clicks `punkt` of the open `menue` as a user does: the pointer over it, and
+// the button once the menu shows it highlighted. A press that reaches the
+// menu before it took in the pointer over the item meets the menu in its
+// state before.
+::testing::AssertionResult KlickAufPunkt(QMenu* menue, QAction* punkt, int ms = 5000) {
+    const auto hell = [menue, punkt, ms] {
+        ::testing::AssertionResult r = Warte([menue, punkt] { return menue->activeAction() == punkt; },
+                                             "the menu " + Name(menue->menuAction()) + " to highlight " + Name(punkt),
+                                             ms);
+        if (!r) r << "; the menu is " << MenueZeigt(menue) << (punkt->isEnabled() ? "" : "; the item is disabled");
+        return r;
+    };
+    return KlickWenn(menue, menue->mapToGlobal(menue->actionGeometry(punkt).center()), hell, ms);
+}
 
 }  // namespace
 
@@ -1141,12 +1189,8 @@ bool MenueOeffnen(QWidget* fenster, QAction* eintrag, int ms) {
         if (ende && Offen(menue)) return true;
         const std::string wo = " at " + std::to_string(punkt.x()) + "," + std::to_string(punkt.y());
         if (!verfolgung.InaktivGeschlossen() || versuch == 3) {
-            const QWidget* p = QApplication::activePopupWidget();
-            const auto* m = qobject_cast<const QMenu*>(p);
-            const std::string was = m   ? "the menu " + Name(m->menuAction())
-                                    : p ? std::string("a ") + p->metaObject()->className()
-                                        : std::string("nothing");
-            while (QWidget* offenes = QApplication::activePopupWidget()) offenes->close();
+            const std::string was = OffenesPopup();
+            AllesZu();
             ADD_FAILURE() << "click " << versuch << " on " << Name(eintrag) << wo << " left its menu closed: "
                           << (verfolgung.InaktivGeschlossen() ? "Qt closed it again as it took the application for inactive"
                               : verfolgung.Gezeigt()          ? "it opened and closed again"
@@ -1164,31 +1208,42 @@ bool MenueOeffnen(QWidget* fenster, QAction* eintrag, int ms) {
     }
 }
 
-bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad) {
+bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad, int ms) {
     if (pfad.size() < 2) return false;
     for (const QAction* a : pfad)
         if (!a) return false;
     QMenu* const erstes = pfad[0]->menu();
-    if (!MenueOeffnen(fenster, pfad[0])) return false;
+    if (!erstes || !MenueOeffnen(fenster, pfad[0], ms)) return false;
+    MenueVerfolgung verfolgung(erstes);
     QMenu* menue = erstes;
     for (size_t i = 1; i < pfad.size(); ++i) {
-        ::testing::AssertionResult offen = menue ? Warte([&] { return Offen(menue); }, "the menu of " + Name(pfad[i - 1]) + " open")
-                                                 : ::testing::AssertionFailure() << Name(pfad[i - 1]) << " has no menu";
-        if (!offen) {
-            ADD_FAILURE() << offen.message();
-            return false;
-        }
-        if (const ::testing::AssertionResult k = KlickAuf(menue, menue->mapToGlobal(menue->actionGeometry(pfad[i]).center()));
-            !k) {
+        if (const ::testing::AssertionResult k = KlickAufPunkt(menue, pfad[i], ms); !k) {
             ADD_FAILURE() << "the click on " << Name(pfad[i]) << " never reached its menu: " << k.message();
+            AllesZu();
             return false;
         }
+        if (i + 1 == pfad.size()) break;
+        QMenu* const davor = menue;
         menue = pfad[i]->menu();
+        if (!menue) {
+            ADD_FAILURE() << Name(pfad[i]) << " has no menu";
+            return false;
+        }
+        if (const ::testing::AssertionResult offen =
+                Warte([menue] { return Offen(menue); }, "the menu of " + Name(pfad[i]) + " open", ms);
+            !offen) {
+            ADD_FAILURE() << offen.message() << "; the menu " << MenueZeigt(davor) << "; open: " << OffenesPopup()
+                          << (verfolgung.InaktivGeschlossen() ? "; Qt closed the menus as it took the application for inactive"
+                                                              : "");
+            AllesZu();
+            return false;
+        }
     }
     const ::testing::AssertionResult zu =
-        Warte([erstes] { return !erstes->isVisible(); }, "the menu of " + Name(pfad[0]) + " closed");
+        Warte([erstes] { return !erstes->isVisible(); }, "the menu of " + Name(pfad[0]) + " closed", ms);
     if (zu) return true;
     ADD_FAILURE() << zu.message();
+    AllesZu();
     return false;
 }
 
@@ -1203,8 +1258,7 @@ bool MenuePunkt(QWidget* fenster, QAction* eintrag, const QString& text) {
         ADD_FAILURE() << Name(eintrag) << " lists no \"" << text.toStdString() << "\"";
         return false;
     }
-    if (const ::testing::AssertionResult k = KlickAuf(menue, menue->mapToGlobal(menue->actionGeometry(punkt).center()));
-        !k) {
+    if (const ::testing::AssertionResult k = KlickAufPunkt(menue, punkt); !k) {
         ADD_FAILURE() << "the click on \"" << text.toStdString() << "\" never reached its menu: " << k.message();
         return false;
     }

@@ -271,10 +271,14 @@ bool MenueOeffnen(QWidget* fenster, QAction* eintrag, int ms = 5000);
 // Opens the menu of the bar's entry `pfad[0]` as MenueOeffnen does, then clicks
 // each further item of `pfad` in the menu the click before opened, waiting for
 // each menu to open; true when the last item was clicked and the menus closed.
-bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad);
+// Each item is pressed once its menu shows it highlighted, as a user sees it
+// under the pointer. A failure names what the menu showed (the item it
+// highlighted, the popup open) and closes the menus.
+bool MenuePfad(QWidget* fenster, const std::vector<QAction*>& pfad, int ms = 5000);
 // Opens the menu of the bar's entry `eintrag` as MenueOeffnen does and clicks
-// its item whose text is `text` (a window list's title); true once the menu
-// closed, false, with the reason, where it lists no such item.
+// its item whose text is `text` (a window list's title) once the menu shows it
+// highlighted; true once the menu closed, false, with the reason, where it
+// lists no such item.
 bool MenuePunkt(QWidget* fenster, QAction* eintrag, const QString& text);
 
 // What this run did again for Qt (desktop.cpp says why): the clicks on a menu

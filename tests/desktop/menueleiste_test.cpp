@@ -1,15 +1,20 @@
 // The desktop tests' clicks on a menu bar: a click that leaves its menu closed
 // fails the test, naming what became of the menu, and is not clicked again;
 // only a menu that Qt closed as it took the application for inactive is, and
-// a run with more than two such clicks fails.
+// a run with more than two such clicks fails. The clicks on the items of the
+// menus opened: each given once its menu highlights it, a failed one named
+// with what the menu showed, no menu left open.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QObject>
+#include <QTimer>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +52,133 @@ TEST_F(Menueleiste, AClickThatOpensNoMenuFailsAndIsNotRepeated) {
     EXPECT_NONFATAL_FAILURE(offen = desktop::MenueOeffnen(&W(), daten, 500), "left its menu closed: it never opened");
     EXPECT_FALSE(offen);
     EXPECT_EQ(desktop::WiederholungenZahlen().menueKlicks, vorher.menueKlicks + 1) << "clicked again";
+}
+
+// A menu that never opens the menu of an item: it drops the item's press and
+// the timer that opens it under a resting pointer.
+class OeffnetNichts : public QObject {
+public:
+    explicit OeffnetNichts(QObject* menue) : menue_(menue) { menue_->installEventFilter(this); }
+    ~OeffnetNichts() override { menue_->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::Timer;
+    }
+
+private:
+    QObject* menue_;
+};
+
+// A menu that drops every release, as a program fault that eats the user's
+// click on an item would.
+class LoslassenWeg : public QObject {
+public:
+    explicit LoslassenWeg(QObject* menue) : menue_(menue) { menue_->installEventFilter(this); }
+    ~LoslassenWeg() override { menue_->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::MouseButtonRelease; }
+
+private:
+    QObject* menue_;
+};
+
+// The failures `schritt` reports, one a line.
+std::string Fehlschlaege(const std::function<void()>& schritt) {
+    ::testing::TestPartResultArray fehler;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter abfangen(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &fehler);
+        schritt();
+    }
+    std::string text;
+    for (int i = 0; i < fehler.size(); ++i) text += std::string(fehler.GetTestPartResult(i).message()) + "\n";
+    return text;
+}
+
+// The clicks on the items of an open menu. Each is given once the menu shows
+// the item highlighted; one whose menu stays closed fails naming what the menu
+// showed, and leaves no menu open. The waits run out on purpose, on a record of
+// their own, with a short bound.
+TEST_F(Menueleiste, AClickOnAnItemNamesWhatTheMenuShowedWhereItsMenuStaysClosed) {
+    QAction* zweiD = W().Menu("mnu2D");
+    QAction* schnitte = W().Menu("mnuGraf(1)");
+    ASSERT_TRUE(zweiD && zweiD->menu() && schnitte && schnitte->menu());
+    const OeffnetNichts nichts(zweiD->menu());
+    const desktop::EigeneWartezeiten eigene;
+    bool geklickt = true;
+    const std::string fehler = Fehlschlaege(
+        [&] { geklickt = desktop::MenuePfad(&W(), {zweiD, schnitte, W().Menu("mnuGraf_sub_cut(1)")}, 500); });
+    EXPECT_FALSE(geklickt);
+    for (const char* teil : {"in vain for: the menu of \"Variable T, p, v:  Schnitte isotherm, isobar, isochor\" open",
+                             "; the menu \"2D-Diagramme...\" open, \"Variable T, p, v:  Schnitte isotherm, isobar, "
+                             "isochor\" highlighted; open: the menu \"2D-Diagramme...\"\n"})
+        EXPECT_NE(fehler.find(teil), std::string::npos) << "not in: " << fehler;
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu left open";
+}
+
+TEST_F(Menueleiste, AClickOnTheLastItemThatLeavesItsMenuOpenFailsAndClosesIt) {
+    QAction* daten = W().Menu("mnuData");
+    ASSERT_TRUE(daten && daten->menu());
+    const LoslassenWeg weg(daten->menu());
+    const desktop::EigeneWartezeiten eigene;
+    bool geklickt = true;
+    const std::string fehler =
+        Fehlschlaege([&] { geklickt = desktop::MenuePfad(&W(), {daten, W().Menu("mnuData_Fitting")}, 500); });
+    EXPECT_FALSE(geklickt);
+    EXPECT_NE(fehler.find(" in vain for: the menu of \"  Daten...\" closed"), std::string::npos) << "not in: " << fehler;
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu left open";
+}
+
+// The user turns to another program as the item is clicked: Qt closes the
+// menus as it takes the application for inactive, and the failure says so.
+TEST_F(Menueleiste, AClickOnAnItemWhoseMenusQtClosedAsTheApplicationWentInactiveSaysSo) {
+    QAction* zweiD = W().Menu("mnu2D");
+    ASSERT_TRUE(zweiD && zweiD->menu());
+    desktop::AnderesProgramm anderes;
+    const OeffnetNichts nichts(zweiD->menu());
+    // On the item's press, which the menu drops.
+    class Abwenden : public QObject {
+    public:
+        Abwenden(QObject* menue, desktop::AnderesProgramm& anderes) : menue_(menue), anderes_(anderes) {
+            menue_->installEventFilter(this);
+        }
+        ~Abwenden() override { menue_->removeEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::MouseButtonPress)
+                QTimer::singleShot(0, [this] { EXPECT_TRUE(anderes_.Aktiviere()); });
+            return false;
+        }
+
+    private:
+        QObject* menue_;
+        desktop::AnderesProgramm& anderes_;
+    } abwenden(zweiD->menu(), anderes);
+    const desktop::EigeneWartezeiten eigene;
+    const std::string fehler = Fehlschlaege(
+        [&] { desktop::MenuePfad(&W(), {zweiD, W().Menu("mnuGraf(1)"), W().Menu("mnuGraf_sub_cut(1)")}, 500); });
+    EXPECT_NE(fehler.find("; the menu \"2D-Diagramme...\" closed, no item highlighted; open: nothing; Qt closed the "
+                          "menus as it took the application for inactive\n"),
+              std::string::npos)
+        << "not in: " << fehler;
+}
+
+TEST_F(Menueleiste, AClickOnAnItemTheMenuCannotHighlightIsNotGiven) {
+    W().SetEnabled("mnuData_BatchEdit", false);
+    QAction* punkt = W().Menu("mnuData_BatchEdit");
+    ASSERT_TRUE(punkt && !punkt->isEnabled());
+    const desktop::EigeneWartezeiten eigene;
+    bool geklickt = true;
+    const std::string fehler =
+        Fehlschlaege([&] { geklickt = desktop::MenuePfad(&W(), {W().Menu("mnuData"), punkt}, 500); });
+    EXPECT_FALSE(geklickt);
+    const std::string name = "\"Editor für exper. Daten T-p-rho-delta(LV)h       (Sichten | Editieren)\"";
+    for (const std::string& teil : {"the click on " + name + " never reached its menu: waited ",
+                                    " in vain for: the menu \"  Daten...\" to highlight " + name,
+                                    std::string("; the menu is \"  Daten...\" open, no item highlighted; the item is disabled\n")})
+        EXPECT_NE(fehler.find(teil), std::string::npos) << "not in: " << fehler;
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu left open";
 }
 
 // The judgement at the end of a run: up to the limit the clicks given again
