@@ -60,12 +60,8 @@ protected:
     }
     // Replaces the value by typing it, then confirms with Enter.
     static void TippeUndEnter(const QString& text) {
-        QLineEdit* f = frmTpVSInputBox::Instance().rText;
-        f->setFocus();
-        f->selectAll();
-        QTest::keyClick(f, Qt::Key_Backspace);
-        QTest::keyClicks(f, text);
-        QTest::keyClick(f, Qt::Key_Return);
+        TippeOhneEnter(text);
+        QTest::keyClick(frmTpVSInputBox::Instance().rText, Qt::Key_Return);
     }
     // Replaces the value by typing it, without confirming.
     static void TippeOhneEnter(const QString& text) {

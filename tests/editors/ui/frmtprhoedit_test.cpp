@@ -31,6 +31,16 @@ using test::Punkt;
 using test::SetzePunkte;
 using test::TpRhoFenster;
 
+// A row's six values, each compared exactly with the one `soll` holds.
+void ErwarteWerte(const Messpunkt& p, const Messpunkt& soll) {
+    EXPECT_EQ(p.T, soll.T);
+    EXPECT_EQ(p.p, soll.p);
+    EXPECT_EQ(p.rhoV, soll.rhoV);
+    EXPECT_EQ(p.rhoL, soll.rhoL);
+    EXPECT_EQ(p.dhLV, soll.dhLV);
+    EXPECT_EQ(p.cp, soll.cp);
+}
+
 TEST_F(TpRhoFenster, WithoutPointsItOpensOnTheEmptyList) {
     SetzePunkte({});
     Daten.TpRhoGeaendert = true;
@@ -181,12 +191,7 @@ TEST_F(TpRhoFenster, EditingReplacesTheSixValuesOfTheRowAndKeepsItsMark) {
     ui::Press(w.OKinput);
     EXPECT_EQ(Daten.AnzahlDatensaetze, 3);
     const Messpunkt& p = Daten.Datenpunkt[2];
-    EXPECT_EQ(p.T, 315);
-    EXPECT_EQ(p.p, 115);
-    EXPECT_EQ(p.rhoV, 0.5f);
-    EXPECT_EQ(p.rhoL, 900.0f);
-    EXPECT_EQ(p.dhLV, 41000.0f);
-    EXPECT_EQ(p.cp, 76.0f);
+    ErwarteWerte(p, Punkt(315, 115, 0.5f, 900, 41000, 76));
     EXPECT_TRUE(p.Inaktiv);
     EXPECT_EQ(Zellen(w)[1], (std::vector<std::string>{"2", "", "315", "115", "0.5", "900", "41000", "76"}));
     EXPECT_TRUE(Angehakt(w, 1));
@@ -324,12 +329,7 @@ TEST_F(TpRhoFenster, TheRowHoldsExactlyTheValuesReadFromTheInputLine) {
         EXPECT_TRUE(svc.msg.shown.empty());
         ASSERT_EQ(Daten.AnzahlDatensaetze, 1);
         const Messpunkt& p = Daten.Datenpunkt[1];
-        EXPECT_EQ(p.T, 300.5);
-        EXPECT_EQ(p.p, 123.456789);
-        EXPECT_EQ(p.rhoV, 0.0123456789f);
-        EXPECT_EQ(p.rhoL, 987.654321f);
-        EXPECT_EQ(p.dhLV, 40655.0f);
-        EXPECT_EQ(p.cp, 75.3f);
+        ErwarteWerte(p, Punkt(300.5, 123.456789, 0.0123456789f, 987.654321f, 40655, 75.3f));
         Daten.TpRhoGeaendert = false;
     }
 }
@@ -373,12 +373,7 @@ TEST_F(TpRhoFenster, AValueAPointCannotHoldIsNamedAndNothingIsTaken) {
             ASSERT_EQ(Daten.AnzahlDatensaetze, editieren ? 1 : 0) << "no row taken over";
             if (editieren) {
                 const Messpunkt& p = Daten.Datenpunkt[1];
-                EXPECT_EQ(p.T, 300);
-                EXPECT_EQ(p.p, 100);
-                EXPECT_EQ(p.rhoV, 1);
-                EXPECT_EQ(p.rhoL, 2);
-                EXPECT_EQ(p.dhLV, 3);
-                EXPECT_EQ(p.cp, 4);
+                ErwarteWerte(p, alt);
             }
             Daten.TpRhoGeaendert = false;
         }
