@@ -1151,26 +1151,38 @@ bool ImBlick(const QMdiSubWindow* sub) { return !sub->isMinimized() && !sub->siz
 // window it had focused before (the main window that a task bar brought back
 // and that handed the activation on to a box). Both before it goes, so that a
 // window the closing handler shows next takes it from there. A window that
-// closes while the user works in another one finds that one.
-void Form::VorgaengerAktivieren() {
+// closes while the user works in another one finds that one. Gives the free
+// window asked for.
+QWidget* Form::VorgaengerAktivieren() {
     if (sub_) {
         QMdiArea* area = sub_->mdiArea();
-        if (!area) return;
+        if (!area) return nullptr;
         const QList<QMdiSubWindow*> folge = area->subWindowList(QMdiArea::ActivationHistoryOrder);
         for (auto it = folge.crbegin(); it != folge.crend(); ++it)
             if (*it != sub_ && ImBlick(*it)) {
                 area->setActiveSubWindow(*it);
-                return;
+                break;
             }
-        return;
+        return nullptr;
     }
-    if (QWidget* vorher = Aktivierungen::Beobachte().Vorgaenger(this)) vorher->activateWindow();
+    QWidget* vorher = Aktivierungen::Beobachte().Vorgaenger(this);
+    if (vorher) vorher->activateWindow();
+    return vorher;
+}
+
+// A free window's predecessor is asked for once more after it went: the X
+// server reverts the focus as it goes, and a window manager that reads that
+// revert before its own focus change for the window asked (openbox under
+// load) falls back to the window it focused last, which may be another one.
+void Form::Verbergen() {
+    const QPointer<QWidget> vorher(VorgaengerAktivieren());
+    Frame()->hide();
+    if (vorher) vorher->activateWindow();
 }
 
 void Form::Hide() {
     if (unloaded_) return;
-    VorgaengerAktivieren();
-    Frame()->hide();
+    Verbergen();
     NachDemSchliessen(this);
     emit Closed();
 }
@@ -1184,8 +1196,7 @@ bool Form::Unload(UnloadMode mode) {
     if (cancel) return false;
     unloaded_ = true;
     Detach();
-    VorgaengerAktivieren();
-    Frame()->hide();
+    Verbergen();
     NachDemSchliessen(this);
     emit Closed();
     // The window may still be running one of its own handlers: destroy it once

@@ -254,8 +254,11 @@ private:
     // the focus itself or gives it to the scroll area, which pass no key on.
     void FokusAufBedienteil();
     // Before the window closes: the window the user worked in before it (a
-    // child window's the child window) takes the keyboard.
-    void VorgaengerAktivieren();
+    // child window's the child window) takes the keyboard; the free window
+    // asked for, if any.
+    QWidget* VorgaengerAktivieren();
+    // The window hidden, the one the user worked in before it active.
+    void Verbergen();
     void InSicht();
     void Detach();
     void ResizeClient(int widthTwips, int heightTwips);

@@ -317,7 +317,9 @@ bool IstAktiv(xcb_connection_t* c, const QWidget* w) {
 ::testing::AssertionResult WarteBisAktiv(const QWidget* w, int ms) {
     xcb_connection_t* c = Verbindung();
     if (!c || !XFenster(w)) return ::testing::AssertionFailure() << Beschreibe(w) << " has no window on the X server";
-    return Warte([c, w] { return IstAktiv(c, w); }, Titel(w) + " active for the window manager and Qt", ms);
+    ::testing::AssertionResult r = Warte([c, w] { return IstAktiv(c, w); }, Titel(w) + " active for the window manager and Qt", ms);
+    if (!r) r << "; " << FokusLage(c);
+    return r;
 }
 
 bool VomFensterverwalterFokussiert(const QWidget* w) {

@@ -26,8 +26,14 @@
 #include <QStyle>
 #include <QTest>
 #include <QWindow>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -401,6 +407,91 @@ TEST_F(Minimieren, TheBoxActiveAsATaskBarMinimizedTheMainWindowComesBackActiveAn
             platform::UnloadForm(name);
         ASSERT_TRUE(WiederDa(&W()));
     }
+}
+
+// What the window manager is told on the root window, in order: the requests
+// to activate a window (_NET_ACTIVE_WINDOW) and the unmaps the program
+// announces there (ICCCM's UnmapNotify), read on a connection of its own.
+class AnDerWurzel {
+public:
+    struct Nachricht {
+        bool aktivieren;  // else an unmap
+        xcb_window_t fenster;
+    };
+    AnDerWurzel() : c_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(c_)) return;
+        const char name[] = "_NET_ACTIVE_WINDOW";
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, sizeof name - 1, name), nullptr), &free);
+        if (!atom) return;
+        aktivieren_ = atom->atom;
+        // Qt sends its requests for the structure of the root window, the
+        // unmap for its children.
+        const uint32_t maske = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root, XCB_CW_EVENT_MASK,
+                                     &maske);
+        // Watching once the X server has taken in the mask.
+        free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    }
+    ~AnDerWurzel() { xcb_disconnect(c_); }
+    AnDerWurzel(const AnDerWurzel&) = delete;
+    AnDerWurzel& operator=(const AnDerWurzel&) = delete;
+    explicit operator bool() const { return aktivieren_ != XCB_ATOM_NONE; }
+    // Everything the X server had for it before this call.
+    const std::vector<Nachricht>& Gelesen() {
+        free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+            const uint8_t art = e->response_type & 0x7f;
+            if (art == XCB_UNMAP_NOTIFY)
+                gelesen_.push_back({false, reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window});
+            if (art == XCB_CLIENT_MESSAGE) {
+                const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+                if (m->type == aktivieren_) gelesen_.push_back({true, m->window});
+            }
+            free(e);
+        }
+        return gelesen_;
+    }
+
+private:
+    xcb_connection_t* c_;
+    xcb_atom_t aktivieren_ = XCB_ATOM_NONE;
+    std::vector<Nachricht> gelesen_;
+};
+
+// A box closed (Esc on the synonym list over the substance choice): the
+// program's last request to the window manager is to activate the window
+// beneath, sent once the box is gone. The X server reverts the focus as the
+// box goes; a window manager that reads the revert before its own focus
+// change for the window asked falls back to the window it focused last:
+// openbox under load, to the main window it had brought back from a task bar
+// (the choice then never became active, and the keys went to the main window).
+TEST_F(Minimieren, ABoxClosedAsksForTheWindowBeneathOnceItIsGone) {
+    ui::Form* liste = SynonymListe(W(), false);
+    ASSERT_NE(liste, nullptr) << "it did not open";
+    ASSERT_TRUE(desktop::WarteAufRahmen(liste));
+    ASSERT_TRUE(desktop::Aktiviere(liste));
+    ASSERT_TRUE(desktop::WarteBisFokussiert(liste));
+    const QPointer<ui::Form> wahl(&frmQStoffWahl::Instance());
+    const xcb_window_t xListe = desktop::XFenster(liste), xWahl = desktop::XFenster(wahl);
+    AnDerWurzel wurzel;
+    ASSERT_TRUE(wurzel) << "no connection of its own to the X server";
+    const QPointer<ui::Form> offen(liste);
+    desktop::Taste(desktop::EscTaste);
+    ASSERT_TRUE(WARTE_BIS(5000, !offen || !offen->isVisible())) << "Esc left the list open";
+    const std::vector<AnDerWurzel::Nachricht>& folge = wurzel.Gelesen();
+    std::string gesehen;
+    for (const AnDerWurzel::Nachricht& n : folge)
+        gesehen += std::string(n.aktivieren ? " activate " : " unmap ") +
+                   (n.fenster == xListe ? "list" : n.fenster == xWahl ? "choice" : std::to_string(n.fenster));
+    const auto weg = std::find_if(folge.begin(), folge.end(),
+                                  [xListe](const AnDerWurzel::Nachricht& n) { return !n.aktivieren && n.fenster == xListe; });
+    ASSERT_NE(weg, folge.end()) << "the list's unmap was not announced:" << gesehen;
+    const auto letzte = std::find_if(folge.rbegin(), std::make_reverse_iterator(weg),
+                                     [](const AnDerWurzel::Nachricht& n) { return n.aktivieren; });
+    ASSERT_NE(letzte, std::make_reverse_iterator(weg)) << "no request to activate after the list's unmap:" << gesehen;
+    EXPECT_EQ(letzte->fenster, xWahl) << gesehen;
+    EXPECT_TRUE(desktop::WarteBisAktiv(wahl));
 }
 
 // Whether the screen shows `teil` as the program draws it, nine in ten of its

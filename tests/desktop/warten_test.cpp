@@ -287,6 +287,8 @@ TEST_F(Warten, AWaitForQtsFocusWhileItCountsTheProgramInactiveFailsSayingSo) {
         {"Aktiviere", [&] { return std::vector<std::string>{desktop::Aktiviere(&fenster, 10).message()}; }},
         {"the wait for the keyboard",
          [&] { return std::vector<std::string>{desktop::WarteAufTastatur(&fenster, 10).message()}; }},
+        {"the wait for the active window",
+         [&] { return std::vector<std::string>{desktop::WarteBisAktiv(&fenster, 10).message()}; }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
