@@ -13,8 +13,10 @@
 #include <QMenuBar>
 #include <QObject>
 #include <QTimer>
+#include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,17 +28,25 @@ namespace {
 
 using Menueleiste = desktop::MitAktivemHauptfenster;
 
-// A menu bar that drops every press, as a program fault that eats the user's click would.
-class PresseWeg : public QObject {
+// An object that drops the events of the kinds given, as a program fault
+// that eats the user's click would: a menu bar every press; a menu every
+// release, or every press and the timer that opens an item's menu under a
+// resting pointer.
+class Schluckt : public QObject {
 public:
-    explicit PresseWeg(QObject* leiste) : leiste_(leiste) { leiste_->installEventFilter(this); }
-    ~PresseWeg() override { leiste_->removeEventFilter(this); }
+    Schluckt(QObject* ziel, std::initializer_list<QEvent::Type> arten) : ziel_(ziel), arten_(arten) {
+        ziel_->installEventFilter(this);
+    }
+    ~Schluckt() override { ziel_->removeEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::MouseButtonPress; }
+    bool eventFilter(QObject*, QEvent* e) override {
+        return std::find(arten_.begin(), arten_.end(), e->type()) != arten_.end();
+    }
 
 private:
-    QObject* leiste_;
+    QObject* ziel_;
+    std::vector<QEvent::Type> arten_;
 };
 
 TEST_F(Menueleiste, AClickThatOpensNoMenuFailsAndIsNotRepeated) {
@@ -44,7 +54,7 @@ TEST_F(Menueleiste, AClickThatOpensNoMenuFailsAndIsNotRepeated) {
     QMenuBar* leiste = W().findChild<QMenuBar*>();
     ASSERT_TRUE(daten && daten->menu() && leiste);
     const desktop::Wiederholungen vorher = desktop::WiederholungenZahlen();
-    const PresseWeg weg(leiste);
+    const Schluckt weg(leiste, {QEvent::MouseButtonPress});
     bool offen = true;
     // The menu never opens: a short bound will do. Its wait runs out on
     // purpose, on a record of its own.
@@ -53,36 +63,6 @@ TEST_F(Menueleiste, AClickThatOpensNoMenuFailsAndIsNotRepeated) {
     EXPECT_FALSE(offen);
     EXPECT_EQ(desktop::WiederholungenZahlen().menueKlicks, vorher.menueKlicks + 1) << "clicked again";
 }
-
-// A menu that never opens the menu of an item: it drops the item's press and
-// the timer that opens it under a resting pointer.
-class OeffnetNichts : public QObject {
-public:
-    explicit OeffnetNichts(QObject* menue) : menue_(menue) { menue_->installEventFilter(this); }
-    ~OeffnetNichts() override { menue_->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::Timer;
-    }
-
-private:
-    QObject* menue_;
-};
-
-// A menu that drops every release, as a program fault that eats the user's
-// click on an item would.
-class LoslassenWeg : public QObject {
-public:
-    explicit LoslassenWeg(QObject* menue) : menue_(menue) { menue_->installEventFilter(this); }
-    ~LoslassenWeg() override { menue_->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::MouseButtonRelease; }
-
-private:
-    QObject* menue_;
-};
 
 // The failures `schritt` reports, one a line.
 std::string Fehlschlaege(const std::function<void()>& schritt) {
@@ -105,7 +85,7 @@ TEST_F(Menueleiste, AClickOnAnItemNamesWhatTheMenuShowedWhereItsMenuStaysClosed)
     QAction* zweiD = W().Menu("mnu2D");
     QAction* schnitte = W().Menu("mnuGraf(1)");
     ASSERT_TRUE(zweiD && zweiD->menu() && schnitte && schnitte->menu());
-    const OeffnetNichts nichts(zweiD->menu());
+    const Schluckt nichts(zweiD->menu(), {QEvent::MouseButtonPress, QEvent::Timer});
     const desktop::EigeneWartezeiten eigene;
     bool geklickt = true;
     const std::string fehler = Fehlschlaege(
@@ -121,7 +101,7 @@ TEST_F(Menueleiste, AClickOnAnItemNamesWhatTheMenuShowedWhereItsMenuStaysClosed)
 TEST_F(Menueleiste, AClickOnTheLastItemThatLeavesItsMenuOpenFailsAndClosesIt) {
     QAction* daten = W().Menu("mnuData");
     ASSERT_TRUE(daten && daten->menu());
-    const LoslassenWeg weg(daten->menu());
+    const Schluckt weg(daten->menu(), {QEvent::MouseButtonRelease});
     const desktop::EigeneWartezeiten eigene;
     bool geklickt = true;
     const std::string fehler =
@@ -137,7 +117,7 @@ TEST_F(Menueleiste, AClickOnAnItemWhoseMenusQtClosedAsTheApplicationWentInactive
     QAction* zweiD = W().Menu("mnu2D");
     ASSERT_TRUE(zweiD && zweiD->menu());
     desktop::AnderesProgramm anderes;
-    const OeffnetNichts nichts(zweiD->menu());
+    const Schluckt nichts(zweiD->menu(), {QEvent::MouseButtonPress, QEvent::Timer});
     // On the item's press, which the menu drops.
     class Abwenden : public QObject {
     public:
