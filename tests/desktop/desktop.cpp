@@ -435,7 +435,7 @@ AnderesProgramm::~AnderesProgramm() {
     const QWidget* qt = QApplication::activeWindow();
     return ::testing::AssertionFailure() << "after " << test::Frist(ms) << " ms the other program is not active; Qt has "
                                          << (qt ? "\"" + qt->windowTitle().toStdString() + "\"" : std::string("none"))
-                                         << " active";
+                                         << " active; " << FokusLage(c);
 }
 
 bool MaximiertAmServer(const QWidget* w) {
@@ -858,6 +858,22 @@ QPoint LeistenMitte(const QWidget& fenster, QAction* eintrag) {
 
 namespace {
 
+// Waits until the program got the release of a click on `w`. A failure says
+// whether the X server still has the button down (a grab holds the release:
+// the window manager has not let the click through) and where the focus is.
+::testing::AssertionResult LoslassenAbwarten(xcb_connection_t* c, const Loslasszaehler& losgelassen, const QWidget* w,
+                                             int ms) {
+    ::testing::AssertionResult r =
+        Warte([&] { return losgelassen.Anzahl() >= 1; }, "the program to get the release of a click on " + Titel(w), ms);
+    if (r) return r;
+    std::unique_ptr<xcb_query_pointer_reply_t, decltype(&free)> p(
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, Wurzel(c)), nullptr), &free);
+    if (p)
+        r << "; the X server has the button "
+          << ((p->mask & XCB_BUTTON_MASK_1) ? "still down (a grab holds its release)" : "up");
+    return r << "; " << FokusLage(c);
+}
+
 // KlickAuf, the button pressed only once `bereit` holds with the pointer over
 // `w` (what a user waits to see there before clicking).
 ::testing::AssertionResult KlickWenn(const QWidget* w, QPoint global,
@@ -871,8 +887,7 @@ namespace {
     Loslasszaehler losgelassen;
     Eingabe(XCB_BUTTON_PRESS, 1);
     Eingabe(XCB_BUTTON_RELEASE, 1);
-    return Warte([&] { return losgelassen.Anzahl() >= 1; }, "the program to get the release of a click on " + Titel(w),
-                 ms);
+    return LoslassenAbwarten(c, losgelassen, w, ms);
 }
 
 }  // namespace
@@ -898,8 +913,7 @@ namespace {
     Eingabe(XCB_KEY_RELEASE, code);
     xcb_ungrab_server(c);
     xcb_flush(c);
-    return Warte([&] { return losgelassen.Anzahl() >= 1; }, "the program to get the release of a click on " + Titel(w),
-                 ms);
+    return LoslassenAbwarten(c, losgelassen, w, ms);
 }
 
 QStyleOptionTitleBar Titelleiste(const QMdiSubWindow* sub) {

@@ -51,8 +51,8 @@ fi
 export DISPLAY=":$nummer"
 export QT_QPA_PLATFORM=xcb
 # openbox with the settings a user has by default; the tests wait until it
-# manages the screen.
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+# manages the screen. It logs what it focuses and why, for a failed run.
+openbox --sm-disable --debug-focus >"$tmp/openbox.log" 2>&1 &
 wm=$!
 "$@"
 rc=$?
