@@ -410,6 +410,11 @@ AnderesProgramm::AnderesProgramm() : c_(xcb_connect(nullptr, nullptr)) {
     xcb_change_property(c_, XCB_PROP_MODE_REPLACE, fenster_, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hinweise);
     xcb_map_window(c_, fenster_);
     xcb_flush(c_);
+    // Open as a user sees another program open: framed and active. The window
+    // manager focuses a new window as it maps it; the X server may take the
+    // map in only after the test's next click, and that focus change, coming
+    // then, leaves a menu the click opens with Qt holding the keyboard it lost.
+    if (const ::testing::AssertionResult r = Aktiviere(); !r) ADD_FAILURE() << "the other program did not open: " << r.message();
 }
 
 AnderesProgramm::~AnderesProgramm() {

@@ -136,8 +136,10 @@ bool VomFensterverwalterFokussiert(const QWidget* w);
 ::testing::AssertionResult SchliesseAmRahmen(QWidget* w, int ms = 5000);
 
 // A window of another program on the desktop: a client of the X server of
-// its own, framed by the window manager as it opens, gone with the object.
-// The keyboard goes to it as a user turns to another program meanwhile.
+// its own, gone with the object. It opens as a user opens another program:
+// once made, the window manager has framed it and has it active, and Qt has
+// taken in that the program lost the keyboard. The keyboard goes to it again
+// as a user turns to another program meanwhile.
 class AnderesProgramm {
 public:
     AnderesProgramm();

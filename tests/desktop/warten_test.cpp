@@ -13,6 +13,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -172,10 +173,6 @@ TEST_F(Warten, AKeyWaitsForTheKeyboardFocusOnTheWindowQtHasFocused) {
     fenster.show();
     ASSERT_TRUE(desktop::WarteAufRahmen(&fenster));
     desktop::AnderesProgramm anderes;
-    // Framed and active before the first case: framed later, it took the
-    // focus the window manager gives a new window behind our window's
-    // activation, and the keys never came back to the program.
-    ASSERT_TRUE(anderes.Aktiviere());
     struct Fall {
         const char* wo;
         std::optional<xcb_window_t> fokus;  // none: the other program activated
@@ -207,6 +204,40 @@ xcb_window_t FokusAmServer(xcb_connection_t* c) {
     std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&free)> x(
         xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &free);
     return x ? x->focus : static_cast<xcb_window_t>(XCB_NONE);
+}
+
+// Another program opens as a user sees one open: once made, it is framed and
+// active, and Qt counts the program without the keyboard. The window manager
+// focuses a new window as it maps it; coming later, that focus change came
+// behind the test's next click and left the menu the click opened with Qt
+// holding a keyboard it had lost.
+TEST_F(Warten, AnotherProgramIsFramedAndActiveOnceMade) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    ASSERT_NE(c, nullptr) << "no connection to the X server";
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    QLineEdit fenster;
+    fenster.setWindowTitle(QStringLiteral("Vorher aktiv"));
+    fenster.show();
+    ASSERT_TRUE(desktop::WarteAufRahmen(&fenster));
+    ASSERT_TRUE(desktop::Aktiviere(&fenster));
+    const desktop::AnderesProgramm anderes;
+    // Read at once, no wait between.
+    const xcb_atom_t atom = [c] {
+        const char name[] = "_NET_ACTIVE_WINDOW";
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> r(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr), &free);
+        return r ? r->atom : static_cast<xcb_atom_t>(XCB_NONE);
+    }();
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> p(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, wurzel, atom, XCB_ATOM_WINDOW, 0, 1), nullptr), &free);
+    ASSERT_TRUE(p && xcb_get_property_value_length(p.get()) == 4) << "the window manager names no active window";
+    const xcb_window_t aktiv = *static_cast<const xcb_window_t*>(xcb_get_property_value(p.get()));
+    EXPECT_NE(aktiv, static_cast<xcb_window_t>(fenster.winId())) << "the window before is still active";
+    const std::vector<uint32_t> stapel = desktop::Stapel();
+    EXPECT_NE(std::find(stapel.begin(), stapel.end(), aktiv), stapel.end()) << "the active window is not framed";
+    EXPECT_EQ(FokusAmServer(c), aktiv) << "the X server has the keyboard focus elsewhere";
+    EXPECT_EQ(QApplication::activeWindow(), nullptr) << "Qt still has a window of the program active";
 }
 
 // Qt counts the program inactive while the X server keeps the keyboard focus
