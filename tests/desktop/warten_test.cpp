@@ -156,6 +156,21 @@ struct ServerGehalten {
     ServerGehalten& operator=(const ServerGehalten&) = delete;
 };
 
+// The program's own connection to the X server, and its root window.
+xcb_connection_t* ProgrammVerbindung() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t Wurzel(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+
+// `fenster` shown with the title `titel` and framed by the window manager.
+void ZeigeGerahmt(QWidget& fenster, const char* titel) {
+    fenster.setWindowTitle(QString::fromUtf8(titel));
+    fenster.show();
+    ASSERT_TRUE(desktop::WarteAufRahmen(&fenster));
+}
+
 // A key waits until the X server has the keyboard focus on the window Qt has
 // focused. Qt takes a focus on no window of the program, or on another
 // program's, for none of its own; a key sent then reaches no window of the
@@ -164,14 +179,11 @@ struct ServerGehalten {
 // the focus is on no window the window manager is held off: it would soon
 // hand the focus back.
 TEST_F(Warten, AKeyWaitsForTheKeyboardFocusOnTheWindowQtHasFocused) {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = ProgrammVerbindung();
     ASSERT_NE(c, nullptr) << "no connection to the X server";
-    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t wurzel = Wurzel(c);
     QLineEdit fenster;
-    fenster.setWindowTitle(QStringLiteral("Tasten"));
-    fenster.show();
-    ASSERT_TRUE(desktop::WarteAufRahmen(&fenster));
+    ASSERT_NO_FATAL_FAILURE(ZeigeGerahmt(fenster, "Tasten"));
     desktop::AnderesProgramm anderes;
     struct Fall {
         const char* wo;
@@ -212,14 +224,11 @@ xcb_window_t FokusAmServer(xcb_connection_t* c) {
 // behind the test's next click and left the menu the click opened with Qt
 // holding a keyboard it had lost.
 TEST_F(Warten, AnotherProgramIsFramedAndActiveOnceMade) {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = ProgrammVerbindung();
     ASSERT_NE(c, nullptr) << "no connection to the X server";
-    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t wurzel = Wurzel(c);
     QLineEdit fenster;
-    fenster.setWindowTitle(QStringLiteral("Vorher aktiv"));
-    fenster.show();
-    ASSERT_TRUE(desktop::WarteAufRahmen(&fenster));
+    ASSERT_NO_FATAL_FAILURE(ZeigeGerahmt(fenster, "Vorher aktiv"));
     ASSERT_TRUE(desktop::Aktiviere(&fenster));
     const desktop::AnderesProgramm anderes;
     // Read at once, no wait between.
@@ -247,8 +256,7 @@ TEST_F(Warten, AnotherProgramIsFramedAndActiveOnceMade) {
 // the wait for the keyboard then wait in vain and fail, saying so, and
 // activate nothing on their own.
 TEST_F(Warten, AWaitForQtsFocusWhileItCountsTheProgramInactiveFailsSayingSo) {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = ProgrammVerbindung();
     ASSERT_NE(c, nullptr) << "no connection to the X server";
     QWidget fenster;
     fenster.setWindowTitle(QStringLiteral("Unten"));
